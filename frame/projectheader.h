@@ -1,0 +1,85 @@
+#pragma once
+// The project database file and its header table HEAD: one row of general data in one of seven layouts.
+#include "platform/database.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace gv {
+
+enum class HeadLayout {
+    SoilHeadLayout,
+    CompactionHeadLayout,
+    SieveHeadLayout,
+    DensityHeadLayout,
+    InvestigationHeadLayout,
+    MaterialHeadLayout,
+    WideMaterialHeadLayout,
+};
+
+struct HeadColumn {
+    QString name;
+    int width;
+};
+
+// The placeholder of an unset header value: four blanks.
+inline const QString kUnsetHeaderValue = QStringLiteral("    ");
+
+// The columns of a layout, in table order.
+const QList<HeadColumn> &headColumns(HeadLayout layout);
+// The CREATE TABLE statement of a layout.
+QString createHeadStatement(HeadLayout layout);
+
+// One row of HEAD: values by column name, any case. A column never set reads as empty text.
+class ProjectHeaderRecord {
+public:
+    QString value(const QString &column) const { return m_values.value(column.toLower()); }
+    void setValue(const QString &column, const QString &text) { m_values.insert(column.toLower(), text); }
+    bool has(const QString &column) const { return m_values.contains(column.toLower()); }
+
+private:
+    QHash<QString, QString> m_values;
+};
+
+// The general-data boxes of the launcher from which the header row is built.
+struct HeaderBoxes {
+    QString sample, boring, labName, project, date, soil, location, test, check, depth;
+};
+
+// The row the launcher inserts: project_ID is sample and boring joined, extras hold four blanks,
+// project_wtable takes the soil box ("Job No.") and project_job the sample box ("Water Table").
+ProjectHeaderRecord headerFromBoxes(const HeaderBoxes &boxes);
+
+// Path of a new project: folder, "/" unless the folder ends with one, prefix, name, ".mdb", trimmed.
+QString projectDatabasePath(const QString &folder, const QString &prefix, const QString &name);
+
+// The file-list pattern of a test: the prefix without its "_" and "*.mdb" ("WATER_" -> "WATER*.mdb").
+QString projectFilePattern(const QString &prefix);
+
+// Creates the project file with its empty HEAD; fails, touching nothing, when the file exists.
+// Returns an error text, empty on success. A failure part-way removes the new file.
+QString createProjectDatabase(const QString &path, HeadLayout layout);
+
+// Inserts the header row. A value the user typed that is wider than its column refuses the whole row;
+// the derived project_ID and the four-blank placeholders are cut to their column instead.
+bool insertHeader(Database &db, HeadLayout layout, const ProjectHeaderRecord &record);
+
+// Rewrites the general-data columns the launcher edits (name, date, location, tested and checked by,
+// and for the soil layouts soil or job number, sample or water table, boring, depth).
+bool updateGeneralData(Database &db, HeadLayout layout, const ProjectHeaderRecord &record);
+
+// Rewrites the named columns of HEAD (every row); the columns must belong to the layout.
+bool updateHeaderColumns(Database &db, HeadLayout layout, const QList<QPair<QString, QString>> &values);
+
+// Stores the chosen brand (the logo's file name) in project_brand.
+bool storeBrand(Database &db, const QString &brandPath);
+
+// Reads the first row of HEAD; no value (and the database's error set) when HEAD is missing or empty.
+std::optional<ProjectHeaderRecord> readHeader(Database &db);
+
+// The chosen brand with blanks removed; empty when none is chosen.
+QString readBrand(Database &db);
+
+} // namespace gv

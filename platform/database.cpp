@@ -1,0 +1,281 @@
+#include "platform/database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <atomic>
+
+namespace gv {
+
+namespace {
+
+std::atomic<int> connectionCounter{0};
+
+const QString widthConstraintPrefix = QStringLiteral("gv_width_");
+
+QSqlDatabase connectionFor(const QString &name) { return QSqlDatabase::database(name, false); }
+
+// Turns the engine's text into the one the user reads; a width check names the column and its width.
+QString errorText(const QSqlError &error)
+{
+    QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    static const QRegularExpression width(QStringLiteral("gv_width_(\\w+?)_(\\d+)"));
+    const auto m = width.match(text);
+    if (m.hasMatch())
+        return QStringLiteral("The field %1 is too small to accept the amount of data you attempted to add "
+                              "(at most %2 characters).")
+            .arg(m.captured(1), m.captured(2));
+    return text;
+}
+
+// Every value is text; a null string is stored as an empty text, never as NULL.
+void bindAll(QSqlQuery &q, const QStringList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values[i].isNull() ? QStringLiteral("") : values[i]);
+}
+
+} // namespace
+
+int Rows::column(QStringView name) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (QStringView(columns[i]).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString Rows::value(int row, QStringView name) const
+{
+    const int c = column(name);
+    if (c < 0 || row < 0 || row >= values.size())
+        return QString();
+    return values[row].value(c);
+}
+
+QString enforceColumnWidths(const QString &createSql)
+{
+    static const QRegularExpression textWidth(QStringLiteral("(\\w+)\\s+text\\s*\\(\\s*(\\d+)\\s*\\)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype last = 0;
+    auto it = textWidth.globalMatch(createSql);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += createSql.mid(last, m.capturedStart() - last);
+        const QString column = m.captured(1);
+        const QString n = m.captured(2);
+        out += QStringLiteral("%1 TEXT CONSTRAINT %2%1_%3 CHECK(length(%1) <= %3)").arg(column, widthConstraintPrefix, n);
+        last = m.capturedEnd();
+    }
+    out += createSql.mid(last);
+    return out;
+}
+
+Database::Database() : m_connection(QStringLiteral("gv_db_%1").arg(connectionCounter++)) {}
+
+Database::~Database() { close(); }
+
+bool Database::fail(const QString &text)
+{
+    m_error = text;
+    return false;
+}
+
+bool Database::openConnection(const QString &path)
+{
+    close();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (!db.open()) {
+            const QString text = errorText(db.lastError());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_connection);
+            return fail(text);
+        }
+    }
+    m_path = path;
+    return true;
+}
+
+bool Database::open(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return fail(QStringLiteral("The database file \"%1\" was not found.").arg(path));
+    if (!openConnection(path))
+        return false;
+    // The driver opens anything; reading the schema tells whether the file is a database.
+    QSqlQuery q(connectionFor(m_connection));
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const QString text = errorText(q.lastError());
+        q = QSqlQuery();
+        close();
+        return fail(QStringLiteral("\"%1\" cannot be opened as a database: %2").arg(path, text));
+    }
+    m_error.clear();
+    return true;
+}
+
+bool Database::create(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return fail(QStringLiteral("The file \"%1\" already exists.").arg(path));
+    if (!info.absoluteDir().exists())
+        return fail(QStringLiteral("The folder \"%1\" does not exist.").arg(info.absolutePath()));
+    if (!openConnection(path))
+        return false;
+    // Writing the header page makes the file a database at once.
+    QSqlQuery q(connectionFor(m_connection));
+    if (!q.exec(QStringLiteral("PRAGMA user_version = 1"))) {
+        const QString text = errorText(q.lastError());
+        q = QSqlQuery();
+        close();
+        QFile::remove(path);
+        return fail(text);
+    }
+    m_error.clear();
+    return true;
+}
+
+void Database::close()
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    {
+        QSqlDatabase db = connectionFor(m_connection);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+    m_path.clear();
+}
+
+bool Database::isOpen() const { return QSqlDatabase::contains(m_connection) && connectionFor(m_connection).isOpen(); }
+
+bool Database::exec(const QString &sql, const QStringList &values)
+{
+    if (!isOpen())
+        return fail(QStringLiteral("No database is open."));
+    const bool create = sql.trimmed().startsWith(QStringLiteral("create table"), Qt::CaseInsensitive);
+    QSqlQuery q(connectionFor(m_connection));
+    if (!q.prepare(create ? enforceColumnWidths(sql) : sql))
+        return fail(errorText(q.lastError()));
+    bindAll(q, values);
+    if (!q.exec())
+        return fail(errorText(q.lastError()));
+    m_error.clear();
+    return true;
+}
+
+bool Database::execBatch(const QString &sql, const QList<QStringList> &valueLists)
+{
+    if (!isOpen())
+        return fail(QStringLiteral("No database is open."));
+    QSqlQuery q(connectionFor(m_connection));
+    if (!q.prepare(sql))
+        return fail(errorText(q.lastError()));
+    for (const QStringList &values : valueLists) {
+        bindAll(q, values);
+        if (!q.exec())
+            return fail(errorText(q.lastError()));
+    }
+    m_error.clear();
+    return true;
+}
+
+std::optional<Rows> Database::query(const QString &sql, const QStringList &values)
+{
+    if (!isOpen()) {
+        fail(QStringLiteral("No database is open."));
+        return std::nullopt;
+    }
+    QSqlQuery q(connectionFor(m_connection));
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        fail(errorText(q.lastError()));
+        return std::nullopt;
+    }
+    bindAll(q, values);
+    if (!q.exec()) {
+        fail(errorText(q.lastError()));
+        return std::nullopt;
+    }
+    Rows rows;
+    const QSqlRecord record = q.record();
+    for (int i = 0; i < record.count(); ++i)
+        rows.columns << record.fieldName(i);
+    while (q.next()) {
+        QStringList row;
+        row.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            row << (q.isNull(i) ? QString(QStringLiteral("")) : q.value(i).toString());
+        rows.values << row;
+    }
+    m_error.clear();
+    return rows;
+}
+
+bool Database::hasTable(const QString &name)
+{
+    const auto rows =
+        query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {name});
+    return rows && !rows->isEmpty();
+}
+
+QStringList Database::tableColumns(const QString &name)
+{
+    QStringList columns;
+    const auto rows = query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {name});
+    if (rows)
+        for (const auto &r : rows->values)
+            columns << r.value(0);
+    return columns;
+}
+
+bool Database::transaction()
+{
+    if (!isOpen())
+        return fail(QStringLiteral("No database is open."));
+    QSqlDatabase db = connectionFor(m_connection);
+    return db.transaction() || fail(errorText(db.lastError()));
+}
+
+bool Database::commit()
+{
+    QSqlDatabase db = connectionFor(m_connection);
+    return db.commit() || fail(errorText(db.lastError()));
+}
+
+bool Database::rollback()
+{
+    QSqlDatabase db = connectionFor(m_connection);
+    return db.rollback() || fail(errorText(db.lastError()));
+}
+
+bool Database::inTransaction(const std::function<bool()> &work)
+{
+    if (!transaction())
+        return false;
+    if (!work()) {
+        const QString error = m_error;
+        rollback();
+        m_error = error;
+        return false;
+    }
+    if (!commit()) {
+        const QString error = m_error;
+        rollback();
+        m_error = error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace gv

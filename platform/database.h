@@ -1,0 +1,73 @@
+#pragma once
+// Project and brand databases: SQLite files under the names the suite gives them (".mdb").
+// Every value is text and travels as a bound parameter; errors are kept for the caller's message box.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace gv {
+
+// The rows of a query in key order, with column names matched without regard to case.
+struct Rows {
+    QStringList columns;
+    QList<QStringList> values;
+
+    int size() const { return int(values.size()); }
+    bool isEmpty() const { return values.isEmpty(); }
+    // Index of a column by name, any case; -1 when the query has no such column.
+    int column(QStringView name) const;
+    // The text of a cell by row and column name; empty when either is missing.
+    QString value(int row, QStringView name) const;
+};
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Opens an existing database file; fails when the file is missing or is not a database.
+    bool open(const QString &path);
+    // Creates a new database file and opens it; fails when the file already exists.
+    bool create(const QString &path);
+    void close();
+    bool isOpen() const;
+    QString path() const { return m_path; }
+
+    // Runs one statement with "?" placeholders bound to the values in order.
+    bool exec(const QString &sql, const QStringList &values = {});
+    // Runs one statement once per value list, prepared once (used to seed tables).
+    bool execBatch(const QString &sql, const QList<QStringList> &valueLists);
+    // Runs a query and returns its rows; no result on failure.
+    std::optional<Rows> query(const QString &sql, const QStringList &values = {});
+
+    bool hasTable(const QString &name);
+    // Columns of a table in their order, as created.
+    QStringList tableColumns(const QString &name);
+
+    bool transaction();
+    bool commit();
+    bool rollback();
+    // Runs work inside one transaction: all it wrote is kept when it returns true, nothing otherwise.
+    bool inTransaction(const std::function<bool()> &work);
+
+    // The engine's error text of the last failure, fit for a message box.
+    QString lastError() const { return m_error; }
+    // Keeps an error text for a request refused before it reached the engine.
+    void setError(const QString &text) { m_error = text; }
+
+private:
+    bool openConnection(const QString &path);
+    bool fail(const QString &text);
+    QString m_connection;
+    QString m_path;
+    QString m_error;
+};
+
+// "text(n)" column widths are enforced: a CREATE TABLE is rewritten so that a value wider than its column
+// makes the statement fail as a whole, as the suite's files always did.
+QString enforceColumnWidths(const QString &createSql);
+
+} // namespace gv

@@ -1,0 +1,130 @@
+#include "platform/database.h"
+#include "platform/qtprint.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    gv::Database db;
+
+    void makeTable()
+    {
+        ASSERT_TRUE(db.create(path("P.mdb"))) << db.lastError().toStdString();
+        ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE DATA(No text(5),Name text(10),Memo text(100))")));
+    }
+};
+
+TEST_F(DatabaseTest, ValuesRoundTripWithApostrophesAndThaiText)
+{
+    makeTable();
+    const QStringList row{QStringLiteral(" 1"), QStringLiteral("O'Brien's"), QStringLiteral("ทดสอบดิน ' ; --")};
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO DATA (No, Name, Memo) VALUES (?, ?, ?)"), row));
+    // Column names match in any case, as the stored statements spell them.
+    const auto rows = db.query(QStringLiteral("select no, NAME, memo from data"));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1);
+    EXPECT_EQ(rows->values[0], row);
+    EXPECT_EQ(rows->value(0, u"Memo"), row[2]);
+    EXPECT_EQ(rows->value(0, u"nonexistent"), QString());
+}
+
+TEST_F(DatabaseTest, NullValuesAreStoredAsEmptyText)
+{
+    makeTable();
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO DATA (No, Name, Memo) VALUES (?, ?, ?)"),
+                        {QString(), QStringLiteral("a"), QStringLiteral("")}));
+    const auto rows = db.query(QStringLiteral("SELECT count(*) FROM DATA WHERE No = '' AND Memo = ''"));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->values[0][0], QStringLiteral("1"));
+}
+
+TEST_F(DatabaseTest, ValueWiderThanItsColumnFailsTheWholeStatement)
+{
+    makeTable();
+    EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO DATA (No, Name) VALUES (?, ?)"),
+                        {QStringLiteral("12345"), QStringLiteral("ทดสอบทดสอบ")})); // ten Thai characters fit
+    EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO DATA (No, Name) VALUES (?, ?)"),
+                         {QStringLiteral("123456"), QStringLiteral("x")}));
+    EXPECT_TRUE(db.lastError().contains(QStringLiteral("No"))) << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().contains(QStringLiteral("5 characters"))) << db.lastError().toStdString();
+    // An update that widens one of several rows changes none of them.
+    EXPECT_FALSE(db.exec(QStringLiteral("UPDATE DATA SET Name = ?"), {QStringLiteral("abcdefghijk")}));
+    const auto rows = db.query(QStringLiteral("SELECT Name FROM DATA"));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1);
+    EXPECT_EQ(rows->values[0][0], QStringLiteral("ทดสอบทดสอบ"));
+}
+
+TEST_F(DatabaseTest, FailedTransactionLeavesNothingWritten)
+{
+    makeTable();
+    const bool ok = db.inTransaction([&] {
+        return db.exec(QStringLiteral("INSERT INTO DATA (No) VALUES (?)"), {QStringLiteral("1")}) &&
+               db.exec(QStringLiteral("INSERT INTO DATA (No) VALUES (?)"), {QStringLiteral("toolong")});
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(db.lastError().isEmpty());
+    EXPECT_EQ(db.query(QStringLiteral("SELECT * FROM DATA"))->size(), 0);
+
+    EXPECT_TRUE(db.inTransaction([&] {
+        return db.execBatch(QStringLiteral("INSERT INTO DATA (No) VALUES (?)"),
+                            {{QStringLiteral("3")}, {QStringLiteral("1")}, {QStringLiteral("2")}});
+    }));
+    // Rows come back in the order they were written.
+    const auto rows = db.query(QStringLiteral("SELECT No FROM DATA ORDER BY rowid"));
+    ASSERT_EQ(rows->size(), 3);
+    EXPECT_EQ(rows->values[0][0], QStringLiteral("3"));
+    EXPECT_EQ(rows->values[2][0], QStringLiteral("2"));
+}
+
+TEST_F(DatabaseTest, CreatingOverAnExistingFileFailsAndKeepsIt)
+{
+    QFile f(path("X.mdb"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep me");
+    f.close();
+    EXPECT_FALSE(db.create(path("X.mdb")));
+    EXPECT_TRUE(db.lastError().contains(QStringLiteral("already exists")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("keep me"));
+    EXPECT_FALSE(db.create(path("nofolder/Y.mdb")));
+    EXPECT_FALSE(QFile::exists(path("nofolder/Y.mdb")));
+}
+
+TEST_F(DatabaseTest, OpeningMissingOrForeignFilesFailsWithAText)
+{
+    EXPECT_FALSE(db.open(path("missing.mdb")));
+    EXPECT_FALSE(db.lastError().isEmpty());
+    EXPECT_FALSE(QFile::exists(path("missing.mdb"))); // opening never creates a file
+
+    QFile f(path("text.mdb"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    EXPECT_FALSE(db.open(path("text.mdb")));
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_FALSE(db.exec(QStringLiteral("SELECT 1")));
+}
+
+TEST_F(DatabaseTest, ExistingTableIsKeptAndReported)
+{
+    makeTable();
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO DATA (No) VALUES ('9')")));
+    EXPECT_FALSE(db.exec(QStringLiteral("CREATE TABLE DATA(No text(5))")));
+    EXPECT_TRUE(db.hasTable(QStringLiteral("data")));
+    EXPECT_FALSE(db.hasTable(QStringLiteral("TEST1")));
+    EXPECT_EQ(db.tableColumns(QStringLiteral("DATA")),
+              (QStringList{QStringLiteral("No"), QStringLiteral("Name"), QStringLiteral("Memo")}));
+    db.close();
+    gv::Database again;
+    ASSERT_TRUE(again.open(path("P.mdb")));
+    EXPECT_EQ(again.query(QStringLiteral("SELECT No FROM DATA"))->values[0][0], QStringLiteral("9"));
+}
+
+} // namespace

@@ -1,0 +1,316 @@
+#include "platform/textnum.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace gv {
+
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+// Reads an "&H" (hex) or "&O" (octal) integer; the text starts after the ampersand.
+double radixInteger(const QString &s, int pos)
+{
+    if (pos >= s.size())
+        return 0;
+    const QChar kind = s[pos].toUpper();
+    const int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
+    if (base == 0)
+        return 0;
+    long long v = 0;
+    for (int i = pos + 1; i < s.size(); ++i) {
+        const int d = QString(s[i]).toInt(nullptr, base);
+        const bool digit = s[i].isDigit() || (base == 16 && QStringLiteral("abcdefABCDEF").contains(s[i]));
+        if (!digit || d >= base)
+            break;
+        v = v * base + d;
+    }
+    return double(v);
+}
+
+// Length of the longest leading number of s: sign, digits, one point, optional exponent.
+int numberLength(const QString &s)
+{
+    int i = 0;
+    const int n = s.size();
+    if (i < n && (s[i] == u'+' || s[i] == u'-'))
+        ++i;
+    int digits = 0;
+    while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && s[i] == u'.') {
+        ++i;
+        while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    if (i < n && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
+        int j = i + 1;
+        if (j < n && (s[j] == u'+' || s[j] == u'-'))
+            ++j;
+        int expDigits = 0;
+        while (j < n && s[j].isDigit() && s[j].unicode() < 128) {
+            ++j;
+            ++expDigits;
+        }
+        if (expDigits > 0)
+            i = j;
+    }
+    return i;
+}
+
+double parseNumber(QString s)
+{
+    for (QChar &c : s)
+        if (c == u'd' || c == u'D')
+            c = u'e';
+    return s.toDouble();
+}
+
+// The value's decimal digits (15 significant) and the power of ten of the first one.
+struct Decimal {
+    std::string digits; // 15 digits, no point
+    int exponent = 0;   // value = 0.d1d2d3... * 10^(exponent + 1)
+};
+
+Decimal decimalForm(double magnitude)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+    const std::string s(buf);
+    Decimal d;
+    const auto e = s.find('e');
+    d.digits = s.substr(0, 1) + s.substr(2, e - 2);
+    d.exponent = std::stoi(s.substr(e + 1));
+    return d;
+}
+
+// Rounds |value| to `decimals` places, halves away from zero, and returns integer and fraction digits.
+void roundDecimal(double magnitude, int decimals, std::string &intPart, std::string &fracPart)
+{
+    intPart.clear();
+    fracPart.clear();
+    if (magnitude == 0 || !std::isfinite(magnitude)) {
+        fracPart.assign(decimals, '0');
+        return;
+    }
+    const Decimal d = decimalForm(magnitude);
+    // Place the digits on a fixed grid: position p holds the digit of 10^p.
+    const int high = std::max(d.exponent, 0);
+    const int low = -decimals;
+    std::string grid(high - low + 2, '0'); // one spare place in front for a carry
+    auto at = [&](int p) -> char & { return grid[high + 1 - p]; };
+    for (size_t k = 0; k < d.digits.size(); ++k) {
+        const int p = d.exponent - int(k);
+        if (p >= low && p <= high)
+            at(p) = d.digits[k];
+    }
+    // The first dropped digit decides the rounding; the 15-digit form has already absorbed binary noise.
+    const int dropped = low - 1;
+    const int k = d.exponent - dropped;
+    if (k >= 0 && k < int(d.digits.size()) && d.digits[size_t(k)] >= '5') {
+        int p = low;
+        while (true) {
+            char &c = at(p);
+            if (c == '9') {
+                c = '0';
+                ++p;
+            } else {
+                ++c;
+                break;
+            }
+        }
+    }
+    std::string whole = grid.substr(0, high + 2);
+    fracPart = grid.substr(high + 2);
+    const auto first = whole.find_first_not_of('0');
+    intPart = first == std::string::npos ? "" : whole.substr(first);
+}
+
+} // namespace
+
+double Val(QStringView text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (!isBlank(c))
+            s.append(c);
+    if (s.startsWith(u'&'))
+        return radixInteger(s, 1);
+    const int len = numberLength(s);
+    return len == 0 ? 0.0 : parseNumber(s.left(len));
+}
+
+std::optional<double> strictNumber(QStringView text)
+{
+    const QString s = text.trimmed().toString();
+    if (s.isEmpty())
+        return std::nullopt;
+    const int len = numberLength(s);
+    if (len != s.size())
+        return std::nullopt;
+    return parseNumber(s);
+}
+
+QString plainText(double value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    if (value == 0)
+        return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15G", value);
+    QString s = QString::fromLatin1(buf);
+    // Written as "1E-05" and "1E+15": at least two exponent digits, the sign always shown.
+    const int e = s.indexOf(u'E');
+    if (e >= 0) {
+        QString mantissa = s.left(e);
+        const QString exp = s.mid(e + 1);
+        const QChar sign = exp[0];
+        QString digits = exp.mid(1);
+        while (digits.size() > 2 && digits.startsWith(u'0'))
+            digits.remove(0, 1);
+        s = mantissa + u'E' + sign + digits;
+    }
+    return s;
+}
+
+QString Str(double value)
+{
+    const QString s = plainText(value);
+    return s.startsWith(u'-') ? s : u' ' + s;
+}
+
+float toSingle(double value) { return static_cast<float>(value); }
+
+QString singleText(double value)
+{
+    const float f = toSingle(value);
+    if (f == 0)
+        return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.7G", double(f));
+    return QString::fromLatin1(buf);
+}
+
+long long roundHalfEven(double value)
+{
+    const double r = std::nearbyint(value); // the default rounding mode sends halves to the even neighbour
+    return static_cast<long long>(r);
+}
+
+std::optional<long long> intDiv(double a, double b)
+{
+    const long long d = roundHalfEven(b);
+    if (d == 0)
+        return std::nullopt;
+    return roundHalfEven(a) / d;
+}
+
+QString Format(double value, QStringView pattern)
+{
+    if (!std::isfinite(value))
+        return QString();
+    const int point = pattern.indexOf(u'.');
+    const QStringView intPattern = point < 0 ? pattern : pattern.left(point);
+    const QStringView fracPattern = point < 0 ? QStringView() : pattern.mid(point + 1);
+    const int minInt = int(intPattern.count(u'0'));
+    const int maxDec = int(fracPattern.size());
+    const int minDec = int(fracPattern.lastIndexOf(u'0')) + 1;
+
+    std::string intPart, fracPart;
+    roundDecimal(std::fabs(value), maxDec, intPart, fracPart);
+    while (int(fracPart.size()) > minDec && fracPart.back() == '0')
+        fracPart.pop_back();
+    while (int(intPart.size()) < minInt)
+        intPart.insert(intPart.begin(), '0');
+
+    const bool zero = intPart.find_first_not_of('0') == std::string::npos &&
+                      fracPart.find_first_not_of('0') == std::string::npos;
+    QString out = QString::fromStdString(intPart);
+    if (point >= 0 && !fracPart.empty())
+        out += u'.' + QString::fromStdString(fracPart);
+    // A value that rounds to zero shows no minus sign.
+    if (value < 0 && !zero)
+        out.prepend(u'-');
+    return out;
+}
+
+QString Format(const QDateTime &value, QStringView pattern)
+{
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QString out;
+    bool afterHour = false;
+    int i = 0;
+    const int n = pattern.size();
+    while (i < n) {
+        const QChar c = pattern[i];
+        const QChar lower = c.toLower();
+        int run = 1;
+        while (i + run < n && pattern[i + run].toLower() == lower)
+            ++run;
+        if (lower == u'd') {
+            out += run == 1   ? QString::number(value.date().day())
+                   : run == 2 ? QStringLiteral("%1").arg(value.date().day(), 2, 10, QChar(u'0'))
+                   : run == 3 ? english.dayName(value.date().dayOfWeek(), QLocale::ShortFormat)
+                              : english.dayName(value.date().dayOfWeek(), QLocale::LongFormat);
+        } else if (lower == u'm' && afterHour && run <= 2) {
+            const int m = value.time().minute();
+            out += run == 1 ? QString::number(m) : QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'));
+        } else if (lower == u'm') {
+            const int m = value.date().month();
+            out += run == 1   ? QString::number(m)
+                   : run == 2 ? QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'))
+                   : run == 3 ? english.monthName(m, QLocale::ShortFormat)
+                              : english.monthName(m, QLocale::LongFormat);
+        } else if (lower == u'n') {
+            const int m = value.time().minute();
+            out += run == 1 ? QString::number(m) : QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'));
+        } else if (lower == u'y') {
+            const int y = value.date().year();
+            out += run <= 2 ? QStringLiteral("%1").arg(y % 100, 2, 10, QChar(u'0')) : QString::number(y);
+        } else if (lower == u'h' || lower == u's') {
+            const int v = lower == u'h' ? value.time().hour() : value.time().second();
+            out += run == 1 ? QString::number(v) : QStringLiteral("%1").arg(v, 2, 10, QChar(u'0'));
+        } else {
+            out += pattern.mid(i, run);
+        }
+        // "m" right after an hour, with only separators between, is the minute.
+        if (lower == u'h')
+            afterHour = true;
+        else if (lower.isLetter())
+            afterHour = false;
+        i += run;
+    }
+    return out;
+}
+
+QString Format(const QDate &value, QStringView pattern) { return Format(QDateTime(value, QTime(0, 0)), pattern); }
+
+QString storedDate(const QDate &date) { return Format(date, u"dd/MM/yyyy"); }
+
+QDate parseDate(QStringView text)
+{
+    const QString s = text.trimmed().toString();
+    const QStringList parts = s.split(u'/');
+    if (parts.size() != 3)
+        return QDate();
+    bool okD = false, okM = false, okY = false;
+    const int d = parts[0].trimmed().toInt(&okD);
+    const int m = parts[1].trimmed().toInt(&okM);
+    const int y = parts[2].trimmed().toInt(&okY);
+    if (!okD || !okM || !okY || parts[2].trimmed().size() != 4)
+        return QDate();
+    return QDate(y, m, d);
+}
+
+} // namespace gv

@@ -1,0 +1,50 @@
+#pragma once
+// Text <-> number conversions. Every value of the suite lives as text in boxes, grid cells and table
+// columns; these are the only ways the programs read and write numbers.
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace gv {
+
+// Lenient reading: blanks, tabs and line feeds are skipped wherever they stand, then the longest leading
+// number (sign, digits, one ".", exponent E or D; "&H"/"&O" integers) is taken; 0 when there is none.
+double Val(QStringView text);
+
+// Strict reading: the trimmed text must be a number as a whole; a blank or other text is no number.
+std::optional<double> strictNumber(QStringView text);
+
+// Plain conversion: up to 15 significant digits, no trailing zeros, no blank in front ("12.3", "-3").
+QString plainText(double value);
+
+// Signed conversion: the plain text with one blank before a number that has no minus sign (" 1", "-1").
+QString Str(double value);
+
+// Single-precision conversion: the value rounded to a 32-bit float and written with up to 7 digits.
+float toSingle(double value);
+QString singleText(double value);
+
+// Nearest integer with a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+long long roundHalfEven(double value);
+
+// Integer division a \ b: both operands rounded half to even, the quotient truncated towards zero.
+// No result when the divisor rounds to 0.
+std::optional<long long> intDiv(double a, double b);
+
+// Number pattern such as "#0.00", "##0.0#####0" or "###": "0" is a digit always shown, "#" one shown
+// only when needed. Halves round away from zero on the value's 15-digit decimal form (2.675 -> 2.68).
+QString Format(double value, QStringView pattern);
+
+// Date and time pattern: "dd/mm/yyyy", "d/MM/yyyy", "dd/MM/yyyy hh:mm:ss", "hh : mm : ss", "d MMMM yyyy".
+// "m" is the month, or the minute right after an hour; month names are English.
+QString Format(const QDateTime &value, QStringView pattern);
+QString Format(const QDate &value, QStringView pattern);
+
+// The stored date form of every project: "dd/MM/yyyy".
+QString storedDate(const QDate &date);
+
+// Reads a stored or typed date "d/M/yyyy" (day first); an invalid date when the text is not one.
+QDate parseDate(QStringView text);
+
+} // namespace gv

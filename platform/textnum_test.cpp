@@ -1,0 +1,169 @@
+#include "platform/textnum.h"
+#include "platform/qtprint.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+TEST(TextNum, LenientReadingTakesTheLeadingNumber)
+{
+    struct Case {
+        const char *text;
+        double expected;
+    } cases[] = {
+        {"", 0},           {"    ", 0},        {"abc", 0},       {"12.5", 12.5},   {"  12.5 kg", 12.5},
+        {"1 2 3", 123},    {"\t-3.25\n", -3.25}, {".5", 0.5},      {"-.5", -0.5},    {"1.2.3", 1.2},
+        {"1e3", 1000},     {"2D2", 200},       {"1e", 1},        {"1,234", 1},     {"+7", 7},
+        {"&H1F", 31},      {"&O17", 15},       {"-", 0},         {"12.30", 12.3},  {"0.0000000", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(gv::Val(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(TextNum, StrictReadingRefusesBlanksAndTrailingText)
+{
+    EXPECT_FALSE(gv::strictNumber(u"").has_value());
+    EXPECT_FALSE(gv::strictNumber(u"   ").has_value());
+    EXPECT_FALSE(gv::strictNumber(u"12a").has_value());
+    EXPECT_FALSE(gv::strictNumber(u"-").has_value());
+    EXPECT_DOUBLE_EQ(*gv::strictNumber(u" 12.5 "), 12.5);
+    EXPECT_DOUBLE_EQ(*gv::strictNumber(u"-0.25"), -0.25);
+    EXPECT_DOUBLE_EQ(*gv::strictNumber(u"1E-3"), 0.001);
+}
+
+TEST(TextNum, PlainSignedAndSingleConversions)
+{
+    struct Case {
+        double value;
+        const char *plain;
+        const char *signedText;
+    } cases[] = {
+        {1, "1", " 1"},
+        {-1, "-1", "-1"},
+        {0, "0", " 0"},
+        {12.3, "12.3", " 12.3"},
+        {265.5, "265.5", " 265.5"},
+        {0.1 + 0.2, "0.3", " 0.3"}, // 15 significant digits hide the binary remainder
+        {1.0 / 3.0, "0.333333333333333", " 0.333333333333333"},
+        {123456789012345678.0, "1.23456789012346E+17", " 1.23456789012346E+17"},
+        {0.00001, "1E-05", " 1E-05"},
+        {2048, "2048", " 2048"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(gv::plainText(c.value), QString::fromLatin1(c.plain)) << c.value;
+        EXPECT_EQ(gv::Str(c.value), QString::fromLatin1(c.signedText)) << c.value;
+    }
+    EXPECT_EQ(gv::singleText(0.1), QStringLiteral("0.1"));
+    EXPECT_EQ(gv::singleText(1.0 / 3.0), QStringLiteral("0.3333333"));
+    EXPECT_EQ(gv::singleText(16777217.0), QStringLiteral("1.677722E+07"));
+    EXPECT_FLOAT_EQ(gv::toSingle(2.65), 2.65f);
+}
+
+TEST(TextNum, IntegerRoundingSendsHalvesToEven)
+{
+    struct Case {
+        double value;
+        long long expected;
+    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2},
+                 {2.4999, 2}, {2.5001, 3}, {7335, 7335}, {337.5, 338}, {-0.4, 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(gv::roundHalfEven(c.value), c.expected) << c.value;
+
+    // Both operands are rounded first: 7335 \ 337.5 is 7335 \ 338.
+    EXPECT_EQ(gv::intDiv(7335, 337.5), 21);
+    EXPECT_EQ(gv::intDiv(-7, 2), -3);
+    EXPECT_EQ(gv::intDiv(10, 2.5), 5); // 2.5 rounds to 2
+    EXPECT_FALSE(gv::intDiv(5, 0.4).has_value());
+}
+
+TEST(TextNum, NumberPatterns)
+{
+    struct Case {
+        double value;
+        const char *pattern;
+        const char *expected;
+    } cases[] = {
+        {3.14159, "#0.0", "3.1"},
+        {0.5, "#0.00", "0.50"},
+        {12.345, "#0.000", "12.345"},
+        {0.04, "#0.0000", "0.0400"},
+        {1.234567, "#0.00000", "1.23457"},
+        {2.5, "#0.000000", "2.500000"},
+        {-0.1234, "##0.000", "-0.123"},
+        {1234.567, "###0.00", "1234.57"},
+        {0.5, "##0.0#####0", "0.5000000"},
+        {-1.23456789, "##0.0#####0", "-1.2345679"},
+        {1.6, "##0.0#0", "1.600"},
+        {1.695, "##0.0#0", "1.695"},
+        {12.5, "##0.00000", "12.50000"},
+        {0.25, "0.0000000", "0.2500000"},
+        {7, "###", "7"},
+        {0, "###", ""},
+        {123, "###", "123"},
+        {1234, "###", "1234"},
+        {1234567.891, "#0.00", "1234567.89"},
+        {999.999, "#0.00", "1000.00"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(gv::Format(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected))
+            << c.value << " " << c.pattern;
+}
+
+TEST(TextNum, HalfwayValuesRoundAwayFromZeroOnTheirDecimalForm)
+{
+    // Values typed as halves stay halves even when the binary double lies just below: 2.675 is
+    // 2.67499999999999982236431605997495353221893310546875 in binary.
+    struct Case {
+        double value;
+        const char *pattern;
+        const char *expected;
+    } cases[] = {
+        {2.675, "#0.00", "2.68"},    {1.005, "#0.00", "1.01"},     {0.125, "#0.00", "0.13"},
+        {-0.125, "#0.00", "-0.13"},  {6.2, "#0.00", "6.20"},       {0.05, "#0.0", "0.1"},
+        {0.15, "#0.0", "0.2"},       {0.25, "#0.0", "0.3"},        {2.5, "###", "3"},
+        {3.5, "###", "4"},           {-2.5, "###", "-3"},          {0.00000005, "##0.0#####0", "0.0000001"},
+        {1.0000000499, "##0.0#####0", "1.0000000"}, {-0.004, "#0.00", "0.00"},
+        {0.1 + 0.2 - 0.3, "#0.000", "0.000"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(gv::Format(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected))
+            << c.value << " " << c.pattern;
+}
+
+TEST(TextNum, NoInfinityOrNanText)
+{
+    EXPECT_EQ(gv::Format(INFINITY, u"#0.00"), QString());
+    EXPECT_EQ(gv::Format(NAN, u"#0.00"), QString());
+    EXPECT_EQ(gv::plainText(NAN), QString());
+}
+
+TEST(TextNum, DatePatterns)
+{
+    const QDateTime t(QDate(2026, 3, 7), QTime(9, 5, 4));
+    struct Case {
+        const char *pattern;
+        const char *expected;
+    } cases[] = {
+        {"dd/mm/yyyy", "07/03/2026"},
+        {"d/MM/yyyy", "7/03/2026"},
+        {"dd/MM/yyyy hh:mm:ss", "07/03/2026 09:05:04"},
+        {"hh : mm : ss", "09 : 05 : 04"},
+        {"d MMMM yyyy", "7 March 2026"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(gv::Format(t, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected)) << c.pattern;
+    EXPECT_EQ(gv::storedDate(QDate(2026, 12, 14)), QStringLiteral("14/12/2026"));
+}
+
+TEST(TextNum, ParsingStoredDates)
+{
+    EXPECT_EQ(gv::parseDate(u"14/12/2026"), QDate(2026, 12, 14));
+    EXPECT_EQ(gv::parseDate(u"7/3/2026"), QDate(2026, 3, 7));
+    EXPECT_FALSE(gv::parseDate(u"").isValid());
+    EXPECT_FALSE(gv::parseDate(u"31/02/2026").isValid());
+    EXPECT_FALSE(gv::parseDate(u"    ").isValid());
+    EXPECT_FALSE(gv::parseDate(u"12/2026").isValid());
+}
+
+} // namespace
