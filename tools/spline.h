@@ -1,0 +1,53 @@
+#pragma once
+// The natural cubic spline of the curve tools, computed on plain text tables in place of hidden work grids:
+// every number is written as text and every later step reads it back, as the programs' grids did.
+#include "platform/texttable.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+namespace gv {
+
+// The outcome of a spline run: ok, or the reason it stopped, with a message the caller can show.
+struct SplineStatus {
+    enum class Code {
+        Ok,
+        TooFewColumns, // a table has fewer columns than the run needs
+        TooFewPoints,
+        EqualX,        // two neighbouring points with the same x (to seven decimals in the system)
+        ZeroPivot,     // a diagonal of 0 during elimination, e.g. x(i-1) == x(i+1)
+        OutOfRange,    // a value too large to be written
+        BadStep,       // a step of 0, negative, blank or not a number
+        NoDerivatives, // column 4 of the work table blank or shorter than the points
+        TooManyRows,   // the step would give more than kMaxSplineRows rows
+    };
+    Code code = Code::Ok;
+    QString message;
+
+    bool ok() const { return code == Code::Ok; }
+};
+
+// The most rows a stepped table may get; a smaller step for the range of x is refused.
+inline constexpr int kMaxSplineRows = 1000000;
+
+// Second derivatives of the natural spline through points (rows 1.., column 0 x, column 1 y) into work
+// (at least 5 columns, column 4 the results). On an error, work has the points' row count and column 4
+// of rows 1 .. last point is blank, so no stale results remain; a table with too few columns is untouched.
+SplineStatus computeSplineDerivatives(const TextTable &points, TextTable &work);
+
+// Tabulates the spline at a fixed step into out (x in xPattern, y in "##0.0#####0"), from the first point
+// to the last in row order, using the second derivatives in work column 4. out gets 2 rows first; on an
+// error nothing more is written. A first interval shorter than one step still starts at the first point.
+SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, double step, TextTable &out,
+                               QStringView xPattern = u"##0.0#0");
+// The same with the step read from a box's text; a blank or non-numeric text is a step of 0.
+SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, QStringView stepText, TextTable &out,
+                               QStringView xPattern = u"##0.0#0");
+
+// The spline at x on the first interval that holds it (ends included, either direction); no value when
+// no interval holds it or its points or second derivatives are unusable.
+std::optional<double> evaluateSplineAt(const TextTable &points, const TextTable &work, double x);
+
+} // namespace gv
