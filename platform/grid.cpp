@@ -1,0 +1,954 @@
+#include "platform/grid.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QtMath>
+#include <algorithm>
+
+namespace gv {
+
+namespace {
+
+constexpr int DefaultColTwips = 960;
+constexpr int MinRowPixels = 16;
+constexpr int TextPadX = 3; // pixels between a cell's edge and its text
+constexpr int TextPadY = 1;
+
+int toPixels(int twips)
+{
+    return qRound(twips / double(ReadingsGrid::TwipsPerPixel));
+}
+
+// Texts carry the suite's CR LF line breaks; drawing wants plain line feeds.
+QString displayText(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+bool looksNumeric(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
+ReadingsGrid::ReadingsGrid(QWidget *parent) : QAbstractScrollArea(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setFocusProxy(this);
+    viewport()->setAutoFillBackground(false);
+    verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setSingleStep(1);
+
+    m_backColor = palette().color(QPalette::Base);
+    m_foreColor = palette().color(QPalette::Text);
+    m_backColorFixed = palette().color(QPalette::Button);
+    m_foreColorFixed = palette().color(QPalette::ButtonText);
+    m_backColorBkg = QColor(0x80, 0x80, 0x80);
+    m_gridColor = QColor(0xC0, 0xC0, 0xC0);
+    m_gridColorFixed = QColor(0x40, 0x40, 0x40);
+
+    m_rowInfo.resize(2);
+    m_colInfo.resize(2);
+    m_cells.assign(2, std::vector<Cell>(2));
+    setScrollBars(GridScrollBars::Both);
+    relayout();
+}
+
+ReadingsGrid::~ReadingsGrid() = default;
+
+// ---- checks -------------------------------------------------------------------------------------------
+
+bool ReadingsGrid::checkRow(int row, const char *what) const
+{
+    if (row >= 0 && row < rows())
+        return true;
+    m_lastError = QStringLiteral("%1(%2): no such row").arg(QLatin1String(what)).arg(row);
+    return false;
+}
+
+bool ReadingsGrid::checkCol(int col, const char *what) const
+{
+    if (col >= 0 && col < cols())
+        return true;
+    m_lastError = QStringLiteral("%1(%2): no such column").arg(QLatin1String(what)).arg(col);
+    return false;
+}
+
+bool ReadingsGrid::checkCell(int row, int col, const char *what) const
+{
+    if (row >= 0 && row < rows() && col >= 0 && col < cols())
+        return true;
+    m_lastError = QStringLiteral("%1(%2, %3): no such cell").arg(QLatin1String(what)).arg(row).arg(col);
+    return false;
+}
+
+// ---- shape --------------------------------------------------------------------------------------------
+
+void ReadingsGrid::setRows(int n)
+{
+    if (n < 0) {
+        m_lastError = QStringLiteral("setRows(%1): negative count").arg(n);
+        return;
+    }
+    m_cells.resize(n, std::vector<Cell>(cols()));
+    m_rowInfo.resize(n);
+    m_fixedRows = std::min(m_fixedRows, n);
+    m_row = std::clamp(m_row, 0, std::max(0, n - 1));
+    m_mergeDirty = true;
+    relayout();
+}
+
+void ReadingsGrid::setCols(int n)
+{
+    if (n < 0) {
+        m_lastError = QStringLiteral("setCols(%1): negative count").arg(n);
+        return;
+    }
+    for (auto &line : m_cells)
+        line.resize(n);
+    m_colInfo.resize(n);
+    m_fixedCols = std::min(m_fixedCols, n);
+    m_col = std::clamp(m_col, 0, std::max(0, n - 1));
+    m_mergeDirty = true;
+    relayout();
+}
+
+void ReadingsGrid::setFixedRows(int n)
+{
+    if (n < 0 || n > rows()) {
+        m_lastError = QStringLiteral("setFixedRows(%1): out of range").arg(n);
+        return;
+    }
+    // A current row still on the first scrollable row follows it, as a freshly laid-out grid starts there.
+    if ((m_row == m_fixedRows || m_row < n) && n < rows())
+        m_row = n;
+    if (m_topRow == m_fixedRows) // an unscrolled grid stays unscrolled
+        m_topRow = n;
+    m_fixedRows = n;
+    m_mergeDirty = true;
+    relayout();
+}
+
+void ReadingsGrid::setFixedCols(int n)
+{
+    if (n < 0 || n > cols()) {
+        m_lastError = QStringLiteral("setFixedCols(%1): out of range").arg(n);
+        return;
+    }
+    if ((m_col == m_fixedCols || m_col < n) && n < cols())
+        m_col = n;
+    if (m_leftCol == m_fixedCols)
+        m_leftCol = n;
+    m_fixedCols = n;
+    m_mergeDirty = true;
+    relayout();
+}
+
+// ---- texts --------------------------------------------------------------------------------------------
+
+QString ReadingsGrid::textMatrix(int row, int col) const
+{
+    if (!checkCell(row, col, "textMatrix"))
+        return {};
+    return m_cells[row][col].text;
+}
+
+void ReadingsGrid::setTextMatrix(int row, int col, const QString &text)
+{
+    if (!checkCell(row, col, "setTextMatrix"))
+        return;
+    m_cells[row][col].text = text;
+    if (m_merge != GridMerge::Never)
+        m_mergeDirty = true;
+    repaintLater();
+}
+
+void ReadingsGrid::clear()
+{
+    for (auto &line : m_cells)
+        std::fill(line.begin(), line.end(), Cell{});
+    m_mergeDirty = true;
+    repaintLater();
+}
+
+// ---- current cell -------------------------------------------------------------------------------------
+
+void ReadingsGrid::setCurrentCell(int row, int col)
+{
+    if (!checkCell(row, col, "setCurrentCell"))
+        return;
+    if (row == m_row && col == m_col)
+        return;
+    emit leaveCell();
+    if (row >= rows() || col >= cols()) // a leave handler reshaped the grid
+        return;
+    m_row = row;
+    m_col = col;
+    repaintLater();
+    emit enterCell();
+}
+
+// ---- scrolling ----------------------------------------------------------------------------------------
+
+QSize ReadingsGrid::viewSize() const
+{
+    // Before the grid was ever laid out the viewport has no real size yet; the frame's inside stands for it.
+    if (testAttribute(Qt::WA_PendingResizeEvent) || !testAttribute(Qt::WA_WState_Created))
+        return contentsRect().size();
+    return viewport()->size();
+}
+
+int ReadingsGrid::maxTopRow() const
+{
+    if (rows() <= m_fixedRows)
+        return m_fixedRows;
+    const int avail = viewSize().height() - m_rowPos[m_fixedRows];
+    int t = rows() - 1;
+    while (t > m_fixedRows && m_rowPos[rows()] - m_rowPos[t - 1] <= avail)
+        --t;
+    return t;
+}
+
+int ReadingsGrid::maxLeftCol() const
+{
+    if (cols() <= m_fixedCols)
+        return m_fixedCols;
+    const int avail = viewSize().width() - m_colPos[m_fixedCols];
+    int l = cols() - 1;
+    while (l > m_fixedCols && m_colPos[cols()] - m_colPos[l - 1] <= avail)
+        --l;
+    return l;
+}
+
+void ReadingsGrid::setTopRow(int row)
+{
+    const int t = std::clamp(row, m_fixedRows, maxTopRow());
+    if (t == m_topRow)
+        return;
+    m_topRow = t;
+    syncScrollBars();
+    repaintLater();
+    emit scrolled();
+}
+
+void ReadingsGrid::setLeftCol(int col)
+{
+    const int l = std::clamp(col, m_fixedCols, maxLeftCol());
+    if (l == m_leftCol)
+        return;
+    m_leftCol = l;
+    syncScrollBars();
+    repaintLater();
+    emit scrolled();
+}
+
+void ReadingsGrid::ensureVisible(int row, int col)
+{
+    if (!checkCell(row, col, "ensureVisible"))
+        return;
+    const QSize view = viewSize();
+    if (row >= m_fixedRows) {
+        int t = m_topRow;
+        if (row < t) {
+            t = row;
+        } else {
+            const int avail = view.height() - m_rowPos[m_fixedRows];
+            while (t < row && m_rowPos[row + 1] - m_rowPos[t] > avail)
+                ++t;
+        }
+        setTopRow(t);
+    }
+    if (col >= m_fixedCols) {
+        int l = m_leftCol;
+        if (col < l) {
+            l = col;
+        } else {
+            const int avail = view.width() - m_colPos[m_fixedCols];
+            while (l < col && m_colPos[col + 1] - m_colPos[l] > avail)
+                ++l;
+        }
+        setLeftCol(l);
+    }
+}
+
+void ReadingsGrid::setScrollBars(GridScrollBars bars)
+{
+    m_scrollBars = bars;
+    const bool h = bars == GridScrollBars::Horizontal || bars == GridScrollBars::Both;
+    const bool v = bars == GridScrollBars::Vertical || bars == GridScrollBars::Both;
+    setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    relayout();
+}
+
+void ReadingsGrid::syncScrollBars()
+{
+    const bool was = m_syncingScroll;
+    m_syncingScroll = true;
+    const QSize view = viewSize();
+    verticalScrollBar()->setRange(m_fixedRows, maxTopRow());
+    verticalScrollBar()->setPageStep(std::max(1, view.height() / std::max(1, toPixels(defaultRowTwips()))));
+    verticalScrollBar()->setValue(m_topRow);
+    horizontalScrollBar()->setRange(m_fixedCols, maxLeftCol());
+    horizontalScrollBar()->setPageStep(std::max(1, view.width() / toPixels(DefaultColTwips)));
+    horizontalScrollBar()->setValue(m_leftCol);
+    m_syncingScroll = was;
+}
+
+void ReadingsGrid::scrollContentsBy(int, int)
+{
+    if (m_syncingScroll)
+        return;
+    const int t = verticalScrollBar()->value();
+    const int l = horizontalScrollBar()->value();
+    if (t == m_topRow && l == m_leftCol)
+        return;
+    m_topRow = t;
+    m_leftCol = l;
+    repaintLater();
+    emit scrolled();
+}
+
+// ---- sizes and geometry -------------------------------------------------------------------------------
+
+int ReadingsGrid::defaultRowTwips() const
+{
+    return std::max(MinRowPixels, fontMetrics().height() + 3) * TwipsPerPixel;
+}
+
+int ReadingsGrid::colWidth(int col) const
+{
+    if (!checkCol(col, "colWidth"))
+        return 0;
+    const int w = m_colInfo[col].width;
+    return w < 0 ? DefaultColTwips : w;
+}
+
+void ReadingsGrid::setColWidth(int col, int twips)
+{
+    if (!checkCol(col, "setColWidth"))
+        return;
+    m_colInfo[col].width = std::max(-1, twips);
+    relayout();
+}
+
+int ReadingsGrid::rowHeight(int row) const
+{
+    if (!checkRow(row, "rowHeight"))
+        return 0;
+    const int h = m_rowInfo[row].height;
+    return h < 0 ? defaultRowTwips() : h;
+}
+
+void ReadingsGrid::setRowHeight(int row, int twips)
+{
+    if (!checkRow(row, "setRowHeight"))
+        return;
+    m_rowInfo[row].height = std::max(-1, twips);
+    relayout();
+}
+
+int ReadingsGrid::colPixels(int col) const
+{
+    const int w = m_colInfo[col].width;
+    return toPixels(w < 0 ? DefaultColTwips : w);
+}
+
+int ReadingsGrid::rowPixels(int row) const
+{
+    const int h = m_rowInfo[row].height;
+    return toPixels(h < 0 ? defaultRowTwips() : h);
+}
+
+int ReadingsGrid::colX(int col) const
+{
+    if (col < m_fixedCols)
+        return m_colPos[col];
+    return m_colPos[col] - m_colPos[m_leftCol] + m_colPos[m_fixedCols];
+}
+
+int ReadingsGrid::rowY(int row) const
+{
+    if (row < m_fixedRows)
+        return m_rowPos[row];
+    return m_rowPos[row] - m_rowPos[m_topRow] + m_rowPos[m_fixedRows];
+}
+
+void ReadingsGrid::relayout()
+{
+    m_colPos.assign(cols() + 1, 0);
+    for (int c = 0; c < cols(); ++c)
+        m_colPos[c + 1] = m_colPos[c] + colPixels(c);
+    m_rowPos.assign(rows() + 1, 0);
+    for (int r = 0; r < rows(); ++r)
+        m_rowPos[r + 1] = m_rowPos[r] + rowPixels(r);
+    m_topRow = std::clamp(m_topRow, m_fixedRows, maxTopRow());
+    m_leftCol = std::clamp(m_leftCol, m_fixedCols, maxLeftCol());
+    syncScrollBars();
+    repaintLater();
+}
+
+int ReadingsGrid::cellLeft()
+{
+    if (!checkCell(m_row, m_col, "cellLeft"))
+        return 0;
+    ensureVisible(m_row, m_col);
+    return colX(m_col) * TwipsPerPixel;
+}
+
+int ReadingsGrid::cellTop()
+{
+    if (!checkCell(m_row, m_col, "cellTop"))
+        return 0;
+    ensureVisible(m_row, m_col);
+    return rowY(m_row) * TwipsPerPixel;
+}
+
+int ReadingsGrid::cellWidth()
+{
+    if (!checkCell(m_row, m_col, "cellWidth"))
+        return 0;
+    ensureVisible(m_row, m_col);
+    return colPixels(m_col) * TwipsPerPixel;
+}
+
+int ReadingsGrid::cellHeight()
+{
+    if (!checkCell(m_row, m_col, "cellHeight"))
+        return 0;
+    ensureVisible(m_row, m_col);
+    return rowPixels(m_row) * TwipsPerPixel;
+}
+
+QRect ReadingsGrid::cellGeometry(int row, int col) const
+{
+    if (!checkCell(row, col, "cellGeometry"))
+        return {};
+    const QPoint origin = viewport()->geometry().topLeft();
+    return QRect(origin + QPoint(colX(col), rowY(row)), QSize(colPixels(col), rowPixels(row)));
+}
+
+bool ReadingsGrid::cellAt(const QPoint &pos, int *row, int *col) const
+{
+    auto find = [](const std::vector<int> &posv, int fixed, int first, int count, int p) -> int {
+        if (p < 0)
+            return -1;
+        if (p < posv[fixed]) {
+            const auto it = std::upper_bound(posv.begin(), posv.begin() + fixed + 1, p);
+            return int(it - posv.begin()) - 1;
+        }
+        const int shifted = p - posv[fixed] + posv[first];
+        if (first >= count || shifted >= posv[count])
+            return -1;
+        const auto it = std::upper_bound(posv.begin() + first, posv.begin() + count + 1, shifted);
+        return int(it - posv.begin()) - 1;
+    };
+    const int r = find(m_rowPos, m_fixedRows, m_topRow, rows(), pos.y());
+    const int c = find(m_colPos, m_fixedCols, m_leftCol, cols(), pos.x());
+    if (r < 0 || c < 0 || r >= rows() || c >= cols())
+        return false;
+    if (row)
+        *row = r;
+    if (col)
+        *col = c;
+    return true;
+}
+
+// ---- alignment and format string ----------------------------------------------------------------------
+
+GridAlign ReadingsGrid::colAlignment(int col) const
+{
+    return checkCol(col, "colAlignment") ? m_colInfo[col].align : GridAlign::General;
+}
+
+void ReadingsGrid::setColAlignment(int col, GridAlign align)
+{
+    if (!checkCol(col, "setColAlignment"))
+        return;
+    m_colInfo[col].align = align;
+    repaintLater();
+}
+
+GridAlign ReadingsGrid::colAlignmentFixed(int col) const
+{
+    return checkCol(col, "colAlignmentFixed") ? m_colInfo[col].alignFixed : GridAlign::General;
+}
+
+void ReadingsGrid::setColAlignmentFixed(int col, GridAlign align)
+{
+    if (!checkCol(col, "setColAlignmentFixed"))
+        return;
+    m_colInfo[col].alignFixed = align;
+    repaintLater();
+}
+
+GridAlign ReadingsGrid::cellAlignment(int row, int col) const
+{
+    if (!checkCell(row, col, "cellAlignment"))
+        return GridAlign::General;
+    const int own = m_cells[row][col].align;
+    if (own >= 0)
+        return GridAlign(own);
+    return isFixed(row, col) ? m_colInfo[col].alignFixed : m_colInfo[col].align;
+}
+
+void ReadingsGrid::setCellAlignment(int row, int col, GridAlign align)
+{
+    if (!checkCell(row, col, "setCellAlignment"))
+        return;
+    m_cells[row][col].align = int(align);
+    repaintLater();
+}
+
+void ReadingsGrid::setWordWrap(bool on)
+{
+    m_wordWrap = on;
+    repaintLater();
+}
+
+void ReadingsGrid::setFormatString(const QString &format)
+{
+    m_formatString = format;
+    const QFontMetrics fm(font());
+    // A caption's column is as wide as its widest line plus the cell's padding and grid line.
+    auto widthFor = [&fm](const QString &text) {
+        int widest = 0;
+        for (const QString &line : displayText(text).split(QLatin1Char('\n')))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        return (widest + 2 * TextPadX + 1) * TwipsPerPixel;
+    };
+
+    const qsizetype semi = format.indexOf(QLatin1Char(';'));
+    const QString colPart = semi < 0 ? format : format.left(semi);
+    const QString rowPart = semi < 0 ? QString() : format.mid(semi + 1);
+    int col0Width = -1;
+
+    if (!colPart.isEmpty()) {
+        const QStringList entries = colPart.split(QLatin1Char('|'));
+        if (cols() < entries.size())
+            setCols(int(entries.size()));
+        if (rows() < 1)
+            setRows(1);
+        for (int c = 0; c < entries.size(); ++c) {
+            QString text = entries[c];
+            if (!text.isEmpty()) {
+                const QChar mark = text.front();
+                const GridAlign align = mark == QLatin1Char('<')   ? GridAlign::LeftCenter
+                                        : mark == QLatin1Char('^') ? GridAlign::CenterCenter
+                                                                   : GridAlign::RightCenter;
+                if (mark == QLatin1Char('<') || mark == QLatin1Char('^') || mark == QLatin1Char('>')) {
+                    m_colInfo[c].align = align;
+                    m_colInfo[c].alignFixed = align;
+                    text.remove(0, 1);
+                }
+            }
+            m_cells[0][c].text = text;
+            m_colInfo[c].width = widthFor(text);
+        }
+        col0Width = m_colInfo[0].width;
+    }
+    if (!rowPart.isEmpty()) {
+        const QStringList entries = rowPart.split(QLatin1Char('|'));
+        if (rows() < entries.size())
+            setRows(int(entries.size()));
+        if (cols() < 1)
+            setCols(1);
+        for (int r = 0; r < entries.size(); ++r) {
+            if (r == 0 && entries[0].isEmpty()) // an empty first entry leaves the corner cell alone
+                continue;
+            m_cells[r][0].text = entries[r];
+            col0Width = std::max(col0Width, widthFor(entries[r]));
+        }
+        m_colInfo[0].width = col0Width;
+    }
+    m_mergeDirty = true;
+    relayout();
+}
+
+// ---- merging ------------------------------------------------------------------------------------------
+
+void ReadingsGrid::setMergeCells(GridMerge mode)
+{
+    m_merge = mode;
+    m_mergeDirty = true;
+    repaintLater();
+}
+
+bool ReadingsGrid::mergeRow(int row) const
+{
+    return checkRow(row, "mergeRow") && m_rowInfo[row].merge;
+}
+
+void ReadingsGrid::setMergeRow(int row, bool on)
+{
+    if (!checkRow(row, "setMergeRow"))
+        return;
+    m_rowInfo[row].merge = on;
+    m_mergeDirty = true;
+    repaintLater();
+}
+
+bool ReadingsGrid::mergeCol(int col) const
+{
+    return checkCol(col, "mergeCol") && m_colInfo[col].merge;
+}
+
+void ReadingsGrid::setMergeCol(int col, bool on)
+{
+    if (!checkCol(col, "setMergeCol"))
+        return;
+    m_colInfo[col].merge = on;
+    m_mergeDirty = true;
+    repaintLater();
+}
+
+GridRange ReadingsGrid::mergedRange(int row, int col) const
+{
+    if (!checkCell(row, col, "mergedRange"))
+        return {};
+    if (m_merge == GridMerge::Never)
+        return {row, col, row, col};
+    computeMerges();
+    return m_mergeRanges[m_mergeId[row * cols() + col]];
+}
+
+// Runs of equal cells across merging rows first, then equal runs of the same extent down merging columns;
+// merged blocks never cross from fixed into scrollable cells.
+void ReadingsGrid::computeMerges() const
+{
+    if (!m_mergeDirty)
+        return;
+    m_mergeDirty = false;
+    const int nr = rows();
+    const int nc = cols();
+    m_mergeId.assign(size_t(nr) * nc, -1);
+    m_mergeRanges.clear();
+    const bool restrictRows = m_merge == GridMerge::RestrictRows || m_merge == GridMerge::RestrictBoth;
+    const bool restrictCols = m_merge == GridMerge::RestrictColumns || m_merge == GridMerge::RestrictBoth;
+    const bool fixedOnly = m_merge == GridMerge::FixedOnly;
+    auto id = [&](int r, int c) -> int & { return m_mergeId[size_t(r) * nc + c]; };
+
+    for (int r = 0; r < nr; ++r) {
+        int c = 0;
+        while (c < nc) {
+            const int start = c;
+            while (c + 1 < nc && m_merge != GridMerge::Never && m_rowInfo[r].merge
+                   && (c < m_fixedCols) == (c + 1 < m_fixedCols)
+                   && (!fixedOnly || (isFixed(r, c) && isFixed(r, c + 1)))
+                   && m_cells[r][c].text == m_cells[r][c + 1].text
+                   && (!restrictRows || r == 0 || r == m_fixedRows || id(r - 1, c) == id(r - 1, c + 1)))
+                ++c;
+            m_mergeRanges.push_back({r, start, r, c});
+            for (int k = start; k <= c; ++k)
+                id(r, k) = int(m_mergeRanges.size()) - 1;
+            ++c;
+        }
+    }
+    if (m_merge == GridMerge::Never)
+        return;
+    for (int c = 0; c < nc; ++c) {
+        for (int r = 0; r + 1 < nr; ++r) {
+            const int cur = id(r, c);
+            GridRange &range = m_mergeRanges[cur];
+            if (range.col != c || range.lastRow != r)
+                continue;
+            const GridRange &below = m_mergeRanges[id(r + 1, c)];
+            if (below.col != c || below.lastCol != range.lastCol || below.row != r + 1)
+                continue;
+            if ((r < m_fixedRows) != (r + 1 < m_fixedRows))
+                continue;
+            if (fixedOnly && !(isFixed(r, c) && isFixed(r + 1, c)))
+                continue;
+            if (m_cells[r][c].text != m_cells[r + 1][c].text)
+                continue;
+            bool allMerge = true;
+            for (int k = c; k <= range.lastCol; ++k)
+                allMerge = allMerge && m_colInfo[k].merge;
+            if (!allMerge)
+                continue;
+            if (restrictCols && c != 0 && c != m_fixedCols && id(r, c - 1) != id(r + 1, c - 1))
+                continue;
+            range.lastRow = r + 1;
+            for (int k = c; k <= range.lastCol; ++k)
+                id(r + 1, k) = cur;
+        }
+    }
+}
+
+// ---- colours ------------------------------------------------------------------------------------------
+
+QColor ReadingsGrid::cellBackColor(int row, int col) const
+{
+    if (!checkCell(row, col, "cellBackColor"))
+        return {};
+    const QColor &own = m_cells[row][col].back;
+    return own.isValid() ? own : (isFixed(row, col) ? m_backColorFixed : m_backColor);
+}
+
+void ReadingsGrid::setCellBackColor(int row, int col, const QColor &color)
+{
+    if (!checkCell(row, col, "setCellBackColor"))
+        return;
+    m_cells[row][col].back = color;
+    repaintLater();
+}
+
+QColor ReadingsGrid::cellForeColor(int row, int col) const
+{
+    if (!checkCell(row, col, "cellForeColor"))
+        return {};
+    const QColor &own = m_cells[row][col].fore;
+    return own.isValid() ? own : (isFixed(row, col) ? m_foreColorFixed : m_foreColor);
+}
+
+void ReadingsGrid::setCellForeColor(int row, int col, const QColor &color)
+{
+    if (!checkCell(row, col, "setCellForeColor"))
+        return;
+    m_cells[row][col].fore = color;
+    repaintLater();
+}
+
+void ReadingsGrid::setBackColor(const QColor &color)
+{
+    m_backColor = color;
+    repaintLater();
+}
+
+void ReadingsGrid::setForeColor(const QColor &color)
+{
+    m_foreColor = color;
+    repaintLater();
+}
+
+void ReadingsGrid::setBackColorFixed(const QColor &color)
+{
+    m_backColorFixed = color;
+    repaintLater();
+}
+
+void ReadingsGrid::setForeColorFixed(const QColor &color)
+{
+    m_foreColorFixed = color;
+    repaintLater();
+}
+
+void ReadingsGrid::setBackColorBkg(const QColor &color)
+{
+    m_backColorBkg = color;
+    repaintLater();
+}
+
+void ReadingsGrid::setGridColor(const QColor &color)
+{
+    m_gridColor = color;
+    repaintLater();
+}
+
+// ---- painting -----------------------------------------------------------------------------------------
+
+void ReadingsGrid::setRedraw(bool on)
+{
+    m_redraw = on;
+    if (on)
+        viewport()->update();
+}
+
+void ReadingsGrid::repaintLater()
+{
+    if (m_redraw)
+        viewport()->update();
+}
+
+Qt::Alignment ReadingsGrid::qtAlignment(int row, int col, const QString &text) const
+{
+    const GridAlign align = cellAlignment(row, col);
+    if (align == GridAlign::General)
+        return Qt::AlignVCenter | (looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft);
+    const int code = int(align);
+    static constexpr Qt::Alignment across[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static constexpr Qt::Alignment down[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return across[code / 3] | down[code % 3];
+}
+
+void ReadingsGrid::paintRange(QPainter &p, const GridRange &range) const
+{
+    const int x0 = colX(range.col);
+    const int y0 = rowY(range.row);
+    const int x1 = colX(range.lastCol) + colPixels(range.lastCol);
+    const int y1 = rowY(range.lastRow) + rowPixels(range.lastRow);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    const QRect box(x0, y0, x1 - x0, y1 - y0);
+    p.fillRect(box, cellBackColor(range.row, range.col));
+    p.setPen(isFixed(range.row, range.col) ? m_gridColorFixed : m_gridColor);
+    p.drawLine(box.right(), box.top(), box.right(), box.bottom());
+    p.drawLine(box.left(), box.bottom(), box.right(), box.bottom());
+
+    const QString &text = m_cells[range.row][range.col].text;
+    if (text.isEmpty())
+        return;
+    const QRect inner = box.adjusted(TextPadX, TextPadY, -TextPadX - 1, -TextPadY - 1);
+    int flags = int(qtAlignment(range.row, range.col, text));
+    if (m_wordWrap)
+        flags |= Qt::TextWordWrap;
+    p.save();
+    p.setClipRect(box.adjusted(0, 0, -1, -1), Qt::IntersectClip);
+    p.setPen(cellForeColor(range.row, range.col));
+    p.drawText(inner, flags, displayText(text));
+    p.restore();
+}
+
+void ReadingsGrid::paintEvent(QPaintEvent *)
+{
+    QPainter p(viewport());
+    const QSize view = viewport()->size();
+    p.fillRect(QRect(QPoint(0, 0), view), m_backColorBkg);
+    if (rows() == 0 || cols() == 0)
+        return;
+    if (m_merge != GridMerge::Never)
+        computeMerges();
+
+    const int fixedW = m_colPos[m_fixedCols];
+    const int fixedH = m_rowPos[m_fixedRows];
+    auto visible = [](int fixed, int first, int count, auto pos, int limit, bool scrollPart) {
+        std::vector<int> out;
+        if (!scrollPart) {
+            for (int i = 0; i < fixed; ++i)
+                out.push_back(i);
+            return out;
+        }
+        for (int i = first; i < count && pos(i) < limit; ++i)
+            out.push_back(i);
+        return out;
+    };
+    auto ys = [this](int r) { return rowY(r); };
+    auto xs = [this](int c) { return colX(c); };
+
+    std::vector<char> painted(m_merge == GridMerge::Never ? 0 : m_mergeRanges.size(), 0);
+    for (int part = 0; part < 4; ++part) {
+        const bool scrollRows = part == 0 || part == 2;
+        const bool scrollCols = part == 0 || part == 1;
+        const QRect clip(scrollCols ? fixedW : 0, scrollRows ? fixedH : 0,
+                         scrollCols ? view.width() - fixedW : fixedW, scrollRows ? view.height() - fixedH : fixedH);
+        if (clip.isEmpty())
+            continue;
+        p.setClipRect(clip);
+        const auto rowList = visible(m_fixedRows, m_topRow, rows(), ys, view.height(), scrollRows);
+        const auto colList = visible(m_fixedCols, m_leftCol, cols(), xs, view.width(), scrollCols);
+        for (int r : rowList) {
+            for (int c : colList) {
+                if (m_merge == GridMerge::Never) {
+                    paintRange(p, {r, c, r, c});
+                    continue;
+                }
+                const int id = m_mergeId[size_t(r) * cols() + c];
+                if (painted[id])
+                    continue;
+                painted[id] = 1;
+                paintRange(p, m_mergeRanges[id]);
+            }
+        }
+    }
+    p.setClipping(false);
+
+    if (hasFocus() && m_row < rows() && m_col < cols()) {
+        const QRect cell(colX(m_col), rowY(m_row), colPixels(m_col) - 1, rowPixels(m_row) - 1);
+        QPen pen(cellForeColor(m_row, m_col));
+        pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(cell.adjusted(1, 1, -1, -1));
+    }
+}
+
+// ---- events -------------------------------------------------------------------------------------------
+
+void ReadingsGrid::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    relayout();
+}
+
+void ReadingsGrid::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        relayout();
+}
+
+void ReadingsGrid::moveByKey(int row, int col)
+{
+    if (rows() <= m_fixedRows || cols() <= m_fixedCols)
+        return;
+    row = std::clamp(row, m_fixedRows, rows() - 1);
+    col = std::clamp(col, m_fixedCols, cols() - 1);
+    setCurrentCell(row, col);
+    ensureVisible(m_row, m_col);
+}
+
+void ReadingsGrid::keyPressEvent(QKeyEvent *event)
+{
+    const int page = std::max(1, (viewSize().height() - m_rowPos[m_fixedRows]) / std::max(1, rowPixels(m_row)));
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Up: moveByKey(m_row - 1, m_col); break;
+    case Qt::Key_Down: moveByKey(m_row + 1, m_col); break;
+    case Qt::Key_Left: moveByKey(m_row, m_col - 1); break;
+    case Qt::Key_Right: moveByKey(m_row, m_col + 1); break;
+    case Qt::Key_PageUp: moveByKey(m_row - page, m_col); break;
+    case Qt::Key_PageDown: moveByKey(m_row + page, m_col); break;
+    case Qt::Key_Home: moveByKey(ctrl ? 0 : m_row, 0); break;
+    case Qt::Key_End: moveByKey(ctrl ? rows() - 1 : m_row, cols() - 1); break;
+    default: QAbstractScrollArea::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void ReadingsGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    int r = -1;
+    int c = -1;
+    if (event->button() == Qt::LeftButton && cellAt(pos, &r, &c) && !isFixed(r, c)) {
+        setCurrentCell(r, c);
+        ensureVisible(m_row, m_col);
+    }
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+    emit mouseDown(event->button(), event->modifiers(), event->position().x() * TwipsPerPixel,
+                   event->position().y() * TwipsPerPixel);
+}
+
+void ReadingsGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    event->accept();
+    if (wasPressed && event->button() == Qt::LeftButton && viewport()->rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void ReadingsGrid::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void ReadingsGrid::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+} // namespace gv

@@ -1,0 +1,355 @@
+// Readings grid and message-box service: layout strings, merging, cell rectangles, cell events, capture.
+#include "platform/grid.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using gv::GridAlign;
+using gv::GridMerge;
+using gv::GridRange;
+using gv::ReadingsGrid;
+
+namespace {
+
+// A grid shown on screen with a client area of exactly width x height pixels (the frame is one pixel).
+std::unique_ptr<ReadingsGrid> shownGrid(int rows, int cols, int fixedRows, int fixedCols, int width, int height)
+{
+    auto g = std::make_unique<ReadingsGrid>();
+    g->setScrollBars(gv::GridScrollBars::None);
+    g->setRows(rows);
+    g->setCols(cols);
+    g->setFixedRows(fixedRows);
+    g->setFixedCols(fixedCols);
+    g->resize(width + 2, height + 2);
+    g->show();
+    QApplication::processEvents();
+    return g;
+}
+
+} // namespace
+
+namespace gv {
+void PrintTo(const GridRange &r, std::ostream *os)
+{
+    *os << "(" << r.row << "," << r.col << ")-(" << r.lastRow << "," << r.lastCol << ")";
+}
+} // namespace gv
+
+// The brand list's layout: column alignments set to centre first, then "<" markers make them left.
+TEST(GridFormatString, MarkersOverrideAlignmentAndCaptionsFillRowZero)
+{
+    ReadingsGrid g;
+    g.setCols(3);
+    for (int c = 0; c < 3; ++c)
+        g.setColAlignment(c, GridAlign::CenterCenter);
+    g.setFormatString("<Key|<Name|<Address");
+
+    EXPECT_EQ(g.cols(), 3);
+    EXPECT_EQ(g.rows(), 2);
+    const QStringList captions{"Key", "Name", "Address"};
+    const QFontMetrics fm(g.font());
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(g.textMatrix(0, c), captions[c]);
+        EXPECT_EQ(g.colAlignment(c), GridAlign::LeftCenter);
+        EXPECT_EQ(g.colAlignmentFixed(c), GridAlign::LeftCenter);
+        EXPECT_GE(g.colWidth(c), fm.horizontalAdvance(captions[c]) * ReadingsGrid::TwipsPerPixel) << c;
+    }
+    EXPECT_LT(g.colWidth(0), g.colWidth(2)); // "Key" is narrower than "Address"
+}
+
+TEST(GridFormatString, RowPartFillsColumnZeroAndGridGrowsOnly)
+{
+    ReadingsGrid g;
+    g.setFormatString("^Reading|>Load|Note;|1st|2nd|3rd");
+    EXPECT_EQ(g.cols(), 3);
+    EXPECT_EQ(g.rows(), 4);
+    EXPECT_EQ(g.colAlignment(0), GridAlign::CenterCenter);
+    EXPECT_EQ(g.colAlignment(1), GridAlign::RightCenter);
+    EXPECT_EQ(g.colAlignment(2), GridAlign::General); // no marker leaves the column as it was
+    EXPECT_EQ(g.textMatrix(0, 0), "Reading");          // the empty first row entry keeps the corner
+    EXPECT_EQ(g.textMatrix(0, 2), "Note");
+    EXPECT_EQ(g.textMatrix(1, 0), "1st");
+    EXPECT_EQ(g.textMatrix(3, 0), "3rd");
+    const QFontMetrics fm(g.font());
+    EXPECT_GE(g.colWidth(0), fm.horizontalAdvance("Reading") * ReadingsGrid::TwipsPerPixel);
+
+    ReadingsGrid wide;
+    wide.setCols(5);
+    wide.setRows(8);
+    wide.setFormatString("A|B");
+    EXPECT_EQ(wide.cols(), 5);
+    EXPECT_EQ(wide.rows(), 8);
+}
+
+// The bearing-ratio swell heading: rows 0 and 1 and every column merge; a trailing blank keeps pairs apart.
+TEST(GridMerging, SwellHeadingMergesAcrossAndDown)
+{
+    ReadingsGrid g;
+    g.setRows(3);
+    g.setCols(9);
+    g.setFixedRows(0);
+    g.setFixedCols(0);
+    g.setMergeCells(GridMerge::Free);
+    g.setMergeRow(0, true);
+    g.setMergeRow(1, true);
+    for (int c = 0; c < 9; ++c)
+        g.setMergeCol(c, true);
+    const QStringList row0{"Mold No.", "Mold No.", "Mold No.", "1", "1", "2", "2", "3", "3"};
+    const QStringList row12{"Date", "Time", "Elapsed\r\nTime(hr)"};
+    const QStringList row1tail{"Swell ", "Swell ", "Swell", "Swell", "Swell ", "Swell "};
+    const QStringList row2tail{"mm", "%", "mm", "%", "mm", "%"};
+    for (int c = 0; c < 9; ++c) {
+        g.setTextMatrix(0, c, row0[c]);
+        g.setTextMatrix(1, c, c < 3 ? row12[c] : row1tail[c - 3]);
+        g.setTextMatrix(2, c, c < 3 ? row12[c] : row2tail[c - 3]);
+    }
+
+    const struct {
+        int row, col;
+        GridRange expected;
+    } cases[] = {
+        {0, 1, {0, 0, 0, 2}}, {0, 4, {0, 3, 0, 4}}, {0, 5, {0, 5, 0, 6}}, {2, 0, {1, 0, 2, 0}},
+        {1, 1, {1, 1, 2, 1}}, {2, 2, {1, 2, 2, 2}}, {1, 3, {1, 3, 1, 4}}, {1, 6, {1, 5, 1, 6}},
+        {1, 7, {1, 7, 1, 8}}, {2, 3, {2, 3, 2, 3}}, {2, 5, {2, 5, 2, 5}},
+    };
+    for (const auto &tc : cases)
+        EXPECT_EQ(g.mergedRange(tc.row, tc.col), tc.expected) << "cell " << tc.row << "," << tc.col;
+
+    // A changed text splits the block at once.
+    g.setTextMatrix(0, 1, "Mold");
+    EXPECT_EQ(g.mergedRange(0, 0), (GridRange{0, 0, 0, 0}));
+    EXPECT_EQ(g.mergedRange(0, 2), (GridRange{0, 2, 0, 2}));
+}
+
+// Only rows and columns marked for merging merge; the modes restrict which neighbours may join.
+TEST(GridMerging, ModesMarksAndFixedBoundary)
+{
+    const struct {
+        const char *name;
+        GridMerge mode;
+        int fixedRows;
+        bool markCols;
+        QStringList col0, col1;
+        int row, col;
+        GridRange expected;
+    } cases[] = {
+        {"unmarked column", GridMerge::Free, 0, false, {"A", "A", "B", "B"}, {"x", "x", "x", "x"}, 0, 1, {0, 1, 0, 1}},
+        {"free", GridMerge::Free, 0, true, {"A", "A", "B", "B"}, {"x", "x", "x", "x"}, 1, 1, {0, 1, 3, 1}},
+        {"never", GridMerge::Never, 0, true, {"A", "A", "B", "B"}, {"x", "x", "x", "x"}, 1, 1, {1, 1, 1, 1}},
+        {"restrict columns, top", GridMerge::RestrictColumns, 0, true, {"A", "A", "B", "B"}, {"x", "x", "x", "x"},
+         0, 1, {0, 1, 1, 1}},
+        {"restrict columns, bottom", GridMerge::RestrictColumns, 0, true, {"A", "A", "B", "B"},
+         {"x", "x", "x", "x"}, 3, 1, {2, 1, 3, 1}},
+        {"fixed rows stay apart", GridMerge::Free, 2, true, {"A", "A", "A", "A"}, {"x", "y", "z", "w"}, 2, 0,
+         {2, 0, 3, 0}},
+        {"fixed only, fixed", GridMerge::FixedOnly, 2, true, {"A", "A", "A", "A"}, {"x", "y", "z", "w"}, 1, 0,
+         {0, 0, 1, 0}},
+        {"fixed only, scrollable", GridMerge::FixedOnly, 2, true, {"A", "A", "A", "A"}, {"x", "y", "z", "w"}, 3,
+         0, {3, 0, 3, 0}},
+    };
+    for (const auto &tc : cases) {
+        ReadingsGrid g;
+        g.setRows(4);
+        g.setCols(2);
+        g.setFixedCols(0);
+        g.setFixedRows(tc.fixedRows);
+        g.setMergeCells(tc.mode);
+        g.setMergeCol(0, tc.markCols);
+        g.setMergeCol(1, tc.markCols);
+        for (int r = 0; r < 4; ++r) {
+            g.setTextMatrix(r, 0, tc.col0[r]);
+            g.setTextMatrix(r, 1, tc.col1[r]);
+        }
+        EXPECT_EQ(g.mergedRange(tc.row, tc.col), tc.expected) << tc.name;
+    }
+
+    // The direct shear sample grid: only row 9 merges, so equal values in row 8 stay three cells.
+    ReadingsGrid s;
+    s.setRows(10);
+    s.setCols(6);
+    s.setFixedRows(0);
+    s.setFixedCols(0);
+    s.setMergeCells(GridMerge::Free);
+    s.setMergeRow(9, true);
+    for (int c = 3; c < 6; ++c) {
+        s.setTextMatrix(8, c, "25.00");
+        s.setTextMatrix(9, c, "24.57");
+    }
+    EXPECT_EQ(s.mergedRange(9, 4), (GridRange{9, 3, 9, 5}));
+    EXPECT_EQ(s.mergedRange(8, 4), (GridRange{8, 4, 8, 4}));
+}
+
+// A merged block is painted as one cell: no grid line inside it, the cell colour right across.
+TEST(GridMerging, MergedBlockPaintsWithoutInnerGridLine)
+{
+    auto g = shownGrid(3, 4, 0, 0, 300, 200);
+    for (int c = 0; c < 4; ++c)
+        g->setColWidth(c, 900); // 60 pixels
+    for (int r = 0; r < 3; ++r)
+        g->setRowHeight(r, 600); // 40 pixels
+    const QColor computed(0xC0, 0xFF, 0xFF);
+    g->setMergeCells(GridMerge::Free);
+    g->setMergeRow(1, true);
+    for (int r = 1; r < 3; ++r) {
+        for (int c = 1; c < 3; ++c) {
+            g->setTextMatrix(r, c, "7.5");
+            g->setCellBackColor(r, c, computed);
+        }
+    }
+    QApplication::processEvents();
+    const QImage image = g->viewport()->grab().toImage();
+    const int boundaryX = 119; // last pixel of column 1
+    EXPECT_EQ(image.pixelColor(boundaryX, 40 + 3), computed);            // row 1: columns 1 and 2 merged
+    EXPECT_EQ(image.pixelColor(boundaryX, 80 + 3), g->gridColor());      // row 2: not a merging row
+    EXPECT_EQ(image.pixelColor(250, 20), g->backColorBkg());             // beyond the last column
+}
+
+// Rectangle of the current cell, in twips, with a 40-pixel fixed row over 20-pixel rows of 46-pixel columns.
+TEST(GridGeometry, CellRectangleFollowsScrolling)
+{
+    auto g = shownGrid(30, 13, 1, 0, 300, 200);
+    for (int c = 0; c < 13; ++c)
+        g->setColWidth(c, 690);
+    g->setRowHeight(0, 600);
+    for (int r = 1; r < 30; ++r)
+        g->setRowHeight(r, 300);
+
+    g->setTopRow(10);
+    g->setCurrentCell(12, 2);
+    EXPECT_EQ(g->cellTop(), 600 + 2 * 300);
+    EXPECT_EQ(g->cellLeft(), 2 * 690);
+    EXPECT_EQ(g->cellWidth(), 690);
+    EXPECT_EQ(g->cellHeight(), 300);
+    EXPECT_EQ(g->topRow(), 10);
+
+    // Eight rows fit under the fixed row: reading the rectangle of row 25 scrolls it to the bottom line.
+    g->setRow(25);
+    EXPECT_EQ(g->cellTop(), 600 + 7 * 300);
+    EXPECT_EQ(g->topRow(), 18);
+    g->setRow(3);
+    EXPECT_EQ(g->cellTop(), 600);
+    EXPECT_EQ(g->topRow(), 3);
+
+    g->setTopRow(100); // limited so that the last row ends the view: 29 rows, 8 shown
+    EXPECT_EQ(g->topRow(), 22);
+
+    g->setLeftCol(4);
+    g->setCol(5);
+    EXPECT_EQ(g->cellLeft(), 690);
+    EXPECT_EQ(g->topRow(), 3); // row 3 was above the view and came back to its top
+    const QRect geometry = g->cellGeometry(g->row(), g->col());
+    EXPECT_EQ(geometry, QRect(1 + 46, 1 + 40, 46, 20)); // widget pixels, inside the one-pixel frame
+}
+
+// LeaveCell for the old cell comes before EnterCell for the new, from code, keys and the mouse alike.
+TEST(GridEvents, LeaveThenEnterAndMouseDownAfterTheMove)
+{
+    auto g = shownGrid(5, 4, 1, 1, 300, 200);
+    for (int c = 0; c < 4; ++c)
+        g->setColWidth(c, 900); // 60 pixels
+    for (int r = 0; r < 5; ++r)
+        g->setRowHeight(r, 300); // 20 pixels
+    QStringList log;
+    auto cell = [&] { return QString("%1,%2").arg(g->row()).arg(g->col()); };
+    QObject::connect(g.get(), &ReadingsGrid::leaveCell, [&] { log << "leave " + cell(); });
+    QObject::connect(g.get(), &ReadingsGrid::enterCell, [&] { log << "enter " + cell(); });
+    QObject::connect(g.get(), &ReadingsGrid::mouseDown,
+                     [&](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
+                         log << QString("down %1 at %2,%3").arg(cell()).arg(x).arg(y);
+                     });
+
+    ASSERT_EQ(cell(), "1,1");
+    g->setRow(3);
+    g->setCol(3);
+    g->setCurrentCell(3, 3); // no move, no events
+    g->setCurrentCell(9, 9); // no such cell
+    EXPECT_FALSE(g->lastError().isEmpty());
+    g->setFocus();
+    QTest::keyClick(g.get(), Qt::Key_Down);
+    QTest::keyClick(g.get(), Qt::Key_Down); // already on the last row
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(130, 45)); // cell (2, 2)
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(70, 5));   // fixed row: no move
+
+    const QStringList expected{
+        "leave 1,1", "enter 3,1", "leave 3,1", "enter 3,3", "leave 3,3", "enter 4,3",
+        "leave 4,3", "enter 2,2", "down 2,2 at 1950,675", "down 2,2 at 1050,75",
+    };
+    EXPECT_EQ(log, expected);
+}
+
+TEST(GridShape, RowAndColumnCountsKeepTexts)
+{
+    ReadingsGrid g;
+    g.setFixedRows(0);
+    g.setFixedCols(0);
+    g.setRows(3);
+    g.setCols(3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            g.setTextMatrix(r, c, QString("%1,%2").arg(r).arg(c));
+    const QColor computed(0xC0, 0xFF, 0xFF);
+    g.setCellBackColor(1, 1, computed);
+
+    g.setRows(6);
+    EXPECT_EQ(g.textMatrix(2, 2), "2,2");
+    EXPECT_EQ(g.textMatrix(5, 2), "");
+    EXPECT_EQ(g.cellBackColor(1, 1), computed);
+    EXPECT_EQ(g.cellBackColor(4, 1), g.backColor());
+
+    g.setRow(2);
+    g.setRows(2); // the current row goes with the dropped rows
+    EXPECT_EQ(g.row(), 1);
+    g.setRows(4); // dropped rows come back blank
+    EXPECT_EQ(g.textMatrix(1, 2), "1,2");
+    EXPECT_EQ(g.textMatrix(2, 0), "");
+
+    g.setCols(1);
+    g.setCols(3);
+    EXPECT_EQ(g.textMatrix(1, 0), "1,0");
+    EXPECT_EQ(g.textMatrix(1, 1), "");
+    EXPECT_EQ(g.textMatrix(7, 0), "");
+    EXPECT_FALSE(g.lastError().isEmpty());
+
+    // A grid laid out with fixed rows starts on its first scrollable row.
+    ReadingsGrid p;
+    p.setRows(3);
+    p.setCols(13);
+    p.setFixedRows(2);
+    p.setFixedCols(0);
+    EXPECT_EQ(p.row(), 2);
+    EXPECT_EQ(p.col(), 0);
+}
+
+TEST(Messages, CaptureRecordsBoxesAndAnswersFromTheQueue)
+{
+    using M = gv::Messages;
+    {
+        gv::MessageCapture capture;
+        capture.queue(M::Answer::No);
+        EXPECT_EQ(M::show("Delete", "Delete this file?", M::Icon::Question, M::Buttons::YesNo), M::Answer::No);
+        EXPECT_EQ(M::show("Delete", "Again?", M::Icon::Question, M::Buttons::YesNoCancel), M::Answer::Yes);
+        EXPECT_EQ(M::show(nullptr, "Can't update this file.", "disk full", M::Icon::Information), M::Answer::Ok);
+        {
+            gv::MessageCapture inner;
+            M::show("Warning", "inner", M::Icon::Exclamation, M::Buttons::OkCancel);
+            EXPECT_EQ(inner.count(), 1);
+            EXPECT_EQ(inner.last().icon, M::Icon::Warning);
+        }
+        M::show("Error Install", "after inner", M::Icon::Critical);
+
+        ASSERT_EQ(capture.count(), 4);
+        const M::Box first = capture.boxes()[0];
+        EXPECT_EQ(first.title, "Delete");
+        EXPECT_EQ(first.text, "Delete this file?");
+        EXPECT_EQ(first.icon, M::Icon::Question);
+        EXPECT_EQ(first.buttons, M::Buttons::YesNo);
+        EXPECT_EQ(capture.boxes()[2].title, "Can't update this file.");
+        EXPECT_EQ(capture.last().text, "after inner");
+    }
+    // With no capture on a headless display the box answers by default instead of waiting for a click.
+    EXPECT_EQ(M::show("Warning", "no one to answer", M::Icon::Warning, M::Buttons::OkCancel), M::Answer::Ok);
+}

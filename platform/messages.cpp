@@ -1,0 +1,131 @@
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace gv {
+
+namespace {
+
+// The installed answering handler; empty while boxes are really shown.
+Messages::Handler &installedHandler()
+{
+    static Messages::Handler handler;
+    return handler;
+}
+
+QMessageBox::Icon qtIcon(Messages::Icon icon)
+{
+    switch (icon) {
+    case Messages::Icon::Information: return QMessageBox::Information;
+    case Messages::Icon::Critical: return QMessageBox::Critical;
+    case Messages::Icon::Warning: return QMessageBox::Warning;
+    case Messages::Icon::Question: return QMessageBox::Question;
+    case Messages::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The buttons of a set, the first one being the default.
+QList<QMessageBox::StandardButton> qtButtons(Messages::Buttons buttons)
+{
+    switch (buttons) {
+    case Messages::Buttons::Ok: return {QMessageBox::Ok};
+    case Messages::Buttons::OkCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
+    case Messages::Buttons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
+    case Messages::Buttons::YesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok};
+}
+
+// A box closed without a button counts as the set's way out: Cancel, No, or the lone OK.
+Messages::Answer closedAnswer(Messages::Buttons buttons)
+{
+    switch (buttons) {
+    case Messages::Buttons::Ok: return Messages::Answer::Ok;
+    case Messages::Buttons::YesNo: return Messages::Answer::No;
+    case Messages::Buttons::OkCancel:
+    case Messages::Buttons::YesNoCancel: break;
+    }
+    return Messages::Answer::Cancel;
+}
+
+bool headless()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+} // namespace
+
+Messages::Answer Messages::defaultAnswer(Buttons buttons)
+{
+    return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+}
+
+Messages::Handler Messages::setHandler(Handler handler)
+{
+    Handler previous = std::move(installedHandler());
+    installedHandler() = std::move(handler);
+    return previous;
+}
+
+Messages::Answer Messages::show(const QString &title, const QString &text, Icon icon, Buttons buttons)
+{
+    return show(nullptr, title, text, icon, buttons);
+}
+
+Messages::Answer Messages::show(QWidget *parent, const QString &title, const QString &text, Icon icon,
+                                Buttons buttons)
+{
+    const Box box{title, text, icon, buttons};
+    if (installedHandler())
+        return installedHandler()(box);
+    // Nobody can press a button on a headless display: say so in the log and take the default.
+    if (headless()) {
+        qWarning("message box on a headless display, answered by default: %s: %s", qPrintable(title),
+                 qPrintable(text));
+        return defaultAnswer(buttons);
+    }
+
+    QWidget *owner = parent ? parent->window() : QApplication::activeWindow();
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox dialog(qtIcon(icon), title.isEmpty() ? QGuiApplication::applicationDisplayName() : title, shown,
+                       QMessageBox::NoButton, owner);
+    dialog.setTextFormat(Qt::PlainText);
+    const auto list = qtButtons(buttons);
+    for (QMessageBox::StandardButton b : list)
+        dialog.addButton(b);
+    dialog.setDefaultButton(list.front());
+    dialog.exec();
+
+    switch (dialog.standardButton(dialog.clickedButton())) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return closedAnswer(buttons);
+    }
+}
+
+MessageCapture::MessageCapture()
+{
+    m_previous = Messages::setHandler([this](const Messages::Box &box) {
+        m_boxes.push_back(box);
+        if (m_answers.empty())
+            return Messages::defaultAnswer(box.buttons);
+        const Messages::Answer answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    });
+}
+
+MessageCapture::~MessageCapture()
+{
+    Messages::setHandler(std::move(m_previous));
+}
+
+} // namespace gv

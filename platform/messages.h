@@ -1,0 +1,65 @@
+#pragma once
+// The one way every program shows a message box and gets its answer. Tests install a capture that records
+// each box and answers it without showing anything.
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace gv {
+
+class Messages {
+public:
+    enum class Icon { None, Information, Critical, Warning, Question, Exclamation = Warning };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    // One box as the program asked for it.
+    struct Box {
+        QString title;
+        QString text;
+        Icon icon = Icon::None;
+        Buttons buttons = Buttons::Ok;
+    };
+    using Handler = std::function<Answer(const Box &)>;
+
+    // Shows a modal box over the parent's window (an empty title shows the program's name) and returns the
+    // button pressed; an installed handler answers instead.
+    static Answer show(QWidget *parent, const QString &title, const QString &text, Icon icon = Icon::None,
+                       Buttons buttons = Buttons::Ok);
+    // The same over the active window.
+    static Answer show(const QString &title, const QString &text, Icon icon = Icon::None,
+                       Buttons buttons = Buttons::Ok);
+
+    // Installs the handler that answers every box (none restores the dialogs); returns the previous one.
+    static Handler setHandler(Handler handler);
+    // The first button of the set: OK, or Yes.
+    static Answer defaultAnswer(Buttons buttons);
+};
+
+// Records every box shown while it lives and answers each with the next queued answer, else the default.
+class MessageCapture {
+public:
+    MessageCapture();
+    ~MessageCapture();
+    MessageCapture(const MessageCapture &) = delete;
+    MessageCapture &operator=(const MessageCapture &) = delete;
+
+    // Queues the answer for the next box not yet answered.
+    void queue(Messages::Answer answer) { m_answers.push_back(answer); }
+    // Boxes shown so far, oldest first.
+    const std::vector<Messages::Box> &boxes() const { return m_boxes; }
+    int count() const { return int(m_boxes.size()); }
+    // The latest box; an empty box when none was shown.
+    Messages::Box last() const { return m_boxes.empty() ? Messages::Box{} : m_boxes.back(); }
+    void clear() { m_boxes.clear(); }
+
+private:
+    std::vector<Messages::Box> m_boxes;
+    std::deque<Messages::Answer> m_answers;
+    Messages::Handler m_previous;
+};
+
+} // namespace gv
