@@ -1,0 +1,153 @@
+#include "frame/celleditor.h"
+
+#include "platform/grid.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace gv {
+
+GridCellEditor::GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const GridInputBlock &block,
+                               const QString &editorName)
+    : QObject(grid), m_grid(grid), m_flags(flags), m_block(block), m_editor(new QLineEdit(grid->viewport()))
+{
+    m_editor->setObjectName(editorName);
+    m_editor->setFrame(false);
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+    if (m_block.inputColumns.isEmpty())
+        for (int c = 0; c < grid->cols(); ++c)
+            m_block.inputColumns << c;
+}
+
+int GridCellEditor::lastRow() const
+{
+    const int last = m_grid->rows() - 1;
+    return m_block.lastRow < 0 ? last : std::min(m_block.lastRow, last);
+}
+
+void GridCellEditor::PlaceCellEditor()
+{
+    if (m_flags.EditStopped)
+        return;
+    // Reading the cell rectangle scrolls the cell into view first.
+    const int left = m_grid->cellLeft(), top = m_grid->cellTop();
+    const int width = m_grid->cellWidth(), height = m_grid->cellHeight();
+    const int tp = ReadingsGrid::TwipsPerPixel;
+    m_editor->setGeometry(left / tp, top / tp, width / tp, height / tp);
+    m_editor->raise();
+    m_editor->setFocus();
+}
+
+void GridCellEditor::BeginGridEntry()
+{
+    m_flags.EditStopped = false;
+    m_flags.MouseEntry = false;
+    m_flags.EditActive = true;
+    m_grid->setCol(m_block.startCol);
+    m_grid->setRow(m_block.startRow);
+    m_editor->setText(m_grid->text());
+    m_editor->show();
+    PlaceCellEditor();
+}
+
+void GridCellEditor::EndGridEntry()
+{
+    m_flags.EditActive = false;
+    m_flags.EditStopped = true;
+    m_editor->hide();
+    m_grid->setCol(m_block.parkCol);
+    m_grid->setRow(m_block.parkRow);
+}
+
+void GridCellEditor::reload()
+{
+    m_editor->setText(m_grid->text());
+    PlaceCellEditor();
+}
+
+bool GridCellEditor::GridEditorKeyDown(int key)
+{
+    const QList<int> &inputs = m_block.inputColumns;
+    const int col = m_grid->col();
+    const int at = int(inputs.indexOf(col));
+    switch (key) {
+    case Qt::Key_Up:
+        if (m_grid->row() > m_block.firstRow) {
+            m_grid->setRow(m_grid->row() - 1);
+            reload();
+        } else {
+            PlaceCellEditor();
+        }
+        return true;
+    case Qt::Key_Down:
+        if (m_grid->row() < lastRow()) {
+            m_grid->setRow(m_grid->row() + 1);
+            reload();
+        } else {
+            PlaceCellEditor();
+        }
+        return true;
+    case Qt::Key_Left: {
+        // The previous input column; at the first one the cell's text is reloaded without a move.
+        int target = col;
+        if (at > 0)
+            target = inputs[at - 1];
+        else if (at < 0)
+            for (int c : inputs)
+                if (c < col)
+                    target = c;
+        m_grid->setCol(target);
+        reload();
+        return true;
+    }
+    case Qt::Key_Right: {
+        int next = -1;
+        for (int c : inputs)
+            if (c > col) {
+                next = c;
+                break;
+            }
+        if (next >= 0) {
+            m_grid->setCol(next);
+        } else if (m_grid->row() < lastRow()) {
+            m_grid->setRow(m_grid->row() + 1);
+            m_grid->setCol(m_block.wrapColumn >= 0 ? m_block.wrapColumn : inputs.value(0));
+        } else if (m_block.appendAtEnd) {
+            const int row = m_grid->rows();
+            m_grid->setRows(row + 1);
+            m_grid->setRow(row);
+            for (int c : m_block.markedColumns)
+                m_grid->setCellBackColor(row, c, m_block.markColor);
+            m_grid->setCol(m_block.wrapColumn >= 0 ? m_block.wrapColumn : inputs.value(0));
+            emit rowAppended(row);
+        }
+        reload();
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const QString stored = m_editor->text().trimmed();
+        m_grid->setText(stored);
+        m_editor->setSelection(0, int(stored.size()));
+        PlaceCellEditor();
+        return true;
+    }
+    default:
+        PlaceCellEditor();
+        return false;
+    }
+}
+
+bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_editor && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool handled = GridEditorKeyDown(key);
+        // Arrows and Enter are the editor's own; every other key reaches the box as usual.
+        return handled;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace gv

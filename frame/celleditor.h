@@ -1,0 +1,68 @@
+#pragma once
+// The floating cell editor of a readings grid: one single-line box moved over the grid's current cell.
+// "Input Data" starts entry, Enter stores the typed text, the arrows walk the input cells, "Stop" ends it.
+#include <QColor>
+#include <QList>
+#include <QObject>
+
+class QLineEdit;
+
+namespace gv {
+
+class ReadingsGrid;
+
+// The editing state of one form, shared by all its grids.
+struct GridEntryFlags {
+    bool EditActive = false;  // entry is running on a grid of the form
+    bool EditStopped = false; // entry was stopped: the editors no longer move or take the focus
+    bool MouseEntry = false;  // the next loss of focus comes from a mouse pick
+};
+
+// Which cells of a grid take input and how the keys walk them.
+struct GridInputBlock {
+    int firstRow = 0;          // Up stops here
+    int lastRow = -1;          // Down stops here; -1 means the grid's last row
+    QList<int> inputColumns;   // the columns that take input, left to right; the arrows jump over the rest
+    int wrapColumn = -1;       // Right at the last input column goes to this column of the next row; -1: the first
+    bool appendAtEnd = false;  // Right at the end of the last row appends a row
+    QList<int> markedColumns;  // cells of an appended row that get the computed-cell colour
+    QColor markColor;
+    int startRow = 0, startCol = 0; // made current by "Input Data"
+    int parkRow = 0, parkCol = 0;   // made current by "Stop"
+};
+
+class GridCellEditor : public QObject {
+    Q_OBJECT
+public:
+    // The editor box is created over the grid, hidden, and named editorName.
+    GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const GridInputBlock &block, const QString &editorName);
+
+    QLineEdit *editor() const { return m_editor; }
+    ReadingsGrid *grid() const { return m_grid; }
+
+    // Moves the editor over the current cell, to the front, with the focus (nothing once entry is stopped).
+    void PlaceCellEditor();
+    // "Input Data": starts entry at the start cell with the cell's text in the editor.
+    void BeginGridEntry();
+    // "Stop": hides the editor, drops unconfirmed typing and parks the grid.
+    void EndGridEntry();
+    // The editor's key handler; returns true when the key was used.
+    bool GridEditorKeyDown(int key);
+
+signals:
+    // A row was appended at the end of the grid.
+    void rowAppended(int row);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void reload();
+    int lastRow() const;
+    ReadingsGrid *m_grid;
+    GridEntryFlags &m_flags;
+    GridInputBlock m_block;
+    QLineEdit *m_editor;
+};
+
+} // namespace gv

@@ -1,0 +1,153 @@
+#include "frame/filepanel.h"
+
+#include "frame/connections.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTreeView>
+#include <QTreeWidget>
+
+namespace gv {
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+QRect twips(int x, int y, int w, int h)
+{
+    return QRect(x / kTwipsPerPixel, y / kTwipsPerPixel, w / kTwipsPerPixel, h / kTwipsPerPixel);
+}
+const QString kSelectFirst = QStringLiteral("Please select database file before.");
+} // namespace
+
+ProjectFilePanel::ProjectFilePanel(const QString &pattern, QWidget *parent)
+    : QWidget(parent), m_pattern(pattern), m_drives(new QComboBox(this)), m_dirModel(new QFileSystemModel(this)),
+      m_dirs(new QTreeView(this)), m_list(new QTreeWidget(this))
+{
+    m_drives->setObjectName(QStringLiteral("drvDrive"));
+    m_dirs->setObjectName(QStringLiteral("dirDir"));
+    m_list->setObjectName(QStringLiteral("lvwList"));
+    m_drives->setGeometry(twips(360, 360, 2175, 315));
+    m_dirs->setGeometry(twips(360, 840, 2175, 3690));
+    m_list->setGeometry(twips(2640, 360, 5175, 4215));
+
+    // The mounted volumes, "/" first; a volume that is not ready is passed over.
+    QStringList roots{QStringLiteral("/")};
+    for (const QStorageInfo &v : QStorageInfo::mountedVolumes())
+        if (v.isValid() && v.isReady() && !roots.contains(v.rootPath()))
+            roots << v.rootPath();
+    m_drives->addItems(roots);
+
+    m_dirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_dirModel->setRootPath(QStringLiteral("/"));
+    m_dirs->setModel(m_dirModel);
+    for (int c = 1; c < m_dirModel->columnCount(); ++c)
+        m_dirs->hideColumn(c);
+    m_dirs->setHeaderHidden(true);
+
+    m_list->setColumnCount(3);
+    m_list->setHeaderLabels({QStringLiteral("File Name"), QStringLiteral("Size of File"), QStringLiteral("Modified")});
+    m_list->setColumnWidth(0, 3000 / kTwipsPerPixel);
+    m_list->setColumnWidth(1, 1000 / kTwipsPerPixel);
+    m_list->setColumnWidth(2, 1100 / kTwipsPerPixel);
+    m_list->headerItem()->setTextAlignment(1, Qt::AlignRight);
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto *open = new QPushButton(QStringLiteral("Open"), this);
+    open->setObjectName(QStringLiteral("cmdOpen"));
+    open->setGeometry(twips(8040, 3720, 1215, 375));
+    auto *del = new QPushButton(QStringLiteral("Delete"), this);
+    del->setObjectName(QStringLiteral("cmdDel"));
+    del->setGeometry(twips(8040, 4200, 1215, 375));
+
+    connect(m_drives, &QComboBox::currentTextChanged, this, [this](const QString &root) { setFolder(root); });
+    connect(m_dirs, &QTreeView::activated, this,
+            [this](const QModelIndex &index) { setFolder(m_dirModel->filePath(index)); });
+    connect(open, &QPushButton::clicked, this, &ProjectFilePanel::OpenProjectFile);
+    connect(del, &QPushButton::clicked, this, &ProjectFilePanel::DeleteProjectFile);
+
+    // The folder list starts at the process's current folder; the list fills when the folder changes.
+    m_folder = QDir::currentPath();
+    m_dirs->setCurrentIndex(m_dirModel->index(m_folder));
+}
+
+void ProjectFilePanel::setFolder(const QString &folder)
+{
+    m_folder = folder;
+    m_dirs->setCurrentIndex(m_dirModel->index(folder));
+    ListProjectFiles();
+}
+
+QString ProjectFilePanel::sizeText(qint64 bytes) { return Str(double(bytes / 1000)) + QStringLiteral(" KB"); }
+
+void ProjectFilePanel::ListProjectFiles()
+{
+    m_list->clear();
+    QDir dir(m_folder);
+    dir.setNameFilters({m_pattern});
+    dir.setFilter(QDir::Files);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    const QStringList names = dir.entryList(); // name filters match without regard to case by default
+    const QString folderText = withTrailingSlash(m_folder);
+    for (const QString &name : names) {
+        const QFileInfo info(folderText + name);
+        auto *item = new QTreeWidgetItem(m_list);
+        item->setText(0, folderText + name);
+        item->setText(1, sizeText(info.size()));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setText(2, Format(info.lastModified().date(), u"d/MM/yyyy"));
+    }
+}
+
+QString ProjectFilePanel::selectedPath() const
+{
+    const auto items = m_list->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text(0);
+}
+
+void ProjectFilePanel::OpenProjectFile()
+{
+    const QString path = selectedPath();
+    if (path.isEmpty()) {
+        Messages::show(this, QStringLiteral("Warning"), kSelectFirst, Messages::Icon::Exclamation);
+        return;
+    }
+    const QString error = writeRecentProject(ProgramFolder(), path);
+    if (!error.isEmpty()) {
+        Messages::show(this, QStringLiteral("Warning"), error, Messages::Icon::Critical);
+        return;
+    }
+    emit projectOpened(path);
+}
+
+void ProjectFilePanel::DeleteProjectFile()
+{
+    const QString path = selectedPath();
+    if (path.isEmpty()) {
+        Messages::show(this, QStringLiteral("Warning"), kSelectFirst, Messages::Icon::Exclamation);
+        return;
+    }
+    if (QFileInfo(path).absoluteFilePath() == QFileInfo(m_openProject).absoluteFilePath()) {
+        Messages::show(this, QStringLiteral("Warning"),
+                       QStringLiteral("\"%1\" is the project open in this program and cannot be deleted.").arg(path),
+                       Messages::Icon::Exclamation);
+        return;
+    }
+    if (Messages::show(this, QStringLiteral("Delete"), QStringLiteral("Delete the file \"%1\"?").arg(path),
+                       Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
+        return;
+    QFile file(path);
+    if (!file.remove())
+        Messages::show(this, QStringLiteral("Warning"),
+                       QStringLiteral("\"%1\" cannot be deleted: %2").arg(path, file.errorString()),
+                       Messages::Icon::Critical);
+    ListProjectFiles();
+}
+
+} // namespace gv

@@ -1,0 +1,54 @@
+#pragma once
+// The project file panel of a test program: drive, folder and the test's project databases in it,
+// with "Open" (switch the program to the chosen project) and "Delete".
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QFileSystemModel;
+class QPushButton;
+class QTreeView;
+class QTreeWidget;
+
+namespace gv {
+
+class ProjectFilePanel : public QWidget {
+    Q_OBJECT
+public:
+    // pattern: the test's file pattern, e.g. "TRIAXIAL*.mdb" (matched without regard to case).
+    ProjectFilePanel(const QString &pattern, QWidget *parent = nullptr);
+
+    // The project the program has open: it is never deleted from here.
+    void setOpenProject(const QString &path) { m_openProject = path; }
+    // The folder whose project files are listed.
+    QString folder() const { return m_folder; }
+    void setFolder(const QString &folder);
+    // Lists the folder's project files again.
+    void ListProjectFiles();
+    // "Open": writes "FileRecent.txt" in the program folder and asks the program to load it.
+    void OpenProjectFile();
+    // "Delete": asks, then deletes the selected file (never the open project) and lists again.
+    void DeleteProjectFile();
+
+    QTreeWidget *list() const { return m_list; }
+
+    // Size text of a file: whole thousands of bytes, with a leading blank, and " KB" (65536 -> " 65 KB").
+    static QString sizeText(qint64 bytes);
+
+signals:
+    // "Open" wrote the path into "FileRecent.txt": the program reloads its main form.
+    void projectOpened(const QString &path);
+
+private:
+    QString selectedPath() const;
+    QString m_pattern;
+    QString m_folder;
+    QString m_openProject;
+    QComboBox *m_drives;
+    QFileSystemModel *m_dirModel;
+    QTreeView *m_dirs;
+    QTreeWidget *m_list;
+};
+
+} // namespace gv

@@ -1,0 +1,27 @@
+#pragma once
+// The status bar of a test form: panel 1 names the open database, panel 2 shows a clock ticking every second.
+#include <QStatusBar>
+#include <QTimer>
+
+class QLabel;
+
+namespace gv {
+
+class ProgramStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit ProgramStatusBar(QWidget *parent = nullptr);
+    // Panel 1: "Database File is " and the path.
+    void setDatabasePath(const QString &path);
+    QString databaseText() const;
+    QString clockText() const;
+    // Writes the time as "hh : mm : ss" into panel 2.
+    void ShowClock();
+
+private:
+    QLabel *m_database;
+    QLabel *m_clock;
+    QTimer m_timer;
+};
+
+} // namespace gv

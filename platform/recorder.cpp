@@ -1,0 +1,140 @@
+// The recording target: plain data of every primitive, in page twips.
+#include "platform/recorder.h"
+
+namespace gv {
+
+RecordingSurface::RecordingSurface(const PageMetrics &page, double twipsPerPenPixel)
+    : page_(page), penTwips_(twipsPerPenPixel)
+{
+}
+
+RecordingSurface RecordingSurface::picture(double w, double h)
+{
+    return RecordingSurface(PageMetrics{w, h, w, h}, kTwipsPerScreenPixel);
+}
+
+std::vector<RecordedItem> RecordingSurface::items(RecordedItem::Kind kind) const
+{
+    std::vector<RecordedItem> out;
+    for (const auto &i : items_)
+        if (i.kind == kind)
+            out.push_back(i);
+    return out;
+}
+
+void RecordingSurface::reset()
+{
+    items_.clear();
+    pages_ = ended_ = aborted_ = 0;
+}
+
+PageMetrics RecordingSurface::metrics() const
+{
+    return orientation() == Orientation::Landscape ? page_.turned() : page_;
+}
+
+RecordedItem RecordingSurface::make(RecordedItem::Kind kind, const PenSpec *pen) const
+{
+    RecordedItem r;
+    r.kind = kind;
+    r.page = currentPage_;
+    if (pen) {
+        r.color = pen->color;
+        r.penWidth = pen->width;
+        r.style = pen->style;
+    }
+    return r;
+}
+
+void RecordingSurface::drawText(const QPointF &topLeft, const TextItem &item)
+{
+    RecordedItem r = make(RecordedItem::Kind::Text);
+    r.p1 = placement().map(topLeft);
+    r.text = item.text;
+    r.font = item.spec;
+    r.angle = item.angle;
+    r.transparent = item.transparent;
+    r.color = item.color;
+    items_.push_back(r);
+}
+
+void RecordingSurface::drawLine(const QPointF &a, const QPointF &b, const PenSpec &pen)
+{
+    RecordedItem r = make(RecordedItem::Kind::Line, &pen);
+    r.p1 = placement().map(a);
+    r.p2 = placement().map(b);
+    items_.push_back(r);
+}
+
+void RecordingSurface::drawRect(const QRectF &rect, const PenSpec &pen, std::optional<QColor> fill)
+{
+    RecordedItem r = make(RecordedItem::Kind::Rect, &pen);
+    const QRectF mapped = placement().mapRect(rect);
+    r.p1 = mapped.topLeft();
+    r.p2 = mapped.bottomRight();
+    r.fill = fill;
+    items_.push_back(r);
+}
+
+void RecordingSurface::drawEllipse(const QPointF &centre, double rx, double ry, std::optional<double> start,
+                                   std::optional<double> end, bool pie, const PenSpec &pen,
+                                   std::optional<QColor> fill)
+{
+    RecordedItem r = make(RecordedItem::Kind::Ellipse, &pen);
+    r.p1 = placement().map(centre);
+    r.rx = rx * placement().m11();
+    r.ry = ry * placement().m22();
+    r.start = start;
+    r.end = end;
+    r.pie = pie;
+    r.fill = fill;
+    items_.push_back(r);
+}
+
+void RecordingSurface::drawPoint(const QPointF &p, const PenSpec &pen)
+{
+    RecordedItem r = make(RecordedItem::Kind::Point, &pen);
+    r.p1 = placement().map(p);
+    items_.push_back(r);
+}
+
+void RecordingSurface::drawImage(const QRectF &target, const QImage &image, const QRectF &source)
+{
+    Q_UNUSED(source);
+    RecordedItem r = make(RecordedItem::Kind::Image);
+    const QRectF mapped = placement().mapRect(target);
+    r.p1 = mapped.topLeft();
+    r.p2 = mapped.bottomRight();
+    r.imageSize = image.size();
+    items_.push_back(r);
+}
+
+void RecordingSurface::clear(const QRectF &rect, const QColor &color)
+{
+    RecordedItem r = make(RecordedItem::Kind::Clear);
+    const QRectF mapped = placement().mapRect(rect);
+    r.p1 = mapped.topLeft();
+    r.p2 = mapped.bottomRight();
+    r.fill = color;
+    items_.push_back(r);
+}
+
+void RecordingSurface::beginPage(int page)
+{
+    currentPage_ = page;
+    ++pages_;
+}
+
+bool RecordingSurface::finishDocument()
+{
+    if (documentStarted())
+        ++ended_;
+    return true;
+}
+
+void RecordingSurface::abortDocument()
+{
+    ++aborted_;
+}
+
+} // namespace gv
