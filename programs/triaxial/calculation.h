@@ -1,0 +1,153 @@
+#pragma once
+// The triaxial test's calculation: derived columns of the readings grids ("Calculate") and the failure
+// analysis of the three specimens ("Graphic"). Pure functions on texts; the form copies boxes and grids in
+// and out and shows the messages.
+#include "platform/texttable.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace gv {
+
+// Columns of a triaxial readings grid; 0, 3, 11 and 12 are typed, the others computed.
+enum TriaxialColumn : int {
+    kColDeform = 0,
+    kColStrain = 1,
+    kColArea = 2,
+    kColReading = 3,
+    kColLoad = 4,
+    kColDeviator = 5,
+    kColHorizontal = 6,
+    kColVertical = 7,
+    kColRatio = 8,
+    kColP = 9,
+    kColQ = 10,
+    kColVolume = 11,
+    kColPorePressure = 12,
+};
+inline constexpr int kTriaxialColumns = 13;
+inline constexpr int kTriaxialSpecimens = 3;
+
+// The nine parameter boxes of one specimen, as typed.
+struct TriaxialSpecimenParameters {
+    QString type;   // txtType: "UU" or another type
+    QString strain; // txtStrain: loading rate, mm/min
+    QString ring;   // txtRing: ring constant, kg/div
+    QString inwc;   // txtInwc: initial water content, %
+    QString fiwc;   // txtFiwc: final water content, %
+    QString cell;   // txtCell: effective cell pressure, t/m^2
+    QString samdia; // txtSamdia: sample diameter, cm
+    QString samhei; // txtSamhei: sample height, cm
+    QString invol;  // txtInvol: back pressure, t/m^2
+};
+
+// Outcome of one specimen's "Calculate": rows written and the problems found (empty when all went well).
+struct TriaxialCalcStatus {
+    int rowsComputed = 0; // rows whose computed cells got values
+    int rowsBlanked = 0;  // rows whose computed cells were left blank for a missing input
+    QStringList messages;
+
+    bool ok() const { return messages.isEmpty(); }
+};
+
+// Computes columns 1, 2 and 4 to 10 of every row of specimen (1..3) up to the first blank deformation.
+// A row whose divisor is zero (height, 1 - strain/100, shown area, shown cell pressure) gets blank computed
+// cells and a message; the run goes on with the next row.
+TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameters, int specimen, TextTable &grid);
+
+// The three result boxes of one specimen: txtE, txtM and txtS.
+struct TriaxialSpecimenBoxes {
+    QString confining;       // txtE: effective confining pressure, the cell pressure text
+    QString maxDeviator;     // txtM: maximum deviator stress
+    QString strainAtFailure; // txtS: strain at failure, %
+};
+
+// The failure state of one specimen.
+struct TriaxialPeak {
+    bool analysed = false;      // false for specimen 2 or 3 without a first deformation: boxes kept
+    bool failed = false;        // a failure row was found
+    int failureRow = -1;        // the first row from row 1 on with the largest deviator stress
+    double maxDeviator = 0;     // deviator stress of the failure row (never below 0)
+    float poreAtFailure = 0;    // u_f, excess pore pressure of the failure row
+    TriaxialSpecimenBoxes boxes; // the boxes after the search
+    QString problem;            // why an analysed specimen has no failure row
+};
+
+// Finds specimen's (1..3) failure row and fills its boxes; a skipped specimen keeps the previous boxes.
+TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const QString &cellText,
+                                    const TriaxialSpecimenBoxes &previous);
+
+// The largest p' and the largest q' of rows 1 onwards, each taken on its own, starting from 0.
+struct TriaxialPathMaxima {
+    float p = 0;
+    float q = 0;
+};
+
+// Collects p'max and q'max of one grid.
+TriaxialPathMaxima CollectPathMaxima(const TextTable &grid);
+
+// The failure line q' = m p' + a' of the stress-path method.
+struct TriaxialFailureLine {
+    float m = 0;       // slope
+    float a = 0;       // intercept, a negative fit clamped to 0
+    double alpha = 0;  // angle of the slope, degrees
+};
+
+// Least-squares line through the points; none with fewer than two distinct p' values.
+std::optional<TriaxialFailureLine> FitStressPathLine(const std::vector<TriaxialPathMaxima> &points);
+
+// The Mohr-Coulomb envelope tau = c' + sigma tan(phi').
+struct MohrCoulombEnvelope {
+    double phi = 0; // friction angle, degrees
+    double c = 0;   // cohesion, t/m^2
+};
+
+// phi' = arcsin(tan alpha'), c' = a' / cos phi'; none when tan alpha' >= 1.
+std::optional<MohrCoulombEnvelope> ConvertToMohrCoulomb(const TriaxialFailureLine &line);
+
+// What the "Graphic" click reads: each specimen's parameters, readings and the result boxes as they stand.
+struct TriaxialSpecimenInput {
+    TriaxialSpecimenParameters parameters;
+    TextTable readings;
+    TriaxialSpecimenBoxes boxes;
+};
+
+// Everything one specimen contributes to the results and graphs.
+struct TriaxialSpecimenResult {
+    TriaxialPeak peak;
+    TriaxialPathMaxima maxima; // p'max, q'max
+    float sigma1 = 0;          // sigma1' at failure, from the boxes: E + M - u_f
+    float sigma3 = 0;          // sigma3' at failure: E - u_f
+    bool inFit = false;        // the specimen is a point of the failure line
+};
+
+// Everything the "Graphic" click computes: boxes, values for the graphs and problems to show.
+struct TriaxialAnalysis {
+    std::array<TriaxialSpecimenResult, kTriaxialSpecimens> specimens;
+    bool uu = false; // specimen 1's type is "UU"
+
+    std::optional<TriaxialFailureLine> line;         // stress-path failure line (never in the UU case)
+    std::optional<MohrCoulombEnvelope> envelope;     // Mohr-Coulomb envelope (never in the UU case)
+    std::optional<double> uuPathLevel;               // UU: q' of the horizontal line of the stress-path graph
+    std::optional<double> uuMohrLevel;               // UU: shear stress of the horizontal line of the Mohr graph
+
+    float deviatorScale = 0; // Dmax: largest of 0 and the three maximum deviator stress boxes
+    double pScale = 0;       // Pmax: largest of 0 and every p' of rows 1 onwards of the three grids
+    double stressScale = 0;  // Smax: largest of 0 and E + M of the three specimens
+    int strainScale = 0;     // Xmax: largest of 0 and nearest(last row's strain) + 1 of the three grids
+
+    QString aText;     // txta: a', "#0.00"
+    QString alphaText; // txtAffa: alpha', "#0.00"
+    QString cText;     // txtc: c', "#0.00"
+    QString phiText;   // txtFee: phi', "#0.00"
+
+    QStringList messages; // problems for the form to show; empty when all went well
+};
+
+// Runs the failure analysis of the "Graphic" click on the three specimens.
+TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxialSpecimens> &input);
+
+} // namespace gv

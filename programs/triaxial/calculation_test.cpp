@@ -1,0 +1,529 @@
+#include "programs/triaxial/calculation.h"
+
+#include "platform/qtprint.h"
+#include "platform/textnum.h"
+
+#include <gtest/gtest.h>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using gv::TextTable;
+using gv::TriaxialAnalysis;
+using gv::TriaxialSpecimenBoxes;
+using gv::TriaxialSpecimenInput;
+using gv::TriaxialSpecimenParameters;
+
+const std::vector<int> kComputedColumns = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+
+TriaxialSpecimenParameters parameters(const char *height, const char *diameter, const char *ring, const char *cell)
+{
+    TriaxialSpecimenParameters p;
+    p.samhei = QString::fromUtf8(height);
+    p.samdia = QString::fromUtf8(diameter);
+    p.ring = QString::fromUtf8(ring);
+    p.cell = QString::fromUtf8(cell);
+    return p;
+}
+
+struct Typed {
+    const char *deform;
+    const char *reading;
+    const char *pore;
+};
+
+// A readings grid as the user types it: deformation, load reading and pore pressure; the rest seeded blank.
+TextTable typedGrid(const std::vector<Typed> &rows)
+{
+    TextTable grid(int(rows.size()), gv::kTriaxialColumns);
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c)
+            grid.setCell(r, c, QStringLiteral("   "));
+        grid.setCell(r, gv::kColDeform, QString::fromUtf8(rows[r].deform));
+        grid.setCell(r, gv::kColReading, QString::fromUtf8(rows[r].reading));
+        grid.setCell(r, gv::kColPorePressure, QString::fromUtf8(rows[r].pore));
+    }
+    return grid;
+}
+
+struct Computed {
+    double strain;
+    double deviator;
+    double p;
+    double q;
+    double pore;
+};
+
+// A grid as "Calculate" leaves it, holding only what the failure analysis reads.
+TextTable computedGrid(const std::vector<Computed> &rows)
+{
+    TextTable grid(int(rows.size()), gv::kTriaxialColumns);
+    for (int r = 0; r < grid.rows(); ++r) {
+        grid.setCell(r, gv::kColDeform, QString::number(r * 50));
+        grid.setCell(r, gv::kColStrain, gv::Format(rows[r].strain, u"#0.00"));
+        grid.setCell(r, gv::kColDeviator, gv::Format(rows[r].deviator, u"#0.00"));
+        grid.setCell(r, gv::kColP, gv::Format(rows[r].p, u"#0.00"));
+        grid.setCell(r, gv::kColQ, gv::Format(rows[r].q, u"#0.00"));
+        grid.setCell(r, gv::kColPorePressure, gv::plainText(rows[r].pore));
+    }
+    return grid;
+}
+
+// A specimen whose only stress-path points are the start (row 0) and one failure reading (row 1).
+TriaxialSpecimenInput pointSpecimen(const char *cell, double deviator, double pMax, double qMax, double pore = 0)
+{
+    TriaxialSpecimenInput in;
+    in.parameters.cell = QString::fromUtf8(cell);
+    in.readings = computedGrid({{0, 0, gv::Val(in.parameters.cell), 0, 0}, {1.5, deviator, pMax, qMax, pore}});
+    return in;
+}
+
+// A specimen 2 or 3 without readings: the grid as freshly seeded, the boxes of an earlier click.
+TriaxialSpecimenInput skippedSpecimen(const char *e = "", const char *m = "", const char *s = "")
+{
+    TriaxialSpecimenInput in;
+    in.readings = typedGrid({{"   ", "   ", "   "}});
+    in.boxes = {QString::fromUtf8(e), QString::fromUtf8(m), QString::fromUtf8(s)};
+    return in;
+}
+
+std::vector<QString> rowTexts(const TextTable &grid, int row)
+{
+    std::vector<QString> out;
+    for (int c = 0; c < grid.cols(); ++c)
+        out.push_back(grid.cell(row, c));
+    return out;
+}
+
+bool hasBadNumber(const QString &text)
+{
+    return text.contains(u"inf", Qt::CaseInsensitive) || text.contains(u"nan", Qt::CaseInsensitive);
+}
+
+void expectNoBadNumbers(const TextTable &grid)
+{
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c)
+            EXPECT_FALSE(hasBadNumber(grid.cell(r, c))) << "row " << r << " column " << c;
+}
+
+void expectNoBadNumbers(const TriaxialAnalysis &a)
+{
+    QStringList texts = {a.aText, a.alphaText, a.cText, a.phiText};
+    for (const auto &s : a.specimens)
+        texts << s.peak.boxes.confining << s.peak.boxes.maxDeviator << s.peak.boxes.strainAtFailure;
+    for (const QString &t : texts)
+        EXPECT_FALSE(hasBadNumber(t)) << t.toStdString();
+    for (const auto &s : a.specimens) {
+        EXPECT_TRUE(std::isfinite(s.sigma1) && std::isfinite(s.sigma3));
+        EXPECT_TRUE(std::isfinite(s.maxima.p) && std::isfinite(s.maxima.q));
+    }
+    if (a.line) {
+        EXPECT_TRUE(std::isfinite(a.line->m) && std::isfinite(a.line->a) && std::isfinite(a.line->alpha));
+    }
+    if (a.envelope) {
+        EXPECT_TRUE(std::isfinite(a.envelope->c) && std::isfinite(a.envelope->phi));
+    }
+    if (a.uuPathLevel) {
+        EXPECT_TRUE(std::isfinite(*a.uuPathLevel));
+    }
+    if (a.uuMohrLevel) {
+        EXPECT_TRUE(std::isfinite(*a.uuMohrLevel));
+    }
+}
+
+QStringList results(const TriaxialAnalysis &a) { return {a.aText, a.alphaText, a.cText, a.phiText}; }
+
+// ---- Reading calculation ----
+
+// The published example: H = 7.6 cm, D = 3.8 cm, R = 0.35 kg/div, sigma3 = 10 t/m^2.
+TEST(CalculateReadings, WorkedExampleAllColumns)
+{
+    const auto params = parameters("7.6", "3.8", "0.35", "10");
+    TextTable grid = typedGrid({{"0", "0", "0"}, {"50", "18", "0.4"}, {"120", "29", "0.9"}});
+    grid.setCell(1, gv::kColVolume, QStringLiteral("2.5"));
+    const TextTable before = grid;
+
+    const gv::TriaxialCalcStatus status = gv::CalculateReadings(params, 1, grid);
+    EXPECT_TRUE(status.ok());
+    EXPECT_EQ(status.rowsComputed, 3);
+
+    const std::vector<std::vector<QString>> expected = {
+        {"0", "0.00", "11.35", "0", "0.000", "0.00", "10.00", "10.00", "1.00", "10.00", "0.00", "   ", "0"},
+        {"50", "0.66", "11.42", "18", "6.300", "5.52", "10.00", "15.52", "1.55", "12.36", "2.76", "2.5", "0.4"},
+        {"120", "1.58", "11.53", "29", "10.150", "8.80", "10.00", "18.80", "1.88", "13.50", "4.40", "   ", "0.9"},
+    };
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(rowTexts(grid, r), expected[r]) << "row " << r;
+    EXPECT_EQ(grid.rows(), before.rows());
+
+    // Specimens 2 and 3 write the load with two decimals; everything else is the same.
+    for (int specimen : {2, 3}) {
+        TextTable other = before;
+        gv::CalculateReadings(params, specimen, other);
+        EXPECT_EQ(other.cell(0, gv::kColLoad), "0.00");
+        EXPECT_EQ(other.cell(1, gv::kColLoad), "6.30");
+        EXPECT_EQ(other.cell(2, gv::kColLoad), "10.15");
+        EXPECT_EQ(other.cell(2, gv::kColDeviator), "8.80");
+        EXPECT_EQ(other.cell(2, gv::kColP), "13.50");
+    }
+}
+
+TEST(CalculateReadings, StopsAtFirstBlankDeformationAndOverwritesOldResults)
+{
+    const auto params = parameters("7.6", "3.8", "0.35", "10");
+    TextTable grid = typedGrid({{"0", "0", "0"}, {"50", "18", "0.4"}, {"  ", "5", ""}, {"120", "29", "0.9"}});
+    for (int c : kComputedColumns)
+        grid.setCell(1, c, QStringLiteral("99.99")); // loaded from the table before
+    grid.setCell(3, gv::kColStrain, QStringLiteral("7.77"));
+    const TextTable before = grid;
+
+    const gv::TriaxialCalcStatus status = gv::CalculateReadings(params, 1, grid);
+    EXPECT_TRUE(status.ok());
+    EXPECT_EQ(status.rowsComputed, 2);
+    EXPECT_EQ(grid.cell(1, gv::kColDeviator), "5.52");
+    EXPECT_EQ(grid.cell(1, gv::kColQ), "2.76");
+    EXPECT_EQ(rowTexts(grid, 2), rowTexts(before, 2));
+    EXPECT_EQ(rowTexts(grid, 3), rowTexts(before, 3));
+
+    // A freshly seeded grid is left as it is.
+    TextTable seeded = typedGrid({{"   ", "   ", "   "}});
+    const TextTable seededBefore = seeded;
+    EXPECT_TRUE(gv::CalculateReadings(params, 2, seeded).ok());
+    EXPECT_EQ(seeded, seededBefore);
+}
+
+// Zero divisors: the row's computed cells are blank, the message names the input, other rows are computed.
+TEST(CalculateReadings, ZeroDivisorsBlankTheRowAndNameTheInput)
+{
+    struct Case {
+        const char *name;
+        TriaxialSpecimenParameters params;
+        std::vector<Typed> rows;
+        int specimen;
+        QString message;
+        std::vector<bool> computed; // per row
+    };
+    const std::vector<Typed> threeRows = {{"0", "0", "0"}, {"50", "18", "0.4"}, {"120", "29", "0.9"}};
+    const std::vector<Case> cases = {
+        {"blank height", parameters("", "3.8", "0.35", "10"), threeRows, 2,
+         "Specimen 2: the sample height is missing or 0.", {false, false, false}},
+        {"zero height", parameters("0", "3.8", "0.35", "10"), threeRows, 1,
+         "Specimen 1: the sample height is missing or 0.", {false, false, false}},
+        {"blank diameter", parameters("7.6", " ", "0.35", "10"), threeRows, 3,
+         "Specimen 3: the sample diameter is missing or too small: the corrected area is 0.00.",
+         {false, false, false}},
+        // D = 0.05 cm: area 0.00196 cm^2 shows 0.00.
+        {"area shows 0.00", parameters("7.6", "0.05", "0.35", "10"), threeRows, 1,
+         "Specimen 1: the sample diameter is missing or too small: the corrected area is 0.00.",
+         {false, false, false}},
+        {"blank cell pressure", parameters("7.6", "3.8", "0.35", ""), threeRows, 2,
+         "Specimen 2: the cell pressure is missing or 0.", {false, false, false}},
+        {"cell pressure shows 0.00", parameters("7.6", "3.8", "0.35", "0.004"), threeRows, 1,
+         "Specimen 1: the cell pressure is missing or 0.", {false, false, false}},
+        // H = 1 cm: d = 1000 gives 1000 x 0.01 / 10 x 100 = 100.00 %; d = 500 gives 50 %.
+        {"strain of 100 %", parameters("1", "3.8", "0.35", "10"),
+         {{"0", "0", "0"}, {"1000", "18", "0"}, {"500", "29", "0"}}, 2,
+         "Specimen 2: reading 2 reaches a strain of 100 %; its corrected area has no value.", {true, false, true}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextTable grid = typedGrid(c.rows);
+        for (int r = 0; r < grid.rows(); ++r)
+            for (int col : kComputedColumns)
+                grid.setCell(r, col, QStringLiteral("1.23")); // results of an earlier run
+        const gv::TriaxialCalcStatus status = gv::CalculateReadings(c.params, c.specimen, grid);
+        EXPECT_EQ(status.messages, QStringList{c.message});
+        for (int r = 0; r < grid.rows(); ++r) {
+            for (int col : kComputedColumns) {
+                const QString text = grid.cell(r, col);
+                if (c.computed[r]) {
+                    EXPECT_NE(text, "1.23") << "row " << r << " col " << col;
+                } else {
+                    EXPECT_EQ(text, "") << "row " << r << " col " << col;
+                }
+            }
+        }
+        expectNoBadNumbers(grid);
+    }
+
+    // The rows around the 100 % row are computed as usual: 50 % strain doubles the area (11.35 -> 22.69).
+    TextTable grid = typedGrid({{"0", "0", "0"}, {"1000", "18", "0"}, {"500", "29", "0"}});
+    gv::CalculateReadings(parameters("1", "3.8", "0.35", "10"), 2, grid);
+    EXPECT_EQ(grid.cell(0, gv::kColArea), "11.35");
+    EXPECT_EQ(grid.cell(2, gv::kColStrain), "50.00");
+    EXPECT_EQ(grid.cell(2, gv::kColArea), "22.69");
+}
+
+// ---- Failure analysis ----
+
+// A consolidated-undrained test computed by hand, from the typed readings to c' and phi'.
+//   H = 10 cm, D = 5 cm, R = 0.5 kg/div; A0 = 5^2 x (22/7) / 4 = 19.642857 cm^2.
+//   d = 100, 200, 300 (x 0.01 mm) -> strain = d x 0.01 / (10 x 10) x 100 = 1.00, 2.00, 3.00 %;
+//   A = 19.642857 / (1 - strain/100) = 19.84, 20.04, 20.25 cm^2.
+//   Specimen 1, sigma3 = 10, r = 40, 61, 58, u = 1, 2, 2.5: P = 20.000, 30.500, 29.000 kg,
+//     dsigma = P / A x 10 = 10.08, 15.22, 14.32; at row 2 sigma1 = 25.22, ratio 2.52,
+//     p' = (10 + 25.22) / 2 - 2 = 15.61, q' = (25.22 - 10) / 2 = 7.61.
+//   Specimen 2, sigma3 = 20, r = 70, 101, 95, u = 2, 4, 5: dsigma = 17.64, 25.20, 23.46;
+//     p' = 26.82, 28.60, 26.73; q' = 8.82, 12.60, 11.73.
+//   Specimen 3, sigma3 = 30, r = 100, 141, 136, u = 3, 6, 7.5: dsigma = 25.20, 35.18, 33.58;
+//     p' = 39.60, 41.59, 39.29; q' = 12.60, 17.59, 16.79.
+//   Peaks at row 2: (p'max, q'max) = (15.61, 7.61), (28.60, 12.60), (41.59, 17.59), on one line with
+//     steps 12.99 and 4.99: m = 4.99 / 12.99 = 0.38414, a' = 7.61 - 0.38414 x 15.61 = 1.6135 -> 1.61,
+//     alpha' = atan 0.38414 = 21.014 deg, phi' = asin 0.38414 = 22.590 deg,
+//     c' = 1.6135 / cos 22.590 deg = 1.6135 / 0.92328 = 1.7476 -> 1.75.
+//   sigma3' = sigma3 - u_f = 8, 16, 24; sigma1' = sigma3 + dsigma_max - u_f = 23.22, 41.20, 59.18.
+//   Graph scales: Dmax = 35.18, Pmax = 41.59, Smax = 30 + 35.18 = 65.18, Xmax = nearest(3.00) + 1 = 4.
+TEST(AnalyseFailure, HandComputedConsolidatedUndrainedTest)
+{
+    const char *cells[] = {"10", "20", "30"};
+    const std::vector<std::vector<Typed>> readings = {
+        {{"0", "0", "0"}, {"100", "40", "1"}, {"200", "61", "2"}, {"300", "58", "2.5"}},
+        {{"0", "0", "0"}, {"100", "70", "2"}, {"200", "101", "4"}, {"300", "95", "5"}},
+        {{"0", "0", "0"}, {"100", "100", "3"}, {"200", "141", "6"}, {"300", "136", "7.5"}},
+    };
+    std::array<TriaxialSpecimenInput, 3> input;
+    for (int j = 0; j < 3; ++j) {
+        input[j].parameters = parameters("10", "5", "0.5", cells[j]);
+        input[j].parameters.type = QStringLiteral("CU");
+        input[j].readings = typedGrid(readings[j]);
+        ASSERT_TRUE(gv::CalculateReadings(input[j].parameters, j + 1, input[j].readings).ok());
+    }
+    const std::vector<QString> row2 = {"200", "2.00", "20.04", "61", "30.500", "15.22", "10.00",
+                                       "25.22", "2.52",  "15.61", "7.61", "   ", "2"};
+    EXPECT_EQ(rowTexts(input[0].readings, 2), row2);
+    EXPECT_EQ(input[0].readings.cell(3, gv::kColArea), "20.25");
+    EXPECT_EQ(input[1].readings.cell(2, gv::kColP), "28.60");
+    EXPECT_EQ(input[2].readings.cell(2, gv::kColQ), "17.59");
+
+    const TriaxialAnalysis a = gv::AnalyseFailure(input);
+    EXPECT_TRUE(a.messages.isEmpty()) << a.messages.join(u'\n').toStdString();
+    EXPECT_FALSE(a.uu);
+    const char *maxima[] = {"15.22", "25.2", "35.18"};
+    const double sigma1[] = {23.22, 41.20, 59.18};
+    const double sigma3[] = {8, 16, 24};
+    for (int j = 0; j < 3; ++j) {
+        const auto &s = a.specimens[j];
+        EXPECT_EQ(s.peak.boxes.confining, cells[j]);
+        EXPECT_EQ(s.peak.boxes.maxDeviator, maxima[j]);
+        EXPECT_EQ(s.peak.boxes.strainAtFailure, "2");
+        EXPECT_EQ(s.peak.failureRow, 2);
+        EXPECT_TRUE(s.inFit);
+        EXPECT_NEAR(s.sigma1, sigma1[j], 1e-4);
+        EXPECT_NEAR(s.sigma3, sigma3[j], 1e-4);
+    }
+    EXPECT_FLOAT_EQ(a.specimens[1].maxima.p, 28.60f);
+    EXPECT_FLOAT_EQ(a.specimens[1].maxima.q, 12.60f);
+    ASSERT_TRUE(a.line && a.envelope);
+    EXPECT_NEAR(a.line->m, 0.38414, 1e-5);
+    EXPECT_NEAR(a.line->a, 1.6135, 1e-3);
+    EXPECT_NEAR(a.envelope->c, 1.7476, 1e-3);
+    EXPECT_EQ(results(a), (QStringList{"1.61", "21.01", "1.75", "22.59"}));
+
+    EXPECT_FLOAT_EQ(a.deviatorScale, 35.18f);
+    EXPECT_DOUBLE_EQ(a.pScale, 41.59);
+    EXPECT_NEAR(a.stressScale, 65.18, 1e-9);
+    EXPECT_EQ(a.strainScale, 4);
+}
+
+// The published example: p'max = 10, 20, 30 and q'max = 7, 11, 15.
+TEST(AnalyseFailure, WorkedExampleOfTheFailureLine)
+{
+    const auto line = gv::FitStressPathLine({{10, 7}, {20, 11}, {30, 15}});
+    ASSERT_TRUE(line);
+    EXPECT_FLOAT_EQ(line->m, 0.4f);
+    EXPECT_FLOAT_EQ(line->a, 3.0f);
+    const auto envelope = gv::ConvertToMohrCoulomb(*line);
+    ASSERT_TRUE(envelope);
+
+    const TriaxialAnalysis a = gv::AnalyseFailure(
+        {pointSpecimen("10", 8, 10, 7), pointSpecimen("20", 12, 20, 11), pointSpecimen("30", 16, 30, 15)});
+    EXPECT_TRUE(a.messages.isEmpty());
+    EXPECT_EQ(results(a), (QStringList{"3.00", "21.80", "3.27", "23.58"}));
+}
+
+TEST(FindPeakDeviatorStress, FailureRowRules)
+{
+    struct Case {
+        const char *name;
+        std::vector<double> deviators; // row 0 first
+        int failureRow;
+        const char *maxText;
+    };
+    const std::vector<Case> cases = {
+        {"highest row", {0, 3, 7.5, 6}, 2, "7.5"},
+        {"equal peaks take the earlier row", {0, 4, 9.3, 5, 9.3}, 2, "9.3"},
+        {"row 0 is never the failure row", {20, 4, 6, 5}, 2, "6"},
+        {"no load: row 1 with 0", {0, 0, 0}, 1, "0"},
+        {"negative rows before a zero", {0, -2, 0, -1}, 2, "0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Computed> rows;
+        for (std::size_t i = 0; i < c.deviators.size(); ++i)
+            rows.push_back({0.5 * double(i), c.deviators[i], 0, 0, 0.1 * double(i)});
+        const auto peak = gv::FindPeakDeviatorStress(1, computedGrid(rows), QStringLiteral("15"), {});
+        EXPECT_TRUE(peak.failed);
+        EXPECT_EQ(peak.failureRow, c.failureRow);
+        EXPECT_EQ(peak.boxes.maxDeviator, c.maxText);
+        EXPECT_EQ(peak.boxes.strainAtFailure, gv::plainText(0.5 * c.failureRow));
+        EXPECT_FLOAT_EQ(peak.poreAtFailure, float(0.1 * c.failureRow));
+        EXPECT_EQ(peak.boxes.confining, "15");
+    }
+}
+
+// p'max and q'max are separate maxima: the point (8.4, 3.1) lies on no single row.
+TEST(CollectPathMaxima, SeparateMaximaFromRowOne)
+{
+    const TextTable grid =
+        computedGrid({{0, 0, 50, 40, 0}, {1, 4, 8.4, 2.0, 0}, {2, 6, 7.9, 3.1, 0}, {3, 5, 6, 2.5, 0}});
+    const auto maxima = gv::CollectPathMaxima(grid);
+    EXPECT_FLOAT_EQ(maxima.p, 8.4f);
+    EXPECT_FLOAT_EQ(maxima.q, 3.1f);
+
+    const auto single = gv::CollectPathMaxima(computedGrid({{0, 0, 50, 40, 0}}));
+    EXPECT_EQ(single.p, 0.0f);
+    EXPECT_EQ(single.q, 0.0f);
+}
+
+// Specimen 3 without readings keeps its boxes and is no point of the fit: the line through (10, 7) and (20, 11)
+// is that of the worked example (m = 0.4, a' = 3), where a point (0, 0) would give m = 0.55, a' = 0.5.
+TEST(AnalyseFailure, SkippedSpecimenKeepsItsBoxesAndStaysOutOfTheFit)
+{
+    const TriaxialAnalysis a = gv::AnalyseFailure(
+        {pointSpecimen("10", 8, 10, 7), pointSpecimen("20", 12, 20, 11), skippedSpecimen("30", "9.9", "4")});
+    EXPECT_TRUE(a.messages.isEmpty());
+    const auto &third = a.specimens[2];
+    EXPECT_FALSE(third.peak.analysed);
+    EXPECT_FALSE(third.inFit);
+    EXPECT_EQ(third.peak.boxes.confining, "30");
+    EXPECT_EQ(third.peak.boxes.maxDeviator, "9.9");
+    EXPECT_EQ(third.peak.boxes.strainAtFailure, "4");
+    EXPECT_EQ(third.peak.poreAtFailure, 0.0f);
+    EXPECT_FLOAT_EQ(third.sigma3, 30.0f); // Mohr circle from the kept boxes
+    EXPECT_FLOAT_EQ(third.sigma1, 39.9f);
+    EXPECT_EQ(results(a), (QStringList{"3.00", "21.80", "3.27", "23.58"}));
+}
+
+// (10, 2), (20, 7), (30, 12): m = 0.5, a' = 7 - 0.5 x 20 = -3 -> 0; alpha' = atan 0.5 = 26.57 deg,
+// phi' = asin 0.5 = 30 deg, c' = 0 / cos 30 deg = 0.
+TEST(AnalyseFailure, NegativeInterceptIsClampedAndTheSlopeKept)
+{
+    const TriaxialAnalysis a = gv::AnalyseFailure(
+        {pointSpecimen("10", 4, 10, 2), pointSpecimen("20", 14, 20, 7), pointSpecimen("30", 24, 30, 12)});
+    EXPECT_TRUE(a.messages.isEmpty());
+    ASSERT_TRUE(a.line);
+    EXPECT_FLOAT_EQ(a.line->m, 0.5f);
+    EXPECT_EQ(a.line->a, 0.0f);
+    EXPECT_EQ(results(a), (QStringList{"0.00", "26.57", "0.00", "30.00"}));
+}
+
+// Only specimen 1's type decides, trimmed and in capitals. Specimen 1: sigma3 = 10, dsigma_max = 12.4,
+// u_f = 0 -> a' = c' = 12.4 / 2 = 6.20. Mean lines: q'max 6.2 and 7.0 -> 6.6; specimen 2 has
+// dsigma_max = 14 with u_f = 1 (sigma1' - sigma3' = 14) -> (12.4 + 14) / 2 / 2 = 6.6; specimen 3 has no
+// readings, so its q'max and sigma1' are 0 and the means stop there.
+TEST(AnalyseFailure, UnconsolidatedUndrainedCase)
+{
+    struct Case {
+        const char *type1;
+        const char *type2;
+        bool uu;
+    };
+    const std::vector<Case> cases = {{"UU", "CU", true}, {" UU ", "", true}, {"uu", "UU", false},
+                                     {"Uu", "UU", false}, {"CU", "UU", false}, {"UUU", "UU", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type1);
+        std::array<TriaxialSpecimenInput, 3> input = {pointSpecimen("10", 12.4, 16.2, 6.2),
+                                                      pointSpecimen("20", 14, 26, 7, 1), skippedSpecimen()};
+        input[0].parameters.type = QString::fromUtf8(c.type1);
+        input[1].parameters.type = QString::fromUtf8(c.type2);
+        const TriaxialAnalysis a = gv::AnalyseFailure(input);
+        EXPECT_EQ(a.uu, c.uu);
+        expectNoBadNumbers(a);
+        if (c.uu) {
+            EXPECT_TRUE(a.messages.isEmpty());
+            EXPECT_EQ(results(a), (QStringList{"6.20", "0.00", "6.20", "0.00"}));
+            EXPECT_FALSE(a.line || a.envelope);
+            ASSERT_TRUE(a.uuPathLevel && a.uuMohrLevel);
+            EXPECT_NEAR(*a.uuPathLevel, 6.6, 1e-5);
+            EXPECT_NEAR(*a.uuMohrLevel, 6.6, 1e-5);
+        } else {
+            // Fitted through (16.2, 6.2) and (26, 7): m = 0.8 / 9.8 = 0.08163, alpha' = 4.67 deg.
+            ASSERT_TRUE(a.line);
+            EXPECT_EQ(a.alphaText, "4.67");
+            EXPECT_FALSE(a.uuPathLevel || a.uuMohrLevel);
+        }
+    }
+}
+
+// The analysis cannot go on: a message, the boxes concerned blank, no "inf" or "nan" anywhere.
+TEST(AnalyseFailure, UnanswerableCasesGiveMessagesAndBlankBoxes)
+{
+    struct Case {
+        const char *name;
+        std::array<TriaxialSpecimenInput, 3> input;
+        QStringList messages;
+        QStringList results; // a', alpha', c', phi'
+    };
+    TriaxialSpecimenInput onlyFirstReading;
+    onlyFirstReading.parameters.cell = QStringLiteral("20");
+    onlyFirstReading.readings = computedGrid({{0, 0, 20, 0, 0}});
+    onlyFirstReading.boxes = {"20", "55.5", "9"}; // from an earlier click
+    TriaxialSpecimenInput allNegative;
+    allNegative.parameters.cell = QStringLiteral("10");
+    allNegative.readings = computedGrid({{0, 0, 10, 0, 0}, {1, -1.5, 9, -0.75, 0}, {2, -2, 8, -1, 0}});
+    TriaxialSpecimenInput uuZero = pointSpecimen("0", 0, 0, 0);
+    uuZero.parameters.type = QStringLiteral("UU");
+
+    const QString noLine =
+        QStringLiteral("The failure line needs at least two specimens with a failure and different maximum p': "
+                       "a', α', c' and φ' are left blank.");
+    const std::vector<Case> cases = {
+        {"specimen 2 without a reading after the first",
+         {pointSpecimen("10", 8, 10, 7), onlyFirstReading, pointSpecimen("30", 16, 30, 15)},
+         {"Specimen 2: there is no reading after the first one, so no failure can be found."},
+         // fitted through specimens 1 and 3 only: the worked example's line
+         {"3.00", "21.80", "3.27", "23.58"}},
+        {"specimen 1 with only negative deviator stresses",
+         {allNegative, pointSpecimen("20", 12, 20, 11), skippedSpecimen()},
+         {"Specimen 1: no deviator stress of 0 or more after the first reading, so no failure can be found.", noLine},
+         {"", "", "", ""}},
+        {"one specimen", {pointSpecimen("10", 8, 10, 7), skippedSpecimen(), skippedSpecimen()}, {noLine},
+         {"", "", "", ""}},
+        {"equal p'max",
+         {pointSpecimen("10", 8, 12, 7), pointSpecimen("20", 12, 12, 11), pointSpecimen("30", 16, 12, 15)}, {noLine},
+         {"", "", "", ""}},
+        {"slope of 45 degrees",
+         {pointSpecimen("10", 8, 10, 11), pointSpecimen("20", 12, 20, 21), pointSpecimen("30", 16, 30, 31)},
+         {"The failure line is at 45 degrees or steeper (tan α' ≥ 1): no friction angle φ' exists, so c' and φ' "
+          "are left blank."},
+         {"1.00", "45.00", "", ""}},
+        {"UU without stress in specimen 1", {uuZero, skippedSpecimen(), skippedSpecimen()},
+         {"No specimen has a q' above 0: the stress path graph gets no UU line.",
+          "No specimen has an effective major principal stress above 0 at failure: the Mohr circle graph gets no UU line."},
+         {"0.00", "0.00", "0.00", "0.00"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TriaxialAnalysis a = gv::AnalyseFailure(c.input);
+        EXPECT_EQ(a.messages, c.messages);
+        EXPECT_EQ(results(a), c.results);
+        expectNoBadNumbers(a);
+        EXPECT_FALSE(a.uuPathLevel);
+        EXPECT_FALSE(a.uuMohrLevel);
+    }
+
+    // A specimen without a failure row shows its cell pressure and no stale peak, and is no point of the fit.
+    const TriaxialAnalysis a = gv::AnalyseFailure(cases[0].input);
+    const auto &second = a.specimens[1];
+    EXPECT_TRUE(second.peak.analysed);
+    EXPECT_FALSE(second.peak.failed);
+    EXPECT_FALSE(second.inFit);
+    EXPECT_EQ(second.peak.boxes.confining, "20");
+    EXPECT_EQ(second.peak.boxes.maxDeviator, "");
+    EXPECT_EQ(second.peak.boxes.strainAtFailure, "");
+}
+
+} // namespace

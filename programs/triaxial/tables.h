@@ -1,0 +1,44 @@
+#pragma once
+// The triaxial program's own tables in the project database: DATA (three specimens) and TEST1 to TEST3
+// (the readings of each specimen), their creation, loading and saving.
+#include "frame/projectheader.h"
+#include "platform/database.h"
+#include "platform/texttable.h"
+#include "programs/triaxial/calculation.h"
+
+#include <QString>
+#include <array>
+
+namespace gv {
+
+// The seed value of every cell of a new table: three blanks.
+inline const QString kTriaxialSeed = QStringLiteral("   ");
+// Readings rows seeded in each TEST table.
+inline constexpr int kTriaxialSeededReadings = 90;
+
+// Names of the readings tables, specimen 1..3.
+QString triaxialReadingsTable(int specimen);
+
+// Creates and seeds each of DATA, TEST1, TEST2, TEST3 that the project lacks; existing tables stay as they are.
+// Returns false (error in db.lastError()) when a table could not be created; the others are still tried.
+bool EnsureTriaxialTables(Database &db);
+
+// What a triaxial project holds besides its header.
+struct TriaxialTestData {
+    std::array<TriaxialSpecimenParameters, kTriaxialSpecimens> parameters;
+    std::array<TextTable, kTriaxialSpecimens> readings; // 13 columns; rows up to the first blank deformation
+};
+
+// Loads the specimen parameters and every stored reading up to the first blank deformation (none for a
+// readings table that is missing: the error says which). A grid with no reading keeps one row of blanks.
+bool LoadTestData(Database &db, TriaxialTestData &data);
+
+// Saves the general data, the parameters and the readings as one transaction: all is written or nothing.
+// Readings beyond the seeded rows are added; rows after the last reading are reset to blanks, so a
+// deformation cleared since the last save does not bring old readings back.
+bool SaveTestData(Database &db, const ProjectHeaderRecord &general, const TriaxialTestData &data);
+
+// The number of readings of a grid: rows up to (not including) the first blank deformation.
+int triaxialReadingCount(const TextTable &readings);
+
+} // namespace gv
