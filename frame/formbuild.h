@@ -1,0 +1,34 @@
+#pragma once
+// Places controls on a form the way the programs lay them out: positions and sizes in twips (15 per pixel).
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QFont;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace gv {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// A rectangle given in twips, in pixels.
+QRect twipsRect(int x, int y, int width, int height);
+
+// A label with its caption at (x, y) twips; its width follows the text unless given.
+QLabel *placeLabel(QWidget *parent, const QString &caption, int x, int y, int width = 0, int height = 0);
+// A single-line text box named name at (x, y) with the size in twips.
+QLineEdit *placeBox(QWidget *parent, const QString &name, int x, int y, int width, int height);
+// A push button named name with its caption.
+QPushButton *placeButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
+                         int height);
+// A frame with a caption.
+QGroupBox *placeFrame(QWidget *parent, const QString &caption, int x, int y, int width, int height);
+
+// Sets a widget's background and text colours (an invalid colour leaves that one as it is).
+void setColors(QWidget *widget, const QColor &background, const QColor &text = QColor());
+
+} // namespace gv

@@ -1,0 +1,574 @@
+#include "programs/triaxial/form.h"
+
+#include "frame/connections.h"
+#include "frame/filepanel.h"
+#include "frame/formbuild.h"
+#include "frame/gridtable.h"
+#include "frame/statusbar.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+#include "programs/triaxial/graphs.h"
+#include "programs/triaxial/tables.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace gv {
+
+namespace {
+
+// The tab strip of the original pages took this much of each page's height.
+constexpr int kTabStrip = 300;
+const QList<int> kComputedColumns{kColStrain, kColArea, kColLoad, kColDeviator, kColHorizontal,
+                                  kColVertical, kColRatio, kColP, kColQ};
+const QColor kComputedCell = bgr(0x00FFFFC0);
+const QColor kBlue = bgr(0x00FF0000);
+const QString kTitle = QStringLiteral("Triaxial Compression Test");
+
+// Parameter boxes of a specimen in the order of the Enter walk, with their captions and places.
+struct ParameterBox {
+    const char *name;
+    const char *caption;
+    int frame, row;
+};
+const ParameterBox kParameterBoxes[9] = {
+    {"txtType", "Type of Test", 0, 0},
+    {"txtStrain", "Loading Rate (mm/min)", 0, 1},
+    {"txtRing", "Ring Constant (kg/div.)", 0, 2},
+    {"txtInwc", "Initial Water Content (%)", 1, 0},
+    {"txtFiwc", "Final Water Content (%)", 1, 1},
+    {"txtCell", "Eff. Cell Pressure (t/m^2)", 1, 2},
+    {"txtSamdia", "Sample Diameter (cm)", 2, 0},
+    {"txtSamhei", "Sample Height (cm)", 2, 1},
+    {"txtInvol", "Back Pressure (t/m^2)", 2, 2},
+};
+
+const char *kHeadCaptions[13][3] = {
+    {"Deform", "x 0.01", "(mm)"},   {"Strain", "   ", "(%)"},        {"Correct", "Area", "(cm^2)"},
+    {"Load", "Reading", "(div)"},   {"Load", "   ", "(kg)"},         {"Deviator", "Stress", "(t/m^2)"},
+    {"Horiz.", "Press.", "(t/m^2)"}, {"Vertical", "Press.", "(t/m^2)"}, {"Principal", "Stress", "Ratio"},
+    {"p'", "  ", "(t/m^2)"},        {"q'", "  ", "(t/m^2)"},         {"Volume", "Change", "(Rdg,cc)"},
+    {"Excess", "Pore Press.", "(t/m^2)"},
+};
+
+QLabel *placeGraph(QWidget *parent, const QString &name, int x, int y, TriaxialGraph which)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    const QSizeF outer = triaxialGraphLayout(which).outer;
+    label->setGeometry(twipsRect(x, y, int(outer.width()), int(outer.height())));
+    return label;
+}
+
+QLineEdit *placeResultBox(QWidget *parent, const QString &name, int x, int y, const QColor &background = QColor())
+{
+    QLineEdit *box = placeBox(parent, name, x, y, 1095, 285);
+    box->setReadOnly(true);
+    if (background.isValid())
+        setColors(box, background);
+    return box;
+}
+
+} // namespace
+
+TriaxialForm::TriaxialForm(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmTriaxial"));
+    setWindowTitle(kTitle);
+    setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    central->setMinimumSize(twipsRect(0, 0, 12015, 8535).size());
+
+    m_labName = new QLabel(central);
+    m_labName->setObjectName(QStringLiteral("txtLabName"));
+    m_labName->setGeometry(twipsRect(120, 120, 11775, 615));
+    m_labName->setAlignment(Qt::AlignCenter);
+    m_labName->setFont(makeFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    setColors(m_labName, bgr(0x00C0FFC0), bgr(0x00000080));
+
+    buildGeneralData(central);
+
+    m_tabs = new QTabWidget(central);
+    m_tabs->setObjectName(QStringLiteral("SSTData"));
+    m_tabs->setGeometry(twipsRect(120, 2400, 9735, 5415));
+    const QStringList tabs{QStringLiteral("Data Monitor(No.1)"), QStringLiteral("Data Monitor(No.2)"),
+                           QStringLiteral("Data Monitor(No.3)"), QStringLiteral("Summary"),
+                           QStringLiteral("Mohr 's Circle"), QStringLiteral("Database of Files")};
+    for (int t = 0; t < tabs.size(); ++t) {
+        auto *page = new QWidget;
+        m_tabs->addTab(page, tabs[t]);
+        if (t < 3)
+            buildSpecimenPage(t, page);
+    }
+    buildSummaryPage(m_tabs->widget(3));
+    buildMohrPage(m_tabs->widget(4));
+    m_files = new ProjectFilePanel(QStringLiteral("TRIAXIAL*.mdb"), m_tabs->widget(5));
+    m_files->setGeometry(0, 0, m_tabs->width() - 8, m_tabs->height() - kTabStrip / kTwipsPerPixel);
+    connect(m_files, &ProjectFilePanel::projectOpened, this, [this] { Form_Load(); });
+
+    auto *buttons = new QWidget(central);
+    buttons->setGeometry(twipsRect(9960, 5595, 1935, 2220));
+    m_calculate = placeButton(buttons, QStringLiteral("cmdcalculate"), QStringLiteral("Calculate"), 240, 360, 1455, 375);
+    m_graphic = placeButton(buttons, QStringLiteral("cmdCal"), QStringLiteral("Graphic"), 240, 960, 1455, 375);
+    m_preview = placeButton(buttons, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 1470, 1455, 375);
+    m_print = placeButton(buttons, QStringLiteral("cmdPrint"), QStringLiteral("Print Report"), 240, 1800, 1455, 375);
+    m_print->hide();
+    connect(m_calculate, &QPushButton::clicked, this, &TriaxialForm::CalculateClick);
+    connect(m_graphic, &QPushButton::clicked, this, &TriaxialForm::GraphicClick);
+    connect(m_preview, &QPushButton::clicked, this, [this] {
+        Messages::show(this, QStringLiteral("Print Preview"), QStringLiteral("Printing is not available yet."),
+                       Messages::Icon::Information);
+    });
+
+    m_status = new ProgramStatusBar(central);
+    m_status->setGeometry(twipsRect(120, 7800, 9735, 615));
+    buildToolbar();
+}
+
+TriaxialForm::~TriaxialForm() = default;
+
+void TriaxialForm::buildGeneralData(QWidget *central)
+{
+    QGroupBox *frame = placeFrame(central, QStringLiteral("General Data"), 120, 840, 11775, 1455);
+    frame->setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    const QFont plain = makeFont(QStringLiteral("MS Sans Serif"), 8.25);
+    auto label = [&](const char *caption, int x, int y) {
+        QLabel *l = placeLabel(frame, QString::fromUtf8(caption), x, y + 30);
+        setColors(l, QColor(), kBlue);
+        l->setFont(plain);
+    };
+    auto box = [&](const char *name, int x, int y, int width) {
+        QLineEdit *b = placeBox(frame, QString::fromLatin1(name), x, y, width, 315);
+        b->setFont(plain);
+        return b;
+    };
+    label("Project Name", 240, 240);
+    m_project = box("txtProject", 1320, 240, 4695);
+    label("Location", 240, 600);
+    m_location = box("txtLocation", 1320, 600, 4695);
+    label("Soil Sample", 240, 960);
+    m_soil = box("txtSoil", 1320, 960, 4695);
+    label("Date of Test", 6360, 240);
+    m_date = new QDateEdit(frame);
+    m_date->setObjectName(QStringLiteral("DTPDate"));
+    m_date->setGeometry(twipsRect(7320, 240, 1935, 315));
+    m_date->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
+    m_date->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_date->setCalendarPopup(true);
+    m_date->setFont(plain);
+    label("Tested by", 6360, 600);
+    m_test = box("txtTest", 7320, 600, 1935);
+    label("Checked by", 6360, 960);
+    m_check = box("txtCheck", 7320, 960, 1935);
+    label("Sample No.", 9600, 240);
+    m_sample = box("txtSample", 10560, 240, 855);
+    label("Boring No.", 9600, 600);
+    m_boring = box("txtBoring", 10560, 600, 855);
+    label("Depth (m)", 9600, 960);
+    m_depth = box("txtDepth", 10560, 960, 855);
+}
+
+void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
+{
+    Specimen &s = m_specimens[j];
+    const int frameX[3] = {120, 3240, 6480};
+    const int frameW[3] = {3015, 3135, 3135};
+    const int boxX[3] = {2040, 2160, 2160};
+    QGroupBox *frames[3];
+    for (int f = 0; f < 3; ++f)
+        frames[f] = placeFrame(page, QString(), frameX[f], 360 - kTabStrip, frameW[f], 1095);
+    for (int p = 0; p < 9; ++p) {
+        const ParameterBox &b = kParameterBoxes[p];
+        QLabel *l = placeLabel(frames[b.frame], QString::fromLatin1(b.caption), 240, 240 + 240 * b.row);
+        setColors(l, QColor(), kBlue);
+        QLineEdit *box = placeBox(frames[b.frame], QStringLiteral("%1_%2").arg(QString::fromLatin1(b.name)).arg(j + 1),
+                                  boxX[b.frame], 240 + 240 * b.row, 615, 285);
+        box->installEventFilter(this);
+        s.parameters[p] = box;
+    }
+    QLineEdit *type = s.parameters[0];
+    type->setAlignment(Qt::AlignCenter);
+    QFont bold = type->font();
+    bold.setBold(true);
+    type->setFont(bold);
+    setColors(type, QColor(), kBlue);
+
+    QGroupBox *gridFrame = placeFrame(page, QString(), 120, 1440 - kTabStrip, 9495, 3420);
+    const QString suffix = j == 0 ? QString() : QString::number(j);
+
+    s.head = new ReadingsGrid(gridFrame);
+    s.head->setObjectName(QStringLiteral("MSHHead%1").arg(j + 1));
+    s.head->setGeometry(twipsRect(120, 240, 9255, 735));
+    s.head->setScrollBars(GridScrollBars::None);
+    s.head->setCols(kTriaxialColumns);
+    s.head->setRows(1);
+    s.head->setFixedRows(1);
+    s.head->setFixedCols(0);
+    s.head->setBackColorFixed(bgr(0x00E0E0E0));
+    s.head->setRowHeight(0, 720);
+    s.head->setFont(makeFont(QStringLiteral("MS Sans Serif"), 7)); // three caption lines fit the 720-twip row
+    for (int c = 0; c < kTriaxialColumns; ++c) {
+        s.head->setColWidth(c, 690);
+        s.head->setColAlignmentFixed(c, GridAlign::CenterCenter);
+        s.head->setTextMatrix(0, c, QStringLiteral("%1\r\n%2\r\n%3")
+                                        .arg(QString::fromLatin1(kHeadCaptions[c][0]),
+                                             QString::fromLatin1(kHeadCaptions[c][1]),
+                                             QString::fromLatin1(kHeadCaptions[c][2])));
+    }
+    s.head->setColWidth(12, 9255 - 8280);
+
+    s.grid = new ReadingsGrid(gridFrame);
+    s.grid->setObjectName(QStringLiteral("MSHData%1").arg(j + 1));
+    s.grid->setGeometry(twipsRect(120, 960, 9255, 2295));
+    s.grid->setCols(kTriaxialColumns);
+    s.grid->setFixedRows(0);
+    s.grid->setFixedCols(0);
+    s.grid->setForeColor(bgr(0x00C00000));
+    for (int c = 0; c < kTriaxialColumns; ++c)
+        s.grid->setColWidth(c, 690);
+
+    GridInputBlock block;
+    block.inputColumns = {kColDeform, kColReading, kColVolume, kColPorePressure};
+    block.appendAtEnd = true;
+    block.markedColumns = kComputedColumns;
+    block.markColor = kComputedCell;
+    s.editor = std::make_unique<GridCellEditor>(s.grid, m_flags, block, QStringLiteral("txtData") + suffix);
+
+    QPushButton *input = placeButton(page, QStringLiteral("cmdInput") + suffix, QStringLiteral("Input Data"), 7080,
+                                     4920 - kTabStrip, 1215, 375);
+    QPushButton *stop = placeButton(page, QStringLiteral("cmdStop") + suffix, QStringLiteral("Stop"), 8400,
+                                    4920 - kTabStrip, 1215, 375);
+    GridCellEditor *editor = s.editor.get();
+    connect(input, &QPushButton::clicked, editor, &GridCellEditor::BeginGridEntry);
+    connect(stop, &QPushButton::clicked, editor, &GridCellEditor::EndGridEntry);
+}
+
+void TriaxialForm::buildSummaryPage(QWidget *page)
+{
+    QGroupBox *results = placeFrame(page, QString(), 120, 360 - kTabStrip, 7335, 1335);
+    const char *rows[3] = {"Effective Confining Pressure(t/m^2)", "Maximum Deviator Stress(t/m^2)",
+                           "Strain at Failure(%)"};
+    for (int c = 0; c < 3; ++c)
+        placeLabel(results, QStringLiteral("Sample No.%1").arg(c + 1), 3720 + 1200 * c, 120);
+    for (int r = 0; r < 3; ++r) {
+        placeLabel(results, QString::fromLatin1(rows[r]), 120, 420 + 300 * r);
+        for (int c = 0; c < 3; ++c) {
+            const char *names[3] = {"txtE", "txtM", "txtS"};
+            QLineEdit *box = placeResultBox(results, QStringLiteral("%1%2").arg(QString::fromLatin1(names[r])).arg(c + 1),
+                                            3600 + 1200 * c, 390 + 300 * r);
+            (r == 0 ? m_specimens[c].boxE : r == 1 ? m_specimens[c].boxM : m_specimens[c].boxS) = box;
+        }
+    }
+    // The legend: the marker of each specimen in the stress-strain graph.
+    QGroupBox *legend = placeFrame(page, QStringLiteral("Symbol"), 7560, 360 - kTabStrip, 2055, 1335);
+    for (int j = 0; j < 3; ++j) {
+        QImage marker(16, 16, QImage::Format_RGB32);
+        marker.fill(palette().color(QPalette::Window));
+        QPainter p(&marker);
+        p.setPen(Qt::black);
+        if (j == 0)
+            p.drawEllipse(QPointF(8, 8), 5, 5);
+        else if (j == 1)
+            p.fillRect(4, 4, 8, 8, Qt::black);
+        else
+            p.drawRect(4, 4, 8, 8);
+        p.end();
+        auto *icon = new QLabel(legend);
+        icon->setPixmap(QPixmap::fromImage(marker));
+        icon->setGeometry(twipsRect(240, 300 + 300 * j, 240, 240));
+        placeLabel(legend, QStringLiteral("Sample No.%1").arg(j + 1), 600, 300 + 300 * j);
+    }
+    QWidget *graphs = placeFrame(page, QString(), 120, 1740 - kTabStrip, 9495, 3615);
+    m_graphs[0] = placeGraph(graphs, QStringLiteral("picGraph"), 120, 240, TriaxialGraph::DeviatorStress);
+    m_graphs[1] = placeGraph(graphs, QStringLiteral("picgraph2"), 4800, 240, TriaxialGraph::StressPath);
+}
+
+void TriaxialForm::buildMohrPage(QWidget *page)
+{
+    struct Frame {
+        const char *caption, *label, *box, *angleBox, *symbol;
+        int x;
+        QLineEdit **value, **angle;
+    } frames[2] = {
+        {"Stress Path Method", "a'", "txta", "txtAffa", "α'", 120, &m_a, &m_alpha},
+        {"Mohr 's Circle Method", "c'", "txtc", "txtFee", "φ'", 4800, &m_c, &m_phi},
+    };
+    for (const Frame &f : frames) {
+        QGroupBox *frame = placeFrame(page, QString::fromLatin1(f.caption), f.x, 360 - kTabStrip, 4575, 1095);
+        placeLabel(frame, QString::fromLatin1(f.label), 240, 330);
+        *f.value = placeResultBox(frame, QString::fromLatin1(f.box), 1200, 300, kComputedCell);
+        placeLabel(frame, QStringLiteral("t/m^2"), 2400, 330);
+        QLabel *symbol = placeLabel(frame, QString::fromUtf8(f.symbol), 240, 690);
+        symbol->setObjectName(QStringLiteral("sym") + QString::fromLatin1(f.angleBox));
+        *f.angle = placeResultBox(frame, QString::fromLatin1(f.angleBox), 1200, 660, kComputedCell);
+        placeLabel(frame, QStringLiteral("Degree"), 2400, 690);
+    }
+    m_graphs[2] = placeGraph(page, QStringLiteral("picGraph4"), 120, 1560 - kTabStrip, TriaxialGraph::MohrCircle);
+}
+
+void TriaxialForm::buildToolbar()
+{
+    auto *toolbar = new QToolBar(centralWidget());
+    toolbar->setObjectName(QStringLiteral("tblMenu"));
+    toolbar->setGeometry(twipsRect(120 + 9960, 7800 + 165, 1695, 390));
+    toolbar->setIconSize(QSize(16, 16));
+    struct Button {
+        QStyle::StandardPixmap icon;
+        const char *tip;
+    } buttons[4] = {
+        {QStyle::SP_DialogHelpButton, "ตัวช่วยเหลือ"},
+        {QStyle::SP_DialogSaveButton, "บันทึกข้อมูล"},
+        {QStyle::SP_FileDialogDetailedView, "พิมพ์รายงาน"},
+        {QStyle::SP_DialogCloseButton, "ออกจากโปรแกรม"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        QAction *action = toolbar->addAction(style()->standardIcon(buttons[i].icon), QString());
+        action->setToolTip(QString::fromUtf8(buttons[i].tip));
+        action->setObjectName(QStringLiteral("tblMenuButton%1").arg(i + 1));
+        if (i == 0)
+            connect(action, &QAction::triggered, this, &TriaxialForm::ShowHelp);
+        else if (i == 1)
+            connect(action, &QAction::triggered, this, &TriaxialForm::SaveTestData);
+        else if (i == 3)
+            connect(action, &QAction::triggered, qApp, &QApplication::quit);
+    }
+}
+
+void TriaxialForm::clearGraphs()
+{
+    const TriaxialGraph which[3] = {TriaxialGraph::DeviatorStress, TriaxialGraph::StressPath, TriaxialGraph::MohrCircle};
+    for (int g = 0; g < 3; ++g)
+        m_graphs[g]->setPixmap(QPixmap::fromImage(RenderEmptyGraph(which[g])));
+}
+
+void TriaxialForm::resetForm()
+{
+    m_analysis.reset();
+    clearGraphs();
+    for (Specimen &s : m_specimens) {
+        s.boxE->clear();
+        s.boxM->clear();
+        s.boxS->clear();
+        if (m_flags.EditActive)
+            s.editor->EndGridEntry();
+        TextTable seed(1, kTriaxialColumns);
+        for (int c = 0; c < kTriaxialColumns; ++c)
+            seed.setCell(0, c, kTriaxialSeed);
+        fillGrid(*s.grid, seed, kComputedColumns, kComputedCell);
+    }
+    m_flags = GridEntryFlags{};
+    for (QLineEdit *box : {m_a, m_alpha, m_c, m_phi})
+        box->clear();
+    m_graphic->setEnabled(false);
+    m_preview->setEnabled(false);
+}
+
+void TriaxialForm::Form_Load()
+{
+    resetForm();
+    // Nothing of a previous project may stay: general data and parameters are cleared too.
+    for (QLineEdit *box : {m_project, m_location, m_soil, m_test, m_check, m_sample, m_boring, m_depth})
+        box->clear();
+    m_labName->setText(kTitle);
+    m_date->setDate(QDate::currentDate());
+    for (Specimen &s : m_specimens)
+        for (QLineEdit *box : s.parameters)
+            box->clear();
+    m_projectPath.clear();
+
+    const RecentProject recent = openRecentProject(ProgramFolder(), m_db);
+    m_status->setDatabasePath(recent.path);
+    if (!recent.ok()) {
+        m_files->setOpenProject(QString());
+        m_tabs->setCurrentIndex(5);
+        Messages::show(this, QStringLiteral("Warning"),
+                       recent.error + QStringLiteral("\nChoose a project on the page \"Database of Files\"."),
+                       Messages::Icon::Critical);
+        return;
+    }
+    m_projectPath = recent.path;
+    m_files->setOpenProject(recent.path);
+    showHeader();
+    showTestData();
+}
+
+void TriaxialForm::showHeader()
+{
+    const auto head = readHeader(m_db);
+    if (!head) {
+        Messages::show(this, QStringLiteral("Warning"),
+                       QStringLiteral("The general data of \"%1\" cannot be read. %2").arg(m_projectPath, m_db.lastError()),
+                       Messages::Icon::Critical);
+        return;
+    }
+    m_labName->setText(head->value(QStringLiteral("project_LabName")) + QStringLiteral("\n") + kTitle);
+    m_project->setText(head->value(QStringLiteral("project_name")));
+    m_soil->setText(head->value(QStringLiteral("project_soil")));
+    m_location->setText(head->value(QStringLiteral("project_location")));
+    m_sample->setText(head->value(QStringLiteral("project_sample")));
+    m_boring->setText(head->value(QStringLiteral("project_boring")));
+    m_test->setText(head->value(QStringLiteral("project_test")));
+    m_check->setText(head->value(QStringLiteral("project_check")));
+    m_depth->setText(head->value(QStringLiteral("project_depth")));
+    const QString dateText = head->value(QStringLiteral("project_date"));
+    const QDate date = parseDate(dateText);
+    if (date.isValid())
+        m_date->setDate(date);
+    else
+        Messages::show(this, QStringLiteral("Warning"),
+                       QStringLiteral("The date of test \"%1\" is not a date; today's date is shown.").arg(dateText),
+                       Messages::Icon::Exclamation);
+}
+
+void TriaxialForm::showTestData()
+{
+    if (!EnsureTriaxialTables(m_db))
+        Messages::show(this, QStringLiteral("Warning"),
+                       QStringLiteral("The tables of the test cannot be created. %1").arg(m_db.lastError()),
+                       Messages::Icon::Critical);
+    TriaxialTestData data;
+    const bool loaded = LoadTestData(m_db, data);
+    for (int j = 0; j < kTriaxialSpecimens; ++j) {
+        const TriaxialSpecimenParameters &p = data.parameters[j];
+        const QString values[9] = {p.type, p.strain, p.ring, p.inwc, p.fiwc, p.cell, p.samdia, p.samhei, p.invol};
+        for (int b = 0; b < 9; ++b)
+            m_specimens[j].parameters[b]->setText(values[b]);
+        fillGrid(*m_specimens[j].grid, data.readings[j], kComputedColumns, kComputedCell);
+    }
+    if (!loaded)
+        Messages::show(this, QStringLiteral("Warning"),
+                       QStringLiteral("The readings cannot be loaded completely. %1").arg(m_db.lastError()),
+                       Messages::Icon::Exclamation);
+}
+
+TriaxialSpecimenParameters TriaxialForm::parametersOf(int j) const
+{
+    const auto &b = m_specimens[j].parameters;
+    return {b[0]->text(), b[1]->text(), b[2]->text(), b[3]->text(), b[4]->text(),
+            b[5]->text(), b[6]->text(), b[7]->text(), b[8]->text()};
+}
+
+void TriaxialForm::showMessages(const QStringList &messages)
+{
+    if (!messages.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void TriaxialForm::CalculateClick()
+{
+    m_graphic->setEnabled(true);
+    QStringList messages;
+    for (int j = 0; j < kTriaxialSpecimens; ++j) {
+        TextTable table = tableFromGrid(*m_specimens[j].grid);
+        messages << CalculateReadings(parametersOf(j), j + 1, table).messages;
+        fillGrid(*m_specimens[j].grid, table, {}, QColor());
+    }
+    showMessages(messages);
+}
+
+void TriaxialForm::GraphicClick()
+{
+    std::array<TriaxialSpecimenInput, kTriaxialSpecimens> input;
+    TriaxialReadings readings;
+    for (int j = 0; j < kTriaxialSpecimens; ++j) {
+        const Specimen &s = m_specimens[j];
+        readings[j] = tableFromGrid(*s.grid);
+        input[j] = {parametersOf(j), readings[j], {s.boxE->text(), s.boxM->text(), s.boxS->text()}};
+    }
+    m_preview->setEnabled(true);
+    TriaxialAnalysis analysis = AnalyseFailure(input);
+    for (int j = 0; j < kTriaxialSpecimens; ++j) {
+        const TriaxialSpecimenBoxes &b = analysis.specimens[j].peak.boxes;
+        m_specimens[j].boxE->setText(b.confining);
+        m_specimens[j].boxM->setText(b.maxDeviator);
+        m_specimens[j].boxS->setText(b.strainAtFailure);
+    }
+    const TriaxialGraph which[3] = {TriaxialGraph::DeviatorStress, TriaxialGraph::StressPath, TriaxialGraph::MohrCircle};
+    for (int g = 0; g < 3; ++g)
+        m_graphs[g]->setPixmap(QPixmap::fromImage(RenderTriaxialGraph(which[g], readings, analysis)));
+    m_a->setText(analysis.aText);
+    m_alpha->setText(analysis.alphaText);
+    m_c->setText(analysis.cText);
+    m_phi->setText(analysis.phiText);
+    showMessages(analysis.messages);
+    m_analysis = std::move(analysis);
+}
+
+ProjectHeaderRecord TriaxialForm::generalData() const
+{
+    ProjectHeaderRecord r;
+    r.setValue(QStringLiteral("project_name"), m_project->text());
+    r.setValue(QStringLiteral("project_date"), storedDate(m_date->date()));
+    r.setValue(QStringLiteral("project_soil"), m_soil->text());
+    r.setValue(QStringLiteral("project_location"), m_location->text());
+    r.setValue(QStringLiteral("project_sample"), m_sample->text());
+    r.setValue(QStringLiteral("project_boring"), m_boring->text());
+    r.setValue(QStringLiteral("project_test"), m_test->text());
+    r.setValue(QStringLiteral("project_check"), m_check->text());
+    r.setValue(QStringLiteral("project_depth"), m_depth->text());
+    return r;
+}
+
+bool TriaxialForm::SaveTestData()
+{
+    if (!m_db.isOpen()) {
+        Messages::show(this, QStringLiteral("Can't update this file."), QStringLiteral("No project database is open."),
+                       Messages::Icon::Information);
+        return false;
+    }
+    TriaxialTestData data;
+    for (int j = 0; j < kTriaxialSpecimens; ++j) {
+        data.parameters[j] = parametersOf(j);
+        data.readings[j] = tableFromGrid(*m_specimens[j].grid);
+    }
+    if (!gv::SaveTestData(m_db, generalData(), data)) {
+        Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+void TriaxialForm::ShowHelp()
+{
+    showHelpWindow(m_help, QStringLiteral("Help"), helpPagePath(ProgramFolder(), QStringLiteral("S15")), this);
+}
+
+void TriaxialForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Each time the form becomes the active window the focus goes to specimen 1's "Type of Test".
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_specimens[0].parameters[0]->setFocus();
+}
+
+bool TriaxialForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            for (Specimen &s : m_specimens)
+                for (int p = 0; p < 9; ++p)
+                    if (s.parameters[p] == watched) {
+                        s.parameters[(p + 1) % 9]->setFocus();
+                        return true;
+                    }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace gv

@@ -1,0 +1,95 @@
+#pragma once
+// The main form of the triaxial program: general data, three specimens with their readings grids,
+// results, graphs, the project file panel and the toolbar.
+#include "frame/celleditor.h"
+#include "frame/helpwindow.h"
+#include "frame/projectheader.h"
+#include "platform/database.h"
+#include "programs/triaxial/calculation.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <optional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace gv {
+
+class ProgramStatusBar;
+class ProjectFilePanel;
+class ReadingsGrid;
+
+class TriaxialForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TriaxialForm(QWidget *parent = nullptr);
+    ~TriaxialForm() override;
+
+    // Resets the form and loads the project named in "FileRecent.txt"; safe to run again on a loaded form.
+    void Form_Load();
+    // "Calculate": the computed columns of the three readings grids.
+    void CalculateClick();
+    // "Graphic": failure analysis, result boxes and the three graphs.
+    void GraphicClick();
+    // Toolbar save: general data, parameters and readings, as one transaction.
+    bool SaveTestData();
+    // Toolbar help: the program's help page.
+    void ShowHelp();
+
+    // The open project database (empty when none could be opened).
+    QString projectPath() const { return m_projectPath; }
+    Database &projectConnection() { return m_db; }
+    const std::optional<TriaxialAnalysis> &analysis() const { return m_analysis; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Specimen {
+        std::array<QLineEdit *, 9> parameters{}; // txtType .. txtInvol, in the order of the Enter walk
+        ReadingsGrid *head = nullptr;
+        ReadingsGrid *grid = nullptr;
+        std::unique_ptr<GridCellEditor> editor;
+        QLineEdit *boxE = nullptr, *boxM = nullptr, *boxS = nullptr;
+    };
+
+    void buildGeneralData(QWidget *central);
+    void buildSpecimenPage(int j, QWidget *page);
+    void buildSummaryPage(QWidget *page);
+    void buildMohrPage(QWidget *page);
+    void buildToolbar();
+    void resetForm();
+    void showHeader();
+    void showTestData();
+    void clearGraphs();
+    void showMessages(const QStringList &messages);
+    TriaxialSpecimenParameters parametersOf(int j) const;
+    ProjectHeaderRecord generalData() const;
+
+    Database m_db;
+    QString m_projectPath;
+    GridEntryFlags m_flags;
+    std::array<Specimen, kTriaxialSpecimens> m_specimens;
+    std::optional<TriaxialAnalysis> m_analysis;
+
+    QLabel *m_labName = nullptr;
+    QLineEdit *m_project = nullptr, *m_location = nullptr, *m_soil = nullptr, *m_test = nullptr, *m_check = nullptr,
+              *m_sample = nullptr, *m_boring = nullptr, *m_depth = nullptr;
+    QDateEdit *m_date = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QPushButton *m_calculate = nullptr, *m_graphic = nullptr, *m_preview = nullptr, *m_print = nullptr;
+    QLineEdit *m_a = nullptr, *m_alpha = nullptr, *m_c = nullptr, *m_phi = nullptr;
+    std::array<QLabel *, 3> m_graphs{}; // picGraph, picgraph2, picGraph4
+    ProjectFilePanel *m_files = nullptr;
+    ProgramStatusBar *m_status = nullptr;
+    QPointer<HelpWindow> m_help;
+};
+
+} // namespace gv

@@ -1,0 +1,159 @@
+#include "programs/triaxial/form.h"
+
+#include "frame/connections.h"
+#include "frame/projectheader.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/qtprint.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TriaxialFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gv::setProgramFolder(programDir.path());
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    QString makeProject(const QString &name, const QString &projectName)
+    {
+        const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), name);
+        EXPECT_EQ(gv::createProjectDatabase(path, gv::HeadLayout::SoilHeadLayout), QString());
+        gv::Database db;
+        EXPECT_TRUE(db.open(path));
+        gv::HeaderBoxes boxes;
+        boxes.labName = QStringLiteral("การทดสอบแรงอัดสามแกน");
+        boxes.project = projectName;
+        boxes.date = QStringLiteral("07/03/2026");
+        boxes.sample = QStringLiteral("S1");
+        EXPECT_TRUE(gv::insertHeader(db, gv::HeadLayout::SoilHeadLayout, gv::headerFromBoxes(boxes)));
+        return path;
+    }
+    template <typename T> T *find(const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
+    QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
+    void click(const char *name) { find<QPushButton>(name)->click(); }
+    void type(QWidget *w, const QString &text) { QTest::keyClicks(w, text); }
+    void key(QWidget *w, Qt::Key k) { QTest::keyClick(w, k); }
+
+    QTemporaryDir programDir, dataDir;
+    gv::MessageCapture boxes;
+    gv::TriaxialForm form;
+};
+
+TEST_F(TriaxialFormTest, MissingRecentFileGivesAMessageAndAUsableForm)
+{
+    form.Form_Load();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("FileRecent.txt")));
+    EXPECT_EQ(find<QTabWidget>("SSTData")->currentIndex(), 5); // the file panel, to open another project
+    click("cmdcalculate");                                       // still usable, nothing to compute
+    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Can't update this file."));
+}
+
+TEST_F(TriaxialFormTest, TypeReadingsCalculateGraphicSaveAndReload)
+{
+    const QString path = makeProject(QStringLiteral("T1"), QStringLiteral("Dam O'Neil"));
+    ASSERT_EQ(gv::writeRecentProject(gv::ProgramFolder(), path), QString());
+    form.Form_Load();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(find<QLabel>("txtLabName")->text(),
+              QStringLiteral("การทดสอบแรงอัดสามแกน\nTriaxial Compression Test"));
+    EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Dam O'Neil"));
+    EXPECT_EQ(find<QDateEdit>("DTPDate")->date(), QDate(2026, 3, 7));
+    EXPECT_EQ(box("txtType_1")->text(), QStringLiteral("   "));
+    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+
+    // Specimen 1 of the worked example: H 7.6, D 3.8, R 0.35, cell pressure 10, typed with the Enter walk.
+    QLineEdit *first = box("txtType_1");
+    first->setFocus();
+    const char *values[9] = {"CU", "0.5", "0.35", "20", "18", "10", "3.8", "7.6", "0"};
+    for (int i = 0; i < 9; ++i) {
+        QLineEdit *current = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(current, nullptr);
+        current->selectAll();
+        type(current, QString::fromLatin1(values[i]));
+        key(current, Qt::Key_Return);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), first); // the walk comes back to the type box
+    EXPECT_EQ(box("txtSamhei_1")->text(), QStringLiteral("7.6"));
+
+    // Readings typed through the floating editor: deformation, load reading, volume, pore pressure.
+    auto *grid = find<gv::ReadingsGrid>("MSHData1");
+    click("cmdInput");
+    QLineEdit *editor = box("txtData");
+    ASSERT_TRUE(editor->isVisible());
+    const char *readings[3][4] = {{"0", "0", "0", "0"}, {"50", "18", "0", "0.4"}, {"120", "29", "0", "0.9"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+            editor->selectAll();
+            type(editor, QString::fromLatin1(readings[r][c]));
+            key(editor, Qt::Key_Return);
+            if (r < 2 || c < 3)
+                key(editor, Qt::Key_Right); // the last cell of the last row appends a row
+        }
+    click("cmdStop");
+    EXPECT_EQ(grid->rows(), 3);
+
+    click("cmdcalculate");
+    EXPECT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+    const char *expected[9] = {"0.66", "11.42", "6.300", "5.52", "10.00", "15.52", "1.55", "12.36", "2.76"};
+    const int columns[9] = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(grid->textMatrix(1, columns[i]), QString::fromLatin1(expected[i])) << columns[i];
+    EXPECT_EQ(grid->textMatrix(2, 10), QStringLiteral("4.40"));
+
+    click("cmdCal");
+    EXPECT_TRUE(find<QPushButton>("cmdPreprint")->isEnabled());
+    EXPECT_EQ(box("txtE1")->text(), QStringLiteral("10"));
+    EXPECT_EQ(box("txtM1")->text(), QStringLiteral("8.8"));
+    EXPECT_EQ(box("txtS1")->text(), QStringLiteral("1.58"));
+    EXPECT_EQ(boxes.count(), 1); // one specimen cannot make a failure line: said once
+    EXPECT_FALSE(find<QLabel>("picGraph")->pixmap().isNull());
+
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    form.Form_Load(); // everything comes back from the database, results and graphs do not
+    EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Dam O'Neil"));
+    EXPECT_EQ(box("txtCell_1")->text(), QStringLiteral("10"));
+    EXPECT_EQ(grid->rows(), 3);
+    EXPECT_EQ(grid->textMatrix(2, 0), QStringLiteral("120"));
+    EXPECT_EQ(grid->textMatrix(1, 5), QStringLiteral("5.52"));
+    EXPECT_EQ(box("txtM1")->text(), QString());
+    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+}
+
+TEST_F(TriaxialFormTest, OpeningAnotherProjectLeavesNothingOfThePrevious)
+{
+    const QString a = makeProject(QStringLiteral("A"), QStringLiteral("Project A"));
+    const QString b = makeProject(QStringLiteral("B"), QStringLiteral("Project B"));
+    ASSERT_EQ(gv::writeRecentProject(gv::ProgramFolder(), a), QString());
+    form.Form_Load();
+    box("txtCell_2")->setText(QStringLiteral("99"));
+    find<gv::ReadingsGrid>("MSHData2")->setTextMatrix(0, 0, QStringLiteral("5"));
+    click("cmdcalculate");
+    click("cmdCal");
+
+    ASSERT_EQ(gv::writeRecentProject(gv::ProgramFolder(), b), QString());
+    form.Form_Load();
+    EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Project B"));
+    EXPECT_EQ(box("txtCell_2")->text(), QStringLiteral("   "));
+    EXPECT_EQ(find<gv::ReadingsGrid>("MSHData2")->textMatrix(0, 0), QStringLiteral("   "));
+    EXPECT_EQ(box("txtE2")->text(), QString());
+    EXPECT_FALSE(find<QPushButton>("cmdPreprint")->isEnabled());
+    EXPECT_EQ(form.projectPath(), b);
+}
+
+} // namespace

@@ -1,0 +1,469 @@
+// The triaxial graphs: axes, labels and captions on the outer picture, grid and data on the plot picture.
+#include "programs/triaxial/graphs.h"
+
+#include "platform/fonts.h"
+#include "platform/textnum.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace gv {
+
+namespace {
+
+// Colours of the pictures, the specimens and the fitted lines.
+const QColor kOuterBack(224, 224, 224);
+const QColor kPlotBack(Qt::white);
+const QColor kBlack(0, 0, 0);
+const QColor kCaption(0, 0, 255);
+const QColor kFitLine(128, 0, 128);
+const std::array<QColor, kTriaxialSpecimens> kSpecimenColour{QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255)};
+
+// Half the side of a marker square and the radius of a marker circle.
+constexpr double kMarker = 15;
+// More grid intervals than this on one axis draw nothing on it (a scale taken from nonsense values).
+constexpr long long kMaxIntervals = 10000;
+// Coordinates beyond this size are no position at all.
+constexpr double kMaxCoordinate = 1e150;
+
+// The label step of an axis and its number of intervals.
+struct Axis {
+    int step = 1;
+    int intervals = 1;
+};
+
+// nearest(x), half to even; none for a value no axis can take.
+std::optional<long long> nearest(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) > 1e12)
+        return std::nullopt;
+    return roundHalfEven(v);
+}
+
+std::optional<Axis> makeAxis(int step, std::optional<long long> intervals)
+{
+    if (!intervals || *intervals < 1 || *intervals > kMaxIntervals)
+        return std::nullopt;
+    return Axis{step, int(*intervals)};
+}
+
+// Graph 1 vertical: step 5 above 10 with two intervals per ten, else step 1.
+std::optional<Axis> deviatorAxis(double dmax)
+{
+    const auto n = nearest(dmax);
+    if (!n)
+        return std::nullopt;
+    return dmax > 10 ? makeAxis(5, 2 * (*n / 10 + 1)) : makeAxis(1, *n + 1);
+}
+
+// Graph 2, both axes.
+std::optional<Axis> pathAxis(double pmax)
+{
+    const auto n = nearest(pmax);
+    if (!n)
+        return std::nullopt;
+    const int step = pmax > 5 ? 5 : 1;
+    return makeAxis(step, *n / step + 1);
+}
+
+// Graph 3, both axes: five spare intervals with step 5.
+std::optional<Axis> stressAxis(double smax)
+{
+    const auto n = nearest(smax);
+    if (!n)
+        return std::nullopt;
+    return smax > 5 ? makeAxis(5, *n / 5 + 5) : makeAxis(1, *n + 1);
+}
+
+bool usable(const QPointF &p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) < kMaxCoordinate
+        && std::fabs(p.y()) < kMaxCoordinate;
+}
+
+// Cuts the segment to `r` (Liang-Barsky); false when nothing of it lies inside.
+bool clipSegment(QPointF &a, QPointF &b, const QRectF &r)
+{
+    if (!usable(a) || !usable(b))
+        return false;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    double t0 = 0;
+    double t1 = 1;
+    auto edge = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1)
+                return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0)
+                return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!edge(-dx, a.x() - r.left()) || !edge(dx, r.right() - a.x()) || !edge(-dy, a.y() - r.top())
+        || !edge(dy, r.bottom() - a.y()))
+        return false;
+    const QPointF start = a;
+    if (t1 < 1)
+        b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
+    if (t0 > 0)
+        a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
+    return true;
+}
+
+// Draws one graph: the outer picture first, then the plot picture over its place, as the form shows them.
+class GraphPainter {
+public:
+    GraphPainter(Surface &s, const QRectF &target, TriaxialGraph which)
+        : s_(s), target_(target), layout_(triaxialGraphLayout(which)), which_(which)
+    {
+        const double w = layout_.plot.width();
+        const double h = layout_.plot.height();
+        const double margin = 100 * std::max(w, h);
+        // Far beyond the plot, where its clip hides everything: lines are cut there to keep coordinates sane.
+        reach_ = QRectF(-margin, -margin, w + 2 * margin, h + 2 * margin);
+    }
+
+    double L() const { return layout_.plot.left(); }
+    double T() const { return layout_.plot.top(); }
+    double W() const { return layout_.plot.width(); }
+    double H() const { return layout_.plot.height(); }
+
+    // The outer picture cleared grey with its 2-pixel frame.
+    void beginOuter()
+    {
+        s_.beginPicture(target_, layout_.outer);
+        s_.setBackColor(kOuterBack);
+        s_.cls();
+        s_.setDrawWidth(2);
+        s_.line(10, 10, layout_.outer.width() - 80, layout_.outer.height() - 80, std::nullopt, LineMode::Box);
+        s_.setDrawWidth(1);
+    }
+
+    // The plot picture cleared white with its frame; it clips what falls outside it.
+    void beginPlot()
+    {
+        s_.beginPicture(layout_.plot, layout_.plot.size());
+        s_.setBackColor(kPlotBack);
+        s_.cls();
+        s_.line(0, 0, W() - 50, H() - 50, std::nullopt, LineMode::Box);
+    }
+
+    void end() { s_.endPicture(); }
+
+    // A vertical-axis label at plot height y; labels whose 5-multiple has one digit move right by a digit.
+    void verticalLabel(long long value, long long nudge, double y)
+    {
+        s_.setCurrentY(T() + y - s_.textHeight(QStringLiteral("1")) / 2);
+        const double x = L() - 350;
+        s_.setCurrentX(plainText(double(nudge)).size() < 2 ? x + s_.textWidth(QStringLiteral("1")) : x);
+        s_.print(Str(double(value)));
+    }
+
+    // A horizontal-axis label under plot position x, centred by half its text height.
+    void horizontalLabel(long long value, double x)
+    {
+        const QString text = Str(double(value));
+        s_.setCurrentX(L() + x - s_.textHeight(text) / 2);
+        s_.setCurrentY(T() + H() + 50);
+        s_.print(text);
+    }
+
+    // The horizontal caption centred under the plot and the vertical one reading upwards beside it.
+    void captions(const QString &across, const QString &upwards)
+    {
+        const bool mohr = which_ == TriaxialGraph::MohrCircle;
+        s_.setForeColor(kCaption);
+        s_.setCurrentX(L() + (W() - s_.textWidth(across)) / 2);
+        s_.setCurrentY(T() + H() + (mohr ? 350 : 250));
+        s_.print(across);
+        const double w = s_.textWidth(upwards);
+        printRotatedCaption(upwards, mohr ? 400 : 200, T() + H() - (H() - w) / 2);
+        s_.setForeColor(kBlack);
+    }
+
+    // A caption in the 12-pixel "TimesNewRoman" face, turned to read upwards from (x, y).
+    void printRotatedCaption(const QString &text, double x, double y)
+    {
+        const FontSpec previous = s_.font();
+        FontSpec rotated;
+        rotated.name = QStringLiteral("TimesNewRoman");
+        rotated.size = pointsForLineHeight(rotated.name, 12 * kTwipsPerScreenPixel);
+        s_.setFont(rotated);
+        s_.setCurrentX(x);
+        s_.setCurrentY(y);
+        s_.printRotated(text, x, y, 90);
+        s_.setFont(previous);
+    }
+
+    // A plot line, cut where it runs far out of the plot; nothing for a point without a position.
+    void segment(QPointF a, QPointF b, const QColor &colour)
+    {
+        if (clipSegment(a, b, reach_))
+            s_.line(a.x(), a.y(), b.x(), b.y(), colour);
+    }
+
+    // A specimen's marker in black: circle (graph 2 and specimen 1), filled square (2) or open square (3).
+    void marker(const QPointF &p, int specimen, bool squares)
+    {
+        if (!usable(p) || !reach_.contains(p))
+            return;
+        if (!squares || specimen == 0)
+            s_.circle(p.x(), p.y(), kMarker, kBlack);
+        else
+            s_.line(p.x() - kMarker, p.y() - kMarker, p.x() + kMarker, p.y() + kMarker, kBlack,
+                    specimen == 1 ? LineMode::FilledBox : LineMode::Box);
+    }
+
+    // A 2-pixel purple line of the fit, then back to 1 pixel.
+    void fitLine(const QPointF &a, const QPointF &b)
+    {
+        s_.setDrawWidth(2);
+        s_.setForeColor(kFitLine);
+        segment(a, b, kFitLine);
+        s_.setDrawWidth(1);
+        s_.setForeColor(kBlack);
+    }
+
+    // The points of rows 0 to Rows - 1 joined in the specimen's colour, with markers from row 1 on; a row
+    // without a position gets no marker and no line into or out of it.
+    template <typename PointOf> void curve(const TextTable &grid, int specimen, bool squares, PointOf pointOf)
+    {
+        std::optional<QPointF> previous = pointOf(0);
+        for (int i = 1; i < grid.rows(); ++i) {
+            const std::optional<QPointF> current = pointOf(i);
+            if (current) {
+                marker(*current, specimen, squares);
+                if (previous)
+                    segment(*previous, *current, kSpecimenColour[specimen]);
+            }
+            previous = current;
+        }
+    }
+
+    Surface &surface() { return s_; }
+
+private:
+    Surface &s_;
+    QRectF target_;
+    TriaxialGraphLayout layout_;
+    TriaxialGraph which_;
+    QRectF reach_;
+};
+
+// A point whose horizontal value is read strictly; none when the cell holds no number.
+std::optional<QPointF> strictPoint(const QString &xText, const QString &yText, double xScale, double yScale,
+                                   double h)
+{
+    const std::optional<double> x = strictNumber(xText);
+    if (!x)
+        return std::nullopt;
+    const QPointF p(*x * xScale, h - Val(yText) * yScale);
+    if (!usable(p))
+        return std::nullopt;
+    return p;
+}
+
+// The vertical and horizontal grid and labels of graphs 2 and 3 (same spacing d on both axes).
+void squareAxes(GraphPainter &g, const Axis &axis, double d, bool labels)
+{
+    if (labels) {
+        long long n = 0;
+        for (double y = 0; y <= g.H(); y = double(++n) * d)
+            g.verticalLabel(axis.step * n, 5 * n, g.H() - y);
+        for (int t = 1; t <= axis.intervals; ++t)
+            g.horizontalLabel(static_cast<long long>(axis.step) * t, t * d);
+        return;
+    }
+    long long n = 0;
+    for (double y = 0; y <= g.H(); y = double(++n) * d)
+        g.surface().line(0, g.H() - y, g.W(), g.H() - y);
+    for (int t = 1; t < axis.intervals; ++t)
+        g.surface().line(t * d, 0, t * d, g.H());
+}
+
+} // namespace
+
+TriaxialGraphLayout triaxialGraphLayout(TriaxialGraph which)
+{
+    if (which == TriaxialGraph::MohrCircle)
+        return {QSizeF(9255, 3615), QRectF(1200, 360, 6975, 2535)};
+    return {QSizeF(4575, 3255), QRectF(840, 240, 3375, 2415)};
+}
+
+void DrawEmptyGraph(Surface &s, const QRectF &target, TriaxialGraph which)
+{
+    GraphPainter g(s, target, which);
+    g.beginOuter();
+    g.beginPlot();
+    g.end();
+    g.end();
+}
+
+void DrawDeviatorStressGraph(Surface &s, const QRectF &target, const TriaxialReadings &readings,
+                             const TriaxialAnalysis &a)
+{
+    GraphPainter g(s, target, TriaxialGraph::DeviatorStress);
+    const std::optional<Axis> vertical = deviatorAxis(a.deviatorScale);
+    const int xmax = a.strainScale;
+    const bool strainAxis = xmax >= 1 && xmax <= kMaxIntervals;
+    const double dy = vertical ? g.H() / vertical->intervals : 0;
+    const double dx = strainAxis ? g.W() / xmax : 0;
+
+    g.beginOuter();
+    if (vertical) {
+        for (int t = 0; t < vertical->intervals; ++t)
+            g.verticalLabel(static_cast<long long>(vertical->step) * t, 5LL * t, g.H() - t * dy);
+        // The top label at the frame, never moved right.
+        s.setCurrentX(g.L() - 350);
+        s.setCurrentY(g.T() - s.textHeight(QStringLiteral("1")) / 2);
+        s.print(Str(double(static_cast<long long>(vertical->step) * vertical->intervals)));
+    }
+    if (strainAxis) {
+        // Past 20 intervals only the even strains are labelled.
+        for (int t = 1; t <= xmax; ++t)
+            if (xmax <= 20 || t % 2 == 0)
+                g.horizontalLabel(t, t * dx);
+    }
+    g.captions(QStringLiteral("Axial Strain, %"), QStringLiteral("Deviator Stress, t/m^2"));
+
+    g.beginPlot();
+    if (vertical)
+        for (int t = 0; t < vertical->intervals; ++t)
+            s.line(0, g.H() - t * dy, g.W(), g.H() - t * dy);
+    if (strainAxis)
+        for (int t = 1; t < xmax; ++t)
+            s.line(t * dx, 0, t * dx, g.H());
+    if (vertical && strainAxis) {
+        const double yScale = dy / vertical->step;
+        for (int j = 0; j < kTriaxialSpecimens; ++j) {
+            const TextTable &grid = readings[j];
+            if (grid.cell(0, kColDeform).trimmed().isEmpty())
+                continue;
+            g.curve(grid, j, true, [&](int i) {
+                return strictPoint(grid.cell(i, kColStrain), grid.cell(i, kColDeviator), dx, yScale, g.H());
+            });
+        }
+    }
+    g.end();
+    g.end();
+}
+
+void DrawStressPathGraph(Surface &s, const QRectF &target, const TriaxialReadings &readings,
+                         const TriaxialAnalysis &a)
+{
+    GraphPainter g(s, target, TriaxialGraph::StressPath);
+    const std::optional<Axis> axis = pathAxis(a.pScale);
+    const double d = axis ? g.W() / axis->intervals : 0;
+
+    g.beginOuter();
+    if (axis)
+        squareAxes(g, *axis, d, true);
+    g.captions(QStringLiteral("p', t/m^2"), QStringLiteral("q', t/m^2"));
+
+    g.beginPlot();
+    if (axis) {
+        squareAxes(g, *axis, d, false);
+        const double scale = d / axis->step;
+        for (int j = 0; j < kTriaxialSpecimens; ++j) {
+            const TextTable &grid = readings[j];
+            g.curve(grid, j, false, [&](int i) {
+                return strictPoint(grid.cell(i, kColP), grid.cell(i, kColQ), scale, scale, g.H());
+            });
+        }
+        if (a.uu && a.uuPathLevel) {
+            const double y = g.H() - *a.uuPathLevel * scale;
+            g.fitLine(QPointF(0, y), QPointF(g.W(), y));
+        } else if (!a.uu && a.line) {
+            // From a' on the q' axis to the right edge, where p' is the axis maximum.
+            const double pEnd = double(axis->step) * axis->intervals;
+            const double qEnd = double(a.line->m) * pEnd + double(a.line->a);
+            g.fitLine(QPointF(0, g.H() - double(a.line->a) * scale), QPointF(pEnd * scale, g.H() - qEnd * scale));
+        }
+    }
+    g.end();
+    g.end();
+}
+
+void DrawMohrCircleGraph(Surface &s, const QRectF &target, const TriaxialAnalysis &a)
+{
+    GraphPainter g(s, target, TriaxialGraph::MohrCircle);
+    const std::optional<Axis> axis = stressAxis(a.stressScale);
+    const double d = axis ? g.W() / axis->intervals : 0;
+
+    g.beginOuter();
+    if (axis)
+        squareAxes(g, *axis, d, true);
+    g.captions(QStringLiteral("Effective Normal Stress, t/m^2"), QStringLiteral("Effective Shear Stress, t/m^2"));
+
+    g.beginPlot();
+    if (axis) {
+        squareAxes(g, *axis, d, false);
+        const double scale = d / axis->step;
+        // Every specimen's circle, centred on the bottom edge so that its upper half shows.
+        for (int j = 0; j < kTriaxialSpecimens; ++j) {
+            const double s1 = a.specimens[j].sigma1;
+            const double s3 = a.specimens[j].sigma3;
+            const QPointF centre(scale * (s1 + s3) / 2, g.H());
+            const double radius = std::fabs(scale * (s1 - s3) / 2);
+            s.setForeColor(kSpecimenColour[j]);
+            if (usable(centre) && std::isfinite(radius) && std::fabs(centre.x()) < 100 * g.W()
+                && radius < 100 * g.W())
+                s.circle(centre.x(), centre.y(), radius);
+        }
+        if (a.uu && a.uuMohrLevel) {
+            const double y = g.H() - *a.uuMohrLevel * scale;
+            g.fitLine(QPointF(0, y), QPointF(g.W(), y));
+        } else if (!a.uu && a.envelope) {
+            // Out to five times the stress scale, well past the right edge.
+            const double sigmaEnd = 5 * a.stressScale;
+            const double tanPhi = std::tan(a.envelope->phi * std::numbers::pi / 180);
+            g.fitLine(QPointF(0, g.H() - a.envelope->c * scale),
+                      QPointF(sigmaEnd * scale, g.H() - (a.envelope->c + sigmaEnd * tanPhi) * scale));
+        }
+    }
+    g.end();
+    g.end();
+}
+
+void DrawTriaxialGraph(Surface &s, const QRectF &target, TriaxialGraph which, const TriaxialReadings &readings,
+                       const TriaxialAnalysis &a)
+{
+    switch (which) {
+    case TriaxialGraph::DeviatorStress: DrawDeviatorStressGraph(s, target, readings, a); break;
+    case TriaxialGraph::StressPath: DrawStressPathGraph(s, target, readings, a); break;
+    case TriaxialGraph::MohrCircle: DrawMohrCircleGraph(s, target, a); break;
+    }
+}
+
+namespace {
+template <typename Draw> QImage renderGraph(TriaxialGraph which, Draw draw)
+{
+    const QSizeF outer = triaxialGraphLayout(which).outer;
+    QImage image(qRound(outer.width() / kTwipsPerScreenPixel), qRound(outer.height() / kTwipsPerScreenPixel),
+                 QImage::Format_RGB32);
+    image.fill(kOuterBack);
+    PainterSurface surface(&image);
+    draw(surface, QRectF(QPointF(0, 0), outer));
+    return image;
+}
+} // namespace
+
+QImage RenderEmptyGraph(TriaxialGraph which)
+{
+    return renderGraph(which, [&](Surface &s, const QRectF &target) { DrawEmptyGraph(s, target, which); });
+}
+
+QImage RenderTriaxialGraph(TriaxialGraph which, const TriaxialReadings &readings, const TriaxialAnalysis &a)
+{
+    return renderGraph(which,
+                       [&](Surface &s, const QRectF &target) { DrawTriaxialGraph(s, target, which, readings, a); });
+}
+
+} // namespace gv
