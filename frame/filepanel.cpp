@@ -26,7 +26,7 @@ const QString kSelectFirst = QStringLiteral("Please select database file before.
 } // namespace
 
 ProjectFilePanel::ProjectFilePanel(const QString &pattern, QWidget *parent)
-    : QWidget(parent), m_pattern(pattern), m_drives(new QComboBox(this)), m_dirModel(new QFileSystemModel(this)),
+    : QWidget(parent), m_pattern(pattern), m_drives(new QComboBox(this)), m_dirModel(nullptr),
       m_dirs(new QTreeView(this)), m_list(new QTreeWidget(this))
 {
     m_drives->setObjectName(QStringLiteral("drvDrive"));
@@ -35,20 +35,6 @@ ProjectFilePanel::ProjectFilePanel(const QString &pattern, QWidget *parent)
     m_drives->setGeometry(twips(360, 360, 2175, 315));
     m_dirs->setGeometry(twips(360, 840, 2175, 3690));
     m_list->setGeometry(twips(2640, 360, 5175, 4215));
-
-    // The mounted volumes, "/" first; a volume that is not ready is passed over.
-    QStringList roots{QStringLiteral("/")};
-    for (const QStorageInfo &v : QStorageInfo::mountedVolumes())
-        if (v.isValid() && v.isReady() && !roots.contains(v.rootPath()))
-            roots << v.rootPath();
-    m_drives->addItems(roots);
-
-    m_dirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    m_dirModel->setRootPath(QStringLiteral("/"));
-    m_dirs->setModel(m_dirModel);
-    for (int c = 1; c < m_dirModel->columnCount(); ++c)
-        m_dirs->hideColumn(c);
-    m_dirs->setHeaderHidden(true);
 
     m_list->setColumnCount(3);
     m_list->setHeaderLabels({QStringLiteral("File Name"), QStringLiteral("Size of File"), QStringLiteral("Modified")});
@@ -66,21 +52,50 @@ ProjectFilePanel::ProjectFilePanel(const QString &pattern, QWidget *parent)
     del->setObjectName(QStringLiteral("cmdDel"));
     del->setGeometry(twips(8040, 4200, 1215, 375));
 
-    connect(m_drives, &QComboBox::currentTextChanged, this, [this](const QString &root) { setFolder(root); });
-    connect(m_dirs, &QTreeView::activated, this,
-            [this](const QModelIndex &index) { setFolder(m_dirModel->filePath(index)); });
     connect(open, &QPushButton::clicked, this, &ProjectFilePanel::OpenProjectFile);
     connect(del, &QPushButton::clicked, this, &ProjectFilePanel::DeleteProjectFile);
 
     // The folder list starts at the process's current folder; the list fills when the folder changes.
     m_folder = QDir::currentPath();
+}
+
+void ProjectFilePanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ensureBrowsers();
+}
+
+void ProjectFilePanel::ensureBrowsers()
+{
+    // Drives and folders are read when the panel is first shown, so the program starts without waiting for them.
+    if (m_dirModel)
+        return;
+    m_dirModel = new QFileSystemModel(this);
+    // The mounted volumes, "/" first; a volume that is not ready is passed over.
+    QStringList roots{QStringLiteral("/")};
+    for (const QStorageInfo &v : QStorageInfo::mountedVolumes())
+        if (v.isValid() && v.isReady() && !roots.contains(v.rootPath()))
+            roots << v.rootPath();
+    m_drives->addItems(roots);
+
+    m_dirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_dirModel->setRootPath(QStringLiteral("/"));
+    m_dirs->setModel(m_dirModel);
+    for (int c = 1; c < m_dirModel->columnCount(); ++c)
+        m_dirs->hideColumn(c);
+    m_dirs->setHeaderHidden(true);
+
     m_dirs->setCurrentIndex(m_dirModel->index(m_folder));
+    connect(m_drives, &QComboBox::currentTextChanged, this, [this](const QString &root) { setFolder(root); });
+    connect(m_dirs, &QTreeView::activated, this,
+            [this](const QModelIndex &index) { setFolder(m_dirModel->filePath(index)); });
 }
 
 void ProjectFilePanel::setFolder(const QString &folder)
 {
     m_folder = folder;
-    m_dirs->setCurrentIndex(m_dirModel->index(folder));
+    if (m_dirModel)
+        m_dirs->setCurrentIndex(m_dirModel->index(folder));
     ListProjectFiles();
 }
 

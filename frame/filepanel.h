@@ -36,12 +36,16 @@ public:
     // Size text of a file: whole thousands of bytes, with a leading blank, and " KB" (65536 -> " 65 KB").
     static QString sizeText(qint64 bytes);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 signals:
     // "Open" wrote the path into "FileRecent.txt": the program reloads its main form.
     void projectOpened(const QString &path);
 
 private:
     QString selectedPath() const;
+    void ensureBrowsers();
     QString m_pattern;
     QString m_folder;
     QString m_openProject;

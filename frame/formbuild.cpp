@@ -15,13 +15,9 @@ QRect twipsRect(int x, int y, int width, int height)
 
 QLabel *placeLabel(QWidget *parent, const QString &caption, int x, int y, int width, int height)
 {
+    // A fixed box instead of measuring the caption: measuring every caption would slow the form's start.
     auto *label = new QLabel(caption, parent);
-    if (width > 0)
-        label->setGeometry(twipsRect(x, y, width, height > 0 ? height : 255));
-    else {
-        label->move(x / kTwipsPerPixel, y / kTwipsPerPixel);
-        label->adjustSize();
-    }
+    label->setGeometry(twipsRect(x, y, width > 0 ? width : 3300, height > 0 ? height : 255));
     return label;
 }
 

@@ -18,7 +18,7 @@ inline constexpr int kTwipsPerPixel = 15;
 // A rectangle given in twips, in pixels.
 QRect twipsRect(int x, int y, int width, int height);
 
-// A label with its caption at (x, y) twips; its width follows the text unless given.
+// A label with its caption at (x, y) twips, 3300 twips wide unless a width is given.
 QLabel *placeLabel(QWidget *parent, const QString &caption, int x, int y, int width = 0, int height = 0);
 // A single-line text box named name at (x, y) with the size in twips.
 QLineEdit *placeBox(QWidget *parent, const QString &name, int x, int y, int width, int height);

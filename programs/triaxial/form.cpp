@@ -4,6 +4,8 @@
 #include "frame/filepanel.h"
 #include "frame/formbuild.h"
 #include "frame/gridtable.h"
+#include "frame/picturebox.h"
+#include "frame/toolicons.h"
 #include "frame/statusbar.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
@@ -22,9 +24,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
-#include <QToolBar>
+#include <QToolButton>
 
 namespace gv {
 
@@ -64,14 +65,16 @@ const char *kHeadCaptions[13][3] = {
     {"Excess", "Pore Press.", "(t/m^2)"},
 };
 
-QLabel *placeGraph(QWidget *parent, const QString &name, int x, int y, TriaxialGraph which)
+PictureBox *placeGraph(QWidget *parent, const QString &name, int x, int y, TriaxialGraph which)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    const QSizeF outer = triaxialGraphLayout(which).outer;
-    label->setGeometry(twipsRect(x, y, int(outer.width()), int(outer.height())));
-    return label;
+    auto *picture = new PictureBox(triaxialGraphLayout(which).outer, parent);
+    picture->setObjectName(name);
+    picture->move(x / kTwipsPerPixel, y / kTwipsPerPixel);
+    return picture;
 }
+
+constexpr TriaxialGraph kGraphs[3] = {TriaxialGraph::DeviatorStress, TriaxialGraph::StressPath,
+                                      TriaxialGraph::MohrCircle};
 
 QLineEdit *placeResultBox(QWidget *parent, const QString &name, int x, int y, const QColor &background = QColor())
 {
@@ -114,11 +117,13 @@ TriaxialForm::TriaxialForm(QWidget *parent) : QMainWindow(parent)
         if (t < 3)
             buildSpecimenPage(t, page);
     }
-    buildSummaryPage(m_tabs->widget(3));
-    buildMohrPage(m_tabs->widget(4));
-    m_files = new ProjectFilePanel(QStringLiteral("TRIAXIAL*.mdb"), m_tabs->widget(5));
-    m_files->setGeometry(0, 0, m_tabs->width() - 8, m_tabs->height() - kTabStrip / kTwipsPerPixel);
-    connect(m_files, &ProjectFilePanel::projectOpened, this, [this] { Form_Load(); });
+    // The results pages and the file panel are built when first needed, so the form opens sooner.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 3 || page == 4)
+            ensureResultPages();
+        else if (page == 5)
+            ensureFilePanel();
+    });
 
     auto *buttons = new QWidget(central);
     buttons->setGeometry(twipsRect(9960, 5595, 1935, 2220));
@@ -257,6 +262,26 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
     connect(stop, &QPushButton::clicked, editor, &GridCellEditor::EndGridEntry);
 }
 
+void TriaxialForm::ensureResultPages()
+{
+    if (m_graphs[0])
+        return;
+    buildSummaryPage(m_tabs->widget(3));
+    buildMohrPage(m_tabs->widget(4));
+    clearGraphs();
+}
+
+void TriaxialForm::ensureFilePanel()
+{
+    if (m_files)
+        return;
+    m_files = new ProjectFilePanel(QStringLiteral("TRIAXIAL*.mdb"), m_tabs->widget(5));
+    m_files->setGeometry(0, 0, m_tabs->width() - 8, m_tabs->height() - kTabStrip / kTwipsPerPixel);
+    m_files->setOpenProject(m_projectPath);
+    m_files->show();
+    connect(m_files, &ProjectFilePanel::projectOpened, this, [this] { Form_Load(); });
+}
+
 void TriaxialForm::buildSummaryPage(QWidget *page)
 {
     QGroupBox *results = placeFrame(page, QString(), 120, 360 - kTabStrip, 7335, 1335);
@@ -322,37 +347,41 @@ void TriaxialForm::buildMohrPage(QWidget *page)
 
 void TriaxialForm::buildToolbar()
 {
-    auto *toolbar = new QToolBar(centralWidget());
+    // Four flat buttons told apart by their index, as the form's toolbar has them.
+    auto *toolbar = new QWidget(centralWidget());
     toolbar->setObjectName(QStringLiteral("tblMenu"));
     toolbar->setGeometry(twipsRect(120 + 9960, 7800 + 165, 1695, 390));
-    toolbar->setIconSize(QSize(16, 16));
     struct Button {
-        QStyle::StandardPixmap icon;
+        ToolIcon icon;
         const char *tip;
     } buttons[4] = {
-        {QStyle::SP_DialogHelpButton, "ตัวช่วยเหลือ"},
-        {QStyle::SP_DialogSaveButton, "บันทึกข้อมูล"},
-        {QStyle::SP_FileDialogDetailedView, "พิมพ์รายงาน"},
-        {QStyle::SP_DialogCloseButton, "ออกจากโปรแกรม"},
+        {ToolIcon::Help, "ตัวช่วยเหลือ"},
+        {ToolIcon::Save, "บันทึกข้อมูล"},
+        {ToolIcon::Print, "พิมพ์รายงาน"},
+        {ToolIcon::Exit, "ออกจากโปรแกรม"},
     };
     for (int i = 0; i < 4; ++i) {
-        QAction *action = toolbar->addAction(style()->standardIcon(buttons[i].icon), QString());
-        action->setToolTip(QString::fromUtf8(buttons[i].tip));
-        action->setObjectName(QStringLiteral("tblMenuButton%1").arg(i + 1));
+        auto *button = new QToolButton(toolbar);
+        button->setObjectName(QStringLiteral("tblMenuButton%1").arg(i + 1));
+        button->setIcon(toolIcon(buttons[i].icon));
+        button->setToolTip(QString::fromUtf8(buttons[i].tip));
+        button->setAutoRaise(true);
+        button->setGeometry(i * 26, 0, 26, 26);
         if (i == 0)
-            connect(action, &QAction::triggered, this, &TriaxialForm::ShowHelp);
+            connect(button, &QToolButton::clicked, this, &TriaxialForm::ShowHelp);
         else if (i == 1)
-            connect(action, &QAction::triggered, this, &TriaxialForm::SaveTestData);
+            connect(button, &QToolButton::clicked, this, &TriaxialForm::SaveTestData);
         else if (i == 3)
-            connect(action, &QAction::triggered, qApp, &QApplication::quit);
+            connect(button, &QToolButton::clicked, qApp, &QApplication::quit);
     }
 }
 
 void TriaxialForm::clearGraphs()
 {
-    const TriaxialGraph which[3] = {TriaxialGraph::DeviatorStress, TriaxialGraph::StressPath, TriaxialGraph::MohrCircle};
+    if (!m_graphs[0])
+        return;
     for (int g = 0; g < 3; ++g)
-        m_graphs[g]->setPixmap(QPixmap::fromImage(RenderEmptyGraph(which[g])));
+        m_graphs[g]->setDrawing([which = kGraphs[g]](Surface &s, const QRectF &target) { DrawEmptyGraph(s, target, which); });
 }
 
 void TriaxialForm::resetForm()
@@ -360,9 +389,9 @@ void TriaxialForm::resetForm()
     m_analysis.reset();
     clearGraphs();
     for (Specimen &s : m_specimens) {
-        s.boxE->clear();
-        s.boxM->clear();
-        s.boxS->clear();
+        for (QLineEdit *box : {s.boxE, s.boxM, s.boxS})
+            if (box)
+                box->clear();
         if (m_flags.EditActive)
             s.editor->EndGridEntry();
         TextTable seed(1, kTriaxialColumns);
@@ -372,7 +401,8 @@ void TriaxialForm::resetForm()
     }
     m_flags = GridEntryFlags{};
     for (QLineEdit *box : {m_a, m_alpha, m_c, m_phi})
-        box->clear();
+        if (box)
+            box->clear();
     m_graphic->setEnabled(false);
     m_preview->setEnabled(false);
 }
@@ -392,8 +422,9 @@ void TriaxialForm::Form_Load()
 
     const RecentProject recent = openRecentProject(ProgramFolder(), m_db);
     m_status->setDatabasePath(recent.path);
+    if (m_files)
+        m_files->setOpenProject(recent.ok() ? recent.path : QString());
     if (!recent.ok()) {
-        m_files->setOpenProject(QString());
         m_tabs->setCurrentIndex(5);
         Messages::show(this, QStringLiteral("Warning"),
                        recent.error + QStringLiteral("\nChoose a project on the page \"Database of Files\"."),
@@ -401,7 +432,6 @@ void TriaxialForm::Form_Load()
         return;
     }
     m_projectPath = recent.path;
-    m_files->setOpenProject(recent.path);
     showHeader();
     showTestData();
 }
@@ -482,6 +512,7 @@ void TriaxialForm::CalculateClick()
 
 void TriaxialForm::GraphicClick()
 {
+    ensureResultPages();
     std::array<TriaxialSpecimenInput, kTriaxialSpecimens> input;
     TriaxialReadings readings;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
@@ -497,9 +528,10 @@ void TriaxialForm::GraphicClick()
         m_specimens[j].boxM->setText(b.maxDeviator);
         m_specimens[j].boxS->setText(b.strainAtFailure);
     }
-    const TriaxialGraph which[3] = {TriaxialGraph::DeviatorStress, TriaxialGraph::StressPath, TriaxialGraph::MohrCircle};
     for (int g = 0; g < 3; ++g)
-        m_graphs[g]->setPixmap(QPixmap::fromImage(RenderTriaxialGraph(which[g], readings, analysis)));
+        m_graphs[g]->setDrawing([which = kGraphs[g], readings, analysis](Surface &s, const QRectF &target) {
+            DrawTriaxialGraph(s, target, which, readings, analysis);
+        });
     m_a->setText(analysis.aText);
     m_alpha->setText(analysis.alphaText);
     m_c->setText(analysis.cText);

@@ -21,6 +21,7 @@ class QTabWidget;
 
 namespace gv {
 
+class PictureBox;
 class ProgramStatusBar;
 class ProjectFilePanel;
 class ReadingsGrid;
@@ -65,6 +66,8 @@ private:
     void buildSummaryPage(QWidget *page);
     void buildMohrPage(QWidget *page);
     void buildToolbar();
+    void ensureResultPages();
+    void ensureFilePanel();
     void resetForm();
     void showHeader();
     void showTestData();
@@ -86,7 +89,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     QPushButton *m_calculate = nullptr, *m_graphic = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QLineEdit *m_a = nullptr, *m_alpha = nullptr, *m_c = nullptr, *m_phi = nullptr;
-    std::array<QLabel *, 3> m_graphs{}; // picGraph, picgraph2, picGraph4
+    std::array<PictureBox *, 3> m_graphs{}; // picGraph, picgraph2, picGraph4
     ProjectFilePanel *m_files = nullptr;
     ProgramStatusBar *m_status = nullptr;
     QPointer<HelpWindow> m_help;

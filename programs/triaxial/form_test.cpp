@@ -1,6 +1,7 @@
 #include "programs/triaxial/form.h"
 
 #include "frame/connections.h"
+#include "frame/picturebox.h"
 #include "frame/projectheader.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
@@ -122,7 +123,7 @@ TEST_F(TriaxialFormTest, TypeReadingsCalculateGraphicSaveAndReload)
     EXPECT_EQ(box("txtM1")->text(), QStringLiteral("8.8"));
     EXPECT_EQ(box("txtS1")->text(), QStringLiteral("1.58"));
     EXPECT_EQ(boxes.count(), 1); // one specimen cannot make a failure line: said once
-    EXPECT_FALSE(find<QLabel>("picGraph")->pixmap().isNull());
+    EXPECT_TRUE(find<gv::PictureBox>("picGraph")->drawing()); // the graph is drawn, not the empty frame
 
     ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
     form.Form_Load(); // everything comes back from the database, results and graphs do not
