@@ -1,18 +1,23 @@
-// The launcher: opens the main window of the suite in the program folder.
+// The launcher Main: the splash, then the main window with the laboratory window.
 #include "frame/connections.h"
+#include "launcher/mainwindow.h"
+#include "launcher/splash.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <memory>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     gv::setProgramFolder(QCoreApplication::applicationDirPath());
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Graventa V 1.0.0"));
-    window.setCentralWidget(new QLabel(QStringLiteral("Program folder: %1").arg(gv::ProgramFolder())));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    std::unique_ptr<gv::MainWindow> window;
+    gv::SplashWindow splash;
+    QObject::connect(&splash, &gv::SplashWindow::finished, &app, [&window] {
+        window = std::make_unique<gv::MainWindow>();
+        window->showMaximized();
+    });
+    splash.show();
+    const int code = app.exec();
+    window.reset();
+    return code;
 }

@@ -134,10 +134,8 @@ TriaxialForm::TriaxialForm(QWidget *parent) : QMainWindow(parent)
     m_print->hide();
     connect(m_calculate, &QPushButton::clicked, this, &TriaxialForm::CalculateClick);
     connect(m_graphic, &QPushButton::clicked, this, &TriaxialForm::GraphicClick);
-    connect(m_preview, &QPushButton::clicked, this, [this] {
-        Messages::show(this, QStringLiteral("Print Preview"), QStringLiteral("Printing is not available yet."),
-                       Messages::Icon::Information);
-    });
+    connect(m_preview, &QPushButton::clicked, this, &TriaxialForm::ShowPreview);
+    connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
 
     m_status = new ProgramStatusBar(central);
     m_status->setGeometry(twipsRect(120, 7800, 9735, 615));
@@ -409,6 +407,9 @@ void TriaxialForm::resetForm()
 
 void TriaxialForm::Form_Load()
 {
+    // A preview of the previous project must not stay open over the new one.
+    if (m_previewWindow)
+        m_previewWindow->close();
     resetForm();
     // Nothing of a previous project may stay: general data and parameters are cleared too.
     for (QLineEdit *box : {m_project, m_location, m_soil, m_test, m_check, m_sample, m_boring, m_depth})
@@ -572,6 +573,46 @@ bool TriaxialForm::SaveTestData()
         return false;
     }
     return true;
+}
+
+TriaxialReportData TriaxialForm::reportData() const
+{
+    TriaxialReportData d;
+    SoilGeneralData g;
+    g.project = m_project->text();
+    g.date = storedDate(m_date->date());
+    g.sample = m_sample->text();
+    g.location = m_location->text();
+    g.tested = m_test->text();
+    g.boring = m_boring->text();
+    g.soil = m_soil->text();
+    g.checked = m_check->text();
+    g.depth = m_depth->text();
+    d.frame = triaxialPageFrame(m_status->databaseText(), g);
+    auto text = [](const QLineEdit *box) { return box ? box->text() : QString(); };
+    for (int j = 0; j < kTriaxialSpecimens; ++j) {
+        const Specimen &s = m_specimens[j];
+        d.parameters[j] = parametersOf(j);
+        d.readings[j] = tableFromGrid(*s.grid);
+        d.results[j] = {text(s.boxE), text(s.boxM), text(s.boxS)};
+    }
+    d.a = text(m_a);
+    d.alpha = text(m_alpha);
+    d.c = text(m_c);
+    d.phi = text(m_phi);
+    d.analysis = m_analysis;
+    return d;
+}
+
+void TriaxialForm::ShowPreview()
+{
+    ShowTriaxialPreview(
+        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(false); }, this);
+}
+
+bool TriaxialForm::PrintReport(bool brandBlock)
+{
+    return PrintTriaxialReport(this, reportData(), m_db, m_projectPath, brandBlock);
 }
 
 void TriaxialForm::ShowHelp()

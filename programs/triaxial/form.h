@@ -6,6 +6,7 @@
 #include "frame/projectheader.h"
 #include "platform/database.h"
 #include "programs/triaxial/calculation.h"
+#include "programs/triaxial/report.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -42,6 +43,13 @@ public:
     bool SaveTestData();
     // Toolbar help: the program's help page.
     void ShowHelp();
+    // "Print Preview": opens the preview window on page 1, or brings it up when open.
+    void ShowPreview();
+    // Prints the whole report; the hidden "Print Report" button adds the brand name under each sheet's header.
+    bool PrintReport(bool brandBlock = false);
+    // The boxes, grids and results the report pages read, as they stand now.
+    TriaxialReportData reportData() const;
+    PreviewWindow *previewWindow() const { return m_previewWindow; }
 
     // The open project database (empty when none could be opened).
     QString projectPath() const { return m_projectPath; }
@@ -93,6 +101,7 @@ private:
     ProjectFilePanel *m_files = nullptr;
     ProgramStatusBar *m_status = nullptr;
     QPointer<HelpWindow> m_help;
+    QPointer<PreviewWindow> m_previewWindow;
 };
 
 } // namespace gv

@@ -1,0 +1,49 @@
+// Creating a project in the launcher's laboratory window: "File" with a name, then "Save" of the header row,
+// through the real widgets, timed per project.
+#include "frame/connections.h"
+#include "launcher/folderlists.h"
+#include "launcher/inputbox.h"
+#include "launcher/labwindow.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    for (const char *name : {"BrandList", "TextEdition", "imagefirstshow", "Sample"})
+        QDir(folder.path()).mkpath(QString::fromLatin1(name));
+    gv::setProgramFolder(folder.path());
+    gv::MessageCapture boxes;
+    gv::LabListWindow window;
+    if (!window.activate())
+        return 1;
+    window.nodeClick(QStringLiteral("soil"));
+    window.nodeClick(QStringLiteral("wt"));
+    const int runs = 50;
+    double total = 0, worst = 0;
+    for (int i = 0; i < runs; ++i) {
+        gv::InputCapture input;
+        input.queue(QStringLiteral("B%1").arg(i));
+        window.box(QStringLiteral("txtProject"))->setText(QStringLiteral("Project %1").arg(i));
+        const auto start = std::chrono::steady_clock::now();
+        window.createProject();
+        window.saveHeader();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        total += ms;
+        worst = std::max(worst, ms);
+    }
+    if (boxes.count() != 0 || window.fileList()->count() != runs) {
+        std::printf("launcher_bench: a project was not created (%s)\n", qPrintable(boxes.last().text));
+        return 1;
+    }
+    std::printf("creating a project in the launcher (File + Save): mean %.2f ms, worst %.2f ms over %d (target < 50 ms)\n",
+                total / runs, worst, runs);
+    return 0;
+}

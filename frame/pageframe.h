@@ -1,0 +1,79 @@
+#pragma once
+// The page frame of the soil reports (footer, suite line, title box, general data, brand), drawn by one routine
+// on any surface: the printed page and its preview differ only in the options.
+#include "platform/database.h"
+#include "platform/surface.h"
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace gv {
+
+// The suite line printed above every title box.
+inline const QString kSuiteLine = QStringLiteral("SOIL MECHANICS LABORATORY PROGRAM");
+
+// The general-data boxes of the main form, as texts (the date of test already turned into text).
+struct SoilGeneralData {
+    QString project, date, sample;
+    QString location, tested, boring;
+    QString soil, checked, depth;
+};
+
+// What a program puts into its page frame: titles, the status-bar text of the footer and the general data.
+struct SoilPageFrame {
+    QString thaiTitle;
+    QString englishTitle;
+    QString statusText;
+    SoilGeneralData general;
+};
+
+// The chosen brand as drawn: the stored logo name, the laboratory name and the logo picture.
+struct PageBrand {
+    QString brandPath;
+    QString name;
+    QImage logo;
+    // A brand is drawn only when its stored name is not blank.
+    bool isSet() const { return !brandPath.trimmed().isEmpty(); }
+};
+
+// Where a printed and a previewed frame differ.
+struct PageFrameOptions {
+    double footerOffset = 1000;            // footer line at Height minus this
+    int pageNumber = 1;                    // "Page : n"
+    std::optional<double> pageTextRight;   // right end of the page text; none: ScaleWidth - 500
+    double centreWidth = 11520;            // titles and brand name centred on half of this
+    double logoX = 710;                    // left of the 1080-twip logo square at y 1600
+    QDate date = QDate::currentDate();     // footer date
+
+    // The printed frame on page n.
+    static PageFrameOptions forPrint(int pageNumber, double footerOffset = 1000);
+    // The previewed frame on a picture of the given width, showing page n.
+    static PageFrameOptions forPreview(int pageNumber, double pictureWidth, double footerOffset = 1400);
+};
+
+// "Page : " followed by the page number.
+QString pageText(int pageNumber);
+
+// Footer, suite line, title box and titles, leaving 16-point bold; returns the title box's bottom.
+double DrawPageTitleBlock(Surface &s, const SoilPageFrame &frame, const PageFrameOptions &opt);
+
+// The brand's logo scaled into its 1080-twip square (nothing when the brand is blank or has no picture).
+void DrawBrandLogo(Surface &s, const PageBrand &brand, const PageFrameOptions &opt);
+
+// The whole soil page header; leaves the font at 14 point regular, transparent text, pen width 2.
+void DrawSoilPageHeader(Surface &s, const SoilPageFrame &frame, const PageBrand &brand, const PageFrameOptions &opt);
+
+// A brand read for a page: empty brand when none is chosen; error text when the chosen one cannot be drawn.
+struct BrandLookup {
+    PageBrand brand;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads HEAD.project_brand and, when set, its BrandList1 row and logo. Printing opens the brand database of
+// `folder` anew into `brands`; the preview passes reopen = false and uses the connection it opened.
+BrandLookup lookupPageBrand(Database &project, Database &brands, const QString &folder, bool reopen);
+
+} // namespace gv

@@ -1,0 +1,237 @@
+#include "frame/pageframe.h"
+
+#include "frame/brands.h"
+#include "frame/projectheader.h"
+#include "platform/recorder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+SoilPageFrame sampleFrame()
+{
+    SoilGeneralData g{QStringLiteral("Alpha project"), QStringLiteral("01/02/2026"), QStringLiteral("S-1"),
+                      QStringLiteral("Khon Kaen"), QStringLiteral("Somchai"), QStringLiteral("B-2"),
+                      QStringLiteral("Clay"), QStringLiteral("Malee"), QStringLiteral("1.5")};
+    return {QStringLiteral("การทดสอบแรงอัดสามแกน"), QStringLiteral("Triaxial Compression Test"),
+            QStringLiteral("Database File is /data/TRIAXIAL_a.mdb"), g};
+}
+
+// The recorded text item with exactly this text.
+RecordedItem textItem(const RecordingSurface &s, const QString &text)
+{
+    for (const RecordedItem &item : s.texts())
+        if (item.text == text)
+            return item;
+    ADD_FAILURE() << "no text " << text.toStdString();
+    return {};
+}
+
+bool hasText(const RecordingSurface &s, const QString &text)
+{
+    for (const RecordedItem &item : s.texts())
+        if (item.text == text)
+            return true;
+    return false;
+}
+
+// Width of a text in the page font at a size, measured on a fresh surface.
+double widthAt(const QString &text, double size, bool bold = false)
+{
+    RecordingSurface m;
+    m.setFontName(QStringLiteral("DilleniaUPC"));
+    m.setFontSize(size);
+    m.setFontBold(bold);
+    return m.textWidth(text);
+}
+
+double heightAt(double size, bool bold = false)
+{
+    RecordingSurface m;
+    m.setFontName(QStringLiteral("DilleniaUPC"));
+    m.setFontSize(size);
+    m.setFontBold(bold);
+    return m.textHeight(QStringLiteral("n"));
+}
+
+PageBrand sampleBrand()
+{
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    return {QStringLiteral("lab.png"), QStringLiteral("  Geo Lab  "), logo};
+}
+
+TEST(PageFrame, PrintedHeaderPlacesFooterTitlesAndGeneralData)
+{
+    RecordingSurface s;
+    PageFrameOptions opt = PageFrameOptions::forPrint(3);
+    opt.date = QDate(2026, 12, 14);
+    DrawSoilPageHeader(s, sampleFrame(), PageBrand{}, opt);
+
+    const double footerY = 16840 - 1000;
+    const RecordedItem page = textItem(s, QStringLiteral("Page : 3"));
+    EXPECT_DOUBLE_EQ(page.p1.y(), footerY);
+    EXPECT_NEAR(page.p1.x() + widthAt(page.text, 12), s.scaleWidth() - 500, 0.01);
+    const RecordedItem date = textItem(s, QStringLiteral("Date : 14/12/2026"));
+    EXPECT_EQ(date.p1, QPointF(500, footerY));
+    const RecordedItem status = textItem(s, sampleFrame().statusText);
+    EXPECT_NEAR(status.p1.x() + widthAt(status.text, 12) / 2, 11900 / 2.0, 0.01);
+
+    const RecordedItem suite = textItem(s, kSuiteLine);
+    EXPECT_NEAR(suite.p1.x() + widthAt(kSuiteLine, 16) / 2, 5500, 0.01);
+    EXPECT_NEAR(suite.p1.y(), widthAt(QStringLiteral("D"), 12) * 10, 0.01);
+    for (const QString &title : {sampleFrame().thaiTitle, sampleFrame().englishTitle}) {
+        const RecordedItem t = textItem(s, title);
+        EXPECT_TRUE(t.font.bold);
+        EXPECT_EQ(t.font.size, 16);
+        EXPECT_NEAR(t.p1.x() + widthAt(title, 16, true) / 2, 5760, 0.01) << title.toStdString();
+    }
+    // The title box: filled white, then outlined, from x 500 to the right margin, 3.5 lines high.
+    const auto rects = s.rects();
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].fill, QColor(Qt::white));
+    EXPECT_DOUBLE_EQ(rects[1].p1.x(), 500);
+    EXPECT_DOUBLE_EQ(rects[1].p2.x(), s.scaleWidth() - 500);
+    EXPECT_NEAR(rects[1].p2.y() - rects[1].p1.y(), 3.5 * heightAt(16), 0.01);
+    EXPECT_EQ(rects[1].penWidth, 4);
+
+    // General data: labels as stored, values " : " and the box text, rows one 14-point line apart.
+    const double boxBottom = rects[1].p2.y();
+    const double w1 = widthAt(QStringLiteral("Project Name : "), 14);
+    const double w2 = widthAt(QStringLiteral("Date of Test : "), 14);
+    const double w3 = widthAt(QStringLiteral("Sample No. : "), 14);
+    const struct {
+        const char *text;
+        double x;
+        int row;
+    } cells[] = {{"Project Name ", 500, 0},
+                 {" : Alpha project", 500 + w1, 0},
+                 {"Date of Test ", 4500 + w1, 0},
+                 {" : 01/02/2026", 4500 + w1 + w2, 0},
+                 {" : S-1", 6500 + w1 + w2 + w3, 0},
+                 {"Location           ", 500, 1},
+                 {" : Somchai", 4500 + w1 + w2, 1},
+                 {"Depth(m) ", 6500 + w1 + w2, 2},
+                 {" : 1.5", 6500 + w1 + w2 + w3, 2}};
+    for (const auto &c : cells) {
+        const RecordedItem item = textItem(s, QString::fromUtf8(c.text));
+        EXPECT_NEAR(item.p1.x(), c.x, 0.01) << c.text;
+        EXPECT_NEAR(item.p1.y(), boxBottom + 200 + c.row * heightAt(14), 0.01) << c.text;
+        EXPECT_FALSE(item.font.bold);
+    }
+    EXPECT_TRUE(s.images().empty());
+    EXPECT_EQ(s.font().size, 14);
+    EXPECT_FALSE(s.font().bold);
+    EXPECT_EQ(s.drawWidth(), 2);
+}
+
+TEST(PageFrame, PreviewDiffersOnlyInFooterCentringAndLogo)
+{
+    RecordingSurface paper, picture;
+    PageFrameOptions print = PageFrameOptions::forPrint(1);
+    PageFrameOptions preview = PageFrameOptions::forPreview(2, picture.width());
+    print.date = preview.date = QDate(2026, 1, 5);
+    DrawSoilPageHeader(paper, sampleFrame(), sampleBrand(), print);
+    DrawSoilPageHeader(picture, sampleFrame(), sampleBrand(), preview);
+
+    const RecordedItem page = textItem(picture, QStringLiteral("Page : 2"));
+    EXPECT_DOUBLE_EQ(page.p1.y(), 16840 - 1400);
+    EXPECT_NEAR(page.p1.x() + widthAt(page.text, 12), 10700, 0.01);
+    const RecordedItem english = textItem(picture, QStringLiteral("Triaxial Compression Test"));
+    EXPECT_NEAR(english.p1.x() + widthAt(english.text, 16, true) / 2, 11900 / 2.0, 0.01);
+    EXPECT_DOUBLE_EQ(picture.images()[0].p1.x(), 720);
+    EXPECT_DOUBLE_EQ(paper.images()[0].p1.x(), 710);
+
+    // Everything else stands in the same place.
+    const RecordedItem name = textItem(picture, QStringLiteral("Geo Lab"));
+    EXPECT_NEAR(name.p1.x() + widthAt(name.text, 14) / 2, 11900 / 2.0, 0.01);
+    EXPECT_EQ(name.p1.y(), textItem(paper, QStringLiteral("Geo Lab")).p1.y());
+    for (const char *same : {"Project Name ", " : Clay", "Checked by ", "SOIL MECHANICS LABORATORY PROGRAM"})
+        EXPECT_EQ(textItem(paper, QString::fromUtf8(same)).p1, textItem(picture, QString::fromUtf8(same)).p1) << same;
+}
+
+TEST(PageFrame, BrandLogoAndNameOnlyWhenChosen)
+{
+    RecordingSurface s;
+    DrawSoilPageHeader(s, sampleFrame(), sampleBrand(), PageFrameOptions::forPrint(1));
+    ASSERT_EQ(s.images().size(), 1u);
+    EXPECT_EQ(s.images()[0].p1, QPointF(710, 1600));
+    EXPECT_EQ(s.images()[0].p2, QPointF(1790, 2680));
+    const RecordedItem name = textItem(s, QStringLiteral("Geo Lab"));
+    EXPECT_TRUE(name.font.bold);
+    EXPECT_EQ(name.font.size, 14);
+    EXPECT_NEAR(name.p1.y(), 12.5 * widthAt(QStringLiteral("D"), 14), 0.01);
+    EXPECT_NEAR(name.p1.x() + widthAt(name.text, 14) / 2, 5760, 0.01); // centred by its regular width
+    EXPECT_FALSE(s.font().bold);
+
+    RecordingSurface blank;
+    PageBrand blanks = sampleBrand();
+    blanks.brandPath = QStringLiteral("    ");
+    DrawSoilPageHeader(blank, sampleFrame(), blanks, PageFrameOptions::forPrint(1));
+    EXPECT_TRUE(blank.images().empty());
+    EXPECT_FALSE(hasText(blank, QStringLiteral("Geo Lab")));
+}
+
+// A program folder with "BrandList.mdb", one logo and a project whose HEAD names a brand.
+struct BrandFixture {
+    QTemporaryDir dir;
+    QString folder = dir.path() + u'/';
+    Database project;
+    Database brands;
+
+    BrandFixture()
+    {
+        const QString path = folder + QStringLiteral("TRIAXIAL_t.mdb");
+        EXPECT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
+        EXPECT_TRUE(project.open(path));
+        EXPECT_TRUE(insertHeader(project, HeadLayout::SoilHeadLayout, headerFromBoxes({})));
+        EXPECT_TRUE(QDir(folder).mkdir(QStringLiteral("BrandList")));
+        QImage logo(10, 10, QImage::Format_RGB32);
+        logo.fill(Qt::green);
+        EXPECT_TRUE(logo.save(folder + QStringLiteral("BrandList/geo.png")));
+    }
+    void addBrands()
+    {
+        EXPECT_EQ(ensureBrandDatabase(folder), QString());
+        Database db;
+        EXPECT_TRUE(db.open(brandDatabasePath(folder)));
+        EXPECT_TRUE(db.execBatch(QStringLiteral("INSERT INTO BrandList1 VALUES (?, ?, ?)"),
+                                 {{"1", "Geo Lab", "geo.png"}, {"2", "Lost Logo", "lost.png"}}));
+    }
+};
+
+TEST(PageFrame, LookupReadsTheChosenBrandOrSaysWhyNot)
+{
+    BrandFixture f;
+    // No brand chosen: nothing to draw, nothing opened.
+    BrandLookup none = lookupPageBrand(f.project, f.brands, f.folder, true);
+    EXPECT_TRUE(none.ok());
+    EXPECT_FALSE(none.brand.isSet());
+    EXPECT_FALSE(f.brands.isOpen());
+
+    ASSERT_TRUE(storeBrand(f.project, QStringLiteral("geo.png")));
+    EXPECT_FALSE(lookupPageBrand(f.project, f.brands, f.folder, true).ok()); // no BrandList.mdb
+    f.addBrands();
+    const BrandLookup good = lookupPageBrand(f.project, f.brands, f.folder, true);
+    ASSERT_TRUE(good.ok()) << good.error.toStdString();
+    EXPECT_EQ(good.brand.name, QStringLiteral("Geo Lab"));
+    EXPECT_EQ(good.brand.logo.size(), QSize(10, 10));
+
+    const struct {
+        const char *stored;
+    } failing[] = {{"lost.png"}, {"deleted.png"}, {"../BrandList/geo.png"}};
+    for (const auto &c : failing) {
+        ASSERT_TRUE(storeBrand(f.project, QString::fromLatin1(c.stored)));
+        const BrandLookup bad = lookupPageBrand(f.project, f.brands, f.folder, false);
+        EXPECT_FALSE(bad.ok()) << c.stored;
+        EXPECT_FALSE(bad.brand.isSet()) << c.stored;
+    }
+    ASSERT_TRUE(f.project.exec(QStringLiteral("DELETE FROM HEAD")));
+    EXPECT_FALSE(lookupPageBrand(f.project, f.brands, f.folder, false).ok());
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,34 @@
+#include "frame/testtoolbar.h"
+
+#include "frame/formbuild.h"
+#include "frame/toolicons.h"
+
+#include <QToolButton>
+
+namespace gv {
+
+TestToolbar::TestToolbar(int x, int y, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tblMenu"));
+    setGeometry(twipsRect(x, y, 1695, 390));
+    struct Button {
+        ToolIcon icon;
+        const char *tip;
+    } buttons[4] = {
+        {ToolIcon::Help, "ตัวช่วยเหลือ"},
+        {ToolIcon::Save, "บันทึกข้อมูล"},
+        {ToolIcon::Print, "พิมพ์รายงาน"},
+        {ToolIcon::Exit, "ออกจากโปรแกรม"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("tblMenuButton%1").arg(i + 1));
+        button->setIcon(toolIcon(buttons[i].icon));
+        button->setToolTip(QString::fromUtf8(buttons[i].tip));
+        button->setAutoRaise(true);
+        button->setGeometry(i * 26, 0, 26, 26);
+        connect(button, &QToolButton::clicked, this, [this, i] { emit buttonClicked(i + 1); });
+    }
+}
+
+} // namespace gv

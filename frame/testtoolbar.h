@@ -1,0 +1,19 @@
+#pragma once
+// The toolbar of a test form: four small buttons (help, save, print, exit) with their Thai tooltips,
+// told apart by their position counted from 1.
+#include <QWidget>
+
+namespace gv {
+
+class TestToolbar : public QWidget {
+    Q_OBJECT
+public:
+    // The toolbar named "tblMenu" at (x, y) twips of its parent, 1695 x 390 twips.
+    TestToolbar(int x, int y, QWidget *parent);
+
+signals:
+    // A button was clicked: 1 help, 2 save, 3 print, 4 exit.
+    void buttonClicked(int index);
+};
+
+} // namespace gv

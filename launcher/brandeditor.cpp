@@ -1,0 +1,263 @@
+#include "launcher/brandeditor.h"
+
+#include "frame/brands.h"
+#include "frame/connections.h"
+#include "frame/formbuild.h"
+#include "launcher/highlight.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace gv {
+
+namespace {
+const QString kWarning = QStringLiteral("Warning");
+} // namespace
+
+BrandListWindow::BrandListWindow(QWidget *parent)
+    : QWidget(parent), m_name(nullptr), m_key(nullptr), m_symbol(nullptr), m_picture(nullptr), m_grid(nullptr),
+      m_highlight(new ButtonHighlighter(this))
+{
+    setObjectName(QStringLiteral("frmBrandList"));
+    setWindowTitle(QStringLiteral("Form1"));
+    resize(twipsRect(0, 0, 9600, 6600).size());
+
+    QGroupBox *boxes = placeFrame(this, QString(), 120, 60, 7500, 1800);
+    placeLabel(boxes, QStringLiteral("Name of Brand"), 120, 240, 1900);
+    m_name = placeBox(boxes, QStringLiteral("txtName"), 2100, 210, 3900, 315);
+    placeLabel(boxes, QStringLiteral("Key"), 120, 660, 1900);
+    m_key = placeBox(boxes, QStringLiteral("txtKey"), 2100, 630, 1500, 315);
+    placeLabel(boxes, QStringLiteral("Path of Symbol of Name"), 120, 1080, 1900);
+    m_symbol = placeBox(boxes, QStringLiteral("txtSymbol"), 2100, 1050, 3900, 315);
+    QPushButton *open = placeButton(boxes, QStringLiteral("cmdOpen"), QStringLiteral("..."), 6060, 1050, 375, 315);
+    connect(open, &QPushButton::clicked, this, &BrandListWindow::chooseLogo);
+
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("imgBrand"));
+    m_picture->setGeometry(twipsRect(7800, 120, 1215, 1215));
+    m_picture->setScaledContents(true);
+    m_picture->setFrameShape(QFrame::Box);
+
+    QGroupBox *list = placeFrame(this, QString(), 120, 1980, 7500, 4400);
+    m_grid = new ReadingsGrid(list);
+    m_grid->setObjectName(QStringLiteral("MSHBrandList"));
+    m_grid->setGeometry(twipsRect(120, 240, 7260, 4040));
+    m_grid->setFixedCols(0);
+    connect(m_grid, &ReadingsGrid::clicked, this, [this] { gridClick(m_grid->row()); });
+
+    const struct {
+        const char *name, *caption;
+        void (BrandListWindow::*handler)();
+    } buttons[] = {{"cmdSave", "Save", &BrandListWindow::saveBrand},
+                   {"cmdEdit", "Edit", &BrandListWindow::editBrand},
+                   {"cmdDelete", "Delete", &BrandListWindow::deleteBrand},
+                   {"cmdClose", "Close", &BrandListWindow::closeWindow}};
+    int y = 1500;
+    for (const auto &b : buttons) {
+        QPushButton *button = placeButton(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), 7800, y,
+                                          1215, 495);
+        connect(button, &QPushButton::clicked, this, b.handler);
+        m_highlight->addButton(button);
+        y += 600;
+    }
+    m_highlight->addResetArea(this);
+
+    const QString folder = ProgramFolder();
+    const QString created = ensureBrandDatabase(folder);
+    if (!created.isEmpty() || !OpenBrandDatabase(m_connection, folder))
+        showError(created.isEmpty() ? m_connection.lastError() : created);
+    FillBrandGrid();
+}
+
+BrandListWindow::~BrandListWindow() = default;
+
+QPushButton *BrandListWindow::button(const QString &name) const { return findChild<QPushButton *>(name); }
+
+void BrandListWindow::showError(const QString &text)
+{
+    Messages::show(this, kWarning, text, Messages::Icon::Information);
+}
+
+QString BrandListWindow::logoFolder() const { return ProgramFolder() + QStringLiteral("BrandList/"); }
+
+void BrandListWindow::FillBrandGrid()
+{
+    m_grid->setRedraw(false);
+    m_grid->clear();
+    m_grid->setCols(3);
+    m_grid->setFixedCols(0);
+    for (int c = 0; c < 3; ++c)
+        m_grid->setColAlignment(c, GridAlign::CenterCenter);
+    m_grid->setFormatString(QStringLiteral("<Key|<Name|<Address"));
+    m_grid->setColWidth(0, 1000);
+    m_grid->setColWidth(1, 100);
+    m_grid->setColWidth(2, 100);
+    m_grid->setRows(2);
+    const auto brands = m_connection.isOpen() ? listBrands(m_connection) : std::nullopt;
+    if (m_connection.isOpen() && !brands)
+        showError(m_connection.lastError());
+    const QFontMetrics metrics(m_grid->font());
+    // Column widths only grow: 1.5 times the printed width of the widest text, in twips.
+    auto widen = [&](int col, const QString &text) {
+        const int wanted = qRound(metrics.horizontalAdvance(text) * double(ReadingsGrid::TwipsPerPixel) * 1.5);
+        if (wanted >= m_grid->colWidth(col))
+            m_grid->setColWidth(col, wanted);
+    };
+    int row = 0;
+    for (const BrandRecord &b : brands.value_or(QList<BrandRecord>())) {
+        ++row;
+        if (row > 1)
+            m_grid->setRows(m_grid->rows() + 1);
+        const QString address = logoFolder() + b.brandPath;
+        widen(1, b.name);
+        widen(2, address);
+        m_grid->setTextMatrix(row, 0, b.keyId);
+        m_grid->setTextMatrix(row, 1, b.name);
+        m_grid->setTextMatrix(row, 2, address);
+    }
+    m_grid->setRedraw(true);
+    m_key->clear();
+    m_name->clear();
+    m_symbol->clear();
+}
+
+void BrandListWindow::chooseLogo()
+{
+    const QString file = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                      QStringLiteral("Picture(*.bmp *.ico *.jpg *.gif *.png)"));
+    if (!file.isEmpty())
+        setLogoFile(file);
+}
+
+void BrandListWindow::setLogoFile(const QString &path)
+{
+    m_symbol->setText(path);
+    m_picture->setPixmap(QPixmap(path));
+}
+
+void BrandListWindow::gridClick(int row)
+{
+    if (row < 1 || row >= m_grid->rows())
+        return;
+    m_key->setText(m_grid->textMatrix(row, 0));
+    m_name->setText(m_grid->textMatrix(row, 1));
+    m_symbol->setText(m_grid->textMatrix(row, 2));
+    m_picture->setPixmap(m_symbol->text().isEmpty() ? QPixmap() : QPixmap(m_symbol->text()));
+}
+
+QStringList BrandListWindow::usersOfLogo(const QString &fileName, const std::optional<QString> &exceptKey)
+{
+    QStringList keys;
+    const auto rows = m_connection.query(
+        QStringLiteral("SELECT Key_ID FROM BrandList1 WHERE BrandPath = ? ORDER BY rowid"), {fileName});
+    for (const QStringList &r : rows ? rows->values : QList<QStringList>())
+        if (!exceptKey || r.value(0) != *exceptKey)
+            keys << r.value(0);
+    return keys;
+}
+
+std::optional<QString> BrandListWindow::CopyBrandPicture()
+{
+    const QString source = m_symbol->text().trimmed();
+    const QFileInfo from(source);
+    if (source.isEmpty() || !from.isFile()) {
+        showError(QStringLiteral("Please choose the picture of the brand before."));
+        return std::nullopt;
+    }
+    const QString fileName = from.fileName();
+    const QString target = logoFolder() + fileName;
+    const QFileInfo to(target);
+    // The logo already in the folder (as after a grid click) is kept as it is.
+    if (to.exists() && to.canonicalFilePath() == from.canonicalFilePath())
+        return fileName;
+    const QStringList others = usersOfLogo(fileName, m_key->text());
+    if (!others.isEmpty()) {
+        showError(QStringLiteral("The logo file \"%1\" is used by the brand with key \"%2\"; "
+                                 "choose a picture with another file name.")
+                      .arg(fileName, others.first()));
+        return std::nullopt;
+    }
+    if (!QDir().mkpath(logoFolder()) || (to.exists() && !QFile::remove(target)) || !QFile::copy(source, target)) {
+        showError(QStringLiteral("The picture cannot be copied to \"%1\".").arg(target));
+        return std::nullopt;
+    }
+    return fileName;
+}
+
+void BrandListWindow::saveBrand()
+{
+    const bool existed = QFileInfo::exists(logoFolder() + QFileInfo(m_symbol->text().trimmed()).fileName());
+    const auto fileName = CopyBrandPicture();
+    if (!fileName)
+        return;
+    if (!m_connection.exec(QStringLiteral("INSERT INTO BrandList1 (Key_ID, Name, BrandPath) VALUES (?, ?, ?)"),
+                           {m_key->text(), m_name->text(), *fileName})) {
+        // A logo copied only for this brand goes again when its row is refused.
+        if (!existed)
+            QFile::remove(logoFolder() + *fileName);
+        showError(m_connection.lastError());
+        return;
+    }
+    FillBrandGrid();
+}
+
+void BrandListWindow::editBrand()
+{
+    const auto fileName = CopyBrandPicture();
+    if (!fileName)
+        return;
+    if (!m_connection.exec(QStringLiteral("UPDATE BrandList1 SET Name = ?, BrandPath = ? WHERE Key_ID = ?"),
+                           {m_name->text(), *fileName, m_key->text()})) {
+        showError(m_connection.lastError());
+        return;
+    }
+    FillBrandGrid();
+}
+
+void BrandListWindow::deleteBrand()
+{
+    const QString key = m_key->text();
+    const auto rows =
+        m_connection.query(QStringLiteral("SELECT BrandPath FROM BrandList1 WHERE Key_ID = ? ORDER BY rowid"), {key});
+    if (!rows || rows->isEmpty()) {
+        showError(rows ? QStringLiteral("No brand has the key \"%1\".").arg(key) : m_connection.lastError());
+        return;
+    }
+    if (Messages::show(this, QStringLiteral("Delete"),
+                       QStringLiteral("Delete the brand with key \"%1\" and its logo?").arg(key),
+                       Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
+        return;
+    QStringList logos;
+    for (const QStringList &r : rows->values)
+        logos << r.value(0);
+    if (!m_connection.exec(QStringLiteral("DELETE FROM BrandList1 WHERE Key_ID = ?"), {key})) {
+        showError(m_connection.lastError());
+        return;
+    }
+    // Only a bare file name inside "BrandList" that no remaining brand uses is removed.
+    for (const QString &logo : logos) {
+        const QString path = logoFilePath(ProgramFolder(), logo);
+        if (!path.isEmpty() && usersOfLogo(logo, std::nullopt).isEmpty() && QFileInfo(path).isFile())
+            QFile::remove(path);
+    }
+    m_picture->clear();
+    FillBrandGrid();
+}
+
+void BrandListWindow::closeWindow()
+{
+    m_connection.close();
+    emit closed();
+    close();
+}
+
+} // namespace gv

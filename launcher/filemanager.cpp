@@ -1,0 +1,300 @@
+#include "launcher/filemanager.h"
+
+#include "frame/filepanel.h"
+#include "frame/formbuild.h"
+#include "launcher/folderlists.h"
+#include "launcher/highlight.h"
+#include "launcher/inputbox.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace gv {
+
+namespace {
+const QString kWarning = QStringLiteral("Warning");
+const QString kSelectBefore = QStringLiteral("Please select database file before.");
+
+QString trailing(const QString &folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
+} // namespace
+
+ProjectFileManager::ProjectFileManager(QWidget *parent)
+    : QWidget(parent), m_drives(new DriveList(this)), m_dirs(new FolderList(this)), m_files(new FileList(this)),
+      m_list(new QTreeWidget(this)), m_highlight(new ButtonHighlighter(this))
+{
+    setObjectName(QStringLiteral("picDataFile"));
+    setAutoFillBackground(true);
+    m_drives->setObjectName(QStringLiteral("drvDrive1"));
+    m_drives->setGeometry(twipsRect(240, 240, 3000, 315));
+    m_dirs->setObjectName(QStringLiteral("dirDir"));
+    m_dirs->setGeometry(twipsRect(240, 660, 3000, 4500));
+    m_files->setObjectName(QStringLiteral("Fil1"));
+    m_files->setPattern(QStringLiteral("*.mdb"));
+    m_files->hide();
+    m_list->setObjectName(QStringLiteral("lvwList"));
+    m_list->setGeometry(twipsRect(3360, 240, 6100, 4920));
+    m_list->setRootIsDecorated(false);
+    m_list->setHeaderLabels({QStringLiteral("File Name"), QStringLiteral("Size of File"), QStringLiteral("Modified")});
+    m_list->header()->resizeSection(0, 3000 / kTwipsPerPixel);
+    m_list->header()->resizeSection(1, 1000 / kTwipsPerPixel);
+    m_list->header()->resizeSection(2, 1800 / kTwipsPerPixel);
+    connect(m_drives, &DriveList::driveChosen, this, [this](const QString &root) { m_dirs->setPath(root); });
+    connect(m_dirs, &FolderList::changed, this, &ProjectFileManager::ListProjectFiles);
+    connect(m_list, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { pickFile(item ? item->text(0) : QString()); });
+
+    m_rename = placeButton(this, QStringLiteral("cmdRename"), QStringLiteral("Rename"), 9600, 240, 1400, 495);
+    m_saveAs = placeButton(this, QStringLiteral("cmdSaveAs"), QStringLiteral("Save As"), 9600, 840, 1400, 495);
+    m_delete = placeButton(this, QStringLiteral("cmdDel"), QStringLiteral("Delete"), 9600, 1440, 1400, 495);
+    m_close = placeButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"), 9600, 2040, 1400, 495);
+    for (QPushButton *b : {m_rename, m_saveAs, m_delete, m_close})
+        m_highlight->addButton(b);
+    m_highlight->addResetArea(this);
+    connect(m_rename, &QPushButton::clicked, this, &ProjectFileManager::renameFile);
+    connect(m_saveAs, &QPushButton::clicked, this, &ProjectFileManager::saveAsFile);
+    connect(m_delete, &QPushButton::clicked, this, &ProjectFileManager::deleteFile);
+    connect(m_close, &QPushButton::clicked, this, &ProjectFileManager::closePanel);
+
+    m_status = new QWidget(this);
+    m_status->setObjectName(QStringLiteral("stbDescription"));
+    m_status->setGeometry(twipsRect(240, 5280, 10760, 330));
+    m_status->setMouseTracking(true);
+    m_status->installEventFilter(this);
+    m_hint = new QLabel(m_status);
+    m_hint->setGeometry(twipsRect(0, 0, 4800, 330));
+    m_hint->setFrameShape(QFrame::Panel);
+    m_hint->setFrameShadow(QFrame::Sunken);
+    m_picked = new QLabel(m_status);
+    m_picked->setGeometry(twipsRect(4860, 0, 5900, 330));
+    m_picked->setFrameShape(QFrame::Panel);
+    m_picked->setFrameShadow(QFrame::Sunken);
+    m_saveAsHint = new QLabel(QStringLiteral("Select path of new database file then click Save As botton"), this);
+    m_saveAsHint->setObjectName(QStringLiteral("stbDespSaveAs"));
+    m_saveAsHint->setGeometry(twipsRect(240, 5700, 4800, 330));
+    m_saveAsHint->hide();
+    m_saveAsBox = placeBox(this, QStringLiteral("txtSaveas"), 5100, 5700, 5900, 330);
+    m_saveAsBox->setReadOnly(true);
+    m_saveAsBox->hide();
+    hide();
+}
+
+QPushButton *ProjectFileManager::button(const QString &name) const { return findChild<QPushButton *>(name); }
+QString ProjectFileManager::pickedPath() const { return m_picked->text(); }
+QString ProjectFileManager::hint() const { return m_hint->text(); }
+bool ProjectFileManager::saveAsStep() const { return !m_saveAsHint->isHidden(); }
+QString ProjectFileManager::saveAsText() const { return m_saveAsBox->text(); }
+QString ProjectFileManager::tooltip() const { return m_status->toolTip(); }
+
+QString ProjectFileManager::prefixOf(const QString &fileName)
+{
+    const qsizetype underscore = fileName.indexOf(u'_');
+    return underscore < 0 ? QString() : fileName.left(underscore + 1);
+}
+
+void ProjectFileManager::showMode(Mode mode)
+{
+    show();
+    raise();
+    m_rename->setEnabled(mode == Mode::Rename);
+    m_saveAs->setEnabled(mode == Mode::SaveAs);
+    m_delete->setEnabled(mode == Mode::Delete);
+    switch (mode) {
+    case Mode::Rename:
+        m_hint->setText(QStringLiteral("Select database name before then click Rename botton"));
+        break;
+    case Mode::SaveAs:
+        m_hint->setText(QStringLiteral("Select exist database file name"));
+        break;
+    case Mode::Delete:
+        m_hint->setText(QStringLiteral("Select database name before then click Delete botton"));
+        break;
+    }
+}
+
+void ProjectFileManager::setFolder(const QString &folder) { m_dirs->setPath(folder, true); }
+
+void ProjectFileManager::ListProjectFiles()
+{
+    m_list->clear();
+    m_files->setPath(m_dirs->path());
+    const QString folder = trailing(m_files->path());
+    for (const QString &name : m_files->names()) {
+        const QFileInfo info(folder + name);
+        auto *item = new QTreeWidgetItem(m_list);
+        item->setText(0, folder + name);
+        item->setText(1, ProjectFilePanel::sizeText(info.size()));
+        item->setText(2, Format(info.lastModified(), u"dd/MM/yyyy hh:mm:ss"));
+    }
+    if (saveAsStep())
+        m_saveAsBox->setText(folder);
+}
+
+void ProjectFileManager::pickFile(const QString &fullPath)
+{
+    if (saveAsStep() || fullPath.isEmpty())
+        return;
+    // Only a file the list shows can be picked.
+    const auto found = m_list->findItems(fullPath, Qt::MatchExactly, 0);
+    if (found.isEmpty())
+        return;
+    m_list->setCurrentItem(found.first());
+    setPicked(fullPath);
+    if (m_saveAs->isEnabled())
+        showSaveAsStep(true);
+}
+
+void ProjectFileManager::setPicked(const QString &path) { m_picked->setText(path); }
+
+void ProjectFileManager::showSaveAsStep(bool on)
+{
+    m_saveAsHint->setVisible(on);
+    m_saveAsBox->setVisible(on);
+}
+
+void ProjectFileManager::updateTooltip()
+{
+    if (m_rename->isEnabled())
+        m_status->setToolTip(QString::fromUtf16(u"เลือกไฟล์ที่ต้องการเปลี่ยนชื่อก่อน แล้วจึงคลิกปุ่ม Rename"));
+    else if (m_saveAs->isEnabled())
+        m_status->setToolTip(QString::fromUtf16(u"เลือกไฟล์เดิมที่ต้องการบันทึกเป็น"));
+    else if (m_delete->isEnabled())
+        m_status->setToolTip(QString::fromUtf16(u"เลือกไฟล์ที่ต้องการลบก่อน แล้วจึงคลิกปุ่ม Delete"));
+}
+
+bool ProjectFileManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_status && event->type() == QEvent::MouseMove)
+        updateTooltip();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ProjectFileManager::refuseWithoutPick()
+{
+    if (!pickedPath().isEmpty())
+        return false;
+    Messages::show(this, kWarning, kSelectBefore, Messages::Icon::Information);
+    return true;
+}
+
+QString ProjectFileManager::askName(const QString &prompt, const QString &title)
+{
+    const QString answer = InputBox::ask(this, prompt, title);
+    if (answer.isEmpty())
+        return QString();
+    // The new file stays in its folder: a name with a folder part is refused.
+    if (answer.contains(u'/') || answer.contains(u'\\') || answer == QStringLiteral("..") ||
+        answer.contains(QChar(0))) {
+        Messages::show(this, kWarning, QStringLiteral("The file name \"%1\" may not contain a folder.").arg(answer),
+                       Messages::Icon::Information);
+        return QString();
+    }
+    return answer;
+}
+
+void ProjectFileManager::afterOperation()
+{
+    m_files->refresh();
+    ListProjectFiles();
+    setPicked(QString());
+}
+
+void ProjectFileManager::renameFile()
+{
+    if (refuseWithoutPick())
+        return;
+    const QString answer = askName(QStringLiteral("Input Rename file"), QStringLiteral("Rename File"));
+    if (answer.isEmpty())
+        return;
+    const QFileInfo picked(pickedPath());
+    const QString target = trailing(picked.path()) + prefixOf(picked.fileName()) + answer + QStringLiteral(".mdb");
+    if (QFileInfo::exists(target)) {
+        Messages::show(this, kWarning, QStringLiteral("The file \"%1\" already exists.").arg(target),
+                       Messages::Icon::Information);
+        return;
+    }
+    if (Messages::show(this, QStringLiteral("Rename File"),
+                       QStringLiteral("Rename \"%1\" to \"%2\"?").arg(picked.fileName(), QFileInfo(target).fileName()),
+                       Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
+        return;
+    QFile file(pickedPath());
+    if (!file.rename(target)) {
+        Messages::show(this, QStringLiteral("Error"), file.errorString(), Messages::Icon::Information);
+        return;
+    }
+    afterOperation();
+}
+
+void ProjectFileManager::saveAsFile()
+{
+    if (m_saveAsBox->text().isEmpty() || pickedPath().isEmpty()) {
+        Messages::show(this, kWarning, kSelectBefore, Messages::Icon::Information);
+        return;
+    }
+    const QString answer = askName(QStringLiteral("Press database file name."), QStringLiteral("Save As"));
+    if (answer.isEmpty())
+        return;
+    const QFileInfo picked(pickedPath());
+    const QString target = trailing(m_saveAsBox->text()) + prefixOf(picked.fileName()) + answer + QStringLiteral(".mdb");
+    const QFileInfo to(target);
+    if (to.exists()) {
+        if (to.canonicalFilePath() == picked.canonicalFilePath()) {
+            Messages::show(this, kWarning, QStringLiteral("A file cannot be copied onto itself."),
+                           Messages::Icon::Information);
+            return;
+        }
+        if (Messages::show(this, QStringLiteral("Save As"),
+                           QStringLiteral("The file \"%1\" already exists. Replace it?").arg(target),
+                           Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
+            return;
+    }
+    m_saveAsBox->setText(target);
+    // Copied beside the target first, so a failed copy leaves the replaced file as it was.
+    const QString temporary = target + QStringLiteral(".copying");
+    QFile::remove(temporary);
+    if (!QFile::copy(pickedPath(), temporary) || (to.exists() && !QFile::remove(target)) ||
+        !QFile::rename(temporary, target)) {
+        QFile::remove(temporary);
+        Messages::show(this, QStringLiteral("Error"), QStringLiteral("The file cannot be copied to \"%1\".").arg(target),
+                       Messages::Icon::Information);
+        return;
+    }
+    afterOperation();
+    m_saveAsBox->clear();
+    showSaveAsStep(false);
+}
+
+void ProjectFileManager::deleteFile()
+{
+    if (refuseWithoutPick())
+        return;
+    if (Messages::show(this, QStringLiteral("Delete"), QStringLiteral("Delete the file \"%1\"?").arg(pickedPath()),
+                       Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
+        return;
+    QFile file(pickedPath());
+    if (!file.remove()) {
+        Messages::show(this, QStringLiteral("Error"), file.errorString(), Messages::Icon::Information);
+        return;
+    }
+    afterOperation();
+}
+
+void ProjectFileManager::closePanel()
+{
+    hide();
+    setPicked(QString());
+    m_saveAsBox->clear();
+    showSaveAsStep(false);
+    emit closedPanel();
+}
+
+} // namespace gv

@@ -1,0 +1,88 @@
+#pragma once
+// The project file management panel of the launcher: every database file of a folder, with Rename,
+// Save As (copy under a new name, possibly into another folder) and Delete, each asking before it acts.
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace gv {
+
+class ButtonHighlighter;
+class DriveList;
+class FileList;
+class FolderList;
+
+class ProjectFileManager : public QWidget {
+    Q_OBJECT
+public:
+    enum class Mode { Rename, SaveAs, Delete };
+
+    explicit ProjectFileManager(QWidget *parent = nullptr);
+
+    // Shows the panel with the mode's button enabled and its hint; the list, pick and save-as step stay.
+    void showMode(Mode mode);
+    // Lists every ".mdb" file of the folder (full path, size, modified) and feeds the save-as destination.
+    void ListProjectFiles();
+    // Opens a folder in the folder list (as the user does), which lists its files.
+    void setFolder(const QString &folder);
+    // A click on the list item of this full path (ignored during the save-as step).
+    void pickFile(const QString &fullPath);
+    // "Rename": asks for the new name, confirms, renames within the folder, keeping the test's prefix.
+    void renameFile();
+    // "Save As": asks for the new name, copies into the chosen folder; replacing a file is confirmed first.
+    void saveAsFile();
+    // "Delete": confirms, then deletes the picked file.
+    void deleteFile();
+    // "Close": hides the panel and ends the pick and the save-as step.
+    void closePanel();
+
+    QString pickedPath() const;
+    QString hint() const;
+    bool saveAsStep() const;
+    QString saveAsText() const;
+    QTreeWidget *list() const { return m_list; }
+    FolderList *folders() const { return m_dirs; }
+    QPushButton *button(const QString &name) const;
+    // The tooltip of the status bar for the mode (what a mouse move over it sets).
+    void updateTooltip();
+    QString tooltip() const;
+
+    // The prefix of a project file name: up to and including its first "_" ("WATER_site1.mdb" -> "WATER_").
+    static QString prefixOf(const QString &fileName);
+
+signals:
+    // The panel was closed: the focus goes back to the project name box.
+    void closedPanel();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool refuseWithoutPick();
+    // The new name the user typed, checked to be a bare file name; empty when cancelled or refused.
+    QString askName(const QString &prompt, const QString &title);
+    void afterOperation();
+    void setPicked(const QString &path);
+    void showSaveAsStep(bool on);
+
+    DriveList *m_drives;
+    FolderList *m_dirs;
+    FileList *m_files;
+    QTreeWidget *m_list;
+    QPushButton *m_rename;
+    QPushButton *m_saveAs;
+    QPushButton *m_delete;
+    QPushButton *m_close;
+    QWidget *m_status;
+    QLabel *m_hint;
+    QLabel *m_picked;
+    QLabel *m_saveAsHint;
+    QLineEdit *m_saveAsBox;
+    ButtonHighlighter *m_highlight;
+};
+
+} // namespace gv

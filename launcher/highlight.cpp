@@ -1,0 +1,64 @@
+#include "launcher/highlight.h"
+
+#include "platform/colors.h"
+
+#include <QEvent>
+#include <QPalette>
+#include <QPushButton>
+
+namespace gv {
+
+QColor buttonBaseColor() { return bgr(0x00C0FFC0); }
+QColor buttonHoverColor() { return bgr(0x0000FF00); }
+
+namespace {
+void paintButton(QPushButton *button, const QColor &color)
+{
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, color);
+    button->setPalette(p);
+    button->setAutoFillBackground(true);
+}
+} // namespace
+
+ButtonHighlighter::ButtonHighlighter(QObject *parent) : QObject(parent) {}
+
+void ButtonHighlighter::addButton(QPushButton *button)
+{
+    m_buttons << button;
+    paintButton(button, buttonBaseColor());
+    button->setMouseTracking(true);
+    button->installEventFilter(this);
+}
+
+void ButtonHighlighter::addResetArea(QWidget *area)
+{
+    m_areas << area;
+    area->setMouseTracking(true);
+    area->installEventFilter(this);
+}
+
+void ButtonHighlighter::ResetButtonHighlights()
+{
+    for (QPushButton *b : m_buttons)
+        paintButton(b, buttonBaseColor());
+}
+
+QColor ButtonHighlighter::backColor(const QPushButton *button) { return button->palette().color(QPalette::Button); }
+
+bool ButtonHighlighter::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool moved = event->type() == QEvent::MouseMove || event->type() == QEvent::Enter ||
+                       event->type() == QEvent::HoverMove;
+    if (moved) {
+        for (QPushButton *b : m_buttons)
+            if (b == watched)
+                paintButton(b, buttonHoverColor());
+        for (QWidget *a : m_areas)
+            if (a == watched)
+                ResetButtonHighlights();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace gv

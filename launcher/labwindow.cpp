@@ -1,0 +1,645 @@
+#include "launcher/labwindow.h"
+
+#include "frame/connections.h"
+#include "frame/formbuild.h"
+#include "frame/projectheader.h"
+#include "launcher/catalog.h"
+#include "launcher/filemanager.h"
+#include "launcher/folderlists.h"
+#include "launcher/highlight.h"
+#include "launcher/inputbox.h"
+#include "launcher/supportfolders.h"
+#include "platform/colors.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+namespace gv {
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+const QString kSelectTest = QStringLiteral("Please select test before");
+const QString kSelectFile = QStringLiteral("Please select database file before.");
+const QString kCantUpdate = QStringLiteral("Can't update this file.");
+const QString kInvestigationTitle = QStringLiteral("Title of Soil Investigation");
+constexpr int kKeyRole = Qt::UserRole;
+
+// The three small pictures of the tree: 1 a test or group under a root, 2 a test in a group, 3 a root.
+QIcon treeIcon(int number)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colors[] = {QColor(0, 128, 0), QColor(0, 96, 192), QColor(160, 96, 0)};
+    p.setBrush(colors[number - 1]);
+    p.setPen(Qt::black);
+    if (number == 3)
+        p.drawRect(2, 3, 12, 10);
+    else if (number == 1)
+        p.drawEllipse(3, 3, 10, 10);
+    else
+        p.drawPolygon(QPolygon({QPoint(3, 3), QPoint(13, 8), QPoint(3, 13)}));
+    return QIcon(pixmap);
+}
+
+// The picture shown until a test is clicked, or when a test's picture cannot be read.
+QPixmap defaultPicture()
+{
+    QPixmap pixmap(329, 209);
+    pixmap.fill(QColor(236, 244, 236));
+    QPainter p(&pixmap);
+    p.setPen(QPen(QColor(0, 96, 0), 3));
+    p.drawRect(6, 6, 317, 197);
+    QFont font = p.font();
+    font.setPointSize(22);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(pixmap.rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, QStringLiteral("Graventa"));
+    font.setPointSize(10);
+    font.setBold(false);
+    p.setFont(font);
+    p.drawText(pixmap.rect().adjusted(0, 70, 0, 0), Qt::AlignCenter, QStringLiteral("Choose a test in the tree"));
+    return pixmap;
+}
+
+QString trailing(const QString &folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
+
+} // namespace
+
+LabListWindow::LabListWindow(QWidget *parent)
+    : QWidget(parent), m_tree(new QTreeWidget), m_labName(new QTextEdit(this)), m_title(nullptr), m_date(nullptr),
+      m_picture(nullptr), m_fileFrame(nullptr), m_drives(nullptr), m_dirs(nullptr), m_files(nullptr),
+      m_path(nullptr), m_manager(nullptr), m_highlight(new ButtonHighlighter(this))
+{
+    setObjectName(QStringLiteral("frmLabList"));
+    setWindowTitle(QStringLiteral("Information"));
+    setMinimumSize(twipsRect(0, 0, 12300, 9800).size());
+    buildTree();
+    buildPanel();
+    buildFileFrame();
+    buildButtons();
+    m_manager = new ProjectFileManager(this);
+    connect(m_manager, &ProjectFileManager::closedPanel, this, [this] { box(QStringLiteral("txtProject"))->setFocus(); });
+    m_highlight->addResetArea(this);
+    m_highlight->addResetArea(m_fileFrame);
+    m_date->setDate(QDate::currentDate());
+}
+
+LabListWindow::~LabListWindow() = default;
+
+void LabListWindow::buildTree()
+{
+    QGroupBox *frame = placeFrame(this, QStringLiteral("Laboratory Selection"), 120, 120, 5400, 5300);
+    m_tree->setParent(frame);
+    m_tree->setObjectName(QStringLiteral("tvwLab"));
+    m_tree->setGeometry(twipsRect(120, 300, 5160, 4880));
+    m_tree->setHeaderHidden(true);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    const QIcon icons[] = {treeIcon(1), treeIcon(2), treeIcon(3)};
+    QHash<QString, QTreeWidgetItem *> items;
+    auto add = [&](const QString &key, const QString &parent, const QString &text) {
+        QTreeWidgetItem *item;
+        int picture = 3;
+        if (parent.isEmpty()) {
+            item = new QTreeWidgetItem(m_tree);
+        } else {
+            QTreeWidgetItem *up = items.value(parent);
+            item = new QTreeWidgetItem(up);
+            picture = up->parent() ? 2 : 1;
+        }
+        item->setText(0, text);
+        item->setData(0, kKeyRole, key);
+        item->setIcon(0, icons[picture - 1]);
+        items.insert(key, item);
+    };
+    const QList<TreeGroup> &groups = treeGroups();
+    add(groups[0].key, QString(), groups[0].thaiText);
+    add(groups[1].key, QString(), groups[1].thaiText);
+    // Tests in catalogue order; a group node is added just before its first test.
+    for (const TestEntry &t : testCatalog()) {
+        if (!items.contains(t.parent))
+            for (const TreeGroup &g : groups)
+                if (g.key == t.parent)
+                    add(g.key, g.parent, g.thaiText);
+        add(t.key, t.parent, t.thaiName);
+    }
+    m_tree->collapseAll();
+    connect(m_tree, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { nodeClick(item->data(0, kKeyRole).toString()); });
+    connect(m_tree, &QTreeWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { emit fileMenuRequested(m_tree->viewport()->mapToGlobal(pos)); });
+}
+
+void LabListWindow::buildPanel()
+{
+    m_labName->setObjectName(QStringLiteral("txtLabName"));
+    m_labName->setGeometry(twipsRect(5700, 120, 6400, 760));
+    m_labName->setFrameShape(QFrame::NoFrame);
+    m_labName->setAcceptRichText(false);
+    m_labName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont bold = m_labName->font();
+    bold.setBold(true);
+    bold.setPointSize(11);
+    m_labName->setFont(bold);
+    setColors(m_labName, palette().color(QPalette::Window), bgr(0x00FF0000));
+    setLabName(QStringLiteral("Program copying folder in your computer ........\n"));
+
+    m_title = placeFrame(this, QString(), 5700, 900, 6400, 4400);
+    m_title->setObjectName(QStringLiteral("frmTitle"));
+    QFont titleFont = m_title->font();
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    QFont plain = titleFont;
+    plain.setBold(false);
+    const struct {
+        const char *box, *label, *caption;
+    } rows[] = {{"txtProject", "Text1", "Project Name"}, {"txtSoil", "Text9", "Soil Sample"},
+                {"txtLocation", "Text2", "Location"},    {"txtSample", "Text11", "Sample No."},
+                {"txtBoring", "Text3", "Boring No."},    {"txtTest", "Text4", "Tested by"},
+                {"txtCheck", "Text5", "Checked by"},     {"txtDepth", "Text6", "Depth (m)"}};
+    QLabel *dateLabel = placeLabel(m_title, QStringLiteral("Date of Test"), 240, 360, 1900);
+    dateLabel->setFont(plain);
+    m_date = new QDateEdit(m_title);
+    m_date->setObjectName(QStringLiteral("DTPDate"));
+    m_date->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
+    m_date->setCalendarPopup(true);
+    m_date->setFont(plain);
+    m_date->setGeometry(twipsRect(2200, 330, 3900, 330));
+    int y = 780;
+    for (const auto &r : rows) {
+        QLabel *label = placeLabel(m_title, QString::fromLatin1(r.caption), 240, y + 30, 1900);
+        label->setObjectName(QString::fromLatin1(r.label));
+        label->setFont(plain);
+        QLineEdit *edit = placeBox(m_title, QString::fromLatin1(r.box), 2200, y, 3900, 330);
+        edit->setFont(plain);
+        edit->installEventFilter(this);
+        m_chain << edit;
+        y += 420;
+    }
+
+    QGroupBox *pictureFrame = placeFrame(this, QString(), 120, 5520, 5400, 3500);
+    m_picture = new QLabel(pictureFrame);
+    m_picture->setObjectName(QStringLiteral("imgPicture"));
+    m_picture->setGeometry(twipsRect(232, 240, 4935, 3135));
+    m_picture->setScaledContents(true);
+    m_picture->setPixmap(defaultPicture());
+}
+
+void LabListWindow::buildFileFrame()
+{
+    m_fileFrame = placeFrame(this, QStringLiteral("List of Data"), 5700, 5400, 6400, 3620);
+    m_fileFrame->setObjectName(QStringLiteral("Frame1"));
+    m_drives = new DriveList(m_fileFrame);
+    m_drives->setObjectName(QStringLiteral("drvDrive"));
+    m_drives->setGeometry(twipsRect(120, 300, 3000, 315));
+    m_dirs = new FolderList(m_fileFrame);
+    m_dirs->setObjectName(QStringLiteral("dirDirectory"));
+    m_dirs->setGeometry(twipsRect(120, 700, 3000, 2780));
+    m_files = new FileList(m_fileFrame);
+    m_files->setObjectName(QStringLiteral("filFile"));
+    m_files->setGeometry(twipsRect(3240, 300, 3040, 2340));
+    m_files->setPattern(QStringLiteral("*.mdb"));
+    m_path = placeBox(m_fileFrame, QStringLiteral("txtPath"), 3240, 2720, 3040, 315);
+    m_path->setReadOnly(true);
+    setColors(m_path, QColor(212, 208, 200));
+    QPushButton *file = placeButton(m_fileFrame, QStringLiteral("cmdFile"), QStringLiteral("File"), 5080, 3100, 1200, 400);
+    connect(file, &QPushButton::clicked, this, &LabListWindow::createProject);
+    connect(m_drives, &DriveList::driveChosen, this, [this](const QString &root) { m_dirs->setPath(root); });
+    connect(m_dirs, &FolderList::changed, this, &LabListWindow::directoryChanged);
+    connect(m_files, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { fileClick(item->text()); });
+}
+
+void LabListWindow::buildButtons()
+{
+    const struct {
+        const char *name, *caption;
+        const char16_t *tip;
+        void (LabListWindow::*handler)();
+    } buttons[] = {{"cmdSave", "Save", u"บันทึกข้อมูล", &LabListWindow::saveHeader},
+                   {"cmdEdit", "Edit", u"แก้ไขข้อมูล", &LabListWindow::editHeader},
+                   {"cmdDelete", "Delete", u"ลบข้อมูล", &LabListWindow::deleteProject},
+                   {"cmdNext", "Next", u"ดำเนินการต่อไป", &LabListWindow::startProgram}};
+    int x = 5700;
+    for (const auto &b : buttons) {
+        QPushButton *button = placeButton(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), x, 9140,
+                                          1500, 495);
+        button->setToolTip(QString::fromUtf16(b.tip));
+        connect(button, &QPushButton::clicked, this, b.handler);
+        m_highlight->addButton(button);
+        x += 1630;
+    }
+    button(QStringLiteral("cmdSave"))->setEnabled(false);
+}
+
+QTreeWidgetItem *LabListWindow::node(const QString &key) const
+{
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        if ((*it)->data(0, kKeyRole).toString() == key)
+            return *it;
+    return nullptr;
+}
+
+QLineEdit *LabListWindow::box(const QString &name) const { return m_title->findChild<QLineEdit *>(name); }
+QLabel *LabListWindow::label(const QString &name) const { return m_title->findChild<QLabel *>(name); }
+QPushButton *LabListWindow::button(const QString &name) const { return findChild<QPushButton *>(name); }
+QString LabListWindow::labName() const { return m_labName->toPlainText(); }
+QString LabListWindow::pathText() const { return m_path->text(); }
+
+void LabListWindow::setLabName(const QString &text)
+{
+    m_labName->setPlainText(text);
+    QTextCursor cursor(m_labName->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(centred);
+}
+
+void LabListWindow::setPathText(const QString &text)
+{
+    // "Save" belongs to the file "File" created: any other path in the box disables it.
+    if (text != m_createdPath)
+        button(QStringLiteral("cmdSave"))->setEnabled(false);
+    m_path->setText(text);
+}
+
+bool LabListWindow::soilOpen() const { return m_tree->topLevelItem(0)->isExpanded(); }
+
+void LabListWindow::warn(const QString &text, int icon)
+{
+    Messages::show(this, kWarning, text, Messages::Icon(icon));
+}
+
+void LabListWindow::clearGeneralData()
+{
+    for (QLineEdit *e : m_chain)
+        e->clear();
+}
+
+void LabListWindow::setSoilBoxesEnabled(bool on)
+{
+    for (const char *name : {"txtSoil", "txtSample", "txtBoring", "txtDepth"}) {
+        QLineEdit *e = box(QString::fromLatin1(name));
+        e->setEnabled(on);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, on ? palette().color(QPalette::Base) : bgr(0x00C0C0C0));
+        p.setColor(QPalette::Disabled, QPalette::Base, on ? palette().color(QPalette::Base) : bgr(0x00C0C0C0));
+        e->setPalette(p);
+    }
+}
+
+void LabListWindow::showPicture(const QString &code)
+{
+    m_pictureFile = picturePath(ProgramFolder(), code);
+    const QPixmap pixmap(m_pictureFile);
+    m_picture->setPixmap(pixmap.isNull() ? defaultPicture() : pixmap);
+}
+
+void LabListWindow::nodeClick(const QString &key)
+{
+    QTreeWidgetItem *n = node(key);
+    if (!n)
+        return;
+    const QString soilKey = QStringLiteral("soil"), materialKey = QStringLiteral("material");
+    QTreeWidgetItem *soilRoot = m_tree->topLevelItem(0), *materialRoot = m_tree->topLevelItem(1);
+    if (key == materialKey) {
+        m_title->setTitle(QString());
+        setSoilBoxesEnabled(false);
+        soilRoot->setExpanded(false);
+    } else if (key == soilKey) {
+        m_title->setTitle(QString());
+        setSoilBoxesEnabled(true);
+        materialRoot->setExpanded(false);
+    }
+    clearGeneralData();
+    const TestEntry *test = testByKey(key);
+    const QString parent = n->parent() ? n->parent()->data(0, kKeyRole).toString() : QString();
+    auto under = [&](std::initializer_list<const char *> parents) {
+        for (const char *p : parents)
+            if (parent == QLatin1String(p))
+                return true;
+        return false;
+    };
+    if (soilOpen()) {
+        label(QStringLiteral("Text9"))->setText(QStringLiteral("Soil Sample"));
+        label(QStringLiteral("Text11"))->setText(QStringLiteral("Sample No."));
+        if (test && under({"soil", "ps", "cp"})) {
+            m_title->setTitle(test->title);
+            showPicture(test->picture);
+            if (key == QStringLiteral("si")) {
+                label(QStringLiteral("Text9"))->setText(QStringLiteral("Job No."));
+                label(QStringLiteral("Text11"))->setText(QStringLiteral("Water Table"));
+            }
+        } else if (key == QStringLiteral("ps") || key == QStringLiteral("cp")) {
+            m_title->setTitle(QString());
+        }
+    } else {
+        if (test && under({"material", "tn", "tw"})) {
+            m_title->setTitle(test->title);
+            showPicture(test->picture);
+        } else if (key == QStringLiteral("tn") || key == QStringLiteral("tw")) {
+            m_title->setTitle(QString());
+        }
+    }
+    setLabName(n->parent() ? n->text(0) : QString());
+    box(QStringLiteral("txtProject"))->setFocus();
+    directoryChanged();
+}
+
+void LabListWindow::directoryChanged()
+{
+    m_files->setPattern(filePatternFor(labName()));
+    m_files->setPath(m_dirs->path());
+    setPathText(m_dirs->path());
+}
+
+void LabListWindow::fileClick(const QString &fileName)
+{
+    if (!m_files->names().contains(fileName))
+        return;
+    const QString path = trailing(m_dirs->path()) + fileName;
+    setPathText(path);
+    m_pickedPath = path;
+    Database db;
+    if (!OpenProjectDatabase(db, path)) {
+        warn(db.lastError(), int(Messages::Icon::Information));
+        return;
+    }
+    const auto header = readHeader(db);
+    db.close();
+    if (!header) {
+        warn(db.lastError(), int(Messages::Icon::Information));
+        return;
+    }
+    const bool soil = box(QStringLiteral("txtSample"))->isEnabled();
+    const bool investigation = m_title->title() == kInvestigationTitle;
+    QList<QPair<QString, QString>> fill{{QString(), QStringLiteral("project_LabName")},
+                                        {QStringLiteral("txtProject"), QStringLiteral("project_name")},
+                                        {QString(), QStringLiteral("project_date")},
+                                        {QStringLiteral("txtLocation"), QStringLiteral("project_location")},
+                                        {QStringLiteral("txtTest"), QStringLiteral("project_test")},
+                                        {QStringLiteral("txtCheck"), QStringLiteral("project_check")}};
+    if (soil)
+        fill << QPair<QString, QString>{QStringLiteral("txtSoil"), investigation ? QStringLiteral("project_wtable")
+                                                                                 : QStringLiteral("project_soil")}
+             << QPair<QString, QString>{QStringLiteral("txtSample"), investigation ? QStringLiteral("project_job")
+                                                                                   : QStringLiteral("project_sample")}
+             << QPair<QString, QString>{QStringLiteral("txtBoring"), QStringLiteral("project_boring")}
+             << QPair<QString, QString>{QStringLiteral("txtDepth"), QStringLiteral("project_depth")};
+    // A project of the other laboratory lacks some columns: nothing is filled then.
+    for (const auto &[boxName, column] : fill)
+        if (!header->has(column)) {
+            warn(QStringLiteral("The project \"%1\" has no column %2 in its header.").arg(fileName, column),
+                 int(Messages::Icon::Information));
+            return;
+        }
+    const QDate date = parseDate(header->value(QStringLiteral("project_date")).trimmed());
+    setLabName(header->value(QStringLiteral("project_LabName")).trimmed());
+    if (date.isValid())
+        m_date->setDate(date);
+    for (const auto &[boxName, column] : fill)
+        if (!boxName.isEmpty())
+            box(boxName)->setText(header->value(column).trimmed());
+    if (!date.isValid())
+        warn(QStringLiteral("The date of test \"%1\" is not a date.").arg(header->value(QStringLiteral("project_date"))),
+             int(Messages::Icon::Information));
+}
+
+void LabListWindow::createProject()
+{
+    if (m_path->text().trimmed().isEmpty()) {
+        warn(QStringLiteral("Please select path before"), int(Messages::Icon::Information));
+        return;
+    }
+    // A file without the test's prefix and HEAD is never created.
+    const TestEntry *test = testByThaiName(labName());
+    if (!test) {
+        warn(kSelectTest, int(Messages::Icon::Information));
+        return;
+    }
+    const QString name = InputBox::ask(this, QStringLiteral("Please press name of file"),
+                                       QStringLiteral("Input File Name"));
+    if (name.isEmpty())
+        return;
+    if (name.contains(u'/') || name.contains(u'\\') || name.contains(QChar(0))) {
+        warn(QStringLiteral("The file name \"%1\" may not contain a folder.").arg(name),
+             int(Messages::Icon::Information));
+        return;
+    }
+    const QFileInfo current(m_path->text().trimmed());
+    const QString folder = current.isFile() ? current.path() : m_path->text();
+    const QString path = projectDatabasePath(folder, test->prefix, name);
+    setPathText(path);
+    const QString error = createProjectDatabase(path, test->layout);
+    if (!error.isEmpty()) {
+        warn(error, int(Messages::Icon::Critical));
+        return;
+    }
+    m_createdPath = path;
+    m_createdKey = test->key;
+    m_pickedPath = path;
+    button(QStringLiteral("cmdSave"))->setEnabled(true);
+}
+
+void LabListWindow::saveHeader()
+{
+    if (m_createdPath.isEmpty() || m_path->text() != m_createdPath) {
+        warn(QStringLiteral("Please create the project file with \"File\" before."), int(Messages::Icon::Information));
+        return;
+    }
+    const TestEntry *test = testByThaiName(labName());
+    if (!test || test->key != m_createdKey) {
+        warn(kSelectTest, int(Messages::Icon::Information));
+        return;
+    }
+    Database db;
+    if (!OpenProjectDatabase(db, m_createdPath)) {
+        warn(db.lastError(), int(Messages::Icon::Critical));
+        return;
+    }
+    if (const auto rows = db.query(QStringLiteral("SELECT COUNT(*) FROM HEAD")); rows && rows->values.value(0).value(0) != u"0") {
+        warn(QStringLiteral("The project already has its header row: change it with \"Edit\"."),
+             int(Messages::Icon::Information));
+        return;
+    }
+    const HeaderBoxes boxes{box(QStringLiteral("txtSample"))->text(), box(QStringLiteral("txtBoring"))->text(),
+                            labName(),
+                            box(QStringLiteral("txtProject"))->text(), storedDate(m_date->date()),
+                            box(QStringLiteral("txtSoil"))->text(),    box(QStringLiteral("txtLocation"))->text(),
+                            box(QStringLiteral("txtTest"))->text(),    box(QStringLiteral("txtCheck"))->text(),
+                            box(QStringLiteral("txtDepth"))->text()};
+    if (!insertHeader(db, test->layout, headerFromBoxes(boxes))) {
+        warn(db.lastError(), int(Messages::Icon::Critical));
+        return;
+    }
+    db.close();
+    m_files->refresh();
+    m_createdPath.clear();
+    button(QStringLiteral("cmdSave"))->setEnabled(false);
+}
+
+void LabListWindow::editHeader()
+{
+    Database db;
+    if (!OpenProjectDatabase(db, m_path->text())) {
+        Messages::show(this, kCantUpdate, db.lastError(), Messages::Icon::Information);
+        return;
+    }
+    const TestEntry *si = testByKey(QStringLiteral("si"));
+    const HeadLayout layout = !soilOpen()               ? HeadLayout::MaterialHeadLayout
+                              : labName() == si->thaiName ? HeadLayout::InvestigationHeadLayout
+                                                          : HeadLayout::SoilHeadLayout;
+    const HeaderBoxes boxes{box(QStringLiteral("txtSample"))->text(), box(QStringLiteral("txtBoring"))->text(),
+                            labName(),
+                            box(QStringLiteral("txtProject"))->text(), storedDate(m_date->date()),
+                            box(QStringLiteral("txtSoil"))->text(),    box(QStringLiteral("txtLocation"))->text(),
+                            box(QStringLiteral("txtTest"))->text(),    box(QStringLiteral("txtCheck"))->text(),
+                            box(QStringLiteral("txtDepth"))->text()};
+    if (!updateGeneralData(db, layout, headerFromBoxes(boxes)))
+        Messages::show(this, kCantUpdate, db.lastError(), Messages::Icon::Information);
+}
+
+void LabListWindow::deleteProject()
+{
+    const QString path = m_path->text();
+    // Only the project picked in the list (or just created) is deleted, never a folder or a typed path.
+    if (path.isEmpty() || path != m_pickedPath || !QFileInfo(path).isFile()) {
+        warn(kSelectFile, int(Messages::Icon::Information));
+        return;
+    }
+    if (Messages::show(this, QStringLiteral("Delete"), QStringLiteral("Delete the project file \"%1\"?").arg(path),
+                       Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
+        return;
+    QFile file(path);
+    if (!file.remove()) {
+        Messages::show(this, QStringLiteral("Error"), file.errorString(), Messages::Icon::Information);
+        return;
+    }
+    m_pickedPath.clear();
+    if (m_createdPath == path)
+        m_createdPath.clear();
+    setPathText(QString());
+    m_date->setDate(QDate::currentDate());
+    clearGeneralData();
+    m_files->refresh();
+}
+
+void LabListWindow::startProgram()
+{
+    const TestEntry *test = testByThaiName(labName());
+    if (!test) {
+        warn(kSelectTest, int(Messages::Icon::Information));
+        return;
+    }
+    const QString folder = ProgramFolder();
+    const QString program = folder + programFileName(test->program);
+    // "FileRecent.txt" is written only for a program that is there to read it.
+    if (!QFileInfo(program).isFile()) {
+        warn(QStringLiteral("The program \"%1\" is not installed in the folder \"%2\".")
+                 .arg(programFileName(test->program), folder),
+             int(Messages::Icon::Information));
+        return;
+    }
+    QFile recent(recentProjectFile(folder));
+    const bool hadRecent = recent.exists();
+    QByteArray previous;
+    if (hadRecent && recent.open(QIODevice::ReadOnly)) {
+        previous = recent.readAll();
+        recent.close();
+    }
+    const QString error = writeRecentProject(folder, m_path->text());
+    if (!error.isEmpty()) {
+        warn(error, int(Messages::Icon::Information));
+        return;
+    }
+    if (!QProcess::startDetached(program, {}, folder)) {
+        // The hand-over is undone: the file says again what it said before.
+        if (hadRecent && recent.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            recent.write(previous);
+            recent.close();
+        } else if (!hadRecent) {
+            QFile::remove(recentProjectFile(folder));
+        }
+        warn(QStringLiteral("The program \"%1\" cannot be started.").arg(program), int(Messages::Icon::Information));
+    }
+}
+
+void LabListWindow::newProject()
+{
+    setPathText(QString());
+    m_date->setDate(QDate::currentDate());
+    clearGeneralData();
+    box(QStringLiteral("txtProject"))->setFocus();
+}
+
+bool LabListWindow::activate()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool failed = false;
+    for (const SupportFolder &f : supportFolders()) {
+        if (!findFolderNoCase(ProgramFolder(), f.name).isEmpty())
+            continue;
+        if (!m_driveRoots)
+            m_driveRoots = driveRoots();
+        const CopyOutcome outcome = ensureSupportFolder(ProgramFolder(), f.name, *m_driveRoots);
+        if (outcome == CopyOutcome::Failed) {
+            failed = true;
+            break;
+        }
+        if (outcome == CopyOutcome::NotFound) {
+            QApplication::restoreOverrideCursor();
+            Messages::show(this, f.missingTitle, QStringLiteral("Please insert install disk"), Messages::Icon::Critical);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    const QString sample = failed ? QString() : findFolderNoCase(ProgramFolder(), QStringLiteral("Sample"));
+    if (sample.isEmpty()) {
+        Messages::show(this, QStringLiteral("Error Install"),
+                       QStringLiteral("Program can not use because your installation  is not complete."),
+                       Messages::Icon::Information);
+        emit installationIncomplete();
+        return false;
+    }
+    setLabName(QString());
+    m_dirs->setPath(sample, true);
+    box(QStringLiteral("txtProject"))->setFocus();
+    return true;
+}
+
+bool LabListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const qsizetype at = m_chain.indexOf(qobject_cast<QLineEdit *>(watched));
+        if (at >= 0 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            // Enter moves down the general-data boxes, passing over disabled ones, back to the project name.
+            qsizetype next = at;
+            do
+                next = (next + 1) % m_chain.size();
+            while (!m_chain[next]->isEnabled() && next != at);
+            m_chain[next]->setFocus();
+            m_chain[next]->selectAll();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace gv

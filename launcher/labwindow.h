@@ -1,0 +1,118 @@
+#pragma once
+// The laboratory window of the launcher: the tree of tests, the chosen test's general-data panel and picture,
+// the list of its project databases, and the commands that create, save, edit, delete and hand a project
+// over to the test's program.
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace gv {
+
+class ButtonHighlighter;
+class DriveList;
+class FileList;
+class FolderList;
+class ProjectFileManager;
+
+class LabListWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the tree (both laboratories collapsed), sets the date to today and the management list to "*.mdb".
+    explicit LabListWindow(QWidget *parent = nullptr);
+    ~LabListWindow() override;
+
+    // A click on the tree node of this key ("soil", "ps", "tx", ...).
+    void nodeClick(const QString &key);
+    // The folder list changed: lists the chosen test's databases of the folder and shows the folder.
+    void directoryChanged();
+    // A click on a listed project file: its path into the path box and its header into the panel.
+    void fileClick(const QString &fileName);
+    // "File": asks for a name and creates the chosen test's project database with its empty HEAD.
+    void createProject();
+    // "Save": inserts the header row into the project just created by "File".
+    void saveHeader();
+    // "Edit": rewrites the general data of the project in the path box.
+    void editHeader();
+    // "Delete": asks, then deletes the project picked in the list or just created.
+    void deleteProject();
+    // "Next": writes "FileRecent.txt" and starts the chosen test's program from the program folder.
+    void startProgram();
+    // "New Project": empties the path box and the general-data panel, date today.
+    void newProject();
+    // Activation: copies missing support folders, forgets the chosen test and opens the "Sample" folder.
+    // False (after the "Error Install" box) when the installation is not complete.
+    bool activate();
+
+    // Drive roots searched for missing support folders (the mounted volumes unless set).
+    void setDriveRoots(const QStringList &roots) { m_driveRoots = roots; }
+
+    QString labName() const;
+    void setLabName(const QString &text);
+    QString pathText() const;
+    QTreeWidget *tree() const { return m_tree; }
+    QTreeWidgetItem *node(const QString &key) const;
+    QGroupBox *titleFrame() const { return m_title; }
+    QLineEdit *box(const QString &name) const;
+    QLabel *label(const QString &name) const;
+    QDateEdit *dateBox() const { return m_date; }
+    QLabel *picture() const { return m_picture; }
+    QString pictureFile() const { return m_pictureFile; }
+    FolderList *folderList() const { return m_dirs; }
+    FileList *fileList() const { return m_files; }
+    QPushButton *button(const QString &name) const;
+    ProjectFileManager *fileManager() const { return m_manager; }
+    ButtonHighlighter *highlighter() const { return m_highlight; }
+
+signals:
+    // A right click in the tree: the File menu opens here.
+    void fileMenuRequested(const QPoint &globalPos);
+    // The installation is not complete: the launcher ends.
+    void installationIncomplete();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildTree();
+    void buildPanel();
+    void buildFileFrame();
+    void buildButtons();
+    void setPathText(const QString &text);
+    void clearGeneralData();
+    void setSoilBoxesEnabled(bool on);
+    void showPicture(const QString &code);
+    bool soilOpen() const;
+    void warn(const QString &text, int icon);
+
+    QTreeWidget *m_tree;
+    QTextEdit *m_labName;
+    QGroupBox *m_title;
+    QDateEdit *m_date;
+    QLabel *m_picture;
+    QString m_pictureFile;
+    QGroupBox *m_fileFrame;
+    DriveList *m_drives;
+    FolderList *m_dirs;
+    FileList *m_files;
+    QLineEdit *m_path;
+    ProjectFileManager *m_manager;
+    ButtonHighlighter *m_highlight;
+    QList<QLineEdit *> m_chain;
+    std::optional<QStringList> m_driveRoots;
+    QString m_createdPath; // the file that "File" created and "Save" may fill
+    QString m_createdKey;  // the test it was created for
+    QString m_pickedPath;  // the project picked in the list or just created: the only one "Delete" removes
+};
+
+} // namespace gv

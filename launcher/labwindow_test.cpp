@@ -1,0 +1,500 @@
+#include "launcher/labwindow.h"
+
+#include "frame/projectheader.h"
+#include "launcher/catalog.h"
+#include "launcher/folderlists.h"
+#include "launcher/highlight.h"
+#include "launcher/inputbox.h"
+#include "launcher/testfolder.h"
+#include "platform/messages.h"
+
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+const QString kCopying = QStringLiteral("Program copying folder in your computer ........\n");
+
+class LabWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<LabListWindow>();
+        MessageCapture quiet;
+        ASSERT_TRUE(window->activate());
+    }
+    // Opens the laboratory of the test and clicks it, as a user does.
+    void choose(const QString &key)
+    {
+        QTreeWidgetItem *root = window->node(key);
+        while (root->parent())
+            root = root->parent();
+        const QString lab = root->data(0, Qt::UserRole).toString();
+        window->nodeClick(lab);
+        root->setExpanded(true);
+        window->nodeClick(key);
+    }
+    QLineEdit *box(const char *name) { return window->box(QString::fromLatin1(name)); }
+    void typeBoxes(const QStringList &values)
+    {
+        const char *names[] = {"txtProject", "txtSoil", "txtLocation", "txtSample",
+                               "txtBoring",  "txtTest", "txtCheck",    "txtDepth"};
+        for (int i = 0; i < 8; ++i)
+            if (box(names[i])->isEnabled())
+                box(names[i])->setText(values.value(i));
+    }
+    // "File" answered with the name.
+    void createFile(const QString &name)
+    {
+        InputCapture input;
+        input.queue(name);
+        window->createProject();
+    }
+    int headRows(const QString &path)
+    {
+        Database db;
+        if (!db.open(path))
+            return -1;
+        const auto rows = db.query("SELECT * FROM HEAD");
+        return rows ? rows->size() : -1;
+    }
+    QPushButton *button(const char *name) { return window->button(QString::fromLatin1(name)); }
+
+    TestProgramFolder folder;
+    std::unique_ptr<LabListWindow> window;
+};
+
+TEST(LabWindowStart, OpensWithRootsCollapsedTodayAndTheCopyingText)
+{
+    TestProgramFolder folder;
+    LabListWindow window;
+    ASSERT_EQ(window.tree()->topLevelItemCount(), 2);
+    EXPECT_EQ(window.tree()->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("soil"));
+    EXPECT_FALSE(window.tree()->topLevelItem(0)->isExpanded());
+    EXPECT_FALSE(window.tree()->topLevelItem(1)->isExpanded());
+    EXPECT_EQ(window.tree()->topLevelItem(0)->childCount(), 14); // 12 tests and the two groups
+    EXPECT_EQ(window.tree()->topLevelItem(1)->childCount(), 14);
+    EXPECT_EQ(window.titleFrame()->title(), QString());
+    EXPECT_EQ(window.dateBox()->date(), QDate::currentDate());
+    EXPECT_EQ(window.dateBox()->displayFormat(), QStringLiteral("d MMMM yyyy"));
+    EXPECT_EQ(window.labName(), kCopying);
+    EXPECT_FALSE(window.button("cmdSave")->isEnabled());
+    MessageCapture boxes;
+    ASSERT_TRUE(window.activate());
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(window.labName(), QString());
+    EXPECT_EQ(window.pathText(), QDir::cleanPath(folder.sample()));
+    EXPECT_EQ(window.fileList()->pattern(), QStringLiteral("_.*"));
+}
+
+TEST_F(LabWindowTest, RootClicksSwitchTheLaboratory)
+{
+    window->node("soil")->setExpanded(true);
+    window->nodeClick("material");
+    EXPECT_FALSE(window->node("soil")->isExpanded());
+    for (const char *name : {"txtSoil", "txtSample", "txtBoring", "txtDepth"}) {
+        EXPECT_FALSE(box(name)->isEnabled());
+        EXPECT_EQ(box(name)->palette().color(QPalette::Disabled, QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+    }
+    window->node("material")->setExpanded(true);
+    window->nodeClick("soil");
+    EXPECT_FALSE(window->node("material")->isExpanded());
+    EXPECT_TRUE(box("txtSample")->isEnabled());
+    EXPECT_EQ(window->labName(), QString());
+}
+
+TEST_F(LabWindowTest, TestClickShowsTitlePictureAndListsItsDatabases)
+{
+    TestProgramFolder::writeFile(folder.sample() + "/TRIAXIAL_a.mdb", "");
+    TestProgramFolder::writeFile(folder.sample() + "/triaxial_b.MDB", "");
+    TestProgramFolder::writeFile(folder.sample() + "/WATER_c.mdb", "");
+    box("txtProject")->setText("old");
+    choose("tx");
+    EXPECT_EQ(window->titleFrame()->title(), QStringLiteral("Title of Triaxial Compression Test"));
+    EXPECT_EQ(window->pictureFile(), folder.path() + "imagefirstshow/S15 ImageShow.jpg");
+    EXPECT_EQ(window->labName(), testByKey("tx")->thaiName);
+    EXPECT_EQ(box("txtProject")->text(), QString());
+    EXPECT_EQ(window->fileList()->names(), QStringList({"TRIAXIAL_a.mdb", "triaxial_b.MDB"}));
+    EXPECT_EQ(window->pathText(), QDir::cleanPath(folder.sample()));
+
+    // A group: empty title, picture kept, its text chosen, no database listed.
+    window->nodeClick("cp");
+    EXPECT_EQ(window->titleFrame()->title(), QString());
+    EXPECT_EQ(window->pictureFile(), folder.path() + "imagefirstshow/S15 ImageShow.jpg");
+    EXPECT_EQ(window->labName(), window->node("cp")->text(0));
+    EXPECT_TRUE(window->fileList()->names().isEmpty());
+}
+
+TEST_F(LabWindowTest, LabelsFollowTheSoilRules)
+{
+    choose("si");
+    EXPECT_EQ(window->label("Text9")->text(), QStringLiteral("Job No."));
+    EXPECT_EQ(window->label("Text11")->text(), QStringLiteral("Water Table"));
+    // Both roots open: a materials test resets the labels, keeps the title, and is still chosen.
+    window->node("material")->setExpanded(true);
+    window->nodeClick("ab");
+    EXPECT_EQ(window->label("Text9")->text(), QStringLiteral("Soil Sample"));
+    EXPECT_EQ(window->titleFrame()->title(), QStringLiteral("Title of Soil Investigation"));
+    EXPECT_EQ(window->labName(), testByKey("ab")->thaiName);
+    // Under the materials rules the labels stay as the last soil click left them.
+    choose("si");
+    window->nodeClick("material");
+    window->nodeClick("ab");
+    EXPECT_EQ(window->label("Text9")->text(), QStringLiteral("Job No."));
+    EXPECT_EQ(window->titleFrame()->title(), QStringLiteral("Title of Absorption Test of Bricks"));
+}
+
+// File, Save and a click on the file read the header back, in each of the seven layouts.
+TEST_F(LabWindowTest, CreateSaveAndReadBackInEveryLayout)
+{
+    struct Case {
+        const char *key, *fileName;
+        int columns; // of HEAD, counted in the layouts' CREATE statements
+        const char *marker;
+    };
+    const Case cases[] = {{"wt", "WATER_P1.mdb", 12, "project_soil"},
+                          {"sc", "COMPACTS_P1.mdb", 17, "project_blow"},
+                          {"sv", "SIEVE_P1.mdb", 17, "project_ssp"},
+                          {"fd", "DENSITY_P1.mdb", 14, "project_diameter"},
+                          {"si", "INVEST_P1.mdb", 12, "project_wtable"},
+                          {"ab", "ABSORP_P1.mdb", 8, "project_brand"},
+                          {"ts", "TENSIONS_P1.mdb", 8, "project_brand"}};
+    const QStringList typed{"Dam", "Clay", "Khon Kaen", "S-1", "B-2", "Somchai", "Suda", "1.50"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        choose(c.key);
+        typeBoxes(typed);
+        window->dateBox()->setDate(QDate(2026, 3, 7));
+        createFile("P1");
+        const QString path = folder.sample() + "/" + c.fileName;
+        EXPECT_EQ(window->pathText(), path);
+        ASSERT_TRUE(QFileInfo(path).isFile());
+        EXPECT_TRUE(button("cmdSave")->isEnabled());
+        EXPECT_EQ(headRows(path), 0);
+        MessageCapture boxes;
+        window->saveHeader();
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_FALSE(button("cmdSave")->isEnabled());
+        EXPECT_TRUE(window->fileList()->names().contains(c.fileName));
+        Database db;
+        ASSERT_TRUE(db.open(path));
+        const QStringList columns = db.tableColumns("HEAD");
+        EXPECT_EQ(columns.size(), c.columns);
+        EXPECT_TRUE(columns.contains(QString::fromLatin1(c.marker), Qt::CaseInsensitive));
+        const auto header = readHeader(db);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->value("project_date"), QStringLiteral("07/03/2026"));
+        EXPECT_EQ(header->value("project_LabName"), testByKey(c.key)->thaiName);
+        db.close();
+
+        window->newProject();
+        window->dateBox()->setDate(QDate(2020, 1, 1));
+        window->setLabName(QString());
+        window->fileClick(c.fileName);
+        EXPECT_EQ(window->pathText(), path);
+        EXPECT_EQ(window->labName(), testByKey(c.key)->thaiName);
+        EXPECT_EQ(window->dateBox()->date(), QDate(2026, 3, 7));
+        EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Dam"));
+        EXPECT_EQ(box("txtLocation")->text(), QStringLiteral("Khon Kaen"));
+        EXPECT_EQ(box("txtCheck")->text(), QStringLiteral("Suda"));
+        if (box("txtSample")->isEnabled()) {
+            EXPECT_EQ(box("txtSoil")->text(), QStringLiteral("Clay"));
+            EXPECT_EQ(box("txtSample")->text(), QStringLiteral("S-1"));
+            EXPECT_EQ(box("txtDepth")->text(), QStringLiteral("1.50"));
+            EXPECT_EQ(header->value("project_ID"), QStringLiteral("S-1B-2"));
+        }
+    }
+}
+
+TEST_F(LabWindowTest, InvestigationStoresJobNumberAsWaterTableColumnAndReadsItBack)
+{
+    choose("si");
+    typeBoxes({"P", "J-77", "L", "2.4"});
+    createFile("J");
+    MessageCapture boxes;
+    window->saveHeader();
+    Database db;
+    ASSERT_TRUE(db.open(folder.sample() + "/INVEST_J.mdb"));
+    const auto header = readHeader(db);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->value("project_wtable"), QStringLiteral("J-77"));
+    EXPECT_EQ(header->value("project_job"), QStringLiteral("2.4"));
+    db.close();
+    typeBoxes({});
+    window->fileClick("INVEST_J.mdb");
+    EXPECT_EQ(box("txtSoil")->text(), QStringLiteral("J-77"));
+    EXPECT_EQ(box("txtSample")->text(), QStringLiteral("2.4"));
+}
+
+TEST_F(LabWindowTest, FileRefusesWithoutFolderTestOrNameAndNeverReplaces)
+{
+    MessageCapture boxes;
+    // No test chosen: nothing is asked and nothing created.
+    window->nodeClick("soil");
+    InputCapture input;
+    window->createProject();
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Please select test before"));
+    EXPECT_TRUE(input.requests().empty());
+    EXPECT_TRUE(QDir(folder.sample()).entryList(QDir::Files).isEmpty());
+    // Cancel: nothing changes.
+    choose("wt");
+    input.queueCancel();
+    window->createProject();
+    EXPECT_EQ(input.requests().back().prompt, QStringLiteral("Please press name of file"));
+    EXPECT_EQ(input.requests().back().title, QStringLiteral("Input File Name"));
+    EXPECT_EQ(window->pathText(), QDir::cleanPath(folder.sample()));
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    // An existing name: the engine's text in the critical "Warning" box, the file untouched.
+    TestProgramFolder::writeFile(folder.sample() + "/WATER_P1.mdb", "keep");
+    boxes.clear();
+    input.queue("P1");
+    window->createProject();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Warning"));
+    EXPECT_EQ(boxes.last().icon, Messages::Icon::Critical);
+    EXPECT_EQ(TestProgramFolder::readFile(folder.sample() + "/WATER_P1.mdb"), QByteArray("keep"));
+    EXPECT_EQ(window->pathText(), folder.sample() + "/WATER_P1.mdb");
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    // A name with a folder part stays inside the folder: refused.
+    input.queue("../up");
+    window->createProject();
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + "WATER_../up.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + "up.mdb"));
+}
+
+TEST_F(LabWindowTest, SaveActsOnlyOnTheFileJustCreatedAndOnlyOnce)
+{
+    MessageCapture boxes;
+    choose("wt");
+    window->saveHeader(); // nothing created yet
+    EXPECT_EQ(boxes.count(), 1);
+    createFile("A");
+    createFile("B");
+    const QString a = folder.sample() + "/WATER_A.mdb", b = folder.sample() + "/WATER_B.mdb";
+    // Picking another file changes the path: Save is off and inserts nothing anywhere.
+    window->fileList()->refresh();
+    window->fileClick("WATER_A.mdb");
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    window->saveHeader();
+    EXPECT_EQ(headRows(a), 0);
+    EXPECT_EQ(headRows(b), 0);
+    // A test chosen in between: refused too.
+    createFile("C");
+    const QString c = folder.sample() + "/WATER_C.mdb";
+    window->setLabName(testByKey("gs")->thaiName);
+    window->saveHeader();
+    EXPECT_EQ(headRows(c), 0);
+    window->setLabName(testByKey("wt")->thaiName);
+    boxes.clear();
+    window->saveHeader();
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(headRows(c), 1);
+    window->saveHeader(); // a second click never adds a second row
+    EXPECT_EQ(headRows(c), 1);
+}
+
+TEST_F(LabWindowTest, AHeaderWiderThanItsColumnsIsRefusedAsAWhole)
+{
+    choose("wt");
+    typeBoxes({"P", "Clay", "L", "SAMPLE-0123", "B", "T", "C", "1"}); // sample number: 11 of 10 characters
+    createFile("W");
+    MessageCapture boxes;
+    window->saveHeader();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Warning"));
+    EXPECT_EQ(boxes.last().icon, Messages::Icon::Critical);
+    EXPECT_EQ(headRows(folder.sample() + "/WATER_W.mdb"), 0);
+    EXPECT_TRUE(button("cmdSave")->isEnabled());
+    box("txtSample")->setText("S-0123");
+    window->saveHeader();
+    EXPECT_EQ(headRows(folder.sample() + "/WATER_W.mdb"), 1);
+}
+
+TEST_F(LabWindowTest, EditRewritesTheGeneralDataByTheOpenLaboratory)
+{
+    choose("wt");
+    typeBoxes({"Old", "Clay", "L", "S1", "B1", "T", "C", "1"});
+    createFile("E");
+    MessageCapture boxes;
+    window->saveHeader();
+    box("txtProject")->setText("New");
+    box("txtDepth")->setText("2.5");
+    window->editHeader();
+    EXPECT_EQ(boxes.count(), 0);
+    Database db;
+    ASSERT_TRUE(db.open(folder.sample() + "/WATER_E.mdb"));
+    auto header = readHeader(db);
+    EXPECT_EQ(header->value("project_name"), QStringLiteral("New"));
+    EXPECT_EQ(header->value("project_depth"), QStringLiteral("2.5"));
+    EXPECT_EQ(header->value("project_ID"), QStringLiteral("S1B1"));
+    db.close();
+    // A folder in the path box: nothing to update.
+    window->nodeClick("wt");
+    window->editHeader();
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Can't update this file."));
+    EXPECT_EQ(boxes.last().icon, Messages::Icon::Information);
+    // A materials project edited while the soil laboratory is open: the soil update is refused.
+    choose("ab");
+    createFile("M");
+    window->saveHeader();
+    window->node("soil")->setExpanded(true);
+    box("txtProject")->setText("changed");
+    boxes.clear();
+    window->editHeader();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Can't update this file."));
+    ASSERT_TRUE(db.open(folder.sample() + "/ABSORP_M.mdb"));
+    EXPECT_EQ(readHeader(db)->value("project_name"), QString());
+}
+
+TEST_F(LabWindowTest, NextWritesTheRecentFileAndStartsTheProgram)
+{
+    // A stub program in the program folder that records where it ran and what it read.
+    const QString marker = folder.path() + "started.txt";
+    TestProgramFolder::writeFile(folder.path() + "Triaxial",
+                                 "#!/bin/sh\ncat FileRecent.txt > started.tmp && mv started.tmp started.txt\n");
+    QFile::setPermissions(folder.path() + "Triaxial", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    choose("tx");
+    createFile("N1");
+    MessageCapture boxes;
+    window->startProgram();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const QByteArray expected = (folder.sample() + "/TRIAXIAL_N1.mdb\r\n").toUtf8();
+    EXPECT_EQ(TestProgramFolder::readFile(folder.path() + "FileRecent.txt"), expected);
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFileInfo::exists(marker) && clock.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_EQ(TestProgramFolder::readFile(marker), expected);
+}
+
+TEST_F(LabWindowTest, NextWithoutAProgramLeavesTheRecentFileAlone)
+{
+    TestProgramFolder::writeFile(folder.path() + "FileRecent.txt", "/before.mdb\r\n");
+    MessageCapture boxes;
+    // Consolidation is not delivered, Triaxial is missing from this folder, a group is no test.
+    for (const char *key : {"cs", "tx", "ps"}) {
+        SCOPED_TRACE(key);
+        boxes.clear();
+        choose(key);
+        window->startProgram();
+        EXPECT_EQ(boxes.count(), 1);
+        EXPECT_EQ(TestProgramFolder::readFile(folder.path() + "FileRecent.txt"), QByteArray("/before.mdb\r\n"));
+    }
+}
+
+TEST_F(LabWindowTest, DeleteRemovesOnlyAPickedProjectAfterAsking)
+{
+    choose("wt");
+    createFile("D");
+    const QString path = folder.sample() + "/WATER_D.mdb";
+    window->saveHeader();
+    MessageCapture boxes;
+    // A folder in the path box is never deleted.
+    window->nodeClick("wt");
+    window->deleteProject();
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Please select database file before."));
+    EXPECT_TRUE(QDir(folder.sample()).exists());
+    window->fileClick("WATER_D.mdb");
+    boxes.queue(Messages::Answer::No);
+    window->deleteProject();
+    EXPECT_EQ(boxes.last().buttons, Messages::Buttons::YesNo);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    box("txtProject")->setText("x");
+    boxes.queue(Messages::Answer::Yes);
+    window->deleteProject();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(window->pathText(), QString());
+    EXPECT_EQ(box("txtProject")->text(), QString());
+    EXPECT_FALSE(window->fileList()->names().contains("WATER_D.mdb"));
+}
+
+TEST_F(LabWindowTest, FileClickOnABrokenProjectKeepsThePanelUsable)
+{
+    choose("wt");
+    TestProgramFolder::writeFile(folder.sample() + "/WATER_bad.mdb", "not a database");
+    createFile("empty"); // created but never saved: HEAD has no row
+    window->fileList()->refresh();
+    MessageCapture boxes;
+    for (const char *name : {"WATER_bad.mdb", "WATER_empty.mdb"}) {
+        boxes.clear();
+        box("txtProject")->setText("kept");
+        window->fileClick(name);
+        EXPECT_EQ(boxes.count(), 1) << name;
+        EXPECT_EQ(box("txtProject")->text(), QStringLiteral("kept"));
+    }
+}
+
+TEST_F(LabWindowTest, EnterMovesThroughTheEnabledBoxes)
+{
+    auto chain = [&](const char *start) {
+        QStringList order;
+        QLineEdit *at = box(start);
+        for (int i = 0; i < 8; ++i) {
+            at->setText("t");
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+            QApplication::sendEvent(at, &enter);
+            EXPECT_EQ(at->text(), QStringLiteral("t")); // the key is swallowed
+            QLineEdit *next = nullptr;
+            for (const char *n : {"txtProject", "txtSoil", "txtLocation", "txtSample", "txtBoring", "txtTest",
+                                  "txtCheck", "txtDepth"})
+                if (box(n)->hasFocus() || QApplication::focusWidget() == box(n))
+                    next = box(n);
+            if (!next)
+                break;
+            order << next->objectName();
+            at = next;
+            if (at == box("txtProject"))
+                break;
+        }
+        return order;
+    };
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->nodeClick("material");
+    EXPECT_EQ(chain("txtProject"), QStringList({"txtLocation", "txtTest", "txtCheck", "txtProject"}));
+    window->nodeClick("soil");
+    box("txtProject")->setText("t");
+    EXPECT_EQ(chain("txtCheck"), QStringList({"txtDepth", "txtProject"}));
+    EXPECT_EQ(box("txtProject")->selectedText(), QStringLiteral("t"));
+}
+
+TEST_F(LabWindowTest, ButtonsTurnGreenUnderTheMouseUntilTheBackgroundIsCrossed)
+{
+    const QColor base(0xC0, 0xFF, 0xC0), green(0x00, 0xFF, 0x00);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(button("cmdSave"), &enter);
+    QApplication::sendEvent(button("cmdEdit"), &enter);
+    EXPECT_EQ(ButtonHighlighter::backColor(button("cmdSave")), green);
+    EXPECT_EQ(ButtonHighlighter::backColor(button("cmdEdit")), green);
+    EXPECT_EQ(ButtonHighlighter::backColor(button("cmdNext")), base);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window->tree(), &move); // another control: colours stay
+    EXPECT_EQ(ButtonHighlighter::backColor(button("cmdSave")), green);
+    QApplication::sendEvent(window.get(), &move);
+    EXPECT_EQ(ButtonHighlighter::backColor(button("cmdSave")), base);
+    EXPECT_EQ(ButtonHighlighter::backColor(button("cmdEdit")), base);
+}
+
+TEST_F(LabWindowTest, RightClickInTheTreeAsksForTheFileMenu)
+{
+    QSignalSpy menu(window.get(), &LabListWindow::fileMenuRequested);
+    const QString before = window->labName();
+    emit window->tree()->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_EQ(menu.count(), 1);
+    EXPECT_EQ(window->labName(), before);
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,127 @@
+#include "launcher/mainwindow.h"
+
+#include "launcher/brandeditor.h"
+#include "launcher/filemanager.h"
+#include "launcher/labwindow.h"
+#include "launcher/splash.h"
+#include "launcher/testfolder.h"
+#include "platform/messages.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+QStringList captions(const QMenu *menu)
+{
+    QStringList out;
+    for (const QAction *a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+QAction *action(const QMenu *menu, const char *name)
+{
+    for (QAction *a : menu->actions())
+        if (a->objectName() == QLatin1String(name))
+            return a;
+    return nullptr;
+}
+
+TEST(MainWindow, TitleMenusAndTheLaboratoryWindowReady)
+{
+    TestProgramFolder folder;
+    MessageCapture boxes;
+    MainWindow window;
+    QSignalSpy ready(&window, &MainWindow::labReady);
+    window.show();
+    window.showLabWindow();
+    // The maximised child adds its caption, as the frame window always showed it.
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Graventa V 1.0.0"))) << window.windowTitle().toStdString();
+    EXPECT_EQ(captions(window.fileMenu()),
+              QStringList({"&New Project", "-", "&Rename Project", "Save Project &As", "&Delete Project", "-",
+                           "Brand List", "-", "E&xit"}));
+    EXPECT_EQ(captions(window.helpMenu()), QStringList({"Instruction Online", "Contact Us", "-", "About Graventa"}));
+    ASSERT_TRUE(ready.count() >= 1 || ready.wait(2000));
+    EXPECT_TRUE(window.area()->activeSubWindow()->isMaximized());
+    EXPECT_EQ(window.labWindow()->labName(), QString());
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST(MainWindow, FileMenuShowsTheManagementPanelAndComingBackFromTheBrandListForgetsTheTest)
+{
+    TestProgramFolder folder;
+    MessageCapture boxes;
+    MainWindow window;
+    window.show();
+    window.showLabWindow();
+    action(window.fileMenu(), "mnSaveAs")->trigger();
+    EXPECT_FALSE(window.labWindow()->fileManager()->isHidden());
+    EXPECT_TRUE(window.labWindow()->fileManager()->button("cmdSaveAs")->isEnabled());
+    window.labWindow()->fileManager()->closePanel();
+
+    window.labWindow()->nodeClick("material");
+    window.labWindow()->nodeClick("ab");
+    EXPECT_FALSE(window.labWindow()->labName().isEmpty());
+    action(window.fileMenu(), "mnBrand")->trigger();
+    ASSERT_NE(window.brandWindow(), nullptr);
+    EXPECT_EQ(window.area()->activeSubWindow()->widget(), window.brandWindow());
+    window.showLabWindow();
+    EXPECT_EQ(window.labWindow()->labName(), QString());
+    window.brandWindow()->closeWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window.brandWindow(), nullptr);
+}
+
+TEST(MainWindow, AboutBoxContactPageAndSystemInformation)
+{
+    TestProgramFolder folder;
+    TestProgramFolder::writeFile(folder.path() + "TextEdition/contactus.htm", "<html><body>Write to us</body></html>");
+    MessageCapture boxes;
+    MainWindow window;
+    window.showAbout();
+    ASSERT_NE(window.aboutBox(), nullptr);
+    EXPECT_EQ(window.aboutBox()->windowTitle(), QStringLiteral("About Graventa"));
+    EXPECT_EQ(window.aboutBox()->findChild<QTextEdit *>("txtDescription")->toPlainText(),
+              QStringLiteral("   - Soil Machanics Laboratory\n   - Materials Testing Laboratory\n"
+                             "   - Internet Help System"));
+    window.aboutBox()->StartSysInfo();
+    EXPECT_EQ(boxes.last().text, QStringLiteral("System Information Is Unavailable At This Time"));
+    EXPECT_EQ(boxes.last().title, QString());
+    window.showContact();
+    ASSERT_NE(window.contactWindow(), nullptr);
+    EXPECT_EQ(window.contactWindow()->windowTitle(), QStringLiteral("Contact Us"));
+    EXPECT_TRUE(window.contactWindow()->browser()->toPlainText().contains("Write to us"));
+}
+
+TEST(Splash, EndsAtAKeyOrAfterThreeSeconds)
+{
+    SplashWindow splash;
+    QSignalSpy done(&splash, &SplashWindow::finished);
+    EXPECT_EQ(splash.timer()->interval(), 3000);
+    EXPECT_TRUE(splash.timer()->isActive());
+    splash.show();
+    QTest::keyClick(&splash, Qt::Key_A);
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_FALSE(splash.timer()->isActive());
+    splash.finish(); // once only
+    EXPECT_EQ(done.count(), 1);
+
+    SplashWindow timed;
+    QSignalSpy timedDone(&timed, &SplashWindow::finished);
+    timed.timer()->setInterval(10);
+    timed.timer()->start();
+    EXPECT_TRUE(timedDone.wait(2000));
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,453 @@
+#include "programs/triaxial/report.h"
+
+#include "frame/brands.h"
+#include "frame/connections.h"
+#include "frame/projectheader.h"
+#include "platform/messages.h"
+#include "platform/recorder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+double heightAt(double size, bool bold = false)
+{
+    RecordingSurface m;
+    m.setFontName(QStringLiteral("DilleniaUPC"));
+    m.setFontSize(size);
+    m.setFontBold(bold);
+    return m.textHeight(QStringLiteral("n"));
+}
+
+double widthAt(const QString &text, double size, bool bold = false)
+{
+    RecordingSurface m;
+    m.setFontName(QStringLiteral("DilleniaUPC"));
+    m.setFontSize(size);
+    m.setFontBold(bold);
+    return m.textWidth(text);
+}
+
+// Three specimens with the given grid row counts; cell (i, 0) of specimen j reads "s<j>r<i>".
+TriaxialReportData reportData(std::array<int, 3> rows)
+{
+    SoilGeneralData g;
+    g.project = QStringLiteral("Dam site");
+    TriaxialReportData d;
+    d.frame = triaxialPageFrame(QStringLiteral("Database File is /data/TRIAXIAL_a.mdb"), g);
+    for (int j = 0; j < 3; ++j) {
+        d.parameters[j] = {QStringLiteral("CU"),  QStringLiteral("0.5"), QStringLiteral("0.35"),
+                           QStringLiteral("20"),  QStringLiteral("18"),  QString::number(10 * (j + 1)),
+                           QStringLiteral(" 3.8 "), QStringLiteral("7.60"), QStringLiteral("0")};
+        d.readings[j] = TextTable(rows[j], 13);
+        for (int i = 0; i < rows[j]; ++i)
+            d.readings[j].setCell(i, 0, QStringLiteral("s%1r%2").arg(j + 1).arg(i));
+        d.results[j] = {QStringLiteral(" %1 ").arg(10 * (j + 1)), QStringLiteral("1%1.5").arg(j),
+                        QStringLiteral("%1.25").arg(j + 2)};
+    }
+    d.a = QStringLiteral("1.11");
+    d.alpha = QStringLiteral("22.22");
+    d.c = QStringLiteral("3.33");
+    d.phi = QStringLiteral("44.44");
+    return d;
+}
+
+std::optional<RecordedItem> findText(const RecordingSurface &s, const QString &text, int page = 0)
+{
+    for (const RecordedItem &t : s.texts())
+        if (t.text == text && (page == 0 || t.page == page))
+            return t;
+    return std::nullopt;
+}
+
+int countText(const RecordingSurface &s, const QString &text, int page)
+{
+    int n = 0;
+    for (const RecordedItem &t : s.texts())
+        n += t.text == text && t.page == page;
+    return n;
+}
+
+PageBrand sampleBrand()
+{
+    QImage logo(10, 10, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    return {QStringLiteral("geo.png"), QStringLiteral("Geo Lab "), logo};
+}
+
+TEST(TriaxialReport, SheetsPerSpecimenForTheGridSizes)
+{
+    // Grid rows -> listed rows (row 0 is never listed) -> sheets of 25; a full last sheet gets no empty follower.
+    const struct {
+        int rows, sheets;
+    } cases[] = {{1, 1}, {25, 1}, {26, 1}, {27, 2}, {51, 2}, {52, 3}, {90, 4}};
+    for (const auto &c : cases)
+        EXPECT_EQ(specimenSheetCount(c.rows), c.sheets) << c.rows;
+}
+
+TEST(TriaxialReport, PageSequenceAndNumbers)
+{
+    const struct {
+        std::array<int, 3> rows;
+        std::array<int, 4> firstPages;
+        int pages;
+    } cases[] = {
+        {{1, 1, 1}, {1, 2, 3, 4}, 4},
+        {{25, 25, 25}, {1, 2, 3, 4}, 4},
+        {{26, 26, 26}, {1, 2, 3, 4}, 4},
+        {{51, 51, 51}, {1, 3, 5, 7}, 7},
+        {{90, 90, 90}, {1, 5, 9, 13}, 13},
+        {{90, 26, 51}, {1, 5, 6, 8}, 8},
+    };
+    for (const auto &c : cases) {
+        const TriaxialReportData d = reportData(c.rows);
+        EXPECT_EQ(reportPageNumbers(d), c.firstPages);
+        RecordingSurface s;
+        DrawTriaxialReport(s, d, PageBrand{});
+        ASSERT_EQ(s.pages(), c.pages);
+        for (int p = 1; p <= c.pages; ++p) {
+            EXPECT_EQ(countText(s, QStringLiteral("Page : %1").arg(p), p), 1) << p;
+            int specimen = 0;
+            for (int j = 0; j < 3; ++j)
+                if (p >= c.firstPages[j] && p < c.firstPages[j + 1])
+                    specimen = j + 1;
+            if (specimen == 0) {
+                EXPECT_TRUE(findText(s, QStringLiteral("Stress Path Method"), p).has_value());
+                continue;
+            }
+            const QString caption = QStringLiteral("Data Monitor No.%1").arg(specimen);
+            const bool first = p == c.firstPages[specimen - 1];
+            EXPECT_TRUE(findText(s, first ? caption : caption + QStringLiteral("(Continue)"), p)) << p;
+            // Every sheet carries its header's general data and its specimen's rows, 25 a sheet in order.
+            EXPECT_TRUE(findText(s, QStringLiteral(" : Dam site"), p)) << p;
+            const int sheet = p - c.firstPages[specimen - 1];
+            const int last = std::min(25 * (sheet + 1), c.rows[specimen - 1] - 1);
+            for (int i : {25 * sheet + 1, last}) {
+                if (i >= 1 && i <= last) {
+                    EXPECT_TRUE(findText(s, QStringLiteral("s%1r%2").arg(specimen).arg(i), p)) << p << " " << i;
+                }
+            }
+        }
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_FALSE(findText(s, QStringLiteral("s%1r0").arg(j))) << "row 0 is never listed";
+    }
+}
+
+TEST(TriaxialReport, RowsAndRulesOfFirstAndContinuationSheets)
+{
+    RecordingSurface s;
+    const TriaxialReportData d = reportData({30, 10, 1});
+    DrawSpecimenPage(s, d, 1, PageBrand{}, ReportPageOptions{});
+    ASSERT_EQ(s.pages(), 2);
+    const double lh = heightAt(13), lhBold = heightAt(13, true);
+    const double blockBottom = 4400 + 3 * lh;
+
+    // Row 1 and row 26 both stand on the first line of their own sheet's table.
+    const RecordedItem row1 = *findText(s, QStringLiteral("s1r1"), 1);
+    const RecordedItem row26 = *findText(s, QStringLiteral("s1r26"), 2);
+    EXPECT_NEAR(row1.p1.y(), blockBottom + 5 * lhBold, 0.01);
+    EXPECT_DOUBLE_EQ(row26.p1.y(), row1.p1.y());
+
+    // Thin lines: two in the parameter block, then one under every row but the 25th.
+    std::array<std::vector<double>, 2> thin;
+    for (const RecordedItem &l : s.lines())
+        if (l.penWidth == 1)
+            thin[l.page - 1].push_back(l.p1.y());
+    EXPECT_EQ(thin[0].size(), 2u + 24u);
+    EXPECT_EQ(thin[1].size(), 2u + 4u);
+    EXPECT_NEAR(thin[1].back(), blockBottom + (4 + 5) * lh, 0.01); // row 29 is the 4th row of its sheet
+
+    // Frames: the first sheet holds 25 rows (30 lines), the continuation sheet is full height too.
+    for (int p = 1; p <= 2; ++p) {
+        std::vector<RecordedItem> boxes;
+        for (const RecordedItem &r : s.rects())
+            if (r.page == p)
+                boxes.push_back(r);
+        ASSERT_GE(boxes.size(), 4u);
+        EXPECT_NEAR(boxes.back().p2.y(), blockBottom + 30 * lhBold, 0.01);
+        EXPECT_NEAR(boxes.back().p1.y(), blockBottom + 2 * lhBold, 0.01);
+    }
+
+    // A shorter grid closes its frame under its last row: 10 rows list 9, bottom at 14 bold lines.
+    RecordingSurface second;
+    DrawSpecimenPage(second, d, 2, PageBrand{}, ReportPageOptions{});
+    EXPECT_EQ(second.pages(), 1);
+    EXPECT_NEAR(second.rects().back().p2.y(), blockBottom + 14 * lhBold, 0.01);
+    // An empty grid keeps the head alone: the frame ends on the head rule.
+    RecordingSurface third;
+    DrawSpecimenPage(third, d, 3, PageBrand{}, ReportPageOptions{});
+    EXPECT_NEAR(third.rects().back().p2.y(), blockBottom + 5 * lhBold, 0.01);
+}
+
+TEST(TriaxialReport, ParameterBlockAndColumnHead)
+{
+    RecordingSurface s;
+    DrawSpecimenPage(s, reportData({3, 3, 3}), 2, PageBrand{}, ReportPageOptions{});
+    const double group = (s.scaleWidth() - 1000) / 3;
+    const struct {
+        const char *text;
+        double x;
+        int line;
+    } cells[] = {{"Type of Test", 700, 0},           {" : CU", 2500, 0},
+                 {"Sample Diameter ", 700 + 2 * group, 0}, {" : 3.8", 2500 + 2 * group, 0},
+                 {" cm", 3100 + 2 * group, 0},        {"Effective Cell Pressure ", 700 + group, 2},
+                 {" : 0", 2500 + 2 * group, 2},          {" t/m^2", 3100 + 2 * group, 2}};
+    for (const auto &c : cells) {
+        const auto item = findText(s, QString::fromUtf8(c.text));
+        ASSERT_TRUE(item) << c.text;
+        EXPECT_NEAR(item->p1.x(), c.x, 0.01) << c.text;
+        EXPECT_NEAR(item->p1.y(), 4400 + c.line * heightAt(13), 0.01) << c.text;
+    }
+    const auto caption = findText(s, QStringLiteral("Data Monitor No.2"));
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(caption->font.bold);
+    EXPECT_NEAR(caption->p1.y(), 4400 + 4 * heightAt(13), 0.01);
+    // "Pore Press." is centred in column 13, on the second head line.
+    const double cw = (s.scaleWidth() - 1000) / 13;
+    const auto pore = findText(s, QStringLiteral("Pore Press."));
+    ASSERT_TRUE(pore);
+    EXPECT_NEAR(pore->p1.x() + widthAt(pore->text, 13, true) / 2, 500 + 12.5 * cw, 0.01);
+    EXPECT_EQ(countText(s, QStringLiteral("Load"), 1), 2);
+}
+
+TEST(TriaxialReport, SummaryPagePrintsTheFormsValues)
+{
+    RecordingSurface s;
+    const TriaxialReportData d = reportData({26, 27, 2});
+    DrawTriaxialReport(s, d, PageBrand{});
+    const int page = 5; // one continuation sheet for specimen 2
+    EXPECT_EQ(s.pages(), page);
+    EXPECT_TRUE(findText(s, QStringLiteral("Page : 5"), page));
+    const double W = s.scaleWidth();
+    const double cw = (W - 4200) / 3;
+    // Values as the form holds them; the confining pressure is centred by its trimmed text.
+    const auto e2 = findText(s, QStringLiteral(" 20 "), page);
+    ASSERT_TRUE(e2);
+    EXPECT_NEAR(e2->p1.x() + widthAt(QStringLiteral("20"), 16) / 2, 3700 + 1.5 * cw, 0.01);
+    for (const char *text : {"10.5", "11.5", "12.5", "2.25", "3.25", "4.25", "1.11", "22.22", "3.33", "44.44",
+                             "Effective Confining Pressure", "Mohr 's Circle Method", "Degree", "a'", "c'"})
+        EXPECT_TRUE(findText(s, QString::fromLatin1(text), page)) << text;
+    const auto c = findText(s, QStringLiteral("3.33"), page);
+    EXPECT_NEAR(c->p1.x(), 500 + 2 * (W - 1000) / 4 + 1200, 0.01);
+    EXPECT_NEAR(c->p1.y(), 14000 + heightAt(14, true), 0.01); // under the bold headings
+    EXPECT_FALSE(c->font.bold);
+    // No brand: the table is at 16 point with a bold head row; the α′ and φ′ pictures fill 375-twip squares.
+    EXPECT_EQ(findText(s, QStringLiteral("Sample No.1"), page)->font.size, 16);
+    EXPECT_TRUE(findText(s, QStringLiteral("Sample No.1"), page)->font.bold);
+    int glyphs = 0;
+    for (const RecordedItem &im : s.images())
+        glyphs += im.page == page && im.p2 - im.p1 == QPointF(375, 375);
+    EXPECT_EQ(glyphs, 2);
+    EXPECT_FALSE(findText(s, QStringLiteral("Project Name "), page)); // no general data on the summary
+}
+
+TEST(TriaxialReport, BrandOnEveryPageAndTheHiddenButtonsSecondName)
+{
+    RecordingSurface s;
+    DrawTriaxialReport(s, reportData({27, 2, 2}), sampleBrand(), true);
+    ASSERT_EQ(s.pages(), 5);
+    const struct {
+        int page, trimmed, untrimmed;
+    } cases[] = {{1, 1, 1}, {2, 1, 0}, {3, 1, 1}, {4, 1, 1}, {5, 1, 0}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(countText(s, QStringLiteral("Geo Lab"), c.page), c.trimmed) << c.page;
+        EXPECT_EQ(countText(s, QStringLiteral("Geo Lab "), c.page), c.untrimmed) << c.page;
+    }
+    const auto second = findText(s, QStringLiteral("Geo Lab "), 1);
+    EXPECT_EQ(second->font.size, 16);
+    EXPECT_NEAR(second->p1.y(), 6.8 * heightAt(14), 0.01);
+    // With a brand the summary table is at 14 point.
+    EXPECT_EQ(findText(s, QStringLiteral("Sample No.1"), 5)->font.size, 14);
+    int logos = 0;
+    for (const RecordedItem &im : s.images())
+        logos += im.p1 == QPointF(710, 1600);
+    EXPECT_EQ(logos, 5);
+}
+
+TEST(TriaxialReport, PreviewPagesShowTheirOwnNumbersAndTheFirstSheetOnly)
+{
+    const TriaxialReportData d = reportData({90, 3, 3});
+    RecordingSurface sheet;
+    ReportPageOptions opt;
+    opt.preview = true;
+    opt.pageNumber = reportPageNumbers(d)[1];
+    DrawSpecimenPage(sheet, d, 2, PageBrand{}, opt);
+    EXPECT_TRUE(findText(sheet, QStringLiteral("Page : 5")));
+    EXPECT_NEAR(findText(sheet, QStringLiteral("Page : 5"))->p1.y(), sheet.height() - 1400, 0.01);
+
+    RecordingSurface first;
+    opt.pageNumber = 1;
+    DrawSpecimenPage(first, d, 1, PageBrand{}, opt);
+    EXPECT_EQ(first.pages(), 1);
+    EXPECT_TRUE(findText(first, QStringLiteral("s1r25")));
+    EXPECT_FALSE(findText(first, QStringLiteral("s1r26")));
+
+    RecordingSurface summary;
+    opt.pageNumber = reportPageNumbers(d)[3];
+    DrawSummaryPage(summary, d, sampleBrand(), opt);
+    EXPECT_TRUE(findText(summary, QStringLiteral("Page : 7")));
+    const auto heading = findText(summary, QStringLiteral("Stress Path Method"));
+    EXPECT_DOUBLE_EQ(heading->p1.y(), 14200);
+    EXPECT_FALSE(heading->font.bold); // the preview keeps the brand's regular weight
+    EXPECT_EQ(findText(summary, QStringLiteral("Sample No.1"))->font.size, 13);
+}
+
+// A project with hand-checked readings printed to PDF and read back with pdftotext.
+TEST(TriaxialReport, PdfCarriesTheComputedValuesOnTheirPages)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    const QString previous = ProgramFolder();
+    setProgramFolder(folder);
+    const QString path = folder + QStringLiteral("TRIAXIAL_pdf.mdb");
+    ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
+    Database project;
+    ASSERT_TRUE(project.open(path));
+    ASSERT_TRUE(insertHeader(project, HeadLayout::SoilHeadLayout, headerFromBoxes({})));
+
+    // Diameter 3.8 cm, height 7.6 cm, ring 0.35 kg/div; deformation 100 x 0.01 mm and readings 40, 80, 120 div:
+    // strain 1.00 mm / 76 mm = 1.32 %; area (22/7) x 3.8^2 / 4 / (1 - 0.0132) = 11.50 cm^2;
+    // loads 14.000, 28.00, 42.00 kg; deviator stress 14 / 11.50 x 10 = 12.17, 24.35 and 36.52 t/m^2.
+    TriaxialReportData d = reportData({2, 2, 2});
+    std::array<TriaxialSpecimenInput, 3> input;
+    for (int j = 0; j < 3; ++j) {
+        d.parameters[j].samdia = QStringLiteral("3.8");
+        d.parameters[j].samhei = QStringLiteral("7.6");
+        TextTable &t = d.readings[j];
+        for (int i = 0; i < 2; ++i) {
+            t.setCell(i, kColDeform, QString::number(100 * i));
+            t.setCell(i, kColReading, QString::number(40 * (j + 1) * i));
+            t.setCell(i, kColVolume, QStringLiteral("0"));
+            t.setCell(i, kColPorePressure, QStringLiteral("0"));
+        }
+        CalculateReadings(d.parameters[j], j + 1, t);
+        input[j] = {d.parameters[j], t, {}};
+    }
+    d.analysis = AnalyseFailure(input);
+    for (int j = 0; j < 3; ++j) {
+        const TriaxialSpecimenBoxes &b = d.analysis->specimens[j].peak.boxes;
+        d.results[j] = {b.confining, b.maxDeviator, b.strainAtFailure};
+    }
+    d.c = d.analysis->cText;
+    d.phi = d.analysis->phiText;
+
+    MessageCapture messages;
+    ASSERT_TRUE(PrintTriaxialReport(nullptr, d, project, path, false, PrintTo::Pdf));
+    const QString pdf = folder + QStringLiteral("TRIAXIAL_pdf.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.contains(pdf));
+
+    auto pageText = [&](int page) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                              QString::number(page), pdf, QStringLiteral("-")});
+        p.waitForFinished(20000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString page1 = pageText(1), page2 = pageText(2), page4 = pageText(4);
+    for (const char *v : {"1.32", "11.50", "14.000", "12.17", "22.17", "Data Monitor No.1", "Page : 1"})
+        EXPECT_TRUE(page1.contains(QString::fromLatin1(v))) << v;
+    for (const char *v : {"28.00", "24.35", "Data Monitor No.2"})
+        EXPECT_TRUE(page2.contains(QString::fromLatin1(v))) << v;
+    EXPECT_FALSE(page1.contains(QStringLiteral("24.35")));
+    for (const char *v : {"12.17", "24.35", "36.52", "Page : 4", "Mohr 's Circle Method"})
+        EXPECT_TRUE(page4.contains(QString::fromLatin1(v))) << v;
+    EXPECT_TRUE(page4.contains(d.c));
+    setProgramFolder(previous);
+}
+
+TEST(TriaxialReport, ABrandThatCannotBeDrawnAbortsThePrintout)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    const QString previous = ProgramFolder();
+    setProgramFolder(folder);
+    const QString path = folder + QStringLiteral("TRIAXIAL_bad.mdb");
+    ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
+    Database project;
+    ASSERT_TRUE(project.open(path));
+    ASSERT_TRUE(insertHeader(project, HeadLayout::SoilHeadLayout, headerFromBoxes({})));
+    ASSERT_TRUE(storeBrand(project, QStringLiteral("gone.png")));
+
+    MessageCapture messages;
+    // No "BrandList.mdb"; then a brand list without the chosen brand.
+    EXPECT_FALSE(PrintTriaxialReport(nullptr, reportData({2, 2, 2}), project, path, false, PrintTo::Pdf));
+    ASSERT_EQ(ensureBrandDatabase(folder), QString());
+    EXPECT_FALSE(PrintTriaxialReport(nullptr, reportData({2, 2, 2}), project, path, false, PrintTo::Pdf));
+    ASSERT_EQ(messages.count(), 2);
+    for (const auto &box : messages.boxes())
+        EXPECT_EQ(box.icon, Messages::Icon::Critical);
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("TRIAXIAL_bad.pdf")));
+
+    // Without a brand, a document that cannot be written is dropped and the box says so.
+    ASSERT_TRUE(storeBrand(project, QStringLiteral("    ")));
+    EXPECT_FALSE(PrintTriaxialReport(nullptr, reportData({2, 2, 2}), project,
+                                     folder + QStringLiteral("no such folder/TRIAXIAL_bad.mdb"), false, PrintTo::Pdf));
+    ASSERT_EQ(messages.count(), 3);
+    EXPECT_EQ(messages.last().icon, Messages::Icon::Critical);
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("The report was not printed")));
+    setProgramFolder(previous);
+}
+
+} // namespace
+} // namespace gv
+
+namespace gv {
+namespace {
+
+TEST(TriaxialPreview, ToolbarKeysChooseThePageOrPrintOrClose)
+{
+    QTemporaryDir dir;
+    const QString previous = ProgramFolder();
+    setProgramFolder(dir.path() + u'/');
+    const QString path = dir.path() + QStringLiteral("/TRIAXIAL_v.mdb");
+    ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
+    Database project;
+    ASSERT_TRUE(project.open(path));
+    ASSERT_TRUE(insertHeader(project, HeadLayout::SoilHeadLayout, headerFromBoxes({})));
+
+    int reads = 0, prints = 0;
+    const TriaxialReportData data = reportData({40, 3, 3});
+    QPointer<PreviewWindow> window;
+    PreviewWindow *w = ShowTriaxialPreview(
+        window, project, [&] { ++reads; return data; }, [&] { ++prints; }, nullptr, a4PageMetrics());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(reads, 1);
+    const QImage page1 = w->pageImage();
+    EXPECT_EQ(ShowTriaxialPreview(window, project, {}, {}, nullptr), w); // brought up, not opened again
+
+    for (const char *nothing : {"mn1", "MN2", "Mn3", "mnpage2"}) {
+        emit w->buttonClicked(QString::fromLatin1(nothing));
+        emit w->menuClicked(QString::fromLatin1(nothing));
+    }
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(prints, 0);
+
+    emit w->menuClicked(QStringLiteral("mnPage2"));
+    EXPECT_EQ(reads, 2);
+    EXPECT_NE(w->pageImage(), page1);
+    w->ZoomPreview(1);
+    emit w->buttonClicked(QStringLiteral("mn2")); // the summary page, back at full size
+    EXPECT_EQ(reads, 3);
+    EXPECT_TRUE(w->isFullSize());
+    emit w->menuClicked(QStringLiteral("mnPage1"));
+    EXPECT_EQ(w->pageImage(), page1); // the same page drawn again is the same picture
+
+    emit w->buttonClicked(QStringLiteral("mn3"));
+    EXPECT_EQ(prints, 1);
+    emit w->buttonClicked(QStringLiteral("mn4"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    setProgramFolder(previous);
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,257 @@
+#include "programs/vornash/calculation.h"
+
+#include "platform/textnum.h"
+
+#include <cmath>
+
+namespace gv {
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+// Displacements beyond this are no scale at all (a typing slip).
+constexpr double kLargestScale = 1e12;
+
+double number(const TextTable &t, int row, int col) { return Val(t.cell(row, col)); }
+
+// "#0.00" text of a result; blank when the value is no finite number.
+QString twoDecimals(double value) { return std::isfinite(value) ? Format(value, u"#0.00") : QString(); }
+
+bool blank(const TextTable &t, int row, int col) { return t.cell(row, col).trimmed().isEmpty(); }
+
+// One text for both graphs, so the form shows it once.
+QString noShearStress()
+{
+    return QStringLiteral("No shear stress is above 0: enter the proving ring constant, the sample size and the "
+                          "readings, then press \"Calculate\".");
+}
+
+QString specimenName(int j) { return QStringLiteral("specimen %1").arg(j + 1); }
+
+} // namespace
+
+ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const QString &ringConstant)
+{
+    ShearCalcStatus status;
+    const int S = kShearSampleColumn;
+    if (sample.rows() < kShearSampleRows || sample.cols() < kShearSampleCols)
+        sample.resize(std::max(sample.rows(), kShearSampleRows), std::max(sample.cols(), kShearSampleCols));
+
+    // Area: the circular size wins over the square one; with neither the cell keeps its text.
+    const double square = number(sample, kRowSquare, S);
+    const double circular = number(sample, kRowCircular, S);
+    if (square > 0)
+        sample.setCell(kRowArea, S, twoDecimals(square * square));
+    if (circular > 0)
+        sample.setCell(kRowArea, S, twoDecimals(circular * circular * kPi / 4));
+    const double area = number(sample, kRowArea, S);
+    const bool hasArea = area != 0;
+
+    sample.setCell(kRowVolume, S, twoDecimals(number(sample, kRowHeight, S) * area));
+    sample.setCell(kRowSoil, S, twoDecimals(number(sample, kRowBoxSoil, S) - number(sample, kRowBox, S)));
+    const double volume = number(sample, kRowVolume, S);
+    if (volume != 0) {
+        sample.setCell(kRowWetDensity, S, twoDecimals(number(sample, kRowSoil, S) / volume));
+    } else {
+        sample.setCell(kRowWetDensity, S, QString());
+        status.messages << QStringLiteral("The volume of the sample is 0: give its height and its square or "
+                                          "circular size. The densities are left blank.");
+    }
+    if (!hasArea)
+        status.messages << QStringLiteral("The area of the sample is 0: give its square or circular size. "
+                                          "The normal and shear stresses are left blank.");
+
+    float sum = 0;
+    int present = 0;
+    for (int j = 0; j < kShearSpecimens; ++j) {
+        const int c = kShearFirstSpecimenColumn + j;
+        sample.setCell(kRowNormalStress, c, hasArea ? twoDecimals(number(sample, kRowNormalLoad, c) / area) : QString());
+        sample.setCell(kRowWater, c, twoDecimals(number(sample, kRowWet, c) - number(sample, kRowDry, c)));
+        sample.setCell(kRowDrySoil, c, twoDecimals(number(sample, kRowDry, c) - number(sample, kRowWtContainer, c)));
+        const double dry = number(sample, kRowDrySoil, c);
+        if (dry != 0) {
+            sample.setCell(kRowWaterContent, c, twoDecimals(number(sample, kRowWater, c) / dry * 100));
+            sum = float(sum + float(number(sample, kRowWaterContent, c)));
+            ++present;
+        } else {
+            sample.setCell(kRowWaterContent, c, QString());
+            status.messages << QStringLiteral("The weight of dry soil of %1 is 0: give its container weights. "
+                                              "Its water content is left blank.").arg(specimenName(j));
+        }
+    }
+    // The average counts the water contents that could be computed.
+    const QString average = present > 0 ? twoDecimals(float(sum / float(present))) : QString();
+    for (int j = 0; j < kShearSpecimens; ++j)
+        sample.setCell(kRowAverage, kShearFirstSpecimenColumn + j, average);
+
+    // Dry density from specimen 1's water content, not the average.
+    const double ratio = number(sample, kRowWaterContent, kShearFirstSpecimenColumn) / 100 + 1;
+    if (blank(sample, kRowWetDensity, S) || blank(sample, kRowWaterContent, kShearFirstSpecimenColumn)) {
+        sample.setCell(kRowDryDensity, S, QString());
+    } else if (ratio == 0) {
+        sample.setCell(kRowDryDensity, S, QString());
+        status.messages << QStringLiteral("The water content of specimen 1 is -100 %: the dry density is left blank.");
+    } else {
+        sample.setCell(kRowDryDensity, S, twoDecimals(number(sample, kRowWetDensity, S) / ratio));
+    }
+
+    // Shear forces and stresses down to the first blank horizontal displacement.
+    const double k = Val(ringConstant);
+    const int last = readings.rows() - 1;
+    for (int r = kShearFirstReadingRow; r <= last; ++r) {
+        if (blank(readings, r, kColHorizontal))
+            break;
+        for (int j = 0; j < kShearSpecimens; ++j)
+            readings.setCell(r, kColForce1 + j, twoDecimals(k * number(readings, r, kColRing1 + j)));
+        for (int j = 0; j < kShearSpecimens; ++j)
+            readings.setCell(r, kColStress1 + j,
+                             hasArea ? twoDecimals(number(readings, r, kColForce1 + j) / area) : QString());
+    }
+    return status;
+}
+
+long long DisplacementAxisStep(double h)
+{
+    if (!(h > 0) || h > kLargestScale)
+        return 0;
+    long long s = roundHalfEven(h) / 9 / 25 * 25;
+    while (double(10 * s) < h)
+        s += 5;
+    return s;
+}
+
+float MaxShearStress(const TextTable &readings)
+{
+    float most = 0;
+    for (int r = kShearFirstReadingRow; r < readings.rows(); ++r)
+        for (int j = 0; j < kShearSpecimens; ++j) {
+            const float v = float(number(readings, r, kColStress1 + j));
+            if (v >= most)
+                most = v;
+        }
+    return most;
+}
+
+double ShearStressAxisTop(double maxStress)
+{
+    if (!(maxStress > 0) || maxStress > kLargestScale)
+        return 0;
+    double top = double(roundHalfEven(maxStress));
+    if (top < maxStress)
+        top += 0.5;
+    return top;
+}
+
+double EnvelopeAxisTop(double maxStress)
+{
+    if (!(maxStress > 0) || maxStress > kLargestScale)
+        return 0;
+    double top = double(roundHalfEven(maxStress));
+    if (top < maxStress)
+        top += 1;
+    return top;
+}
+
+ShearGraphScales ShearGraphScalesOf(const TextTable &readings)
+{
+    ShearGraphScales scales;
+    int lastReading = -1;
+    for (int r = readings.rows() - 1; r >= kShearFirstReadingRow; --r)
+        if (!blank(readings, r, kColHorizontal)) {
+            lastReading = r;
+            break;
+        }
+    if (lastReading >= 0)
+        scales.lastDisplacement = number(readings, lastReading, kColHorizontal);
+    scales.displacementStep = DisplacementAxisStep(scales.lastDisplacement);
+    if (scales.displacementStep == 0)
+        scales.messages << QStringLiteral("The horizontal displacement of the last reading is missing or not above 0: "
+                                          "the readings cannot be plotted.");
+    scales.maxStress = MaxShearStress(readings);
+    scales.stressTop = ShearStressAxisTop(scales.maxStress);
+    if (scales.stressTop == 0)
+        scales.messages << noShearStress();
+    double most = 0;
+    double largest = 0;
+    for (int r = kShearFirstReadingRow; r < readings.rows(); ++r)
+        for (int j = 0; j < kShearSpecimens; ++j) {
+            const double v = number(readings, r, kColNormal1 + j);
+            most = std::max(most, v);
+            largest = std::max(largest, std::fabs(v) * 0.01);
+        }
+    scales.hasNormalDisplacement = most > 0 && std::isfinite(largest) && largest < kLargestScale;
+    scales.displacementRange = 2 * largest + 0.05;
+    return scales;
+}
+
+std::array<float, kShearSpecimens> PeakShearStresses(const TextTable &readings)
+{
+    std::array<float, kShearSpecimens> peak{};
+    for (int r = kShearFirstReadingRow; r < readings.rows(); ++r)
+        for (int j = 0; j < kShearSpecimens; ++j) {
+            const float v = float(number(readings, r, kColStress1 + j));
+            if (v >= peak[j])
+                peak[j] = v;
+        }
+    return peak;
+}
+
+FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &readings)
+{
+    FailureEnvelope e;
+    e.tau = PeakShearStresses(readings);
+    for (int j = 0; j < kShearSpecimens; ++j) {
+        e.sigma[j] = number(sample, kRowNormalStress, kShearFirstSpecimenColumn + j);
+        e.tauMax = std::max(e.tauMax, e.tau[j]);
+    }
+    e.axisTop = EnvelopeAxisTop(e.tauMax);
+    e.step = e.axisTop / 10;
+    if (e.axisTop == 0) {
+        e.messages << noShearStress();
+        return e;
+    }
+    float sumS = 0, sumT = 0, sumST = 0, sumSS = 0;
+    for (int j = 0; j < kShearSpecimens; ++j) {
+        const double s = e.sigma[j];
+        const double t = e.tau[j];
+        sumS = float(sumS + s);
+        sumT = float(sumT + t);
+        sumST = float(sumST + t * s);
+        sumSS = float(sumSS + s * s);
+    }
+    const float meanS = sumS / 3;
+    const float meanT = sumT / 3;
+    const double denominator = 3.0 * sumSS - double(sumS) * sumS;
+    const bool equal = e.sigma[0] == e.sigma[1] && e.sigma[1] == e.sigma[2];
+    if (equal || denominator == 0 || !std::isfinite(denominator)) {
+        e.messages << QStringLiteral("The three normal stresses are equal: the failure envelope needs specimens "
+                                     "under different normal loads.");
+        return e;
+    }
+    e.slope = float((3.0 * sumST - double(sumS) * sumT) / denominator);
+    e.cohesion = float(meanT - double(e.slope) * meanS);
+    if (!std::isfinite(e.slope) || !std::isfinite(e.cohesion)) {
+        e.messages << QStringLiteral("The normal stresses are too large for the failure envelope.");
+        return e;
+    }
+    e.fitted = true;
+    const double sigma3 = e.sigma[2];
+    if (sigma3 != 0) {
+        e.lineEndSigma = sigma3;
+        e.lineEndTau = double(e.slope) * sigma3 + e.cohesion;
+        e.phi = std::atan((e.lineEndTau - e.cohesion) / sigma3) * 180 / kPi;
+    } else {
+        e.lineEndSigma = std::max({e.sigma[0], e.sigma[1], e.sigma[2]});
+        e.lineEndTau = double(e.slope) * e.lineEndSigma + e.cohesion;
+        e.phi = std::atan(double(e.slope)) * 180 / kPi;
+        e.messages << QStringLiteral("The normal stress of specimen 3 is 0: the friction angle is taken from the "
+                                     "slope of the line.");
+    }
+    e.cohesionText = QStringLiteral("= ") + Format(e.cohesion, u"#0.000") + QStringLiteral("   ksc");
+    e.phiText = QStringLiteral("= ") + Format(e.phi, u"#0.000") + QStringLiteral("   degree");
+    e.equationText = QStringLiteral("     ") + Format(e.cohesion, u"#0.000") + QStringLiteral(" + ")
+        + Format(e.slope, u"#0.000") + QStringLiteral("x");
+    return e;
+}
+
+} // namespace gv

@@ -1,0 +1,101 @@
+#pragma once
+// The direct shear test's calculation: sample data, water contents, shear forces and stresses ("Calculate"),
+// the scales of the graphs and the least-squares failure envelope ("Plot Graph"). Pure functions on the
+// grids' texts; the form copies the grids in and out and shows the messages.
+#include "platform/texttable.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace gv {
+
+inline constexpr int kShearSpecimens = 3;
+// The sample-data grid: 10 rows, 6 columns; column 1 the sample, columns 3 to 5 specimens 1 to 3.
+inline constexpr int kShearSampleRows = 10;
+inline constexpr int kShearSampleCols = 6;
+inline constexpr int kShearSampleColumn = 1;
+inline constexpr int kShearFirstSpecimenColumn = 3;
+// The readings grid: 13 columns, two heading rows, readings from row 2.
+inline constexpr int kShearReadingCols = 13;
+inline constexpr int kShearFirstReadingRow = 2;
+
+// Columns of the readings grid; 0 to 6 are typed, 7 to 12 computed.
+enum ShearReadingColumn : int {
+    kColHorizontal = 0,  // horizontal displacement, 0.01 mm
+    kColNormal1 = 1,     // normal displacement of specimens 1..3, 0.01 mm
+    kColRing1 = 4,       // proving-ring reading of specimens 1..3, div
+    kColForce1 = 7,      // shear force of specimens 1..3, kg
+    kColStress1 = 10,    // shear stress of specimens 1..3, kg/cm^2
+};
+
+// Rows of the sample-data grid.
+enum ShearSampleRow : int {
+    kRowSquare = 0, kRowCircular = 1, kRowHeight = 2, kRowBox = 3, kRowBoxSoil = 4,
+    kRowArea = 5, kRowVolume = 6, kRowSoil = 7, kRowWetDensity = 8, kRowDryDensity = 9,
+    // specimen columns
+    kRowContainer = 0, kRowWtContainer = 1, kRowWet = 2, kRowDry = 3, kRowNormalLoad = 4,
+    kRowNormalStress = 5, kRowWater = 6, kRowDrySoil = 7, kRowWaterContent = 8, kRowAverage = 9,
+};
+
+// Problems found by a calculation; empty when all went well.
+struct ShearCalcStatus {
+    QStringList messages;
+    bool ok() const { return messages.isEmpty(); }
+};
+
+// "Calculate": area, volume, soil weight, densities, normal stresses, water contents and their average in
+// `sample`; shear forces and stresses of every reading row of `readings` up to the first blank horizontal
+// displacement. Results are "#0.00" texts, each step reading what the earlier one wrote. A zero divisor
+// leaves its results blank and adds a message; the rest is still computed.
+ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const QString &ringConstant);
+
+// Horizontal displacement per division (whole 0.01 mm) for ten divisions that reach h; 0 when h <= 0.
+long long DisplacementAxisStep(double h);
+// The largest shear stress of columns 10 to 12 over the reading rows, at least 0 (single precision).
+float MaxShearStress(const TextTable &readings);
+// The top of the shear stress graph's axis: the maximum rounded half to even, plus 0.5 when that is below it.
+double ShearStressAxisTop(double maxStress);
+// The top of the envelope's axes: the maximum rounded up to a whole number (half to even first).
+double EnvelopeAxisTop(double maxStress);
+
+// The scales of the shear stress and displacement graphs; a zero step or top means "cannot be drawn".
+struct ShearGraphScales {
+    double lastDisplacement = 0;   // horizontal displacement of the last reading
+    long long displacementStep = 0; // s, 0.01 mm per division
+    float maxStress = 0;
+    double stressTop = 0;          // T; a division is T / 10
+    bool hasNormalDisplacement = false; // some normal displacement reading above 0
+    double displacementRange = 0;  // R in mm: 2 * largest |V| * 0.01 + 0.05
+    QStringList messages;
+};
+// The last reading is the last row whose horizontal displacement is not blank (rows that the Right key
+// appended and left blank do not count).
+ShearGraphScales ShearGraphScalesOf(const TextTable &readings);
+
+// The failure envelope of the three specimens: peaks, normal stresses and the least-squares line.
+struct FailureEnvelope {
+    std::array<double, kShearSpecimens> sigma{}; // normal stress, kg/cm^2
+    std::array<float, kShearSpecimens> tau{};    // peak shear stress, kg/cm^2
+    float tauMax = 0;
+    double axisTop = 0;   // T of the envelope's axes; 0 when there is no scale
+    double step = 0;      // axis step T / 10
+    bool fitted = false;  // the line could be fitted
+    float slope = 0;      // m
+    float cohesion = 0;   // c, kg/cm^2
+    double lineEndSigma = 0; // where the drawn line ends: sigma 3, or the largest sigma when sigma 3 is 0
+    double lineEndTau = 0;   // m * lineEndSigma + c
+    double phi = 0;          // friction angle, degrees
+    QString cohesionText;  // "= 0.350   ksc"
+    QString phiText;       // "= 26.565   degree"
+    QString equationText;  // "     0.350 + 0.500x"
+    QStringList messages;
+};
+
+// Peak shear stresses of specimens 1..3 over every reading row (zero rows do not end the scan).
+std::array<float, kShearSpecimens> PeakShearStresses(const TextTable &readings);
+// Fits the envelope from the normal stresses of row 5 of `sample` and the peaks of `readings`. No peak above 0
+// or three equal normal stresses give no line, blank texts and a message.
+FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &readings);
+
+} // namespace gv

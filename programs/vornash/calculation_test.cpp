@@ -1,0 +1,278 @@
+// The direct shear calculation, graph scales and failure envelope against the worked examples and a hand
+// calculation.
+#include "programs/vornash/calculation.h"
+
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+// The sample-data grid with the given column-1 values in rows 0 to 4 and specimen values (columns 3 to 5).
+TextTable sampleGrid(const QStringList &sample, const QList<QStringList> &specimens = {})
+{
+    TextTable t(kShearSampleRows, kShearSampleCols);
+    for (int r = 0; r < sample.size(); ++r)
+        t.setCell(r, kShearSampleColumn, sample[r]);
+    for (int j = 0; j < specimens.size(); ++j)
+        for (int r = 0; r < specimens[j].size(); ++r)
+            t.setCell(r, kShearFirstSpecimenColumn + j, specimens[j][r]);
+    return t;
+}
+
+// A readings grid (two heading rows) with one row per list: columns 0 onwards.
+TextTable readingsGrid(const QList<QStringList> &rows)
+{
+    TextTable t(kShearFirstReadingRow + int(rows.size()), kShearReadingCols);
+    for (int i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < rows[i].size(); ++c)
+            t.setCell(kShearFirstReadingRow + i, c, rows[i][c]);
+    return t;
+}
+
+// A readings grid holding only the shear stresses of each row (columns 10 to 12) and a displacement.
+TextTable stressGrid(const QList<QStringList> &stresses)
+{
+    TextTable t(kShearFirstReadingRow + int(stresses.size()), kShearReadingCols);
+    for (int i = 0; i < stresses.size(); ++i) {
+        t.setCell(kShearFirstReadingRow + i, kColHorizontal, QString::number(10 * (i + 1)));
+        for (int j = 0; j < stresses[i].size(); ++j)
+            t.setCell(kShearFirstReadingRow + i, kColStress1 + j, stresses[i][j]);
+    }
+    return t;
+}
+
+TextTable normalStresses(const QStringList &sigma)
+{
+    TextTable t(kShearSampleRows, kShearSampleCols);
+    for (int j = 0; j < sigma.size(); ++j)
+        t.setCell(kRowNormalStress, kShearFirstSpecimenColumn + j, sigma[j]);
+    return t;
+}
+
+bool anyBadNumber(const TextTable &t)
+{
+    for (int r = 0; r < t.rows(); ++r)
+        for (int c = 0; c < t.cols(); ++c)
+            if (t.cell(r, c).contains(QStringLiteral("inf"), Qt::CaseInsensitive)
+                || t.cell(r, c).contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+                return true;
+    return false;
+}
+
+TEST(ShearCalculation, AreaFromSquareOrCircleAndVolumeFromTheShownArea)
+{
+    struct Case {
+        QString square, circular, height, oldArea;
+        QString area, volume;
+    } cases[] = {
+        {"6", "", "", "", "36.00", "0.00"},
+        {"5", "6.35", "", "", "31.67", "0.00"},      // the circle wins
+        {"", "6.35", "10", "", "31.67", "316.70"},    // 10 x 31.67 as shown, not 316.69
+        {"", "0", "2", "12.34", "12.34", "24.68"},    // neither size: the old area stays and is used
+        {"-3", "", "1", "7.00", "7.00", "7.00"},
+    };
+    for (const Case &c : cases) {
+        TextTable sample = sampleGrid({c.square, c.circular, c.height});
+        sample.setCell(kRowArea, kShearSampleColumn, c.oldArea);
+        TextTable readings = readingsGrid({});
+        CalculateShearTest(sample, readings, QString());
+        EXPECT_EQ(sample.cell(kRowArea, 1), c.area) << c.square.toStdString() << "/" << c.circular.toStdString();
+        EXPECT_EQ(sample.cell(kRowVolume, 1), c.volume) << c.square.toStdString() << "/" << c.circular.toStdString();
+    }
+}
+
+TEST(ShearCalculation, WorkedExampleOfSampleSpecimensAndReadings)
+{
+    TextTable sample = sampleGrid({"6", "", "2", "150", "290"},
+                                  {{"A1", "20", "68", "60", "18"}, {"A2", "20", "68", "58", "36"},
+                                   {"A3", "20", "72", "62", "72"}});
+    TextTable readings = readingsGrid({{"50", "", "", "", "40", "60", "95"}});
+    const ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("0.35"));
+    EXPECT_TRUE(status.ok()) << status.messages.join(u'\n').toStdString();
+
+    EXPECT_EQ(sample.cell(kRowArea, 1), "36.00");
+    EXPECT_EQ(sample.cell(kRowVolume, 1), "72.00");
+    EXPECT_EQ(sample.cell(kRowSoil, 1), "140.00");
+    EXPECT_EQ(sample.cell(kRowWetDensity, 1), "1.94");
+    EXPECT_EQ(sample.cell(kRowDryDensity, 1), "1.62"); // from specimen 1's 20.00 %, not the average
+    const char *expected[3][6] = {{"0.50", "8.00", "40.00", "20.00", "23.38"},
+                                  {"1.00", "10.00", "38.00", "26.32", "23.38"},
+                                  {"2.00", "10.00", "42.00", "23.81", "23.38"}};
+    for (int j = 0; j < 3; ++j)
+        for (int r = 0; r < 5; ++r)
+            EXPECT_EQ(sample.cell(kRowNormalStress + r, 3 + j), expected[j][r]) << "specimen " << j + 1 << " row " << r;
+
+    const char *forces[6] = {"14.00", "21.00", "33.25", "0.39", "0.58", "0.92"};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(readings.cell(2, kColForce1 + c), forces[c]);
+}
+
+TEST(ShearCalculation, ReadingsRunToTheFirstBlankDisplacementAndZeroCounts)
+{
+    TextTable sample = sampleGrid({"6"});
+    TextTable readings = readingsGrid({{"0", "", "", "", "10"},
+                                       {"20", "", "", "", ""},
+                                       {"30", "", "", "", "30"},
+                                       {"  ", "", "", "", "40", "", "", "9.99"},
+                                       {"50", "", "", "", "50", "", "", "8.88"}});
+    CalculateShearTest(sample, readings, QStringLiteral("0.36"));
+    EXPECT_EQ(readings.cell(2, kColForce1), "3.60");   // a displacement of 0 is a reading
+    EXPECT_EQ(readings.cell(2, kColStress1), "0.10");
+    EXPECT_EQ(readings.cell(3, kColForce1), "0.00");   // blank ring reading: 0.00
+    EXPECT_EQ(readings.cell(3, kColStress1 + 2), "0.00");
+    EXPECT_EQ(readings.cell(5, kColForce1), "9.99");   // from the blank row on, old results stay
+    EXPECT_EQ(readings.cell(6, kColForce1), "8.88");
+}
+
+TEST(ShearCalculation, ZeroDivisorsLeaveBlanksAndSayWhy)
+{
+    TextTable sample = sampleGrid({}, {{}, {"", "10", "30", "20"}, {}});
+    TextTable readings = readingsGrid({{"10", "", "", "", "5", "5", "5"}});
+    const ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("2"));
+    EXPECT_FALSE(anyBadNumber(sample));
+    EXPECT_FALSE(anyBadNumber(readings));
+    EXPECT_EQ(sample.cell(kRowWetDensity, 1), "");
+    EXPECT_EQ(sample.cell(kRowDryDensity, 1), "");
+    EXPECT_EQ(sample.cell(kRowNormalStress, 3), "");
+    EXPECT_EQ(sample.cell(kRowWaterContent, 3), "");
+    EXPECT_EQ(sample.cell(kRowWaterContent, 4), "100.00");
+    // The average counts the one water content present.
+    EXPECT_EQ(sample.cell(kRowAverage, 3), "100.00");
+    EXPECT_EQ(readings.cell(2, kColForce1), "10.00"); // forces need no area
+    EXPECT_EQ(readings.cell(2, kColStress1), "");
+    const QString text = status.messages.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("volume")));
+    EXPECT_TRUE(text.contains(QStringLiteral("area")));
+    EXPECT_TRUE(text.contains(QStringLiteral("specimen 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("specimen 3")));
+    EXPECT_FALSE(text.contains(QStringLiteral("specimen 2")));
+}
+
+TEST(ShearGraphScales, DisplacementStepAndStressTop)
+{
+    const std::pair<double, long long> steps[] = {{650, 65}, {1000, 100}, {100, 10}, {240, 25},
+                                                  {2300, 250}, {44, 5}, {0, 0}, {-5, 0}};
+    for (auto [h, s] : steps)
+        EXPECT_EQ(DisplacementAxisStep(h), s) << h;
+    const std::pair<double, double> tops[] = {{0.92, 1}, {1.2, 1.5}, {2.3, 2.5}, {2.5, 2.5},
+                                              {3.5, 4}, {2.0, 2}, {0, 0}};
+    for (auto [m, t] : tops)
+        EXPECT_DOUBLE_EQ(ShearStressAxisTop(float(m)), t) << m;
+    const std::pair<double, double> envelopeTops[] = {{1.35, 2}, {2.0, 2}, {2.01, 3}, {0.4, 1}, {0, 0}};
+    for (auto [m, t] : envelopeTops)
+        EXPECT_DOUBLE_EQ(EnvelopeAxisTop(float(m)), t) << m;
+}
+
+TEST(ShearGraphScales, LastReadingIgnoresAppendedBlankRowsAndRangeFollowsTheLargestDisplacement)
+{
+    TextTable readings = readingsGrid({{"100", "-45", "10"}, {"650", "20", "30"}, {"", ""}});
+    readings.setCell(3, kColStress1 + 1, QStringLiteral("0.92"));
+    const ShearGraphScales scales = ShearGraphScalesOf(readings);
+    EXPECT_TRUE(scales.messages.isEmpty());
+    EXPECT_EQ(scales.displacementStep, 65);
+    EXPECT_FLOAT_EQ(scales.maxStress, 0.92f);
+    EXPECT_DOUBLE_EQ(scales.stressTop, 1);
+    EXPECT_TRUE(scales.hasNormalDisplacement);
+    EXPECT_NEAR(scales.displacementRange, 0.95, 1e-12);
+
+    const ShearGraphScales none = ShearGraphScalesOf(readingsGrid({{"", "-5"}}));
+    EXPECT_EQ(none.displacementStep, 0);
+    EXPECT_DOUBLE_EQ(none.stressTop, 0);
+    EXPECT_FALSE(none.hasNormalDisplacement); // only negative readings: no displacement graph
+    EXPECT_EQ(none.messages.size(), 2);
+}
+
+TEST(FailureEnvelope, WorkedExamples)
+{
+    struct Case {
+        QStringList sigma, tau;
+        QString c, phi, equation;
+        double top;
+    } cases[] = {
+        {{"0.50", "1.00", "2.00"}, {"0.60", "0.85", "1.35"}, "= 0.350   ksc", "= 26.565   degree", "     0.350 + 0.500x", 2},
+        {{"1.00", "2.00", "3.00"}, {"0.90", "1.50", "2.30"}, "= 0.167   ksc", "= 34.992   degree", "     0.167 + 0.700x", 3},
+        {{"1.00", "2.00", "3.00"}, {"0.50", "1.20", "1.70"}, "= -0.067   ksc", "= 30.964   degree", "     -0.067 + 0.600x", 2},
+        {{"2.00", "1.00", "0.50"}, {"1.35", "0.85", "0.60"}, "= 0.350   ksc", "= 26.565   degree", "     0.350 + 0.500x", 2},
+    };
+    for (const Case &c : cases) {
+        const FailureEnvelope e = FitFailureEnvelope(normalStresses(c.sigma), stressGrid({c.tau}));
+        EXPECT_TRUE(e.fitted);
+        EXPECT_TRUE(e.messages.isEmpty());
+        EXPECT_EQ(e.cohesionText, c.c);
+        EXPECT_EQ(e.phiText, c.phi);
+        EXPECT_EQ(e.equationText, c.equation);
+        EXPECT_DOUBLE_EQ(e.axisTop, c.top);
+        EXPECT_NEAR(e.step, c.top / 10, 1e-12);
+        // The line ends at specimen 3's normal stress, whatever the order.
+        EXPECT_DOUBLE_EQ(e.lineEndSigma, c.sigma[2].toDouble());
+    }
+}
+
+TEST(FailureEnvelope, PeaksScanEveryRowPastZeros)
+{
+    const TextTable readings = stressGrid({{"0.30", "0.20", ""}, {"0.00", "0.00", ""}, {"0.50", "0.10", ""}});
+    const auto peaks = PeakShearStresses(readings);
+    EXPECT_FLOAT_EQ(peaks[0], 0.5f);
+    EXPECT_FLOAT_EQ(peaks[1], 0.2f);
+    EXPECT_FLOAT_EQ(peaks[2], 0.0f);
+}
+
+TEST(FailureEnvelope, DegenerateInputsGiveNoLineAndAMessage)
+{
+    // No shear stress above 0.
+    FailureEnvelope e = FitFailureEnvelope(normalStresses({"0.5", "1", "2"}), stressGrid({{"0", "", ""}}));
+    EXPECT_FALSE(e.fitted);
+    EXPECT_DOUBLE_EQ(e.step, 0);
+    EXPECT_TRUE(e.cohesionText.isEmpty());
+    EXPECT_EQ(e.messages.size(), 1);
+    // Three equal normal stresses, blank ones included.
+    for (const QStringList &sigma : {QStringList{"1.00", "1.00", "1.00"}, QStringList{"", "", ""},
+                                     QStringList{"0.10", "0.10", "0.10"}}) {
+        e = FitFailureEnvelope(normalStresses(sigma), stressGrid({{"0.6", "0.8", "1.0"}}));
+        EXPECT_FALSE(e.fitted);
+        EXPECT_TRUE(e.phiText.isEmpty() && e.equationText.isEmpty());
+        ASSERT_EQ(e.messages.size(), 1);
+        EXPECT_TRUE(e.messages[0].contains(QStringLiteral("equal")));
+    }
+    // Specimen 3 without a normal stress: the angle comes from the slope, the line runs to the largest stress.
+    e = FitFailureEnvelope(normalStresses({"1.00", "2.00", ""}), stressGrid({{"0.90", "1.50", "0.20"}}));
+    EXPECT_TRUE(e.fitted);
+    EXPECT_DOUBLE_EQ(e.lineEndSigma, 2.0);
+    EXPECT_FALSE(e.phiText.contains(QStringLiteral("nan")));
+    EXPECT_EQ(e.messages.size(), 1);
+}
+
+// Hand calculation of a circular specimen from the typed readings to the envelope:
+// A = pi x 6.35^2 / 4 = 31.669 -> 31.67 cm^2; V = 2.54 x 31.67 = 80.44 cm^3; soil 275.60 - 120 = 155.60 g;
+// wet density 155.60 / 80.44 = 1.934 -> 1.93; w = (75 - 65) / (65 - 15) = 20.00 %; dry 1.93 / 1.2 = 1.608 -> 1.61.
+// Normal loads 31.67, 63.34, 95.01 kg give 1.00, 2.00, 3.00 kg/cm^2. K = 0.5 kg/div, peak readings 50, 80, 110
+// give 25, 40, 55 kg and 25/31.67 = 0.789 -> 0.79, 40/31.67 = 1.263 -> 1.26, 55/31.67 = 1.737 -> 1.74 kg/cm^2.
+// Least squares: sums 6, 3.79, 8.53, 14; m = (3 x 8.53 - 6 x 3.79) / (3 x 14 - 36) = 2.85 / 6 = 0.475;
+// c = 3.79/3 - 0.475 x 2 = 0.3133; phi = atan(0.475) = 25.408 degrees.
+TEST(FailureEnvelope, HandCalculatedCircularSpecimen)
+{
+    const QStringList wc{"", "15", "75", "65"};
+    TextTable sample = sampleGrid({"", "6.35", "2.54", "120", "275.6"},
+                                  {wc + QStringList{"31.67"}, wc + QStringList{"63.34"}, wc + QStringList{"95.01"}});
+    TextTable readings = readingsGrid({{"100", "5", "5", "5", "20", "30", "40"},
+                                       {"200", "8", "6", "4", "50", "80", "110"},
+                                       {"300", "9", "7", "3", "45", "75", "100"}});
+    EXPECT_TRUE(CalculateShearTest(sample, readings, QStringLiteral("0.5")).ok());
+    EXPECT_EQ(sample.cell(kRowArea, 1), "31.67");
+    EXPECT_EQ(sample.cell(kRowVolume, 1), "80.44");
+    EXPECT_EQ(sample.cell(kRowWetDensity, 1), "1.93");
+    EXPECT_EQ(sample.cell(kRowDryDensity, 1), "1.61");
+    EXPECT_EQ(sample.cell(kRowNormalStress, 5), "3.00");
+    EXPECT_EQ(readings.cell(3, kColStress1 + 2), "1.74");
+
+    const FailureEnvelope e = FitFailureEnvelope(sample, readings);
+    EXPECT_FLOAT_EQ(e.tau[0], 0.79f);
+    EXPECT_FLOAT_EQ(e.tau[1], 1.26f);
+    EXPECT_FLOAT_EQ(e.tau[2], 1.74f);
+    EXPECT_EQ(e.equationText, "     0.313 + 0.475x");
+    EXPECT_EQ(e.phiText, "= 25.408   degree");
+    EXPECT_DOUBLE_EQ(e.axisTop, 2);
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,520 @@
+#include "programs/vornash/form.h"
+
+#include "frame/connections.h"
+#include "frame/filepanel.h"
+#include "frame/formload.h"
+#include "frame/formbuild.h"
+#include "frame/generaldata.h"
+#include "frame/gridhandlers.h"
+#include "frame/gridtable.h"
+#include "frame/picturebox.h"
+#include "frame/statusbar.h"
+#include "frame/testtoolbar.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+#include "programs/vornash/graphs.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace gv {
+
+namespace {
+
+// The tab strip of the original panel took this much of each page's height.
+constexpr int kTabStrip = 300;
+const QColor kComputedCell(0xC0, 0xFF, 0xFF);
+const QColor kCaptionCell(0xE0, 0xE0, 0xE0);
+const QColor kBlue(0, 0, 255);
+const QColor kInputButton(0xC0, 0xC0, 0xC0);
+const QColor kCommandButton(0x00, 0xC0, 0xC0);
+const QString kTitle = QStringLiteral("Direct Shear Test");
+const QList<int> kComputedColumns{7, 8, 9, 10, 11, 12};
+const QList<int> kValueColumns{1, 3, 4, 5};
+
+// A caption, the blanks before its unit's comma, and the unit.
+struct SampleCaption {
+    const char *words;
+    int blanks;
+    const char *unit;
+};
+const SampleCaption kSampleCaptions[2][kShearSampleRows] = {
+    {{"Square size", 26, ",cm"},
+     {"Circular size", 26, ",cm"},
+     {"Height", 34, ",cm"},
+     {"Wt.of shear box", 22, ",g"},
+     {"Wt.of shear box + soil", 13, ",g"},
+     {"Area", 33, ",cm^2"},
+     {"Volume", 28, ",cm^3"},
+     {"Wt.of soil", 32, ",g"},
+     {"Wet density", 21, ",t/m^3"},
+     {"Dry density", 22, ",t/m^3"}},
+    {{"Container No.", 0, ""},
+     {"Wt. of container", 22, ",g"},
+     {"Wt. of wet soil + container", 6, ",g"},
+     {"Wt. of dry soil  + container", 6, ",g"},
+     {"Normal load", 27, ",kg"},
+     {"Normal stress", 14, ",kg/cm^2"},
+     {"Wt. of water", 28, ",g"},
+     {"Wt. of dry soil", 26, ",g"},
+     {"Water content", 24, ",%"},
+     {"Average water content", 11, ",%"}},
+};
+
+const char *kReadingTitles[5][3] = {
+    {"Horizontal", "Displacement", "(x 0.01mm)"}, {"Normal", "Displacement", "(x 0.01mm)"},
+    {"Proving Ring", "Reading", "(Div)"},         {"Shear Force", ",P", "(kg)"},
+    {"Shear Stress", "S = P/A", "(kg/cm^2)"},
+};
+
+QPushButton *placeColoredButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int w,
+                                const QColor &back)
+{
+    QPushButton *b = placeButton(parent, name, caption, x, y, w, 375);
+    setColors(b, back);
+    return b;
+}
+
+QLabel *placeColoredLabel(QWidget *parent, const QString &name, const QString &caption, int x, int y, int w, int h,
+                          const QColor &back, const QColor &text)
+{
+    QLabel *l = placeLabel(parent, caption, x, y, w, h);
+    l->setObjectName(name);
+    l->setAutoFillBackground(back.isValid());
+    setColors(l, back, text);
+    return l;
+}
+
+// Writes the value cells (columns 1, 3, 4, 5) of the sample-data grid.
+void fillSample(ReadingsGrid &grid, const TextTable &sample)
+{
+    for (int r = 0; r < kShearSampleRows; ++r)
+        for (int c : kValueColumns)
+            grid.setTextMatrix(r, c, sample.cell(r, c));
+}
+
+// Writes the reading rows (row 2 on) of the readings grid, marking the computed cells of each row.
+void fillReadings(ReadingsGrid &grid, const TextTable &readings)
+{
+    const bool redraw = grid.redraw();
+    grid.setRedraw(false);
+    grid.setRows(std::max(readings.rows(), kShearFirstReadingRow + 1));
+    for (int r = kShearFirstReadingRow; r < grid.rows(); ++r) {
+        for (int c = 0; c < kShearReadingCols; ++c)
+            grid.setTextMatrix(r, c, readings.cell(r, c));
+        for (int c : kComputedColumns)
+            grid.setCellBackColor(r, c, kComputedCell);
+    }
+    grid.setRedraw(redraw);
+}
+
+} // namespace
+
+VornashForm::VornashForm(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmDirect"));
+    setWindowTitle(kTitle);
+    setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    central->setMinimumSize(twipsRect(0, 0, 12015, 8535).size());
+
+    m_labName = new QLabel(central);
+    m_labName->setObjectName(QStringLiteral("txtLabName"));
+    m_labName->setGeometry(twipsRect(120, 120, 11775, 615));
+    m_labName->setAlignment(Qt::AlignCenter);
+    m_labName->setAutoFillBackground(true);
+    m_labName->setFont(makeFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    setColors(m_labName, QColor(0xC0, 0xFF, 0xC0), QColor(0x80, 0, 0));
+
+    m_general = new GeneralDataPanel(GeneralDataLayout{}, 120, 840, 11775, 1455, central);
+
+    m_tabs = new QTabWidget(central);
+    m_tabs->setObjectName(QStringLiteral("SSTData"));
+    m_tabs->setGeometry(twipsRect(120, 2400, 9735, 5415));
+    const QStringList tabs{QStringLiteral("Specimen Data"), QStringLiteral("Penetration"),
+                           QStringLiteral("&Shear - Deformation"), QStringLiteral("Displacement"),
+                           QStringLiteral("Shear Parameter"), QStringLiteral("Database of Files")};
+    for (const QString &caption : tabs)
+        m_tabs->addTab(new QWidget, caption);
+    buildSpecimenPage(m_tabs->widget(0));
+    buildPenetrationPage(m_tabs->widget(1));
+    buildGraphPages();
+    // The file panel is built when first needed, so the form opens sooner.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 5)
+            ensureFilePanel();
+    });
+
+    auto *buttons = placeFrame(central, QString(), 9960, 5520, 1935, 2295);
+    m_calculate = placeColoredButton(buttons, QStringLiteral("cmdCal"), QStringLiteral("Calculate"), 240, 480, 1455,
+                                     kCommandButton);
+    m_graph = placeColoredButton(buttons, QStringLiteral("cmdGraph"), QStringLiteral("Plot Graph"), 240, 1035, 1455,
+                                 kCommandButton);
+    m_preview = placeColoredButton(buttons, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 1605,
+                                   1455, kCommandButton);
+    connect(m_calculate, &QPushButton::clicked, this, &VornashForm::CalculateShearTest);
+    connect(m_graph, &QPushButton::clicked, this, &VornashForm::PlotShearGraphs);
+    connect(m_preview, &QPushButton::clicked, this, [this] {
+        Messages::show(this, QStringLiteral("Print Preview"), QStringLiteral("Printing is not available yet."),
+                       Messages::Icon::Information);
+    });
+
+    auto *bottom = placeFrame(central, QString(), 120, 7800, 11775, 615);
+    m_status = new ProgramStatusBar(bottom);
+    m_status->setGeometry(twipsRect(120, 150, 9735, 375));
+    auto *toolbar = new TestToolbar(9960, 165, bottom);
+    connect(toolbar, &TestToolbar::buttonClicked, this, &VornashForm::ToolbarClick);
+}
+
+VornashForm::~VornashForm() = default;
+
+void VornashForm::buildSpecimenPage(QWidget *page)
+{
+    QGroupBox *proving = placeFrame(page, QStringLiteral("Proving Ring"), 120, 480 - kTabStrip, 6015, 855);
+    proving->setObjectName(QStringLiteral("fraProving"));
+    setColors(placeLabel(proving, QStringLiteral("Proving Ring No."), 240, 360, 1300), QColor(), kBlue);
+    m_ringNumber = placeBox(proving, QStringLiteral("txtNo"), 1560, 360, 735, 285);
+    m_ringNumber->setAlignment(Qt::AlignCenter);
+    setColors(placeLabel(proving, QStringLiteral("Proving Ring Constant(K)"), 2520, 360, 1900), QColor(), kBlue);
+    m_ringConstant = placeBox(proving, QStringLiteral("txtK"), 4440, 360, 735, 285);
+    m_ringConstant->setAlignment(Qt::AlignCenter);
+    setColors(placeLabel(proving, QStringLiteral("kg/DIV"), 5280, 360, 600), QColor(), kBlue);
+
+    QGroupBox *type = placeFrame(page, QStringLiteral("Type of Test"), 6240, 480 - kTabStrip, 3375, 855);
+    type->setObjectName(QStringLiteral("fraType"));
+    m_uu = new QRadioButton(QStringLiteral("UU Test"), type);
+    m_uu->setObjectName(QStringLiteral("optUU"));
+    m_uu->setGeometry(twipsRect(600, 360, 1095, 255));
+    m_cu = new QRadioButton(QStringLiteral("CU Test"), type);
+    m_cu->setObjectName(QStringLiteral("optCU"));
+    m_cu->setGeometry(twipsRect(1920, 360, 1215, 255));
+    setColors(m_uu, QColor(), kBlue);
+    setColors(m_cu, QColor(), kBlue);
+
+    QGroupBox *data = placeFrame(page, QStringLiteral("Sample Data"), 120, 1440 - kTabStrip, 8175, 3855);
+    m_sample = new ReadingsGrid(data);
+    m_sample->setObjectName(QStringLiteral("MSHSdata"));
+    m_sample->setGeometry(twipsRect(120, 240, 7935, 3495));
+    m_sample->setCols(kShearSampleCols);
+    m_sample->setRows(kShearSampleRows);
+    m_sample->setFixedRows(0);
+    m_sample->setFixedCols(0);
+    m_sample->setScrollBars(GridScrollBars::None);
+    m_sample->setWordWrap(false);
+    m_sample->setBackColor(Qt::white);
+    m_sample->setForeColor(kBlue);
+
+    GridInputBlock block;
+    block.firstRow = 0;
+    block.lastRow = 4;
+    block.inputColumns = kValueColumns;
+    block.wrapColumn = 1;
+    block.startRow = 0;
+    block.startCol = 1;
+    block.parkRow = 1;
+    block.parkCol = 1;
+    m_sampleEditor = std::make_unique<GridCellEditor>(m_sample, m_flags, block, QStringLiteral("txtData"));
+
+    QPushButton *input = placeColoredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 8400,
+                                            4440 - kTabStrip, 1215, kInputButton);
+    QPushButton *stop = placeColoredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400,
+                                           4920 - kTabStrip, 1215, kInputButton);
+    connect(input, &QPushButton::clicked, m_sampleEditor.get(), &GridCellEditor::BeginGridEntry);
+    connect(stop, &QPushButton::clicked, m_sampleEditor.get(), &GridCellEditor::EndGridEntry);
+}
+
+void VornashForm::buildPenetrationPage(QWidget *page)
+{
+    QGroupBox *frame = placeFrame(page, QString(), 120, 480 - kTabStrip, 8175, 4815);
+    m_readings = new ReadingsGrid(frame);
+    m_readings->setObjectName(QStringLiteral("MSHPenetration"));
+    m_readings->setGeometry(twipsRect(120, 240, 7935, 4455));
+    m_readings->setCols(kShearReadingCols);
+    m_readings->setRows(kShearFirstReadingRow + 1);
+    m_readings->setFixedRows(kShearFirstReadingRow);
+    m_readings->setFixedCols(0);
+    m_readings->setScrollBars(GridScrollBars::Vertical);
+    m_readings->setWordWrap(true);
+    m_readings->setForeColor(kBlue);
+    m_readings->setBackColorFixed(kCaptionCell);
+
+    GridInputBlock block;
+    block.firstRow = kShearFirstReadingRow;
+    block.inputColumns = {0, 1, 2, 3, 4, 5, 6};
+    block.wrapColumn = 0;
+    block.appendAtEnd = true;
+    block.markedColumns = kComputedColumns;
+    block.markColor = kComputedCell;
+    block.startRow = block.parkRow = kShearFirstReadingRow;
+    block.startCol = block.parkCol = 0;
+    m_readingsEditor = std::make_unique<GridCellEditor>(m_readings, m_flags, block, QStringLiteral("txtData1"));
+    bindCellHandlers(m_readings, m_readingsEditor->editor());
+    bindMousePick(m_readingsEditor.get(), m_flags, MousePickLimit{6, 1050});
+
+    QPushButton *input = placeColoredButton(page, QStringLiteral("cmdInput3"), QStringLiteral("Input Data"), 8400,
+                                            4440 - kTabStrip, 1215, kInputButton);
+    QPushButton *stop = placeColoredButton(page, QStringLiteral("cmdStop3"), QStringLiteral("Stop"), 8400,
+                                           4920 - kTabStrip, 1215, kInputButton);
+    connect(input, &QPushButton::clicked, m_readingsEditor.get(), &GridCellEditor::BeginGridEntry);
+    connect(stop, &QPushButton::clicked, m_readingsEditor.get(), &GridCellEditor::EndGridEntry);
+}
+
+void VornashForm::buildGraphPages()
+{
+    const ShearGraphLayout layout;
+    const char *names[3] = {"picGraph", "picGraph2", "picGraph4"};
+    for (int g = 0; g < 3; ++g) {
+        QGroupBox *frame = placeFrame(m_tabs->widget(2 + g), QString(), 120, 480 - kTabStrip, 9495, 4815);
+        m_graphs[g] = new PictureBox(layout.outer, frame);
+        m_graphs[g]->setObjectName(QString::fromLatin1(names[g]));
+        m_graphs[g]->move(120 / kTwipsPerPixel, 240 / kTwipsPerPixel);
+    }
+    // The result labels stand on the envelope's plot picture.
+    QWidget *outer = m_graphs[2];
+    const int px = int(layout.plot.left()), py = int(layout.plot.top());
+    const QColor white(Qt::white);
+    placeColoredLabel(outer, QStringLiteral("Label12"), QStringLiteral("Linear Equation is"), px + 4320, py + 2600,
+                      1575, 255, white, kBlue);
+    m_equation = placeColoredLabel(outer, QStringLiteral("lblEquation"), QString(), px + 5840, py + 2600, 1455, 255,
+                                   white, kBlue);
+    placeColoredLabel(outer, QStringLiteral("Label5"), QStringLiteral("Cohesion  "), px + 4320, py + 2840, 1695, 255,
+                      white, kBlue);
+    m_cohesion = placeColoredLabel(outer, QStringLiteral("lblC"), QString(), px + 5960, py + 2840, 1335, 255, white,
+                                   kBlue);
+    placeColoredLabel(outer, QStringLiteral("Label6"), QStringLiteral("Internal Friction Angle"), px + 4320,
+                      py + 3080, 1695, 255, white, kBlue);
+    m_phi = placeColoredLabel(outer, QStringLiteral("lblFee"), QString(), px + 5960, py + 3080, 1335, 255, white,
+                              kBlue);
+}
+
+void VornashForm::ensureFilePanel()
+{
+    if (m_files)
+        return;
+    m_files = new ProjectFilePanel(QStringLiteral("DIRECT*.mdb"), m_tabs->widget(5));
+    m_files->setGeometry(0, 0, m_tabs->width() - 8, m_tabs->height() - kTabStrip / kTwipsPerPixel);
+    m_files->setOpenProject(m_projectPath);
+    m_files->show();
+    connect(m_files, &ProjectFilePanel::projectOpened, this, [this] { Form_Load(); });
+}
+
+void VornashForm::LayoutTestForm()
+{
+    // Graphs back to their frames, results empty, the graph and preview buttons off.
+    for (PictureBox *picture : m_graphs)
+        picture->setDrawing([](Surface &s, const QRectF &target) { DrawEmptyShearGraph(s, target); });
+    for (QLabel *label : {m_equation, m_cohesion, m_phi})
+        label->clear();
+    m_envelope = FailureEnvelope{};
+    m_graph->setEnabled(false);
+    m_preview->setEnabled(false);
+
+    ReadingsGrid &s = *m_sample;
+    const int sampleWidth = s.width() * kTwipsPerPixel, sampleHeight = s.height() * kTwipsPerPixel;
+    for (int c = 0; c < kShearSampleCols; ++c)
+        s.setColWidth(c, 800);
+    for (int c : {0, 2})
+        s.setColWidth(c, int(roundHalfEven((sampleWidth - 3200) / 2.0)));
+    for (int r = 0; r < kShearSampleRows; ++r)
+        s.setRowHeight(r, int(roundHalfEven(sampleHeight / 10.0)));
+    for (int c : kValueColumns)
+        s.setColAlignment(c, GridAlign::CenterCenter);
+    s.setMergeCells(GridMerge::Free);
+    for (int r = 0; r < kShearSampleRows; ++r)
+        s.setMergeRow(r, r == 9);
+    for (int side = 0; side < 2; ++side)
+        for (int r = 0; r < kShearSampleRows; ++r) {
+            const SampleCaption &caption = kSampleCaptions[side][r];
+            s.setTextMatrix(r, side * 2, QString::fromLatin1(caption.words) + QString(caption.blanks, u' ')
+                                             + QString::fromLatin1(caption.unit));
+        }
+    for (int r = 0; r < kShearSampleRows; ++r) {
+        for (int c : kValueColumns) {
+            s.setCellBackColor(r, c, r >= 5 ? kComputedCell : QColor(Qt::white));
+            s.setCellForeColor(r, c, Qt::black);
+        }
+        s.setCellBackColor(r, 0, kCaptionCell);
+        s.setCellBackColor(r, 2, kCaptionCell);
+    }
+
+    ReadingsGrid &p = *m_readings;
+    p.setRows(kShearFirstReadingRow + 1);
+    for (int c = 0; c < kShearReadingCols; ++c) {
+        p.setTextMatrix(2, c, QString());
+        p.setCellBackColor(2, c, QColor());
+    }
+    p.setRowHeight(0, 800);
+    const int readingsWidth = p.width() * kTwipsPerPixel;
+    for (int c = 0; c < kShearReadingCols; ++c)
+        p.setColWidth(c, int(roundHalfEven((readingsWidth - 1360) / 12.0)));
+    p.setColWidth(0, 1050);
+    for (int c = 0; c < kShearReadingCols; ++c) {
+        p.setColAlignmentFixed(c, GridAlign::CenterCenter);
+        p.setColAlignment(c, GridAlign::CenterCenter);
+    }
+    p.setMergeCells(GridMerge::Free);
+    p.setMergeRow(0, true);
+    for (int c = 0; c < kShearReadingCols; ++c) {
+        const char *const *title = kReadingTitles[c == 0 ? 0 : 1 + (c - 1) / 3];
+        p.setTextMatrix(0, c, QStringLiteral("%1\r\n%2\r\n%3").arg(QString::fromLatin1(title[0]),
+                                                                    QString::fromLatin1(title[1]),
+                                                                    QString::fromLatin1(title[2])));
+        p.setTextMatrix(1, c, c == 0 ? QStringLiteral("Sample No.") : QString::number((c - 1) % 3 + 1));
+    }
+    for (int c : kComputedColumns)
+        p.setCellBackColor(2, c, kComputedCell);
+}
+
+void VornashForm::Form_Load()
+{
+    if (m_flags.EditActive) {
+        m_sampleEditor->EndGridEntry();
+        m_readingsEditor->EndGridEntry();
+    }
+    LayoutTestForm();
+    // Nothing of a previous project may stay: general data, proving ring, type of test and values too.
+    m_general->clear();
+    m_labName->setText(kTitle);
+    m_ringNumber->clear();
+    m_ringConstant->clear();
+    for (QRadioButton *option : {m_uu, m_cu}) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    fillSample(*m_sample, TextTable(kShearSampleRows, kShearSampleCols));
+    m_projectPath.clear();
+    LoadTestData();
+}
+
+void VornashForm::LoadTestData()
+{
+    const FormProject project = openFormProject(this, m_db, QStringLiteral("Database of Files"));
+    m_status->setDatabasePath(project.recentPath);
+    if (m_files)
+        m_files->setOpenProject(project.path);
+    if (!project.ok()) {
+        m_tabs->setCurrentIndex(5);
+        return;
+    }
+    m_projectPath = project.path;
+    if (project.head) {
+        m_labName->setText(project.head->value(QStringLiteral("project_LabName")) + QStringLiteral("\n") + kTitle);
+        showFormHeader(this, *m_general, *project.head);
+    }
+    if (!EnsureShearTables(m_db))
+        Messages::show(this, QStringLiteral("Warning"),
+                       QStringLiteral("The tables of the test cannot be created. %1").arg(m_db.lastError()),
+                       Messages::Icon::Critical);
+    ShearTestData data;
+    const bool loaded = LoadShearTestData(m_db, data);
+    showTestData(data);
+    if (!loaded)
+        Messages::show(this, QStringLiteral("Warning"),
+                       QStringLiteral("The test data cannot be loaded completely. %1").arg(m_db.lastError()),
+                       Messages::Icon::Exclamation);
+}
+
+void VornashForm::showTestData(const ShearTestData &data)
+{
+    m_ringNumber->setText(data.ringNumber);
+    m_ringConstant->setText(data.ringConstant);
+    if (data.type == ShearTestType::UU)
+        m_uu->setChecked(true);
+    else if (data.type == ShearTestType::CU)
+        m_cu->setChecked(true);
+    fillSample(*m_sample, data.sample);
+    fillReadings(*m_readings, data.readings);
+}
+
+void VornashForm::showMessages(const QStringList &messages)
+{
+    QStringList shown = messages;
+    shown.removeDuplicates();
+    if (!shown.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), shown.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void VornashForm::CalculateShearTest()
+{
+    m_graph->setEnabled(true);
+    TextTable sample = tableFromGrid(*m_sample);
+    TextTable readings = tableFromGrid(*m_readings);
+    const ShearCalcStatus status = gv::CalculateShearTest(sample, readings, m_ringConstant->text());
+    fillSample(*m_sample, sample);
+    for (int r = kShearFirstReadingRow; r < readings.rows(); ++r)
+        for (int c : kComputedColumns)
+            m_readings->setTextMatrix(r, c, readings.cell(r, c));
+    showMessages(status.messages);
+}
+
+void VornashForm::PlotShearGraphs()
+{
+    m_preview->setEnabled(true);
+    const TextTable readings = tableFromGrid(*m_readings);
+    const ShearGraphScales scales = ShearGraphScalesOf(readings);
+    m_envelope = FitFailureEnvelope(tableFromGrid(*m_sample), readings);
+    m_graphs[0]->setDrawing([readings, scales](Surface &s, const QRectF &target) {
+        DrawShearStressGraph(s, target, readings, scales);
+    });
+    m_graphs[2]->setDrawing([e = m_envelope](Surface &s, const QRectF &target) { DrawEnvelopeGraph(s, target, e); });
+    m_graphs[1]->setDrawing([readings, scales](Surface &s, const QRectF &target) {
+        DrawDisplacementGraph(s, target, readings, scales);
+    });
+    m_equation->setText(m_envelope.equationText);
+    m_cohesion->setText(m_envelope.cohesionText);
+    m_phi->setText(m_envelope.phiText);
+    showMessages(scales.messages + m_envelope.messages);
+}
+
+ShearTestData VornashForm::testData() const
+{
+    ShearTestData data;
+    data.ringNumber = m_ringNumber->text();
+    data.ringConstant = m_ringConstant->text();
+    data.type = m_cu->isChecked() ? ShearTestType::CU : m_uu->isChecked() ? ShearTestType::UU : ShearTestType::None;
+    data.sample = tableFromGrid(*m_sample);
+    data.readings = tableFromGrid(*m_readings);
+    return data;
+}
+
+bool VornashForm::SaveTestData()
+{
+    if (!m_db.isOpen()) {
+        Messages::show(this, QStringLiteral("Can't update this file."), QStringLiteral("No project database is open."),
+                       Messages::Icon::Information);
+        return false;
+    }
+    if (!SaveShearTestData(m_db, m_general->generalData(), testData())) {
+        Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+void VornashForm::ShowHelp()
+{
+    showHelpWindow(m_help, QStringLiteral("Help"), helpPagePath(ProgramFolder(), QStringLiteral("S13")), this);
+}
+
+void VornashForm::ToolbarClick(int index)
+{
+    if (index == 1)
+        ShowHelp();
+    else if (index == 2)
+        SaveTestData();
+    else if (index == 4)
+        QApplication::quit();
+}
+
+} // namespace gv

@@ -1,0 +1,84 @@
+#pragma once
+// The main form of the direct shear program: general data, proving ring and type of test, the sample-data
+// and readings grids with their floating editors, the three graphs, the project file panel and the toolbar.
+#include "frame/celleditor.h"
+#include "frame/helpwindow.h"
+#include "platform/database.h"
+#include "programs/vornash/calculation.h"
+#include "programs/vornash/tables.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace gv {
+
+class GeneralDataPanel;
+class PictureBox;
+class ProgramStatusBar;
+class ProjectFilePanel;
+class ReadingsGrid;
+
+class VornashForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit VornashForm(QWidget *parent = nullptr);
+    ~VornashForm() override;
+
+    // Resets the form and loads the project named in "FileRecent.txt"; safe to run again on a loaded form.
+    void Form_Load();
+    // "Calculate": the computed cells of both grids; enables "Plot Graph".
+    void CalculateShearTest();
+    // "Plot Graph": the shear stress graph, the failure envelope and the displacement graph.
+    void PlotShearGraphs();
+    // Toolbar save: general data, proving ring, sample, specimens and readings, as one transaction.
+    bool SaveTestData();
+    // Toolbar help: the program's help page.
+    void ShowHelp();
+    // The toolbar's button by its position: 1 help, 2 save, 3 nothing, 4 end.
+    void ToolbarClick(int index);
+
+    // The form's state as the tables hold it.
+    ShearTestData testData() const;
+    const FailureEnvelope &envelope() const { return m_envelope; }
+    QString projectPath() const { return m_projectPath; }
+    Database &projectConnection() { return m_db; }
+
+private:
+    void buildSpecimenPage(QWidget *page);
+    void buildPenetrationPage(QWidget *page);
+    void buildGraphPages();
+    void ensureFilePanel();
+    void LayoutTestForm();
+    void LoadTestData();
+    void showTestData(const ShearTestData &data);
+    void showMessages(const QStringList &messages);
+
+    Database m_db;
+    QString m_projectPath;
+    GridEntryFlags m_flags;
+    FailureEnvelope m_envelope;
+
+    QLabel *m_labName = nullptr;
+    GeneralDataPanel *m_general = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QLineEdit *m_ringNumber = nullptr, *m_ringConstant = nullptr;
+    QRadioButton *m_uu = nullptr, *m_cu = nullptr;
+    ReadingsGrid *m_sample = nullptr, *m_readings = nullptr;
+    std::unique_ptr<GridCellEditor> m_sampleEditor, m_readingsEditor;
+    QPushButton *m_calculate = nullptr, *m_graph = nullptr, *m_preview = nullptr;
+    std::array<PictureBox *, 3> m_graphs{}; // picGraph, picGraph2, picGraph4
+    QLabel *m_equation = nullptr, *m_cohesion = nullptr, *m_phi = nullptr;
+    ProjectFilePanel *m_files = nullptr;
+    ProgramStatusBar *m_status = nullptr;
+    QPointer<HelpWindow> m_help;
+};
+
+} // namespace gv

@@ -1,0 +1,244 @@
+// The direct shear main form offscreen: layout after load, typing through the floating editors, Calculate,
+// Plot Graph to the envelope, saving and reloading, and a project switch that resets everything.
+#include "programs/vornash/form.h"
+
+#include "frame/connections.h"
+#include "frame/helpwindow.h"
+#include "frame/picturebox.h"
+#include "frame/projectheader.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class VornashFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setProgramFolder(programDir.path());
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    QString makeProject(const QString &name, const QString &projectName)
+    {
+        const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), name);
+        EXPECT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
+        Database db;
+        EXPECT_TRUE(db.open(path));
+        HeaderBoxes head;
+        head.labName = QStringLiteral("Soil Lab");
+        head.project = projectName;
+        head.date = QStringLiteral("07/03/2026");
+        EXPECT_TRUE(insertHeader(db, HeadLayout::SoilHeadLayout, headerFromBoxes(head)));
+        return path;
+    }
+    void open(const QString &path)
+    {
+        ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+        form.Form_Load();
+    }
+    template <typename T> T *find(const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
+    ReadingsGrid *grid(const char *name) { return find<ReadingsGrid>(name); }
+    void click(const char *name) { find<QPushButton>(name)->click(); }
+    // Types each value into the editor, stores it with Enter and moves on with Right.
+    void typeCells(QLineEdit *editor, const QStringList &values)
+    {
+        for (const QString &v : values) {
+            editor->selectAll();
+            QTest::keyClicks(editor, v);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTest::keyClick(editor, Qt::Key_Right);
+        }
+    }
+
+    QTemporaryDir programDir, dataDir;
+    MessageCapture boxes;
+    VornashForm form;
+};
+
+TEST_F(VornashFormTest, NewProjectLayoutAndSeededTables)
+{
+    const QString path = makeProject(QStringLiteral("L1"), QStringLiteral("Dam"));
+    open(path);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ReadingsGrid *s = grid("MSHSdata");
+    EXPECT_EQ(s->colWidth(0), 2368);
+    EXPECT_EQ(s->colWidth(1), 800);
+    EXPECT_EQ(s->rowHeight(9), 350);
+    EXPECT_EQ(s->textMatrix(0, 0), "Square size" + QString(26, u' ') + ",cm");
+    EXPECT_EQ(s->textMatrix(3, 2), "Wt. of dry soil  + container" + QString(6, u' ') + ",g");
+    EXPECT_EQ(s->cellBackColor(7, 4), QColor(0xC0, 0xFF, 0xFF));
+    EXPECT_EQ(s->textMatrix(4, 3), "   ");
+    ReadingsGrid *p = grid("MSHPenetration");
+    EXPECT_EQ(p->rows(), 3);
+    EXPECT_EQ(p->colWidth(0), 1050);
+    EXPECT_EQ(p->colWidth(12), 548);
+    EXPECT_EQ(p->textMatrix(0, 10), "Shear Stress\r\nS = P/A\r\n(kg/cm^2)");
+    EXPECT_EQ(p->mergedRange(0, 11), (GridRange{0, 10, 0, 12}));
+    EXPECT_EQ(p->cellBackColor(2, 7), QColor(0xC0, 0xFF, 0xFF));
+    EXPECT_FALSE(find<QPushButton>("cmdGraph")->isEnabled());
+    EXPECT_FALSE(find<QRadioButton>("optUU")->isChecked() || find<QRadioButton>("optCU")->isChecked());
+    EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nDirect Shear Test");
+    EXPECT_EQ(form.projectConnection().query(QStringLiteral("SELECT count(*) FROM PENETRATION"))->values[0][0], "100");
+}
+
+TEST_F(VornashFormTest, TypeCalculatePlotSaveAndReload)
+{
+    const QString path = makeProject(QStringLiteral("D1"), QStringLiteral("Dam"));
+    open(path);
+    find<QLineEdit>("txtK")->setText(QStringLiteral("0.36"));
+    find<QLineEdit>("txtProject")->setText(QStringLiteral("O'Neil's dam"));
+    find<QRadioButton>("optUU")->setChecked(true);
+
+    click("cmdInput");
+    auto *sampleEditor = find<QLineEdit>("txtData");
+    ASSERT_FALSE(sampleEditor->isHidden());
+    typeCells(sampleEditor, {"6", "A'1", "A2", "A3", "", "20", "20", "20", "2", "68", "68", "72",
+                             "150", "60", "58", "62", "290", "18", "36", "72"});
+    click("cmdStop");
+    EXPECT_TRUE(sampleEditor->isHidden());
+
+    click("cmdInput3");
+    auto *readingsEditor = find<QLineEdit>("txtData1");
+    // Two readings; Right at the end of the second appends a blank third row.
+    typeCells(readingsEditor, {"50", "2", "3", "4", "30", "40", "70", "100", "5", "6", "8", "60", "85", "135"});
+    click("cmdStop3");
+    ReadingsGrid *p = grid("MSHPenetration");
+    EXPECT_EQ(p->rows(), 5);
+    EXPECT_EQ(p->textMatrix(3, 6), "135");
+
+    click("cmdCal");
+    ReadingsGrid *s = grid("MSHSdata");
+    EXPECT_EQ(s->textMatrix(5, 1), "36.00");
+    EXPECT_EQ(s->textMatrix(5, 5), "2.00");
+    EXPECT_EQ(s->textMatrix(9, 1), "1.62");
+    EXPECT_EQ(p->textMatrix(3, 12), "1.35"); // 0.36 x 135 = 48.60 kg over 36 cm^2
+    EXPECT_TRUE(find<QPushButton>("cmdGraph")->isEnabled());
+
+    click("cmdGraph");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString(); // the appended blank row is no fault
+    EXPECT_EQ(find<QLabel>("lblC")->text(), "= 0.350   ksc");
+    EXPECT_EQ(find<QLabel>("lblFee")->text(), "= 26.565   degree");
+    EXPECT_EQ(find<QLabel>("lblEquation")->text(), "     0.350 + 0.500x");
+    EXPECT_TRUE(find<QPushButton>("cmdPreprint")->isEnabled());
+    EXPECT_FALSE(find<PictureBox>("picGraph4")->image().isNull());
+
+    form.ToolbarClick(2);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    open(path);
+    EXPECT_EQ(find<QLineEdit>("txtProject")->text(), "O'Neil's dam");
+    EXPECT_EQ(find<QLineEdit>("txtK")->text(), "0.36");
+    EXPECT_TRUE(find<QRadioButton>("optUU")->isChecked());
+    EXPECT_EQ(s->textMatrix(0, 3), "A'1");
+    EXPECT_EQ(s->textMatrix(9, 4), "23.38");
+    EXPECT_EQ(p->rows(), 4); // the blank third reading ends the load
+    EXPECT_EQ(p->textMatrix(3, 12), "1.35");
+    EXPECT_TRUE(find<QLabel>("lblC")->text().isEmpty());
+    EXPECT_FALSE(find<QPushButton>("cmdGraph")->isEnabled());
+
+    // Another project: nothing of this one stays.
+    open(makeProject(QStringLiteral("D2"), QStringLiteral("Other")));
+    EXPECT_EQ(p->rows(), 3);
+    EXPECT_EQ(p->textMatrix(2, 0), "");
+    EXPECT_EQ(find<QLineEdit>("txtK")->text(), "   ");
+    EXPECT_FALSE(find<QRadioButton>("optUU")->isChecked());
+    EXPECT_EQ(find<QLineEdit>("txtProject")->text(), "Other");
+}
+
+TEST_F(VornashFormTest, EmptyReadingsPlotWithMessagesAndNoUndefinedText)
+{
+    open(makeProject(QStringLiteral("E1"), QStringLiteral("Empty")));
+    click("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("volume")));
+    click("cmdGraph");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("No shear stress")));
+    for (const char *label : {"lblC", "lblFee", "lblEquation"})
+        EXPECT_TRUE(find<QLabel>(label)->text().isEmpty());
+    for (int r = 0; r < 10; ++r)
+        for (int c : {1, 3, 4, 5})
+            EXPECT_FALSE(grid("MSHSdata")->textMatrix(r, c).contains(QStringLiteral("inf")));
+    EXPECT_FALSE(find<PictureBox>("picGraph")->image().isNull());
+}
+
+TEST_F(VornashFormTest, MissingRecentFileGivesAMessageAndAUsableForm)
+{
+    form.Form_Load();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("FileRecent.txt")));
+    EXPECT_EQ(find<QTabWidget>("SSTData")->currentIndex(), 5);
+    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_EQ(boxes.last().title, "Can't update this file.");
+}
+
+TEST_F(VornashFormTest, MissingHeaderRowOrBadDateIsToldAndTheTestStillLoads)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("H1"));
+    ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
+    open(path);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("general data")));
+    EXPECT_EQ(grid("MSHPenetration")->rows(), 3);
+    EXPECT_TRUE(form.projectConnection().hasTable(QStringLiteral("SPECIMEN1")));
+
+    ASSERT_TRUE(form.projectConnection().exec(
+        QStringLiteral("INSERT INTO HEAD (project_name, project_date) VALUES ('X', 'soon')")));
+    open(path);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("not a date")));
+    EXPECT_EQ(find<QLineEdit>("txtProject")->text(), "X");
+}
+
+TEST_F(VornashFormTest, HelpButtonShowsTheProgramsHelpPage)
+{
+    open(makeProject(QStringLiteral("P1"), QStringLiteral("Help")));
+    form.ToolbarClick(3); // the print button does nothing
+    EXPECT_EQ(boxes.count(), 0);
+    form.ToolbarClick(1);
+    auto *help = form.findChild<HelpWindow *>();
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/S13HelpText/S13HelpTextInput.htm")));
+}
+
+TEST_F(VornashFormTest, SampleEditorWalksTheInputBlockAndSkipsTheCaptions)
+{
+    open(makeProject(QStringLiteral("K1"), QStringLiteral("Keys")));
+    click("cmdInput");
+    ReadingsGrid *s = grid("MSHSdata");
+    auto *editor = find<QLineEdit>("txtData");
+    struct Step {
+        Qt::Key key;
+        int row, col;
+    } steps[] = {
+        {Qt::Key_Right, 0, 3}, {Qt::Key_Left, 0, 1}, {Qt::Key_Left, 0, 1}, {Qt::Key_Up, 0, 1},
+        {Qt::Key_Down, 1, 1},  {Qt::Key_Down, 2, 1}, {Qt::Key_Right, 2, 3}, {Qt::Key_Right, 2, 4},
+        {Qt::Key_Right, 2, 5}, {Qt::Key_Right, 3, 1}, {Qt::Key_Down, 4, 1}, {Qt::Key_Down, 4, 1},
+        {Qt::Key_Right, 4, 3}, {Qt::Key_Right, 4, 4}, {Qt::Key_Right, 4, 5}, {Qt::Key_Right, 4, 5},
+    };
+    for (const Step &step : steps) {
+        QTest::keyClick(editor, step.key);
+        EXPECT_EQ(s->row(), step.row) << step.key;
+        EXPECT_EQ(s->col(), step.col) << step.key;
+    }
+    EXPECT_EQ(s->rows(), 10); // the sample grid never grows
+    click("cmdStop");
+    EXPECT_EQ(s->row(), 1);
+    EXPECT_EQ(s->col(), 1);
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,301 @@
+// The direct shear graphs: axes, labels and captions on the outer picture, grid and data on the plot picture.
+#include "programs/vornash/graphs.h"
+
+#include "platform/fonts.h"
+#include "platform/textnum.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace gv {
+
+namespace {
+
+const QColor kOuterBack(224, 224, 224);
+const QColor kPlotBack(Qt::white);
+const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 0, 255);
+const std::array<QColor, kShearSpecimens> kSpecimenColour{QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0)};
+constexpr double kMarker = 25;
+
+bool usable(const QPointF &p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// Cuts the segment to `r` (Liang-Barsky); false when nothing of it lies inside.
+bool clipSegment(QPointF &a, QPointF &b, const QRectF &r)
+{
+    if (!usable(a) || !usable(b))
+        return false;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    auto edge = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1)
+                return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0)
+                return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!edge(-dx, a.x() - r.left()) || !edge(dx, r.right() - a.x()) || !edge(-dy, a.y() - r.top())
+        || !edge(dy, r.bottom() - a.y()))
+        return false;
+    const QPointF start = a;
+    if (t1 < 1)
+        b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
+    if (t0 > 0)
+        a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
+    return true;
+}
+
+// One graph: the outer picture is drawn first, then the plot picture over its place, as the form shows them.
+class GraphPainter {
+public:
+    GraphPainter(Surface &s, const QRectF &target, const ShearGraphLayout &layout) : s_(s), layout_(layout)
+    {
+        s_.beginPicture(target, layout_.outer);
+        s_.setFont(FontSpec{});
+        s_.setBackColor(kOuterBack);
+        s_.cls();
+        s_.setForeColor(kBlack);
+        s_.setDrawWidth(2);
+        s_.line(10, 10, layout_.outer.width() - 80, layout_.outer.height() - 80, std::nullopt, LineMode::Box);
+        s_.setDrawWidth(1);
+        const double margin = 10 * std::max(W(), H());
+        reach_ = QRectF(-margin, -margin, W() + 2 * margin, H() + 2 * margin);
+    }
+    ~GraphPainter() { s_.endPicture(); }
+
+    double L() const { return layout_.plot.left(); }
+    double T() const { return layout_.plot.top(); }
+    double W() const { return layout_.plot.width(); }
+    double H() const { return layout_.plot.height(); }
+    double lineHeight() const { return s_.textHeight(QStringLiteral("1")); }
+
+    void text(const QString &t, double x, double y)
+    {
+        s_.setCurrentX(x);
+        s_.setCurrentY(y);
+        s_.print(t);
+    }
+    // A label centred under the plot position x.
+    void underLabel(const QString &t, double x) { text(t, L() + x - s_.textWidth(t) / 2, T() + H() + 100); }
+    void horizontalCaption(const QString &t) { text(t, L() + (W() - s_.textWidth(t)) / 2, T() + H() + 400); }
+
+    // The plot picture: cleared, framed; what follows draws inside it until the painter ends.
+    void beginPlot()
+    {
+        s_.beginPicture(layout_.plot, layout_.plot.size());
+        s_.setBackColor(kPlotBack);
+        s_.cls();
+        s_.setForeColor(kBlack);
+        s_.line(0, 0, W() - 50, H() - 50, std::nullopt, LineMode::Box);
+    }
+    void segment(QPointF a, QPointF b, const QColor &colour)
+    {
+        if (clipSegment(a, b, reach_))
+            s_.line(a.x(), a.y(), b.x(), b.y(), colour);
+    }
+    void marker(const QPointF &p, const QColor &colour)
+    {
+        if (usable(p) && reach_.contains(p))
+            s_.circle(p.x(), p.y(), kMarker, colour);
+    }
+
+    Surface &s_;
+
+private:
+    ShearGraphLayout layout_;
+    QRectF reach_;
+};
+
+QString wholeNumber(long long v) { return plainText(double(v)); }
+
+// The horizontal displacement axis: ten labelled divisions of s under the plot and "0" at the origin.
+void displacementLabels(GraphPainter &g, long long s)
+{
+    const double dx = g.W() / 10;
+    if (s > 0)
+        for (int i = 1; i <= 10; ++i)
+            g.underLabel(wholeNumber(i * s), i * dx);
+    g.text(QStringLiteral("0"), g.L() - g.s_.textWidth(QStringLiteral("0")) / 2, g.T() + g.H() + 100);
+}
+
+void verticalGrid(GraphPainter &g, int count, double dx)
+{
+    for (int i = 1; i <= count; ++i)
+        g.s_.line(i * dx, 0, i * dx, g.H(), kBlack);
+}
+
+void horizontalGrid(GraphPainter &g, double dy)
+{
+    for (int i = 1; i <= 10; ++i)
+        g.s_.line(0, i * dy, g.W(), i * dy, kBlack);
+}
+
+} // namespace
+
+void DrawRotatedCaption(Surface &s, const QRectF &plot, const QString &text)
+{
+    const double w = s.textWidth(text);
+    const FontSpec previous = s.font();
+    FontSpec turned;
+    turned.name = QStringLiteral("TimesNewRoman");
+    turned.size = pointsForLineHeight(turned.name, 12 * kTwipsPerScreenPixel);
+    s.setFont(turned);
+    s.printRotated(text, 300, plot.top() + plot.height() - (plot.height() - w) / 2, 90);
+    s.setFont(previous);
+}
+
+void DrawEmptyShearGraph(Surface &s, const QRectF &target, const ShearGraphLayout &layout)
+{
+    GraphPainter g(s, target, layout);
+    g.beginPlot();
+    s.endPicture();
+}
+
+void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &readings,
+                          const ShearGraphScales &scales, const ShearGraphLayout &layout)
+{
+    GraphPainter g(s, target, layout);
+    const long long step = scales.displacementStep;
+    const double top = scales.stressTop;
+    const double dx = g.W() / 10, dy = g.H() / 10, h = g.lineHeight();
+    const bool plotted = step > 0 && top > 0;
+    auto point = [&](int r, int j) {
+        return QPointF(Val(readings.cell(r, kColHorizontal)) * dx / double(step),
+                       g.H() - Val(readings.cell(r, kColStress1 + j)) * dy / (top / 10));
+    };
+
+    displacementLabels(g, step);
+    if (top > 0)
+        for (int i = 1; i <= 10; ++i)
+            g.text(Format(i * top / 10, u"#0.00"), g.L() - 400, g.T() + g.H() - i * dy - h / 2);
+    s.setForeColor(kBlue);
+    double yLast = 0;
+    if (plotted)
+        for (int j = 0; j < kShearSpecimens; ++j) {
+            for (int r = kShearFirstReadingRow; r < readings.rows(); ++r) {
+                if (Val(readings.cell(r, kColStress1 + j)) == 0)
+                    break;
+                yLast = point(r, j).y();
+            }
+            g.text(QStringLiteral("Line %1").arg(j + 1), g.L() + g.W() + 50, g.T() + yLast - h / 2);
+        }
+    g.horizontalCaption(QStringLiteral("Horizontal Deformation (x 0.01 mm)"));
+    DrawRotatedCaption(s, layout.plot, QStringLiteral("Shear Stress (ksc)"));
+
+    g.beginPlot();
+    if (step > 0)
+        verticalGrid(g, 10, dx);
+    if (top > 0)
+        horizontalGrid(g, dy);
+    if (plotted)
+        for (int j = 0; j < kShearSpecimens; ++j) {
+            const QColor &colour = kSpecimenColour[j];
+            s.setForeColor(colour);
+            g.segment(QPointF(0, g.H()), point(kShearFirstReadingRow, j), colour);
+            for (int r = kShearFirstReadingRow; r < readings.rows(); ++r) {
+                if (Val(readings.cell(r, kColStress1 + j)) == 0)
+                    break;
+                g.marker(point(r, j), colour);
+                if (r > kShearFirstReadingRow)
+                    g.segment(point(r - 1, j), point(r, j), colour);
+            }
+        }
+    s.endPicture();
+}
+
+void DrawEnvelopeGraph(Surface &s, const QRectF &target, const FailureEnvelope &e, const ShearGraphLayout &layout)
+{
+    GraphPainter g(s, target, layout);
+    const double d = g.H() / 10, h = g.lineHeight();
+    const double step = e.step;
+    const long long columns = intDiv(g.W(), d).value_or(0);
+    if (step > 0) {
+        for (int i = 1; i <= 10; ++i)
+            g.text(Format(i * step, u"#0.0"), g.L() - 400, g.T() + g.H() - i * d - h / 2);
+        for (int i = 1; i <= columns; ++i)
+            g.underLabel(Format(i * step, u"#0.0"), i * d);
+    }
+    g.text(QStringLiteral("0.0"), g.L() - s.textWidth(QStringLiteral("0.0")) / 2, g.T() + g.H() + 100);
+    s.setForeColor(kBlue);
+    g.horizontalCaption(QStringLiteral("Normal Stress (ksc)"));
+    DrawRotatedCaption(s, layout.plot, QStringLiteral("Shear Stress (ksc)"));
+
+    g.beginPlot();
+    horizontalGrid(g, d);
+    verticalGrid(g, int(columns), d);
+    if (step > 0) {
+        auto at = [&](double sigma, double tau) { return QPointF(sigma * d / step, g.H() - tau * d / step); };
+        for (int j = 0; j < kShearSpecimens; ++j)
+            g.marker(at(e.sigma[j], e.tau[j]), kBlack);
+        if (e.fitted) {
+            s.setForeColor(kBlue);
+            g.segment(at(0, e.cohesion), at(e.lineEndSigma, e.lineEndTau), kBlue);
+            s.setForeColor(kBlack);
+        }
+    }
+    s.endPicture();
+}
+
+void DrawDisplacementGraph(Surface &s, const QRectF &target, const TextTable &readings,
+                           const ShearGraphScales &scales, const ShearGraphLayout &layout)
+{
+    GraphPainter g(s, target, layout);
+    if (!scales.hasNormalDisplacement) {
+        g.beginPlot();
+        s.endPicture();
+        return;
+    }
+    const long long step = scales.displacementStep;
+    const double R = scales.displacementRange;
+    const double dx = g.W() / 10, dy = g.H() / 10, h = g.lineHeight();
+    const double minusWidth = s.textWidth(QStringLiteral("-"));
+    displacementLabels(g, step);
+    for (int i = 0; i <= 9; ++i) {
+        const double value = (5 - i) * R / 10;
+        g.text(Format(value, u"#0.000"), g.L() - 550 + (value >= 0 ? minusWidth : 0), g.T() + i * dy - h / 2);
+    }
+    s.setForeColor(kBlue);
+    g.horizontalCaption(QStringLiteral("Horizontal Displacement (x 0.01 mm)"));
+    DrawRotatedCaption(s, layout.plot, QStringLiteral("Vertical Displacement (mm)"));
+
+    g.beginPlot();
+    if (step > 0)
+        verticalGrid(g, 10, dx);
+    for (int i = 0; i <= 9; ++i)
+        s.line(0, (i + 1) * dy, g.W(), (i + 1) * dy, kBlack);
+    s.setDrawWidth(2);
+    s.line(0, 5 * dy, g.W(), 5 * dy, kBlack);
+    s.setDrawWidth(1);
+    if (step > 0) {
+        auto point = [&](int r, int j) {
+            return QPointF(Val(readings.cell(r, kColHorizontal)) * dx / double(step),
+                           g.H() - 5 * dy - Val(readings.cell(r, kColNormal1 + j)) * 0.01 * dy / (R / 10));
+        };
+        for (int j = 0; j < kShearSpecimens; ++j)
+            g.segment(QPointF(0, 5 * dy), point(kShearFirstReadingRow, j), kSpecimenColour[j]);
+        for (int j = 0; j < kShearSpecimens; ++j) {
+            const QColor &colour = kSpecimenColour[j];
+            s.setForeColor(colour);
+            for (int r = kShearFirstReadingRow; r < readings.rows(); ++r) {
+                if (readings.cell(r, kColNormal1 + j).trimmed().isEmpty())
+                    break;
+                g.marker(point(r, j), colour);
+                if (r > kShearFirstReadingRow)
+                    g.segment(point(r - 1, j), point(r, j), colour);
+            }
+        }
+        s.setForeColor(kBlack);
+    }
+    s.endPicture();
+}
+
+} // namespace gv

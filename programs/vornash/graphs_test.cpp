@@ -1,0 +1,198 @@
+// The direct shear graphs on a recording surface: scale labels, series, legends, the envelope and the
+// displacement graph at the places of the form's pictures.
+#include "programs/vornash/graphs.h"
+
+#include "platform/recorder.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+const QRectF kTarget(0, 0, 9255, 4455);
+constexpr double kPlotLeft = 1320, kPlotTop = 240, kPlotHeight = 3375;
+
+TextTable readingsGrid(const QList<QStringList> &rows)
+{
+    TextTable t(kShearFirstReadingRow + int(rows.size()), kShearReadingCols);
+    for (int i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < rows[i].size(); ++c)
+            t.setCell(kShearFirstReadingRow + i, c, rows[i][c]);
+    return t;
+}
+
+// The texts recorded, in order.
+QStringList textsOf(const RecordingSurface &s)
+{
+    QStringList out;
+    for (const RecordedItem &t : s.texts())
+        out << t.text;
+    return out;
+}
+
+const RecordedItem *findText(const RecordingSurface &s, const QString &text)
+{
+    static std::vector<RecordedItem> keep;
+    keep = s.texts();
+    for (const RecordedItem &t : keep)
+        if (t.text == text)
+            return &t;
+    return nullptr;
+}
+
+bool allFinite(const RecordingSurface &s)
+{
+    for (const RecordedItem &i : s.items())
+        if (!std::isfinite(i.p1.x()) || !std::isfinite(i.p1.y()) || !std::isfinite(i.p2.x()) || !std::isfinite(i.p2.y()))
+            return false;
+    return true;
+}
+
+// Rows: horizontal displacement, normal displacements 1..3, then the shear stresses in columns 10..12.
+TextTable shearReadings()
+{
+    QList<QStringList> rows{{"100", "5", "-10", ""}, {"200", "20", "-45", ""}, {"650", "30", "-20", ""}};
+    TextTable t = readingsGrid(rows);
+    const char *stress[3][3] = {{"0.30", "0.20", ""}, {"0.60", "0.40", ""}, {"0.92", "0.00", ""}};
+    for (int r = 0; r < 3; ++r)
+        for (int j = 0; j < 3; ++j)
+            t.setCell(2 + r, kColStress1 + j, QString::fromLatin1(stress[r][j]));
+    return t;
+}
+
+TEST(ShearStressGraph, ScalesSeriesAndLegends)
+{
+    const TextTable readings = shearReadings();
+    RecordingSurface s = RecordingSurface::picture(9255, 4455);
+    DrawShearStressGraph(s, kTarget, readings, ShearGraphScalesOf(readings));
+    const QStringList texts = textsOf(s);
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_TRUE(texts.contains(QString::number(65 * i))) << i;
+        EXPECT_TRUE(texts.contains(QString::number(i / 10.0, 'f', 2))) << i; // 0.10 .. 1.00
+    }
+    const RecordedItem *top = findText(s, QStringLiteral("1.00"));
+    ASSERT_TRUE(top);
+    EXPECT_DOUBLE_EQ(top->p1.x(), kPlotLeft - 400);
+    const RecordedItem *label = findText(s, QStringLiteral("650"));
+    ASSERT_TRUE(label);
+    EXPECT_DOUBLE_EQ(label->p1.y(), kPlotTop + kPlotHeight + 100);
+
+    // Specimen 1: three circles, the last at (650, 0.92) -> x 7335, y 3375 - 0.92 x 3375 = 270 in the plot.
+    // Specimen 2 stops at its stress of 0.00; specimen 3 has none.
+    const auto circles = s.ellipses();
+    ASSERT_EQ(circles.size(), 5u);
+    EXPECT_NEAR(circles[2].p1.x(), kPlotLeft + 7335, 1e-6);
+    EXPECT_NEAR(circles[2].p1.y(), kPlotTop + 270, 1e-6);
+    EXPECT_EQ(circles[3].color, QColor(255, 0, 0));
+    // "Line 2" and "Line 3" stand level with specimen 2's last point: 0.40 -> y 3375 - 1350 = 2025.
+    for (const char *legend : {"Line 2", "Line 3"}) {
+        const RecordedItem *t = findText(s, QString::fromLatin1(legend));
+        ASSERT_TRUE(t);
+        EXPECT_DOUBLE_EQ(t->p1.x(), kPlotLeft + 7335 + 50);
+        EXPECT_NEAR(t->p1.y() + s.textHeight(QStringLiteral("1")) / 2, kPlotTop + 2025, 1e-6);
+    }
+    const RecordedItem *caption = findText(s, QStringLiteral("Shear Stress (ksc)"));
+    ASSERT_TRUE(caption);
+    EXPECT_DOUBLE_EQ(caption->angle, 90);
+    EXPECT_DOUBLE_EQ(caption->p1.x(), 300);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Horizontal Deformation (x 0.01 mm)")));
+}
+
+TEST(ShearStressGraph, NoScaleDrawsNoSeriesAndNothingUndefined)
+{
+    // The Right key appended blank rows and nothing was calculated.
+    const TextTable readings = readingsGrid({{"0", "", "", ""}, {"", "", "", ""}});
+    RecordingSurface s = RecordingSurface::picture(9255, 4455);
+    DrawShearStressGraph(s, kTarget, readings, ShearGraphScalesOf(readings));
+    EXPECT_TRUE(s.ellipses().empty());
+    EXPECT_TRUE(allFinite(s));
+    for (const QString &t : textsOf(s))
+        EXPECT_FALSE(t.contains(QStringLiteral("nan")) || t.contains(QStringLiteral("inf")));
+}
+
+TEST(EnvelopeGraph, WorkedExampleScalesPointsAndLine)
+{
+    TextTable sample(kShearSampleRows, kShearSampleCols);
+    const QStringList sigma{"0.50", "1.00", "2.00"};
+    for (int j = 0; j < 3; ++j)
+        sample.setCell(kRowNormalStress, 3 + j, sigma[j]);
+    TextTable readings = readingsGrid({{"10"}});
+    const QStringList tau{"0.60", "0.85", "1.35"};
+    for (int j = 0; j < 3; ++j)
+        readings.setCell(2, kColStress1 + j, tau[j]);
+    const FailureEnvelope e = FitFailureEnvelope(sample, readings);
+
+    RecordingSurface s = RecordingSurface::picture(9255, 4455);
+    DrawEnvelopeGraph(s, kTarget, e);
+    const QStringList texts = textsOf(s);
+    // 10 stress labels 0.2 .. 2.0, 21 normal stress labels 0.2 .. 4.2 and the origin's "0.0".
+    EXPECT_EQ(texts.count(QStringLiteral("2.0")), 2);
+    EXPECT_EQ(texts.count(QStringLiteral("4.2")), 1);
+    EXPECT_EQ(texts.count(QStringLiteral("4.4")), 0);
+    EXPECT_EQ(texts.count(QStringLiteral("0.0")), 1);
+    // d = 337.5 twips per 0.2: the point (2.00, 1.35) at x 3375, y 3375 - 2278.125.
+    const auto circles = s.ellipses();
+    ASSERT_EQ(circles.size(), 3u);
+    EXPECT_NEAR(circles[2].p1.x(), kPlotLeft + 3375, 1e-6);
+    EXPECT_NEAR(circles[2].p1.y(), kPlotTop + 3375 - 2278.125, 1e-3); // peaks are single precision
+    // The blue line from the cohesion 0.35 on the axis to (2.00, 1.35).
+    bool found = false;
+    for (const RecordedItem &l : s.lines())
+        if (l.color == QColor(0, 0, 255)) {
+            found = true;
+            EXPECT_NEAR(l.p1.x(), kPlotLeft, 1e-3);
+            EXPECT_NEAR(l.p1.y(), kPlotTop + 3375 - 0.35 * 1687.5, 1e-3);
+            EXPECT_NEAR(l.p2.x(), kPlotLeft + 3375, 1e-3);
+            EXPECT_NEAR(l.p2.y(), kPlotTop + 3375 - 1.35 * 1687.5, 1e-3);
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST(EnvelopeGraph, WithoutAFitTheGridAndOriginStayAndNothingIsUndefined)
+{
+    const FailureEnvelope e = FitFailureEnvelope(TextTable(kShearSampleRows, kShearSampleCols), readingsGrid({}));
+    RecordingSurface s = RecordingSurface::picture(9255, 4455);
+    DrawEnvelopeGraph(s, kTarget, e);
+    EXPECT_TRUE(s.ellipses().empty());
+    EXPECT_TRUE(textsOf(s).contains(QStringLiteral("0.0")));
+    EXPECT_GE(s.lines().size(), 10u + 21u);
+    EXPECT_TRUE(allFinite(s));
+}
+
+TEST(DisplacementGraph, RangeLabelsZeroAxisAndSeries)
+{
+    const TextTable readings = shearReadings(); // largest |V| is 45: R = 0.95
+    RecordingSurface s = RecordingSurface::picture(9255, 4455);
+    DrawDisplacementGraph(s, kTarget, readings, ShearGraphScalesOf(readings));
+    const QStringList expected{"0.475", "0.380", "0.285", "0.190", "0.095", "0.000", "-0.095", "-0.190", "-0.285", "-0.380"};
+    const double minus = s.textWidth(QStringLiteral("-"));
+    for (int i = 0; i < expected.size(); ++i) {
+        const RecordedItem *t = findText(s, expected[i]);
+        ASSERT_TRUE(t) << expected[i].toStdString();
+        EXPECT_NEAR(t->p1.x(), kPlotLeft - 550 + (i <= 5 ? minus : 0), 1e-6) << i;
+    }
+    bool axis = false;
+    for (const RecordedItem &l : s.lines())
+        if (l.penWidth == 2 && std::fabs(l.p1.y() - (kPlotTop + 1687.5)) < 1e-6)
+            axis = true;
+    EXPECT_TRUE(axis);
+    // Specimens 1 and 2 have three readings each; specimen 3's blank cell ends its series at once.
+    const auto circles = s.ellipses();
+    ASSERT_EQ(circles.size(), 6u);
+    // Specimen 2's -45 lies 0.45 mm below the axis: 0.45 x 337.5 / 0.095.
+    EXPECT_NEAR(circles[4].p1.y(), kPlotTop + 1687.5 + 0.45 * 337.5 / 0.095, 1e-6);
+}
+
+TEST(DisplacementGraph, NoNormalDisplacementAboveZeroLeavesTheFrames)
+{
+    const TextTable readings = readingsGrid({{"100", "-5", "0", ""}});
+    RecordingSurface s = RecordingSurface::picture(9255, 4455);
+    DrawDisplacementGraph(s, kTarget, readings, ShearGraphScalesOf(readings));
+    EXPECT_TRUE(s.texts().empty());
+    EXPECT_TRUE(s.lines().empty());
+    EXPECT_EQ(s.rects().size(), 2u); // the two frames
+}
+
+} // namespace
+} // namespace gv
