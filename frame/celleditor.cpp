@@ -97,6 +97,10 @@ bool GridCellEditor::GridEditorKeyDown(int key)
             for (int c : inputs)
                 if (c < col)
                     target = c;
+        if (target == col && !m_block.leftAtFirstReloads) {
+            PlaceCellEditor();
+            return true;
+        }
         m_grid->setCol(target);
         reload();
         return true;

@@ -25,6 +25,7 @@ struct GridInputBlock {
     QList<int> inputColumns;   // the columns that take input, left to right; the arrows jump over the rest
     int wrapColumn = -1;       // Right at the last input column goes to this column of the next row; -1: the first
     bool appendAtEnd = false;  // Right at the end of the last row appends a row
+    bool leftAtFirstReloads = true; // Left at the first input column reloads the cell's text (else keeps typing)
     QList<int> markedColumns;  // cells of an appended row that get the computed-cell colour
     QColor markColor;
     int startRow = 0, startCol = 0; // made current by "Input Data"

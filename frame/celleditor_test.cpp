@@ -78,6 +78,17 @@ TEST_F(CellEditorTest, EnterStoresTrimmedTextArrowsDropUnconfirmedTyping)
     EXPECT_EQ(editor->editor()->text(), QStringLiteral("50"));
 }
 
+TEST_F(CellEditorTest, RefusedLeftCanKeepTheTyping)
+{
+    block.leftAtFirstReloads = false;
+    gv::GridCellEditor keeping(&grid, flags, block, QStringLiteral("txtDataKeep"));
+    keeping.BeginGridEntry();
+    keeping.editor()->setText(QStringLiteral("typed"));
+    QTest::keyClick(keeping.editor(), Qt::Key_Left);
+    EXPECT_EQ(grid.col(), 0);
+    EXPECT_EQ(keeping.editor()->text(), QStringLiteral("typed"));
+}
+
 TEST_F(CellEditorTest, RightAtTheEndAppendsOneMarkedRow)
 {
     editor->BeginGridEntry();

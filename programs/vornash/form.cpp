@@ -219,6 +219,7 @@ void VornashForm::buildSpecimenPage(QWidget *page)
     block.lastRow = 4;
     block.inputColumns = kValueColumns;
     block.wrapColumn = 1;
+    block.leftAtFirstReloads = false;
     block.startRow = 0;
     block.startCol = 1;
     block.parkRow = 1;
@@ -253,6 +254,7 @@ void VornashForm::buildPenetrationPage(QWidget *page)
     block.inputColumns = {0, 1, 2, 3, 4, 5, 6};
     block.wrapColumn = 0;
     block.appendAtEnd = true;
+    block.leftAtFirstReloads = false;
     block.markedColumns = kComputedColumns;
     block.markColor = kComputedCell;
     block.startRow = block.parkRow = kShearFirstReadingRow;
