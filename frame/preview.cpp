@@ -114,6 +114,9 @@ PreviewWindow::PreviewWindow(Database &project, const QList<PreviewButton> &butt
         bar->setSingleStep(10);
         bar->setPageStep(150);
     }
+    // The tool row stays in front of the captions beside it.
+    if (QWidget *bar = central->findChild<QWidget *>(QStringLiteral("Toolbar1")))
+        bar->raise();
     connect(m_hScroll, &QScrollBar::valueChanged, this, &PreviewWindow::hScrolled);
     connect(m_vScroll, &QScrollBar::valueChanged, this, &PreviewWindow::vScrolled);
 }
@@ -146,7 +149,7 @@ void PreviewWindow::buildToolbar(const QList<PreviewButton> &buttons)
         }
         // Text buttons as narrow as their captions, so the four fit the toolbar's place.
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        const int width = button->fontMetrics().horizontalAdvance(b.caption) + (b.menu.isEmpty() ? 10 : 24);
+        const int width = button->fontMetrics().horizontalAdvance(b.caption) + (b.menu.isEmpty() ? 6 : 18);
         button->setGeometry(x, 0, width, 30);
         x += width;
     }
