@@ -8,16 +8,10 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <memory>
-#include <chrono>
-#include <cstdio>
-static auto T0=std::chrono::steady_clock::now();
-static void mark(const char*w){fprintf(stderr,"%s %.1f\n",w,std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-T0).count());}
 
 int main(int argc, char **argv)
 {
-    mark("main");
     QApplication app(argc, argv);
-    mark("app");
     // The bench runs from build/bench; the program folder is build/bin.
     gv::setProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
     const QStringList args = app.arguments();
@@ -25,25 +19,18 @@ int main(int argc, char **argv)
     std::unique_ptr<gv::MainWindow> window;
     gv::SplashWindow splash;
     QObject::connect(&splash, &gv::SplashWindow::finished, &app, [&] {
-        mark("splash done");
         window = std::make_unique<gv::MainWindow>();
-        mark("main built");
         QObject::connect(window.get(), &gv::MainWindow::labReady, &app, [&] {
-            mark("ready");
             if (!grab.isEmpty())
                 window->grab().save(grab);
             QTimer::singleShot(0, &app, &QApplication::quit);
         });
         window->showMaximized();
-        mark("shown");
     });
-    mark("splash built");
     splash.show();
-    mark("splash shown");
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QApplication::sendEvent(&splash, &key);
     const int code = app.exec();
-    mark("exec done");
     window.reset();
     return code;
 }

@@ -7,6 +7,15 @@
 
 namespace gv {
 
+SoilGeneralData soilGeneralData(const ProjectHeaderRecord &g)
+{
+    return {g.value(QStringLiteral("project_name")),     g.value(QStringLiteral("project_date")),
+            g.value(QStringLiteral("project_sample")),   g.value(QStringLiteral("project_location")),
+            g.value(QStringLiteral("project_test")),     g.value(QStringLiteral("project_boring")),
+            g.value(QStringLiteral("project_soil")),     g.value(QStringLiteral("project_check")),
+            g.value(QStringLiteral("project_depth"))};
+}
+
 namespace {
 
 const QString kFont = QStringLiteral("DilleniaUPC");

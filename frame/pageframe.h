@@ -1,6 +1,7 @@
 #pragma once
 // The page frame of the soil reports (footer, suite line, title box, general data, brand), drawn by one routine
 // on any surface: the printed page and its preview differ only in the options.
+#include "frame/projectheader.h"
 #include "platform/database.h"
 #include "platform/surface.h"
 
@@ -20,6 +21,9 @@ struct SoilGeneralData {
     QString location, tested, boring;
     QString soil, checked, depth;
 };
+
+// The general data as the page prints it, from the general-data columns of HEAD.
+SoilGeneralData soilGeneralData(const ProjectHeaderRecord &general);
 
 // What a program puts into its page frame: titles, the status-bar text of the footer and the general data.
 struct SoilPageFrame {

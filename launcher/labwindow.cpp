@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -80,6 +81,35 @@ QPixmap defaultPicture()
 
 QString trailing(const QString &folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
 
+// Draws a tree node on one line: the node texts never wrap, so no line breaking (costly for Thai) is done.
+class SingleLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QFontMetrics metrics(option.font);
+        return QSize(metrics.horizontalAdvance(index.data().toString()) + 28, std::max(metrics.height(), 16) + 4);
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+        const QRect icon(opt.rect.left() + 2, opt.rect.top() + (opt.rect.height() - 16) / 2, 16, 16);
+        opt.icon.paint(painter, icon);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                               : QPalette::Text));
+        const QFontMetrics metrics(opt.font);
+        const int baseline = opt.rect.top() + (opt.rect.height() + metrics.ascent() - metrics.descent()) / 2;
+        painter->drawText(QPoint(icon.right() + 6, baseline), opt.text);
+        painter->restore();
+    }
+};
+
 } // namespace
 
 LabListWindow::LabListWindow(QWidget *parent)
@@ -110,6 +140,8 @@ void LabListWindow::buildTree()
     m_tree->setObjectName(QStringLiteral("tvwLab"));
     m_tree->setGeometry(twipsRect(120, 300, 5160, 4880));
     m_tree->setHeaderHidden(true);
+    m_tree->setUniformRowHeights(true);
+    m_tree->setItemDelegate(new SingleLineDelegate(m_tree));
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     const QIcon icons[] = {treeIcon(1), treeIcon(2), treeIcon(3)};
     QHash<QString, QTreeWidgetItem *> items;
@@ -139,7 +171,7 @@ void LabListWindow::buildTree()
                     add(g.key, g.parent, g.thaiText);
         add(t.key, t.parent, t.thaiName);
     }
-    m_tree->collapseAll();
+    // New items start collapsed: the window opens with only the two laboratories showing.
     connect(m_tree, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { nodeClick(item->data(0, kKeyRole).toString()); });
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this,

@@ -115,7 +115,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_area->setBackground(QApplication::palette().color(QPalette::Dark));
     setCentralWidget(m_area);
     buildMenus();
-    m_labSub = m_area->addSubWindow(m_lab);
+    // Always maximised inside the frame: no title bar of its own, nor window buttons in the menu bar.
+    m_labSub = m_area->addSubWindow(m_lab, Qt::FramelessWindowHint);
     m_labSub->setWindowTitle(m_lab->windowTitle());
     m_labSub->showMaximized();
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {

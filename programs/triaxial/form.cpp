@@ -3,6 +3,9 @@
 #include "frame/connections.h"
 #include "frame/filepanel.h"
 #include "frame/formbuild.h"
+#include "frame/formload.h"
+#include "frame/generaldata.h"
+#include "frame/testtoolbar.h"
 #include "frame/gridtable.h"
 #include "frame/picturebox.h"
 #include "frame/toolicons.h"
@@ -103,7 +106,11 @@ TriaxialForm::TriaxialForm(QWidget *parent) : QMainWindow(parent)
     m_labName->setFont(makeFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     setColors(m_labName, bgr(0x00C0FFC0), bgr(0x00000080));
 
-    buildGeneralData(central);
+    GeneralDataLayout layout;
+    layout.labelX[0] = 240, layout.labelX[1] = 6360, layout.labelX[2] = 9600;
+    layout.boxX[0] = 1320, layout.boxX[1] = 7320, layout.boxX[2] = 10560;
+    layout.boxWidth[2] = 855;
+    m_general = new GeneralDataPanel(layout, 120, 840, 11775, 1455, central);
 
     m_tabs = new QTabWidget(central);
     m_tabs->setObjectName(QStringLiteral("SSTData"));
@@ -139,51 +146,18 @@ TriaxialForm::TriaxialForm(QWidget *parent) : QMainWindow(parent)
 
     m_status = new ProgramStatusBar(central);
     m_status->setGeometry(twipsRect(120, 7800, 9735, 615));
-    buildToolbar();
+    auto *toolbar = new TestToolbar(120 + 9960, 7800 + 165, central);
+    connect(toolbar, &TestToolbar::buttonClicked, this, [this](int index) {
+        if (index == 1)
+            ShowHelp();
+        else if (index == 2)
+            SaveTestData();
+        else if (index == 4)
+            qApp->quit();
+    });
 }
 
 TriaxialForm::~TriaxialForm() = default;
-
-void TriaxialForm::buildGeneralData(QWidget *central)
-{
-    QGroupBox *frame = placeFrame(central, QStringLiteral("General Data"), 120, 840, 11775, 1455);
-    frame->setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    const QFont plain = makeFont(QStringLiteral("MS Sans Serif"), 8.25);
-    auto label = [&](const char *caption, int x, int y) {
-        QLabel *l = placeLabel(frame, QString::fromUtf8(caption), x, y + 30);
-        setColors(l, QColor(), kBlue);
-        l->setFont(plain);
-    };
-    auto box = [&](const char *name, int x, int y, int width) {
-        QLineEdit *b = placeBox(frame, QString::fromLatin1(name), x, y, width, 315);
-        b->setFont(plain);
-        return b;
-    };
-    label("Project Name", 240, 240);
-    m_project = box("txtProject", 1320, 240, 4695);
-    label("Location", 240, 600);
-    m_location = box("txtLocation", 1320, 600, 4695);
-    label("Soil Sample", 240, 960);
-    m_soil = box("txtSoil", 1320, 960, 4695);
-    label("Date of Test", 6360, 240);
-    m_date = new QDateEdit(frame);
-    m_date->setObjectName(QStringLiteral("DTPDate"));
-    m_date->setGeometry(twipsRect(7320, 240, 1935, 315));
-    m_date->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
-    m_date->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_date->setCalendarPopup(true);
-    m_date->setFont(plain);
-    label("Tested by", 6360, 600);
-    m_test = box("txtTest", 7320, 600, 1935);
-    label("Checked by", 6360, 960);
-    m_check = box("txtCheck", 7320, 960, 1935);
-    label("Sample No.", 9600, 240);
-    m_sample = box("txtSample", 10560, 240, 855);
-    label("Boring No.", 9600, 600);
-    m_boring = box("txtBoring", 10560, 600, 855);
-    label("Depth (m)", 9600, 960);
-    m_depth = box("txtDepth", 10560, 960, 855);
-}
 
 void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
 {
@@ -343,37 +317,6 @@ void TriaxialForm::buildMohrPage(QWidget *page)
     m_graphs[2] = placeGraph(page, QStringLiteral("picGraph4"), 120, 1560 - kTabStrip, TriaxialGraph::MohrCircle);
 }
 
-void TriaxialForm::buildToolbar()
-{
-    // Four flat buttons told apart by their index, as the form's toolbar has them.
-    auto *toolbar = new QWidget(centralWidget());
-    toolbar->setObjectName(QStringLiteral("tblMenu"));
-    toolbar->setGeometry(twipsRect(120 + 9960, 7800 + 165, 1695, 390));
-    struct Button {
-        ToolIcon icon;
-        const char *tip;
-    } buttons[4] = {
-        {ToolIcon::Help, "ตัวช่วยเหลือ"},
-        {ToolIcon::Save, "บันทึกข้อมูล"},
-        {ToolIcon::Print, "พิมพ์รายงาน"},
-        {ToolIcon::Exit, "ออกจากโปรแกรม"},
-    };
-    for (int i = 0; i < 4; ++i) {
-        auto *button = new QToolButton(toolbar);
-        button->setObjectName(QStringLiteral("tblMenuButton%1").arg(i + 1));
-        button->setIcon(toolIcon(buttons[i].icon));
-        button->setToolTip(QString::fromUtf8(buttons[i].tip));
-        button->setAutoRaise(true);
-        button->setGeometry(i * 26, 0, 26, 26);
-        if (i == 0)
-            connect(button, &QToolButton::clicked, this, &TriaxialForm::ShowHelp);
-        else if (i == 1)
-            connect(button, &QToolButton::clicked, this, &TriaxialForm::SaveTestData);
-        else if (i == 3)
-            connect(button, &QToolButton::clicked, qApp, &QApplication::quit);
-    }
-}
-
 void TriaxialForm::clearGraphs()
 {
     if (!m_graphs[0])
@@ -412,57 +355,27 @@ void TriaxialForm::Form_Load()
         m_previewWindow->close();
     resetForm();
     // Nothing of a previous project may stay: general data and parameters are cleared too.
-    for (QLineEdit *box : {m_project, m_location, m_soil, m_test, m_check, m_sample, m_boring, m_depth})
-        box->clear();
+    m_general->clear();
     m_labName->setText(kTitle);
-    m_date->setDate(QDate::currentDate());
     for (Specimen &s : m_specimens)
         for (QLineEdit *box : s.parameters)
             box->clear();
     m_projectPath.clear();
 
-    const RecentProject recent = openRecentProject(ProgramFolder(), m_db);
-    m_status->setDatabasePath(recent.path);
+    const FormProject project = openFormProject(this, m_db, QStringLiteral("Database of Files"));
+    m_status->setDatabasePath(project.recentPath);
     if (m_files)
-        m_files->setOpenProject(recent.ok() ? recent.path : QString());
-    if (!recent.ok()) {
+        m_files->setOpenProject(project.path);
+    if (!project.ok()) {
         m_tabs->setCurrentIndex(5);
-        Messages::show(this, QStringLiteral("Warning"),
-                       recent.error + QStringLiteral("\nChoose a project on the page \"Database of Files\"."),
-                       Messages::Icon::Critical);
         return;
     }
-    m_projectPath = recent.path;
-    showHeader();
+    m_projectPath = project.path;
+    if (project.head) {
+        m_labName->setText(project.head->value(QStringLiteral("project_LabName")) + QStringLiteral("\n") + kTitle);
+        showFormHeader(this, *m_general, *project.head);
+    }
     showTestData();
-}
-
-void TriaxialForm::showHeader()
-{
-    const auto head = readHeader(m_db);
-    if (!head) {
-        Messages::show(this, QStringLiteral("Warning"),
-                       QStringLiteral("The general data of \"%1\" cannot be read. %2").arg(m_projectPath, m_db.lastError()),
-                       Messages::Icon::Critical);
-        return;
-    }
-    m_labName->setText(head->value(QStringLiteral("project_LabName")) + QStringLiteral("\n") + kTitle);
-    m_project->setText(head->value(QStringLiteral("project_name")));
-    m_soil->setText(head->value(QStringLiteral("project_soil")));
-    m_location->setText(head->value(QStringLiteral("project_location")));
-    m_sample->setText(head->value(QStringLiteral("project_sample")));
-    m_boring->setText(head->value(QStringLiteral("project_boring")));
-    m_test->setText(head->value(QStringLiteral("project_test")));
-    m_check->setText(head->value(QStringLiteral("project_check")));
-    m_depth->setText(head->value(QStringLiteral("project_depth")));
-    const QString dateText = head->value(QStringLiteral("project_date"));
-    const QDate date = parseDate(dateText);
-    if (date.isValid())
-        m_date->setDate(date);
-    else
-        Messages::show(this, QStringLiteral("Warning"),
-                       QStringLiteral("The date of test \"%1\" is not a date; today's date is shown.").arg(dateText),
-                       Messages::Icon::Exclamation);
 }
 
 void TriaxialForm::showTestData()
@@ -541,21 +454,6 @@ void TriaxialForm::GraphicClick()
     m_analysis = std::move(analysis);
 }
 
-ProjectHeaderRecord TriaxialForm::generalData() const
-{
-    ProjectHeaderRecord r;
-    r.setValue(QStringLiteral("project_name"), m_project->text());
-    r.setValue(QStringLiteral("project_date"), storedDate(m_date->date()));
-    r.setValue(QStringLiteral("project_soil"), m_soil->text());
-    r.setValue(QStringLiteral("project_location"), m_location->text());
-    r.setValue(QStringLiteral("project_sample"), m_sample->text());
-    r.setValue(QStringLiteral("project_boring"), m_boring->text());
-    r.setValue(QStringLiteral("project_test"), m_test->text());
-    r.setValue(QStringLiteral("project_check"), m_check->text());
-    r.setValue(QStringLiteral("project_depth"), m_depth->text());
-    return r;
-}
-
 bool TriaxialForm::SaveTestData()
 {
     if (!m_db.isOpen()) {
@@ -568,7 +466,7 @@ bool TriaxialForm::SaveTestData()
         data.parameters[j] = parametersOf(j);
         data.readings[j] = tableFromGrid(*m_specimens[j].grid);
     }
-    if (!gv::SaveTestData(m_db, generalData(), data)) {
+    if (!gv::SaveTestData(m_db, m_general->generalData(), data)) {
         Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
         return false;
     }
@@ -578,17 +476,7 @@ bool TriaxialForm::SaveTestData()
 TriaxialReportData TriaxialForm::reportData() const
 {
     TriaxialReportData d;
-    SoilGeneralData g;
-    g.project = m_project->text();
-    g.date = storedDate(m_date->date());
-    g.sample = m_sample->text();
-    g.location = m_location->text();
-    g.tested = m_test->text();
-    g.boring = m_boring->text();
-    g.soil = m_soil->text();
-    g.checked = m_check->text();
-    g.depth = m_depth->text();
-    d.frame = triaxialPageFrame(m_status->databaseText(), g);
+    d.frame = triaxialPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
     auto text = [](const QLineEdit *box) { return box ? box->text() : QString(); };
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
         const Specimen &s = m_specimens[j];

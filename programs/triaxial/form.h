@@ -23,6 +23,7 @@ class QTabWidget;
 namespace gv {
 
 class PictureBox;
+class GeneralDataPanel;
 class ProgramStatusBar;
 class ProjectFilePanel;
 class ReadingsGrid;
@@ -69,20 +70,16 @@ private:
         QLineEdit *boxE = nullptr, *boxM = nullptr, *boxS = nullptr;
     };
 
-    void buildGeneralData(QWidget *central);
     void buildSpecimenPage(int j, QWidget *page);
     void buildSummaryPage(QWidget *page);
     void buildMohrPage(QWidget *page);
-    void buildToolbar();
     void ensureResultPages();
     void ensureFilePanel();
     void resetForm();
-    void showHeader();
     void showTestData();
     void clearGraphs();
     void showMessages(const QStringList &messages);
     TriaxialSpecimenParameters parametersOf(int j) const;
-    ProjectHeaderRecord generalData() const;
 
     Database m_db;
     QString m_projectPath;
@@ -91,9 +88,7 @@ private:
     std::optional<TriaxialAnalysis> m_analysis;
 
     QLabel *m_labName = nullptr;
-    QLineEdit *m_project = nullptr, *m_location = nullptr, *m_soil = nullptr, *m_test = nullptr, *m_check = nullptr,
-              *m_sample = nullptr, *m_boring = nullptr, *m_depth = nullptr;
-    QDateEdit *m_date = nullptr;
+    GeneralDataPanel *m_general = nullptr;
     QTabWidget *m_tabs = nullptr;
     QPushButton *m_calculate = nullptr, *m_graphic = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QLineEdit *m_a = nullptr, *m_alpha = nullptr, *m_c = nullptr, *m_phi = nullptr;
