@@ -10,6 +10,7 @@ namespace gv {
 
 DriveList::DriveList(QWidget *parent) : QComboBox(parent)
 {
+    addItem(QStringLiteral("/"));
     connect(this, &QComboBox::activated, this, [this](int index) { emit driveChosen(itemText(index)); });
 }
 
@@ -21,11 +22,11 @@ void DriveList::fill(const QStringList &roots)
     addItems(roots);
 }
 
-void DriveList::showEvent(QShowEvent *event)
+void DriveList::showPopup()
 {
     if (!m_filled)
         fill(driveRoots());
-    QComboBox::showEvent(event);
+    QComboBox::showPopup();
 }
 
 FolderList::FolderList(QWidget *parent) : QListWidget(parent)

@@ -11,14 +11,12 @@ class DriveList : public QComboBox {
     Q_OBJECT
 public:
     explicit DriveList(QWidget *parent = nullptr);
-    // Fills the list with the drive roots (done on first show, so a start-up never waits on slow volumes).
+    // Fills the list with the drive roots (done when the list first opens, so a start-up never waits on volumes).
     void fill(const QStringList &roots);
+    void showPopup() override;
 
 signals:
     void driveChosen(const QString &root);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     bool m_filled = false;

@@ -59,23 +59,21 @@ QIcon treeIcon(int number)
     return QIcon(pixmap);
 }
 
-// The picture shown until a test is clicked, or when a test's picture cannot be read.
+// The picture shown until a test is clicked, or when a test's picture cannot be read: the suite's mark.
 QPixmap defaultPicture()
 {
     QPixmap pixmap(329, 209);
     pixmap.fill(QColor(236, 244, 236));
     QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 96, 0), 3));
     p.drawRect(6, 6, 317, 197);
-    QFont font = p.font();
-    font.setPointSize(22);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(pixmap.rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, QStringLiteral("Graventa"));
-    font.setPointSize(10);
-    font.setBold(false);
-    p.setFont(font);
-    p.drawText(pixmap.rect().adjusted(0, 70, 0, 0), Qt::AlignCenter, QStringLiteral("Choose a test in the tree"));
+    p.setBrush(QColor(0, 96, 48));
+    p.drawEllipse(QPointF(164.5, 90), 45, 45);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(119.5, 45, 90, 90), Qt::AlignCenter, QStringLiteral("Graventa"));
+    p.setPen(QColor(0, 96, 0));
+    p.drawText(QRectF(0, 150, 329, 30), Qt::AlignCenter, QStringLiteral("Choose a test in the tree"));
     return pixmap;
 }
 
@@ -124,8 +122,6 @@ LabListWindow::LabListWindow(QWidget *parent)
     buildPanel();
     buildFileFrame();
     buildButtons();
-    m_manager = new ProjectFileManager(this);
-    connect(m_manager, &ProjectFileManager::closedPanel, this, [this] { box(QStringLiteral("txtProject"))->setFocus(); });
     m_highlight->addResetArea(this);
     m_highlight->addResetArea(m_fileFrame);
     m_date->setDate(QDate::currentDate());
@@ -277,6 +273,24 @@ void LabListWindow::buildButtons()
         x += 1630;
     }
     button(QStringLiteral("cmdSave"))->setEnabled(false);
+}
+
+ProjectFileManager *LabListWindow::fileManager()
+{
+    if (!m_manager) {
+        m_manager = new ProjectFileManager(this);
+        m_manager->setGeometry(rect());
+        connect(m_manager, &ProjectFileManager::closedPanel, this,
+                [this] { box(QStringLiteral("txtProject"))->setFocus(); });
+    }
+    return m_manager;
+}
+
+void LabListWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_manager)
+        m_manager->setGeometry(rect());
 }
 
 QTreeWidgetItem *LabListWindow::node(const QString &key) const

@@ -71,7 +71,8 @@ public:
     FolderList *folderList() const { return m_dirs; }
     FileList *fileList() const { return m_files; }
     QPushButton *button(const QString &name) const;
-    ProjectFileManager *fileManager() const { return m_manager; }
+    // The file management panel, built when first asked for.
+    ProjectFileManager *fileManager();
     ButtonHighlighter *highlighter() const { return m_highlight; }
 
 signals:
@@ -82,6 +83,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildTree();

@@ -61,13 +61,11 @@ void SplashWindow::paintEvent(QPaintEvent *)
     p.setPen(QPen(QColor(0, 96, 48), 3));
     p.drawRect(logo.adjusted(2, 2, -2, -2));
     QFont font = p.font();
-    font.setPixelSize(logo.height() * 2 / 3);
+    font.setPixelSize(44);
     font.setBold(true);
     p.setFont(font);
     p.drawText(logo, Qt::AlignCenter, QStringLiteral("G"));
     p.setPen(Qt::white);
-    font.setPixelSize(44);
-    p.setFont(font);
     p.drawText(picture.adjusted(0, 0, 0, -60), Qt::AlignCenter, QStringLiteral("Graventa"));
     font.setPixelSize(16);
     font.setBold(false);

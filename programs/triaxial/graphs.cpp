@@ -13,8 +13,6 @@ namespace gv {
 namespace {
 
 // Colours of the pictures, the specimens and the fitted lines.
-const QColor kOuterBack(224, 224, 224);
-const QColor kPlotBack(Qt::white);
 const QColor kBlack(0, 0, 0);
 const QColor kCaption(0, 0, 255);
 const QColor kFitLine(128, 0, 128);
@@ -24,8 +22,6 @@ const std::array<QColor, kTriaxialSpecimens> kSpecimenColour{QColor(0, 255, 0), 
 constexpr double kMarker = 15;
 // More grid intervals than this on one axis draw nothing on it (a scale taken from nonsense values).
 constexpr long long kMaxIntervals = 10000;
-// Coordinates beyond this size are no position at all.
-constexpr double kMaxCoordinate = 1e150;
 
 // The label step of an axis and its number of intervals.
 struct Axis {
@@ -76,86 +72,13 @@ std::optional<Axis> stressAxis(double smax)
     return smax > 5 ? makeAxis(5, *n / 5 + 5) : makeAxis(1, *n + 1);
 }
 
-bool usable(const QPointF &p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) < kMaxCoordinate
-        && std::fabs(p.y()) < kMaxCoordinate;
-}
-
-// Cuts the segment to `r` (Liang-Barsky); false when nothing of it lies inside.
-bool clipSegment(QPointF &a, QPointF &b, const QRectF &r)
-{
-    if (!usable(a) || !usable(b))
-        return false;
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    double t0 = 0;
-    double t1 = 1;
-    auto edge = [&](double p, double q) {
-        if (p == 0)
-            return q >= 0;
-        const double t = q / p;
-        if (p < 0) {
-            if (t > t1)
-                return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0)
-                return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    if (!edge(-dx, a.x() - r.left()) || !edge(dx, r.right() - a.x()) || !edge(-dy, a.y() - r.top())
-        || !edge(dy, r.bottom() - a.y()))
-        return false;
-    const QPointF start = a;
-    if (t1 < 1)
-        b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
-    if (t0 > 0)
-        a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
-    return true;
-}
-
 // Draws one graph: the outer picture first, then the plot picture over its place, as the form shows them.
-class GraphPainter {
+class GraphPainter : public GraphPicture {
 public:
     GraphPainter(Surface &s, const QRectF &target, TriaxialGraph which)
-        : s_(s), target_(target), layout_(triaxialGraphLayout(which)), which_(which)
+        : GraphPicture(s, target, triaxialGraphLayout(which)), s_(s), which_(which)
     {
-        const double w = layout_.plot.width();
-        const double h = layout_.plot.height();
-        const double margin = 100 * std::max(w, h);
-        // Far beyond the plot, where its clip hides everything: lines are cut there to keep coordinates sane.
-        reach_ = QRectF(-margin, -margin, w + 2 * margin, h + 2 * margin);
     }
-
-    double L() const { return layout_.plot.left(); }
-    double T() const { return layout_.plot.top(); }
-    double W() const { return layout_.plot.width(); }
-    double H() const { return layout_.plot.height(); }
-
-    // The outer picture cleared grey with its 2-pixel frame.
-    void beginOuter()
-    {
-        s_.beginPicture(target_, layout_.outer);
-        s_.setBackColor(kOuterBack);
-        s_.cls();
-        s_.setDrawWidth(2);
-        s_.line(10, 10, layout_.outer.width() - 80, layout_.outer.height() - 80, std::nullopt, LineMode::Box);
-        s_.setDrawWidth(1);
-    }
-
-    // The plot picture cleared white with its frame; it clips what falls outside it.
-    void beginPlot()
-    {
-        s_.beginPicture(layout_.plot, layout_.plot.size());
-        s_.setBackColor(kPlotBack);
-        s_.cls();
-        s_.line(0, 0, W() - 50, H() - 50, std::nullopt, LineMode::Box);
-    }
-
-    void end() { s_.endPicture(); }
 
     // A vertical-axis label at plot height y; labels whose 5-multiple has one digit move right by a digit.
     void verticalLabel(long long value, long long nudge, double y)
@@ -188,31 +111,10 @@ public:
         s_.setForeColor(kBlack);
     }
 
-    // A caption in the 12-pixel "TimesNewRoman" face, turned to read upwards from (x, y).
-    void printRotatedCaption(const QString &text, double x, double y)
-    {
-        const FontSpec previous = s_.font();
-        FontSpec rotated;
-        rotated.name = QStringLiteral("TimesNewRoman");
-        rotated.size = pointsForLineHeight(rotated.name, 12 * kTwipsPerScreenPixel);
-        s_.setFont(rotated);
-        s_.setCurrentX(x);
-        s_.setCurrentY(y);
-        s_.printRotated(text, x, y, 90);
-        s_.setFont(previous);
-    }
-
-    // A plot line, cut where it runs far out of the plot; nothing for a point without a position.
-    void segment(QPointF a, QPointF b, const QColor &colour)
-    {
-        if (clipSegment(a, b, reach_))
-            s_.line(a.x(), a.y(), b.x(), b.y(), colour);
-    }
-
     // A specimen's marker in black: circle (graph 2 and specimen 1), filled square (2) or open square (3).
     void marker(const QPointF &p, int specimen, bool squares)
     {
-        if (!usable(p) || !reach_.contains(p))
+        if (!markable(p))
             return;
         if (!squares || specimen == 0)
             s_.circle(p.x(), p.y(), kMarker, kBlack);
@@ -247,14 +149,9 @@ public:
         }
     }
 
-    Surface &surface() { return s_; }
-
 private:
     Surface &s_;
-    QRectF target_;
-    TriaxialGraphLayout layout_;
     TriaxialGraph which_;
-    QRectF reach_;
 };
 
 // A point whose horizontal value is read strictly; none when the cell holds no number.
@@ -265,7 +162,7 @@ std::optional<QPointF> strictPoint(const QString &xText, const QString &yText, d
     if (!x)
         return std::nullopt;
     const QPointF p(*x * xScale, h - Val(yText) * yScale);
-    if (!usable(p))
+    if (!usablePoint(p))
         return std::nullopt;
     return p;
 }
@@ -413,7 +310,7 @@ void DrawMohrCircleGraph(Surface &s, const QRectF &target, const TriaxialAnalysi
             const QPointF centre(scale * (s1 + s3) / 2, g.H());
             const double radius = std::fabs(scale * (s1 - s3) / 2);
             s.setForeColor(kSpecimenColour[j]);
-            if (usable(centre) && std::isfinite(radius) && std::fabs(centre.x()) < 100 * g.W()
+            if (usablePoint(centre) && std::isfinite(radius) && std::fabs(centre.x()) < 100 * g.W()
                 && radius < 100 * g.W())
                 s.circle(centre.x(), centre.y(), radius);
         }
@@ -448,7 +345,7 @@ template <typename Draw> QImage renderGraph(TriaxialGraph which, Draw draw)
     const QSizeF outer = triaxialGraphLayout(which).outer;
     QImage image(qRound(outer.width() / kTwipsPerScreenPixel), qRound(outer.height() / kTwipsPerScreenPixel),
                  QImage::Format_RGB32);
-    image.fill(kOuterBack);
+    image.fill(QColor(224, 224, 224));
     PainterSurface surface(&image);
     draw(surface, QRectF(QPointF(0, 0), outer));
     return image;

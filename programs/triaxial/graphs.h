@@ -1,6 +1,7 @@
 #pragma once
 // The three graphs of the triaxial test (deviator stress, stress path, Mohr circles), drawn as vectors onto any
 // surface: each graph is an outer picture (frame, labels, captions) with a plot picture (grid, data) inside it.
+#include "frame/graphpicture.h"
 #include "platform/surface.h"
 #include "platform/texttable.h"
 #include "programs/triaxial/calculation.h"
@@ -19,10 +20,7 @@ enum class TriaxialGraph { DeviatorStress, StressPath, MohrCircle };
 using TriaxialReadings = std::array<TextTable, kTriaxialSpecimens>;
 
 // The pictures of one graph in twips: the outer picture's size and the plot's rectangle inside it.
-struct TriaxialGraphLayout {
-    QSizeF outer;
-    QRectF plot;
-};
+using TriaxialGraphLayout = GraphLayout;
 
 // The form's sizes of the graph's two pictures.
 TriaxialGraphLayout triaxialGraphLayout(TriaxialGraph which);

@@ -12,70 +12,21 @@ namespace gv {
 
 namespace {
 
-const QColor kOuterBack(224, 224, 224);
-const QColor kPlotBack(Qt::white);
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
 const std::array<QColor, kShearSpecimens> kSpecimenColour{QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0)};
 constexpr double kMarker = 25;
 
-bool usable(const QPointF &p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
-
-// Cuts the segment to `r` (Liang-Barsky); false when nothing of it lies inside.
-bool clipSegment(QPointF &a, QPointF &b, const QRectF &r)
-{
-    if (!usable(a) || !usable(b))
-        return false;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    double t0 = 0, t1 = 1;
-    auto edge = [&](double p, double q) {
-        if (p == 0)
-            return q >= 0;
-        const double t = q / p;
-        if (p < 0) {
-            if (t > t1)
-                return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0)
-                return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    if (!edge(-dx, a.x() - r.left()) || !edge(dx, r.right() - a.x()) || !edge(-dy, a.y() - r.top())
-        || !edge(dy, r.bottom() - a.y()))
-        return false;
-    const QPointF start = a;
-    if (t1 < 1)
-        b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
-    if (t0 > 0)
-        a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
-    return true;
-}
-
 // One graph: the outer picture is drawn first, then the plot picture over its place, as the form shows them.
-class GraphPainter {
+class GraphPainter : public GraphPicture {
 public:
-    GraphPainter(Surface &s, const QRectF &target, const ShearGraphLayout &layout) : s_(s), layout_(layout)
+    GraphPainter(Surface &s, const QRectF &target, const ShearGraphLayout &layout) : GraphPicture(s, target, layout), s_(s)
     {
-        s_.beginPicture(target, layout_.outer);
+        beginOuter();
         s_.setFont(FontSpec{});
-        s_.setBackColor(kOuterBack);
-        s_.cls();
-        s_.setForeColor(kBlack);
-        s_.setDrawWidth(2);
-        s_.line(10, 10, layout_.outer.width() - 80, layout_.outer.height() - 80, std::nullopt, LineMode::Box);
-        s_.setDrawWidth(1);
-        const double margin = 10 * std::max(W(), H());
-        reach_ = QRectF(-margin, -margin, W() + 2 * margin, H() + 2 * margin);
     }
-    ~GraphPainter() { s_.endPicture(); }
+    ~GraphPainter() { end(); }
 
-    double L() const { return layout_.plot.left(); }
-    double T() const { return layout_.plot.top(); }
-    double W() const { return layout_.plot.width(); }
-    double H() const { return layout_.plot.height(); }
     double lineHeight() const { return s_.textHeight(QStringLiteral("1")); }
 
     void text(const QString &t, double x, double y)
@@ -87,32 +38,13 @@ public:
     // A label centred under the plot position x.
     void underLabel(const QString &t, double x) { text(t, L() + x - s_.textWidth(t) / 2, T() + H() + 100); }
     void horizontalCaption(const QString &t) { text(t, L() + (W() - s_.textWidth(t)) / 2, T() + H() + 400); }
-
-    // The plot picture: cleared, framed; what follows draws inside it until the painter ends.
-    void beginPlot()
-    {
-        s_.beginPicture(layout_.plot, layout_.plot.size());
-        s_.setBackColor(kPlotBack);
-        s_.cls();
-        s_.setForeColor(kBlack);
-        s_.line(0, 0, W() - 50, H() - 50, std::nullopt, LineMode::Box);
-    }
-    void segment(QPointF a, QPointF b, const QColor &colour)
-    {
-        if (clipSegment(a, b, reach_))
-            s_.line(a.x(), a.y(), b.x(), b.y(), colour);
-    }
     void marker(const QPointF &p, const QColor &colour)
     {
-        if (usable(p) && reach_.contains(p))
+        if (markable(p))
             s_.circle(p.x(), p.y(), kMarker, colour);
     }
 
     Surface &s_;
-
-private:
-    ShearGraphLayout layout_;
-    QRectF reach_;
 };
 
 QString wholeNumber(long long v) { return plainText(double(v)); }
@@ -144,20 +76,14 @@ void horizontalGrid(GraphPainter &g, double dy)
 void DrawRotatedCaption(Surface &s, const QRectF &plot, const QString &text)
 {
     const double w = s.textWidth(text);
-    const FontSpec previous = s.font();
-    FontSpec turned;
-    turned.name = QStringLiteral("TimesNewRoman");
-    turned.size = pointsForLineHeight(turned.name, 12 * kTwipsPerScreenPixel);
-    s.setFont(turned);
-    s.printRotated(text, 300, plot.top() + plot.height() - (plot.height() - w) / 2, 90);
-    s.setFont(previous);
+    printRotatedCaption(s, text, 300, plot.top() + plot.height() - (plot.height() - w) / 2);
 }
 
 void DrawEmptyShearGraph(Surface &s, const QRectF &target, const ShearGraphLayout &layout)
 {
     GraphPainter g(s, target, layout);
     g.beginPlot();
-    s.endPicture();
+    g.end();
 }
 
 void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &readings,
@@ -209,7 +135,7 @@ void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &rea
                     g.segment(point(r - 1, j), point(r, j), colour);
             }
         }
-    s.endPicture();
+    g.end();
 }
 
 void DrawEnvelopeGraph(Surface &s, const QRectF &target, const FailureEnvelope &e, const ShearGraphLayout &layout)
@@ -242,7 +168,7 @@ void DrawEnvelopeGraph(Surface &s, const QRectF &target, const FailureEnvelope &
             s.setForeColor(kBlack);
         }
     }
-    s.endPicture();
+    g.end();
 }
 
 void DrawDisplacementGraph(Surface &s, const QRectF &target, const TextTable &readings,
@@ -251,7 +177,7 @@ void DrawDisplacementGraph(Surface &s, const QRectF &target, const TextTable &re
     GraphPainter g(s, target, layout);
     if (!scales.hasNormalDisplacement) {
         g.beginPlot();
-        s.endPicture();
+        g.end();
         return;
     }
     const long long step = scales.displacementStep;
@@ -295,7 +221,7 @@ void DrawDisplacementGraph(Surface &s, const QRectF &target, const TextTable &re
         }
         s.setForeColor(kBlack);
     }
-    s.endPicture();
+    g.end();
 }
 
 } // namespace gv

@@ -2,6 +2,7 @@
 // The three graphs of the direct shear test (shear stress, failure envelope, vertical displacement), drawn as
 // vectors onto any surface: each graph is an outer picture (frame, labels, captions) with a plot picture
 // (grid and data) inside it, scaled into any target rectangle so the report can draw them again.
+#include "frame/graphpicture.h"
 #include "platform/surface.h"
 #include "platform/texttable.h"
 #include "programs/vornash/calculation.h"
@@ -13,9 +14,8 @@
 namespace gv {
 
 // The pictures of a graph in twips: the outer picture's size and the plot's rectangle inside it.
-struct ShearGraphLayout {
-    QSizeF outer{9255, 4455};
-    QRectF plot{1320, 240, 7335, 3375};
+struct ShearGraphLayout : GraphLayout {
+    ShearGraphLayout() : GraphLayout{QSizeF(9255, 4455), QRectF(1320, 240, 7335, 3375)} {}
 };
 
 // Cleared pictures with their frames only.
