@@ -46,7 +46,8 @@ QString pageText(int pageNumber) { return QStringLiteral("Page : ") + QString::n
 double DrawPageTitleBlock(Surface &s, const SoilPageFrame &frame, const PageFrameOptions &opt)
 {
     s.setFontName(kFont);
-    s.setFontBold(false);
+    if (!opt.keepFooterWeight)
+        s.setFontBold(false);
     s.setFontSize(12);
 
     // Footer: status text centred on the sheet, date at 500, page text ending at the right margin.
@@ -73,16 +74,16 @@ double DrawPageTitleBlock(Surface &s, const SoilPageFrame &frame, const PageFram
     const double bottom = top + 3.5 * h;
     const double right = s.scaleWidth() - 500;
     s.setDrawWidth(4);
-    s.line(left, top, right, bottom, QColor(Qt::white), LineMode::FilledBox);
+    s.line(left, top, right, bottom, opt.titleBoxFill, LineMode::FilledBox);
     s.line(left, top, right, bottom, QColor(Qt::black), LineMode::Box);
     s.setDrawWidth(2);
-    s.line(left + 3.5 * h, top + h, right, top + h, QColor(Qt::black));
+    s.line(left + 3.5 * h, top + opt.ruleLines * h, right, top + opt.ruleLines * h, QColor(Qt::black));
     s.line(left + 3.5 * h, top, left + 3.5 * h, bottom, QColor(Qt::black));
 
     s.setFontBold(true);
     s.setFontTransparent(true);
     s.setCurrentX((opt.centreWidth - s.textWidth(frame.thaiTitle)) / 2);
-    s.setCurrentY(top + 100 + s.textHeight(QStringLiteral("n")));
+    s.setCurrentY(top + 100 + opt.thaiTitleLines * s.textHeight(QStringLiteral("n")));
     s.print(frame.thaiTitle);
     s.setCurrentX((opt.centreWidth - s.textWidth(frame.englishTitle)) / 2);
     s.print(frame.englishTitle);
@@ -136,6 +137,54 @@ void DrawSoilPageHeader(Surface &s, const SoilPageFrame &frame, const PageBrand 
         s.print(name);
         s.setFontBold(false);
         s.setFontSize(14);
+    }
+    s.setDrawWidth(2);
+}
+
+ShortHeaderBrand ShortHeaderBrand::forPrint(bool older)
+{
+    ShortHeaderBrand b;
+    if (older) {
+        b.linesOfN = 5.9;
+        b.centreWidth = 11520;
+        b.size = 16;
+    }
+    return b;
+}
+
+ShortHeaderBrand ShortHeaderBrand::forContinuation()
+{
+    ShortHeaderBrand b;
+    b.trimmed = true;
+    b.sizeAfter = 12.5;
+    return b;
+}
+
+ShortHeaderBrand ShortHeaderBrand::forPreview()
+{
+    ShortHeaderBrand b;
+    b.linesOfD = 11.5;
+    b.trimmed = true;
+    return b;
+}
+
+void DrawShortPageHeader(Surface &s, const SoilPageFrame &frame, const PageBrand &brand, const PageFrameOptions &opt,
+                         const ShortHeaderBrand &name)
+{
+    DrawPageTitleBlock(s, frame, opt);
+    if (brand.isSet()) {
+        DrawBrandLogo(s, brand, opt);
+        // Placed in the title's 16-point bold, then printed bold at its own size.
+        const QString trimmed = brand.name.trimmed();
+        s.setCurrentY(name.linesOfN ? *name.linesOfN * s.textHeight(QStringLiteral("n"))
+                                    : name.linesOfD * s.textWidth(QStringLiteral("D")));
+        const double centre = name.centreWidth ? *name.centreWidth : double(qint64(s.width()));
+        s.setCurrentX((centre - s.textWidth(trimmed)) / 2);
+        s.setFontBold(true);
+        s.setFontSize(name.size);
+        s.print(name.trimmed ? trimmed : brand.name);
+        s.setFontBold(false);
+        s.setFontSize(name.sizeAfter);
     }
     s.setDrawWidth(2);
 }

@@ -5,6 +5,7 @@
 #include "platform/database.h"
 #include "platform/surface.h"
 
+#include <QColor>
 #include <QDate>
 #include <QImage>
 #include <QString>
@@ -50,6 +51,10 @@ struct PageFrameOptions {
     double centreWidth = 11520;            // titles and brand name centred on half of this
     double logoX = 710;                    // left of the 1080-twip logo square at y 1600
     QDate date = QDate::currentDate();     // footer date
+    bool keepFooterWeight = false;         // footer in the weight the page before left (short header on paper)
+    QColor titleBoxFill = Qt::white;       // fill of the title box
+    double ruleLines = 1;                  // the strip rule this many lines below the box top
+    double thaiTitleLines = 1;             // the Thai title 100 twips and this many lines below the box top
 
     // The printed frame on page n.
     static PageFrameOptions forPrint(int pageNumber, double footerOffset = 1000);
@@ -68,6 +73,27 @@ void DrawBrandLogo(Surface &s, const PageBrand &brand, const PageFrameOptions &o
 
 // The whole soil page header; leaves the font at 14 point regular, transparent text, pen width 2.
 void DrawSoilPageHeader(Surface &s, const SoilPageFrame &frame, const PageBrand &brand, const PageFrameOptions &opt);
+
+// Where the brand name of a short page header stands and how it is printed.
+struct ShortHeaderBrand {
+    double linesOfD = 10.5;               // top at this many TextWidth("D") (16 point bold) ...
+    std::optional<double> linesOfN;       // ... or, when set, this many TextHeight("n")
+    std::optional<double> centreWidth;    // centred on half of this; none: the sheet's Width
+    bool trimmed = false;                 // print the name trimmed (else as stored; centred by it trimmed)
+    double size = 14;                     // printed bold at this size
+    double sizeAfter = 14;                // font size left after the name (bold off)
+
+    // The printed short header of the later pages (older: the layout of the hidden "Print Report").
+    static ShortHeaderBrand forPrint(bool older = false);
+    // The continuation sheets' variant on paper, and the preview's.
+    static ShortHeaderBrand forContinuation();
+    static ShortHeaderBrand forPreview();
+};
+
+// The short page header: footer, suite line, title box and brand, no general data. Leaves 14 point regular
+// with a brand, 16 point bold without one; transparent text, pen width 2.
+void DrawShortPageHeader(Surface &s, const SoilPageFrame &frame, const PageBrand &brand, const PageFrameOptions &opt,
+                         const ShortHeaderBrand &name);
 
 // A brand read for a page: empty brand when none is chosen; error text when the chosen one cannot be drawn.
 struct BrandLookup {

@@ -1,5 +1,6 @@
 #include "launcher/labwindow.h"
 
+#include "frame/brands.h"
 #include "frame/connections.h"
 #include "frame/formbuild.h"
 #include "frame/projectheader.h"
@@ -24,8 +25,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
-#include <QStyledItemDelegate>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -183,7 +184,6 @@ void LabListWindow::buildPanel()
     m_labName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont bold = m_labName->font();
     bold.setBold(true);
-    bold.setPointSize(11);
     m_labName->setFont(bold);
     setColors(m_labName, palette().color(QPalette::Window), bgr(0x00FF0000));
     setLabName(QStringLiteral("Program copying folder in your computer ........\n"));
@@ -327,9 +327,9 @@ void LabListWindow::setPathText(const QString &text)
 
 bool LabListWindow::soilOpen() const { return m_tree->topLevelItem(0)->isExpanded(); }
 
-void LabListWindow::warn(const QString &text, int icon)
+void LabListWindow::warn(const QString &text, Messages::Icon icon)
 {
-    Messages::show(this, kWarning, text, Messages::Icon(icon));
+    Messages::show(this, kWarning, text, icon);
 }
 
 void LabListWindow::clearGeneralData()
@@ -424,13 +424,13 @@ void LabListWindow::fileClick(const QString &fileName)
     m_pickedPath = path;
     Database db;
     if (!OpenProjectDatabase(db, path)) {
-        warn(db.lastError(), int(Messages::Icon::Information));
+        warn(db.lastError(), Messages::Icon::Information);
         return;
     }
     const auto header = readHeader(db);
     db.close();
     if (!header) {
-        warn(db.lastError(), int(Messages::Icon::Information));
+        warn(db.lastError(), Messages::Icon::Information);
         return;
     }
     const bool soil = box(QStringLiteral("txtSample"))->isEnabled();
@@ -452,7 +452,7 @@ void LabListWindow::fileClick(const QString &fileName)
     for (const auto &[boxName, column] : fill)
         if (!header->has(column)) {
             warn(QStringLiteral("The project \"%1\" has no column %2 in its header.").arg(fileName, column),
-                 int(Messages::Icon::Information));
+                 Messages::Icon::Information);
             return;
         }
     const QDate date = parseDate(header->value(QStringLiteral("project_date")).trimmed());
@@ -464,19 +464,19 @@ void LabListWindow::fileClick(const QString &fileName)
             box(boxName)->setText(header->value(column).trimmed());
     if (!date.isValid())
         warn(QStringLiteral("The date of test \"%1\" is not a date.").arg(header->value(QStringLiteral("project_date"))),
-             int(Messages::Icon::Information));
+             Messages::Icon::Information);
 }
 
 void LabListWindow::createProject()
 {
     if (m_path->text().trimmed().isEmpty()) {
-        warn(QStringLiteral("Please select path before"), int(Messages::Icon::Information));
+        warn(QStringLiteral("Please select path before"), Messages::Icon::Information);
         return;
     }
     // A file without the test's prefix and HEAD is never created.
     const TestEntry *test = testByThaiName(labName());
     if (!test) {
-        warn(kSelectTest, int(Messages::Icon::Information));
+        warn(kSelectTest, Messages::Icon::Information);
         return;
     }
     const QString name = InputBox::ask(this, QStringLiteral("Please press name of file"),
@@ -485,7 +485,7 @@ void LabListWindow::createProject()
         return;
     if (name.contains(u'/') || name.contains(u'\\') || name.contains(QChar(0))) {
         warn(QStringLiteral("The file name \"%1\" may not contain a folder.").arg(name),
-             int(Messages::Icon::Information));
+             Messages::Icon::Information);
         return;
     }
     const QFileInfo current(m_path->text().trimmed());
@@ -494,7 +494,7 @@ void LabListWindow::createProject()
     setPathText(path);
     const QString error = createProjectDatabase(path, test->layout);
     if (!error.isEmpty()) {
-        warn(error, int(Messages::Icon::Critical));
+        warn(error, Messages::Icon::Critical);
         return;
     }
     m_createdPath = path;
@@ -506,22 +506,22 @@ void LabListWindow::createProject()
 void LabListWindow::saveHeader()
 {
     if (m_createdPath.isEmpty() || m_path->text() != m_createdPath) {
-        warn(QStringLiteral("Please create the project file with \"File\" before."), int(Messages::Icon::Information));
+        warn(QStringLiteral("Please create the project file with \"File\" before."), Messages::Icon::Information);
         return;
     }
     const TestEntry *test = testByThaiName(labName());
     if (!test || test->key != m_createdKey) {
-        warn(kSelectTest, int(Messages::Icon::Information));
+        warn(kSelectTest, Messages::Icon::Information);
         return;
     }
     Database db;
     if (!OpenProjectDatabase(db, m_createdPath)) {
-        warn(db.lastError(), int(Messages::Icon::Critical));
+        warn(db.lastError(), Messages::Icon::Critical);
         return;
     }
     if (const auto rows = db.query(QStringLiteral("SELECT COUNT(*) FROM HEAD")); rows && rows->values.value(0).value(0) != u"0") {
         warn(QStringLiteral("The project already has its header row: change it with \"Edit\"."),
-             int(Messages::Icon::Information));
+             Messages::Icon::Information);
         return;
     }
     const HeaderBoxes boxes{box(QStringLiteral("txtSample"))->text(), box(QStringLiteral("txtBoring"))->text(),
@@ -531,7 +531,7 @@ void LabListWindow::saveHeader()
                             box(QStringLiteral("txtTest"))->text(),    box(QStringLiteral("txtCheck"))->text(),
                             box(QStringLiteral("txtDepth"))->text()};
     if (!insertHeader(db, test->layout, headerFromBoxes(boxes))) {
-        warn(db.lastError(), int(Messages::Icon::Critical));
+        warn(db.lastError(), Messages::Icon::Critical);
         return;
     }
     db.close();
@@ -566,7 +566,7 @@ void LabListWindow::deleteProject()
     const QString path = m_path->text();
     // Only the project picked in the list (or just created) is deleted, never a folder or a typed path.
     if (path.isEmpty() || path != m_pickedPath || !QFileInfo(path).isFile()) {
-        warn(kSelectFile, int(Messages::Icon::Information));
+        warn(kSelectFile, Messages::Icon::Information);
         return;
     }
     if (Messages::show(this, QStringLiteral("Delete"), QStringLiteral("Delete the project file \"%1\"?").arg(path),
@@ -590,7 +590,7 @@ void LabListWindow::startProgram()
 {
     const TestEntry *test = testByThaiName(labName());
     if (!test) {
-        warn(kSelectTest, int(Messages::Icon::Information));
+        warn(kSelectTest, Messages::Icon::Information);
         return;
     }
     const QString folder = ProgramFolder();
@@ -599,7 +599,7 @@ void LabListWindow::startProgram()
     if (!QFileInfo(program).isFile()) {
         warn(QStringLiteral("The program \"%1\" is not installed in the folder \"%2\".")
                  .arg(programFileName(test->program), folder),
-             int(Messages::Icon::Information));
+             Messages::Icon::Information);
         return;
     }
     QFile recent(recentProjectFile(folder));
@@ -611,7 +611,7 @@ void LabListWindow::startProgram()
     }
     const QString error = writeRecentProject(folder, m_path->text());
     if (!error.isEmpty()) {
-        warn(error, int(Messages::Icon::Information));
+        warn(error, Messages::Icon::Information);
         return;
     }
     if (!QProcess::startDetached(program, {}, folder)) {
@@ -622,7 +622,7 @@ void LabListWindow::startProgram()
         } else if (!hadRecent) {
             QFile::remove(recentProjectFile(folder));
         }
-        warn(QStringLiteral("The program \"%1\" cannot be started.").arg(program), int(Messages::Icon::Information));
+        warn(QStringLiteral("The program \"%1\" cannot be started.").arg(program), Messages::Icon::Information);
     }
 }
 
@@ -663,6 +663,10 @@ bool LabListWindow::activate()
         emit installationIncomplete();
         return false;
     }
+    // The brand list every test program reads is created empty the first time.
+    if (!QFileInfo::exists(brandDatabasePath(ProgramFolder())))
+        if (const QString error = ensureBrandDatabase(ProgramFolder()); !error.isEmpty())
+            warn(error, Messages::Icon::Information);
     setLabName(QString());
     m_dirs->setPath(sample, true);
     box(QStringLiteral("txtProject"))->setFocus();

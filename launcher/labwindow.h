@@ -2,6 +2,8 @@
 // The laboratory window of the launcher: the tree of tests, the chosen test's general-data panel and picture,
 // the list of its project databases, and the commands that create, save, edit, delete and hand a project
 // over to the test's program.
+#include "platform/messages.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -50,7 +52,8 @@ public:
     void startProgram();
     // "New Project": empties the path box and the general-data panel, date today.
     void newProject();
-    // Activation: copies missing support folders, forgets the chosen test and opens the "Sample" folder.
+    // Activation: copies missing support folders, creates an empty brand list when there is none, forgets the
+    // chosen test and opens the "Sample" folder.
     // False (after the "Error Install" box) when the installation is not complete.
     bool activate();
 
@@ -95,7 +98,8 @@ private:
     void setSoilBoxesEnabled(bool on);
     void showPicture(const QString &code);
     bool soilOpen() const;
-    void warn(const QString &text, int icon);
+    // A box titled "Warning".
+    void warn(const QString &text, Messages::Icon icon);
 
     QTreeWidget *m_tree;
     QTextEdit *m_labName;

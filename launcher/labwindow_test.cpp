@@ -83,8 +83,18 @@ TEST(LabWindowStart, OpensWithRootsCollapsedTodayAndTheCopyingText)
     EXPECT_EQ(window.tree()->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("soil"));
     EXPECT_FALSE(window.tree()->topLevelItem(0)->isExpanded());
     EXPECT_FALSE(window.tree()->topLevelItem(1)->isExpanded());
-    EXPECT_EQ(window.tree()->topLevelItem(0)->childCount(), 14); // 12 tests and the two groups
-    EXPECT_EQ(window.tree()->topLevelItem(1)->childCount(), 14);
+    auto keys = [](const QTreeWidgetItem *parent) {
+        QStringList out;
+        for (int i = 0; i < parent->childCount(); ++i)
+            out << parent->child(i)->data(0, Qt::UserRole).toString();
+        return out;
+    };
+    EXPECT_EQ(keys(window.tree()->topLevelItem(0)), QStringList({"wt", "gs", "si", "kz", "ps", "al", "pm", "cp", "cr",
+                                                                  "fd", "cs", "ds", "uc", "tx"}));
+    EXPECT_EQ(keys(window.tree()->topLevelItem(1)), QStringList({"ab", "cb", "tn", "ts", "rs", "wd", "ww", "tw", "bc",
+                                                                  "jw", "cc", "fc", "st", "bs"}));
+    EXPECT_EQ(keys(window.node("ps")), QStringList({"sv", "hm"}));
+    EXPECT_EQ(keys(window.node("tw")), QStringList({"lc", "pc"}));
     EXPECT_EQ(window.titleFrame()->title(), QString());
     EXPECT_EQ(window.dateBox()->date(), QDate::currentDate());
     EXPECT_EQ(window.dateBox()->displayFormat(), QStringLiteral("d MMMM yyyy"));

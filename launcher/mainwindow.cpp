@@ -114,13 +114,20 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Graventa V 1.0.0"));
     m_area->setBackground(QApplication::palette().color(QPalette::Dark));
     setCentralWidget(m_area);
+    // The brand list opens in its own size over the maximised laboratory window.
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     buildMenus();
     // Always maximised inside the frame: no title bar of its own, nor window buttons in the menu bar.
     m_labSub = m_area->addSubWindow(m_lab, Qt::FramelessWindowHint);
     m_labSub->setWindowTitle(m_lab->windowTitle());
     m_labSub->showMaximized();
+    // The laboratory window's activation runs when it becomes the active child after another one (or first).
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
-        if (w && w == m_labSub)
+        if (!w)
+            return;
+        const bool fromOther = m_lastActive != w;
+        m_lastActive = w;
+        if (w == m_labSub && fromOther)
             labActivated();
     });
     connect(m_lab, &LabListWindow::fileMenuRequested, this, [this](const QPoint &at) { m_fileMenu->popup(at); });
@@ -198,6 +205,7 @@ void MainWindow::showBrandList()
         m_brandSub->setWindowTitle(m_brands->windowTitle());
         connect(m_brands, &BrandListWindow::closed, m_brandSub, &QMdiSubWindow::close);
     }
+    m_brandSub->resize(m_brands->size() + QSize(12, 32));
     m_brandSub->showNormal();
     m_area->setActiveSubWindow(m_brandSub);
 }

@@ -67,6 +67,7 @@ private:
     LabListWindow *m_lab;
     QMdiSubWindow *m_labSub;
     QPointer<QMdiSubWindow> m_brandSub;
+    QPointer<QMdiSubWindow> m_lastActive;
     QPointer<BrandListWindow> m_brands;
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_contact;

@@ -29,8 +29,9 @@ void SplashWindow::finish()
         return;
     m_finished = true;
     m_timer.stop();
-    close();
+    // The main window opens before the splash closes, so the program never sees itself without a window.
     emit finished();
+    close();
 }
 
 void SplashWindow::keyPressEvent(QKeyEvent *event)

@@ -65,6 +65,9 @@ TEST(SupportFolders, ActivationCopiesMissingFoldersAndWarnsForThoseNoVolumeHolds
     EXPECT_EQ(boxes.last().icon, Messages::Icon::Critical);
     EXPECT_EQ(window.labName(), QString());
     EXPECT_EQ(window.pathText(), QDir::cleanPath(folder.sample()));
+    Database brands; // the brand list the test programs read now exists, with its table
+    ASSERT_TRUE(brands.open(folder.path() + "BrandList.mdb"));
+    EXPECT_TRUE(brands.hasTable("BrandList1"));
 }
 
 TEST(SupportFolders, NoSampleFolderAnywhereEndsTheLauncher)

@@ -164,10 +164,10 @@ VornashForm::VornashForm(QWidget *parent) : QMainWindow(parent)
                                    1455, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &VornashForm::CalculateShearTest);
     connect(m_graph, &QPushButton::clicked, this, &VornashForm::PlotShearGraphs);
-    connect(m_preview, &QPushButton::clicked, this, [this] {
-        Messages::show(this, QStringLiteral("Print Preview"), QStringLiteral("Printing is not available yet."),
-                       Messages::Icon::Information);
-    });
+    m_print = placeButton(buttons, QStringLiteral("cmdPrint"), QStringLiteral("Print Report"), 240, 1605, 1455, 375);
+    m_print->hide();
+    connect(m_preview, &QPushButton::clicked, this, &VornashForm::ShowPreview);
+    connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
 
     auto *bottom = placeFrame(central, QString(), 120, 7800, 11775, 615);
     m_status = new ProgramStatusBar(bottom);
@@ -320,6 +320,9 @@ void VornashForm::LayoutTestForm()
     m_envelope = FailureEnvelope{};
     m_graph->setEnabled(false);
     m_preview->setEnabled(false);
+    // A preview of the previous project must not stay open over the new one.
+    if (m_previewWindow)
+        m_previewWindow->close();
 
     ReadingsGrid &s = *m_sample;
     const int sampleWidth = s.width() * kTwipsPerPixel, sampleHeight = s.height() * kTwipsPerPixel;
@@ -502,6 +505,33 @@ bool VornashForm::SaveTestData()
         return false;
     }
     return true;
+}
+
+ShearReportData VornashForm::reportData() const
+{
+    ShearReportData d;
+    d.frame = shearPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
+    d.ringNumber = m_ringNumber->text();
+    d.ringConstant = m_ringConstant->text();
+    d.uu = m_uu->isChecked();
+    d.sample = tableFromGrid(*m_sample);
+    d.readings = tableFromGrid(*m_readings);
+    for (int g = 0; g < 3; ++g)
+        d.graphs[g] = m_graphs[g]->drawing();
+    d.cohesion = m_cohesion->text();
+    d.phi = m_phi->text();
+    return d;
+}
+
+void VornashForm::ShowPreview()
+{
+    ShowShearPreview(
+        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(false); }, this);
+}
+
+bool VornashForm::PrintReport(bool older)
+{
+    return PrintShearReport(this, reportData(), m_db, m_projectPath, older);
 }
 
 void VornashForm::ShowHelp()

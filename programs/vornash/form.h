@@ -5,6 +5,7 @@
 #include "frame/helpwindow.h"
 #include "platform/database.h"
 #include "programs/vornash/calculation.h"
+#include "programs/vornash/report.h"
 #include "programs/vornash/tables.h"
 
 #include <QMainWindow>
@@ -44,6 +45,13 @@ public:
     void ShowHelp();
     // The toolbar's button by its position: 1 help, 2 save, 3 nothing, 4 end.
     void ToolbarClick(int index);
+    // "Print Preview": opens the preview window on page 1, or brings it up when open.
+    void ShowPreview();
+    // Prints the whole report; the hidden "Print Report" button prints the older short headers and the brand again.
+    bool PrintReport(bool older = false);
+    // The boxes, grids, graphs and results the report pages read, as they stand now.
+    ShearReportData reportData() const;
+    PreviewWindow *previewWindow() const { return m_previewWindow; }
 
     // The form's state as the tables hold it.
     ShearTestData testData() const;
@@ -73,12 +81,13 @@ private:
     QRadioButton *m_uu = nullptr, *m_cu = nullptr;
     ReadingsGrid *m_sample = nullptr, *m_readings = nullptr;
     std::unique_ptr<GridCellEditor> m_sampleEditor, m_readingsEditor;
-    QPushButton *m_calculate = nullptr, *m_graph = nullptr, *m_preview = nullptr;
+    QPushButton *m_calculate = nullptr, *m_graph = nullptr, *m_preview = nullptr, *m_print = nullptr;
     std::array<PictureBox *, 3> m_graphs{}; // picGraph, picGraph2, picGraph4
     QLabel *m_equation = nullptr, *m_cohesion = nullptr, *m_phi = nullptr;
     ProjectFilePanel *m_files = nullptr;
     ProgramStatusBar *m_status = nullptr;
     QPointer<HelpWindow> m_help;
+    QPointer<PreviewWindow> m_previewWindow;
 };
 
 } // namespace gv

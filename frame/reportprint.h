@@ -1,0 +1,27 @@
+#pragma once
+// Printing a whole report as one document: the chosen brand read first, every page drawn by the program's routine,
+// and the document completed or dropped as a whole with a message box that says why.
+#include "frame/pageframe.h"
+#include "platform/database.h"
+#include "platform/printing.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace gv {
+
+// The PDF written beside the project when no printer is installed: its path with ".pdf" for ".mdb"
+// (`programName`.pdf in the program folder when no project is open).
+QString reportPdfFile(const QString &projectPath, const QString &programName);
+
+// Draws the whole report on the document's surface with the brand read for it.
+using ReportDocument = std::function<void(Surface &, const PageBrand &)>;
+
+// Prints `draw` to the default printer (else the PDF beside the project). A brand that cannot be drawn or a failing
+// printer aborts the document and a box titled "Print" says why; returns whether the document was completed.
+bool PrintReportDocument(QWidget *parent, Database &project, const QString &pdfPath, const ReportDocument &draw,
+                         PrintTo to = PrintTo::DefaultPrinter);
+
+} // namespace gv
