@@ -5,7 +5,7 @@
 #include "frame/formbuild.h"
 #include "frame/formload.h"
 #include "frame/generaldata.h"
-#include "frame/testtoolbar.h"
+#include "frame/testform.h"
 #include "frame/gridtable.h"
 #include "frame/picturebox.h"
 #include "frame/toolicons.h"
@@ -34,8 +34,6 @@ namespace gv {
 
 namespace {
 
-// The tab strip of the original pages took this much of each page's height.
-constexpr int kTabStrip = 300;
 const QList<int> kComputedColumns{kColStrain, kColArea, kColLoad, kColDeviator, kColHorizontal,
                                   kColVertical, kColRatio, kColP, kColQ};
 const QColor kComputedCell = bgr(0x00FFFFC0);
@@ -90,48 +88,35 @@ QLineEdit *placeResultBox(QWidget *parent, const QString &name, int x, int y, co
 
 } // namespace
 
-TriaxialForm::TriaxialForm(QWidget *parent) : QMainWindow(parent)
+namespace {
+TestFormSpec triaxialFormSpec()
 {
-    setObjectName(QStringLiteral("frmTriaxial"));
-    setWindowTitle(kTitle);
-    setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
-    auto *central = new QWidget(this);
-    setCentralWidget(central);
-    central->setMinimumSize(twipsRect(0, 0, 12015, 8535).size());
+    TestFormSpec spec;
+    spec.objectName = QStringLiteral("frmTriaxial");
+    spec.title = kTitle;
+    spec.filePattern = QStringLiteral("TRIAXIAL*.mdb");
+    spec.helpCode = QStringLiteral("S15");
+    spec.general.labelX[0] = 240, spec.general.labelX[1] = 6360, spec.general.labelX[2] = 9600;
+    spec.general.boxX[0] = 1320, spec.general.boxX[1] = 7320, spec.general.boxX[2] = 10560;
+    spec.general.boxWidth[2] = 855;
+    spec.tabs = QStringList{QStringLiteral("Data Monitor(No.1)"), QStringLiteral("Data Monitor(No.2)"),
+                            QStringLiteral("Data Monitor(No.3)"), QStringLiteral("Summary"),
+                            QStringLiteral("Mohr 's Circle"), QStringLiteral("Database of Files")};
+    return spec;
+}
+} // namespace
 
-    m_labName = new QLabel(central);
-    m_labName->setObjectName(QStringLiteral("txtLabName"));
-    m_labName->setGeometry(twipsRect(120, 120, 11775, 615));
-    m_labName->setAlignment(Qt::AlignCenter);
-    m_labName->setFont(makeFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    setColors(m_labName, bgr(0x00C0FFC0), bgr(0x00000080));
-
-    GeneralDataLayout layout;
-    layout.labelX[0] = 240, layout.labelX[1] = 6360, layout.labelX[2] = 9600;
-    layout.boxX[0] = 1320, layout.boxX[1] = 7320, layout.boxX[2] = 10560;
-    layout.boxWidth[2] = 855;
-    m_general = new GeneralDataPanel(layout, 120, 840, 11775, 1455, central);
-
-    m_tabs = new QTabWidget(central);
-    m_tabs->setObjectName(QStringLiteral("SSTData"));
-    m_tabs->setGeometry(twipsRect(120, 2400, 9735, 5415));
-    const QStringList tabs{QStringLiteral("Data Monitor(No.1)"), QStringLiteral("Data Monitor(No.2)"),
-                           QStringLiteral("Data Monitor(No.3)"), QStringLiteral("Summary"),
-                           QStringLiteral("Mohr 's Circle"), QStringLiteral("Database of Files")};
-    for (int t = 0; t < tabs.size(); ++t) {
-        auto *page = new QWidget;
-        m_tabs->addTab(page, tabs[t]);
-        if (t < 3)
-            buildSpecimenPage(t, page);
-    }
-    // The results pages and the file panel are built when first needed, so the form opens sooner.
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == 3 || page == 4)
+TriaxialForm::TriaxialForm(QWidget *parent) : TestForm(triaxialFormSpec(), parent)
+{
+    for (int t = 0; t < 3; ++t)
+        buildSpecimenPage(t, page(t));
+    // The results pages are built when first needed, so the form opens sooner.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 3 || index == 4)
             ensureResultPages();
-        else if (page == 5)
-            ensureFilePanel();
     });
 
+    QWidget *central = m_central;
     auto *buttons = new QWidget(central);
     buttons->setGeometry(twipsRect(9960, 5595, 1935, 2220));
     m_calculate = placeButton(buttons, QStringLiteral("cmdcalculate"), QStringLiteral("Calculate"), 240, 360, 1455, 375);
@@ -144,17 +129,6 @@ TriaxialForm::TriaxialForm(QWidget *parent) : QMainWindow(parent)
     connect(m_preview, &QPushButton::clicked, this, &TriaxialForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
 
-    m_status = new ProgramStatusBar(central);
-    m_status->setGeometry(twipsRect(120, 7800, 9735, 615));
-    auto *toolbar = new TestToolbar(120 + 9960, 7800 + 165, central);
-    connect(toolbar, &TestToolbar::buttonClicked, this, [this](int index) {
-        if (index == 1)
-            ShowHelp();
-        else if (index == 2)
-            SaveTestData();
-        else if (index == 4)
-            qApp->quit();
-    });
 }
 
 TriaxialForm::~TriaxialForm() = default;
@@ -241,17 +215,6 @@ void TriaxialForm::ensureResultPages()
     buildSummaryPage(m_tabs->widget(3));
     buildMohrPage(m_tabs->widget(4));
     clearGraphs();
-}
-
-void TriaxialForm::ensureFilePanel()
-{
-    if (m_files)
-        return;
-    m_files = new ProjectFilePanel(QStringLiteral("TRIAXIAL*.mdb"), m_tabs->widget(5));
-    m_files->setGeometry(0, 0, m_tabs->width() - 8, m_tabs->height() - kTabStrip / kTwipsPerPixel);
-    m_files->setOpenProject(m_projectPath);
-    m_files->show();
-    connect(m_files, &ProjectFilePanel::projectOpened, this, [this] { Form_Load(); });
 }
 
 void TriaxialForm::buildSummaryPage(QWidget *page)
@@ -354,27 +317,11 @@ void TriaxialForm::Form_Load()
     if (m_previewWindow)
         m_previewWindow->close();
     resetForm();
-    // Nothing of a previous project may stay: general data and parameters are cleared too.
-    m_general->clear();
-    m_labName->setText(kTitle);
+    // Nothing of a previous project may stay: parameters are cleared too.
     for (Specimen &s : m_specimens)
         for (QLineEdit *box : s.parameters)
             box->clear();
-    m_projectPath.clear();
-
-    const FormProject project = openFormProject(this, m_db, QStringLiteral("Database of Files"));
-    m_status->setDatabasePath(project.recentPath);
-    if (m_files)
-        m_files->setOpenProject(project.path);
-    if (!project.ok()) {
-        m_tabs->setCurrentIndex(5);
-        return;
-    }
-    m_projectPath = project.path;
-    if (project.head) {
-        m_labName->setText(project.head->value(QStringLiteral("project_LabName")) + QStringLiteral("\n") + kTitle);
-        showFormHeader(this, *m_general, *project.head);
-    }
+    if (openProject())
     showTestData();
 }
 
@@ -456,21 +403,12 @@ void TriaxialForm::GraphicClick()
 
 bool TriaxialForm::SaveTestData()
 {
-    if (!m_db.isOpen()) {
-        Messages::show(this, QStringLiteral("Can't update this file."), QStringLiteral("No project database is open."),
-                       Messages::Icon::Information);
-        return false;
-    }
     TriaxialTestData data;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
         data.parameters[j] = parametersOf(j);
         data.readings[j] = tableFromGrid(*m_specimens[j].grid);
     }
-    if (!gv::SaveTestData(m_db, m_general->generalData(), data)) {
-        Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
-        return false;
-    }
-    return true;
+    return runSave([&](Database &db) { return gv::SaveTestData(db, m_general->generalData(), data); });
 }
 
 TriaxialReportData TriaxialForm::reportData() const
@@ -503,14 +441,9 @@ bool TriaxialForm::PrintReport(bool brandBlock)
     return PrintTriaxialReport(this, reportData(), m_db, m_projectPath, brandBlock);
 }
 
-void TriaxialForm::ShowHelp()
-{
-    showHelpWindow(m_help, QStringLiteral("Help"), helpPagePath(ProgramFolder(), QStringLiteral("S15")), this);
-}
-
 void TriaxialForm::changeEvent(QEvent *event)
 {
-    QMainWindow::changeEvent(event);
+    TestForm::changeEvent(event);
     // Each time the form becomes the active window the focus goes to specimen 1's "Type of Test".
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         m_specimens[0].parameters[0]->setFocus();
@@ -529,7 +462,7 @@ bool TriaxialForm::eventFilter(QObject *watched, QEvent *event)
                     }
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return TestForm::eventFilter(watched, event);
 }
 
 } // namespace gv

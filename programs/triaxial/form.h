@@ -3,6 +3,7 @@
 // results, graphs, the project file panel and the toolbar.
 #include "frame/celleditor.h"
 #include "frame/helpwindow.h"
+#include "frame/testform.h"
 #include "frame/projectheader.h"
 #include "platform/database.h"
 #include "programs/triaxial/calculation.h"
@@ -28,22 +29,20 @@ class ProgramStatusBar;
 class ProjectFilePanel;
 class ReadingsGrid;
 
-class TriaxialForm : public QMainWindow {
+class TriaxialForm : public TestForm {
     Q_OBJECT
 public:
     explicit TriaxialForm(QWidget *parent = nullptr);
     ~TriaxialForm() override;
 
     // Resets the form and loads the project named in "FileRecent.txt"; safe to run again on a loaded form.
-    void Form_Load();
+    void Form_Load() override;
     // "Calculate": the computed columns of the three readings grids.
     void CalculateClick();
     // "Graphic": failure analysis, result boxes and the three graphs.
     void GraphicClick();
     // Toolbar save: general data, parameters and readings, as one transaction.
-    bool SaveTestData();
-    // Toolbar help: the program's help page.
-    void ShowHelp();
+    bool SaveTestData() override;
     // "Print Preview": opens the preview window on page 1, or brings it up when open.
     void ShowPreview();
     // Prints the whole report; the hidden "Print Report" button adds the brand name under each sheet's header.
@@ -52,9 +51,6 @@ public:
     TriaxialReportData reportData() const;
     PreviewWindow *previewWindow() const { return m_previewWindow; }
 
-    // The open project database (empty when none could be opened).
-    QString projectPath() const { return m_projectPath; }
-    Database &projectConnection() { return m_db; }
     const std::optional<TriaxialAnalysis> &analysis() const { return m_analysis; }
 
 protected:
@@ -74,28 +70,19 @@ private:
     void buildSummaryPage(QWidget *page);
     void buildMohrPage(QWidget *page);
     void ensureResultPages();
-    void ensureFilePanel();
     void resetForm();
     void showTestData();
     void clearGraphs();
     void showMessages(const QStringList &messages);
     TriaxialSpecimenParameters parametersOf(int j) const;
 
-    Database m_db;
-    QString m_projectPath;
     GridEntryFlags m_flags;
     std::array<Specimen, kTriaxialSpecimens> m_specimens;
     std::optional<TriaxialAnalysis> m_analysis;
 
-    QLabel *m_labName = nullptr;
-    GeneralDataPanel *m_general = nullptr;
-    QTabWidget *m_tabs = nullptr;
     QPushButton *m_calculate = nullptr, *m_graphic = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QLineEdit *m_a = nullptr, *m_alpha = nullptr, *m_c = nullptr, *m_phi = nullptr;
     std::array<PictureBox *, 3> m_graphs{}; // picGraph, picgraph2, picGraph4
-    ProjectFilePanel *m_files = nullptr;
-    ProgramStatusBar *m_status = nullptr;
-    QPointer<HelpWindow> m_help;
     QPointer<PreviewWindow> m_previewWindow;
 };
 

@@ -9,7 +9,7 @@
 #include "frame/gridtable.h"
 #include "frame/picturebox.h"
 #include "frame/statusbar.h"
-#include "frame/testtoolbar.h"
+#include "frame/testform.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
@@ -30,8 +30,6 @@ namespace gv {
 
 namespace {
 
-// The tab strip of the original panel took this much of each page's height.
-constexpr int kTabStrip = 300;
 const QColor kComputedCell(0xC0, 0xFF, 0xFF);
 const QColor kCaptionCell(0xE0, 0xE0, 0xE0);
 const QColor kBlue(0, 0, 255);
@@ -119,41 +117,27 @@ void fillReadings(ReadingsGrid &grid, const TextTable &readings)
 
 } // namespace
 
-VornashForm::VornashForm(QWidget *parent) : QMainWindow(parent)
+namespace {
+TestFormSpec vornashFormSpec()
 {
-    setObjectName(QStringLiteral("frmDirect"));
-    setWindowTitle(kTitle);
-    setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
-    auto *central = new QWidget(this);
-    setCentralWidget(central);
-    central->setMinimumSize(twipsRect(0, 0, 12015, 8535).size());
+    TestFormSpec spec;
+    spec.objectName = QStringLiteral("frmDirect");
+    spec.title = kTitle;
+    spec.filePattern = QStringLiteral("DIRECT*.mdb");
+    spec.helpCode = QStringLiteral("S13");
+    spec.tabs = QStringList{QStringLiteral("Specimen Data"), QStringLiteral("Penetration"),
+                            QStringLiteral("&Shear - Deformation"), QStringLiteral("Displacement"),
+                            QStringLiteral("Shear Parameter"), QStringLiteral("Database of Files")};
+    return spec;
+}
+} // namespace
 
-    m_labName = new QLabel(central);
-    m_labName->setObjectName(QStringLiteral("txtLabName"));
-    m_labName->setGeometry(twipsRect(120, 120, 11775, 615));
-    m_labName->setAlignment(Qt::AlignCenter);
-    m_labName->setAutoFillBackground(true);
-    m_labName->setFont(makeFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    setColors(m_labName, QColor(0xC0, 0xFF, 0xC0), QColor(0x80, 0, 0));
-
-    m_general = new GeneralDataPanel(GeneralDataLayout{}, 120, 840, 11775, 1455, central);
-
-    m_tabs = new QTabWidget(central);
-    m_tabs->setObjectName(QStringLiteral("SSTData"));
-    m_tabs->setGeometry(twipsRect(120, 2400, 9735, 5415));
-    const QStringList tabs{QStringLiteral("Specimen Data"), QStringLiteral("Penetration"),
-                           QStringLiteral("&Shear - Deformation"), QStringLiteral("Displacement"),
-                           QStringLiteral("Shear Parameter"), QStringLiteral("Database of Files")};
-    for (const QString &caption : tabs)
-        m_tabs->addTab(new QWidget, caption);
+VornashForm::VornashForm(QWidget *parent) : TestForm(vornashFormSpec(), parent)
+{
+    QWidget *central = m_central;
     buildSpecimenPage(m_tabs->widget(0));
     buildPenetrationPage(m_tabs->widget(1));
     buildGraphPages();
-    // The file panel is built when first needed, so the form opens sooner.
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == 5)
-            ensureFilePanel();
-    });
 
     auto *buttons = placeFrame(central, QString(), 9960, 5520, 1935, 2295);
     m_calculate = placeColoredButton(buttons, QStringLiteral("cmdCal"), QStringLiteral("Calculate"), 240, 480, 1455,
@@ -169,11 +153,6 @@ VornashForm::VornashForm(QWidget *parent) : QMainWindow(parent)
     connect(m_preview, &QPushButton::clicked, this, &VornashForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
 
-    auto *bottom = placeFrame(central, QString(), 120, 7800, 11775, 615);
-    m_status = new ProgramStatusBar(bottom);
-    m_status->setGeometry(twipsRect(120, 150, 9735, 375));
-    auto *toolbar = new TestToolbar(9960, 165, bottom);
-    connect(toolbar, &TestToolbar::buttonClicked, this, &VornashForm::ToolbarClick);
 }
 
 VornashForm::~VornashForm() = default;
@@ -299,17 +278,6 @@ void VornashForm::buildGraphPages()
                               kBlue);
 }
 
-void VornashForm::ensureFilePanel()
-{
-    if (m_files)
-        return;
-    m_files = new ProjectFilePanel(QStringLiteral("DIRECT*.mdb"), m_tabs->widget(5));
-    m_files->setGeometry(0, 0, m_tabs->width() - 8, m_tabs->height() - kTabStrip / kTwipsPerPixel);
-    m_files->setOpenProject(m_projectPath);
-    m_files->show();
-    connect(m_files, &ProjectFilePanel::projectOpened, this, [this] { Form_Load(); });
-}
-
 void VornashForm::LayoutTestForm()
 {
     // Graphs back to their frames, results empty, the graph and preview buttons off.
@@ -387,9 +355,7 @@ void VornashForm::Form_Load()
         m_readingsEditor->EndGridEntry();
     }
     LayoutTestForm();
-    // Nothing of a previous project may stay: general data, proving ring, type of test and values too.
-    m_general->clear();
-    m_labName->setText(kTitle);
+    // Nothing of a previous project may stay: proving ring, type of test and values too.
     m_ringNumber->clear();
     m_ringConstant->clear();
     for (QRadioButton *option : {m_uu, m_cu}) {
@@ -398,25 +364,13 @@ void VornashForm::Form_Load()
         option->setAutoExclusive(true);
     }
     fillSample(*m_sample, TextTable(kShearSampleRows, kShearSampleCols));
-    m_projectPath.clear();
     LoadTestData();
 }
 
 void VornashForm::LoadTestData()
 {
-    const FormProject project = openFormProject(this, m_db, QStringLiteral("Database of Files"));
-    m_status->setDatabasePath(project.recentPath);
-    if (m_files)
-        m_files->setOpenProject(project.path);
-    if (!project.ok()) {
-        m_tabs->setCurrentIndex(5);
+    if (!openProject())
         return;
-    }
-    m_projectPath = project.path;
-    if (project.head) {
-        m_labName->setText(project.head->value(QStringLiteral("project_LabName")) + QStringLiteral("\n") + kTitle);
-        showFormHeader(this, *m_general, *project.head);
-    }
     if (!EnsureShearTables(m_db))
         Messages::show(this, QStringLiteral("Warning"),
                        QStringLiteral("The tables of the test cannot be created. %1").arg(m_db.lastError()),
@@ -495,16 +449,8 @@ ShearTestData VornashForm::testData() const
 
 bool VornashForm::SaveTestData()
 {
-    if (!m_db.isOpen()) {
-        Messages::show(this, QStringLiteral("Can't update this file."), QStringLiteral("No project database is open."),
-                       Messages::Icon::Information);
-        return false;
-    }
-    if (!SaveShearTestData(m_db, m_general->generalData(), testData())) {
-        Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
-        return false;
-    }
-    return true;
+    const ShearTestData data = testData();
+    return runSave([&](Database &db) { return SaveShearTestData(db, m_general->generalData(), data); });
 }
 
 ShearReportData VornashForm::reportData() const
@@ -534,19 +480,5 @@ bool VornashForm::PrintReport(bool older)
     return PrintShearReport(this, reportData(), m_db, m_projectPath, older);
 }
 
-void VornashForm::ShowHelp()
-{
-    showHelpWindow(m_help, QStringLiteral("Help"), helpPagePath(ProgramFolder(), QStringLiteral("S13")), this);
-}
-
-void VornashForm::ToolbarClick(int index)
-{
-    if (index == 1)
-        ShowHelp();
-    else if (index == 2)
-        SaveTestData();
-    else if (index == 4)
-        QApplication::quit();
-}
 
 } // namespace gv

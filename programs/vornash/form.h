@@ -1,6 +1,7 @@
 #pragma once
 // The main form of the direct shear program: general data, proving ring and type of test, the sample-data
 // and readings grids with their floating editors, the three graphs, the project file panel and the toolbar.
+#include "frame/testform.h"
 #include "frame/celleditor.h"
 #include "frame/helpwindow.h"
 #include "platform/database.h"
@@ -27,24 +28,20 @@ class ProgramStatusBar;
 class ProjectFilePanel;
 class ReadingsGrid;
 
-class VornashForm : public QMainWindow {
+class VornashForm : public TestForm {
     Q_OBJECT
 public:
     explicit VornashForm(QWidget *parent = nullptr);
     ~VornashForm() override;
 
     // Resets the form and loads the project named in "FileRecent.txt"; safe to run again on a loaded form.
-    void Form_Load();
+    void Form_Load() override;
     // "Calculate": the computed cells of both grids; enables "Plot Graph".
     void CalculateShearTest();
     // "Plot Graph": the shear stress graph, the failure envelope and the displacement graph.
     void PlotShearGraphs();
     // Toolbar save: general data, proving ring, sample, specimens and readings, as one transaction.
-    bool SaveTestData();
-    // Toolbar help: the program's help page.
-    void ShowHelp();
-    // The toolbar's button by its position: 1 help, 2 save, 3 nothing, 4 end.
-    void ToolbarClick(int index);
+    bool SaveTestData() override;
     // "Print Preview": opens the preview window on page 1, or brings it up when open.
     void ShowPreview();
     // Prints the whole report; the hidden "Print Report" button prints the older short headers and the brand again.
@@ -56,27 +53,19 @@ public:
     // The form's state as the tables hold it.
     ShearTestData testData() const;
     const FailureEnvelope &envelope() const { return m_envelope; }
-    QString projectPath() const { return m_projectPath; }
-    Database &projectConnection() { return m_db; }
 
 private:
     void buildSpecimenPage(QWidget *page);
     void buildPenetrationPage(QWidget *page);
     void buildGraphPages();
-    void ensureFilePanel();
     void LayoutTestForm();
     void LoadTestData();
     void showTestData(const ShearTestData &data);
     void showMessages(const QStringList &messages);
 
-    Database m_db;
-    QString m_projectPath;
     GridEntryFlags m_flags;
     FailureEnvelope m_envelope;
 
-    QLabel *m_labName = nullptr;
-    GeneralDataPanel *m_general = nullptr;
-    QTabWidget *m_tabs = nullptr;
     QLineEdit *m_ringNumber = nullptr, *m_ringConstant = nullptr;
     QRadioButton *m_uu = nullptr, *m_cu = nullptr;
     ReadingsGrid *m_sample = nullptr, *m_readings = nullptr;
@@ -84,9 +73,6 @@ private:
     QPushButton *m_calculate = nullptr, *m_graph = nullptr, *m_preview = nullptr, *m_print = nullptr;
     std::array<PictureBox *, 3> m_graphs{}; // picGraph, picGraph2, picGraph4
     QLabel *m_equation = nullptr, *m_cohesion = nullptr, *m_phi = nullptr;
-    ProjectFilePanel *m_files = nullptr;
-    ProgramStatusBar *m_status = nullptr;
-    QPointer<HelpWindow> m_help;
     QPointer<PreviewWindow> m_previewWindow;
 };
 

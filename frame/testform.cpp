@@ -1,0 +1,121 @@
+#include "frame/testform.h"
+
+#include "frame/connections.h"
+#include "frame/filepanel.h"
+#include "frame/formbuild.h"
+#include "frame/formload.h"
+#include "frame/statusbar.h"
+#include "frame/testtoolbar.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace gv {
+
+TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(parent), m_spec(spec)
+{
+    setObjectName(spec.objectName);
+    setWindowTitle(spec.title);
+    setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
+    m_central = new QWidget(this);
+    setCentralWidget(m_central);
+    m_central->setMinimumSize(twipsRect(0, 0, 12015, 8535).size());
+
+    m_labName = new QLabel(m_central);
+    m_labName->setObjectName(QStringLiteral("txtLabName"));
+    m_labName->setGeometry(twipsRect(120, 120, 11775, 615));
+    m_labName->setAlignment(Qt::AlignCenter);
+    m_labName->setFont(makeFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    setColors(m_labName, bgr(0x00C0FFC0), bgr(0x00000080));
+
+    m_general = new GeneralDataPanel(spec.general, 120, 840, 11775, 1455, m_central);
+
+    m_tabs = new QTabWidget(m_central);
+    m_tabs->setObjectName(QStringLiteral("SSTData"));
+    m_tabs->setGeometry(twipsRect(120, 2400, 9735, 5415));
+    for (const QString &caption : spec.tabs)
+        m_tabs->addTab(new QWidget, caption);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == m_tabs->count() - 1)
+            ensureFilePanel();
+    });
+
+    QGroupBox *bottom = placeFrame(m_central, QString(), 120, 7800, 11775, 615);
+    m_status = new ProgramStatusBar(bottom);
+    m_status->setGeometry(twipsRect(120, 150, 9735, 375));
+    auto *toolbar = new TestToolbar(9960, 165, bottom);
+    connect(toolbar, &TestToolbar::buttonClicked, this, &TestForm::ToolbarClick);
+}
+
+TestForm::~TestForm() = default;
+
+QWidget *TestForm::page(int index) const { return m_tabs->widget(index); }
+
+void TestForm::ensureFilePanel()
+{
+    if (m_files)
+        return;
+    m_files = new ProjectFilePanel(m_spec.filePattern, page(m_tabs->count() - 1));
+    m_files->setGeometry(0, 0, m_tabs->width() - 8, m_tabs->height() - kTabStrip / kTwipsPerPixel);
+    m_files->setOpenProject(m_projectPath);
+    m_files->show();
+    connect(m_files, &ProjectFilePanel::projectOpened, this, [this] { Form_Load(); });
+}
+
+bool TestForm::openProject()
+{
+    m_general->clear();
+    m_labName->setText(m_spec.title);
+    m_projectPath.clear();
+    const FormProject project = openFormProject(this, m_db, m_spec.tabs.value(m_spec.tabs.size() - 1));
+    m_status->setDatabasePath(project.recentPath);
+    if (m_files)
+        m_files->setOpenProject(project.path);
+    if (!project.ok()) {
+        m_tabs->setCurrentIndex(m_tabs->count() - 1);
+        return false;
+    }
+    m_projectPath = project.path;
+    if (project.head) {
+        m_labName->setText(project.head->value(QStringLiteral("project_LabName")) + QStringLiteral("\n") +
+                           m_spec.title);
+        showFormHeader(this, *m_general, *project.head);
+    }
+    return true;
+}
+
+bool TestForm::runSave(const std::function<bool(Database &)> &save)
+{
+    const QString title = QStringLiteral("Can't update this file.");
+    if (!m_db.isOpen()) {
+        Messages::show(this, title, QStringLiteral("No project database is open."), Messages::Icon::Information);
+        return false;
+    }
+    if (!save(m_db)) {
+        Messages::show(this, title, m_db.lastError(), Messages::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+void TestForm::ToolbarClick(int index)
+{
+    if (index == 1)
+        ShowHelp();
+    else if (index == 2)
+        SaveTestData();
+    else if (index == 4)
+        QApplication::quit();
+}
+
+void TestForm::ShowHelp()
+{
+    showHelpWindow(m_help, QStringLiteral("Help"), helpPagePath(ProgramFolder(), m_spec.helpCode), this);
+}
+
+} // namespace gv

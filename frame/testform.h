@@ -1,0 +1,78 @@
+#pragma once
+// The main form every test program builds on: title box, "General Data" panel, the tab control whose last
+// page is the project file panel, the bottom bar with the status bar and the toolbar, the help window, and the
+// first half of the load (open the recent project, show its header).
+#include "frame/generaldata.h"
+#include "frame/helpwindow.h"
+#include "platform/database.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+class QLabel;
+class QTabWidget;
+
+namespace gv {
+
+class ProgramStatusBar;
+class ProjectFilePanel;
+
+// Places on tab pages are given as on the original pages, whose tab strip took this much of the height.
+inline constexpr int kTabStrip = 300;
+
+// What differs between the programs' main forms.
+struct TestFormSpec {
+    QString objectName;  // "frmTriaxial"
+    QString title;       // second line of the title box and the window caption
+    QString filePattern; // the project files of the test, "TRIAXIAL*.mdb"
+    QString helpCode;    // "S15"
+    GeneralDataLayout general;
+    QStringList tabs;    // page captions; the last page holds the project file panel
+};
+
+class TestForm : public QMainWindow {
+    Q_OBJECT
+public:
+    TestForm(const TestFormSpec &spec, QWidget *parent = nullptr);
+    ~TestForm() override;
+
+    // Resets the form and loads the project named in "FileRecent.txt"; safe to run again on a loaded form.
+    virtual void Form_Load() = 0;
+    // Writes the form's data into the project as one transaction; false (and a message) on failure.
+    virtual bool SaveTestData() = 0;
+    // The toolbar's button by its position: 1 help, 2 save, 3 nothing, 4 end the program.
+    void ToolbarClick(int index);
+    // The program's help page in the help window.
+    void ShowHelp();
+
+    // The open project database (empty when none could be opened).
+    QString projectPath() const { return m_projectPath; }
+    Database &projectConnection() { return m_db; }
+
+protected:
+    // The first half of every load: general data and title cleared, the recent project opened and its header
+    // shown. False when no project could be opened: the file panel's page is shown then.
+    bool openProject();
+    // Runs a save on the open project; a failure shows the engine's text under "Can't update this file.".
+    bool runSave(const std::function<bool(Database &)> &save);
+    // A page of the tab control, counted from 0.
+    QWidget *page(int index) const;
+
+    Database m_db;
+    QString m_projectPath;
+    QWidget *m_central = nullptr;
+    QLabel *m_labName = nullptr;
+    GeneralDataPanel *m_general = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    ProgramStatusBar *m_status = nullptr;
+    ProjectFilePanel *m_files = nullptr; // built when its page is first shown
+
+private:
+    void ensureFilePanel();
+    TestFormSpec m_spec;
+    QPointer<HelpWindow> m_help;
+};
+
+} // namespace gv
