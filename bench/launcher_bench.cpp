@@ -1,5 +1,6 @@
 // Creating a project in the launcher's laboratory window: "File" with a name, then "Save" of the header row,
 // through the real widgets, timed per project.
+#include "bench/timing.h"
 #include "frame/connections.h"
 #include "launcher/folderlists.h"
 #include "launcher/inputbox.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -27,23 +27,21 @@ int main(int argc, char **argv)
     window.nodeClick(QStringLiteral("soil"));
     window.nodeClick(QStringLiteral("wt"));
     const int runs = 50;
-    double total = 0, worst = 0;
+    gv::RunTimes times;
     for (int i = 0; i < runs; ++i) {
         gv::InputCapture input;
         input.queue(QStringLiteral("B%1").arg(i));
         window.box(QStringLiteral("txtProject"))->setText(QStringLiteral("Project %1").arg(i));
-        const auto start = std::chrono::steady_clock::now();
-        window.createProject();
-        window.saveHeader();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        total += ms;
-        worst = std::max(worst, ms);
+        times.add(gv::elapsedMs([&] {
+            window.createProject();
+            window.saveHeader();
+        }));
     }
     if (boxes.count() != 0 || window.fileList()->count() != runs) {
         std::printf("launcher_bench: a project was not created (%s)\n", qPrintable(boxes.last().text));
         return 1;
     }
     std::printf("creating a project in the launcher (File + Save): mean %.2f ms, worst %.2f ms over %d (target < 50 ms)\n",
-                total / runs, worst, runs);
+                times.mean(), times.worst, runs);
     return 0;
 }

@@ -1,9 +1,9 @@
 // Times creating a project database with its header and one program's seeded tables, then reading it back.
+#include "bench/timing.h"
 #include "frame/projectheader.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -35,6 +35,29 @@ bool seedTables(gv::Database &db)
     });
 }
 
+// Creates the project at path with its header and seeded tables, then reads it back; returns the table rows read
+// (-1 when a step failed).
+int createAndReadBack(const QString &path)
+{
+    if (!gv::createProjectDatabase(path, gv::HeadLayout::SoilHeadLayout).isEmpty())
+        return -1;
+    gv::Database db;
+    gv::HeaderBoxes boxes{QStringLiteral("S1"), QStringLiteral("B1"), QStringLiteral("ทดสอบ"),
+                          QStringLiteral("Project"), QStringLiteral("14/12/2026"), QStringLiteral("Clay"),
+                          QStringLiteral("Site"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("1.0")};
+    if (!db.open(path) || !gv::insertHeader(db, gv::HeadLayout::SoilHeadLayout, gv::headerFromBoxes(boxes)) ||
+        !seedTables(db))
+        return -1;
+    db.close();
+    gv::Database reader;
+    if (!reader.open(path) || !gv::readHeader(reader))
+        return -1;
+    int rows = 0;
+    for (const char *table : {"DATA", "TEST1", "TEST2", "TEST3"})
+        rows += reader.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QString::fromLatin1(table)))->size();
+    return rows;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -42,33 +65,15 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const int runs = 50;
-    double total = 0, worst = 0;
     int rowsRead = 0;
-    for (int i = 0; i < runs; ++i) {
-        const QString path = dir.filePath(QStringLiteral("TRIAXIAL_B%1.mdb").arg(i));
-        const auto start = std::chrono::steady_clock::now();
-        if (!gv::createProjectDatabase(path, gv::HeadLayout::SoilHeadLayout).isEmpty())
-            return 1;
-        gv::Database db;
-        gv::HeaderBoxes boxes{QStringLiteral("S1"), QStringLiteral("B1"), QStringLiteral("ทดสอบ"),
-                              QStringLiteral("Project"), QStringLiteral("14/12/2026"), QStringLiteral("Clay"),
-                              QStringLiteral("Site"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("1.0")};
-        if (!db.open(path) || !gv::insertHeader(db, gv::HeadLayout::SoilHeadLayout, gv::headerFromBoxes(boxes)) ||
-            !seedTables(db))
-            return 1;
-        db.close();
-        gv::Database reader;
-        if (!reader.open(path) || !gv::readHeader(reader))
-            return 1;
-        rowsRead = 1;
-        for (const char *table : {"DATA", "TEST1", "TEST2", "TEST3"})
-            rowsRead += reader.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QString::fromLatin1(table)))->size();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        total += ms;
-        worst = std::max(worst, ms);
-    }
+    const gv::RunTimes times = gv::timeRuns(runs, [&](int i) {
+        if (rowsRead >= 0)
+            rowsRead = createAndReadBack(dir.filePath(QStringLiteral("TRIAXIAL_B%1.mdb").arg(i)));
+    });
+    if (rowsRead < 0)
+        return 1;
     std::printf("project database: create + header + %d seeded rows + read back: mean %.2f ms, worst %.2f ms "
                 "over %d runs (target < 20 ms)\n",
-                rowsRead - 1, total / runs, worst, runs);
+                rowsRead, times.mean(), times.worst, runs);
     return 0;
 }

@@ -1,7 +1,7 @@
 // Times the spline tools on a curve of 100 points: second derivatives plus the table at the default step.
+#include "bench/timing.h"
 #include "tools/spline.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -26,14 +26,11 @@ int main()
     }
     const int rows = out.rows() - 1;
 
-    const auto start = std::chrono::steady_clock::now();
     bool ok = true;
-    for (int run = 0; run < kRuns; ++run) {
+    const double meanMicroseconds = 1000 * gv::meanMs(kRuns, [&] {
         ok = gv::computeSplineDerivatives(points, work).ok() && ok;
         ok = gv::interpolateSpline(points, work, u"0.005", out).ok() && ok;
-    }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    const double meanMicroseconds = std::chrono::duration<double, std::micro>(elapsed).count() / kRuns;
+    });
 
     std::printf("spline: %d points, %d table rows at step 0.005, %d runs\n", kPoints, rows, kRuns);
     std::printf("mean per run (derivatives + table): %.1f us (target under 1000 us)%s\n", meanMicroseconds,

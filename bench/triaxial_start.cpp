@@ -1,6 +1,6 @@
 // Start-up benchmark: the triaxial main form with its project loaded, shown once, then the process ends.
 // With "--make-fixture PATH" it first writes a 3 x 90 readings project and names it in FileRecent.txt.
-#include "bench/triaxial_fixture.h"
+#include "bench/fixtures.h"
 #include "programs/triaxial/form.h"
 
 #include <QApplication>

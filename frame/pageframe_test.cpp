@@ -2,7 +2,7 @@
 
 #include "frame/brands.h"
 #include "frame/projectheader.h"
-#include "platform/recorder.h"
+#include "frame/reporttesting.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -10,6 +10,8 @@
 
 namespace gv {
 namespace {
+
+using namespace reporttest;
 
 SoilPageFrame sampleFrame()
 {
@@ -20,49 +22,7 @@ SoilPageFrame sampleFrame()
             QStringLiteral("Database File is /data/TRIAXIAL_a.mdb"), g};
 }
 
-// The recorded text item with exactly this text.
-RecordedItem textItem(const RecordingSurface &s, const QString &text)
-{
-    for (const RecordedItem &item : s.texts())
-        if (item.text == text)
-            return item;
-    ADD_FAILURE() << "no text " << text.toStdString();
-    return {};
-}
-
-bool hasText(const RecordingSurface &s, const QString &text)
-{
-    for (const RecordedItem &item : s.texts())
-        if (item.text == text)
-            return true;
-    return false;
-}
-
-// Width of a text in the page font at a size, measured on a fresh surface.
-double widthAt(const QString &text, double size, bool bold = false)
-{
-    RecordingSurface m;
-    m.setFontName(QStringLiteral("DilleniaUPC"));
-    m.setFontSize(size);
-    m.setFontBold(bold);
-    return m.textWidth(text);
-}
-
-double heightAt(double size, bool bold = false)
-{
-    RecordingSurface m;
-    m.setFontName(QStringLiteral("DilleniaUPC"));
-    m.setFontSize(size);
-    m.setFontBold(bold);
-    return m.textHeight(QStringLiteral("n"));
-}
-
-PageBrand sampleBrand()
-{
-    QImage logo(40, 20, QImage::Format_RGB32);
-    logo.fill(Qt::blue);
-    return {QStringLiteral("lab.png"), QStringLiteral("  Geo Lab  "), logo};
-}
+PageBrand labBrand() { return sampleBrand(QStringLiteral("  Geo Lab  ")); }
 
 TEST(PageFrame, PrintedHeaderPlacesFooterTitlesAndGeneralData)
 {
@@ -134,8 +94,8 @@ TEST(PageFrame, PreviewDiffersOnlyInFooterCentringAndLogo)
     PageFrameOptions print = PageFrameOptions::forPrint(1);
     PageFrameOptions preview = PageFrameOptions::forPreview(2, picture.width());
     print.date = preview.date = QDate(2026, 1, 5);
-    DrawSoilPageHeader(paper, sampleFrame(), sampleBrand(), print);
-    DrawSoilPageHeader(picture, sampleFrame(), sampleBrand(), preview);
+    DrawSoilPageHeader(paper, sampleFrame(), labBrand(), print);
+    DrawSoilPageHeader(picture, sampleFrame(), labBrand(), preview);
 
     const RecordedItem page = textItem(picture, QStringLiteral("Page : 2"));
     EXPECT_DOUBLE_EQ(page.p1.y(), 16840 - 1400);
@@ -156,7 +116,7 @@ TEST(PageFrame, PreviewDiffersOnlyInFooterCentringAndLogo)
 TEST(PageFrame, BrandLogoAndNameOnlyWhenChosen)
 {
     RecordingSurface s;
-    DrawSoilPageHeader(s, sampleFrame(), sampleBrand(), PageFrameOptions::forPrint(1));
+    DrawSoilPageHeader(s, sampleFrame(), labBrand(), PageFrameOptions::forPrint(1));
     ASSERT_EQ(s.images().size(), 1u);
     EXPECT_EQ(s.images()[0].p1, QPointF(710, 1600));
     EXPECT_EQ(s.images()[0].p2, QPointF(1790, 2680));
@@ -168,11 +128,11 @@ TEST(PageFrame, BrandLogoAndNameOnlyWhenChosen)
     EXPECT_FALSE(s.font().bold);
 
     RecordingSurface blank;
-    PageBrand blanks = sampleBrand();
+    PageBrand blanks = labBrand();
     blanks.brandPath = QStringLiteral("    ");
     DrawSoilPageHeader(blank, sampleFrame(), blanks, PageFrameOptions::forPrint(1));
     EXPECT_TRUE(blank.images().empty());
-    EXPECT_FALSE(hasText(blank, QStringLiteral("Geo Lab")));
+    EXPECT_FALSE(findText(blank, QStringLiteral("Geo Lab")));
 }
 
 // A program folder with "BrandList.mdb", one logo and a project whose HEAD names a brand.

@@ -1,11 +1,13 @@
 #include "frame/pageframe.h"
 
-#include "platform/recorder.h"
+#include "frame/reporttesting.h"
 
 #include <gtest/gtest.h>
 
 namespace gv {
 namespace {
+
+using namespace reporttest;
 
 SoilPageFrame shearFrame()
 {
@@ -15,38 +17,7 @@ SoilPageFrame shearFrame()
             QStringLiteral("Database File is /data/DIRECT_a.mdb"), general};
 }
 
-std::optional<RecordedItem> findText(const RecordingSurface &s, const QString &text)
-{
-    for (const RecordedItem &item : s.texts())
-        if (item.text == text)
-            return item;
-    return std::nullopt;
-}
-
-double widthAt(const QString &text, double size, bool bold = false)
-{
-    RecordingSurface m;
-    m.setFontName(QStringLiteral("DilleniaUPC"));
-    m.setFontSize(size);
-    m.setFontBold(bold);
-    return m.textWidth(text);
-}
-
-double heightAt(double size, bool bold = false)
-{
-    RecordingSurface m;
-    m.setFontName(QStringLiteral("DilleniaUPC"));
-    m.setFontSize(size);
-    m.setFontBold(bold);
-    return m.textHeight(QStringLiteral("n"));
-}
-
-PageBrand brand()
-{
-    QImage logo(30, 30, QImage::Format_RGB32);
-    logo.fill(Qt::red);
-    return {QStringLiteral("lab.png"), QStringLiteral(" Geo Lab "), logo};
-}
+PageBrand brand() { return sampleBrand(QStringLiteral(" Geo Lab ")); }
 
 // The title box: the filled rectangle drawn first.
 RecordedItem titleBox(const RecordingSurface &s)

@@ -1,9 +1,7 @@
 #include "programs/triaxial/report.h"
 
-#include "frame/connections.h"
-#include "platform/messages.h"
+#include "frame/reportprint.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
 namespace gv {
@@ -216,20 +214,13 @@ void DrawSummaryPage(Surface &s, const TriaxialReportData &d, const PageBrand &b
 {
     const PageFrameOptions frame = frameOptions(s, opt);
     const double W = s.scaleWidth();
-    DrawPageTitleBlock(s, d.frame, frame);
 
-    // Brand: logo and name (centred by its 16-point bold width, printed at 14 bold).
-    if (brand.isSet()) {
-        DrawBrandLogo(s, brand, frame);
-        const QString name = brand.name.trimmed();
-        s.setCurrentY((opt.preview ? 11.5 : 10.5) * s.textWidth(QStringLiteral("D")));
-        s.setCurrentX((frame.centreWidth - s.textWidth(name)) / 2);
-        s.setFontBold(true);
-        s.setFontSize(14);
-        s.print(name);
-        s.setFontBold(false);
-        s.setFontSize(opt.preview ? 13 : 14);
-    }
+    // Short header; the brand name is centred by its 16-point bold width on the frame's centre and printed at 14 bold.
+    ShortHeaderBrand name = opt.preview ? ShortHeaderBrand::forPreview() : ShortHeaderBrand::forPrint();
+    name.trimmed = true;
+    name.centreWidth = frame.centreWidth;
+    name.sizeAfter = opt.preview ? 13 : 14;
+    DrawShortPageHeader(s, d.frame, brand, frame, name);
 
     // Results table: a head row and three value rows, in the font the brand left.
     s.setDrawWidth(2);
@@ -351,44 +342,12 @@ void DrawTriaxialReport(Surface &s, const TriaxialReportData &d, const PageBrand
     DrawSummaryPage(s, d, brand, opt);
 }
 
-QString reportPdfPath(const QString &projectPath)
-{
-    const QFileInfo info(projectPath);
-    if (projectPath.isEmpty())
-        return withTrailingSlash(ProgramFolder()) + QStringLiteral("Triaxial.pdf");
-    return info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral(".pdf");
-}
-
 bool PrintTriaxialReport(QWidget *parent, const TriaxialReportData &d, Database &project,
                          const QString &projectPath, bool brandBlock, PrintTo to)
 {
-    const QString title = QStringLiteral("Print");
-    Database brands;
-    const BrandLookup brand = lookupPageBrand(project, brands, withTrailingSlash(ProgramFolder()), true);
-    if (!brand.ok()) {
-        Messages::show(parent, title, QStringLiteral("The report was not printed: ") + brand.error,
-                       Messages::Icon::Critical);
-        return false;
-    }
-    PrintJob job(reportPdfPath(projectPath), to);
-    Surface &s = job.surface();
-    DrawTriaxialReport(s, d, brand.brand, brandBlock);
-    if (!s.ok()) {
-        const QString error = s.lastError();
-        s.abortDoc();
-        Messages::show(parent, title, QStringLiteral("The report was not printed: ") + error, Messages::Icon::Critical);
-        return false;
-    }
-    if (!s.endDoc()) {
-        Messages::show(parent, title, QStringLiteral("The report was not printed: ") + job.errorText(),
-                       Messages::Icon::Critical);
-        return false;
-    }
-    if (!job.toPrinter())
-        Messages::show(parent, title,
-                       QStringLiteral("No printer is installed. The report was written to \"%1\".").arg(job.destination()),
-                       Messages::Icon::Information);
-    return true;
+    return PrintReportDocument(
+        parent, project, reportPdfFile(projectPath, QStringLiteral("Triaxial")),
+        [&](Surface &s, const PageBrand &brand) { DrawTriaxialReport(s, d, brand, brandBlock); }, to);
 }
 
 QList<PreviewButton> triaxialPreviewButtons()

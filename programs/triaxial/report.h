@@ -53,11 +53,8 @@ void DrawSummaryPage(Surface &s, const TriaxialReportData &d, const PageBrand &b
 void DrawTriaxialReport(Surface &s, const TriaxialReportData &d, const PageBrand &brand, bool brandBlock = false,
                         const QDate &date = QDate::currentDate());
 
-// The PDF written beside the project when no printer is installed: its path with ".pdf" for ".mdb".
-QString reportPdfPath(const QString &projectPath);
-
-// Prints the report to the default printer (else the PDF beside the project). A brand that cannot be drawn or a
-// failing printer aborts the document and a message box says why; returns whether the document was completed.
+// Prints the report through PrintReportDocument: the default printer, else the PDF of reportPdfFile(projectPath,
+// "Triaxial"); a brand that cannot be drawn or a failing printer aborts it with a box; returns whether it completed.
 bool PrintTriaxialReport(QWidget *parent, const TriaxialReportData &d, Database &project,
                          const QString &projectPath, bool brandBlock = false, PrintTo to = PrintTo::DefaultPrinter);
 

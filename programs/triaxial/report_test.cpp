@@ -1,39 +1,18 @@
 #include "programs/triaxial/report.h"
 
 #include "frame/brands.h"
-#include "frame/connections.h"
-#include "frame/projectheader.h"
+#include "frame/reporttesting.h"
 #include "platform/messages.h"
-#include "platform/recorder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace gv {
 namespace {
 
-double heightAt(double size, bool bold = false)
-{
-    RecordingSurface m;
-    m.setFontName(QStringLiteral("DilleniaUPC"));
-    m.setFontSize(size);
-    m.setFontBold(bold);
-    return m.textHeight(QStringLiteral("n"));
-}
-
-double widthAt(const QString &text, double size, bool bold = false)
-{
-    RecordingSurface m;
-    m.setFontName(QStringLiteral("DilleniaUPC"));
-    m.setFontSize(size);
-    m.setFontBold(bold);
-    return m.textWidth(text);
-}
+using namespace reporttest;
 
 // Three specimens with the given grid row counts; cell (i, 0) of specimen j reads "s<j>r<i>".
 TriaxialReportData reportData(std::array<int, 3> rows)
@@ -57,29 +36,6 @@ TriaxialReportData reportData(std::array<int, 3> rows)
     d.c = QStringLiteral("3.33");
     d.phi = QStringLiteral("44.44");
     return d;
-}
-
-std::optional<RecordedItem> findText(const RecordingSurface &s, const QString &text, int page = 0)
-{
-    for (const RecordedItem &t : s.texts())
-        if (t.text == text && (page == 0 || t.page == page))
-            return t;
-    return std::nullopt;
-}
-
-int countText(const RecordingSurface &s, const QString &text, int page)
-{
-    int n = 0;
-    for (const RecordedItem &t : s.texts())
-        n += t.text == text && t.page == page;
-    return n;
-}
-
-PageBrand sampleBrand()
-{
-    QImage logo(10, 10, QImage::Format_RGB32);
-    logo.fill(Qt::blue);
-    return {QStringLiteral("geo.png"), QStringLiteral("Geo Lab "), logo};
 }
 
 TEST(TriaxialReport, SheetsPerSpecimenForTheGridSizes)
@@ -302,15 +258,7 @@ TEST(TriaxialReport, PreviewPagesShowTheirOwnNumbersAndTheFirstSheetOnly)
 // A project with hand-checked readings printed to PDF and read back with pdftotext.
 TEST(TriaxialReport, PdfCarriesTheComputedValuesOnTheirPages)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.path() + u'/';
-    const QString previous = ProgramFolder();
-    setProgramFolder(folder);
-    const QString path = folder + QStringLiteral("TRIAXIAL_pdf.mdb");
-    ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
-    Database project;
-    ASSERT_TRUE(project.open(path));
-    ASSERT_TRUE(insertHeader(project, HeadLayout::SoilHeadLayout, headerFromBoxes({})));
+    ReportProject f(QStringLiteral("TRIAXIAL_pdf.mdb"));
 
     // Diameter 3.8 cm, height 7.6 cm, ring 0.35 kg/div; deformation 100 x 0.01 mm and readings 40, 80, 120 div:
     // strain 1.00 mm / 76 mm = 1.32 %; area (22/7) x 3.8^2 / 4 / (1 - 0.0132) = 11.50 cm^2;
@@ -339,20 +287,13 @@ TEST(TriaxialReport, PdfCarriesTheComputedValuesOnTheirPages)
     d.phi = d.analysis->phiText;
 
     MessageCapture messages;
-    ASSERT_TRUE(PrintTriaxialReport(nullptr, d, project, path, false, PrintTo::Pdf));
-    const QString pdf = folder + QStringLiteral("TRIAXIAL_pdf.pdf");
+    ASSERT_TRUE(PrintTriaxialReport(nullptr, d, f.project, f.path, false, PrintTo::Pdf));
+    const QString pdf = f.folder + QStringLiteral("TRIAXIAL_pdf.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().text.contains(pdf));
 
-    auto pageText = [&](int page) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                              QString::number(page), pdf, QStringLiteral("-")});
-        p.waitForFinished(20000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    };
-    const QString page1 = pageText(1), page2 = pageText(2), page4 = pageText(4);
+    const QString page1 = pdfPageText(pdf, 1), page2 = pdfPageText(pdf, 2), page4 = pdfPageText(pdf, 4);
     for (const char *v : {"1.32", "11.50", "14.000", "12.17", "22.17", "Data Monitor No.1", "Page : 1"})
         EXPECT_TRUE(page1.contains(QString::fromLatin1(v))) << v;
     for (const char *v : {"28.00", "24.35", "Data Monitor No.2"})
@@ -361,20 +302,14 @@ TEST(TriaxialReport, PdfCarriesTheComputedValuesOnTheirPages)
     for (const char *v : {"12.17", "24.35", "36.52", "Page : 4", "Mohr 's Circle Method"})
         EXPECT_TRUE(page4.contains(QString::fromLatin1(v))) << v;
     EXPECT_TRUE(page4.contains(d.c));
-    setProgramFolder(previous);
 }
 
 TEST(TriaxialReport, ABrandThatCannotBeDrawnAbortsThePrintout)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.path() + u'/';
-    const QString previous = ProgramFolder();
-    setProgramFolder(folder);
-    const QString path = folder + QStringLiteral("TRIAXIAL_bad.mdb");
-    ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
-    Database project;
-    ASSERT_TRUE(project.open(path));
-    ASSERT_TRUE(insertHeader(project, HeadLayout::SoilHeadLayout, headerFromBoxes({})));
+    ReportProject f(QStringLiteral("TRIAXIAL_bad.mdb"));
+    const QString &folder = f.folder;
+    Database &project = f.project;
+    const QString &path = f.path;
     ASSERT_TRUE(storeBrand(project, QStringLiteral("gone.png")));
 
     MessageCapture messages;
@@ -394,7 +329,6 @@ TEST(TriaxialReport, ABrandThatCannotBeDrawnAbortsThePrintout)
     ASSERT_EQ(messages.count(), 3);
     EXPECT_EQ(messages.last().icon, Messages::Icon::Critical);
     EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("The report was not printed")));
-    setProgramFolder(previous);
 }
 
 } // namespace
@@ -405,14 +339,8 @@ namespace {
 
 TEST(TriaxialPreview, ToolbarKeysChooseThePageOrPrintOrClose)
 {
-    QTemporaryDir dir;
-    const QString previous = ProgramFolder();
-    setProgramFolder(dir.path() + u'/');
-    const QString path = dir.path() + QStringLiteral("/TRIAXIAL_v.mdb");
-    ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
-    Database project;
-    ASSERT_TRUE(project.open(path));
-    ASSERT_TRUE(insertHeader(project, HeadLayout::SoilHeadLayout, headerFromBoxes({})));
+    ReportProject f(QStringLiteral("TRIAXIAL_v.mdb"));
+    Database &project = f.project;
 
     int reads = 0, prints = 0;
     const TriaxialReportData data = reportData({40, 3, 3});
@@ -446,7 +374,6 @@ TEST(TriaxialPreview, ToolbarKeysChooseThePageOrPrintOrClose)
     emit w->buttonClicked(QStringLiteral("mn4"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
-    setProgramFolder(previous);
 }
 
 } // namespace

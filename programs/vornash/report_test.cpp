@@ -2,11 +2,9 @@
 // pages, the printed PDF read back with pdftotext, and the preview's small toolbar through the main form.
 #include "programs/vornash/report.h"
 
-#include "frame/connections.h"
-#include "frame/projectheader.h"
+#include "frame/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
-#include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/vornash/form.h"
 #include "programs/vornash/graphs.h"
@@ -15,7 +13,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -24,45 +21,7 @@
 namespace gv {
 namespace {
 
-double heightAt(double size, bool bold = false)
-{
-    RecordingSurface m;
-    m.setFontName(QStringLiteral("DilleniaUPC"));
-    m.setFontSize(size);
-    m.setFontBold(bold);
-    return m.textHeight(QStringLiteral("n"));
-}
-
-double widthAt(const QString &text, double size, bool bold = false)
-{
-    RecordingSurface m;
-    m.setFontName(QStringLiteral("DilleniaUPC"));
-    m.setFontSize(size);
-    m.setFontBold(bold);
-    return m.textWidth(text);
-}
-
-std::vector<RecordedItem> findTexts(const RecordingSurface &s, const QString &text, int page = 0)
-{
-    std::vector<RecordedItem> found;
-    for (const RecordedItem &t : s.texts())
-        if (t.text == text && (page == 0 || t.page == page))
-            found.push_back(t);
-    return found;
-}
-
-std::optional<RecordedItem> findText(const RecordingSurface &s, const QString &text, int page = 0)
-{
-    const auto found = findTexts(s, text, page);
-    return found.empty() ? std::nullopt : std::optional<RecordedItem>(found.front());
-}
-
-PageBrand sampleBrand()
-{
-    QImage logo(10, 10, QImage::Format_RGB32);
-    logo.fill(Qt::blue);
-    return {QStringLiteral("geo.png"), QStringLiteral("Geo Lab "), logo};
-}
+using namespace reporttest;
 
 // A report whose readings grid ends at row `lastRow`; cell (r, 0) reads "h<r>", cell (r, 12) "e<r>".
 ShearReportData reportData(int lastRow)
@@ -334,15 +293,7 @@ TEST(ShearReport, PreviewPageOneShowsTheFirstSixteenReadingsAtThirteenPoint)
 // (2.8 - 0.5 x 3.5) / 3 = 0.350: cohesion 0.350 ksc, friction angle atan 0.5 = 26.565 degrees.
 TEST(ShearReport, PrintedResultsPageCarriesTheHandCalculatedEnvelope)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.path() + u'/';
-    const QString previous = ProgramFolder();
-    setProgramFolder(folder);
-    const QString path = folder + QStringLiteral("DIRECT_pdf.mdb");
-    ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
-    Database project;
-    ASSERT_TRUE(project.open(path));
-    ASSERT_TRUE(insertHeader(project, HeadLayout::SoilHeadLayout, headerFromBoxes({})));
+    ReportProject f(QStringLiteral("DIRECT_pdf.mdb"));
 
     ShearReportData d = reportData(20); // one continuation page: the results page is page 4
     const char *sigma[3] = {"0.50", "1.00", "2.00"}, *water[3] = {"18.20", "19.40", "20.60"};
@@ -359,20 +310,15 @@ TEST(ShearReport, PrintedResultsPageCarriesTheHandCalculatedEnvelope)
     d.graphs[2] = [e](Surface &s, const QRectF &target) { DrawEnvelopeGraph(s, target, e); };
 
     MessageCapture messages;
-    ASSERT_TRUE(PrintShearReport(nullptr, d, project, path, false, PrintTo::Pdf));
-    const QString pdf = folder + QStringLiteral("DIRECT_pdf.pdf");
+    ASSERT_TRUE(PrintShearReport(nullptr, d, f.project, f.path, false, PrintTo::Pdf));
+    const QString pdf = f.folder + QStringLiteral("DIRECT_pdf.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("4"),
-                                          QStringLiteral("-l"), QStringLiteral("4"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QString page = QString::fromUtf8(p.readAllStandardOutput());
+    const QString page = pdfPageText(pdf, 4, true);
     for (const char *v : {"Result Data", "Page : 4", "Conhesion = 0.350 ksc", "Internal Friction Angle = 26.565 degree",
                           "0.6", "0.85", "1.35", "0.50", "18.20", "20.60"})
         EXPECT_TRUE(page.simplified().contains(QString::fromLatin1(v))) << v << "\n" << page.toStdString();
     // The specimen rows read across: number, water content, normal stress, maximum shear stress.
     EXPECT_TRUE(page.simplified().contains(QStringLiteral("2 19.40 1.00 0.85"))) << page.toStdString();
-    setProgramFolder(previous);
 }
 
 // The form's preview window: the small toolbar switches pages, prints without closing, and closes.

@@ -1,21 +1,15 @@
-#pragma once
-// A triaxial project of three specimens with 90 readings each, for the benchmarks.
-#include "frame/connections.h"
-#include "frame/projectheader.h"
+// The triaxial benchmark project (apart from the direct shear one: the two programs' column names overlap).
+#include "bench/fixtures.h"
 #include "programs/triaxial/tables.h"
 
 #include <cmath>
 
 namespace gv {
 
-// Creates the project at path (replacing nothing: it must not exist) and names it in FileRecent.txt.
-inline bool makeTriaxialFixture(const QString &programFolder, const QString &path)
+bool makeTriaxialFixture(const QString &programFolder, const QString &path)
 {
-    if (!createProjectDatabase(path, HeadLayout::SoilHeadLayout).isEmpty())
-        return false;
     Database db;
-    if (!db.open(path) || !insertHeader(db, HeadLayout::SoilHeadLayout, headerFromBoxes({})) ||
-        !EnsureTriaxialTables(db))
+    if (!benchdetail::createFixtureProject(db, path, EnsureTriaxialTables))
         return false;
     TriaxialTestData data;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
@@ -30,9 +24,8 @@ inline bool makeTriaxialFixture(const QString &programFolder, const QString &pat
             data.readings[j].setCell(r, kColPorePressure, QString::number(r * 0.02));
         }
     }
-    ProjectHeaderRecord general;
-    general.setValue(QStringLiteral("project_date"), QStringLiteral("14/12/2026"));
-    return SaveTestData(db, general, data) && writeRecentProject(withTrailingSlash(programFolder), path).isEmpty();
+    return SaveTestData(db, benchdetail::fixtureGeneralData(), data) &&
+           writeRecentProject(withTrailingSlash(programFolder), path).isEmpty();
 }
 
 } // namespace gv
