@@ -43,6 +43,11 @@ struct PageBrand {
     bool isSet() const { return !brandPath.trimmed().isEmpty(); }
 };
 
+// The brand name printed once more, bold 16 point, 6.8 lines down, centred on 11520 by its trimmed width
+// (the hidden "Print Report" button's layout); nothing when no brand is set. Ends in 14 point regular.
+void DrawRepeatedBrandName(Surface &s, const PageBrand &brand);
+
+
 // Where a printed and a previewed frame differ.
 struct PageFrameOptions {
     double footerOffset = 1000;            // footer line at Height minus this

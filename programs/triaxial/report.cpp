@@ -50,20 +50,6 @@ double rightEdge(const Surface &s) { return s.scaleWidth() - 500; }
 double columnWidth(const Surface &s) { return (rightEdge(s) - kLeftEdge) / 13; }
 double lineHeight(const Surface &s) { return s.textHeight(QStringLiteral("n")); }
 
-// The brand name again, bold 16 point, under the header of a specimen's first sheet.
-void drawBrandBlock(Surface &s, const PageBrand &brand)
-{
-    if (!brand.isSet())
-        return;
-    s.setCurrentY(6.8 * lineHeight(s));
-    s.setCurrentX((11520 - s.textWidth(brand.name.trimmed())) / 2);
-    s.setFontBold(true);
-    s.setFontSize(16);
-    s.print(brand.name);
-    s.setFontBold(false);
-    s.setFontSize(14);
-}
-
 // Parameter block, caption, table frame and column head; returns the block's bottom (plain 13-point lines).
 double drawSheetBody(Surface &s, const TriaxialReportData &d, int j, bool continuation)
 {
@@ -181,7 +167,7 @@ void DrawSpecimenPage(Surface &s, const TriaxialReportData &d, int specimen, con
     const int j = specimen - 1;
     DrawSoilPageHeader(s, d.frame, brand, frameOptions(s, opt));
     if (opt.brandBlock && !opt.preview)
-        drawBrandBlock(s, brand);
+        DrawRepeatedBrandName(s, brand);
     double blockBottom = drawSheetBody(s, d, j, false);
 
     const TextTable &grid = d.readings[j];

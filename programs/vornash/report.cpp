@@ -82,13 +82,7 @@ void drawBrandRepeat(Surface &s, const PageBrand &brand)
     if (!brand.isSet())
         return;
     DrawBrandLogo(s, brand, PageFrameOptions::forPrint(s.page()));
-    s.setCurrentY(lineHeight(s) * 6.8);
-    s.setCurrentX((11520 - s.textWidth(brand.name.trimmed())) / 2);
-    s.setFontBold(true);
-    s.setFontSize(16);
-    s.print(brand.name);
-    s.setFontBold(false);
-    s.setFontSize(14);
+    DrawRepeatedBrandName(s, brand);
 }
 
 // A text centred in the band x..x+w by its own width.
