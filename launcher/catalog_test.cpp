@@ -84,10 +84,11 @@ TEST(Catalog, ProgramFolderHasEveryPictureAndHelpPage)
     for (const TestEntry &t : testCatalog()) {
         const QImage picture(picturePath(folder, t.picture));
         EXPECT_FALSE(picture.isNull()) << t.picture.toStdString();
-        if (t.delivered)
+        if (t.delivered) {
             EXPECT_TRUE(QFileInfo(folder + QStringLiteral("TextEdition/%1HelpText/%1HelpTextInput.htm").arg(helpCode(t)))
                             .isFile())
                 << helpCode(t).toStdString();
+        }
     }
     EXPECT_TRUE(QFileInfo(folder + "TextEdition/contactus.htm").isFile());
     EXPECT_TRUE(QFileInfo(folder + "BrandList").isDir());
