@@ -5,6 +5,8 @@
 #include "frame/projectheader.h"
 #include "platform/messages.h"
 
+#include "frame/reporttesting.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,21 +15,12 @@ namespace gv {
 namespace {
 
 // A program folder with brands and logos, and a project whose page routine prints the brand name it gets.
-struct PreviewFixture {
-    QTemporaryDir dir;
-    QString folder = dir.path() + u'/';
-    QString previous = ProgramFolder();
-    Database project;
+struct PreviewFixture : reporttest::ReportProject {
     QStringList drawnBrands;
     int drawn = 0;
 
-    explicit PreviewFixture(bool withBrands = true)
+    explicit PreviewFixture(bool withBrands = true) : ReportProject(QStringLiteral("TRIAXIAL_p.mdb"))
     {
-        setProgramFolder(folder);
-        const QString path = folder + QStringLiteral("TRIAXIAL_p.mdb");
-        EXPECT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
-        EXPECT_TRUE(project.open(path));
-        EXPECT_TRUE(insertHeader(project, HeadLayout::SoilHeadLayout, headerFromBoxes({})));
         if (!withBrands)
             return;
         EXPECT_TRUE(QDir(folder).mkdir(QStringLiteral("BrandList")));
@@ -42,7 +35,6 @@ struct PreviewFixture {
                                  {{"1", "Geo Lab", "geo.png"}, {"2", "Lost Logo", "lost.png"},
                                   {"3", "O'Brien Lab", "obrien.png"}}));
     }
-    ~PreviewFixture() { setProgramFolder(previous); }
 
     std::unique_ptr<PreviewWindow> window(const PageMetrics &page = a4PageMetrics())
     {

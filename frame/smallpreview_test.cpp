@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include "frame/reporttesting.h"
+
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -19,23 +21,11 @@ namespace gv {
 namespace {
 
 // A program folder with a project; each page routine prints its own name so the shown page can be told.
-struct SmallPreviewFixture {
-    QTemporaryDir dir;
-    QString folder = dir.path() + u'/';
-    QString previous = ProgramFolder();
-    QString path = folder + QStringLiteral("DIRECT_p.mdb");
-    Database project;
+struct SmallPreviewFixture : reporttest::ReportProject {
     QStringList drawn;
     int prints = 0;
 
-    SmallPreviewFixture()
-    {
-        setProgramFolder(folder);
-        EXPECT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
-        EXPECT_TRUE(project.open(path));
-        EXPECT_TRUE(insertHeader(project, HeadLayout::SoilHeadLayout, headerFromBoxes({})));
-    }
-    ~SmallPreviewFixture() { setProgramFolder(previous); }
+    SmallPreviewFixture() : ReportProject(QStringLiteral("DIRECT_p.mdb")) {}
 
     PreviewWindow::PageRoutine page(const QString &name)
     {

@@ -2,10 +2,12 @@
 // The main form every test program builds on: title box, "General Data" panel, the tab control whose last
 // page is the project file panel, the bottom bar with the status bar and the toolbar, the help window, and the
 // first half of the load (open the recent project, show its header).
+#include "frame/connections.h"
 #include "frame/generaldata.h"
 #include "frame/helpwindow.h"
 #include "platform/database.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -74,5 +76,16 @@ private:
     TestFormSpec m_spec;
     QPointer<HelpWindow> m_help;
 };
+
+// The main of a test program: its main form loaded from "FileRecent.txt" and shown maximised.
+template <typename Form> int runTestProgram(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    setProgramFolder(QCoreApplication::applicationDirPath());
+    Form form;
+    form.Form_Load();
+    form.showMaximized();
+    return app.exec();
+}
 
 } // namespace gv

@@ -524,12 +524,7 @@ void LabListWindow::saveHeader()
              Messages::Icon::Information);
         return;
     }
-    const HeaderBoxes boxes{box(QStringLiteral("txtSample"))->text(), box(QStringLiteral("txtBoring"))->text(),
-                            labName(),
-                            box(QStringLiteral("txtProject"))->text(), storedDate(m_date->date()),
-                            box(QStringLiteral("txtSoil"))->text(),    box(QStringLiteral("txtLocation"))->text(),
-                            box(QStringLiteral("txtTest"))->text(),    box(QStringLiteral("txtCheck"))->text(),
-                            box(QStringLiteral("txtDepth"))->text()};
+    const HeaderBoxes boxes = headerBoxes();
     if (!insertHeader(db, test->layout, headerFromBoxes(boxes))) {
         warn(db.lastError(), Messages::Icon::Critical);
         return;
@@ -538,6 +533,16 @@ void LabListWindow::saveHeader()
     m_files->refresh();
     m_createdPath.clear();
     button(QStringLiteral("cmdSave"))->setEnabled(false);
+}
+
+HeaderBoxes LabListWindow::headerBoxes() const
+{
+    return {box(QStringLiteral("txtSample"))->text(), box(QStringLiteral("txtBoring"))->text(),
+            labName(),
+            box(QStringLiteral("txtProject"))->text(), storedDate(m_date->date()),
+            box(QStringLiteral("txtSoil"))->text(),    box(QStringLiteral("txtLocation"))->text(),
+            box(QStringLiteral("txtTest"))->text(),    box(QStringLiteral("txtCheck"))->text(),
+            box(QStringLiteral("txtDepth"))->text()};
 }
 
 void LabListWindow::editHeader()
@@ -551,12 +556,7 @@ void LabListWindow::editHeader()
     const HeadLayout layout = !soilOpen()               ? HeadLayout::MaterialHeadLayout
                               : labName() == si->thaiName ? HeadLayout::InvestigationHeadLayout
                                                           : HeadLayout::SoilHeadLayout;
-    const HeaderBoxes boxes{box(QStringLiteral("txtSample"))->text(), box(QStringLiteral("txtBoring"))->text(),
-                            labName(),
-                            box(QStringLiteral("txtProject"))->text(), storedDate(m_date->date()),
-                            box(QStringLiteral("txtSoil"))->text(),    box(QStringLiteral("txtLocation"))->text(),
-                            box(QStringLiteral("txtTest"))->text(),    box(QStringLiteral("txtCheck"))->text(),
-                            box(QStringLiteral("txtDepth"))->text()};
+    const HeaderBoxes boxes = headerBoxes();
     if (!updateGeneralData(db, layout, headerFromBoxes(boxes)))
         Messages::show(this, kCantUpdate, db.lastError(), Messages::Icon::Information);
 }

@@ -2,6 +2,7 @@
 // The laboratory window of the launcher: the tree of tests, the chosen test's general-data panel and picture,
 // the list of its project databases, and the commands that create, save, edit, delete and hand a project
 // over to the test's program.
+#include "frame/projectheader.h"
 #include "platform/messages.h"
 
 #include <QPoint>
@@ -89,6 +90,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The general-data boxes as the header row is built from them.
+    HeaderBoxes headerBoxes() const;
     void buildTree();
     void buildPanel();
     void buildFileFrame();

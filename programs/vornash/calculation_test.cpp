@@ -1,5 +1,6 @@
 // The direct shear calculation, graph scales and failure envelope against the worked examples and a hand
 // calculation.
+#include "programs/vornash/testgrids.h"
 #include "programs/vornash/calculation.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,6 @@ TextTable sampleGrid(const QStringList &sample, const QList<QStringList> &specim
     return t;
 }
 
-// A readings grid (two heading rows) with one row per list: columns 0 onwards.
-TextTable readingsGrid(const QList<QStringList> &rows)
-{
-    TextTable t(kShearFirstReadingRow + int(rows.size()), kShearReadingCols);
-    for (int i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < rows[i].size(); ++c)
-            t.setCell(kShearFirstReadingRow + i, c, rows[i][c]);
-    return t;
-}
 
 // A readings grid holding only the shear stresses of each row (columns 10 to 12) and a displacement.
 TextTable stressGrid(const QList<QStringList> &stresses)

@@ -1,5 +1,6 @@
 // The direct shear graphs on a recording surface: scale labels, series, legends, the envelope and the
 // displacement graph at the places of the form's pictures.
+#include "programs/vornash/testgrids.h"
 #include "programs/vornash/graphs.h"
 
 #include "platform/recorder.h"
@@ -13,14 +14,6 @@ namespace {
 const QRectF kTarget(0, 0, 9255, 4455);
 constexpr double kPlotLeft = 1320, kPlotTop = 240, kPlotHeight = 3375;
 
-TextTable readingsGrid(const QList<QStringList> &rows)
-{
-    TextTable t(kShearFirstReadingRow + int(rows.size()), kShearReadingCols);
-    for (int i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < rows[i].size(); ++c)
-            t.setCell(kShearFirstReadingRow + i, c, rows[i][c]);
-    return t;
-}
 
 // The texts recorded, in order.
 QStringList textsOf(const RecordingSurface &s)
