@@ -7,6 +7,16 @@
 
 namespace gv {
 
+namespace {
+
+void showNotPrinted(QWidget *parent, const QString &why)
+{
+    Messages::show(parent, QStringLiteral("Print"), QStringLiteral("The report was not printed: ") + why,
+                   Messages::Icon::Critical);
+}
+
+} // namespace
+
 QString reportPdfFile(const QString &projectPath, const QString &programName)
 {
     if (projectPath.isEmpty())
@@ -18,34 +28,54 @@ QString reportPdfFile(const QString &projectPath, const QString &programName)
 bool PrintReportDocument(QWidget *parent, Database &project, const QString &pdfPath, const ReportDocument &draw,
                          PrintTo to)
 {
-    const QString title = QStringLiteral("Print");
-    const QString failed = QStringLiteral("The report was not printed: ");
     // The brand is read before the first page, so a brand problem never leaves a half-printed document.
     Database brands;
     const BrandLookup brand = lookupPageBrand(project, brands, withTrailingSlash(ProgramFolder()), true);
     if (!brand.ok()) {
-        Messages::show(parent, title, failed + brand.error, Messages::Icon::Critical);
+        showNotPrinted(parent, brand.error);
         return false;
     }
     PrintJob job(pdfPath, to);
-    Surface &s = job.surface();
+    if (!FinishReportDocument(parent, job.surface(), brand.brand, draw))
+        return false;
+    if (!job.toPrinter()) {
+        const QString where = QStringLiteral("No printer is installed. The report was written to \"%1\".");
+        Messages::show(parent, QStringLiteral("Print"), where.arg(job.destination()), Messages::Icon::Information);
+    }
+    return true;
+}
+
+bool FinishReportDocument(QWidget *parent, Surface &s, const PageBrand &brand, const ReportDocument &draw)
+{
     if (draw)
-        draw(s, brand.brand);
+        draw(s, brand);
     if (!s.ok()) {
         const QString error = s.lastError();
         s.abortDoc();
-        Messages::show(parent, title, failed + error, Messages::Icon::Critical);
+        showNotPrinted(parent, error);
         return false;
     }
     if (!s.endDoc()) {
-        Messages::show(parent, title, failed + job.errorText(), Messages::Icon::Critical);
+        showNotPrinted(parent, s.lastError());
         return false;
     }
-    if (!job.toPrinter()) {
-        const QString where = QStringLiteral("No printer is installed. The report was written to \"%1\".");
-        Messages::show(parent, title, where.arg(job.destination()), Messages::Icon::Information);
-    }
     return true;
+}
+
+void DrawOnePageReport(Surface &s, const PageBrand &brand, const ReportPageHeader &header, const ReportPageBody &body)
+{
+    if (header)
+        header(s, brand);
+    if (body)
+        body(s);
+}
+
+bool PrintOnePageReport(QWidget *parent, Database &project, const QString &pdfPath, const ReportPageHeader &header,
+                        const ReportPageBody &body, PrintTo to)
+{
+    return PrintReportDocument(
+        parent, project, pdfPath,
+        [&header, &body](Surface &s, const PageBrand &brand) { DrawOnePageReport(s, brand, header, body); }, to);
 }
 
 } // namespace gv

@@ -18,10 +18,25 @@ QString reportPdfFile(const QString &projectPath, const QString &programName);
 
 // Draws the whole report on the document's surface with the brand read for it.
 using ReportDocument = std::function<void(Surface &, const PageBrand &)>;
+// A program's page header (soil or materials frame) drawn with the brand read for it.
+using ReportPageHeader = std::function<void(Surface &, const PageBrand &)>;
+// A program's page body, drawn under its header on the same page.
+using ReportPageBody = std::function<void(Surface &)>;
 
 // Prints `draw` to the default printer (else the PDF beside the project). A brand that cannot be drawn or a failing
 // printer aborts the document and a box titled "Print" says why; returns whether the document was completed.
 bool PrintReportDocument(QWidget *parent, Database &project, const QString &pdfPath, const ReportDocument &draw,
                          PrintTo to = PrintTo::DefaultPrinter);
+
+// Draws `draw` on the document surface `s` and ends the document; a drawing or ending failure aborts it (nothing is
+// kept) and a box titled "Print" says why. Returns whether the document was completed.
+bool FinishReportDocument(QWidget *parent, Surface &s, const PageBrand &brand, const ReportDocument &draw);
+
+// A one-page report: the page header, then the body on the same page; no page break and no end of document.
+void DrawOnePageReport(Surface &s, const PageBrand &brand, const ReportPageHeader &header, const ReportPageBody &body);
+
+// Prints a one-page report as one document through PrintReportDocument; each call is one complete document.
+bool PrintOnePageReport(QWidget *parent, Database &project, const QString &pdfPath, const ReportPageHeader &header,
+                        const ReportPageBody &body, PrintTo to = PrintTo::DefaultPrinter);
 
 } // namespace gv

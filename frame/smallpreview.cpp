@@ -2,41 +2,103 @@
 
 namespace gv {
 
+namespace {
+
+PreviewButton plainButton(const QString &caption, const char *key)
+{
+    return {caption, QString::fromLatin1(key), {}};
+}
+
+// A key matches only a command the toolbar has; the comparison is exact, case and blanks included.
+bool isKey(const QString &key, const QString &commandKey)
+{
+    return !commandKey.isEmpty() && key == commandKey;
+}
+
+} // namespace
+
 SmallPreviewToolbar menuPreviewToolbar(const QString &menuCaption, const QList<QPair<QString, QString>> &entries)
 {
-    return {{{QStringLiteral("Page 1"), QStringLiteral("mn1"), {}},
+    return {{plainButton(QStringLiteral("Page 1"), "mn1"),
              {menuCaption, QStringLiteral("mn2"), entries},
-             {QStringLiteral("Print"), QStringLiteral("mn3"), {}},
-             {QStringLiteral("Close"), QStringLiteral("mn4"), {}}},
+             plainButton(QStringLiteral("Print"), "mn3"),
+             plainButton(QStringLiteral("Close"), "mn4")},
             QStringLiteral("mn1"),
             QStringLiteral("mn3"),
-            QStringLiteral("mn4")};
+            QStringLiteral("mn4"),
+            {}};
 }
 
 SmallPreviewToolbar plainPreviewToolbar(const QString &pageCaption)
 {
-    return {{{pageCaption, QStringLiteral("mn1"), {}},
-             {QStringLiteral("Print"), QStringLiteral("mn2"), {}},
-             {QStringLiteral("Close"), QStringLiteral("mn3"), {}}},
+    return {{plainButton(pageCaption, "mn1"), plainButton(QStringLiteral("Print"), "mn2"),
+             plainButton(QStringLiteral("Close"), "mn3")},
             QStringLiteral("mn1"),
             QStringLiteral("mn2"),
-            QStringLiteral("mn3")};
+            QStringLiteral("mn3"),
+            {}};
 }
 
-bool PreviewToolbarClick(PreviewWindow &window, const SmallPreviewToolbar &toolbar, const QString &key,
-                         const std::function<void()> &print)
+SmallPreviewToolbar pageMenuPreviewToolbar(int pageCount)
 {
-    if (key == toolbar.pageKey) {
+    QList<QPair<QString, QString>> entries;
+    for (int k = 1; k <= pageCount; ++k)
+        entries.append({QStringLiteral("Page %1").arg(k), QStringLiteral("mnPage%1").arg(k)});
+    // The "Page " button itself draws nothing: it has no page key.
+    return {{{QStringLiteral("Page "), QStringLiteral("mn1"), entries},
+             plainButton(QStringLiteral("Graph"), "mn2"),
+             plainButton(QStringLiteral("Print"), "mn3"),
+             plainButton(QStringLiteral("Close"), "mn4")},
+            {},
+            QStringLiteral("mn3"),
+            QStringLiteral("mn4"),
+            QStringLiteral("mn2")};
+}
+
+SmallPreviewToolbar twoPagePreviewToolbar(const QString &page1Caption, const QString &page2Caption)
+{
+    return {{plainButton(page1Caption, "mn1"), plainButton(page2Caption, "mn2"),
+             plainButton(QStringLiteral("Print"), "mn3"), plainButton(QStringLiteral("Close"), "mn4")},
+            QStringLiteral("mn1"),
+            QStringLiteral("mn3"),
+            QStringLiteral("mn4"),
+            QStringLiteral("mn2")};
+}
+
+PreviewAction PreviewToolbarClick(PreviewWindow &window, const SmallPreviewToolbar &toolbar,
+                                  const SmallPreviewPages &pages, const QString &key)
+{
+    if (isKey(key, toolbar.pageKey)) {
         window.showFirstPage();
-    } else if (key == toolbar.printKey) {
-        if (print)
-            print();
-    } else if (key == toolbar.closeKey) {
-        window.close();
-    } else {
-        return false;
+        return PreviewAction::FirstPage;
     }
-    return true;
+    if (isKey(key, toolbar.otherPageKey)) {
+        window.showPage(pages.otherPage);
+        return PreviewAction::OtherPage;
+    }
+    if (isKey(key, toolbar.printKey)) {
+        if (pages.print)
+            pages.print();
+        return PreviewAction::Print;
+    }
+    if (isKey(key, toolbar.closeKey)) {
+        window.close();
+        return PreviewAction::Close;
+    }
+    return PreviewAction::Nothing;
+}
+
+PreviewAction PreviewMenuClick(PreviewWindow &window, const SmallPreviewPages &pages, const QString &key)
+{
+    for (const PreviewMenuPage &entry : pages.menuPages) {
+        if (!isKey(key, entry.key))
+            continue;
+        if (entry.available && !entry.available())
+            return PreviewAction::Nothing;
+        window.showPage(entry.page);
+        return PreviewAction::MenuPage;
+    }
+    return PreviewAction::Nothing;
 }
 
 PreviewWindow *ShowSmallPreview(QPointer<PreviewWindow> &window, Database &project, const SmallPreviewToolbar &toolbar,
@@ -47,19 +109,13 @@ PreviewWindow *ShowSmallPreview(QPointer<PreviewWindow> &window, Database &proje
         window->activateWindow();
         return window;
     }
-    window = new PreviewWindow(project, toolbar.buttons, pages.firstPage, QStringLiteral("Print Preview"), page,
-                               parent);
+    window =
+        new PreviewWindow(project, toolbar.buttons, pages.firstPage, QStringLiteral("Print Preview"), page, parent);
     PreviewWindow *w = window;
-    QObject::connect(w, &PreviewWindow::buttonClicked, w, [w, toolbar, print = pages.print](const QString &key) {
-        PreviewToolbarClick(*w, toolbar, key, print);
-    });
-    QObject::connect(w, &PreviewWindow::menuClicked, w, [w, menu = pages.menuPages](const QString &key) {
-        for (const auto &entry : menu)
-            if (entry.first == key) {
-                w->showPage(entry.second);
-                return;
-            }
-    });
+    QObject::connect(w, &PreviewWindow::buttonClicked, w,
+                     [w, toolbar, pages](const QString &key) { PreviewToolbarClick(*w, toolbar, pages, key); });
+    QObject::connect(w, &PreviewWindow::menuClicked, w,
+                     [w, pages](const QString &key) { PreviewMenuClick(*w, pages, key); });
     w->LoadPreviewBrands();
     w->showMaximized();
     return w;

@@ -1,7 +1,7 @@
 #pragma once
-// The small preview toolbar that many test programs share: a page button that draws page 1 again, a print button
-// that prints the whole report and a close button, optionally with a drop-down button whose entries draw more
-// pages. Keys are compared exactly; the program supplies its page routines and its print-all routine.
+// The preview toolbars the test programs share: a page button that draws page 1 again, a print button that prints
+// the whole report and a close button, with a drop-down button whose entries draw more pages, or a second button
+// that draws one more page. Keys are compared exactly; the program supplies its page routines and its print-all.
 #include "frame/preview.h"
 
 #include <QList>
@@ -11,10 +11,11 @@
 
 namespace gv {
 
-// The buttons of a small preview toolbar and the keys of its three plain commands.
+// The buttons of a preview toolbar and the keys of its plain commands; an empty key is a command it does not have.
 struct SmallPreviewToolbar {
     QList<PreviewButton> buttons;
     QString pageKey, printKey, closeKey;
+    QString otherPageKey; // the button that draws SmallPreviewPages::otherPage ("Graph", "Page 2")
 };
 
 // Four buttons: "Page 1" (mn1), `menuCaption` (mn2) with its drop-down entries (caption, key), "Print" (mn3),
@@ -22,20 +23,41 @@ struct SmallPreviewToolbar {
 SmallPreviewToolbar menuPreviewToolbar(const QString &menuCaption, const QList<QPair<QString, QString>> &entries);
 // Three buttons: `pageCaption` (mn1), "Print" (mn2), "Close" (mn3).
 SmallPreviewToolbar plainPreviewToolbar(const QString &pageCaption = QStringLiteral("Page"));
+// Four buttons: "Page " (mn1, a button that draws nothing) with the drop-down entries "Page 1" .. "Page n"
+// (mnPage1 .. mnPage<n>), "Graph" (mn2, the other page), "Print" (mn3), "Close" (mn4).
+SmallPreviewToolbar pageMenuPreviewToolbar(int pageCount);
+// Four buttons: `page1Caption` (mn1, page 1), `page2Caption` (mn2, the other page), "Print" (mn3), "Close" (mn4).
+SmallPreviewToolbar twoPagePreviewToolbar(const QString &page1Caption = QStringLiteral("Page 1"),
+                                          const QString &page2Caption = QStringLiteral("Page 2"));
 
-// What the program plugs in: page 1, the pages of the drop-down entries (by entry key) and its print-all routine.
-struct SmallPreviewPages {
-    PreviewWindow::PageRoutine firstPage;
-    QList<QPair<QString, PreviewWindow::PageRoutine>> menuPages;
-    std::function<void()> print;
+// A page drawn by a drop-down entry: its key, its routine, and when set, whether the entry may draw it now (an
+// entry that may not leaves the shown page as it is).
+struct PreviewMenuPage {
+    QString key;
+    PreviewWindow::PageRoutine page;
+    std::function<bool()> available = {};
 };
 
-// The toolbar's click: the page key redraws page 1, the print key prints, the close key closes the window;
-// any other key (the drop-down button's among them) does nothing. Returns whether the key was one of the three.
-bool PreviewToolbarClick(PreviewWindow &window, const SmallPreviewToolbar &toolbar, const QString &key,
-                         const std::function<void()> &print);
+// What the program plugs in: page 1 (drawn at load, after a brand choice and by the page key), the page of the
+// other-page button, the pages of the drop-down entries and its print-all routine.
+struct SmallPreviewPages {
+    PreviewWindow::PageRoutine firstPage;
+    QList<PreviewMenuPage> menuPages;
+    std::function<void()> print;
+    PreviewWindow::PageRoutine otherPage = {};
+};
 
-// Opens the preview window with the small toolbar and draws page 1, or brings up the open one unchanged.
+// What a toolbar key or drop-down entry did.
+enum class PreviewAction { Nothing, FirstPage, OtherPage, MenuPage, Print, Close };
+
+// The toolbar's button click: the page key redraws page 1, the other-page key draws the other page, the print key
+// prints, the close key closes the window; any other key (a drop-down button's among them) does nothing.
+PreviewAction PreviewToolbarClick(PreviewWindow &window, const SmallPreviewToolbar &toolbar,
+                                  const SmallPreviewPages &pages, const QString &key);
+// The toolbar's drop-down click: the entry's page is drawn when the entry may draw it; any other key does nothing.
+PreviewAction PreviewMenuClick(PreviewWindow &window, const SmallPreviewPages &pages, const QString &key);
+
+// Opens the preview window with the toolbar and draws page 1, or brings up the open one unchanged.
 PreviewWindow *ShowSmallPreview(QPointer<PreviewWindow> &window, Database &project, const SmallPreviewToolbar &toolbar,
                                 const SmallPreviewPages &pages, QWidget *parent,
                                 const PageMetrics &page = PageMetrics());

@@ -45,22 +45,51 @@ struct SmallPreviewFixture : reporttest::ReportProject {
     }
 };
 
+// The captions and keys of a toolbar's buttons, one "caption:key" a button, drop-down entries in brackets.
+QStringList layoutOf(const SmallPreviewToolbar &bar)
+{
+    QStringList out;
+    for (const PreviewButton &b : bar.buttons) {
+        QString text = b.caption + u':' + b.key;
+        for (const auto &entry : b.menu)
+            text += QStringLiteral(" [%1:%2]").arg(entry.first, entry.second);
+        out << text;
+    }
+    return out;
+}
+
 TEST(SmallPreviewToolbar, LayoutsCarryTheirCaptionsAndKeys)
 {
-    const SmallPreviewToolbar four = menuPreviewToolbar(
-        QStringLiteral("Graph"), {{QStringLiteral("Specimen 1"), QStringLiteral("no1")}});
-    ASSERT_EQ(four.buttons.size(), 4);
-    const QStringList captions{four.buttons[0].caption, four.buttons[1].caption, four.buttons[2].caption,
-                               four.buttons[3].caption};
-    EXPECT_EQ(captions, QStringList({"Page 1", "Graph", "Print", "Close"}));
-    EXPECT_EQ(four.buttons[1].key, QStringLiteral("mn2"));
-    EXPECT_EQ(four.buttons[1].menu.size(), 1);
-    EXPECT_EQ((QStringList{four.pageKey, four.printKey, four.closeKey}), QStringList({"mn1", "mn3", "mn4"}));
-
-    const SmallPreviewToolbar three = plainPreviewToolbar(QStringLiteral("Page "));
-    ASSERT_EQ(three.buttons.size(), 3);
-    EXPECT_EQ(three.buttons[0].caption, QStringLiteral("Page "));
-    EXPECT_EQ((QStringList{three.pageKey, three.printKey, three.closeKey}), QStringList({"mn1", "mn2", "mn3"}));
+    const struct {
+        const char *name;
+        SmallPreviewToolbar bar;
+        QStringList buttons;
+        QStringList pageOtherPrintClose;
+    } layouts[] = {
+        {"drop-down",
+         menuPreviewToolbar(QStringLiteral("Graph"), {{QStringLiteral("Specimen 1"), QStringLiteral("no1")}}),
+         {"Page 1:mn1", "Graph:mn2 [Specimen 1:no1]", "Print:mn3", "Close:mn4"},
+         {"mn1", "", "mn3", "mn4"}},
+        {"three buttons", plainPreviewToolbar(QStringLiteral("Page ")),
+         {"Page :mn1", "Print:mn2", "Close:mn3"},
+         {"mn1", "", "mn2", "mn3"}},
+        {"page menu", pageMenuPreviewToolbar(3),
+         {"Page :mn1 [Page 1:mnPage1] [Page 2:mnPage2] [Page 3:mnPage3]", "Graph:mn2", "Print:mn3", "Close:mn4"},
+         {"", "mn2", "mn3", "mn4"}},
+        {"two pages", twoPagePreviewToolbar(),
+         {"Page 1:mn1", "Page 2:mn2", "Print:mn3", "Close:mn4"},
+         {"mn1", "mn2", "mn3", "mn4"}},
+        {"two pages, consistency captions", twoPagePreviewToolbar(QStringLiteral("Page1"), QStringLiteral("Page2")),
+         {"Page1:mn1", "Page2:mn2", "Print:mn3", "Close:mn4"},
+         {"mn1", "mn2", "mn3", "mn4"}},
+    };
+    for (const auto &l : layouts) {
+        EXPECT_EQ(layoutOf(l.bar), l.buttons) << l.name;
+        EXPECT_EQ((QStringList{l.bar.pageKey, l.bar.otherPageKey, l.bar.printKey, l.bar.closeKey}),
+                  l.pageOtherPrintClose)
+            << l.name;
+    }
+    EXPECT_EQ(layoutOf(pageMenuPreviewToolbar(2))[0], QStringLiteral("Page :mn1 [Page 1:mnPage1] [Page 2:mnPage2]"));
 }
 
 TEST(SmallPreviewToolbar, KeysRedrawPageOnePrintOrCloseAndMenuEntriesSwitchPages)
@@ -127,6 +156,142 @@ TEST(SmallPreviewToolbar, ThreeButtonLayoutPrintsWithItsOwnKey)
     emit w->buttonClicked(QStringLiteral("mn2"));
     EXPECT_EQ(f.prints, 1);
     EXPECT_FALSE(window.isNull());
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// One click of a table of toolbar clicks and what it must do: the page it draws (none: the shown page stays),
+// whether it prints and whether it closes the window.
+struct Click {
+    bool menu;
+    const char *key;
+    const char *draws;
+    bool prints = false;
+    bool closes = false;
+};
+
+// Opens the preview on `bar` and `pages`, then runs the clicks through the window's signals in order; a click that
+// closes the window is followed by opening it again.
+void runClicks(SmallPreviewFixture &f, const SmallPreviewToolbar &bar, const SmallPreviewPages &pages,
+               const std::vector<Click> &clicks)
+{
+    QPointer<PreviewWindow> window;
+    PreviewWindow *w = ShowSmallPreview(window, f.project, bar, pages, nullptr, a4PageMetrics());
+    ASSERT_TRUE(w);
+    ASSERT_EQ(f.drawn, QStringList({"page 1"}));
+    for (const Click &c : clicks) {
+        const QString key = QString::fromLatin1(c.key);
+        const QString what = (c.menu ? QStringLiteral("menu ") : QStringLiteral("button ")) + u'"' + key + u'"';
+        const qsizetype drawnBefore = f.drawn.size();
+        const int printsBefore = f.prints;
+        const QImage shown = w->pageImage();
+        w->ZoomPreview(1);
+        if (c.menu)
+            emit w->menuClicked(key);
+        else
+            emit w->buttonClicked(key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(f.prints, printsBefore + (c.prints ? 1 : 0)) << what.toStdString();
+        EXPECT_EQ(window.isNull(), c.closes) << what.toStdString();
+        if (c.closes) {
+            w = ShowSmallPreview(window, f.project, bar, pages, nullptr, a4PageMetrics());
+            EXPECT_EQ(f.drawn.last(), QStringLiteral("page 1")) << "opened again on page 1";
+            continue;
+        }
+        if (c.draws) {
+            ASSERT_EQ(f.drawn.size(), drawnBefore + 1) << what.toStdString();
+            EXPECT_EQ(f.drawn.last(), QString::fromUtf8(c.draws)) << what.toStdString();
+            EXPECT_TRUE(w->isFullSize()) << what.toStdString();
+            EXPECT_EQ(w->scaleText(), QString()) << what.toStdString();
+        } else {
+            // Nothing drawn: the same page stays, still scaled as chosen.
+            EXPECT_EQ(f.drawn.size(), drawnBefore) << what.toStdString();
+            EXPECT_EQ(w->pageImage(), shown) << what.toStdString();
+            EXPECT_FALSE(w->isFullSize()) << what.toStdString();
+        }
+    }
+    if (window) {
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(SmallPreviewToolbar, PageMenuToolbarKeys)
+{
+    SmallPreviewFixture f;
+    SmallPreviewPages pages;
+    pages.firstPage = f.page(QStringLiteral("page 1"));
+    for (int k = 1; k <= 3; ++k)
+        pages.menuPages.append({QStringLiteral("mnPage%1").arg(k), f.page(QStringLiteral("page %1").arg(k))});
+    pages.otherPage = f.page(QStringLiteral("graph"));
+    pages.print = [&f] { ++f.prints; };
+
+    runClicks(f, pageMenuPreviewToolbar(3), pages,
+              {{false, "mn1", nullptr},  // the "Page " button itself
+               {false, "mn2", "graph"},
+               {true, "mnPage2", "page 2"},
+               {true, "mnPage3", "page 3"},
+               {false, "mn3", nullptr, true}, // printing keeps the page shown
+               {true, "mnPage1", "page 1"},
+               {false, "mn2", "graph"},       // again: drawn anew
+               {true, "mnPage4", nullptr},
+               {true, "mnpage1", nullptr},
+               {true, "mn2", nullptr},
+               {false, "mnPage1", nullptr},
+               {false, "MN2", nullptr},
+               {false, "mn3 ", nullptr},
+               {false, "Mn4", nullptr},
+               {false, "mn4", nullptr, false, true}});
+    EXPECT_EQ(f.prints, 1);
+}
+
+TEST(SmallPreviewToolbar, TwoPageToolbarKeys)
+{
+    SmallPreviewFixture f;
+    SmallPreviewPages pages;
+    pages.firstPage = f.page(QStringLiteral("page 1"));
+    pages.otherPage = f.page(QStringLiteral("page 2"));
+    pages.print = [&f] { ++f.prints; };
+
+    runClicks(f, twoPagePreviewToolbar(QStringLiteral("Page1"), QStringLiteral("Page2")), pages,
+              {{false, "mn2", "page 2"},
+               {false, "mn2", "page 2"},
+               {false, "mn3", nullptr, true},
+               {false, "mn1", "page 1"},
+               {false, "mn3", nullptr, true},
+               {true, "mn1", nullptr},
+               {false, "mn5", nullptr},
+               {false, " mn2", nullptr},
+               {false, "MN1", nullptr},
+               {false, "mn4", nullptr, false, true},
+               {false, "mn2", "page 2"}});
+    EXPECT_EQ(f.prints, 2);
+}
+
+TEST(SmallPreviewToolbar, AMenuEntryThatMayNotDrawLeavesTheShownPage)
+{
+    // The remolded specimen's page is offered only while its proving ring constant is not 0.
+    SmallPreviewFixture f;
+    bool remolded = false;
+    SmallPreviewPages pages;
+    pages.firstPage = f.page(QStringLiteral("page 1"));
+    pages.menuPages = {{QStringLiteral("mnPage1"), f.page(QStringLiteral("page 1"))},
+                       {QStringLiteral("mnPage2"), f.page(QStringLiteral("remolded")),
+                        [&remolded] { return remolded; }}};
+    pages.otherPage = f.page(QStringLiteral("results"));
+
+    QPointer<PreviewWindow> window;
+    PreviewWindow *w = ShowSmallPreview(window, f.project, pageMenuPreviewToolbar(2), pages, nullptr, a4PageMetrics());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(PreviewToolbarClick(*w, pageMenuPreviewToolbar(2), pages, QStringLiteral("mn2")),
+              PreviewAction::OtherPage);
+    const QImage results = w->pageImage();
+    EXPECT_EQ(PreviewMenuClick(*w, pages, QStringLiteral("mnPage2")), PreviewAction::Nothing);
+    EXPECT_EQ(w->pageImage(), results);
+    remolded = true;
+    EXPECT_EQ(PreviewMenuClick(*w, pages, QStringLiteral("mnPage2")), PreviewAction::MenuPage);
+    EXPECT_EQ(f.drawn, QStringList({"page 1", "results", "remolded"}));
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

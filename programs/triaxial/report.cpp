@@ -1,6 +1,7 @@
 #include "programs/triaxial/report.h"
 
 #include "frame/reportprint.h"
+#include "frame/smallpreview.h"
 
 #include <QPainter>
 
@@ -336,28 +337,12 @@ bool PrintTriaxialReport(QWidget *parent, const TriaxialReportData &d, Database 
         [&](Surface &s, const PageBrand &brand) { DrawTriaxialReport(s, d, brand, brandBlock); }, to);
 }
 
-QList<PreviewButton> triaxialPreviewButtons()
-{
-    return {{QStringLiteral("Page "), QStringLiteral("mn1"),
-             {{QStringLiteral("Page 1"), QStringLiteral("mnPage1")},
-              {QStringLiteral("Page 2"), QStringLiteral("mnPage2")},
-              {QStringLiteral("Page 3"), QStringLiteral("mnPage3")}}},
-            {QStringLiteral("Graph"), QStringLiteral("mn2"), {}},
-            {QStringLiteral("Print"), QStringLiteral("mn3"), {}},
-            {QStringLiteral("Close"), QStringLiteral("mn4"), {}}};
-}
-
 PreviewWindow *ShowTriaxialPreview(QPointer<PreviewWindow> &window, Database &project,
                                    std::function<TriaxialReportData()> data, std::function<void()> print,
                                    QWidget *parent, const PageMetrics &page)
 {
-    if (window) {
-        window->raise();
-        window->activateWindow();
-        return window;
-    }
     // Preview page k (1-3: specimen sheets, 4: summary), numbered as on paper.
-    auto pageRoutine = [data](int k) {
+    auto pageRoutine = [data](int k) -> PreviewWindow::PageRoutine {
         return [data, k](Surface &s, const PageBrand &brand) {
             const TriaxialReportData d = data();
             ReportPageOptions opt;
@@ -369,26 +354,13 @@ PreviewWindow *ShowTriaxialPreview(QPointer<PreviewWindow> &window, Database &pr
                 DrawSummaryPage(s, d, brand, opt);
         };
     };
-    window = new PreviewWindow(project, triaxialPreviewButtons(), pageRoutine(1), QStringLiteral("Print Preview"),
-                               page, parent);
-    PreviewWindow *w = window;
-    QObject::connect(w, &PreviewWindow::buttonClicked, w, [w, pageRoutine, print](const QString &key) {
-        if (key == QLatin1String("mn2"))
-            w->showPage(pageRoutine(4));
-        else if (key == QLatin1String("mn3")) {
-            if (print)
-                print();
-        } else if (key == QLatin1String("mn4"))
-            w->close();
-    });
-    QObject::connect(w, &PreviewWindow::menuClicked, w, [w, pageRoutine](const QString &key) {
-        for (int k = 1; k <= kTriaxialSpecimens; ++k)
-            if (key == QStringLiteral("mnPage%1").arg(k))
-                w->showPage(pageRoutine(k));
-    });
-    w->LoadPreviewBrands();
-    w->showMaximized();
-    return w;
+    SmallPreviewPages pages;
+    pages.firstPage = pageRoutine(1);
+    for (int k = 1; k <= kTriaxialSpecimens; ++k)
+        pages.menuPages.append({QStringLiteral("mnPage%1").arg(k), pageRoutine(k)});
+    pages.otherPage = pageRoutine(kTriaxialSpecimens + 1);
+    pages.print = std::move(print);
+    return ShowSmallPreview(window, project, pageMenuPreviewToolbar(kTriaxialSpecimens), pages, parent, page);
 }
 
 } // namespace gv

@@ -58,10 +58,8 @@ void DrawTriaxialReport(Surface &s, const TriaxialReportData &d, const PageBrand
 bool PrintTriaxialReport(QWidget *parent, const TriaxialReportData &d, Database &project,
                          const QString &projectPath, bool brandBlock = false, PrintTo to = PrintTo::DefaultPrinter);
 
-// The preview toolbar: "Page " (menu "Page 1".."Page 3"), "Graph", "Print", "Close".
-QList<PreviewButton> triaxialPreviewButtons();
-
-// Opens (or brings up) the preview window: pages read `data` when drawn; "Print" runs `print`.
+// Opens (or brings up) the preview window with the page-menu toolbar: "Page " (menu "Page 1".."Page 3": the
+// specimen sheets), "Graph" (the summary page), "Print" (runs `print`), "Close"; pages read `data` when drawn.
 PreviewWindow *ShowTriaxialPreview(QPointer<PreviewWindow> &window, Database &project,
                                    std::function<TriaxialReportData()> data, std::function<void()> print,
                                    QWidget *parent, const PageMetrics &page = PageMetrics());
