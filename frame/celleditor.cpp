@@ -2,8 +2,11 @@
 
 #include "platform/grid.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 
 namespace gv {
 
@@ -28,7 +31,8 @@ int GridCellEditor::lastRow() const
 
 void GridCellEditor::PlaceCellEditor()
 {
-    if (m_flags.EditStopped)
+    // A hidden editor cannot take the focus; showing it is the job of "Input Data".
+    if (m_flags.EditStopped || m_editor->isHidden())
         return;
     // Reading the cell rectangle scrolls the cell into view first.
     const int left = m_grid->cellLeft(), top = m_grid->cellTop();
@@ -89,14 +93,17 @@ bool GridCellEditor::GridEditorKeyDown(int key)
         }
         return true;
     case Qt::Key_Left: {
-        // The previous input column; at the first one the cell's text is reloaded without a move.
+        // The previous input column (off the input columns as the block says); no move reloads or keeps typing.
         int target = col;
-        if (at > 0)
+        if (at > 0) {
             target = inputs[at - 1];
-        else if (at < 0)
+        } else if (at < 0 && m_block.offInputMove == OffInputMove::NearestInput) {
             for (int c : inputs)
                 if (c < col)
                     target = c;
+        } else if (at < 0 && m_block.offInputMove == OffInputMove::OneColumn && col > 0) {
+            target = col - 1;
+        }
         if (target == col && !m_block.leftAtFirstReloads) {
             PlaceCellEditor();
             return true;
@@ -112,6 +119,12 @@ bool GridCellEditor::GridEditorKeyDown(int key)
                 next = c;
                 break;
             }
+        if (at < 0 && m_block.offInputMove != OffInputMove::NearestInput) {
+            if (m_block.offInputMove == OffInputMove::OneColumn && next >= 0)
+                m_grid->setCol(col + 1);
+            reload();
+            return true;
+        }
         if (next >= 0) {
             m_grid->setCol(next);
         } else if (m_grid->row() < lastRow()) {
@@ -131,7 +144,7 @@ bool GridCellEditor::GridEditorKeyDown(int key)
     }
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        const QString stored = m_editor->text().trimmed();
+        const QString stored = m_block.trimOnEnter ? m_editor->text().trimmed() : m_editor->text();
         m_grid->setText(stored);
         m_editor->setSelection(0, int(stored.size()));
         PlaceCellEditor();
@@ -152,6 +165,47 @@ bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
         return handled;
     }
     return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+// Ends entry when its button takes the focus from the user, by a click or a key.
+class StopOnFocus : public QObject {
+public:
+    StopOnFocus(QPushButton *stop, GridCellEditor *editor) : QObject(stop), m_editor(editor)
+    {
+        stop->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && m_editor) {
+            switch (static_cast<QFocusEvent *>(event)->reason()) {
+            case Qt::MouseFocusReason:
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+                m_editor->EndGridEntry();
+                break;
+            default: // the window came back to the front, or a popup closed
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<GridCellEditor> m_editor;
+};
+
+} // namespace
+
+void bindStopButton(QPushButton *stop, GridCellEditor *editor, StopOn when)
+{
+    if (when == StopOn::Focus)
+        new StopOnFocus(stop, editor);
+    else
+        QObject::connect(stop, &QPushButton::clicked, editor, &GridCellEditor::EndGridEntry);
 }
 
 } // namespace gv

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QLineEdit;
+class QPushButton;
 
 namespace gv {
 
@@ -18,6 +19,13 @@ struct GridEntryFlags {
     bool MouseEntry = false;  // the next loss of focus comes from a mouse pick
 };
 
+// Where Left and Right go from a current cell that is not an input column (a mouse pick can put it there).
+enum class OffInputMove {
+    NearestInput, // to the nearest input column on that side (Right past the last one goes on to the next row)
+    OneColumn,    // one column (Left not from column 0, Right only when an input column lies further right)
+    None,         // nowhere
+};
+
 // Which cells of a grid take input and how the keys walk them.
 struct GridInputBlock {
     int firstRow = 0;          // Up stops here
@@ -26,6 +34,8 @@ struct GridInputBlock {
     int wrapColumn = -1;       // Right at the last input column goes to this column of the next row; -1: the first
     bool appendAtEnd = false;  // Right at the end of the last row appends a row
     bool leftAtFirstReloads = true; // Left at the first input column reloads the cell's text (else keeps typing)
+    OffInputMove offInputMove = OffInputMove::NearestInput;
+    bool trimOnEnter = true;   // Enter stores the text without its outer blanks (else exactly as typed)
     QList<int> markedColumns;  // cells of an appended row that get the computed-cell colour
     QColor markColor;
     int startRow = 0, startCol = 0; // made current by "Input Data"
@@ -40,8 +50,10 @@ public:
 
     QLineEdit *editor() const { return m_editor; }
     ReadingsGrid *grid() const { return m_grid; }
+    const GridInputBlock &block() const { return m_block; }
 
-    // Moves the editor over the current cell, to the front, with the focus (nothing once entry is stopped).
+    // Moves the editor over the current cell, to the front, with the focus (nothing once entry is stopped, and
+    // nothing for an editor that entry has not shown: it stays hidden).
     void PlaceCellEditor();
     // "Input Data": starts entry at the start cell with the cell's text in the editor.
     void BeginGridEntry();
@@ -65,5 +77,11 @@ private:
     GridInputBlock m_block;
     QLineEdit *m_editor;
 };
+
+// When a "Stop" button ends entry: on its click, or as soon as it takes the focus from a click or a key (a
+// window coming back to the front with the focus on it does not count).
+enum class StopOn { Click, Focus };
+// Runs the editor's EndGridEntry from the button as `when` says.
+void bindStopButton(QPushButton *stop, GridCellEditor *editor, StopOn when);
 
 } // namespace gv

@@ -2,7 +2,9 @@
 #include "platform/grid.h"
 #include "platform/qtprint.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -87,6 +89,135 @@ TEST_F(CellEditorTest, RefusedLeftCanKeepTheTyping)
     QTest::keyClick(keeping.editor(), Qt::Key_Left);
     EXPECT_EQ(grid.col(), 0);
     EXPECT_EQ(keeping.editor()->text(), QStringLiteral("typed"));
+}
+
+TEST_F(CellEditorTest, EnterCanStoreTheTextAsTyped)
+{
+    block.trimOnEnter = false;
+    gv::GridCellEditor untrimmed(&grid, flags, block, QStringLiteral("txtDataAsTyped"));
+    untrimmed.BeginGridEntry();
+    QTest::keyClicks(untrimmed.editor(), QStringLiteral(" 50 "));
+    QTest::keyClick(untrimmed.editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.textMatrix(0, 0), QStringLiteral(" 50 "));
+    EXPECT_EQ(grid.row(), 0);
+    EXPECT_EQ(grid.col(), 0);
+    EXPECT_EQ(untrimmed.editor()->selectedText(), QStringLiteral(" 50 ")); // all of it, ready to be replaced
+}
+
+// Left and Right from a cell that is not an input column (where a mouse pick can leave it).
+TEST_F(CellEditorTest, LeftAndRightOffTheInputColumns)
+{
+    using gv::OffInputMove;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 13; ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("%1:%2").arg(r).arg(c));
+    struct Case {
+        OffInputMove mode;
+        QList<int> inputs;
+        int col, key, row, toCol;
+    } cases[] = {
+        // today's walk: to the nearest input column, Right past the last one to the next row
+        {OffInputMove::NearestInput, {0, 3, 11, 12}, 5, Qt::Key_Left, 0, 3},
+        {OffInputMove::NearestInput, {0, 3, 11, 12}, 5, Qt::Key_Right, 0, 11},
+        {OffInputMove::NearestInput, {1, 3}, 6, Qt::Key_Right, 1, 1},
+        // one column
+        {OffInputMove::OneColumn, {0, 3, 11, 12}, 5, Qt::Key_Left, 0, 4},
+        {OffInputMove::OneColumn, {0, 3, 11, 12}, 5, Qt::Key_Right, 0, 6},
+        {OffInputMove::OneColumn, {0, 3, 11, 12}, 10, Qt::Key_Right, 0, 11},
+        {OffInputMove::OneColumn, {1, 3}, 6, Qt::Key_Left, 0, 5},
+        {OffInputMove::OneColumn, {1, 3}, 6, Qt::Key_Right, 0, 6}, // no input column further right
+        {OffInputMove::OneColumn, {1, 3}, 0, Qt::Key_Left, 0, 0},
+        {OffInputMove::OneColumn, {1, 3}, 0, Qt::Key_Right, 0, 1},
+        // none
+        {OffInputMove::None, {0, 3, 11, 12}, 5, Qt::Key_Left, 0, 5},
+        {OffInputMove::None, {0, 3, 11, 12}, 5, Qt::Key_Right, 0, 5},
+    };
+    for (const Case &c : cases) {
+        block.offInputMove = c.mode;
+        block.inputColumns = c.inputs;
+        gv::GridCellEditor walker(&grid, flags, block, QStringLiteral("txtDataWalk"));
+        walker.BeginGridEntry();
+        grid.setCurrentCell(0, c.col);
+        walker.editor()->setText(QStringLiteral("typed"));
+        QTest::keyClick(walker.editor(), Qt::Key(c.key));
+        const QString what = QStringLiteral("mode %1 col %2 key %3").arg(int(c.mode)).arg(c.col).arg(c.key);
+        EXPECT_EQ(grid.row(), c.row) << what.toStdString();
+        EXPECT_EQ(grid.col(), c.toCol) << what.toStdString();
+        // Right always shows the cell's stored text; a Left that moves does too.
+        if (c.key == Qt::Key_Right || c.toCol != c.col)
+            EXPECT_EQ(walker.editor()->text(), QStringLiteral("%1:%2").arg(c.row).arg(c.toCol)) << what.toStdString();
+    }
+    EXPECT_EQ(grid.rows(), 2);
+}
+
+// A form with the grid, its editor and a "Stop" button, shown and active.
+class StopButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.resize(700, 300);
+        grid = new gv::ReadingsGrid(&form);
+        grid->setGeometry(0, 0, 600, 200);
+        grid->setCols(4);
+        grid->setRows(4);
+        block.startRow = block.startCol = block.parkRow = block.parkCol = 1;
+        editor = new gv::GridCellEditor(grid, flags, block, QStringLiteral("txtData"));
+        stop = new QPushButton(QStringLiteral("Stop"), &form);
+        stop->setGeometry(600, 250, 90, 25);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    QWidget form;
+    gv::GridEntryFlags flags;
+    gv::GridInputBlock block;
+    gv::ReadingsGrid *grid = nullptr;
+    gv::GridCellEditor *editor = nullptr;
+    QPushButton *stop = nullptr;
+};
+
+TEST_F(StopButtonTest, StopOnFocusEndsEntryWhenTheUserGivesItTheFocus)
+{
+    gv::bindStopButton(stop, editor, gv::StopOn::Focus);
+    editor->BeginGridEntry();
+    grid->setCurrentCell(2, 3);
+    QTest::keyClick(editor->editor(), Qt::Key_Tab); // the next control after the editor is Stop
+    EXPECT_EQ(QApplication::focusWidget(), stop);
+    EXPECT_TRUE(flags.EditStopped);
+    EXPECT_TRUE(editor->editor()->isHidden());
+    EXPECT_EQ(grid->row(), 1);
+    EXPECT_EQ(grid->col(), 1);
+
+    // The focus given by the program, or coming back with the window, leaves entry running.
+    editor->BeginGridEntry();
+    stop->setFocus(Qt::OtherFocusReason);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(QApplication::focusWidget(), stop);
+    EXPECT_FALSE(flags.EditStopped);
+    EXPECT_FALSE(editor->editor()->isHidden());
+
+    editor->editor()->setFocus();
+    QTest::mousePress(stop, Qt::LeftButton); // the press already ends it, before any click
+    EXPECT_TRUE(flags.EditStopped);
+    QTest::mouseRelease(stop, Qt::LeftButton);
+}
+
+TEST_F(StopButtonTest, StopOnClickIgnoresTheFocus)
+{
+    gv::bindStopButton(stop, editor, gv::StopOn::Click);
+    editor->BeginGridEntry();
+    QTest::keyClick(editor->editor(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), stop);
+    EXPECT_FALSE(flags.EditStopped);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    EXPECT_TRUE(flags.EditStopped);
+    EXPECT_TRUE(editor->editor()->isHidden());
 }
 
 TEST_F(CellEditorTest, RightAtTheEndAppendsOneMarkedRow)

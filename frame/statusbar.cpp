@@ -20,7 +20,10 @@ ProgramStatusBar::ProgramStatusBar(QWidget *parent)
     m_timer.start(1000);
 }
 
-void ProgramStatusBar::setDatabasePath(const QString &path) { m_database->setText(QStringLiteral("Database File is ") + path); }
+void ProgramStatusBar::setDatabasePath(const QString &path, const QString &prefix)
+{
+    m_database->setText(prefix + path);
+}
 
 QString ProgramStatusBar::databaseText() const { return m_database->text(); }
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace gv {
@@ -20,7 +21,7 @@ namespace gv {
 TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(parent), m_spec(spec)
 {
     setObjectName(spec.objectName);
-    setWindowTitle(spec.title);
+    setWindowTitle(spec.caption.isEmpty() ? spec.title : spec.caption);
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_central = new QWidget(this);
     setCentralWidget(m_central);
@@ -48,13 +49,20 @@ TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(pare
     QGroupBox *bottom = placeFrame(m_central, QString(), 120, 7800, 11775, 615);
     m_status = new ProgramStatusBar(bottom);
     m_status->setGeometry(twipsRect(120, 150, 9735, 375));
-    auto *toolbar = new TestToolbar(9960, 165, bottom);
+    auto *toolbar = new TestToolbar(9960, 165, bottom, spec.helpTip);
     connect(toolbar, &TestToolbar::buttonClicked, this, &TestForm::ToolbarClick);
+    m_tabs->setCurrentIndex(spec.firstTab);
 }
 
 TestForm::~TestForm() = default;
 
 QWidget *TestForm::page(int index) const { return m_tabs->widget(index); }
+
+void TestForm::bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor)
+{
+    connect(input, &QPushButton::clicked, editor, &GridCellEditor::BeginGridEntry);
+    bindStopButton(stop, editor, m_spec.stopOn);
+}
 
 void TestForm::ensureFilePanel()
 {
@@ -73,7 +81,7 @@ bool TestForm::openProject()
     m_labName->setText(m_spec.title);
     m_projectPath.clear();
     const FormProject project = openFormProject(this, m_db, m_spec.tabs.value(m_spec.tabs.size() - 1));
-    m_status->setDatabasePath(project.recentPath);
+    m_status->setDatabasePath(project.recentPath, m_spec.statusPrefix);
     if (m_files)
         m_files->setOpenProject(project.path);
     if (!project.ok()) {

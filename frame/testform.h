@@ -2,6 +2,7 @@
 // The main form every test program builds on: title box, "General Data" panel, the tab control whose last
 // page is the project file panel, the bottom bar with the status bar and the toolbar, the help window, and the
 // first half of the load (open the recent project, show its header).
+#include "frame/celleditor.h"
 #include "frame/connections.h"
 #include "frame/generaldata.h"
 #include "frame/helpwindow.h"
@@ -14,6 +15,7 @@
 #include <functional>
 
 class QLabel;
+class QPushButton;
 class QTabWidget;
 
 namespace gv {
@@ -27,11 +29,16 @@ inline constexpr int kTabStrip = 300;
 // What differs between the programs' main forms.
 struct TestFormSpec {
     QString objectName;  // "frmTriaxial"
-    QString title;       // second line of the title box and the window caption
+    QString title;       // second line of the title box, and the window caption unless `caption` is given
+    QString caption;     // the window caption where it differs from the title (a word or a blank)
     QString filePattern; // the project files of the test, "TRIAXIAL*.mdb"
     QString helpCode;    // "S15"
+    QString helpTip;     // tooltip of the toolbar's help button; empty: "ตัวช่วยเหลือ"
+    QString statusPrefix = QStringLiteral("Database File is "); // before the path in the status bar
     GeneralDataLayout general;
     QStringList tabs;    // page captions; the last page holds the project file panel
+    int firstTab = 0;    // the page shown when the form opens
+    StopOn stopOn = StopOn::Click; // when a grid's "Stop" ends entry
 };
 
 class TestForm : public QMainWindow {
@@ -61,6 +68,8 @@ protected:
     bool runSave(const std::function<bool(Database &)> &save);
     // A page of the tab control, counted from 0.
     QWidget *page(int index) const;
+    // A grid's "Input Data" starts entry on click; its "Stop" ends it as the form's `stopOn` says.
+    void bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor);
 
     Database m_db;
     QString m_projectPath;

@@ -7,7 +7,7 @@
 
 namespace gv {
 
-TestToolbar::TestToolbar(int x, int y, QWidget *parent) : QWidget(parent)
+TestToolbar::TestToolbar(int x, int y, QWidget *parent, const QString &helpTip) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tblMenu"));
     setGeometry(twipsRect(x, y, 1695, 390));
@@ -24,7 +24,7 @@ TestToolbar::TestToolbar(int x, int y, QWidget *parent) : QWidget(parent)
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("tblMenuButton%1").arg(i + 1));
         button->setIcon(toolIcon(buttons[i].icon));
-        button->setToolTip(QString::fromUtf8(buttons[i].tip));
+        button->setToolTip(i == 0 && !helpTip.isEmpty() ? helpTip : QString::fromUtf8(buttons[i].tip));
         button->setAutoRaise(true);
         button->setGeometry(i * 26, 0, 26, 26);
         connect(button, &QToolButton::clicked, this, [this, i] { emit buttonClicked(i + 1); });

@@ -8,8 +8,9 @@ namespace gv {
 class TestToolbar : public QWidget {
     Q_OBJECT
 public:
-    // The toolbar named "tblMenu" at (x, y) twips of its parent, 1695 x 390 twips.
-    TestToolbar(int x, int y, QWidget *parent);
+    // The toolbar named "tblMenu" at (x, y) twips of its parent, 1695 x 390 twips; `helpTip` replaces the help
+    // button's usual tooltip when it is not empty.
+    TestToolbar(int x, int y, QWidget *parent, const QString &helpTip = QString());
 
 signals:
     // A button was clicked: 1 help, 2 save, 3 print, 4 exit.

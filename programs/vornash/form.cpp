@@ -240,7 +240,8 @@ void VornashForm::buildPenetrationPage(QWidget *page)
     block.startCol = block.parkCol = 0;
     m_readingsEditor = std::make_unique<GridCellEditor>(m_readings, m_flags, block, QStringLiteral("txtData1"));
     bindCellHandlers(m_readings, m_readingsEditor->editor());
-    bindMousePick(m_readingsEditor.get(), m_flags, MousePickLimit{6, 1050});
+    bindGridMouseDown(m_readingsEditor.get(), m_flags,
+                      GridMouseBand{{.axis = GridAxis::X, .cells = 6, .offset = 1050}});
 
     QPushButton *input = placeColoredButton(page, QStringLiteral("cmdInput3"), QStringLiteral("Input Data"), 8400,
                                             4440 - kTabStrip, 1215, kInputButton);
