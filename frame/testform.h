@@ -30,7 +30,7 @@ struct TestFormSpec {
     QString title;       // second line of the title box and the window caption
     QString filePattern; // the project files of the test, "TRIAXIAL*.mdb"
     QString helpCode;    // "S15"
-    GeneralDataLayout general;
+    GeneralDataLayout general = soilGeneralLayout(); // the boxes of the "General Data" panel
     QStringList tabs;    // page captions; the last page holds the project file panel
 };
 
