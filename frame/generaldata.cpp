@@ -11,70 +11,120 @@
 
 namespace gv {
 
+namespace {
+
+const QString kDateColumn = QStringLiteral("project_date");
+
+// A box bound to a column of `head`, taking no more than the column holds.
+GeneralDataBox boundBox(HeadLayout head, const char *caption, const char *name, const char *column, int labelX,
+                        int boxX, int y, int width)
+{
+    GeneralDataBox b{QString::fromLatin1(caption), QString::fromLatin1(name), QString::fromLatin1(column),
+                     labelX, boxX, y, width};
+    for (const HeadColumn &c : headColumns(head))
+        if (c.name.compare(b.column, Qt::CaseInsensitive) == 0)
+            b.maxLength = c.width;
+    if (b.column == kDateColumn)
+        b.kind = GeneralDataBox::Kind::Date;
+    return b;
+}
+
+// Nine boxes in three columns of three rows, listed column by column: {caption, object name, HEAD column}.
+GeneralDataLayout threeByThree(HeadLayout head, const GeneralDataColumns &at, const char *const (&boxes)[9][3])
+{
+    const int rowY[3] = {240, 600, 960};
+    GeneralDataLayout layout;
+    for (int i = 0; i < 9; ++i) {
+        const int c = i / 3;
+        layout << boundBox(head, boxes[i][0], boxes[i][1], boxes[i][2], at.labelX[c], at.boxX[c], rowY[i % 3],
+                           at.boxWidth[c]);
+    }
+    return layout;
+}
+
+} // namespace
+
+GeneralDataLayout soilGeneralLayout(const GeneralDataColumns &columns)
+{
+    static const char *const boxes[9][3] = {
+        {"Project Name", "txtProject", "project_name"},   {"Location", "txtLocation", "project_location"},
+        {"Soil Sample", "txtSoil", "project_soil"},       {"Date of Test", "DTPDate", "project_date"},
+        {"Tested by", "txtTest", "project_test"},         {"Checked by", "txtCheck", "project_check"},
+        {"Sample No.", "txtSample", "project_sample"},    {"Boring No.", "txtBoring", "project_boring"},
+        {"Depth (m)", "txtDepth", "project_depth"}};
+    return threeByThree(HeadLayout::SoilHeadLayout, columns, boxes);
+}
+
+GeneralDataLayout investigationGeneralLayout(const GeneralDataColumns &columns)
+{
+    static const char *const boxes[9][3] = {
+        {"Project Name", "txtProject", "project_name"},   {"Location", "txtLocation", "project_location"},
+        {"Test by", "txtSoil", "project_test"},           {"Date of Test", "DTPDate", "project_date"},
+        {"Water Table", "txtTest", "project_job"},        {"Checked by", "txtCheck", "project_check"},
+        {"Job No.", "txtSample", "project_wtable"},       {"Boring No.", "txtBoring", "project_boring"},
+        {"Depth (m)", "txtDepth", "project_depth"}};
+    return threeByThree(HeadLayout::InvestigationHeadLayout, columns, boxes);
+}
+
+GeneralDataLayout materialsGeneralLayout()
+{
+    // Each label stands 1080 left of its box, as the soil panel's first column does.
+    const HeadLayout head = HeadLayout::MaterialHeadLayout;
+    return {boundBox(head, "Project Name", "txtProject", "project_name", 360, 1440, 240, 9975),
+            boundBox(head, "Location", "txtLocation", "project_location", 360, 1440, 600, 9975),
+            boundBox(head, "Tested by", "txtTest", "project_test", 360, 1440, 960, 2775),
+            boundBox(head, "Checked by", "txtCheck", "project_check", 4320, 5400, 960, 2775),
+            boundBox(head, "Date of Test", "DTPDate", "project_date", 8400, 9480, 960, 1935)};
+}
+
 GeneralDataPanel::GeneralDataPanel(const GeneralDataLayout &layout, int x, int y, int width, int height,
                                    QWidget *parent)
-    : QGroupBox(QStringLiteral("General Data"), parent)
+    : QGroupBox(QStringLiteral("General Data"), parent), m_layout(layout)
 {
     setObjectName(QStringLiteral("fraGeneral"));
     setGeometry(twipsRect(x, y, width, height));
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     const QFont plain = makeFont(QStringLiteral("MS Sans Serif"), 8.25);
-    const int rowY[3] = {240, 600, 960};
-    auto label = [&](const char *caption, int column, int row) {
-        QLabel *l = placeLabel(this, QString::fromLatin1(caption), layout.labelX[column], rowY[row] + 30);
+    for (const GeneralDataBox &b : layout) {
+        QLabel *l = placeLabel(this, b.caption, b.labelX, b.y + 30);
         setColors(l, QColor(), bgr(0x00FF0000));
         l->setFont(plain);
-    };
-    auto box = [&](const char *name, int column, int row) {
-        QLineEdit *b = placeBox(this, QString::fromLatin1(name), layout.boxX[column], rowY[row],
-                                layout.boxWidth[column], 315);
-        b->setFont(plain);
-        return b;
-    };
-    label("Project Name", 0, 0);
-    m_project = box("txtProject", 0, 0);
-    label("Location", 0, 1);
-    m_location = box("txtLocation", 0, 1);
-    label("Soil Sample", 0, 2);
-    m_soil = box("txtSoil", 0, 2);
-    label("Date of Test", 1, 0);
-    m_date = new QDateEdit(this);
-    m_date->setObjectName(QStringLiteral("DTPDate"));
-    m_date->setGeometry(twipsRect(layout.boxX[1], rowY[0], layout.boxWidth[1], 315));
-    m_date->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
-    m_date->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_date->setCalendarPopup(true);
-    m_date->setFont(plain);
-    label("Tested by", 1, 1);
-    m_test = box("txtTest", 1, 1);
-    label("Checked by", 1, 2);
-    m_check = box("txtCheck", 1, 2);
-    label("Sample No.", 2, 0);
-    m_sample = box("txtSample", 2, 0);
-    label("Boring No.", 2, 1);
-    m_boring = box("txtBoring", 2, 1);
-    label("Depth (m)", 2, 2);
-    m_depth = box("txtDepth", 2, 2);
+        if (b.kind == GeneralDataBox::Kind::Date) {
+            m_date = new QDateEdit(this);
+            m_date->setObjectName(b.objectName);
+            m_date->setGeometry(twipsRect(b.boxX, b.y, b.width, 315));
+            m_date->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
+            m_date->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+            m_date->setCalendarPopup(true);
+            m_date->setFont(plain);
+            m_dateColumn = b.column;
+        } else {
+            QLineEdit *box = placeBox(this, b.objectName, b.boxX, b.y, b.width, 315);
+            box->setFont(plain);
+            // What fits the box fits its column, so a save is never refused for a too-long entry.
+            if (b.maxLength > 0)
+                box->setMaxLength(b.maxLength);
+            m_boxes.insert(b.objectName, box);
+        }
+    }
 }
 
 void GeneralDataPanel::clear()
 {
-    for (QLineEdit *b : {m_project, m_location, m_soil, m_test, m_check, m_sample, m_boring, m_depth})
+    for (QLineEdit *b : std::as_const(m_boxes))
         b->clear();
-    m_date->setDate(QDate::currentDate());
+    if (m_date)
+        m_date->setDate(QDate::currentDate());
 }
 
 bool GeneralDataPanel::showHeader(const ProjectHeaderRecord &head)
 {
-    m_project->setText(head.value(QStringLiteral("project_name")));
-    m_soil->setText(head.value(QStringLiteral("project_soil")));
-    m_location->setText(head.value(QStringLiteral("project_location")));
-    m_sample->setText(head.value(QStringLiteral("project_sample")));
-    m_boring->setText(head.value(QStringLiteral("project_boring")));
-    m_test->setText(head.value(QStringLiteral("project_test")));
-    m_check->setText(head.value(QStringLiteral("project_check")));
-    m_depth->setText(head.value(QStringLiteral("project_depth")));
-    const QDate date = parseDate(head.value(QStringLiteral("project_date")));
+    for (const GeneralDataBox &b : m_layout)
+        if (QLineEdit *box = m_boxes.value(b.objectName))
+            box->setText(head.value(b.column));
+    if (!m_date)
+        return true;
+    const QDate date = parseDate(head.value(m_dateColumn));
     m_date->setDate(date.isValid() ? date : QDate::currentDate());
     return date.isValid();
 }
@@ -82,15 +132,11 @@ bool GeneralDataPanel::showHeader(const ProjectHeaderRecord &head)
 ProjectHeaderRecord GeneralDataPanel::generalData() const
 {
     ProjectHeaderRecord r;
-    r.setValue(QStringLiteral("project_name"), m_project->text());
-    r.setValue(QStringLiteral("project_date"), storedDate(m_date->date()));
-    r.setValue(QStringLiteral("project_soil"), m_soil->text());
-    r.setValue(QStringLiteral("project_location"), m_location->text());
-    r.setValue(QStringLiteral("project_sample"), m_sample->text());
-    r.setValue(QStringLiteral("project_boring"), m_boring->text());
-    r.setValue(QStringLiteral("project_test"), m_test->text());
-    r.setValue(QStringLiteral("project_check"), m_check->text());
-    r.setValue(QStringLiteral("project_depth"), m_depth->text());
+    for (const GeneralDataBox &b : m_layout)
+        if (QLineEdit *box = m_boxes.value(b.objectName))
+            r.setValue(b.column, box->text());
+    if (m_date)
+        r.setValue(m_dateColumn, storedDate(m_date->date()));
     return r;
 }
 

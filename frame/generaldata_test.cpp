@@ -1,7 +1,8 @@
-// The general-data panel: filled from HEAD and read back in the stored form.
+// The general-data panel: built from its layout, filled from HEAD and read back in the stored form.
 #include "frame/generaldata.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -10,17 +11,17 @@ namespace {
 
 TEST(GeneralDataPanel, ShowsTheHeaderAndGivesItBack)
 {
-    GeneralDataPanel panel(GeneralDataLayout{}, 120, 840, 11775, 1455, nullptr);
-    ProjectHeaderRecord head;
+    GeneralDataPanel panel(soilGeneralLayout(), 120, 840, 11775, 1455, nullptr);
+    ProjectHeaderRecord head; // values that fit their columns ("sample 'x'" fills text(10))
     const char *columns[] = {"project_name", "project_soil", "project_location", "project_sample",
                              "project_boring", "project_test", "project_check", "project_depth"};
     for (const char *c : columns)
-        head.setValue(QString::fromLatin1(c).toUpper(), QStringLiteral("%1 'x'").arg(QString::fromLatin1(c)));
+        head.setValue(QString::fromLatin1(c).toUpper(), QStringLiteral("%1 'x'").arg(QString::fromLatin1(c + 8)));
     head.setValue(QStringLiteral("Project_Date"), QStringLiteral("3/7/2025"));
     EXPECT_TRUE(panel.showHeader(head));
     EXPECT_EQ(panel.date()->date(), QDate(2025, 7, 3));
-    EXPECT_EQ(panel.project()->text(), "project_name 'x'");
-    EXPECT_EQ(panel.depth()->text(), "project_depth 'x'");
+    EXPECT_EQ(panel.project()->text(), "name 'x'");
+    EXPECT_EQ(panel.depth()->text(), "depth 'x'");
 
     const ProjectHeaderRecord back = panel.generalData();
     for (const char *c : columns)
@@ -34,7 +35,7 @@ TEST(GeneralDataPanel, ShowsTheHeaderAndGivesItBack)
 
 TEST(GeneralDataPanel, ADateThatIsNoDateShowsToday)
 {
-    GeneralDataPanel panel(GeneralDataLayout{}, 0, 0, 11775, 1455, nullptr);
+    GeneralDataPanel panel(soilGeneralLayout(), 0, 0, 11775, 1455, nullptr);
     ProjectHeaderRecord head;
     head.setValue(QStringLiteral("project_date"), QStringLiteral("31/02/2024"));
     EXPECT_FALSE(panel.showHeader(head));
@@ -43,12 +44,93 @@ TEST(GeneralDataPanel, ADateThatIsNoDateShowsToday)
 
 TEST(GeneralDataPanel, BoxesStandWhereTheLayoutPutsThem)
 {
-    GeneralDataLayout layout;
-    layout.boxX[2] = 10560;
-    layout.boxWidth[2] = 855;
-    GeneralDataPanel panel(layout, 0, 0, 11775, 1455, nullptr);
+    GeneralDataColumns columns;
+    columns.boxX[2] = 10560;
+    columns.boxWidth[2] = 855;
+    GeneralDataPanel panel(soilGeneralLayout(columns), 0, 0, 11775, 1455, nullptr);
     EXPECT_EQ(panel.sample()->geometry(), QRect(10560 / 15, 240 / 15, 855 / 15, 315 / 15));
     EXPECT_EQ(panel.project()->geometry(), QRect(1440 / 15, 240 / 15, 4695 / 15, 315 / 15));
+    EXPECT_EQ(panel.date()->geometry(), QRect(7560 / 15, 240 / 15, 1935 / 15, 315 / 15));
+    EXPECT_EQ(panel.depth()->geometry(), QRect(10560 / 15, 960 / 15, 855 / 15, 315 / 15));
+}
+
+TEST(GeneralDataPanel, MaterialsLayoutHasExactlyTheFiveBoxesInTheirPlaces)
+{
+    GeneralDataPanel panel(materialsGeneralLayout(), 120, 840, 11775, 1455, nullptr);
+    const struct {
+        const char *name;
+        int x, y, width;
+    } boxes[] = {{"txtProject", 1440, 240, 9975},
+                 {"txtLocation", 1440, 600, 9975},
+                 {"txtTest", 1440, 960, 2775},
+                 {"txtCheck", 5400, 960, 2775},
+                 {"DTPDate", 9480, 960, 1935}};
+    for (const auto &b : boxes) {
+        const QWidget *w = panel.findChild<QWidget *>(QString::fromLatin1(b.name));
+        ASSERT_TRUE(w) << b.name;
+        EXPECT_EQ(w->geometry(), QRect(b.x / 15, b.y / 15, b.width / 15, 315 / 15)) << b.name;
+    }
+    EXPECT_EQ(panel.findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly).size(), 4);
+    EXPECT_EQ(panel.findChildren<QDateEdit *>().size(), 1);
+    QStringList captions;
+    for (const QLabel *l : panel.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        captions << l->text();
+    EXPECT_EQ(captions, QStringList({"Project Name", "Location", "Tested by", "Checked by", "Date of Test"}));
+    for (QLineEdit *soilOnly : {panel.soil(), panel.sample(), panel.boring(), panel.depth()})
+        EXPECT_EQ(soilOnly, nullptr);
+
+    // The five columns go out as they came in; the soil columns of a stray header row are neither shown nor given.
+    ProjectHeaderRecord head;
+    for (const char *c : {"project_name", "project_location", "project_test", "project_check", "project_soil"})
+        head.setValue(QString::fromLatin1(c), QStringLiteral("%1 value").arg(QString::fromLatin1(c)));
+    head.setValue(QStringLiteral("project_date"), QStringLiteral("28/02/2026"));
+    EXPECT_TRUE(panel.showHeader(head));
+    EXPECT_EQ(panel.check()->text(), "project_check value");
+    const ProjectHeaderRecord back = panel.generalData();
+    for (const char *c : {"project_name", "project_location", "project_test", "project_check", "project_date"})
+        EXPECT_EQ(back.value(QString::fromLatin1(c)), head.value(QString::fromLatin1(c))) << c;
+    EXPECT_FALSE(back.has(QStringLiteral("project_soil")));
+    panel.clear();
+    EXPECT_TRUE(panel.location()->text().isEmpty());
+}
+
+TEST(GeneralDataPanel, InvestigationBoxesKeepTheirSwappedColumns)
+{
+    GeneralDataPanel panel(investigationGeneralLayout(), 120, 840, 11775, 1455, nullptr);
+    ProjectHeaderRecord head;
+    head.setValue(QStringLiteral("project_wtable"), QStringLiteral("JOB-2026-17"));
+    head.setValue(QStringLiteral("project_job"), QStringLiteral("-1.20"));
+    head.setValue(QStringLiteral("project_test"), QStringLiteral("Somchai"));
+    panel.showHeader(head);
+    EXPECT_EQ(panel.sample()->text(), "JOB-2026-17"); // "Job No."
+    EXPECT_EQ(panel.test()->text(), "-1.20");         // "Water Table"
+    EXPECT_EQ(panel.soil()->text(), "Somchai");       // "Test by"
+    const ProjectHeaderRecord back = panel.generalData();
+    EXPECT_EQ(back.value(QStringLiteral("project_wtable")), "JOB-2026-17");
+    EXPECT_EQ(back.value(QStringLiteral("project_job")), "-1.20");
+    EXPECT_FALSE(back.has(QStringLiteral("project_soil")));
+    EXPECT_EQ(panel.date()->geometry().topLeft(), QPoint(7560 / 15, 240 / 15));
+}
+
+TEST(GeneralDataPanel, BoxesTakeNoMoreThanTheirColumnHolds)
+{
+    const struct {
+        const char *layout;
+        GeneralDataLayout boxes;
+        const char *name;
+        int width;
+    } cases[] = {{"soil", soilGeneralLayout(), "txtSample", 10},
+                 {"soil", soilGeneralLayout(), "txtProject", 100},
+                 {"investigation", investigationGeneralLayout(), "txtSample", 100}, // project_wtable
+                 {"investigation", investigationGeneralLayout(), "txtTest", 10},    // project_job
+                 {"materials", materialsGeneralLayout(), "txtTest", 50}};
+    for (const auto &c : cases) {
+        GeneralDataPanel panel(c.boxes, 0, 0, 11775, 1455, nullptr);
+        QLineEdit *box = panel.box(QString::fromLatin1(c.name));
+        ASSERT_TRUE(box) << c.layout << " " << c.name;
+        box->setText(QString(120, u'ก'));
+        EXPECT_EQ(box->text().size(), c.width) << c.layout << " " << c.name;
+    }
 }
 
 } // namespace

@@ -43,7 +43,7 @@ PageFrameOptions PageFrameOptions::forPreview(int pageNumber, double pictureWidt
 
 QString pageText(int pageNumber) { return QStringLiteral("Page : ") + QString::number(pageNumber); }
 
-double DrawPageTitleBlock(Surface &s, const SoilPageFrame &frame, const PageFrameOptions &opt)
+double DrawPageTitleBlock(Surface &s, const PageTitles &titles, const PageFrameOptions &opt)
 {
     s.setFontName(kFont);
     if (!opt.keepFooterWeight)
@@ -52,8 +52,8 @@ double DrawPageTitleBlock(Surface &s, const SoilPageFrame &frame, const PageFram
 
     // Footer: status text centred on the sheet, date at 500, page text ending at the right margin.
     s.setCurrentY(double(qint64(s.height())) - opt.footerOffset);
-    s.setCurrentX((double(qint64(s.width())) - s.textWidth(frame.statusText)) / 2);
-    s.print(frame.statusText, LineEnd::Keep);
+    s.setCurrentX((double(qint64(s.width())) - s.textWidth(titles.statusText)) / 2);
+    s.print(titles.statusText, LineEnd::Keep);
     s.setCurrentX(500);
     s.print(QStringLiteral("Date : ") + opt.date.toString(QStringLiteral("dd/MM/yyyy")), LineEnd::Keep);
     const QString page = pageText(opt.pageNumber);
@@ -64,8 +64,8 @@ double DrawPageTitleBlock(Surface &s, const SoilPageFrame &frame, const PageFram
     // Suite line, placed by the width of "D" at 12 point and centred on x = 5500.
     s.setCurrentY(s.textWidth(QStringLiteral("D")) * 10);
     s.setFontSize(16);
-    s.setCurrentX((11000 - s.textWidth(kSuiteLine)) / 2);
-    s.print(kSuiteLine);
+    s.setCurrentX((11000 - s.textWidth(opt.suiteLine)) / 2);
+    s.print(opt.suiteLine);
 
     // Title box: a logo cell 3.5 lines square on the left, a strip one line high, the title area below it.
     const double left = 500;
@@ -82,11 +82,11 @@ double DrawPageTitleBlock(Surface &s, const SoilPageFrame &frame, const PageFram
 
     s.setFontBold(true);
     s.setFontTransparent(true);
-    s.setCurrentX((opt.centreWidth - s.textWidth(frame.thaiTitle)) / 2);
+    s.setCurrentX((opt.centreWidth - s.textWidth(titles.thaiTitle)) / 2);
     s.setCurrentY(top + 100 + opt.thaiTitleLines * s.textHeight(QStringLiteral("n")));
-    s.print(frame.thaiTitle);
-    s.setCurrentX((opt.centreWidth - s.textWidth(frame.englishTitle)) / 2);
-    s.print(frame.englishTitle);
+    s.print(titles.thaiTitle);
+    s.setCurrentX((opt.centreWidth - s.textWidth(titles.englishTitle)) / 2);
+    s.print(titles.englishTitle);
     return bottom;
 }
 
@@ -96,42 +96,59 @@ void DrawBrandLogo(Surface &s, const PageBrand &brand, const PageFrameOptions &o
         s.paintPicture(brand.logo, opt.logoX, 1600, 1080, 1080);
 }
 
-void DrawSoilPageHeader(Surface &s, const SoilPageFrame &frame, const PageBrand &brand, const PageFrameOptions &opt)
+void DrawPageGeneralData(Surface &s, const PageGeneralData &data, double top)
 {
-    const double bottom = DrawPageTitleBlock(s, frame, opt);
-
-    // General data: three rows of three label / value pairs at 14 point.
     s.setFontSize(14);
     s.setFontBold(false);
-    s.setCurrentY(bottom + 200);
-    const double w1 = s.textWidth(QStringLiteral("Project Name : "));
-    const double w2 = s.textWidth(QStringLiteral("Date of Test : "));
-    const double w3 = s.textWidth(QStringLiteral("Sample No. : "));
-    const double x[6] = {500, 500 + w1, 500 + w1 + 4000, 500 + w1 + 4000 + w2, 500 + w1 + 6000 + w2,
-                         500 + w1 + 6000 + w2 + w3};
-    const SoilGeneralData &g = frame.general;
-    const QString rows[3][6] = {
-        {QStringLiteral("Project Name "), g.project, QStringLiteral("Date of Test "), g.date,
-         QStringLiteral("Sample No. "), g.sample},
-        {QStringLiteral("Location           "), g.location, QStringLiteral("Tested by "), g.tested,
-         QStringLiteral("Boring No. "), g.boring},
-        {QStringLiteral("Soil Sample    "), g.soil, QStringLiteral("Checked by "), g.checked,
-         QStringLiteral("Depth(m) "), g.depth},
-    };
-    for (const auto &row : rows) {
-        for (int c = 0; c < 6; ++c) {
-            s.setCurrentX(x[c]);
-            const QString text = c % 2 == 0 ? row[c] : QStringLiteral(" : ") + row[c];
-            s.print(text, c == 5 ? LineEnd::End : LineEnd::Keep);
-        }
+    // Label and value places of each column, from the width templates measured in this font.
+    QList<double> labelX, valueX;
+    double x = 500;
+    for (const PageDataColumn &c : data.columns) {
+        labelX << x;
+        x += s.textWidth(c.widthTemplate);
+        valueX << x;
+        x += c.gap;
     }
+    const double line = s.textHeight(QString());
+    for (qsizetype i = 0; i < data.entries.size(); ++i) {
+        const PageDataEntry &e = data.entries[i];
+        const bool lastOfRow = i + 1 == data.entries.size() || data.entries[i + 1].row != e.row;
+        s.setCurrentY(top + e.row * line);
+        s.setCurrentX(labelX.value(e.column));
+        s.print(e.label, LineEnd::Keep);
+        s.setCurrentX(valueX.value(e.column));
+        s.print(QStringLiteral(" : ") + e.value, lastOfRow ? LineEnd::End : LineEnd::Keep);
+    }
+}
+
+PageGeneralData soilPageData(const SoilGeneralData &g)
+{
+    return {{{QStringLiteral("Project Name : "), 4000}, {QStringLiteral("Date of Test : "), 2000},
+             {QStringLiteral("Sample No. : "), 0}},
+            {{QStringLiteral("Project Name "), g.project, 0, 0},
+             {QStringLiteral("Date of Test "), g.date, 0, 1},
+             {QStringLiteral("Sample No. "), g.sample, 0, 2},
+             {QStringLiteral("Location           "), g.location, 1, 0},
+             {QStringLiteral("Tested by "), g.tested, 1, 1},
+             {QStringLiteral("Boring No. "), g.boring, 1, 2},
+             {QStringLiteral("Soil Sample    "), g.soil, 2, 0},
+             {QStringLiteral("Checked by "), g.checked, 2, 1},
+             {QStringLiteral("Depth(m) "), g.depth, 2, 2}}};
+}
+
+void DrawPageHeader(Surface &s, const PageTitles &titles, const PageGeneralData &data, const PageBrand &brand,
+                    const PageFrameOptions &opt)
+{
+    const double bottom = DrawPageTitleBlock(s, titles, opt);
+    DrawPageGeneralData(s, data, bottom + 200);
 
     // Brand: the logo in its square and the name centred by its regular width, printed bold.
     if (brand.isSet()) {
         DrawBrandLogo(s, brand, opt);
         const QString name = brand.name.trimmed();
+        const double centre = opt.brandCentreWidth ? *opt.brandCentreWidth : opt.centreWidth;
         s.setCurrentY(s.textWidth(QStringLiteral("D")) * 12.5);
-        s.setCurrentX((opt.centreWidth - s.textWidth(name)) / 2);
+        s.setCurrentX((centre - s.textWidth(name)) / 2);
         s.setFontBold(true);
         s.setFontSize(14);
         s.print(name);
@@ -139,6 +156,11 @@ void DrawSoilPageHeader(Surface &s, const SoilPageFrame &frame, const PageBrand 
         s.setFontSize(14);
     }
     s.setDrawWidth(2);
+}
+
+void DrawSoilPageHeader(Surface &s, const SoilPageFrame &frame, const PageBrand &brand, const PageFrameOptions &opt)
+{
+    DrawPageHeader(s, frame, soilPageData(frame.general), brand, opt);
 }
 
 ShortHeaderBrand ShortHeaderBrand::forPrint(bool older)

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QDate>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -26,11 +27,40 @@ struct SoilGeneralData {
 // The general data as the page prints it, from the general-data columns of HEAD.
 SoilGeneralData soilGeneralData(const ProjectHeaderRecord &general);
 
-// What a program puts into its page frame: titles, the status-bar text of the footer and the general data.
-struct SoilPageFrame {
+// One column of a page's general-data block: its values stand the width of `widthTemplate` (14 point) right of
+// its labels, and the next column's labels `gap` twips right of its values.
+struct PageDataColumn {
+    QString widthTemplate;
+    double gap = 0;
+};
+
+// One label and value of the block: the label printed as stored (trailing blanks included), the value after " : ".
+struct PageDataEntry {
+    QString label;
+    QString value;
+    int row = 0;
+    int column = 0;
+};
+
+// A general-data block: columns from x 500, rows one 14-point line apart, entries listed row by row.
+struct PageGeneralData {
+    QList<PageDataColumn> columns;
+    QList<PageDataEntry> entries;
+};
+
+// The soil frame's three rows of three: project, date and sample; location, tested by and boring; soil sample,
+// checked by and depth.
+PageGeneralData soilPageData(const SoilGeneralData &general);
+
+// The texts of a page frame: the titles and the status-bar text of the footer.
+struct PageTitles {
     QString thaiTitle;
     QString englishTitle;
     QString statusText;
+};
+
+// What a program puts into its page frame: titles, the status-bar text of the footer and the general data.
+struct SoilPageFrame : PageTitles {
     SoilGeneralData general;
 };
 
@@ -60,6 +90,8 @@ struct PageFrameOptions {
     QColor titleBoxFill = Qt::white;       // fill of the title box
     double ruleLines = 1;                  // the strip rule this many lines below the box top
     double thaiTitleLines = 1;             // the Thai title 100 twips and this many lines below the box top
+    QString suiteLine = kSuiteLine;        // the line above the title box
+    std::optional<double> brandCentreWidth; // brand name centred on half of this; none: centreWidth
 
     // The printed frame on page n.
     static PageFrameOptions forPrint(int pageNumber, double footerOffset = 1000);
@@ -71,12 +103,20 @@ struct PageFrameOptions {
 QString pageText(int pageNumber);
 
 // Footer, suite line, title box and titles, leaving 16-point bold; returns the title box's bottom.
-double DrawPageTitleBlock(Surface &s, const SoilPageFrame &frame, const PageFrameOptions &opt);
+double DrawPageTitleBlock(Surface &s, const PageTitles &titles, const PageFrameOptions &opt);
+
+// The general-data block at 14 point regular, its first row at `top`; the last entry of each row ends the line.
+void DrawPageGeneralData(Surface &s, const PageGeneralData &data, double top);
 
 // The brand's logo scaled into its 1080-twip square (nothing when the brand is blank or has no picture).
 void DrawBrandLogo(Surface &s, const PageBrand &brand, const PageFrameOptions &opt);
 
-// The whole soil page header; leaves the font at 14 point regular, transparent text, pen width 2.
+// A whole page header: title block, the general data 200 twips below the box, the brand's logo and name. Leaves
+// the font at 14 point regular, transparent text, pen width 2.
+void DrawPageHeader(Surface &s, const PageTitles &titles, const PageGeneralData &data, const PageBrand &brand,
+                    const PageFrameOptions &opt);
+
+// The whole soil page header, with the soil general-data block.
 void DrawSoilPageHeader(Surface &s, const SoilPageFrame &frame, const PageBrand &brand, const PageFrameOptions &opt);
 
 // Where the brand name of a short page header stands and how it is printed.

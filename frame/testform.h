@@ -35,7 +35,7 @@ struct TestFormSpec {
     QString helpCode;    // "S15"
     QString helpTip;     // tooltip of the toolbar's help button; empty: "ตัวช่วยเหลือ"
     QString statusPrefix = QStringLiteral("Database File is "); // before the path in the status bar
-    GeneralDataLayout general;
+    GeneralDataLayout general = soilGeneralLayout(); // the boxes of the "General Data" panel
     QStringList tabs;    // page captions; the last page holds the project file panel
     int firstTab = 0;    // the page shown when the form opens
     StopOn stopOn = StopOn::Click; // when a grid's "Stop" ends entry

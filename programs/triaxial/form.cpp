@@ -96,9 +96,7 @@ TestFormSpec triaxialFormSpec()
     spec.title = kTitle;
     spec.filePattern = QStringLiteral("TRIAXIAL*.mdb");
     spec.helpCode = QStringLiteral("S15");
-    spec.general.labelX[0] = 240, spec.general.labelX[1] = 6360, spec.general.labelX[2] = 9600;
-    spec.general.boxX[0] = 1320, spec.general.boxX[1] = 7320, spec.general.boxX[2] = 10560;
-    spec.general.boxWidth[2] = 855;
+    spec.general = soilGeneralLayout({{240, 6360, 9600}, {1320, 7320, 10560}, {4695, 1935, 855}});
     spec.tabs = QStringList{QStringLiteral("Data Monitor(No.1)"), QStringLiteral("Data Monitor(No.2)"),
                             QStringLiteral("Data Monitor(No.3)"), QStringLiteral("Summary"),
                             QStringLiteral("Mohr 's Circle"), QStringLiteral("Database of Files")};

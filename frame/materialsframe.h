@@ -1,0 +1,56 @@
+#pragma once
+// The page frame of the materials reports (footer, suite line, title box, five general-data values, brand), drawn
+// by the soil frame's routine with the materials suite line and general-data block: the printed page and its
+// preview differ only in the options.
+#include "frame/pageframe.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace gv {
+
+// The suite line of the materials reports.
+inline const QString kMaterialsSuiteLine = QStringLiteral("MATERIALS TESTING LABORATORY PROGRAM");
+
+// The general-data boxes of a materials form, as texts (the date of test already turned into text).
+struct MaterialsGeneralData {
+    QString project, location, tested, checked, date;
+};
+
+// The general data as the page prints it, from the general-data columns of HEAD.
+MaterialsGeneralData materialsGeneralData(const ProjectHeaderRecord &general);
+
+// Project name and location on lines of their own, then tested by, checked by and date of test on one line.
+PageGeneralData materialsPageData(const MaterialsGeneralData &general);
+
+// What a materials program puts into its page frame: titles, the status-bar text of the footer, the general data.
+struct MaterialsPageFrame : PageTitles {
+    MaterialsGeneralData general;
+};
+
+// Where the programs' printed frames and the preview differ. Footer 1000 above the page's foot, page text ending at
+// 10700, titles and status text centred on the page width, in every variant.
+struct MaterialsFrameOptions {
+    int pageNumber = 1;                     // "Page : n"
+    double logoX = 710;                     // left of the 1080-twip logo square at y 1600
+    std::optional<double> brandCentreWidth; // brand name centred on half of this; none: the page width
+    QDate date = QDate::currentDate();      // footer date
+
+    // The printed frame showing page n (the steel tension program's logo stands at 720, the others' at 710).
+    static MaterialsFrameOptions forPrint(int pageNumber, double logoX = 710);
+    // The printed frame of the weld, brick compression, brick absorption and splitting programs: the brand name
+    // centred on 11520 rather than on the page width.
+    static MaterialsFrameOptions forPrintOn11520(int pageNumber);
+    // The previewed frame: page 1, logo at 720, brand name centred on the picture's width.
+    static MaterialsFrameOptions forPreview();
+
+    // The soil frame's options these amount to on the surface `s` (its width is the page width).
+    PageFrameOptions frameOptions(const Surface &s) const;
+};
+
+// The whole materials page header; leaves the font "DilleniaUPC" at 14 point regular, transparent text, pen width 2.
+void DrawMaterialsPageHeader(Surface &s, const MaterialsPageFrame &frame, const PageBrand &brand,
+                             const MaterialsFrameOptions &opt);
+
+} // namespace gv

@@ -1,0 +1,208 @@
+// The materials page frame on a recording surface and in a printed PDF.
+#include "frame/materialsframe.h"
+
+#include "frame/brands.h"
+#include "frame/reportprint.h"
+#include "frame/reporttesting.h"
+#include "platform/messages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+using namespace reporttest;
+
+MaterialsPageFrame weldFrame()
+{
+    MaterialsPageFrame f;
+    f.thaiTitle = QStringLiteral("การทดสอบคุณสมบัติรอยเชื่อมของเหล็กเหนียว");
+    f.englishTitle = QStringLiteral("Test for Property of Welds");
+    f.statusText = QStringLiteral("Database File is /data/WELDS_a.mdb");
+    f.general = {QStringLiteral("Bridge 4"), QStringLiteral("Lampang"), QStringLiteral("Somchai"),
+                 QStringLiteral("Malee"), QStringLiteral("01/02/2026")};
+    return f;
+}
+
+TEST(MaterialsPageFrame, PrintedHeaderPlacesFooterTitlesGeneralDataAndBrand)
+{
+    RecordingSurface s;
+    MaterialsFrameOptions opt = MaterialsFrameOptions::forPrint(2);
+    opt.date = QDate(2026, 12, 14);
+    DrawMaterialsPageHeader(s, weldFrame(), sampleBrand(QStringLiteral("  Geo Lab  ")), opt);
+
+    // Footer 1000 above the A4 sheet's foot (16840): status centred on the sheet, page text ending at 10700.
+    const double footerY = 16840 - 1000;
+    const RecordedItem page = textItem(s, QStringLiteral("Page : 2"));
+    EXPECT_DOUBLE_EQ(page.p1.y(), footerY);
+    EXPECT_NEAR(page.p1.x() + widthAt(page.text, 12), 10700, 0.01);
+    EXPECT_EQ(textItem(s, QStringLiteral("Date : 14/12/2026")).p1, QPointF(500, footerY));
+    const RecordedItem status = textItem(s, weldFrame().statusText);
+    EXPECT_NEAR(status.p1.x() + widthAt(status.text, 12) / 2, 11900 / 2.0, 0.01);
+    EXPECT_FALSE(status.font.bold);
+
+    const RecordedItem suite = textItem(s, QStringLiteral("MATERIALS TESTING LABORATORY PROGRAM"));
+    EXPECT_NEAR(suite.p1.x() + widthAt(suite.text, 16) / 2, 5500, 0.01);
+    EXPECT_NEAR(suite.p1.y(), 10 * widthAt(QStringLiteral("D"), 12), 0.01);
+    EXPECT_FALSE(findText(s, kSuiteLine));
+
+    // Title box under the suite line, 3.5 lines of 16 point high; titles bold, centred on the sheet's width.
+    const auto rects = s.rects();
+    ASSERT_EQ(rects.size(), 2u);
+    const double top = suite.p1.y() + heightAt(16), u = heightAt(16);
+    EXPECT_NEAR(rects[1].p1.y(), top, 0.01);
+    EXPECT_NEAR(rects[1].p2.y(), top + 3.5 * u, 0.01);
+    EXPECT_DOUBLE_EQ(rects[1].p2.x(), s.scaleWidth() - 500);
+    const RecordedItem thai = textItem(s, weldFrame().thaiTitle);
+    EXPECT_NEAR(thai.p1.y(), top + 100 + u, 0.01);
+    for (const QString &title : {weldFrame().thaiTitle, weldFrame().englishTitle}) {
+        const RecordedItem t = textItem(s, title);
+        EXPECT_TRUE(t.font.bold);
+        EXPECT_NEAR(t.p1.x() + widthAt(title, 16, true) / 2, 11900 / 2.0, 0.01) << title.toStdString();
+    }
+
+    // General data from 200 below the box, one 14-point line a row, placed by the three width templates.
+    const double P = widthAt(QStringLiteral("Project Name : "), 14);
+    const double D = widthAt(QStringLiteral("Date of Test : "), 14);
+    const double S = widthAt(QStringLiteral("Sample No. : "), 14);
+    const struct {
+        const char *text;
+        double x;
+        int row;
+    } cells[] = {{"Project Name ", 500, 0},
+                 {" : Bridge 4", 500 + P, 0},
+                 {"Location           ", 500, 1},
+                 {" : Lampang", 500 + P, 1},
+                 {"Tested by ", 500, 2},
+                 {" : Somchai", 500 + P, 2},
+                 {"Checked by ", 3500 + P, 2},
+                 {" : Malee", 3500 + P + D, 2},
+                 {"Date of Test ", 6400 + P + D, 2},
+                 {" : 01/02/2026", 6400 + P + D + S, 2}};
+    for (const auto &c : cells) {
+        const RecordedItem item = textItem(s, QString::fromUtf8(c.text));
+        EXPECT_NEAR(item.p1.x(), c.x, 0.01) << c.text;
+        EXPECT_NEAR(item.p1.y(), top + 3.5 * u + 200 + c.row * heightAt(14), 0.01) << c.text;
+        EXPECT_EQ(item.font.size, 14) << c.text;
+        EXPECT_FALSE(item.font.bold) << c.text;
+    }
+    // Only the five labels and values besides the footer, suite line, titles and brand name.
+    EXPECT_EQ(s.texts().size(), 3u + 1u + 2u + 10u + 1u);
+
+    // Brand: logo square at (710, 1600), name trimmed, bold, centred on the sheet by its regular width.
+    ASSERT_EQ(s.images().size(), 1u);
+    EXPECT_EQ(s.images()[0].p1, QPointF(710, 1600));
+    EXPECT_EQ(s.images()[0].p2, QPointF(1790, 2680));
+    const RecordedItem name = textItem(s, QStringLiteral("Geo Lab"));
+    EXPECT_TRUE(name.font.bold);
+    EXPECT_EQ(name.font.size, 14);
+    EXPECT_NEAR(name.p1.y(), 12.5 * widthAt(QStringLiteral("D"), 14), 0.01);
+    EXPECT_NEAR(name.p1.x(), (11900 - widthAt(QStringLiteral("Geo Lab"), 14)) / 2, 0.01);
+
+    // State left for the page body.
+    EXPECT_EQ(s.font().name, QStringLiteral("DilleniaUPC"));
+    EXPECT_EQ(s.font().size, 14);
+    EXPECT_FALSE(s.font().bold);
+    EXPECT_TRUE(s.fontTransparent());
+    EXPECT_EQ(s.drawWidth(), 2);
+}
+
+TEST(MaterialsPageFrame, ProgramVariantsDifferInPageNumberLogoAndBrandCentre)
+{
+    // US Letter (12240 wide): what is centred on the page width moves, the fixed places stay.
+    const PageMetrics letter{12240, 15840, 11760, 15360};
+    const struct {
+        const char *variant;
+        MaterialsFrameOptions opt;
+        const char *page;
+        double logoX, brandCentre;
+    } cases[] = {
+        {"steel tension, page 3", MaterialsFrameOptions::forPrint(3, 720), "Page : 3", 720, 12240},
+        {"wood programs", MaterialsFrameOptions::forPrint(1), "Page : 1", 710, 12240},
+        {"welds, bricks, splitting", MaterialsFrameOptions::forPrintOn11520(1), "Page : 1", 710, 11520},
+        {"preview", MaterialsFrameOptions::forPreview(), "Page : 1", 720, 12240},
+    };
+    for (const auto &c : cases) {
+        RecordingSurface s(letter);
+        DrawMaterialsPageHeader(s, weldFrame(), sampleBrand(), c.opt);
+        const auto page = findText(s, QString::fromLatin1(c.page));
+        ASSERT_TRUE(page) << c.variant;
+        EXPECT_DOUBLE_EQ(page->p1.y(), 15840 - 1000) << c.variant;
+        EXPECT_NEAR(page->p1.x() + widthAt(page->text, 12), 10700, 0.01) << c.variant;
+        ASSERT_EQ(s.images().size(), 1u) << c.variant;
+        EXPECT_EQ(s.images()[0].p1, QPointF(c.logoX, 1600)) << c.variant;
+        const RecordedItem name = textItem(s, QStringLiteral("Geo Lab"));
+        EXPECT_NEAR(name.p1.x(), (c.brandCentre - widthAt(name.text, 14)) / 2, 0.01) << c.variant;
+        const RecordedItem english = textItem(s, weldFrame().englishTitle);
+        EXPECT_NEAR(english.p1.x(), (12240 - widthAt(english.text, 16, true)) / 2, 0.01) << c.variant;
+        const RecordedItem suite = textItem(s, kMaterialsSuiteLine);
+        EXPECT_NEAR(suite.p1.x(), (11000 - widthAt(suite.text, 16)) / 2, 0.01) << c.variant;
+        EXPECT_DOUBLE_EQ(s.rects()[1].p2.x(), 11760 - 500) << c.variant;
+    }
+}
+
+TEST(MaterialsPageFrame, NoBrandChosenLeavesTheLogoCellEmptyAndTheRestComplete)
+{
+    RecordingSurface s;
+    PageBrand blanks = sampleBrand();
+    blanks.brandPath = QStringLiteral("    ");
+    MaterialsPageFrame frame = weldFrame();
+    frame.general = {};
+    DrawMaterialsPageHeader(s, frame, blanks, MaterialsFrameOptions::forPreview());
+    EXPECT_TRUE(s.images().empty());
+    EXPECT_FALSE(findText(s, QStringLiteral("Geo Lab ")));
+    EXPECT_TRUE(findText(s, QStringLiteral("Page : 1")));
+    EXPECT_TRUE(findText(s, frame.englishTitle));
+    EXPECT_EQ(countText(s, QStringLiteral(" : "), 1), 5); // empty boxes print their label and " : " alone
+    EXPECT_EQ(s.font().size, 14);
+    EXPECT_FALSE(s.font().bold);
+    EXPECT_EQ(s.drawWidth(), 2);
+}
+
+TEST(MaterialsPageFrame, GeneralDataComesFromTheMaterialsHeadColumns)
+{
+    ProjectHeaderRecord head;
+    for (const char *c : {"project_name", "project_location", "project_test", "project_check", "project_date",
+                          "project_soil", "project_sample"})
+        head.setValue(QString::fromLatin1(c), QString::fromLatin1(c).mid(8));
+    const MaterialsGeneralData g = materialsGeneralData(head);
+    EXPECT_EQ(g.project, "name");
+    EXPECT_EQ(g.location, "location");
+    EXPECT_EQ(g.tested, "test");
+    EXPECT_EQ(g.checked, "check");
+    EXPECT_EQ(g.date, "date");
+}
+
+TEST(MaterialsPageFrame, PrintedToPdfWithTheBrandOfTheProject)
+{
+    ReportProject f(QStringLiteral("WELDS_pdf.mdb"));
+    ASSERT_TRUE(QDir(f.folder).mkdir(QStringLiteral("BrandList")));
+    QImage logo(12, 12, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    ASSERT_TRUE(logo.save(f.folder + QStringLiteral("BrandList/geo.png")));
+    ASSERT_EQ(ensureBrandDatabase(f.folder), QString());
+    {
+        Database brands;
+        ASSERT_TRUE(brands.open(brandDatabasePath(f.folder)));
+        ASSERT_TRUE(brands.execBatch(QStringLiteral("INSERT INTO BrandList1 VALUES (?, ?, ?)"),
+                                     {{"1", "Khon Kaen Materials Lab", "geo.png"}}));
+    }
+    ASSERT_TRUE(storeBrand(f.project, QStringLiteral("geo.png")));
+
+    MessageCapture messages;
+    const QString pdf = f.folder + QStringLiteral("WELDS_pdf.pdf");
+    const auto draw = [](Surface &s, const PageBrand &brand) {
+        DrawMaterialsPageHeader(s, weldFrame(), brand, MaterialsFrameOptions::forPrintOn11520(1));
+    };
+    ASSERT_TRUE(PrintReportDocument(nullptr, f.project, pdf, draw, PrintTo::Pdf));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString text = pdfPageText(pdf, 1);
+    for (const char *v : {"MATERIALS TESTING LABORATORY PROGRAM", "Test for Property of Welds",
+                          "Khon Kaen Materials Lab", "Page : 1", "Bridge 4", "Checked by", "01/02/2026"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(v))) << v << "\n" << text.toStdString();
+}
+
+} // namespace
+} // namespace gv
