@@ -2,6 +2,8 @@
 
 #include "platform/grid.h"
 
+#include <QColor>
+
 namespace gv {
 
 TextTable tableFromGrid(const ReadingsGrid &grid)

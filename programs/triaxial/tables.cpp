@@ -1,8 +1,8 @@
 #include "programs/triaxial/tables.h"
 
+#include "frame/gridtable.h"
+#include "frame/projecttables.h"
 #include "platform/textnum.h"
-
-#include <QSet>
 
 namespace gv {
 
@@ -22,51 +22,39 @@ const QStringList kReadingColumns{QStringLiteral("data_deform"),  QStringLiteral
                                   QStringLiteral("data_q"),       QStringLiteral("data_vchange"),
                                   QStringLiteral("data_porepress")};
 
-QString columnsWithWidths(const QStringList &columns)
+QList<TableColumn> textColumns(const QStringList &names)
 {
-    QStringList parts{QStringLiteral("data_no text(3)")};
-    for (const QString &c : columns)
-        parts << c + QStringLiteral(" text(10)");
-    return parts.join(u',');
+    QList<TableColumn> columns;
+    for (const QString &name : names)
+        columns << TableColumn{name, 10, kTriaxialSeed};
+    return columns;
 }
 
-QString placeholders(int n) { return QStringList(n, QStringLiteral("?")).join(u','); }
-
-// Creates one table and seeds rows " 1" .. " n" with three blanks, as one transaction.
-bool createSeeded(Database &db, const QString &table, const QStringList &columns, int rows)
+// DATA: one row per specimen; data_type is its one narrow column.
+ProjectTable dataTable()
 {
-    if (db.hasTable(table))
-        return true;
-    return db.inTransaction([&] {
-        QString create = QStringLiteral("CREATE TABLE %1(%2)").arg(table, columnsWithWidths(columns));
-        // data_type is the one narrow column of DATA.
-        create.replace(QStringLiteral("data_type text(10)"), QStringLiteral("data_type text(3)"));
-        if (!db.exec(create))
-            return false;
-        QList<QStringList> values;
-        for (int i = 1; i <= rows; ++i) {
-            QStringList row{Str(i)};
-            for (int c = 0; c < columns.size(); ++c)
-                row << kTriaxialSeed;
-            values << row;
-        }
-        return db.execBatch(QStringLiteral("INSERT INTO %1 (data_no,%2) VALUES (%3)")
-                                .arg(table, columns.join(u','), placeholders(int(columns.size()) + 1)),
-                            values);
-    });
+    ProjectTable table{.name = QStringLiteral("DATA"), .key = QStringLiteral("data_no"),
+                       .columns = textColumns(kDataColumns), .seededRows = kTriaxialSpecimens};
+    table.columns[0].width = 3;
+    return table;
 }
 
-QString parameterValue(const TriaxialSpecimenParameters &p, int column)
+// TEST1..TEST3: the readings of a specimen, ending at the first blank deformation.
+ProjectTable readingsTable(int specimen)
 {
-    const QString *values[] = {&p.type, &p.strain, &p.ring, &p.inwc, &p.fiwc, &p.cell, &p.samdia, &p.samhei, &p.invol};
-    return *values[column];
+    return {.name = triaxialReadingsTable(specimen), .key = QStringLiteral("data_no"),
+            .columns = textColumns(kReadingColumns), .seededRows = kTriaxialSeededReadings,
+            .endColumns = {QStringLiteral("data_deform")}};
 }
 
-void setParameterValue(TriaxialSpecimenParameters &p, int column, const QString &text)
-{
-    QString *values[] = {&p.type, &p.strain, &p.ring, &p.inwc, &p.fiwc, &p.cell, &p.samdia, &p.samhei, &p.invol};
-    *values[column] = text;
-}
+// The readings grid holds the table's columns in their order.
+const GridLayout kReadingsLayout{false, 0, cellRange(0, kTriaxialColumns)};
+
+// The parameter fields in the order of the DATA columns.
+using Parameters = TriaxialSpecimenParameters;
+QString Parameters::*const kParameterFields[] = {&Parameters::type,   &Parameters::strain, &Parameters::ring,
+                                                 &Parameters::inwc,   &Parameters::fiwc,   &Parameters::cell,
+                                                 &Parameters::samdia, &Parameters::samhei, &Parameters::invol};
 
 } // namespace
 
@@ -74,17 +62,10 @@ QString triaxialReadingsTable(int specimen) { return QStringLiteral("TEST%1").ar
 
 bool EnsureTriaxialTables(Database &db)
 {
-    bool ok = createSeeded(db, QStringLiteral("DATA"), kDataColumns, kTriaxialSpecimens);
-    QString error = ok ? QString() : db.lastError();
+    QList<ProjectTable> tables{dataTable()};
     for (int j = 1; j <= kTriaxialSpecimens; ++j)
-        if (!createSeeded(db, triaxialReadingsTable(j), kReadingColumns, kTriaxialSeededReadings)) {
-            if (ok)
-                error = db.lastError();
-            ok = false;
-        }
-    if (!ok)
-        db.setError(error);
-    return ok;
+        tables << readingsTable(j);
+    return ensureTables(db, tables);
 }
 
 int triaxialReadingCount(const TextTable &readings)
@@ -102,83 +83,36 @@ bool LoadTestData(Database &db, TriaxialTestData &data)
         for (int c = 0; c < kTriaxialColumns; ++c)
             grid.setCell(0, c, kTriaxialSeed);
     }
-    const auto specimens = db.query(QStringLiteral("SELECT * FROM DATA ORDER BY rowid"));
+    const auto specimens = loadTableRows(db, dataTable());
     if (!specimens)
         return false;
-    for (int j = 0; j < kTriaxialSpecimens && j < specimens->size(); ++j)
+    for (int j = 0; j < kTriaxialSpecimens && j < specimens->rows(); ++j)
         for (int c = 0; c < kDataColumns.size(); ++c)
-            setParameterValue(data.parameters[j], c, specimens->value(j, kDataColumns[c]));
+            data.parameters[j].*kParameterFields[c] = specimens->cell(j, c);
 
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
-        const auto rows = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(triaxialReadingsTable(j + 1)));
+        const auto rows = loadTableRows(db, readingsTable(j + 1));
         if (!rows)
             return false;
-        TextTable &grid = data.readings[j];
-        for (int i = 0; i < rows->size(); ++i) {
-            if (rows->value(i, u"data_deform").trimmed().isEmpty())
-                break;
-            grid.setRows(i + 1);
-            for (int c = 0; c < kTriaxialColumns; ++c)
-                grid.setCell(i, c, rows->value(i, kReadingColumns[c]));
-        }
+        rowsToGrid(*rows, data.readings[j], kReadingsLayout);
     }
     return true;
 }
 
 bool SaveTestData(Database &db, const ProjectHeaderRecord &general, const TriaxialTestData &data)
 {
-    return db.inTransaction([&] {
-        if (!updateGeneralData(db, HeadLayout::SoilHeadLayout, general))
-            return false;
-        QStringList sets;
-        for (const QString &c : kDataColumns)
-            sets << c + QStringLiteral(" = ?");
-        for (int j = 0; j < kTriaxialSpecimens; ++j) {
-            QStringList values;
-            for (int c = 0; c < kDataColumns.size(); ++c)
-                values << parameterValue(data.parameters[j], c);
-            values << Str(j + 1);
-            if (!db.exec(QStringLiteral("UPDATE DATA SET %1 WHERE data_no = ?").arg(sets.join(u',')), values))
-                return false;
-        }
-
-        QStringList readingSets;
-        for (const QString &c : kReadingColumns)
-            readingSets << c + QStringLiteral(" = ?");
-        for (int j = 0; j < kTriaxialSpecimens; ++j) {
-            const QString table = triaxialReadingsTable(j + 1);
-            const auto stored = db.query(QStringLiteral("SELECT data_no FROM %1").arg(table));
-            if (!stored)
-                return false;
-            QSet<int> numbers;
-            for (const QStringList &row : stored->values)
-                numbers.insert(int(Val(row.value(0))));
-
-            const TextTable &grid = data.readings[j];
-            const int count = triaxialReadingCount(grid);
-            const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE data_no = ?").arg(table, readingSets.join(u','));
-            const QString insert = QStringLiteral("INSERT INTO %1 (%2,data_no) VALUES (%3)")
-                                       .arg(table, kReadingColumns.join(u','), placeholders(kTriaxialColumns + 1));
-            for (int r = 0; r < count; ++r) {
-                QStringList values;
-                for (int c = 0; c < kTriaxialColumns; ++c)
-                    values << grid.cell(r, c);
-                values << Str(r + 1);
-                if (!db.exec(numbers.contains(r + 1) ? update : insert, values))
-                    return false;
-            }
-            // Rows after the last reading hold no reading any more.
-            for (int number : numbers) {
-                if (number <= count)
-                    continue;
-                QStringList values(kTriaxialColumns, kTriaxialSeed);
-                values << Str(number);
-                if (!db.exec(update, values))
-                    return false;
-            }
-        }
-        return true;
-    });
+    const ProjectTable parameters = dataTable();
+    TextTable specimens(kTriaxialSpecimens, int(kDataColumns.size()));
+    for (int j = 0; j < kTriaxialSpecimens; ++j)
+        for (int c = 0; c < kDataColumns.size(); ++c)
+            specimens.setCell(j, c, data.parameters[j].*kParameterFields[c]);
+    const std::array<ProjectTable, kTriaxialSpecimens> readings{readingsTable(1), readingsTable(2), readingsTable(3)};
+    QList<TableSave> saves{{&parameters, specimens}};
+    // The readings end at the first blank deformation: the rows after it are not kept.
+    for (int j = 0; j < kTriaxialSpecimens; ++j)
+        saves << TableSave{&readings[j],
+                           rowsFromGrid(data.readings[j], kReadingsLayout, triaxialReadingCount(data.readings[j]))};
+    return saveProjectTables(db, saves, [&] { return updateGeneralData(db, HeadLayout::SoilHeadLayout, general); });
 }
 
 } // namespace gv

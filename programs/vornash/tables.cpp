@@ -1,8 +1,8 @@
 #include "programs/vornash/tables.h"
 
+#include "frame/gridtable.h"
+#include "frame/projecttables.h"
 #include "platform/textnum.h"
-
-#include <QSet>
 
 namespace gv {
 
@@ -14,7 +14,7 @@ const QStringList kSpecimenColumns{
     QStringLiteral("sdata_wsb"),    QStringLiteral("sdata_wsbs"),   QStringLiteral("sdata_area"),
     QStringLiteral("sdata_volume"), QStringLiteral("sdata_ws"),     QStringLiteral("sdata_wden"),
     QStringLiteral("sdata_dden")};
-// The sample columns in the order of the sample-data grid's rows 0 to 9.
+// SPECIMEN columns 0 to 2 are the ring number, ring constant and type; the sample column follows from 3.
 const int kFirstSampleColumn = 3;
 
 const QStringList kSpecimen1Columns{
@@ -30,148 +30,86 @@ const QStringList kPenetrationColumns{
     QStringLiteral("sdata_shear3"),  QStringLiteral("sdata_stress1"), QStringLiteral("sdata_stress2"),
     QStringLiteral("sdata_stress3")};
 
-QString placeholders(int n) { return QStringList(n, QStringLiteral("?")).join(u','); }
-
-QString createStatement(const QString &table, const QStringList &columns)
+QList<TableColumn> textColumns(const QStringList &names)
 {
-    QStringList parts;
-    for (const QString &c : columns)
-        parts << c + QStringLiteral(" text(10)");
-    return QStringLiteral("CREATE TABLE %1(%2)").arg(table, parts.join(u','));
+    QList<TableColumn> columns;
+    for (const QString &name : names)
+        columns << TableColumn{name, 10, kShearSeed};
+    return columns;
 }
 
-// Creates one table and inserts its seed rows (each row's values given), as one transaction.
-bool createSeeded(Database &db, const QString &table, const QStringList &columns, const QList<QStringList> &rows)
-{
-    if (db.hasTable(table))
-        return true;
-    return db.inTransaction([&] {
-        if (!db.exec(createStatement(table, columns)))
-            return false;
-        return db.execBatch(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(table, columns.join(u','), placeholders(int(columns.size()))),
-                            rows);
-    });
-}
+const ProjectTable kSpecimenTable{.name = QStringLiteral("SPECIMEN"), .columns = textColumns(kSpecimenColumns)};
+const ProjectTable kSpecimen1Table{.name = QStringLiteral("SPECIMEN1"), .key = QStringLiteral("sdata_no"),
+                                   .keyWidth = 10, .columns = textColumns(kSpecimen1Columns),
+                                   .seededRows = kShearSpecimens};
+// The readings end at the first blank horizontal displacement.
+const ProjectTable kPenetrationTable{.name = QStringLiteral("PENETRATION"), .key = QStringLiteral("sdata_no"),
+                                     .keyWidth = 10, .columns = textColumns(kPenetrationColumns),
+                                     .seededRows = kShearSeededReadings,
+                                     .endColumns = {QStringLiteral("sdata_hdisp")}};
 
-// Seed rows " 1" .. " n" followed by `blanks` seed values.
-QList<QStringList> numberedSeed(int rows, int blanks)
+// The sample column of the sample-data grid holds SPECIMEN's columns from kFirstSampleColumn in rows 0 to 9.
+GridLayout specimenLayout()
 {
-    QList<QStringList> values;
-    for (int i = 1; i <= rows; ++i)
-        values << (QStringList{Str(i)} + QStringList(blanks, kShearSeed));
-    return values;
+    QList<int> cells(kFirstSampleColumn, -1);
+    return {true, kShearSampleColumn, cells + cellRange(0, kShearSampleRows)};
 }
+// One specimen per grid column from kShearFirstSpecimenColumn, SPECIMEN1's columns in rows 0 to 9.
+const GridLayout kSpecimensLayout{true, kShearFirstSpecimenColumn, cellRange(0, kShearSampleRows)};
+// The readings grid: one reading per row from kShearFirstReadingRow, the table's columns in order.
+const GridLayout kReadingsLayout{false, kShearFirstReadingRow, cellRange(0, kShearReadingCols)};
 
-QString assignments(const QStringList &columns)
+// At most `count` rows of a loaded table, so a longer table never spills into other grid cells.
+TextTable firstRows(TextTable rows, int count)
 {
-    QStringList sets;
-    for (const QString &c : columns)
-        sets << c + QStringLiteral(" = ?");
-    return sets.join(u',');
+    rows.setRows(std::min(rows.rows(), count));
+    return rows;
 }
 
 } // namespace
 
 bool EnsureShearTables(Database &db)
 {
-    QString error;
-    auto attempt = [&](bool ok) {
-        if (!ok && error.isEmpty())
-            error = db.lastError();
-    };
-    attempt(createSeeded(db, QStringLiteral("SPECIMEN"), kSpecimenColumns,
-                         {QStringList(kSpecimenColumns.size(), kShearSeed)}));
-    attempt(createSeeded(db, QStringLiteral("SPECIMEN1"), QStringList{QStringLiteral("sdata_no")} + kSpecimen1Columns,
-                         numberedSeed(kShearSpecimens, int(kSpecimen1Columns.size()))));
-    attempt(createSeeded(db, QStringLiteral("PENETRATION"),
-                         QStringList{QStringLiteral("sdata_no")} + kPenetrationColumns,
-                         numberedSeed(kShearSeededReadings, int(kPenetrationColumns.size()))));
-    if (!error.isEmpty())
-        db.setError(error);
-    return error.isEmpty();
+    return ensureTables(db, {kSpecimenTable, kSpecimen1Table, kPenetrationTable});
 }
 
 bool LoadShearTestData(Database &db, ShearTestData &data)
 {
-    const auto specimen = db.query(QStringLiteral("SELECT * FROM SPECIMEN ORDER BY rowid"));
+    const auto specimen = loadTableRows(db, kSpecimenTable);
     if (!specimen)
         return false;
-    if (specimen->size() > 0) {
-        data.ringNumber = specimen->value(0, u"prov_no");
-        data.ringConstant = specimen->value(0, u"prov_k");
-        const double type = Val(specimen->value(0, u"sdata_test"));
+    if (specimen->rows() > 0) {
+        data.ringNumber = specimen->cell(0, 0);
+        data.ringConstant = specimen->cell(0, 1);
+        const double type = Val(specimen->cell(0, 2));
         data.type = type == 1 ? ShearTestType::UU : type == 2 ? ShearTestType::CU : ShearTestType::None;
-        for (int r = 0; r < kShearSampleRows; ++r)
-            data.sample.setCell(r, kShearSampleColumn, specimen->value(0, kSpecimenColumns[kFirstSampleColumn + r]));
+        rowsToGrid(firstRows(*specimen, 1), data.sample, specimenLayout());
     }
 
-    const auto specimens = db.query(QStringLiteral("SELECT * FROM SPECIMEN1 ORDER BY rowid"));
+    const auto specimens = loadTableRows(db, kSpecimen1Table);
     if (!specimens)
         return false;
-    for (int j = 0; j < kShearSpecimens && j < specimens->size(); ++j)
-        for (int r = 0; r < kShearSampleRows; ++r)
-            data.sample.setCell(r, kShearFirstSpecimenColumn + j, specimens->value(j, kSpecimen1Columns[r]));
+    rowsToGrid(firstRows(*specimens, kShearSpecimens), data.sample, kSpecimensLayout);
 
-    const auto readings = db.query(QStringLiteral("SELECT * FROM PENETRATION ORDER BY rowid"));
+    const auto readings = loadTableRows(db, kPenetrationTable);
     if (!readings)
         return false;
     data.readings.setRows(kShearFirstReadingRow + 1);
-    for (int i = 0; i < readings->size(); ++i) {
-        // A blank displacement ends the readings; a displacement of 0 is a reading like any other.
-        if (readings->value(i, u"sdata_hdisp").trimmed().isEmpty())
-            break;
-        const int row = kShearFirstReadingRow + i;
-        data.readings.setRows(row + 1);
-        for (int c = 0; c < kShearReadingCols; ++c)
-            data.readings.setCell(row, c, readings->value(i, kPenetrationColumns[c]));
-    }
+    rowsToGrid(*readings, data.readings, kReadingsLayout);
     return true;
 }
 
 bool SaveShearTestData(Database &db, const ProjectHeaderRecord &general, const ShearTestData &data)
 {
-    return db.inTransaction([&] {
-        if (!updateGeneralData(db, HeadLayout::SoilHeadLayout, general))
-            return false;
-
-        QStringList sample{data.ringNumber, data.ringConstant, Str(int(data.type))};
-        for (int r = 0; r < kShearSampleRows; ++r)
-            sample << data.sample.cell(r, kShearSampleColumn);
-        if (!db.exec(QStringLiteral("UPDATE SPECIMEN SET %1").arg(assignments(kSpecimenColumns)), sample))
-            return false;
-
-        for (int j = 0; j < kShearSpecimens; ++j) {
-            QStringList values;
-            for (int r = 0; r < kShearSampleRows; ++r)
-                values << data.sample.cell(r, kShearFirstSpecimenColumn + j);
-            values << Str(j + 1);
-            if (!db.exec(QStringLiteral("UPDATE SPECIMEN1 SET %1 WHERE sdata_no = ?").arg(assignments(kSpecimen1Columns)),
-                         values))
-                return false;
-        }
-
-        const auto stored = db.query(QStringLiteral("SELECT sdata_no FROM PENETRATION"));
-        if (!stored)
-            return false;
-        QSet<QString> keys;
-        for (const QStringList &row : stored->values)
-            keys.insert(row.value(0));
-        const QString update = QStringLiteral("UPDATE PENETRATION SET %1 WHERE sdata_no = ?")
-                                   .arg(assignments(kPenetrationColumns));
-        const QString insert = QStringLiteral("INSERT INTO PENETRATION (%1,sdata_no) VALUES (%2)")
-                                   .arg(kPenetrationColumns.join(u','), placeholders(kShearReadingCols + 1));
-        for (int r = kShearFirstReadingRow; r < data.readings.rows(); ++r) {
-            QStringList values;
-            for (int c = 0; c < kShearReadingCols; ++c)
-                values << data.readings.cell(r, c);
-            const QString key = Str(r - 1);
-            values << key;
-            if (!db.exec(keys.contains(key) ? update : insert, values))
-                return false;
-        }
-        return true;
-    });
+    TextTable specimen = rowsFromGrid(data.sample, specimenLayout(), 1);
+    specimen.setCell(0, 0, data.ringNumber);
+    specimen.setCell(0, 1, data.ringConstant);
+    specimen.setCell(0, 2, Str(int(data.type)));
+    return saveProjectTables(db,
+                             {{&kSpecimenTable, specimen},
+                              {&kSpecimen1Table, rowsFromGrid(data.sample, kSpecimensLayout, kShearSpecimens)},
+                              {&kPenetrationTable, rowsFromGrid(data.readings, kReadingsLayout)}},
+                             [&] { return updateGeneralData(db, HeadLayout::SoilHeadLayout, general); });
 }
 
 } // namespace gv

@@ -40,7 +40,9 @@ bool EnsureShearTables(Database &db);
 bool LoadShearTestData(Database &db, ShearTestData &data);
 
 // Saves the general data and the three tables as one transaction: everything or nothing. Every reading row
-// of the grid is written under key row - 1; rows beyond the stored keys are added.
+// of the grid up to the last displacement is written under key row - 1; rows beyond the stored keys are
+// added and stored rows past the last reading are reset to blanks. A blank displacement before later
+// readings refuses the save before anything is written (the error names the reading to fill or delete).
 bool SaveShearTestData(Database &db, const ProjectHeaderRecord &general, const ShearTestData &data);
 
 } // namespace gv

@@ -1,0 +1,284 @@
+#include "frame/projecttables.h"
+
+#include "platform/textnum.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+namespace gv {
+
+namespace {
+
+QString placeholders(qsizetype n) { return QStringList(n, QStringLiteral("?")).join(u','); }
+
+QString assignments(const QStringList &columns)
+{
+    QStringList sets;
+    for (const QString &c : columns)
+        sets << c + QStringLiteral(" = ?");
+    return sets.join(u',');
+}
+
+bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
+
+// Indexes of the end columns among the data columns.
+QList<int> endIndexes(const ProjectTable &table)
+{
+    QList<int> indexes;
+    const QStringList names = table.columnNames();
+    for (const QString &end : table.endColumns)
+        for (int c = 0; c < names.size(); ++c)
+            if (names[c].compare(end, Qt::CaseInsensitive) == 0)
+                indexes << c;
+    return indexes;
+}
+
+bool rowIsBlank(const TextTable &rows, int row, const QList<int> &ends)
+{
+    for (int c : ends)
+        if (!isBlank(rows.cell(row, c)))
+            return false;
+    return true;
+}
+
+// Rows a save writes: all of them for fixed slots; up to the last filled one where end columns close the rows.
+int rowsToWrite(const ProjectTable &table, const TextTable &rows)
+{
+    const QList<int> ends = endIndexes(table);
+    if (ends.isEmpty())
+        return rows.rows();
+    int n = rows.rows();
+    while (n > 0 && rowIsBlank(rows, n - 1, ends))
+        --n;
+    return n;
+}
+
+// The row number a stored key holds; 0 when it is no whole positive number.
+int keyNumber(const QString &key)
+{
+    const auto value = strictNumber(key);
+    if (!value || *value < 1 || *value != std::floor(*value) || *value > 1e9)
+        return 0;
+    return int(*value);
+}
+
+bool writeKeylessRow(Database &db, const ProjectTable &table, const TextTable &rows)
+{
+    if (rows.rows() == 0)
+        return true;
+    const auto stored = db.query(QStringLiteral("SELECT count(*) FROM %1").arg(table.name));
+    if (!stored || stored->isEmpty())
+        return false;
+    QStringList values;
+    for (int c = 0; c < table.columns.size(); ++c)
+        values << rows.cell(0, c);
+    const QStringList names = table.columnNames();
+    if (Val(stored->values[0].value(0)) > 0)
+        return db.exec(QStringLiteral("UPDATE %1 SET %2").arg(table.name, assignments(names)), values);
+    return db.exec(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table.name, names.join(u','), placeholders(names.size())),
+        values);
+}
+
+// Creates one table and inserts its seed rows, keys " 1" .. " n" first when the table has a key.
+bool createSeeded(Database &db, const ProjectTable &table)
+{
+    if (!db.exec(table.createStatement()))
+        return false;
+    QStringList names = table.columnNames();
+    const int count = table.seedRows.isEmpty() ? table.seededRows : int(table.seedRows.size());
+    QList<QStringList> values;
+    values.reserve(count);
+    for (int i = 1; i <= count; ++i)
+        values << (table.key.isEmpty() ? table.seedRow(i) : QStringList{Str(i)} + table.seedRow(i));
+    if (!table.key.isEmpty())
+        names.prepend(table.key);
+    return db.execBatch(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table.name, names.join(u','), placeholders(names.size())),
+        values);
+}
+
+} // namespace
+
+QStringList ProjectTable::columnNames() const
+{
+    QStringList names;
+    for (const TableColumn &c : columns)
+        names << c.name;
+    return names;
+}
+
+QStringList ProjectTable::seedRow(int number) const
+{
+    if (number >= 1 && number <= seedRows.size()) {
+        QStringList row = seedRows[number - 1];
+        while (row.size() < columns.size())
+            row << kBlankSeed;
+        return row.mid(0, columns.size());
+    }
+    QStringList row;
+    for (const TableColumn &c : columns)
+        row << c.seed;
+    return row;
+}
+
+QString ProjectTable::createStatement() const
+{
+    QStringList parts;
+    if (!key.isEmpty())
+        parts << QStringLiteral("%1 text(%2)").arg(key).arg(keyWidth);
+    for (const TableColumn &c : columns)
+        parts << QStringLiteral("%1 text(%2)").arg(c.name).arg(c.width);
+    return QStringLiteral("CREATE TABLE %1(%2)").arg(name, parts.join(u','));
+}
+
+bool ensureTables(Database &db, const QList<ProjectTable> &tables)
+{
+    const auto existing = db.query(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"));
+    if (!existing)
+        return false;
+    QList<const ProjectTable *> missing;
+    for (const ProjectTable &table : tables)
+        if (!std::any_of(existing->values.cbegin(), existing->values.cend(),
+                         [&](const QStringList &row) { return row.value(0) == table.name.toLower(); }))
+            missing << &table;
+    if (missing.isEmpty())
+        return true;
+
+    // Each table is created and seeded inside its own savepoint: a table that fails is undone alone and never
+    // stops the others, and the whole creation costs one commit.
+    QString error;
+    const bool committed = db.inTransaction([&] {
+        for (const ProjectTable *table : missing) {
+            if (!db.exec(QStringLiteral("SAVEPOINT gv_table")))
+                return false;
+            if (createSeeded(db, *table)) {
+                if (!db.exec(QStringLiteral("RELEASE gv_table")))
+                    return false;
+                continue;
+            }
+            if (error.isEmpty())
+                error = db.lastError();
+            if (!db.exec(QStringLiteral("ROLLBACK TO gv_table")) || !db.exec(QStringLiteral("RELEASE gv_table")))
+                return false;
+        }
+        return true;
+    });
+    if (!committed)
+        return false;
+    if (!error.isEmpty())
+        db.setError(error);
+    return error.isEmpty();
+}
+
+std::optional<TextTable> loadTableRows(Database &db, const ProjectTable &table)
+{
+    const auto stored =
+        db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(table.columnNames().join(u','), table.name));
+    if (!stored)
+        return std::nullopt;
+    const QList<int> ends = endIndexes(table);
+    const int cols = int(table.columns.size());
+    int count = stored->size();
+    for (int i = 0; !ends.isEmpty() && i < stored->size(); ++i) {
+        bool blank = true;
+        for (int c : ends)
+            blank = blank && isBlank(stored->values[i].value(c));
+        if (blank) {
+            count = i;
+            break;
+        }
+    }
+    TextTable rows(count, cols);
+    for (int i = 0; i < count; ++i)
+        for (int c = 0; c < cols; ++c)
+            rows.setCell(i, c, stored->values[i].value(c));
+    return rows;
+}
+
+QString saveRefusal(const ProjectTable &table, const TextTable &rows)
+{
+    if (table.key.isEmpty())
+        return QString();
+    const int count = rowsToWrite(table, rows);
+    const QList<int> ends = endIndexes(table);
+    for (int i = 0; !ends.isEmpty() && i < count; ++i)
+        if (rowIsBlank(rows, i, ends))
+            return QStringLiteral("Row %1 is empty but later rows are filled: fill in row %1 or delete it.").arg(i + 1);
+    if (count > 0 && Str(count).size() > table.keyWidth) {
+        // Keys carry a leading blank, so a text(n) key numbers rows with at most n - 1 digits.
+        long long first = 1;
+        for (int digits = 1; digits < table.keyWidth; ++digits)
+            first *= 10;
+        return QStringLiteral("Row %1 cannot be saved: this table holds at most %2 rows.").arg(first).arg(first - 1);
+    }
+    return QString();
+}
+
+bool writeTableRows(Database &db, const ProjectTable &table, const TextTable &rows)
+{
+    if (table.key.isEmpty())
+        return writeKeylessRow(db, table, rows);
+
+    const auto stored = db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(table.key, table.name));
+    if (!stored)
+        return false;
+    // Stored key text by row number, so a row is updated under the exact text it was stored with.
+    QHash<int, QString> keys;
+    for (const QStringList &row : stored->values) {
+        const int number = keyNumber(row.value(0));
+        if (number > 0 && !keys.contains(number))
+            keys.insert(number, row.value(0));
+    }
+
+    const int count = rowsToWrite(table, rows);
+    const QStringList names = table.columnNames();
+    QList<QStringList> updates;
+    QList<QStringList> inserts;
+    for (int i = 0; i < count; ++i) {
+        QStringList values;
+        values.reserve(names.size() + 1);
+        for (int c = 0; c < names.size(); ++c)
+            values << rows.cell(i, c);
+        const auto found = keys.constFind(i + 1);
+        if (found != keys.constEnd()) {
+            values << *found;
+            updates << values;
+        } else {
+            values << Str(i + 1);
+            inserts << values;
+        }
+    }
+    // Rows the grid no longer covers go back to their seeds, so a cleared reading is not brought back.
+    for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
+        if (it.key() > count && (table.shownRows < 0 || it.key() <= table.shownRows))
+            updates << (table.seedRow(it.key()) << it.value());
+
+    const QString update =
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table.name, assignments(names), table.key);
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (%4)")
+                               .arg(table.name, names.join(u','), table.key, placeholders(names.size() + 1));
+    return (updates.isEmpty() || db.execBatch(update, updates)) && (inserts.isEmpty() || db.execBatch(insert, inserts));
+}
+
+bool saveProjectTables(Database &db, const QList<TableSave> &saves, const std::function<bool()> &first)
+{
+    for (const TableSave &save : saves) {
+        const QString refusal = saveRefusal(*save.table, save.rows);
+        if (!refusal.isEmpty()) {
+            db.setError(refusal);
+            return false;
+        }
+    }
+    return db.inTransaction([&] {
+        if (first && !first())
+            return false;
+        for (const TableSave &save : saves)
+            if (!writeTableRows(db, *save.table, save.rows))
+                return false;
+        return true;
+    });
+}
+
+} // namespace gv

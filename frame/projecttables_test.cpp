@@ -1,0 +1,306 @@
+// Project tables described as data: seeding each missing table on its own, loading in key order up to a blank
+// end column, and keyed saving as one transaction with refusals checked before anything is written.
+#include "frame/projecttables.h"
+
+#include "platform/textnum.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+// A one-row table without key, like a sample or result record.
+ProjectTable sampleTable()
+{
+    return {.name = QStringLiteral("SAMPLE"),
+            .columns = {{QStringLiteral("sample_dia")}, {QStringLiteral("sample_note"), 20}}};
+}
+
+// Five fixed trial slots; the can column is narrow and seeded with a dash.
+ProjectTable trialsTable()
+{
+    return {.name = QStringLiteral("TRIALS"),
+            .key = QStringLiteral("trial_ID"),
+            .columns = {{QStringLiteral("trial_can"), 5, QStringLiteral("-")}, {QStringLiteral("trial_mass")}},
+            .seededRows = 5};
+}
+
+// Readings that end at the first blank deformation, keys text(3).
+ProjectTable readingsTable()
+{
+    return {.name = QStringLiteral("READS"),
+            .key = QStringLiteral("read_no"),
+            .columns = {{QStringLiteral("read_deform")}, {QStringLiteral("read_load")}},
+            .seededRows = 4,
+            .endColumns = {QStringLiteral("read_deform")}};
+}
+
+// Readings with a wide key, so more than 99 rows can be stored.
+ProjectTable longTable()
+{
+    return {.name = QStringLiteral("LONGREADS"),
+            .key = QStringLiteral("long_no"),
+            .keyWidth = 10,
+            .columns = {{QStringLiteral("long_disp")}, {QStringLiteral("long_load")}},
+            .seededRows = 3,
+            .endColumns = {QStringLiteral("long_disp")}};
+}
+
+// Seed rows given in full: a calibration table of temperatures and densities.
+ProjectTable calibrationTable()
+{
+    return {.name = QStringLiteral("CALIB"),
+            .key = QStringLiteral("calib_ID"),
+            .columns = {{QStringLiteral("calib_temp")}, {QStringLiteral("calib_density")}},
+            .seedRows = {{QStringLiteral("20"), QStringLiteral("0.9982")},
+                         {QStringLiteral("25"), QStringLiteral("0.9971")}}};
+}
+
+// Ten seeded rows of which the grid shows eight.
+ProjectTable fallingTable(int shownRows)
+{
+    return {.name = QStringLiteral("FALLING"),
+            .key = QStringLiteral("falling_ID"),
+            .columns = {{QStringLiteral("falling_h")}},
+            .seededRows = 10,
+            .endColumns = {QStringLiteral("falling_h")},
+            .shownRows = shownRows};
+}
+
+QList<ProjectTable> allTables()
+{
+    return {sampleTable(), trialsTable(), readingsTable(), longTable(), calibrationTable(), fallingTable(8)};
+}
+
+// n rows of `cols` columns, each cell naming its place ("t3.1").
+TextTable filledRows(int n, int cols, const QString &tag)
+{
+    TextTable rows(n, cols);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < cols; ++c)
+            rows.setCell(r, c, QStringLiteral("%1%2.%3").arg(tag).arg(r + 1).arg(c));
+    return rows;
+}
+
+class ProjectTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.create(dir.filePath(QStringLiteral("TABLES_T1.mdb"))));
+        ASSERT_TRUE(ensureTables(db, allTables())) << db.lastError().toStdString();
+    }
+    int count(const QString &sql)
+    {
+        const auto rows = db.query(sql);
+        return rows && !rows->isEmpty() ? int(Val(rows->values[0][0])) : -1;
+    }
+    QStringList column(const QString &sql)
+    {
+        QStringList out;
+        if (const auto rows = db.query(sql))
+            for (const auto &r : rows->values)
+                out << r.value(0);
+        return out;
+    }
+    // Every stored cell of a table, in row order, to tell that a refused or failed save changed nothing.
+    QList<QStringList> snapshot(const QString &table)
+    {
+        const auto rows = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+        return rows ? rows->values : QList<QStringList>{};
+    }
+
+    QTemporaryDir dir;
+    Database db;
+};
+
+TEST_F(ProjectTablesTest, FreshProjectSeedsEveryTableWithItsCountKeysAndSeeds)
+{
+    struct Case {
+        const char *table;
+        int rows;
+        const char *firstRow; // all columns joined by "|"
+        const char *lastRow;
+    } cases[] = {
+        {"SAMPLE", 1, "   |   ", "   |   "},          {"TRIALS", 5, " 1|-|   ", " 5|-|   "},
+        {"READS", 4, " 1|   |   ", " 4|   |   "},     {"LONGREADS", 3, " 1|   |   ", " 3|   |   "},
+        {"CALIB", 2, " 1|20|0.9982", " 2|25|0.9971"}, {"FALLING", 10, " 1|   ", " 10|   "},
+    };
+    for (const Case &c : cases) {
+        const auto rows = snapshot(QString::fromLatin1(c.table));
+        ASSERT_EQ(rows.size(), c.rows) << c.table;
+        EXPECT_EQ(rows.first().join(u'|'), QString::fromUtf8(c.firstRow)) << c.table;
+        EXPECT_EQ(rows.last().join(u'|'), QString::fromUtf8(c.lastRow)) << c.table;
+    }
+    // A fresh project loads empty readings and every fixed slot.
+    EXPECT_EQ(loadTableRows(db, readingsTable())->rows(), 0);
+    EXPECT_EQ(loadTableRows(db, trialsTable())->rows(), 5);
+    EXPECT_EQ(loadTableRows(db, trialsTable())->cell(4, 0), "-");
+}
+
+TEST_F(ProjectTablesTest, OnlyMissingTablesAreCreatedAndOneFailureStopsNoOther)
+{
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE TRIALS SET trial_mass = 'kept'")));
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP TABLE READS")));
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP TABLE CALIB")));
+    // A table the engine cannot create stands first: the missing ones after it are still made.
+    const ProjectTable broken{.name = QStringLiteral("BROKEN"), .columns = {{QStringLiteral("bad column")}}};
+    EXPECT_FALSE(ensureTables(db, QList<ProjectTable>{broken} + allTables()));
+    EXPECT_FALSE(db.lastError().isEmpty());
+    EXPECT_FALSE(db.hasTable(QStringLiteral("BROKEN")));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM READS")), 4);
+    EXPECT_EQ(column(QStringLiteral("SELECT calib_density FROM CALIB ORDER BY rowid")),
+              (QStringList{"0.9982", "0.9971"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TRIALS WHERE trial_mass = 'kept'")), 5);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TRIALS")), 5);
+}
+
+TEST_F(ProjectTablesTest, LoadEndsAtABlankEndColumnNotAtZero)
+{
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE READS SET read_deform = CASE read_no WHEN ' 1' THEN '5' WHEN ' 2' "
+                                       "THEN '0' WHEN ' 3' THEN ' ' ELSE '9' END, read_load = 'x'")));
+    const auto readings = loadTableRows(db, readingsTable());
+    ASSERT_TRUE(readings);
+    ASSERT_EQ(readings->rows(), 2);
+    EXPECT_EQ(readings->cell(1, 0), "0");
+    EXPECT_EQ(readings->cell(1, 1), "x");
+
+    // Fixed slots keep an empty slot and the filled ones after it.
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE TRIALS SET trial_mass = '12' WHERE trial_ID = ' 4'")));
+    const auto trials = loadTableRows(db, trialsTable());
+    ASSERT_EQ(trials->rows(), 5);
+    EXPECT_EQ(trials->cell(3, 1), "12");
+
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP TABLE LONGREADS")));
+    EXPECT_FALSE(loadTableRows(db, longTable()));
+    EXPECT_TRUE(db.lastError().contains(QStringLiteral("LONGREADS")));
+}
+
+TEST_F(ProjectTablesTest, SavedRowsReadBackUnderTheirKeys)
+{
+    TextTable trials = filledRows(5, 2, QStringLiteral("t"));
+    trials.setCell(1, 0, QString()); // an empty slot between filled ones is kept
+    trials.setCell(1, 1, QString());
+    struct Case {
+        const char *name;
+        ProjectTable table;
+        TextTable rows;
+        int stored; // rows in the table afterwards
+        const char *lastKey;
+    } cases[] = {
+        {"exactly the seeded rows", readingsTable(), filledRows(4, 2, QStringLiteral("r")), 4, " 4"},
+        {"short table grows by inserts", readingsTable(), filledRows(7, 2, QStringLiteral("s")), 7, " 7"},
+        {"105 rows past the seeded three", longTable(), filledRows(105, 2, QStringLiteral("l")), 105, " 105"},
+        {"fixed slots with an empty one", trialsTable(), trials, 5, " 5"},
+        {"one-row table without key", sampleTable(), filledRows(1, 2, QStringLiteral("a")), 1, nullptr},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(saveProjectTables(db, {{&c.table, c.rows}})) << c.name << ": " << db.lastError().toStdString();
+        const auto loaded = loadTableRows(db, c.table);
+        ASSERT_TRUE(loaded) << c.name;
+        EXPECT_EQ(*loaded, c.rows) << c.name;
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM %1").arg(c.table.name)), c.stored) << c.name;
+        if (c.lastKey) {
+            EXPECT_EQ(column(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(c.table.key, c.table.name)).last(),
+                      QString::fromLatin1(c.lastKey))
+                << c.name;
+        }
+    }
+}
+
+TEST_F(ProjectTablesTest, ShorterGridResetsTheRowsItNoLongerCoversButNotHiddenOnes)
+{
+    const ProjectTable readings = readingsTable();
+    ASSERT_TRUE(saveProjectTables(db, {{&readings, filledRows(6, 2, QStringLiteral("r"))}}));
+    // Row 3 cleared and rows after it deleted; a trailing blank row is no reading either.
+    TextTable shorter = filledRows(3, 2, QStringLiteral("n"));
+    shorter.setCell(2, 0, QStringLiteral("  "));
+    ASSERT_TRUE(saveProjectTables(db, {{&readings, shorter}})) << db.lastError().toStdString();
+    EXPECT_EQ(loadTableRows(db, readings)->rows(), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM READS WHERE read_deform = '   ' AND read_load = '   '")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM READS")), 6);
+
+    // Rows 9 and 10 are never shown: a save of eight rows leaves them; without the limit they are reset.
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE FALLING SET falling_h = 'old'")));
+    const ProjectTable shown = fallingTable(8);
+    ASSERT_TRUE(saveProjectTables(db, {{&shown, filledRows(5, 1, QStringLiteral("f"))}}));
+    EXPECT_EQ(column(QStringLiteral("SELECT falling_h FROM FALLING ORDER BY rowid")),
+              (QStringList{"f1.0", "f2.0", "f3.0", "f4.0", "f5.0", "   ", "   ", "   ", "old", "old"}));
+    const ProjectTable all = fallingTable(-1);
+    ASSERT_TRUE(saveProjectTables(db, {{&all, filledRows(5, 1, QStringLiteral("f"))}}));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM FALLING WHERE falling_h = '   '")), 5);
+}
+
+TEST_F(ProjectTablesTest, RefusedSavesWriteNothing)
+{
+    TextTable cleared = filledRows(5, 2, QStringLiteral("r"));
+    cleared.setCell(2, 0, QString());
+    struct Case {
+        const char *name;
+        ProjectTable table;
+        TextTable rows;
+        const char *message;
+    } cases[] = {
+        {"a cleared middle reading", readingsTable(), cleared, "Row 3 is empty"},
+        {"row 100 under a text(3) key", readingsTable(), filledRows(100, 2, QStringLiteral("r")),
+         "Row 100 cannot be saved"},
+    };
+    const ProjectTable trials = trialsTable();
+    for (const Case &c : cases) {
+        const auto before = snapshot(QStringLiteral("READS"));
+        bool firstRan = false;
+        // A table saved before the refused one is not written either, nor is the header step run.
+        EXPECT_FALSE(saveProjectTables(db, {{&trials, filledRows(5, 2, QStringLiteral("t"))}, {&c.table, c.rows}}, [&] {
+            return firstRan = true;
+        })) << c.name;
+        EXPECT_TRUE(db.lastError().startsWith(QString::fromLatin1(c.message))) << db.lastError().toStdString();
+        EXPECT_FALSE(firstRan) << c.name;
+        EXPECT_EQ(snapshot(QStringLiteral("READS")), before) << c.name;
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TRIALS WHERE trial_mass = '   '")), 5) << c.name;
+    }
+    // 99 rows fit the same key.
+    const ProjectTable readings = readingsTable();
+    EXPECT_TRUE(saveProjectTables(db, {{&readings, filledRows(99, 2, QStringLiteral("r"))}}));
+}
+
+TEST_F(ProjectTablesTest, ApostrophesThaiTextAndStatementLikeValuesRoundTrip)
+{
+    const QStringList values{QStringLiteral("O'Neil's"), QStringLiteral("เชียงใหม่"), QStringLiteral("');--")};
+    TextTable rows(3, 2);
+    for (int r = 0; r < 3; ++r) {
+        rows.setCell(r, 0, QString::number(r));
+        rows.setCell(r, 1, values[r]);
+    }
+    const ProjectTable readings = readingsTable();
+    ProjectTable sample = sampleTable();
+    TextTable one(1, 2);
+    one.setCell(0, 1, QStringLiteral("'; DROP TABLE READS"));
+    ASSERT_TRUE(saveProjectTables(db, {{&readings, rows}, {&sample, one}})) << db.lastError().toStdString();
+    EXPECT_EQ(*loadTableRows(db, readings), rows);
+    EXPECT_EQ(*loadTableRows(db, sample), one);
+}
+
+TEST_F(ProjectTablesTest, AFailingStatementInTheLastTableRollsBackTheWholeSave)
+{
+    const ProjectTable readings = readingsTable();
+    const ProjectTable trials = trialsTable();
+    const ProjectTable sample = sampleTable();
+    TextTable tooWide = filledRows(5, 2, QStringLiteral("t"));
+    tooWide.setCell(4, 0, QStringLiteral("123456")); // trial_can is text(5)
+    const auto reads = snapshot(QStringLiteral("READS"));
+    const auto samples = snapshot(QStringLiteral("SAMPLE"));
+    const auto trialRows = snapshot(QStringLiteral("TRIALS"));
+    EXPECT_FALSE(saveProjectTables(db,
+                                   {{&readings, filledRows(6, 2, QStringLiteral("r"))},
+                                    {&sample, filledRows(1, 2, QStringLiteral("a"))},
+                                    {&trials, tooWide}},
+                                   [&] { return db.exec(QStringLiteral("UPDATE CALIB SET calib_temp = 'changed'")); }));
+    EXPECT_TRUE(db.lastError().contains(QStringLiteral("trial_can"))) << db.lastError().toStdString();
+    EXPECT_EQ(snapshot(QStringLiteral("READS")), reads);
+    EXPECT_EQ(snapshot(QStringLiteral("SAMPLE")), samples);
+    EXPECT_EQ(snapshot(QStringLiteral("TRIALS")), trialRows);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CALIB WHERE calib_temp = 'changed'")), 0);
+}
+
+} // namespace
+} // namespace gv
