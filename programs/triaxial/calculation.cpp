@@ -1,6 +1,7 @@
 #include "programs/triaxial/calculation.h"
 
 #include "platform/textnum.h"
+#include "tools/linefit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,33 +179,17 @@ TriaxialPathMaxima CollectPathMaxima(const TextTable &grid)
 
 std::optional<TriaxialFailureLine> FitStressPathLine(const std::vector<TriaxialPathMaxima> &points)
 {
-    std::vector<float> ps;
-    for (const TriaxialPathMaxima &point : points)
-        ps.push_back(point.p);
-    std::sort(ps.begin(), ps.end());
-    if (std::unique(ps.begin(), ps.end()) - ps.begin() < 2)
-        return std::nullopt;
-
     // Sums and the line in single precision, as the results are kept.
-    float sx = 0, sy = 0, sxy = 0, sxx = 0;
-    for (const TriaxialPathMaxima &point : points) {
-        sx += point.p;
-        sy += point.q;
-        sxy += point.p * point.q;
-        sxx += point.p * point.p;
-    }
-    const float n = float(points.size());
-    const float denominator = n * sxx - sx * sx;
-    if (denominator == 0 || !std::isfinite(denominator))
+    LineSums<float> sums;
+    for (const TriaxialPathMaxima &point : points)
+        sums.add(point.p, point.q);
+    const LineFit<float> fit = fitLine(sums, InterceptForm::FromSums);
+    if (!fit.ok())
         return std::nullopt;
     TriaxialFailureLine line;
-    line.m = (n * sxy - sx * sy) / denominator;
-    line.a = sy / n - line.m * sx / n;
-    if (!std::isfinite(line.m))
-        return std::nullopt;
+    line.m = fit.slope;
     // A negative intercept is shown as 0; the slope stays as fitted.
-    if (!(line.a >= 0))
-        line.a = 0;
+    line.a = fit.intercept >= 0 ? fit.intercept : 0;
     line.alpha = std::atan(double(line.m)) * 180 / std::numbers::pi;
     return line;
 }

@@ -96,7 +96,7 @@ struct TriaxialFailureLine {
     double alpha = 0;  // angle of the slope, degrees
 };
 
-// Least-squares line through the points; none with fewer than two distinct p' values.
+// Least-squares line through the points; none with fewer than two distinct p' values or sums beyond single precision.
 std::optional<TriaxialFailureLine> FitStressPathLine(const std::vector<TriaxialPathMaxima> &points);
 
 // The Mohr-Coulomb envelope tau = c' + sigma tan(phi').

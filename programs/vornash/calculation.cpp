@@ -1,6 +1,7 @@
 #include "programs/vornash/calculation.h"
 
 #include "platform/textnum.h"
+#include "tools/linefit.h"
 
 #include <cmath>
 
@@ -210,30 +211,22 @@ FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &rea
         e.messages << noShearStress();
         return e;
     }
-    float sumS = 0, sumT = 0, sumST = 0, sumSS = 0;
-    for (int j = 0; j < kShearSpecimens; ++j) {
-        const double s = e.sigma[j];
-        const double t = e.tau[j];
-        sumS = float(sumS + s);
-        sumT = float(sumT + t);
-        sumST = float(sumST + t * s);
-        sumSS = float(sumSS + s * s);
+    // Sums, means, slope and cohesion stored in single precision, each expression worked in double.
+    LineSums<float, double> sums;
+    for (int j = 0; j < kShearSpecimens; ++j)
+        sums.add(e.sigma[j], e.tau[j]);
+    const LineFit<float, double> fit = fitLine(sums, InterceptForm::FromMeans);
+    if (fit.status == LineFitStatus::NotFinite) {
+        e.messages << QStringLiteral("The normal stresses are too large for the failure envelope.");
+        return e;
     }
-    const float meanS = sumS / 3;
-    const float meanT = sumT / 3;
-    const double denominator = 3.0 * sumSS - double(sumS) * sumS;
-    const bool equal = e.sigma[0] == e.sigma[1] && e.sigma[1] == e.sigma[2];
-    if (equal || denominator == 0 || !std::isfinite(denominator)) {
+    if (!fit.ok()) {
         e.messages << QStringLiteral("The three normal stresses are equal: the failure envelope needs specimens "
                                      "under different normal loads.");
         return e;
     }
-    e.slope = float((3.0 * sumST - double(sumS) * sumT) / denominator);
-    e.cohesion = float(meanT - double(e.slope) * meanS);
-    if (!std::isfinite(e.slope) || !std::isfinite(e.cohesion)) {
-        e.messages << QStringLiteral("The normal stresses are too large for the failure envelope.");
-        return e;
-    }
+    e.slope = fit.slope;
+    e.cohesion = fit.intercept;
     e.fitted = true;
     const double sigma3 = e.sigma[2];
     if (sigma3 != 0) {
