@@ -1,9 +1,10 @@
-// Starts each built test program on a fixture program folder and project, headless, and checks that it
-// opened the project named in "FileRecent.txt" and created and seeded its own tables.
+// Starts each built test program of the program list on a fixture program folder and project, headless, and
+// checks that it opened the project named in "FileRecent.txt" and created and seeded its own tables.
 #include "frame/connections.h"
 #include "frame/projectheader.h"
 #include "platform/qtprint.h"
 #include "platform/textnum.h"
+#include "programs/registry.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,28 +24,16 @@ int countRows(const QString &path, const QString &table)
     return rows ? int(gv::Val(rows->values[0][0])) : -1;
 }
 
-struct SeededTable {
-    const char *name;
-    int rows;
-};
-
-struct Program {
-    const char *name;
-    const char *builtFile;
-    const char *prefix;
-    gv::HeadLayout layout;
-    std::vector<SeededTable> tables; // the last one is seeded last: the program is done when it is full
-};
-
-class ProgramSmoke : public ::testing::TestWithParam<Program> {};
+class ProgramSmoke : public ::testing::TestWithParam<gv::ProgramEntry> {};
 
 TEST_P(ProgramSmoke, StartsOnTheRecentProjectAndSeedsItsTables)
 {
-    const Program &p = GetParam();
+    const gv::ProgramEntry &p = GetParam();
     QTemporaryDir programFolder, data;
-    const QString exe = programFolder.filePath(QString::fromLatin1(p.name));
-    ASSERT_TRUE(QFile::copy(QString::fromLatin1(p.builtFile), exe));
-    const QString project = gv::projectDatabasePath(data.path(), QString::fromLatin1(p.prefix), QStringLiteral("Smoke"));
+    const QString exe = programFolder.filePath(p.name);
+    const QString built = gv::withTrailingSlash(qEnvironmentVariable("GV_PROGRAM_FOLDER")) + p.name;
+    ASSERT_TRUE(QFile::copy(built, exe)) << built.toStdString();
+    const QString project = gv::projectDatabasePath(data.path(), p.prefix, QStringLiteral("Smoke"));
     ASSERT_EQ(gv::createProjectDatabase(project, p.layout), QString());
     {
         gv::Database db;
@@ -60,29 +49,25 @@ TEST_P(ProgramSmoke, StartsOnTheRecentProjectAndSeedsItsTables)
     program.start(exe, {});
     ASSERT_TRUE(program.waitForStarted(10000));
 
-    const SeededTable &last = p.tables.back();
+    const gv::SeededTable &last = p.tables.back();
     QElapsedTimer clock;
     clock.start();
     int seeded = -1;
     while (clock.elapsed() < 20000 && seeded != last.rows) {
         QThread::msleep(100);
-        seeded = countRows(project, QString::fromLatin1(last.name));
+        seeded = countRows(project, last.name);
     }
     const bool stillRunning = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished(5000);
     EXPECT_TRUE(stillRunning) << program.readAllStandardError().toStdString();
-    for (const SeededTable &t : p.tables)
-        EXPECT_EQ(countRows(project, QString::fromLatin1(t.name)), t.rows) << t.name;
+    for (const gv::SeededTable &t : p.tables)
+        EXPECT_EQ(countRows(project, t.name), t.rows) << t.name.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, ProgramSmoke,
-    ::testing::Values(
-        Program{"Triaxial", TRIAXIAL_EXE, "TRIAXIAL_", gv::HeadLayout::SoilHeadLayout,
-                {{"DATA", 3}, {"TEST1", 90}, {"TEST2", 90}, {"TEST3", 90}}},
-        Program{"Vornash", VORNASH_EXE, "DIRECT_", gv::HeadLayout::SoilHeadLayout,
-                {{"SPECIMEN", 1}, {"SPECIMEN1", 3}, {"PENETRATION", 100}}}),
-    [](const ::testing::TestParamInfo<Program> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramSmoke, ::testing::ValuesIn(gv::programEntries()),
+                         [](const ::testing::TestParamInfo<gv::ProgramEntry> &info) {
+                             return info.param.name.toStdString();
+                         });
 
 } // namespace

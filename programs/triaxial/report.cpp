@@ -337,13 +337,12 @@ bool PrintTriaxialReport(QWidget *parent, const TriaxialReportData &d, Database 
         [&](Surface &s, const PageBrand &brand) { DrawTriaxialReport(s, d, brand, brandBlock); }, to);
 }
 
-PreviewWindow *ShowTriaxialPreview(QPointer<PreviewWindow> &window, Database &project,
-                                   std::function<TriaxialReportData()> data, std::function<void()> print,
-                                   QWidget *parent, const PageMetrics &page)
+QList<PreviewWindow::PageRoutine> triaxialPreviewPages(std::function<TriaxialReportData()> data)
 {
     // Preview page k (1-3: specimen sheets, 4: summary), numbered as on paper.
-    auto pageRoutine = [data](int k) -> PreviewWindow::PageRoutine {
-        return [data, k](Surface &s, const PageBrand &brand) {
+    QList<PreviewWindow::PageRoutine> pages;
+    for (int k = 1; k <= kTriaxialSpecimens + 1; ++k)
+        pages << [data, k](Surface &s, const PageBrand &brand) {
             const TriaxialReportData d = data();
             ReportPageOptions opt;
             opt.preview = true;
@@ -353,12 +352,19 @@ PreviewWindow *ShowTriaxialPreview(QPointer<PreviewWindow> &window, Database &pr
             else
                 DrawSummaryPage(s, d, brand, opt);
         };
-    };
+    return pages;
+}
+
+PreviewWindow *ShowTriaxialPreview(QPointer<PreviewWindow> &window, Database &project,
+                                   std::function<TriaxialReportData()> data, std::function<void()> print,
+                                   QWidget *parent, const PageMetrics &page)
+{
+    const QList<PreviewWindow::PageRoutine> routines = triaxialPreviewPages(std::move(data));
     SmallPreviewPages pages;
-    pages.firstPage = pageRoutine(1);
+    pages.firstPage = routines[0];
     for (int k = 1; k <= kTriaxialSpecimens; ++k)
-        pages.menuPages.append({QStringLiteral("mnPage%1").arg(k), pageRoutine(k)});
-    pages.otherPage = pageRoutine(kTriaxialSpecimens + 1);
+        pages.menuPages.append({QStringLiteral("mnPage%1").arg(k), routines[k - 1]});
+    pages.otherPage = routines[kTriaxialSpecimens];
     pages.print = std::move(print);
     return ShowSmallPreview(window, project, pageMenuPreviewToolbar(kTriaxialSpecimens), pages, parent, page);
 }

@@ -58,6 +58,9 @@ void DrawTriaxialReport(Surface &s, const TriaxialReportData &d, const PageBrand
 bool PrintTriaxialReport(QWidget *parent, const TriaxialReportData &d, Database &project,
                          const QString &projectPath, bool brandBlock = false, PrintTo to = PrintTo::DefaultPrinter);
 
+// The preview pages in order (specimen sheets 1-3, then the summary), each reading `data` when drawn.
+QList<PreviewWindow::PageRoutine> triaxialPreviewPages(std::function<TriaxialReportData()> data);
+
 // Opens (or brings up) the preview window with the page-menu toolbar: "Page " (menu "Page 1".."Page 3": the
 // specimen sheets), "Graph" (the summary page), "Print" (runs `print`), "Close"; pages read `data` when drawn.
 PreviewWindow *ShowTriaxialPreview(QPointer<PreviewWindow> &window, Database &project,

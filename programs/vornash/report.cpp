@@ -389,13 +389,12 @@ SmallPreviewToolbar shearPreviewToolbar()
                                {QStringLiteral("Graph 2"), QStringLiteral("2")}});
 }
 
-PreviewWindow *ShowShearPreview(QPointer<PreviewWindow> &window, Database &project,
-                                std::function<ShearReportData()> data, std::function<void()> print, QWidget *parent,
-                                const PageMetrics &page)
+QList<PreviewWindow::PageRoutine> shearPreviewPages(std::function<ShearReportData()> data)
 {
     // Preview page k (1 data sheet, 2 graphs, 3 results), numbered as on paper.
-    auto pageRoutine = [data](int k) -> PreviewWindow::PageRoutine {
-        return [data, k](Surface &s, const PageBrand &brand) {
+    QList<PreviewWindow::PageRoutine> pages;
+    for (int k = 1; k <= 3; ++k)
+        pages << [data, k](Surface &s, const PageBrand &brand) {
             const ShearReportData d = data();
             ShearPageOptions opt;
             opt.preview = true;
@@ -407,10 +406,17 @@ PreviewWindow *ShowShearPreview(QPointer<PreviewWindow> &window, Database &proje
             else
                 DrawShearResultsPage(s, d, brand, opt);
         };
-    };
+    return pages;
+}
+
+PreviewWindow *ShowShearPreview(QPointer<PreviewWindow> &window, Database &project,
+                                std::function<ShearReportData()> data, std::function<void()> print, QWidget *parent,
+                                const PageMetrics &page)
+{
+    const QList<PreviewWindow::PageRoutine> routines = shearPreviewPages(std::move(data));
     SmallPreviewPages pages;
-    pages.firstPage = pageRoutine(1);
-    pages.menuPages = {{QStringLiteral("1"), pageRoutine(2)}, {QStringLiteral("2"), pageRoutine(3)}};
+    pages.firstPage = routines[0];
+    pages.menuPages = {{QStringLiteral("1"), routines[1]}, {QStringLiteral("2"), routines[2]}};
     pages.print = std::move(print);
     return ShowSmallPreview(window, project, shearPreviewToolbar(), pages, parent, page);
 }

@@ -79,6 +79,9 @@ bool PrintShearReport(QWidget *parent, const ShearReportData &d, Database &proje
 // The preview toolbar: "Page 1", "Page" (menu "Graph 1", "Graph 2"), "Print", "Close".
 SmallPreviewToolbar shearPreviewToolbar();
 
+// The preview pages in order (data sheet, graphs, results), each reading `data` when drawn.
+QList<PreviewWindow::PageRoutine> shearPreviewPages(std::function<ShearReportData()> data);
+
 // Opens (or brings up) the preview window: pages read `data` when drawn; "Print" runs `print`.
 PreviewWindow *ShowShearPreview(QPointer<PreviewWindow> &window, Database &project,
                                 std::function<ShearReportData()> data, std::function<void()> print, QWidget *parent,

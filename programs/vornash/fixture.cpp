@@ -1,5 +1,5 @@
-// The direct shear benchmark project.
-#include "bench/fixtures.h"
+// The direct shear fixture project.
+#include "programs/fixture.h"
 #include "programs/vornash/tables.h"
 
 #include <cmath>
@@ -9,7 +9,7 @@ namespace gv {
 bool makeShearFixture(const QString &programFolder, const QString &path)
 {
     Database db;
-    if (!benchdetail::createFixtureProject(db, path, EnsureShearTables))
+    if (!createFixtureProject(db, path, HeadLayout::SoilHeadLayout, EnsureShearTables))
         return false;
     ShearTestData data;
     data.ringNumber = QStringLiteral("PR-1");
@@ -32,7 +32,7 @@ bool makeShearFixture(const QString &programFolder, const QString &path)
             data.readings.setCell(r, kColRing1 + j, QString::number(int(60 * (j + 1) * std::sin(i / 40.0))));
         }
     }
-    return SaveShearTestData(db, benchdetail::fixtureGeneralData(), data) &&
+    return SaveShearTestData(db, fixtureGeneralData(), data) &&
            writeRecentProject(withTrailingSlash(programFolder), path).isEmpty();
 }
 

@@ -1,5 +1,5 @@
-// The triaxial benchmark project (apart from the direct shear one: the two programs' column names overlap).
-#include "bench/fixtures.h"
+// The triaxial fixture project (apart from the direct shear one: the two programs' column names overlap).
+#include "programs/fixture.h"
 #include "programs/triaxial/tables.h"
 
 #include <cmath>
@@ -9,7 +9,7 @@ namespace gv {
 bool makeTriaxialFixture(const QString &programFolder, const QString &path)
 {
     Database db;
-    if (!benchdetail::createFixtureProject(db, path, EnsureTriaxialTables))
+    if (!createFixtureProject(db, path, HeadLayout::SoilHeadLayout, EnsureTriaxialTables))
         return false;
     TriaxialTestData data;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
@@ -24,7 +24,7 @@ bool makeTriaxialFixture(const QString &programFolder, const QString &path)
             data.readings[j].setCell(r, kColPorePressure, QString::number(r * 0.02));
         }
     }
-    return SaveTestData(db, benchdetail::fixtureGeneralData(), data) &&
+    return SaveTestData(db, fixtureGeneralData(), data) &&
            writeRecentProject(withTrailingSlash(programFolder), path).isEmpty();
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// Fixture projects full of readings, one per program: the smoke test, the form and page checks and the
+// benchmarks start the programs on them. Each is created anew and named in the program folder's FileRecent.txt.
+#include "frame/connections.h"
+#include "frame/projectheader.h"
+
+namespace gv {
+
+// Creates the project database at path (it must not exist) with its header row and the program's tables.
+inline bool createFixtureProject(Database &db, const QString &path, HeadLayout layout, bool (*ensureTables)(Database &))
+{
+    return createProjectDatabase(path, layout).isEmpty() && db.open(path) &&
+           insertHeader(db, layout, headerFromBoxes({})) && ensureTables(db);
+}
+
+// The general data every fixture saves: every box filled, as wide as a technician types them.
+inline ProjectHeaderRecord fixtureGeneralData()
+{
+    ProjectHeaderRecord general;
+    general.setValue(QStringLiteral("project_name"), QStringLiteral("Bridge foundation"));
+    general.setValue(QStringLiteral("project_location"), QStringLiteral("Lampang"));
+    general.setValue(QStringLiteral("project_soil"), QStringLiteral("Clay"));
+    general.setValue(QStringLiteral("project_test"), QStringLiteral("Somchai"));
+    general.setValue(QStringLiteral("project_check"), QStringLiteral("Malee"));
+    general.setValue(QStringLiteral("project_sample"), QStringLiteral("S-1"));
+    general.setValue(QStringLiteral("project_boring"), QStringLiteral("B-2"));
+    general.setValue(QStringLiteral("project_depth"), QStringLiteral("1.50"));
+    general.setValue(QStringLiteral("project_date"), QStringLiteral("14/12/2026"));
+    return general;
+}
+
+// The triaxial project at path (3 x 90 readings), named in programFolder's FileRecent.txt.
+bool makeTriaxialFixture(const QString &programFolder, const QString &path);
+
+// The direct shear project at path (sample, three specimens, 100 readings), named in programFolder's FileRecent.txt.
+bool makeShearFixture(const QString &programFolder, const QString &path);
+
+} // namespace gv

@@ -1,0 +1,50 @@
+#pragma once
+// Every test program of the suite as one list. The smoke test, the caption-fit check, the page lint and the
+// start-up benchmark walk it, so a new program is checked once its entry (its folder's entry.cpp) is in the list.
+#include "frame/pageframe.h"
+#include "frame/preview.h"
+#include "frame/projectheader.h"
+#include "frame/testform.h"
+#include "platform/surface.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace gv {
+
+// A table the program seeds in a new project, with its seeded row count.
+struct SeededTable {
+    QString name;
+    int rows = 0;
+};
+
+struct ProgramEntry {
+    QString name;   // the executable in the program folder, "Triaxial"
+    QString prefix; // project file prefix, "TRIAXIAL_"
+    HeadLayout layout = HeadLayout::SoilHeadLayout;
+    QList<SeededTable> tables; // in the order they are seeded: the program is ready when the last is full
+    // Writes a project full of readings at path (it must not exist) and names it in programFolder's FileRecent.txt.
+    std::function<bool(const QString &programFolder, const QString &path)> makeFixture;
+    // The main form, not yet loaded.
+    std::function<std::unique_ptr<TestForm>()> makeForm;
+    // On a loaded form: runs what fills the results the report prints (Calculate, graphs).
+    std::function<void(TestForm &)> computeResults;
+    // On a loaded form: the whole printed report drawn on a document surface.
+    std::function<void(TestForm &, Surface &, const PageBrand &)> drawReport;
+    // On a loaded form: every preview page routine, in order.
+    std::function<QList<PreviewWindow::PageRoutine>(TestForm &)> previewPages;
+};
+
+// The form an entry made, as the program's own form type.
+template <typename Form> Form &programForm(TestForm &form) { return static_cast<Form &>(form); }
+
+// The programs of the suite, in the order of the catalogue.
+const QList<ProgramEntry> &programEntries();
+
+// Each program's entry, written in its own folder (entry.cpp).
+ProgramEntry triaxialProgramEntry();
+ProgramEntry vornashProgramEntry();
+
+} // namespace gv

@@ -1,0 +1,32 @@
+// The triaxial program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/registry.h"
+#include "programs/triaxial/form.h"
+#include "programs/triaxial/report.h"
+
+namespace gv {
+
+ProgramEntry triaxialProgramEntry()
+{
+    ProgramEntry e;
+    e.name = QStringLiteral("Triaxial");
+    e.prefix = QStringLiteral("TRIAXIAL_");
+    e.tables = {{QStringLiteral("DATA"), 3}, {QStringLiteral("TEST1"), 90}, {QStringLiteral("TEST2"), 90},
+                {QStringLiteral("TEST3"), 90}};
+    e.makeFixture = makeTriaxialFixture;
+    e.makeForm = [] { return std::make_unique<TriaxialForm>(); };
+    e.computeResults = [](TestForm &f) {
+        programForm<TriaxialForm>(f).CalculateClick();
+        programForm<TriaxialForm>(f).GraphicClick();
+    };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawTriaxialReport(s, programForm<TriaxialForm>(f).reportData(), brand);
+    };
+    e.previewPages = [](TestForm &f) {
+        TriaxialForm *form = &programForm<TriaxialForm>(f);
+        return triaxialPreviewPages([form] { return form->reportData(); });
+    };
+    return e;
+}
+
+} // namespace gv

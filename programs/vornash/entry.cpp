@@ -1,0 +1,31 @@
+// The direct shear program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/registry.h"
+#include "programs/vornash/form.h"
+#include "programs/vornash/report.h"
+
+namespace gv {
+
+ProgramEntry vornashProgramEntry()
+{
+    ProgramEntry e;
+    e.name = QStringLiteral("Vornash");
+    e.prefix = QStringLiteral("DIRECT_");
+    e.tables = {{QStringLiteral("SPECIMEN"), 1}, {QStringLiteral("SPECIMEN1"), 3}, {QStringLiteral("PENETRATION"), 100}};
+    e.makeFixture = makeShearFixture;
+    e.makeForm = [] { return std::make_unique<VornashForm>(); };
+    e.computeResults = [](TestForm &f) {
+        programForm<VornashForm>(f).CalculateShearTest();
+        programForm<VornashForm>(f).PlotShearGraphs();
+    };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawShearReport(s, programForm<VornashForm>(f).reportData(), brand);
+    };
+    e.previewPages = [](TestForm &f) {
+        VornashForm *form = &programForm<VornashForm>(f);
+        return shearPreviewPages([form] { return form->reportData(); });
+    };
+    return e;
+}
+
+} // namespace gv
