@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace gv {
@@ -11,21 +12,36 @@ namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
-// Reads an "&H" (hex) or "&O" (octal) integer; the text starts after the ampersand.
-double radixInteger(const QString &s, int pos)
+// Value of an ASCII digit in bases up to 16; -1 for any other character.
+int digitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// Reads an "&H" (hex) or "&O" (octal) integer; the text starts after the ampersand. Reading stops at the first
+// character that is no digit of the base ("&O18" is 1); no value when the digits pass 63 bits.
+std::optional<double> radixInteger(const QString &s, int pos)
 {
     if (pos >= s.size())
-        return 0;
+        return 0.0;
     const QChar kind = s[pos].toUpper();
     const int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
     if (base == 0)
-        return 0;
+        return 0.0;
     long long v = 0;
     for (int i = pos + 1; i < s.size(); ++i) {
-        const int d = QString(s[i]).toInt(nullptr, base);
-        const bool digit = s[i].isDigit() || (base == 16 && QStringLiteral("abcdefABCDEF").contains(s[i]));
-        if (!digit || d >= base)
+        const int d = digitValue(s[i]);
+        if (d < 0 || d >= base)
             break;
+        if (v > (std::numeric_limits<long long>::max() - d) / base)
+            return std::nullopt;
         v = v * base + d;
     }
     return double(v);
@@ -67,12 +83,16 @@ int numberLength(const QString &s)
     return i;
 }
 
-double parseNumber(QString s)
+// The number of a text that numberLength accepted; no value when it overflows (an underflow reads as 0).
+std::optional<double> parseNumber(QString s)
 {
     for (QChar &c : s)
         if (c == u'd' || c == u'D')
             c = u'e';
-    return s.toDouble();
+    const double v = s.toDouble();
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return v;
 }
 
 // The value's decimal digits (15 significant) and the power of ten of the first one.
@@ -137,7 +157,7 @@ void roundDecimal(double magnitude, int decimals, std::string &intPart, std::str
 
 } // namespace
 
-double Val(QStringView text)
+std::optional<double> readNumber(QStringView text)
 {
     QString s;
     s.reserve(text.size());
@@ -147,8 +167,10 @@ double Val(QStringView text)
     if (s.startsWith(u'&'))
         return radixInteger(s, 1);
     const int len = numberLength(s);
-    return len == 0 ? 0.0 : parseNumber(s.left(len));
+    return len == 0 ? std::optional<double>(0.0) : parseNumber(s.left(len));
 }
+
+double Val(QStringView text) { return readNumber(text).value_or(0.0); }
 
 std::optional<double> strictNumber(QStringView text)
 {
@@ -195,6 +217,8 @@ float toSingle(double value) { return static_cast<float>(value); }
 QString singleText(double value)
 {
     const float f = toSingle(value);
+    if (!std::isfinite(f))
+        return QString();
     if (f == 0)
         return QStringLiteral("0");
     char buf[64];

@@ -10,9 +10,15 @@ namespace gv {
 
 // Lenient reading: blanks, tabs and line feeds are skipped wherever they stand, then the longest leading
 // number (sign, digits, one ".", exponent E or D; "&H"/"&O" integers) is taken; 0 when there is none.
+// No value when that number lies beyond the range of a double ("1E309", "&H" past 63 bits): such a number is
+// missing, and a calculation leaves what needs it blank rather than work with 0 or infinity.
+std::optional<double> readNumber(QStringView text);
+
+// readNumber with a missing number read as 0: never infinite, never NaN.
 double Val(QStringView text);
 
-// Strict reading: the trimmed text must be a number as a whole; a blank or other text is no number.
+// Strict reading: the trimmed text must be a number as a whole; a blank, other text or a number beyond range is
+// no number.
 std::optional<double> strictNumber(QStringView text);
 
 // Plain conversion: up to 15 significant digits, no trailing zeros, no blank in front ("12.3", "-3").
@@ -21,7 +27,8 @@ QString plainText(double value);
 // Signed conversion: the plain text with one blank before a number that has no minus sign (" 1", "-1").
 QString Str(double value);
 
-// Single-precision conversion: the value rounded to a 32-bit float and written with up to 7 digits.
+// Single-precision conversion: the value rounded to a 32-bit float and written with up to 7 digits; a value that
+// overflows the float (or is no number) is written blank.
 float toSingle(double value);
 QString singleText(double value);
 

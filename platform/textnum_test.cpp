@@ -21,6 +21,34 @@ TEST(TextNum, LenientReadingTakesTheLeadingNumber)
         EXPECT_DOUBLE_EQ(gv::Val(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
+TEST(TextNum, NumbersBeyondRangeAreMissingNeverInfinite)
+{
+    // readNumber has no value for a number beyond range; Val reads such a text as 0, never as inf or nan.
+    const QString longDigits = QStringLiteral("1") + QString(400, u'0');
+    struct Case {
+        QString text;
+        bool inRange;
+        double value;
+    } cases[] = {
+        {"&HFFFFFFFFFFFFFFFFFFFF", false, 0}, {"1E309", false, 0},   {"-1E309", false, 0},
+        {longDigits, false, 0},               {"-" + longDigits, false, 0},
+        {"&O18", true, 1},                    {"&O8", true, 0},       {"&O779", true, 63},
+        {"&H7FFFFFFFFFFFFFFF", true, 9223372036854775807.0},          {"&H1G", true, 1},
+        {"&H0000000000000000000000001", true, 1},                     {"1E308", true, 1e308},
+        {"1E-400", true, 0},                  {"", true, 0},          {"abc", true, 0},
+    };
+    for (const Case &c : cases) {
+        const std::optional<double> read = gv::readNumber(c.text);
+        EXPECT_EQ(read.has_value(), c.inRange) << c.text.toStdString();
+        if (read) {
+            EXPECT_DOUBLE_EQ(*read, c.value) << c.text.toStdString();
+        }
+        EXPECT_DOUBLE_EQ(gv::Val(c.text), c.value) << c.text.toStdString();
+    }
+    EXPECT_FALSE(gv::strictNumber(u"1E309").has_value());
+    EXPECT_FALSE(gv::strictNumber(u"-1E309").has_value());
+}
+
 TEST(TextNum, StrictReadingRefusesBlanksAndTrailingText)
 {
     EXPECT_FALSE(gv::strictNumber(u"").has_value());
@@ -136,6 +164,12 @@ TEST(TextNum, NoInfinityOrNanText)
     EXPECT_EQ(gv::Format(INFINITY, u"#0.00"), QString());
     EXPECT_EQ(gv::Format(NAN, u"#0.00"), QString());
     EXPECT_EQ(gv::plainText(NAN), QString());
+    // A value beyond single precision overflows its float: blank, never "INF" or "NAN".
+    for (double v : {1e300, -1e300, 3.5e38, double(NAN), double(INFINITY)}) {
+        EXPECT_EQ(gv::singleText(v), QString()) << v;
+        EXPECT_EQ(gv::Format(gv::toSingle(v), u"#0.00"), QString()) << v;
+    }
+    EXPECT_EQ(gv::singleText(3.4e38), QStringLiteral("3.4E+38"));
 }
 
 TEST(TextNum, DatePatterns)

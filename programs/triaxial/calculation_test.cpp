@@ -212,6 +212,12 @@ TEST(CalculateReadings, ZeroDivisorsBlankTheRowAndNameTheInput)
          "Specimen 2: the sample height is missing or 0.", {false, false, false}},
         {"zero height", parameters("0", "3.8", "0.35", "10"), threeRows, 1,
          "Specimen 1: the sample height is missing or 0.", {false, false, false}},
+        // A number beyond range is missing: no infinite height giving every strain 0.00.
+        {"height beyond range", parameters("1E309", "3.8", "0.35", "10"), threeRows, 1,
+         "Specimen 1: the sample height is missing or 0.", {false, false, false}},
+        {"diameter beyond range", parameters("7.6", "-1E309", "0.35", "10"), threeRows, 2,
+         "Specimen 2: the sample diameter is missing or too small: the corrected area is 0.00.",
+         {false, false, false}},
         {"blank diameter", parameters("7.6", " ", "0.35", "10"), threeRows, 3,
          "Specimen 3: the sample diameter is missing or too small: the corrected area is 0.00.",
          {false, false, false}},

@@ -4,6 +4,8 @@
 #include "tools/linefit.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace gv {
 
@@ -15,10 +17,18 @@ constexpr double kLargestScale = 1e12;
 
 double number(const TextTable &t, int row, int col) { return Val(t.cell(row, col)); }
 
+bool blank(const TextTable &t, int row, int col) { return t.cell(row, col).trimmed().isEmpty(); }
+
+constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+
+// A result written earlier in the same calculation; a blank one is missing, so what needs it stays blank too.
+double result(const TextTable &t, int row, int col)
+{
+    return blank(t, row, col) ? kMissing : number(t, row, col);
+}
+
 // "#0.00" text of a result; blank when the value is no finite number.
 QString twoDecimals(double value) { return std::isfinite(value) ? Format(value, u"#0.00") : QString(); }
-
-bool blank(const TextTable &t, int row, int col) { return t.cell(row, col).trimmed().isEmpty(); }
 
 // One text for both graphs, so the form shows it once.
 QString noShearStress()
@@ -29,36 +39,73 @@ QString noShearStress()
 
 QString specimenName(int j) { return QStringLiteral("specimen %1").arg(j + 1); }
 
+QString stressTooLarge()
+{
+    return QStringLiteral("A shear stress is too large for the graphs: check the proving ring constant and the "
+                          "readings.");
+}
+
+// Typed inputs: a blank or a text counts as 0, a number beyond range is missing and named once in a message.
+class Inputs {
+public:
+    explicit Inputs(QStringList &messages) : messages_(messages) {}
+    double operator()(const QString &text, const QString &name)
+    {
+        if (const std::optional<double> v = readNumber(text))
+            return *v;
+        const QString message =
+            QStringLiteral("The %1 is a number beyond range: what needs it is left blank.").arg(name);
+        if (!messages_.contains(message))
+            messages_ << message;
+        return kMissing;
+    }
+    double operator()(const TextTable &t, int row, int col, const QString &name)
+    {
+        return (*this)(t.cell(row, col), name);
+    }
+
+private:
+    QStringList &messages_;
+};
+
 } // namespace
 
 ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const QString &ringConstant)
 {
     ShearCalcStatus status;
+    Inputs input(status.messages);
     const int S = kShearSampleColumn;
     if (sample.rows() < kShearSampleRows || sample.cols() < kShearSampleCols)
         sample.resize(std::max(sample.rows(), kShearSampleRows), std::max(sample.cols(), kShearSampleCols));
 
-    // Area: the circular size wins over the square one; with neither the cell keeps its text.
-    const double square = number(sample, kRowSquare, S);
-    const double circular = number(sample, kRowCircular, S);
+    // Area: the circular size wins over the square one. With neither the area is blank: an area of an earlier
+    // calculation is never reused for sizes the user has since cleared.
+    const double square = input(sample, kRowSquare, S, QStringLiteral("square size"));
+    const double circular = input(sample, kRowCircular, S, QStringLiteral("circular size"));
+    sample.setCell(kRowArea, S, QString());
     if (square > 0)
         sample.setCell(kRowArea, S, twoDecimals(square * square));
     if (circular > 0)
         sample.setCell(kRowArea, S, twoDecimals(circular * circular * kPi / 4));
-    const double area = number(sample, kRowArea, S);
-    const bool hasArea = area != 0;
+    if (!(square > 0) && !(circular > 0))
+        status.messages << QStringLiteral("The sample has no square or circular size above 0: its area, volume, "
+                                          "densities and the normal and shear stresses are left blank.");
+    const double area = result(sample, kRowArea, S);
+    const bool hasArea = std::isfinite(area) && area != 0;
 
-    sample.setCell(kRowVolume, S, twoDecimals(number(sample, kRowHeight, S) * area));
-    sample.setCell(kRowSoil, S, twoDecimals(number(sample, kRowBoxSoil, S) - number(sample, kRowBox, S)));
-    const double volume = number(sample, kRowVolume, S);
-    if (volume != 0) {
-        sample.setCell(kRowWetDensity, S, twoDecimals(number(sample, kRowSoil, S) / volume));
+    sample.setCell(kRowVolume, S, twoDecimals(input(sample, kRowHeight, S, QStringLiteral("height")) * area));
+    sample.setCell(kRowSoil, S,
+                   twoDecimals(input(sample, kRowBoxSoil, S, QStringLiteral("weight of shear box + soil"))
+                               - input(sample, kRowBox, S, QStringLiteral("weight of shear box"))));
+    const double volume = result(sample, kRowVolume, S);
+    if (volume != 0) { // a missing volume stays missing: its cause has its own message
+        sample.setCell(kRowWetDensity, S, twoDecimals(result(sample, kRowSoil, S) / volume));
     } else {
         sample.setCell(kRowWetDensity, S, QString());
         status.messages << QStringLiteral("The volume of the sample is 0: give its height and its square or "
                                           "circular size. The densities are left blank.");
     }
-    if (!hasArea)
+    if (area == 0)
         status.messages << QStringLiteral("The area of the sample is 0: give its square or circular size. "
                                           "The normal and shear stresses are left blank.");
 
@@ -66,14 +113,21 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     int present = 0;
     for (int j = 0; j < kShearSpecimens; ++j) {
         const int c = kShearFirstSpecimenColumn + j;
-        sample.setCell(kRowNormalStress, c, hasArea ? twoDecimals(number(sample, kRowNormalLoad, c) / area) : QString());
-        sample.setCell(kRowWater, c, twoDecimals(number(sample, kRowWet, c) - number(sample, kRowDry, c)));
-        sample.setCell(kRowDrySoil, c, twoDecimals(number(sample, kRowDry, c) - number(sample, kRowWtContainer, c)));
-        const double dry = number(sample, kRowDrySoil, c);
+        const QString of = QStringLiteral(" of ") + specimenName(j);
+        const double load = input(sample, kRowNormalLoad, c, QStringLiteral("normal load") + of);
+        sample.setCell(kRowNormalStress, c, hasArea ? twoDecimals(load / area) : QString());
+        const double wet = input(sample, kRowWet, c, QStringLiteral("weight of wet soil + container") + of);
+        const double drySoil = input(sample, kRowDry, c, QStringLiteral("weight of dry soil + container") + of);
+        const double container = input(sample, kRowWtContainer, c, QStringLiteral("weight of container") + of);
+        sample.setCell(kRowWater, c, twoDecimals(wet - drySoil));
+        sample.setCell(kRowDrySoil, c, twoDecimals(drySoil - container));
+        const double dry = result(sample, kRowDrySoil, c);
         if (dry != 0) {
-            sample.setCell(kRowWaterContent, c, twoDecimals(number(sample, kRowWater, c) / dry * 100));
-            sum = float(sum + float(number(sample, kRowWaterContent, c)));
-            ++present;
+            sample.setCell(kRowWaterContent, c, twoDecimals(result(sample, kRowWater, c) / dry * 100));
+            if (!blank(sample, kRowWaterContent, c)) {
+                sum = float(sum + float(number(sample, kRowWaterContent, c)));
+                ++present;
+            }
         } else {
             sample.setCell(kRowWaterContent, c, QString());
             status.messages << QStringLiteral("The weight of dry soil of %1 is 0: give its container weights. "
@@ -82,6 +136,8 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     }
     // The average counts the water contents that could be computed.
     const QString average = present > 0 ? twoDecimals(float(sum / float(present))) : QString();
+    if (present > 0 && average.isEmpty())
+        status.messages << QStringLiteral("The water contents are too large for their average: it is left blank.");
     for (int j = 0; j < kShearSpecimens; ++j)
         sample.setCell(kRowAverage, kShearFirstSpecimenColumn + j, average);
 
@@ -97,16 +153,20 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     }
 
     // Shear forces and stresses down to the first blank horizontal displacement.
-    const double k = Val(ringConstant);
+    const double k = input(ringConstant, QStringLiteral("proving ring constant"));
     const int last = readings.rows() - 1;
     for (int r = kShearFirstReadingRow; r <= last; ++r) {
         if (blank(readings, r, kColHorizontal))
             break;
-        for (int j = 0; j < kShearSpecimens; ++j)
-            readings.setCell(r, kColForce1 + j, twoDecimals(k * number(readings, r, kColRing1 + j)));
+        for (int j = 0; j < kShearSpecimens; ++j) {
+            const QString name = QStringLiteral("proving ring reading of %1 in reading %2")
+                                     .arg(specimenName(j))
+                                     .arg(r - kShearFirstReadingRow + 1);
+            readings.setCell(r, kColForce1 + j, twoDecimals(k * input(readings, r, kColRing1 + j, name)));
+        }
         for (int j = 0; j < kShearSpecimens; ++j)
             readings.setCell(r, kColStress1 + j,
-                             hasArea ? twoDecimals(number(readings, r, kColForce1 + j) / area) : QString());
+                             hasArea ? twoDecimals(result(readings, r, kColForce1 + j) / area) : QString());
     }
     return status;
 }
@@ -171,7 +231,7 @@ ShearGraphScales ShearGraphScalesOf(const TextTable &readings)
     scales.maxStress = MaxShearStress(readings);
     scales.stressTop = ShearStressAxisTop(scales.maxStress);
     if (scales.stressTop == 0)
-        scales.messages << noShearStress();
+        scales.messages << (std::isfinite(scales.maxStress) ? noShearStress() : stressTooLarge());
     double most = 0;
     double largest = 0;
     for (int r = kShearFirstReadingRow; r < readings.rows(); ++r)
@@ -208,7 +268,7 @@ FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &rea
     e.axisTop = EnvelopeAxisTop(e.tauMax);
     e.step = e.axisTop / 10;
     if (e.axisTop == 0) {
-        e.messages << noShearStress();
+        e.messages << (std::isfinite(e.tauMax) ? noShearStress() : stressTooLarge());
         return e;
     }
     // Sums, means, slope and cohesion stored in single precision, each expression worked in double.

@@ -3,6 +3,7 @@
 #include "programs/vornash/testgrids.h"
 #include "programs/vornash/calculation.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -60,16 +61,18 @@ TEST(ShearCalculation, AreaFromSquareOrCircleAndVolumeFromTheShownArea)
         {"6", "", "", "", "36.00", "0.00"},
         {"5", "6.35", "", "", "31.67", "0.00"},      // the circle wins
         {"", "6.35", "10", "", "31.67", "316.70"},    // 10 x 31.67 as shown, not 316.69
-        {"", "0", "2", "12.34", "12.34", "24.68"},    // neither size: the old area stays and is used
-        {"-3", "", "1", "7.00", "7.00", "7.00"},
+        {"", "0", "2", "12.34", "", ""},              // neither size: no area, the old one is not reused
+        {"-3", "", "1", "7.00", "", ""},
     };
     for (const Case &c : cases) {
         TextTable sample = sampleGrid({c.square, c.circular, c.height});
         sample.setCell(kRowArea, kShearSampleColumn, c.oldArea);
         TextTable readings = readingsGrid({});
-        CalculateShearTest(sample, readings, QString());
+        const ShearCalcStatus status = CalculateShearTest(sample, readings, QString());
         EXPECT_EQ(sample.cell(kRowArea, 1), c.area) << c.square.toStdString() << "/" << c.circular.toStdString();
         EXPECT_EQ(sample.cell(kRowVolume, 1), c.volume) << c.square.toStdString() << "/" << c.circular.toStdString();
+        EXPECT_EQ(status.messages.join(u'\n').contains(QStringLiteral("no square or circular size")),
+                  c.area.isEmpty());
     }
 }
 
@@ -97,6 +100,85 @@ TEST(ShearCalculation, WorkedExampleOfSampleSpecimensAndReadings)
     const char *forces[6] = {"14.00", "21.00", "33.25", "0.39", "0.58", "0.92"};
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(readings.cell(2, kColForce1 + c), forces[c]);
+}
+
+// The worked example's sample, specimens and one reading (K 0.35).
+struct WorkedExample {
+    TextTable sample = sampleGrid({"6", "", "2", "150", "290"},
+                                  {{"A1", "20", "68", "60", "18"}, {"A2", "20", "68", "58", "36"},
+                                   {"A3", "20", "72", "62", "72"}});
+    TextTable readings = readingsGrid({{"50", "", "", "", "40", "60", "95"}});
+    QString k = QStringLiteral("0.35");
+};
+
+TEST(ShearCalculation, BlankedSizesLeaveTheAreaAndWhatNeedsItBlank)
+{
+    WorkedExample x;
+    EXPECT_TRUE(CalculateShearTest(x.sample, x.readings, x.k).ok());
+    ASSERT_EQ(x.sample.cell(kRowArea, 1), "36.00");
+    // The user clears the square size and calculates again: nothing may go on with the old 36.00.
+    x.sample.setCell(kRowSquare, 1, QString());
+    const ShearCalcStatus status = CalculateShearTest(x.sample, x.readings, x.k);
+    for (int row : {kRowArea, kRowVolume, kRowWetDensity, kRowDryDensity})
+        EXPECT_EQ(x.sample.cell(row, 1), "") << row;
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(x.sample.cell(kRowNormalStress, 3 + j), "") << j;
+        EXPECT_EQ(x.readings.cell(2, kColStress1 + j), "") << j;
+    }
+    // What needs no area is still worked out: soil weight, water contents, shear forces.
+    EXPECT_EQ(x.sample.cell(kRowSoil, 1), "140.00");
+    EXPECT_EQ(x.sample.cell(kRowAverage, 3), "23.38");
+    EXPECT_EQ(x.readings.cell(2, kColForce1 + 2), "33.25");
+    EXPECT_EQ(status.messages.size(), 1);
+    EXPECT_TRUE(status.messages.join(u'\n').contains(QStringLiteral("no square or circular size above 0")));
+}
+
+TEST(ShearCalculation, InputsBeyondRangeAreMissingNotZeroOrInfinite)
+{
+    struct Case {
+        const char *what;
+        std::function<void(WorkedExample &)> set;
+        QList<std::pair<int, int>> blankSample; // (row, column) left blank
+        QList<int> blankReadingCols;            // columns of reading 1 left blank
+        const char *named;                      // the input the message names
+    } cases[] = {
+        {"height", [](WorkedExample &x) { x.sample.setCell(kRowHeight, 1, "1E309"); },
+         {{kRowVolume, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {}, "The height is"},
+        {"shear box", [](WorkedExample &x) { x.sample.setCell(kRowBox, 1, "-1E309"); },
+         {{kRowSoil, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {}, "The weight of shear box is"},
+        {"ring constant", [](WorkedExample &x) { x.k = QStringLiteral("1E309"); }, {},
+         {7, 8, 9, 10, 11, 12}, "The proving ring constant is"},
+        {"ring reading", [](WorkedExample &x) { x.readings.setCell(2, kColRing1 + 1, "-1E309"); }, {},
+         {8, 11}, "The proving ring reading of specimen 2 in reading 1 is"},
+        {"wet soil", [](WorkedExample &x) { x.sample.setCell(kRowWet, 5, "&HFFFFFFFFFFFFFFFFFFFF"); },
+         {{kRowWater, 5}, {kRowWaterContent, 5}}, {}, "The weight of wet soil + container of specimen 3 is"},
+        {"normal load", [](WorkedExample &x) { x.sample.setCell(kRowNormalLoad, 4, "1E400"); },
+         {{kRowNormalStress, 4}}, {}, "The normal load of specimen 2 is"},
+    };
+    for (const Case &c : cases) {
+        WorkedExample x;
+        c.set(x);
+        const ShearCalcStatus status = CalculateShearTest(x.sample, x.readings, x.k);
+        for (auto [row, col] : c.blankSample)
+            EXPECT_EQ(x.sample.cell(row, col), "") << c.what << " " << row << "," << col;
+        for (int col : c.blankReadingCols)
+            EXPECT_EQ(x.readings.cell(2, col), "") << c.what << " " << col;
+        ASSERT_EQ(status.messages.size(), 1) << c.what << ": " << status.messages.join(u'\n').toStdString();
+        EXPECT_TRUE(status.messages[0].startsWith(QString::fromLatin1(c.named))) << status.messages[0].toStdString();
+        // Everything that does not need the missing input keeps the worked example's value.
+        EXPECT_EQ(x.sample.cell(kRowArea, 1), "36.00") << c.what;
+        if (c.blankReadingCols.isEmpty()) {
+            EXPECT_EQ(x.readings.cell(2, kColStress1 + 2), "0.92") << c.what;
+        }
+        if (c.blankSample.isEmpty()) {
+            EXPECT_EQ(x.sample.cell(kRowDryDensity, 1), "1.62") << c.what;
+        }
+    }
+    // Without specimen 3's water content the average counts the two present: (20.00 + 26.32) / 2 = 23.16.
+    WorkedExample x;
+    x.sample.setCell(kRowWet, 5, "1E309");
+    CalculateShearTest(x.sample, x.readings, x.k);
+    EXPECT_EQ(x.sample.cell(kRowAverage, 3), "23.16");
 }
 
 TEST(ShearCalculation, ReadingsRunToTheFirstBlankDisplacementAndZeroCounts)
@@ -172,6 +254,21 @@ TEST(ShearGraphScales, LastReadingIgnoresAppendedBlankRowsAndRangeFollowsTheLarg
     EXPECT_DOUBLE_EQ(none.stressTop, 0);
     EXPECT_FALSE(none.hasNormalDisplacement); // only negative readings: no displacement graph
     EXPECT_EQ(none.messages.size(), 2);
+}
+
+TEST(ShearGraphScales, StressesBeyondSinglePrecisionGiveNoScaleAndSaySo)
+{
+    // A ring constant of 1E300 gives stresses that overflow the graphs' single precision.
+    const TextTable readings = stressGrid({{"0.50", "1E300", "0.70"}});
+    const ShearGraphScales scales = ShearGraphScalesOf(readings);
+    EXPECT_DOUBLE_EQ(scales.stressTop, 0);
+    ASSERT_EQ(scales.messages.size(), 1);
+    EXPECT_TRUE(scales.messages[0].contains(QStringLiteral("too large"))) << scales.messages[0].toStdString();
+    const FailureEnvelope e = FitFailureEnvelope(normalStresses({"0.5", "1", "2"}), readings);
+    EXPECT_FALSE(e.fitted);
+    EXPECT_TRUE(e.cohesionText.isEmpty() && e.phiText.isEmpty());
+    ASSERT_EQ(e.messages.size(), 1);
+    EXPECT_TRUE(e.messages[0].contains(QStringLiteral("too large"))) << e.messages[0].toStdString();
 }
 
 TEST(FailureEnvelope, WorkedExamples)

@@ -49,6 +49,15 @@ public:
 
 QString wholeNumber(long long v) { return plainText(double(v)); }
 
+bool blankCell(const TextTable &t, int row, int col) { return t.cell(row, col).trimmed().isEmpty(); }
+
+// A shear stress series ends at its first blank reading: a blank stress, or a blank horizontal displacement (rows
+// below it were never calculated). A stress of 0 is a reading: most tests start at 0.
+bool stressSeriesEnds(const TextTable &readings, int r, int j)
+{
+    return blankCell(readings, r, kColHorizontal) || blankCell(readings, r, kColStress1 + j);
+}
+
 // The horizontal displacement axis: ten labelled divisions of s under the plot and "0" at the origin.
 void displacementLabels(GraphPainter &g, long long s)
 {
@@ -108,7 +117,7 @@ void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &rea
     if (plotted)
         for (int j = 0; j < kShearSpecimens; ++j) {
             for (int r = kShearFirstReadingRow; r < readings.rows(); ++r) {
-                if (Val(readings.cell(r, kColStress1 + j)) == 0)
+                if (stressSeriesEnds(readings, r, j))
                     break;
                 yLast = point(r, j).y();
             }
@@ -128,7 +137,7 @@ void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &rea
             s.setForeColor(colour);
             g.segment(QPointF(0, g.H()), point(kShearFirstReadingRow, j), colour);
             for (int r = kShearFirstReadingRow; r < readings.rows(); ++r) {
-                if (Val(readings.cell(r, kColStress1 + j)) == 0)
+                if (stressSeriesEnds(readings, r, j))
                     break;
                 g.marker(point(r, j), colour);
                 if (r > kShearFirstReadingRow)

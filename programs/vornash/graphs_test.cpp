@@ -47,7 +47,7 @@ TextTable shearReadings()
 {
     QList<QStringList> rows{{"100", "5", "-10", ""}, {"200", "20", "-45", ""}, {"650", "30", "-20", ""}};
     TextTable t = readingsGrid(rows);
-    const char *stress[3][3] = {{"0.30", "0.20", ""}, {"0.60", "0.40", ""}, {"0.92", "0.00", ""}};
+    const char *stress[3][3] = {{"0.30", "0.20", ""}, {"0.60", "0.40", ""}, {"0.92", "", ""}};
     for (int r = 0; r < 3; ++r)
         for (int j = 0; j < 3; ++j)
             t.setCell(2 + r, kColStress1 + j, QString::fromLatin1(stress[r][j]));
@@ -72,7 +72,7 @@ TEST(ShearStressGraph, ScalesSeriesAndLegends)
     EXPECT_DOUBLE_EQ(label->p1.y(), kPlotTop + kPlotHeight + 100);
 
     // Specimen 1: three circles, the last at (650, 0.92) -> x 7335, y 3375 - 0.92 x 3375 = 270 in the plot.
-    // Specimen 2 stops at its stress of 0.00; specimen 3 has none.
+    // Specimen 2 stops at its blank stress; specimen 3 has none.
     const auto circles = s.ellipses();
     ASSERT_EQ(circles.size(), 5u);
     EXPECT_NEAR(circles[2].p1.x(), kPlotLeft + 7335, 1e-6);
@@ -90,6 +90,47 @@ TEST(ShearStressGraph, ScalesSeriesAndLegends)
     EXPECT_DOUBLE_EQ(caption->angle, 90);
     EXPECT_DOUBLE_EQ(caption->p1.x(), 300);
     EXPECT_TRUE(texts.contains(QStringLiteral("Horizontal Deformation (x 0.01 mm)")));
+}
+
+TEST(ShearStressGraph, AZeroIsAReadingAndEachSeriesEndsAtItsFirstBlank)
+{
+    // The usual start of a test: the first reading is 0 / 0 / 0. A row below a blank horizontal displacement keeps
+    // stresses of an earlier calculation that are no readings.
+    TextTable readings = readingsGrid({{"0"}, {"100"}, {"200"}, {""}, {"300"}});
+    const char *stress[5][3] = {{"0.00", "0.00", "0.00"}, {"0.30", "0.20", "0.10"}, {"0.60", "0.00", ""},
+                                {"0.50", "0.50", "0.50"}, {"0.40", "0.40", "0.40"}};
+    for (int r = 0; r < 5; ++r)
+        for (int j = 0; j < 3; ++j)
+            readings.setCell(2 + r, kColStress1 + j, QString::fromLatin1(stress[r][j]));
+    ShearGraphScales scales = ShearGraphScalesOf(readings);
+    ASSERT_EQ(scales.displacementStep, 30);
+    ASSERT_DOUBLE_EQ(scales.stressTop, 1);
+    RecordingSurface s = RecordingSurface::picture(9255, 4455);
+    DrawShearStressGraph(s, kTarget, readings, scales);
+
+    // dx = 733.5 per 30, dy = 337.5 per 0.1: a reading (H, S) stands at (24.45 H, 3375 - 3375 S) in the plot.
+    auto at = [](double h, double stress) { return QPointF(kPlotLeft + 24.45 * h, kPlotTop + 3375 - 3375 * stress); };
+    const QList<QList<QPointF>> expected{{at(0, 0), at(100, 0.3), at(200, 0.6)},
+                                         {at(0, 0), at(100, 0.2), at(200, 0)},
+                                         {at(0, 0), at(100, 0.1)}};
+    const QColor colours[3] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0)};
+    const auto circles = s.ellipses();
+    ASSERT_EQ(circles.size(), 8u);
+    int i = 0;
+    for (int j = 0; j < 3; ++j)
+        for (const QPointF &p : expected[j]) {
+            EXPECT_EQ(circles[size_t(i)].color, colours[j]);
+            EXPECT_NEAR(circles[size_t(i)].p1.x(), p.x(), 1e-6) << j << " " << i;
+            EXPECT_NEAR(circles[size_t(i)].p1.y(), p.y(), 1e-6) << j << " " << i;
+            ++i;
+        }
+    // Each legend stands level with its own series' last point; none piles up at the top edge.
+    const double half = s.textHeight(QStringLiteral("1")) / 2;
+    for (int j = 0; j < 3; ++j) {
+        const RecordedItem *legend = findText(s, QStringLiteral("Line %1").arg(j + 1));
+        ASSERT_TRUE(legend);
+        EXPECT_NEAR(legend->p1.y() + half, expected[j].back().y(), 1e-6) << j;
+    }
 }
 
 TEST(ShearStressGraph, NoScaleDrawsNoSeriesAndNothingUndefined)

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace gv {
 namespace {
@@ -245,6 +246,86 @@ TEST(ShearReport, GraphsStandWhereThePagesCopyThem)
     for (const RecordedItem &item : empty.items())
         grey = grey || (item.kind == RecordedItem::Kind::Clear && item.p1 == QPointF(x, 3500));
     EXPECT_TRUE(grey);
+}
+
+// Report data calculated from typed readings, with the graphs the form plots after "Plot Graph".
+ShearReportData calculatedReport(const QList<QStringList> &rows, const QString &ringConstant)
+{
+    ShearReportData d = reportData(kShearFirstReadingRow + int(rows.size()) - 1);
+    d.sample = TextTable(kShearSampleRows, kShearSampleCols);
+    d.sample.setCell(kRowSquare, kShearSampleColumn, QStringLiteral("6"));
+    for (int j = 0; j < kShearSpecimens; ++j)
+        d.sample.setCell(kRowNormalLoad, kShearFirstSpecimenColumn + j, QString::number(18 << j));
+    d.readings = TextTable(kShearFirstReadingRow + int(rows.size()), kShearReadingCols);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            d.readings.setCell(kShearFirstReadingRow + r, c, rows[r][c]);
+    d.ringConstant = ringConstant;
+    CalculateShearTest(d.sample, d.readings, ringConstant);
+    const ShearGraphScales scales = ShearGraphScalesOf(d.readings);
+    const FailureEnvelope e = FitFailureEnvelope(d.sample, d.readings);
+    const TextTable readings = d.readings;
+    d.graphs[int(ShearReportGraph::ShearStress)] = [readings, scales](Surface &s, const QRectF &target) {
+        DrawShearStressGraph(s, target, readings, scales);
+    };
+    d.graphs[int(ShearReportGraph::Displacement)] = [readings, scales](Surface &s, const QRectF &target) {
+        DrawDisplacementGraph(s, target, readings, scales);
+    };
+    d.graphs[int(ShearReportGraph::Envelope)] = [e](Surface &s, const QRectF &target) {
+        DrawEnvelopeGraph(s, target, e);
+    };
+    d.cohesion = e.cohesionText;
+    d.phi = e.phiText;
+    return d;
+}
+
+TEST(ShearReport, GraphsPageDrawsTheThreeCurvesOfATestStartingAtZero)
+{
+    // The usual readings: everything 0 at the start. K 0.36 on 36 cm^2 makes a reading of 10 div 0.10 kg/cm^2.
+    const ShearReportData d = calculatedReport({{"0", "0", "0", "0", "0", "0", "0"},
+                                                {"100", "5", "6", "7", "20", "30", "40"},
+                                                {"200", "8", "9", "10", "30", "50", "70"},
+                                                {"300", "9", "10", "11", "35", "60", "90"}},
+                                               QStringLiteral("0.36"));
+    ASSERT_EQ(d.readings.cell(2, kColStress1), "0.00");
+    ASSERT_EQ(d.readings.cell(5, kColStress1 + 2), "0.90");
+    RecordingSurface s;
+    DrawShearReport(s, d, PageBrand{});
+    const int graphsPage = shearReportPageNumbers(d)[1];
+    // Four points a specimen on each graph of the page, in the specimen's colour.
+    for (const QColor &colour : {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0)}) {
+        int circles = 0;
+        for (const RecordedItem &e : s.ellipses())
+            circles += e.page == graphsPage && e.color == colour;
+        EXPECT_EQ(circles, 2 * 4) << colour.name().toStdString();
+    }
+    // The legends stand apart, each beside its own curve's end.
+    std::set<double> legendHeights;
+    for (int j = 1; j <= 3; ++j) {
+        const auto legend = findText(s, QStringLiteral("Line %1").arg(j), graphsPage);
+        ASSERT_TRUE(legend) << j;
+        legendHeights.insert(legend->p1.y());
+    }
+    EXPECT_EQ(legendHeights.size(), 3u);
+}
+
+TEST(ShearReport, StressesBeyondSinglePrecisionPrintBlankNeverInf)
+{
+    // A ring constant of 1E300 makes stresses that no single-precision maximum can hold.
+    const ShearReportData d = calculatedReport(
+        {{"0", "", "", "", "0", "0", "0"}, {"100", "", "", "", "40", "60", "95"}}, QStringLiteral("1E300"));
+    RecordingSurface s;
+    DrawShearReport(s, d, PageBrand{});
+    for (const RecordedItem &t : s.texts()) {
+        EXPECT_FALSE(t.text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << t.text.toStdString();
+        EXPECT_FALSE(t.text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << t.text.toStdString();
+    }
+    // The maxima of the results table stay blank (or 0 where no stress could be kept at all).
+    for (float v : resultsMaxima(d.readings))
+        EXPECT_TRUE(v == 0 || singleText(v).isEmpty()) << v;
+    // And the user is told why the graphs and the envelope are missing.
+    EXPECT_FALSE(ShearGraphScalesOf(d.readings).messages.isEmpty());
+    EXPECT_FALSE(FitFailureEnvelope(d.sample, d.readings).messages.isEmpty());
 }
 
 TEST(ShearReport, BrandOnEveryPageAndTheHiddenButtonsLayout)
