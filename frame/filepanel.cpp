@@ -1,6 +1,7 @@
 #include "frame/filepanel.h"
 
 #include "frame/connections.h"
+#include "frame/projectlock.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
 
@@ -151,6 +152,13 @@ void ProjectFilePanel::DeleteProjectFile()
     if (QFileInfo(path).absoluteFilePath() == QFileInfo(m_openProject).absoluteFilePath()) {
         Messages::show(this, QStringLiteral("Warning"),
                        QStringLiteral("\"%1\" is the project open in this program and cannot be deleted.").arg(path),
+                       Messages::Icon::Exclamation);
+        return;
+    }
+    // Held until the file is gone, so no program opens it meanwhile.
+    ProjectLock lock;
+    if (lock.acquire(path) == ProjectLock::Result::HeldElsewhere) {
+        Messages::show(this, QStringLiteral("Warning"), lock.error() + QStringLiteral("\nIt cannot be deleted."),
                        Messages::Icon::Exclamation);
         return;
     }

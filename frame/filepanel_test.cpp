@@ -1,5 +1,6 @@
 #include "frame/connections.h"
 #include "frame/filepanel.h"
+#include "frame/locktesting.h"
 #include "platform/messages.h"
 #include "platform/qtprint.h"
 
@@ -96,6 +97,27 @@ TEST_F(FilePanelTest, DeleteAsksAndNeverTakesTheOpenProject)
     EXPECT_EQ(listed().size(), 1);
     EXPECT_TRUE(QFile::exists(dataDir.filePath(QStringLiteral("triaxial_a.MDB"))));
     EXPECT_FALSE(QFile::exists(dataDir.filePath(QStringLiteral("TRIAXIAL_B.mdb"))));
+}
+
+TEST_F(FilePanelTest, DeleteRefusesAProjectOpenInAnotherProgram)
+{
+    const QString path = dataDir.filePath(QStringLiteral("TRIAXIAL_B.mdb"));
+    {
+        gv::ForeignLock other(path);
+        select(1);
+        boxes.queue(gv::Messages::Answer::Yes);
+        panel.DeleteProjectFile();
+        EXPECT_TRUE(QFile::exists(path));
+        ASSERT_EQ(boxes.count(), 1); // told, never asked
+        EXPECT_TRUE(boxes.last().text.contains(path) && boxes.last().text.contains(QStringLiteral("cannot be deleted")))
+            << boxes.last().text.toStdString();
+    }
+    // Once the program has ended, the project can be deleted, and its lock goes with it.
+    select(1);
+    boxes.queue(gv::Messages::Answer::Yes);
+    panel.DeleteProjectFile();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(gv::projectLockPath(path)));
 }
 
 } // namespace

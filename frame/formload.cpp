@@ -4,19 +4,49 @@
 #include "frame/generaldata.h"
 #include "platform/messages.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+
 namespace gv {
 
-FormProject openFormProject(QWidget *form, Database &db, const QString &filePanelPage)
+bool matchesProjectPattern(const QString &path, const QString &pattern)
+{
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                QRegularExpression::CaseInsensitiveOption);
+    return re.match(QFileInfo(path).fileName()).hasMatch();
+}
+
+FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, const QString &pattern,
+                            const QString &filePanelPage)
 {
     FormProject project;
-    const RecentProject recent = openRecentProject(ProgramFolder(), db);
+    db.close();
+    const RecentProject recent = readRecentProject(ProgramFolder());
     project.recentPath = recent.path;
-    if (!recent.ok()) {
+    const auto refuse = [&](const QString &error) {
+        db.close();
+        lock.release();
         Messages::show(form, QStringLiteral("Warning"),
-                       recent.error + QStringLiteral("\nChoose a project on the page \"%1\".").arg(filePanelPage),
+                       error + QStringLiteral("\nChoose a project on the page \"%1\".").arg(filePanelPage),
                        Messages::Icon::Critical);
         return project;
-    }
+    };
+    if (!recent.ok())
+        return refuse(recent.error);
+    const QString notOfTest = QStringLiteral("The file \"%1\" is not a project of this test.").arg(recent.path);
+    // A project of another test is never given this test's tables.
+    if (!matchesProjectPattern(recent.path, pattern))
+        return refuse(notOfTest + QStringLiteral(" Its name does not match \"%1\".").arg(pattern));
+    if (!QFileInfo(recent.path).isFile())
+        return refuse(QStringLiteral("The project database \"%1\" was not found.").arg(recent.path));
+    // One window owns each project: a project open elsewhere is not opened a second time.
+    if (lock.acquire(recent.path) == ProjectLock::Result::HeldElsewhere)
+        return refuse(lock.error());
+    if (!OpenProjectDatabase(db, recent.path))
+        return refuse(QStringLiteral("The project database \"%1\" cannot be opened. %2").arg(recent.path, db.lastError()));
+    // An empty or foreign file is never turned into a project.
+    if (!hasHeaderTable(db))
+        return refuse(notOfTest + QStringLiteral(" It has no table HEAD."));
     project.path = recent.path;
     project.head = readHeader(db);
     if (!project.head)

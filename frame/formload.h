@@ -2,6 +2,7 @@
 // The first half of every test form's load: open the project named in "FileRecent.txt" and show its HEAD
 // row in the general-data panel, telling each failure in a box so the form stays usable.
 #include "frame/projectheader.h"
+#include "frame/projectlock.h"
 #include "platform/database.h"
 
 #include <QString>
@@ -21,9 +22,15 @@ struct FormProject {
     bool ok() const { return !path.isEmpty(); }
 };
 
-// Opens the recent project into db and reads HEAD. A missing recent file or database says so and points to
-// the file panel page `filePanelPage`; a missing HEAD row says so and leaves the project open.
-FormProject openFormProject(QWidget *form, Database &db, const QString &filePanelPage);
+// Whether a file name matches a test's pattern ("TRIAXIAL*.mdb"), without regard to case.
+bool matchesProjectPattern(const QString &path, const QString &pattern);
+
+// Opens the recent project into db, holding its lock, and reads HEAD. A missing recent file or database, a
+// file whose name does not match the test's `pattern`, a file without HEAD (empty or foreign) and a project
+// open in another program are each told in a box pointing to the file panel page `filePanelPage`, and leave
+// no project open and no lock held. A missing HEAD row is told and leaves the project open: its save inserts it.
+FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, const QString &pattern,
+                            const QString &filePanelPage);
 
 // Shows the header row in the panel; a date that is no date is told in a box and today's date is shown.
 void showFormHeader(QWidget *form, GeneralDataPanel &panel, const ProjectHeaderRecord &head);

@@ -1,6 +1,15 @@
 #include "frame/projectheader.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace gv {
 
@@ -132,20 +141,69 @@ QString projectFilePattern(const QString &prefix)
     return (underscore < 0 ? prefix : prefix.left(underscore)) + QStringLiteral("*.mdb");
 }
 
-QString createProjectDatabase(const QString &path, HeadLayout layout)
+namespace {
+
+QString alreadyExists(const QString &path) { return QStringLiteral("The file \"%1\" already exists.").arg(path); }
+
+// Gives the file its name only when that name is free, atomically where the file system allows: a file that
+// appeared meanwhile is never replaced.
+QString renameNoReplace(const QString &from, const QString &to)
 {
+    const QByteArray src = QFile::encodeName(from);
+    const QByteArray dst = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), RENAME_NOREPLACE) == 0)
+        return QString();
+    if (errno == EEXIST)
+        return alreadyExists(to);
+    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
+        // No atomic rename here: a hard link fails when the name is taken; file systems without links
+        // (FAT on a USB stick) fall back to a check followed by the rename.
+        if (::link(src.constData(), dst.constData()) == 0) {
+            ::unlink(src.constData());
+            return QString();
+        }
+        if (errno == EEXIST)
+            return alreadyExists(to);
+        if (QFileInfo::exists(to))
+            return alreadyExists(to);
+        if (::rename(src.constData(), dst.constData()) == 0)
+            return QString();
+    }
+    return QStringLiteral("The file \"%1\" cannot be created: %2").arg(to, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+} // namespace
+
+QString createProjectDatabase(const QString &path, HeadLayout layout,
+                              const std::function<void(const QString &)> &beforeRename)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return alreadyExists(path);
+    // Hidden and not ending in ".mdb": no file list shows a project being created.
+    const QString temporary =
+        info.absolutePath() + QStringLiteral("/.%1.%2-%3.creating")
+                                  .arg(info.fileName(), QString::number(QCoreApplication::applicationPid()),
+                                       QString::number(QRandomGenerator::global()->generate(), 16));
     Database db;
-    if (!db.create(path))
+    if (!db.create(temporary))
         return db.lastError();
     if (!db.exec(createHeadStatement(layout))) {
         const QString error = db.lastError();
         db.close();
-        QFile::remove(path);
+        QFile::remove(temporary);
         return error;
     }
     db.close();
-    return QString();
+    if (beforeRename)
+        beforeRename(temporary);
+    const QString error = renameNoReplace(temporary, path);
+    if (!error.isEmpty())
+        QFile::remove(temporary);
+    return error;
 }
+
+bool hasHeaderTable(Database &db) { return db.hasTable(QStringLiteral("HEAD")); }
 
 bool insertHeader(Database &db, HeadLayout layout, const ProjectHeaderRecord &record)
 {
@@ -198,6 +256,25 @@ bool updateGeneralData(Database &db, HeadLayout layout, const ProjectHeaderRecor
     for (const QString &c : columns)
         values.append({c, record.value(c)});
     return updateHeaderColumns(db, layout, values);
+}
+
+bool saveGeneralData(Database &db, HeadLayout layout, const ProjectHeaderRecord &record)
+{
+    const auto rows = db.query(QStringLiteral("SELECT COUNT(*) FROM HEAD"));
+    if (!rows)
+        return false;
+    if (rows->values.value(0).value(0) != u"0")
+        return updateGeneralData(db, layout, record);
+    ProjectHeaderRecord row = headerFromBoxes({});
+    for (const HeadColumn &c : headColumns(layout))
+        if (record.has(c.name))
+            row.setValue(c.name, record.value(c.name));
+    if (!record.has(QStringLiteral("project_ID"))) {
+        const QString sample = layout == HeadLayout::InvestigationHeadLayout ? QStringLiteral("project_job")
+                                                                             : QStringLiteral("project_sample");
+        row.setValue(QStringLiteral("project_ID"), record.value(sample) + record.value(QStringLiteral("project_boring")));
+    }
+    return insertHeader(db, layout, row);
 }
 
 bool storeBrand(Database &db, const QString &brandPath)

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace gv {
@@ -59,8 +60,14 @@ QString projectDatabasePath(const QString &folder, const QString &prefix, const 
 QString projectFilePattern(const QString &prefix);
 
 // Creates the project file with its empty HEAD; fails, touching nothing, when the file exists.
-// Returns an error text, empty on success. A failure part-way removes the new file.
-QString createProjectDatabase(const QString &path, HeadLayout layout);
+// Returns an error text, empty on success. The file is completed under a temporary name in the same folder and
+// only then takes its name, so a crash at any moment leaves either no file of that name or a complete one.
+// `beforeRename` runs with the completed temporary file just before it is renamed (tests interrupt there).
+QString createProjectDatabase(const QString &path, HeadLayout layout,
+                              const std::function<void(const QString &temporary)> &beforeRename = {});
+
+// Whether the open database is a project at all: it has the table HEAD (an empty or foreign file has not).
+bool hasHeaderTable(Database &db);
 
 // Inserts the header row. A value the user typed that is wider than its column refuses the whole row;
 // the derived project_ID and the four-blank placeholders are cut to their column instead.
@@ -69,6 +76,11 @@ bool insertHeader(Database &db, HeadLayout layout, const ProjectHeaderRecord &re
 // Rewrites the general-data columns the launcher edits (name, date, location, tested and checked by,
 // and for the soil layouts soil or job number, sample or water table, boring, depth).
 bool updateGeneralData(Database &db, HeadLayout layout, const ProjectHeaderRecord &record);
+
+// A program's save of its general data, inside the caller's transaction: the row is rewritten as
+// updateGeneralData does, or, when HEAD has no row yet, inserted from the record (project_ID from the sample
+// and boring values, unset columns four blanks), so the general data is never dropped.
+bool saveGeneralData(Database &db, HeadLayout layout, const ProjectHeaderRecord &record);
 
 // Rewrites the named columns of HEAD (every row); the columns must belong to the layout.
 bool updateHeaderColumns(Database &db, HeadLayout layout, const QList<QPair<QString, QString>> &values);

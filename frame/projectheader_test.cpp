@@ -1,10 +1,13 @@
 #include "frame/projectheader.h"
 #include "platform/qtprint.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
 
 namespace {
 
@@ -193,6 +196,102 @@ TEST_F(HeaderTest, CreatingOverAnExistingProjectFailsAndKeepsIt)
     gv::Database db;
     ASSERT_TRUE(db.open(file));
     EXPECT_EQ(gv::readHeader(db)->value(QStringLiteral("project_ID")), QStringLiteral("S1B2"));
+}
+
+TEST_F(HeaderTest, CreationKilledBeforeTheRenameLeavesNoProjectFile)
+{
+    const QString file = path(QStringLiteral("TRIAXIAL_K.mdb"));
+    EXPECT_EXIT(gv::createProjectDatabase(file, HeadLayout::SoilHeadLayout,
+                                          [](const QString &) { std::raise(SIGKILL); }),
+                ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_FALSE(QFileInfo::exists(file));
+    // What the killed creation left is no project file of any list, and the name stays free.
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.mdb")}, QDir::Files | QDir::Hidden), QStringList());
+    QString temporary;
+    bool finalExisted = true, temporaryComplete = false;
+    ASSERT_EQ(gv::createProjectDatabase(file, HeadLayout::SoilHeadLayout,
+                                        [&](const QString &t) {
+                                            temporary = t;
+                                            finalExisted = QFileInfo::exists(file);
+                                            gv::Database db;
+                                            temporaryComplete = db.open(t) && gv::hasHeaderTable(db);
+                                        }),
+              QString());
+    EXPECT_FALSE(finalExisted);
+    EXPECT_TRUE(temporaryComplete); // the file is complete before it takes its name
+    EXPECT_EQ(QFileInfo(temporary).absolutePath(), QFileInfo(file).absolutePath());
+    EXPECT_FALSE(QFileInfo::exists(temporary));
+    gv::Database db;
+    ASSERT_TRUE(db.open(file));
+    EXPECT_TRUE(gv::hasHeaderTable(db));
+}
+
+TEST_F(HeaderTest, AFileThatAppearsDuringCreationIsNeverReplaced)
+{
+    const QString file = path(QStringLiteral("TRIAXIAL_R.mdb"));
+    const QString error = gv::createProjectDatabase(file, HeadLayout::SoilHeadLayout, [&](const QString &) {
+        QFile other(file);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("someone else's");
+    });
+    EXPECT_TRUE(error.contains(QStringLiteral("already exists"))) << error.toStdString();
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("someone else's"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("TRIAXIAL_R.mdb")});
+}
+
+TEST_F(HeaderTest, AProgramsSaveInsertsAMissingHeaderRowElseUpdatesIt)
+{
+    struct Case {
+        const char *name;
+        HeadLayout layout;
+        const char *sampleColumn; // where the form keeps the sample number
+        bool rowBefore;
+        const char *expectedId;
+    };
+    const Case cases[] = {
+        {"soil, no row", HeadLayout::SoilHeadLayout, "project_sample", false, "S9B9"},
+        {"investigation, no row", HeadLayout::InvestigationHeadLayout, "project_job", false, "S9B9"},
+        {"soil with its row", HeadLayout::SoilHeadLayout, "project_sample", true, "S1B2"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("G%1.mdb").arg(n++));
+        ASSERT_EQ(gv::createProjectDatabase(file, c.layout), QString());
+        gv::Database db;
+        ASSERT_TRUE(db.open(file));
+        if (c.rowBefore) {
+            ASSERT_TRUE(gv::insertHeader(db, c.layout, gv::headerFromBoxes(sampleBoxes())));
+        }
+        // The boxes of a test form's general-data panel: no ID, no Thai name, no brand.
+        gv::ProjectHeaderRecord general;
+        general.setValue(QStringLiteral("project_name"), QStringLiteral(" Bridge "));
+        general.setValue(QStringLiteral("project_date"), QStringLiteral("02/03/2027"));
+        general.setValue(QString::fromLatin1(c.sampleColumn), QStringLiteral("S9"));
+        general.setValue(QStringLiteral("project_boring"), QStringLiteral("B9"));
+        general.setValue(QStringLiteral("project_depth"), QStringLiteral("4.0"));
+        ASSERT_TRUE(db.inTransaction([&] { return gv::saveGeneralData(db, c.layout, general); }))
+            << db.lastError().toStdString();
+        const auto rows = db.query(QStringLiteral("SELECT COUNT(*) FROM HEAD"));
+        EXPECT_EQ(rows->values[0][0], QStringLiteral("1"));
+        const auto head = gv::readHeader(db);
+        ASSERT_TRUE(head.has_value());
+        EXPECT_EQ(head->value(QStringLiteral("project_name")), QStringLiteral(" Bridge "));
+        EXPECT_EQ(head->value(QStringLiteral("project_date")), QStringLiteral("02/03/2027"));
+        EXPECT_EQ(head->value(QStringLiteral("project_boring")), QStringLiteral("B9"));
+        EXPECT_EQ(head->value(QStringLiteral("project_depth")), QStringLiteral("4.0"));
+        EXPECT_EQ(head->value(QStringLiteral("project_ID")), QString::fromLatin1(c.expectedId));
+        EXPECT_EQ(head->value(QStringLiteral("project_brand")), QStringLiteral("    "));
+    }
+    // A file without HEAD is no project: nothing is written.
+    const QString foreign = path(QStringLiteral("F.mdb"));
+    gv::Database db;
+    ASSERT_TRUE(db.create(foreign));
+    EXPECT_FALSE(gv::hasHeaderTable(db));
+    EXPECT_FALSE(gv::saveGeneralData(db, HeadLayout::SoilHeadLayout, gv::ProjectHeaderRecord()));
+    EXPECT_FALSE(gv::hasHeaderTable(db));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "frame/connections.h"
 #include "frame/generaldata.h"
 #include "frame/helpwindow.h"
+#include "frame/projectlock.h"
 #include "platform/database.h"
 
 #include <QApplication>
@@ -71,6 +72,8 @@ protected:
     // A grid's "Input Data" starts entry on click; its "Stop" ends it as the form's `stopOn` says.
     void bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor);
 
+    // Held while the project is open, so no other window or the launcher changes it; released after m_db closes.
+    ProjectLock m_lock;
     Database m_db;
     QString m_projectPath;
     QWidget *m_central = nullptr;

@@ -2,6 +2,7 @@
 
 #include "frame/filepanel.h"
 #include "frame/formbuild.h"
+#include "frame/projectlock.h"
 #include "launcher/folderlists.h"
 #include "launcher/highlight.h"
 #include "launcher/inputbox.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <cstdio>
 
 namespace gv {
 
@@ -201,6 +204,15 @@ QString ProjectFileManager::askName(const QString &prompt, const QString &title)
     return answer;
 }
 
+bool ProjectFileManager::refuseLocked(ProjectLock &lock, const QString &path, const QString &done)
+{
+    if (lock.acquire(path) != ProjectLock::Result::HeldElsewhere)
+        return false;
+    Messages::show(this, kWarning, lock.error() + QStringLiteral("\nIt cannot be %1 while it is open.").arg(done),
+                   Messages::Icon::Information);
+    return true;
+}
+
 void ProjectFileManager::afterOperation()
 {
     m_files->refresh();
@@ -211,6 +223,10 @@ void ProjectFileManager::afterOperation()
 void ProjectFileManager::renameFile()
 {
     if (refuseWithoutPick())
+        return;
+    // Held until the file has its new name, so no program opens it meanwhile.
+    ProjectLock lock;
+    if (refuseLocked(lock, pickedPath(), QStringLiteral("renamed")))
         return;
     const QString answer = askName(QStringLiteral("Input Rename file"), QStringLiteral("Rename File"));
     if (answer.isEmpty())
@@ -246,23 +262,27 @@ void ProjectFileManager::saveAsFile()
     const QFileInfo picked(pickedPath());
     const QString target = trailing(m_saveAsBox->text()) + prefixOf(picked.fileName()) + answer + QStringLiteral(".mdb");
     const QFileInfo to(target);
+    ProjectLock lock; // held on a file being replaced until the copy has taken its place
     if (to.exists()) {
         if (to.canonicalFilePath() == picked.canonicalFilePath()) {
             Messages::show(this, kWarning, QStringLiteral("A file cannot be copied onto itself."),
                            Messages::Icon::Information);
             return;
         }
+        if (refuseLocked(lock, target, QStringLiteral("replaced")))
+            return;
         if (Messages::show(this, QStringLiteral("Save As"),
                            QStringLiteral("The file \"%1\" already exists. Replace it?").arg(target),
                            Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
             return;
     }
     m_saveAsBox->setText(target);
-    // Copied beside the target first, so a failed copy leaves the replaced file as it was.
+    // Copied beside the target first, then put in its place in one step, so the replaced file stays whole until
+    // the copy is complete.
     const QString temporary = target + QStringLiteral(".copying");
     QFile::remove(temporary);
-    if (!QFile::copy(pickedPath(), temporary) || (to.exists() && !QFile::remove(target)) ||
-        !QFile::rename(temporary, target)) {
+    if (!QFile::copy(pickedPath(), temporary) ||
+        std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(temporary);
         Messages::show(this, QStringLiteral("Error"), QStringLiteral("The file cannot be copied to \"%1\".").arg(target),
                        Messages::Icon::Information);
@@ -276,6 +296,9 @@ void ProjectFileManager::saveAsFile()
 void ProjectFileManager::deleteFile()
 {
     if (refuseWithoutPick())
+        return;
+    ProjectLock lock;
+    if (refuseLocked(lock, pickedPath(), QStringLiteral("deleted")))
         return;
     if (Messages::show(this, QStringLiteral("Delete"), QStringLiteral("Delete the file \"%1\"?").arg(pickedPath()),
                        Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)

@@ -15,6 +15,7 @@ class ButtonHighlighter;
 class DriveList;
 class FileList;
 class FolderList;
+class ProjectLock;
 
 class ProjectFileManager : public QWidget {
     Q_OBJECT
@@ -63,6 +64,8 @@ protected:
 
 private:
     bool refuseWithoutPick();
+    // Takes the lock of the project for the operation; true (after a box naming it) when a program has it open.
+    bool refuseLocked(ProjectLock &lock, const QString &path, const QString &done);
     // The new name the user typed, checked to be a bare file name; empty when cancelled or refused.
     QString askName(const QString &prompt, const QString &title);
     void afterOperation();

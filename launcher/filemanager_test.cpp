@@ -1,5 +1,6 @@
 #include "launcher/filemanager.h"
 
+#include "frame/locktesting.h"
 #include "launcher/folderlists.h"
 #include "launcher/inputbox.h"
 #include "launcher/testfolder.h"
@@ -163,6 +164,44 @@ TEST_F(FileManagerTest, DeleteOnlyWhatWasPickedInTheListAfterAsking)
     EXPECT_EQ(panel.pickedPath(), QString());
     panel.closePanel();
     EXPECT_TRUE(panel.isHidden());
+}
+
+TEST_F(FileManagerTest, AProjectOpenInATestProgramIsNeitherDeletedRenamedNorReplaced)
+{
+    const QString open = in(first, "TRIAXIAL_t1.mdb");
+    const QString openThere = TestProgramFolder::writeFile(in(second, "TRIAXIAL_t2.mdb"), "open in a program");
+    ForeignLock holder(open), holderThere(openThere);
+    struct Case {
+        Mode mode;
+        const char *says;
+    };
+    for (const Case &c : {Case{Mode::Delete, "cannot be deleted"}, Case{Mode::Rename, "cannot be renamed"}}) {
+        SCOPED_TRACE(c.says);
+        panel.showMode(c.mode);
+        panel.setFolder(first.path());
+        panel.pickFile(open);
+        boxes.clear();
+        c.mode == Mode::Delete ? panel.deleteFile() : panel.renameFile();
+        ASSERT_EQ(boxes.count(), 1); // told before anything is asked
+        EXPECT_TRUE(boxes.last().text.contains(open) && boxes.last().text.contains(QString::fromLatin1(c.says)))
+            << boxes.last().text.toStdString();
+        EXPECT_TRUE(input.requests().empty());
+        EXPECT_EQ(TestProgramFolder::readFile(open), QByteArray(2500, 't'));
+    }
+    // Save As onto a project open in a program: refused, that project is kept.
+    panel.closePanel();
+    panel.showMode(Mode::SaveAs);
+    panel.setFolder(first.path());
+    panel.pickFile(open);
+    panel.setFolder(second.path());
+    input.queue("t2");
+    boxes.queue(Messages::Answer::Yes);
+    boxes.clear();
+    panel.saveAsFile();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(openThere) && boxes.last().text.contains(QStringLiteral("cannot be replaced")))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(TestProgramFolder::readFile(openThere), QByteArray("open in a program"));
 }
 
 TEST(FileManagerPrefix, UpToTheFirstUnderscore)

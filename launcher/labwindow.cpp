@@ -4,6 +4,7 @@
 #include "frame/connections.h"
 #include "frame/formbuild.h"
 #include "frame/projectheader.h"
+#include "frame/projectlock.h"
 #include "launcher/catalog.h"
 #include "launcher/filemanager.h"
 #include "launcher/folderlists.h"
@@ -459,9 +460,16 @@ void LabListWindow::fileClick(const QString &fileName)
     setLabName(header->value(QStringLiteral("project_LabName")).trimmed());
     if (date.isValid())
         m_date->setDate(date);
+    // The boxes show the stored values as they are: a later "Edit" writes back what the file held.
+    m_loadedPath = path;
+    m_loadedColumns.clear();
     for (const auto &[boxName, column] : fill)
-        if (!boxName.isEmpty())
-            box(boxName)->setText(header->value(column).trimmed());
+        if (!boxName.isEmpty()) {
+            box(boxName)->setText(header->value(column));
+            m_loadedColumns.insert(column.toLower(), {box(boxName)->text(), header->value(column)});
+        }
+    m_loadedColumns.insert(QStringLiteral("project_date"),
+                           {storedDate(m_date->date()), header->value(QStringLiteral("project_date"))});
     if (!date.isValid())
         warn(QStringLiteral("The date of test \"%1\" is not a date.").arg(header->value(QStringLiteral("project_date"))),
              Messages::Icon::Information);
@@ -519,13 +527,21 @@ void LabListWindow::saveHeader()
         warn(db.lastError(), Messages::Icon::Critical);
         return;
     }
-    if (const auto rows = db.query(QStringLiteral("SELECT COUNT(*) FROM HEAD")); rows && rows->values.value(0).value(0) != u"0") {
+    // The check and the insert are one transaction: the file gets exactly one header row, or none.
+    bool hadRow = false;
+    const bool saved = db.inTransaction([&] {
+        const auto rows = db.query(QStringLiteral("SELECT COUNT(*) FROM HEAD"));
+        if (!rows)
+            return false;
+        hadRow = rows->values.value(0).value(0) != u"0";
+        return !hadRow && insertHeader(db, test->layout, headerFromBoxes(headerBoxes()));
+    });
+    if (hadRow) {
         warn(QStringLiteral("The project already has its header row: change it with \"Edit\"."),
              Messages::Icon::Information);
         return;
     }
-    const HeaderBoxes boxes = headerBoxes();
-    if (!insertHeader(db, test->layout, headerFromBoxes(boxes))) {
+    if (!saved) {
         warn(db.lastError(), Messages::Icon::Critical);
         return;
     }
@@ -556,8 +572,12 @@ void LabListWindow::editHeader()
     const HeadLayout layout = !soilOpen()               ? HeadLayout::MaterialHeadLayout
                               : labName() == si->thaiName ? HeadLayout::InvestigationHeadLayout
                                                           : HeadLayout::SoilHeadLayout;
-    const HeaderBoxes boxes = headerBoxes();
-    if (!updateGeneralData(db, layout, headerFromBoxes(boxes)))
+    ProjectHeaderRecord record = headerFromBoxes(headerBoxes());
+    if (m_path->text() == m_loadedPath)
+        for (auto it = m_loadedColumns.cbegin(); it != m_loadedColumns.cend(); ++it)
+            if (record.value(it.key()) == it->first)
+                record.setValue(it.key(), it->second);
+    if (!updateGeneralData(db, layout, record))
         Messages::show(this, kCantUpdate, db.lastError(), Messages::Icon::Information);
 }
 
@@ -567,6 +587,12 @@ void LabListWindow::deleteProject()
     // Only the project picked in the list (or just created) is deleted, never a folder or a typed path.
     if (path.isEmpty() || path != m_pickedPath || !QFileInfo(path).isFile()) {
         warn(kSelectFile, Messages::Icon::Information);
+        return;
+    }
+    // Held until the file is gone, so no program opens it meanwhile.
+    ProjectLock lock;
+    if (lock.acquire(path) == ProjectLock::Result::HeldElsewhere) {
+        warn(lock.error() + QStringLiteral("\nIt cannot be deleted while it is open."), Messages::Icon::Information);
         return;
     }
     if (Messages::show(this, QStringLiteral("Delete"), QStringLiteral("Delete the project file \"%1\"?").arg(path),

@@ -5,6 +5,8 @@
 #include "frame/projectheader.h"
 #include "platform/messages.h"
 
+#include <QHash>
+#include <QPair>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -122,6 +124,10 @@ private:
     QString m_createdPath; // the file that "File" created and "Save" may fill
     QString m_createdKey;  // the test it was created for
     QString m_pickedPath;  // the project picked in the list or just created: the only one "Delete" removes
+    // The header the last file click loaded, by HEAD column: the text it showed and the text the file held.
+    // "Edit" writes the held text for what the user left as shown, so nothing unedited changes.
+    QString m_loadedPath;
+    QHash<QString, QPair<QString, QString>> m_loadedColumns;
 };
 
 } // namespace gv

@@ -1,5 +1,6 @@
 #include "launcher/labwindow.h"
 
+#include "frame/locktesting.h"
 #include "frame/projectheader.h"
 #include "launcher/catalog.h"
 #include "launcher/folderlists.h"
@@ -428,6 +429,61 @@ TEST_F(LabWindowTest, DeleteRemovesOnlyAPickedProjectAfterAsking)
     EXPECT_EQ(window->pathText(), QString());
     EXPECT_EQ(box("txtProject")->text(), QString());
     EXPECT_FALSE(window->fileList()->names().contains("WATER_D.mdb"));
+}
+
+TEST_F(LabWindowTest, DeleteRefusesAProjectOpenInATestProgram)
+{
+    choose("wt");
+    createFile("O");
+    window->saveHeader();
+    const QString path = folder.sample() + "/WATER_O.mdb";
+    window->fileClick("WATER_O.mdb");
+    ForeignLock program(path);
+    MessageCapture boxes;
+    boxes.queue(Messages::Answer::Yes);
+    window->deleteProject();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(path) && boxes.last().text.contains(QStringLiteral("cannot be deleted")))
+        << boxes.last().text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(window->pathText(), path);
+}
+
+TEST_F(LabWindowTest, LoadAndEditKeepWhatTheUserDidNotEdit)
+{
+    choose("wt");
+    typeBoxes({" Old ", " Clay", "Lat  ", " S1", "B1 ", " T", "C ", " 1 "});
+    createFile("K");
+    window->saveHeader();
+    const QString path = folder.sample() + "/WATER_K.mdb";
+    {
+        Database db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_TRUE(db.exec("UPDATE HEAD SET project_date = ?", {" 1/2/2027"})); // a date in another form
+    }
+    window->nodeClick("wt"); // the boxes are emptied
+    window->fileClick("WATER_K.mdb");
+    EXPECT_EQ(box("txtProject")->text(), QStringLiteral(" Old "));
+    box("txtLocation")->setText("Khon Kaen"); // the one box the user edits
+    MessageCapture boxes;
+    window->editHeader();
+    EXPECT_EQ(boxes.count(), 0);
+    Database db;
+    ASSERT_TRUE(db.open(path));
+    const auto head = readHeader(db);
+    struct Case {
+        const char *column, *stored;
+    } cases[] = {{"project_name", " Old "}, {"project_soil", " Clay"},  {"project_location", "Khon Kaen"},
+                 {"project_sample", " S1"}, {"project_boring", "B1 "},  {"project_test", " T"},
+                 {"project_check", "C "},   {"project_depth", " 1 "},   {"project_date", " 1/2/2027"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(head->value(c.column), QString::fromLatin1(c.stored)) << c.column;
+    // A date the user changes is written in the stored form.
+    db.close();
+    window->dateBox()->setDate(QDate(2027, 3, 4));
+    window->editHeader();
+    ASSERT_TRUE(db.open(path));
+    EXPECT_EQ(readHeader(db)->value("project_date"), QStringLiteral("04/03/2027"));
 }
 
 TEST_F(LabWindowTest, FileClickOnABrokenProjectKeepsThePanelUsable)

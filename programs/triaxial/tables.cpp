@@ -112,7 +112,7 @@ bool SaveTestData(Database &db, const ProjectHeaderRecord &general, const Triaxi
     for (int j = 0; j < kTriaxialSpecimens; ++j)
         saves << TableSave{&readings[j],
                            rowsFromGrid(data.readings[j], kReadingsLayout, triaxialReadingCount(data.readings[j]))};
-    return saveProjectTables(db, saves, [&] { return updateGeneralData(db, HeadLayout::SoilHeadLayout, general); });
+    return saveProjectTables(db, saves, [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); });
 }
 
 } // namespace gv

@@ -120,4 +120,21 @@ TEST_F(TriaxialTablesTest, AFailedSaveWritesNothing)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TEST1 WHERE data_deform <> '   '")), 0);
 }
 
+TEST_F(TriaxialTablesTest, ASaveIntoAProjectWithoutHeaderRowStoresTheGeneralData)
+{
+    ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM HEAD")));
+    ASSERT_TRUE(gv::EnsureTriaxialTables(db));
+    gv::ProjectHeaderRecord general;
+    general.setValue(QStringLiteral("project_name"), QStringLiteral("Dam"));
+    general.setValue(QStringLiteral("project_sample"), QStringLiteral("S1"));
+    general.setValue(QStringLiteral("project_boring"), QStringLiteral("B2"));
+    const gv::TriaxialTestData data;
+    ASSERT_TRUE(gv::SaveTestData(db, general, data)) << db.lastError().toStdString();
+    const auto head = gv::readHeader(db);
+    ASSERT_TRUE(head.has_value());
+    EXPECT_EQ(head->value(QStringLiteral("project_name")), QStringLiteral("Dam"));
+    EXPECT_EQ(head->value(QStringLiteral("project_ID")), QStringLiteral("S1B2"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM HEAD")), 1);
+}
+
 } // namespace

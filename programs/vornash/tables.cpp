@@ -109,7 +109,7 @@ bool SaveShearTestData(Database &db, const ProjectHeaderRecord &general, const S
                              {{&kSpecimenTable, specimen},
                               {&kSpecimen1Table, rowsFromGrid(data.sample, kSpecimensLayout, kShearSpecimens)},
                               {&kPenetrationTable, rowsFromGrid(data.readings, kReadingsLayout)}},
-                             [&] { return updateGeneralData(db, HeadLayout::SoilHeadLayout, general); });
+                             [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); });
 }
 
 } // namespace gv

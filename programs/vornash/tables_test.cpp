@@ -162,5 +162,20 @@ TEST_F(ShearTablesTest, AFailedSaveWritesNothing)
     EXPECT_EQ(db.query(QStringLiteral("SELECT prov_k FROM SPECIMEN"))->values[0][0], "   ");
 }
 
+TEST_F(ShearTablesTest, ASaveIntoAProjectWithoutHeaderRowStoresTheGeneralData)
+{
+    ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM HEAD")));
+    ASSERT_TRUE(EnsureShearTables(db));
+    ProjectHeaderRecord general;
+    general.setValue(QStringLiteral("project_name"), QStringLiteral("Dam"));
+    general.setValue(QStringLiteral("project_date"), QStringLiteral("05/06/2027"));
+    ASSERT_TRUE(SaveShearTestData(db, general, fullData(3))) << db.lastError().toStdString();
+    const auto head = readHeader(db);
+    ASSERT_TRUE(head.has_value());
+    EXPECT_EQ(head->value(QStringLiteral("project_name")), "Dam");
+    EXPECT_EQ(head->value(QStringLiteral("project_date")), "05/06/2027");
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM HEAD")), 1);
+}
+
 } // namespace
 } // namespace gv
