@@ -1,8 +1,8 @@
 #pragma once
 // A form's Activate rule, run when the form becomes the active window at start or when another of the program's
-// own windows (help, preview) gives the activation back; never when a message box or other dialog over the form
-// closes, nor when the user comes back from another application, so typing meant for the control that had the
-// focus stays there.
+// own windows (help, preview) was the last one active before it; never when a message box or other dialog over the
+// form closes, nor when the user comes back to the form from another application, so typing meant for the control
+// that had the focus stays there.
 #include <QObject>
 #include <QPointer>
 #include <functional>
