@@ -15,6 +15,28 @@ void showNotPrinted(QWidget *parent, const QString &why)
                    Messages::Icon::Critical);
 }
 
+// What the user is told after a completed document: where a PDF went and why, or that the printer holds it back.
+QString printedNotice(const PrintJob &job)
+{
+    if (!job.toPrinter()) {
+        const QString why = job.pdfReason() == PdfReason::NoPrintService
+                                ? QStringLiteral("The print service is not running.")
+                                : QStringLiteral("No printer is installed.");
+        return why + QStringLiteral(" The report was written to \"%1\".").arg(job.destination());
+    }
+    switch (job.waiting()) {
+    case JobWait::PrinterPaused:
+        return QStringLiteral("The printer \"%1\" is paused. The report waits there and prints when the printer is "
+                              "resumed.")
+            .arg(job.destination());
+    case JobWait::JobHeld:
+        return QStringLiteral("The printer \"%1\" holds the report. It prints when the job is released.")
+            .arg(job.destination());
+    case JobWait::None: break;
+    }
+    return {};
+}
+
 } // namespace
 
 QString reportPdfFile(const QString &projectPath, const QString &programName)
@@ -38,10 +60,9 @@ bool PrintReportDocument(QWidget *parent, Database &project, const QString &pdfP
     PrintJob job(pdfPath, to);
     if (!FinishReportDocument(parent, job.surface(), brand.brand, draw))
         return false;
-    if (!job.toPrinter()) {
-        const QString where = QStringLiteral("No printer is installed. The report was written to \"%1\".");
-        Messages::show(parent, QStringLiteral("Print"), where.arg(job.destination()), Messages::Icon::Information);
-    }
+    const QString notice = printedNotice(job);
+    if (!notice.isEmpty())
+        Messages::show(parent, QStringLiteral("Print"), notice, Messages::Icon::Information);
     return true;
 }
 

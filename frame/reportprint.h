@@ -23,8 +23,10 @@ using ReportPageHeader = std::function<void(Surface &, const PageBrand &)>;
 // A program's page body, drawn under its header on the same page.
 using ReportPageBody = std::function<void(Surface &)>;
 
-// Prints `draw` to the default printer (else the PDF beside the project). A brand that cannot be drawn or a failing
-// printer aborts the document and a box titled "Print" says why; returns whether the document was completed.
+// Prints `draw` to the default printer (else the PDF beside the project). A brand that cannot be drawn, a failing
+// printer or a print system that refuses the job aborts the document and a box titled "Print" says why; a PDF, or a
+// job held back by a paused printer or a hold, is named in an information box "Print". Returns whether the
+// document was completed (a held job counts: the print system has it).
 bool PrintReportDocument(QWidget *parent, Database &project, const QString &pdfPath, const ReportDocument &draw,
                          PrintTo to = PrintTo::DefaultPrinter);
 

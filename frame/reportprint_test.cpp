@@ -2,6 +2,7 @@
 
 #include "frame/brands.h"
 #include "frame/reporttesting.h"
+#include "platform/cupstesting.h"
 #include "platform/messages.h"
 
 #include <QFileInfo>
@@ -174,6 +175,66 @@ TEST(OnePageReport, ADocumentThatCannotBeWrittenLeavesNoFile)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().icon, Messages::Icon::Critical);
     EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("The report was not printed: ")));
+}
+
+TEST(PrintReport, WithoutAPrintServiceThePdfMessageSaysSoRatherThanNoPrinter)
+{
+    ReportProject f(QStringLiteral("SPECIFIC_c.mdb"));
+    const QString pdf = reportPdfFile(f.path, QStringLiteral("Pemberlin"));
+    MessageCapture messages;
+    setPrintServer(f.folder + QStringLiteral("no-scheduler.sock")); // nothing listens there
+    const bool printed = PrintOnePageReport(nullptr, f.project, pdf, soilHeader(), bodyWith({QStringLiteral("Data")}));
+    setPrintServer({});
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, QStringLiteral("Print"));
+    EXPECT_EQ(messages.last().icon, Messages::Icon::Information);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("The print service is not running. The report was written to \"%1\".").arg(pdf));
+}
+
+// Against a private CUPS scheduler with the cups-pdf queue; skips where it cannot run.
+TEST(PrintReport, ARefusedJobIsNotPrintedAndAWaitingJobIsSaidToWait)
+{
+    cupstest::Scheduler scheduler;
+    if (const QString whyNot = scheduler.start(); !whyNot.isEmpty())
+        GTEST_SKIP() << whyNot.toStdString();
+    ReportProject f(QStringLiteral("SPECIFIC_d.mdb"));
+    const QString pdf = reportPdfFile(f.path, QStringLiteral("Pemberlin"));
+    const QString queue = cupstest::kQueue;
+    struct Case {
+        const char *state, *restore;
+        bool printed;
+        Messages::Icon icon;
+        QString text;
+    };
+    const Case cases[] = {
+        {"cupsreject", "cupsaccept", false, Messages::Icon::Critical,
+         QStringLiteral("The report was not printed: The printer \"%1\" did not accept it: Destination \"%1\" is "
+                        "not accepting jobs.")
+             .arg(queue)},
+        {"cupsdisable", "cupsenable", true, Messages::Icon::Information,
+         QStringLiteral("The printer \"%1\" is paused. The report waits there and prints when the printer is resumed.")
+             .arg(queue)},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(scheduler.admin(QString::fromLatin1(c.state), {queue})) << c.state;
+        MessageCapture messages;
+        EXPECT_EQ(PrintOnePageReport(nullptr, f.project, pdf, soilHeader(), bodyWith({QStringLiteral("Data")})),
+                  c.printed)
+            << c.state;
+        ASSERT_EQ(messages.count(), 1) << c.state;
+        EXPECT_EQ(messages.last().title, QStringLiteral("Print"));
+        EXPECT_EQ(messages.last().icon, c.icon) << c.state;
+        EXPECT_EQ(messages.last().text, c.text);
+        EXPECT_FALSE(QFileInfo::exists(pdf)) << c.state;
+        const auto jobs = cupstest::jobsTitled(QFileInfo(pdf).completeBaseName());
+        EXPECT_EQ(jobs.size(), c.printed ? 1u : 0u) << c.state;
+        for (const cupstest::QueuedJob &j : jobs)
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), j.id, 1);
+        ASSERT_TRUE(scheduler.admin(QString::fromLatin1(c.restore), {queue})) << c.state;
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-// Print jobs: QPrinter on the default printer, else QPdfWriter into a QSaveFile committed at the end.
+// Print jobs: QPrinter on the default printer, drawn into a spool file that is handed to CUPS whole at the end and
+// checked there; else QPdfWriter into a QSaveFile committed at the end.
 #include "platform/printing.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -8,6 +10,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cups/cups.h>
+
+#include <vector>
 
 namespace gv {
 namespace {
@@ -30,9 +37,11 @@ PageMetrics metricsOf(const QPageLayout &layout)
 // The devices of a job, made before the surface that draws on them.
 struct JobDevices {
     std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<QTemporaryFile> spool; // the printer's document until it is handed over
     std::unique_ptr<QSaveFile> file;
     std::unique_ptr<QPdfWriter> pdf;
     QString pdfPath;
+    PdfReason reason = PdfReason::Asked;
 
     QPagedPaintDevice *device() const
     {
@@ -50,8 +59,17 @@ JobDevices makeDevices(const QString &pdfPath, PrintTo to)
         d.printer->setFullPage(false);
         d.printer->setPageOrientation(QPageLayout::Portrait);
         d.printer->setDocName(QFileInfo(pdfPath).completeBaseName());
+        // The printer's engine writes into a spool file (a name without ".pdf" keeps the printer's own format
+        // and page geometry) instead of handing a half-drawn document to the print system when it is aborted.
+        d.spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/graventa-print-XXXXXX"));
+        if (d.spool->open()) {
+            d.spool->close();
+            d.printer->setOutputFileName(d.spool->fileName());
+        }
         return d;
     }
+    if (to == PrintTo::DefaultPrinter)
+        d.reason = printServiceRunning() ? PdfReason::NoPrinter : PdfReason::NoPrintService;
     d.file = std::make_unique<QSaveFile>(pdfPath);
     d.pdf = std::make_unique<QPdfWriter>(d.file.get());
     d.pdf->setPageLayout(pdfLayout());
@@ -60,11 +78,88 @@ JobDevices makeDevices(const QString &pdfPath, PrintTo to)
     return d;
 }
 
+// The options Qt's own CUPS engine sends with a document: paper, sides, and landscape for a landscape last page.
+struct JobOptions {
+    std::vector<std::pair<QByteArray, QByteArray>> values;
+    std::vector<cups_option_t> list;
+
+    explicit JobOptions(const QPrinter &printer)
+    {
+        const QPageLayout layout = printer.pageLayout();
+        values.emplace_back("media", layout.pageSize().key().toLocal8Bit());
+        switch (printer.duplex()) {
+        case QPrinter::DuplexNone: values.emplace_back("sides", "one-sided"); break;
+        case QPrinter::DuplexAuto:
+            values.emplace_back("sides", layout.orientation() == QPageLayout::Portrait ? "two-sided-long-edge"
+                                                                                        : "two-sided-short-edge");
+            break;
+        case QPrinter::DuplexLongSide: values.emplace_back("sides", "two-sided-long-edge"); break;
+        case QPrinter::DuplexShortSide: values.emplace_back("sides", "two-sided-short-edge"); break;
+        }
+        if (layout.orientation() == QPageLayout::Landscape)
+            values.emplace_back("landscape", "");
+        for (auto &[name, value] : values)
+            list.push_back({name.data(), value.data()});
+    }
+};
+
+// One attribute of a job or printer as the scheduler reports it, or -1.
+int askScheduler(ipp_op_t operation, const char *uriName, const QByteArray &uri, const char *attribute)
+{
+    ipp_t *request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, uriName, nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, attribute);
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    int value = -1;
+    if (ipp_attribute_t *a = response ? ippFindAttribute(response, attribute, IPP_TAG_ENUM) : nullptr)
+        value = ippGetInteger(a, 0);
+    ippDelete(response);
+    return value;
+}
+
+QByteArray localUri(const char *resource, const QByteArray &name)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/%s/%s",
+                     resource, name.constData());
+    return QByteArray(uri);
+}
+
+// Whether an accepted job waits: held, or queued on a paused printer.
+JobWait jobWait(const QByteArray &printer, int jobId)
+{
+    const int state = askScheduler(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", localUri("jobs", QByteArray::number(jobId)),
+                                   "job-state");
+    if (state == IPP_JSTATE_HELD)
+        return JobWait::JobHeld;
+    if (state == IPP_JSTATE_PENDING || state == IPP_JSTATE_STOPPED) {
+        if (askScheduler(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", localUri("printers", printer),
+                         "printer-state") == IPP_PSTATE_STOPPED)
+            return JobWait::PrinterPaused;
+    }
+    return JobWait::None;
+}
+
 } // namespace
 
 bool hasDefaultPrinter()
 {
     return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+bool printServiceRunning()
+{
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
+}
+
+void setPrintServer(const QString &server)
+{
+    cupsSetServer(server.isEmpty() ? nullptr : server.toLocal8Bit().constData());
 }
 
 PageMetrics defaultPageMetrics()
@@ -90,12 +185,19 @@ public:
 
     bool isPrinter() const { return printer != nullptr; }
     QString where() const { return printer ? printer->printerName() : pdfPath; }
+    PdfReason pdfReason() const { return reason; }
+    int jobId() const { return jobId_; }
+    JobWait waiting() const { return waiting_; }
 
 protected:
     void beginPage(int page) override
     {
+        done_ = false;
+        if (printer && printer->outputFileName().isEmpty()) {
+            setError(QStringLiteral("Cannot write the print file in %1.").arg(QDir::tempPath()));
+            return;
+        }
         if (file && !file->isOpen()) {
-            done_ = false;
             if (!file->open(QIODevice::WriteOnly)) {
                 setError(QStringLiteral("Cannot write the file %1: %2").arg(pdfPath, file->errorString()));
                 return;
@@ -121,6 +223,10 @@ protected:
             discard();
             return false;
         }
+        if (printer && !handOver()) {
+            discard();
+            return false;
+        }
         done_ = true;
         return true;
     }
@@ -132,12 +238,38 @@ protected:
     }
 
 private:
-    // Drops whatever was produced: the printer job is cancelled, the temporary PDF removed.
+    // Gives the finished document to the print system and asks it whether it took the job: Qt's own hand-over
+    // ignores a refusal, so a queue that rejects jobs or a scheduler that stops would pass for a printed report.
+    bool handOver()
+    {
+        const QByteArray queue = printer->printerName().section(u'/', 0, 0).toLocal8Bit(); // without an instance
+        JobOptions options(*printer);
+        jobId_ = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), QFile::encodeName(spool->fileName()).constData(),
+                                printer->docName().toUtf8().constData(), int(options.list.size()),
+                                options.list.data());
+        const ipp_status_t status = cupsLastError();
+        const QString reason = QString::fromUtf8(cupsLastErrorString());
+        spool->remove(); // the print system has its own copy now, or none
+        if (jobId_ > 0 && status < IPP_STATUS_REDIRECTION_OTHER_SITE) {
+            waiting_ = jobWait(queue, jobId_);
+            return true;
+        }
+        jobId_ = 0;
+        if (!printServiceRunning())
+            setError(QStringLiteral("The print service is not running, so the printer \"%1\" did not receive it.")
+                         .arg(printer->printerName()));
+        else
+            setError(QStringLiteral("The printer \"%1\" did not accept it: %2")
+                         .arg(printer->printerName(), reason.isEmpty() ? QStringLiteral("no reason given.") : reason));
+        return false;
+    }
+
+    // Drops whatever was produced: the printer's spool file or the temporary PDF is removed, nothing is sent.
     void discard()
     {
-        if (printer)
-            printer->abort();
         PainterSurface::abortDocument();
+        if (spool)
+            spool->remove();
         if (file)
             file->cancelWriting();
         if (file && file->isOpen())
@@ -146,6 +278,8 @@ private:
     }
 
     bool done_ = true;
+    int jobId_ = 0;
+    JobWait waiting_ = JobWait::None;
 };
 
 PrintJob::PrintJob(const QString &pdfPath, PrintTo to)
@@ -168,6 +302,21 @@ bool PrintJob::toPrinter() const
 QString PrintJob::destination() const
 {
     return surface_->where();
+}
+
+PdfReason PrintJob::pdfReason() const
+{
+    return surface_->pdfReason();
+}
+
+int PrintJob::jobId() const
+{
+    return surface_->jobId();
+}
+
+JobWait PrintJob::waiting() const
+{
+    return surface_->waiting();
 }
 
 bool PrintJob::ok() const

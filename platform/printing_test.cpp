@@ -157,4 +157,24 @@ TEST(PrintJob, PdfPageMetricsAreA4WithPrintableArea)
     }
 }
 
+TEST(PrintJob, WithoutAPrintServiceTheReportIsWrittenAsAPdfThatSaysWhy)
+{
+    QTemporaryDir dir;
+    gv::setPrintServer(dir.filePath("no-scheduler.sock")); // nothing listens there
+    const QString path = dir.filePath("Project 2.pdf");
+    {
+        EXPECT_FALSE(gv::printServiceRunning());
+        gv::PrintJob job(path);
+        EXPECT_FALSE(job.toPrinter());
+        EXPECT_EQ(job.pdfReason(), gv::PdfReason::NoPrintService);
+        printThaiReport(job.surface());
+        EXPECT_TRUE(job.surface().endDoc()) << job.errorText().toStdString();
+        EXPECT_EQ(job.jobId(), 0);
+    }
+    gv::setPrintServer({});
+    EXPECT_TRUE(QFile::exists(path));
+    gv::PrintJob asked(path, gv::PrintTo::Pdf);
+    EXPECT_EQ(asked.pdfReason(), gv::PdfReason::Asked);
+}
+
 } // namespace

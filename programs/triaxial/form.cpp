@@ -2,6 +2,7 @@
 
 #include "frame/connections.h"
 #include "frame/filepanel.h"
+#include "frame/formactivation.h"
 #include "frame/formbuild.h"
 #include "frame/formload.h"
 #include "frame/generaldata.h"
@@ -126,7 +127,8 @@ TriaxialForm::TriaxialForm(QWidget *parent) : TestForm(triaxialFormSpec(), paren
     connect(m_graphic, &QPushButton::clicked, this, &TriaxialForm::GraphicClick);
     connect(m_preview, &QPushButton::clicked, this, &TriaxialForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
-
+    // Activate: at start and back from the help or preview window, specimen 1's "Type of Test" takes the focus.
+    new FormActivateRule(this, [this] { m_specimens[0].parameters[0]->setFocus(); });
 }
 
 TriaxialForm::~TriaxialForm() = default;
@@ -437,14 +439,6 @@ void TriaxialForm::ShowPreview()
 bool TriaxialForm::PrintReport(bool brandBlock)
 {
     return PrintTriaxialReport(this, reportData(), m_db, m_projectPath, brandBlock);
-}
-
-void TriaxialForm::changeEvent(QEvent *event)
-{
-    TestForm::changeEvent(event);
-    // Each time the form becomes the active window the focus goes to specimen 1's "Type of Test".
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        m_specimens[0].parameters[0]->setFocus();
 }
 
 bool TriaxialForm::eventFilter(QObject *watched, QEvent *event)

@@ -54,7 +54,6 @@ public:
     const std::optional<TriaxialAnalysis> &analysis() const { return m_analysis; }
 
 protected:
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -11,6 +11,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -155,6 +157,45 @@ TEST_F(TriaxialFormTest, OpeningAnotherProjectLeavesNothingOfThePrevious)
     EXPECT_EQ(box("txtE2")->text(), QString());
     EXPECT_FALSE(find<QPushButton>("cmdPreprint")->isEnabled());
     EXPECT_EQ(form.projectPath(), b);
+}
+
+TEST_F(TriaxialFormTest, AMessageBoxLeavesTypingInTheCellEditorAndThePreviewGivesTheFocusToTheTypeBox)
+{
+    const QString path = makeProject(QStringLiteral("F"), QStringLiteral("Focus"));
+    ASSERT_EQ(gv::writeRecentProject(gv::ProgramFolder(), path), QString());
+    form.Form_Load();
+    click("cmdInput");
+    QLineEdit *editor = box("txtData");
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    editor->selectAll();
+    type(editor, QStringLiteral("12"));
+
+    // A message box shown over the form and closed: the next keys still go to the cell editor.
+    {
+        QMessageBox message(QMessageBox::Information, QStringLiteral("Warning"), QStringLiteral("Shown"),
+                            QMessageBox::Ok, &form);
+        message.open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+        message.accept();
+        form.activateWindow(); // what the window manager does when the box closes
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    type(QApplication::focusWidget(), QStringLiteral("5"));
+    EXPECT_EQ(editor->text(), QStringLiteral("125"));
+    EXPECT_EQ(box("txtType_1")->text(), QStringLiteral("   "));
+
+    // Back from the preview window the Activate rule puts the focus into "Type of Test".
+    form.ShowPreview();
+    QPointer<gv::PreviewWindow> preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    QApplication::setActiveWindow(preview);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), box("txtType_1"));
+    delete preview;
 }
 
 } // namespace
