@@ -1,6 +1,8 @@
 #include "frame/celleditor.h"
 
+#include "frame/formbuild.h"
 #include "platform/grid.h"
+#include "platform/messages.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -18,9 +20,24 @@ GridCellEditor::GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const 
     m_editor->setFrame(false);
     m_editor->hide();
     m_editor->installEventFilter(this);
+    replaceBlanksOnTyping(m_editor);
     if (m_block.inputColumns.isEmpty())
         for (int c = 0; c < grid->cols(); ++c)
             m_block.inputColumns << c;
+    // Connected before any enter-cell handler of the program, so the limit is set before the text arrives.
+    connect(grid, &ReadingsGrid::enterCell, this, &GridCellEditor::applyCellWidth);
+}
+
+void GridCellEditor::applyCellWidth()
+{
+    const int width = m_block.cellWidth ? m_block.cellWidth(m_grid->row(), m_grid->col()) : 0;
+    m_editor->setMaxLength(width > 0 ? width : 32767); // 32767: QLineEdit's own default
+}
+
+void GridCellEditor::showCellText()
+{
+    applyCellWidth();
+    m_editor->setText(m_grid->text());
 }
 
 int GridCellEditor::lastRow() const
@@ -50,7 +67,7 @@ void GridCellEditor::BeginGridEntry()
     m_flags.EditActive = true;
     m_grid->setCol(m_block.startCol);
     m_grid->setRow(m_block.startRow);
-    m_editor->setText(m_grid->text());
+    showCellText();
     m_editor->show();
     PlaceCellEditor();
 }
@@ -66,7 +83,7 @@ void GridCellEditor::EndGridEntry()
 
 void GridCellEditor::reload()
 {
-    m_editor->setText(m_grid->text());
+    showCellText();
     PlaceCellEditor();
 }
 
@@ -130,6 +147,14 @@ bool GridCellEditor::GridEditorKeyDown(int key)
         } else if (m_grid->row() < lastRow()) {
             m_grid->setRow(m_grid->row() + 1);
             m_grid->setCol(m_block.wrapColumn >= 0 ? m_block.wrapColumn : inputs.value(0));
+        } else if (m_block.appendAtEnd && m_block.maxRows >= 0 && m_grid->rows() >= m_block.maxRows) {
+            // A row past the last key that fits could never be saved: say so rather than append it.
+            Messages::show(m_editor, QStringLiteral("Warning"),
+                           QStringLiteral("No more rows can be added: at most %1 rows of readings can be saved.")
+                               .arg(m_block.maxRows - m_block.firstRow),
+                           Messages::Icon::Exclamation);
+            PlaceCellEditor();
+            return true;
         } else if (m_block.appendAtEnd) {
             const int row = m_grid->rows();
             m_grid->setRows(row + 1);

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -38,6 +39,10 @@ struct GridInputBlock {
     bool trimOnEnter = true;   // Enter stores the text without its outer blanks (else exactly as typed)
     QList<int> markedColumns;  // cells of an appended row that get the computed-cell colour
     QColor markColor;
+    // Characters cell (row, col) takes: the width of the column that stores it; none or 0: no limit.
+    std::function<int(int row, int col)> cellWidth;
+    // Rows the grid may hold, fixed rows included: Right at the end appends none past it and says so. -1: any.
+    int maxRows = -1;
     int startRow = 0, startCol = 0; // made current by "Input Data"
     int parkRow = 0, parkCol = 0;   // made current by "Stop"
 };
@@ -71,6 +76,9 @@ protected:
 
 private:
     void reload();
+    // The editor takes the current cell's width limit, then its text.
+    void showCellText();
+    void applyCellWidth();
     int lastRow() const;
     ReadingsGrid *m_grid;
     GridEntryFlags &m_flags;

@@ -1,5 +1,6 @@
 #include "frame/celleditor.h"
 #include "platform/grid.h"
+#include "platform/messages.h"
 #include "platform/qtprint.h"
 
 #include <QApplication>
@@ -144,8 +145,9 @@ TEST_F(CellEditorTest, LeftAndRightOffTheInputColumns)
         EXPECT_EQ(grid.row(), c.row) << what.toStdString();
         EXPECT_EQ(grid.col(), c.toCol) << what.toStdString();
         // Right always shows the cell's stored text; a Left that moves does too.
-        if (c.key == Qt::Key_Right || c.toCol != c.col)
+        if (c.key == Qt::Key_Right || c.toCol != c.col) {
             EXPECT_EQ(walker.editor()->text(), QStringLiteral("%1:%2").arg(c.row).arg(c.toCol)) << what.toStdString();
+        }
     }
     EXPECT_EQ(grid.rows(), 2);
 }
@@ -231,6 +233,28 @@ TEST_F(CellEditorTest, RightAtTheEndAppendsOneMarkedRow)
     EXPECT_EQ(editor->editor()->text(), QString());
     EXPECT_EQ(grid.cellBackColor(2, 5), block.markColor);
     EXPECT_NE(grid.cellBackColor(2, 3), block.markColor);
+}
+
+TEST_F(CellEditorTest, AppendStopsAtTheRowLimitWithAMessage)
+{
+    gv::MessageCapture boxes;
+    block.maxRows = 3; // a key of text(2) numbers rows " 1" to " 9"; here three rows stand for them
+    gv::GridCellEditor limited(&grid, flags, block, QStringLiteral("txtLimited"));
+    limited.BeginGridEntry();
+    grid.setCurrentCell(1, 12);
+    QTest::keyClick(limited.editor(), Qt::Key_Right);
+    ASSERT_EQ(grid.rows(), 3); // the last row that can be saved
+    EXPECT_EQ(boxes.count(), 0);
+    grid.setCurrentCell(2, 12);
+    limited.editor()->setText(QStringLiteral("9"));
+    QTest::keyClick(limited.editor(), Qt::Key_Right);
+    EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.row(), 2);
+    EXPECT_EQ(grid.col(), 12);
+    EXPECT_EQ(limited.editor()->text(), QStringLiteral("9")); // the typing is still there to confirm
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("No more rows can be added: at most 3 rows of readings can be saved."));
 }
 
 TEST_F(CellEditorTest, StopHidesParksAndFreezesOtherEditors)

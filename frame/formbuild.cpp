@@ -1,12 +1,83 @@
 #include "frame/formbuild.h"
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
+#include <QVariant>
 
 namespace gv {
+
+namespace {
+
+bool blanksOnly(const QString &text) { return !text.isEmpty() && text.trimmed().isEmpty(); }
+
+// Selects a box's seeded blanks on focus and before a character or a paste, so typing replaces them. Blanks the
+// user typed are text like any other.
+class BlankReplacer : public QObject {
+public:
+    explicit BlankReplacer(QLineEdit *box) : QObject(box), m_box(box)
+    {
+        box->installEventFilter(this);
+        // A user's edit emits textEdited and textChanged with the same text; a text set by the program only
+        // textChanged, which forgets the user's text when it differs.
+        connect(box, &QLineEdit::textEdited, this, [this](const QString &text) { m_typed = text; });
+        connect(box, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (text != m_typed)
+                m_typed.clear();
+        });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_box || m_box->isReadOnly())
+            return false;
+        if (event->type() == QEvent::FocusIn && seeded()) {
+            m_box->selectAll();
+            // A mouse press places the cursor after the focus arrives; select again once it is done.
+            QTimer::singleShot(0, this, [this] {
+                if (m_box->hasFocus() && seeded())
+                    m_box->selectAll();
+            });
+        } else if (event->type() == QEvent::KeyPress && seeded()) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            const QString typed = key->text();
+            if ((!typed.isEmpty() && typed.at(0).isPrint()) || key->matches(QKeySequence::Paste))
+                m_box->selectAll(); // the box's own handler then replaces the selection
+        }
+        return false;
+    }
+
+private:
+    bool seeded() const { return blanksOnly(m_box->text()) && m_box->text() != m_typed; }
+
+    QLineEdit *m_box;
+    QString m_typed; // the text as the user's last edit left it
+};
+
+} // namespace
+
+void replaceBlanksOnTyping(QLineEdit *box)
+{
+    static const char *const bound = "gvReplacesBlanks";
+    if (box->property(bound).toBool())
+        return;
+    box->setProperty(bound, true);
+    new BlankReplacer(box);
+}
+
+void fitBoxToColumn(QLineEdit *box, int width)
+{
+    // QLineEdit's own limit; a width of 0 leaves its default.
+    if (width > 0)
+        box->setMaxLength(width);
+    replaceBlanksOnTyping(box);
+}
 
 QRect twipsRect(int x, int y, int width, int height)
 {

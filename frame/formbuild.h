@@ -22,6 +22,13 @@ QRect twipsRect(int x, int y, int width, int height);
 QLabel *placeLabel(QWidget *parent, const QString &caption, int x, int y, int width = 0, int height = 0);
 // A single-line text box named name at (x, y) with the size in twips.
 QLineEdit *placeBox(QWidget *parent, const QString &name, int x, int y, int width, int height);
+// A box whose text is blanks only (the seeded "   ") has them replaced by the first character typed or pasted,
+// and shows them selected when it takes the focus.
+void replaceBlanksOnTyping(QLineEdit *box);
+// A box bound to a "text(width)" column: it takes at most `width` characters (0: no limit) and its seeded
+// blanks give way to typing, so whatever it holds can be saved.
+void fitBoxToColumn(QLineEdit *box, int width);
+
 // A push button named name with its caption.
 QPushButton *placeButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
                          int height);

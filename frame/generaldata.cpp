@@ -102,8 +102,7 @@ GeneralDataPanel::GeneralDataPanel(const GeneralDataLayout &layout, int x, int y
             QLineEdit *box = placeBox(this, b.objectName, b.boxX, b.y, b.width, 315);
             box->setFont(plain);
             // What fits the box fits its column, so a save is never refused for a too-long entry.
-            if (b.maxLength > 0)
-                box->setMaxLength(b.maxLength);
+            fitBoxToColumn(box, b.maxLength);
             m_boxes.insert(b.objectName, box);
         }
     }

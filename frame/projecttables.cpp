@@ -1,10 +1,12 @@
 #include "frame/projecttables.h"
 
+#include "frame/columnfit.h"
 #include "platform/textnum.h"
 
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace gv {
 
@@ -98,6 +100,27 @@ bool createSeeded(Database &db, const ProjectTable &table)
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table.name, names.join(u','), placeholders(names.size())),
         values);
 }
+
+QString capitalized(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+QString rowCaption(const TableCaptions &captions, int row)
+{
+    const QString caption = captions.row ? captions.row(row) : QString();
+    return caption.isEmpty() ? QStringLiteral("row %1").arg(row + 1) : caption;
+}
+
+QString columnCaption(const TableCaptions &captions, int column)
+{
+    const QString caption = captions.columns.value(column);
+    return u'"' + (caption.isEmpty() ? QStringLiteral("column %1").arg(column + 1) : caption) + u'"';
+}
+
+const QString kNothingSaved = QStringLiteral(" Nothing was saved.");
 
 } // namespace
 
@@ -197,22 +220,55 @@ std::optional<TextTable> loadTableRows(Database &db, const ProjectTable &table)
     return rows;
 }
 
-QString saveRefusal(const ProjectTable &table, const TextTable &rows)
+int maxKeyedRows(const ProjectTable &table)
 {
     if (table.key.isEmpty())
-        return QString();
-    const int count = rowsToWrite(table, rows);
+        return 1;
+    long long most = 1;
+    for (int digits = 1; digits < table.keyWidth && most <= std::numeric_limits<int>::max(); ++digits)
+        most *= 10;
+    return int(std::min<long long>(most - 1, std::numeric_limits<int>::max()));
+}
+
+int gridCellWidth(const ProjectTable &table, const GridLayout &layout, int row, int col, int count)
+{
+    const int along = layout.transposed ? col : row; // the grid line that holds one table row
+    const int across = layout.transposed ? row : col;
+    if (along < layout.first || (count >= 0 && along >= layout.first + count))
+        return 0;
+    const int c = int(layout.cells.indexOf(across));
+    return c >= 0 && c < table.columns.size() ? table.columns[c].width : 0;
+}
+
+QString saveRefusal(const ProjectTable &table, const TextTable &rows, const TableCaptions &captions)
+{
+    const int count = table.key.isEmpty() ? std::min(rows.rows(), 1) : rowsToWrite(table, rows);
     const QList<int> ends = endIndexes(table);
     for (int i = 0; !ends.isEmpty() && i < count; ++i)
-        if (rowIsBlank(rows, i, ends))
-            return QStringLiteral("Row %1 is empty but later rows are filled: fill in row %1 or delete it.").arg(i + 1);
-    if (count > 0 && Str(count).size() > table.keyWidth) {
-        // Keys carry a leading blank, so a text(n) key numbers rows with at most n - 1 digits.
-        long long first = 1;
-        for (int digits = 1; digits < table.keyWidth; ++digits)
-            first *= 10;
-        return QStringLiteral("Row %1 cannot be saved: this table holds at most %2 rows.").arg(first).arg(first - 1);
-    }
+        if (rowIsBlank(rows, i, ends)) {
+            QStringList filled;
+            for (int c : ends)
+                filled << columnCaption(captions, c);
+            return capitalized(rowCaption(captions, i)) +
+                   QStringLiteral(" is empty but later rows are filled: fill in its %1 or clear the rows after it.")
+                       .arg(filled.join(QStringLiteral(" and "))) +
+                   kNothingSaved;
+        }
+    const int most = maxKeyedRows(table);
+    if (count > most)
+        return capitalized(rowCaption(captions, most)) +
+               QStringLiteral(" cannot be saved: at most %1 rows can be saved.").arg(most) + kNothingSaved;
+    for (int i = 0; i < count; ++i)
+        for (int c = 0; c < table.columns.size(); ++c) {
+            const QString value = rows.cell(i, c);
+            if (!fitsColumn(value, table.columns[c].width))
+                return capitalized(rowCaption(captions, i)) +
+                       QStringLiteral(": %1 holds %2 characters, but at most %3 fit.")
+                           .arg(columnCaption(captions, c))
+                           .arg(columnLength(value))
+                           .arg(table.columns[c].width) +
+                       kNothingSaved;
+        }
     return QString();
 }
 
@@ -265,7 +321,7 @@ bool writeTableRows(Database &db, const ProjectTable &table, const TextTable &ro
 bool saveProjectTables(Database &db, const QList<TableSave> &saves, const std::function<bool()> &first)
 {
     for (const TableSave &save : saves) {
-        const QString refusal = saveRefusal(*save.table, save.rows);
+        const QString refusal = saveRefusal(*save.table, save.rows, save.captions);
         if (!refusal.isEmpty()) {
             db.setError(refusal);
             return false;

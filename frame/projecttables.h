@@ -2,6 +2,7 @@
 // A program's own tables in the project database, each described once as data: creating and seeding the
 // missing ones, loading their rows in key order and saving a grid's rows back under their keys.
 // Table and column names are constants of the program; every value travels as a bound parameter.
+#include "frame/gridtable.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 
@@ -51,6 +52,22 @@ struct ProjectTable {
     QString createStatement() const;
 };
 
+// The most rows a keyed table can hold: keys carry a leading blank, so a text(n) key numbers rows with at most
+// n - 1 digits (" 99" is the last key of a text(3) key). A table without key holds one row.
+int maxKeyedRows(const ProjectTable &table);
+
+// The width of the column that grid cell (row, col) shows, for a table laid out in the grid by `layout` with
+// `count` table rows from the layout's first row (-1: every row to the grid's end); 0 when the cell shows none.
+int gridCellWidth(const ProjectTable &table, const GridLayout &layout, int row, int col, int count = -1);
+
+// How a refusal names a table's places as the user sees them, never by table or column names.
+struct TableCaptions {
+    // Row i (from 0) as the user sees it, e.g. `reading 3 on "Data Monitor(No.1)"`; none: "row i + 1".
+    std::function<QString(int row)> row{};
+    // The box caption or grid heading of each data column, in the table's order; a missing one: "column n".
+    QStringList columns{};
+};
+
 // Creates and seeds every table of the list that the project lacks, each on its own (a savepoint apiece, one
 // commit for all): a table that exists is left as it is, and one that cannot be created is undone alone and
 // stops none of the others. False when one could not be created (the first error is in db.lastError()).
@@ -60,10 +77,10 @@ bool ensureTables(Database &db, const QList<ProjectTable> &tables);
 // only the rows before the first blank one. No result when the table or a column is missing (db.lastError()).
 std::optional<TextTable> loadTableRows(Database &db, const ProjectTable &table);
 
-// Why saving these rows must be refused before anything is written; empty when they may be saved.
-// Refused: a row whose key is wider than the key column, and, for a table with end columns, a blank row
-// before filled ones.
-QString saveRefusal(const ProjectTable &table, const TextTable &rows);
+// Why saving these rows must be refused before anything is written, naming the row and column as the captions
+// say; empty when they may be saved. Refused: for a table with end columns, a blank row before filled ones; a
+// row whose key is wider than the key column; a value wider than its column.
+QString saveRefusal(const ProjectTable &table, const TextTable &rows, const TableCaptions &captions = {});
 
 // Writes the rows (row i under key i + 1) inside the caller's transaction: UPDATEs for stored keys, INSERTs
 // for the rest, and stored rows past the rows (up to shownRows) reset to their seeds. For a table with end
@@ -71,10 +88,11 @@ QString saveRefusal(const ProjectTable &table, const TextTable &rows);
 // row 0. Does not check saveRefusal.
 bool writeTableRows(Database &db, const ProjectTable &table, const TextTable &rows);
 
-// One table's rows to save.
+// One table's rows to save, and how a refusal names its places.
 struct TableSave {
     const ProjectTable *table = nullptr;
     TextTable rows;
+    TableCaptions captions{};
 };
 
 // A program's save: every table's rows are checked first (a refusal writes nothing and is the error text),

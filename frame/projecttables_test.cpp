@@ -231,36 +231,87 @@ TEST_F(ProjectTablesTest, ShorterGridResetsTheRowsItNoLongerCoversButNotHiddenOn
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM FALLING WHERE falling_h = '   '")), 5);
 }
 
-TEST_F(ProjectTablesTest, RefusedSavesWriteNothing)
+TEST_F(ProjectTablesTest, RefusedSavesWriteNothingAndNameWhatTheUserSees)
 {
     TextTable cleared = filledRows(5, 2, QStringLiteral("r"));
     cleared.setCell(2, 0, QString());
+    TextTable wide = filledRows(5, 2, QStringLiteral("r"));
+    wide.setCell(1, 1, QStringLiteral("12345678901")); // read_load is text(10)
+    TextTable note(1, 2);
+    note.setCell(0, 1, QString(21, u'ก')); // sample_note is text(20)
+    // As a program names its readings grid and its sample boxes.
+    const TableCaptions grid{.row = [](int row) { return QStringLiteral("reading %1 on \"Readings\"").arg(row + 1); },
+                             .columns = {QStringLiteral("Deform (mm)"), QStringLiteral("Load (kg)")}};
+    const TableCaptions boxes{.row = [](int) { return QStringLiteral("\"Sample\""); },
+                              .columns = {QStringLiteral("Diameter (cm)"), QStringLiteral("Note")}};
     struct Case {
         const char *name;
         ProjectTable table;
         TextTable rows;
-        const char *message;
+        TableCaptions captions;
+        const char *message; // the start of the message
     } cases[] = {
-        {"a cleared middle reading", readingsTable(), cleared, "Row 3 is empty"},
-        {"row 100 under a text(3) key", readingsTable(), filledRows(100, 2, QStringLiteral("r")),
+        {"a cleared middle reading", readingsTable(), cleared, {}, "Row 3 is empty"},
+        {"row 100 under a text(3) key", readingsTable(), filledRows(100, 2, QStringLiteral("r")), {},
          "Row 100 cannot be saved"},
+        {"a cleared middle reading, named", readingsTable(), cleared, grid,
+         "Reading 3 on \"Readings\" is empty but later rows are filled: fill in its \"Deform (mm)\" or clear the "
+         "rows after it. Nothing was saved."},
+        {"reading 100, named", readingsTable(), filledRows(100, 2, QStringLiteral("r")), grid,
+         "Reading 100 on \"Readings\" cannot be saved: at most 99 rows can be saved. Nothing was saved."},
+        {"a value wider than its column", readingsTable(), wide, grid,
+         "Reading 2 on \"Readings\": \"Load (kg)\" holds 11 characters, but at most 10 fit. Nothing was saved."},
+        {"a box wider than its column", sampleTable(), note, boxes,
+         "\"Sample\": \"Note\" holds 21 characters, but at most 20 fit."},
+        {"no caption for a column", readingsTable(), wide, {}, "Row 2: \"column 2\" holds 11 characters"},
     };
     const ProjectTable trials = trialsTable();
     for (const Case &c : cases) {
-        const auto before = snapshot(QStringLiteral("READS"));
+        const auto before = snapshot(c.table.name);
         bool firstRan = false;
         // A table saved before the refused one is not written either, nor is the header step run.
-        EXPECT_FALSE(saveProjectTables(db, {{&trials, filledRows(5, 2, QStringLiteral("t"))}, {&c.table, c.rows}}, [&] {
-            return firstRan = true;
-        })) << c.name;
-        EXPECT_TRUE(db.lastError().startsWith(QString::fromLatin1(c.message))) << db.lastError().toStdString();
+        const QList<TableSave> saves{{&trials, filledRows(5, 2, QStringLiteral("t"))}, {&c.table, c.rows, c.captions}};
+        EXPECT_FALSE(saveProjectTables(db, saves, [&] { return firstRan = true; })) << c.name;
+        EXPECT_TRUE(db.lastError().startsWith(QString::fromUtf8(c.message))) << db.lastError().toStdString();
+        EXPECT_FALSE(db.lastError().contains(QStringLiteral("read_"))) << c.name; // never a column's name
         EXPECT_FALSE(firstRan) << c.name;
-        EXPECT_EQ(snapshot(QStringLiteral("READS")), before) << c.name;
+        EXPECT_EQ(snapshot(c.table.name), before) << c.name;
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TRIALS WHERE trial_mass = '   '")), 5) << c.name;
     }
-    // 99 rows fit the same key.
+    // 99 rows fit the same key, and a value of exactly its column's width fits.
     const ProjectTable readings = readingsTable();
+    wide.setCell(1, 1, QStringLiteral("1234567890"));
     EXPECT_TRUE(saveProjectTables(db, {{&readings, filledRows(99, 2, QStringLiteral("r"))}}));
+    EXPECT_TRUE(saveProjectTables(db, {{&readings, wide, grid}})) << db.lastError().toStdString();
+}
+
+TEST_F(ProjectTablesTest, KeyLimitAndGridCellWidthsComeFromTheDescription)
+{
+    struct {
+        int keyWidth;
+        int most;
+    } keys[] = {{3, 99}, {2, 9}, {10, 999999999}, {12, 2147483647}};
+    for (const auto &k : keys) {
+        ProjectTable t = readingsTable();
+        t.keyWidth = k.keyWidth;
+        EXPECT_EQ(maxKeyedRows(t), k.most) << k.keyWidth;
+    }
+    EXPECT_EQ(maxKeyedRows(sampleTable()), 1);
+
+    // Trials row by row from grid row 1 in columns 2 and 4; the sample column by column from grid column 3.
+    const ProjectTable trials = trialsTable(); // trial_can text(5), trial_mass text(10)
+    const GridLayout byRow{false, 1, {2, 4}};
+    const GridLayout byColumn{true, 3, {0, 1}};
+    struct {
+        const GridLayout &layout;
+        int count, row, col, width;
+    } cells[] = {
+        {byRow, -1, 1, 2, 5},  {byRow, -1, 7, 4, 10}, {byRow, -1, 0, 2, 0}, // a heading row holds no table row
+        {byRow, -1, 1, 3, 0},  {byRow, 3, 4, 2, 0},                         // a column between, a row past the count
+        {byColumn, 1, 1, 3, 10}, {byColumn, 1, 0, 3, 5}, {byColumn, 1, 0, 4, 0},
+    };
+    for (const auto &c : cells)
+        EXPECT_EQ(gridCellWidth(trials, c.layout, c.row, c.col, c.count), c.width) << c.row << "," << c.col;
 }
 
 TEST_F(ProjectTablesTest, ApostrophesThaiTextAndStatementLikeValuesRoundTrip)
@@ -285,8 +336,11 @@ TEST_F(ProjectTablesTest, AFailingStatementInTheLastTableRollsBackTheWholeSave)
     const ProjectTable readings = readingsTable();
     const ProjectTable trials = trialsTable();
     const ProjectTable sample = sampleTable();
+    // The engine refuses one value of the last table, past every check made before writing.
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON TRIALS WHEN NEW.trial_can = 'bad' "
+                                       "BEGIN SELECT RAISE(ABORT, 'trial_can refused'); END")));
     TextTable tooWide = filledRows(5, 2, QStringLiteral("t"));
-    tooWide.setCell(4, 0, QStringLiteral("123456")); // trial_can is text(5)
+    tooWide.setCell(4, 0, QStringLiteral("bad"));
     const auto reads = snapshot(QStringLiteral("READS"));
     const auto samples = snapshot(QStringLiteral("SAMPLE"));
     const auto trialRows = snapshot(QStringLiteral("TRIALS"));

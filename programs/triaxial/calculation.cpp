@@ -1,7 +1,10 @@
 #include "programs/triaxial/calculation.h"
 
+#include "frame/columnfit.h"
 #include "platform/textnum.h"
 #include "tools/linefit.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -26,12 +29,6 @@ QString specimenPrefix(int specimen) { return QStringLiteral("Specimen %1: ").ar
 // The computed texts of one row, columns 1, 2 and 4 to 10.
 struct RowTexts {
     QString strain, area, load, deviator, horizontal, vertical, ratio, p, q;
-
-    bool complete() const
-    {
-        return !strain.isEmpty() && !area.isEmpty() && !load.isEmpty() && !deviator.isEmpty() &&
-               !horizontal.isEmpty() && !vertical.isEmpty() && !ratio.isEmpty() && !p.isEmpty() && !q.isEmpty();
-    }
 };
 
 void writeRow(TextTable &grid, int row, const RowTexts &t)
@@ -63,6 +60,13 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     const QStringView loadPattern = specimen == 1 ? QStringView(u"#0.000") : kTwoDecimals;
     constexpr double pi = 22.0 / 7.0;
 
+    const QString sizes = QStringLiteral("the deformation and the sample height");
+    const QString load = QStringLiteral("the load reading and the ring constant");
+    const QString deviator = QStringLiteral("the load reading, the ring constant and the sample diameter");
+    const QString stresses = QStringLiteral("the cell pressure, the load reading, the ring constant and the sample "
+                                            "diameter");
+    QSet<QString> tooWide; // each quantity is named once, at its first reading
+
     const int rows = grid.rows();
     for (int i = 0; i < rows; ++i) {
         if (isBlank(grid.cell(i, kColDeform)))
@@ -70,37 +74,56 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
         // Every value is read back from the text it was written as, so later columns use the shown value.
         RowTexts t;
         QStringList problems;
-        t.load = Format(Val(grid.cell(i, kColReading)) * ring, loadPattern);
-        t.horizontal = Format(Val(parameters.cell), kTwoDecimals);
+        // A value that is no number or too wide for its column is not written: it could not be saved.
+        auto fit = [&](double value, QStringView pattern, const QString &quantity, const QString &inputs) {
+            const ColumnText text = formatForColumn(value, pattern, kTriaxialValueWidth);
+            if (!text.fits) {
+                const QString why = text.text.isEmpty()
+                                        ? QStringLiteral("a %1 too large to show").arg(quantity)
+                                        : QStringLiteral("a %1 of %2, too wide for its column of %3 characters")
+                                              .arg(quantity, text.text)
+                                              .arg(kTriaxialValueWidth);
+                const QString message =
+                    who + QStringLiteral("reading %1 gives %2: check %3.").arg(i + 1).arg(why, inputs);
+                problems.append(tooWide.contains(quantity) ? QString() : message);
+                tooWide.insert(quantity);
+            }
+            return text.stored();
+        };
+        t.load = fit(Val(grid.cell(i, kColReading)) * ring, loadPattern, QStringLiteral("load"), load);
+        t.horizontal = fit(Val(parameters.cell), kTwoDecimals, QStringLiteral("horizontal pressure"),
+                           QStringLiteral("the cell pressure"));
+        const bool horizontalShown = !t.horizontal.isEmpty();
         if (height == 0) {
             problems.append(who + QStringLiteral("the sample height is missing or 0."));
         } else {
-            t.strain = Format(Val(grid.cell(i, kColDeform)) * 0.01 / (height * 10) * 100, kTwoDecimals);
+            t.strain = fit(Val(grid.cell(i, kColDeform)) * 0.01 / (height * 10) * 100, kTwoDecimals,
+                           QStringLiteral("strain"), sizes);
             const double remaining = 1 - Val(t.strain) / 100;
             if (remaining == 0) {
                 problems.append(who + QStringLiteral("reading %1 reaches a strain of 100 %; its corrected area "
                                                      "has no value.").arg(i + 1));
             } else {
-                t.area = Format(diameter * diameter * pi / 4 / remaining, kTwoDecimals);
-                if (!t.strain.isEmpty() && !t.area.isEmpty() && Val(t.area) == 0)
+                t.area = fit(diameter * diameter * pi / 4 / remaining, kTwoDecimals, QStringLiteral("corrected area"),
+                             QStringLiteral("the sample diameter, ") + sizes);
+                if (!t.area.isEmpty() && !t.strain.isEmpty() && Val(t.area) == 0)
                     problems.append(who + QStringLiteral("the sample diameter is missing or too small: the "
                                                          "corrected area is 0.00."));
-                else
-                    t.deviator = Format(Val(t.load) / Val(t.area) * 10, kTwoDecimals);
+                else if (!t.area.isEmpty())
+                    t.deviator = fit(Val(t.load) / Val(t.area) * 10, kTwoDecimals, QStringLiteral("deviator stress"),
+                                     deviator);
             }
         }
         const double sigma3 = Val(t.horizontal);
-        if (sigma3 == 0)
+        if (sigma3 == 0 && horizontalShown)
             problems.append(who + QStringLiteral("the cell pressure is missing or 0."));
         if (problems.isEmpty()) {
-            t.vertical = Format(sigma3 + Val(t.deviator), kTwoDecimals);
+            t.vertical = fit(sigma3 + Val(t.deviator), kTwoDecimals, QStringLiteral("vertical pressure"), stresses);
             const double sigma1 = Val(t.vertical);
-            t.ratio = Format(sigma1 / sigma3, kTwoDecimals);
-            t.p = Format((sigma3 + sigma1) / 2 - Val(grid.cell(i, kColPorePressure)), kTwoDecimals);
-            t.q = Format((sigma1 - sigma3) / 2, kTwoDecimals);
-            // Format gives no text for a value out of range; such a row is not shown at all.
-            if (!t.complete())
-                problems.append(who + QStringLiteral("reading %1 gives a value too large to show.").arg(i + 1));
+            t.ratio = fit(sigma1 / sigma3, kTwoDecimals, QStringLiteral("principal stress ratio"), stresses);
+            t.p = fit((sigma3 + sigma1) / 2 - Val(grid.cell(i, kColPorePressure)), kTwoDecimals, QStringLiteral("p'"),
+                      QStringLiteral("the excess pore pressure, ") + stresses);
+            t.q = fit((sigma1 - sigma3) / 2, kTwoDecimals, QStringLiteral("q'"), stresses);
         }
         if (problems.isEmpty()) {
             writeRow(grid, i, t);

@@ -29,6 +29,8 @@ enum TriaxialColumn : int {
     kColPorePressure = 12,
 };
 inline constexpr int kTriaxialColumns = 13;
+// Characters every value column of the specimen and readings tables holds: a computed value must fit it.
+inline constexpr int kTriaxialValueWidth = 10;
 inline constexpr int kTriaxialSpecimens = 3;
 
 // The nine parameter boxes of one specimen, as typed.
@@ -54,8 +56,9 @@ struct TriaxialCalcStatus {
 };
 
 // Computes columns 1, 2 and 4 to 10 of every row of specimen (1..3) up to the first blank deformation.
-// A row whose divisor is zero (height, 1 - strain/100, shown area, shown cell pressure) gets blank computed
-// cells and a message; the run goes on with the next row.
+// A row whose divisor is zero (height, 1 - strain/100, shown area, shown cell pressure) or with a value too
+// wide for its column gets blank computed cells and a message naming the reading and its inputs; the run goes
+// on with the next row.
 TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameters, int specimen, TextTable &grid);
 
 // The three result boxes of one specimen: txtE, txtM and txtS.

@@ -195,8 +195,9 @@ TEST(CalculateReadings, StopsAtFirstBlankDeformationAndOverwritesOldResults)
     EXPECT_EQ(seeded, seededBefore);
 }
 
-// Zero divisors: the row's computed cells are blank, the message names the input, other rows are computed.
-TEST(CalculateReadings, ZeroDivisorsBlankTheRowAndNameTheInput)
+// Zero divisors and values too wide for their text(10) column: the row's computed cells are blank, the message
+// names the reading and the input, other rows are computed.
+TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankTheRowAndNameTheInput)
 {
     struct Case {
         const char *name;
@@ -233,6 +234,23 @@ TEST(CalculateReadings, ZeroDivisorsBlankTheRowAndNameTheInput)
         {"strain of 100 %", parameters("1", "3.8", "0.35", "10"),
          {{"0", "0", "0"}, {"1000", "18", "0"}, {"500", "29", "0"}}, 2,
          "Specimen 2: reading 2 reaches a strain of 100 %; its corrected area has no value.", {true, false, true}},
+        // 50000 div x 350 kg/div = 17500000.000 kg: twelve characters.
+        {"load too wide", parameters("7.6", "3.8", "350", "10"),
+         {{"0", "0", "0"}, {"50", "50000", "0"}, {"120", "29", "0"}}, 1,
+         "Specimen 1: reading 2 gives a load of 17500000.000, too wide for its column of 10 characters: check the "
+         "load reading and the ring constant.",
+         {true, false, true}},
+        // 1000000 x 1 = 1000000.000 (eleven characters) is too wide; 999999.999 just fits.
+        {"load one character too wide", parameters("7.6", "3.8", "1", "10"),
+         {{"0", "999999.999", "0"}, {"50", "1000000", "0"}, {"120", "1000001", "0"}}, 1,
+         "Specimen 1: reading 2 gives a load of 1000000.000, too wide for its column of 10 characters: check the "
+         "load reading and the ring constant.",
+         {true, false, false}},
+        // A cell pressure of 1E12 t/m^2 shows as 1000000000000.00: every row, said once.
+        {"cell pressure too wide", parameters("7.6", "3.8", "0.35", "1E12"), threeRows, 3,
+         "Specimen 3: reading 1 gives a horizontal pressure of 1000000000000.00, too wide for its column of 10 "
+         "characters: check the cell pressure.",
+         {false, false, false}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

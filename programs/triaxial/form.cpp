@@ -41,30 +41,15 @@ const QColor kComputedCell = bgr(0x00FFFFC0);
 const QColor kBlue = bgr(0x00FF0000);
 const QString kTitle = QStringLiteral("Triaxial Compression Test");
 
-// Parameter boxes of a specimen in the order of the Enter walk, with their captions and places.
+// Parameter boxes of a specimen in the order of the Enter walk (the order of their captions and DATA columns),
+// with their places.
 struct ParameterBox {
     const char *name;
-    const char *caption;
     int frame, row;
 };
 const ParameterBox kParameterBoxes[9] = {
-    {"txtType", "Type of Test", 0, 0},
-    {"txtStrain", "Loading Rate (mm/min)", 0, 1},
-    {"txtRing", "Ring Constant (kg/div.)", 0, 2},
-    {"txtInwc", "Initial Water Content (%)", 1, 0},
-    {"txtFiwc", "Final Water Content (%)", 1, 1},
-    {"txtCell", "Eff. Cell Pressure (t/m^2)", 1, 2},
-    {"txtSamdia", "Sample Diameter (cm)", 2, 0},
-    {"txtSamhei", "Sample Height (cm)", 2, 1},
-    {"txtInvol", "Back Pressure (t/m^2)", 2, 2},
-};
-
-const char *kHeadCaptions[13][3] = {
-    {"Deform", "x 0.01", "(mm)"},   {"Strain", "   ", "(%)"},        {"Correct", "Area", "(cm^2)"},
-    {"Load", "Reading", "(div)"},   {"Load", "   ", "(kg)"},         {"Deviator", "Stress", "(t/m^2)"},
-    {"Horiz.", "Press.", "(t/m^2)"}, {"Vertical", "Press.", "(t/m^2)"}, {"Principal", "Stress", "Ratio"},
-    {"p'", "  ", "(t/m^2)"},        {"q'", "  ", "(t/m^2)"},         {"Volume", "Change", "(Rdg,cc)"},
-    {"Excess", "Pore Press.", "(t/m^2)"},
+    {"txtType", 0, 0},  {"txtStrain", 0, 1}, {"txtRing", 0, 2},   {"txtInwc", 1, 0},  {"txtFiwc", 1, 1},
+    {"txtCell", 1, 2},  {"txtSamdia", 2, 0}, {"txtSamhei", 2, 1}, {"txtInvol", 2, 2},
 };
 
 PictureBox *placeGraph(QWidget *parent, const QString &name, int x, int y, TriaxialGraph which)
@@ -98,9 +83,9 @@ TestFormSpec triaxialFormSpec()
     spec.filePattern = QStringLiteral("TRIAXIAL*.mdb");
     spec.helpCode = QStringLiteral("S15");
     spec.general = soilGeneralLayout({{240, 6360, 9600}, {1320, 7320, 10560}, {4695, 1935, 855}});
-    spec.tabs = QStringList{QStringLiteral("Data Monitor(No.1)"), QStringLiteral("Data Monitor(No.2)"),
-                            QStringLiteral("Data Monitor(No.3)"), QStringLiteral("Summary"),
-                            QStringLiteral("Mohr 's Circle"), QStringLiteral("Database of Files")};
+    spec.tabs = QStringList{triaxialPageCaption(1), triaxialPageCaption(2), triaxialPageCaption(3),
+                            QStringLiteral("Summary"), QStringLiteral("Mohr 's Circle"),
+                            QStringLiteral("Database of Files")};
     return spec;
 }
 } // namespace
@@ -144,10 +129,12 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
         frames[f] = placeFrame(page, QString(), frameX[f], 360 - kTabStrip, frameW[f], 1095);
     for (int p = 0; p < 9; ++p) {
         const ParameterBox &b = kParameterBoxes[p];
-        QLabel *l = placeLabel(frames[b.frame], QString::fromLatin1(b.caption), 240, 240 + 240 * b.row);
+        QLabel *l = placeLabel(frames[b.frame], QString::fromLatin1(kTriaxialParameterCaptions[p]), 240,
+                               240 + 240 * b.row);
         setColors(l, QColor(), kBlue);
         QLineEdit *box = placeBox(frames[b.frame], QStringLiteral("%1_%2").arg(QString::fromLatin1(b.name)).arg(j + 1),
                                   boxX[b.frame], 240 + 240 * b.row, 615, 285);
+        fitBoxToColumn(box, triaxialParameterWidth(p));
         box->installEventFilter(this);
         s.parameters[p] = box;
     }
@@ -176,9 +163,9 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
         s.head->setColWidth(c, 690);
         s.head->setColAlignmentFixed(c, GridAlign::CenterCenter);
         s.head->setTextMatrix(0, c, QStringLiteral("%1\r\n%2\r\n%3")
-                                        .arg(QString::fromLatin1(kHeadCaptions[c][0]),
-                                             QString::fromLatin1(kHeadCaptions[c][1]),
-                                             QString::fromLatin1(kHeadCaptions[c][2])));
+                                        .arg(QString::fromLatin1(kTriaxialHeadings[c][0]),
+                                             QString::fromLatin1(kTriaxialHeadings[c][1]),
+                                             QString::fromLatin1(kTriaxialHeadings[c][2])));
     }
     s.head->setColWidth(12, 9255 - 8280);
 
@@ -197,6 +184,8 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
     block.appendAtEnd = true;
     block.markedColumns = kComputedColumns;
     block.markColor = kComputedCell;
+    block.cellWidth = triaxialReadingCellWidth;
+    block.maxRows = triaxialMaxReadings();
     s.editor = std::make_unique<GridCellEditor>(s.grid, m_flags, block, QStringLiteral("txtData") + suffix);
 
     QPushButton *input = placeButton(page, QStringLiteral("cmdInput") + suffix, QStringLiteral("Input Data"), 7080,

@@ -198,4 +198,95 @@ TEST_F(TriaxialFormTest, AMessageBoxLeavesTypingInTheCellEditorAndThePreviewGive
     delete preview;
 }
 
+TEST_F(TriaxialFormTest, WhateverIsTypedIntoANewProjectSaves)
+{
+    const QString path = makeProject(QStringLiteral("T2"), QStringLiteral("New"));
+    ASSERT_EQ(gv::writeRecentProject(gv::ProgramFolder(), path), QString());
+    form.Form_Load();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    // "Type of Test" holds the seeded blanks; the user clicks into it and types UU.
+    QLineEdit *type1 = box("txtType_1");
+    ASSERT_EQ(type1->text(), QStringLiteral("   "));
+    box("txtStrain_1")->setFocus();
+    QTest::mouseClick(type1, Qt::LeftButton);
+    type(type1, QStringLiteral("UU"));
+    EXPECT_EQ(type1->text(), QStringLiteral("UU"));
+    // No box takes more than its column: three characters for the type, ten for the others.
+    type(box("txtType_2"), QStringLiteral("CUXX"));
+    type(box("txtRing_1"), QStringLiteral("0.123456789012"));
+    EXPECT_EQ(box("txtType_2")->text(), QStringLiteral("CUX"));
+    EXPECT_EQ(box("txtRing_1")->text(), QStringLiteral("0.12345678"));
+    // Nor does the cell editor: its seeded cell gives way to the first key.
+    click("cmdInput");
+    QLineEdit *editor = box("txtData");
+    type(editor, QStringLiteral("123456789012"));
+    key(editor, Qt::Key_Return);
+    EXPECT_EQ(find<gv::ReadingsGrid>("MSHData1")->textMatrix(0, 0), QStringLiteral("1234567890"));
+    click("cmdStop");
+
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.count(), 0);
+    gv::Database db;
+    ASSERT_TRUE(db.open(path));
+    const auto data = db.query(QStringLiteral("SELECT data_type, data_ring FROM DATA ORDER BY rowid"));
+    ASSERT_EQ(data->size(), 3);
+    EXPECT_EQ(data->values[0], (QStringList{"UU", "0.12345678"}));
+    EXPECT_EQ(data->values[1][0], QStringLiteral("CUX"));
+    EXPECT_EQ(db.query(QStringLiteral("SELECT data_deform FROM TEST1 ORDER BY rowid"))->values[0][0],
+              QStringLiteral("1234567890"));
+}
+
+TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
+{
+    const QString path = makeProject(QStringLiteral("T3"), QStringLiteral("Readings"));
+    ASSERT_EQ(gv::writeRecentProject(gv::ProgramFolder(), path), QString());
+    form.Form_Load();
+    auto *grid = find<gv::ReadingsGrid>("MSHData1");
+    grid->setRows(99);
+    for (int r = 0; r < 99; ++r) {
+        grid->setTextMatrix(r, 0, QString::number(r * 10));
+        grid->setTextMatrix(r, 3, QString::number(r));
+    }
+    const char *parameters[][2] = {{"txtSamhei_1", "7.6"}, {"txtSamdia_1", "3.8"}, {"txtCell_1", "10"},
+                                   {"txtRing_1", "350"}};
+    for (const auto &p : parameters)
+        box(p[0])->setText(QString::fromLatin1(p[1]));
+
+    // The editor appends no 100th reading: its key " 100" would not fit data_no.
+    click("cmdInput");
+    grid->setCurrentCell(98, 12);
+    key(box("txtData"), Qt::Key_Right);
+    EXPECT_EQ(grid->rows(), 99);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("No more rows can be added: at most 99 rows of readings can be saved."));
+    click("cmdStop");
+
+    // A load of 50000 div x 350 kg/div is too wide to store: "Calculate" leaves that reading blank and says why.
+    grid->setTextMatrix(4, 3, QStringLiteral("50000"));
+    click("cmdcalculate");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Specimen 1: reading 5 gives a load of 17500000.000, too wide for its "
+                                                 "column of 10 characters: check the load reading and the ring "
+                                                 "constant."));
+    EXPECT_EQ(grid->textMatrix(4, 4), QString());
+    EXPECT_EQ(grid->textMatrix(5, 4), QStringLiteral("1750.000"));
+
+    // A deformation cleared in the middle refuses the save, naming the page and the reading.
+    grid->setTextMatrix(20, 0, QString());
+    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Can't update this file."));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Reading 21 on \"Data Monitor(No.1)\" is empty but later rows are "
+                                                 "filled: fill in its \"Deform x 0.01 (mm)\" or clear the rows after "
+                                                 "it. Nothing was saved."));
+    gv::Database db;
+    ASSERT_TRUE(db.open(path));
+    EXPECT_EQ(db.query(QStringLiteral("SELECT count(*) FROM TEST1 WHERE data_deform <> '   '"))->values[0][0], "0");
+
+    grid->setTextMatrix(20, 0, QStringLiteral("200"));
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    EXPECT_EQ(db.query(QStringLiteral("SELECT count(*) FROM TEST1 WHERE data_deform <> '   '"))->values[0][0], "99");
+}
+
 } // namespace

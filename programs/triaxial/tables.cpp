@@ -26,7 +26,7 @@ QList<TableColumn> textColumns(const QStringList &names)
 {
     QList<TableColumn> columns;
     for (const QString &name : names)
-        columns << TableColumn{name, 10, kTriaxialSeed};
+        columns << TableColumn{name, kTriaxialValueWidth, kTriaxialSeed};
     return columns;
 }
 
@@ -56,7 +56,48 @@ QString Parameters::*const kParameterFields[] = {&Parameters::type,   &Parameter
                                                  &Parameters::inwc,   &Parameters::fiwc,   &Parameters::cell,
                                                  &Parameters::samdia, &Parameters::samhei, &Parameters::invol};
 
+// A heading's lines joined as one caption, blank lines left out: "Deform x 0.01 (mm)".
+QString headingCaption(int column)
+{
+    QStringList lines;
+    for (const char *line : kTriaxialHeadings[column])
+        if (!QString::fromLatin1(line).trimmed().isEmpty())
+            lines << QString::fromLatin1(line);
+    return lines.join(u' ');
+}
+
+// The parameters of specimen j stand on its page; reading i of specimen j is row i + 1 of that page's grid.
+TableCaptions parameterCaptions()
+{
+    TableCaptions captions{.row = [](int row) { return u'"' + triaxialPageCaption(row + 1) + u'"'; }};
+    for (const char *caption : kTriaxialParameterCaptions)
+        captions.columns << QString::fromLatin1(caption);
+    return captions;
+}
+
+TableCaptions readingCaptions(int specimen)
+{
+    TableCaptions captions{.row = [specimen](int row) {
+        return QStringLiteral("reading %1 on \"%2\"").arg(row + 1).arg(triaxialPageCaption(specimen));
+    }};
+    for (int c = 0; c < kTriaxialColumns; ++c)
+        captions.columns << headingCaption(c);
+    return captions;
+}
+
 } // namespace
+
+QString triaxialPageCaption(int specimen) { return QStringLiteral("Data Monitor(No.%1)").arg(specimen); }
+
+int triaxialParameterWidth(int index) { return dataTable().columns.value(index).width; }
+
+int triaxialReadingCellWidth(int row, int col)
+{
+    static const ProjectTable readings = readingsTable(1);
+    return gridCellWidth(readings, kReadingsLayout, row, col);
+}
+
+int triaxialMaxReadings() { return maxKeyedRows(readingsTable(1)); }
 
 QString triaxialReadingsTable(int specimen) { return QStringLiteral("TEST%1").arg(specimen); }
 
@@ -107,11 +148,11 @@ bool SaveTestData(Database &db, const ProjectHeaderRecord &general, const Triaxi
         for (int c = 0; c < kDataColumns.size(); ++c)
             specimens.setCell(j, c, data.parameters[j].*kParameterFields[c]);
     const std::array<ProjectTable, kTriaxialSpecimens> readings{readingsTable(1), readingsTable(2), readingsTable(3)};
-    QList<TableSave> saves{{&parameters, specimens}};
-    // The readings end at the first blank deformation: the rows after it are not kept.
+    QList<TableSave> saves{{&parameters, specimens, parameterCaptions()}};
+    // Every row of the grid goes to the check: a blank deformation above later readings refuses the save rather
+    // than dropping the readings below it.
     for (int j = 0; j < kTriaxialSpecimens; ++j)
-        saves << TableSave{&readings[j],
-                           rowsFromGrid(data.readings[j], kReadingsLayout, triaxialReadingCount(data.readings[j]))};
+        saves << TableSave{&readings[j], rowsFromGrid(data.readings[j], kReadingsLayout), readingCaptions(j + 1)};
     return saveProjectTables(db, saves, [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); });
 }
 

@@ -16,6 +16,29 @@ inline const QString kTriaxialSeed = QStringLiteral("   ");
 // Readings rows seeded in each TEST table.
 inline constexpr int kTriaxialSeededReadings = 90;
 
+// Captions the user sees, for the form and for messages: the nine parameter boxes in the order of the DATA
+// columns, the readings grid's headings (three lines a column) and the page of each specimen.
+inline constexpr const char *kTriaxialParameterCaptions[9] = {
+    "Type of Test",          "Loading Rate (mm/min)",      "Ring Constant (kg/div.)",
+    "Initial Water Content (%)", "Final Water Content (%)", "Eff. Cell Pressure (t/m^2)",
+    "Sample Diameter (cm)",  "Sample Height (cm)",         "Back Pressure (t/m^2)"};
+inline constexpr const char *kTriaxialHeadings[kTriaxialColumns][3] = {
+    {"Deform", "x 0.01", "(mm)"},    {"Strain", "   ", "(%)"},          {"Correct", "Area", "(cm^2)"},
+    {"Load", "Reading", "(div)"},    {"Load", "   ", "(kg)"},           {"Deviator", "Stress", "(t/m^2)"},
+    {"Horiz.", "Press.", "(t/m^2)"}, {"Vertical", "Press.", "(t/m^2)"}, {"Principal", "Stress", "Ratio"},
+    {"p'", "  ", "(t/m^2)"},         {"q'", "  ", "(t/m^2)"},           {"Volume", "Change", "(Rdg,cc)"},
+    {"Excess", "Pore Press.", "(t/m^2)"},
+};
+// "Data Monitor(No.1)" .. "Data Monitor(No.3)": the page of specimen 1..3.
+QString triaxialPageCaption(int specimen);
+
+// The width of the DATA column of parameter box 0..8 (the type of test takes 3 characters, the others 10).
+int triaxialParameterWidth(int index);
+// Characters a cell of a readings grid takes: the width of the TEST column it is stored in.
+int triaxialReadingCellWidth(int row, int col);
+// The most readings a specimen can keep: the last key that fits the text(3) data_no is " 99".
+int triaxialMaxReadings();
+
 // Names of the readings tables, specimen 1..3.
 QString triaxialReadingsTable(int specimen);
 
@@ -34,8 +57,10 @@ struct TriaxialTestData {
 bool LoadTestData(Database &db, TriaxialTestData &data);
 
 // Saves the general data, the parameters and the readings as one transaction: all is written or nothing.
-// Readings beyond the seeded rows are added; rows after the last reading are reset to blanks, so a
-// deformation cleared since the last save does not bring old readings back.
+// Readings beyond the seeded rows are added; rows after the last reading are reset to blanks, so readings
+// cleared since the last save do not come back. Refused before anything is written, with a message naming
+// the page, reading and heading the user sees: a blank deformation above later readings, more readings than
+// the key holds, a value wider than its column.
 bool SaveTestData(Database &db, const ProjectHeaderRecord &general, const TriaxialTestData &data);
 
 // The number of readings of a grid: rows up to (not including) the first blank deformation.

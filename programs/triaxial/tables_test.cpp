@@ -96,11 +96,56 @@ TEST_F(TriaxialTablesTest, SaveAndLoadRoundTripWithMoreThanTheSeededRows)
     EXPECT_EQ(head->value(QStringLiteral("project_name")), QStringLiteral("O'Reilly's dam"));
     EXPECT_EQ(head->value(QStringLiteral("project_location")), QStringLiteral("เชียงใหม่"));
 
-    // A deformation cleared since: the readings after it do not come back.
+    // Readings cleared since, from reading 11 to the end: they do not come back.
+    data.readings[0].setRows(12);
     data.readings[0].setCell(10, gv::kColDeform, QStringLiteral(" "));
-    ASSERT_TRUE(gv::SaveTestData(db, general, data));
+    data.readings[0].setCell(11, gv::kColDeform, QString());
+    ASSERT_TRUE(gv::SaveTestData(db, general, data)) << db.lastError().toStdString();
     ASSERT_TRUE(gv::LoadTestData(db, loaded));
     EXPECT_EQ(loaded.readings[0].rows(), 10);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TEST1 WHERE data_deform <> '   '")), 10);
+}
+
+TEST_F(TriaxialTablesTest, RefusedSavesNameThePageReadingAndHeading)
+{
+    ASSERT_TRUE(gv::EnsureTriaxialTables(db));
+    gv::TriaxialTestData stored;
+    stored.readings[0] = readings(20, QStringLiteral("a"));
+    gv::ProjectHeaderRecord kept;
+    kept.setValue(QStringLiteral("project_name"), QStringLiteral("kept"));
+    ASSERT_TRUE(gv::SaveTestData(db, kept, stored));
+    const auto before = db.query(QStringLiteral("SELECT * FROM TEST1 ORDER BY rowid"))->values;
+
+    gv::TriaxialTestData middle = stored; // a deformation cleared between readings
+    middle.readings[0].setCell(4, gv::kColDeform, QStringLiteral("   "));
+    gv::TriaxialTestData hundred = stored; // one reading more than the key holds
+    hundred.readings[1] = readings(100, QStringLiteral("b"));
+    gv::TriaxialTestData wide = stored;
+    wide.parameters[2].samhei = QStringLiteral("12345678901");
+    struct {
+        const char *name;
+        const gv::TriaxialTestData &data;
+        const char *message;
+    } cases[] = {
+        {"blank deformation", middle,
+         "Reading 5 on \"Data Monitor(No.1)\" is empty but later rows are filled: fill in its \"Deform x 0.01 "
+         "(mm)\" or clear the rows after it. Nothing was saved."},
+        {"100 readings", hundred,
+         "Reading 100 on \"Data Monitor(No.2)\" cannot be saved: at most 99 rows can be saved. Nothing was saved."},
+        {"wide parameter", wide,
+         "\"Data Monitor(No.3)\": \"Sample Height (cm)\" holds 11 characters, but at most 10 fit. Nothing was "
+         "saved."},
+    };
+    gv::ProjectHeaderRecord general;
+    general.setValue(QStringLiteral("project_name"), QStringLiteral("changed"));
+    for (const auto &c : cases) {
+        EXPECT_FALSE(gv::SaveTestData(db, general, c.data)) << c.name;
+        EXPECT_EQ(db.lastError(), QString::fromLatin1(c.message)) << c.name;
+        EXPECT_EQ(db.query(QStringLiteral("SELECT * FROM TEST1 ORDER BY rowid"))->values, before) << c.name;
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TEST2 WHERE data_deform <> '   '")), 0) << c.name;
+        EXPECT_EQ(gv::readHeader(db)->value(QStringLiteral("project_name")), QStringLiteral("kept")) << c.name;
+    }
+    EXPECT_EQ(gv::triaxialMaxReadings(), 99);
 }
 
 TEST_F(TriaxialTablesTest, AFailedSaveWritesNothing)
@@ -114,7 +159,9 @@ TEST_F(TriaxialTablesTest, AFailedSaveWritesNothing)
     gv::ProjectHeaderRecord general;
     general.setValue(QStringLiteral("project_name"), QStringLiteral("changed"));
     EXPECT_FALSE(gv::SaveTestData(db, general, data));
-    EXPECT_TRUE(db.lastError().contains(QStringLiteral("data_load")));
+    EXPECT_TRUE(
+        db.lastError().startsWith(QStringLiteral("Reading 2 on \"Data Monitor(No.2)\": \"Load (kg)\" holds 11")))
+        << db.lastError().toStdString();
     EXPECT_EQ(gv::readHeader(db)->value(QStringLiteral("project_name")), QStringLiteral("P"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM DATA WHERE data_type = 'CU'")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TEST1 WHERE data_deform <> '   '")), 0);

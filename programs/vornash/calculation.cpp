@@ -1,8 +1,11 @@
 #include "programs/vornash/calculation.h"
 
+#include "frame/columnfit.h"
 #include "platform/textnum.h"
 #include "tools/linefit.h"
 
+#include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -26,9 +29,6 @@ double result(const TextTable &t, int row, int col)
 {
     return blank(t, row, col) ? kMissing : number(t, row, col);
 }
-
-// "#0.00" text of a result; blank when the value is no finite number.
-QString twoDecimals(double value) { return std::isfinite(value) ? Format(value, u"#0.00") : QString(); }
 
 // One text for both graphs, so the form shows it once.
 QString noShearStress()
@@ -68,6 +68,81 @@ private:
     QStringList &messages_;
 };
 
+// Writes the "Calculate" results in "#0.00". A missing value (NaN: an input or an earlier result is missing, and
+// that cause has its own message) is left blank silently; a value too large or too wide for its text(10) column is
+// left blank and named with the inputs it came from, once per quantity (a reading's, at its first reading). What is
+// computed from a blank result stays blank, since a blank result reads as missing.
+class Results {
+public:
+    Results(const TextTable &readings, QStringList &messages) : m_readings(readings), m_messages(messages) {}
+
+    // True when the value was written.
+    bool put(TextTable &t, int row, int col, double value)
+    {
+        if (std::isnan(value)) {
+            t.setCell(row, col, QString());
+            return false;
+        }
+        const ColumnText text = formatForColumn(value, u"#0.00", kShearValueWidth);
+        t.setCell(row, col, text.stored());
+        if (text.fits)
+            return true;
+        const Name name = nameOf(t, row, col);
+        if (!m_named.contains(name.quantity)) {
+            m_named.insert(name.quantity);
+            const QString why = text.text.isEmpty()
+                                    ? QStringLiteral("is too large to show")
+                                    : QStringLiteral("(%1) is too wide for its column of %2 characters")
+                                          .arg(text.text)
+                                          .arg(kShearValueWidth);
+            m_messages << QStringLiteral("%1%2 %3: check %4. It is left blank.")
+                              .arg(name.where, name.quantity, why, name.inputs);
+        }
+        return false;
+    }
+private:
+    struct Name {
+        QString where, quantity, inputs;
+    };
+    // What a result cell holds and the inputs it comes from, as the user knows them.
+    Name nameOf(const TextTable &t, int row, int col) const
+    {
+        if (&t == &m_readings) {
+            const QString where = QStringLiteral("Reading %1: ").arg(row - kShearFirstReadingRow + 1);
+            const QString specimen = specimenName((col - kColForce1) % kShearSpecimens);
+            const QString inputs = QStringLiteral("its proving ring reading and the proving ring constant (K)");
+            if (col < kColStress1)
+                return {where, QStringLiteral("the shear force of ") + specimen, inputs};
+            return {where, QStringLiteral("the shear stress of ") + specimen,
+                    inputs + QStringLiteral(" and the sample size")};
+        }
+        static const char *const sampleNames[][2] = {
+            {"The area of the sample", "its square or circular size"},
+            {"The volume of the sample", "its height and its square or circular size"},
+            {"The weight of soil", "the weights of the shear box and of the shear box + soil"},
+            {"The wet density", "the weights of the shear box and of the shear box + soil, the height and the size"},
+            {"The dry density", "the inputs of the wet density and the weights of specimen 1"},
+        };
+        static const char *const specimenNames[][2] = {
+            {"The normal stress of %1", "its normal load and the sample size"},
+            {"The weight of water of %1", "its weights of wet soil + container and of dry soil + container"},
+            {"The weight of dry soil of %1", "its weights of dry soil + container and of the container"},
+            {"The water content of %1",
+             "its weights of container, of wet soil + container and of dry soil + container"},
+            {"The average water content", "the weights of the three specimens"},
+        };
+        const int at = std::clamp(row - kRowArea, 0, 4);
+        if (col == kShearSampleColumn)
+            return {QString(), QString::fromLatin1(sampleNames[at][0]), QString::fromLatin1(sampleNames[at][1])};
+        return {QString(), QString::fromLatin1(specimenNames[at][0]).arg(specimenName(col - kShearFirstSpecimenColumn)),
+                QString::fromLatin1(specimenNames[at][1])};
+    }
+
+    const TextTable &m_readings;
+    QStringList &m_messages;
+    QSet<QString> m_named;
+};
+
 } // namespace
 
 ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const QString &ringConstant)
@@ -77,6 +152,7 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     const int S = kShearSampleColumn;
     if (sample.rows() < kShearSampleRows || sample.cols() < kShearSampleCols)
         sample.resize(std::max(sample.rows(), kShearSampleRows), std::max(sample.cols(), kShearSampleCols));
+    Results results(readings, status.messages);
 
     // Area: the circular size wins over the square one. With neither the area is blank: an area of an earlier
     // calculation is never reused for sizes the user has since cleared.
@@ -84,22 +160,22 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     const double circular = input(sample, kRowCircular, S, QStringLiteral("circular size"));
     sample.setCell(kRowArea, S, QString());
     if (square > 0)
-        sample.setCell(kRowArea, S, twoDecimals(square * square));
+        results.put(sample, kRowArea, S, square * square);
     if (circular > 0)
-        sample.setCell(kRowArea, S, twoDecimals(circular * circular * kPi / 4));
+        results.put(sample, kRowArea, S, circular * circular * kPi / 4);
     if (!(square > 0) && !(circular > 0))
         status.messages << QStringLiteral("The sample has no square or circular size above 0: its area, volume, "
                                           "densities and the normal and shear stresses are left blank.");
     const double area = result(sample, kRowArea, S);
     const bool hasArea = std::isfinite(area) && area != 0;
 
-    sample.setCell(kRowVolume, S, twoDecimals(input(sample, kRowHeight, S, QStringLiteral("height")) * area));
-    sample.setCell(kRowSoil, S,
-                   twoDecimals(input(sample, kRowBoxSoil, S, QStringLiteral("weight of shear box + soil"))
-                               - input(sample, kRowBox, S, QStringLiteral("weight of shear box"))));
+    results.put(sample, kRowVolume, S, input(sample, kRowHeight, S, QStringLiteral("height")) * area);
+    results.put(sample, kRowSoil, S,
+                input(sample, kRowBoxSoil, S, QStringLiteral("weight of shear box + soil"))
+                    - input(sample, kRowBox, S, QStringLiteral("weight of shear box")));
     const double volume = result(sample, kRowVolume, S);
     if (volume != 0) { // a missing volume stays missing: its cause has its own message
-        sample.setCell(kRowWetDensity, S, twoDecimals(result(sample, kRowSoil, S) / volume));
+        results.put(sample, kRowWetDensity, S, result(sample, kRowSoil, S) / volume);
     } else {
         sample.setCell(kRowWetDensity, S, QString());
         status.messages << QStringLiteral("The volume of the sample is 0: give its height and its square or "
@@ -115,16 +191,15 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         const int c = kShearFirstSpecimenColumn + j;
         const QString of = QStringLiteral(" of ") + specimenName(j);
         const double load = input(sample, kRowNormalLoad, c, QStringLiteral("normal load") + of);
-        sample.setCell(kRowNormalStress, c, hasArea ? twoDecimals(load / area) : QString());
+        results.put(sample, kRowNormalStress, c, hasArea ? load / area : kMissing);
         const double wet = input(sample, kRowWet, c, QStringLiteral("weight of wet soil + container") + of);
         const double drySoil = input(sample, kRowDry, c, QStringLiteral("weight of dry soil + container") + of);
         const double container = input(sample, kRowWtContainer, c, QStringLiteral("weight of container") + of);
-        sample.setCell(kRowWater, c, twoDecimals(wet - drySoil));
-        sample.setCell(kRowDrySoil, c, twoDecimals(drySoil - container));
+        results.put(sample, kRowWater, c, wet - drySoil);
+        results.put(sample, kRowDrySoil, c, drySoil - container);
         const double dry = result(sample, kRowDrySoil, c);
         if (dry != 0) {
-            sample.setCell(kRowWaterContent, c, twoDecimals(result(sample, kRowWater, c) / dry * 100));
-            if (!blank(sample, kRowWaterContent, c)) {
+            if (results.put(sample, kRowWaterContent, c, result(sample, kRowWater, c) / dry * 100)) {
                 sum = float(sum + float(number(sample, kRowWaterContent, c)));
                 ++present;
             }
@@ -135,11 +210,9 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         }
     }
     // The average counts the water contents that could be computed.
-    const QString average = present > 0 ? twoDecimals(float(sum / float(present))) : QString();
-    if (present > 0 && average.isEmpty())
-        status.messages << QStringLiteral("The water contents are too large for their average: it is left blank.");
     for (int j = 0; j < kShearSpecimens; ++j)
-        sample.setCell(kRowAverage, kShearFirstSpecimenColumn + j, average);
+        results.put(sample, kRowAverage, kShearFirstSpecimenColumn + j,
+                    present > 0 ? double(float(sum / float(present))) : kMissing);
 
     // Dry density from specimen 1's water content, not the average.
     const double ratio = number(sample, kRowWaterContent, kShearFirstSpecimenColumn) / 100 + 1;
@@ -149,7 +222,7 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         sample.setCell(kRowDryDensity, S, QString());
         status.messages << QStringLiteral("The water content of specimen 1 is -100 %: the dry density is left blank.");
     } else {
-        sample.setCell(kRowDryDensity, S, twoDecimals(number(sample, kRowWetDensity, S) / ratio));
+        results.put(sample, kRowDryDensity, S, number(sample, kRowWetDensity, S) / ratio);
     }
 
     // Shear forces and stresses down to the first blank horizontal displacement.
@@ -162,11 +235,10 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
             const QString name = QStringLiteral("proving ring reading of %1 in reading %2")
                                      .arg(specimenName(j))
                                      .arg(r - kShearFirstReadingRow + 1);
-            readings.setCell(r, kColForce1 + j, twoDecimals(k * input(readings, r, kColRing1 + j, name)));
+            results.put(readings, r, kColForce1 + j, k * input(readings, r, kColRing1 + j, name));
         }
         for (int j = 0; j < kShearSpecimens; ++j)
-            readings.setCell(r, kColStress1 + j,
-                             hasArea ? twoDecimals(result(readings, r, kColForce1 + j) / area) : QString());
+            results.put(readings, r, kColStress1 + j, hasArea ? result(readings, r, kColForce1 + j) / area : kMissing);
     }
     return status;
 }

@@ -19,6 +19,8 @@ inline constexpr int kShearFirstSpecimenColumn = 3;
 // The readings grid: 13 columns, two heading rows, readings from row 2.
 inline constexpr int kShearReadingCols = 13;
 inline constexpr int kShearFirstReadingRow = 2;
+// Characters every value column of the direct shear tables holds: a computed value must fit it.
+inline constexpr int kShearValueWidth = 10;
 
 // Columns of the readings grid; 0 to 6 are typed, 7 to 12 computed.
 enum ShearReadingColumn : int {

@@ -222,6 +222,48 @@ TEST(ShearCalculation, ZeroDivisorsLeaveBlanksAndSayWhy)
     EXPECT_FALSE(text.contains(QStringLiteral("specimen 2")));
 }
 
+// A result too wide for its text(10) column is left blank, named once with its inputs; what is computed from it
+// stays blank, and the rest is computed as usual.
+TEST(ShearCalculation, ResultsTooWideForTheirColumnAreLeftBlankAndNamed)
+{
+    // A ring reading of 1E300 gives a 300-digit force; the other specimens and readings are computed.
+    const QList<QStringList> specimens{
+        {"", "20", "68", "60", "18"}, {"", "20", "68", "58", "36"}, {"", "20", "72", "62", "72"}};
+    TextTable sample = sampleGrid({"6", "", "2", "150", "290"}, specimens);
+    TextTable readings = readingsGrid({{"10", "", "", "", "40", "60", "95"},
+                                       {"20", "", "", "", "1E300", "60", "95"},
+                                       {"30", "", "", "", "1E300", "60", "95"}});
+    ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("0.35"));
+    ASSERT_EQ(status.messages.size(), 1);
+    EXPECT_TRUE(status.messages[0].startsWith(QStringLiteral("Reading 2: the shear force of specimen 1 (35000")));
+    EXPECT_TRUE(status.messages[0].endsWith(QStringLiteral(".00) is too wide for its column of 10 characters: check "
+                                                           "its proving ring reading and the proving ring constant "
+                                                           "(K). It is left blank.")));
+    for (int r : {3, 4}) {
+        EXPECT_EQ(readings.cell(r, kColForce1), "");
+        EXPECT_EQ(readings.cell(r, kColStress1), "");
+        EXPECT_EQ(readings.cell(r, kColForce1 + 1), "21.00"); // 0.35 x 60
+        EXPECT_EQ(readings.cell(r, kColStress1 + 2), "0.92");  // 0.35 x 95 / 36
+    }
+    EXPECT_EQ(readings.cell(2, kColForce1), "14.00");
+
+    // A circular size of 1E6 cm: the area 785398163500.00 does not fit; volume, densities and stresses stay
+    // blank with no message of their own.
+    sample = sampleGrid({"", "1E6", "2", "150", "290"}, specimens);
+    readings = readingsGrid({{"10", "", "", "", "40"}});
+    status = CalculateShearTest(sample, readings, QStringLiteral("0.35"));
+    EXPECT_EQ(status.messages, QStringList{QStringLiteral("The area of the sample (785398163500.00) is too wide for "
+                                                          "its column of 10 characters: check its square or circular "
+                                                          "size. It is left blank.")});
+    for (int row : {kRowArea, kRowVolume, kRowWetDensity, kRowDryDensity})
+        EXPECT_EQ(sample.cell(row, kShearSampleColumn), "") << row;
+    EXPECT_EQ(sample.cell(kRowSoil, kShearSampleColumn), "140.00");
+    EXPECT_EQ(sample.cell(kRowNormalStress, kShearFirstSpecimenColumn), "");
+    EXPECT_EQ(sample.cell(kRowWaterContent, kShearFirstSpecimenColumn), "20.00");
+    EXPECT_EQ(readings.cell(2, kColForce1), "14.00");
+    EXPECT_EQ(readings.cell(2, kColStress1), "");
+}
+
 TEST(ShearGraphScales, DisplacementStepAndStressTop)
 {
     const std::pair<double, long long> steps[] = {{650, 65}, {1000, 100}, {100, 10}, {240, 25},

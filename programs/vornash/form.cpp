@@ -39,41 +39,6 @@ const QString kTitle = QStringLiteral("Direct Shear Test");
 const QList<int> kComputedColumns{7, 8, 9, 10, 11, 12};
 const QList<int> kValueColumns{1, 3, 4, 5};
 
-// A caption, the blanks before its unit's comma, and the unit.
-struct SampleCaption {
-    const char *words;
-    int blanks;
-    const char *unit;
-};
-const SampleCaption kSampleCaptions[2][kShearSampleRows] = {
-    {{"Square size", 26, ",cm"},
-     {"Circular size", 26, ",cm"},
-     {"Height", 34, ",cm"},
-     {"Wt.of shear box", 22, ",g"},
-     {"Wt.of shear box + soil", 13, ",g"},
-     {"Area", 33, ",cm^2"},
-     {"Volume", 28, ",cm^3"},
-     {"Wt.of soil", 32, ",g"},
-     {"Wet density", 21, ",t/m^3"},
-     {"Dry density", 22, ",t/m^3"}},
-    {{"Container No.", 0, ""},
-     {"Wt. of container", 22, ",g"},
-     {"Wt. of wet soil + container", 6, ",g"},
-     {"Wt. of dry soil  + container", 6, ",g"},
-     {"Normal load", 27, ",kg"},
-     {"Normal stress", 14, ",kg/cm^2"},
-     {"Wt. of water", 28, ",g"},
-     {"Wt. of dry soil", 26, ",g"},
-     {"Water content", 24, ",%"},
-     {"Average water content", 11, ",%"}},
-};
-
-const char *kReadingTitles[5][3] = {
-    {"Horizontal", "Displacement", "(x 0.01mm)"}, {"Normal", "Displacement", "(x 0.01mm)"},
-    {"Proving Ring", "Reading", "(Div)"},         {"Shear Force", ",P", "(kg)"},
-    {"Shear Stress", "S = P/A", "(kg/cm^2)"},
-};
-
 QPushButton *placeColoredButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int w,
                                 const QColor &back)
 {
@@ -164,9 +129,11 @@ void VornashForm::buildSpecimenPage(QWidget *page)
     setColors(placeLabel(proving, QStringLiteral("Proving Ring No."), 240, 360, 1300), QColor(), kBlue);
     m_ringNumber = placeBox(proving, QStringLiteral("txtNo"), 1560, 360, 735, 285);
     m_ringNumber->setAlignment(Qt::AlignCenter);
+    fitBoxToColumn(m_ringNumber, shearRingNumberWidth());
     setColors(placeLabel(proving, QStringLiteral("Proving Ring Constant(K)"), 2520, 360, 1900), QColor(), kBlue);
     m_ringConstant = placeBox(proving, QStringLiteral("txtK"), 4440, 360, 735, 285);
     m_ringConstant->setAlignment(Qt::AlignCenter);
+    fitBoxToColumn(m_ringConstant, shearRingConstantWidth());
     setColors(placeLabel(proving, QStringLiteral("kg/DIV"), 5280, 360, 600), QColor(), kBlue);
 
     QGroupBox *type = placeFrame(page, QStringLiteral("Type of Test"), 6240, 480 - kTabStrip, 3375, 855);
@@ -203,6 +170,7 @@ void VornashForm::buildSpecimenPage(QWidget *page)
     block.startCol = 1;
     block.parkRow = 1;
     block.parkCol = 1;
+    block.cellWidth = shearSampleCellWidth;
     m_sampleEditor = std::make_unique<GridCellEditor>(m_sample, m_flags, block, QStringLiteral("txtData"));
 
     QPushButton *input = placeColoredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 8400,
@@ -238,6 +206,8 @@ void VornashForm::buildPenetrationPage(QWidget *page)
     block.markColor = kComputedCell;
     block.startRow = block.parkRow = kShearFirstReadingRow;
     block.startCol = block.parkCol = 0;
+    block.cellWidth = shearReadingCellWidth;
+    block.maxRows = shearMaxReadingRows();
     m_readingsEditor = std::make_unique<GridCellEditor>(m_readings, m_flags, block, QStringLiteral("txtData1"));
     bindCellHandlers(m_readings, m_readingsEditor->editor());
     bindGridMouseDown(m_readingsEditor.get(), m_flags,
@@ -308,7 +278,7 @@ void VornashForm::LayoutTestForm()
         s.setMergeRow(r, r == 9);
     for (int side = 0; side < 2; ++side)
         for (int r = 0; r < kShearSampleRows; ++r) {
-            const SampleCaption &caption = kSampleCaptions[side][r];
+            const ShearSampleCaption &caption = kShearSampleCaptions[side][r];
             s.setTextMatrix(r, side * 2, QString::fromLatin1(caption.words) + QString(caption.blanks, u' ')
                                              + QString::fromLatin1(caption.unit));
         }
@@ -339,7 +309,7 @@ void VornashForm::LayoutTestForm()
     p.setMergeCells(GridMerge::Free);
     p.setMergeRow(0, true);
     for (int c = 0; c < kShearReadingCols; ++c) {
-        const char *const *title = kReadingTitles[c == 0 ? 0 : 1 + (c - 1) / 3];
+        const char *const *title = kShearReadingTitles[shearReadingTitle(c)];
         p.setTextMatrix(0, c, QStringLiteral("%1\r\n%2\r\n%3").arg(QString::fromLatin1(title[0]),
                                                                     QString::fromLatin1(title[1]),
                                                                     QString::fromLatin1(title[2])));

@@ -240,5 +240,44 @@ TEST_F(VornashFormTest, SampleEditorWalksTheInputBlockAndSkipsTheCaptions)
     EXPECT_EQ(s->col(), 1);
 }
 
+TEST_F(VornashFormTest, WhateverIsTypedIntoANewProjectSaves)
+{
+    const QString path = makeProject(QStringLiteral("U1"), QStringLiteral("New"));
+    open(path);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    // The proving ring boxes hold the seeded blanks: typing replaces them, and no more than the column is taken.
+    auto *number = find<QLineEdit>("txtNo");
+    auto *constant = find<QLineEdit>("txtK");
+    ASSERT_EQ(number->text(), QStringLiteral("   "));
+    QTest::mouseClick(number, Qt::LeftButton);
+    QTest::keyClicks(number, QStringLiteral("UU"));
+    QTest::keyClicks(constant, QStringLiteral("0.3500000000001"));
+    EXPECT_EQ(number->text(), QStringLiteral("UU"));
+    EXPECT_EQ(constant->text(), QStringLiteral("0.35000000"));
+    find<QRadioButton>("optUU")->click();
+    // So do the cell editors of both grids.
+    click("cmdInput");
+    auto *sampleEditor = find<QLineEdit>("txtData");
+    QTest::keyClicks(sampleEditor, QStringLiteral("UU-123456789"));
+    QTest::keyClick(sampleEditor, Qt::Key_Return);
+    EXPECT_EQ(grid("MSHSdata")->textMatrix(0, 1), QStringLiteral("UU-1234567"));
+    click("cmdStop");
+    click("cmdInput3");
+    auto *readingsEditor = find<QLineEdit>("txtData1");
+    QTest::keyClicks(readingsEditor, QStringLiteral("12345678901234"));
+    QTest::keyClick(readingsEditor, Qt::Key_Return);
+    click("cmdStop3");
+
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.count(), 0);
+    Database db;
+    ASSERT_TRUE(db.open(path));
+    EXPECT_EQ(db.query(QStringLiteral("SELECT prov_no, prov_k, sdata_test, sdata_ssize FROM SPECIMEN"))->values[0],
+              (QStringList{"UU", "0.35000000", " 1", "UU-1234567"}));
+    EXPECT_EQ(db.query(QStringLiteral("SELECT sdata_hdisp FROM PENETRATION ORDER BY rowid"))->values[0][0],
+              QStringLiteral("1234567890"));
+}
+
 } // namespace
 } // namespace gv

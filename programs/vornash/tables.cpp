@@ -34,7 +34,7 @@ QList<TableColumn> textColumns(const QStringList &names)
 {
     QList<TableColumn> columns;
     for (const QString &name : names)
-        columns << TableColumn{name, 10, kShearSeed};
+        columns << TableColumn{name, kShearValueWidth, kShearSeed};
     return columns;
 }
 
@@ -66,7 +66,60 @@ TextTable firstRows(TextTable rows, int count)
     return rows;
 }
 
+QString sampleWords(int side, int row) { return QString::fromLatin1(kShearSampleCaptions[side][row].words); }
+
+// The proving ring, the type of test and the sample column stand on "Specimen Data"; the specimens are the
+// three value columns of its "Sample Data" grid; reading n is the n-th row under the headings of "Penetration".
+TableCaptions specimenCaptions()
+{
+    TableCaptions captions{.row = [](int) { return QStringLiteral("\"Specimen Data\""); },
+                           .columns = {QStringLiteral("Proving Ring No."), QStringLiteral("Proving Ring Constant(K)"),
+                                       QStringLiteral("Type of Test")}};
+    for (int r = 0; r < kShearSampleRows; ++r)
+        captions.columns << sampleWords(0, r);
+    return captions;
+}
+
+TableCaptions specimensCaptions()
+{
+    TableCaptions captions{
+        .row = [](int row) { return QStringLiteral("specimen %1 of \"Sample Data\"").arg(row + 1); }};
+    for (int r = 0; r < kShearSampleRows; ++r)
+        captions.columns << sampleWords(1, r);
+    return captions;
+}
+
+TableCaptions readingCaptions()
+{
+    TableCaptions captions{.row = [](int row) { return QStringLiteral("reading %1 on \"Penetration\"").arg(row + 1); }};
+    for (int c = 0; c < kShearReadingCols; ++c) {
+        QStringList lines;
+        for (const char *line : kShearReadingTitles[shearReadingTitle(c)])
+            lines << QString::fromLatin1(line);
+        QString caption = lines.join(u' ').replace(QStringLiteral(" ,"), QStringLiteral(", "));
+        if (c > 0)
+            caption += QStringLiteral(", Sample No. %1").arg((c - 1) % 3 + 1);
+        captions.columns << caption;
+    }
+    return captions;
+}
+
 } // namespace
+
+int shearRingNumberWidth() { return kSpecimenTable.columns[0].width; }
+
+int shearRingConstantWidth() { return kSpecimenTable.columns[1].width; }
+
+int shearSampleCellWidth(int row, int col)
+{
+    if (const int sample = gridCellWidth(kSpecimenTable, specimenLayout(), row, col, 1))
+        return sample;
+    return gridCellWidth(kSpecimen1Table, kSpecimensLayout, row, col, kShearSpecimens);
+}
+
+int shearReadingCellWidth(int row, int col) { return gridCellWidth(kPenetrationTable, kReadingsLayout, row, col); }
+
+int shearMaxReadingRows() { return kShearFirstReadingRow + maxKeyedRows(kPenetrationTable); }
 
 bool EnsureShearTables(Database &db)
 {
@@ -105,11 +158,12 @@ bool SaveShearTestData(Database &db, const ProjectHeaderRecord &general, const S
     specimen.setCell(0, 0, data.ringNumber);
     specimen.setCell(0, 1, data.ringConstant);
     specimen.setCell(0, 2, Str(int(data.type)));
-    return saveProjectTables(db,
-                             {{&kSpecimenTable, specimen},
-                              {&kSpecimen1Table, rowsFromGrid(data.sample, kSpecimensLayout, kShearSpecimens)},
-                              {&kPenetrationTable, rowsFromGrid(data.readings, kReadingsLayout)}},
-                             [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); });
+    return saveProjectTables(
+        db,
+        {{&kSpecimenTable, specimen, specimenCaptions()},
+         {&kSpecimen1Table, rowsFromGrid(data.sample, kSpecimensLayout, kShearSpecimens), specimensCaptions()},
+         {&kPenetrationTable, rowsFromGrid(data.readings, kReadingsLayout), readingCaptions()}},
+        [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); });
 }
 
 } // namespace gv

@@ -153,13 +153,35 @@ TEST_F(ShearTablesTest, AFailedSaveWritesNothing)
     ASSERT_TRUE(EnsureShearTables(db));
     ProjectHeaderRecord general;
     general.setValue(QStringLiteral("project_name"), QStringLiteral("changed"));
-    ShearTestData data = fullData(5);
-    data.readings.setCell(6, 12, QStringLiteral("longer than ten")); // wider than its text(10) column
-    EXPECT_FALSE(SaveShearTestData(db, general, data));
-    EXPECT_FALSE(db.lastError().isEmpty());
-    EXPECT_EQ(readHeader(db)->value(QStringLiteral("project_name")), "P");
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM PENETRATION WHERE sdata_hdisp = '   '")), 100);
-    EXPECT_EQ(db.query(QStringLiteral("SELECT prov_k FROM SPECIMEN"))->values[0][0], "   ");
+    ShearTestData wide = fullData(5); // wider than its text(10) column
+    wide.readings.setCell(6, 12, QStringLiteral("longer than ten"));
+    ShearTestData middle = fullData(5); // a displacement cleared between readings
+    middle.readings.setCell(4, 0, QStringLiteral("  "));
+    ShearTestData specimen = fullData(5);
+    specimen.sample.setCell(4, 4, QStringLiteral("12345678901"));
+    ShearTestData ring = fullData(5);
+    ring.ringConstant = QStringLiteral("0.35000000001");
+    // Each refusal names the page, the reading, specimen or box, and the heading or caption the user sees.
+    const struct {
+        const ShearTestData &data;
+        const char *message;
+    } cases[] = {
+        {wide, "Reading 5 on \"Penetration\": \"Shear Stress S = P/A (kg/cm^2), Sample No. 3\" holds 15 characters, "
+               "but at most 10 fit. Nothing was saved."},
+        {middle, "Reading 3 on \"Penetration\" is empty but later rows are filled: fill in its \"Horizontal "
+                 "Displacement (x 0.01mm)\" or clear the rows after it. Nothing was saved."},
+        {specimen, "Specimen 2 of \"Sample Data\": \"Normal load\" holds 11 characters, but at most 10 fit. Nothing "
+                   "was saved."},
+        {ring, "\"Specimen Data\": \"Proving Ring Constant(K)\" holds 13 characters, but at most 10 fit. Nothing was "
+               "saved."},
+    };
+    for (const auto &c : cases) {
+        EXPECT_FALSE(SaveShearTestData(db, general, c.data));
+        EXPECT_EQ(db.lastError(), QString::fromLatin1(c.message));
+        EXPECT_EQ(readHeader(db)->value(QStringLiteral("project_name")), "P");
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM PENETRATION WHERE sdata_hdisp = '   '")), 100);
+        EXPECT_EQ(db.query(QStringLiteral("SELECT prov_k FROM SPECIMEN"))->values[0][0], "   ");
+    }
 }
 
 TEST_F(ShearTablesTest, ASaveIntoAProjectWithoutHeaderRowStoresTheGeneralData)
