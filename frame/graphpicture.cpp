@@ -64,6 +64,7 @@ GraphPicture::GraphPicture(Surface &s, const QRectF &target, const GraphLayout &
 void GraphPicture::beginOuter()
 {
     m_s.beginPicture(m_target, m_layout.outer);
+    m_s.setFont(pictureFont());
     m_s.setBackColor(kOuterBack);
     m_s.cls();
     m_s.setForeColor(Qt::black);
@@ -75,6 +76,7 @@ void GraphPicture::beginOuter()
 void GraphPicture::beginPlot()
 {
     m_s.beginPicture(m_layout.plot, m_layout.plot.size());
+    m_s.setFont(pictureFont());
     m_s.setBackColor(kPlotBack);
     m_s.cls();
     m_s.setForeColor(Qt::black);
@@ -87,12 +89,25 @@ void GraphPicture::segment(QPointF a, QPointF b, const QColor &colour)
         m_s.line(a.x(), a.y(), b.x(), b.y(), colour);
 }
 
+FontSpec pictureFont()
+{
+    // "MS Sans Serif" 8.25 point had lines of 13 pixels on the screens the forms were laid out on.
+    constexpr double kLineTwips = 13 * kTwipsPerScreenPixel;
+    FontSpec f;
+    f.size = std::min(f.size, pointsForLineHeight(f.name, kLineTwips));
+    return f;
+}
+
 void printRotatedCaption(Surface &s, const QString &text, double x, double y)
 {
     const FontSpec previous = s.font();
+    // Asked for 12 pixels high: a Times face's character cell (ascent and descent, 1.107 of its em), so the
+    // letters are an em of 12 / 1.107 pixels whatever the stand-in's own line height (a Thai face's tall marks
+    // would otherwise shrink the Latin letters to a few pixels).
+    constexpr double kTimesCellPerEm = 1.107;
     FontSpec rotated;
     rotated.name = QStringLiteral("TimesNewRoman");
-    rotated.size = pointsForLineHeight(rotated.name, 12 * kTwipsPerScreenPixel);
+    rotated.size = 12 * kTwipsPerScreenPixel / kTimesCellPerEm / 20.0 / fontSizeFactor(rotated.name);
     s.setFont(rotated);
     s.setCurrentX(x);
     s.setCurrentY(y);

@@ -22,6 +22,9 @@ bool usablePoint(const QPointF &p);
 bool clipSegment(QPointF &a, QPointF &b, const QRectF &r);
 // A caption in the 12-pixel "TimesNewRoman" face reading upwards from (x, y); the font is restored after.
 void printRotatedCaption(Surface &s, const QString &text, double x, double y);
+// The pictures' own font ("MS Sans Serif" 8.25 point), no taller than the 13-pixel line the graphs' label and
+// caption places were laid out for: a stand-in face with taller lines is scaled down to it.
+FontSpec pictureFont();
 
 class GraphPicture {
 public:
@@ -34,9 +37,9 @@ public:
     double H() const { return m_layout.plot.height(); }
     Surface &surface() { return m_s; }
 
-    // The outer picture cleared grey with its 2-pixel frame; what follows draws on it.
+    // The outer picture cleared grey with its 2-pixel frame, in the pictures' font; what follows draws on it.
     void beginOuter();
-    // The plot picture cleared white with its frame; what follows draws inside it, clipped.
+    // The plot picture cleared white with its frame, in the pictures' font; what follows draws inside it, clipped.
     void beginPlot();
     // Ends the picture begun last.
     void end() { m_s.endPicture(); }

@@ -98,7 +98,10 @@ TEST(MaterialsPageFrame, PrintedHeaderPlacesFooterTitlesGeneralDataAndBrand)
     const RecordedItem name = textItem(s, QStringLiteral("Geo Lab"));
     EXPECT_TRUE(name.font.bold);
     EXPECT_EQ(name.font.size, 14);
-    EXPECT_NEAR(name.p1.y(), 12.5 * widthAt(QStringLiteral("D"), 14), 0.01);
+    // In the strip above the title box's rule.
+    EXPECT_NEAR(name.p1.y(), brandTop(12.5 * widthAt(QStringLiteral("D"), 14), 14, titleBoxTop(),
+                                      titleBoxTop() + titleBoxRow()), 0.01);
+    EXPECT_LE(name.box.bottom(), titleBoxTop() + titleBoxRow());
     EXPECT_NEAR(name.p1.x(), (11900 - widthAt(QStringLiteral("Geo Lab"), 14)) / 2, 0.01);
 
     // State left for the page body.

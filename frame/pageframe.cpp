@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace gv {
 
 SoilGeneralData soilGeneralData(const ProjectHeaderRecord &g)
@@ -19,6 +21,37 @@ SoilGeneralData soilGeneralData(const ProjectHeaderRecord &g)
 namespace {
 
 const QString kFont = QStringLiteral("DilleniaUPC");
+
+// The title box as drawn: its sides, the logo cell's divider and the rule between the strip and the title area.
+struct TitleBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double divider = 0, rule = 0;
+    bool titlesBelowRule = true;
+};
+
+TitleBox drawTitleBlock(Surface &s, const PageTitles &titles, const PageFrameOptions &opt);
+
+// Prints the brand name bold at `size` at the place (x, y) worked out in the font set before: the vertical places
+// count widths of "D", which a stand-in face measures otherwise than the face they were laid out for, so the name
+// is kept inside its part of the title box (the strip away from the titles, right of the logo cell). It moves no
+// further than it must, and scales down when the part is too small for it. Leaves the position on the line below
+// the Part's place.
+void printBrandName(Surface &s, const QString &name, double x, double y, double size, const TitleBox &box)
+{
+    s.setFontBold(true);
+    s.setFontSize(size);
+    const double lineBelow = y + s.textHeight(name);
+    const double bandTop = box.titlesBelowRule ? box.top : box.rule;
+    const double bandBottom = box.titlesBelowRule ? box.rule : box.bottom;
+    const double bandWidth = box.right - box.divider;
+    s.setFontSize(s.fittedFontSize(name, bandWidth, bandBottom - bandTop));
+    const double w = s.textWidth(name);
+    s.setCurrentX(w < bandWidth ? std::clamp(x, box.divider, box.right - w) : box.divider);
+    s.setCurrentY(std::clamp(y, bandTop, bandBottom - s.textCellHeight()));
+    s.print(name);
+    s.setCurrentX(0);
+    s.setCurrentY(lineBelow);
+}
 
 } // namespace
 
@@ -44,6 +77,13 @@ PageFrameOptions PageFrameOptions::forPreview(int pageNumber, double pictureWidt
 QString pageText(int pageNumber) { return QStringLiteral("Page : ") + QString::number(pageNumber); }
 
 double DrawPageTitleBlock(Surface &s, const PageTitles &titles, const PageFrameOptions &opt)
+{
+    return drawTitleBlock(s, titles, opt).bottom;
+}
+
+namespace {
+
+TitleBox drawTitleBlock(Surface &s, const PageTitles &titles, const PageFrameOptions &opt)
 {
     s.setFontName(kFont);
     if (!opt.keepFooterWeight)
@@ -87,8 +127,10 @@ double DrawPageTitleBlock(Surface &s, const PageTitles &titles, const PageFrameO
     s.print(titles.thaiTitle);
     s.setCurrentX((opt.centreWidth - s.textWidth(titles.englishTitle)) / 2);
     s.print(titles.englishTitle);
-    return bottom;
+    return {left, top, right, bottom, left + 3.5 * h, top + opt.ruleLines * h, opt.thaiTitleLines >= opt.ruleLines};
 }
+
+} // namespace
 
 void DrawBrandLogo(Surface &s, const PageBrand &brand, const PageFrameOptions &opt)
 {
@@ -139,19 +181,15 @@ PageGeneralData soilPageData(const SoilGeneralData &g)
 void DrawPageHeader(Surface &s, const PageTitles &titles, const PageGeneralData &data, const PageBrand &brand,
                     const PageFrameOptions &opt)
 {
-    const double bottom = DrawPageTitleBlock(s, titles, opt);
-    DrawPageGeneralData(s, data, bottom + 200);
+    const TitleBox box = drawTitleBlock(s, titles, opt);
+    DrawPageGeneralData(s, data, box.bottom + 200);
 
     // Brand: the logo in its square and the name centred by its regular width, printed bold.
     if (brand.isSet()) {
         DrawBrandLogo(s, brand, opt);
         const QString name = brand.name.trimmed();
         const double centre = opt.brandCentreWidth ? *opt.brandCentreWidth : opt.centreWidth;
-        s.setCurrentY(s.textWidth(QStringLiteral("D")) * 12.5);
-        s.setCurrentX((centre - s.textWidth(name)) / 2);
-        s.setFontBold(true);
-        s.setFontSize(14);
-        s.print(name);
+        printBrandName(s, name, (centre - s.textWidth(name)) / 2, s.textWidth(QStringLiteral("D")) * 12.5, 14, box);
         s.setFontBold(false);
         s.setFontSize(14);
     }
@@ -193,18 +231,15 @@ ShortHeaderBrand ShortHeaderBrand::forPreview()
 void DrawShortPageHeader(Surface &s, const SoilPageFrame &frame, const PageBrand &brand, const PageFrameOptions &opt,
                          const ShortHeaderBrand &name)
 {
-    DrawPageTitleBlock(s, frame, opt);
+    const TitleBox box = drawTitleBlock(s, frame, opt);
     if (brand.isSet()) {
         DrawBrandLogo(s, brand, opt);
         // Placed in the title's 16-point bold, then printed bold at its own size.
         const QString trimmed = brand.name.trimmed();
-        s.setCurrentY(name.linesOfN ? *name.linesOfN * s.textHeight(QStringLiteral("n"))
-                                    : name.linesOfD * s.textWidth(QStringLiteral("D")));
+        const double y = name.linesOfN ? *name.linesOfN * s.textHeight(QStringLiteral("n"))
+                                       : name.linesOfD * s.textWidth(QStringLiteral("D"));
         const double centre = name.centreWidth ? *name.centreWidth : double(qint64(s.width()));
-        s.setCurrentX((centre - s.textWidth(trimmed)) / 2);
-        s.setFontBold(true);
-        s.setFontSize(name.size);
-        s.print(name.trimmed ? trimmed : brand.name);
+        printBrandName(s, name.trimmed ? trimmed : brand.name, (centre - s.textWidth(trimmed)) / 2, y, name.size, box);
         s.setFontBold(false);
         s.setFontSize(name.sizeAfter);
     }

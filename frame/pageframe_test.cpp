@@ -123,7 +123,10 @@ TEST(PageFrame, BrandLogoAndNameOnlyWhenChosen)
     const RecordedItem name = textItem(s, QStringLiteral("Geo Lab"));
     EXPECT_TRUE(name.font.bold);
     EXPECT_EQ(name.font.size, 14);
-    EXPECT_NEAR(name.p1.y(), 12.5 * widthAt(QStringLiteral("D"), 14), 0.01);
+    // In the strip above the title box's rule.
+    EXPECT_NEAR(name.p1.y(), brandTop(12.5 * widthAt(QStringLiteral("D"), 14), 14, titleBoxTop(),
+                                      titleBoxTop() + titleBoxRow()), 0.01);
+    EXPECT_LE(name.box.bottom(), titleBoxTop() + titleBoxRow());
     EXPECT_NEAR(name.p1.x() + widthAt(name.text, 14) / 2, 5760, 0.01); // centred by its regular width
     EXPECT_FALSE(s.font().bold);
 

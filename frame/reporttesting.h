@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,28 @@ inline double heightAt(double size, bool bold = false)
     m.setFontSize(size);
     m.setFontBold(bold);
     return m.textHeight(QStringLiteral("n"));
+}
+
+// Ascent plus descent of the page font at a size: the height a line of text covers.
+inline double cellAt(double size, bool bold = false)
+{
+    RecordingSurface m;
+    m.setFontName(QStringLiteral("DilleniaUPC"));
+    m.setFontSize(size);
+    m.setFontBold(bold);
+    return m.textCellHeight();
+}
+
+// The title box's top (the line below the 16-point suite line) and its 16-point row height.
+inline double titleBoxTop() { return 10 * widthAt(QStringLiteral("D"), 12) + heightAt(16); }
+inline double titleBoxRow() { return heightAt(16); }
+
+// Where a bold brand name of `size` points whose layout places it at `y` stands: inside the title box's band from
+// `bandTop` to `bandBottom` (the layout's places count widths of "D", which the stand-in face measures otherwise),
+// moved no further than it must.
+inline double brandTop(double y, double size, double bandTop, double bandBottom)
+{
+    return std::clamp(y, bandTop, bandBottom - cellAt(size, true));
 }
 
 // Every recorded text item with exactly this text, on page `page` (0: any page), in drawing order.

@@ -55,7 +55,12 @@ TEST(ShortPageHeader, PrintedLayoutHasNoGeneralDataAndCentresTheNameOnTheSheet)
     // The name is placed by its trimmed 16-point bold width on the sheet's width, printed as stored at 14 bold.
     const auto name = findText(s, QStringLiteral(" Geo Lab "));
     ASSERT_TRUE(name);
-    EXPECT_NEAR(name->p1.y(), 10.5 * widthAt(QStringLiteral("D"), 16, true), 0.01);
+    // Kept in the strip above the rule, right of the logo cell.
+    EXPECT_NEAR(name->p1.y(), brandTop(10.5 * widthAt(QStringLiteral("D"), 16, true), 14, titleBoxTop(),
+                                       titleBoxTop() + titleBoxRow()), 0.01);
+    EXPECT_GE(name->box.top(), titleBoxTop());
+    EXPECT_LE(name->box.bottom(), titleBoxTop() + titleBoxRow());
+    EXPECT_GE(name->box.left(), 500 + 3.5 * titleBoxRow());
     EXPECT_NEAR(name->p1.x(), (11900 - widthAt(QStringLiteral("Geo Lab"), 16, true)) / 2, 0.01);
     EXPECT_EQ(name->font.size, 14);
     EXPECT_TRUE(name->font.bold);
@@ -86,7 +91,11 @@ TEST(ShortPageHeader, OlderLayoutDiffersInFillRuleTitleAndName)
     EXPECT_NEAR(findText(s, shearFrame().thaiTitle)->p1.y(), top + 100, 0.01);
     const auto name = findText(s, QStringLiteral(" Geo Lab "));
     ASSERT_TRUE(name);
-    EXPECT_NEAR(name->p1.y(), 5.9 * heightAt(16, true), 0.01);
+    // Below the rule, under the titles, in the title area.
+    EXPECT_NEAR(name->p1.y(), brandTop(5.9 * heightAt(16, true), 16, top + 2.5 * titleBoxRow(),
+                                       top + 3.5 * titleBoxRow()), 0.01);
+    EXPECT_GE(name->box.top(), top + 2.5 * titleBoxRow());
+    EXPECT_LE(name->box.bottom(), top + 3.5 * titleBoxRow());
     EXPECT_NEAR(name->p1.x(), (11520 - widthAt(QStringLiteral("Geo Lab"), 16, true)) / 2, 0.01);
     EXPECT_EQ(name->font.size, 16);
     EXPECT_EQ(s.font().size, 14);
@@ -100,7 +109,9 @@ TEST(ShortPageHeader, PreviewAndContinuationVariantsAndTheStateLeft)
     EXPECT_DOUBLE_EQ(findText(preview, QStringLiteral("Page : 3"))->p1.y(), 16840 - 1400);
     const auto name = findText(preview, QStringLiteral("Geo Lab"));
     ASSERT_TRUE(name); // trimmed
-    EXPECT_NEAR(name->p1.y(), 11.5 * widthAt(QStringLiteral("D"), 16, true), 0.01);
+    EXPECT_NEAR(name->p1.y(), brandTop(11.5 * widthAt(QStringLiteral("D"), 16, true), 14, titleBoxTop(),
+                                       titleBoxTop() + titleBoxRow()), 0.01);
+    EXPECT_LE(name->box.bottom(), titleBoxTop() + titleBoxRow());
     EXPECT_EQ(preview.images()[0].p1.x(), 720);
 
     RecordingSurface continuation;

@@ -1,7 +1,38 @@
 // The recording target: plain data of every primitive, in page twips.
 #include "platform/recorder.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+
 namespace gv {
+
+namespace {
+
+// The rectangle a text's visible characters take in its own coordinates (top-left of its first line at 0,0).
+QRectF inkBox(const QString &text, const QFont &font)
+{
+    const QFontMetricsF fm(font);
+    const QStringList lines = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    double left = 0, right = 0;
+    bool any = false;
+    for (const QString &l : lines) {
+        const QString ink = l.trimmed();
+        if (ink.isEmpty())
+            continue;
+        const double start = fm.horizontalAdvance(l.left(l.indexOf(ink.front())));
+        const double end = start + fm.horizontalAdvance(ink);
+        left = any ? std::min(left, start) : start;
+        right = any ? std::max(right, end) : end;
+        any = true;
+    }
+    if (!any)
+        return {};
+    const double height = (lines.size() - 1) * fm.lineSpacing() + fm.ascent() + fm.descent();
+    return QRectF(left, 0, right - left, height);
+}
+
+} // namespace
 
 RecordingSurface::RecordingSurface(const PageMetrics &page, double twipsPerPenPixel)
     : page_(page), penTwips_(twipsPerPenPixel)
@@ -38,6 +69,7 @@ RecordedItem RecordingSurface::make(RecordedItem::Kind kind, const PenSpec *pen)
     RecordedItem r;
     r.kind = kind;
     r.page = currentPage_;
+    r.clip = placementClip();
     if (pen) {
         r.color = pen->color;
         r.penWidth = pen->width;
@@ -55,6 +87,12 @@ void RecordingSurface::drawText(const QPointF &topLeft, const TextItem &item)
     r.angle = item.angle;
     r.transparent = item.transparent;
     r.color = item.color;
+    const QRectF ink = inkBox(item.text, item.font);
+    if (!ink.isEmpty()) {
+        QTransform turn = QTransform::fromTranslate(topLeft.x(), topLeft.y());
+        turn.rotate(-item.angle);
+        r.box = (turn * placement()).mapRect(ink);
+    }
     items_.push_back(r);
 }
 

@@ -26,6 +26,11 @@ struct RecordedItem {
     std::optional<double> start, end; // Ellipse arc angles (radians)
     bool pie = false;
     QSize imageSize;                 // Image: source image size in pixels
+    // Text: the page rectangle its visible characters take (blanks at either end left out), from the drawn
+    // font's metrics: advance across, ascent plus descent down (a line spacing more for each further line),
+    // turned with the text.
+    QRectF box;
+    std::optional<QRectF> clip;      // the placed picture's clip on the page, when drawn inside one
 };
 
 // Records instead of drawing; measures text exactly as the painter targets do.

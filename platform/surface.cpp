@@ -84,6 +84,66 @@ double Surface::textHeight(const QString &text) const
     return fm.lineSpacing() * std::max<qsizetype>(1, textLines(text).size());
 }
 
+double Surface::textCellHeight() const
+{
+    const QFontMetricsF fm(qfont());
+    return fm.ascent() + fm.descent();
+}
+
+double Surface::fittedFontSize(const QString &text, double width, double height) const
+{
+    FontSpec probe = font_;
+    const auto fits = [&](double *across, double *down) {
+        const QFontMetricsF fm(makeTwipFont(probe.name, probe.size, probe.bold, probe.italic, probe.underline));
+        *across = 0;
+        for (const auto &l : textLines(text))
+            *across = std::max(*across, fm.horizontalAdvance(l));
+        *down = (fm.ascent() + fm.descent()) + fm.lineSpacing() * (textLines(text).size() - 1);
+        return *across <= width && (height <= 0 || *down <= height);
+    };
+    double across = 0, down = 0;
+    if (width <= 0 || fits(&across, &down) || across <= 0)
+        return font_.size;
+    probe.size *= std::min(width / across, height > 0 ? height / down : 1.0);
+    // Fonts are drawn at whole twips: step down until the rounded size fits too.
+    for (int i = 0; i < 20 && !fits(&across, &down); ++i)
+        probe.size *= 0.99;
+    return probe.size;
+}
+
+void Surface::printFitted(const QString &text, double width, LineEnd end, double height)
+{
+    const double size = font_.size;
+    const double y = y_;
+    font_.size = fittedFontSize(text, width, height);
+    print(text, LineEnd::Keep);
+    const double fittedEnd = x_;
+    font_.size = size;
+    if (end == LineEnd::Keep) {
+        x_ = fittedEnd;
+        y_ = y;
+    } else {
+        x_ = 0;
+        y_ = y + textHeight(text);
+    }
+}
+
+void Surface::printCentredFitted(const QString &text, double left, double width, LineEnd end)
+{
+    const double w = textWidth(text);
+    const double room = width - 4 * kTwipsPerScreenPixel;
+    if (w <= room) {
+        x_ = left + (width - w) / 2;
+        print(text, end);
+        return;
+    }
+    const double size = font_.size;
+    font_.size = fittedFontSize(text, room);
+    x_ = left + (width - textWidth(text)) / 2;
+    font_.size = size;
+    printFitted(text, room, end);
+}
+
 void Surface::print(const QString &text, LineEnd end)
 {
     if (!text.isEmpty()) {

@@ -109,6 +109,18 @@ public:
     // TextWidth / TextHeight in twips in the current font (widest line; line height times line count).
     double textWidth(const QString &text) const;
     double textHeight(const QString &text = QString()) const;
+    // Height a line of text covers on the page: the font's ascent plus descent, without the leading.
+    double textCellHeight() const;
+    // The font size at which `text` takes at most `width` twips across and, when `height` is above 0, at most
+    // `height` down (its cell height): the current size when it fits already.
+    double fittedFontSize(const QString &text, double width, double height = 0) const;
+    // Print that scales the text down to fit `width` twips across and, when `height` is above 0, `height` down (a
+    // stand-in face larger than the one a place was laid out for); the position moves as after a print in the
+    // current font, Keep to the text's end.
+    void printFitted(const QString &text, double width, LineEnd end = LineEnd::End, double height = 0);
+    // Print centred on the band from `left`, `width` twips wide, by the text's width; a text wider than the band
+    // (less two screen pixels at either side, clear of its rules) is scaled down to fit it.
+    void printCentredFitted(const QString &text, double left, double width, LineEnd end = LineEnd::End);
 
     // Line from (x1,y1) to (x2,y2), as a box or a filled box; the position moves to (x2,y2).
     void line(double x1, double y1, double x2, double y2, std::optional<QColor> color = std::nullopt,

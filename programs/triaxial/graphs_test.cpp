@@ -1,5 +1,6 @@
 #include "programs/triaxial/graphs.h"
 
+#include "frame/graphpicture.h"
 #include "platform/recorder.h"
 
 #include <QImage>
@@ -25,9 +26,17 @@ const QRectF kMohrPlot(1200, 360, 6975, 2535);
 QRectF plotOf(TriaxialGraph g) { return g == TriaxialGraph::MohrCircle ? kMohrPlot : kSmallPlot; }
 QSizeF outerOf(TriaxialGraph g) { return g == TriaxialGraph::MohrCircle ? QSizeF(9255, 3615) : QSizeF(4575, 3255); }
 
-// Line height and digit width of the pictures' default font, for label positions.
-double digitHeight() { return RecordingSurface::picture(100, 100).textHeight("1"); }
-double digitWidth() { return RecordingSurface::picture(100, 100).textWidth("1"); }
+// A picture measuring in the graphs' font.
+RecordingSurface measuring()
+{
+    RecordingSurface m = RecordingSurface::picture(100, 100);
+    m.setFont(gv::pictureFont());
+    return m;
+}
+
+// Line height and digit width of the graphs' font, for label positions.
+double digitHeight() { return measuring().textHeight("1"); }
+double digitWidth() { return measuring().textWidth("1"); }
 
 // Draws one graph onto a recording picture of the outer picture's size, so coordinates are picture twips.
 RecordingSurface draw(TriaxialGraph g, const gv::TriaxialReadings &readings, const gv::TriaxialAnalysis &a)
@@ -221,7 +230,7 @@ TEST(TriaxialGraphAxes, Captions)
         {TriaxialGraph::StressPath, "p', t/m^2", "q', t/m^2", 250, 200},
         {TriaxialGraph::MohrCircle, "Effective Normal Stress, t/m^2", "Effective Shear Stress, t/m^2", 350, 400},
     };
-    const RecordingSurface metrics = RecordingSurface::picture(100, 100);
+    const RecordingSurface metrics = measuring();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.across.toStdString());
         const RecordingSurface s = draw(c.graph, gv::TriaxialAnalysis{});

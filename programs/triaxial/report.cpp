@@ -102,9 +102,8 @@ double drawSheetBody(Surface &s, const TriaxialReportData &d, int j, bool contin
         for (int c = 0; c < 13; ++c) {
             if (!kHead[c][line])
                 continue;
-            const QString title = QString::fromLatin1(kHead[c][line]);
-            s.setCurrentX(kLeftEdge + c * columnWidth(s) + (columnWidth(s) - s.textWidth(title)) / 2);
-            s.print(title, c == 12 ? LineEnd::End : LineEnd::Keep);
+            s.printCentredFitted(QString::fromLatin1(kHead[c][line]), kLeftEdge + c * columnWidth(s), columnWidth(s),
+                                 c == 12 ? LineEnd::End : LineEnd::Keep);
         }
     }
     s.setFontBold(false);
@@ -235,11 +234,13 @@ void DrawSummaryPage(Surface &s, const TriaxialReportData &d, const PageBrand &b
     const char *labels[3][2] = {{"Effective Confining Pressure", "t/m^2"},
                                 {"Maximum Deviator Stress", "t/m^2"},
                                 {"Strain at Failure", "%"}};
+    // A label ends a blank before its unit, and the unit a blank before the first value column.
+    const double blank = s.textWidth(QStringLiteral(" "));
     for (int r = 0; r < 3; ++r) {
         s.setCurrentX(700);
-        s.print(QString::fromLatin1(labels[r][0]), LineEnd::Keep);
+        s.printFitted(QString::fromLatin1(labels[r][0]), 3100 - 700 - blank, LineEnd::Keep);
         s.setCurrentX(3100);
-        s.print(QString::fromLatin1(labels[r][1]), LineEnd::Keep);
+        s.printFitted(QString::fromLatin1(labels[r][1]), 3700 - 3100 - blank, LineEnd::Keep);
         for (int k = 0; k < 3; ++k) {
             const QString text = d.results[k][r];
             const QString centredBy = r == 0 ? text.trimmed() : text;

@@ -165,11 +165,13 @@ TEST(TriaxialReport, ParameterBlockAndColumnHead)
     ASSERT_TRUE(caption);
     EXPECT_TRUE(caption->font.bold);
     EXPECT_NEAR(caption->p1.y(), 4400 + 4 * heightAt(13), 0.01);
-    // "Pore Press." is centred in column 13, on the second head line.
+    // "Pore Press." is centred in column 13, on the second head line, scaled down to stay inside its rules.
     const double cw = (s.scaleWidth() - 1000) / 13;
     const auto pore = findText(s, QStringLiteral("Pore Press."));
     ASSERT_TRUE(pore);
-    EXPECT_NEAR(pore->p1.x() + widthAt(pore->text, 13, true) / 2, 500 + 12.5 * cw, 0.01);
+    EXPECT_NEAR(pore->box.center().x(), 500 + 12.5 * cw, 0.5);
+    EXPECT_GT(pore->box.left(), 500 + 12 * cw);
+    EXPECT_LT(pore->box.right(), 500 + 13 * cw);
     EXPECT_EQ(countText(s, QStringLiteral("Load"), 1), 2);
 }
 

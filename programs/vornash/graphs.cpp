@@ -23,7 +23,6 @@ public:
     GraphPainter(Surface &s, const QRectF &target, const ShearGraphLayout &layout) : GraphPicture(s, target, layout), s_(s)
     {
         beginOuter();
-        s_.setFont(FontSpec{});
     }
     ~GraphPainter() { end(); }
 

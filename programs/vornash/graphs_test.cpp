@@ -3,6 +3,7 @@
 #include "programs/vornash/testgrids.h"
 #include "programs/vornash/graphs.h"
 
+#include "frame/graphpicture.h"
 #include "platform/recorder.h"
 
 #include <cmath>
@@ -12,6 +13,14 @@ namespace gv {
 namespace {
 
 const QRectF kTarget(0, 0, 9255, 4455);
+
+// A picture measuring in the graphs' font, for label positions.
+RecordingSurface graphFont()
+{
+    RecordingSurface m = RecordingSurface::picture(100, 100);
+    m.setFont(pictureFont());
+    return m;
+}
 constexpr double kPlotLeft = 1320, kPlotTop = 240, kPlotHeight = 3375;
 
 
@@ -83,7 +92,7 @@ TEST(ShearStressGraph, ScalesSeriesAndLegends)
         const RecordedItem *t = findText(s, QString::fromLatin1(legend));
         ASSERT_TRUE(t);
         EXPECT_DOUBLE_EQ(t->p1.x(), kPlotLeft + 7335 + 50);
-        EXPECT_NEAR(t->p1.y() + s.textHeight(QStringLiteral("1")) / 2, kPlotTop + 2025, 1e-6);
+        EXPECT_NEAR(t->p1.y() + graphFont().textHeight(QStringLiteral("1")) / 2, kPlotTop + 2025, 1e-6);
     }
     const RecordedItem *caption = findText(s, QStringLiteral("Shear Stress (ksc)"));
     ASSERT_TRUE(caption);
@@ -125,7 +134,7 @@ TEST(ShearStressGraph, AZeroIsAReadingAndEachSeriesEndsAtItsFirstBlank)
             ++i;
         }
     // Each legend stands level with its own series' last point; none piles up at the top edge.
-    const double half = s.textHeight(QStringLiteral("1")) / 2;
+    const double half = graphFont().textHeight(QStringLiteral("1")) / 2;
     for (int j = 0; j < 3; ++j) {
         const RecordedItem *legend = findText(s, QStringLiteral("Line %1").arg(j + 1));
         ASSERT_TRUE(legend);
@@ -200,7 +209,7 @@ TEST(DisplacementGraph, RangeLabelsZeroAxisAndSeries)
     RecordingSurface s = RecordingSurface::picture(9255, 4455);
     DrawDisplacementGraph(s, kTarget, readings, ShearGraphScalesOf(readings));
     const QStringList expected{"0.475", "0.380", "0.285", "0.190", "0.095", "0.000", "-0.095", "-0.190", "-0.285", "-0.380"};
-    const double minus = s.textWidth(QStringLiteral("-"));
+    const double minus = graphFont().textWidth(QStringLiteral("-"));
     for (int i = 0; i < expected.size(); ++i) {
         const RecordedItem *t = findText(s, expected[i]);
         ASSERT_TRUE(t) << expected[i].toStdString();

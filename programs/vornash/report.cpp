@@ -191,10 +191,10 @@ void drawTableHead(Surface &s, double yc, int rowSlots, bool firstSheet)
 
     s.setCurrentY(yc + th);
     for (const auto &titles : kReadingTitles) {
-        printCentred(s, QString::fromLatin1(titles[0]), xl, 1000);
+        s.printCentredFitted(QString::fromLatin1(titles[0]), xl, 1000, LineEnd::Keep);
         for (int g = 1; g <= 4; ++g)
-            printCentred(s, QString::fromLatin1(titles[g]), xl + 1000 + (g - 1) * 3 * c, 3 * c,
-                         g == 4 ? LineEnd::End : LineEnd::Keep);
+            s.printCentredFitted(QString::fromLatin1(titles[g]), xl + 1000 + (g - 1) * 3 * c, 3 * c,
+                                 g == 4 ? LineEnd::End : LineEnd::Keep);
     }
     printCentred(s, QStringLiteral("Sample No."), xl, 1000, LineEnd::End);
     s.setFontBold(false);
@@ -313,10 +313,14 @@ void DrawShearResultsPage(Surface &s, const ShearReportData &d, const PageBrand 
     const double L = kLeftEdge, T = 3200, R = rightEdge(s);
     s.setCurrentX(L);
     s.setCurrentY(T);
-    s.print(QStringLiteral("Result Data"));
-
+    // Its line above the table is one 13-point line high, whatever size the header left.
+    const double captionSize = s.font().size;
     s.setFontSize(13);
     const double H = lineHeight(s), W = (R - L) / 4;
+    s.setFontSize(captionSize);
+    s.printFitted(QStringLiteral("Result Data"), R - L, LineEnd::End, H);
+
+    s.setFontSize(13);
     s.setDrawWidth(2);
     s.line(L, T + H, R, T + 5 * H, std::nullopt, LineMode::Box);
     s.line(L, T + 2 * H, R, T + 2 * H);
@@ -332,9 +336,9 @@ void DrawShearResultsPage(Surface &s, const ShearReportData &d, const PageBrand 
     // The first heading is centred by the width of "Test No." but reads "Text No.".
     s.setCurrentX(L + (W - s.textWidth(QStringLiteral("Test No."))) / 2);
     s.print(QStringLiteral("Text No."), LineEnd::Keep);
-    printCentred(s, QStringLiteral("Water Content (%)"), L + W, W);
-    printCentred(s, QStringLiteral("Normal Stress (kg/cm^2)"), L + 2 * W, W);
-    printCentred(s, QStringLiteral("Maximum Shear Stress (kg/cm^2)"), L + 3 * W, W, LineEnd::End);
+    s.printCentredFitted(QStringLiteral("Water Content (%)"), L + W, W, LineEnd::Keep);
+    s.printCentredFitted(QStringLiteral("Normal Stress (kg/cm^2)"), L + 2 * W, W, LineEnd::Keep);
+    s.printCentredFitted(QStringLiteral("Maximum Shear Stress (kg/cm^2)"), L + 3 * W, W);
     if (!opt.preview)
         s.setFontBold(false);
     s.setCurrentY(T + 2 * H);

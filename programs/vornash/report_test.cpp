@@ -185,7 +185,11 @@ TEST(ShearReport, ResultsPageTableMaximaAndStrip)
     const double H = heightAt(13), W = (s.scaleWidth() - 1000) / 4;
     const RecordedItem caption = *findText(s, QStringLiteral("Result Data"));
     EXPECT_EQ(caption.p1, QPointF(500, 3200));
-    EXPECT_EQ(caption.font.size, 16); // the size the header leaves without a brand
+    // The size the header leaves without a brand (16), scaled down where the stand-in face's line would run into
+    // the table a 13-point line below.
+    EXPECT_LE(caption.font.size, 16);
+    EXPECT_GT(caption.font.size, 12);
+    EXPECT_LE(caption.box.bottom(), 3200 + H);
     EXPECT_TRUE(caption.font.bold);
     const RecordedItem head = *findText(s, QStringLiteral("Text No."));
     EXPECT_NEAR(head.p1.x() + widthAt(QStringLiteral("Test No."), 13, true) / 2, 500 + W / 2, 0.01);
@@ -214,7 +218,10 @@ TEST(ShearReport, ResultsPageTableMaximaAndStrip)
     // With a brand the caption is at 14; the preview keeps the header's weight for the whole table.
     RecordingSurface branded, preview, previewBranded;
     DrawShearResultsPage(branded, d, sampleBrand(), ShearPageOptions{});
-    EXPECT_EQ(findText(branded, QStringLiteral("Result Data"))->font.size, 14);
+    const RecordedItem brandedCaption = *findText(branded, QStringLiteral("Result Data"));
+    EXPECT_LE(brandedCaption.font.size, 14);
+    EXPECT_GT(brandedCaption.font.size, 12);
+    EXPECT_LE(brandedCaption.box.bottom(), 3200 + H);
     ShearPageOptions opt;
     opt.preview = true;
     opt.pageNumber = 3;

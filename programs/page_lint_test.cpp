@@ -1,0 +1,207 @@
+// Page lint: every printed and previewed report page of every program in the program list, drawn on the
+// recording surface from its fixture project, with and without a brand. No two texts overlap, no ruled line
+// crosses a text, no text is cut by the picture it stands in, and nothing lies outside the printable area.
+#include "frame/connections.h"
+#include "frame/graphpicture.h"
+#include "platform/messages.h"
+#include "platform/recorder.h"
+#include "programs/registry.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace gv {
+namespace {
+
+// Twips two boxes may share, or a line may run inside a box's edge, before it counts: rounding, not ink.
+constexpr double kSlack = 1.0;
+
+// A pair the report places on purpose so: the program, the two texts, and why.
+struct LintException {
+    QString program;
+    QString first;
+    QString second;
+    const char *reason;
+};
+
+// None so far: every text of the present pages has a place of its own.
+const QList<LintException> kExceptions = {};
+
+bool excepted(const QString &program, const QString &a, const QString &b)
+{
+    return std::any_of(kExceptions.begin(), kExceptions.end(), [&](const LintException &e) {
+        return e.program == program && ((e.first == a && e.second == b) || (e.first == b && e.second == a));
+    });
+}
+
+QString point(const QPointF &p) { return QStringLiteral("(%1, %2)").arg(qRound(p.x())).arg(qRound(p.y())); }
+
+QString describe(const RecordedItem &i)
+{
+    switch (i.kind) {
+    case RecordedItem::Kind::Text:
+        return QStringLiteral("text \"%1\" %2-%3").arg(i.text, point(i.box.topLeft()), point(i.box.bottomRight()));
+    case RecordedItem::Kind::Line: return QStringLiteral("line %1-%2").arg(point(i.p1), point(i.p2));
+    case RecordedItem::Kind::Rect: return QStringLiteral("box %1-%2").arg(point(i.p1), point(i.p2));
+    case RecordedItem::Kind::Ellipse: return QStringLiteral("circle at %1").arg(point(i.p1));
+    case RecordedItem::Kind::Point: return QStringLiteral("point %1").arg(point(i.p1));
+    case RecordedItem::Kind::Image: return QStringLiteral("picture %1-%2").arg(point(i.p1), point(i.p2));
+    case RecordedItem::Kind::Clear: return QStringLiteral("cleared area %1-%2").arg(point(i.p1), point(i.p2));
+    }
+    return {};
+}
+
+// The ruled segments of an item, cut to its picture: a line, or the four sides of a box.
+QList<QLineF> ruledSegments(const RecordedItem &i)
+{
+    QList<QLineF> sides;
+    if (i.style == DrawStyle::Transparent)
+        return sides;
+    if (i.kind == RecordedItem::Kind::Line) {
+        sides << QLineF(i.p1, i.p2);
+    } else if (i.kind == RecordedItem::Kind::Rect) {
+        const QRectF r(i.p1, i.p2);
+        sides << QLineF(r.topLeft(), r.topRight()) << QLineF(r.topRight(), r.bottomRight())
+              << QLineF(r.bottomRight(), r.bottomLeft()) << QLineF(r.bottomLeft(), r.topLeft());
+    }
+    QList<QLineF> visible;
+    for (QLineF s : sides) {
+        QPointF a = s.p1(), b = s.p2();
+        if (!i.clip || clipSegment(a, b, *i.clip))
+            visible << QLineF(a, b);
+    }
+    return visible;
+}
+
+// What an item covers on the page (a line: the rectangle its ends span).
+QRectF extent(const RecordedItem &i)
+{
+    switch (i.kind) {
+    case RecordedItem::Kind::Text: return i.box;
+    case RecordedItem::Kind::Ellipse: return QRectF(i.p1.x() - i.rx, i.p1.y() - i.ry, 2 * i.rx, 2 * i.ry);
+    case RecordedItem::Kind::Point: return QRectF(i.p1, i.p1);
+    default: break;
+    }
+    QRectF r = QRectF(i.p1, i.p2).normalized();
+    if (i.kind == RecordedItem::Kind::Line && i.clip) {
+        QPointF a = i.p1, b = i.p2;
+        if (!clipSegment(a, b, *i.clip))
+            return {};
+        r = QRectF(a, b).normalized();
+    } else if (i.clip) {
+        r = r.intersected(*i.clip);
+    }
+    return r;
+}
+
+// Whether r lies inside area (lines without height or width too).
+bool within(const QRectF &r, const QRectF &area)
+{
+    return r.left() >= area.left() - kSlack && r.right() <= area.right() + kSlack && r.top() >= area.top() - kSlack &&
+           r.bottom() <= area.bottom() + kSlack;
+}
+
+// Every fault of one page, each naming the two items (or the item and the page) concerned.
+QStringList lintPage(const QString &program, const std::vector<RecordedItem> &items, const QRectF &printable)
+{
+    QStringList faults;
+    std::vector<const RecordedItem *> texts;
+    for (const RecordedItem &i : items)
+        if (i.kind == RecordedItem::Kind::Text && !i.box.isEmpty())
+            texts.push_back(&i);
+
+    for (const RecordedItem &i : items) {
+        const QRectF e = extent(i);
+        if (!e.isNull() && !within(e, printable))
+            faults << QStringLiteral("%1 lies outside the printable page").arg(describe(i));
+    }
+    for (const RecordedItem *t : texts)
+        if (t->clip && !within(t->box, *t->clip))
+            faults << QStringLiteral("%1 is cut by its picture %2-%3")
+                          .arg(describe(*t), point(t->clip->topLeft()), point(t->clip->bottomRight()));
+
+    for (size_t a = 0; a < texts.size(); ++a)
+        for (size_t b = a + 1; b < texts.size(); ++b) {
+            const QRectF both = texts[a]->box.intersected(texts[b]->box);
+            if (both.width() > kSlack && both.height() > kSlack && !excepted(program, texts[a]->text, texts[b]->text))
+                faults << QStringLiteral("%1 overlaps %2").arg(describe(*texts[a]), describe(*texts[b]));
+        }
+
+    for (const RecordedItem &i : items)
+        for (const QLineF &s : ruledSegments(i))
+            for (const RecordedItem *t : texts) {
+                QPointF a = s.p1(), b = s.p2();
+                if (clipSegment(a, b, t->box.adjusted(kSlack, kSlack, -kSlack, -kSlack)))
+                    faults << QStringLiteral("%1 is crossed by %2").arg(describe(*t), describe(i));
+            }
+    return faults;
+}
+
+// Items of page `page` of a recording.
+std::vector<RecordedItem> pageItems(const RecordingSurface &s, int page)
+{
+    std::vector<RecordedItem> out;
+    for (const RecordedItem &i : s.items())
+        if (i.page == page)
+            out.push_back(i);
+    return out;
+}
+
+// A chosen brand with a laboratory name as long as a real one and a logo.
+PageBrand lintBrand()
+{
+    QImage logo(40, 40, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    return {QStringLiteral("lab.png"), QStringLiteral("Geotechnical Engineering Laboratory"), logo};
+}
+
+class PageLint : public ::testing::TestWithParam<ProgramEntry> {};
+
+TEST_P(PageLint, EveryPageHasEachTextInAPlaceOfItsOwn)
+{
+    const ProgramEntry &p = GetParam();
+    QTemporaryDir programFolder, data;
+    const QString previous = ProgramFolder();
+    setProgramFolder(programFolder.path());
+    const QString project = projectDatabasePath(data.path(), p.prefix, QStringLiteral("Lint"));
+    ASSERT_TRUE(p.makeFixture(withTrailingSlash(programFolder.path()), project));
+    MessageCapture boxes;
+    const std::unique_ptr<TestForm> form = p.makeForm();
+    form->Form_Load();
+    ASSERT_EQ(form->projectPath(), project);
+    p.computeResults(*form);
+
+    const QRectF printable(0, 0, a4PageMetrics().scaleWidth, a4PageMetrics().scaleHeight);
+    for (const PageBrand &brand : {PageBrand(), lintBrand()}) {
+        const QString variant = brand.isSet() ? QStringLiteral("with a brand") : QStringLiteral("without a brand");
+        RecordingSurface printed;
+        p.drawReport(*form, printed, brand);
+        printed.endDoc();
+        ASSERT_GT(printed.pages(), 0);
+        for (int page = 1; page <= printed.pages(); ++page)
+            for (const QString &fault : lintPage(p.name, pageItems(printed, page), printable))
+                ADD_FAILURE() << p.name.toStdString() << ", printed page " << page << ", " << variant.toStdString()
+                              << ": " << fault.toStdString();
+
+        const QList<PreviewWindow::PageRoutine> previews = p.previewPages(*form);
+        for (int k = 0; k < previews.size(); ++k) {
+            RecordingSurface previewed;
+            previews[k](previewed, brand);
+            for (const QString &fault : lintPage(p.name, previewed.items(), printable))
+                ADD_FAILURE() << p.name.toStdString() << ", preview page " << k + 1 << ", " << variant.toStdString()
+                              << ": " << fault.toStdString();
+        }
+    }
+    setProgramFolder(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PageLint, ::testing::ValuesIn(programEntries()),
+                         [](const ::testing::TestParamInfo<ProgramEntry> &info) {
+                             return info.param.name.toStdString();
+                         });
+
+} // namespace
+} // namespace gv
