@@ -3,6 +3,7 @@
 #include "platform/surface.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -278,6 +279,103 @@ TEST(PainterSurface, RotatedTextRunsUpwardsFromItsStart)
     EXPECT_GE(ink.left(), 19);
     EXPECT_LE(ink.right(), 20 + 12);
     EXPECT_DOUBLE_EQ(s.currentX(), 0);  // the position does not move
+}
+
+} // namespace
+
+namespace {
+
+// Texts printed scaled to their place: a text that fits keeps its size; a wider (or, with a height, taller) one is
+// scaled down until it fits; the position moves as after a print in the unscaled font.
+TEST(RecordingSurface, PrintFittedScalesOnlyWhatDoesNotFitItsPlace)
+{
+    gv::RecordingSurface m;
+    m.setFontName("DilleniaUPC");
+    m.setFontSize(14);
+    const QString label = "Effective Confining Pressure";
+    const double full = m.textWidth(label), line = m.textHeight(), cell = m.textCellHeight();
+    const struct {
+        const char *name;
+        double width, height;
+        bool scaled;
+    } cases[] = {
+        {"room to spare", full + 100, 0, false},
+        {"exactly its width", full, 0, false},
+        {"two thirds of its width", full * 2 / 3, 0, true},
+        {"wide enough but too low", full + 100, cell * 0.8, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        gv::RecordingSurface s;
+        s.setFont(m.font());
+        s.setCurrentX(700);
+        s.setCurrentY(3000);
+        s.printFitted(label, c.width, LineEnd::Keep, c.height);
+        const RecordedItem t = s.texts().at(0);
+        EXPECT_EQ(t.p1, QPointF(700, 3000));
+        EXPECT_LE(t.box.width(), c.width + 0.01);
+        if (c.height > 0)
+            EXPECT_LE(t.box.height(), c.height + 0.01);
+        EXPECT_EQ(t.font.size < 14, c.scaled);
+        if (c.scaled) // no smaller than it must be
+            EXPECT_GT(std::max(t.box.width() / c.width, c.height > 0 ? t.box.height() / c.height : 0.0), 0.95);
+        EXPECT_NEAR(s.currentX(), 700 + t.box.width(), 0.5); // Keep: at the printed text's end
+        EXPECT_DOUBLE_EQ(s.currentY(), 3000);
+        EXPECT_EQ(s.font().size, 14);
+        s.printFitted(label, c.width, LineEnd::End, c.height); // End: one line of the unscaled font down
+        EXPECT_NEAR(s.currentY(), 3000 + line, 0.01);
+        EXPECT_DOUBLE_EQ(s.currentX(), 0);
+    }
+
+    // Centred on its band by its width; fitted inside the band's edges when wider.
+    gv::RecordingSurface s;
+    s.setFont(m.font());
+    s.printCentredFitted("Pore", 1000, 2000);
+    s.printCentredFitted(label, 1000, 1000);
+    const auto texts = s.texts();
+    EXPECT_NEAR(texts[0].p1.x(), 1000 + (2000 - m.textWidth("Pore")) / 2, 0.01);
+    EXPECT_EQ(texts[0].font.size, 14);
+    EXPECT_NEAR(texts[1].box.center().x(), 1500, 0.5);
+    EXPECT_GE(texts[1].box.left(), 1000 + 2 * 15 - 0.01);
+    EXPECT_LE(texts[1].box.right(), 2000 - 2 * 15 + 0.01);
+}
+
+// A recorded text's box: its visible characters (blanks at either end left out), ascent plus descent high, turned
+// with the text and carried into a placed picture's page coordinates.
+TEST(RecordingSurface, TextBoxesCoverTheVisibleCharactersAsDrawn)
+{
+    gv::RecordingSurface s;
+    s.setFontName("DilleniaUPC");
+    s.setFontSize(14);
+    const QFontMetricsF fm(s.qfont());
+    const double w = fm.horizontalAdvance("Location"), blank = fm.horizontalAdvance(" ");
+    const double h = fm.ascent() + fm.descent();
+    s.setCurrentX(500);
+    s.setCurrentY(1000);
+    s.print("  Location   ");
+    s.printRotated("Location", 2000, 5000, 90);
+    s.print("   ");
+    s.beginPicture(QRectF(1000, 1000, 2000, 2000), QSizeF(4000, 4000)); // at half size
+    s.setFontName("DilleniaUPC");
+    s.setFontSize(14);
+    s.setCurrentX(400);
+    s.setCurrentY(200);
+    s.print("Location");
+    s.endPicture();
+    const auto t = s.texts();
+    ASSERT_EQ(t.size(), 4u);
+    const QRectF expected[] = {QRectF(500 + 2 * blank, 1000, w, h), QRectF(2000, 5000 - w, h, w), QRectF(),
+                               QRectF(1200, 1100, w / 2, h / 2)};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(t[i].box.left(), expected[i].left(), 0.5);
+        EXPECT_NEAR(t[i].box.top(), expected[i].top(), 0.5);
+        EXPECT_NEAR(t[i].box.width(), expected[i].width(), 0.5);
+        EXPECT_NEAR(t[i].box.height(), expected[i].height(), 0.5);
+    }
+    EXPECT_FALSE(t[0].clip);
+    ASSERT_TRUE(t[3].clip);
+    EXPECT_EQ(*t[3].clip, QRectF(1000, 1000, 2000, 2000));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace gv {
 namespace {
@@ -156,6 +157,83 @@ PageBrand lintBrand()
     QImage logo(40, 40, QImage::Format_RGB32);
     logo.fill(Qt::darkBlue);
     return {QStringLiteral("lab.png"), QStringLiteral("Geotechnical Engineering Laboratory"), logo};
+}
+
+// The lint on a page of its own making: each kind of fault is found and names its items; a tidy page passes.
+TEST(PageLintRules, FindsOverlapsCrossingsCutTextsAndItemsOffThePage)
+{
+    const QRectF printable(0, 0, 11420, 16360);
+    RecordingSurface s;
+    s.setFontName(QStringLiteral("DilleniaUPC"));
+    s.setFontSize(14);
+    // A tidy table: texts one line apart, rules on the line boundaries, a label's trailing blanks over the next.
+    const double h = s.textHeight();
+    s.line(500, 1000, 6000, 1000 + 2 * h, std::nullopt, LineMode::Box);
+    s.line(500, 1000 + h, 6000, 1000 + h);
+    s.setCurrentX(600);
+    s.setCurrentY(1000);
+    s.print(QStringLiteral("Location                              "), LineEnd::Keep);
+    s.setCurrentX(600 + s.textWidth(QStringLiteral("Location ")));
+    s.print(QStringLiteral(" : Lampang"));
+    s.setCurrentX(600);
+    s.print(QStringLiteral("Soil Sample"));
+    EXPECT_EQ(lintPage(QStringLiteral("Test"), s.items(), printable), QStringList());
+
+    const struct {
+        const char *name;
+        std::function<void(RecordingSurface &)> draw;
+        QString fault;
+    } cases[] = {
+        {"texts overlap",
+         [](RecordingSurface &p) {
+             p.setCurrentX(700);
+             p.setCurrentY(3000);
+             p.print(QStringLiteral("Effective Confining Pressure"), LineEnd::Keep);
+             p.setCurrentX(2000);
+             p.print(QStringLiteral("t/m^2"));
+         },
+         QStringLiteral("text \"Effective Confining Pressure\"")},
+        {"a rule crosses a text",
+         [](RecordingSurface &p) {
+             p.setCurrentX(4000);
+             p.setCurrentY(3000);
+             p.print(QStringLiteral("Geo Lab"));
+             p.line(1000, 3100, 9000, 3100);
+         },
+         QStringLiteral("is crossed by line (1000, 3100)-(9000, 3100)")},
+        {"a box side crosses a text",
+         [](RecordingSurface &p) {
+             p.setCurrentX(4000);
+             p.setCurrentY(3000);
+             p.print(QStringLiteral("Pore Press."));
+             p.line(4100, 2000, 9000, 5000, std::nullopt, LineMode::Box);
+         },
+         QStringLiteral("is crossed by box (4100, 2000)-(9000, 5000)")},
+        {"a text off the page",
+         [](RecordingSurface &p) {
+             p.setCurrentX(11000);
+             p.setCurrentY(3000);
+             p.print(QStringLiteral("Page : 1"));
+         },
+         QStringLiteral("lies outside the printable page")},
+        {"a text cut by its picture",
+         [](RecordingSurface &p) {
+             p.beginPicture(QRectF(1000, 1000, 1000, 1000), QSizeF(1000, 1000));
+             p.printRotated(QStringLiteral("Shear Stress (ksc)"), 100, 500, 90);
+             p.endPicture();
+         },
+         QStringLiteral("is cut by its picture (1000, 1000)-(2000, 2000)")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface page;
+        page.setFontName(QStringLiteral("DilleniaUPC"));
+        page.setFontSize(14);
+        c.draw(page);
+        const QStringList faults = lintPage(QStringLiteral("Test"), page.items(), printable);
+        ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+        EXPECT_TRUE(faults[0].contains(c.fault)) << faults[0].toStdString();
+    }
 }
 
 class PageLint : public ::testing::TestWithParam<ProgramEntry> {};
