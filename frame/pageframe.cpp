@@ -35,7 +35,7 @@ TitleBox drawTitleBlock(Surface &s, const PageTitles &titles, const PageFrameOpt
 // count widths of "D", which a stand-in face measures otherwise than the face they were laid out for, so the name
 // is kept inside its part of the title box (the strip away from the titles, right of the logo cell). It moves no
 // further than it must, and scales down when the part is too small for it. Leaves the position on the line below
-// the Part's place.
+// the place the layout worked out.
 void printBrandName(Surface &s, const QString &name, double x, double y, double size, const TitleBox &box)
 {
     s.setFontBold(true);
