@@ -15,8 +15,53 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace gv {
+
+namespace {
+
+// Keeps each page's canvas over the whole tab control: shifted back by the page's offset inside it, so a control
+// placed on the canvas at the tab control's coordinates lands there, whatever height the tab strip takes.
+class TabCanvasPlacer : public QObject {
+public:
+    TabCanvasPlacer(QTabWidget *tabs, const QList<QWidget *> &canvases)
+        : QObject(tabs), m_tabs(tabs), m_canvases(canvases)
+    {
+        tabs->installEventFilter(this);
+        for (QWidget *canvas : canvases) {
+            canvas->parentWidget()->installEventFilter(this);
+            // The stack of pages moves inside the tab control without moving its pages.
+            if (QWidget *stack = canvas->parentWidget()->parentWidget())
+                stack->installEventFilter(this);
+        }
+        place();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::LayoutRequest)
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        for (QWidget *canvas : std::as_const(m_canvases)) {
+            QWidget *page = canvas->parentWidget();
+            const QRect wanted(-page->mapTo(m_tabs, QPoint(0, 0)), m_tabs->size());
+            if (canvas->geometry() != wanted)
+                canvas->setGeometry(wanted);
+        }
+    }
+
+    QTabWidget *m_tabs;
+    QList<QWidget *> m_canvases;
+};
+
+} // namespace
 
 TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(parent), m_spec(spec)
 {
@@ -39,8 +84,14 @@ TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(pare
     m_tabs = new QTabWidget(m_central);
     m_tabs->setObjectName(QStringLiteral("SSTData"));
     m_tabs->setGeometry(twipsRect(120, 2400, 9735, 5415));
-    for (const QString &caption : spec.tabs)
-        m_tabs->addTab(new QWidget, caption);
+    for (const QString &caption : spec.tabs) {
+        auto *page = new QWidget;
+        auto *canvas = new QWidget(page);
+        canvas->setObjectName(QStringLiteral("tabCanvas"));
+        m_canvases << canvas;
+        m_tabs->addTab(page, caption);
+    }
+    new TabCanvasPlacer(m_tabs, m_canvases);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == m_tabs->count() - 1)
             ensureFilePanel();
@@ -56,7 +107,7 @@ TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(pare
 
 TestForm::~TestForm() = default;
 
-QWidget *TestForm::page(int index) const { return m_tabs->widget(index); }
+QWidget *TestForm::page(int index) const { return m_canvases.value(index); }
 
 void TestForm::bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor)
 {
@@ -68,8 +119,12 @@ void TestForm::ensureFilePanel()
 {
     if (m_files)
         return;
-    m_files = new ProjectFilePanel(m_spec.filePattern, page(m_tabs->count() - 1));
-    m_files->setGeometry(0, 0, m_tabs->width() - 8, m_tabs->height() - kTabStrip / kTwipsPerPixel);
+    // The panel's frame fills its page.
+    QWidget *last = m_tabs->widget(m_tabs->count() - 1);
+    m_files = new ProjectFilePanel(m_spec.filePattern, last);
+    auto *fill = new QVBoxLayout(last);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_files);
     m_files->setOpenProject(m_projectPath);
     m_files->show();
     connect(m_files, &ProjectFilePanel::projectOpened, this, [this] { Form_Load(); });

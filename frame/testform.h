@@ -24,9 +24,6 @@ namespace gv {
 class ProgramStatusBar;
 class ProjectFilePanel;
 
-// Places on tab pages are given as on the original pages, whose tab strip took this much of the height.
-inline constexpr int kTabStrip = 300;
-
 // What differs between the programs' main forms.
 struct TestFormSpec {
     QString objectName;  // "frmTriaxial"
@@ -67,7 +64,8 @@ protected:
     bool openProject();
     // Runs a save on the open project; a failure shows the engine's text under "Can't update this file.".
     bool runSave(const std::function<bool(Database &)> &save);
-    // A page of the tab control, counted from 0.
+    // A page of the tab control, counted from 0, to place controls on in the tab control's own twips (the strip
+    // included), as the forms give them: the page's offset inside the tab control is taken off whatever its style.
     QWidget *page(int index) const;
     // A grid's "Input Data" starts entry on click; its "Stop" ends it as the form's `stopOn` says.
     void bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor);
@@ -85,6 +83,7 @@ protected:
 
 private:
     void ensureFilePanel();
+    QList<QWidget *> m_canvases; // one per page, the size of the tab control
     TestFormSpec m_spec;
     QPointer<HelpWindow> m_help;
 };

@@ -4,6 +4,7 @@
 #include "frame/connections.h"
 #include "frame/formbuild.h"
 #include "launcher/highlight.h"
+#include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 
@@ -29,6 +30,8 @@ BrandListWindow::BrandListWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmBrandList"));
     setWindowTitle(QStringLiteral("Form1"));
+    // The window's places were laid out for this face: in it the labels fit beside their boxes.
+    setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
     resize(twipsRect(0, 0, 9600, 6600).size());
 
     QGroupBox *boxes = placeFrame(this, QString(), 120, 60, 7500, 1800);

@@ -6,6 +6,7 @@
 #include "launcher/folderlists.h"
 #include "launcher/highlight.h"
 #include "launcher/inputbox.h"
+#include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
 
@@ -37,6 +38,8 @@ ProjectFileManager::ProjectFileManager(QWidget *parent)
 {
     setObjectName(QStringLiteral("picDataFile"));
     setAutoFillBackground(true);
+    // The panel's places were laid out for this face: in it the hints fit their panel.
+    setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_drives->setObjectName(QStringLiteral("drvDrive1"));
     m_drives->setGeometry(twipsRect(240, 240, 3000, 315));
     m_dirs->setObjectName(QStringLiteral("dirDir"));

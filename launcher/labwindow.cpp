@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 namespace gv {
@@ -138,6 +139,9 @@ void LabListWindow::buildTree()
     m_tree->setObjectName(QStringLiteral("tvwLab"));
     m_tree->setGeometry(twipsRect(120, 300, 5160, 4880));
     m_tree->setHeaderHidden(true);
+    // The column is as wide as the widest shown node, so a long test name scrolls sideways instead of being cut.
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_tree->setUniformRowHeights(true);
     m_tree->setItemDelegate(new SingleLineDelegate(m_tree));
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);

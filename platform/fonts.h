@@ -3,13 +3,18 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace gv {
 
 // Installed family that stands in for a program's font name ("DilleniaUPC" -> "Norasi"); unknown names unchanged.
 QString mapFontFamily(const QString &programName);
+// The family, then the family its Thai glyphs come from where it has none ("MS Sans Serif" -> DejaVu Sans
+// Condensed, Loma).
+QStringList mapFontFamilies(const QString &programName);
 
-// Factor on the point size that gives the stand-in the line height the original font had (1 for most names).
+// Factor on the point size that keeps the stand-in within the line height and the average advance the original
+// font had (1 for names without such metrics).
 double fontSizeFactor(const QString &programName);
 
 // A font for a program's font name at `points`, in the stand-in family and size (point-sized, for widgets too).

@@ -40,7 +40,7 @@ QImage whiteImage(int w, int h)
 TEST(Fonts, ProgramNamesMapToInstalledThaiCapableFamilies)
 {
     EXPECT_EQ(gv::mapFontFamily("DilleniaUPC"), "Norasi");
-    EXPECT_EQ(gv::mapFontFamily("MS Sans Serif"), "Garuda");
+    EXPECT_EQ(gv::mapFontFamily("MS Sans Serif"), "DejaVu Sans Condensed");
     EXPECT_EQ(gv::mapFontFamily("Cordia New"), "Garuda");
     EXPECT_EQ(gv::mapFontFamily("Arial Black"), "Arial Black");
     // Both spellings of Times reach an installed serif face.

@@ -3,7 +3,7 @@
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins
-          libgtest-dev fonts-thai-tlwg fonts-dejavu-core poppler-utils libcups2-dev)
+          libgtest-dev fonts-thai-tlwg fonts-dejavu-core fonts-dejavu-extra poppler-utils libcups2-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

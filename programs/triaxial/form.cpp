@@ -126,7 +126,7 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
     const int boxX[3] = {2040, 2160, 2160};
     QGroupBox *frames[3];
     for (int f = 0; f < 3; ++f)
-        frames[f] = placeFrame(page, QString(), frameX[f], 360 - kTabStrip, frameW[f], 1095);
+        frames[f] = placeFrame(page, QString(), frameX[f], 360, frameW[f], 1095);
     for (int p = 0; p < 9; ++p) {
         const ParameterBox &b = kParameterBoxes[p];
         QLabel *l = placeLabel(frames[b.frame], QString::fromLatin1(kTriaxialParameterCaptions[p]), 240,
@@ -145,7 +145,7 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
     type->setFont(bold);
     setColors(type, QColor(), kBlue);
 
-    QGroupBox *gridFrame = placeFrame(page, QString(), 120, 1440 - kTabStrip, 9495, 3420);
+    QGroupBox *gridFrame = placeFrame(page, QString(), 120, 1440, 9495, 3420);
     const QString suffix = j == 0 ? QString() : QString::number(j);
 
     s.head = new ReadingsGrid(gridFrame);
@@ -189,9 +189,9 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
     s.editor = std::make_unique<GridCellEditor>(s.grid, m_flags, block, QStringLiteral("txtData") + suffix);
 
     QPushButton *input = placeButton(page, QStringLiteral("cmdInput") + suffix, QStringLiteral("Input Data"), 7080,
-                                     4920 - kTabStrip, 1215, 375);
+                                     4920, 1215, 375);
     QPushButton *stop = placeButton(page, QStringLiteral("cmdStop") + suffix, QStringLiteral("Stop"), 8400,
-                                    4920 - kTabStrip, 1215, 375);
+                                    4920, 1215, 375);
     GridCellEditor *editor = s.editor.get();
     connect(input, &QPushButton::clicked, editor, &GridCellEditor::BeginGridEntry);
     connect(stop, &QPushButton::clicked, editor, &GridCellEditor::EndGridEntry);
@@ -201,14 +201,14 @@ void TriaxialForm::ensureResultPages()
 {
     if (m_graphs[0])
         return;
-    buildSummaryPage(m_tabs->widget(3));
-    buildMohrPage(m_tabs->widget(4));
+    buildSummaryPage(page(3));
+    buildMohrPage(page(4));
     clearGraphs();
 }
 
 void TriaxialForm::buildSummaryPage(QWidget *page)
 {
-    QGroupBox *results = placeFrame(page, QString(), 120, 360 - kTabStrip, 7335, 1335);
+    QGroupBox *results = placeFrame(page, QString(), 120, 360, 7335, 1335);
     const char *rows[3] = {"Effective Confining Pressure(t/m^2)", "Maximum Deviator Stress(t/m^2)",
                            "Strain at Failure(%)"};
     for (int c = 0; c < 3; ++c)
@@ -223,7 +223,7 @@ void TriaxialForm::buildSummaryPage(QWidget *page)
         }
     }
     // The legend: the marker of each specimen in the stress-strain graph.
-    QGroupBox *legend = placeFrame(page, QStringLiteral("Symbol"), 7560, 360 - kTabStrip, 2055, 1335);
+    QGroupBox *legend = placeFrame(page, QStringLiteral("Symbol"), 7560, 360, 2055, 1335);
     for (int j = 0; j < 3; ++j) {
         QImage marker(16, 16, QImage::Format_RGB32);
         marker.fill(palette().color(QPalette::Window));
@@ -241,7 +241,7 @@ void TriaxialForm::buildSummaryPage(QWidget *page)
         icon->setGeometry(twipsRect(240, 300 + 300 * j, 240, 240));
         placeLabel(legend, QStringLiteral("Sample No.%1").arg(j + 1), 600, 300 + 300 * j);
     }
-    QWidget *graphs = placeFrame(page, QString(), 120, 1740 - kTabStrip, 9495, 3615);
+    QWidget *graphs = placeFrame(page, QString(), 120, 1740, 9495, 3615);
     m_graphs[0] = placeGraph(graphs, QStringLiteral("picGraph"), 120, 240, TriaxialGraph::DeviatorStress);
     m_graphs[1] = placeGraph(graphs, QStringLiteral("picgraph2"), 4800, 240, TriaxialGraph::StressPath);
 }
@@ -257,7 +257,7 @@ void TriaxialForm::buildMohrPage(QWidget *page)
         {"Mohr 's Circle Method", "c'", "txtc", "txtFee", "φ'", 4800, &m_c, &m_phi},
     };
     for (const Frame &f : frames) {
-        QGroupBox *frame = placeFrame(page, QString::fromLatin1(f.caption), f.x, 360 - kTabStrip, 4575, 1095);
+        QGroupBox *frame = placeFrame(page, QString::fromLatin1(f.caption), f.x, 360, 4575, 1095);
         placeLabel(frame, QString::fromLatin1(f.label), 240, 330);
         *f.value = placeResultBox(frame, QString::fromLatin1(f.box), 1200, 300, kComputedCell);
         placeLabel(frame, QStringLiteral("t/m^2"), 2400, 330);
@@ -266,7 +266,7 @@ void TriaxialForm::buildMohrPage(QWidget *page)
         *f.angle = placeResultBox(frame, QString::fromLatin1(f.angleBox), 1200, 660, kComputedCell);
         placeLabel(frame, QStringLiteral("Degree"), 2400, 690);
     }
-    m_graphs[2] = placeGraph(page, QStringLiteral("picGraph4"), 120, 1560 - kTabStrip, TriaxialGraph::MohrCircle);
+    m_graphs[2] = placeGraph(page, QStringLiteral("picGraph4"), 120, 1560, TriaxialGraph::MohrCircle);
 }
 
 void TriaxialForm::clearGraphs()

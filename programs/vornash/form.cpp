@@ -100,8 +100,8 @@ TestFormSpec vornashFormSpec()
 VornashForm::VornashForm(QWidget *parent) : TestForm(vornashFormSpec(), parent)
 {
     QWidget *central = m_central;
-    buildSpecimenPage(m_tabs->widget(0));
-    buildPenetrationPage(m_tabs->widget(1));
+    buildSpecimenPage(page(0));
+    buildPenetrationPage(page(1));
     buildGraphPages();
 
     auto *buttons = placeFrame(central, QString(), 9960, 5520, 1935, 2295);
@@ -124,7 +124,7 @@ VornashForm::~VornashForm() = default;
 
 void VornashForm::buildSpecimenPage(QWidget *page)
 {
-    QGroupBox *proving = placeFrame(page, QStringLiteral("Proving Ring"), 120, 480 - kTabStrip, 6015, 855);
+    QGroupBox *proving = placeFrame(page, QStringLiteral("Proving Ring"), 120, 480, 6015, 855);
     proving->setObjectName(QStringLiteral("fraProving"));
     setColors(placeLabel(proving, QStringLiteral("Proving Ring No."), 240, 360, 1300), QColor(), kBlue);
     m_ringNumber = placeBox(proving, QStringLiteral("txtNo"), 1560, 360, 735, 285);
@@ -136,7 +136,7 @@ void VornashForm::buildSpecimenPage(QWidget *page)
     fitBoxToColumn(m_ringConstant, shearRingConstantWidth());
     setColors(placeLabel(proving, QStringLiteral("kg/DIV"), 5280, 360, 600), QColor(), kBlue);
 
-    QGroupBox *type = placeFrame(page, QStringLiteral("Type of Test"), 6240, 480 - kTabStrip, 3375, 855);
+    QGroupBox *type = placeFrame(page, QStringLiteral("Type of Test"), 6240, 480, 3375, 855);
     type->setObjectName(QStringLiteral("fraType"));
     m_uu = new QRadioButton(QStringLiteral("UU Test"), type);
     m_uu->setObjectName(QStringLiteral("optUU"));
@@ -147,7 +147,7 @@ void VornashForm::buildSpecimenPage(QWidget *page)
     setColors(m_uu, QColor(), kBlue);
     setColors(m_cu, QColor(), kBlue);
 
-    QGroupBox *data = placeFrame(page, QStringLiteral("Sample Data"), 120, 1440 - kTabStrip, 8175, 3855);
+    QGroupBox *data = placeFrame(page, QStringLiteral("Sample Data"), 120, 1440, 8175, 3855);
     m_sample = new ReadingsGrid(data);
     m_sample->setObjectName(QStringLiteral("MSHSdata"));
     m_sample->setGeometry(twipsRect(120, 240, 7935, 3495));
@@ -174,16 +174,16 @@ void VornashForm::buildSpecimenPage(QWidget *page)
     m_sampleEditor = std::make_unique<GridCellEditor>(m_sample, m_flags, block, QStringLiteral("txtData"));
 
     QPushButton *input = placeColoredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 8400,
-                                            4440 - kTabStrip, 1215, kInputButton);
+                                            4440, 1215, kInputButton);
     QPushButton *stop = placeColoredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400,
-                                           4920 - kTabStrip, 1215, kInputButton);
+                                           4920, 1215, kInputButton);
     connect(input, &QPushButton::clicked, m_sampleEditor.get(), &GridCellEditor::BeginGridEntry);
     connect(stop, &QPushButton::clicked, m_sampleEditor.get(), &GridCellEditor::EndGridEntry);
 }
 
 void VornashForm::buildPenetrationPage(QWidget *page)
 {
-    QGroupBox *frame = placeFrame(page, QString(), 120, 480 - kTabStrip, 8175, 4815);
+    QGroupBox *frame = placeFrame(page, QString(), 120, 480, 8175, 4815);
     m_readings = new ReadingsGrid(frame);
     m_readings->setObjectName(QStringLiteral("MSHPenetration"));
     m_readings->setGeometry(twipsRect(120, 240, 7935, 4455));
@@ -214,9 +214,9 @@ void VornashForm::buildPenetrationPage(QWidget *page)
                       GridMouseBand{{.axis = GridAxis::X, .cells = 6, .offset = 1050}});
 
     QPushButton *input = placeColoredButton(page, QStringLiteral("cmdInput3"), QStringLiteral("Input Data"), 8400,
-                                            4440 - kTabStrip, 1215, kInputButton);
+                                            4440, 1215, kInputButton);
     QPushButton *stop = placeColoredButton(page, QStringLiteral("cmdStop3"), QStringLiteral("Stop"), 8400,
-                                           4920 - kTabStrip, 1215, kInputButton);
+                                           4920, 1215, kInputButton);
     connect(input, &QPushButton::clicked, m_readingsEditor.get(), &GridCellEditor::BeginGridEntry);
     connect(stop, &QPushButton::clicked, m_readingsEditor.get(), &GridCellEditor::EndGridEntry);
 }
@@ -226,7 +226,7 @@ void VornashForm::buildGraphPages()
     const ShearGraphLayout layout;
     const char *names[3] = {"picGraph", "picGraph2", "picGraph4"};
     for (int g = 0; g < 3; ++g) {
-        QGroupBox *frame = placeFrame(m_tabs->widget(2 + g), QString(), 120, 480 - kTabStrip, 9495, 4815);
+        QGroupBox *frame = placeFrame(page(2 + g), QString(), 120, 480, 9495, 4815);
         m_graphs[g] = new PictureBox(layout.outer, frame);
         m_graphs[g]->setObjectName(QString::fromLatin1(names[g]));
         m_graphs[g]->move(120 / kTwipsPerPixel, 240 / kTwipsPerPixel);

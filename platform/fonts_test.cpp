@@ -1,0 +1,73 @@
+// The stand-in for "MS Sans Serif": within the original face's metrics at 8.25 pt, with Thai from a Thai family.
+#include "platform/fonts.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QElapsedTimer>
+#include <QTextLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The average advance of English text: letters and the blank weighted by how often they occur (per mille).
+double weightedAdvance(const QFont &font)
+{
+    static const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                    56, 17, 4,  49, 56, 71, 31, 10, 18, 3, 18, 2, 166};
+    const QFontMetricsF m(font);
+    double sum = 0;
+    for (int i = 0; i < 26; ++i)
+        sum += weights[i] * m.horizontalAdvance(QChar(u'a' + i));
+    return (sum + weights[26] * m.horizontalAdvance(QChar(u' '))) / 1000.0;
+}
+
+// The forms were laid out for a 13 px line and, as their captions show, an average advance of about 4.6 px at
+// 8.25 pt and 96 dpi (11 px em): the stand-in stays within both and comes close to the tighter one.
+TEST(Fonts, MsSansSerifStandInKeepsTheOriginalLineHeightAndAdvance)
+{
+    QFont font = gv::makeTwipFont("MS Sans Serif", 8.25);
+    font.setPixelSize(qRound(font.pixelSize() / 15.0 * 100)); // 100 times the pixel size, for precision
+    const double scale = 100.0;
+    const double line = QFontMetricsF(font).lineSpacing() / scale;
+    const double advance = weightedAdvance(font) / scale;
+    EXPECT_LE(line, 13.05);
+    EXPECT_LE(advance, 4.6 * 1.02);
+    EXPECT_TRUE(line >= 13 * 0.85 || advance >= 4.6 * 0.95) << "line " << line << ", advance " << advance;
+    // The widget font is the same face and size in points.
+    const QFont widget = gv::makeFont("MS Sans Serif", 8.25);
+    EXPECT_EQ(widget.families(), gv::mapFontFamilies("MS Sans Serif"));
+    EXPECT_NEAR(widget.pointSizeF() * 96 / 72, gv::makeTwipFont("MS Sans Serif", 8.25).pixelSize() / 15.0, 0.5);
+}
+
+// Thai captions in the form font are drawn from a family that has Thai, with no missing glyph.
+TEST(Fonts, ThaiTextInTheFormFontComesFromAThaiFamily)
+{
+    const QFont font = gv::makeFont("MS Sans Serif", 8.25);
+    QTextLayout layout(QString::fromUtf8("ห้องปฏิบัติการทดสอบดินผู้ทดสอบ"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    ASSERT_FALSE(runs.isEmpty());
+    for (const QGlyphRun &run : runs) {
+        const QString family = run.rawFont().familyName();
+        EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Thai)) << family.toStdString();
+        for (quint32 glyph : run.glyphIndexes())
+            EXPECT_NE(glyph, 0u) << "missing glyph in " << family.toStdString();
+    }
+}
+
+// Fonts are resolved once: asking again for a name gives the same answer at once.
+TEST(Fonts, RepeatedLookupsAreCached)
+{
+    const QFont first = gv::makeFont("MS Sans Serif", 8.25, true);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_EQ(gv::makeFont("MS Sans Serif", 8.25, true), first);
+    EXPECT_LT(clock.elapsed(), 200);
+}
+
+} // namespace
