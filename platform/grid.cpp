@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
 
@@ -13,7 +14,8 @@ namespace gv {
 namespace {
 
 constexpr int DefaultColTwips = 960;
-constexpr int MinRowPixels = 16;
+// Rows are 240 twips high unless set: the height the grids were laid out for, whatever font stands in.
+constexpr int DefaultRowTwips = 240;
 constexpr int TextPadX = 3; // pixels between a cell's edge and its text
 constexpr int TextPadY = 1;
 
@@ -38,7 +40,57 @@ bool looksNumeric(const QString &text)
     return ok;
 }
 
+// `line` with an ellipsis at its end, shortened to fit `width`.
+QString markCut(const QString &line, const QFontMetrics &fm, int width)
+{
+    const QString marked = line + QChar(0x2026);
+    return fm.horizontalAdvance(marked) <= width ? marked : fm.elidedText(marked, Qt::ElideRight, width);
+}
+
+QStringList fitLines(const QString &text, const QFont &font, const QFontMetrics &fm, int width, int height,
+                     bool wordWrap)
+{
+    const bool oneLine = !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+    if (oneLine && fm.horizontalAdvance(text) <= width) // the common case: a reading that fits
+        return {text};
+    QStringList lines;
+    for (const QString &line : displayText(text).split(QLatin1Char('\n'))) {
+        if (!wordWrap || fm.horizontalAdvance(line) <= width) {
+            lines << line;
+            continue;
+        }
+        QTextLayout layout(line, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
+            piece.setLineWidth(width);
+            lines << line.mid(piece.textStart(), piece.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    for (QString &line : lines)
+        if (fm.horizontalAdvance(line) > width)
+            line = fm.elidedText(line, Qt::ElideRight, width);
+    // Lines that do not fit down are dropped, the first one always stays. The block may lose a descent's
+    // height at the top and at the bottom, where a line has little ink.
+    int fit = 1;
+    while (fit < lines.size() && fit * fm.lineSpacing() + fm.height() - 2 * fm.descent() <= height)
+        ++fit;
+    if (fit < lines.size()) {
+        lines = lines.mid(0, fit);
+        lines.back() = markCut(lines.back(), fm, width);
+    }
+    return lines;
+}
+
 } // namespace
+
+QStringList cellLines(const QString &text, const QFont &font, int width, int height, bool wordWrap)
+{
+    return fitLines(text, font, QFontMetrics(font), width, height, wordWrap);
+}
 
 ReadingsGrid::ReadingsGrid(QWidget *parent) : QAbstractScrollArea(parent)
 {
@@ -209,11 +261,18 @@ QSize ReadingsGrid::viewSize() const
     return viewport()->size();
 }
 
+// Pixels a last row or column may reach under the frame and still count as shown: grids are laid out to
+// their outer size, so their last grid line falls on the frame.
+int ReadingsGrid::edgeSlack() const
+{
+    return 2 * frameWidth();
+}
+
 int ReadingsGrid::maxTopRow() const
 {
     if (rows() <= m_fixedRows)
         return m_fixedRows;
-    const int avail = viewSize().height() - m_rowPos[m_fixedRows];
+    const int avail = viewSize().height() + edgeSlack() - m_rowPos[m_fixedRows];
     int t = rows() - 1;
     while (t > m_fixedRows && m_rowPos[rows()] - m_rowPos[t - 1] <= avail)
         --t;
@@ -224,7 +283,7 @@ int ReadingsGrid::maxLeftCol() const
 {
     if (cols() <= m_fixedCols)
         return m_fixedCols;
-    const int avail = viewSize().width() - m_colPos[m_fixedCols];
+    const int avail = viewSize().width() + edgeSlack() - m_colPos[m_fixedCols];
     int l = cols() - 1;
     while (l > m_fixedCols && m_colPos[cols()] - m_colPos[l - 1] <= avail)
         --l;
@@ -263,7 +322,7 @@ void ReadingsGrid::ensureVisible(int row, int col)
         if (row < t) {
             t = row;
         } else {
-            const int avail = view.height() - m_rowPos[m_fixedRows];
+            const int avail = view.height() + edgeSlack() - m_rowPos[m_fixedRows];
             while (t < row && m_rowPos[row + 1] - m_rowPos[t] > avail)
                 ++t;
         }
@@ -274,7 +333,7 @@ void ReadingsGrid::ensureVisible(int row, int col)
         if (col < l) {
             l = col;
         } else {
-            const int avail = view.width() - m_colPos[m_fixedCols];
+            const int avail = view.width() + edgeSlack() - m_colPos[m_fixedCols];
             while (l < col && m_colPos[col + 1] - m_colPos[l] > avail)
                 ++l;
         }
@@ -284,11 +343,11 @@ void ReadingsGrid::ensureVisible(int row, int col)
 
 void ReadingsGrid::setScrollBars(GridScrollBars bars)
 {
+    // A grid without scroll bars shows none while its cells fit; one that can scroll all the same (moving the
+    // current cell scrolls it) shows the bar, so that cells scrolled out of view can always be brought back.
     m_scrollBars = bars;
-    const bool h = bars == GridScrollBars::Horizontal || bars == GridScrollBars::Both;
-    const bool v = bars == GridScrollBars::Vertical || bars == GridScrollBars::Both;
-    setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     relayout();
 }
 
@@ -298,7 +357,7 @@ void ReadingsGrid::syncScrollBars()
     m_syncingScroll = true;
     const QSize view = viewSize();
     verticalScrollBar()->setRange(m_fixedRows, maxTopRow());
-    verticalScrollBar()->setPageStep(std::max(1, view.height() / std::max(1, toPixels(defaultRowTwips()))));
+    verticalScrollBar()->setPageStep(std::max(1, view.height() / std::max(1, toPixels(DefaultRowTwips))));
     verticalScrollBar()->setValue(m_topRow);
     horizontalScrollBar()->setRange(m_fixedCols, maxLeftCol());
     horizontalScrollBar()->setPageStep(std::max(1, view.width() / toPixels(DefaultColTwips)));
@@ -322,11 +381,6 @@ void ReadingsGrid::scrollContentsBy(int, int)
 
 // ---- sizes and geometry -------------------------------------------------------------------------------
 
-int ReadingsGrid::defaultRowTwips() const
-{
-    return std::max(MinRowPixels, fontMetrics().height() + 3) * TwipsPerPixel;
-}
-
 int ReadingsGrid::colWidth(int col) const
 {
     if (!checkCol(col, "colWidth"))
@@ -348,7 +402,7 @@ int ReadingsGrid::rowHeight(int row) const
     if (!checkRow(row, "rowHeight"))
         return 0;
     const int h = m_rowInfo[row].height;
-    return h < 0 ? defaultRowTwips() : h;
+    return h < 0 ? DefaultRowTwips : h;
 }
 
 void ReadingsGrid::setRowHeight(int row, int twips)
@@ -361,14 +415,12 @@ void ReadingsGrid::setRowHeight(int row, int twips)
 
 int ReadingsGrid::colPixels(int col) const
 {
-    const int w = m_colInfo[col].width;
-    return toPixels(w < 0 ? DefaultColTwips : w);
+    return m_colPos[col + 1] - m_colPos[col];
 }
 
 int ReadingsGrid::rowPixels(int row) const
 {
-    const int h = m_rowInfo[row].height;
-    return toPixels(h < 0 ? defaultRowTwips() : h);
+    return m_rowPos[row + 1] - m_rowPos[row];
 }
 
 int ReadingsGrid::colX(int col) const
@@ -387,12 +439,18 @@ int ReadingsGrid::rowY(int row) const
 
 void ReadingsGrid::relayout()
 {
-    m_colPos.assign(cols() + 1, 0);
-    for (int c = 0; c < cols(); ++c)
-        m_colPos[c + 1] = m_colPos[c] + colPixels(c);
-    m_rowPos.assign(rows() + 1, 0);
-    for (int r = 0; r < rows(); ++r)
-        m_rowPos[r + 1] = m_rowPos[r] + rowPixels(r);
+    // Edges are rounded from the twips summed so far, so that a run of columns is as wide as its twips say
+    // (twelve columns of 548 twips make 508 pixels, not twelve times 37).
+    auto place = [](std::vector<int> &pos, int count, auto twipsOf) {
+        pos.assign(count + 1, 0);
+        long long sum = 0;
+        for (int i = 0; i < count; ++i) {
+            sum += twipsOf(i);
+            pos[i + 1] = int(qRound64(sum / double(TwipsPerPixel)));
+        }
+    };
+    place(m_colPos, cols(), [this](int c) { return m_colInfo[c].width < 0 ? DefaultColTwips : m_colInfo[c].width; });
+    place(m_rowPos, rows(), [this](int r) { return m_rowInfo[r].height < 0 ? DefaultRowTwips : m_rowInfo[r].height; });
     m_topRow = std::clamp(m_topRow, m_fixedRows, maxTopRow());
     m_leftCol = std::clamp(m_leftCol, m_fixedCols, maxLeftCol());
     syncScrollBars();
@@ -782,7 +840,7 @@ Qt::Alignment ReadingsGrid::qtAlignment(int row, int col, const QString &text) c
     return across[code / 3] | down[code % 3];
 }
 
-void ReadingsGrid::paintRange(QPainter &p, const GridRange &range) const
+void ReadingsGrid::paintRange(QPainter &p, const QFontMetrics &fm, const GridRange &range) const
 {
     const int x0 = colX(range.col);
     const int y0 = rowY(range.row);
@@ -800,19 +858,19 @@ void ReadingsGrid::paintRange(QPainter &p, const GridRange &range) const
     if (text.isEmpty())
         return;
     const QRect inner = box.adjusted(TextPadX, TextPadY, -TextPadX - 1, -TextPadY - 1);
-    int flags = int(qtAlignment(range.row, range.col, text));
-    if (m_wordWrap)
-        flags |= Qt::TextWordWrap;
+    // Every line already fits across, so nothing is wrapped or cut by the drawing itself.
+    const QStringList lines = fitLines(text, p.font(), fm, inner.width(), box.height() - 1, m_wordWrap);
     p.save();
     p.setClipRect(box.adjusted(0, 0, -1, -1), Qt::IntersectClip);
     p.setPen(cellForeColor(range.row, range.col));
-    p.drawText(inner, flags, displayText(text));
+    p.drawText(inner, int(qtAlignment(range.row, range.col, text)), lines.join(QLatin1Char('\n')));
     p.restore();
 }
 
 void ReadingsGrid::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());
+    const QFontMetrics fm = p.fontMetrics();
     const QSize view = viewport()->size();
     p.fillRect(QRect(QPoint(0, 0), view), m_backColorBkg);
     if (rows() == 0 || cols() == 0)
@@ -850,14 +908,14 @@ void ReadingsGrid::paintEvent(QPaintEvent *)
         for (int r : rowList) {
             for (int c : colList) {
                 if (m_merge == GridMerge::Never) {
-                    paintRange(p, {r, c, r, c});
+                    paintRange(p, fm, {r, c, r, c});
                     continue;
                 }
                 const int id = m_mergeId[size_t(r) * cols() + c];
                 if (painted[id])
                     continue;
                 painted[id] = 1;
-                paintRange(p, m_mergeRanges[id]);
+                paintRange(p, fm, m_mergeRanges[id]);
             }
         }
     }

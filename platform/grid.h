@@ -3,6 +3,8 @@
 // and the cell rectangle that a floating editor is moved over. Sizes and places are in twips (15 per pixel).
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QFont>
+#include <QStringList>
 #include <QString>
 #include <vector>
 
@@ -42,6 +44,11 @@ struct GridRange {
     int lastCol = 0;
     bool operator==(const GridRange &) const = default;
 };
+
+// The lines a cell shows of `text` in a space of width x height pixels. Line breaks always break; word wrap
+// also breaks a long line between words, never inside one. A line still wider than the space, and the last
+// line that fits down when more follow, end in an ellipsis: a cell always shows the beginning of its text.
+QStringList cellLines(const QString &text, const QFont &font, int width, int height, bool wordWrap);
 
 class ReadingsGrid : public QAbstractScrollArea {
     Q_OBJECT
@@ -87,10 +94,12 @@ public:
     void setLeftCol(int col);
     // Scrolls the least needed to show the cell whole (as far as it fits).
     void ensureVisible(int row, int col);
+    // The bars asked for; a grid whose cells do not fit shows the bar of that direction in any case.
     GridScrollBars scrollBars() const { return m_scrollBars; }
     void setScrollBars(GridScrollBars bars);
 
     // Column width and row height in twips as set (-1 restores the default; 0 hides the column or row).
+    // Rows are 240 twips high by default, whatever the font.
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
     int rowHeight(int row) const;
@@ -211,7 +220,7 @@ private:
     bool checkCol(int col, const char *what) const;
     int colPixels(int col) const;
     int rowPixels(int row) const;
-    int defaultRowTwips() const;
+    int edgeSlack() const;
     int colX(int col) const;
     int rowY(int row) const;
     int maxTopRow() const;
@@ -223,7 +232,7 @@ private:
     void computeMerges() const;
     bool isFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
     void moveByKey(int row, int col);
-    void paintRange(QPainter &p, const GridRange &range) const;
+    void paintRange(QPainter &p, const QFontMetrics &fm, const GridRange &range) const;
     Qt::Alignment qtAlignment(int row, int col, const QString &text) const;
 
     std::vector<std::vector<Cell>> m_cells;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,6 +30,17 @@ std::unique_ptr<ReadingsGrid> shownGrid(int rows, int cols, int fixedRows, int f
     g->show();
     QApplication::processEvents();
     return g;
+}
+
+// Sizes a grid so that its client area is exactly width x height pixels with the scroll bars it shows.
+void keepClientArea(ReadingsGrid &g, int width, int height)
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        const int bar = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        g.resize(width + 2 + (g.verticalScrollBar()->isVisible() ? bar : 0),
+                 height + 2 + (g.horizontalScrollBar()->isVisible() ? bar : 0));
+        QApplication::processEvents();
+    }
 }
 
 } // namespace
@@ -217,6 +230,8 @@ TEST(GridGeometry, CellRectangleFollowsScrolling)
     g->setRowHeight(0, 600);
     for (int r = 1; r < 30; ++r)
         g->setRowHeight(r, 300);
+    keepClientArea(*g, 300, 200); // the cells overflow both ways: both bars show
+    ASSERT_EQ(g->viewport()->size(), QSize(300, 200));
 
     g->setTopRow(10);
     g->setCurrentCell(12, 2);
@@ -322,6 +337,208 @@ TEST(GridShape, RowAndColumnCountsKeepTexts)
     p.setFixedCols(0);
     EXPECT_EQ(p.row(), 2);
     EXPECT_EQ(p.col(), 0);
+}
+
+// Whole rows a grid shows for its outer size in twips: rows follow the twips set or the 240-twip default,
+// never the font's line height. Counted by scrolling to the bottom.
+TEST(GridRows, VisibleRowsFollowTheTwipsNotTheFont)
+{
+    struct Case {
+        const char *grid;
+        int widthTwips, heightTwips;
+        int fixedRows, firstRowTwips; // firstRowTwips: height of row 0 (-1 default)
+        int rowTwips;                 // every other row (-1 default)
+        int fontPixels;
+        int shown; // scrollable rows whole in view, by hand: (height / 15 - 2 - fixed rows) / row pixels
+    } cases[] = {
+        {"triaxial readings", 9255, 2295, 0, -1, -1, 12, 9},   // (153 - 2) / 16
+        {"triaxial, tall font", 9255, 2295, 0, -1, -1, 30, 9}, // the font does not change the rows
+        {"direct shear readings", 7935, 4455, 2, 800, -1, 12, 14}, // (297 - 2 - 53 - 16) / 16
+        {"rows of 300 twips", 9255, 2295, 0, 300, 300, 12, 7},     // (153 - 2) / 20
+        {"direct shear sample", 7935, 3495, 0, 350, 350, 12, 10},  // 10 rows of 23 in 231
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.grid);
+        QWidget form;
+        auto *g = new ReadingsGrid(&form);
+        QFont font = g->font();
+        font.setPixelSize(c.fontPixels);
+        g->setFont(font);
+        g->setGeometry(0, 0, c.widthTwips / 15, c.heightTwips / 15);
+        g->setRows(c.fixedRows + (c.shown == 10 ? 10 : 90));
+        g->setCols(13);
+        g->setFixedCols(0);
+        g->setFixedRows(c.fixedRows);
+        for (int col = 0; col < 13; ++col)
+            g->setColWidth(col, 548);
+        g->setScrollBars(gv::GridScrollBars::Vertical);
+        if (c.firstRowTwips >= 0)
+            g->setRowHeight(0, c.firstRowTwips);
+        for (int r = 1; r < g->rows() && c.rowTwips >= 0; ++r)
+            g->setRowHeight(r, c.rowTwips);
+        form.show();
+        QApplication::processEvents();
+
+        EXPECT_EQ(g->rowHeight(g->rows() - 1), c.rowTwips < 0 ? 240 : c.rowTwips);
+        g->setTopRow(1000);
+        EXPECT_EQ(g->rows() - g->topRow(), c.shown);
+        EXPECT_EQ(g->verticalScrollBar()->isVisible(), g->rows() - c.fixedRows > c.shown);
+    }
+}
+
+// A text wider than its space shows its beginning with an ellipsis, wrapped or not; lines that do not fit
+// down are dropped after the first, the last one shown marked as cut.
+TEST(GridText, CellLinesShowTheBeginningOfWhatDoesNotFit)
+{
+    QFont font;
+    font.setPixelSize(12);
+    const QFontMetrics fm(font);
+    const QChar dots(0x2026);
+    const int lineHigh = fm.height() + 2;
+    const int threeHigh = 2 * fm.lineSpacing() + fm.height() - 2 * fm.descent();
+    const int number = fm.horizontalAdvance("15323992.99");
+    struct Case {
+        const char *name;
+        QString text;
+        int width, height;
+        bool wrap;
+        QStringList shown;  // the lines shown (empty: see starts)
+        QString starts;     // the single line shown begins with this and ends in the ellipsis
+    } cases[] = {
+        {"long number", "15323992.99", number / 2, lineHigh, false, {}, "153"},
+        {"long number, word wrap", "15323992.99", number / 2, lineHigh, true, {}, "153"},
+        {"long number, wrap, tall cell", "15323992.99", number / 2, threeHigh, true, {}, "153"},
+        {"number that fits", "15323992.99", number, lineHigh, false, {"15323992.99"}, {}},
+        {"three title lines", "Shear Force\r\n,P\r\n(kg)", 200, threeHigh, true, {"Shear Force", ",P", "(kg)"}, {}},
+        {"title a pixel short of three lines", "Shear Force\r\n,P\r\n(kg)", 200, threeHigh - 1, true,
+         {"Shear Force", QStringLiteral(",P") + dots}, {}},
+        {"title in one line's height", "Shear Force\r\n,P\r\n(kg)", 200, lineHigh, true, {}, "Shear Force"},
+        {"words wrap between words", "Sample No.", fm.horizontalAdvance("Sample") + 2, threeHigh, true,
+         {"Sample", "No."}, {}},
+        {"caption too wide", "Wet density                     ,t/m^3", fm.horizontalAdvance("Wet density"),
+         lineHigh, false, {}, "Wet"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList lines = gv::cellLines(c.text, font, c.width, c.height, c.wrap);
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(lines, c.shown);
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_TRUE(lines[0].startsWith(c.starts)) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].endsWith(dots)) << lines[0].toStdString();
+        EXPECT_LE(fm.horizontalAdvance(lines[0]), c.width);
+    }
+}
+
+// A long number in a right-aligned or general cell is drawn as its elided beginning, not as its tail.
+TEST(GridText, LongNumberPaintsItsBeginning)
+{
+    auto image = [](GridAlign align, const QString &text) {
+        ReadingsGrid g;
+        g.setFocusPolicy(Qt::NoFocus); // no focus mark in either picture
+        g.setScrollBars(gv::GridScrollBars::None);
+        g.setFixedRows(0);
+        g.setFixedCols(0);
+        g.resize(202, 102);
+        g.setColWidth(0, 900); // 60 pixels
+        g.setColAlignment(0, align);
+        g.setTextMatrix(0, 0, text);
+        g.show();
+        QApplication::processEvents();
+        return g.viewport()->grab().toImage();
+    };
+    const QString shown = gv::cellLines("15323992.99", ReadingsGrid().font(), 60 - 7, 15, false).value(0);
+    ASSERT_TRUE(shown.startsWith("153") && shown.endsWith(QChar(0x2026)));
+    // A general cell puts a number to the right, as it does the number's shown beginning.
+    const std::pair<GridAlign, GridAlign> cases[] = {{GridAlign::RightCenter, GridAlign::RightCenter},
+                                                     {GridAlign::General, GridAlign::RightCenter},
+                                                     {GridAlign::LeftCenter, GridAlign::LeftCenter}};
+    for (const auto &[align, same] : cases)
+        EXPECT_EQ(image(align, "15323992.99"), image(same, shown)) << int(align);
+}
+
+// The direct shear grids as laid out: walking their input cells as the editor does (reading the cell's place)
+// never scrolls their caption column away and needs no sideways bar. The sample grid is 10 x 6 in 7935 x 3495
+// twips with no fixed cells and no bars; the readings grid has two fixed rows, a vertical bar only, and its 13
+// columns (1050 + 12 x 548 = 7626 twips) fit beside the vertical bar.
+TEST(GridScrolling, CaptionColumnsStayInView)
+{
+    struct PartGrid {
+        const char *name;
+        int heightTwips, rows, fixedRows;
+        QList<int> colTwips, rowTwips; // rowTwips: rows 0, 1, ...; the last repeats
+        gv::GridScrollBars bars;
+        QList<int> lefts, tops; // pixels by hand: twips summed, / 15, rounded
+        bool verticalBar;
+    } grids[] = {
+        {"sample", 3495, 10, 0, {2368, 800, 2368, 800, 800, 800}, {350}, gv::GridScrollBars::None,
+         {0, 158, 211, 369, 422, 476}, {0, 23, 47, 70, 93}, false},
+        {"readings", 4455, 40, 2, {1050, 548, 548, 548, 548, 548, 548, 548, 548, 548, 548, 548, 548}, {800, 240},
+         gv::GridScrollBars::Vertical, {0, 70, 107, 143, 180, 216, 253, 289, 326, 362, 399, 435, 472},
+         {69, 85, 101, 117, 133}, true},
+    };
+    for (const PartGrid &p : grids) {
+        SCOPED_TRACE(p.name);
+        QWidget form;
+        auto *g = new ReadingsGrid(&form);
+        g->setGeometry(0, 0, 7935 / 15, p.heightTwips / 15);
+        g->setRows(p.rows);
+        g->setCols(int(p.colTwips.size()));
+        g->setFixedRows(p.fixedRows);
+        g->setFixedCols(0);
+        g->setScrollBars(p.bars);
+        for (int c = 0; c < p.colTwips.size(); ++c)
+            g->setColWidth(c, p.colTwips[c]);
+        for (int r = 0; r < p.rows; ++r)
+            g->setRowHeight(r, p.rowTwips[std::min(r, int(p.rowTwips.size()) - 1)]);
+        form.show();
+        QApplication::processEvents();
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < p.colTwips.size(); ++c) {
+                g->setCurrentCell(p.fixedRows + r, c);
+                EXPECT_EQ(g->cellLeft(), p.lefts[c] * 15) << r << "," << c;
+                EXPECT_EQ(g->cellTop(), p.tops[r] * 15) << r << "," << c;
+                EXPECT_EQ(g->leftCol(), 0);
+                EXPECT_EQ(g->cellGeometry(p.fixedRows + r, 0).left(), 1);
+            }
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(g->verticalScrollBar()->isVisible(), p.verticalBar);
+    }
+
+    // Grids whose cells do overflow keep their fixed columns and show the bar that brings the rest back.
+    struct Case {
+        const char *name;
+        int fixedCols;
+        gv::GridScrollBars bars;
+    } cases[] = {
+        {"fixed caption column", 1, gv::GridScrollBars::Both},
+        {"fixed caption column, no bars asked", 1, gv::GridScrollBars::None},
+        {"no fixed column, no bars asked", 0, gv::GridScrollBars::None},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = shownGrid(4, 10, 1, c.fixedCols, 300, 100);
+        g->setScrollBars(c.bars);
+        g->setColWidth(0, 1500); // 100 pixels of captions, then nine columns of 60
+        for (int col = 1; col < 10; ++col) {
+            g->setColWidth(col, 900);
+            g->setTextMatrix(1, col, QString::number(col));
+        }
+        QApplication::processEvents();
+        g->setCurrentCell(1, 9);
+        g->cellLeft();
+        QApplication::processEvents();
+        EXPECT_GT(g->leftCol(), 1);
+        EXPECT_TRUE(g->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(g->cellGeometry(1, 0).left() == 1, c.fixedCols == 1); // a fixed column never scrolls away
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->minimum()); // the bar brings column 0 back
+        EXPECT_EQ(g->cellGeometry(1, 0).left(), 1);
+        EXPECT_EQ(g->leftCol(), c.fixedCols);
+    }
 }
 
 TEST(Messages, CaptureRecordsBoxesAndAnswersFromTheQueue)
