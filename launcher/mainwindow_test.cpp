@@ -82,6 +82,27 @@ TEST(MainWindow, FileMenuShowsTheManagementPanelAndComingBackFromTheBrandListFor
     EXPECT_EQ(window.brandWindow(), nullptr);
 }
 
+TEST(MainWindow, TheBrandListOpensWhollyInsideTheFrame)
+{
+    TestProgramFolder folder;
+    MessageCapture boxes;
+    // A frame with room for the editor, and one smaller than it.
+    for (const QSize frame : {QSize(1280, 900), QSize(560, 380)}) {
+        MainWindow window;
+        window.resize(frame);
+        window.show();
+        window.showBrandList();
+        const QMdiSubWindow *sub = window.area()->activeSubWindow();
+        ASSERT_EQ(sub->widget(), window.brandWindow());
+        const QRect room = window.area()->viewport()->rect();
+        EXPECT_TRUE(room.contains(sub->geometry())) << frame.width() << " " << sub->geometry().x() << ","
+                                                    << sub->geometry().y() << " " << sub->width() << "x"
+                                                    << sub->height() << " in " << room.width() << "x" << room.height();
+        if (frame.width() > 1000) // 9600 x 6600 twips where there is room
+            EXPECT_EQ(window.brandWindow()->size(), QSize(640, 440));
+    }
+}
+
 TEST(MainWindow, AboutBoxContactPageAndSystemInformation)
 {
     TestProgramFolder folder;
