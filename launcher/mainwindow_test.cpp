@@ -124,6 +124,29 @@ TEST(MainWindow, AboutBoxContactPageAndSystemInformation)
     EXPECT_TRUE(window.contactWindow()->browser()->toPlainText().contains("Write to us"));
 }
 
+TEST(Splash, IsGoneBeforeTheStartUpsMessagesShow)
+{
+    TestProgramFolder folder;
+    ASSERT_TRUE(QDir(folder.path() + QStringLiteral("TextEdition")).removeRecursively());
+    SplashWindow splash;
+    splash.show();
+    std::unique_ptr<MainWindow> window;
+    QStringList seen; // each box's title, and whether the splash was on screen with it
+    const auto previous = Messages::setHandler([&](const Messages::Box &box) {
+        seen << box.title + (splash.isVisible() ? QStringLiteral(" under the splash") : QString());
+        return Messages::Answer::Ok;
+    });
+    QObject::connect(&splash, &SplashWindow::finished, [&] {
+        window = std::make_unique<MainWindow>();
+        window->labWindow()->setDriveRoots({}); // no drive holds the missing folder
+        window->show();
+    });
+    splash.finish();
+    QTest::qWaitFor([&] { return !seen.isEmpty(); }, 2000);
+    Messages::setHandler(previous);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("Install TextEdition Folder")});
+}
+
 TEST(Splash, EndsAtAKeyOrAfterThreeSeconds)
 {
     SplashWindow splash;
