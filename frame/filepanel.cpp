@@ -56,8 +56,22 @@ ProjectFilePanel::ProjectFilePanel(const QString &pattern, QWidget *parent)
     connect(open, &QPushButton::clicked, this, &ProjectFilePanel::OpenProjectFile);
     connect(del, &QPushButton::clicked, this, &ProjectFilePanel::DeleteProjectFile);
 
-    // The folder list starts at the process's current folder; the list fills when the folder changes.
     m_folder = QDir::currentPath();
+}
+
+QString ProjectFilePanel::startFolder() const
+{
+    if (!m_openProject.isEmpty()) {
+        const QFileInfo project(m_openProject);
+        if (project.absoluteDir().exists())
+            return project.absolutePath();
+    }
+    // The sample projects' folder, whatever the case of its name.
+    const QDir program(ProgramFolder());
+    for (const QString &name : program.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (name.compare(QStringLiteral("Sample"), Qt::CaseInsensitive) == 0)
+            return program.absoluteFilePath(name);
+    return QDir::currentPath();
 }
 
 void ProjectFilePanel::showEvent(QShowEvent *event)
@@ -85,18 +99,38 @@ void ProjectFilePanel::ensureBrowsers()
     for (int c = 1; c < m_dirModel->columnCount(); ++c)
         m_dirs->hideColumn(c);
     m_dirs->setHeaderHidden(true);
+    // Deep folders keep their whole names: the column grows with them and the list scrolls across.
+    m_dirs->header()->setStretchLastSection(false);
+    m_dirs->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_dirs->setTextElideMode(Qt::ElideNone);
 
-    m_dirs->setCurrentIndex(m_dirModel->index(m_folder));
+    // The drive that holds the start folder is the one shown.
+    if (!m_folderChosen)
+        m_folder = startFolder();
+    QString drive = roots.first();
+    for (const QString &root : roots)
+        if ((m_folder == root || m_folder.startsWith(withTrailingSlash(root))) && root.size() > drive.size())
+            drive = root;
+    m_drives->setCurrentText(drive);
     connect(m_drives, &QComboBox::currentTextChanged, this, [this](const QString &root) { setFolder(root); });
     connect(m_dirs, &QTreeView::activated, this,
             [this](const QModelIndex &index) { setFolder(m_dirModel->filePath(index)); });
+    // Setting the start folder is a change of folder: its files are listed.
+    setFolder(m_folder);
 }
 
 void ProjectFilePanel::setFolder(const QString &folder)
 {
     m_folder = folder;
-    if (m_dirModel)
-        m_dirs->setCurrentIndex(m_dirModel->index(folder));
+    m_folderChosen = true;
+    if (m_dirModel) {
+        // The folder shown open, its parents expanded down to it and scrolled into view.
+        const QModelIndex index = m_dirModel->index(folder);
+        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+            m_dirs->expand(up);
+        m_dirs->setCurrentIndex(index);
+        m_dirs->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    }
     ListProjectFiles();
 }
 

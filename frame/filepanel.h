@@ -19,8 +19,11 @@ public:
     // pattern: the test's file pattern, e.g. "TRIAXIAL*.mdb" (matched without regard to case).
     ProjectFilePanel(const QString &pattern, QWidget *parent = nullptr);
 
-    // The project the program has open: it is never deleted from here.
+    // The project the program has open: it is never deleted from here, and the panel first opens at its folder.
     void setOpenProject(const QString &path) { m_openProject = path; }
+    // Where the panel first opens: the open project's folder, else the program folder's "Sample", else the
+    // process's current folder.
+    QString startFolder() const;
     // The folder whose project files are listed.
     QString folder() const { return m_folder; }
     void setFolder(const QString &folder);
@@ -32,6 +35,7 @@ public:
     void DeleteProjectFile();
 
     QTreeWidget *list() const { return m_list; }
+    QTreeView *folders() const { return m_dirs; }
 
     // Size text of a file: whole thousands of bytes, with a leading blank, and " KB" (65536 -> " 65 KB").
     static QString sizeText(qint64 bytes);
@@ -48,6 +52,7 @@ private:
     void ensureBrowsers();
     QString m_pattern;
     QString m_folder;
+    bool m_folderChosen = false; // a folder was set before the panel was first shown
     QString m_openProject;
     QComboBox *m_drives;
     QFileSystemModel *m_dirModel;

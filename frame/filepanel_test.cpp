@@ -4,8 +4,13 @@
 #include "platform/messages.h"
 #include "platform/qtprint.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -26,6 +31,54 @@ TEST(FilePanel, SizeTextsAreWholeThousandsWithABlank)
     } cases[] = {{0, " 0 KB"}, {999, " 0 KB"}, {1000, " 1 KB"}, {65536, " 65 KB"}, {1999999, " 1999 KB"}};
     for (const auto &c : cases)
         EXPECT_EQ(gv::ProjectFilePanel::sizeText(c.bytes), QString::fromLatin1(c.text));
+}
+
+QString shownFolder(const gv::ProjectFilePanel &panel)
+{
+    const auto *model = static_cast<const QFileSystemModel *>(panel.folders()->model());
+    return model ? model->filePath(panel.folders()->currentIndex()) : QString();
+}
+
+TEST(FilePanelStart, OpensAtTheOpenProjectElseTheSampleFolder)
+{
+    QTemporaryDir programDir, dataDir;
+    // The program folder sits deep, so the folder list's names run past its width.
+    const QString program = programDir.filePath(QStringLiteral("laboratory/instruments/soil/graventa/bin"));
+    ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("/sample")));
+    gv::setProgramFolder(program);
+    touch(program + QStringLiteral("/sample/TRIAXIAL_S.mdb"), 10);
+    touch(dataDir.filePath(QStringLiteral("TRIAXIAL_P.mdb")), 10);
+    const struct {
+        const char *what;
+        QString openProject;
+        QString folder;
+    } cases[] = {
+        {"the open project's folder", dataDir.filePath(QStringLiteral("TRIAXIAL_P.mdb")), dataDir.path()},
+        {"no project: the program's sample folder", QString(), program + QStringLiteral("/sample")},
+    };
+    for (const auto &c : cases) {
+        gv::ProjectFilePanel panel{QStringLiteral("TRIAXIAL*.mdb")};
+        panel.setOpenProject(c.openProject);
+        panel.resize(640, 320);
+        panel.show();
+        EXPECT_EQ(panel.folder(), c.folder) << c.what;
+        EXPECT_EQ(shownFolder(panel), c.folder) << c.what;
+        // Opening at a folder is a change of folder: its projects are listed.
+        ASSERT_EQ(panel.list()->topLevelItemCount(), 1) << c.what;
+        EXPECT_TRUE(panel.list()->topLevelItem(0)->text(0).startsWith(gv::withTrailingSlash(c.folder))) << c.what;
+        // Every expanded name is whole: the column is as wide as its widest entry, and the list scrolls across.
+        QTreeView *dirs = panel.folders();
+        const auto room = [dirs] {
+            const QModelIndex shown = dirs->currentIndex();
+            const int start = dirs->visualRect(shown).left() + dirs->header()->offset();
+            return dirs->columnWidth(0) - start - dirs->iconSize().width() -
+                   dirs->fontMetrics().horizontalAdvance(shown.data().toString());
+        };
+        // The folders are read in the background: the column widens as they arrive.
+        QTest::qWaitFor([&] { return room() >= 0; }, 5000);
+        EXPECT_GE(room(), 0) << c.what;
+        EXPECT_GT(dirs->columnWidth(0), dirs->viewport()->width()) << c.what;
+    }
 }
 
 class FilePanelTest : public ::testing::Test {

@@ -17,12 +17,14 @@ bool matchesProjectPattern(const QString &path, const QString &pattern)
 }
 
 FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, const QString &pattern,
-                            const QString &filePanelPage)
+                            const QString &filePanelPage, const std::function<void(const QString &path)> &named)
 {
     FormProject project;
     db.close();
     const RecentProject recent = readRecentProject(ProgramFolder());
     project.recentPath = recent.path;
+    if (named)
+        named(recent.path);
     const auto refuse = [&](const QString &error) {
         db.close();
         lock.release();

@@ -6,6 +6,7 @@
 #include "platform/database.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -29,8 +30,11 @@ bool matchesProjectPattern(const QString &path, const QString &pattern);
 // file whose name does not match the test's `pattern`, a file without HEAD (empty or foreign) and a project
 // open in another program are each told in a box pointing to the file panel page `filePanelPage`, and leave
 // no project open and no lock held. A missing HEAD row is told and leaves the project open: its save inserts it.
+// `named` gets the path read from "FileRecent.txt" before any box is shown, so the status bar never names the
+// previous project while a failure is told.
 FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, const QString &pattern,
-                            const QString &filePanelPage);
+                            const QString &filePanelPage,
+                            const std::function<void(const QString &path)> &named = {});
 
 // Shows the header row in the panel; a date that is no date is told in a box and today's date is shown.
 void showFormHeader(QWidget *form, GeneralDataPanel &panel, const ProjectHeaderRecord &head);

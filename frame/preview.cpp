@@ -9,13 +9,16 @@
 #include "platform/printing.h"
 #include "platform/textnum.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -98,6 +101,9 @@ PreviewWindow::PreviewWindow(Database &project, const QList<PreviewButton> &butt
     m_viewport->setObjectName(QStringLiteral("Picture1"));
     m_viewport->setGeometry(twipsRect(600, 1080, int(kViewportWidth), int(kViewportHeight)));
     m_viewport->setAutoFillBackground(true);
+    // The page takes the keys from the start, so arrows scroll it rather than change the scale.
+    m_viewport->setFocusPolicy(Qt::StrongFocus);
+    m_viewport->setFocus();
     m_picView = new QLabel(m_viewport);
     m_picView->setObjectName(QStringLiteral("picView"));
     m_picPreview = new QLabel(m_viewport);
@@ -110,10 +116,14 @@ PreviewWindow::PreviewWindow(Database &project, const QList<PreviewButton> &butt
     m_vScroll = new QScrollBar(Qt::Vertical, central);
     m_vScroll->setObjectName(QStringLiteral("VScroll1"));
     m_vScroll->setGeometry(twipsRect(11040, 1080, 255, 6975));
-    for (QScrollBar *bar : {m_hScroll, m_vScroll}) {
-        bar->setSingleStep(10);
-        bar->setPageStep(150);
-    }
+    for (QScrollBar *bar : {m_hScroll, m_vScroll})
+        bar->setSingleStep(kScrollLine);
+    m_hScroll->setPageStep(int(kViewportWidth));
+    m_vScroll->setPageStep(int(kViewportHeight));
+    for (QComboBox *box : {m_scale, m_brandList})
+        box->setFocusPolicy(Qt::StrongFocus);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_scale, m_brandList, m_viewport, m_picView, m_picPreview})
+        w->installEventFilter(this);
     // The tool row stays in front of the captions beside it.
     if (QWidget *bar = central->findChild<QWidget *>(QStringLiteral("Toolbar1")))
         bar->raise();
@@ -271,6 +281,62 @@ void PreviewWindow::placeShown(double left, double top)
 void PreviewWindow::hScrolled(int value) { placeShown(-value, std::nan("")); }
 
 void PreviewWindow::vScrolled(int value) { placeShown(std::nan(""), -value); }
+
+void PreviewWindow::keyPressEvent(QKeyEvent *event)
+{
+    const auto act = [event](QScrollBar *bar, QAbstractSlider::SliderAction action) {
+        bar->triggerAction(action);
+        event->accept();
+    };
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return act(m_vScroll, QAbstractSlider::SliderSingleStepSub);
+    case Qt::Key_Down:
+        return act(m_vScroll, QAbstractSlider::SliderSingleStepAdd);
+    case Qt::Key_Left:
+        return act(m_hScroll, QAbstractSlider::SliderSingleStepSub);
+    case Qt::Key_Right:
+        return act(m_hScroll, QAbstractSlider::SliderSingleStepAdd);
+    case Qt::Key_PageUp:
+        return act(m_vScroll, QAbstractSlider::SliderPageStepSub);
+    case Qt::Key_PageDown:
+        return act(m_vScroll, QAbstractSlider::SliderPageStepAdd);
+    case Qt::Key_Home:
+        if (event->modifiers() & Qt::ControlModifier)
+            m_hScroll->triggerAction(QAbstractSlider::SliderToMinimum);
+        return act(m_vScroll, QAbstractSlider::SliderToMinimum);
+    case Qt::Key_End:
+        if (event->modifiers() & Qt::ControlModifier)
+            m_hScroll->triggerAction(QAbstractSlider::SliderToMaximum);
+        return act(m_vScroll, QAbstractSlider::SliderToMaximum);
+    default:
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
+void PreviewWindow::wheelEvent(QWheelEvent *event)
+{
+    QPoint delta = event->angleDelta();
+    if (event->modifiers() & Qt::ShiftModifier)
+        delta = QPoint(delta.y(), delta.x());
+    // One notch (120) scrolls the desktop's number of lines; finer wheels scroll a share of it.
+    const double lines = QApplication::wheelScrollLines() * double(kScrollLine) / 120.0;
+    if (delta.x() != 0)
+        m_hScroll->setValue(m_hScroll->value() - int(std::lround(delta.x() * lines)));
+    if (delta.y() != 0)
+        m_vScroll->setValue(m_vScroll->value() - int(std::lround(delta.y() * lines)));
+    event->accept();
+}
+
+bool PreviewWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool listBox = watched == m_scale || watched == m_brandList;
+    if (event->type() == QEvent::Wheel && !(listBox && static_cast<QWidget *>(watched)->hasFocus())) {
+        wheelEvent(static_cast<QWheelEvent *>(event));
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void PreviewWindow::SelectReportBrand(int index)
 {

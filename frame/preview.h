@@ -37,6 +37,8 @@ public:
     // The viewport (Picture1) in twips.
     static constexpr double kViewportWidth = 10455;
     static constexpr double kViewportHeight = 6975;
+    // One arrow key or scroll-bar arrow moves the page 20 pixels; a page key or trough click a viewport.
+    static constexpr int kScrollLine = 300;
 
     // `firstPage` is drawn at load and after a brand choice; `page` is the printer's page (default printer).
     PreviewWindow(Database &project, const QList<PreviewButton> &buttons, PageRoutine firstPage,
@@ -69,6 +71,15 @@ public:
     QStringList brandNames() const;
     // Why the page was drawn without its brand (empty when it was not).
     QString brandProblem() const { return m_brandProblem; }
+
+protected:
+    // Arrows, PgUp/PgDn and Home/End scroll the page unless a list box has the focus.
+    void keyPressEvent(QKeyEvent *event) override;
+    // The wheel scrolls the page (across with Shift or a sideways wheel) wherever it is turned in the window.
+    void wheelEvent(QWheelEvent *event) override;
+    // The wheel over the page scrolls it; a list box changes with the wheel only when it has the focus, otherwise
+    // the wheel scrolls the page.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     // A toolbar button or one of its drop-down entries was clicked; the program acts on the key.

@@ -7,8 +7,13 @@
 
 #include "frame/reporttesting.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -107,6 +112,109 @@ TEST(PreviewWindow, ScalesAndPlacesThePageAsTheScaleSays)
     w->showFirstPage();
     EXPECT_TRUE(w->isFullSize());
     EXPECT_EQ(w->scaleText(), QString());
+}
+
+// Turns the wheel by `delta` (120 a notch) over a widget, as the system delivers it.
+void turnWheel(QWidget *over, QPoint delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPointF at(over->width() / 2.0, over->height() / 2.0);
+    QWheelEvent event(at, over->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(over, &event);
+}
+
+// A key as the user types it: to whichever widget has the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+struct ShownPreview {
+    PreviewFixture f;
+    std::unique_ptr<PreviewWindow> w = f.window();
+    QWidget *viewport = w->findChild<QWidget *>(QStringLiteral("Picture1"));
+    QComboBox *scale = w->findChild<QComboBox *>(QStringLiteral("cboScale"));
+    QComboBox *brands = w->findChild<QComboBox *>(QStringLiteral("imgcbList"));
+    ShownPreview()
+    {
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    QPoint scroll() const { return {w->findChild<QScrollBar *>(QStringLiteral("HScroll1"))->value(),
+                                    w->findChild<QScrollBar *>(QStringLiteral("VScroll1"))->value()}; }
+};
+
+TEST(PreviewWindow, KeysAndWheelScrollThePage)
+{
+    ShownPreview p;
+    ASSERT_EQ(QApplication::focusWidget(), p.viewport); // the page has the keys from the start
+    // A4 at full size scrolls 0..1445 across and 0..9865 down; a line is 20 px (300 twips), a page the viewport.
+    const int notch = QApplication::wheelScrollLines() * 300;
+    const QString brandBefore = p.f.storedBrand();
+    const struct {
+        const char *what;
+        QPoint from;
+        std::function<void()> act;
+        QPoint to;
+    } cases[] = {
+        {"PgDn", {0, 0}, [] { press(Qt::Key_PageDown); }, {0, 6975}},
+        {"PgDn at the end", {0, 6975}, [] { press(Qt::Key_PageDown); }, {0, 9865}},
+        {"PgUp", {0, 9865}, [] { press(Qt::Key_PageUp); }, {0, 9865 - 6975}},
+        {"Down", {0, 1000}, [] { press(Qt::Key_Down); }, {0, 1300}},
+        {"Up", {0, 1000}, [] { press(Qt::Key_Up); }, {0, 700}},
+        {"Right", {0, 1000}, [] { press(Qt::Key_Right); }, {300, 1000}},
+        {"Left at the edge", {100, 1000}, [] { press(Qt::Key_Left); }, {0, 1000}},
+        {"End", {500, 0}, [] { press(Qt::Key_End); }, {500, 9865}},
+        {"Home", {500, 5000}, [] { press(Qt::Key_Home); }, {500, 0}},
+        {"Ctrl+End", {0, 0}, [] { press(Qt::Key_End, Qt::ControlModifier); }, {1445, 9865}},
+        {"Ctrl+Home", {700, 5000}, [] { press(Qt::Key_Home, Qt::ControlModifier); }, {0, 0}},
+        {"wheel down a notch", {0, 0}, [&p] { turnWheel(p.viewport, {0, -120}); }, {0, notch}},
+        {"wheel up a notch", {0, 5000}, [&p] { turnWheel(p.viewport, {0, 120}); }, {0, 5000 - notch}},
+        {"half a notch", {0, 0}, [&p] { turnWheel(p.viewport, {0, -60}); }, {0, notch / 2}},
+        {"shift+wheel across", {0, 0}, [&p] { turnWheel(p.viewport, {0, -120}, Qt::ShiftModifier); }, {notch, 0}},
+        {"sideways wheel", {1000, 0}, [&p] { turnWheel(p.viewport, {120, 0}); }, {1000 - notch, 0}},
+        {"wheel over the page picture", {0, 0},
+         [&p] { turnWheel(p.w->findChild<QWidget *>(QStringLiteral("picView")), {0, -120}); }, {0, notch}},
+        {"wheel over the unfocused scale box", {0, 0}, [&p] { turnWheel(p.scale, {0, -120}); }, {0, notch}},
+        {"wheel over the unfocused brand box", {0, 0}, [&p] { turnWheel(p.brands, {0, -120}); }, {0, notch}},
+    };
+    for (const auto &c : cases) {
+        p.w->setScroll(c.from.x(), c.from.y());
+        c.act();
+        EXPECT_EQ(p.scroll(), c.to) << c.what;
+        EXPECT_EQ(p.w->shownPicture().topLeft(), QPointF(-c.to.x(), -c.to.y())) << c.what;
+    }
+    // Neither box changed on the way: no scale chosen, no brand stored.
+    EXPECT_TRUE(p.w->isFullSize());
+    EXPECT_EQ(p.brands->currentIndex(), -1);
+    EXPECT_EQ(p.f.storedBrand(), brandBefore);
+    EXPECT_EQ(p.f.drawn, 1);
+}
+
+TEST(PreviewWindow, TroughClickMovesAScreenful)
+{
+    ShownPreview p;
+    auto *bar = p.w->findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 30));
+    EXPECT_EQ(p.scroll(), QPoint(0, 6975));
+    auto *across = p.w->findChild<QScrollBar *>(QStringLiteral("HScroll1"));
+    QTest::mouseClick(across, Qt::LeftButton, {}, QPoint(across->width() - 30, across->height() / 2));
+    EXPECT_EQ(p.scroll(), QPoint(1445, 6975)); // a screenful is more than is left
+}
+
+TEST(PreviewWindow, TheScaleBoxChangesOnlyWithTheFocus)
+{
+    ShownPreview p;
+    press(Qt::Key_Down);
+    EXPECT_TRUE(p.w->isFullSize());
+    p.scale->setFocus();
+    press(Qt::Key_Down);
+    EXPECT_EQ(p.w->scaleText(), QStringLiteral("10%"));
+    turnWheel(p.scale, {0, -120});
+    EXPECT_EQ(p.w->scaleText(), QStringLiteral("25%"));
+    // A click on the page gives the keys back to it.
+    QTest::mouseClick(p.viewport, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), p.viewport);
 }
 
 TEST(PreviewWindow, WidePageTakesTheHeightForItsWidth)

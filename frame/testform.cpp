@@ -136,8 +136,8 @@ bool TestForm::openProject()
     m_labName->setText(m_spec.title);
     m_projectPath.clear();
     const FormProject project =
-        openFormProject(this, m_db, m_lock, m_spec.filePattern, m_spec.tabs.value(m_spec.tabs.size() - 1));
-    m_status->setDatabasePath(project.recentPath, m_spec.statusPrefix);
+        openFormProject(this, m_db, m_lock, m_spec.filePattern, m_spec.tabs.value(m_spec.tabs.size() - 1),
+                        [this](const QString &path) { m_status->setDatabasePath(path, m_spec.statusPrefix); });
     if (m_files)
         m_files->setOpenProject(project.path);
     if (!project.ok()) {

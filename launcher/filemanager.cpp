@@ -1,11 +1,13 @@
 #include "launcher/filemanager.h"
 
+#include "frame/connections.h"
 #include "frame/filepanel.h"
 #include "frame/formbuild.h"
 #include "frame/projectlock.h"
 #include "launcher/folderlists.h"
 #include "launcher/highlight.h"
 #include "launcher/inputbox.h"
+#include "launcher/supportfolders.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
@@ -109,6 +111,12 @@ QString ProjectFileManager::prefixOf(const QString &fileName)
 
 void ProjectFileManager::showMode(Mode mode)
 {
+    // The folder list opens at the sample projects (else the program folder); its files list when the user
+    // chooses a folder.
+    if (m_dirs->path().isEmpty()) {
+        const QString sample = findFolderNoCase(ProgramFolder(), QStringLiteral("Sample"));
+        m_dirs->showPath(sample.isEmpty() ? ProgramFolder() : sample);
+    }
     show();
     raise();
     m_rename->setEnabled(mode == Mode::Rename);

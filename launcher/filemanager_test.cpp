@@ -6,6 +6,7 @@
 #include "launcher/testfolder.h"
 #include "platform/messages.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -202,6 +203,27 @@ TEST_F(FileManagerTest, AProjectOpenInATestProgramIsNeitherDeletedRenamedNorRepl
     EXPECT_TRUE(boxes.last().text.contains(openThere) && boxes.last().text.contains(QStringLiteral("cannot be replaced")))
         << boxes.last().text.toStdString();
     EXPECT_EQ(TestProgramFolder::readFile(openThere), QByteArray("open in a program"));
+}
+
+TEST(FileManagerStart, TheFolderListOpensAtTheSampleFolderWithItsFilesUnlisted)
+{
+    TestProgramFolder folder;
+    ASSERT_TRUE(QDir(folder.sample()).mkdir(QStringLiteral("2027")));
+    TestProgramFolder::writeFile(folder.sample() + QStringLiteral("/WATER_a.mdb"), "w");
+    ProjectFileManager panel;
+    panel.showMode(ProjectFileManager::Mode::SaveAs);
+    EXPECT_EQ(panel.folders()->path(), folder.sample());
+    QStringList entries;
+    for (int i = 0; i < panel.folders()->count(); ++i)
+        entries << panel.folders()->item(i)->text();
+    EXPECT_EQ(entries, QStringList({"..", "2027"}));
+    EXPECT_EQ(panel.list()->topLevelItemCount(), 0);
+    EXPECT_EQ(panel.saveAsText(), QString());
+
+    // The next menu entry keeps the folder the user went to.
+    panel.folders()->openEntry(QStringLiteral("2027"));
+    panel.showMode(ProjectFileManager::Mode::Rename);
+    EXPECT_EQ(panel.folders()->path(), folder.sample() + QStringLiteral("/2027"));
 }
 
 TEST(FileManagerPrefix, UpToTheFirstUnderscore)

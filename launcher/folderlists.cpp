@@ -44,6 +44,12 @@ void FolderList::setPath(const QString &path, bool force)
         emit changed(m_path);
 }
 
+void FolderList::showPath(const QString &path)
+{
+    m_path = QDir::cleanPath(QDir(path).absolutePath());
+    refill();
+}
+
 void FolderList::openEntry(const QString &entry)
 {
     if (entry == QStringLiteral("..")) {

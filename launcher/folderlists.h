@@ -30,6 +30,8 @@ public:
     QString path() const { return m_path; }
     // Shows the folder; emits changed when the path differs from the shown one (or force is set).
     void setPath(const QString &path, bool force = false);
+    // Shows the folder without reporting a change (where the list first opens).
+    void showPath(const QString &path);
     // Opens the entry of the list by its text ("..", or a subfolder name).
     void openEntry(const QString &entry);
 

@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPalette>
 #include <QPushButton>
@@ -15,7 +16,12 @@ namespace {
 void paintButton(QPushButton *button, const QColor &color)
 {
     QPalette p = button->palette();
-    p.setColor(QPalette::Button, color);
+    p.setColor(QPalette::Active, QPalette::Button, color);
+    p.setColor(QPalette::Inactive, QPalette::Button, color);
+    // A disabled button looks disabled and stays readable: the plain button face, its caption in the system's
+    // grey text colour.
+    p.setColor(QPalette::Disabled, QPalette::Button, QApplication::palette().color(QPalette::Disabled, QPalette::Button));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, bgr(0x00808080));
     button->setPalette(p);
     button->setAutoFillBackground(true);
 }
@@ -44,7 +50,11 @@ void ButtonHighlighter::ResetButtonHighlights()
         paintButton(b, buttonBaseColor());
 }
 
-QColor ButtonHighlighter::backColor(const QPushButton *button) { return button->palette().color(QPalette::Button); }
+// The colour set, as drawn while the button is enabled.
+QColor ButtonHighlighter::backColor(const QPushButton *button)
+{
+    return button->palette().color(QPalette::Active, QPalette::Button);
+}
 
 bool ButtonHighlighter::eventFilter(QObject *watched, QEvent *event)
 {

@@ -62,8 +62,9 @@ QIcon treeIcon(int number)
     return QIcon(pixmap);
 }
 
-// The picture shown until a test is clicked, or when a test's picture cannot be read: the suite's mark.
-QPixmap defaultPicture()
+// The suite's mark: shown until a test is clicked with the hint to choose one, and without the hint when a
+// chosen test's picture cannot be read.
+QPixmap defaultPicture(bool withHint = true)
 {
     QPixmap pixmap(329, 209);
     pixmap.fill(QColor(236, 244, 236));
@@ -76,7 +77,8 @@ QPixmap defaultPicture()
     p.setPen(Qt::white);
     p.drawText(QRectF(119.5, 45, 90, 90), Qt::AlignCenter, QStringLiteral("Graventa"));
     p.setPen(QColor(0, 96, 0));
-    p.drawText(QRectF(0, 150, 329, 30), Qt::AlignCenter, QStringLiteral("Choose a test in the tree"));
+    if (withHint)
+        p.drawText(QRectF(0, 150, 329, 30), Qt::AlignCenter, QStringLiteral("Choose a test in the tree"));
     return pixmap;
 }
 
@@ -359,7 +361,7 @@ void LabListWindow::showPicture(const QString &code)
 {
     m_pictureFile = picturePath(ProgramFolder(), code);
     const QPixmap pixmap(m_pictureFile);
-    m_picture->setPixmap(pixmap.isNull() ? defaultPicture() : pixmap);
+    m_picture->setPixmap(pixmap.isNull() ? defaultPicture(false) : pixmap);
 }
 
 void LabListWindow::nodeClick(const QString &key)

@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace gv {
 namespace {
 
@@ -551,6 +553,56 @@ TEST_F(LabWindowTest, ButtonsTurnGreenUnderTheMouseUntilTheBackgroundIsCrossed)
     QApplication::sendEvent(window.get(), &move);
     EXPECT_EQ(ButtonHighlighter::backColor(button("cmdSave")), base);
     EXPECT_EQ(ButtonHighlighter::backColor(button("cmdEdit")), base);
+}
+
+// Relative luminance of a colour (sRGB), for the contrast of a caption on its face.
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+TEST_F(LabWindowTest, ADisabledButtonLooksDisabledAndItsCaptionStaysReadable)
+{
+    window->resize(1200, 800);
+    window->show();
+    struct Face {
+        QColor face, darkest;
+    };
+    const auto faceOf = [](QPushButton *b) {
+        const QImage image = b->grab().toImage();
+        Face f{image.pixelColor(6, image.height() / 2), Qt::white};
+        for (int y = 4; y < image.height() - 4; ++y)
+            for (int x = 6; x < image.width() - 6; ++x)
+                if (luminance(image.pixelColor(x, y)) < luminance(f.darkest))
+                    f.darkest = image.pixelColor(x, y);
+        return f;
+    };
+    ASSERT_FALSE(button("cmdSave")->isEnabled());
+    const Face save = faceOf(button("cmdSave")), edit = faceOf(button("cmdEdit"));
+    // The enabled button keeps its light green; the disabled one does not.
+    EXPECT_GT(edit.face.green() - edit.face.red(), 16) << edit.face.name().toStdString();
+    EXPECT_LT(std::abs(save.face.green() - save.face.red()), 6) << save.face.name().toStdString();
+    // Its caption stands out from the face (contrast ratio of at least 3 : 1).
+    const double ratio = (luminance(save.face) + 0.05) / (luminance(save.darkest) + 0.05);
+    EXPECT_GE(ratio, 3.0) << save.darkest.name().toStdString() << " on " << save.face.name().toStdString();
+}
+
+TEST_F(LabWindowTest, AChosenTestWhosePictureIsMissingDropsTheChooseHint)
+{
+    // The band where the start picture asks to choose a test.
+    const auto hintBand = [this] {
+        const QImage image = window->picture()->pixmap().toImage();
+        int marked = 0;
+        for (int y = 150; y < 180; ++y)
+            for (int x = 12; x < image.width() - 12; ++x) // inside the mark's border
+                marked += image.pixelColor(x, y) != QColor(236, 244, 236);
+        return marked;
+    };
+    EXPECT_GT(hintBand(), 0);
+    choose("tx");
+    ASSERT_FALSE(QFileInfo::exists(window->pictureFile())); // the fixture has no pictures
+    EXPECT_EQ(hintBand(), 0);
 }
 
 TEST_F(LabWindowTest, RightClickInTheTreeAsksForTheFileMenu)

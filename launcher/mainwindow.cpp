@@ -200,12 +200,19 @@ void MainWindow::showBrandList()
 {
     if (!m_brandSub) {
         m_brands = new BrandListWindow;
+        const QSize own = m_brands->size();
         m_brandSub = m_area->addSubWindow(m_brands);
         m_brandSub->setAttribute(Qt::WA_DeleteOnClose);
         m_brandSub->setWindowTitle(m_brands->windowTitle());
         connect(m_brands, &BrandListWindow::closed, m_brandSub, &QMdiSubWindow::close);
+        m_brandSub->showNormal();
+        // Its own size where the frame has room, centred in the frame, never partly outside it.
+        const QRect room = m_area->viewport()->rect();
+        const QSize frame = m_brandSub->size() - m_brandSub->widget()->size(); // the child window's border and title
+        const QSize size = (own + frame).boundedTo(room.size());
+        m_brandSub->setGeometry(
+            QRect(QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2), size));
     }
-    m_brandSub->resize(m_brands->size() + QSize(12, 32));
     m_brandSub->showNormal();
     m_area->setActiveSubWindow(m_brandSub);
 }

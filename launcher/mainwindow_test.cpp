@@ -82,6 +82,27 @@ TEST(MainWindow, FileMenuShowsTheManagementPanelAndComingBackFromTheBrandListFor
     EXPECT_EQ(window.brandWindow(), nullptr);
 }
 
+TEST(MainWindow, TheBrandListOpensWhollyInsideTheFrame)
+{
+    TestProgramFolder folder;
+    MessageCapture boxes;
+    // A frame with room for the editor, and one smaller than it.
+    for (const QSize frame : {QSize(1280, 900), QSize(560, 380)}) {
+        MainWindow window;
+        window.resize(frame);
+        window.show();
+        window.showBrandList();
+        const QMdiSubWindow *sub = window.area()->activeSubWindow();
+        ASSERT_EQ(sub->widget(), window.brandWindow());
+        const QRect room = window.area()->viewport()->rect();
+        EXPECT_TRUE(room.contains(sub->geometry())) << frame.width() << " " << sub->geometry().x() << ","
+                                                    << sub->geometry().y() << " " << sub->width() << "x"
+                                                    << sub->height() << " in " << room.width() << "x" << room.height();
+        if (frame.width() > 1000) // 9600 x 6600 twips where there is room
+            EXPECT_EQ(window.brandWindow()->size(), QSize(640, 440));
+    }
+}
+
 TEST(MainWindow, AboutBoxContactPageAndSystemInformation)
 {
     TestProgramFolder folder;
@@ -101,6 +122,29 @@ TEST(MainWindow, AboutBoxContactPageAndSystemInformation)
     ASSERT_NE(window.contactWindow(), nullptr);
     EXPECT_EQ(window.contactWindow()->windowTitle(), QStringLiteral("Contact Us"));
     EXPECT_TRUE(window.contactWindow()->browser()->toPlainText().contains("Write to us"));
+}
+
+TEST(Splash, IsGoneBeforeTheStartUpsMessagesShow)
+{
+    TestProgramFolder folder;
+    ASSERT_TRUE(QDir(folder.path() + QStringLiteral("TextEdition")).removeRecursively());
+    SplashWindow splash;
+    splash.show();
+    std::unique_ptr<MainWindow> window;
+    QStringList seen; // each box's title, and whether the splash was on screen with it
+    const auto previous = Messages::setHandler([&](const Messages::Box &box) {
+        seen << box.title + (splash.isVisible() ? QStringLiteral(" under the splash") : QString());
+        return Messages::Answer::Ok;
+    });
+    QObject::connect(&splash, &SplashWindow::finished, [&] {
+        window = std::make_unique<MainWindow>();
+        window->labWindow()->setDriveRoots({}); // no drive holds the missing folder
+        window->show();
+    });
+    splash.finish();
+    QTest::qWaitFor([&] { return !seen.isEmpty(); }, 2000);
+    Messages::setHandler(previous);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("Install TextEdition Folder")});
 }
 
 TEST(Splash, EndsAtAKeyOrAfterThreeSeconds)

@@ -29,7 +29,9 @@ void SplashWindow::finish()
         return;
     m_finished = true;
     m_timer.stop();
-    // The main window opens before the splash closes, so the program never sees itself without a window.
+    // Hidden before the main window opens, so no message of its start-up is shown under the splash; closed after
+    // it, so the program never sees itself without a window.
+    hide();
     emit finished();
     close();
 }

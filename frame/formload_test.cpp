@@ -1,0 +1,70 @@
+// What the status bar names while a project is opened through the file panel.
+#include "frame/formload.h"
+
+#include "frame/connections.h"
+#include "frame/filepanel.h"
+#include "frame/statusbar.h"
+#include "frame/testform.h"
+#include "platform/messages.h"
+
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class PlainForm : public TestForm {
+public:
+    explicit PlainForm(const TestFormSpec &spec) : TestForm(spec) {}
+    void Form_Load() override { openProject(); }
+    bool SaveTestData() override { return false; }
+};
+
+TEST(FormLoad, AFailedOpenNeverLeavesThePreviousProjectNamed)
+{
+    QTemporaryDir programDir, dataDir;
+    setProgramFolder(programDir.path());
+    const QString first = dataDir.filePath(QStringLiteral("WATER_1.mdb"));
+    ASSERT_EQ(createProjectDatabase(first, HeadLayout::SoilHeadLayout), QString());
+    const QString empty = dataDir.filePath(QStringLiteral("WATER_E.mdb"));
+    QFile(empty).open(QIODevice::WriteOnly); // no table HEAD: refused
+
+    TestFormSpec spec;
+    spec.title = QStringLiteral("Water Content Determination");
+    spec.filePattern = QStringLiteral("WATER*.mdb");
+    spec.statusPrefix = QStringLiteral(" Database File is ");
+    spec.tabs = QStringList{QStringLiteral("Data"), QStringLiteral("Database of Files")};
+    PlainForm form(spec);
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), first), QString());
+    form.Form_Load();
+    ASSERT_EQ(form.projectPath(), first);
+    auto *status = form.findChild<ProgramStatusBar *>();
+    EXPECT_EQ(status->databaseText(), QStringLiteral(" Database File is ") + first);
+
+    // "Open" on the empty file: what the status bar says while the refusal is told, and after it.
+    auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("SSTData"));
+    tabs->setCurrentIndex(tabs->count() - 1);
+    auto *panel = form.findChild<ProjectFilePanel *>();
+    ASSERT_NE(panel, nullptr);
+    panel->setFolder(dataDir.path());
+    const auto found = panel->list()->findItems(empty, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    panel->list()->setCurrentItem(found.first());
+    QStringList namedWhileTold;
+    const auto previous = Messages::setHandler([&](const Messages::Box &) {
+        namedWhileTold << status->databaseText();
+        return Messages::Answer::Ok;
+    });
+    panel->OpenProjectFile();
+    Messages::setHandler(previous);
+
+    EXPECT_EQ(form.projectPath(), QString());
+    EXPECT_EQ(namedWhileTold, QStringList{QStringLiteral(" Database File is ") + empty});
+    EXPECT_EQ(status->databaseText(), QStringLiteral(" Database File is ") + empty);
+}
+
+} // namespace
+} // namespace gv
