@@ -57,6 +57,11 @@ public:
     // The program's help page in the help window.
     void ShowHelp();
 
+    // Builds page `index` now when its building was left until it is first shown (a no-op otherwise).
+    void ensurePage(int index);
+    // Builds every page left until shown: for walks over all of the form's widgets.
+    void ensureAllPages();
+
     // The open project database (empty when none could be opened).
     QString projectPath() const { return m_projectPath; }
     Database &projectConnection() { return m_db; }
@@ -69,6 +74,8 @@ protected:
     bool runSave(const std::function<bool(Database &)> &save);
     // A page of the tab control, counted from 0.
     QWidget *page(int index) const;
+    // Leaves building page `index` until it is first shown or needed, so the form opens sooner.
+    void buildPageWhenShown(int index, std::function<void()> build);
     // A grid's "Input Data" starts entry on click; its "Stop" ends it as the form's `stopOn` says.
     void bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor);
 
@@ -86,6 +93,7 @@ protected:
 private:
     void ensureFilePanel();
     TestFormSpec m_spec;
+    QList<std::function<void()>> m_pageBuilders; // by page; empty once built
     QPointer<HelpWindow> m_help;
 };
 
