@@ -4,6 +4,7 @@
 #include "frame/connections.h"
 #include "launcher/mainwindow.h"
 #include "launcher/splash.h"
+#include "platform/startup.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,7 +13,11 @@
 int main(int argc, char **argv)
 {
     gv::FirstPaintProbe probe;
+    // As the launcher's main starts.
+    gv::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
+    gv::DatabaseDriverWarmUp driver;
     probe.mark("app");
     // The bench runs from build/bench; the program folder is build/bin.
     gv::setProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));

@@ -7,6 +7,7 @@
 #include "bench/firstpaint.h"
 #include "frame/connections.h"
 #include "frame/projectheader.h"
+#include "platform/startup.h"
 #include "programs/registry.h"
 
 #include <QApplication>
@@ -15,7 +16,11 @@
 int main(int argc, char **argv)
 {
     gv::FirstPaintProbe probe;
+    // As runTestProgram starts a program.
+    gv::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
+    gv::DatabaseDriverWarmUp driver;
     probe.mark("app");
     gv::setProgramFolder(QCoreApplication::applicationDirPath());
     const QStringList args = app.arguments();

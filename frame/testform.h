@@ -8,6 +8,7 @@
 #include "frame/helpwindow.h"
 #include "frame/projectlock.h"
 #include "platform/database.h"
+#include "platform/startup.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -100,7 +101,10 @@ private:
 // The main of a test program: its main form loaded from "FileRecent.txt" and shown maximised.
 template <typename Form> int runTestProgram(int argc, char **argv)
 {
+    FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
+    DatabaseDriverWarmUp driver;
     setProgramFolder(QCoreApplication::applicationDirPath());
     Form form;
     form.Form_Load();
