@@ -1,13 +1,18 @@
-// Start-up benchmark reference: a bare Qt main window, shown once, then the process ends.
+// Start-up benchmark reference: a bare Qt main window, shown maximised, until its first frame is painted.
+#include "bench/firstpaint.h"
+
 #include <QApplication>
 #include <QMainWindow>
-#include <QTimer>
 
 int main(int argc, char **argv)
 {
+    gv::FirstPaintProbe probe;
     QApplication app(argc, argv);
+    probe.mark("app");
     QMainWindow window;
+    probe.mark("form");
+    probe.watch(&window);
     window.showMaximized();
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    probe.mark("show");
     return app.exec();
 }

@@ -1,17 +1,24 @@
-// Start-up benchmark: the launcher from its splash (skipped by a key) to the laboratory window ready, then the
-// process ends. With "--grab FILE" the main window is saved as a picture before it ends.
+// Start-up benchmark: the launcher from its splash (skipped by a key) to the first frame painted with the
+// laboratory window ready. With "--grab FILE" the main window is saved as a picture before the process ends.
+#include "bench/firstpaint.h"
 #include "frame/connections.h"
 #include "launcher/mainwindow.h"
 #include "launcher/splash.h"
+#include "platform/startup.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTimer>
 #include <memory>
 
 int main(int argc, char **argv)
 {
+    gv::FirstPaintProbe probe;
+    // As the launcher's main starts.
+    gv::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
+    gv::DatabaseDriverWarmUp driver;
+    probe.mark("app");
     // The bench runs from build/bench; the program folder is build/bin.
     gv::setProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
     const QStringList args = app.arguments();
@@ -19,11 +26,16 @@ int main(int argc, char **argv)
     std::unique_ptr<gv::MainWindow> window;
     gv::SplashWindow splash;
     QObject::connect(&splash, &gv::SplashWindow::finished, &app, [&] {
+        probe.mark("splash");
         window = std::make_unique<gv::MainWindow>();
+        probe.mark("form");
         QObject::connect(window.get(), &gv::MainWindow::labReady, &app, [&] {
+            probe.mark("show");
             if (!grab.isEmpty())
                 window->grab().save(grab);
-            QTimer::singleShot(0, &app, &QApplication::quit);
+            // The frame that counts is the first one painted with the laboratory window ready.
+            probe.watch(window.get());
+            window->update();
         });
         window->showMaximized();
     });

@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace gv {
 
 namespace {
@@ -92,10 +94,9 @@ TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(pare
         m_tabs->addTab(page, caption);
     }
     new TabCanvasPlacer(m_tabs, m_canvases);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == m_tabs->count() - 1)
-            ensureFilePanel();
-    });
+    m_pageBuilders.resize(m_tabs->count());
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TestForm::ensurePage);
+    buildPageWhenShown(m_tabs->count() - 1, [this] { ensureFilePanel(); });
 
     QGroupBox *bottom = placeFrame(m_central, QString(), 120, 7800, 11775, 615);
     m_status = new ProgramStatusBar(bottom);
@@ -108,6 +109,32 @@ TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(pare
 TestForm::~TestForm() = default;
 
 QWidget *TestForm::page(int index) const { return m_canvases.value(index); }
+
+void TestForm::buildPageWhenShown(int index, std::function<void()> build)
+{
+    if (index >= 0 && index < m_pageBuilders.size())
+        m_pageBuilders[index] = std::move(build);
+}
+
+void TestForm::ensurePage(int index)
+{
+    if (index < 0 || index >= m_pageBuilders.size() || !m_pageBuilders[index])
+        return;
+    const auto build = std::exchange(m_pageBuilders[index], {});
+    build();
+    // Widgets added to a page already on screen stay hidden until shown; those hidden on purpose stay so.
+    QWidget *built = page(index);
+    if (built->isVisible())
+        for (QWidget *child : built->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+}
+
+void TestForm::ensureAllPages()
+{
+    for (int i = 0; i < m_pageBuilders.size(); ++i)
+        ensurePage(i);
+}
 
 void TestForm::bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor)
 {
@@ -126,7 +153,6 @@ void TestForm::ensureFilePanel()
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(m_files);
     m_files->setOpenProject(m_projectPath);
-    m_files->show();
     connect(m_files, &ProjectFilePanel::projectOpened, this, [this] { Form_Load(); });
 }
 

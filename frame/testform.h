@@ -8,6 +8,7 @@
 #include "frame/helpwindow.h"
 #include "frame/projectlock.h"
 #include "platform/database.h"
+#include "platform/startup.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -54,6 +55,11 @@ public:
     // The program's help page in the help window.
     void ShowHelp();
 
+    // Builds page `index` now when its building was left until it is first shown (a no-op otherwise).
+    void ensurePage(int index);
+    // Builds every page left until shown: for walks over all of the form's widgets.
+    void ensureAllPages();
+
     // The open project database (empty when none could be opened).
     QString projectPath() const { return m_projectPath; }
     Database &projectConnection() { return m_db; }
@@ -67,6 +73,8 @@ protected:
     // A page of the tab control, counted from 0, to place controls on in the tab control's own twips (the strip
     // included), as the forms give them: the page's offset inside the tab control is taken off whatever its style.
     QWidget *page(int index) const;
+    // Leaves building page `index` until it is first shown or needed, so the form opens sooner.
+    void buildPageWhenShown(int index, std::function<void()> build);
     // A grid's "Input Data" starts entry on click; its "Stop" ends it as the form's `stopOn` says.
     void bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor);
 
@@ -85,13 +93,17 @@ private:
     void ensureFilePanel();
     QList<QWidget *> m_canvases; // one per page, the size of the tab control
     TestFormSpec m_spec;
+    QList<std::function<void()>> m_pageBuilders; // by page; empty once built
     QPointer<HelpWindow> m_help;
 };
 
 // The main of a test program: its main form loaded from "FileRecent.txt" and shown maximised.
 template <typename Form> int runTestProgram(int argc, char **argv)
 {
+    FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
+    DatabaseDriverWarmUp driver;
     setProgramFolder(QCoreApplication::applicationDirPath());
     Form form;
     form.Form_Load();

@@ -2,13 +2,17 @@
 #include "frame/connections.h"
 #include "launcher/mainwindow.h"
 #include "launcher/splash.h"
+#include "platform/startup.h"
 
 #include <QApplication>
 #include <memory>
 
 int main(int argc, char **argv)
 {
+    gv::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
+    gv::DatabaseDriverWarmUp driver;
     gv::setProgramFolder(QCoreApplication::applicationDirPath());
     std::unique_ptr<gv::MainWindow> window;
     gv::SplashWindow splash;

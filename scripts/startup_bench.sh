@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Start-up time of every program (with its benchmark project where it has one) against a bare Qt window, side by
-# side, one line a program; then the time the launcher takes to create a project.
+# Start-up of every program of the program list (on its fixture project) and of the launcher against a bare Qt
+# window, each measured to its first painted frame; then the time the launcher takes to create a project.
+# One line a program: the medians of RUNS runs (default 40) of each, the bare window and the program alternating so
+# that both see the same machine load; wall time from the start of the process, and its CPU time (user + system),
+# with the phases of the start (median milliseconds) on the next line.
 # BUILD_DIR=folder measures an already built folder instead of building build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,33 +12,71 @@ if [ -z "${BUILD_DIR:-}" ]; then
 fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 bench=${BUILD_DIR:-build}/bench
-fixtures=$(mktemp -d)
-trap 'rm -rf "$fixtures"' EXIT
-runs=20
-time_runs() {
-    local start end
-    start=$(date +%s%N)
-    for _ in $(seq $runs); do "$1" > /dev/null 2>&1; done
-    end=$(date +%s%N)
-    echo $(( (end - start) / runs / 1000 ))
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+runs=${RUNS:-40}
+
+# one_run OUT COMMAND...: one start-up; its "first-paint" line is added to OUT.
+one_run() {
+    local out=$1
+    shift
+    local start=${EPOCHREALTIME/[.,]/}
+    GV_BENCH_START=$start "$@" 2> /dev/null | grep '^first-paint ' >> "$out"
 }
-# compare PROGRAM LABEL [FIXTURE]: writes the program's project FIXTURE (named in its FileRecent.txt) when given,
-# then alternates the bare window and the program so that both see the same machine load.
+
+# medians FILE: "WALL_MS CPU_MS" then the phases "name ms ...", medians over the lines of FILE.
+medians() {
+    awk '
+        function median(list, n,   a, i, j, t) {
+            n = split(list, a, " ")
+            for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] + 0 > t + 0; j--) a[j + 1] = a[j]; a[j + 1] = t }
+            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+        }
+        {
+            wall = wall " " $2; cpu = cpu " " $3
+            for (i = 4; i <= NF; i++) {
+                split($i, kv, "=")
+                if (!(kv[1] in phase)) order[++names] = kv[1]
+                phase[kv[1]] = phase[kv[1]] " " kv[2]
+            }
+        }
+        END {
+            printf "%.1f %.1f\n", median(wall) / 1000, median(cpu) / 1000
+            for (i = 1; i <= names; i++) printf "%s %.1f ", order[i], median(phase[order[i]]) / 1000
+            printf "\n"
+        }' "$1"
+}
+
+# compare LABEL COMMAND...: RUNS start-ups of the bare window and of COMMAND, alternating.
 compare() {
-    local program=$1 label=$2 fixture=${3:-} bare=0 own=0
-    if [ -n "$fixture" ]; then
-        "$bench/$program" --make-fixture "$fixtures/$fixture"
-    fi
-    for _ in 1 2 3; do
-        bare=$(( bare + $(time_runs "$bench/bare_start") ))
-        own=$(( own + $(time_runs "$bench/$program") ))
+    local label=$1
+    shift
+    local bare=$work/bare.txt own=$work/own.txt
+    : > "$bare"
+    : > "$own"
+    for _ in $(seq "$runs"); do
+        one_run "$bare" "$bench/bare_start"
+        one_run "$own" "$@"
     done
-    bare=$(( bare / 3 )); own=$(( own / 3 ))
-    local ratio
-    ratio=$(awk "BEGIN{printf \"%.2f\", $own/$bare}")
-    echo "bare Qt window: ${bare} us; ${label}: ${own} us; ratio ${ratio} (target <= 1.5)"
+    if [ ! -s "$own" ]; then
+        echo "${label}: no first paint (the program failed to start)"
+        return
+    fi
+    local b o
+    b=$(medians "$bare")
+    o=$(medians "$own")
+    awk -v label="$label" -v b="$b" -v o="$o" 'BEGIN {
+        split(b, bl, "\n"); split(o, ol, "\n"); split(bl[1], bt, " "); split(ol[1], ot, " ")
+        printf "bare Qt window: %.1f ms (cpu %.1f); %s: %.1f ms (cpu %.1f); ratio %.2f (cpu %.2f) (target <= 1.5)\n",
+            bt[1], bt[2], label, ot[1], ot[2], ot[1] / bt[1], ot[2] / bt[2]
+        printf "    phases, ms: bare %s| %s\n", bl[2], ol[2]
+    }'
 }
-compare triaxial_start "triaxial with 3 x 90 readings" TRIAXIAL_start.mdb
-compare vornash_start "direct shear with 100 readings" DIRECT_start.mdb
-compare launcher_start "launcher to the laboratory window"
+
+echo "median of $runs runs to the first painted frame, $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg)"
+for program in $("$bench/program_start" --list 2> /dev/null); do
+    "$bench/program_start" "$program" --make-fixture "$work" 2> /dev/null
+    compare "$program with its fixture project" "$bench/program_start" "$program"
+done
+compare "launcher to the laboratory window" "$bench/launcher_start"
 "$bench/launcher_bench"

@@ -92,13 +92,12 @@ TestFormSpec triaxialFormSpec()
 
 TriaxialForm::TriaxialForm(QWidget *parent) : TestForm(triaxialFormSpec(), parent)
 {
-    for (int t = 0; t < 3; ++t)
-        buildSpecimenPage(t, page(t));
-    // The results pages are built when first needed, so the form opens sooner.
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == 3 || index == 4)
-            ensureResultPages();
-    });
+    // Specimen 1 opens the form; the other pages are built when first shown, so the form opens sooner.
+    buildSpecimenPage(0, page(0));
+    for (int t = 1; t < 3; ++t)
+        buildPageWhenShown(t, [this, t] { buildSpecimenPage(t, page(t)); });
+    buildPageWhenShown(3, [this] { ensureResultPages(); });
+    buildPageWhenShown(4, [this] { ensureResultPages(); });
 
     QWidget *central = m_central;
     auto *buttons = new QWidget(central);
@@ -195,6 +194,52 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
     GridCellEditor *editor = s.editor.get();
     connect(input, &QPushButton::clicked, editor, &GridCellEditor::BeginGridEntry);
     connect(stop, &QPushButton::clicked, editor, &GridCellEditor::EndGridEntry);
+    // What was loaded or computed before the page was built.
+    if (s.shownReadings.rows() > 0) {
+        showParameters(j, TriaxialSpecimenParameters(s.shownParameters));
+        showReadings(j, TextTable(s.shownReadings), true);
+    }
+}
+
+TriaxialSpecimenParameters TriaxialForm::parametersOf(int j) const
+{
+    const Specimen &s = m_specimens[j];
+    if (!s.grid)
+        return s.shownParameters;
+    const auto &b = s.parameters;
+    return {b[0]->text(), b[1]->text(), b[2]->text(), b[3]->text(), b[4]->text(),
+            b[5]->text(), b[6]->text(), b[7]->text(), b[8]->text()};
+}
+
+TextTable TriaxialForm::readingsOf(int j) const
+{
+    const Specimen &s = m_specimens[j];
+    return s.grid ? tableFromGrid(*s.grid) : s.shownReadings;
+}
+
+void TriaxialForm::showParameters(int j, const TriaxialSpecimenParameters &p)
+{
+    Specimen &s = m_specimens[j];
+    s.shownParameters = p;
+    if (!s.grid)
+        return;
+    const QString values[9] = {p.type, p.strain, p.ring, p.inwc, p.fiwc, p.cell, p.samdia, p.samhei, p.invol};
+    for (int b = 0; b < 9; ++b)
+        s.parameters[b]->setText(values[b]);
+}
+
+void TriaxialForm::showReadings(int j, const TextTable &readings, bool mark)
+{
+    Specimen &s = m_specimens[j];
+    if (!s.grid) {
+        // Kept as the grid would hold it: its columns, at least one row.
+        s.shownReadings = TextTable(std::max(readings.rows(), 1), kTriaxialColumns);
+        for (int r = 0; r < readings.rows(); ++r)
+            for (int c = 0; c < std::min(readings.cols(), kTriaxialColumns); ++c)
+                s.shownReadings.setCell(r, c, readings.cell(r, c));
+        return;
+    }
+    fillGrid(*s.grid, readings, mark ? kComputedColumns : QList<int>{}, mark ? kComputedCell : QColor());
 }
 
 void TriaxialForm::ensureResultPages()
@@ -285,13 +330,14 @@ void TriaxialForm::resetForm()
         for (QLineEdit *box : {s.boxE, s.boxM, s.boxS})
             if (box)
                 box->clear();
-        if (m_flags.EditActive)
+        if (m_flags.EditActive && s.editor)
             s.editor->EndGridEntry();
-        TextTable seed(1, kTriaxialColumns);
-        for (int c = 0; c < kTriaxialColumns; ++c)
-            seed.setCell(0, c, kTriaxialSeed);
-        fillGrid(*s.grid, seed, kComputedColumns, kComputedCell);
     }
+    TextTable seed(1, kTriaxialColumns);
+    for (int c = 0; c < kTriaxialColumns; ++c)
+        seed.setCell(0, c, kTriaxialSeed);
+    for (int j = 0; j < kTriaxialSpecimens; ++j)
+        showReadings(j, seed, true);
     m_flags = GridEntryFlags{};
     for (QLineEdit *box : {m_a, m_alpha, m_c, m_phi})
         if (box)
@@ -307,9 +353,8 @@ void TriaxialForm::Form_Load()
         m_previewWindow->close();
     resetForm();
     // Nothing of a previous project may stay: parameters are cleared too.
-    for (Specimen &s : m_specimens)
-        for (QLineEdit *box : s.parameters)
-            box->clear();
+    for (int j = 0; j < kTriaxialSpecimens; ++j)
+        showParameters(j, {});
     if (openProject())
     showTestData();
 }
@@ -323,23 +368,13 @@ void TriaxialForm::showTestData()
     TriaxialTestData data;
     const bool loaded = LoadTestData(m_db, data);
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
-        const TriaxialSpecimenParameters &p = data.parameters[j];
-        const QString values[9] = {p.type, p.strain, p.ring, p.inwc, p.fiwc, p.cell, p.samdia, p.samhei, p.invol};
-        for (int b = 0; b < 9; ++b)
-            m_specimens[j].parameters[b]->setText(values[b]);
-        fillGrid(*m_specimens[j].grid, data.readings[j], kComputedColumns, kComputedCell);
+        showParameters(j, data.parameters[j]);
+        showReadings(j, data.readings[j], true);
     }
     if (!loaded)
         Messages::show(this, QStringLiteral("Warning"),
                        QStringLiteral("The readings cannot be loaded completely. %1").arg(m_db.lastError()),
                        Messages::Icon::Exclamation);
-}
-
-TriaxialSpecimenParameters TriaxialForm::parametersOf(int j) const
-{
-    const auto &b = m_specimens[j].parameters;
-    return {b[0]->text(), b[1]->text(), b[2]->text(), b[3]->text(), b[4]->text(),
-            b[5]->text(), b[6]->text(), b[7]->text(), b[8]->text()};
 }
 
 void TriaxialForm::showMessages(const QStringList &messages)
@@ -353,9 +388,9 @@ void TriaxialForm::CalculateClick()
     m_graphic->setEnabled(true);
     QStringList messages;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
-        TextTable table = tableFromGrid(*m_specimens[j].grid);
+        TextTable table = readingsOf(j);
         messages << CalculateReadings(parametersOf(j), j + 1, table).messages;
-        fillGrid(*m_specimens[j].grid, table, {}, QColor());
+        showReadings(j, table, false);
     }
     showMessages(messages);
 }
@@ -367,7 +402,7 @@ void TriaxialForm::GraphicClick()
     TriaxialReadings readings;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
         const Specimen &s = m_specimens[j];
-        readings[j] = tableFromGrid(*s.grid);
+        readings[j] = readingsOf(j);
         input[j] = {parametersOf(j), readings[j], {s.boxE->text(), s.boxM->text(), s.boxS->text()}};
     }
     m_preview->setEnabled(true);
@@ -395,7 +430,7 @@ bool TriaxialForm::SaveTestData()
     TriaxialTestData data;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
         data.parameters[j] = parametersOf(j);
-        data.readings[j] = tableFromGrid(*m_specimens[j].grid);
+        data.readings[j] = readingsOf(j);
     }
     return runSave([&](Database &db) { return gv::SaveTestData(db, m_general->generalData(), data); });
 }
@@ -408,7 +443,7 @@ TriaxialReportData TriaxialForm::reportData() const
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
         const Specimen &s = m_specimens[j];
         d.parameters[j] = parametersOf(j);
-        d.readings[j] = tableFromGrid(*s.grid);
+        d.readings[j] = readingsOf(j);
         d.results[j] = {text(s.boxE), text(s.boxM), text(s.boxS)};
     }
     d.a = text(m_a);

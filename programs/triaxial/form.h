@@ -63,6 +63,9 @@ private:
         ReadingsGrid *grid = nullptr;
         std::unique_ptr<GridCellEditor> editor;
         QLineEdit *boxE = nullptr, *boxM = nullptr, *boxS = nullptr;
+        // What the boxes and grid show once the page is built, while it is not.
+        TriaxialSpecimenParameters shownParameters;
+        TextTable shownReadings;
     };
 
     void buildSpecimenPage(int j, QWidget *page);
@@ -73,7 +76,12 @@ private:
     void showTestData();
     void clearGraphs();
     void showMessages(const QStringList &messages);
+    // A specimen's parameters and readings as its page shows them (or will, when built).
     TriaxialSpecimenParameters parametersOf(int j) const;
+    TextTable readingsOf(int j) const;
+    void showParameters(int j, const TriaxialSpecimenParameters &p);
+    // Fills specimen j's grid; `mark` colours the computed columns as a load does.
+    void showReadings(int j, const TextTable &readings, bool mark);
 
     GridEntryFlags m_flags;
     std::array<Specimen, kTriaxialSpecimens> m_specimens;

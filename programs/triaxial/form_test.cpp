@@ -6,6 +6,8 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/qtprint.h"
+#include "platform/textnum.h"
+#include "programs/triaxial/tables.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -50,6 +52,8 @@ protected:
     void click(const char *name) { find<QPushButton>(name)->click(); }
     void type(QWidget *w, const QString &text) { QTest::keyClicks(w, text); }
     void key(QWidget *w, Qt::Key k) { QTest::keyClick(w, k); }
+    // Opens a page of the tab control as a click on its tab does.
+    void showPage(int index) { find<QTabWidget>("SSTData")->setCurrentIndex(index); }
 
     QTemporaryDir programDir, dataDir;
     gv::MessageCapture boxes;
@@ -144,6 +148,7 @@ TEST_F(TriaxialFormTest, OpeningAnotherProjectLeavesNothingOfThePrevious)
     const QString b = makeProject(QStringLiteral("B"), QStringLiteral("Project B"));
     ASSERT_EQ(gv::writeRecentProject(gv::ProgramFolder(), a), QString());
     form.Form_Load();
+    showPage(1);
     box("txtCell_2")->setText(QStringLiteral("99"));
     find<gv::ReadingsGrid>("MSHData2")->setTextMatrix(0, 0, QStringLiteral("5"));
     click("cmdcalculate");
@@ -213,6 +218,7 @@ TEST_F(TriaxialFormTest, WhateverIsTypedIntoANewProjectSaves)
     type(type1, QStringLiteral("UU"));
     EXPECT_EQ(type1->text(), QStringLiteral("UU"));
     // No box takes more than its column: three characters for the type, ten for the others.
+    showPage(1);
     type(box("txtType_2"), QStringLiteral("CUXX"));
     type(box("txtRing_1"), QStringLiteral("0.123456789012"));
     EXPECT_EQ(box("txtType_2")->text(), QStringLiteral("CUX"));
@@ -287,6 +293,58 @@ TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
     grid->setTextMatrix(20, 0, QStringLiteral("200"));
     ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
     EXPECT_EQ(db.query(QStringLiteral("SELECT count(*) FROM TEST1 WHERE data_deform <> '   '"))->values[0][0], "99");
+}
+
+// Specimen pages 2 and 3 are built when first shown: until then what was loaded, computed and saved is
+// what those pages hold, and once shown they show it.
+TEST_F(TriaxialFormTest, SpecimenPagesNotYetShownKeepTheirDataThroughCalculateSaveAndReload)
+{
+    const QString path = makeProject(QStringLiteral("L"), QStringLiteral("Lazy"));
+    {
+        gv::Database db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_TRUE(gv::EnsureTriaxialTables(db));
+        // Specimen 2: H 7.6, D 3.8 (area 11.341 cm2), ring 0.35; a reading of 0.50 mm deformation and 100 div.
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE DATA SET data_type = 'CU', data_ring = '0.35', data_samdia = '3.8', "
+                                           "data_samhei = '7.6', data_cell = '10' WHERE rowid = 2")));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE TEST2 SET data_deform = '50', data_reading = '100' WHERE rowid = 1")));
+    }
+    ASSERT_EQ(gv::writeRecentProject(gv::ProgramFolder(), path), QString());
+    form.Form_Load();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(find<gv::ReadingsGrid>("MSHData2"), nullptr); // not built at start
+
+    // A save before page 2 was ever shown keeps specimen 2 as it was.
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    {
+        gv::Database db;
+        ASSERT_TRUE(db.open(path));
+        EXPECT_EQ(db.query(QStringLiteral("SELECT data_type, data_samhei FROM DATA WHERE rowid = 2"))->values[0],
+                  (QStringList{"CU", "7.6"}));
+        EXPECT_EQ(db.query(QStringLiteral("SELECT data_deform, data_reading FROM TEST2 WHERE rowid = 1"))->values[0],
+                  (QStringList{"50", "100"}));
+    }
+
+    // Calculate reaches the unshown page: strain 0.50 mm / 76 mm = 0.66 %, load 100 x 0.35 = 35 kg.
+    click("cmdcalculate");
+    showPage(1);
+    auto *grid = find<gv::ReadingsGrid>("MSHData2");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_TRUE(box("txtType_2")->isVisible());
+    EXPECT_EQ(box("txtType_2")->text(), QStringLiteral("CU"));
+    EXPECT_EQ(grid->textMatrix(0, 0), QStringLiteral("50"));
+    EXPECT_EQ(grid->textMatrix(0, gv::kColStrain), QStringLiteral("0.66"));
+    EXPECT_EQ(gv::Val(grid->textMatrix(0, gv::kColLoad)), 35);
+
+    // Another project loaded while page 3 was never shown: page 3 shows the new project's seeds when opened.
+    const QString other = makeProject(QStringLiteral("M"), QStringLiteral("Other"));
+    ASSERT_EQ(gv::writeRecentProject(gv::ProgramFolder(), other), QString());
+    form.Form_Load();
+    EXPECT_EQ(grid->textMatrix(0, 0), QStringLiteral("   "));
+    showPage(2);
+    EXPECT_EQ(box("txtType_3")->text(), QStringLiteral("   "));
+    EXPECT_EQ(find<gv::ReadingsGrid>("MSHData3")->textMatrix(0, 0), QStringLiteral("   "));
 }
 
 } // namespace
