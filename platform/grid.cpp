@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
@@ -292,22 +293,24 @@ int ReadingsGrid::maxLeftCol() const
 
 void ReadingsGrid::setTopRow(int row)
 {
+    settleScrollBars();
     const int t = std::clamp(row, m_fixedRows, maxTopRow());
     if (t == m_topRow)
         return;
     m_topRow = t;
-    syncScrollBars();
+    scrollBarsLater();
     repaintLater();
     emit scrolled();
 }
 
 void ReadingsGrid::setLeftCol(int col)
 {
+    settleScrollBars();
     const int l = std::clamp(col, m_fixedCols, maxLeftCol());
     if (l == m_leftCol)
         return;
     m_leftCol = l;
-    syncScrollBars();
+    scrollBarsLater();
     repaintLater();
     emit scrolled();
 }
@@ -316,6 +319,7 @@ void ReadingsGrid::ensureVisible(int row, int col)
 {
     if (!checkCell(row, col, "ensureVisible"))
         return;
+    settleScrollBars();
     const QSize view = viewSize();
     if (row >= m_fixedRows) {
         int t = m_topRow;
@@ -351,8 +355,29 @@ void ReadingsGrid::setScrollBars(GridScrollBars bars)
     relayout();
 }
 
+// While the grid is hidden or its redraw is off, the scroll bars wait: a form builds and fills its grids with many
+// calls, and each range change would lay the scroll area out again. They are brought up to date once, when the
+// grid is shown or its redraw is turned back on.
+void ReadingsGrid::scrollBarsLater()
+{
+    if (!m_redraw || !isVisible()) {
+        m_scrollBarsPending = true;
+        return;
+    }
+    syncScrollBars();
+}
+
+// Brings waiting scroll bars up to date before a scroll position is worked out from the viewport's size, which
+// follows the bars shown once the grid has a real viewport.
+void ReadingsGrid::settleScrollBars()
+{
+    if (m_scrollBarsPending && testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_PendingResizeEvent))
+        syncScrollBars();
+}
+
 void ReadingsGrid::syncScrollBars()
 {
+    m_scrollBarsPending = false;
     const bool was = m_syncingScroll;
     m_syncingScroll = true;
     const QSize view = viewSize();
@@ -453,7 +478,7 @@ void ReadingsGrid::relayout()
     place(m_rowPos, rows(), [this](int r) { return m_rowInfo[r].height < 0 ? DefaultRowTwips : m_rowInfo[r].height; });
     m_topRow = std::clamp(m_topRow, m_fixedRows, maxTopRow());
     m_leftCol = std::clamp(m_leftCol, m_fixedCols, maxLeftCol());
-    syncScrollBars();
+    scrollBarsLater();
     repaintLater();
 }
 
@@ -819,8 +844,11 @@ void ReadingsGrid::setGridColor(const QColor &color)
 void ReadingsGrid::setRedraw(bool on)
 {
     m_redraw = on;
-    if (on)
-        viewport()->update();
+    if (!on)
+        return;
+    if (m_scrollBarsPending && isVisible())
+        syncScrollBars();
+    viewport()->update();
 }
 
 void ReadingsGrid::repaintLater()
@@ -938,11 +966,19 @@ void ReadingsGrid::resizeEvent(QResizeEvent *event)
     relayout();
 }
 
+void ReadingsGrid::showEvent(QShowEvent *event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (m_scrollBarsPending && m_redraw)
+        syncScrollBars();
+}
+
 void ReadingsGrid::changeEvent(QEvent *event)
 {
     QAbstractScrollArea::changeEvent(event);
+    // Sizes are in twips whatever the font, so a new font only needs drawing again.
     if (event->type() == QEvent::FontChange)
-        relayout();
+        repaintLater();
 }
 
 void ReadingsGrid::moveByKey(int row, int col)
@@ -957,6 +993,7 @@ void ReadingsGrid::moveByKey(int row, int col)
 
 void ReadingsGrid::keyPressEvent(QKeyEvent *event)
 {
+    settleScrollBars();
     const int page = std::max(1, (viewSize().height() - m_rowPos[m_fixedRows]) / std::max(1, rowPixels(m_row)));
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {

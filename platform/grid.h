@@ -189,6 +189,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -227,6 +228,8 @@ private:
     int maxLeftCol() const;
     QSize viewSize() const;
     void syncScrollBars();
+    void scrollBarsLater();
+    void settleScrollBars();
     void relayout();
     void repaintLater();
     void computeMerges() const;
@@ -250,6 +253,7 @@ private:
     bool m_wordWrap = false;
     bool m_redraw = true;
     bool m_syncingScroll = false;
+    bool m_scrollBarsPending = false; // the scroll bars wait for the grid to be shown or redrawn
     GridScrollBars m_scrollBars = GridScrollBars::Both;
     GridMerge m_merge = GridMerge::Never;
     QString m_formatString;

@@ -541,6 +541,53 @@ TEST(GridScrolling, CaptionColumnsStayInView)
     }
 }
 
+// Filled while hidden or with redraw off, a grid ends up with the scroll bars and scroll position of one
+// filled while shown: 200 pixels down (and the frame line's slack) hold the caption row and 11 rows of 16 pixels,
+// so rows 39 to 49 are the last screenful.
+TEST(GridScrolling, BarsCatchUpWhenShownOrRedrawnAgain)
+{
+    enum class Fill { Shown, RedrawOff, Hidden };
+    const struct Case {
+        const char *name;
+        Fill fill;
+    } cases[] = {{"filled while shown", Fill::Shown}, {"filled with redraw off", Fill::RedrawOff},
+                 {"filled before first shown", Fill::Hidden}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget form;
+        form.resize(400, 400);
+        auto *g = new ReadingsGrid(&form);
+        g->setGeometry(0, 0, 100 + 2, 200 + 2);
+        g->setCols(2);
+        g->setColWidth(0, 600);
+        g->setColWidth(1, 600);
+        if (c.fill != Fill::Hidden) {
+            form.show();
+            QApplication::processEvents();
+        }
+        if (c.fill == Fill::RedrawOff)
+            g->setRedraw(false);
+        g->setRows(50);
+        for (int r = 1; r < 50; ++r)
+            g->setTextMatrix(r, 1, QString::number(r));
+        g->setTopRow(30);
+        EXPECT_EQ(g->topRow(), 30);
+        g->setRedraw(true);
+        form.show(); // the bars are right at once, before any event is processed
+
+        const QScrollBar *bar = g->verticalScrollBar();
+        EXPECT_EQ(bar->minimum(), 1);
+        EXPECT_EQ(bar->maximum(), 39);
+        EXPECT_EQ(bar->value(), 30);
+        QApplication::processEvents();
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(g->topRow(), 30);
+        g->setTopRow(1000);
+        EXPECT_EQ(g->topRow(), 39);
+        EXPECT_EQ(bar->value(), 39);
+    }
+}
+
 TEST(Messages, CaptureRecordsBoxesAndAnswersFromTheQueue)
 {
     using M = gv::Messages;
