@@ -57,6 +57,7 @@ bool PrintReportDocument(QWidget *parent, Database &project, const QString &pdfP
         showNotPrinted(parent, brand.error);
         return false;
     }
+    setPrinterModuleFolder(ProgramFolder());
     PrintJob job(pdfPath, to);
     if (!FinishReportDocument(parent, job.surface(), brand.brand, draw))
         return false;

@@ -1,20 +1,17 @@
-// Print jobs: QPrinter on the default printer, drawn into a spool file that is handed to CUPS whole at the end and
-// checked there; else QPdfWriter into a QSaveFile committed at the end.
+// Print jobs: the default printer through the printer module (loaded at the first print), or QPdfWriter into a
+// QSaveFile committed at the end.
 #include "platform/printing.h"
+#include "platform/printermodule.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
+#include <QMutex>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
-
-#include <cups/cups.h>
-
-#include <vector>
 
 namespace gv {
 namespace {
@@ -34,42 +31,99 @@ PageMetrics metricsOf(const QPageLayout &layout)
             double(qRound(paint.width() * 20)), double(qRound(paint.height() * 20))};
 }
 
+// The printer module, loaded once it is first needed and then kept for the life of the process (its objects'
+// code lives there). A failed attempt is tried again at the next print, so a module put in place meanwhile is used.
+struct PrinterModule {
+    QMutex mutex;
+    QString folder; // the program folder, looked in first
+    std::unique_ptr<QLibrary> library;
+    PrinterBackend *backend = nullptr;
+};
+
+PrinterModule &printerModule()
+{
+    static PrinterModule module;
+    return module;
+}
+
+// The folders the module is looked for in: the program folder, the one named by GV_PROGRAM_FOLDER, and the running
+// executable's; never the system's library path.
+QStringList moduleFolders(const PrinterModule &m)
+{
+    QStringList folders;
+    const auto add = [&folders](const QString &folder) {
+        if (folder.isEmpty())
+            return;
+        const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+        if (!folders.contains(clean))
+            folders << clean;
+    };
+    add(m.folder);
+    add(qEnvironmentVariable("GV_PROGRAM_FOLDER"));
+    if (QCoreApplication::instance())
+        add(QCoreApplication::applicationDirPath());
+    return folders;
+}
+
+// The printer back end, or null with `error` saying why it could not be loaded.
+PrinterBackend *printerBackend(QString *error = nullptr)
+{
+    PrinterModule &m = printerModule();
+    QMutexLocker lock(&m.mutex);
+    if (m.backend)
+        return m.backend;
+    const QString file = QString::fromLatin1(kPrinterModuleFile);
+    const QStringList folders = moduleFolders(m);
+    QString why = QStringLiteral("The printer support (%1) is missing from the program folder %2.")
+                      .arg(file, folders.isEmpty() ? QString() : QDir::toNativeSeparators(folders.first()));
+    for (const QString &folder : folders) {
+        const QString path = folder + u'/' + file;
+        if (!QFileInfo(path).isFile())
+            continue;
+        auto library = std::make_unique<QLibrary>(path);
+        const auto entry = reinterpret_cast<PrinterEntry>(library->resolve(kPrinterEntryPoint));
+        if (!entry) {
+            why = QStringLiteral("The printer support could not be loaded: %1").arg(library->errorString());
+            continue;
+        }
+        if (PrinterBackend *backend = entry(kPrinterInterfaceVersion)) {
+            m.library = std::move(library); // never unloaded
+            m.backend = backend;
+            return backend;
+        }
+        why = QStringLiteral("The printer support %1 belongs to another version of the program.").arg(path);
+    }
+    if (error)
+        *error = why;
+    return nullptr;
+}
+
 // The devices of a job, made before the surface that draws on them.
 struct JobDevices {
-    std::unique_ptr<QPrinter> printer;
-    std::unique_ptr<QTemporaryFile> spool; // the printer's document until it is handed over
+    std::unique_ptr<PrinterDocument> printer; // the printer's document until it is handed over
     std::unique_ptr<QSaveFile> file;
     std::unique_ptr<QPdfWriter> pdf;
     QString pdfPath;
     PdfReason reason = PdfReason::Asked;
+    QString moduleError; // the printer module could not be loaded: nothing is printed
 
-    QPagedPaintDevice *device() const
-    {
-        return printer ? static_cast<QPagedPaintDevice *>(printer.get()) : pdf.get();
-    }
+    QPagedPaintDevice *device() const { return printer ? printer->device() : pdf.get(); }
 };
 
 JobDevices makeDevices(const QString &pdfPath, PrintTo to)
 {
     JobDevices d;
     d.pdfPath = pdfPath;
-    const QPrinterInfo info = to == PrintTo::DefaultPrinter ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
-    if (!info.isNull()) {
-        d.printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        d.printer->setFullPage(false);
-        d.printer->setPageOrientation(QPageLayout::Portrait);
-        d.printer->setDocName(QFileInfo(pdfPath).completeBaseName());
-        // The printer's engine writes into a spool file (a name without ".pdf" keeps the printer's own format
-        // and page geometry) instead of handing a half-drawn document to the print system when it is aborted.
-        d.spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/graventa-print-XXXXXX"));
-        if (d.spool->open()) {
-            d.spool->close();
-            d.printer->setOutputFileName(d.spool->fileName());
-        }
-        return d;
+    if (to == PrintTo::DefaultPrinter) {
+        // Without the module it is unknown whether a printer is there: the job fails rather than guess a PDF.
+        PrinterBackend *backend = printerBackend(&d.moduleError);
+        if (!backend)
+            return d;
+        d.printer = backend->openDefaultPrinter(QFileInfo(pdfPath).completeBaseName());
+        if (d.printer)
+            return d;
+        d.reason = backend->printServiceRunning() ? PdfReason::NoPrinter : PdfReason::NoPrintService;
     }
-    if (to == PrintTo::DefaultPrinter)
-        d.reason = printServiceRunning() ? PdfReason::NoPrinter : PdfReason::NoPrintService;
     d.file = std::make_unique<QSaveFile>(pdfPath);
     d.pdf = std::make_unique<QPdfWriter>(d.file.get());
     d.pdf->setPageLayout(pdfLayout());
@@ -78,104 +132,56 @@ JobDevices makeDevices(const QString &pdfPath, PrintTo to)
     return d;
 }
 
-// The options Qt's own CUPS engine sends with a document: paper, sides, and landscape for a landscape last page.
-struct JobOptions {
-    std::vector<std::pair<QByteArray, QByteArray>> values;
-    std::vector<cups_option_t> list;
-
-    explicit JobOptions(const QPrinter &printer)
-    {
-        const QPageLayout layout = printer.pageLayout();
-        values.emplace_back("media", layout.pageSize().key().toLocal8Bit());
-        switch (printer.duplex()) {
-        case QPrinter::DuplexNone: values.emplace_back("sides", "one-sided"); break;
-        case QPrinter::DuplexAuto:
-            values.emplace_back("sides", layout.orientation() == QPageLayout::Portrait ? "two-sided-long-edge"
-                                                                                        : "two-sided-short-edge");
-            break;
-        case QPrinter::DuplexLongSide: values.emplace_back("sides", "two-sided-long-edge"); break;
-        case QPrinter::DuplexShortSide: values.emplace_back("sides", "two-sided-short-edge"); break;
-        }
-        if (layout.orientation() == QPageLayout::Landscape)
-            values.emplace_back("landscape", "");
-        for (auto &[name, value] : values)
-            list.push_back({name.data(), value.data()});
-    }
-};
-
-// One attribute of a job or printer as the scheduler reports it, or -1.
-int askScheduler(ipp_op_t operation, const char *uriName, const QByteArray &uri, const char *attribute)
-{
-    ipp_t *request = ippNewRequest(operation);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, uriName, nullptr, uri.constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, attribute);
-    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    int value = -1;
-    if (ipp_attribute_t *a = response ? ippFindAttribute(response, attribute, IPP_TAG_ENUM) : nullptr)
-        value = ippGetInteger(a, 0);
-    ippDelete(response);
-    return value;
-}
-
-QByteArray localUri(const char *resource, const QByteArray &name)
-{
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/%s/%s",
-                     resource, name.constData());
-    return QByteArray(uri);
-}
-
-// Whether an accepted job waits: held, or queued on a paused printer.
-JobWait jobWait(const QByteArray &printer, int jobId)
-{
-    const int state = askScheduler(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", localUri("jobs", QByteArray::number(jobId)),
-                                   "job-state");
-    if (state == IPP_JSTATE_HELD)
-        return JobWait::JobHeld;
-    if (state == IPP_JSTATE_PENDING || state == IPP_JSTATE_STOPPED) {
-        if (askScheduler(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", localUri("printers", printer),
-                         "printer-state") == IPP_PSTATE_STOPPED)
-            return JobWait::PrinterPaused;
-    }
-    return JobWait::None;
-}
-
 } // namespace
+
+void setPrinterModuleFolder(const QString &folder)
+{
+    PrinterModule &m = printerModule();
+    QMutexLocker lock(&m.mutex);
+    m.folder = folder;
+}
+
+QString printerModuleError()
+{
+    QString error;
+    return printerBackend(&error) ? QString() : error;
+}
 
 bool hasDefaultPrinter()
 {
-    return !QPrinterInfo::defaultPrinter().isNull();
+    PrinterBackend *backend = printerBackend();
+    return backend && backend->hasDefaultPrinter();
 }
 
 bool printServiceRunning()
 {
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
-    if (!http)
-        return false;
-    httpClose(http);
-    return true;
+    PrinterBackend *backend = printerBackend();
+    return backend && backend->printServiceRunning();
 }
 
 void setPrintServer(const QString &server)
 {
-    cupsSetServer(server.isEmpty() ? nullptr : server.toLocal8Bit().constData());
+    if (PrinterBackend *backend = printerBackend())
+        backend->setPrintServer(server);
 }
 
 PageMetrics defaultPageMetrics()
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return metricsOf(pdfLayout());
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setFullPage(false);
-    return metricsOf(printer.pageLayout());
+    PageMetrics metrics;
+    PrinterBackend *backend = printerBackend();
+    if (backend && backend->defaultPageMetrics(metrics))
+        return metrics;
+    return metricsOf(pdfLayout());
 }
 
 // The job's surface: owns the devices; opens the file at the first page, commits or discards at the end.
 class PrintJob::JobSurface : private JobDevices, public PainterSurface {
 public:
-    JobSurface(JobDevices devices) : JobDevices(std::move(devices)), PainterSurface(JobDevices::device()) {}
+    JobSurface(JobDevices devices) : JobDevices(std::move(devices)), PainterSurface(JobDevices::device())
+    {
+        if (!moduleError.isEmpty())
+            setError(moduleError);
+    }
 
     ~JobSurface() override
     {
@@ -184,7 +190,7 @@ public:
     }
 
     bool isPrinter() const { return printer != nullptr; }
-    QString where() const { return printer ? printer->printerName() : pdfPath; }
+    QString where() const { return printer ? printer->printerName() : moduleError.isEmpty() ? pdfPath : QString(); }
     PdfReason pdfReason() const { return reason; }
     int jobId() const { return jobId_; }
     JobWait waiting() const { return waiting_; }
@@ -193,7 +199,7 @@ protected:
     void beginPage(int page) override
     {
         done_ = false;
-        if (printer && printer->outputFileName().isEmpty()) {
+        if (printer && !printer->spoolReady()) {
             setError(QStringLiteral("Cannot write the print file in %1.").arg(QDir::tempPath()));
             return;
         }
@@ -238,29 +244,13 @@ protected:
     }
 
 private:
-    // Gives the finished document to the print system and asks it whether it took the job: Qt's own hand-over
-    // ignores a refusal, so a queue that rejects jobs or a scheduler that stops would pass for a printed report.
+    // Gives the finished document to the print system, which says whether it took the job.
     bool handOver()
     {
-        const QByteArray queue = printer->printerName().section(u'/', 0, 0).toLocal8Bit(); // without an instance
-        JobOptions options(*printer);
-        jobId_ = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), QFile::encodeName(spool->fileName()).constData(),
-                                printer->docName().toUtf8().constData(), int(options.list.size()),
-                                options.list.data());
-        const ipp_status_t status = cupsLastError();
-        const QString reason = QString::fromUtf8(cupsLastErrorString());
-        spool->remove(); // the print system has its own copy now, or none
-        if (jobId_ > 0 && status < IPP_STATUS_REDIRECTION_OTHER_SITE) {
-            waiting_ = jobWait(queue, jobId_);
+        QString error;
+        if (printer->handOver(jobId_, waiting_, error))
             return true;
-        }
-        jobId_ = 0;
-        if (!printServiceRunning())
-            setError(QStringLiteral("The print service is not running, so the printer \"%1\" did not receive it.")
-                         .arg(printer->printerName()));
-        else
-            setError(QStringLiteral("The printer \"%1\" did not accept it: %2")
-                         .arg(printer->printerName(), reason.isEmpty() ? QStringLiteral("no reason given.") : reason));
+        setError(error);
         return false;
     }
 
@@ -268,8 +258,8 @@ private:
     void discard()
     {
         PainterSurface::abortDocument();
-        if (spool)
-            spool->remove();
+        if (printer)
+            printer->discard();
         if (file)
             file->cancelWriting();
         if (file && file->isOpen())

@@ -18,10 +18,17 @@ enum class PdfReason { Asked, NoPrinter, NoPrintService };
 // Whether the print system holds back a document it accepted.
 enum class JobWait { None, PrinterPaused, JobHeld };
 
-// Whether the system has a default printer.
+// The program folder, where the printer module is looked for before the folder named by GV_PROGRAM_FOLDER and the
+// running executable's. The module (Qt's print support and CUPS) is loaded at the first use of a printer.
+void setPrinterModuleFolder(const QString &folder);
+
+// Why the printer module cannot be loaded, or "" once it is.
+QString printerModuleError();
+
+// Whether the system has a default printer (false when the printer module cannot be loaded).
 bool hasDefaultPrinter();
 
-// Whether the print service (the CUPS scheduler) answers.
+// Whether the print service (the CUPS scheduler) answers (false when the printer module cannot be loaded).
 bool printServiceRunning();
 
 // Points this thread's print-system calls at another scheduler (its socket path or host name); empty restores the
@@ -36,7 +43,8 @@ PageMetrics defaultPageMetrics();
 // document is handed to the print system whole at endDoc(), which succeeds only when the system accepted it.
 class PrintJob {
 public:
-    // To the default printer, or to the PDF file `pdfPath` when no printer is installed (or `to` is Pdf).
+    // To the default printer, or to the PDF file `pdfPath` when no printer is installed (or `to` is Pdf). When the
+    // printer module cannot be loaded, a job for the default printer fails at once with errorText() saying so.
     explicit PrintJob(const QString &pdfPath, PrintTo to = PrintTo::DefaultPrinter);
     ~PrintJob();
     PrintJob(const PrintJob &) = delete;

@@ -1,4 +1,5 @@
 #include "platform/printing.h"
+#include "platform/printermodule.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -175,6 +179,50 @@ TEST(PrintJob, WithoutAPrintServiceTheReportIsWrittenAsAPdfThatSaysWhy)
     EXPECT_TRUE(QFile::exists(path));
     gv::PrintJob asked(path, gv::PrintTo::Pdf);
     EXPECT_EQ(asked.pdfReason(), gv::PdfReason::Asked);
+}
+
+// In a fresh process (the module is loaded once a process): the printer module looked for only in `folder`, which
+// holds `content` as the module file ("" for none). Exits 0 when printing behaves as `loads` says, else 1 with why.
+[[noreturn]] void printWithModuleIn(const QString &folder, const QByteArray &content, bool loads)
+{
+    qunsetenv("GV_PROGRAM_FOLDER"); // the test executable's own folder has no module
+    const QString module = folder + "/" + gv::kPrinterModuleFile;
+    if (!content.isEmpty()) {
+        QFile f(module);
+        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+            std::_Exit(2);
+    }
+    gv::setPrinterModuleFolder(folder);
+    const QString error = gv::printerModuleError();
+    bool as = error.isEmpty() == loads;
+    if (!loads) {
+        gv::PrintJob job(folder + "/report.pdf");
+        printThaiReport(job.surface());
+        as = as && !job.ok() && !job.surface().endDoc() && job.errorText() == error && error.contains("printer support")
+             && !QFile::exists(folder + "/report.pdf") && !gv::hasDefaultPrinter() && !gv::printServiceRunning();
+        gv::setPrintServer({}); // harmless without the module
+    }
+    std::fprintf(stderr, "error: %s\n", qPrintable(error));
+    std::_Exit(as ? 0 : 1);
+}
+
+TEST(PrintJobDeathTest, WithoutAWorkingPrinterModuleNothingIsPrintedAndTheErrorSaysWhy)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QFile built(qEnvironmentVariable("GV_PROGRAM_FOLDER") + "/" + gv::kPrinterModuleFile);
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << "the printer module is not in the program folder";
+    const QByteArray real = built.readAll();
+    struct Case {
+        const char *name;
+        QByteArray content;
+        bool loads;
+    };
+    const Case cases[] = {{"missing", {}, false}, {"not a library", "not a shared object", false}, {"copied", real, true}};
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        EXPECT_EXIT(printWithModuleIn(dir.path(), c.content, c.loads), ::testing::ExitedWithCode(0), "error: ")
+            << c.name;
+    }
 }
 
 } // namespace
