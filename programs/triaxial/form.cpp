@@ -192,8 +192,7 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
     QPushButton *stop = placeButton(page, QStringLiteral("cmdStop") + suffix, QStringLiteral("Stop"), 8400,
                                     4920, 1215, 375);
     GridCellEditor *editor = s.editor.get();
-    connect(input, &QPushButton::clicked, editor, &GridCellEditor::BeginGridEntry);
-    connect(stop, &QPushButton::clicked, editor, &GridCellEditor::EndGridEntry);
+    bindEntryButtons(input, stop, editor);
     // What was loaded or computed before the page was built.
     if (s.shownReadings.rows() > 0) {
         showParameters(j, TriaxialSpecimenParameters(s.shownParameters));

@@ -177,8 +177,7 @@ void VornashForm::buildSpecimenPage(QWidget *page)
                                             4440, 1215, kInputButton);
     QPushButton *stop = placeColoredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400,
                                            4920, 1215, kInputButton);
-    connect(input, &QPushButton::clicked, m_sampleEditor.get(), &GridCellEditor::BeginGridEntry);
-    connect(stop, &QPushButton::clicked, m_sampleEditor.get(), &GridCellEditor::EndGridEntry);
+    bindEntryButtons(input, stop, m_sampleEditor.get());
 }
 
 void VornashForm::buildPenetrationPage(QWidget *page)
@@ -217,8 +216,7 @@ void VornashForm::buildPenetrationPage(QWidget *page)
                                             4440, 1215, kInputButton);
     QPushButton *stop = placeColoredButton(page, QStringLiteral("cmdStop3"), QStringLiteral("Stop"), 8400,
                                            4920, 1215, kInputButton);
-    connect(input, &QPushButton::clicked, m_readingsEditor.get(), &GridCellEditor::BeginGridEntry);
-    connect(stop, &QPushButton::clicked, m_readingsEditor.get(), &GridCellEditor::EndGridEntry);
+    bindEntryButtons(input, stop, m_readingsEditor.get());
 }
 
 void VornashForm::buildGraphPages()
