@@ -4,7 +4,7 @@
 #include "frame/connections.h"
 #include "launcher/mainwindow.h"
 #include "launcher/splash.h"
-#include "platform/startup.h"
+#include "frame/suiteapplication.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,10 +14,8 @@ int main(int argc, char **argv)
 {
     gv::FirstPaintProbe probe;
     // As the launcher's main starts.
-    gv::FontConfigWarmUp fonts;
-    QApplication app(argc, argv);
-    fonts.wait();
-    gv::DatabaseDriverWarmUp driver;
+    gv::SuiteApplication suite(argc, argv);
+    QApplication &app = suite.app();
     probe.mark("app");
     // The bench runs from build/bench; the program folder is build/bin.
     gv::setProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));

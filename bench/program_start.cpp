@@ -7,7 +7,7 @@
 #include "bench/firstpaint.h"
 #include "frame/connections.h"
 #include "frame/projectheader.h"
-#include "platform/startup.h"
+#include "frame/suiteapplication.h"
 #include "programs/registry.h"
 
 #include <QApplication>
@@ -17,10 +17,8 @@ int main(int argc, char **argv)
 {
     gv::FirstPaintProbe probe;
     // As runTestProgram starts a program.
-    gv::FontConfigWarmUp fonts;
-    QApplication app(argc, argv);
-    fonts.wait();
-    gv::DatabaseDriverWarmUp driver;
+    gv::SuiteApplication suite(argc, argv);
+    QApplication &app = suite.app();
     probe.mark("app");
     gv::setProgramFolder(QCoreApplication::applicationDirPath());
     const QStringList args = app.arguments();

@@ -6,9 +6,9 @@
 #include "frame/connections.h"
 #include "frame/generaldata.h"
 #include "frame/helpwindow.h"
+#include "frame/suiteapplication.h"
 #include "frame/projectlock.h"
 #include "platform/database.h"
-#include "platform/startup.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -100,15 +100,12 @@ private:
 // The main of a test program: its main form loaded from "FileRecent.txt" and shown maximised.
 template <typename Form> int runTestProgram(int argc, char **argv)
 {
-    FontConfigWarmUp fonts;
-    QApplication app(argc, argv);
-    fonts.wait();
-    DatabaseDriverWarmUp driver;
+    SuiteApplication suite(argc, argv);
     setProgramFolder(QCoreApplication::applicationDirPath());
     Form form;
     form.Form_Load();
     form.showMaximized();
-    return app.exec();
+    return suite.app().exec();
 }
 
 } // namespace gv

@@ -2,17 +2,15 @@
 #include "frame/connections.h"
 #include "launcher/mainwindow.h"
 #include "launcher/splash.h"
-#include "platform/startup.h"
+#include "frame/suiteapplication.h"
 
 #include <QApplication>
 #include <memory>
 
 int main(int argc, char **argv)
 {
-    gv::FontConfigWarmUp fonts;
-    QApplication app(argc, argv);
-    fonts.wait();
-    gv::DatabaseDriverWarmUp driver;
+    gv::SuiteApplication suite(argc, argv);
+    QApplication &app = suite.app();
     gv::setProgramFolder(QCoreApplication::applicationDirPath());
     std::unique_ptr<gv::MainWindow> window;
     gv::SplashWindow splash;

@@ -2,9 +2,31 @@
 
 namespace gv {
 
+namespace {
+
+// Every program of the suite by its executable name, with the routine in its folder that gives the rest of its
+// entry. A new program adds its line here.
+const struct {
+    const char *name;
+    ProgramEntry (*entry)();
+} kPrograms[] = {
+    {"Triaxial", triaxialProgramEntry},
+    {"Vornash", vornashProgramEntry},
+};
+
+} // namespace
+
 const QList<ProgramEntry> &programEntries()
 {
-    static const QList<ProgramEntry> entries = {triaxialProgramEntry(), vornashProgramEntry()};
+    static const QList<ProgramEntry> entries = [] {
+        QList<ProgramEntry> list;
+        for (const auto &program : kPrograms) {
+            ProgramEntry e = program.entry();
+            e.name = QString::fromLatin1(program.name);
+            list << e;
+        }
+        return list;
+    }();
     return entries;
 }
 

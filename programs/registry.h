@@ -1,6 +1,6 @@
 #pragma once
 // Every test program of the suite as one list. The smoke test, the caption-fit check, the page lint and the
-// start-up benchmark walk it, so a new program is checked once its entry (its folder's entry.cpp) is in the list.
+// start-up benchmark walk it, so a new program is checked once its line is in the list of registry.cpp.
 #include "frame/pageframe.h"
 #include "frame/preview.h"
 #include "frame/projectheader.h"
@@ -21,7 +21,7 @@ struct SeededTable {
 };
 
 struct ProgramEntry {
-    QString name;   // the executable in the program folder, "Triaxial"
+    QString name;   // the executable in the program folder, "Triaxial" (set by the list in registry.cpp)
     QString prefix; // project file prefix, "TRIAXIAL_"
     HeadLayout layout = HeadLayout::SoilHeadLayout;
     QList<SeededTable> tables; // in the order they are seeded: the program is ready when the last is full
@@ -43,7 +43,7 @@ template <typename Form> Form &programForm(TestForm &form) { return static_cast<
 // The programs of the suite, in the order of the catalogue.
 const QList<ProgramEntry> &programEntries();
 
-// Each program's entry, written in its own folder (entry.cpp).
+// Each program's entry apart from its name, written in its own folder (entry.cpp).
 ProgramEntry triaxialProgramEntry();
 ProgramEntry vornashProgramEntry();
 

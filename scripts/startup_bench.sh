@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Start-up of every program of the program list (on its fixture project) and of the launcher against a bare Qt
+# Start-up of every program (on its fixture project) and of the launcher against a bare Qt
 # window, each measured to its first painted frame; then the time the launcher takes to create a project.
 # One line a program: the medians of RUNS runs (default 40) of each, the bare window and the program alternating so
 # that both see the same machine load; wall time from the start of the process, and its CPU time (user + system),
@@ -73,8 +73,17 @@ compare() {
     }'
 }
 
+# Every program of the suite, by its executable name; a new program adds itself here and to the program list
+# (programs/registry.cpp), which program_start reads.
+programs=(Triaxial Vornash)
+listed=$("$bench/program_start" --list 2> /dev/null | tr '\n' ' ')
+if [ "$listed" != "${programs[*]} " ]; then
+    echo "the programs measured here (${programs[*]}) are not those of the program list (${listed% })" >&2
+    exit 1
+fi
+
 echo "median of $runs runs to the first painted frame, $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg)"
-for program in $("$bench/program_start" --list 2> /dev/null); do
+for program in "${programs[@]}"; do
     "$bench/program_start" "$program" --make-fixture "$work" 2> /dev/null
     compare "$program with its fixture project" "$bench/program_start" "$program"
 done

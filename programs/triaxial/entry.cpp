@@ -9,7 +9,6 @@ namespace gv {
 ProgramEntry triaxialProgramEntry()
 {
     ProgramEntry e;
-    e.name = QStringLiteral("Triaxial");
     e.prefix = QStringLiteral("TRIAXIAL_");
     e.tables = {{QStringLiteral("DATA"), 3}, {QStringLiteral("TEST1"), 90}, {QStringLiteral("TEST2"), 90},
                 {QStringLiteral("TEST3"), 90}};

@@ -9,7 +9,6 @@ namespace gv {
 ProgramEntry vornashProgramEntry()
 {
     ProgramEntry e;
-    e.name = QStringLiteral("Vornash");
     e.prefix = QStringLiteral("DIRECT_");
     e.tables = {{QStringLiteral("SPECIMEN"), 1}, {QStringLiteral("SPECIMEN1"), 3}, {QStringLiteral("PENETRATION"), 100}};
     e.makeFixture = makeShearFixture;
