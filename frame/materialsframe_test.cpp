@@ -92,16 +92,7 @@ TEST(MaterialsPageFrame, PrintedHeaderPlacesFooterTitlesGeneralDataAndBrand)
     EXPECT_EQ(s.texts().size(), 3u + 1u + 2u + 10u + 1u);
 
     // Brand: logo square at (710, 1600), name trimmed, bold, centred on the sheet by its regular width.
-    ASSERT_EQ(s.images().size(), 1u);
-    EXPECT_EQ(s.images()[0].p1, QPointF(710, 1600));
-    EXPECT_EQ(s.images()[0].p2, QPointF(1790, 2680));
-    const RecordedItem name = textItem(s, QStringLiteral("Geo Lab"));
-    EXPECT_TRUE(name.font.bold);
-    EXPECT_EQ(name.font.size, 14);
-    // In the strip above the title box's rule.
-    EXPECT_NEAR(name.p1.y(), brandTop(12.5 * widthAt(QStringLiteral("D"), 14), 14, titleBoxTop(),
-                                      titleBoxTop() + titleBoxRow()), 0.01);
-    EXPECT_LE(name.box.bottom(), titleBoxTop() + titleBoxRow());
+    const RecordedItem name = expectHeaderBrand(s, QStringLiteral("Geo Lab"));
     EXPECT_NEAR(name.p1.x(), (11900 - widthAt(QStringLiteral("Geo Lab"), 14)) / 2, 0.01);
 
     // State left for the page body.

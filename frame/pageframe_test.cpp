@@ -117,16 +117,7 @@ TEST(PageFrame, BrandLogoAndNameOnlyWhenChosen)
 {
     RecordingSurface s;
     DrawSoilPageHeader(s, sampleFrame(), labBrand(), PageFrameOptions::forPrint(1));
-    ASSERT_EQ(s.images().size(), 1u);
-    EXPECT_EQ(s.images()[0].p1, QPointF(710, 1600));
-    EXPECT_EQ(s.images()[0].p2, QPointF(1790, 2680));
-    const RecordedItem name = textItem(s, QStringLiteral("Geo Lab"));
-    EXPECT_TRUE(name.font.bold);
-    EXPECT_EQ(name.font.size, 14);
-    // In the strip above the title box's rule.
-    EXPECT_NEAR(name.p1.y(), brandTop(12.5 * widthAt(QStringLiteral("D"), 14), 14, titleBoxTop(),
-                                      titleBoxTop() + titleBoxRow()), 0.01);
-    EXPECT_LE(name.box.bottom(), titleBoxTop() + titleBoxRow());
+    const RecordedItem name = expectHeaderBrand(s, QStringLiteral("Geo Lab"));
     EXPECT_NEAR(name.p1.x() + widthAt(name.text, 14) / 2, 5760, 0.01); // centred by its regular width
     EXPECT_FALSE(s.font().bold);
 

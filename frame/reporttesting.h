@@ -90,6 +90,24 @@ inline RecordedItem textItem(const RecordingSurface &s, const QString &text)
     return {};
 }
 
+// The page header's brand as a full header draws it: the logo in its 1080-twip square at (logoX, 1600), and the
+// name `text` bold at 14 points inside the strip above the title box's rule. Returns the name's item.
+inline RecordedItem expectHeaderBrand(const RecordingSurface &s, const QString &text, double logoX = 710)
+{
+    EXPECT_EQ(s.images().size(), 1u);
+    if (!s.images().empty()) {
+        EXPECT_EQ(s.images()[0].p1, QPointF(logoX, 1600));
+        EXPECT_EQ(s.images()[0].p2, QPointF(logoX + 1080, 2680));
+    }
+    const RecordedItem name = textItem(s, text);
+    EXPECT_TRUE(name.font.bold);
+    EXPECT_EQ(name.font.size, 14);
+    EXPECT_NEAR(name.p1.y(), brandTop(12.5 * widthAt(QStringLiteral("D"), 14), 14, titleBoxTop(),
+                                      titleBoxTop() + titleBoxRow()), 0.01);
+    EXPECT_LE(name.box.bottom(), titleBoxTop() + titleBoxRow());
+    return name;
+}
+
 // A chosen brand named `name` (as stored, blanks kept) with a small blue logo.
 inline PageBrand sampleBrand(const QString &name = QStringLiteral("Geo Lab "))
 {
