@@ -1,4 +1,7 @@
 // Runs every GoogleTest case inside one QApplication, so widget, painter and font code works headless.
+#include "platform/classicstyle.h"
+#include "platform/startup.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -6,7 +9,11 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The font configuration the programs read, so that what the tests measure is what the forms show.
+    gv::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
+    gv::useClassicFrameStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
