@@ -4,6 +4,7 @@
 //   program_start NAME --make-fixture FOLDER writes NAME's fixture project into FOLDER (which exists) under the
 //                                            program's file name and names it in FileRecent.txt
 //   program_start NAME                       one start-up, printed as bench/firstpaint.h says
+//   program_start NAME --grab FILE           the same, and the window as first shown saved into FILE (PNG)
 #include "bench/firstpaint.h"
 #include "frame/connections.h"
 #include "frame/projectheader.h"
@@ -47,5 +48,7 @@ int main(int argc, char **argv)
     probe.watch(form.get());
     form->showMaximized();
     probe.mark("show");
+    if (args.size() == 4 && args[2] == QStringLiteral("--grab"))
+        form->grab().save(args[3]);
     return app.exec();
 }

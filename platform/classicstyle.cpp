@@ -24,7 +24,10 @@ void ClassicFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
             top += qMax(proxy()->pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
                         option->fontMetrics.height());
         const QRect r = option->rect.adjusted(1, top + 1, 0, 0);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
         qDrawShadeRect(painter, r, option->palette, true, 1, 0);
+        painter->restore();
         return;
     }
     case PE_PanelLineEdit:
