@@ -1,8 +1,8 @@
 #pragma once
 // The widget style of the suite: Qt's Fusion style with the frames the forms were laid out with drawn as the classic
-// 3-D lines (an etched frame round a group, a sunken two-line border round a text box) instead of Fusion's images
-// and rounded, antialiased outlines, which also cost most of a form's first paint. Every size and margin stays
-// Fusion's, so no control moves.
+// 3-D lines (an etched frame round a group, a sunken two-line border round a text box, a raised one round a
+// button) instead of Fusion's images and rounded, antialiased outlines, which also cost most of a form's first
+// paint. Every size and margin stays Fusion's, so no control moves.
 #include <QProxyStyle>
 
 namespace gv {
