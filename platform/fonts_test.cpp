@@ -2,6 +2,7 @@
 #include "platform/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -68,6 +69,21 @@ TEST(Fonts, RepeatedLookupsAreCached)
     for (int i = 0; i < 1000; ++i)
         EXPECT_EQ(gv::makeFont("MS Sans Serif", 8.25, true), first);
     EXPECT_LT(clock.elapsed(), 200);
+}
+
+// The programs' own font configuration (read by the test entry point as by every program) still has every face the
+// suite maps to, and the generic names the dialogs use find a real face.
+TEST(Fonts, OwnConfigurationKeepsTheMappedFacesAndTheGenericNames)
+{
+    const QStringList families = QFontDatabase::families();
+    for (const char *family : {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif", "Loma", "Norasi", "Garuda"})
+        EXPECT_TRUE(families.contains(QString::fromLatin1(family), Qt::CaseInsensitive)) << family;
+    for (const char *generic : {"Sans Serif", "sans-serif", "serif", "monospace"}) {
+        const QString found = QFontInfo(QFont(QString::fromLatin1(generic))).family();
+        EXPECT_TRUE(families.contains(found, Qt::CaseInsensitive)) << generic << " -> " << found.toStdString();
+    }
+    for (const char *program : {"MS Sans Serif", "DilleniaUPC", "Cordia New"})
+        EXPECT_TRUE(families.contains(gv::mapFontFamily(QString::fromLatin1(program)), Qt::CaseInsensitive)) << program;
 }
 
 } // namespace
