@@ -22,6 +22,7 @@ constexpr char kConfiguration[] = R"(<?xml version="1.0"?>
   <dir>/usr/share/fonts/truetype/liberation2</dir>
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
+  <!-- every face of those folders is refused but the families accepted below -->
   <selectfont>
     <rejectfont>
       <pattern><patelt name="fontformat"><string>TrueType</string></patelt></pattern>
