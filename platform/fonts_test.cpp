@@ -1,5 +1,6 @@
 // The stand-in for "MS Sans Serif": within the original face's metrics at 8.25 pt, with Thai from a Thai family.
 #include "platform/fonts.h"
+#include "platform/startup.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -75,6 +76,8 @@ TEST(Fonts, RepeatedLookupsAreCached)
 // suite maps to, and the generic names the dialogs use find a real face.
 TEST(Fonts, OwnConfigurationKeepsTheMappedFacesAndTheGenericNames)
 {
+    // The install script puts the faces in place, so the configuration must be the suite's own here.
+    EXPECT_TRUE(gv::FontConfigWarmUp::ownConfiguration());
     const QStringList families = QFontDatabase::families();
     for (const char *family : {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif", "Loma", "Norasi", "Garuda"})
         EXPECT_TRUE(families.contains(QString::fromLatin1(family), Qt::CaseInsensitive)) << family;

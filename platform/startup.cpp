@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <atomic>
 #include <fontconfig/fontconfig.h>
 
 namespace gv {
@@ -52,6 +53,8 @@ constexpr char kConfiguration[] = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
+std::atomic<bool> ownConfigurationRead{false};
+
 bool hasFamily(FcFontSet *fonts, const char *family)
 {
     for (int i = 0; i < fonts->nfont; ++i) {
@@ -88,13 +91,16 @@ bool useOwnConfiguration()
 // The configuration read here is the one every later font lookup of the process uses.
 FontConfigWarmUp::FontConfigWarmUp()
     : m_thread([] {
-          if (!useOwnConfiguration())
+          ownConfigurationRead = useOwnConfiguration();
+          if (!ownConfigurationRead)
               FcInit();
       })
 {
 }
 
 FontConfigWarmUp::~FontConfigWarmUp() { wait(); }
+
+bool FontConfigWarmUp::ownConfiguration() { return ownConfigurationRead; }
 
 void FontConfigWarmUp::wait()
 {

@@ -18,6 +18,8 @@ public:
     FontConfigWarmUp &operator=(const FontConfigWarmUp &) = delete;
     // Waits until the font configuration is read (so that it is not read twice at once).
     void wait();
+    // Whether the process reads the suite's own font configuration (after wait()), not the system's.
+    static bool ownConfiguration();
 
 private:
     std::thread m_thread;
