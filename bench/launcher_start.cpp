@@ -1,6 +1,6 @@
 // Start-up benchmark: the launcher from its splash (skipped by a key) to the first frame painted with the
 // laboratory window ready. With "--grab FILE" the main window is saved as a picture before the process ends.
-#include "bench/firstpaint.h"
+#include "frame/firstpaint.h"
 #include "frame/connections.h"
 #include "launcher/mainwindow.h"
 #include "launcher/splash.h"

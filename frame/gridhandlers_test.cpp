@@ -256,6 +256,16 @@ protected:
     static QPoint cellOf(const ReadingsGrid *grid) { return {grid->row(), grid->col()}; }
     static void settle() { QCoreApplication::processEvents(); }
 
+    // Entry begun in one of the two grids and "typed" in its editor at cell `at` (row, column).
+    GridCellEditor &typeAt(bool waterGrid, QPoint at)
+    {
+        GridCellEditor &editor = waterGrid ? *waterEditor : *densityEditor;
+        editor.BeginGridEntry();
+        editor.grid()->setCurrentCell(at.x(), at.y());
+        editor.editor()->setText(QStringLiteral("typed"));
+        return editor;
+    }
+
     QWidget form;
     GridEntryFlags flags;
     ReadingsGrid *water = nullptr, *density = nullptr;
@@ -273,11 +283,8 @@ TEST_F(CompactionGridsTest, LossOfFocusWalksTheInputCellsAndWrapsToTheStartCell)
         {false, {1, 6}, {2, 1}}, {false, {2, 6}, {0, 1}}, {false, {0, 3}, {0, 4}},
     };
     for (const Case &c : cases) {
-        GridCellEditor &editor = c.waterGrid ? *waterEditor : *densityEditor;
+        GridCellEditor &editor = typeAt(c.waterGrid, c.from);
         ReadingsGrid *grid = editor.grid();
-        editor.BeginGridEntry();
-        grid->setCurrentCell(c.from.x(), c.from.y());
-        editor.editor()->setText(QStringLiteral("typed"));
         GridEditorLostFocus(editor, flags, c.waterGrid ? 4 : 2, c.waterGrid ? 1 : 0, 1);
         EXPECT_EQ(cellOf(grid), c.to) << grid->objectName().toStdString() << " from " << c.from.x() << ","
                                       << c.from.y();
@@ -303,11 +310,8 @@ TEST_F(CompactionGridsTest, KeysStopAtTheEdgesOfTheInputRows)
         {true, {4, 12}, Qt::Key_Right, {4, 12}, false}, {false, {2, 6}, Qt::Key_Right, {2, 6}, false},
     };
     for (const Case &c : cases) {
-        GridCellEditor &editor = c.waterGrid ? *waterEditor : *densityEditor;
+        GridCellEditor &editor = typeAt(c.waterGrid, c.from);
         ReadingsGrid *grid = editor.grid();
-        editor.BeginGridEntry();
-        grid->setCurrentCell(c.from.x(), c.from.y());
-        editor.editor()->setText(QStringLiteral("typed"));
         QTest::keyClick(editor.editor(), Qt::Key(c.key));
         const std::string what = grid->objectName().toStdString() + " key " + std::to_string(c.key);
         EXPECT_EQ(cellOf(grid), c.to) << what;

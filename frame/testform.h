@@ -4,6 +4,7 @@
 // first half of the load (open the recent project, show its header).
 #include "frame/celleditor.h"
 #include "frame/connections.h"
+#include "frame/firstpaint.h"
 #include "frame/generaldata.h"
 #include "frame/helpwindow.h"
 #include "frame/suiteapplication.h"
@@ -97,14 +98,21 @@ private:
     QPointer<HelpWindow> m_help;
 };
 
-// The main of a test program: its main form loaded from "FileRecent.txt" and shown maximised.
+// The main of a test program: its main form loaded from "FileRecent.txt" and shown maximised. Under the start-up
+// benchmark (GV_BENCH_START set) the start is timed to the first painted frame, where the program ends.
 template <typename Form> int runTestProgram(int argc, char **argv)
 {
+    FirstPaintProbe probe(FirstPaintProbe::When::WhenTimed);
     SuiteApplication suite(argc, argv);
+    probe.mark("app");
     setProgramFolder(QCoreApplication::applicationDirPath());
     Form form;
+    probe.mark("form");
     form.Form_Load();
+    probe.mark("load");
+    probe.watch(&form);
     form.showMaximized();
+    probe.mark("show");
     return suite.app().exec();
 }
 

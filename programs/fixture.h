@@ -4,14 +4,9 @@
 #include "frame/connections.h"
 #include "frame/projectheader.h"
 
-namespace gv {
+#include <functional>
 
-// Creates the project database at path (it must not exist) with its header row and the program's tables.
-inline bool createFixtureProject(Database &db, const QString &path, HeadLayout layout, bool (*ensureTables)(Database &))
-{
-    return createProjectDatabase(path, layout).isEmpty() && db.open(path) &&
-           insertHeader(db, layout, headerFromBoxes({})) && ensureTables(db);
-}
+namespace gv {
 
 // The general data every fixture saves: every box filled, as wide as a technician types them.
 inline ProjectHeaderRecord fixtureGeneralData()
@@ -27,6 +22,19 @@ inline ProjectHeaderRecord fixtureGeneralData()
     general.setValue(QStringLiteral("project_depth"), QStringLiteral("1.50"));
     general.setValue(QStringLiteral("project_date"), QStringLiteral("14/12/2026"));
     return general;
+}
+
+// Writes a program's fixture project: the project database at path (it must not exist) with its header row and
+// the program's tables, then `save` writes the program's data with the fixture's general data; the project is
+// named in programFolder's FileRecent.txt.
+inline bool makeFixtureProject(const QString &programFolder, const QString &path, HeadLayout layout,
+                               bool (*ensureTables)(Database &),
+                               const std::function<bool(Database &, const ProjectHeaderRecord &)> &save)
+{
+    Database db;
+    return createProjectDatabase(path, layout).isEmpty() && db.open(path) &&
+           insertHeader(db, layout, headerFromBoxes({})) && ensureTables(db) && save(db, fixtureGeneralData()) &&
+           writeRecentProject(withTrailingSlash(programFolder), path).isEmpty();
 }
 
 // The triaxial project at path (3 x 90 readings), named in programFolder's FileRecent.txt.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Start-up of every program (on its fixture project) and of the launcher against a bare Qt
-# window, each measured to its first painted frame; then the time the launcher takes to create a project.
+# Start-up of every program (the executable of the program folder, on its fixture project) and of the launcher
+# against a bare Qt window, each measured to its first painted frame; then the time the launcher takes to create a
+# project. The program folder's FileRecent.txt names the fixture project while a program is measured and is put
+# back as it was at the end.
 # One line a program: the medians of RUNS runs (default 40) of each, the bare window and the program alternating so
 # that both see the same machine load; wall time from the start of the process, and its CPU time (user + system),
 # with the phases of the start (median milliseconds) on the next line.
@@ -12,8 +14,15 @@ if [ -z "${BUILD_DIR:-}" ]; then
 fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 bench=${BUILD_DIR:-build}/bench
+bin=${BUILD_DIR:-build}/bin
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+recent=$bin/FileRecent.txt
+if [ -e "$recent" ]; then cp -p "$recent" "$work/FileRecent.txt.kept"; fi
+restore_recent() {
+    if [ -e "$work/FileRecent.txt.kept" ]; then cp -p "$work/FileRecent.txt.kept" "$recent"; else rm -f "$recent"; fi
+    rm -rf "$work"
+}
+trap restore_recent EXIT
 runs=${RUNS:-40}
 
 # one_run OUT COMMAND...: one start-up; its "first-paint" line is added to OUT.
@@ -21,7 +30,8 @@ one_run() {
     local out=$1
     shift
     local start=${EPOCHREALTIME/[.,]/}
-    GV_BENCH_START=$start "$@" 2> /dev/null | grep '^first-paint ' >> "$out"
+    # A start that paints nothing adds no line (the comparison then says the program failed to start).
+    GV_BENCH_START=$start "$@" 2> /dev/null | grep '^first-paint ' >> "$out" || true
 }
 
 # medians FILE: "WALL_MS CPU_MS" then the phases "name ms ...", medians over the lines of FILE.
@@ -74,9 +84,9 @@ compare() {
 }
 
 # Every program of the suite, by its executable name; a new program adds itself here and to the program list
-# (programs/registry.cpp), which program_start reads.
+# (programs/registry.cpp), which program_fixture reads.
 programs=(Triaxial Vornash)
-listed=$("$bench/program_start" --list 2> /dev/null | tr '\n' ' ')
+listed=$("$bench/program_fixture" --list 2> /dev/null | tr '\n' ' ')
 if [ "$listed" != "${programs[*]} " ]; then
     echo "the programs measured here (${programs[*]}) are not those of the program list (${listed% })" >&2
     exit 1
@@ -84,8 +94,9 @@ fi
 
 echo "median of $runs runs to the first painted frame, $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg)"
 for program in "${programs[@]}"; do
-    "$bench/program_start" "$program" --make-fixture "$work" 2> /dev/null
-    compare "$program with its fixture project" "$bench/program_start" "$program"
+    mkdir -p "$work/$program"
+    "$bench/program_fixture" "$program" "$work/$program" "$bin" 2> /dev/null
+    compare "$program with its fixture project" "$bin/$program"
 done
 compare "launcher to the laboratory window" "$bench/launcher_start"
 "$bench/launcher_bench"

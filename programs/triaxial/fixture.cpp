@@ -8,9 +8,6 @@ namespace gv {
 
 bool makeTriaxialFixture(const QString &programFolder, const QString &path)
 {
-    Database db;
-    if (!createFixtureProject(db, path, HeadLayout::SoilHeadLayout, EnsureTriaxialTables))
-        return false;
     TriaxialTestData data;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
         data.parameters[j] = {QStringLiteral("CU"), QStringLiteral("0.5"), QStringLiteral("0.35"), QStringLiteral("20"),
@@ -24,8 +21,10 @@ bool makeTriaxialFixture(const QString &programFolder, const QString &path)
             data.readings[j].setCell(r, kColPorePressure, QString::number(r * 0.02));
         }
     }
-    return SaveTestData(db, fixtureGeneralData(), data) &&
-           writeRecentProject(withTrailingSlash(programFolder), path).isEmpty();
+    return makeFixtureProject(programFolder, path, HeadLayout::SoilHeadLayout, EnsureTriaxialTables,
+                              [&](Database &db, const ProjectHeaderRecord &general) {
+                                  return SaveTestData(db, general, data);
+                              });
 }
 
 } // namespace gv

@@ -8,9 +8,6 @@ namespace gv {
 
 bool makeShearFixture(const QString &programFolder, const QString &path)
 {
-    Database db;
-    if (!createFixtureProject(db, path, HeadLayout::SoilHeadLayout, EnsureShearTables))
-        return false;
     ShearTestData data;
     data.ringNumber = QStringLiteral("PR-1");
     data.ringConstant = QStringLiteral("0.36");
@@ -32,8 +29,10 @@ bool makeShearFixture(const QString &programFolder, const QString &path)
             data.readings.setCell(r, kColRing1 + j, QString::number(int(60 * (j + 1) * std::sin(i / 40.0))));
         }
     }
-    return SaveShearTestData(db, fixtureGeneralData(), data) &&
-           writeRecentProject(withTrailingSlash(programFolder), path).isEmpty();
+    return makeFixtureProject(programFolder, path, HeadLayout::SoilHeadLayout, EnsureShearTables,
+                              [&](Database &db, const ProjectHeaderRecord &general) {
+                                  return SaveShearTestData(db, general, data);
+                              });
 }
 
 } // namespace gv

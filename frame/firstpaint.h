@@ -1,10 +1,12 @@
 #pragma once
-// Start-up benchmarks end at the first painted frame of their window, the same event for the bare window and
-// every program: the first paint of the top-level widget, counted done once the event loop runs again (the whole
-// window, children included, is painted and flushed to the backing store by then).
-// The process prints one line "first-paint WALL_US CPU_US [PHASE=US ...]": WALL_US from GV_BENCH_START (the
-// script's clock, in microseconds since the epoch, read just before it starts the process; from the probe's
-// creation when unset), CPU_US the process's user + system time so far; phases are the marks added on the way.
+// Timing of a start-up to the first painted frame of its window, the same event for the bare window of the
+// benchmark, every program and the launcher: the first paint of the top-level widget, counted done once the event
+// loop runs again (the whole window, children included, is painted and flushed to the backing store by then).
+// A test program is timed when GV_BENCH_START is set (scripts/startup_bench.sh sets it), the benchmark programs
+// always. The process then prints one line "first-paint WALL_US CPU_US [PHASE=US ...]" and ends: WALL_US from
+// GV_BENCH_START (the script's clock, in microseconds since the epoch, read just before it starts the process;
+// from the probe's creation when unset), CPU_US the process's user + system time so far; phases are the marks
+// added on the way. An inactive probe does nothing.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -20,7 +22,9 @@ namespace gv {
 
 class FirstPaintProbe : public QObject {
 public:
-    FirstPaintProbe()
+    enum class When { Always, WhenTimed };
+    explicit FirstPaintProbe(When when = When::Always)
+        : m_active(when == When::Always || qEnvironmentVariableIsSet("GV_BENCH_START"))
     {
         const QByteArray start = qgetenv("GV_BENCH_START");
         m_startUs = start.isEmpty() ? nowUs() : start.toLongLong();
@@ -28,11 +32,19 @@ public:
     }
 
     // The time since the previous mark (or the probe's creation) is reported under `name`.
-    void mark(const char *name) { m_marks.emplace_back(name, m_phase.nsecsElapsed() / 1000); m_phase.restart(); }
+    void mark(const char *name)
+    {
+        if (!m_active)
+            return;
+        m_marks.emplace_back(name, m_phase.nsecsElapsed() / 1000);
+        m_phase.restart();
+    }
 
     // Watches `window` from now on: its next paint is the frame that ends the run.
     void watch(QWidget *window)
     {
+        if (!m_active)
+            return;
         m_window = window;
         window->installEventFilter(this);
     }
@@ -71,6 +83,7 @@ private:
         QCoreApplication::quit();
     }
 
+    bool m_active = true;
     long long m_startUs = 0;
     QElapsedTimer m_phase;
     std::vector<std::pair<const char *, long long>> m_marks;
