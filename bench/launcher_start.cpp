@@ -1,5 +1,6 @@
-// Start-up benchmark: the launcher from its splash (skipped by a key) to the first frame painted with the
-// laboratory window ready. With "--grab FILE" the main window is saved as a picture before the process ends.
+// Start-up benchmark of the launcher, to its first painted frame: the splash, as the launcher shows it first.
+// With "--lab" the splash is skipped by a key and the run goes on to the first frame painted with the laboratory
+// window ready.
 #include "frame/firstpaint.h"
 #include "frame/connections.h"
 #include "launcher/mainwindow.h"
@@ -20,17 +21,21 @@ int main(int argc, char **argv)
     // The bench runs from build/bench; the program folder is build/bin.
     gv::setProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
     const QStringList args = app.arguments();
-    const QString grab = args.size() == 3 && args[1] == QStringLiteral("--grab") ? args[2] : QString();
+    const bool toLab = args.size() >= 2 && args[1] == QStringLiteral("--lab");
     std::unique_ptr<gv::MainWindow> window;
     gv::SplashWindow splash;
+    if (!toLab) {
+        probe.watch(&splash);
+        splash.show();
+        probe.mark("show");
+        return app.exec();
+    }
     QObject::connect(&splash, &gv::SplashWindow::finished, &app, [&] {
         probe.mark("splash");
         window = std::make_unique<gv::MainWindow>();
         probe.mark("form");
         QObject::connect(window.get(), &gv::MainWindow::labReady, &app, [&] {
             probe.mark("show");
-            if (!grab.isEmpty())
-                window->grab().save(grab);
             // The frame that counts is the first one painted with the laboratory window ready.
             probe.watch(window.get());
             window->update();

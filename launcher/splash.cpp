@@ -55,10 +55,15 @@ void SplashWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect picture = twipsRect(120, 120, 7455, 5400);
-    QLinearGradient sky(picture.topLeft(), picture.bottomLeft());
-    sky.setColorAt(0, QColor(0, 96, 48));
-    sky.setColorAt(1, QColor(180, 220, 190));
-    p.fillRect(picture, sky);
+    // The sky from dark to pale green, one solid row at a time (a gradient brush is filled on a pool of threads
+    // that the first frame would wait to start).
+    const QColor top(0, 96, 48), bottom(180, 220, 190);
+    const int rows = qMax(1, picture.height() - 1);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto mix = [&](int a, int b) { return a + (b - a) * y / rows; };
+        p.fillRect(QRect(picture.left(), picture.top() + y, picture.width(), 1),
+                   QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()), mix(top.blue(), bottom.blue())));
+    }
     const QRect logo = twipsRect(480, 360, 1095, 1095);
     p.fillRect(logo, Qt::white);
     p.setPen(QPen(QColor(0, 96, 48), 3));

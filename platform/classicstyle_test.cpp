@@ -3,7 +3,11 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -68,6 +72,81 @@ TEST(ClassicFrameStyle, TextBoxIsSunkenWithFusionsTextArea)
     EXPECT_LT(qGray(image.pixel(60, 0)), qGray(image.pixel(60, 23)));
     EXPECT_LT(qGray(image.pixel(0, 12)), qGray(image.pixel(119, 12)));
     box.setStyle(nullptr);
+}
+
+// A tab control's page is raised (light above, dark below), and the chosen tab runs into it: under the tab the
+// page's top line is not drawn, beside it it is.
+TEST(ClassicFrameStyle, TabPageIsRaisedAndTheChosenTabRunsIntoIt)
+{
+    ClassicFrameStyle classic;
+    QTabWidget tabs;
+    tabs.setStyle(&classic);
+    tabs.addTab(new QWidget, QStringLiteral("Data Monitor(No.1)"));
+    tabs.addTab(new QWidget, QStringLiteral("Summary"));
+    tabs.resize(400, 200);
+    tabs.setCurrentIndex(1);
+    tabs.setAttribute(Qt::WA_DontShowOnScreen);
+    tabs.show(); // lays the tabs out
+    const QImage image = render(tabs);
+    const QPalette pal = tabs.palette();
+    const QRgb light = pal.color(QPalette::Light).rgb(), shadow = pal.color(QPalette::Shadow).rgb();
+    // The page's top and bottom lines, found in a column right of the tabs.
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        if (top < 0 && image.pixel(390, y) == light)
+            top = y;
+        if (image.pixel(390, y) == shadow)
+            bottom = y;
+    }
+    ASSERT_GT(top, 0);
+    ASSERT_GT(bottom, top + 100);
+    const QRect chosen = tabs.tabBar()->tabRect(1).translated(tabs.tabBar()->pos());
+    const QRect other = tabs.tabBar()->tabRect(0).translated(tabs.tabBar()->pos());
+    EXPECT_EQ(image.pixel(other.center().x(), top), light);
+    EXPECT_NE(image.pixel(chosen.center().x(), top), light);
+    EXPECT_EQ(image.pixel(chosen.center().x(), bottom), shadow);
+    // The chosen tab stands higher than the other.
+    EXPECT_EQ(image.pixel(chosen.center().x(), chosen.top()), light);
+    EXPECT_NE(image.pixel(other.center().x(), other.top()), light);
+    tabs.setStyle(nullptr);
+}
+
+// The scroll bar's arrows point away from its box: the arrow of the top button is narrow at its top and wide at its
+// bottom, the bottom button's the other way round; they sit where Fusion puts the buttons.
+TEST(ClassicFrameStyle, ScrollBarArrowsPointOutwards)
+{
+    ClassicFrameStyle classic;
+    QScrollBar bar(Qt::Vertical);
+    bar.setStyle(&classic);
+    bar.setRange(0, 100);
+    bar.resize(bar.sizeHint().width(), 200);
+    const QImage image = render(bar);
+    const QRgb ink = bar.palette().color(QPalette::ButtonText).rgb();
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = 0;
+    option.maximum = 100;
+    // The rows of `button` holding arrow ink, with how many inked pixels each.
+    auto inkRows = [&](QStyle::SubControl button) {
+        const QRect r = classic.subControlRect(QStyle::CC_ScrollBar, &option, button, &bar);
+        QList<int> widths;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            int n = 0;
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += image.pixel(x, y) == ink;
+            if (n > 0)
+                widths << n;
+        }
+        return widths;
+    };
+    const QList<int> up = inkRows(QStyle::SC_ScrollBarSubLine);
+    const QList<int> down = inkRows(QStyle::SC_ScrollBarAddLine);
+    ASSERT_GE(up.size(), 2);
+    ASSERT_GE(down.size(), 2);
+    EXPECT_LT(up.first(), up.last());
+    EXPECT_GT(down.first(), down.last());
+    bar.setStyle(nullptr);
 }
 
 } // namespace
