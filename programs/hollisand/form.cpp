@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace gv {
 
@@ -83,8 +85,8 @@ public:
     }
 
 private:
-    // Runs once the event that moved the focus is done, and only while the focus is still where it went (or
-    // back in the editor): a handler that gave it elsewhere since (a message box, another editor) keeps it.
+    // Runs once the event that moved the focus is done, and only while the focus is still where it went: a
+    // handler that gave it elsewhere since (a message box, "Input Data" placing an editor) keeps it.
     void later(QWidget *to, bool byKey)
     {
         QMetaObject::invokeMethod(
@@ -92,7 +94,7 @@ private:
             [this, target = QPointer<QWidget>(to), byKey] {
                 QWidget *box = m_editor->editor();
                 QWidget *now = QApplication::focusWidget();
-                if (!m_flags.MouseEntry && !(target && now == target) && now != box)
+                if (!m_flags.MouseEntry && !(target && now == target))
                     return;
                 const bool keepInEditor = byKey && box->isVisible();
                 const bool advancing = !m_flags.EditStopped && !m_flags.MouseEntry;
@@ -113,6 +115,8 @@ private:
 HollisandForm::HollisandForm(QWidget *parent) : TestForm(hollisandFormSpec(), parent)
 {
     buildDataPage(page(0));
+    // A click on a tab takes the focus, so leaving the editor that way steps it on as any other control does.
+    m_tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
 
     QGroupBox *buttons = placeFrame(m_central, QString(), 9960, 5835, 1935, 1935);
     m_calculate = placeColoredButton(buttons, QStringLiteral("cmdCal"), QStringLiteral("Calculate"), 240, 480, 1455,

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,6 +168,18 @@ TEST_F(HollisandFormTest, KeysWalkTheInputBlockAndLeavingTheEditorAdvancesIt)
     QTest::keyClicks(project, QStringLiteral("!"));
     EXPECT_EQ(project->text(), "Keys!");
 
+    // So does a click on a tab: the page changes and the tab keeps the focus.
+    auto *tabs = find<QTabWidget>("SSTData");
+    editor->setFocus();
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    settle();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(cellOf(u), QPoint(1, 3));
+    EXPECT_EQ(QApplication::focusWidget(), tabs->tabBar());
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    settle();
+    EXPECT_EQ(cellOf(u), QPoint(1, 3));
+
     // A press in a grid picks its cell; the loss of focus it causes only clears the mouse mark.
     editor->setFocus();
     pressCell(u, 3, 2);
@@ -178,8 +191,15 @@ TEST_F(HollisandFormTest, KeysWalkTheInputBlockAndLeavingTheEditorAdvancesIt)
     EXPECT_FALSE(form.entryFlags().MouseEntry);
     EXPECT_EQ(QApplication::focusWidget(), u);
 
-    // A click on "Stop" ends entry at once; nothing advances after it.
+    // "Input Data" clicked while entry runs starts again at the first cell.
     press("cmdInput1");
+    u->setCurrentCell(3, 2);
+    editor->setFocus();
+    press("cmdInput1");
+    EXPECT_EQ(cellOf(u), QPoint(1, 1));
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+
+    // A click on "Stop" ends entry at once; nothing advances after it.
     u->setCurrentCell(2, 2);
     press("cmdStop1");
     EXPECT_TRUE(editor->isHidden());
@@ -314,6 +334,7 @@ TEST_F(HollisandFormTest, HelpButtonShowsTheProgramsHelpPage)
     open(makeProject(QStringLiteral("P1"), QStringLiteral("Help")));
     form.ToolbarClick(3); // the print button does nothing
     EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(find<QWidget>("tblMenuButton1")->toolTip(), "ติดต่ออินเทอร์เน็ต");
     form.ToolbarClick(1);
     auto *help = form.findChild<HelpWindow *>();
     ASSERT_TRUE(help);
