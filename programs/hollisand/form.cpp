@@ -65,7 +65,8 @@ QPushButton *placeColoredButton(QWidget *parent, const QString &name, const QStr
 // "Stop" that took the focus has ended entry first, so nothing moves and the focus stays on it.
 class EditorFocusAdvance : public QObject {
 public:
-    EditorFocusAdvance(GridCellEditor *editor, GridEntryFlags &flags) : QObject(editor), m_editor(editor), m_flags(flags)
+    EditorFocusAdvance(GridCellEditor *editor, GridEntryFlags &flags)
+        : QObject(editor), m_editor(editor), m_flags(flags)
     {
         editor->editor()->installEventFilter(this);
     }
@@ -187,7 +188,8 @@ void HollisandForm::buildDataPage(QWidget *page)
         const char *input, *stop;
         int y;
         GridCellEditor *editor;
-    } entries[] = {{"cmdInput", "cmdStop", 1920, m_waterEditor.get()}, {"cmdInput1", "cmdStop1", 4440, m_unitEditor.get()}};
+    } entries[] = {{"cmdInput", "cmdStop", 1920, m_waterEditor.get()},
+                   {"cmdInput1", "cmdStop1", 4440, m_unitEditor.get()}};
     for (const auto &e : entries) {
         QPushButton *input = placeColoredButton(page, QString::fromLatin1(e.input), QStringLiteral("Input Data"), 8400,
                                                 e.y, 1215, kInputButton);

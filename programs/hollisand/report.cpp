@@ -149,7 +149,8 @@ void DrawWaterReportBody(Surface &s, const WaterReportData &d)
 void DrawWaterReportPage(Surface &s, const WaterReportData &d, const PageBrand &brand, bool preview,
                          const QDate &date)
 {
-    PageFrameOptions o = preview ? PageFrameOptions::forPreview(1, s.width(), 1000) : PageFrameOptions::forPrint(s.page());
+    PageFrameOptions o =
+        preview ? PageFrameOptions::forPreview(1, s.width(), 1000) : PageFrameOptions::forPrint(s.page());
     o.date = date;
     DrawOnePageReport(
         s, brand, [&](Surface &page, const PageBrand &b) { DrawSoilPageHeader(page, d.frame, b, o); },

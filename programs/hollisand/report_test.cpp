@@ -227,7 +227,8 @@ TEST(WaterPreview, FormPreviewDrawsPrintsAndCloses)
 
     if (!hasDefaultPrinter()) {
         w->findChild<QToolButton *>(QStringLiteral("mn2"))->click();
-        EXPECT_TRUE(QFileInfo::exists(dataDir.filePath(QStringLiteral("WATER_v.pdf")))) << boxes.last().text.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(dataDir.filePath(QStringLiteral("WATER_v.pdf"))))
+            << boxes.last().text.toStdString();
         EXPECT_EQ(pdfPageText(dataDir.filePath(QStringLiteral("WATER_v.pdf")), 1).count(QStringLiteral("28.27")), 2);
     }
     w->findChild<QToolButton *>(QStringLiteral("mn3"))->click();

@@ -23,6 +23,7 @@ const ProjectTable kWaterTable{
                         QStringLiteral("water_w")},
                        5),
     .seededRows = kWaterSamples,
+    .shownRows = kWaterSamples,
 };
 
 const ProjectTable kUnitTable{
@@ -34,9 +35,11 @@ const ProjectTable kUnitTable{
                         QStringLiteral("unitweight_ds"), QStringLiteral("unitweight_uws")},
                        kWaterResultWidth),
     .seededRows = kWaterSamples,
+    .shownRows = kWaterSamples,
 };
 
-// Sample n is grid column n; the table's columns are grid rows 1, 2, ... in order.
+// Sample n is grid column n; the table's columns are grid rows 1, 2, ... in order. Rows past the third are
+// neither shown nor written.
 const GridLayout kWaterLayout{true, 1, cellRange(1, kWaterGridRows - 1)};
 const GridLayout kUnitLayout{true, 1, cellRange(1, kUnitGridRows - 1)};
 

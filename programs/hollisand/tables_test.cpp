@@ -131,10 +131,13 @@ TEST_F(WaterTablesTest, SaveLoadRoundTripKeepsApostrophesAndThai)
     ProjectHeaderRecord general;
     general.setValue(QStringLiteral("project_name"), QStringLiteral("O'Neil's dam ทดสอบ"));
     general.setValue(QStringLiteral("project_date"), QStringLiteral("14/12/2026"));
+    // A fourth row some other tool left is neither shown nor overwritten.
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO WATER (water_ID, water_can) VALUES (' 4', 'kept')")));
     const WaterTestData saved = fullData();
     ASSERT_TRUE(SaveWaterTestData(db, general, saved)) << db.lastError().toStdString();
+    EXPECT_EQ(value("SELECT water_can FROM WATER WHERE water_ID = ' 4'"), "kept");
     ASSERT_TRUE(SaveWaterTestData(db, general, saved));
-    EXPECT_EQ(value("SELECT count(*) FROM WATER"), "3");
+    EXPECT_EQ(value("SELECT count(*) FROM WATER"), "4");
     EXPECT_EQ(value("SELECT water_can FROM WATER WHERE water_ID = ' 2'"), "ก-2'");
     EXPECT_EQ(value("SELECT unitweight_msrs FROM UNITWEIGHT WHERE unitweight_ID = ' 1'"), "u4.1'");
 
