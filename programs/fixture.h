@@ -43,4 +43,8 @@ bool makeTriaxialFixture(const QString &programFolder, const QString &path);
 // The direct shear project at path (sample, three specimens, 100 readings), named in programFolder's FileRecent.txt.
 bool makeShearFixture(const QString &programFolder, const QString &path);
 
+// The water content project at path (three cans and three rings, results included), named in programFolder's
+// FileRecent.txt.
+bool makeWaterFixture(const QString &programFolder, const QString &path);
+
 } // namespace gv

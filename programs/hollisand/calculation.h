@@ -1,0 +1,66 @@
+#pragma once
+// The water content and unit weight calculation on the texts of the two readings grids, and the averages the
+// report page prints. Free of widgets: both grids travel as text tables of their own size.
+#include "platform/texttable.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace gv {
+
+// Both grids: row 0 and column 0 hold captions, columns 1 to 3 are the three samples, rows 1 to 4 take input.
+inline constexpr int kWaterGridRows = 8;
+inline constexpr int kUnitGridRows = 9;
+inline constexpr int kSampleGridCols = 4;
+inline constexpr int kWaterSamples = 3;
+inline constexpr int kLastWaterInputRow = 4;
+// Characters a computed cell takes: the text(10) column that stores it.
+inline constexpr int kWaterResultWidth = 10;
+
+// Rows of the water content grid (MSHWt).
+enum WaterRow {
+    kRowCan = 1,          // moisture can no.
+    kRowCanWet = 2,       // mass of can + wet soil, g
+    kRowCanDry = 3,       // mass of can + dry soil, g
+    kRowCanMass = 4,      // mass of can, g
+    kRowWaterMass = 5,    // mass of water, g
+    kRowDrySoil = 6,      // mass of dry soil, g
+    kRowWaterContent = 7, // water content, %
+};
+
+// Rows of the unit weight grid (MSHWt1).
+enum UnitRow {
+    kRowDiameter = 1,  // diameter of sample ring, cm
+    kRowHeight = 2,    // height of sample ring, cm
+    kRowRing = 3,      // mass of sample ring, g
+    kRowRingSoil = 4,  // mass of sample ring + soil, g
+    kRowSoilMass = 5,  // mass of soil, g
+    kRowVolume = 6,    // volume of sample ring, cm^3
+    kRowDensity = 7,   // density of soil, g/cm^3
+    kRowUnitWeight = 8, // unit weight of soil, kN/m^3
+};
+
+// The frame captions the user sees around each grid, used to name a sample in messages.
+inline const QString kWaterGridCaption = QStringLiteral("Water Content Determination");
+inline const QString kUnitGridCaption = QStringLiteral("Unit Weight Determination");
+
+// Names of the result rows of each grid as its captions show them (index = grid row).
+QString waterRowName(int row);
+QString unitRowName(int row);
+
+// What "Calculate" could not fill, one message per sample and cause.
+struct WaterCalcStatus {
+    QStringList messages;
+};
+
+// "Calculate": the computed rows of both grids from their input rows, every result written as "#0.00" and read
+// back rounded by the rows after it. A sample whose can + wet soil mass (or ring diameter) is blank or 0 is
+// skipped and its results emptied; a water content over a dry soil mass of 0.00, a density over a volume of 0.00
+// or a result too wide for its column stays blank with a message naming the sample.
+WaterCalcStatus CalculateWaterContent(TextTable &water, TextTable &unit);
+
+// The average row of a report table: the mean, in single precision, of the cells that hold a number (0.00
+// included; blanks and texts that begin with no number are left out), written as "#0.000"; empty when none.
+QString pageAverage(const QStringList &cells);
+
+} // namespace gv

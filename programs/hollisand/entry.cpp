@@ -1,0 +1,27 @@
+// The water content program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/hollisand/form.h"
+#include "programs/hollisand/report.h"
+#include "programs/registry.h"
+
+namespace gv {
+
+ProgramEntry hollisandProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("WATER_");
+    e.tables = {{QStringLiteral("WATER"), 3}, {QStringLiteral("UNITWEIGHT"), 3}};
+    e.makeFixture = makeWaterFixture;
+    e.makeForm = [] { return std::make_unique<HollisandForm>(); };
+    e.computeResults = [](TestForm &f) { programForm<HollisandForm>(f).CalculateWaterContent(); };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawWaterReportPage(s, programForm<HollisandForm>(f).reportData(), brand, false);
+    };
+    e.previewPages = [](TestForm &f) {
+        HollisandForm *form = &programForm<HollisandForm>(f);
+        return QList<PreviewWindow::PageRoutine>{waterPreviewPage([form] { return form->reportData(); })};
+    };
+    return e;
+}
+
+} // namespace gv

@@ -1,0 +1,311 @@
+#include "programs/hollisand/form.h"
+
+#include "frame/formbuild.h"
+#include "frame/generaldata.h"
+#include "frame/gridhandlers.h"
+#include "frame/gridtable.h"
+#include "frame/statusbar.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace gv {
+
+namespace {
+
+const QColor kComputedCell(0xC0, 0xFF, 0xFF);
+const QColor kBlue(0, 0, 255);
+const QColor kInputButton(0xC0, 0xC0, 0xC0);
+const QColor kCommandButton(0x00, 0xC0, 0xC0);
+
+const QString kWaterFormat = QStringLiteral(
+    "|^1 |^2 |^3  ;Sample no.  |Moisture Can no.  |Mass of Can + Wet Soil                       (g)|Mass of Can + "
+    "Dry Soil                        (g)|Mass of Can                                        (g)|Mass of Water      "
+    "                              (g)|Mass of Dry Soil                                  (g)|Water Content          "
+    "                          (%)");
+const QString kUnitFormat = QStringLiteral(
+    "|^1 |^2 |^3  ;Sample no.  |Diameter of Sample Ring                  (cm)|Height of Sample Ring              "
+    "        (cm)|Mass of Sample Ring                           (g)|Mass of Sample Ring + Soil                 "
+    "(g)|Mass of Soil                                         (g)|Volume of Sample Ring                (cm^3) "
+    "|Density of Soil                           (g/cm^3)|Unit Weight of Soil                   (kN/m^3)");
+
+TestFormSpec hollisandFormSpec()
+{
+    TestFormSpec spec;
+    spec.objectName = QStringLiteral("frmHollisand");
+    spec.title = QStringLiteral("Water Content and Unit Weight Test");
+    spec.caption = QStringLiteral("Water Content and Unit Weight");
+    spec.filePattern = QStringLiteral("WAT*.mdb");
+    spec.helpCode = QStringLiteral("S01");
+    spec.helpTip = QStringLiteral("ติดต่ออินเทอร์เน็ต");
+    spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Database of Files")};
+    spec.stopOn = StopOn::Focus;
+    return spec;
+}
+
+QPushButton *placeColoredButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int w,
+                                const QColor &back)
+{
+    QPushButton *b = placeButton(parent, name, caption, x, y, w, 375);
+    setColors(b, back);
+    return b;
+}
+
+// The advance of an editor when the user moves the focus from it to another control of the form. By Tab the
+// editor steps on and keeps the focus; a clicked button, tab or box steps it on too but keeps the focus and
+// acts. A press on a grid has marked a mouse entry by the time the rule runs, so it only clears the mark; a
+// "Stop" that took the focus has ended entry first, so nothing moves and the focus stays on it.
+class EditorFocusAdvance : public QObject {
+public:
+    EditorFocusAdvance(GridCellEditor *editor, GridEntryFlags &flags)
+        : QObject(editor), m_editor(editor), m_flags(flags)
+    {
+        editor->editor()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+            QWidget *box = m_editor->editor();
+            QWidget *to = QApplication::focusWidget();
+            if ((byKey || reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) && to && to != box &&
+                to->window() == box->window())
+                later(to, byKey);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Runs once the event that moved the focus is done, and only while the focus is still where it went: a
+    // handler that gave it elsewhere since (a message box, "Input Data" placing an editor) keeps it.
+    void later(QWidget *to, bool byKey)
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this, target = QPointer<QWidget>(to), byKey] {
+                QWidget *box = m_editor->editor();
+                QWidget *now = QApplication::focusWidget();
+                if (!m_flags.MouseEntry && !(target && now == target))
+                    return;
+                const bool keepInEditor = byKey && box->isVisible();
+                const bool advancing = !m_flags.EditStopped && !m_flags.MouseEntry;
+                GridEditorLostFocus(*m_editor, m_flags, kLastWaterInputRow, 1, 1);
+                if (advancing && !keepInEditor && target && target->isVisible() && target->isEnabled() &&
+                    QApplication::focusWidget() != target)
+                    target->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
+    }
+
+    GridCellEditor *m_editor;
+    GridEntryFlags &m_flags;
+};
+
+} // namespace
+
+HollisandForm::HollisandForm(QWidget *parent) : TestForm(hollisandFormSpec(), parent)
+{
+    buildDataPage(page(0));
+    // A click on a tab takes the focus, so leaving the editor that way steps it on as any other control does.
+    m_tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
+
+    QGroupBox *buttons = placeFrame(m_central, QString(), 9960, 5835, 1935, 1935);
+    m_calculate = placeColoredButton(buttons, QStringLiteral("cmdCal"), QStringLiteral("Calculate"), 240, 480, 1455,
+                                     kCommandButton);
+    m_preview = placeColoredButton(buttons, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 1080,
+                                   1455, kCommandButton);
+    connect(m_calculate, &QPushButton::clicked, this, &HollisandForm::CalculateWaterContent);
+    connect(m_preview, &QPushButton::clicked, this, &HollisandForm::ShowPreview);
+}
+
+HollisandForm::~HollisandForm() = default;
+
+ReadingsGrid *HollisandForm::makeGrid(QWidget *frame, const QString &name, int rows, int height)
+{
+    auto *grid = new ReadingsGrid(frame);
+    grid->setObjectName(name);
+    grid->setGeometry(twipsRect(120, 240, 7935, height));
+    grid->setCols(kSampleGridCols);
+    grid->setRows(rows);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    grid->setScrollBars(GridScrollBars::None);
+    grid->setWordWrap(false);
+    // Only the frame's caption is blue: the grid keeps the form's own colours.
+    const QPalette plain = frame->parentWidget()->palette();
+    grid->setPalette(plain);
+    grid->setForeColor(plain.color(QPalette::Text));
+    grid->setForeColorFixed(plain.color(QPalette::ButtonText));
+    return grid;
+}
+
+std::unique_ptr<GridCellEditor> HollisandForm::makeEditor(ReadingsGrid *grid, const QString &name,
+                                                          int (*width)(int, int))
+{
+    GridInputBlock block;
+    block.firstRow = 1;
+    block.lastRow = kLastWaterInputRow;
+    block.inputColumns = {1, 2, 3};
+    block.wrapColumn = 1;
+    block.leftAtFirstReloads = false;
+    block.startRow = block.parkRow = 1;
+    block.startCol = block.parkCol = 1;
+    block.cellWidth = width;
+    auto editor = std::make_unique<GridCellEditor>(grid, m_flags, block, name);
+    bindCellHandlers(grid, editor->editor());
+    // The band of five cell heights: the header row and the four input rows.
+    bindGridMouseDown(editor.get(), m_flags, GridMouseBand{{.axis = GridAxis::Y, .cells = 5}});
+    new EditorFocusAdvance(editor.get(), m_flags);
+    return editor;
+}
+
+void HollisandForm::buildDataPage(QWidget *page)
+{
+    QGroupBox *water = placeFrame(page, QStringLiteral("Water Content Determination"), 120, 360, 8175, 2325);
+    water->setObjectName(QStringLiteral("FraWt"));
+    setColors(water, QColor(), kBlue);
+    m_water = makeGrid(water, QStringLiteral("MSHWt"), kWaterGridRows, 1980);
+
+    QGroupBox *unit = placeFrame(page, QStringLiteral("Unit Weight Determination"), 120, 2760, 8175, 2565);
+    unit->setObjectName(QStringLiteral("FraWt1"));
+    setColors(unit, QColor(), kBlue);
+    m_unit = makeGrid(unit, QStringLiteral("MSHWt1"), kUnitGridRows, 2220);
+
+    m_waterEditor = makeEditor(m_water, QStringLiteral("txtData"), waterCellWidth);
+    m_unitEditor = makeEditor(m_unit, QStringLiteral("txtData1"), unitCellWidth);
+
+    const struct {
+        const char *input, *stop;
+        int y;
+        GridCellEditor *editor;
+    } entries[] = {{"cmdInput", "cmdStop", 1920, m_waterEditor.get()},
+                   {"cmdInput1", "cmdStop1", 4440, m_unitEditor.get()}};
+    for (const auto &e : entries) {
+        QPushButton *input = placeColoredButton(page, QString::fromLatin1(e.input), QStringLiteral("Input Data"), 8400,
+                                                e.y, 1215, kInputButton);
+        QPushButton *stop = placeColoredButton(page, QString::fromLatin1(e.stop), QStringLiteral("Stop"), 8400,
+                                               e.y + 480, 1215, kInputButton);
+        bindEntryButtons(input, stop, e.editor);
+    }
+}
+
+void HollisandForm::LayoutGrids()
+{
+    const struct {
+        ReadingsGrid *grid;
+        const QString &format;
+        int rows;
+    } grids[] = {{m_water, kWaterFormat, kWaterGridRows}, {m_unit, kUnitFormat, kUnitGridRows}};
+    for (const auto &g : grids) {
+        ReadingsGrid &grid = *g.grid;
+        const bool redraw = grid.redraw();
+        grid.setRedraw(false);
+        grid.clear();
+        for (int c = 1; c < kSampleGridCols; ++c)
+            grid.setColAlignment(c, GridAlign::CenterCenter);
+        grid.setCellAlignment(0, 0, GridAlign::CenterCenter);
+        grid.setFormatString(g.format);
+        grid.setColWidth(0, 3000);
+        const int width = grid.width() * kTwipsPerPixel;
+        for (int c = 1; c < kSampleGridCols; ++c)
+            grid.setColWidth(c, int(roundHalfEven((width - 3075) / 3.0)));
+        for (int r = kRowWaterMass; r < g.rows; ++r)
+            for (int c = 1; c < kSampleGridCols; ++c)
+                grid.setCellBackColor(r, c, kComputedCell);
+        grid.setRedraw(redraw);
+    }
+}
+
+void HollisandForm::Form_Load()
+{
+    // Entry of the previous project ends, and nothing of it stays in the grids or the preview.
+    m_waterEditor->EndGridEntry();
+    m_unitEditor->EndGridEntry();
+    m_flags = GridEntryFlags{};
+    if (m_previewWindow)
+        m_previewWindow->close();
+    LayoutGrids();
+    LoadTestData();
+}
+
+void HollisandForm::LoadTestData()
+{
+    if (!openProject())
+        return;
+    QStringList problems;
+    if (!EnsureWaterTables(m_db))
+        problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
+    WaterTestData data;
+    problems << LoadWaterTestData(m_db, data);
+    showTestData(data);
+    if (!problems.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void HollisandForm::showTestData(const WaterTestData &data)
+{
+    for (int c = 1; c < kSampleGridCols; ++c) {
+        for (int r = 1; r < kWaterGridRows; ++r)
+            m_water->setTextMatrix(r, c, data.water.cell(r, c));
+        for (int r = 1; r < kUnitGridRows; ++r)
+            m_unit->setTextMatrix(r, c, data.unit.cell(r, c));
+    }
+}
+
+void HollisandForm::CalculateWaterContent()
+{
+    TextTable water = tableFromGrid(*m_water);
+    TextTable unit = tableFromGrid(*m_unit);
+    const WaterCalcStatus status = gv::CalculateWaterContent(water, unit);
+    for (int c = 1; c < kSampleGridCols; ++c) {
+        for (int r = kRowWaterMass; r < kWaterGridRows; ++r)
+            m_water->setTextMatrix(r, c, water.cell(r, c));
+        for (int r = kRowSoilMass; r < kUnitGridRows; ++r)
+            m_unit->setTextMatrix(r, c, unit.cell(r, c));
+    }
+    if (!status.messages.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), status.messages.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+WaterTestData HollisandForm::testData() const
+{
+    WaterTestData data;
+    data.water = tableFromGrid(*m_water);
+    data.unit = tableFromGrid(*m_unit);
+    return data;
+}
+
+bool HollisandForm::SaveTestData()
+{
+    const WaterTestData data = testData();
+    return runSave([&](Database &db) { return SaveWaterTestData(db, m_general->generalData(), data); });
+}
+
+WaterReportData HollisandForm::reportData() const
+{
+    WaterReportData d;
+    d.frame = waterPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
+    d.water = tableFromGrid(*m_water);
+    d.unit = tableFromGrid(*m_unit);
+    return d;
+}
+
+void HollisandForm::ShowPreview()
+{
+    ShowWaterPreview(
+        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
+}
+
+bool HollisandForm::PrintReport(PrintTo to) { return PrintWaterReport(this, reportData(), m_db, m_projectPath, to); }
+
+} // namespace gv

@@ -1,0 +1,345 @@
+// The water content main form offscreen: layout after load, the editors' keys and their advance on leaving,
+// typing both grids and "Calculate", saving and reloading, a refused save and a project switch.
+#include "programs/hollisand/form.h"
+
+#include "frame/connections.h"
+#include "frame/helpwindow.h"
+#include "frame/projectheader.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class HollisandFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setProgramFolder(programDir.path());
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    QString makeProject(const QString &name, const QString &projectName)
+    {
+        const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("WATER_"), name);
+        EXPECT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
+        Database db;
+        EXPECT_TRUE(db.open(path));
+        HeaderBoxes head;
+        head.labName = QStringLiteral("Soil Lab");
+        head.project = projectName;
+        head.date = QStringLiteral("07/03/2026");
+        EXPECT_TRUE(insertHeader(db, HeadLayout::SoilHeadLayout, headerFromBoxes(head)));
+        return path;
+    }
+    void open(const QString &path)
+    {
+        ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+        form.Form_Load();
+    }
+    template <typename T> T *find(const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
+    ReadingsGrid *grid(const char *name) { return find<ReadingsGrid>(name); }
+    QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
+    // A press of the mouse, as the user gives it: the control takes the focus, then acts.
+    void press(const char *name) { QTest::mouseClick(find<QWidget>(name), Qt::LeftButton); settle(); }
+    void pressCell(ReadingsGrid *g, int row, int col)
+    {
+        const QRect cell = g->cellGeometry(row, col).translated(-g->viewport()->pos());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x(), cell.top() + 2));
+        settle();
+    }
+    static void settle() { QCoreApplication::processEvents(); }
+    static QPoint cellOf(const ReadingsGrid *g) { return {g->row(), g->col()}; }
+    // Types the value (replacing what the editor holds) and stores it with Enter; Thai text is put in as an
+    // input method would, the key simulator knowing only Latin keys.
+    static void enter(QLineEdit *editor, const QString &value)
+    {
+        editor->selectAll();
+        bool latin = true;
+        for (QChar c : value)
+            latin = latin && c.unicode() < 128;
+        if (latin)
+            QTest::keyClicks(editor, value);
+        else
+            editor->insert(value);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    QTemporaryDir programDir, dataDir;
+    MessageCapture boxes;
+    HollisandForm form;
+};
+
+TEST_F(HollisandFormTest, NewProjectLayoutAndSeededGrids)
+{
+    open(makeProject(QStringLiteral("L1"), QStringLiteral("Dam")));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(form.windowTitle(), "Water Content and Unit Weight");
+    EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nWater Content and Unit Weight Test");
+    auto *tabs = find<QTabWidget>("SSTData");
+    EXPECT_EQ(tabs->tabText(0), "Data Monitor Determination");
+    EXPECT_EQ(tabs->tabText(1), "Database of Files");
+
+    ReadingsGrid *w = grid("MSHWt");
+    ReadingsGrid *u = grid("MSHWt1");
+    EXPECT_EQ(w->rows(), 8);
+    EXPECT_EQ(u->rows(), 9);
+    EXPECT_EQ(w->cols(), 4);
+    EXPECT_EQ(w->colWidth(0), 3000);
+    EXPECT_EQ(w->colWidth(3), 1620); // (7935 - 3075) / 3
+    EXPECT_EQ(u->colWidth(1), 1620);
+    EXPECT_EQ(w->textMatrix(0, 0), "Sample no.  ");
+    EXPECT_EQ(w->textMatrix(0, 3), "3  ");
+    EXPECT_EQ(w->textMatrix(7, 0), "Water Content" + QString(36, u' ') + "(%)");
+    EXPECT_EQ(u->textMatrix(6, 0), "Volume of Sample Ring" + QString(16, u' ') + "(cm^3) ");
+    EXPECT_EQ(w->cellBackColor(5, 1), QColor(0xC0, 0xFF, 0xFF));
+    EXPECT_EQ(u->cellBackColor(8, 3), QColor(0xC0, 0xFF, 0xFF));
+    EXPECT_NE(u->cellBackColor(4, 3), QColor(0xC0, 0xFF, 0xFF));
+    for (int c = 1; c <= 3; ++c) {
+        EXPECT_EQ(w->textMatrix(7, c), "   ");
+        EXPECT_EQ(u->textMatrix(1, c), "   ");
+    }
+    // Nothing was entered yet: a press in a grid leaves the editor hidden.
+    pressCell(w, 2, 2);
+    EXPECT_TRUE(box("txtData")->isHidden());
+}
+
+TEST_F(HollisandFormTest, KeysWalkTheInputBlockAndLeavingTheEditorAdvancesIt)
+{
+    open(makeProject(QStringLiteral("K1"), QStringLiteral("Keys")));
+    ReadingsGrid *u = grid("MSHWt1");
+    QLineEdit *editor = box("txtData1");
+    press("cmdInput1");
+    ASSERT_FALSE(editor->isHidden());
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    struct Step {
+        Qt::Key key;
+        QPoint to;
+    } steps[] = {
+        {Qt::Key_Right, {1, 2}}, {Qt::Key_Right, {1, 3}}, {Qt::Key_Right, {2, 1}}, {Qt::Key_Up, {1, 1}},
+        {Qt::Key_Up, {1, 1}},    {Qt::Key_Left, {1, 1}},  {Qt::Key_Down, {2, 1}},  {Qt::Key_Down, {3, 1}},
+        {Qt::Key_Down, {4, 1}},  {Qt::Key_Down, {4, 1}},  {Qt::Key_Right, {4, 2}}, {Qt::Key_Right, {4, 3}},
+        {Qt::Key_Right, {4, 3}}, {Qt::Key_Left, {4, 2}},
+    };
+    for (const Step &s : steps) {
+        QTest::keyClick(editor, s.key);
+        EXPECT_EQ(cellOf(u), s.to) << s.key;
+    }
+    // Typing without Enter is dropped by a move; Enter stores the text trimmed and selects it.
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("  7.5 "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(u->textMatrix(4, 2), "7.5");
+    EXPECT_EQ(editor->selectedText(), "  7");
+    QTest::keyClicks(editor, QStringLiteral("99"));
+    QTest::keyClick(editor, Qt::Key_Up);
+    EXPECT_EQ(u->textMatrix(4, 2), "7.5");
+
+    // Leaving the editor for another control steps it on: Tab keeps the focus in the editor.
+    u->setCurrentCell(1, 3);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(cellOf(u), QPoint(2, 1));
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    u->setCurrentCell(4, 3);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(cellOf(u), QPoint(1, 1));
+    EXPECT_EQ(editor->text(), u->textMatrix(1, 1));
+
+    // A click on a box of the form steps the editor on too, but the box keeps the focus and takes typing.
+    QLineEdit *project = box("txtProject");
+    QTest::mouseClick(project, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(cellOf(u), QPoint(1, 2));
+    EXPECT_EQ(QApplication::focusWidget(), project);
+    QTest::keyClicks(project, QStringLiteral("!"));
+    EXPECT_EQ(project->text(), "Keys!");
+
+    // So does a click on a tab: the page changes and the tab keeps the focus.
+    auto *tabs = find<QTabWidget>("SSTData");
+    editor->setFocus();
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    settle();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(cellOf(u), QPoint(1, 3));
+    EXPECT_EQ(QApplication::focusWidget(), tabs->tabBar());
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    settle();
+    EXPECT_EQ(cellOf(u), QPoint(1, 3));
+
+    // A press in a grid picks its cell; the loss of focus it causes only clears the mouse mark.
+    editor->setFocus();
+    pressCell(u, 3, 2);
+    EXPECT_EQ(cellOf(u), QPoint(3, 2));
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_FALSE(form.entryFlags().MouseEntry);
+    pressCell(u, 7, 3); // below the band of five rows: the cell is picked, the editor stays
+    EXPECT_EQ(cellOf(u), QPoint(7, 3));
+    EXPECT_FALSE(form.entryFlags().MouseEntry);
+    EXPECT_EQ(QApplication::focusWidget(), u);
+
+    // "Input Data" clicked while entry runs starts again at the first cell.
+    press("cmdInput1");
+    u->setCurrentCell(3, 2);
+    editor->setFocus();
+    press("cmdInput1");
+    EXPECT_EQ(cellOf(u), QPoint(1, 1));
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+
+    // A click on "Stop" ends entry at once; nothing advances after it.
+    u->setCurrentCell(2, 2);
+    press("cmdStop1");
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_TRUE(form.entryFlags().EditStopped);
+    EXPECT_EQ(cellOf(u), QPoint(1, 1));
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("cmdStop1"));
+    QTest::keyClick(find<QPushButton>("cmdStop1"), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(cellOf(u), QPoint(1, 1));
+
+    // Tab from another control onto "Stop" ends entry as a click does.
+    press("cmdInput");
+    ReadingsGrid *w = grid("MSHWt");
+    ASSERT_EQ(QApplication::focusWidget(), box("txtData"));
+    w->setCurrentCell(3, 2);
+    find<QPushButton>("cmdInput")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(find<QPushButton>("cmdInput"), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("cmdStop"));
+    EXPECT_TRUE(box("txtData")->isHidden());
+    EXPECT_EQ(cellOf(w), QPoint(1, 1));
+}
+
+TEST_F(HollisandFormTest, BothGridsTypedThenCalculatedSavedAndReloaded)
+{
+    const QString path = makeProject(QStringLiteral("D1"), QStringLiteral("Dam"));
+    open(path);
+    box("txtProject")->setText(QStringLiteral("O'Neil's dam"));
+
+    press("cmdInput");
+    QLineEdit *we = box("txtData");
+    // Sample 1 down its column with Enter and Down, samples 2 and 3 along the rows with Tab.
+    enter(we, QStringLiteral("ก1"));
+    for (const char *v : {"45.678", "40.121", "20.454"}) {
+        QTest::keyClick(we, Qt::Key_Down);
+        enter(we, QString::fromLatin1(v));
+    }
+    grid("MSHWt")->setCurrentCell(1, 2);
+    we->setText(grid("MSHWt")->text());
+    // Row by row: can numbers, then can + wet soil, can + dry soil and can of samples 2 and 3.
+    const char *rest[] = {"C'2", "C3", "30", "20.5", "25", "18.1", "10", "10.2"};
+    for (const char *v : rest) {
+        enter(we, QString::fromLatin1(v));
+        QTest::keyClick(we, Qt::Key_Tab);
+        settle();
+        if (grid("MSHWt")->col() == 1) // Tab from the last column goes on to column 2 of the next row
+            QTest::keyClick(we, Qt::Key_Right);
+    }
+    press("cmdStop");
+
+    press("cmdInput1");
+    QLineEdit *ue = box("txtData1");
+    const char *rings[] = {"5", "6", "7.5", "2", "2", "2.5", "50", "60", "85.30", "120", "150", "290.60"};
+    for (const char *v : rings) {
+        enter(ue, QString::fromLatin1(v));
+        QTest::keyClick(ue, Qt::Key_Right);
+    }
+    // "Calculate" clicked while entry runs: the editor steps on, the button keeps the focus and calculates.
+    press("cmdCal");
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("cmdCal"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    ReadingsGrid *w = grid("MSHWt");
+    ReadingsGrid *u = grid("MSHWt1");
+    EXPECT_EQ(w->textMatrix(1, 1), "ก1");
+    EXPECT_EQ(w->textMatrix(1, 2), "C'2");
+    EXPECT_EQ(w->textMatrix(4, 3), "10.2");
+    const char *water[3][3] = {{"5.56", "19.67", "28.27"}, {"5.00", "15.00", "33.33"}, {"2.40", "7.90", "30.38"}};
+    for (int j = 0; j < 3; ++j)
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(w->textMatrix(5 + r, 1 + j), water[j][r]) << r << "," << j;
+    // 6^2 pi / 4 x 2 = 56.55; 90 / 56.55 = 1.59; 7.5^2 pi / 4 x 2.5 = 110.45; 205.30 / 110.45 = 1.86.
+    const char *unit[3][4] = {{"70.00", "39.27", "1.78", "17.46"},
+                              {"90.00", "56.55", "1.59", "15.60"},
+                              {"205.30", "110.45", "1.86", "18.25"}};
+    for (int j = 0; j < 3; ++j)
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(u->textMatrix(5 + r, 1 + j), unit[j][r]) << r << "," << j;
+
+    form.ToolbarClick(2);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    open(path);
+    EXPECT_EQ(box("txtProject")->text(), "O'Neil's dam");
+    EXPECT_EQ(w->textMatrix(1, 1), "ก1");
+    EXPECT_EQ(w->textMatrix(1, 2), "C'2");
+    EXPECT_EQ(w->textMatrix(7, 3), "30.38");
+    EXPECT_EQ(u->textMatrix(8, 2), "15.60");
+
+    // Another project: nothing of this one stays, and entry ended.
+    press("cmdInput");
+    open(makeProject(QStringLiteral("D2"), QStringLiteral("Other")));
+    EXPECT_TRUE(box("txtData")->isHidden());
+    EXPECT_FALSE(form.entryFlags().EditActive);
+    EXPECT_EQ(w->textMatrix(7, 3), "   ");
+    EXPECT_EQ(u->textMatrix(1, 1), "   ");
+    EXPECT_EQ(box("txtProject")->text(), "Other");
+}
+
+TEST_F(HollisandFormTest, WideValuesAreHeldOrRefusedAndARefusedSaveNamesTheGrid)
+{
+    const QString path = makeProject(QStringLiteral("R1"), QStringLiteral("Refuse"));
+    open(path);
+    // The editor takes no more than its column: five characters for the can number, ten elsewhere.
+    press("cmdInput");
+    QLineEdit *we = box("txtData");
+    enter(we, QStringLiteral("CAN-123"));
+    EXPECT_EQ(grid("MSHWt")->textMatrix(1, 1), "CAN-1");
+    QTest::keyClick(we, Qt::Key_Down);
+    enter(we, QStringLiteral("123456789012"));
+    EXPECT_EQ(grid("MSHWt")->textMatrix(2, 1), "1234567890");
+    press("cmdStop");
+
+    // A computed value too wide for its column is left blank with a message, so the save still goes through.
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("Sample 1 of \"Water Content Determination\": \"Mass of Water\""));
+    EXPECT_EQ(grid("MSHWt")->textMatrix(5, 1), "");
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+
+    // A statement the database refuses: nothing is written and the box names the grid.
+    ASSERT_TRUE(form.projectConnection().exec(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON WATER BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    box("txtProject")->setText(QStringLiteral("changed"));
+    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_EQ(boxes.last().title, "Can't update this file.");
+    EXPECT_TRUE(boxes.last().text.startsWith("\"Water Content Determination\": ")) << boxes.last().text.toStdString();
+    EXPECT_EQ(readHeader(form.projectConnection())->value(QStringLiteral("project_name")), "Refuse");
+}
+
+TEST_F(HollisandFormTest, HelpButtonShowsTheProgramsHelpPage)
+{
+    open(makeProject(QStringLiteral("P1"), QStringLiteral("Help")));
+    form.ToolbarClick(3); // the print button does nothing
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(find<QWidget>("tblMenuButton1")->toolTip(), "ติดต่ออินเทอร์เน็ต");
+    form.ToolbarClick(1);
+    auto *help = form.findChild<HelpWindow *>();
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/S01HelpText/S01HelpTextInput.htm")));
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,132 @@
+#include "programs/hollisand/tables.h"
+
+#include "frame/gridtable.h"
+#include "frame/projecttables.h"
+
+namespace gv {
+
+namespace {
+
+QList<TableColumn> columns(const QStringList &names, int firstWidth)
+{
+    QList<TableColumn> list;
+    for (const QString &name : names)
+        list << TableColumn{name, list.isEmpty() ? firstWidth : kWaterResultWidth};
+    return list;
+}
+
+const ProjectTable kWaterTable{
+    .name = QStringLiteral("WATER"),
+    .key = QStringLiteral("water_ID"),
+    .columns = columns({QStringLiteral("water_can"), QStringLiteral("water_wcanw"), QStringLiteral("water_wcand"),
+                        QStringLiteral("water_wcan"), QStringLiteral("water_ww"), QStringLiteral("water_ws"),
+                        QStringLiteral("water_w")},
+                       5),
+    .seededRows = kWaterSamples,
+    .shownRows = kWaterSamples,
+};
+
+const ProjectTable kUnitTable{
+    .name = QStringLiteral("UNITWEIGHT"),
+    .key = QStringLiteral("unitweight_ID"),
+    .columns = columns({QStringLiteral("unitweight_dsr"), QStringLiteral("unitweight_hsr"),
+                        QStringLiteral("unitweight_msr"), QStringLiteral("unitweight_msrs"),
+                        QStringLiteral("unitweight_ms"), QStringLiteral("unitweight_vsr"),
+                        QStringLiteral("unitweight_ds"), QStringLiteral("unitweight_uws")},
+                       kWaterResultWidth),
+    .seededRows = kWaterSamples,
+    .shownRows = kWaterSamples,
+};
+
+// Sample n is grid column n; the table's columns are grid rows 1, 2, ... in order. Rows past the third are
+// neither shown nor written.
+const GridLayout kWaterLayout{true, 1, cellRange(1, kWaterGridRows - 1)};
+const GridLayout kUnitLayout{true, 1, cellRange(1, kUnitGridRows - 1)};
+
+struct GridTable {
+    const ProjectTable &table;
+    const GridLayout &layout;
+    const QString &caption;
+    QString (*rowName)(int);
+};
+const GridTable kWater{kWaterTable, kWaterLayout, kWaterGridCaption, waterRowName};
+const GridTable kUnit{kUnitTable, kUnitLayout, kUnitGridCaption, unitRowName};
+
+// A refusal names the sample by its grid and the row by its caption.
+TableCaptions captionsOf(const GridTable &g)
+{
+    TableCaptions captions{.row = [caption = g.caption](int row) {
+        return QStringLiteral("sample %1 of \"%2\"").arg(row + 1).arg(caption);
+    }};
+    for (int r = 1; r < g.layout.cells.size() + 1; ++r)
+        captions.columns << g.rowName(r);
+    return captions;
+}
+
+// Loads one table into its grid's text; empty when it loaded whole, else the line that says what is missing.
+QString loadInto(Database &db, const GridTable &g, TextTable &grid)
+{
+    const auto rows = loadTableRows(db, g.table);
+    if (!rows)
+        return QStringLiteral("\"%1\" could not be loaded: %2").arg(g.caption, db.lastError());
+    TextTable shown = *rows;
+    shown.setRows(std::min(shown.rows(), kWaterSamples));
+    rowsToGrid(shown, grid, g.layout);
+    if (shown.rows() < kWaterSamples)
+        return QStringLiteral("\"%1\": the project holds %2 of its %3 samples; the others stay empty.")
+            .arg(g.caption)
+            .arg(shown.rows())
+            .arg(kWaterSamples);
+    return QString();
+}
+
+TextTable rowsOf(const GridTable &g, const TextTable &grid) { return rowsFromGrid(grid, g.layout, kWaterSamples); }
+
+} // namespace
+
+int waterCellWidth(int row, int col) { return gridCellWidth(kWaterTable, kWaterLayout, row, col, kWaterSamples); }
+
+int unitCellWidth(int row, int col) { return gridCellWidth(kUnitTable, kUnitLayout, row, col, kWaterSamples); }
+
+bool EnsureWaterTables(Database &db) { return ensureTables(db, {kWaterTable, kUnitTable}); }
+
+QStringList LoadWaterTestData(Database &db, WaterTestData &data)
+{
+    QStringList problems;
+    for (const QString &problem : {loadInto(db, kWater, data.water), loadInto(db, kUnit, data.unit)})
+        if (!problem.isEmpty())
+            problems << problem;
+    return problems;
+}
+
+bool SaveWaterTestData(Database &db, const ProjectHeaderRecord &general, const WaterTestData &data)
+{
+    const QList<std::pair<const GridTable *, TextTable>> saves{{&kWater, rowsOf(kWater, data.water)},
+                                                              {&kUnit, rowsOf(kUnit, data.unit)}};
+    for (const auto &[g, rows] : saves) {
+        const QString refusal = saveRefusal(g->table, rows, captionsOf(*g));
+        if (!refusal.isEmpty()) {
+            db.setError(refusal);
+            return false;
+        }
+    }
+    // A statement the database refuses undoes the whole save; the message says what it was writing.
+    QString failed;
+    const bool saved = db.inTransaction([&] {
+        if (!saveGeneralData(db, HeadLayout::SoilHeadLayout, general)) {
+            failed = QStringLiteral("\"General Data\": ") + db.lastError();
+            return false;
+        }
+        for (const auto &[g, rows] : saves)
+            if (!writeTableRows(db, g->table, rows)) {
+                failed = QStringLiteral("\"%1\": %2").arg(g->caption, db.lastError());
+                return false;
+            }
+        return true;
+    });
+    if (!saved && !failed.isEmpty())
+        db.setError(failed + QStringLiteral(" Nothing was saved."));
+    return saved;
+}
+
+} // namespace gv
