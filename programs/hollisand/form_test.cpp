@@ -2,6 +2,7 @@
 // typing both grids and "Calculate", saving and reloading, a refused save and a project switch.
 #include "programs/hollisand/form.h"
 
+#include "programs/formtesting.h"
 #include "frame/connections.h"
 #include "frame/helpwindow.h"
 #include "frame/projectheader.h"
@@ -21,35 +22,9 @@
 namespace gv {
 namespace {
 
-class HollisandFormTest : public ::testing::Test {
+class HollisandFormTest : public ProgramFormTest<HollisandForm> {
 protected:
-    void SetUp() override
-    {
-        setProgramFolder(programDir.path());
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    QString makeProject(const QString &name, const QString &projectName)
-    {
-        const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("WATER_"), name);
-        EXPECT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
-        Database db;
-        EXPECT_TRUE(db.open(path));
-        HeaderBoxes head;
-        head.labName = QStringLiteral("Soil Lab");
-        head.project = projectName;
-        head.date = QStringLiteral("07/03/2026");
-        EXPECT_TRUE(insertHeader(db, HeadLayout::SoilHeadLayout, headerFromBoxes(head)));
-        return path;
-    }
-    void open(const QString &path)
-    {
-        ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
-        form.Form_Load();
-    }
-    template <typename T> T *find(const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
-    ReadingsGrid *grid(const char *name) { return find<ReadingsGrid>(name); }
+    HollisandFormTest() : ProgramFormTest(QStringLiteral("WATER_")) {}
     QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
     // A press of the mouse, as the user gives it: the control takes the focus, then acts.
     void press(const char *name) { QTest::mouseClick(find<QWidget>(name), Qt::LeftButton); settle(); }
@@ -75,10 +50,6 @@ protected:
             editor->insert(value);
         QTest::keyClick(editor, Qt::Key_Return);
     }
-
-    QTemporaryDir programDir, dataDir;
-    MessageCapture boxes;
-    HollisandForm form;
 };
 
 TEST_F(HollisandFormTest, NewProjectLayoutAndSeededGrids)

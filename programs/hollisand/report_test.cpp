@@ -189,17 +189,8 @@ TEST(WaterReport, PrintedPageReadsBackWithBothTablesAndAverages)
 // The form's preview window: opened on the page, "Page" redraws it, "Print" prints, "Close" closes.
 TEST(WaterPreview, FormPreviewDrawsPrintsAndCloses)
 {
-    QTemporaryDir programDir, dataDir;
-    const QString previous = ProgramFolder();
-    setProgramFolder(programDir.path());
-    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("WATER_"), QStringLiteral("v"));
-    ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
-    {
-        Database db;
-        ASSERT_TRUE(db.open(path));
-        ASSERT_TRUE(insertHeader(db, HeadLayout::SoilHeadLayout, headerFromBoxes({})));
-    }
-    ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+    ReportProject f(QStringLiteral("WATER_v.mdb"));
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), f.path), QString());
     MessageCapture boxes;
     HollisandForm form;
     form.Form_Load();
@@ -227,14 +218,13 @@ TEST(WaterPreview, FormPreviewDrawsPrintsAndCloses)
 
     if (!hasDefaultPrinter()) {
         w->findChild<QToolButton *>(QStringLiteral("mn2"))->click();
-        EXPECT_TRUE(QFileInfo::exists(dataDir.filePath(QStringLiteral("WATER_v.pdf"))))
+        EXPECT_TRUE(QFileInfo::exists(f.dir.filePath(QStringLiteral("WATER_v.pdf"))))
             << boxes.last().text.toStdString();
-        EXPECT_EQ(pdfPageText(dataDir.filePath(QStringLiteral("WATER_v.pdf")), 1).count(QStringLiteral("28.27")), 2);
+        EXPECT_EQ(pdfPageText(f.dir.filePath(QStringLiteral("WATER_v.pdf")), 1).count(QStringLiteral("28.27")), 2);
     }
     w->findChild<QToolButton *>(QStringLiteral("mn3"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
-    setProgramFolder(previous);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // only WATER or a short table, and saving as one transaction.
 #include "programs/hollisand/tables.h"
 
+#include "programs/programtesting.h"
 #include "platform/textnum.h"
 
 #include <QTemporaryDir>
@@ -15,12 +16,11 @@ protected:
     void SetUp() override
     {
         path = dir.filePath(QStringLiteral("WATER_T1.mdb"));
-        ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
-        ASSERT_TRUE(db.open(path));
         HeaderBoxes boxes;
         boxes.project = QStringLiteral("P");
         boxes.date = QStringLiteral("01/02/2024");
-        ASSERT_TRUE(insertHeader(db, HeadLayout::SoilHeadLayout, headerFromBoxes(boxes)));
+        ASSERT_TRUE(makeHeaderedProject(path, boxes));
+        ASSERT_TRUE(db.open(path));
     }
     QString value(const QString &sql)
     {

@@ -1,5 +1,6 @@
 #include "programs/triaxial/form.h"
 
+#include "programs/formtesting.h"
 #include "frame/connections.h"
 #include "frame/picturebox.h"
 #include "frame/projectheader.h"
@@ -23,41 +24,16 @@
 
 namespace {
 
-class TriaxialFormTest : public ::testing::Test {
+class TriaxialFormTest : public gv::ProgramFormTest<gv::TriaxialForm> {
 protected:
-    void SetUp() override
-    {
-        gv::setProgramFolder(programDir.path());
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
+    TriaxialFormTest() : ProgramFormTest(QStringLiteral("TRIAXIAL_"), QStringLiteral("การทดสอบแรงอัดสามแกน")) {}
 
-    QString makeProject(const QString &name, const QString &projectName)
-    {
-        const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), name);
-        EXPECT_EQ(gv::createProjectDatabase(path, gv::HeadLayout::SoilHeadLayout), QString());
-        gv::Database db;
-        EXPECT_TRUE(db.open(path));
-        gv::HeaderBoxes boxes;
-        boxes.labName = QStringLiteral("การทดสอบแรงอัดสามแกน");
-        boxes.project = projectName;
-        boxes.date = QStringLiteral("07/03/2026");
-        boxes.sample = QStringLiteral("S1");
-        EXPECT_TRUE(gv::insertHeader(db, gv::HeadLayout::SoilHeadLayout, gv::headerFromBoxes(boxes)));
-        return path;
-    }
-    template <typename T> T *find(const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
     QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
     void click(const char *name) { find<QPushButton>(name)->click(); }
     void type(QWidget *w, const QString &text) { QTest::keyClicks(w, text); }
     void key(QWidget *w, Qt::Key k) { QTest::keyClick(w, k); }
     // Opens a page of the tab control as a click on its tab does.
     void showPage(int index) { find<QTabWidget>("SSTData")->setCurrentIndex(index); }
-
-    QTemporaryDir programDir, dataDir;
-    gv::MessageCapture boxes;
-    gv::TriaxialForm form;
 };
 
 TEST_F(TriaxialFormTest, MissingRecentFileGivesAMessageAndAUsableForm)

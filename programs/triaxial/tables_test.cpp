@@ -1,4 +1,6 @@
 #include "programs/triaxial/tables.h"
+
+#include "programs/programtesting.h"
 #include "platform/qtprint.h"
 #include "platform/textnum.h"
 

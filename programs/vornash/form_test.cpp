@@ -2,6 +2,7 @@
 // Plot Graph to the envelope, saving and reloading, and a project switch that resets everything.
 #include "programs/vornash/form.h"
 
+#include "programs/formtesting.h"
 #include "frame/connections.h"
 #include "frame/helpwindow.h"
 #include "frame/picturebox.h"
@@ -23,35 +24,9 @@
 namespace gv {
 namespace {
 
-class VornashFormTest : public ::testing::Test {
+class VornashFormTest : public ProgramFormTest<VornashForm> {
 protected:
-    void SetUp() override
-    {
-        setProgramFolder(programDir.path());
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    QString makeProject(const QString &name, const QString &projectName)
-    {
-        const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), name);
-        EXPECT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
-        Database db;
-        EXPECT_TRUE(db.open(path));
-        HeaderBoxes head;
-        head.labName = QStringLiteral("Soil Lab");
-        head.project = projectName;
-        head.date = QStringLiteral("07/03/2026");
-        EXPECT_TRUE(insertHeader(db, HeadLayout::SoilHeadLayout, headerFromBoxes(head)));
-        return path;
-    }
-    void open(const QString &path)
-    {
-        ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
-        form.Form_Load();
-    }
-    template <typename T> T *find(const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
-    ReadingsGrid *grid(const char *name) { return find<ReadingsGrid>(name); }
+    VornashFormTest() : ProgramFormTest(QStringLiteral("DIRECT_")) {}
     void click(const char *name) { find<QPushButton>(name)->click(); }
     // Types each value into the editor, stores it with Enter and moves on with Right.
     void typeCells(QLineEdit *editor, const QStringList &values)
@@ -63,10 +38,6 @@ protected:
             QTest::keyClick(editor, Qt::Key_Right);
         }
     }
-
-    QTemporaryDir programDir, dataDir;
-    MessageCapture boxes;
-    VornashForm form;
 };
 
 TEST_F(VornashFormTest, NewProjectLayoutAndSeededTables)

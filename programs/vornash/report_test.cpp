@@ -412,17 +412,8 @@ TEST(ShearReport, PrintedResultsPageCarriesTheHandCalculatedEnvelope)
 // The form's preview window: the small toolbar switches pages, prints without closing, and closes.
 TEST(ShearPreview, FormPreviewSwitchesPagesWithTheSmallToolbar)
 {
-    QTemporaryDir programDir, dataDir;
-    const QString previous = ProgramFolder();
-    setProgramFolder(programDir.path());
-    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("v"));
-    ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
-    {
-        Database db;
-        ASSERT_TRUE(db.open(path));
-        ASSERT_TRUE(insertHeader(db, HeadLayout::SoilHeadLayout, headerFromBoxes({})));
-    }
-    ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+    ReportProject f(QStringLiteral("DIRECT_v.mdb"));
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), f.path), QString());
     MessageCapture boxes;
     VornashForm form;
     form.Form_Load();
@@ -472,14 +463,13 @@ TEST(ShearPreview, FormPreviewSwitchesPagesWithTheSmallToolbar)
     // Print (only where no printer would take the test's page): the PDF beside the project; the preview stays.
     if (!hasDefaultPrinter()) {
         w->findChild<QToolButton *>(QStringLiteral("mn3"))->click();
-        EXPECT_TRUE(QFileInfo::exists(dataDir.filePath(QStringLiteral("DIRECT_v.pdf"))));
+        EXPECT_TRUE(QFileInfo::exists(f.dir.filePath(QStringLiteral("DIRECT_v.pdf"))));
         EXPECT_EQ(w->pageImage(), page1);
     }
     EXPECT_FALSE(guard.isNull());
     w->findChild<QToolButton *>(QStringLiteral("mn4"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
-    setProgramFolder(previous);
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// The fixture of a program's form tests: a program folder and a data folder of the test's own, message boxes
+// captured, the form shown and active; projects of the program made with their header row and opened as the
+// program opens them.
+#include "frame/connections.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "programs/programtesting.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace gv {
+
+template <typename Form> class ProgramFormTest : public ::testing::Test {
+protected:
+    // prefix: the program's project file prefix ("WATER_"); labName: the laboratory the test projects name.
+    explicit ProgramFormTest(QString prefix, QString labName = QStringLiteral("Soil Lab"))
+        : m_prefix(std::move(prefix)), m_labName(std::move(labName))
+    {
+    }
+    void SetUp() override
+    {
+        setProgramFolder(programDir.path());
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    // A project of the program in the data folder whose header names projectName, dated 07/03/2026.
+    QString makeProject(const QString &name, const QString &projectName)
+    {
+        const QString path = projectDatabasePath(dataDir.path(), m_prefix, name);
+        HeaderBoxes head;
+        head.labName = m_labName;
+        head.project = projectName;
+        head.date = QStringLiteral("07/03/2026");
+        makeHeaderedProject(path, head);
+        return path;
+    }
+    // Opens the project as the program does at start: named in the program folder's FileRecent.txt.
+    void open(const QString &path)
+    {
+        ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+        form.Form_Load();
+    }
+    template <typename T> T *find(const char *name) { return form.template findChild<T *>(QString::fromLatin1(name)); }
+    ReadingsGrid *grid(const char *name) { return find<ReadingsGrid>(name); }
+
+    QTemporaryDir programDir, dataDir;
+    MessageCapture boxes;
+    Form form;
+
+private:
+    QString m_prefix;
+    QString m_labName;
+};
+
+} // namespace gv
