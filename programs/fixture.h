@@ -43,4 +43,7 @@ bool makeTriaxialFixture(const QString &programFolder, const QString &path);
 // The direct shear project at path (sample, three specimens, 100 readings), named in programFolder's FileRecent.txt.
 bool makeShearFixture(const QString &programFolder, const QString &path);
 
+// The standard compaction project at path (twelve cans, six points), named in programFolder's FileRecent.txt.
+bool makeCompactionFixture(const QString &programFolder, const QString &path);
+
 } // namespace gv

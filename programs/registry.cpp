@@ -12,6 +12,7 @@ const struct {
 } kPrograms[] = {
     {"Triaxial", triaxialProgramEntry},
     {"Vornash", vornashProgramEntry},
+    {"Compaction", compactionProgramEntry},
 };
 
 } // namespace

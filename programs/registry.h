@@ -46,5 +46,6 @@ const QList<ProgramEntry> &programEntries();
 // Each program's entry apart from its name, written in its own folder (entry.cpp).
 ProgramEntry triaxialProgramEntry();
 ProgramEntry vornashProgramEntry();
+ProgramEntry compactionProgramEntry();
 
 } // namespace gv
