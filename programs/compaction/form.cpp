@@ -72,6 +72,8 @@ void paintButton(QPushButton *button, const QColor &colour)
     button->setAutoFillBackground(true);
 }
 
+constexpr int kWaterGridWidth = 9255, kWaterGridHeight = 2095, kDensityGridHeight = 1840, kPointsGridWidth = 1815;
+
 int rounded(double v) { return int(roundHalfEven(v)); }
 
 ReadingsGrid *placeGrid(QWidget *parent, const char *name, int x, int y, int w, int h)
@@ -108,7 +110,7 @@ void CompactionForm::buildDataPage(QWidget *page)
 {
     QGroupBox *water = placeFrame(page, QStringLiteral("Water Content Determination"), 120, 420, 9495, 2415);
     water->setObjectName(QStringLiteral("FraWt"));
-    m_water = placeGrid(water, "MSHWt", 120, 240, 9255, 2095);
+    m_water = placeGrid(water, "MSHWt", 120, 240, kWaterGridWidth, kWaterGridHeight);
     m_water->setRows(kWaterGridRows);
     m_water->setCols(kWaterGridCols);
     m_water->setFixedRows(1);
@@ -131,7 +133,7 @@ void CompactionForm::buildDataPage(QWidget *page)
 
     QGroupBox *density = placeFrame(page, QStringLiteral("Density Determination"), 120, 2880, 9495, 2160);
     density->setObjectName(QStringLiteral("Frame5"));
-    m_density = placeGrid(density, "MSHDensity", 120, 240, 9255, 1840);
+    m_density = placeGrid(density, "MSHDensity", 120, 240, kWaterGridWidth, kDensityGridHeight);
     m_density->setRows(kDensityGridRows);
     m_density->setCols(kDensityGridCols);
     m_density->setFixedRows(0);
@@ -158,7 +160,7 @@ void CompactionForm::buildGraphPage(QWidget *page)
 
     QGroupBox *points = placeFrame(page, QString(), 7560, 420, 2055, 3300);
     points->setObjectName(QStringLiteral("Frame8"));
-    m_points = placeGrid(points, "MSHData", 120, 240, 1815, 2175);
+    m_points = placeGrid(points, "MSHData", 120, 240, kPointsGridWidth, 2175);
     m_points->setCols(2);
     m_points->setFixedCols(0);
     placeLabel(points, QStringLiteral("O.M.C."), 120, 2520, 600);
@@ -239,7 +241,8 @@ void CompactionForm::LayoutGrids()
                                      "|Wt. of Can + Wet Soil,      g |Wt. of Can + Dry Soil,       g |Wt. of Can,      "
                                      "                 g |Wt. of Water,                    g |Wt. of Dry Soil,        "
                                      "          g |Water Content,                %"));
-    const int width = w.width() * kTwipsPerPixel, height = w.height() * kTwipsPerPixel;
+    // Laid out from the grids' designed sizes in twips (whole pixels would lose a few twips).
+    const int width = kWaterGridWidth, height = kWaterGridHeight;
     for (int c = 1; c <= kCans; ++c) {
         w.setColAlignmentFixed(c, GridAlign::CenterCenter);
         w.setColAlignment(c, GridAlign::RightTop);
@@ -264,7 +267,7 @@ void CompactionForm::LayoutGrids()
     d.setColWidth(0, 2050);
     for (int c = 1; c <= kPoints; ++c)
         d.setColWidth(c, 1200);
-    const int dh = d.height() * kTwipsPerPixel;
+    const int dh = kDensityGridHeight;
     for (int r = 0; r < kDensityGridRows; ++r) {
         d.setRowHeight(r, rounded(dh / 7.0 - 4));
         d.setTextMatrix(r, 0, QString::fromLatin1(kDensityTitles[r]));
@@ -284,7 +287,7 @@ void CompactionForm::LayoutGrids()
     p.setColAlignmentFixed(1, GridAlign::CenterCenter);
     p.setFormatString(QStringLiteral("^wc% |^density,g/cm^3"));
     p.setColWidth(0, 600);
-    p.setColWidth(1, p.width() * kTwipsPerPixel - 600);
+    p.setColWidth(1, kPointsGridWidth - 600);
     for (int r = 1; r < 7; ++r)
         for (int c = 0; c < 2; ++c) {
             p.setTextMatrix(r, c, QString());
