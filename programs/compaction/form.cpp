@@ -73,6 +73,9 @@ void paintButton(QPushButton *button, const QColor &colour)
 }
 
 constexpr int kWaterGridWidth = 9255, kWaterGridHeight = 2095, kDensityGridHeight = 1840, kPointsGridWidth = 1815;
+// The rows and columns laid out from those sizes take a little more than them (the first row is taller, the columns
+// are rounded up): the grids are made that large, so no row or column hides behind a scroll bar.
+constexpr int kWaterShownWidth = 9420, kWaterShownHeight = 2205, kDensityShownHeight = 1905;
 
 int rounded(double v) { return int(roundHalfEven(v)); }
 
@@ -108,9 +111,9 @@ CompactionForm::~CompactionForm() = default;
 
 void CompactionForm::buildDataPage(QWidget *page)
 {
-    QGroupBox *water = placeFrame(page, QStringLiteral("Water Content Determination"), 120, 420, 9495, 2415);
+    QGroupBox *water = placeFrame(page, QStringLiteral("Water Content Determination"), 120, 400, 9555, 2535);
     water->setObjectName(QStringLiteral("FraWt"));
-    m_water = placeGrid(water, "MSHWt", 120, 240, kWaterGridWidth, kWaterGridHeight);
+    m_water = placeGrid(water, "MSHWt", 75, 240, kWaterShownWidth, kWaterShownHeight);
     m_water->setRows(kWaterGridRows);
     m_water->setCols(kWaterGridCols);
     m_water->setFixedRows(1);
@@ -131,9 +134,9 @@ void CompactionForm::buildDataPage(QWidget *page)
     bindGridMouseDown(m_waterEditor.get(), m_flags, GridMouseBand{{.axis = GridAxis::Y, .cells = 5}});
     bindGridEditorLostFocus(m_waterEditor.get(), m_flags, 4, 1, 1);
 
-    QGroupBox *density = placeFrame(page, QStringLiteral("Density Determination"), 120, 2880, 9495, 2160);
+    QGroupBox *density = placeFrame(page, QStringLiteral("Density Determination"), 120, 2970, 9555, 2250);
     density->setObjectName(QStringLiteral("Frame5"));
-    m_density = placeGrid(density, "MSHDensity", 120, 240, kWaterGridWidth, kDensityGridHeight);
+    m_density = placeGrid(density, "MSHDensity", 75, 240, kWaterShownWidth, kDensityShownHeight);
     m_density->setRows(kDensityGridRows);
     m_density->setCols(kDensityGridCols);
     m_density->setFixedRows(0);
@@ -242,6 +245,8 @@ void CompactionForm::LayoutGrids()
                                      "                 g |Wt. of Water,                    g |Wt. of Dry Soil,        "
                                      "          g |Water Content,                %"));
     // Laid out from the grids' designed sizes in twips (whole pixels would lose a few twips).
+    // The last title reads "6 " like its pair, so sample 6 shows one title over its two cans.
+    w.setTextMatrix(0, kCans, QStringLiteral("6 "));
     const int width = kWaterGridWidth, height = kWaterGridHeight;
     for (int c = 1; c <= kCans; ++c) {
         w.setColAlignmentFixed(c, GridAlign::CenterCenter);

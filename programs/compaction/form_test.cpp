@@ -89,6 +89,7 @@ TEST_F(CompactionFormTest, StandardProjectLoadsWithItsTitleLayoutAndSeededGrids)
     EXPECT_EQ(w->rowHeight(0), 297);
     EXPECT_EQ(w->textMatrix(2, 0), QStringLiteral("Wt. of Can + Wet Soil,      g "));
     EXPECT_EQ(w->textMatrix(0, 3), QStringLiteral("2 "));
+    EXPECT_EQ(w->mergedRange(0, 11), (GridRange{0, 11, 0, 12}));
     EXPECT_EQ(w->textMatrix(3, 5), QStringLiteral("   ")); // seeded water cells load as stored
     ReadingsGrid *d = grid("MSHDensity");
     EXPECT_EQ(d->rowHeight(1), 259);
