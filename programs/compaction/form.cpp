@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -192,6 +193,7 @@ void CompactionForm::buildButtons()
             QPushButton *b = placeButton(frame, QString::fromLatin1(names[i]) + QString::fromLatin1(suffix),
                                          QString::fromLatin1(captions[i]), 240, 300 + 435 * i, 1455, 375);
             paintButton(b, kButtonBack);
+            b->setMouseTracking(true);
             b->installEventFilter(this);
             buttons << b;
         }
@@ -220,13 +222,16 @@ bool CompactionForm::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type t = event->type();
     if (t == QEvent::MouseMove || t == QEvent::Enter) {
-        if (auto *button = qobject_cast<QPushButton *>(watched)) {
-            if (m_waterSet.contains(button) || m_densitySet.contains(button))
-                highlight(button);
-        } else if (t == QEvent::MouseMove && watched == m_waterButtons) {
-            unhighlight(m_waterSet);
-        } else if (t == QEvent::MouseMove && watched == m_densityButtons) {
-            unhighlight(m_densitySet);
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && (m_waterSet.contains(button) || m_densitySet.contains(button))) {
+            highlight(button);
+            // A move over the button is its own: it must not reach the frame, which would turn it back.
+            if (t == QEvent::MouseMove && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+                return true;
+        } else if (t == QEvent::MouseMove && (watched == m_waterButtons || watched == m_densityButtons)) {
+            unhighlight(watched == m_waterButtons ? m_waterSet : m_densitySet);
+            // The frame's surface is not the form's: the move goes no further.
+            return true;
         } else if (t == QEvent::MouseMove && watched == m_central) {
             unhighlight(m_waterSet + m_densitySet);
         }

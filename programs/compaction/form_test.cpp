@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -285,6 +286,56 @@ TEST_F(CompactionFormTest, TabCopyAndProjectSwitchResetEverything)
     find<QPushButton>("cmdOMC")->click();
     ASSERT_GT(boxes.count(), 0);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("at least three points")));
+}
+
+// The toolbar's save stores the general data with the mold and hammer boxes and both grids; a reload shows them.
+TEST_F(CompactionFormTest, SaveAndReloadKeepTheBoxesAndGrids)
+{
+    const QString path = makeProject(QStringLiteral("S1"), kStandard);
+    open(path);
+    box("txtProject")->setText(QString::fromUtf8("เขื่อน O'Neil"));
+    box("txtHeight")->setText(QStringLiteral("11.64"));
+    find<QComboBox>("cboWt")->setEditText(QStringLiteral("4.5 kg"));
+    find<QComboBox>("cboBlow")->setEditText(QStringLiteral("56"));
+    grid("MSHWt")->setTextMatrix(kRowCanNo, 12, QStringLiteral("C'12"));
+    grid("MSHDensity")->setTextMatrix(kRowMold, 6, QStringLiteral("4120"));
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+
+    open(makeProject(QStringLiteral("S2"), kModified));
+    EXPECT_EQ(find<QComboBox>("cboWt")->currentText(), QStringLiteral("    "));
+    open(path);
+    EXPECT_EQ(box("txtProject")->text(), QString::fromUtf8("เขื่อน O'Neil"));
+    EXPECT_EQ(box("txtHeight")->text(), QStringLiteral("11.64"));
+    EXPECT_EQ(find<QComboBox>("cboWt")->currentText(), QStringLiteral("4.5 kg"));
+    EXPECT_EQ(find<QComboBox>("cboBlow")->currentText(), QStringLiteral("56"));
+    EXPECT_EQ(grid("MSHWt")->textMatrix(kRowCanNo, 12), QStringLiteral("C'12"));
+    EXPECT_EQ(grid("MSHDensity")->textMatrix(kRowMold, 6), QStringLiteral("4120"));
+}
+
+// The pointer over a calculation button lights it; over its frame's free surface its frame's buttons go back, and
+// over the form's surface all six do.
+TEST_F(CompactionFormTest, ButtonsLightUnderThePointer)
+{
+    const QColor lit(0, 0xFF, 0), plain(0, 0xC0, 0xC0);
+    auto colour = [this](const char *name) { return find<QPushButton>(name)->palette().color(QPalette::Button); };
+    auto move = [](QWidget *w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    EXPECT_EQ(colour("cmdCal"), plain);
+    move(find<QPushButton>("cmdCal"));
+    move(find<QPushButton>("cmdInput1"));
+    EXPECT_EQ(colour("cmdCal"), lit);
+    EXPECT_EQ(colour("cmdInput1"), lit);
+    move(find<QWidget>("Frame3")); // "Density"
+    EXPECT_EQ(colour("cmdCal"), lit);
+    EXPECT_EQ(colour("cmdInput1"), plain);
+    move(find<QWidget>("Frame4")); // "Water Content"
+    EXPECT_EQ(colour("cmdCal"), plain);
+    move(find<QPushButton>("cmdStop"));
+    move(form.centralWidget());
+    EXPECT_EQ(colour("cmdStop"), plain);
 }
 
 } // namespace

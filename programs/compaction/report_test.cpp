@@ -102,6 +102,21 @@ TEST(CompactionReport, PrintedFrameCentresTitlesOnTheSheet)
     EXPECT_NEAR(page.p1.x() + widthAt(page.text, 12), 10700, 0.01);
 }
 
+// The hidden "Print Data" prints the logo and the brand name once more, bold 16 point, centred on 11520.
+TEST(CompactionReport, PrintDataRepeatsTheBrand)
+{
+    RecordingSurface plain, again;
+    DrawCompactionReport(plain, reportData(), sampleBrand(QStringLiteral(" Geo Lab ")));
+    DrawCompactionReport(again, reportData(), sampleBrand(QStringLiteral(" Geo Lab ")), true);
+    EXPECT_EQ(plain.images().size(), 2u); // the logo and the symbol of the maximum dry density
+    ASSERT_EQ(again.images().size(), 3u);
+    EXPECT_EQ(again.images()[1].p1, QPointF(710, 1600));
+    const RecordedItem repeated = textItem(again, QStringLiteral(" Geo Lab "));
+    EXPECT_TRUE(repeated.font.bold);
+    EXPECT_EQ(repeated.font.size, 16);
+    EXPECT_NEAR(repeated.p1.x() + widthAt(QStringLiteral("Geo Lab"), 14) / 2, 5760, 0.01);
+}
+
 // The body: the mold box, both tables with their cells centred in their columns, the graph and the results.
 TEST(CompactionReport, BodyPlacesOnPaperAndInThePreview)
 {
