@@ -42,9 +42,9 @@ CompactionStatus CalculateWaterContent(TextTable &water)
     CompactionStatus status;
     static const char *const inputs[3] = {"Wt. of Can + Wet Soil", "Wt. of Can + Dry Soil", "Wt. of Can"};
     for (int c = 1; c <= kCans; ++c) {
-        const std::optional<double> values[3] = {typed(water.cell(kRowWetCan, c)), typed(water.cell(kRowDryCan, c)),
-                                                  typed(water.cell(kRowCan, c))};
-        for (int row : {kRowWater, kRowDrySoil, kRowCanWaterContent})
+        const std::optional<double> values[3] = {typed(water.cell(kCanWetRow, c)), typed(water.cell(kCanDryRow, c)),
+                                                  typed(water.cell(kCanTareRow, c))};
+        for (int row : {kCanWaterRow, kCanDrySoilRow, kCanWaterContentRow})
             water.setCell(row, c, QString());
         QStringList missing;
         for (int i = 0; i < 3; ++i)
@@ -58,18 +58,18 @@ CompactionStatus CalculateWaterContent(TextTable &water)
             continue;
         }
         const QString name = canName(c);
-        const bool ww = writeResult(water, kRowWater, c, *values[0] - *values[1]);
-        const bool ws = writeResult(water, kRowDrySoil, c, *values[1] - *values[2]);
+        const bool ww = writeResult(water, kCanWaterRow, c, *values[0] - *values[1]);
+        const bool ws = writeResult(water, kCanDrySoilRow, c, *values[1] - *values[2]);
         if (!ww || !ws) {
             status.messages << QStringLiteral("%1: a weight does not fit its column, no water content.").arg(name);
             continue;
         }
-        const double drySoil = Val(water.cell(kRowDrySoil, c));
+        const double drySoil = Val(water.cell(kCanDrySoilRow, c));
         if (drySoil == 0) {
             status.messages << QStringLiteral("%1: the weight of dry soil is 0, no water content.").arg(name);
             continue;
         }
-        if (!writeResult(water, kRowCanWaterContent, c, Val(water.cell(kRowWater, c)) / drySoil * 100))
+        if (!writeResult(water, kCanWaterContentRow, c, Val(water.cell(kCanWaterRow, c)) / drySoil * 100))
             status.messages << QStringLiteral("%1: the water content does not fit its column.").arg(name);
     }
     return status;
@@ -87,22 +87,22 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
     bool moldTold = false;
     for (int p = 1; p <= kPoints; ++p) {
         const QString name = pointName(p);
-        for (int row = kRowWaterContent; row <= kRowDryDensity; ++row)
+        for (int row = kPointWaterContentRow; row <= kPointDryDensityRow; ++row)
             density.setCell(row, p, QString());
 
         // The mean of the cans that hold a water content.
         double sum = 0;
         int present = 0;
         for (int c : {2 * p - 1, 2 * p})
-            if (const auto w = typed(water.cell(kRowCanWaterContent, c))) {
+            if (const auto w = typed(water.cell(kCanWaterContentRow, c))) {
                 sum += *w;
                 ++present;
             }
-        if (present > 0 && !writeResult(density, kRowWaterContent, p, sum / present))
+        if (present > 0 && !writeResult(density, kPointWaterContentRow, p, sum / present))
             status.messages << QStringLiteral("%1: the water content does not fit its column.").arg(name);
 
-        const std::optional<double> soilMold = typed(density.cell(kRowSoilMold, p));
-        const std::optional<double> mold = typed(density.cell(kRowMold, p));
+        const std::optional<double> soilMold = typed(density.cell(kPointSoilMoldRow, p));
+        const std::optional<double> mold = typed(density.cell(kPointMoldRow, p));
         if (!soilMold && !mold)
             continue; // an unused point
         if (!soilMold || !mold) {
@@ -111,7 +111,7 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
                                                        : QStringLiteral("Wt. of Soil + Mold"));
             continue;
         }
-        if (!writeResult(density, kRowSoil, p, *soilMold - *mold)) {
+        if (!writeResult(density, kPointSoilRow, p, *soilMold - *mold)) {
             status.messages << QStringLiteral("%1: the weight of soil in the mold does not fit its column.").arg(name);
             continue;
         }
@@ -122,20 +122,20 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
             moldTold = true;
             continue;
         }
-        if (!writeResult(density, kRowWetDensity, p, Val(density.cell(kRowSoil, p)) / volume)) {
+        if (!writeResult(density, kPointWetDensityRow, p, Val(density.cell(kPointSoilRow, p)) / volume)) {
             status.messages << QStringLiteral("%1: the wet density does not fit its column.").arg(name);
             continue;
         }
-        if (blank(density.cell(kRowWaterContent, p))) {
+        if (blank(density.cell(kPointWaterContentRow, p))) {
             status.messages << QStringLiteral("%1: its cans have no water content, no dry density.").arg(name);
             continue;
         }
-        const double divisor = Val(density.cell(kRowWaterContent, p)) / 100 + 1;
+        const double divisor = Val(density.cell(kPointWaterContentRow, p)) / 100 + 1;
         if (divisor == 0) {
             status.messages << QStringLiteral("%1: a water content of -100 % gives no dry density.").arg(name);
             continue;
         }
-        if (!writeResult(density, kRowDryDensity, p, Val(density.cell(kRowWetDensity, p)) / divisor))
+        if (!writeResult(density, kPointDryDensityRow, p, Val(density.cell(kPointWetDensityRow, p)) / divisor))
             status.messages << QStringLiteral("%1: the dry density does not fit its column.").arg(name);
     }
     return status;
@@ -144,7 +144,7 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
 int compactionPointCount(const TextTable &density)
 {
     int n = 0;
-    while (n + 1 < density.cols() && !blank(density.cell(kRowMold, n + 1)))
+    while (n + 1 < density.cols() && !blank(density.cell(kPointMoldRow, n + 1)))
         ++n;
     return n;
 }
@@ -156,8 +156,8 @@ TextTable compactionPoints(const TextTable &density)
     points.setCell(0, 0, QStringLiteral("wc% "));
     points.setCell(0, 1, QStringLiteral("density,g/cm^3"));
     for (int i = 1; i <= n; ++i) {
-        points.setCell(i, 0, density.cell(kRowWaterContent, i));
-        points.setCell(i, 1, density.cell(kRowDryDensity, i));
+        points.setCell(i, 0, density.cell(kPointWaterContentRow, i));
+        points.setCell(i, 1, density.cell(kPointDryDensityRow, i));
     }
     return points;
 }

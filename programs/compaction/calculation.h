@@ -12,12 +12,12 @@ namespace gv {
 // The water content grid: row 0 the sample numbers, column 0 the row titles, columns 1 to 12 the cans; cans
 // 2p - 1 and 2p belong to compaction point p.
 inline constexpr int kWaterGridRows = 8, kWaterGridCols = 13, kCans = 12;
-enum WaterRow { kRowCanNo = 1, kRowWetCan = 2, kRowDryCan = 3, kRowCan = 4, kRowWater = 5, kRowDrySoil = 6,
-                kRowCanWaterContent = 7 };
+enum WaterRow { kCanNumberRow = 1, kCanWetRow = 2, kCanDryRow = 3, kCanTareRow = 4, kCanWaterRow = 5, kCanDrySoilRow = 6,
+                kCanWaterContentRow = 7 };
 // The density grid: column 0 the row titles, columns 1 to 6 the compaction points.
 inline constexpr int kDensityGridRows = 7, kDensityGridCols = 7, kPoints = 6;
-enum DensityRow { kRowAssumed = 0, kRowSoilMold = 1, kRowMold = 2, kRowWaterContent = 3, kRowSoil = 4,
-                  kRowWetDensity = 5, kRowDryDensity = 6 };
+enum DensityRow { kPointAssumedRow = 0, kPointSoilMoldRow = 1, kPointMoldRow = 2, kPointWaterContentRow = 3, kPointSoilRow = 4,
+                  kPointWetDensityRow = 5, kPointDryDensityRow = 6 };
 
 // What a calculation could not work out, one line a can, point or box, as the user names them.
 struct CompactionStatus {

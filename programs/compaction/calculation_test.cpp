@@ -12,9 +12,9 @@ TextTable densityGrid() { return TextTable(kDensityGridRows, kDensityGridCols); 
 
 void setCan(TextTable &water, int c, const char *wet, const char *dry, const char *can)
 {
-    water.setCell(kRowWetCan, c, QString::fromLatin1(wet));
-    water.setCell(kRowDryCan, c, QString::fromLatin1(dry));
-    water.setCell(kRowCan, c, QString::fromLatin1(can));
+    water.setCell(kCanWetRow, c, QString::fromLatin1(wet));
+    water.setCell(kCanDryRow, c, QString::fromLatin1(dry));
+    water.setCell(kCanTareRow, c, QString::fromLatin1(can));
 }
 
 QStringList column(const TextTable &t, int col, int from, int to)
@@ -41,7 +41,7 @@ TEST(CompactionWaterContent, WorkedCansGiveTheirRoundedResults)
         TextTable water = waterGrid();
         setCan(water, 1, c.wet, c.dry, c.can);
         EXPECT_TRUE(CalculateWaterContent(water).ok()) << c.wet;
-        EXPECT_EQ(column(water, 1, kRowWater, kRowCanWaterContent), c.results) << c.wet;
+        EXPECT_EQ(column(water, 1, kCanWaterRow, kCanWaterContentRow), c.results) << c.wet;
     }
 }
 
@@ -50,10 +50,10 @@ TEST(CompactionWaterContent, IncompleteCansGetBlankResultsAndOneLineEach)
 {
     TextTable water = waterGrid();
     for (int c = 1; c <= kCans; ++c)
-        for (int r = kRowWater; r <= kRowCanWaterContent; ++r)
+        for (int r = kCanWaterRow; r <= kCanWaterContentRow; ++r)
             water.setCell(r, c, QStringLiteral("9.99")); // stale results of an earlier run
     for (int c = 1; c <= kCans; ++c)
-        for (int r = kRowWetCan; r <= kRowCan; ++r)
+        for (int r = kCanWetRow; r <= kCanTareRow; ++r)
             water.setCell(r, c, QStringLiteral("   "));
     setCan(water, 3, "125.40", "   ", "20.00");  // wet weight without dry weight
     setCan(water, 4, "125.40", "20.00", "20.00"); // no dry soil
@@ -63,10 +63,10 @@ TEST(CompactionWaterContent, IncompleteCansGetBlankResultsAndOneLineEach)
     EXPECT_TRUE(status.messages[0].startsWith(QStringLiteral("Can 3 (sample 2)")));
     EXPECT_TRUE(status.messages[0].contains(QStringLiteral("\"Wt. of Can + Dry Soil\"")));
     EXPECT_TRUE(status.messages[1].startsWith(QStringLiteral("Can 4 (sample 2)")));
-    EXPECT_EQ(column(water, 3, kRowWater, kRowCanWaterContent), (QStringList{"", "", ""}));
-    EXPECT_EQ(column(water, 4, kRowWater, kRowCanWaterContent), (QStringList{"105.40", "0.00", ""}));
-    EXPECT_EQ(column(water, 5, kRowWater, kRowCanWaterContent), (QStringList{"15.20", "90.20", "16.85"}));
-    EXPECT_EQ(column(water, 12, kRowWater, kRowCanWaterContent), (QStringList{"", "", ""}));
+    EXPECT_EQ(column(water, 3, kCanWaterRow, kCanWaterContentRow), (QStringList{"", "", ""}));
+    EXPECT_EQ(column(water, 4, kCanWaterRow, kCanWaterContentRow), (QStringList{"105.40", "0.00", ""}));
+    EXPECT_EQ(column(water, 5, kCanWaterRow, kCanWaterContentRow), (QStringList{"15.20", "90.20", "16.85"}));
+    EXPECT_EQ(column(water, 12, kCanWaterRow, kCanWaterContentRow), (QStringList{"", "", ""}));
 }
 
 // The worked point: V = 944.07 cm^3 with pi as 22/7; the dry density from the rounded 2.02 and 17.13.
@@ -78,10 +78,10 @@ TEST(CompactionDensity, WorkedPointFromItsTwoCans)
     setCan(water, 2, "131.64", "115.30", "21.45");
     ASSERT_TRUE(CalculateWaterContent(water).ok());
     TextTable density = densityGrid();
-    density.setCell(kRowSoilMold, 1, QStringLiteral("6030"));
-    density.setCell(kRowMold, 1, QStringLiteral("4120"));
+    density.setCell(kPointSoilMoldRow, 1, QStringLiteral("6030"));
+    density.setCell(kPointMoldRow, 1, QStringLiteral("4120"));
     EXPECT_TRUE(CalculateDensity(water, density, QStringLiteral("11.64"), QStringLiteral(" 10.16")).ok());
-    EXPECT_EQ(column(density, 1, kRowWaterContent, kRowDryDensity),
+    EXPECT_EQ(column(density, 1, kPointWaterContentRow, kPointDryDensityRow),
               (QStringList{"17.13", "1910.00", "2.02", "1.72"}));
 }
 
@@ -97,17 +97,17 @@ TEST(CompactionDensity, MissingInputsLeaveBlanksAndAreNamed)
     const char *weights[kPoints][2] = {{"6030", "4120"}, {"6030", "4120"}, {"6030", ""},
                                        {"", ""},         {"6030", "0"},    {"", ""}};
     for (int p = 1; p <= kPoints; ++p) {
-        density.setCell(kRowSoilMold, p, QString::fromLatin1(weights[p - 1][0]));
-        density.setCell(kRowMold, p, QString::fromLatin1(weights[p - 1][1]));
-        density.setCell(kRowDryDensity, p, QStringLiteral("9.99")); // stale
+        density.setCell(kPointSoilMoldRow, p, QString::fromLatin1(weights[p - 1][0]));
+        density.setCell(kPointMoldRow, p, QString::fromLatin1(weights[p - 1][1]));
+        density.setCell(kPointDryDensityRow, p, QStringLiteral("9.99")); // stale
     }
     const CompactionStatus status = CalculateDensity(water, density, QStringLiteral("11.64"), QStringLiteral("10.16"));
-    EXPECT_EQ(density.cell(kRowWaterContent, 1), QStringLiteral("16.85"));
-    EXPECT_EQ(density.cell(kRowWaterContent, 2), QStringLiteral("8.43")); // (16.85 + 0.00) / 2, rounded
-    EXPECT_EQ(column(density, 3, kRowSoil, kRowDryDensity), (QStringList{"", "", ""}));
-    EXPECT_EQ(column(density, 4, kRowWaterContent, kRowDryDensity), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(density.cell(kPointWaterContentRow, 1), QStringLiteral("16.85"));
+    EXPECT_EQ(density.cell(kPointWaterContentRow, 2), QStringLiteral("8.43")); // (16.85 + 0.00) / 2, rounded
+    EXPECT_EQ(column(density, 3, kPointSoilRow, kPointDryDensityRow), (QStringList{"", "", ""}));
+    EXPECT_EQ(column(density, 4, kPointWaterContentRow, kPointDryDensityRow), (QStringList{"", "", "", ""}));
     // A mold weight of 0 is a weight; its point has no cans, so no water content and no dry density.
-    EXPECT_EQ(column(density, 5, kRowSoil, kRowDryDensity), (QStringList{"6030.00", "6.39", ""}));
+    EXPECT_EQ(column(density, 5, kPointSoilRow, kPointDryDensityRow), (QStringList{"6030.00", "6.39", ""}));
     ASSERT_EQ(status.messages.size(), 2) << status.messages.join(u'\n').toStdString();
     EXPECT_TRUE(status.messages[0].startsWith(QStringLiteral("Point 3")));
     EXPECT_TRUE(status.messages[1].startsWith(QStringLiteral("Point 5")));
@@ -118,14 +118,14 @@ TEST(CompactionDensity, MissingInputsLeaveBlanksAndAreNamed)
     for (const auto &m : molds) {
         const CompactionStatus told =
             CalculateDensity(water, density, QString::fromLatin1(m.height), QString::fromLatin1(m.diameter));
-        EXPECT_EQ(column(density, 1, kRowWetDensity, kRowDryDensity), (QStringList{"", ""})) << m.height;
+        EXPECT_EQ(column(density, 1, kPointWetDensityRow, kPointDryDensityRow), (QStringList{"", ""})) << m.height;
         EXPECT_EQ(told.messages.filter(QString::fromLatin1(m.says)).size(), 1) << m.height;
     }
     TextTable dryAt100 = waterGrid();
-    dryAt100.setCell(kRowCanWaterContent, 1, QStringLiteral("-100.00"));
+    dryAt100.setCell(kCanWaterContentRow, 1, QStringLiteral("-100.00"));
     const CompactionStatus minus =
         CalculateDensity(dryAt100, density, QStringLiteral("11.64"), QStringLiteral("10.16"));
-    EXPECT_EQ(density.cell(kRowDryDensity, 1), QString());
+    EXPECT_EQ(density.cell(kPointDryDensityRow, 1), QString());
     EXPECT_EQ(minus.messages.filter(QStringLiteral("-100 %")).size(), 1);
 }
 
@@ -134,9 +134,9 @@ TEST(CompactionPoints, EndAtTheFirstBlankMoldWeight)
 {
     TextTable density = densityGrid();
     for (int p : {1, 2, 3, 5, 6})
-        density.setCell(kRowMold, p, p == 2 ? QStringLiteral("0") : QStringLiteral("4120"));
-    density.setCell(kRowWaterContent, 1, QStringLiteral("12.30"));
-    density.setCell(kRowDryDensity, 1, QStringLiteral("1.62"));
+        density.setCell(kPointMoldRow, p, p == 2 ? QStringLiteral("0") : QStringLiteral("4120"));
+    density.setCell(kPointWaterContentRow, 1, QStringLiteral("12.30"));
+    density.setCell(kPointDryDensityRow, 1, QStringLiteral("1.62"));
     EXPECT_EQ(compactionPointCount(density), 3);
     const TextTable points = compactionPoints(density);
     ASSERT_EQ(points.rows(), 4);
@@ -148,9 +148,9 @@ TextTable densityOfPoints(const QList<std::pair<const char *, const char *>> &po
 {
     TextTable density = densityGrid();
     for (int p = 1; p <= points.size(); ++p) {
-        density.setCell(kRowMold, p, QStringLiteral("4120"));
-        density.setCell(kRowWaterContent, p, QString::fromLatin1(points[p - 1].first));
-        density.setCell(kRowDryDensity, p, QString::fromLatin1(points[p - 1].second));
+        density.setCell(kPointMoldRow, p, QStringLiteral("4120"));
+        density.setCell(kPointWaterContentRow, p, QString::fromLatin1(points[p - 1].first));
+        density.setCell(kPointDryDensityRow, p, QString::fromLatin1(points[p - 1].second));
     }
     return density;
 }
@@ -248,15 +248,15 @@ TEST(CompactionCurve, HandWorkedStandardTestPeaksWhereTheSplineDoes)
     TextTable density = densityGrid();
     const char *soilMold[3] = {"5900", "6120", "6090"};
     for (int p = 1; p <= 3; ++p) {
-        density.setCell(kRowSoilMold, p, QString::fromLatin1(soilMold[p - 1]));
-        density.setCell(kRowMold, p, QStringLiteral("4120"));
+        density.setCell(kPointSoilMoldRow, p, QString::fromLatin1(soilMold[p - 1]));
+        density.setCell(kPointMoldRow, p, QStringLiteral("4120"));
     }
     ASSERT_TRUE(CalculateDensity(water, density, QStringLiteral("11.64"), QStringLiteral("10.16")).ok());
     const QStringList expected[3] = {{"11.11", "1780.00", "1.89", "1.70"},
                                      {"15.39", "2000.00", "2.12", "1.84"},
                                      {"17.65", "1970.00", "2.09", "1.78"}};
     for (int p = 1; p <= 3; ++p)
-        EXPECT_EQ(column(density, p, kRowWaterContent, kRowDryDensity), expected[p - 1]) << p;
+        EXPECT_EQ(column(density, p, kPointWaterContentRow, kPointDryDensityRow), expected[p - 1]) << p;
 
     const CompactionCurve curve = PlotCompactionCurve(density);
     ASSERT_TRUE(curve.plotted) << curve.message.toStdString();

@@ -16,15 +16,15 @@ bool makeCompactionFixture(const QString &programFolder, const QString &path)
         for (int k = 0; k < 2; ++k) {
             const int c = 2 * p - 1 + k;
             const double drySoil = 90 + 5 * k, w = water[p - 1] + 0.2 * (k ? 1 : -1);
-            data.water.setCell(kRowCanNo, c, QString::number(10 + c));
-            data.water.setCell(kRowWetCan, c, Format(20 + drySoil * (1 + w / 100), u"#0.00"));
-            data.water.setCell(kRowDryCan, c, Format(20 + drySoil, u"#0.00"));
-            data.water.setCell(kRowCan, c, QStringLiteral("20.00"));
+            data.water.setCell(kCanNumberRow, c, QString::number(10 + c));
+            data.water.setCell(kCanWetRow, c, Format(20 + drySoil * (1 + w / 100), u"#0.00"));
+            data.water.setCell(kCanDryRow, c, Format(20 + drySoil, u"#0.00"));
+            data.water.setCell(kCanTareRow, c, QStringLiteral("20.00"));
         }
-        data.density.setCell(kRowAssumed, p, QString::number(8 + 2 * p));
-        data.density.setCell(kRowSoilMold, p,
+        data.density.setCell(kPointAssumedRow, p, QString::number(8 + 2 * p));
+        data.density.setCell(kPointSoilMoldRow, p,
                              Format(4120 + dry[p - 1] * (1 + water[p - 1] / 100) * volume, u"#0"));
-        data.density.setCell(kRowMold, p, QStringLiteral("4120"));
+        data.density.setCell(kPointMoldRow, p, QStringLiteral("4120"));
     }
     CalculateWaterContent(data.water);
     CalculateDensity(data.water, data.density, QStringLiteral("11.64"), QStringLiteral("10.16"));

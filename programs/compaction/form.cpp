@@ -101,7 +101,12 @@ void fillGridCells(ReadingsGrid &grid, const TextTable &t, int firstRow, int las
 CompactionForm::CompactionForm(QWidget *parent) : TestForm(compactionFormSpec(), parent)
 {
     buildDataPage(page(0));
-    buildGraphPage(page(1));
+    // The graph page is built when first shown or needed, so the form opens sooner; it shows the last plot then.
+    buildPageWhenShown(1, [this] {
+        buildGraphPage(page(1));
+        LayoutPoints();
+        showCurve();
+    });
     buildButtons();
     connect(m_tabs, &QTabWidget::currentChanged, this, &CompactionForm::tabChanged);
     m_central->setMouseTracking(true);
@@ -262,7 +267,7 @@ void CompactionForm::LayoutGrids()
     for (int r = 1; r < kWaterGridRows; ++r)
         for (int c = 1; c <= kCans; ++c) {
             w.setTextMatrix(r, c, QString());
-            w.setCellBackColor(r, c, r >= kRowWater ? kComputedCell : QColor());
+            w.setCellBackColor(r, c, r >= kCanWaterRow ? kComputedCell : QColor());
         }
     for (int r = 0; r < kWaterGridRows; ++r)
         w.setRowHeight(r, rounded(height / 8.0));
@@ -283,13 +288,18 @@ void CompactionForm::LayoutGrids()
         d.setTextMatrix(r, 0, QString::fromLatin1(kDensityTitles[r]));
         for (int c = 1; c <= kPoints; ++c) {
             d.setTextMatrix(r, c, QString());
-            d.setCellBackColor(r, c, r >= kRowWaterContent ? kComputedCell : QColor());
+            d.setCellBackColor(r, c, r >= kPointWaterContentRow ? kComputedCell : QColor());
         }
     }
     d.setRowHeight(0, rounded(dh / 7.0 + 30));
     d.setCurrentCell(1, 1);
     d.setRedraw(true);
+}
 
+void CompactionForm::LayoutPoints()
+{
+    if (!m_points)
+        return;
     ReadingsGrid &p = *m_points;
     p.setRows(7);
     p.setFixedRows(1);
@@ -313,6 +323,7 @@ void CompactionForm::Form_Load()
     }
     // Nothing of a previous project may stay: grids, points, graph, results and preview.
     LayoutGrids();
+    LayoutPoints();
     m_curve = CompactionCurve();
     showCurve();
     if (m_previewWindow)
@@ -348,7 +359,7 @@ void CompactionForm::CalculateWaterContent()
 {
     TextTable water = tableFromGrid(*m_water);
     const CompactionStatus status = gv::CalculateWaterContent(water);
-    fillGridCells(*m_water, water, kRowWater, kRowCanWaterContent);
+    fillGridCells(*m_water, water, kCanWaterRow, kCanWaterContentRow);
     showMessages(status.messages);
 }
 
@@ -358,12 +369,13 @@ void CompactionForm::CalculateDensity()
     const CompactionStatus status =
         gv::CalculateDensity(tableFromGrid(*m_water), density, m_general->box(QStringLiteral("txtHeight"))->text(),
                              m_general->box(QStringLiteral("txtDia"))->text());
-    fillGridCells(*m_density, density, kRowWaterContent, kRowDryDensity);
+    fillGridCells(*m_density, density, kPointWaterContentRow, kPointDryDensityRow);
     showMessages(status.messages);
 }
 
 void CompactionForm::CopyPoints()
 {
+    ensurePage(1);
     const TextTable points = compactionPoints(tableFromGrid(*m_density));
     m_points->setRows(points.rows());
     for (int r = 1; r < points.rows(); ++r)
@@ -382,6 +394,8 @@ void CompactionForm::tabChanged(int index)
 
 void CompactionForm::showCurve()
 {
+    if (!m_graph)
+        return;
     m_graph->setDrawing([curve = m_curve](Surface &s, const QRectF &target) { DrawCompactionGraph(s, target, curve); });
     m_omc->setText(m_curve.omc);
     m_dmax->setText(m_curve.dmax);
@@ -425,8 +439,8 @@ CompactionReportData CompactionForm::reportData() const
     d.graph = [curve = m_curve](Surface &s, const QRectF &target, double shift) {
         DrawCompactionGraph(s, target, curve, shift);
     };
-    d.omc = m_omc->text();
-    d.dmax = m_dmax->text();
+    d.omc = m_omc ? m_omc->text() : m_curve.omc;
+    d.dmax = m_dmax ? m_dmax->text() : m_curve.dmax;
     return d;
 }
 

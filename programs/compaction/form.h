@@ -57,6 +57,7 @@ private:
     void buildGraphPage(QWidget *page);
     void buildButtons();
     void LayoutGrids();
+    void LayoutPoints();
     void showTestData(const CompactionTestData &data);
     void showCurve();
     void showMessages(const QStringList &messages);

@@ -134,8 +134,8 @@ TEST_F(CompactionFormTest, TypedReadingsCalculateAndPlot)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 
     ReadingsGrid *d = grid("MSHDensity");
-    EXPECT_EQ(d->textMatrix(kRowWaterContent, 2), QStringLiteral("15.39"));
-    EXPECT_EQ(d->textMatrix(kRowDryDensity, 3), QStringLiteral("1.78"));
+    EXPECT_EQ(d->textMatrix(kPointWaterContentRow, 2), QStringLiteral("15.39"));
+    EXPECT_EQ(d->textMatrix(kPointDryDensityRow, 3), QStringLiteral("1.78"));
 
     form.findChild<QTabWidget *>(QStringLiteral("SSTData"))->setCurrentIndex(1);
     find<QPushButton>("cmdOMC")->click();
@@ -268,7 +268,7 @@ TEST_F(CompactionFormTest, TabCopyAndProjectSwitchResetEverything)
     tabs->setCurrentIndex(0);
     tabs->setCurrentIndex(2);
     EXPECT_EQ(grid("MSHData")->rows(), 7);
-    EXPECT_EQ(grid("MSHData")->textMatrix(6, 1), grid("MSHDensity")->textMatrix(kRowDryDensity, 6));
+    EXPECT_EQ(grid("MSHData")->textMatrix(6, 1), grid("MSHDensity")->textMatrix(kPointDryDensityRow, 6));
     tabs->setCurrentIndex(1);
     find<QPushButton>("cmdOMC")->click();
     EXPECT_FALSE(box("txtDmax")->text().isEmpty());
@@ -279,7 +279,7 @@ TEST_F(CompactionFormTest, TabCopyAndProjectSwitchResetEverything)
     EXPECT_EQ(box("txtOMC")->text(), QString());
     EXPECT_EQ(box("txtHeight")->text(), QString());
     EXPECT_EQ(grid("MSHData")->textMatrix(1, 0), QString());
-    EXPECT_EQ(grid("MSHDensity")->textMatrix(kRowMold, 1), QString());
+    EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointMoldRow, 1), QString());
     EXPECT_EQ(form.curve().plotted, false);
 
     // Plotting the empty project says why nothing is drawn.
@@ -297,8 +297,8 @@ TEST_F(CompactionFormTest, SaveAndReloadKeepTheBoxesAndGrids)
     box("txtHeight")->setText(QStringLiteral("11.64"));
     find<QComboBox>("cboWt")->setEditText(QStringLiteral("4.5 kg"));
     find<QComboBox>("cboBlow")->setEditText(QStringLiteral("56"));
-    grid("MSHWt")->setTextMatrix(kRowCanNo, 12, QStringLiteral("C'12"));
-    grid("MSHDensity")->setTextMatrix(kRowMold, 6, QStringLiteral("4120"));
+    grid("MSHWt")->setTextMatrix(kCanNumberRow, 12, QStringLiteral("C'12"));
+    grid("MSHDensity")->setTextMatrix(kPointMoldRow, 6, QStringLiteral("4120"));
     ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
 
     open(makeProject(QStringLiteral("S2"), kModified));
@@ -308,8 +308,8 @@ TEST_F(CompactionFormTest, SaveAndReloadKeepTheBoxesAndGrids)
     EXPECT_EQ(box("txtHeight")->text(), QStringLiteral("11.64"));
     EXPECT_EQ(find<QComboBox>("cboWt")->currentText(), QStringLiteral("4.5 kg"));
     EXPECT_EQ(find<QComboBox>("cboBlow")->currentText(), QStringLiteral("56"));
-    EXPECT_EQ(grid("MSHWt")->textMatrix(kRowCanNo, 12), QStringLiteral("C'12"));
-    EXPECT_EQ(grid("MSHDensity")->textMatrix(kRowMold, 6), QStringLiteral("4120"));
+    EXPECT_EQ(grid("MSHWt")->textMatrix(kCanNumberRow, 12), QStringLiteral("C'12"));
+    EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointMoldRow, 6), QStringLiteral("4120"));
 }
 
 // The pointer over a calculation button lights it; over its frame's free surface its frame's buttons go back, and

@@ -14,9 +14,9 @@ CompactionCurve curveOf(const QList<std::pair<const char *, const char *>> &poin
 {
     TextTable density(kDensityGridRows, kDensityGridCols);
     for (int p = 1; p <= points.size(); ++p) {
-        density.setCell(kRowMold, p, QStringLiteral("4120"));
-        density.setCell(kRowWaterContent, p, QString::fromLatin1(points[p - 1].first));
-        density.setCell(kRowDryDensity, p, QString::fromLatin1(points[p - 1].second));
+        density.setCell(kPointMoldRow, p, QStringLiteral("4120"));
+        density.setCell(kPointWaterContentRow, p, QString::fromLatin1(points[p - 1].first));
+        density.setCell(kPointDryDensityRow, p, QString::fromLatin1(points[p - 1].second));
     }
     return PlotCompactionCurve(density);
 }
@@ -121,9 +121,11 @@ TEST(CompactionGraph, PointsCurvePeakAndCaptionsClearOfLines)
 
     // On the page the plot picture stands 60 twips further left; the labels stay.
     const RecordingSurface page = drawn(c, -60);
-    for (const RecordedItem &l : page.lines())
-        if (l.color == QColor(255, 0, 0) && l.p1.x() == l.p2.x())
+    for (const RecordedItem &l : page.lines()) {
+        if (l.color == QColor(255, 0, 0) && l.p1.x() == l.p2.x()) {
             EXPECT_NEAR(l.p1.x(), 1500 + (c.wpk - c.x0) * dx, 0.01);
+        }
+    }
 }
 
 // A curve not plotted draws the two empty frames only.

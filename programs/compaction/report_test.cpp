@@ -41,18 +41,18 @@ CompactionReportData reportData(const QString &titleBox = kStandard + QStringLit
                               {"125.00", "111.00", "20.00"}, {"135.40", "120.00", "20.00"},
                               {"140.00", "122.00", "20.00"}, {"130.00", "113.50", "20.00"}};
     for (int c = 1; c <= kCans; ++c)
-        for (int r = kRowCanNo; r <= kRowCanWaterContent; ++r)
+        for (int r = kCanNumberRow; r <= kCanWaterContentRow; ++r)
             d.water.setCell(r, c, QStringLiteral("   "));
     for (int c = 1; c <= 6; ++c) {
-        d.water.setCell(kRowCanNo, c, QString::number(40 + c));
+        d.water.setCell(kCanNumberRow, c, QString::number(40 + c));
         for (int k = 0; k < 3; ++k)
-            d.water.setCell(kRowWetCan + k, c, QString::fromLatin1(cans[c - 1][k]));
+            d.water.setCell(kCanWetRow + k, c, QString::fromLatin1(cans[c - 1][k]));
     }
     CalculateWaterContent(d.water);
     const char *soilMold[3] = {"5900", "6120", "6090"};
     for (int p = 1; p <= 3; ++p) {
-        d.density.setCell(kRowSoilMold, p, QString::fromLatin1(soilMold[p - 1]));
-        d.density.setCell(kRowMold, p, QStringLiteral("4120"));
+        d.density.setCell(kPointSoilMoldRow, p, QString::fromLatin1(soilMold[p - 1]));
+        d.density.setCell(kPointMoldRow, p, QStringLiteral("4120"));
     }
     CalculateDensity(d.water, d.density, d.height, d.diameter);
     const CompactionCurve curve = PlotCompactionCurve(d.density);

@@ -29,8 +29,8 @@ const ProjectTable kDensityTable{
     .seededRows = kPoints};
 
 // One can per grid column from column 1, the table's columns in rows 1 to 7; one point per column, rows 0 to 6.
-const GridLayout kWaterLayout{true, 1, cellRange(kRowCanNo, 7)};
-const GridLayout kDensityLayout{true, 1, cellRange(kRowAssumed, 7)};
+const GridLayout kWaterLayout{true, 1, cellRange(kCanNumberRow, 7)};
+const GridLayout kDensityLayout{true, 1, cellRange(kPointAssumedRow, 7)};
 
 const char *const kWaterTitles[7] = {"Moisture can No.", "Wt. of Can + Wet Soil", "Wt. of Can + Dry Soil",
                                      "Wt. of Can", "Wt. of Water", "Wt. of Dry Soil", "Water Content"};

@@ -57,10 +57,10 @@ TEST_F(CompactionTablesTest, EachTableIsCreatedAndSeededOnItsOwn)
     // Loaded: water cells as stored (three blanks), density cells trimmed (empty).
     CompactionTestData data;
     ASSERT_TRUE(LoadCompactionTestData(db, data));
-    EXPECT_EQ(data.water.cell(kRowCanNo, 1), QStringLiteral("   "));
-    EXPECT_EQ(data.water.cell(kRowCanWaterContent, 12), QStringLiteral("   "));
-    EXPECT_EQ(data.density.cell(kRowAssumed, 1), QString());
-    EXPECT_EQ(data.density.cell(kRowDryDensity, 6), QString());
+    EXPECT_EQ(data.water.cell(kCanNumberRow, 1), QStringLiteral("   "));
+    EXPECT_EQ(data.water.cell(kCanWaterContentRow, 12), QStringLiteral("   "));
+    EXPECT_EQ(data.density.cell(kPointAssumedRow, 1), QString());
+    EXPECT_EQ(data.density.cell(kPointDryDensityRow, 6), QString());
 }
 
 // Load, save and load again: an apostrophe, Thai text, the mold and hammer boxes, untrimmed water cells.
@@ -69,12 +69,12 @@ TEST_F(CompactionTablesTest, SaveAndLoadKeepEveryText)
     ASSERT_TRUE(EnsureCompactionTables(db));
     CompactionTestData data;
     for (int c = 1; c <= kCans; ++c)
-        for (int r = kRowCanNo; r <= kRowCanWaterContent; ++r)
+        for (int r = kCanNumberRow; r <= kCanWaterContentRow; ++r)
             data.water.setCell(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
-    data.water.setCell(kRowCanNo, 3, QStringLiteral("A'7"));
-    data.water.setCell(kRowWetCan, 1, QStringLiteral(" 125.4 "));
+    data.water.setCell(kCanNumberRow, 3, QStringLiteral("A'7"));
+    data.water.setCell(kCanWetRow, 1, QStringLiteral(" 125.4 "));
     for (int p = 1; p <= kPoints; ++p)
-        for (int r = kRowAssumed; r <= kRowDryDensity; ++r)
+        for (int r = kPointAssumedRow; r <= kPointDryDensityRow; ++r)
             data.density.setCell(r, p, QStringLiteral("d%1.%2").arg(r).arg(p));
     ProjectHeaderRecord general;
     general.setValue(QStringLiteral("project_name"), QString::fromUtf8("ถนน O'Neil"));
@@ -104,14 +104,14 @@ TEST_F(CompactionTablesTest, MissingRowsAreAddedAndTooWideValuesRefused)
     ASSERT_TRUE(EnsureCompactionTables(db));
     ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM DENSITY WHERE density_ID = ' 4'")));
     CompactionTestData data;
-    data.density.setCell(kRowMold, 4, QStringLiteral("4120"));
+    data.density.setCell(kPointMoldRow, 4, QStringLiteral("4120"));
     ProjectHeaderRecord general;
     general.setValue(QStringLiteral("project_name"), QStringLiteral("Dam"));
     ASSERT_TRUE(SaveCompactionTestData(db, general, data)) << db.lastError().toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT density_wm FROM DENSITY WHERE density_ID = ' 4'")),
               (QList<QStringList>{{"4120"}}));
 
-    data.water.setCell(kRowCanNo, 2, QStringLiteral("123456")); // text(5)
+    data.water.setCell(kCanNumberRow, 2, QStringLiteral("123456")); // text(5)
     general.setValue(QStringLiteral("project_name"), QStringLiteral("Changed"));
     EXPECT_FALSE(SaveCompactionTestData(db, general, data));
     EXPECT_TRUE(db.lastError().contains(QStringLiteral("Can 2")) &&
