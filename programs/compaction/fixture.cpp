@@ -1,5 +1,6 @@
 // The compaction fixture project: a standard compaction test of six points, two cans each.
 #include "platform/textnum.h"
+#include "programs/compaction/report.h"
 #include "programs/compaction/tables.h"
 #include "programs/fixture.h"
 
@@ -39,7 +40,7 @@ bool makeCompactionFixture(const QString &programFolder, const QString &path)
                                   return SaveCompactionTestData(db, general, data) &&
                                          updateHeaderColumns(db, HeadLayout::CompactionHeadLayout,
                                                              {{QStringLiteral("project_LabName"),
-                                                               QString::fromUtf8("การทดสอบการบดอัดดินแบบมาตรฐาน")}});
+                                                               kStandardCompactionName}});
                               });
 }
 

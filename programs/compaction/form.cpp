@@ -25,8 +25,6 @@ namespace gv {
 
 namespace {
 
-const QString kStandardThai = QString::fromUtf8("การทดสอบการบดอัดดินแบบมาตรฐาน");
-const QString kModifiedThai = QString::fromUtf8("การทดสอบการบดอัดดินแบบสูงกว่ามาตรฐาน");
 const QColor kComputedCell = bgr(0x00FFFFC0);
 const QColor kButtonBack = bgr(0x00C0C000);
 const QColor kButtonLit = bgr(0x0000FF00);
@@ -41,9 +39,9 @@ const char *const kDensityTitles[kDensityGridRows] = {
 QString compactionTitle(const QString &labName)
 {
     const QString name = labName.trimmed();
-    if (name == kStandardThai)
+    if (name == kStandardCompactionName)
         return labName + QStringLiteral("\n") + QStringLiteral("Standard Compaction Test");
-    if (name == kModifiedThai)
+    if (name == kModifiedCompactionName)
         return labName + QStringLiteral("\n") + QStringLiteral("Modified Compaction Test");
     return QString();
 }

@@ -15,8 +15,6 @@ constexpr double kTop = 4400;  // T: the mold box's first row
 constexpr double kLabelEnd = 3000; // X: the label column ends here
 constexpr double kUnitRight = 2900;
 
-const QString kStandardThai = QString::fromUtf8("การทดสอบการบดอัดดินแบบมาตรฐาน");
-const QString kModifiedThai = QString::fromUtf8("การทดสอบการบดอัดดินแบบสูงกว่ามาตรฐาน");
 
 double lineHeight(const Surface &s) { return s.textHeight(QStringLiteral("n")); }
 
@@ -90,7 +88,7 @@ SoilPageFrame compactionPageFrame(const QString &titleBox, const QString &status
 {
     const bool standard = titleBox.contains(QStringLiteral("Standard"));
     SoilPageFrame f;
-    f.thaiTitle = standard ? kStandardThai : kModifiedThai;
+    f.thaiTitle = standard ? kStandardCompactionName : kModifiedCompactionName;
     f.englishTitle = standard ? QStringLiteral("Standard Compaction Test") : QStringLiteral("Modified Compaction Test");
     f.statusText = statusText;
     f.general = general;

@@ -19,6 +19,10 @@ class QWidget;
 
 namespace gv {
 
+// The test names the launcher stores for the standard and the modified compaction test.
+inline const QString kStandardCompactionName = QString::fromUtf8("การทดสอบการบดอัดดินแบบมาตรฐาน");
+inline const QString kModifiedCompactionName = QString::fromUtf8("การทดสอบการบดอัดดินแบบสูงกว่ามาตรฐาน");
+
 // What the page reads of the main form, as the form holds it at the moment of drawing.
 struct CompactionReportData {
     SoilPageFrame frame;                            // title pair, footer text, general data
