@@ -182,7 +182,7 @@ TEST_F(TestFormProjects, EmptyForeignOrOtherTestsFilesAreRefusedUnchanged)
 }
 
 // A program that chooses its title box's text from the stored test name gets it for each project it opens, and the
-// title of the spec while none is open.
+// form's own title while none is open.
 TEST_F(TestFormProjects, TheProgramChoosesTheTitleBoxText)
 {
     TestFormSpec spec = optionsSpec();

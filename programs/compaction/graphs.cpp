@@ -23,26 +23,26 @@ void printAt(Surface &s, const QString &text, double x, double y)
 // A grid line drawn around the captions of the plot, so no line runs through their texts.
 void gridLine(Surface &s, QPointF a, QPointF b, const QList<QRectF> &captions)
 {
-    QList<QLineF> pieces{QLineF(a, b)};
+    QList<QLineF> runs{QLineF(a, b)};
     for (const QRectF &box : captions) {
         QList<QLineF> kept;
-        for (const QLineF &piece : pieces) {
-            QPointF p = piece.p1(), q = piece.p2();
+        for (const QLineF &run : runs) {
+            QPointF p = run.p1(), q = run.p2();
             if (!clipSegment(p, q, box)) {
-                kept << piece;
+                kept << run;
                 continue;
             }
-            // The piece without its stretch inside the caption's box.
-            const QLineF before(piece.p1(), p), after(q, piece.p2());
+            // The run without its stretch inside the caption's box.
+            const QLineF before(run.p1(), p), after(q, run.p2());
             if (before.length() > 0)
                 kept << before;
             if (after.length() > 0)
                 kept << after;
         }
-        pieces = kept;
+        runs = kept;
     }
-    for (const QLineF &piece : pieces)
-        s.line(piece.x1(), piece.y1(), piece.x2(), piece.y2(), kBlack);
+    for (const QLineF &run : runs)
+        s.line(run.x1(), run.y1(), run.x2(), run.y2(), kBlack);
 }
 
 } // namespace
