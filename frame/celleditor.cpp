@@ -130,6 +130,10 @@ bool GridCellEditor::GridEditorKeyDown(int key)
         return true;
     }
     case Qt::Key_Right: {
+        if (m_block.rightStaysBelowLastRow && m_grid->row() > lastRow()) {
+            reload();
+            return true;
+        }
         int next = -1;
         for (int c : inputs)
             if (c > col) {

@@ -37,6 +37,7 @@ struct GridInputBlock {
     bool leftAtFirstReloads = true; // Left at the first input column reloads the cell's text (else keeps typing)
     OffInputMove offInputMove = OffInputMove::NearestInput;
     bool trimOnEnter = true;   // Enter stores the text without its outer blanks (else exactly as typed)
+    bool rightStaysBelowLastRow = false; // Right from a row below lastRow keeps the cell and reloads its text
     QList<int> markedColumns;  // cells of an appended row that get the computed-cell colour
     QColor markColor;
     // Characters cell (row, col) takes: the width of the column that stores it; none or 0: no limit.

@@ -134,13 +134,22 @@ void ProjectFilePanel::setFolder(const QString &folder)
     ListProjectFiles();
 }
 
+QStringList ProjectFilePanel::patterns(const QString &pattern)
+{
+    QStringList list;
+    for (const QString &part : pattern.split(u';'))
+        if (!part.trimmed().isEmpty())
+            list << part.trimmed();
+    return list;
+}
+
 QString ProjectFilePanel::sizeText(qint64 bytes) { return Str(double(bytes / 1000)) + QStringLiteral(" KB"); }
 
 void ProjectFilePanel::ListProjectFiles()
 {
     m_list->clear();
     QDir dir(m_folder);
-    dir.setNameFilters({m_pattern});
+    dir.setNameFilters(patterns(m_pattern));
     dir.setFilter(QDir::Files);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     const QStringList names = dir.entryList(); // name filters match without regard to case by default

@@ -2,6 +2,7 @@
 // The project file panel of a test program: drive, folder and the test's project databases in it,
 // with "Open" (switch the program to the chosen project) and "Delete".
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -16,7 +17,8 @@ namespace gv {
 class ProjectFilePanel : public QWidget {
     Q_OBJECT
 public:
-    // pattern: the test's file pattern, e.g. "TRIAXIAL*.mdb" (matched without regard to case).
+    // pattern: the test's file pattern, e.g. "TRIAXIAL*.mdb", or several joined by ";" ("COMPACTS*.mdb;COMPACTM*.mdb"),
+    // matched without regard to case.
     ProjectFilePanel(const QString &pattern, QWidget *parent = nullptr);
 
     // The project the program has open: it is never deleted from here, and the panel first opens at its folder.
@@ -36,6 +38,9 @@ public:
 
     QTreeWidget *list() const { return m_list; }
     QTreeView *folders() const { return m_dirs; }
+
+    // The patterns of a pattern text: its parts between ";", blanks around them removed, empty parts dropped.
+    static QStringList patterns(const QString &pattern);
 
     // Size text of a file: whole thousands of bytes, with a leading blank, and " KB" (65536 -> " 65 KB").
     static QString sizeText(qint64 bytes);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QTemporaryDir>
@@ -110,6 +111,22 @@ TEST_F(FilePanelTest, ListsOnlyTheTestsFilesWithFullPaths)
     const QString folder = gv::withTrailingSlash(dataDir.path());
     EXPECT_EQ(listed(), (QStringList{folder + QStringLiteral("triaxial_a.MDB"), folder + QStringLiteral("TRIAXIAL_B.mdb")}));
     EXPECT_EQ(panel.list()->topLevelItem(1)->text(1), QStringLiteral(" 2 KB"));
+}
+
+// A list of patterns lists the files of each, and a name that only begins like them is left out.
+TEST(FilePanelPatterns, ListsTheFilesOfEveryPatternOfTheList)
+{
+    QTemporaryDir dataDir;
+    for (const char *name : {"COMPACTS_a.mdb", "compactm_b.MDB", "COMPACTION.mdb", "COMPACTS_c.pdf"})
+        touch(dataDir.filePath(QString::fromLatin1(name)), 10);
+    gv::ProjectFilePanel panel{QStringLiteral("COMPACTS*.mdb;COMPACTM*.mdb")};
+    panel.setFolder(dataDir.path());
+    QStringList names;
+    for (int i = 0; i < panel.list()->topLevelItemCount(); ++i)
+        names << QFileInfo(panel.list()->topLevelItem(i)->text(0)).fileName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("compactm_b.MDB"), QStringLiteral("COMPACTS_a.mdb")}));
+    EXPECT_EQ(gv::ProjectFilePanel::patterns(QStringLiteral(" A*.mdb ;; B*.mdb;")),
+              (QStringList{QStringLiteral("A*.mdb"), QStringLiteral("B*.mdb")}));
 }
 
 TEST_F(FilePanelTest, NothingSelectedAsksForASelection)

@@ -1,6 +1,7 @@
 #include "frame/formload.h"
 
 #include "frame/connections.h"
+#include "frame/filepanel.h"
 #include "frame/generaldata.h"
 #include "platform/messages.h"
 
@@ -11,9 +12,14 @@ namespace gv {
 
 bool matchesProjectPattern(const QString &path, const QString &pattern)
 {
-    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
-                                QRegularExpression::CaseInsensitiveOption);
-    return re.match(QFileInfo(path).fileName()).hasMatch();
+    const QString name = QFileInfo(path).fileName();
+    for (const QString &one : ProjectFilePanel::patterns(pattern)) {
+        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(one),
+                                    QRegularExpression::CaseInsensitiveOption);
+        if (re.match(name).hasMatch())
+            return true;
+    }
+    return false;
 }
 
 FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, const QString &pattern,

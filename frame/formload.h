@@ -23,7 +23,8 @@ struct FormProject {
     bool ok() const { return !path.isEmpty(); }
 };
 
-// Whether a file name matches a test's pattern ("TRIAXIAL*.mdb"), without regard to case.
+// Whether a file name matches a test's pattern ("TRIAXIAL*.mdb") or one of its ";"-joined patterns, without regard
+// to case.
 bool matchesProjectPattern(const QString &path, const QString &pattern);
 
 // Opens the recent project into db, holding its lock, and reads HEAD. A missing recent file or database, a

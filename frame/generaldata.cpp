@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/textnum.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,32 @@ GeneralDataLayout investigationGeneralLayout(const GeneralDataColumns &columns)
     return threeByThree(HeadLayout::InvestigationHeadLayout, columns, boxes);
 }
 
+GeneralDataLayout compactionGeneralLayout()
+{
+    const HeadLayout head = HeadLayout::CompactionHeadLayout;
+    GeneralDataLayout layout = threeByThree(head, {{120, 3240, 6060}, {1080, 4260, 6960}, {2040, 1695, 600}},
+                                            {{"Project Name", "txtProject", "project_name"},
+                                             {"Location", "txtLocation", "project_location"},
+                                             {"Soil Sample", "txtSoil", "project_soil"},
+                                             {"Date of Test", "DTPDate", "project_date"},
+                                             {"Tested by", "txtTest", "project_test"},
+                                             {"Checked by", "txtCheck", "project_check"},
+                                             {"Sample No.", "txtSample", "project_sample"},
+                                             {"Boring No.", "txtBoring", "project_boring"},
+                                             {"Depth (m)", "txtDepth", "project_depth"}});
+    GeneralDataBox height = boundBox(head, "Ht. of Mold (cm)", "txtHeight", "project_height", 7680, 9060, 240, 600);
+    GeneralDataBox dia = boundBox(head, "Dia. of Mold (cm)", "txtDia", "project_dia", 7680, 9060, 600, 600);
+    height.trimOnLoad = dia.trimOnLoad = true;
+    GeneralDataBox blow = boundBox(head, "Blows/Layer", "cboBlow", "project_blow", 9780, 10860, 240, 840);
+    GeneralDataBox layer = boundBox(head, "No.Layers", "cboLayer", "project_layer", 9780, 10860, 600, 840);
+    GeneralDataBox wt = boundBox(head, "Wt. of Hammer", "cboWt", "project_wt", 9780, 10860, 960, 840);
+    blow.kind = layer.kind = wt.kind = GeneralDataBox::Kind::Combo;
+    blow.items = {QStringLiteral("25"), QStringLiteral("56")};
+    layer.items = {QStringLiteral("3"), QStringLiteral("5")};
+    wt.items = {QStringLiteral("2.5 kg"), QStringLiteral("4.5 kg")};
+    return layout << height << dia << blow << layer << wt;
+}
+
 GeneralDataLayout materialsGeneralLayout()
 {
     // Each label stands 1080 left of its box, as the soil panel's first column does.
@@ -98,6 +125,17 @@ GeneralDataPanel::GeneralDataPanel(const GeneralDataLayout &layout, int x, int y
             m_date->setCalendarPopup(true);
             m_date->setFont(plain);
             m_dateColumn = b.column;
+        } else if (b.kind == GeneralDataBox::Kind::Combo) {
+            auto *combo = new QComboBox(this);
+            combo->setObjectName(b.objectName);
+            combo->setGeometry(twipsRect(b.boxX, b.y, b.width, 315));
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->addItems(b.items);
+            combo->setFont(plain);
+            combo->setEditText(QString());
+            fitBoxToColumn(combo->lineEdit(), b.maxLength);
+            m_combos.insert(b.objectName, combo);
         } else {
             QLineEdit *box = placeBox(this, b.objectName, b.boxX, b.y, b.width, 315);
             box->setFont(plain);
@@ -112,15 +150,23 @@ void GeneralDataPanel::clear()
 {
     for (QLineEdit *b : std::as_const(m_boxes))
         b->clear();
+    for (QComboBox *c : std::as_const(m_combos))
+        c->setEditText(QString());
     if (m_date)
         m_date->setDate(QDate::currentDate());
 }
 
 bool GeneralDataPanel::showHeader(const ProjectHeaderRecord &head)
 {
-    for (const GeneralDataBox &b : m_layout)
+    for (const GeneralDataBox &b : m_layout) {
+        if (b.kind == GeneralDataBox::Kind::Date || !head.has(b.column))
+            continue;
+        const QString value = b.trimOnLoad ? head.value(b.column).trimmed() : head.value(b.column);
         if (QLineEdit *box = m_boxes.value(b.objectName))
-            box->setText(head.value(b.column));
+            box->setText(value);
+        else if (QComboBox *combo = m_combos.value(b.objectName))
+            combo->setEditText(value);
+    }
     if (!m_date)
         return true;
     const QDate date = parseDate(head.value(m_dateColumn));
@@ -131,9 +177,12 @@ bool GeneralDataPanel::showHeader(const ProjectHeaderRecord &head)
 ProjectHeaderRecord GeneralDataPanel::generalData() const
 {
     ProjectHeaderRecord r;
-    for (const GeneralDataBox &b : m_layout)
+    for (const GeneralDataBox &b : m_layout) {
         if (QLineEdit *box = m_boxes.value(b.objectName))
             r.setValue(b.column, box->text());
+        else if (QComboBox *combo = m_combos.value(b.objectName))
+            r.setValue(b.column, combo->currentText());
+    }
     if (m_date)
         r.setValue(m_dateColumn, storedDate(m_date->date()));
     return r;

@@ -1,6 +1,7 @@
 // The general-data panel: built from its layout, filled from HEAD and read back in the stored form.
 #include "frame/generaldata.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +132,52 @@ TEST(GeneralDataPanel, BoxesTakeNoMoreThanTheirColumnHolds)
         box->setText(QString(120, u'ก'));
         EXPECT_EQ(box->text().size(), c.width) << c.layout << " " << c.name;
     }
+}
+
+} // namespace
+} // namespace gv
+
+namespace gv {
+namespace {
+
+// The compaction panel: mold boxes shown trimmed, free-text combo boxes as stored, each box read on its own (a
+// column the row lacks leaves its box as it was), and every box given back.
+TEST(GeneralDataPanel, CompactionMoldAndHammerBoxesAreReadEachOnItsOwn)
+{
+    GeneralDataPanel panel(compactionGeneralLayout(), 0, 0, 11775, 1455, nullptr);
+    QComboBox *hammer = panel.combo(QStringLiteral("cboWt"));
+    ASSERT_TRUE(hammer);
+    EXPECT_TRUE(hammer->isEditable());
+    EXPECT_EQ(hammer->count(), 2);
+    EXPECT_EQ(hammer->itemText(1), QStringLiteral("4.5 kg"));
+    EXPECT_EQ(panel.combo(QStringLiteral("cboBlow"))->itemText(0), QStringLiteral("25"));
+    EXPECT_EQ(panel.combo(QStringLiteral("cboLayer"))->itemText(1), QStringLiteral("5"));
+
+    ProjectHeaderRecord head;
+    head.setValue(QStringLiteral("project_name"), QStringLiteral("Dam"));
+    head.setValue(QStringLiteral("project_date"), QStringLiteral("14/12/2026"));
+    head.setValue(QStringLiteral("project_height"), QStringLiteral(" 11.64  "));
+    head.setValue(QStringLiteral("project_blow"), QStringLiteral("    "));
+    head.setValue(QStringLiteral("project_wt"), QStringLiteral("7 kg"));
+    panel.box(QStringLiteral("txtDia"))->setText(QStringLiteral("10.16"));
+    panel.combo(QStringLiteral("cboLayer"))->setEditText(QStringLiteral("3"));
+    EXPECT_TRUE(panel.showHeader(head));
+    EXPECT_EQ(panel.box(QStringLiteral("txtHeight"))->text(), QStringLiteral("11.64"));
+    EXPECT_EQ(panel.box(QStringLiteral("txtDia"))->text(), QStringLiteral("10.16"));
+    EXPECT_EQ(panel.combo(QStringLiteral("cboBlow"))->currentText(), QStringLiteral("    "));
+    EXPECT_EQ(panel.combo(QStringLiteral("cboLayer"))->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(hammer->currentText(), QStringLiteral("7 kg"));
+
+    const ProjectHeaderRecord back = panel.generalData();
+    EXPECT_EQ(back.value(QStringLiteral("project_wt")), QStringLiteral("7 kg"));
+    EXPECT_EQ(back.value(QStringLiteral("project_layer")), QStringLiteral("3"));
+    EXPECT_EQ(back.value(QStringLiteral("project_height")), QStringLiteral("11.64"));
+    EXPECT_EQ(back.value(QStringLiteral("project_name")), QStringLiteral("Dam"));
+
+    // Cleared, and held to their text(10) columns.
+    panel.clear();
+    EXPECT_EQ(hammer->currentText(), QString());
+    EXPECT_EQ(hammer->lineEdit()->maxLength(), 10);
 }
 
 } // namespace

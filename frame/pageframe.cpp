@@ -63,6 +63,14 @@ PageFrameOptions PageFrameOptions::forPrint(int pageNumber, double footerOffset)
     return o;
 }
 
+PageFrameOptions PageFrameOptions::forPrintOnSheet(int pageNumber, double sheetWidth)
+{
+    PageFrameOptions o = forPrint(pageNumber);
+    o.centreWidth = double(qint64(sheetWidth));
+    o.brandCentreWidth = 11520;
+    return o;
+}
+
 PageFrameOptions PageFrameOptions::forPreview(int pageNumber, double pictureWidth, double footerOffset)
 {
     PageFrameOptions o;

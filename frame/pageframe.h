@@ -95,6 +95,9 @@ struct PageFrameOptions {
 
     // The printed frame on page n.
     static PageFrameOptions forPrint(int pageNumber, double footerOffset = 1000);
+    // The printed frame on page n with the titles centred on the sheet's whole width (whole twips), while the brand
+    // name stays centred on 11520.
+    static PageFrameOptions forPrintOnSheet(int pageNumber, double sheetWidth);
     // The previewed frame on a picture of the given width, showing page n.
     static PageFrameOptions forPreview(int pageNumber, double pictureWidth, double footerOffset = 1400);
 };

@@ -129,6 +129,20 @@ TEST(PageFrame, BrandLogoAndNameOnlyWhenChosen)
     EXPECT_FALSE(findText(blank, QStringLiteral("Geo Lab")));
 }
 
+// On the sheet's width: the titles centre on the sheet, the brand name still on 11520.
+TEST(PageFrame, TitlesOnTheSheetWidthWhileTheBrandNameStaysOn11520)
+{
+    RecordingSurface s;
+    DrawSoilPageHeader(s, sampleFrame(), labBrand(), PageFrameOptions::forPrintOnSheet(1, s.width() + 0.6));
+    for (const QString &title : {sampleFrame().thaiTitle, sampleFrame().englishTitle}) {
+        const RecordedItem t = textItem(s, title);
+        EXPECT_NEAR(t.p1.x() + widthAt(title, 16, true) / 2, 11900 / 2.0, 0.01) << title.toStdString();
+    }
+    const RecordedItem name = textItem(s, QStringLiteral("Geo Lab"));
+    EXPECT_NEAR(name.p1.x() + widthAt(name.text, 14) / 2, 5760, 0.01);
+    EXPECT_DOUBLE_EQ(s.images()[0].p1.x(), 710);
+}
+
 // A program folder with "BrandList.mdb", one logo and a project whose HEAD names a brand.
 struct BrandFixture {
     QTemporaryDir dir;

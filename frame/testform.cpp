@@ -172,8 +172,9 @@ bool TestForm::openProject()
     }
     m_projectPath = project.path;
     if (project.head) {
-        m_labName->setText(project.head->value(QStringLiteral("project_LabName")) + QStringLiteral("\n") +
-                           m_spec.title);
+        const QString labName = project.head->value(QStringLiteral("project_LabName"));
+        m_labName->setText(m_spec.titleText ? m_spec.titleText(labName)
+                                            : labName + QStringLiteral("\n") + m_spec.title);
         showFormHeader(this, *m_general, *project.head);
     }
     return true;

@@ -39,6 +39,9 @@ struct TestFormSpec {
     QStringList tabs;    // page captions; the last page holds the project file panel
     int firstTab = 0;    // the page shown when the form opens
     StopOn stopOn = StopOn::Click; // when a grid's "Stop" ends entry
+    // The title box's text for the stored test name (project_LabName); none: the name, a line break and `title`.
+    // Before a project is open the box shows `title`.
+    std::function<QString(const QString &labName)> titleText = {};
 };
 
 class TestForm : public QMainWindow {

@@ -181,6 +181,20 @@ TEST_F(TestFormProjects, EmptyForeignOrOtherTestsFilesAreRefusedUnchanged)
     EXPECT_EQ(form.projectPath(), lower);
 }
 
+// A program that chooses its title box's text from the stored test name gets it for each project it opens, and the
+// form's own title while none is open.
+TEST_F(TestFormProjects, TheProgramChoosesTheTitleBoxText)
+{
+    TestFormSpec spec = optionsSpec();
+    spec.title = QString();
+    spec.titleText = [](const QString &labName) { return QStringLiteral("[%1]").arg(labName); };
+    OptionsForm form(spec);
+    load(form, project("WATER_t.mdb"));
+    EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("txtLabName"))->text(), QStringLiteral("[]"));
+    load(form, dataDir.filePath(QStringLiteral("WATER_missing.mdb")));
+    EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("txtLabName"))->text(), QString());
+}
+
 TEST_F(TestFormProjects, OneWindowOwnsEachProject)
 {
     const QString first = project("WATER_1.mdb"), second = project("WATER_2.mdb");

@@ -269,9 +269,18 @@ int ReadingsGrid::edgeSlack() const
     return 2 * frameWidth();
 }
 
+bool ReadingsGrid::fitsWithoutBars() const
+{
+    // The frame's inside is the view without scroll bars: cells that fit there need none, whatever bars show now.
+    if (m_rowPos.empty() || m_colPos.empty())
+        return false;
+    const QSize whole = contentsRect().size();
+    return m_rowPos.back() <= whole.height() + edgeSlack() && m_colPos.back() <= whole.width() + edgeSlack();
+}
+
 int ReadingsGrid::maxTopRow() const
 {
-    if (rows() <= m_fixedRows)
+    if (rows() <= m_fixedRows || fitsWithoutBars())
         return m_fixedRows;
     const int avail = viewSize().height() + edgeSlack() - m_rowPos[m_fixedRows];
     int t = rows() - 1;
@@ -282,7 +291,7 @@ int ReadingsGrid::maxTopRow() const
 
 int ReadingsGrid::maxLeftCol() const
 {
-    if (cols() <= m_fixedCols)
+    if (cols() <= m_fixedCols || fitsWithoutBars())
         return m_fixedCols;
     const int avail = viewSize().width() + edgeSlack() - m_colPos[m_fixedCols];
     int l = cols() - 1;

@@ -222,6 +222,7 @@ private:
     int colPixels(int col) const;
     int rowPixels(int row) const;
     int edgeSlack() const;
+    bool fitsWithoutBars() const;
     int colX(int col) const;
     int rowY(int row) const;
     int maxTopRow() const;

@@ -588,6 +588,34 @@ TEST(GridScrolling, BarsCatchUpWhenShownOrRedrawnAgain)
     }
 }
 
+// Bars shown for cells that did not fit go again once the cells fit the grid without them, although the view
+// they leave is smaller than the cells.
+TEST(GridScrolling, BarsGoWhenTheCellsFitWithoutThem)
+{
+    QWidget form;
+    form.resize(400, 400);
+    auto *g = new ReadingsGrid(&form);
+    g->setGeometry(0, 0, 200 + 2, 100 + 2);
+    g->setScrollBars(gv::GridScrollBars::None);
+    g->setRows(10);
+    g->setCols(10);
+    form.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(g->verticalScrollBar()->isVisible());
+    ASSERT_TRUE(g->horizontalScrollBar()->isVisible());
+    g->setRows(5);
+    g->setCols(3);
+    for (int c = 0; c < 3; ++c)
+        g->setColWidth(c, 990); // 3 x 66 pixels: 198 of 200
+    for (int r = 0; r < 5; ++r)
+        g->setRowHeight(r, 285); // 5 x 19 pixels: 95 of 100
+    QApplication::processEvents();
+    EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(g->topRow(), 1);
+    EXPECT_EQ(g->leftCol(), 1);
+}
+
 TEST(Messages, CaptureRecordsBoxesAndAnswersFromTheQueue)
 {
     using M = gv::Messages;

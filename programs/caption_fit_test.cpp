@@ -288,7 +288,8 @@ TEST_P(ProgramCaptions, EveryCaptionOfTheFormFitsItsPlace)
 }
 
 // Each "Input Data" button is wholly inside its tab page and every frame between, so none of it is cut off: with
-// the form's own tab strip and with a strip made much taller, since the pages follow whatever height it takes.
+// the form's own tab strip and with a strip made much taller, since the pages follow whatever height it takes. A
+// button beside the tab control lies inside its frames and the form.
 TEST_P(ProgramCaptions, InputDataButtonsLieInsideTheirTabPages)
 {
     ProgramForm program(GetParam());
@@ -320,6 +321,22 @@ TEST_P(ProgramCaptions, InputDataButtonsLieInsideTheirTabPages)
                     if (holder == page)
                         break;
                 }
+            }
+        }
+        // A form may hold its "Input Data" buttons beside the tab control: each lies wholly inside every frame
+        // around it and the form's own surface.
+        for (QPushButton *button : program.form().findChildren<QPushButton *>()) {
+            if (button->text() != QLatin1String("Input Data") || tabs->isAncestorOf(button))
+                continue;
+            ++found;
+            for (QWidget *holder = button->parentWidget(); holder; holder = holder->parentWidget()) {
+                const QRect rect(button->mapTo(holder, QPoint(0, 0)), button->size());
+                EXPECT_TRUE(holder->rect().contains(rect))
+                    << GetParam().name.toStdString() << ": " << describe(button).toStdString() << " at y " << rect.y()
+                    << ".." << rect.bottom() << " of " << describe(holder).toStdString() << ", " << holder->height()
+                    << " px high";
+                if (holder == program.form().centralWidget())
+                    break;
             }
         }
         EXPECT_GT(found, 0);

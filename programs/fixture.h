@@ -47,4 +47,7 @@ bool makeShearFixture(const QString &programFolder, const QString &path);
 // FileRecent.txt.
 bool makeWaterFixture(const QString &programFolder, const QString &path);
 
+// The standard compaction project at path (twelve cans, six points), named in programFolder's FileRecent.txt.
+bool makeCompactionFixture(const QString &programFolder, const QString &path);
+
 } // namespace gv

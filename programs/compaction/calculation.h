@@ -1,0 +1,84 @@
+#pragma once
+// The compaction test's calculations on the texts of its grids, free of widgets: water content of the twelve
+// moisture cans, water content, wet and dry density of the six compaction points, and the compaction curve through
+// the natural spline that gives the maximum dry density and the optimum water content.
+#include "platform/texttable.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace gv {
+
+// The water content grid: row 0 the sample numbers, column 0 the row titles, columns 1 to 12 the cans; cans
+// 2p - 1 and 2p belong to compaction point p.
+inline constexpr int kWaterGridRows = 8, kWaterGridCols = 13, kCans = 12;
+enum WaterRow { kCanNumberRow = 1, kCanWetRow = 2, kCanDryRow = 3, kCanTareRow = 4, kCanWaterRow = 5, kCanDrySoilRow = 6,
+                kCanWaterContentRow = 7 };
+// The density grid: column 0 the row titles, columns 1 to 6 the compaction points.
+inline constexpr int kDensityGridRows = 7, kDensityGridCols = 7, kPoints = 6;
+enum DensityRow { kPointAssumedRow = 0, kPointSoilMoldRow = 1, kPointMoldRow = 2, kPointWaterContentRow = 3, kPointSoilRow = 4,
+                  kPointWetDensityRow = 5, kPointDryDensityRow = 6 };
+
+// What a calculation could not work out, one line a can, point or box, as the user names them.
+struct CompactionStatus {
+    QStringList messages;
+    bool ok() const { return messages.isEmpty(); }
+};
+
+// "Calculate" of "Water Content": weight of water, of dry soil and the water content of each can, "#0.00". A can
+// without readings gets blank results; one missing a reading, or with no dry soil, gets blank results and a line.
+CompactionStatus CalculateWaterContent(TextTable &water);
+
+// The mold's volume in cm^3 from its height and diameter in cm: D^2 x (H x 22 / 7) / 4.
+double moldVolume(double height, double diameter);
+
+// "Calculate" of "Density": for each point the mean water content of the cans present, the soil in the mold, the
+// wet and the dry density, "#0.00", from the mold's height and diameter as typed. A point without weights gets blank
+// results; one with one weight only, no mold size, no water content or a water content of -100 % gets its
+// undefined results blank and a line.
+CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, const QString &moldHeight,
+                                  const QString &moldDiameter);
+
+// The points of the curve: the columns before the first blank mold weight (a weight of 0 is a weight).
+int compactionPointCount(const TextTable &density);
+// The points grid: a title row, then water content and dry density of each point as the density grid holds them.
+TextTable compactionPoints(const TextTable &density);
+
+// The spline's step as the form's interval box holds it.
+inline const QString kCompactionStep = QStringLiteral("0.005");
+
+// The plotted compaction curve: scales, the curve as the spline tabulates it, and its highest point.
+struct CompactionCurve {
+    TextTable points = TextTable(1, 2); // the points grid (title row and one row a point)
+    bool plotted = false;    // scales, curve and results are set
+    QString message;         // why nothing was plotted
+    float dhi = 0, dlo = 0;  // largest and smallest positive dry density
+    float whi = 0, wlo = 0;  // largest and smallest positive water content
+    float y0 = 0;            // dry density at the bottom edge
+    float s = 0;             // raw step of the density scale
+    double ls = 0;           // label step: s cut to two decimals
+    int x0 = 0;              // water content at the left edge
+    int nx = 0;              // horizontal divisions, one per 1 %
+    TextTable curve;         // rows 1.. : x (water content), y (dry density)
+    double wpk = 0;          // optimum water content
+    float dpk = 0;           // maximum dry density
+    QString omc, dmax;       // "#0.000" texts of the optimum water content and maximum dry density; blank if unplotted
+};
+
+// The density scale's label step: s in seven digits, "#0.00", read from its decimal point on (1.25 gives 0.25).
+double compactionLabelStep(float s);
+
+// The highest point of a tabulated curve (rows 1.., x and y): the largest y in single precision, the later row on
+// a tie, and its x.
+struct CompactionPeak {
+    double w = 0;
+    float d = 0;
+};
+CompactionPeak compactionPeak(const TextTable &curve);
+
+// "Plot Graph": copies the points and, when at least three points with water contents and dry densities, no two
+// neighbours of equal water content and a usable scale are there, the spline curve at `step` and its peak (the
+// later row on a tie). Otherwise nothing is plotted and the message says why.
+CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &step = kCompactionStep);
+
+} // namespace gv

@@ -1,0 +1,275 @@
+#include "programs/compaction/calculation.h"
+
+#include "platform/textnum.h"
+
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+TextTable waterGrid() { return TextTable(kWaterGridRows, kWaterGridCols); }
+TextTable densityGrid() { return TextTable(kDensityGridRows, kDensityGridCols); }
+
+void setCan(TextTable &water, int c, const char *wet, const char *dry, const char *can)
+{
+    water.setCell(kCanWetRow, c, QString::fromLatin1(wet));
+    water.setCell(kCanDryRow, c, QString::fromLatin1(dry));
+    water.setCell(kCanTareRow, c, QString::fromLatin1(can));
+}
+
+QStringList column(const TextTable &t, int col, int from, int to)
+{
+    QStringList cells;
+    for (int r = from; r <= to; ++r)
+        cells << t.cell(r, col);
+    return cells;
+}
+
+// The cans and the point of the worked example, and each can's weights of water and dry soil and water content.
+TEST(CompactionWaterContent, WorkedCansGiveTheirRoundedResults)
+{
+    const struct {
+        const char *wet, *dry, *can;
+        QStringList results;
+    } cases[] = {
+        {"125.40", "110.20", "20.00", {"15.20", "90.20", "16.85"}},
+        {"131.64", "115.30", "21.45", {"16.34", "93.85", "17.41"}},
+        // A zero is a reading; a result below zero keeps its sign.
+        {"0", "3.50", "0", {"-3.50", "3.50", "-100.00"}},
+    };
+    for (const auto &c : cases) {
+        TextTable water = waterGrid();
+        setCan(water, 1, c.wet, c.dry, c.can);
+        EXPECT_TRUE(CalculateWaterContent(water).ok()) << c.wet;
+        EXPECT_EQ(column(water, 1, kCanWaterRow, kCanWaterContentRow), c.results) << c.wet;
+    }
+}
+
+// An unused can is blank without a word; an incomplete one, or one without dry soil, is blank and named once.
+TEST(CompactionWaterContent, IncompleteCansGetBlankResultsAndOneLineEach)
+{
+    TextTable water = waterGrid();
+    for (int c = 1; c <= kCans; ++c)
+        for (int r = kCanWaterRow; r <= kCanWaterContentRow; ++r)
+            water.setCell(r, c, QStringLiteral("9.99")); // stale results of an earlier run
+    for (int c = 1; c <= kCans; ++c)
+        for (int r = kCanWetRow; r <= kCanTareRow; ++r)
+            water.setCell(r, c, QStringLiteral("   "));
+    setCan(water, 3, "125.40", "   ", "20.00");  // wet weight without dry weight
+    setCan(water, 4, "125.40", "20.00", "20.00"); // no dry soil
+    setCan(water, 5, "125.40", "110.20", "20.00");
+    const CompactionStatus status = CalculateWaterContent(water);
+    ASSERT_EQ(status.messages.size(), 2) << status.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(status.messages[0].startsWith(QStringLiteral("Can 3 (sample 2)")));
+    EXPECT_TRUE(status.messages[0].contains(QStringLiteral("\"Wt. of Can + Dry Soil\"")));
+    EXPECT_TRUE(status.messages[1].startsWith(QStringLiteral("Can 4 (sample 2)")));
+    EXPECT_EQ(column(water, 3, kCanWaterRow, kCanWaterContentRow), (QStringList{"", "", ""}));
+    EXPECT_EQ(column(water, 4, kCanWaterRow, kCanWaterContentRow), (QStringList{"105.40", "0.00", ""}));
+    EXPECT_EQ(column(water, 5, kCanWaterRow, kCanWaterContentRow), (QStringList{"15.20", "90.20", "16.85"}));
+    EXPECT_EQ(column(water, 12, kCanWaterRow, kCanWaterContentRow), (QStringList{"", "", ""}));
+}
+
+// The worked point: V = 944.07 cm^3 with pi as 22/7; the dry density from the rounded 2.02 and 17.13.
+TEST(CompactionDensity, WorkedPointFromItsTwoCans)
+{
+    EXPECT_NEAR(moldVolume(11.64, 10.16), 944.07, 0.005);
+    TextTable water = waterGrid();
+    setCan(water, 1, "125.40", "110.20", "20.00");
+    setCan(water, 2, "131.64", "115.30", "21.45");
+    ASSERT_TRUE(CalculateWaterContent(water).ok());
+    TextTable density = densityGrid();
+    density.setCell(kPointSoilMoldRow, 1, QStringLiteral("6030"));
+    density.setCell(kPointMoldRow, 1, QStringLiteral("4120"));
+    EXPECT_TRUE(CalculateDensity(water, density, QStringLiteral("11.64"), QStringLiteral(" 10.16")).ok());
+    EXPECT_EQ(column(density, 1, kPointWaterContentRow, kPointDryDensityRow),
+              (QStringList{"17.13", "1910.00", "2.02", "1.72"}));
+}
+
+// The mean counts the cans present; a point lacking a weight, the mold size or a water content says so.
+TEST(CompactionDensity, MissingInputsLeaveBlanksAndAreNamed)
+{
+    TextTable water = waterGrid();
+    setCan(water, 1, "125.40", "110.20", "20.00"); // point 1: one can only
+    setCan(water, 3, "125.40", "110.20", "20.00"); // point 2: 16.85 and 0.00
+    setCan(water, 4, "20.00", "20.00", "10.00");
+    ASSERT_TRUE(CalculateWaterContent(water).ok());
+    TextTable density = densityGrid();
+    const char *weights[kPoints][2] = {{"6030", "4120"}, {"6030", "4120"}, {"6030", ""},
+                                       {"", ""},         {"6030", "0"},    {"", ""}};
+    for (int p = 1; p <= kPoints; ++p) {
+        density.setCell(kPointSoilMoldRow, p, QString::fromLatin1(weights[p - 1][0]));
+        density.setCell(kPointMoldRow, p, QString::fromLatin1(weights[p - 1][1]));
+        density.setCell(kPointDryDensityRow, p, QStringLiteral("9.99")); // stale
+    }
+    const CompactionStatus status = CalculateDensity(water, density, QStringLiteral("11.64"), QStringLiteral("10.16"));
+    EXPECT_EQ(density.cell(kPointWaterContentRow, 1), QStringLiteral("16.85"));
+    EXPECT_EQ(density.cell(kPointWaterContentRow, 2), QStringLiteral("8.43")); // (16.85 + 0.00) / 2, rounded
+    EXPECT_EQ(column(density, 3, kPointSoilRow, kPointDryDensityRow), (QStringList{"", "", ""}));
+    EXPECT_EQ(column(density, 4, kPointWaterContentRow, kPointDryDensityRow), (QStringList{"", "", "", ""}));
+    // A mold weight of 0 is a weight; its point has no cans, so no water content and no dry density.
+    EXPECT_EQ(column(density, 5, kPointSoilRow, kPointDryDensityRow), (QStringList{"6030.00", "6.39", ""}));
+    ASSERT_EQ(status.messages.size(), 2) << status.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(status.messages[0].startsWith(QStringLiteral("Point 3")));
+    EXPECT_TRUE(status.messages[1].startsWith(QStringLiteral("Point 5")));
+
+    const struct {
+        const char *height, *diameter, *says;
+    } molds[] = {{"0", "10.16", "Ht. of Mold"}, {"11.64", "", "Dia. of Mold"}};
+    for (const auto &m : molds) {
+        const CompactionStatus told =
+            CalculateDensity(water, density, QString::fromLatin1(m.height), QString::fromLatin1(m.diameter));
+        EXPECT_EQ(column(density, 1, kPointWetDensityRow, kPointDryDensityRow), (QStringList{"", ""})) << m.height;
+        EXPECT_EQ(told.messages.filter(QString::fromLatin1(m.says)).size(), 1) << m.height;
+    }
+    TextTable dryAt100 = waterGrid();
+    dryAt100.setCell(kCanWaterContentRow, 1, QStringLiteral("-100.00"));
+    const CompactionStatus minus =
+        CalculateDensity(dryAt100, density, QStringLiteral("11.64"), QStringLiteral("10.16"));
+    EXPECT_EQ(density.cell(kPointDryDensityRow, 1), QString());
+    EXPECT_EQ(minus.messages.filter(QStringLiteral("-100 %")).size(), 1);
+}
+
+// The points end at the first blank mold weight, whatever follows; a weight of 0 is a point.
+TEST(CompactionPoints, EndAtTheFirstBlankMoldWeight)
+{
+    TextTable density = densityGrid();
+    for (int p : {1, 2, 3, 5, 6})
+        density.setCell(kPointMoldRow, p, p == 2 ? QStringLiteral("0") : QStringLiteral("4120"));
+    density.setCell(kPointWaterContentRow, 1, QStringLiteral("12.30"));
+    density.setCell(kPointDryDensityRow, 1, QStringLiteral("1.62"));
+    EXPECT_EQ(compactionPointCount(density), 3);
+    const TextTable points = compactionPoints(density);
+    ASSERT_EQ(points.rows(), 4);
+    EXPECT_EQ(points.cell(1, 0), QStringLiteral("12.30"));
+    EXPECT_EQ(points.cell(1, 1), QStringLiteral("1.62"));
+}
+
+TextTable densityOfPoints(const QList<std::pair<const char *, const char *>> &points)
+{
+    TextTable density = densityGrid();
+    for (int p = 1; p <= points.size(); ++p) {
+        density.setCell(kPointMoldRow, p, QStringLiteral("4120"));
+        density.setCell(kPointWaterContentRow, p, QString::fromLatin1(points[p - 1].first));
+        density.setCell(kPointDryDensityRow, p, QString::fromLatin1(points[p - 1].second));
+    }
+    return density;
+}
+
+// The scales of the worked cases.
+TEST(CompactionCurveScales, WorkedScaleCases)
+{
+    const struct {
+        const char *what;
+        QList<std::pair<const char *, const char *>> points;
+        int x0, nx;
+        float y0;
+        double ls;
+    } cases[] = {
+        {"12.30 to 19.80 %, 1.62 to 1.78", {{"12.30", "1.62"}, {"15.10", "1.78"}, {"19.80", "1.70"}}, 12, 9, 1.61f,
+         0.02},
+        {"8.50 to 19.20 %", {{"8.50", "1.62"}, {"14.00", "1.78"}, {"19.20", "1.70"}}, 8, 13, 1.61f, 0.02},
+    };
+    for (const auto &c : cases) {
+        const CompactionCurve curve = PlotCompactionCurve(densityOfPoints(c.points));
+        ASSERT_TRUE(curve.plotted) << c.what << ": " << curve.message.toStdString();
+        EXPECT_EQ(curve.x0, c.x0) << c.what;
+        EXPECT_EQ(curve.nx, c.nx) << c.what;
+        EXPECT_FLOAT_EQ(curve.y0, c.y0) << c.what;
+        EXPECT_NEAR(curve.s, 0.02125, 1e-6) << c.what;
+        EXPECT_DOUBLE_EQ(curve.ls, c.ls) << c.what;
+    }
+    // The label step keeps two decimals of s and drops its whole part.
+    const struct {
+        float s;
+        double ls;
+    } steps[] = {{0.02125f, 0.02}, {0.035f, 0.04}, {1.25f, 0.25}, {0.004f, 0}, {2.0f, 0}};
+    for (const auto &st : steps)
+        EXPECT_DOUBLE_EQ(compactionLabelStep(st.s), st.ls) << st.s;
+}
+
+// The largest dry density wins; among equal largest ones the later row.
+TEST(CompactionCurvePeak, TheLaterRowWinsATie)
+{
+    TextTable curve(5, 2);
+    const char *rows[4][2] = {{"14.0", "1.801"}, {"14.5", "1.824"}, {"15.0", "1.824"}, {"15.5", "1.79"}};
+    for (int r = 1; r <= 4; ++r) {
+        curve.setCell(r, 0, QString::fromLatin1(rows[r - 1][0]));
+        curve.setCell(r, 1, QString::fromLatin1(rows[r - 1][1]));
+    }
+    const CompactionPeak peak = compactionPeak(curve);
+    EXPECT_DOUBLE_EQ(peak.w, 15.0);
+    EXPECT_FLOAT_EQ(peak.d, 1.824f);
+}
+
+// Nothing is plotted, and the message says why, for each input the curve cannot be drawn from.
+TEST(CompactionCurveScales, UnplottableInputsAreRefusedWithTheirCause)
+{
+    const struct {
+        const char *what;
+        QList<std::pair<const char *, const char *>> points;
+        const char *says;
+    } cases[] = {
+        {"two points", {{"12.30", "1.62"}, {"15.10", "1.78"}}, "at least three points"},
+        {"equal neighbours", {{"12.30", "1.62"}, {"12.30", "1.78"}, {"19.80", "1.70"}}, "same water content"},
+        {"a point not calculated", {{"12.30", "1.62"}, {"", "1.78"}, {"19.80", "1.70"}}, "point 2"},
+        {"no positive density", {{"12.30", "0"}, {"15.10", "-1"}, {"19.80", "0"}}, "dry density is above 0"},
+        {"no positive water content", {{"-2", "1.62"}, {"-1", "1.78"}, {"0", "1.70"}}, "water content is above 0"},
+        {"a label step of 0", {{"12.30", "1.70"}, {"15.10", "1.71"}, {"19.80", "1.70"}}, "too close together"},
+    };
+    for (const auto &c : cases) {
+        const CompactionCurve curve = PlotCompactionCurve(densityOfPoints(c.points));
+        EXPECT_FALSE(curve.plotted) << c.what;
+        EXPECT_TRUE(curve.message.contains(QString::fromLatin1(c.says))) << c.what << ": "
+                                                                          << curve.message.toStdString();
+        EXPECT_EQ(curve.omc, QString()) << c.what;
+        EXPECT_EQ(curve.dmax, QString()) << c.what;
+    }
+}
+
+// A standard compaction test worked by hand: three points, each from two cans, in a mold of 944.07 cm^3.
+//   point 1: cans 120.00/110.00/20.00 and 130.50/119.50/20.50 give 11.11 % and 11.11 %; 5900 - 4120 = 1780 g,
+//            1780 / 944.07 = 1.89, 1.89 / 1.1111 = 1.70
+//   point 2: 125.00/111.00/20.00 gives 15.38 %, 135.40/120.00/20.00 gives 15.40 %: 15.39 %; 2000 g: 2.12, 1.84
+//   point 3: 140.00/122.00/20.00 and 130.00/113.50/20.00 give 17.65 %; 1970 g: 2.09, 1.78
+// The natural spline through (11.11, 1.70), (15.39, 1.84), (17.65, 1.78): h1 = 4.28, h2 = 2.26,
+// M2 = 6 (-0.06 / 2.26 - 0.14 / 4.28) / (2 x 6.54) = -0.027183. Its slope is zero in the first interval at
+// u^2 = (0.14 / 4.28 + 0.027183 x 4.28 / 6) / (0.027183 / 8.56), u = 4.0505: w = 15.1605 %, and
+// S = -0.027183 u^3 / 25.68 + 1.70 (4.28 - u) / 4.28 + (1.84 / 4.28 + 0.027183 x 4.28 / 6) u = 1.84069.
+TEST(CompactionCurve, HandWorkedStandardTestPeaksWhereTheSplineDoes)
+{
+    TextTable water = waterGrid();
+    setCan(water, 1, "120.00", "110.00", "20.00");
+    setCan(water, 2, "130.50", "119.50", "20.50");
+    setCan(water, 3, "125.00", "111.00", "20.00");
+    setCan(water, 4, "135.40", "120.00", "20.00");
+    setCan(water, 5, "140.00", "122.00", "20.00");
+    setCan(water, 6, "130.00", "113.50", "20.00");
+    ASSERT_TRUE(CalculateWaterContent(water).ok());
+    TextTable density = densityGrid();
+    const char *soilMold[3] = {"5900", "6120", "6090"};
+    for (int p = 1; p <= 3; ++p) {
+        density.setCell(kPointSoilMoldRow, p, QString::fromLatin1(soilMold[p - 1]));
+        density.setCell(kPointMoldRow, p, QStringLiteral("4120"));
+    }
+    ASSERT_TRUE(CalculateDensity(water, density, QStringLiteral("11.64"), QStringLiteral("10.16")).ok());
+    const QStringList expected[3] = {{"11.11", "1780.00", "1.89", "1.70"},
+                                     {"15.39", "2000.00", "2.12", "1.84"},
+                                     {"17.65", "1970.00", "2.09", "1.78"}};
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_EQ(column(density, p, kPointWaterContentRow, kPointDryDensityRow), expected[p - 1]) << p;
+
+    const CompactionCurve curve = PlotCompactionCurve(density);
+    ASSERT_TRUE(curve.plotted) << curve.message.toStdString();
+    EXPECT_NEAR(curve.wpk, 15.1605, 0.006);
+    EXPECT_NEAR(curve.dpk, 1.84069, 0.00005);
+    EXPECT_EQ(curve.dmax, QStringLiteral("1.841"));
+    EXPECT_TRUE(curve.omc == QStringLiteral("15.160") || curve.omc == QStringLiteral("15.165"))
+        << curve.omc.toStdString();
+    // The curve runs from the first point to the last in grid order, one row every 0.005.
+    EXPECT_DOUBLE_EQ(Val(curve.curve.cell(1, 0)), 11.11);
+    EXPECT_NEAR(Val(curve.curve.cell(curve.curve.rows() - 1, 0)), 17.65, 0.005);
+    EXPECT_NEAR(Val(curve.curve.cell(2, 0)) - Val(curve.curve.cell(1, 0)), 0.005, 1e-9);
+}
+
+} // namespace
+} // namespace gv

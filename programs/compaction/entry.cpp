@@ -1,0 +1,35 @@
+// The compaction program's entry in the program list.
+#include "programs/compaction/form.h"
+#include "programs/compaction/report.h"
+#include "programs/fixture.h"
+#include "programs/registry.h"
+
+namespace gv {
+
+ProgramEntry compactionProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("COMPACTS_");
+    e.layout = HeadLayout::CompactionHeadLayout;
+    e.tables = {{QStringLiteral("WATER"), kCans}, {QStringLiteral("DENSITY"), kPoints}};
+    e.makeFixture = makeCompactionFixture;
+    e.makeForm = [] { return std::make_unique<CompactionForm>(); };
+    e.computeResults = [](TestForm &f) {
+        CompactionForm &form = programForm<CompactionForm>(f);
+        form.CalculateWaterContent();
+        form.CalculateDensity();
+        form.PlotGraph();
+    };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawCompactionReport(s, programForm<CompactionForm>(f).reportData(), brand);
+    };
+    e.previewPages = [](TestForm &f) {
+        CompactionForm *form = &programForm<CompactionForm>(f);
+        return QList<PreviewWindow::PageRoutine>{[form](Surface &s, const PageBrand &brand) {
+            DrawCompactionPreviewPage(s, form->reportData(), brand);
+        }};
+    };
+    return e;
+}
+
+} // namespace gv

@@ -1,0 +1,456 @@
+#include "programs/compaction/form.h"
+
+#include "frame/formbuild.h"
+#include "frame/generaldata.h"
+#include "frame/gridhandlers.h"
+#include "frame/gridtable.h"
+#include "frame/picturebox.h"
+#include "frame/statusbar.h"
+#include "platform/colors.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+#include "programs/compaction/graphs.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace gv {
+
+namespace {
+
+const QColor kComputedCell = bgr(0x00FFFFC0);
+const QColor kButtonBack = bgr(0x00C0C000);
+const QColor kButtonLit = bgr(0x0000FF00);
+
+const char *const kDensityTitles[kDensityGridRows] = {
+    "Assumed Water Content, %",           "Wt. of Soil + Mold,            g", "Wt. of Mold,                      g",
+    "Water Content,                %",    "Wt. of Soil in Mold,           g ", "Wet Density,          g/cm^3",
+    "Dry  Density,          g/cm^3"};
+
+// The title box shows the stored test name and the English title of the two compaction tests; any other name
+// leaves it empty, so nothing of a previous project stays.
+QString compactionTitle(const QString &labName)
+{
+    const QString name = labName.trimmed();
+    if (name == kStandardCompactionName)
+        return labName + QStringLiteral("\n") + QStringLiteral("Standard Compaction Test");
+    if (name == kModifiedCompactionName)
+        return labName + QStringLiteral("\n") + QStringLiteral("Modified Compaction Test");
+    return QString();
+}
+
+TestFormSpec compactionFormSpec()
+{
+    TestFormSpec spec;
+    spec.objectName = QStringLiteral("frmCompaction");
+    spec.caption = QStringLiteral("Compaction Test");
+    spec.filePattern = QStringLiteral("COMPACTS*.mdb;COMPACTM*.mdb");
+    spec.helpCode = QStringLiteral("S09");
+    spec.general = compactionGeneralLayout();
+    spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"),
+                            QStringLiteral("Optimum Moisture Content Determination"),
+                            QStringLiteral("Database of Files")};
+    spec.stopOn = StopOn::Focus;
+    spec.titleText = compactionTitle;
+    return spec;
+}
+
+void paintButton(QPushButton *button, const QColor &colour)
+{
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, colour);
+    p.setColor(QPalette::Window, colour);
+    button->setPalette(p);
+    button->setAutoFillBackground(true);
+}
+
+constexpr int kWaterGridWidth = 9255, kWaterGridHeight = 2095, kDensityGridHeight = 1840, kPointsGridWidth = 1815;
+// The rows and columns laid out from those sizes take a little more than them (the first row is taller, the columns
+// are rounded up): the grids are made that large, so no row or column hides behind a scroll bar.
+constexpr int kWaterShownWidth = 9420, kWaterShownHeight = 2205, kDensityShownHeight = 1905;
+
+int rounded(double v) { return int(roundHalfEven(v)); }
+
+ReadingsGrid *placeGrid(QWidget *parent, const char *name, int x, int y, int w, int h)
+{
+    auto *grid = new ReadingsGrid(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setGeometry(twipsRect(x, y, w, h));
+    grid->setScrollBars(GridScrollBars::None);
+    return grid;
+}
+
+void fillGridCells(ReadingsGrid &grid, const TextTable &t, int firstRow, int lastRow)
+{
+    for (int r = firstRow; r <= lastRow; ++r)
+        for (int c = 1; c < grid.cols(); ++c)
+            grid.setTextMatrix(r, c, t.cell(r, c));
+}
+
+} // namespace
+
+CompactionForm::CompactionForm(QWidget *parent) : TestForm(compactionFormSpec(), parent)
+{
+    buildDataPage(page(0));
+    // The graph page is built when first shown or needed, so the form opens sooner; it shows the last plot then.
+    buildPageWhenShown(1, [this] {
+        buildGraphPage(page(1));
+        LayoutPoints();
+        showCurve();
+    });
+    buildButtons();
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CompactionForm::tabChanged);
+    m_central->setMouseTracking(true);
+    m_central->installEventFilter(this);
+}
+
+CompactionForm::~CompactionForm() = default;
+
+void CompactionForm::buildDataPage(QWidget *page)
+{
+    QGroupBox *water = placeFrame(page, QStringLiteral("Water Content Determination"), 120, 400, 9555, 2535);
+    water->setObjectName(QStringLiteral("FraWt"));
+    m_water = placeGrid(water, "MSHWt", 75, 240, kWaterShownWidth, kWaterShownHeight);
+    m_water->setRows(kWaterGridRows);
+    m_water->setCols(kWaterGridCols);
+    m_water->setFixedRows(1);
+    m_water->setFixedCols(1);
+    GridInputBlock wt;
+    wt.firstRow = 1;
+    wt.lastRow = 4;
+    wt.inputColumns = cellRange(1, kCans);
+    wt.wrapColumn = 1;
+    wt.leftAtFirstReloads = false;
+    wt.trimOnEnter = false;
+    wt.rightStaysBelowLastRow = true;
+    wt.startRow = wt.parkRow = 1;
+    wt.startCol = wt.parkCol = 1;
+    wt.cellWidth = compactionWaterCellWidth;
+    m_waterEditor = std::make_unique<GridCellEditor>(m_water, m_flags, wt, QStringLiteral("txtData"));
+    bindCellHandlers(m_water, m_waterEditor->editor());
+    bindGridMouseDown(m_waterEditor.get(), m_flags, GridMouseBand{{.axis = GridAxis::Y, .cells = 5}});
+    bindGridEditorLostFocus(m_waterEditor.get(), m_flags, 4, 1, 1);
+
+    QGroupBox *density = placeFrame(page, QStringLiteral("Density Determination"), 120, 2970, 9555, 2250);
+    density->setObjectName(QStringLiteral("Frame5"));
+    m_density = placeGrid(density, "MSHDensity", 75, 240, kWaterShownWidth, kDensityShownHeight);
+    m_density->setRows(kDensityGridRows);
+    m_density->setCols(kDensityGridCols);
+    m_density->setFixedRows(0);
+    m_density->setFixedCols(1);
+    GridInputBlock dn = wt;
+    dn.firstRow = 0;
+    dn.lastRow = 2;
+    dn.inputColumns = cellRange(1, kPoints);
+    dn.startRow = 0;
+    dn.cellWidth = compactionDensityCellWidth;
+    m_densityEditor = std::make_unique<GridCellEditor>(m_density, m_flags, dn, QStringLiteral("txtData1"));
+    bindCellHandlers(m_density, m_densityEditor->editor());
+    bindGridMouseDown(m_densityEditor.get(), m_flags, GridMouseBand{{.axis = GridAxis::Y, .cells = 3}});
+    bindGridEditorLostFocus(m_densityEditor.get(), m_flags, 2, 0, 1);
+}
+
+void CompactionForm::buildGraphPage(QWidget *page)
+{
+    QGroupBox *frame = placeFrame(page, QString(), 120, 420, 7335, 4935);
+    frame->setObjectName(QStringLiteral("Frame6"));
+    m_graph = new PictureBox(CompactionGraphLayout().outer, frame);
+    m_graph->setObjectName(QStringLiteral("Picgraph1"));
+    m_graph->move(120 / kTwipsPerPixel, 240 / kTwipsPerPixel);
+
+    QGroupBox *points = placeFrame(page, QString(), 7560, 420, 2055, 3300);
+    points->setObjectName(QStringLiteral("Frame8"));
+    m_points = placeGrid(points, "MSHData", 120, 240, kPointsGridWidth, 2175);
+    m_points->setCols(2);
+    m_points->setFixedCols(0);
+    placeLabel(points, QStringLiteral("O.M.C."), 120, 2520, 600);
+    m_omc = placeBox(points, QStringLiteral("txtOMC"), 720, 2490, 855, 285);
+    placeLabel(points, QStringLiteral("%"), 1620, 2520, 300);
+    placeLabel(points, QString(QChar(0x03C1)) + QStringLiteral("d(max)"), 120, 2880, 600);
+    m_dmax = placeBox(points, QStringLiteral("txtDmax"), 720, 2850, 855, 285);
+
+    m_plot = placeButton(page, QStringLiteral("cmdOMC"), QStringLiteral("Plot Graph"), 7680, 3840, 1815, 375);
+    m_preview = placeButton(page, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 7680, 4320, 1815,
+                            375);
+    m_print = placeButton(page, QStringLiteral("cmdPrint"), QStringLiteral("Print Data"), 7680, 4800, 1815, 375);
+    m_print->hide();
+    connect(m_plot, &QPushButton::clicked, this, &CompactionForm::PlotGraph);
+    connect(m_preview, &QPushButton::clicked, this, &CompactionForm::ShowPreview);
+    connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
+}
+
+void CompactionForm::buildButtons()
+{
+    auto set = [this](QGroupBox *frame, const char *suffix, QList<QPushButton *> &buttons, GridCellEditor *editor,
+                      void (CompactionForm::*calculate)()) {
+        const char *captions[3] = {"Input Data", "Stop", "Calculate"};
+        const char *names[3] = {"cmdInput", "cmdStop", "cmdCal"};
+        for (int i = 0; i < 3; ++i) {
+            QPushButton *b = placeButton(frame, QString::fromLatin1(names[i]) + QString::fromLatin1(suffix),
+                                         QString::fromLatin1(captions[i]), 240, 300 + 435 * i, 1455, 375);
+            paintButton(b, kButtonBack);
+            b->setMouseTracking(true);
+            b->installEventFilter(this);
+            buttons << b;
+        }
+        bindEntryButtons(buttons[0], buttons[1], editor);
+        connect(buttons[2], &QPushButton::clicked, this, calculate);
+        frame->setMouseTracking(true);
+        frame->installEventFilter(this);
+    };
+    m_waterButtons = placeFrame(m_central, QStringLiteral("Water Content"), 9960, 3650, 1935, 1695);
+    m_waterButtons->setObjectName(QStringLiteral("Frame4"));
+    set(m_waterButtons, "", m_waterSet, m_waterEditor.get(), &CompactionForm::CalculateWaterContent);
+    m_densityButtons = placeFrame(m_central, QStringLiteral("Density"), 9960, 6120, 1935, 1695);
+    m_densityButtons->setObjectName(QStringLiteral("Frame3"));
+    set(m_densityButtons, "1", m_densitySet, m_densityEditor.get(), &CompactionForm::CalculateDensity);
+}
+
+void CompactionForm::highlight(QPushButton *button) { paintButton(button, kButtonLit); }
+
+void CompactionForm::unhighlight(const QList<QPushButton *> &buttons)
+{
+    for (QPushButton *b : buttons)
+        paintButton(b, kButtonBack);
+}
+
+bool CompactionForm::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type t = event->type();
+    if (t == QEvent::MouseMove || t == QEvent::Enter) {
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && (m_waterSet.contains(button) || m_densitySet.contains(button))) {
+            highlight(button);
+            // A move over the button is its own: it must not reach the frame, which would turn it back.
+            if (t == QEvent::MouseMove && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+                return true;
+        } else if (t == QEvent::MouseMove && (watched == m_waterButtons || watched == m_densityButtons)) {
+            unhighlight(watched == m_waterButtons ? m_waterSet : m_densitySet);
+            // The frame's surface is not the form's: the move goes no further.
+            return true;
+        } else if (t == QEvent::MouseMove && watched == m_central) {
+            unhighlight(m_waterSet + m_densitySet);
+        }
+    }
+    return TestForm::eventFilter(watched, event);
+}
+
+void CompactionForm::LayoutGrids()
+{
+    ReadingsGrid &w = *m_water;
+    w.setRedraw(false);
+    w.setMergeCells(GridMerge::RestrictRows);
+    w.setMergeRow(0, true);
+    w.setFormatString(QStringLiteral("|^1 |^1 |^2 |^2 |^3 |^3 |^4 |^4 |^5 |^5 |^6 |^6;Sample No.  |Moisture can No. "
+                                     "|Wt. of Can + Wet Soil,      g |Wt. of Can + Dry Soil,       g |Wt. of Can,      "
+                                     "                 g |Wt. of Water,                    g |Wt. of Dry Soil,        "
+                                     "          g |Water Content,                %"));
+    // Laid out from the grids' designed sizes in twips (whole pixels would lose a few twips).
+    // The last title reads "6 " like its pair, so sample 6 shows one title over its two cans.
+    w.setTextMatrix(0, kCans, QStringLiteral("6 "));
+    const int width = kWaterGridWidth, height = kWaterGridHeight;
+    for (int c = 1; c <= kCans; ++c) {
+        w.setColAlignmentFixed(c, GridAlign::CenterCenter);
+        w.setColAlignment(c, GridAlign::RightTop);
+        w.setColWidth(c, rounded((width - 2000) / 12.0));
+    }
+    w.setColWidth(0, 2050);
+    for (int r = 1; r < kWaterGridRows; ++r)
+        for (int c = 1; c <= kCans; ++c) {
+            w.setTextMatrix(r, c, QString());
+            w.setCellBackColor(r, c, r >= kCanWaterRow ? kComputedCell : QColor());
+        }
+    for (int r = 0; r < kWaterGridRows; ++r)
+        w.setRowHeight(r, rounded(height / 8.0));
+    w.setRowHeight(0, rounded(height / 8.0 + 35));
+    w.setCurrentCell(1, 1);
+    w.setRedraw(true);
+
+    ReadingsGrid &d = *m_density;
+    d.setRedraw(false);
+    for (int c = 0; c < kDensityGridCols; ++c)
+        d.setColAlignment(c, GridAlign::CenterCenter);
+    d.setColWidth(0, 2050);
+    for (int c = 1; c <= kPoints; ++c)
+        d.setColWidth(c, 1200);
+    const int dh = kDensityGridHeight;
+    for (int r = 0; r < kDensityGridRows; ++r) {
+        d.setRowHeight(r, rounded(dh / 7.0 - 4));
+        d.setTextMatrix(r, 0, QString::fromLatin1(kDensityTitles[r]));
+        for (int c = 1; c <= kPoints; ++c) {
+            d.setTextMatrix(r, c, QString());
+            d.setCellBackColor(r, c, r >= kPointWaterContentRow ? kComputedCell : QColor());
+        }
+    }
+    d.setRowHeight(0, rounded(dh / 7.0 + 30));
+    d.setCurrentCell(1, 1);
+    d.setRedraw(true);
+}
+
+void CompactionForm::LayoutPoints()
+{
+    if (!m_points)
+        return;
+    ReadingsGrid &p = *m_points;
+    p.setRows(7);
+    p.setFixedRows(1);
+    p.setColAlignmentFixed(0, GridAlign::CenterCenter);
+    p.setColAlignmentFixed(1, GridAlign::CenterCenter);
+    p.setFormatString(QStringLiteral("^wc% |^density,g/cm^3"));
+    p.setColWidth(0, 600);
+    p.setColWidth(1, kPointsGridWidth - 600);
+    for (int r = 1; r < 7; ++r)
+        for (int c = 0; c < 2; ++c) {
+            p.setTextMatrix(r, c, QString());
+            p.setCellBackColor(r, c, r % 2 == 0 ? kComputedCell : QColor());
+        }
+}
+
+void CompactionForm::Form_Load()
+{
+    if (m_flags.EditActive) {
+        m_waterEditor->EndGridEntry();
+        m_densityEditor->EndGridEntry();
+    }
+    // Nothing of a previous project may stay: grids, points, graph, results and preview.
+    LayoutGrids();
+    LayoutPoints();
+    m_curve = CompactionCurve();
+    showCurve();
+    if (m_previewWindow)
+        m_previewWindow->close();
+    if (!openProject())
+        return;
+    if (!EnsureCompactionTables(m_db))
+        Messages::show(this, QStringLiteral("Warning"),
+                       QStringLiteral("The tables of the test cannot be created. %1").arg(m_db.lastError()),
+                       Messages::Icon::Critical);
+    CompactionTestData data;
+    const bool loaded = LoadCompactionTestData(m_db, data);
+    showTestData(data);
+    if (!loaded)
+        Messages::show(this, QStringLiteral("Warning"),
+                       QStringLiteral("The test data cannot be loaded completely. %1").arg(m_db.lastError()),
+                       Messages::Icon::Exclamation);
+}
+
+void CompactionForm::showTestData(const CompactionTestData &data)
+{
+    fillGridCells(*m_water, data.water, 1, kWaterGridRows - 1);
+    fillGridCells(*m_density, data.density, 0, kDensityGridRows - 1);
+}
+
+void CompactionForm::showMessages(const QStringList &messages)
+{
+    if (!messages.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void CompactionForm::CalculateWaterContent()
+{
+    TextTable water = tableFromGrid(*m_water);
+    const CompactionStatus status = gv::CalculateWaterContent(water);
+    fillGridCells(*m_water, water, kCanWaterRow, kCanWaterContentRow);
+    showMessages(status.messages);
+}
+
+void CompactionForm::CalculateDensity()
+{
+    TextTable density = tableFromGrid(*m_density);
+    const CompactionStatus status =
+        gv::CalculateDensity(tableFromGrid(*m_water), density, m_general->box(QStringLiteral("txtHeight"))->text(),
+                             m_general->box(QStringLiteral("txtDia"))->text());
+    fillGridCells(*m_density, density, kPointWaterContentRow, kPointDryDensityRow);
+    showMessages(status.messages);
+}
+
+void CompactionForm::CopyPoints()
+{
+    ensurePage(1);
+    const TextTable points = compactionPoints(tableFromGrid(*m_density));
+    m_points->setRows(points.rows());
+    for (int r = 1; r < points.rows(); ++r)
+        for (int c = 0; c < 2; ++c) {
+            m_points->setTextMatrix(r, c, points.cell(r, c));
+            m_points->setCellBackColor(r, c, r % 2 == 0 ? kComputedCell : QColor());
+        }
+}
+
+void CompactionForm::tabChanged(int index)
+{
+    if (m_tab == 0 && index != 0)
+        CopyPoints();
+    m_tab = index;
+}
+
+void CompactionForm::showCurve()
+{
+    if (!m_graph)
+        return;
+    m_graph->setDrawing([curve = m_curve](Surface &s, const QRectF &target) { DrawCompactionGraph(s, target, curve); });
+    m_omc->setText(m_curve.omc);
+    m_dmax->setText(m_curve.dmax);
+}
+
+void CompactionForm::PlotGraph()
+{
+    m_curve = PlotCompactionCurve(tableFromGrid(*m_density));
+    CopyPoints();
+    showCurve();
+    if (!m_curve.plotted)
+        showMessages({m_curve.message});
+}
+
+CompactionTestData CompactionForm::testData() const
+{
+    CompactionTestData data;
+    data.water = tableFromGrid(*m_water);
+    data.density = tableFromGrid(*m_density);
+    return data;
+}
+
+bool CompactionForm::SaveTestData()
+{
+    const CompactionTestData data = testData();
+    return runSave([&](Database &db) { return SaveCompactionTestData(db, m_general->generalData(), data); });
+}
+
+CompactionReportData CompactionForm::reportData() const
+{
+    CompactionReportData d;
+    d.frame = compactionPageFrame(m_labName->text(), m_status->databaseText(),
+                                  soilGeneralData(m_general->generalData()));
+    d.hammer = m_general->combo(QStringLiteral("cboWt"))->currentText();
+    d.blows = m_general->combo(QStringLiteral("cboBlow"))->currentText();
+    d.layers = m_general->combo(QStringLiteral("cboLayer"))->currentText();
+    d.height = m_general->box(QStringLiteral("txtHeight"))->text();
+    d.diameter = m_general->box(QStringLiteral("txtDia"))->text();
+    d.water = tableFromGrid(*m_water);
+    d.density = tableFromGrid(*m_density);
+    d.graph = [curve = m_curve](Surface &s, const QRectF &target, double shift) {
+        DrawCompactionGraph(s, target, curve, shift);
+    };
+    d.omc = m_omc ? m_omc->text() : m_curve.omc;
+    d.dmax = m_dmax ? m_dmax->text() : m_curve.dmax;
+    return d;
+}
+
+void CompactionForm::ShowPreview()
+{
+    ShowCompactionPreview(
+        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(false); }, this);
+}
+
+bool CompactionForm::PrintReport(bool printData)
+{
+    return PrintCompactionReport(this, reportData(), m_db, m_projectPath, printData);
+}
+
+} // namespace gv

@@ -1,0 +1,82 @@
+#pragma once
+// The main form of the compaction program: general data with the mold and hammer boxes, the water content and
+// density grids with their floating editors, the compaction graph with its points grid and results, the project
+// file panel and the toolbar; standard or modified compaction by the project's test name.
+#include "frame/celleditor.h"
+#include "frame/testform.h"
+#include "programs/compaction/calculation.h"
+#include "programs/compaction/report.h"
+#include "programs/compaction/tables.h"
+
+#include <QPointer>
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace gv {
+
+class PictureBox;
+class ReadingsGrid;
+
+class CompactionForm : public TestForm {
+    Q_OBJECT
+public:
+    explicit CompactionForm(QWidget *parent = nullptr);
+    ~CompactionForm() override;
+
+    // Resets every box, grid, result and picture and loads the project named in "FileRecent.txt".
+    void Form_Load() override;
+    // "Calculate" of "Water Content" and of "Density".
+    void CalculateWaterContent();
+    void CalculateDensity();
+    // Leaving the data tab copies the points into the points grid.
+    void CopyPoints();
+    // "Plot Graph": the points, the spline curve, the maximum dry density and the optimum water content.
+    void PlotGraph();
+    // Toolbar save: general data, mold and hammer, both grids, as one transaction.
+    bool SaveTestData() override;
+    // "Print Preview": opens the preview window on the page, or brings it up when open.
+    void ShowPreview();
+    // The preview's "Print"; the hidden "Print Data" prints the brand once more.
+    bool PrintReport(bool printData = false);
+
+    // The form's state as the tables hold it, and what the page reads.
+    CompactionTestData testData() const;
+    CompactionReportData reportData() const;
+    const CompactionCurve &curve() const { return m_curve; }
+    PreviewWindow *previewWindow() const { return m_previewWindow; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildDataPage(QWidget *page);
+    void buildGraphPage(QWidget *page);
+    void buildButtons();
+    void LayoutGrids();
+    void LayoutPoints();
+    void showTestData(const CompactionTestData &data);
+    void showCurve();
+    void showMessages(const QStringList &messages);
+    void tabChanged(int index);
+    void highlight(QPushButton *button);
+    void unhighlight(const QList<QPushButton *> &buttons);
+
+    GridEntryFlags m_flags;
+    CompactionCurve m_curve;
+    int m_tab = 0;
+
+    ReadingsGrid *m_water = nullptr, *m_density = nullptr, *m_points = nullptr;
+    std::unique_ptr<GridCellEditor> m_waterEditor, m_densityEditor;
+    QGroupBox *m_waterButtons = nullptr, *m_densityButtons = nullptr;
+    QList<QPushButton *> m_waterSet, m_densitySet;
+    PictureBox *m_graph = nullptr;
+    QLineEdit *m_omc = nullptr, *m_dmax = nullptr;
+    QPushButton *m_plot = nullptr, *m_preview = nullptr, *m_print = nullptr;
+    QPointer<PreviewWindow> m_previewWindow;
+};
+
+} // namespace gv

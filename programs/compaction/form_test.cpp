@@ -1,0 +1,342 @@
+// The compaction main form offscreen: the load of a standard project, readings typed through the floating editors,
+// both "Calculate", "Plot Graph"; the editors' key, press and focus rules; a project switch that resets everything.
+#include "programs/compaction/form.h"
+
+#include "frame/connections.h"
+#include "frame/generaldata.h"
+#include "frame/projectheader.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "programs/fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+const QString kStandard = QString::fromUtf8("การทดสอบการบดอัดดินแบบมาตรฐาน");
+const QString kModified = QString::fromUtf8("การทดสอบการบดอัดดินแบบสูงกว่ามาตรฐาน");
+
+class CompactionFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setProgramFolder(programDir.path());
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    // A project as the launcher creates it: the test's name and four blanks in the mold and hammer columns.
+    QString makeProject(const QString &name, const QString &labName, const QString &prefix = QStringLiteral("COMPACTS_"))
+    {
+        const QString path = projectDatabasePath(dataDir.path(), prefix, name);
+        EXPECT_EQ(createProjectDatabase(path, HeadLayout::CompactionHeadLayout), QString());
+        Database db;
+        EXPECT_TRUE(db.open(path));
+        HeaderBoxes head;
+        head.labName = labName;
+        head.project = QStringLiteral("Dam");
+        head.date = QStringLiteral("07/03/2026");
+        EXPECT_TRUE(insertHeader(db, HeadLayout::CompactionHeadLayout, headerFromBoxes(head)));
+        return path;
+    }
+    void open(const QString &path)
+    {
+        ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+        form.Form_Load();
+    }
+    template <typename T> T *find(const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
+    ReadingsGrid *grid(const char *name) { return find<ReadingsGrid>(name); }
+    QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
+    QString title() { return find<QLabel>("txtLabName")->text(); }
+    // Types each value into the editor (an empty one is passed over), stores it with Enter and moves on with Right.
+    void typeCells(QLineEdit *editor, const QStringList &values)
+    {
+        for (const QString &v : values) {
+            if (!v.isEmpty()) {
+                editor->selectAll();
+                QTest::keyClicks(editor, v);
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+            QTest::keyClick(editor, Qt::Key_Right);
+        }
+    }
+    QPoint cellCentre(ReadingsGrid *g, int row, int col) { return g->cellGeometry(row, col).center(); }
+
+    QTemporaryDir programDir, dataDir;
+    MessageCapture boxes;
+    CompactionForm form;
+};
+
+TEST_F(CompactionFormTest, StandardProjectLoadsWithItsTitleLayoutAndSeededGrids)
+{
+    open(makeProject(QStringLiteral("L1"), kStandard + QStringLiteral("  ")));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Compaction Test"));
+    EXPECT_EQ(title(), kStandard + QStringLiteral("  \nStandard Compaction Test"));
+    ReadingsGrid *w = grid("MSHWt");
+    EXPECT_EQ(w->colWidth(0), 2050);
+    EXPECT_EQ(w->colWidth(1), 605);
+    EXPECT_EQ(w->rowHeight(1), 262);
+    EXPECT_EQ(w->rowHeight(0), 297);
+    EXPECT_EQ(w->textMatrix(2, 0), QStringLiteral("Wt. of Can + Wet Soil,      g "));
+    EXPECT_EQ(w->textMatrix(0, 3), QStringLiteral("2 "));
+    EXPECT_EQ(w->mergedRange(0, 11), (GridRange{0, 11, 0, 12}));
+    EXPECT_EQ(w->textMatrix(3, 5), QStringLiteral("   ")); // seeded water cells load as stored
+    ReadingsGrid *d = grid("MSHDensity");
+    EXPECT_EQ(d->rowHeight(1), 259);
+    EXPECT_EQ(d->rowHeight(0), 293);
+    EXPECT_EQ(d->textMatrix(1, 2), QString()); // density cells load trimmed
+    EXPECT_EQ(d->cellBackColor(3, 1), QColor(0xC0, 0xFF, 0xFF));
+    // The launcher's four blanks: the mold boxes trimmed, the combo boxes as stored.
+    EXPECT_EQ(box("txtHeight")->text(), QString());
+    EXPECT_EQ(find<QComboBox>("cboBlow")->currentText(), QStringLiteral("    "));
+
+    open(makeProject(QStringLiteral("M1"), kModified, QStringLiteral("COMPACTM_")));
+    EXPECT_EQ(title(), kModified + QStringLiteral("\nModified Compaction Test"));
+}
+
+// Readings typed through both editors, both "Calculate", "Plot Graph": the hand-worked standard test.
+TEST_F(CompactionFormTest, TypedReadingsCalculateAndPlot)
+{
+    open(makeProject(QStringLiteral("G1"), kStandard));
+    QTest::keyClicks(box("txtHeight"), QStringLiteral("11.64"));
+    QTest::keyClicks(box("txtDia"), QStringLiteral("10.16"));
+
+    find<QPushButton>("cmdInput")->click();
+    QLineEdit *editor = find<QLineEdit>("txtData");
+    ASSERT_TRUE(editor->isVisible());
+    const QString skip;
+    typeCells(editor, {skip, skip, skip, skip, skip, skip, skip, skip, skip, skip, skip, skip});
+    typeCells(editor, {"120.00", "130.50", "125.00", "135.40", "140.00", "130.00", skip, skip, skip, skip, skip, skip});
+    typeCells(editor, {"110.00", "119.50", "111.00", "120.00", "122.00", "113.50", skip, skip, skip, skip, skip, skip});
+    typeCells(editor, {"20.00", "20.50", "20.00", "20.00", "20.00", "20.00"});
+    find<QPushButton>("cmdStop")->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(editor->isVisible());
+    find<QPushButton>("cmdCal")->click();
+
+    find<QPushButton>("cmdInput1")->click();
+    QLineEdit *editor1 = find<QLineEdit>("txtData1");
+    typeCells(editor1, {skip, skip, skip, skip, skip, skip});
+    typeCells(editor1, {"5900", "6120", "6090", skip, skip, skip});
+    typeCells(editor1, {"4120", "4120", "4120"});
+    find<QPushButton>("cmdStop1")->setFocus(Qt::TabFocusReason);
+    find<QPushButton>("cmdCal1")->click();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    ReadingsGrid *d = grid("MSHDensity");
+    EXPECT_EQ(d->textMatrix(kPointWaterContentRow, 2), QStringLiteral("15.39"));
+    EXPECT_EQ(d->textMatrix(kPointDryDensityRow, 3), QStringLiteral("1.78"));
+
+    form.findChild<QTabWidget *>(QStringLiteral("SSTData"))->setCurrentIndex(1);
+    find<QPushButton>("cmdOMC")->click();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ReadingsGrid *points = grid("MSHData");
+    ASSERT_EQ(points->rows(), 4);
+    EXPECT_EQ(points->textMatrix(1, 0), QStringLiteral("11.11"));
+    EXPECT_EQ(points->textMatrix(3, 1), QStringLiteral("1.78"));
+    EXPECT_EQ(box("txtDmax")->text(), QStringLiteral("1.841"));
+    EXPECT_NEAR(box("txtOMC")->text().toDouble(), 15.16, 0.006);
+}
+
+// The key rule of both editors as a table of moves, each key sent to the shown editor.
+TEST_F(CompactionFormTest, EditorKeysWalkTheInputCells)
+{
+    open(makeProject(QStringLiteral("K1"), kStandard));
+    ReadingsGrid *w = grid("MSHWt");
+    ReadingsGrid *d = grid("MSHDensity");
+    w->setTextMatrix(2, 1, QStringLiteral("stored"));
+    const struct {
+        const char *grid;
+        int row, col;
+        Qt::Key key;
+        int toRow, toCol;
+        bool typedStays;
+    } moves[] = {
+        {"MSHWt", 1, 1, Qt::Key_Up, 1, 1, true},       {"MSHWt", 4, 3, Qt::Key_Down, 4, 3, true},
+        {"MSHWt", 3, 1, Qt::Key_Left, 3, 1, true},     {"MSHWt", 3, 5, Qt::Key_Left, 3, 4, false},
+        {"MSHWt", 2, 4, Qt::Key_Up, 1, 4, false},      {"MSHWt", 1, 12, Qt::Key_Right, 2, 1, false},
+        {"MSHWt", 4, 12, Qt::Key_Right, 4, 12, false}, {"MSHWt", 6, 3, Qt::Key_Right, 6, 3, false},
+        {"MSHDensity", 0, 1, Qt::Key_Up, 0, 1, true},  {"MSHDensity", 2, 4, Qt::Key_Down, 2, 4, true},
+        {"MSHDensity", 2, 6, Qt::Key_Right, 2, 6, false}, {"MSHDensity", 1, 6, Qt::Key_Right, 2, 1, false},
+    };
+    for (const auto &m : moves) {
+        const bool water = QLatin1String(m.grid) == QLatin1String("MSHWt");
+        find<QPushButton>(water ? "cmdInput" : "cmdInput1")->click();
+        ReadingsGrid *g = water ? w : d;
+        QLineEdit *editor = find<QLineEdit>(water ? "txtData" : "txtData1");
+        g->setCurrentCell(m.row, m.col);
+        editor->setFocus();
+        editor->setText(QStringLiteral("typed"));
+        QTest::keyClick(editor, m.key);
+        EXPECT_EQ(g->row(), m.toRow) << m.grid << " " << m.row << "," << m.col << " key " << m.key;
+        EXPECT_EQ(g->col(), m.toCol) << m.grid << " " << m.row << "," << m.col << " key " << m.key;
+        EXPECT_EQ(editor->text(), m.typedStays ? QStringLiteral("typed") : g->text())
+            << m.grid << " " << m.row << "," << m.col << " key " << m.key;
+    }
+    // Enter stores the text exactly as typed and selects it all.
+    find<QPushButton>("cmdInput")->click();
+    QLineEdit *editor = find<QLineEdit>("txtData");
+    QTest::keyClick(editor, Qt::Key_Down);
+    editor->setText(QStringLiteral(" 12.5 "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(w->textMatrix(2, 1), QStringLiteral(" 12.5 "));
+    EXPECT_EQ(editor->selectedText(), QStringLiteral(" 12.5 "));
+}
+
+// A focus loss walks the input cells; a press below the band only marks a mouse entry, so the next loss is spent
+// on it and the one after advances again.
+TEST_F(CompactionFormTest, FocusLossesAdvanceAndAPressBelowTheBandSkipsOne)
+{
+    open(makeProject(QStringLiteral("F1"), kStandard));
+    QLineEdit *elsewhere = box("txtProject");
+    const struct {
+        const char *grid;
+        int row, col, toRow, toCol;
+    } losses[] = {{"MSHWt", 3, 7, 3, 8},      {"MSHWt", 3, 12, 4, 1},     {"MSHWt", 4, 12, 1, 1},
+                  {"MSHDensity", 1, 6, 2, 1}, {"MSHDensity", 2, 6, 0, 1}};
+    for (const auto &l : losses) {
+        const bool water = QLatin1String(l.grid) == QLatin1String("MSHWt");
+        find<QPushButton>(water ? "cmdInput" : "cmdInput1")->click();
+        ReadingsGrid *g = grid(l.grid);
+        QLineEdit *editor = find<QLineEdit>(water ? "txtData" : "txtData1");
+        g->setCurrentCell(l.row, l.col);
+        editor->setFocus();
+        QTest::mouseClick(elsewhere, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(g->row(), l.toRow) << l.grid << " " << l.row << "," << l.col;
+        EXPECT_EQ(g->col(), l.toCol) << l.grid << " " << l.row << "," << l.col;
+        EXPECT_EQ(editor->text(), g->text());
+    }
+
+    // A press on row 6 lies below the band of five rows: the editor stays where it was; only the grid's enter-cell
+    // handler gives it the pressed cell's text.
+    find<QPushButton>("cmdInput")->click();
+    ReadingsGrid *w = grid("MSHWt");
+    QLineEdit *editor = find<QLineEdit>("txtData");
+    w->setCurrentCell(2, 3);
+    editor->setFocus();
+    editor->setText(QStringLiteral("kept"));
+    const QRect placed = editor->geometry();
+    QTest::mousePress(w->viewport(), Qt::LeftButton, {}, cellCentre(w, 6, 3));
+    QTest::mouseRelease(w->viewport(), Qt::LeftButton, {}, cellCentre(w, 6, 3));
+    QApplication::processEvents();
+    EXPECT_EQ(editor->geometry(), placed);
+    EXPECT_EQ(editor->text(), w->textMatrix(6, 3));
+    // The press took the focus from the editor: that loss is spent on the mark; the next one advances.
+    w->setCurrentCell(2, 3);
+    editor->setFocus();
+    QTest::mouseClick(elsewhere, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(w->row(), 2);
+    EXPECT_EQ(w->col(), 4);
+
+    // A press inside the band brings the editor over the pressed cell; after Stop a loss changes nothing.
+    editor->setFocus();
+    QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, cellCentre(w, 3, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(w->row(), 3);
+    EXPECT_EQ(w->col(), 5);
+    EXPECT_LE((editor->geometry().center() - cellCentre(w, 3, 5)).manhattanLength(), 2);
+    find<QPushButton>("cmdStop")->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(editor->isVisible());
+    QTest::mouseClick(elsewhere, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(w->row(), 1);
+    EXPECT_EQ(w->col(), 1);
+}
+
+// Leaving the data tab copies the points; opening another project resets every grid, result, title and box.
+TEST_F(CompactionFormTest, TabCopyAndProjectSwitchResetEverything)
+{
+    const QString fixture = dataDir.filePath(QStringLiteral("COMPACTS_Fix.mdb"));
+    ASSERT_TRUE(makeCompactionFixture(ProgramFolder(), fixture));
+    form.Form_Load();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtHeight")->text(), QStringLiteral("11.64"));
+    EXPECT_EQ(find<QComboBox>("cboWt")->currentText(), QStringLiteral("2.5 kg"));
+    auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("SSTData"));
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(grid("MSHData")->rows(), 7);
+    EXPECT_EQ(grid("MSHData")->textMatrix(6, 1), grid("MSHDensity")->textMatrix(kPointDryDensityRow, 6));
+    tabs->setCurrentIndex(1);
+    find<QPushButton>("cmdOMC")->click();
+    EXPECT_FALSE(box("txtDmax")->text().isEmpty());
+
+    open(makeProject(QStringLiteral("Other"), QStringLiteral("Some other test")));
+    EXPECT_EQ(title(), QString());
+    EXPECT_EQ(box("txtDmax")->text(), QString());
+    EXPECT_EQ(box("txtOMC")->text(), QString());
+    EXPECT_EQ(box("txtHeight")->text(), QString());
+    EXPECT_EQ(grid("MSHData")->textMatrix(1, 0), QString());
+    EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointMoldRow, 1), QString());
+    EXPECT_EQ(form.curve().plotted, false);
+
+    // Plotting the empty project says why nothing is drawn.
+    find<QPushButton>("cmdOMC")->click();
+    ASSERT_GT(boxes.count(), 0);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("at least three points")));
+}
+
+// The toolbar's save stores the general data with the mold and hammer boxes and both grids; a reload shows them.
+TEST_F(CompactionFormTest, SaveAndReloadKeepTheBoxesAndGrids)
+{
+    const QString path = makeProject(QStringLiteral("S1"), kStandard);
+    open(path);
+    box("txtProject")->setText(QString::fromUtf8("เขื่อน O'Neil"));
+    box("txtHeight")->setText(QStringLiteral("11.64"));
+    find<QComboBox>("cboWt")->setEditText(QStringLiteral("4.5 kg"));
+    find<QComboBox>("cboBlow")->setEditText(QStringLiteral("56"));
+    grid("MSHWt")->setTextMatrix(kCanNumberRow, 12, QStringLiteral("C'12"));
+    grid("MSHDensity")->setTextMatrix(kPointMoldRow, 6, QStringLiteral("4120"));
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+
+    open(makeProject(QStringLiteral("S2"), kModified));
+    EXPECT_EQ(find<QComboBox>("cboWt")->currentText(), QStringLiteral("    "));
+    open(path);
+    EXPECT_EQ(box("txtProject")->text(), QString::fromUtf8("เขื่อน O'Neil"));
+    EXPECT_EQ(box("txtHeight")->text(), QStringLiteral("11.64"));
+    EXPECT_EQ(find<QComboBox>("cboWt")->currentText(), QStringLiteral("4.5 kg"));
+    EXPECT_EQ(find<QComboBox>("cboBlow")->currentText(), QStringLiteral("56"));
+    EXPECT_EQ(grid("MSHWt")->textMatrix(kCanNumberRow, 12), QStringLiteral("C'12"));
+    EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointMoldRow, 6), QStringLiteral("4120"));
+}
+
+// The pointer over a calculation button lights it; over its frame's free surface its frame's buttons go back, and
+// over the form's surface all six do.
+TEST_F(CompactionFormTest, ButtonsLightUnderThePointer)
+{
+    const QColor lit(0, 0xFF, 0), plain(0, 0xC0, 0xC0);
+    auto colour = [this](const char *name) { return find<QPushButton>(name)->palette().color(QPalette::Button); };
+    auto move = [](QWidget *w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    EXPECT_EQ(colour("cmdCal"), plain);
+    move(find<QPushButton>("cmdCal"));
+    move(find<QPushButton>("cmdInput1"));
+    EXPECT_EQ(colour("cmdCal"), lit);
+    EXPECT_EQ(colour("cmdInput1"), lit);
+    move(find<QWidget>("Frame3")); // "Density"
+    EXPECT_EQ(colour("cmdCal"), lit);
+    EXPECT_EQ(colour("cmdInput1"), plain);
+    move(find<QWidget>("Frame4")); // "Water Content"
+    EXPECT_EQ(colour("cmdCal"), plain);
+    move(find<QPushButton>("cmdStop"));
+    move(form.centralWidget());
+    EXPECT_EQ(colour("cmdStop"), plain);
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,121 @@
+// The compaction graph: labels and captions on the outer picture; grid, points, curve and peak on the plot.
+#include "programs/compaction/graphs.h"
+
+#include "platform/textnum.h"
+
+#include <cmath>
+
+namespace gv {
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+void printAt(Surface &s, const QString &text, double x, double y)
+{
+    s.setCurrentX(x);
+    s.setCurrentY(y);
+    s.print(text);
+}
+
+// A grid line drawn around the captions of the plot, so no line runs through their texts.
+void gridLine(Surface &s, QPointF a, QPointF b, const QList<QRectF> &captions)
+{
+    QList<QLineF> runs{QLineF(a, b)};
+    for (const QRectF &box : captions) {
+        QList<QLineF> kept;
+        for (const QLineF &run : runs) {
+            QPointF p = run.p1(), q = run.p2();
+            if (!clipSegment(p, q, box)) {
+                kept << run;
+                continue;
+            }
+            // The run without its stretch inside the caption's box.
+            const QLineF before(run.p1(), p), after(q, run.p2());
+            if (before.length() > 0)
+                kept << before;
+            if (after.length() > 0)
+                kept << after;
+        }
+        runs = kept;
+    }
+    for (const QLineF &run : runs)
+        s.line(run.x1(), run.y1(), run.x2(), run.y2(), kBlack);
+}
+
+} // namespace
+
+void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve &c, double plotShift)
+{
+    const CompactionGraphLayout form;
+    GraphLayout layout = form;
+    layout.plot.translate(plotShift, 0);
+    GraphPicture g(s, target, layout);
+    g.beginOuter();
+    if (!c.plotted) {
+        g.beginPlot();
+        g.end();
+        g.end();
+        return;
+    }
+    // The labels are placed by the plot's place on the form.
+    const double L = form.plot.left(), T = form.plot.top(), W = form.plot.width(), H = form.plot.height();
+    const double dy = H / 12, dx = W / c.nx;
+    auto X = [&](double w) { return (w - c.x0) * dx; };
+    auto Y = [&](double d) { return H - (d - c.y0) / c.ls * dy; };
+    const double h = s.textHeight(QStringLiteral("W"));
+
+    s.setForeColor(kBlack);
+    for (int j = 1; j <= 12; ++j) {
+        const double w1 = s.textWidth(Format(j * 0.2, u"#0.00"));
+        printAt(s, Format(double(c.y0) + j * c.ls, u"#0.00"), L - 200 - w1, T + H - j * dy - h / 2);
+    }
+    for (int j = 1; j <= c.nx; ++j)
+        if (c.nx <= 10 || j % 2 == 0)
+            printAt(s, Str(double(c.x0 + j)) + QStringLiteral(" "),
+                    L + j * dx - s.textWidth(plainText(2.0 * j)), T + H + 200);
+    s.setForeColor(kBlue);
+    const QString across = QStringLiteral("Water Content , w%");
+    printAt(s, across, (form.outer.width() - s.textWidth(across)) / 2, form.outer.height() - h - 200);
+    const QString up = QStringLiteral("Dry Density , g/cm^3");
+    g.printRotatedCaption(up, 700, T + H - (H - s.textWidth(up)) / 2);
+
+    g.beginPlot();
+    // The peak's captions: "Max Dry Density" over the red line at the peak, "OMC" beside the vertical one, both
+    // kept clear of the lines they stand by and of the frame.
+    const double xp = X(c.wpk), yp = Y(c.dpk);
+    const double cell = s.textCellHeight();
+    const QString maxText = QStringLiteral("Max Dry Density"), omcText = QStringLiteral("OMC");
+    const QPointF maxAt((xp - s.textWidth(maxText)) / 2, std::min(yp - h + 20, yp - cell - 2));
+    const QPointF omcAt(xp + 20, std::min(H - 20 - h, H - 50 - cell - 2));
+    const QList<QRectF> captions{QRectF(maxAt, QSizeF(s.textWidth(maxText), cell)),
+                                 QRectF(omcAt, QSizeF(s.textWidth(omcText), cell))};
+    for (int j = 1; j <= 12; ++j)
+        gridLine(s, QPointF(0, j * dy), QPointF(W, j * dy), captions);
+    for (int j = 1; j <= c.nx; ++j)
+        gridLine(s, QPointF(j * dx, 0), QPointF(j * dx, H), captions);
+    for (int i = 1; i < c.points.rows(); ++i) {
+        const QPointF p(X(Val(c.points.cell(i, 0))), Y(Val(c.points.cell(i, 1))));
+        if (g.markable(p)) {
+            s.pset(p.x(), p.y(), kBlack);
+            s.circle(p.x(), p.y(), 30, kBlack);
+        }
+    }
+    s.setForeColor(kBlue);
+    for (int r = 2; r < c.curve.rows(); ++r)
+        g.segment(QPointF(X(Val(c.curve.cell(r - 1, 0))), Y(Val(c.curve.cell(r - 1, 1)))),
+                  QPointF(X(Val(c.curve.cell(r, 0))), Y(Val(c.curve.cell(r, 1)))), kBlue);
+    s.setForeColor(kRed);
+    g.segment(QPointF(xp, H), QPointF(xp, yp), kRed);
+    g.segment(QPointF(0, yp), QPointF(xp, yp), kRed);
+    s.setForeColor(kBlue);
+    printAt(s, maxText, maxAt.x(), maxAt.y());
+    printAt(s, omcText, omcAt.x(), omcAt.y());
+    s.setForeColor(kBlack);
+    g.end();
+    g.end();
+}
+
+} // namespace gv
