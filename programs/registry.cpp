@@ -13,6 +13,7 @@ const struct {
     {"Triaxial", triaxialProgramEntry},
     {"Vornash", vornashProgramEntry},
     {"Hollisand", hollisandProgramEntry},
+    {"Permeability", permeabilityProgramEntry},
 };
 
 } // namespace

@@ -47,5 +47,6 @@ const QList<ProgramEntry> &programEntries();
 ProgramEntry triaxialProgramEntry();
 ProgramEntry vornashProgramEntry();
 ProgramEntry hollisandProgramEntry();
+ProgramEntry permeabilityProgramEntry();
 
 } // namespace gv
