@@ -114,9 +114,11 @@ TEST_F(PermeabilityTablesTest, SaveLoadRoundTripOfTenAndEightReadings)
     EXPECT_EQ(LoadPermeabilityTestData(db, loaded), QStringList());
     EXPECT_EQ(loaded.sample, saved.sample);
     for (int c = 1; c < kHeadGridCols; ++c) {
-        for (int r = 1; r <= 10; ++r)
-            if (r != 3 || c != 2)
+        for (int r = 1; r <= 10; ++r) {
+            if (r != 3 || c != 2) {
                 EXPECT_EQ(loaded.constant.cell(r, c), saved.constant.cell(r, c)) << r << "," << c;
+            }
+        }
         for (int r = 0; r < 8; ++r)
             EXPECT_EQ(loaded.falling.cell(r, c), saved.falling.cell(r, c)) << r << "," << c;
     }
