@@ -164,6 +164,11 @@ ReadingsGrid *PermeabilityForm::makeGrid(QWidget *frame, const QString &name, in
     grid->setFixedCols(1);
     grid->setScrollBars(GridScrollBars::None);
     grid->setWordWrap(false);
+    // Only the frame's caption is blue: the grid keeps the form's own colours.
+    const QPalette plain = frame->parentWidget()->palette();
+    grid->setPalette(plain);
+    grid->setForeColor(plain.color(QPalette::Text));
+    grid->setForeColorFixed(plain.color(QPalette::ButtonText));
     return grid;
 }
 
