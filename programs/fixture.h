@@ -46,6 +46,9 @@ bool makeShearFixture(const QString &programFolder, const QString &path);
 // The water content project at path (three cans and three rings, results included), named in programFolder's
 // FileRecent.txt.
 bool makeWaterFixture(const QString &programFolder, const QString &path);
+// The permeability project at path (sample data, 10 constant-head and 8 falling-head readings, results included),
+// named in programFolder's FileRecent.txt.
+bool makePermeabilityFixture(const QString &programFolder, const QString &path);
 
 // The standard compaction project at path (twelve cans, six points), named in programFolder's FileRecent.txt.
 bool makeCompactionFixture(const QString &programFolder, const QString &path);

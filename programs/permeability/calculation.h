@@ -1,0 +1,83 @@
+#pragma once
+// The permeability calculations on the texts of the form: the sample data chain of the six typed boxes, and the
+// coefficients of permeability of the constant-head and falling-head readings with their averages. Free of
+// widgets: the boxes travel as a list of texts and the grids as text tables of their own size.
+#include "platform/texttable.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <QStringList>
+
+namespace gv {
+
+// MSHChead: row 0 holds captions, rows 1 to 10 the constant-head readings; MSHFhead: rows 0 to 7 the falling-head
+// readings. Both: column 0 the reading number, columns 1 to 5 the inputs, 6 to 8 the results.
+inline constexpr int kConstantGridRows = 11;
+inline constexpr int kFallingGridRows = 8;
+inline constexpr int kHeadGridCols = 9;
+inline constexpr int kConstantReadings = 10;
+inline constexpr int kFallingReadings = 8;
+// Characters a box, a reading cell or a result takes: the text(10) column that stores it.
+inline constexpr int kPermeabilityWidth = 10;
+
+enum HeadGridColumn {
+    kColNo = 0,
+    kColLength = 1,    // sample length L, cm
+    kColTemp = 2,      // water temperature T, degrees Celsius
+    kColHead = 3,      // constant head h, or the starting head h0 of the falling head, cm
+    kColDischarge = 4, // discharged volume Q, cm^3, or the final head h1 of the falling head, cm
+    kColTime = 5,      // time t, s
+    kColKt = 6,        // coefficient of permeability at T, cm/s
+    kColRatio = 7,     // viscosity ratio ut/u20
+    kColK20 = 8,       // coefficient of permeability at 20 degrees, cm/s
+};
+
+// The sample boxes, the burette boxes and the four averages, in the column order of the sample row.
+enum SampleBox {
+    kDia, kHeight, kArea, kVolume, kIWSP, kFWSP, kWSC, kWU, kWcontent, kDUW, kGs, kE, // twelve sample boxes
+    kDiaBurette, kBurette,                                                          // burette line
+    kKt, kK20, kFkt, kFk20,                                                         // the four averages
+    kSampleBoxes,
+    kAverageBox = kKt // the first of the averages: the boxes before it are text boxes
+};
+
+// The caption the form shows for a box (for the averages, which test and which coefficient).
+QString sampleBoxCaption(int box);
+
+// The sample row's texts: one per SampleBox.
+using SampleTexts = QStringList;
+SampleTexts emptySampleTexts();
+
+// Enter in one of the six typed boxes (kDia, kHeight, kIWSP, kFWSP, kWcontent, kGs): computes its own derived
+// boxes, then every later derived box that reads them and already holds a value, so nothing shown is stale.
+// A zero divisor or a result too wide for its column leaves the box empty (and what reads it) with a message.
+// Returns the messages; the box the focus moves to is nextSampleBox().
+QStringList SampleEnterStep(SampleTexts &boxes, int typedBox);
+// The typed box after `typedBox` in the Enter cycle.
+int nextSampleBox(int typedBox);
+
+// ut/u20 at T degrees Celsius: 2.2902 x 0.9842^T / T^0.1702; none for T <= 0.
+std::optional<double> viscosityRatio(double celsius);
+
+// A coefficient as its grid or label shows it: the fixed pattern, or "0.00E+00" where that pattern would show 0.
+QString coefficientText(double value, QStringView fixedPattern);
+
+// What "Calculate" did: its messages, one per failing reading, and whether it ended at the missing burette.
+struct PermeabilityCalcStatus {
+    QStringList messages;
+    bool buretteMissing = false;
+};
+
+// "Calculate": Kt, ut/u20 and K20 of every constant-head reading (MSHChead) and falling-head reading (MSHFhead),
+// the burette area and the four averages (into `boxes`). Each pass ends at the first reading whose inputs are all
+// blank, or, with a message naming test and reading, at one with a blank input or impossible arithmetic; the
+// results of that reading and the readings after it are emptied. The falling-head part is skipped when its first
+// length is blank. Averages with no reading counted are empty.
+PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &falling, SampleTexts &boxes);
+
+// The message shown when the falling-head test has readings but no burette diameter.
+inline const QString kBuretteMessage =
+    QStringLiteral("For Falling Head Test, you must input diameter of burette before.");
+
+} // namespace gv

@@ -1,0 +1,27 @@
+// The permeability program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/permeability/form.h"
+#include "programs/permeability/report.h"
+#include "programs/registry.h"
+
+namespace gv {
+
+ProgramEntry permeabilityProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("PERMEA_");
+    e.tables = {{QStringLiteral("SDATA"), 1}, {QStringLiteral("CONSTANTH"), 10}, {QStringLiteral("FALLINGH"), 10}};
+    e.makeFixture = makePermeabilityFixture;
+    e.makeForm = [] { return std::make_unique<PermeabilityForm>(); };
+    e.computeResults = [](TestForm &f) { programForm<PermeabilityForm>(f).CalculatePermeability(); };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawPermeabilityReportPage(s, programForm<PermeabilityForm>(f).reportData(), brand, false);
+    };
+    e.previewPages = [](TestForm &f) {
+        PermeabilityForm *form = &programForm<PermeabilityForm>(f);
+        return QList<PreviewWindow::PageRoutine>{permeabilityPreviewPage([form] { return form->reportData(); })};
+    };
+    return e;
+}
+
+} // namespace gv

@@ -1,0 +1,345 @@
+// The permeability main form offscreen: layout after load, the Enter chain of the sample boxes, the editor keys
+// of both grids, typing both grids and "Calculate", saving and reloading, refused saves, a project switch and help.
+#include "programs/permeability/form.h"
+
+#include "frame/connections.h"
+#include "frame/helpwindow.h"
+#include "frame/projectheader.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "programs/formtesting.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class PermeabilityFormTest : public ProgramFormTest<PermeabilityForm> {
+protected:
+    PermeabilityFormTest() : ProgramFormTest(QStringLiteral("PERMEA_")) {}
+    QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
+    QString label(const char *name) { return find<QLabel>(name)->text(); }
+    void press(const char *name) { QTest::mouseClick(find<QWidget>(name), Qt::LeftButton); settle(); }
+    void pressCell(ReadingsGrid *g, int row, int col, int dx = 0)
+    {
+        const QRect cell = g->cellGeometry(row, col).translated(-g->viewport()->pos());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 2 + dx, cell.center().y()));
+        settle();
+    }
+    void showTab(int index)
+    {
+        find<QTabWidget>("SSTData")->setCurrentIndex(index);
+        settle();
+    }
+    static void settle() { QCoreApplication::processEvents(); }
+    static QPoint cellOf(const ReadingsGrid *g) { return {g->row(), g->col()}; }
+    // Types the value over what the box holds and presses Enter; Thai goes in as an input method puts it.
+    static void enter(QLineEdit *editor, const QString &value)
+    {
+        editor->selectAll();
+        bool latin = true;
+        for (QChar c : value)
+            latin = latin && c.unicode() < 128;
+        if (latin)
+            QTest::keyClicks(editor, value);
+        else
+            editor->insert(value);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+};
+
+TEST_F(PermeabilityFormTest, NewProjectLayoutAndSeededBoxesAndGrids)
+{
+    open(makeProject(QStringLiteral("L1"), QStringLiteral("Dam")));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(form.windowTitle(), "Permeability");
+    EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nPermeability Test");
+    auto *tabs = find<QTabWidget>("SSTData");
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(0), "Soil Sample Data");
+    EXPECT_EQ(tabs->tabText(1), "Data Monitor of Costant Head");
+    EXPECT_EQ(tabs->tabText(2), "Data Monitor of Falling Head");
+    EXPECT_EQ(tabs->tabText(3), "Database of Files");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), box("txtDia"));
+
+    ReadingsGrid *c = grid("MSHChead");
+    ReadingsGrid *f = grid("MSHFhead");
+    ReadingsGrid *head = grid("MSHFhead1");
+    EXPECT_EQ(c->rows(), 11);
+    EXPECT_EQ(f->rows(), 8);
+    EXPECT_EQ(head->rows(), 3);
+    EXPECT_EQ(f->fixedRows(), 0);
+    EXPECT_EQ(c->colWidth(0), 400);
+    EXPECT_EQ(c->colWidth(8), 942); // (7935 - 400) / 8
+    EXPECT_EQ(f->colWidth(3), 942);
+    EXPECT_EQ(c->rowHeight(0), 880);
+    EXPECT_EQ(c->textMatrix(0, 4), "Discharged\r\n \r\n(cc)");
+    EXPECT_EQ(c->textMatrix(0, 1), "Sample\r\nLength\r\n(cm)");
+    EXPECT_EQ(head->textMatrix(0, 3), "Head");
+    EXPECT_EQ(head->textMatrix(1, 4), "h1     (cm)");
+    const GridRange merged = head->mergedRange(0, 3);
+    EXPECT_EQ(merged.lastCol, 4);
+    EXPECT_EQ(head->mergedRange(0, 5).lastRow, 1);
+    EXPECT_EQ(c->textMatrix(10, 0), "10");
+    EXPECT_EQ(f->textMatrix(7, 0), "8");
+    EXPECT_EQ(c->cellBackColor(10, 8), QColor(0xC0, 0xFF, 0xFF));
+    EXPECT_EQ(f->cellBackColor(0, 6), QColor(0xC0, 0xFF, 0xFF));
+    EXPECT_NE(f->cellBackColor(0, 5), QColor(0xC0, 0xFF, 0xFF));
+    // The three-blank seeds are loaded trimmed.
+    EXPECT_EQ(c->textMatrix(1, 1), "");
+    EXPECT_EQ(f->textMatrix(7, 8), "");
+    EXPECT_EQ(box("txtDia")->text(), "");
+    EXPECT_EQ(box("txtBurette")->text(), "");
+    EXPECT_EQ(label("lblFk20"), "");
+    EXPECT_EQ(label("lblAvgkt"), kAverageKtCaption);
+    EXPECT_EQ(label("Label32"), kAverageK20Caption);
+    EXPECT_TRUE(find<QPushButton>("cmdPrint")->isHidden());
+
+    // Nothing was entered yet: a press in a grid leaves the editor hidden.
+    showTab(1);
+    pressCell(c, 2, 2);
+    EXPECT_TRUE(box("txtData")->isHidden());
+}
+
+TEST_F(PermeabilityFormTest, EnterWalksTheSixTypedBoxesAndComputesTheDerivedOnes)
+{
+    open(makeProject(QStringLiteral("E1"), QStringLiteral("Chain")));
+    box("txtDia")->setFocus();
+    const struct {
+        const char *box, *value, *next;
+    } walk[] = {{"txtDia", "10", "txtHeight"},       {"txtHeight", "11.7", "txtIWSP"},
+                {"txtIWSP", "2215.4", "txtFWSP"},    {"txtFWSP", "512.6", "txtWcontent"},
+                {"txtWcontent", "18.4", "txtGs"},    {"txtGs", "2.67", "txtDia"}};
+    for (const auto &w : walk) {
+        ASSERT_EQ(QApplication::focusWidget(), box(w.box)) << w.box;
+        enter(box(w.box), QString::fromLatin1(w.value));
+        EXPECT_EQ(QApplication::focusWidget(), box(w.next)) << w.box;
+        EXPECT_EQ(box(w.box)->text(), w.value); // the box never receives the Enter
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    // 78.5 x 11.7 = 918.45; 1702.8 / 918.45 = 1.8540; 1.854 / 1.184 = 1.5659; 2.67 / 1.566 - 1 = 0.7050.
+    EXPECT_EQ(box("txtArea")->text(), "78.500");
+    EXPECT_EQ(box("txtVolume")->text(), "918.450");
+    EXPECT_EQ(box("txtWSC")->text(), "1702.8");
+    EXPECT_EQ(box("txtWU")->text(), "1.854");
+    EXPECT_EQ(box("txtDUW")->text(), "1.566");
+    EXPECT_EQ(box("txte")->text(), "0.705");
+
+    // A zero volume: the wet density and what reads it are emptied, a message says why, the focus moves on.
+    box("txtHeight")->setFocus();
+    enter(box("txtHeight"), QStringLiteral("0"));
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("\"Wet Density\" is left empty")) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtWU")->text(), "");
+    EXPECT_EQ(box("txte")->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), box("txtIWSP"));
+    // A key other than Enter neither computes nor moves; the box takes at most ten characters.
+    QTest::keyClicks(box("txtIWSP"), QStringLiteral("123456789012"));
+    EXPECT_EQ(box("txtIWSP")->text().size(), 10);
+    EXPECT_EQ(QApplication::focusWidget(), box("txtIWSP"));
+}
+
+TEST_F(PermeabilityFormTest, EditorKeysOfBothGridsWithTheirStartAndParkCells)
+{
+    open(makeProject(QStringLiteral("K1"), QStringLiteral("Keys")));
+    struct Step {
+        Qt::Key key;
+        QPoint to;
+    };
+    const struct {
+        int tab;
+        const char *grid, *editor, *input, *stop;
+        QPoint start, park;
+        std::vector<Step> steps;
+    } grids[] = {
+        {1, "MSHChead", "txtData", "cmdInput", "cmdStop", {1, 1}, {1, 0},
+         {{Qt::Key_Up, {1, 1}}, {Qt::Key_Left, {1, 1}}, {Qt::Key_Right, {1, 2}}, {Qt::Key_Right, {1, 3}},
+          {Qt::Key_Right, {1, 4}}, {Qt::Key_Right, {1, 5}}, {Qt::Key_Right, {2, 1}}, {Qt::Key_Down, {3, 1}},
+          {Qt::Key_Left, {3, 1}}, {Qt::Key_Up, {2, 1}}}},
+        {2, "MSHFhead", "txtData1", "cmdInput1", "cmdStop1", {0, 1}, {2, 1},
+         {{Qt::Key_Up, {0, 1}}, {Qt::Key_Down, {1, 1}}, {Qt::Key_Up, {0, 1}}, {Qt::Key_Right, {0, 2}},
+          {Qt::Key_Left, {0, 1}}}},
+    };
+    for (const auto &g : grids) {
+        showTab(g.tab);
+        ReadingsGrid *grid = this->grid(g.grid);
+        QLineEdit *editor = box(g.editor);
+        press(g.input);
+        ASSERT_FALSE(editor->isHidden()) << g.grid;
+        ASSERT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(cellOf(grid), g.start) << g.grid;
+        for (const Step &s : g.steps) {
+            QTest::keyClick(editor, s.key);
+            EXPECT_EQ(cellOf(grid), s.to) << g.grid << " key " << s.key;
+        }
+        // The last row: Down stays; Right walks to column 5 and stays there, reloading the cell's text.
+        const int last = grid->rows() - 1;
+        grid->setCurrentCell(last, 4);
+        editor->setText(grid->text());
+        QTest::keyClick(editor, Qt::Key_Down);
+        EXPECT_EQ(cellOf(grid), QPoint(last, 4));
+        QTest::keyClick(editor, Qt::Key_Right);
+        enter(editor, QStringLiteral("  60 "));
+        EXPECT_EQ(grid->textMatrix(last, 5), "60");
+        EXPECT_EQ(cellOf(grid), QPoint(last, 5)); // Enter stays on its cell
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("99"));
+        QTest::keyClick(editor, Qt::Key_Right);
+        EXPECT_EQ(cellOf(grid), QPoint(last, 5));
+        EXPECT_EQ(editor->text(), "60"); // typing not stored with Enter is lost
+        // A result cell made current by a press: Right stays and reloads, Left steps one column.
+        grid->setCurrentCell(last, 7);
+        editor->setText(QStringLiteral("x"));
+        QTest::keyClick(editor, Qt::Key_Right);
+        EXPECT_EQ(cellOf(grid), QPoint(last, 7));
+        EXPECT_EQ(editor->text(), "");
+        QTest::keyClick(editor, Qt::Key_Left);
+        EXPECT_EQ(cellOf(grid), QPoint(last, 6));
+        // The mouse band runs across five widths of the current cell: inside column 5's left part the editor
+        // follows; on a result column the cell is picked but the editor stays.
+        const QRect overResult = editor->geometry();
+        pressCell(grid, 1, 2);
+        EXPECT_EQ(cellOf(grid), QPoint(1, 2));
+        EXPECT_NE(editor->geometry(), overResult);
+        const QRect before = editor->geometry();
+        pressCell(grid, 1, 7);
+        EXPECT_EQ(cellOf(grid), QPoint(1, 7));
+        EXPECT_EQ(editor->geometry(), before);
+
+        press(g.stop);
+        EXPECT_TRUE(editor->isHidden());
+        EXPECT_EQ(cellOf(grid), g.park) << g.grid;
+    }
+}
+
+TEST_F(PermeabilityFormTest, BothGridsTypedCalculatedSavedAndReloaded)
+{
+    const QString path = makeProject(QStringLiteral("D1"), QStringLiteral("Dam"));
+    open(path);
+    box("txtProject")->setText(QStringLiteral("O'Neil's dam"));
+    box("txtDia")->setFocus();
+    enter(box("txtDia"), QStringLiteral("10"));
+    enter(box("txtHeight"), QStringLiteral("10"));
+    EXPECT_EQ(box("txtArea")->text(), "78.500");
+
+    showTab(1);
+    press("cmdInput");
+    QLineEdit *ce = box("txtData");
+    // L 10, T 25, h 50, Q 100, t 60: Kt 0.00425, ratio 0.8893, K20 0.00378; the tenth reading doubles Q.
+    for (int r = 1; r <= 10; ++r) {
+        const QStringList row{"10", "25", "50", r == 10 ? "200" : "100", "60"};
+        for (const QString &v : row) {
+            enter(ce, v);
+            QTest::keyClick(ce, Qt::Key_Right);
+        }
+    }
+    press("cmdStop");
+
+    showTab(2);
+    enter(box("txtDiaBurette"), QStringLiteral("0.5"));
+    press("cmdInput1");
+    QLineEdit *fe = box("txtData1");
+    // a 0.20, L 10, t 600, A 78.5, h0 100, h1 50: Kt = 0.000029.
+    for (int r = 0; r < 8; ++r) {
+        const QStringList row{"10", "20", "100", "50", "600"};
+        for (const QString &v : row) {
+            enter(fe, v);
+            QTest::keyClick(fe, Qt::Key_Right);
+        }
+    }
+    press("cmdStop1");
+    press("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    ReadingsGrid *c = grid("MSHChead");
+    ReadingsGrid *f = grid("MSHFhead");
+    EXPECT_EQ(c->textMatrix(1, 6), "0.00425");
+    EXPECT_EQ(c->textMatrix(1, 7), "0.8893");
+    EXPECT_EQ(c->textMatrix(1, 8), "0.00378");
+    EXPECT_EQ(c->textMatrix(10, 6), "0.00849"); // 0.0084926
+    // (9 x 0.00425 + 0.00849) / 10 = 0.004674 -> 0.00467; (9 x 0.00378 + 0.8893 x 0.00849 -> 0.00755) / 10.
+    EXPECT_EQ(label("lblKt"), "0.00467");
+    EXPECT_EQ(label("lblK20"), "0.00416");
+    EXPECT_EQ(box("txtBurette")->text(), "0.20");
+    EXPECT_EQ(f->textMatrix(7, 6), "0.000029");
+    EXPECT_EQ(label("lblFkt"), "0.000029");
+    EXPECT_EQ(label("lblFk20"), "0.000029");
+
+    form.ToolbarClick(2);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    open(path);
+    EXPECT_EQ(box("txtProject")->text(), "O'Neil's dam");
+    EXPECT_EQ(box("txtVolume")->text(), "785.000");
+    EXPECT_EQ(c->textMatrix(10, 4), "200");
+    EXPECT_EQ(c->textMatrix(10, 8), "0.00755");
+    EXPECT_EQ(f->textMatrix(7, 5), "600");
+    EXPECT_EQ(label("lblKt"), "0.00467");
+    EXPECT_EQ(label("lblFk20"), "0.000029");
+    EXPECT_EQ(box("txtDiaBurette")->text(), "0.5");
+
+    // Another project: nothing of this one stays, and entry ended.
+    showTab(1);
+    press("cmdInput");
+    open(makeProject(QStringLiteral("D2"), QStringLiteral("Other")));
+    EXPECT_TRUE(box("txtData")->isHidden());
+    EXPECT_FALSE(form.entryFlags().EditActive);
+    EXPECT_EQ(c->textMatrix(10, 8), "");
+    EXPECT_EQ(box("txtArea")->text(), "");
+    EXPECT_EQ(label("lblKt"), "");
+    EXPECT_EQ(box("txtProject")->text(), "Other");
+}
+
+TEST_F(PermeabilityFormTest, FailingReadingsAndARefusedSaveAreNamed)
+{
+    open(makeProject(QStringLiteral("R1"), QStringLiteral("Refuse")));
+    ReadingsGrid *c = grid("MSHChead");
+    ReadingsGrid *f = grid("MSHFhead");
+    const QStringList reading{"10", "25", "50", "100", "60"};
+    for (int i = 0; i < 5; ++i) {
+        c->setTextMatrix(1, 1 + i, reading[i]);
+        f->setTextMatrix(0, 1 + i, reading[i]);
+    }
+    box("txtArea")->setText(QStringLiteral("78.500"));
+    find<QLabel>("lblFkt")->setText(QStringLiteral("0.123456")); // an old average
+    c->setTextMatrix(2, 2, QStringLiteral("25")); // a reading with only a temperature
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.boxes()[0].text.startsWith("Constant Head, reading 2:")) << boxes.boxes()[0].text.toStdString();
+    EXPECT_EQ(boxes.last().text, kBuretteMessage);
+    EXPECT_EQ(boxes.last().title, "Warning");
+    EXPECT_EQ(c->textMatrix(1, 6), "0.00425");
+    EXPECT_EQ(c->textMatrix(2, 6), "");
+    EXPECT_EQ(label("lblKt"), "0.00425");
+    EXPECT_EQ(label("lblFkt"), "");
+
+    // A statement the database refuses: nothing is written and the box names what it was writing.
+    ASSERT_TRUE(form.projectConnection().exec(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON CONSTANTH BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    box("txtProject")->setText(QStringLiteral("changed"));
+    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_EQ(boxes.last().title, "Can't update this file.");
+    EXPECT_TRUE(boxes.last().text.contains("refused")) << boxes.last().text.toStdString();
+    EXPECT_EQ(readHeader(form.projectConnection())->value(QStringLiteral("project_name")), "Refuse");
+}
+
+TEST_F(PermeabilityFormTest, HelpButtonShowsTheProgramsHelpPage)
+{
+    open(makeProject(QStringLiteral("P1"), QStringLiteral("Help")));
+    form.ToolbarClick(3); // the print button does nothing
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(find<QWidget>("tblMenuButton1")->toolTip(), "ติดต่ออินเทอร์เน็ต");
+    form.ToolbarClick(1);
+    auto *help = form.findChild<HelpWindow *>();
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/S08HelpText/S08HelpTextInput.htm")));
+}
+
+} // namespace
+} // namespace gv

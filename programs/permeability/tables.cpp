@@ -1,0 +1,161 @@
+#include "programs/permeability/tables.h"
+
+#include "frame/gridtable.h"
+#include "frame/projecttables.h"
+
+namespace gv {
+
+namespace {
+
+QList<TableColumn> columns(const QStringList &names)
+{
+    QList<TableColumn> list;
+    for (const QString &name : names)
+        list << TableColumn{name, kPermeabilityWidth};
+    return list;
+}
+
+const ProjectTable kSampleTable{
+    .name = QStringLiteral("SDATA"),
+    .key = QString(),
+    .columns = columns({"sdata_dia", "sdata_height", "sdata_area", "sdata_volume", "sdata_imsp", "sdata_fmsp",
+                        "sdata_msc", "sdata_wd", "sdata_wc", "sdata_dd", "sdata_gs", "sdata_e", "sdata_idb",
+                        "sdata_isb", "sdata_ktc", "sdata_k20c", "sdata_ktf", "sdata_k20f"}),
+    .seededRows = 1,
+};
+
+const ProjectTable kConstantTable{
+    .name = QStringLiteral("CONSTANTH"),
+    .key = QStringLiteral("constanth_ID"),
+    .columns = columns({"constanth_length", "constanth_temp", "constanth_head", "constanth_discharge",
+                        "constanth_time", "constanth_kt", "constanth_utu20", "constanth_k20"}),
+    .seededRows = kConstantReadings,
+    .shownRows = kConstantReadings,
+};
+
+// Ten rows are seeded; only the eight the grid shows are ever written.
+const ProjectTable kFallingTable{
+    .name = QStringLiteral("FALLINGH"),
+    .key = QStringLiteral("fallingh_ID"),
+    .columns = columns({"fallingh_length", "fallingh_temp", "fallingh_ho", "fallingh_h1", "fallingh_time",
+                        "fallingh_kt", "fallingh_utu20", "fallingh_k20"}),
+    .seededRows = 10,
+    .shownRows = kFallingReadings,
+};
+
+// Reading i is grid row first + i; the table's columns are grid columns 1 to 8.
+const GridLayout kConstantLayout{false, 1, cellRange(1, 8)};
+const GridLayout kFallingLayout{false, 0, cellRange(1, 8)};
+
+const char *const kColumnCaptions[8] = {"Sample Length (cm)", "Temp. (celsius)", "Head (cm)", "Discharged (cc)",
+                                        "Time (sec)", "Kt (cm/sec)", "ut/u20", "K20 (cm/sec)"};
+const char *const kFallingCaptions[8] = {"Sample Length (cm)", "Temp. (celsius)", "Head ho (cm)", "Head h1 (cm)",
+                                         "Time (sec)", "Kt (cm/sec)", "ut/u20", "K20 (cm/sec)"};
+
+TableCaptions gridCaptions(const QString &caption, const char *const *names)
+{
+    TableCaptions c{.row = [caption](int row) { return QStringLiteral("reading %1 of \"%2\"").arg(row + 1).arg(caption); }};
+    for (int i = 0; i < 8; ++i)
+        c.columns << QString::fromLatin1(names[i]);
+    return c;
+}
+
+TableCaptions sampleCaptions()
+{
+    TableCaptions c{.row = [](int) { return QStringLiteral("the sample data"); }};
+    for (int i = 0; i < kSampleBoxes; ++i)
+        c.columns << sampleBoxCaption(i);
+    return c;
+}
+
+TextTable trimmed(TextTable t)
+{
+    for (int r = 0; r < t.rows(); ++r)
+        for (int c = 0; c < t.cols(); ++c)
+            t.setCell(r, c, t.cell(r, c).trimmed());
+    return t;
+}
+
+// Loads a readings table into its grid's text: empty when it loaded whole, else what is missing.
+QString loadReadings(Database &db, const ProjectTable &table, const GridLayout &layout, int shown,
+                     const QString &caption, TextTable &grid)
+{
+    const auto rows = loadTableRows(db, table);
+    if (!rows)
+        return QStringLiteral("The readings of \"%1\" could not be loaded: %2").arg(caption, db.lastError());
+    TextTable got = trimmed(*rows);
+    got.setRows(std::min(got.rows(), shown));
+    rowsToGrid(got, grid, layout);
+    if (got.rows() < shown)
+        return QStringLiteral("\"%1\": the project holds %2 of its %3 readings; the others stay empty.")
+            .arg(caption)
+            .arg(got.rows())
+            .arg(shown);
+    return QString();
+}
+
+TextTable sampleRow(const SampleTexts &sample)
+{
+    TextTable row(1, kSampleBoxes);
+    for (int i = 0; i < kSampleBoxes; ++i)
+        row.setCell(0, i, sample.value(i));
+    return row;
+}
+
+} // namespace
+
+int constantCellWidth(int row, int col)
+{
+    return gridCellWidth(kConstantTable, kConstantLayout, row, col, kConstantReadings);
+}
+
+int fallingCellWidth(int row, int col)
+{
+    return gridCellWidth(kFallingTable, kFallingLayout, row, col, kFallingReadings);
+}
+
+bool EnsurePermeabilityTables(Database &db) { return ensureTables(db, {kSampleTable, kConstantTable, kFallingTable}); }
+
+QStringList LoadPermeabilityTestData(Database &db, PermeabilityTestData &data)
+{
+    QStringList problems;
+    data.sample = emptySampleTexts();
+    const auto sample = loadTableRows(db, kSampleTable);
+    if (!sample)
+        problems << QStringLiteral("The sample data could not be loaded: %1").arg(db.lastError());
+    else if (sample->rows() < 1)
+        problems << QStringLiteral("The project holds no sample data row; the sample boxes stay empty.");
+    else
+        for (int i = 0; i < kSampleBoxes; ++i)
+            data.sample[i] = sample->cell(0, i).trimmed();
+    for (const QString &p :
+         {loadReadings(db, kConstantTable, kConstantLayout, kConstantReadings, kConstantCaption, data.constant),
+          loadReadings(db, kFallingTable, kFallingLayout, kFallingReadings, kFallingCaption, data.falling)})
+        if (!p.isEmpty())
+            problems << p;
+    return problems;
+}
+
+bool SavePermeabilityTestData(Database &db, const ProjectHeaderRecord &general, const PermeabilityTestData &data)
+{
+    const QList<TableSave> saves{
+        {&kSampleTable, sampleRow(data.sample), sampleCaptions()},
+        {&kConstantTable, rowsFromGrid(data.constant, kConstantLayout, kConstantReadings),
+         gridCaptions(kConstantCaption, kColumnCaptions)},
+        {&kFallingTable, rowsFromGrid(data.falling, kFallingLayout, kFallingReadings),
+         gridCaptions(kFallingCaption, kFallingCaptions)},
+    };
+    QString failed;
+    const bool saved = saveProjectTables(db, saves, [&] {
+        if (saveGeneralData(db, HeadLayout::SoilHeadLayout, general))
+            return true;
+        failed = QStringLiteral("\"General Data\": ") + db.lastError();
+        return false;
+    });
+    // A statement the database refuses undoes the whole save; the message says what it was writing.
+    if (!saved && !failed.isEmpty())
+        db.setError(failed + QStringLiteral(" Nothing was saved."));
+    return saved;
+}
+
+} // namespace gv
