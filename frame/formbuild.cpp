@@ -1,6 +1,7 @@
 #include "frame/formbuild.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -69,6 +70,15 @@ void replaceBlanksOnTyping(QLineEdit *box)
         return;
     box->setProperty(bound, true);
     new BlankReplacer(box);
+}
+
+void fitLabelFont(QLabel *label, const QFont &base)
+{
+    QFont font = base;
+    const double room = label->contentsRect().width() - 1;
+    while (font.pointSizeF() > 4 && QFontMetricsF(font).horizontalAdvance(label->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
 }
 
 void fitBoxToColumn(QLineEdit *box, int width)

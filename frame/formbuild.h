@@ -20,6 +20,9 @@ QRect twipsRect(int x, int y, int width, int height);
 
 // A label with its caption at (x, y) twips, 3300 twips wide unless a width is given.
 QLabel *placeLabel(QWidget *parent, const QString &caption, int x, int y, int width = 0, int height = 0);
+// A label whose caption keeps to its place: its font, `base` at the start, is made smaller in quarter points while
+// the caption runs wider than the label (not below 4 points).
+void fitLabelFont(QLabel *label, const QFont &base);
 // A single-line text box named name at (x, y) with the size in twips.
 QLineEdit *placeBox(QWidget *parent, const QString &name, int x, int y, int width, int height);
 // A box whose text is blanks only (the seeded "   ") has them replaced by the first character typed or pasted,

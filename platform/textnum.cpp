@@ -170,6 +170,19 @@ std::optional<double> readNumber(QStringView text)
     return len == 0 ? std::optional<double>(0.0) : parseNumber(s.left(len));
 }
 
+std::optional<double> leadingNumber(QStringView text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (!isBlank(c))
+            s.append(c);
+    const int len = numberLength(s);
+    if (len == 0)
+        return std::nullopt;
+    return parseNumber(s.left(len));
+}
+
 double Val(QStringView text) { return readNumber(text).value_or(0.0); }
 
 std::optional<double> strictNumber(QStringView text)

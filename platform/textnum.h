@@ -14,6 +14,10 @@ namespace gv {
 // missing, and a calculation leaves what needs it blank rather than work with 0 or infinity.
 std::optional<double> readNumber(QStringView text);
 
+// The number a text begins with, blanks skipped as readNumber skips them; no value when it begins with none (a
+// blank text, a word, "&H" integers included) or the number lies beyond range.
+std::optional<double> leadingNumber(QStringView text);
+
 // readNumber with a missing number read as 0: never infinite, never NaN.
 double Val(QStringView text);
 

@@ -60,6 +60,26 @@ TEST(TextNum, StrictReadingRefusesBlanksAndTrailingText)
     EXPECT_DOUBLE_EQ(*gv::strictNumber(u"1E-3"), 0.001);
 }
 
+// A text counts as a number when it begins with one: blanks and words are no number, where readNumber reads 0.
+TEST(TextNum, LeadingNumberOnlyWhereTheTextBeginsWithOne)
+{
+    const struct {
+        const char16_t *text;
+        std::optional<double> number;
+    } cases[] = {
+        {u"", std::nullopt},       {u"   ", std::nullopt},  {u"abc", std::nullopt},   {u"-", std::nullopt},
+        {u".", std::nullopt},      {u"&H10", std::nullopt}, {u"1E999", std::nullopt}, {u"0.00", 0.0},
+        {u" 16.20 ", 16.2},        {u"-1.50", -1.5},        {u"+.5", 0.5},            {u"12 34", 1234.0},
+        {u"28.27 %", 28.27},
+    };
+    for (const auto &c : cases) {
+        const std::optional<double> read = gv::leadingNumber(c.text);
+        EXPECT_EQ(read.has_value(), c.number.has_value()) << QString::fromUtf16(c.text).toStdString();
+        if (read && c.number)
+            EXPECT_DOUBLE_EQ(*read, *c.number) << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
 TEST(TextNum, PlainSignedAndSingleConversions)
 {
     struct Case {

@@ -118,21 +118,6 @@ void calculateUnitWeight(SampleColumn s)
     s.put(kRowUnitWeight, density ? Value(*density * kGravity) : std::nullopt);
 }
 
-// True when the text, blanks left out, begins with a number: a sign or point may stand before the first digit.
-bool beginsWithNumber(const QString &text)
-{
-    QString s;
-    for (QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
-            s += c;
-    int i = 0;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-        ++i;
-    if (i < s.size() && s[i] == u'.')
-        ++i;
-    return i < s.size() && s[i] >= u'0' && s[i] <= u'9';
-}
-
 } // namespace
 
 QString waterRowName(int row)
@@ -162,9 +147,7 @@ QString pageAverage(const QStringList &cells)
     float sum = 0;
     short count = 0;
     for (const QString &cell : cells) {
-        if (!beginsWithNumber(cell))
-            continue;
-        const Value v = readNumber(cell);
+        const Value v = leadingNumber(cell);
         if (!v)
             continue;
         sum = float(double(sum) + *v);

@@ -33,22 +33,6 @@ const char *const kBoxCaptions[kSampleBoxes] = {
     "Average K20 of the falling head test",
 };
 
-// A cell's or box's number; none when it is blank, begins with no number or lies beyond range.
-Value numberIn(const QString &text)
-{
-    QString s;
-    for (QChar c : text)
-        if (!c.isSpace())
-            s += c;
-    int i = 0;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-        ++i;
-    if (i < s.size() && s[i] == u'.')
-        ++i;
-    if (i >= s.size() || s[i] < u'0' || s[i] > u'9')
-        return std::nullopt;
-    return readNumber(text);
-}
 
 // Writes a derived box in its pattern and returns the value as read back from it; a missing value, one that is
 // no finite number or one too wide for its column leaves the box empty (the last with a message).
@@ -181,7 +165,7 @@ struct HeadPass {
     {
         std::array<double, 6> v{};
         for (int c = kColLength; c <= kColTime; ++c) {
-            const Value x = numberIn(grid.cell(row, c));
+            const Value x = leadingNumber(grid.cell(row, c));
             if (!x) {
                 fail(row, QStringLiteral("its %1 is blank or no number").arg(QString::fromLatin1(inputNames[c - 1])));
                 return std::nullopt;
@@ -217,7 +201,7 @@ struct HeadPass {
         float kt = 0, k20 = 0;
         int n = 0;
         for (int r = first; r <= last; ++r) {
-            const Value a = numberIn(grid.cell(r, kColKt));
+            const Value a = leadingNumber(grid.cell(r, kColKt));
             if (!a)
                 break;
             kt = float(double(kt) + *a);
@@ -381,7 +365,7 @@ QString coefficientText(double value, QStringView fixedPattern)
 PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &falling, SampleTexts &boxes)
 {
     PermeabilityCalcStatus status;
-    const double area = numberIn(boxes[kArea]).value_or(0);
+    const double area = leadingNumber(boxes[kArea]).value_or(0);
 
     const HeadPass c{constant, 1, kConstantReadings, "Constant Head", kConstantInputs, status.messages};
     constantHead(c, area);
@@ -396,7 +380,7 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
         skipFalling();
         return status;
     }
-    const Value d = numberIn(boxes[kDiaBurette]);
+    const Value d = leadingNumber(boxes[kDiaBurette]);
     if (!d || *d == 0) {
         boxes[kBurette] = QString();
         skipFalling();

@@ -84,16 +84,6 @@ QString captionOf(int col)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-// A label whose caption keeps to its place: the stand-in face is made smaller where it runs wider.
-void fitLabelFont(QLabel *label, const QFont &base)
-{
-    QFont font = base;
-    const double room = label->contentsRect().width() - 1;
-    while (font.pointSizeF() > 4 && QFontMetricsF(font).horizontalAdvance(label->text()) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
-}
-
 QPushButton *colouredButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int w,
                             const QColor &back)
 {
