@@ -15,9 +15,11 @@ namespace gv {
 
 template <typename Form> class ProgramFormTest : public ::testing::Test {
 protected:
-    // prefix: the program's project file prefix ("WATER_"); labName: the laboratory the test projects name.
-    explicit ProgramFormTest(QString prefix, QString labName = QStringLiteral("Soil Lab"))
-        : m_prefix(std::move(prefix)), m_labName(std::move(labName))
+    // prefix: the program's project file prefix ("WATER_"); labName: the laboratory the test projects name;
+    // layout: the general data of the program's projects.
+    explicit ProgramFormTest(QString prefix, QString labName = QStringLiteral("Soil Lab"),
+                             HeadLayout layout = HeadLayout::SoilHeadLayout)
+        : m_prefix(std::move(prefix)), m_labName(std::move(labName)), m_layout(layout)
     {
     }
     void SetUp() override
@@ -30,12 +32,18 @@ protected:
     // A project of the program in the data folder whose header names projectName, dated 07/03/2026.
     QString makeProject(const QString &name, const QString &projectName)
     {
-        const QString path = projectDatabasePath(dataDir.path(), m_prefix, name);
+        return makeProjectAs(m_prefix, name, projectName, m_labName);
+    }
+    // The same under another file prefix or laboratory name.
+    QString makeProjectAs(const QString &prefix, const QString &name, const QString &projectName,
+                          const QString &labName)
+    {
+        const QString path = projectDatabasePath(dataDir.path(), prefix, name);
         HeaderBoxes head;
-        head.labName = m_labName;
+        head.labName = labName;
         head.project = projectName;
         head.date = QStringLiteral("07/03/2026");
-        makeHeaderedProject(path, head);
+        makeHeaderedProject(path, head, m_layout);
         return path;
     }
     // Opens the project as the program does at start: named in the program folder's FileRecent.txt.
@@ -54,6 +62,7 @@ protected:
 private:
     QString m_prefix;
     QString m_labName;
+    HeadLayout m_layout;
 };
 
 } // namespace gv

@@ -2,6 +2,7 @@
 // both "Calculate", "Plot Graph"; the editors' key, press and focus rules; a project switch that resets everything.
 #include "programs/compaction/form.h"
 
+#include "programs/formtesting.h"
 #include "frame/connections.h"
 #include "frame/generaldata.h"
 #include "frame/projectheader.h"
@@ -26,36 +27,14 @@ namespace {
 const QString kStandard = QString::fromUtf8("การทดสอบการบดอัดดินแบบมาตรฐาน");
 const QString kModified = QString::fromUtf8("การทดสอบการบดอัดดินแบบสูงกว่ามาตรฐาน");
 
-class CompactionFormTest : public ::testing::Test {
+class CompactionFormTest : public ProgramFormTest<CompactionForm> {
 protected:
-    void SetUp() override
-    {
-        setProgramFolder(programDir.path());
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
+    CompactionFormTest() : ProgramFormTest(QStringLiteral("COMPACTS_"), kStandard, HeadLayout::CompactionHeadLayout) {}
     // A project as the launcher creates it: the test's name and four blanks in the mold and hammer columns.
     QString makeProject(const QString &name, const QString &labName, const QString &prefix = QStringLiteral("COMPACTS_"))
     {
-        const QString path = projectDatabasePath(dataDir.path(), prefix, name);
-        EXPECT_EQ(createProjectDatabase(path, HeadLayout::CompactionHeadLayout), QString());
-        Database db;
-        EXPECT_TRUE(db.open(path));
-        HeaderBoxes head;
-        head.labName = labName;
-        head.project = QStringLiteral("Dam");
-        head.date = QStringLiteral("07/03/2026");
-        EXPECT_TRUE(insertHeader(db, HeadLayout::CompactionHeadLayout, headerFromBoxes(head)));
-        return path;
+        return makeProjectAs(prefix, name, QStringLiteral("Dam"), labName);
     }
-    void open(const QString &path)
-    {
-        ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
-        form.Form_Load();
-    }
-    template <typename T> T *find(const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
-    ReadingsGrid *grid(const char *name) { return find<ReadingsGrid>(name); }
     QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
     QString title() { return find<QLabel>("txtLabName")->text(); }
     // Types each value into the editor (an empty one is passed over), stores it with Enter and moves on with Right.
@@ -71,10 +50,6 @@ protected:
         }
     }
     QPoint cellCentre(ReadingsGrid *g, int row, int col) { return g->cellGeometry(row, col).center(); }
-
-    QTemporaryDir programDir, dataDir;
-    MessageCapture boxes;
-    CompactionForm form;
 };
 
 TEST_F(CompactionFormTest, StandardProjectLoadsWithItsTitleLayoutAndSeededGrids)

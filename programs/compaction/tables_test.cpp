@@ -2,6 +2,7 @@
 // stored, density cells trimmed) and saving with the general data as one transaction.
 #include "programs/compaction/tables.h"
 
+#include "programs/programtesting.h"
 #include "platform/textnum.h"
 
 #include <QTemporaryDir>
@@ -15,9 +16,8 @@ protected:
     void SetUp() override
     {
         path = dir.filePath(QStringLiteral("COMPACTS_T1.mdb"));
-        ASSERT_EQ(createProjectDatabase(path, HeadLayout::CompactionHeadLayout), QString());
+        ASSERT_TRUE(makeHeaderedProject(path, {}, HeadLayout::CompactionHeadLayout));
         ASSERT_TRUE(db.open(path));
-        ASSERT_TRUE(insertHeader(db, HeadLayout::CompactionHeadLayout, headerFromBoxes({})));
     }
     QList<QStringList> rows(const QString &sql)
     {
