@@ -8,6 +8,7 @@
 #include "programs/programtesting.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +55,29 @@ protected:
     }
     template <typename T> T *find(const char *name) { return form.template findChild<T *>(QString::fromLatin1(name)); }
     ReadingsGrid *grid(const char *name) { return find<ReadingsGrid>(name); }
+    QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
+    // A press of the mouse on a control, as the user gives it: the control takes the focus, then acts.
+    void press(const char *name)
+    {
+        QTest::mouseClick(find<QWidget>(name), Qt::LeftButton);
+        settle();
+    }
+    static void settle() { QCoreApplication::processEvents(); }
+    static QPoint cellOf(const ReadingsGrid *g) { return {g->row(), g->col()}; }
+    // Types the value over what the editor holds and stores it with Enter; Thai goes in as an input method puts
+    // it, the key simulator knowing only Latin keys.
+    static void enter(QLineEdit *editor, const QString &value)
+    {
+        editor->selectAll();
+        bool latin = true;
+        for (QChar c : value)
+            latin = latin && c.unicode() < 128;
+        if (latin)
+            QTest::keyClicks(editor, value);
+        else
+            editor->insert(value);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
 
     QTemporaryDir programDir, dataDir;
     MessageCapture boxes;

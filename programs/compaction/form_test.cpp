@@ -35,7 +35,6 @@ protected:
     {
         return makeProjectAs(prefix, name, QStringLiteral("Dam"), labName);
     }
-    QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
     QString title() { return find<QLabel>("txtLabName")->text(); }
     // Types each value into the editor (an empty one is passed over), stores it with Enter and moves on with Right.
     void typeCells(QLineEdit *editor, const QStringList &values)

@@ -25,30 +25,11 @@ namespace {
 class HollisandFormTest : public ProgramFormTest<HollisandForm> {
 protected:
     HollisandFormTest() : ProgramFormTest(QStringLiteral("WATER_")) {}
-    QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
-    // A press of the mouse, as the user gives it: the control takes the focus, then acts.
-    void press(const char *name) { QTest::mouseClick(find<QWidget>(name), Qt::LeftButton); settle(); }
     void pressCell(ReadingsGrid *g, int row, int col)
     {
         const QRect cell = g->cellGeometry(row, col).translated(-g->viewport()->pos());
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x(), cell.top() + 2));
         settle();
-    }
-    static void settle() { QCoreApplication::processEvents(); }
-    static QPoint cellOf(const ReadingsGrid *g) { return {g->row(), g->col()}; }
-    // Types the value (replacing what the editor holds) and stores it with Enter; Thai text is put in as an
-    // input method would, the key simulator knowing only Latin keys.
-    static void enter(QLineEdit *editor, const QString &value)
-    {
-        editor->selectAll();
-        bool latin = true;
-        for (QChar c : value)
-            latin = latin && c.unicode() < 128;
-        if (latin)
-            QTest::keyClicks(editor, value);
-        else
-            editor->insert(value);
-        QTest::keyClick(editor, Qt::Key_Return);
     }
 };
 

@@ -23,9 +23,7 @@ namespace {
 class PermeabilityFormTest : public ProgramFormTest<PermeabilityForm> {
 protected:
     PermeabilityFormTest() : ProgramFormTest(QStringLiteral("PERMEA_")) {}
-    QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
     QString label(const char *name) { return find<QLabel>(name)->text(); }
-    void press(const char *name) { QTest::mouseClick(find<QWidget>(name), Qt::LeftButton); settle(); }
     void pressCell(ReadingsGrid *g, int row, int col, int dx = 0)
     {
         const QRect cell = g->cellGeometry(row, col).translated(-g->viewport()->pos());
@@ -36,21 +34,6 @@ protected:
     {
         find<QTabWidget>("SSTData")->setCurrentIndex(index);
         settle();
-    }
-    static void settle() { QCoreApplication::processEvents(); }
-    static QPoint cellOf(const ReadingsGrid *g) { return {g->row(), g->col()}; }
-    // Types the value over what the box holds and presses Enter; Thai goes in as an input method puts it.
-    static void enter(QLineEdit *editor, const QString &value)
-    {
-        editor->selectAll();
-        bool latin = true;
-        for (QChar c : value)
-            latin = latin && c.unicode() < 128;
-        if (latin)
-            QTest::keyClicks(editor, value);
-        else
-            editor->insert(value);
-        QTest::keyClick(editor, Qt::Key_Return);
     }
 };
 

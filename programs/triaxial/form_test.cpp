@@ -28,7 +28,6 @@ class TriaxialFormTest : public gv::ProgramFormTest<gv::TriaxialForm> {
 protected:
     TriaxialFormTest() : ProgramFormTest(QStringLiteral("TRIAXIAL_"), QStringLiteral("การทดสอบแรงอัดสามแกน")) {}
 
-    QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
     void click(const char *name) { find<QPushButton>(name)->click(); }
     void type(QWidget *w, const QString &text) { QTest::keyClicks(w, text); }
     void key(QWidget *w, Qt::Key k) { QTest::keyClick(w, k); }
