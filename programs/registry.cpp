@@ -14,6 +14,7 @@ const struct {
     {"Vornash", vornashProgramEntry},
     {"Hollisand", hollisandProgramEntry},
     {"Compaction", compactionProgramEntry},
+    {"Varnette", varnetteProgramEntry},
 };
 
 } // namespace

@@ -48,5 +48,6 @@ ProgramEntry triaxialProgramEntry();
 ProgramEntry vornashProgramEntry();
 ProgramEntry hollisandProgramEntry();
 ProgramEntry compactionProgramEntry();
+ProgramEntry varnetteProgramEntry();
 
 } // namespace gv

@@ -96,6 +96,7 @@ programs=(
     Vornash
     Hollisand
     Compaction
+    Varnette
 )
 listed=$("$bench/program_fixture" --list 2> /dev/null | tr '\n' ' ')
 if [ "$listed" != "${programs[*]} " ]; then
