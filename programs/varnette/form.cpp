@@ -222,6 +222,10 @@ void VarnetteForm::LayoutGrids()
             grid.setColAlignment(c, GridAlign::CenterCenter);
         grid.setMergeCells(GridMerge::RestrictRows);
         grid.setMergeRow(0, true);
+        if (g.grid == m_liquid)
+            grid.setFormatString(kLiquidFormat);
+        else if (g.grid == m_plastic)
+            grid.setFormatString(kPlasticFormat);
         grid.setColWidth(0, 2100);
         for (int c = 1; c <= kTrials; ++c)
             grid.setColWidth(c, trialWidth);
@@ -229,8 +233,6 @@ void VarnetteForm::LayoutGrids()
             for (int c = 1; c <= kTrials; ++c)
                 grid.setCellBackColor(r, c, r >= g.firstComputedRow ? kComputedCell : QColor());
     }
-    m_liquid->setFormatString(kLiquidFormat);
-    m_plastic->setFormatString(kPlasticFormat);
     m_plastic->setMergeRow(kPlasticAverageRow, true);
 
     ReadingsGrid &s = *m_shrinkage;
