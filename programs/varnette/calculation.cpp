@@ -9,7 +9,10 @@ namespace gv {
 
 namespace {
 
-bool blank(const QString &text) { return text.trimmed().isEmpty(); }
+bool blank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
 
 // A result as the grids and boxes show it, "#0.00"; blank (with a message) when it is no finite number or too
 // wide for its column.
@@ -29,7 +32,10 @@ QString result(double value, QStringList &messages, const QString &where)
     return text;
 }
 
-QString trialName(const QString &grid, int trial) { return QStringLiteral("\"%1\", trial %2").arg(grid).arg(trial); }
+QString trialName(const QString &grid, int trial)
+{
+    return QStringLiteral("\"%1\", trial %2").arg(grid).arg(trial);
+}
 
 // The first trial column whose stop cell is blank (kTrials + 1 when all five are filled).
 int endOfTrials(const TextTable &t, int stopRow)
@@ -69,8 +75,9 @@ void liquidPass(TextTable &t, QStringList &messages)
         auto value = [&](int r) { return Val(t.cell(r, j)); };
         t.setCell(kLiquidWaterRow, j, result(value(kLiquidCanWetRow) - value(kLiquidCanDryRow), messages, where));
         t.setCell(kLiquidDrySoilRow, j, result(value(kLiquidCanDryRow) - value(kLiquidCanRow), messages, where));
-        t.setCell(kLiquidWaterContentRow, j,
-                  percent(t, kLiquidWaterRow, kLiquidDrySoilRow, j, messages, where, QStringLiteral("weight of dry soil")));
+        t.setCell(
+            kLiquidWaterContentRow, j,
+            percent(t, kLiquidWaterRow, kLiquidDrySoilRow, j, messages, where, QStringLiteral("weight of dry soil")));
     }
     clearRows(t, kLiquidWaterRow, kLiquidWaterContentRow, end);
 }
@@ -85,17 +92,18 @@ void plasticPass(TextTable &t, QStringList &messages)
         auto value = [&](int r) { return Val(t.cell(r, j)); };
         t.setCell(kPlasticWaterRow, j, result(value(kPlasticCanWetRow) - value(kPlasticCanDryRow), messages, where));
         t.setCell(kPlasticDrySoilRow, j, result(value(kPlasticCanDryRow) - value(kPlasticCanRow), messages, where));
-        t.setCell(kPlasticWaterContentRow, j,
-                  percent(t, kPlasticWaterRow, kPlasticDrySoilRow, j, messages, where, QStringLiteral("weight of dry soil")));
+        t.setCell(
+            kPlasticWaterContentRow, j,
+            percent(t, kPlasticWaterRow, kPlasticDrySoilRow, j, messages, where, QStringLiteral("weight of dry soil")));
         t.setCell(kPlasticLimitRow, j, t.cell(kPlasticWaterContentRow, j));
         if (!blank(t.cell(kPlasticLimitRow, j))) {
             sum = float(sum + float(Val(t.cell(kPlasticLimitRow, j))));
             ++count;
         }
     }
-    const QString average = count > 0 ? result(double(sum / float(count)), messages,
-                                               QStringLiteral("The average plastic limit"))
-                                      : QString();
+    const QString average =
+        count > 0 ? result(double(sum / float(count)), messages, QStringLiteral("The average plastic limit"))
+                  : QString();
     for (int j = 1; j < end; ++j)
         t.setCell(kPlasticAverageRow, j, average);
     clearRows(t, kPlasticWaterRow, kPlasticAverageRow, end);
@@ -125,7 +133,8 @@ void shrinkagePass(TextTable &t, QStringList &messages)
         const bool inputs = !blank(t.cell(kWetSoilRow, j)) && !blank(t.cell(kDrySoilRow, j)) &&
                             !blank(t.cell(kMercuryVolumeRow, j)) && !blank(t.cell(kDryVolumeRow, j));
         if (inputs && value(kDrySoilRow) == 0)
-            messages << QStringLiteral("%1: the weight of dry soil is 0, so its shrinkage limit stays blank.").arg(where);
+            messages
+                << QStringLiteral("%1: the weight of dry soil is 0, so its shrinkage limit stays blank.").arg(where);
         else if (inputs)
             limit = result((value(kWetSoilRow) - value(kDrySoilRow) - value(kMercuryVolumeRow) + value(kDryVolumeRow)) /
                                value(kDrySoilRow) * 100,
@@ -143,7 +152,10 @@ void shrinkagePass(TextTable &t, QStringList &messages)
         t.setCell(kShrinkageAverageRow, j, average);
 }
 
-double log10Of(double n) { return std::log(n) / std::log(10.0); }
+double log10Of(double n)
+{
+    return std::log(n) / std::log(10.0);
+}
 
 } // namespace
 
@@ -167,7 +179,10 @@ int flowAxisSteps(const TextTable &liquid)
     return int(roundHalfEven(m) / 10) + 1;
 }
 
-double FlowCurve::waterContent(double blows) const { return slope * std::log(blows) / std::log(10.0) + intercept; }
+double FlowCurve::waterContent(double blows) const
+{
+    return slope * std::log(blows) / std::log(10.0) + intercept;
+}
 
 FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const QString &naturalWater)
 {
@@ -206,7 +221,8 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
         c.liquidLimit = c.waterContent(25);
     } else if (!refused) {
         messages << (fit.status == LineFitStatus::NoSpread
-                         ? QStringLiteral("The trials of \"%1\" have equal numbers of blows: no flow line can be fitted.")
+                         ? QStringLiteral(
+                               "The trials of \"%1\" have equal numbers of blows: no flow line can be fitted.")
                          : QStringLiteral("\"%1\" needs at least two trials with a number of blows and a water "
                                           "content for the flow line."))
                         .arg(kLiquidCaption);

@@ -61,13 +61,13 @@ int flowAxisSteps(const TextTable &liquid);
 
 // The flow curve as "Plot Graph" leaves it for the graph pictures.
 struct FlowCurve {
-    bool plotted = false;    // false: the pictures show their cleared frames only
-    int steps = 1;           // the water-content axis top is 10 * steps
-    QList<QPointF> points;   // (blows, water content) of the trials plotted
-    bool fitted = false;     // a flow line was fitted
-    double slope = 0;        // w = intercept + slope * log10 N
+    bool plotted = false;  // false: the pictures show their cleared frames only
+    int steps = 1;         // the water-content axis top is 10 * steps
+    QList<QPointF> points; // (blows, water content) of the trials plotted
+    bool fitted = false;   // a flow line was fitted
+    double slope = 0;      // w = intercept + slope * log10 N
     double intercept = 0;
-    double liquidLimit = 0;  // w(25), when fitted
+    double liquidLimit = 0; // w(25), when fitted
 
     // The fitted water content at N blows.
     double waterContent(double blows) const;

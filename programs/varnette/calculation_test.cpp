@@ -5,9 +5,18 @@
 namespace gv {
 namespace {
 
-TextTable liquidGrid() { return TextTable(kLiquidGridRows, kTrialGridCols); }
-TextTable plasticGrid() { return TextTable(kPlasticGridRows, kTrialGridCols); }
-TextTable shrinkageGrid() { return TextTable(kShrinkageGridRows, kTrialGridCols); }
+TextTable liquidGrid()
+{
+    return TextTable(kLiquidGridRows, kTrialGridCols);
+}
+TextTable plasticGrid()
+{
+    return TextTable(kPlasticGridRows, kTrialGridCols);
+}
+TextTable shrinkageGrid()
+{
+    return TextTable(kShrinkageGridRows, kTrialGridCols);
+}
 
 void put(TextTable &t, int col, std::initializer_list<std::pair<int, const char *>> cells)
 {
@@ -28,8 +37,12 @@ void shrinkageTrial(TextTable &t, int col, const char *wetDish, const char *dish
                     const char *mercuryDish, const char *mercuryTray, const char *tray)
 {
     put(t, col,
-        {{kWetSoilDishRow, wetDish}, {kDishRow, dish}, {kDrySoilDishRow, dryDish}, {kMercuryDishRow, mercuryDish},
-         {kMercuryTrayRow, mercuryTray}, {kTrayRow, tray}});
+        {{kWetSoilDishRow, wetDish},
+         {kDishRow, dish},
+         {kDrySoilDishRow, dryDish},
+         {kMercuryDishRow, mercuryDish},
+         {kMercuryTrayRow, mercuryTray},
+         {kTrayRow, tray}});
 }
 
 QStringList row(const TextTable &t, int r)

@@ -1,6 +1,6 @@
 // The consistency limits fixture project: five liquid, plastic and shrinkage limit trials, calculated and plotted.
-#include "platform/textnum.h"
 #include "programs/fixture.h"
+#include "platform/textnum.h"
 #include "programs/varnette/tables.h"
 
 namespace gv {
@@ -29,10 +29,9 @@ bool makeVarnetteFixture(const QString &programFolder, const QString &path)
     }
     CalculateLimits(data.liquid, data.plastic, data.shrinkage);
     data.results = PlotFlowCurve(data.liquid, data.plastic, QStringLiteral("31.5")).results;
-    return makeFixtureProject(programFolder, path, HeadLayout::SoilHeadLayout, EnsureConsistencyTables,
-                              [&](Database &db, const ProjectHeaderRecord &general) {
-                                  return SaveConsistencyTestData(db, general, data);
-                              });
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::SoilHeadLayout, EnsureConsistencyTables,
+        [&](Database &db, const ProjectHeaderRecord &general) { return SaveConsistencyTestData(db, general, data); });
 }
 
 } // namespace gv

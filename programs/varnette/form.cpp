@@ -33,23 +33,22 @@ const QString kPlasticFormat = QStringLiteral(
     "|^1 |^2 |^3 |^4 |^5 ;Moisture can no. |Wt. of can + wet soil        (g) |Wt. of can + dry soil         (g) |Wt. "
     "of can                        (g) |Wt. of water                     (g) |Wt. of dry soil                   (g) "
     "|Water content                 (%) |Plastic Limit                     (%)|Average Plastic Limit       (%)");
-const char *const kShrinkageCaptions[kShrinkageGridRows] = {
-    "               Trial no.",
-    "Dish no.",
-    "Wt. of wet soil + dish,         g",
-    "Wt. of dish,                        g",
-    "Wt. of dry soil + dish,          g",
-    "Wt. of mercury + dish,        g",
-    "Wt. of mercury + tray,         g",
-    "Wt. of tray,                         g",
-    "Wt. of wet soil,                   g",
-    "Wt. of dry soil,                    g",
-    "Wt. of mercury,                  g",
-    "Volume of mercury,     cm^3",
-    "Wt. of displaced mercury,  g",
-    "Final volume of soil,     cm^3",
-    "Shinkage limit,                   %",
-    "Average shrinkage limit,    %"};
+const char *const kShrinkageCaptions[kShrinkageGridRows] = {"               Trial no.",
+                                                            "Dish no.",
+                                                            "Wt. of wet soil + dish,         g",
+                                                            "Wt. of dish,                        g",
+                                                            "Wt. of dry soil + dish,          g",
+                                                            "Wt. of mercury + dish,        g",
+                                                            "Wt. of mercury + tray,         g",
+                                                            "Wt. of tray,                         g",
+                                                            "Wt. of wet soil,                   g",
+                                                            "Wt. of dry soil,                    g",
+                                                            "Wt. of mercury,                  g",
+                                                            "Volume of mercury,     cm^3",
+                                                            "Wt. of displaced mercury,  g",
+                                                            "Final volume of soil,     cm^3",
+                                                            "Shinkage limit,                   %",
+                                                            "Average shrinkage limit,    %"};
 
 constexpr int kGridWidth = 7935;
 
@@ -160,11 +159,10 @@ void VarnetteForm::buildLimitsPage(QWidget *page)
     } entries[] = {{"cmdInput", "cmdStop", 1920, m_liquidEditor.get()},
                    {"cmdInput1", "cmdStop1", 4440, m_plasticEditor.get()}};
     for (const auto &e : entries)
-        bindEntryButtons(placeButton(page, QString::fromLatin1(e.input), QStringLiteral("Input Data"), 8400, e.y, 1095,
-                                     375),
-                         placeButton(page, QString::fromLatin1(e.stop), QStringLiteral("Stop"), 8400, e.y + 480, 1095,
-                                     375),
-                         e.editor);
+        bindEntryButtons(
+            placeButton(page, QString::fromLatin1(e.input), QStringLiteral("Input Data"), 8400, e.y, 1095, 375),
+            placeButton(page, QString::fromLatin1(e.stop), QStringLiteral("Stop"), 8400, e.y + 480, 1095, 375),
+            e.editor);
 }
 
 void VarnetteForm::buildGraphPage(QWidget *page)
@@ -200,9 +198,10 @@ void VarnetteForm::buildShrinkagePage(QWidget *page)
     frame->setObjectName(QStringLiteral("fraSL"));
     m_shrinkage = placeGrid(frame, "MSHShrinkage", kShrinkageGridRows, 4420);
     m_shrinkageEditor = makeEditor(m_shrinkage, kTrayRow, shrinkageCellWidth, "txtData2");
-    bindEntryButtons(placeButton(page, QStringLiteral("txtInput2"), QStringLiteral("Input Data"), 8400, 4440, 1095, 375),
-                     placeButton(page, QStringLiteral("txtStop2"), QStringLiteral("Stop"), 8400, 4920, 1095, 375),
-                     m_shrinkageEditor.get());
+    bindEntryButtons(
+        placeButton(page, QStringLiteral("txtInput2"), QStringLiteral("Input Data"), 8400, 4440, 1095, 375),
+        placeButton(page, QStringLiteral("txtStop2"), QStringLiteral("Stop"), 8400, 4920, 1095, 375),
+        m_shrinkageEditor.get());
 }
 
 void VarnetteForm::LayoutGrids()
@@ -333,8 +332,7 @@ ConsistencyTestData VarnetteForm::testData() const
     data.liquid = tableFromGrid(*m_liquid);
     data.plastic = tableFromGrid(*m_plastic);
     data.shrinkage = tableFromGrid(*m_shrinkage);
-    data.results = {m_wn->text(), m_ll->text(), m_pl->text(), m_pi->text(),
-                    m_fi->text(), m_ti->text(), m_li->text()};
+    data.results = {m_wn->text(), m_ll->text(), m_pl->text(), m_pi->text(), m_fi->text(), m_ti->text(), m_li->text()};
     return data;
 }
 

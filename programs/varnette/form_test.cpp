@@ -2,10 +2,10 @@
 // editors with "Calculate" and "Plot Graph", saving and reloading, a refused save and a project switch.
 #include "programs/varnette/form.h"
 
-#include "programs/formtesting.h"
 #include "frame/picturebox.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "programs/formtesting.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -62,7 +62,7 @@ TEST_F(VarnetteFormTest, NewProjectLayoutAndSeededGrids)
     EXPECT_EQ(pl->rows(), 9);
     EXPECT_EQ(sl->rows(), 16);
     EXPECT_EQ(ll->colWidth(0), 2100);
-    EXPECT_EQ(ll->colWidth(5), 1157); // (7935 - 2150) / 5
+    EXPECT_EQ(ll->colWidth(5), 1157);  // (7935 - 2150) / 5
     EXPECT_EQ(sl->rowHeight(15), 276); // 4420 / 16
     EXPECT_EQ(ll->textMatrix(0, 0), "Moisture can no. ");
     EXPECT_EQ(ll->textMatrix(0, 5), "5 ");
@@ -210,6 +210,8 @@ TEST_F(VarnetteFormTest, SaveReloadAndSwitchProjects)
     box("txtProject")->setText(QStringLiteral("Changed"));
     EXPECT_FALSE(form.SaveTestData());
     EXPECT_EQ(boxes.last().title, "Can't update this file.");
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("\"Shrinkage Limit Determination\"")))
+        << boxes.last().text.toStdString();
     ASSERT_TRUE(form.projectConnection().exec(QStringLiteral("DROP TRIGGER refuse")));
 
     // Another project shows nothing of this one.

@@ -20,9 +20,15 @@ void printAt(Surface &s, const QString &text, double x, double y)
 }
 
 // A number printed as a number: a blank in the sign's place and one after it.
-QString numberText(double v) { return Str(v) + QStringLiteral(" "); }
+QString numberText(double v)
+{
+    return Str(v) + QStringLiteral(" ");
+}
 
-double log10Of(double v) { return std::log(v) / std::log(10.0); }
+double log10Of(double v)
+{
+    return std::log(v) / std::log(10.0);
+}
 
 } // namespace
 

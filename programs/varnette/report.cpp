@@ -13,7 +13,10 @@ constexpr double kCaptionEnd = 3500; // the caption column runs from 500 to here
 constexpr double kCaptionX = 700;
 constexpr double kUnitEnd = 3400;
 
-double lineHeight(const Surface &s) { return s.textHeight(QStringLiteral("n")); }
+double lineHeight(const Surface &s)
+{
+    return s.textHeight(QStringLiteral("n"));
+}
 
 void at(Surface &s, double x, double y)
 {
@@ -26,30 +29,33 @@ struct RowCaption {
     const char *unit;
 };
 
-const RowCaption kLiquidRows[7] = {{"Number of Blows", ""},         {"Weight of Can + Wet Soil", "(g)"},
-                                   {"Weight of Can + Dry Soil", "(g)"}, {"Weight of Can", "(g)"},
-                                   {"Weight of Water", "(g)"},          {"Weight of Dry Soil", "(g)"},
-                                   {"Water Content", "(%)"}};
-const RowCaption kPlasticRows[8] = {{"Weight of Can + Wet Soil", "(g)"}, {"Weight of Can + Dry Soil", "(g)"},
-                                    {"Weight of Can", "(g)"},            {"Weight of Water", "(g)"},
-                                    {"Weight of Dry Soil", "(g)"},       {"Water Content", "(%)"},
-                                    {"Plastic Limit", "(%)"},            {"Average Plastic Limit", "(%)"}};
-const RowCaption kShrinkageRows[15] = {
-    {"Dish No.", ""},
-    {"Weight of Wet Soil + Dish", "(g)"},
-    {"Weight of Dish", "(g)"},
-    {"Weight of Dry Soil + Dish", "(g)"},
-    {"Weight of Mercury + Dish", "(g)"},
-    {"Weight of Mercury + Tray", "(g)"},
-    {"Weight of Tray", "(g)"},
-    {"Weight of Wet Soil", "(g)"},
-    {"Weight of Dry Soil", "(g)"},
-    {"Weight of Mercury", "(g)"},
-    {"Volume of Mercury", "(cm^3)"},
-    {"Weight of Diaplaced Mercury", "(g)"},
-    {"Final Volume of Soil", "(cm^3)"},
-    {"Shrinkage Limit", "(%)"},
-    {"Average Shrinkage Limit", "(%)"}};
+const RowCaption kLiquidRows[7] = {
+    {"Number of Blows", ""},  {"Weight of Can + Wet Soil", "(g)"}, {"Weight of Can + Dry Soil", "(g)"},
+    {"Weight of Can", "(g)"}, {"Weight of Water", "(g)"},          {"Weight of Dry Soil", "(g)"},
+    {"Water Content", "(%)"}};
+const RowCaption kPlasticRows[8] = {{"Weight of Can + Wet Soil", "(g)"},
+                                    {"Weight of Can + Dry Soil", "(g)"},
+                                    {"Weight of Can", "(g)"},
+                                    {"Weight of Water", "(g)"},
+                                    {"Weight of Dry Soil", "(g)"},
+                                    {"Water Content", "(%)"},
+                                    {"Plastic Limit", "(%)"},
+                                    {"Average Plastic Limit", "(%)"}};
+const RowCaption kShrinkageRows[15] = {{"Dish No.", ""},
+                                       {"Weight of Wet Soil + Dish", "(g)"},
+                                       {"Weight of Dish", "(g)"},
+                                       {"Weight of Dry Soil + Dish", "(g)"},
+                                       {"Weight of Mercury + Dish", "(g)"},
+                                       {"Weight of Mercury + Tray", "(g)"},
+                                       {"Weight of Tray", "(g)"},
+                                       {"Weight of Wet Soil", "(g)"},
+                                       {"Weight of Dry Soil", "(g)"},
+                                       {"Weight of Mercury", "(g)"},
+                                       {"Volume of Mercury", "(cm^3)"},
+                                       {"Weight of Diaplaced Mercury", "(g)"},
+                                       {"Final Volume of Soil", "(cm^3)"},
+                                       {"Shrinkage Limit", "(%)"},
+                                       {"Average Shrinkage Limit", "(%)"}};
 
 // A row caption from x 700, one under another, and its unit ending 100 left of the caption column's rule; a
 // caption that would reach its unit is scaled to its room.

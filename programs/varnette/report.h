@@ -28,8 +28,8 @@ struct ConsistencyReportData {
     TextTable liquid{kLiquidGridRows, kTrialGridCols};
     TextTable plastic{kPlasticGridRows, kTrialGridCols};
     TextTable shrinkage{kShrinkageGridRows, kTrialGridCols};
-    FlowCurve curve;             // unplotted: the cleared frames
-    ConsistencyResults results;  // the natural water content and the six result boxes
+    FlowCurve curve;            // unplotted: the cleared frames
+    ConsistencyResults results; // the natural water content and the six result boxes
 };
 
 // Page 1's titles with the footer text and the general data.
@@ -55,8 +55,7 @@ void DrawConsistencyPreviewPage2(Surface &s, const ConsistencyReportData &d, con
 // Prints both pages as one document to the default printer (else the PDF beside the project); a brand that cannot
 // be drawn or a failing printer aborts it with a message box. Returns whether the document was completed.
 bool PrintConsistencyReport(QWidget *parent, const ConsistencyReportData &d, Database &project,
-                            const QString &projectPath, bool brandAgain = false,
-                            PrintTo to = PrintTo::DefaultPrinter);
+                            const QString &projectPath, bool brandAgain = false, PrintTo to = PrintTo::DefaultPrinter);
 
 // The preview toolbar: "Page1" (mn1), "Page2" (mn2), "Print" (mn3), "Close" (mn4).
 SmallPreviewToolbar consistencyPreviewToolbar();

@@ -130,7 +130,7 @@ TEST(ConsistencyPreview, FormPreviewWalksBothPagesPrintsAndCloses)
     if (!hasDefaultPrinter()) {
         w->findChild<QToolButton *>(QStringLiteral("mn3"))->click();
         const QString pdf = f.dir.filePath(QStringLiteral("VARNETTE_v.pdf"));
-        EXPECT_TRUE(QFileInfo::exists(pdf)) << boxes.last().title.toStdString() << ": " << boxes.last().text.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(pdf)) << boxes.last().text.toStdString();
         EXPECT_TRUE(pdfPageText(pdf, 2).contains(QStringLiteral("Page : 2")));
     }
     w->findChild<QToolButton *>(QStringLiteral("mn4"))->click();

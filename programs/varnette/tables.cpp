@@ -16,29 +16,36 @@ QList<TableColumn> columns(const QStringList &names, int firstWidth = kResultWid
 }
 
 const ProjectTable kLiquidTable{
-    .name = QStringLiteral("LIQUID"), .key = QStringLiteral("liquid_ID"), .keyWidth = 3,
+    .name = QStringLiteral("LIQUID"),
+    .key = QStringLiteral("liquid_ID"),
+    .keyWidth = 3,
     .columns = columns({QStringLiteral("liquid_nblow"), QStringLiteral("liquid_wcanw"), QStringLiteral("liquid_wcand"),
                         QStringLiteral("liquid_wcan"), QStringLiteral("liquid_ww"), QStringLiteral("liquid_ws"),
                         QStringLiteral("liquid_w")},
                        3),
-    .seededRows = kTrials, .shownRows = kTrials};
+    .seededRows = kTrials,
+    .shownRows = kTrials};
 const ProjectTable kPlasticTable{
-    .name = QStringLiteral("PLASTIC"), .key = QStringLiteral("plastic_ID"), .keyWidth = 3,
-    .columns = columns({QStringLiteral("plastic_wcanw"), QStringLiteral("plastic_wcand"), QStringLiteral("plastic_wcan"),
-                        QStringLiteral("plastic_ww"), QStringLiteral("plastic_ws"), QStringLiteral("plastic_w"),
-                        QStringLiteral("plastic_pl"), QStringLiteral("plastic_apl")}),
-    .seededRows = kTrials, .shownRows = kTrials};
+    .name = QStringLiteral("PLASTIC"),
+    .key = QStringLiteral("plastic_ID"),
+    .keyWidth = 3,
+    .columns = columns({QStringLiteral("plastic_wcanw"), QStringLiteral("plastic_wcand"),
+                        QStringLiteral("plastic_wcan"), QStringLiteral("plastic_ww"), QStringLiteral("plastic_ws"),
+                        QStringLiteral("plastic_w"), QStringLiteral("plastic_pl"), QStringLiteral("plastic_apl")}),
+    .seededRows = kTrials,
+    .shownRows = kTrials};
 const ProjectTable kShrinkageTable{
-    .name = QStringLiteral("SHRINKAGE"), .key = QStringLiteral("shrinkage_ID"), .keyWidth = 3,
-    .columns = columns({QStringLiteral("shrinkage_dish"), QStringLiteral("shrinkage_wwsd"),
-                        QStringLiteral("shrinkage_wdish"), QStringLiteral("shrinkage_wdsd"),
-                        QStringLiteral("shrinkage_wmd"), QStringLiteral("shrinkage_wmt"),
-                        QStringLiteral("shrinkage_wtray"), QStringLiteral("shrinkage_wws"),
-                        QStringLiteral("shrinkage_wds"), QStringLiteral("shrinkage_wm"),
-                        QStringLiteral("shrinkage_volm"), QStringLiteral("shrinkage_dm"),
-                        QStringLiteral("shrinkage_vols"), QStringLiteral("shrinkage_sl"),
-                        QStringLiteral("shrinkage_asl")}),
-    .seededRows = kTrials, .shownRows = kTrials};
+    .name = QStringLiteral("SHRINKAGE"),
+    .key = QStringLiteral("shrinkage_ID"),
+    .keyWidth = 3,
+    .columns =
+        columns({QStringLiteral("shrinkage_dish"), QStringLiteral("shrinkage_wwsd"), QStringLiteral("shrinkage_wdish"),
+                 QStringLiteral("shrinkage_wdsd"), QStringLiteral("shrinkage_wmd"), QStringLiteral("shrinkage_wmt"),
+                 QStringLiteral("shrinkage_wtray"), QStringLiteral("shrinkage_wws"), QStringLiteral("shrinkage_wds"),
+                 QStringLiteral("shrinkage_wm"), QStringLiteral("shrinkage_volm"), QStringLiteral("shrinkage_dm"),
+                 QStringLiteral("shrinkage_vols"), QStringLiteral("shrinkage_sl"), QStringLiteral("shrinkage_asl")}),
+    .seededRows = kTrials,
+    .shownRows = kTrials};
 const ProjectTable kResultTable{
     .name = QStringLiteral("RESULT"),
     .columns = columns({QStringLiteral("result_wn"), QStringLiteral("result_pl"), QStringLiteral("result_ll"),
@@ -58,31 +65,35 @@ struct GridTable {
     QStringList rowCaptions;
 };
 
-const GridTable kLiquid{kLiquidTable, kLiquidLayout, kLiquidCaption,
+const GridTable kLiquid{kLiquidTable,
+                        kLiquidLayout,
+                        kLiquidCaption,
                         {QStringLiteral("Number of Blows"), QStringLiteral("Wt. of can + wet soil"),
                          QStringLiteral("Wt. of can + dry soil"), QStringLiteral("Wt. of can"),
                          QStringLiteral("Wt. of water"), QStringLiteral("Wt. of dry soil"),
                          QStringLiteral("Water content")}};
-const GridTable kPlastic{kPlasticTable, kPlasticLayout, kPlasticCaption,
+const GridTable kPlastic{kPlasticTable,
+                         kPlasticLayout,
+                         kPlasticCaption,
                          {QStringLiteral("Wt. of can + wet soil"), QStringLiteral("Wt. of can + dry soil"),
                           QStringLiteral("Wt. of can"), QStringLiteral("Wt. of water"),
                           QStringLiteral("Wt. of dry soil"), QStringLiteral("Water content"),
                           QStringLiteral("Plastic Limit"), QStringLiteral("Average Plastic Limit")}};
-const GridTable kShrinkage{kShrinkageTable, kShrinkageLayout, kShrinkageCaption,
-                           {QStringLiteral("Dish no."), QStringLiteral("Wt. of wet soil + dish"),
-                            QStringLiteral("Wt. of dish"), QStringLiteral("Wt. of dry soil + dish"),
-                            QStringLiteral("Wt. of mercury + dish"), QStringLiteral("Wt. of mercury + tray"),
-                            QStringLiteral("Wt. of tray"), QStringLiteral("Wt. of wet soil"),
-                            QStringLiteral("Wt. of dry soil"), QStringLiteral("Wt. of mercury"),
-                            QStringLiteral("Volume of mercury"), QStringLiteral("Wt. of displaced mercury"),
-                            QStringLiteral("Final volume of soil"), QStringLiteral("Shinkage limit"),
-                            QStringLiteral("Average shrinkage limit")}};
+const GridTable kShrinkage{
+    kShrinkageTable,
+    kShrinkageLayout,
+    kShrinkageCaption,
+    {QStringLiteral("Dish no."), QStringLiteral("Wt. of wet soil + dish"), QStringLiteral("Wt. of dish"),
+     QStringLiteral("Wt. of dry soil + dish"), QStringLiteral("Wt. of mercury + dish"),
+     QStringLiteral("Wt. of mercury + tray"), QStringLiteral("Wt. of tray"), QStringLiteral("Wt. of wet soil"),
+     QStringLiteral("Wt. of dry soil"), QStringLiteral("Wt. of mercury"), QStringLiteral("Volume of mercury"),
+     QStringLiteral("Wt. of displaced mercury"), QStringLiteral("Final volume of soil"),
+     QStringLiteral("Shinkage limit"), QStringLiteral("Average shrinkage limit")}};
 
 TableCaptions captionsOf(const GridTable &g)
 {
-    return {.row = [caption = g.caption](int row) {
-                return QStringLiteral("trial %1 of \"%2\"").arg(row + 1).arg(caption);
-            },
+    return {.row = [caption =
+                        g.caption](int row) { return QStringLiteral("trial %1 of \"%2\"").arg(row + 1).arg(caption); },
             .columns = g.rowCaptions};
 }
 
@@ -93,7 +104,10 @@ const TableCaptions kResultCaptions{
                 QStringLiteral("\"Flow Index\""), QStringLiteral("\"Toughness Index\""),
                 QStringLiteral("\"Liquidity Index\"")}};
 
-QStringList resultValues(const ConsistencyResults &r) { return {r.wn, r.pl, r.ll, r.pi, r.fi, r.ti, r.li}; }
+QStringList resultValues(const ConsistencyResults &r)
+{
+    return {r.wn, r.pl, r.ll, r.pi, r.fi, r.ti, r.li};
+}
 
 // Loads one trial table into its grid's text; empty when it loaded whole, else the line that names it.
 QString loadInto(Database &db, const GridTable &g, TextTable &grid)
@@ -115,8 +129,14 @@ QString loadInto(Database &db, const GridTable &g, TextTable &grid)
 
 } // namespace
 
-int liquidCellWidth(int row, int col) { return gridCellWidth(kLiquidTable, kLiquidLayout, row, col, kTrials); }
-int plasticCellWidth(int row, int col) { return gridCellWidth(kPlasticTable, kPlasticLayout, row, col, kTrials); }
+int liquidCellWidth(int row, int col)
+{
+    return gridCellWidth(kLiquidTable, kLiquidLayout, row, col, kTrials);
+}
+int plasticCellWidth(int row, int col)
+{
+    return gridCellWidth(kPlasticTable, kPlasticLayout, row, col, kTrials);
+}
 int shrinkageCellWidth(int row, int col)
 {
     return gridCellWidth(kShrinkageTable, kShrinkageLayout, row, col, kTrials);
@@ -154,13 +174,40 @@ bool SaveConsistencyTestData(Database &db, const ProjectHeaderRecord &general, c
     const QStringList values = resultValues(data.results);
     for (int c = 0; c < 7; ++c)
         result.setCell(0, c, values[c]);
-    return saveProjectTables(
-        db,
-        {{&kLiquidTable, rowsFromGrid(data.liquid, kLiquidLayout, kTrials), captionsOf(kLiquid)},
-         {&kPlasticTable, rowsFromGrid(data.plastic, kPlasticLayout, kTrials), captionsOf(kPlastic)},
-         {&kResultTable, result, kResultCaptions},
-         {&kShrinkageTable, rowsFromGrid(data.shrinkage, kShrinkageLayout, kTrials), captionsOf(kShrinkage)}},
-        [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); });
+    const struct {
+        TableSave save;
+        QString place; // the grid or tab the user sees
+    } saves[] = {
+        {{&kLiquidTable, rowsFromGrid(data.liquid, kLiquidLayout, kTrials), captionsOf(kLiquid)}, kLiquidCaption},
+        {{&kPlasticTable, rowsFromGrid(data.plastic, kPlasticLayout, kTrials), captionsOf(kPlastic)}, kPlasticCaption},
+        {{&kResultTable, result, kResultCaptions}, QStringLiteral("Graph for Liquid Limit")},
+        {{&kShrinkageTable, rowsFromGrid(data.shrinkage, kShrinkageLayout, kTrials), captionsOf(kShrinkage)},
+         kShrinkageCaption},
+    };
+    for (const auto &s : saves) {
+        const QString refusal = saveRefusal(*s.save.table, s.save.rows, s.save.captions);
+        if (!refusal.isEmpty()) {
+            db.setError(refusal);
+            return false;
+        }
+    }
+    // A statement the database refuses undoes the whole save; the message says what it was writing.
+    QString failed;
+    const bool saved = db.inTransaction([&] {
+        if (!saveGeneralData(db, HeadLayout::SoilHeadLayout, general)) {
+            failed = QStringLiteral("\"General Data\": ") + db.lastError();
+            return false;
+        }
+        for (const auto &s : saves)
+            if (!writeTableRows(db, *s.save.table, s.save.rows)) {
+                failed = QStringLiteral("\"%1\": %2").arg(s.place, db.lastError());
+                return false;
+            }
+        return true;
+    });
+    if (!saved && !failed.isEmpty())
+        db.setError(failed + QStringLiteral(" Nothing was saved."));
+    return saved;
 }
 
 } // namespace gv

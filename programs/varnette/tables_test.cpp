@@ -169,6 +169,8 @@ TEST_F(ConsistencyTablesTest, ARefusedSaveWritesNothing)
                                        "BEGIN SELECT RAISE(ABORT, 'result refused'); END")));
     EXPECT_FALSE(SaveConsistencyTestData(db, general(QStringLiteral("Changed")), fullData()));
     EXPECT_TRUE(db.lastError().contains(QStringLiteral("result refused"))) << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().startsWith(QStringLiteral("\"Graph for Liquid Limit\"")))
+        << db.lastError().toStdString();
     EXPECT_EQ(value("SELECT project_name FROM HEAD"), "P");
     EXPECT_EQ(value("SELECT liquid_nblow FROM LIQUID WHERE liquid_ID = ' 1'"), "   ");
     EXPECT_EQ(value("SELECT plastic_apl FROM PLASTIC WHERE plastic_ID = ' 5'"), "   ");
