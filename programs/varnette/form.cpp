@@ -110,8 +110,17 @@ void fillRows(ReadingsGrid &grid, const TextTable &t, int fromRow, int toRow)
 VarnetteForm::VarnetteForm(QWidget *parent) : TestForm(varnetteFormSpec(), parent)
 {
     buildLimitsPage(page(0));
-    buildGraphPage(page(1));
-    buildShrinkagePage(page(2));
+    // The graph and shrinkage pages are built when first shown or needed, so the form opens sooner.
+    buildPageWhenShown(1, [this] {
+        buildGraphPage(page(1));
+        showResults(m_results);
+        showCurve();
+    });
+    buildPageWhenShown(2, [this] {
+        buildShrinkagePage(page(2));
+        LayoutShrinkage();
+        showShrinkage(m_shrinkageData, 1, kShrinkageGridRows - 1);
+    });
 
     QGroupBox *right = placeFrame(m_central, QString(), 9840, 5955, 2055, 1815);
     m_calculate = placeCommand(right, "cmdCal", QStringLiteral("Calculate"), 240, 360, 1575);
@@ -204,37 +213,50 @@ void VarnetteForm::buildShrinkagePage(QWidget *page)
         m_shrinkageEditor.get());
 }
 
-void VarnetteForm::LayoutGrids()
+namespace {
+
+// Alignment, merging, column widths and computed-cell colours of a trial grid, every cell of its trials cleared.
+void layoutTrialGrid(ReadingsGrid &grid, const QString &format, int firstComputedRow)
 {
     const int trialWidth = int(roundHalfEven(float(kGridWidth - 2150) / 5.0f));
-    const struct {
-        ReadingsGrid *grid;
-        int firstComputedRow;
-    } grids[] = {{m_liquid, kLiquidWaterRow}, {m_plastic, kPlasticWaterRow}, {m_shrinkage, kWetSoilRow}};
-    for (const auto &g : grids) {
-        ReadingsGrid &grid = *g.grid;
-        grid.setRedraw(false);
-        grid.clear();
+    grid.setRedraw(false);
+    grid.clear();
+    for (int c = 1; c <= kTrials; ++c)
+        grid.setColAlignmentFixed(c, GridAlign::CenterCenter);
+    for (int c = 0; c < kTrialGridCols; ++c)
+        grid.setColAlignment(c, GridAlign::CenterCenter);
+    grid.setMergeCells(GridMerge::RestrictRows);
+    grid.setMergeRow(0, true);
+    if (!format.isEmpty())
+        grid.setFormatString(format);
+    grid.setColWidth(0, 2100);
+    for (int c = 1; c <= kTrials; ++c)
+        grid.setColWidth(c, trialWidth);
+    for (int r = 1; r < grid.rows(); ++r)
         for (int c = 1; c <= kTrials; ++c)
-            grid.setColAlignmentFixed(c, GridAlign::CenterCenter);
-        for (int c = 0; c < kTrialGridCols; ++c)
-            grid.setColAlignment(c, GridAlign::CenterCenter);
-        grid.setMergeCells(GridMerge::RestrictRows);
-        grid.setMergeRow(0, true);
-        if (g.grid == m_liquid)
-            grid.setFormatString(kLiquidFormat);
-        else if (g.grid == m_plastic)
-            grid.setFormatString(kPlasticFormat);
-        grid.setColWidth(0, 2100);
-        for (int c = 1; c <= kTrials; ++c)
-            grid.setColWidth(c, trialWidth);
-        for (int r = 1; r < grid.rows(); ++r)
-            for (int c = 1; c <= kTrials; ++c)
-                grid.setCellBackColor(r, c, r >= g.firstComputedRow ? kComputedCell : QColor());
-    }
-    m_plastic->setMergeRow(kPlasticAverageRow, true);
+            grid.setCellBackColor(r, c, r >= firstComputedRow ? kComputedCell : QColor());
+}
 
+} // namespace
+
+void VarnetteForm::LayoutGrids()
+{
+    layoutTrialGrid(*m_liquid, kLiquidFormat, kLiquidWaterRow);
+    layoutTrialGrid(*m_plastic, kPlasticFormat, kPlasticWaterRow);
+    m_plastic->setMergeRow(kPlasticAverageRow, true);
+    for (ReadingsGrid *grid : {m_liquid, m_plastic}) {
+        grid->setCurrentCell(1, 1);
+        grid->setRedraw(true);
+    }
+    LayoutShrinkage();
+}
+
+void VarnetteForm::LayoutShrinkage()
+{
+    if (!m_shrinkage)
+        return;
     ReadingsGrid &s = *m_shrinkage;
+    layoutTrialGrid(s, QString(), kWetSoilRow);
     const int rowHeight = int(roundHalfEven(float(4420) / 16.0f));
     for (int r = 0; r < kShrinkageGridRows; ++r) {
         s.setRowHeight(r, rowHeight);
@@ -245,10 +267,8 @@ void VarnetteForm::LayoutGrids()
         s.setTextMatrix(0, c, QString::number(c));
     s.setMergeCells(GridMerge::Free);
     s.setMergeRow(kShrinkageAverageRow, true);
-    for (ReadingsGrid *grid : {m_liquid, m_plastic, m_shrinkage}) {
-        grid->setCurrentCell(1, 1);
-        grid->setRedraw(true);
-    }
+    s.setCurrentCell(1, 1);
+    s.setRedraw(true);
 }
 
 void VarnetteForm::Form_Load()
@@ -256,11 +276,13 @@ void VarnetteForm::Form_Load()
     // Entry on the previous project ends, and nothing of it stays: grids, boxes, pictures and preview.
     m_liquidEditor->EndGridEntry();
     m_plasticEditor->EndGridEntry();
-    m_shrinkageEditor->EndGridEntry();
+    if (m_shrinkageEditor)
+        m_shrinkageEditor->EndGridEntry();
     m_flags = GridEntryFlags{};
     if (m_previewWindow)
         m_previewWindow->close();
     LayoutGrids();
+    m_shrinkageData = TextTable(kShrinkageGridRows, kTrialGridCols);
     m_curve = FlowCurve();
     showCurve();
     showResults(ConsistencyResults());
@@ -280,12 +302,22 @@ void VarnetteForm::showTestData(const ConsistencyTestData &data)
 {
     fillRows(*m_liquid, data.liquid, 1, kLiquidGridRows - 1);
     fillRows(*m_plastic, data.plastic, 1, kPlasticGridRows - 1);
-    fillRows(*m_shrinkage, data.shrinkage, 1, kShrinkageGridRows - 1);
+    showShrinkage(data.shrinkage, 1, kShrinkageGridRows - 1);
     showResults(data.results);
+}
+
+ConsistencyResults VarnetteForm::results() const
+{
+    if (!m_wn)
+        return m_results;
+    return {m_wn->text(), m_ll->text(), m_pl->text(), m_pi->text(), m_fi->text(), m_ti->text(), m_li->text()};
 }
 
 void VarnetteForm::showResults(const ConsistencyResults &r)
 {
+    m_results = r;
+    if (!m_wn)
+        return;
     m_wn->setText(r.wn);
     m_ll->setText(r.ll);
     m_pl->setText(r.pl);
@@ -295,8 +327,21 @@ void VarnetteForm::showResults(const ConsistencyResults &r)
     m_li->setText(r.li);
 }
 
+TextTable VarnetteForm::shrinkageTable() const { return m_shrinkage ? tableFromGrid(*m_shrinkage) : m_shrinkageData; }
+
+void VarnetteForm::showShrinkage(const TextTable &table, int fromRow, int toRow)
+{
+    for (int r = fromRow; r <= toRow; ++r)
+        for (int c = 1; c <= kTrials; ++c)
+            m_shrinkageData.setCell(r, c, table.cell(r, c));
+    if (m_shrinkage)
+        fillRows(*m_shrinkage, table, fromRow, toRow);
+}
+
 void VarnetteForm::showCurve()
 {
+    if (!m_graph)
+        return;
     m_graph->setDrawing([curve = m_curve](Surface &s, const QRectF &target) { DrawFlowGraph(s, target, curve); });
 }
 
@@ -309,17 +354,17 @@ void VarnetteForm::showMessages(const QStringList &messages)
 void VarnetteForm::CalculateLimits()
 {
     TextTable liquid = tableFromGrid(*m_liquid), plastic = tableFromGrid(*m_plastic),
-              shrinkage = tableFromGrid(*m_shrinkage);
+              shrinkage = shrinkageTable();
     const QStringList messages = gv::CalculateLimits(liquid, plastic, shrinkage);
     fillRows(*m_liquid, liquid, kLiquidWaterRow, kLiquidWaterContentRow);
     fillRows(*m_plastic, plastic, kPlasticWaterRow, kPlasticAverageRow);
-    fillRows(*m_shrinkage, shrinkage, kWetSoilRow, kShrinkageAverageRow);
+    showShrinkage(shrinkage, kWetSoilRow, kShrinkageAverageRow);
     showMessages(messages);
 }
 
 void VarnetteForm::PlotGraph()
 {
-    const FlowPlot plot = PlotFlowCurve(tableFromGrid(*m_liquid), tableFromGrid(*m_plastic), m_wn->text());
+    const FlowPlot plot = PlotFlowCurve(tableFromGrid(*m_liquid), tableFromGrid(*m_plastic), results().wn);
     m_curve = plot.curve;
     showCurve();
     showResults(plot.results);
@@ -331,8 +376,8 @@ ConsistencyTestData VarnetteForm::testData() const
     ConsistencyTestData data;
     data.liquid = tableFromGrid(*m_liquid);
     data.plastic = tableFromGrid(*m_plastic);
-    data.shrinkage = tableFromGrid(*m_shrinkage);
-    data.results = {m_wn->text(), m_ll->text(), m_pl->text(), m_pi->text(), m_fi->text(), m_ti->text(), m_li->text()};
+    data.shrinkage = shrinkageTable();
+    data.results = results();
     return data;
 }
 

@@ -49,8 +49,14 @@ private:
     void buildGraphPage(QWidget *page);
     void buildShrinkagePage(QWidget *page);
     void LayoutGrids();
+    void LayoutShrinkage();
     void showTestData(const ConsistencyTestData &data);
+    // The result boxes and the shrinkage grid are built with their pages, when first shown or needed; until then
+    // what they show is kept here.
+    ConsistencyResults results() const;
     void showResults(const ConsistencyResults &results);
+    TextTable shrinkageTable() const;
+    void showShrinkage(const TextTable &table, int fromRow, int toRow);
     void showCurve();
     void showMessages(const QStringList &messages);
     std::unique_ptr<GridCellEditor> makeEditor(ReadingsGrid *grid, int lastRow, int (*width)(int, int),
@@ -58,6 +64,8 @@ private:
 
     GridEntryFlags m_flags;
     FlowCurve m_curve;
+    ConsistencyResults m_results;
+    TextTable m_shrinkageData{kShrinkageGridRows, kTrialGridCols};
     ReadingsGrid *m_liquid = nullptr, *m_plastic = nullptr, *m_shrinkage = nullptr;
     std::unique_ptr<GridCellEditor> m_liquidEditor, m_plasticEditor, m_shrinkageEditor;
     PictureBox *m_graph = nullptr;

@@ -49,6 +49,7 @@ protected:
 TEST_F(VarnetteFormTest, NewProjectLayoutAndSeededGrids)
 {
     open(makeProject(QStringLiteral("L1"), QStringLiteral("Dam")));
+    form.ensureAllPages();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(form.windowTitle(), "Varnette 's Limit");
     EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nConsistency Limit Test");
@@ -143,6 +144,7 @@ TEST_F(VarnetteFormTest, KeysWalkTheInputBlock)
 TEST_F(VarnetteFormTest, TypedTrialsCalculateAndPlot)
 {
     open(makeProject(QStringLiteral("G1"), QStringLiteral("Graph")));
+    form.ensureAllPages();
     // Rows by row: blows, can + wet soil, can + dry soil, can; trials 1 and 2, the others emptied.
     typeBlock("cmdInput", "txtData",
               {{"10", "100", "", "", ""},
@@ -195,6 +197,7 @@ TEST_F(VarnetteFormTest, SaveReloadAndSwitchProjects)
 {
     const QString first = makeProject(QStringLiteral("S1"), QStringLiteral("First"));
     open(first);
+    form.ensureAllPages();
     ReadingsGrid *ll = grid("MSHLL"), *sl = grid("MSHShrinkage");
     box("txtProject")->setText(QStringLiteral("O'Brien ถนน"));
     ll->setTextMatrix(1, 5, QStringLiteral("25"));
@@ -226,6 +229,20 @@ TEST_F(VarnetteFormTest, SaveReloadAndSwitchProjects)
     EXPECT_EQ(ll->textMatrix(1, 5), "25");
     EXPECT_EQ(sl->textMatrix(1, 2), "ถาด'2");
     EXPECT_EQ(box("txtWn")->text(), "31.5");
+
+    // A form whose graph and shrinkage pages are not built yet holds, saves and then shows the same values.
+    open(makeProject(QStringLiteral("S3"), QStringLiteral("Third")));
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), first), QString());
+    VarnetteForm fresh;
+    fresh.Form_Load();
+    EXPECT_FALSE(fresh.findChild<QLineEdit *>(QStringLiteral("txtWn")));
+    EXPECT_EQ(fresh.testData().shrinkage.cell(1, 2), "ถาด'2");
+    EXPECT_EQ(fresh.testData().results.wn, "31.5");
+    fresh.CalculateLimits();
+    EXPECT_TRUE(fresh.SaveTestData());
+    fresh.ensureAllPages();
+    EXPECT_EQ(fresh.findChild<ReadingsGrid *>(QStringLiteral("MSHShrinkage"))->textMatrix(1, 2), "ถาด'2");
+    EXPECT_EQ(fresh.findChild<QLineEdit *>(QStringLiteral("txtWn"))->text(), "31.5");
 }
 
 } // namespace
