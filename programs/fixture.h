@@ -53,4 +53,8 @@ bool makePermeabilityFixture(const QString &programFolder, const QString &path);
 // The standard compaction project at path (twelve cans, six points), named in programFolder's FileRecent.txt.
 bool makeCompactionFixture(const QString &programFolder, const QString &path);
 
+// The consistency limits project at path (five liquid, plastic and shrinkage limit trials, results included), named
+// in programFolder's FileRecent.txt.
+bool makeVarnetteFixture(const QString &programFolder, const QString &path);
+
 } // namespace gv

@@ -1,0 +1,88 @@
+#pragma once
+// The consistency limits calculations, free of widgets: the water contents and limits of the liquid, plastic and
+// shrinkage limit trials ("Calculate"), and the flow curve with the liquid limit at 25 blows and the consistency
+// indices ("Plot Graph"). The grids' texts are read and written as the form's grids hold them, one trial per column.
+#include "platform/texttable.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+namespace gv {
+
+inline constexpr int kTrials = 5;
+inline constexpr int kTrialGridCols = kTrials + 1;
+
+// The liquid limit grid "MSHLL".
+inline constexpr int kLiquidGridRows = 8;
+inline constexpr int kLiquidBlowsRow = 1, kLiquidCanWetRow = 2, kLiquidCanDryRow = 3, kLiquidCanRow = 4;
+inline constexpr int kLiquidWaterRow = 5, kLiquidDrySoilRow = 6, kLiquidWaterContentRow = 7;
+
+// The plastic limit grid "MSHPL".
+inline constexpr int kPlasticGridRows = 9;
+inline constexpr int kPlasticCanWetRow = 1, kPlasticCanDryRow = 2, kPlasticCanRow = 3;
+inline constexpr int kPlasticWaterRow = 4, kPlasticDrySoilRow = 5, kPlasticWaterContentRow = 6;
+inline constexpr int kPlasticLimitRow = 7, kPlasticAverageRow = 8;
+
+// The shrinkage limit grid "MSHShrinkage" (mercury method).
+inline constexpr int kShrinkageGridRows = 16;
+inline constexpr int kDishNumberRow = 1, kWetSoilDishRow = 2, kDishRow = 3, kDrySoilDishRow = 4;
+inline constexpr int kMercuryDishRow = 5, kMercuryTrayRow = 6, kTrayRow = 7;
+inline constexpr int kWetSoilRow = 8, kDrySoilRow = 9, kMercuryRow = 10, kMercuryVolumeRow = 11;
+inline constexpr int kDisplacedMercuryRow = 12, kDryVolumeRow = 13, kShrinkageLimitRow = 14;
+inline constexpr int kShrinkageAverageRow = 15;
+
+// The density of mercury, g/cm^3.
+inline constexpr double kMercuryDensity = 13.53;
+// Characters a computed value may take: the width of the columns that store it.
+inline constexpr int kResultWidth = 10;
+
+// The headings of the three grids, as the form's frames show them.
+inline const QString kLiquidCaption = QStringLiteral("Liquid Limit Determination");
+inline const QString kPlasticCaption = QStringLiteral("Platic Limit Determination");
+inline const QString kShrinkageCaption = QStringLiteral("Shrinkage Limit Determination");
+
+// The six result boxes and the natural water content, as texts.
+struct ConsistencyResults {
+    QString wn, ll, pl, pi, fi, ti, li;
+    bool operator==(const ConsistencyResults &) const = default;
+};
+
+// "Calculate": the computed rows of the three grids from their typed masses. Each grid's trials end at the first
+// blank stop cell (blows, can + wet soil, wet soil + dish); the computed rows of the trials after it are emptied.
+// A dry-soil divisor of 0 or a value too wide for its column leaves that cell (and what rests on it) blank; the
+// messages say which grid and trial.
+QStringList CalculateLimits(TextTable &liquid, TextTable &plastic, TextTable &shrinkage);
+
+// The water-content axis of the flow curve runs from 0 to 10 * the result: the largest water content of the five
+// liquid limit columns, rounded half to even, integer-divided by 10, plus 1.
+int flowAxisSteps(const TextTable &liquid);
+
+// The flow curve as "Plot Graph" leaves it for the graph pictures.
+struct FlowCurve {
+    bool plotted = false;  // false: the pictures show their cleared frames only
+    int steps = 1;         // the water-content axis top is 10 * steps
+    QList<QPointF> points; // (blows, water content) of the trials plotted
+    bool fitted = false;   // a flow line was fitted
+    double slope = 0;      // w = intercept + slope * log10 N
+    double intercept = 0;
+    double liquidLimit = 0; // w(25), when fitted
+
+    // The fitted water content at N blows.
+    double waterContent(double blows) const;
+};
+
+// What "Plot Graph" gives: the curve, the result boxes (the natural water content as given) and its messages.
+struct FlowPlot {
+    FlowCurve curve;
+    ConsistencyResults results;
+    QStringList messages;
+};
+
+// "Plot Graph": points and least-squares flow line of the liquid limit trials (ending at the first blank blow
+// count), LL at 25 blows, the mean plastic limit and the indices PI, FI, TI and LI. What cannot be computed is
+// blank, with a message.
+FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const QString &naturalWater);
+
+} // namespace gv

@@ -1,0 +1,270 @@
+#include "programs/varnette/calculation.h"
+
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+TextTable liquidGrid()
+{
+    return TextTable(kLiquidGridRows, kTrialGridCols);
+}
+TextTable plasticGrid()
+{
+    return TextTable(kPlasticGridRows, kTrialGridCols);
+}
+TextTable shrinkageGrid()
+{
+    return TextTable(kShrinkageGridRows, kTrialGridCols);
+}
+
+void put(TextTable &t, int col, std::initializer_list<std::pair<int, const char *>> cells)
+{
+    for (const auto &[row, text] : cells)
+        t.setCell(row, col, QString::fromLatin1(text));
+}
+
+// A liquid limit trial by its masses, a plastic limit trial and a shrinkage trial, as typed.
+void liquidTrial(TextTable &t, int col, const char *blows, const char *wet, const char *dry, const char *can)
+{
+    put(t, col, {{kLiquidBlowsRow, blows}, {kLiquidCanWetRow, wet}, {kLiquidCanDryRow, dry}, {kLiquidCanRow, can}});
+}
+void plasticTrial(TextTable &t, int col, const char *wet, const char *dry, const char *can)
+{
+    put(t, col, {{kPlasticCanWetRow, wet}, {kPlasticCanDryRow, dry}, {kPlasticCanRow, can}});
+}
+void shrinkageTrial(TextTable &t, int col, const char *wetDish, const char *dish, const char *dryDish,
+                    const char *mercuryDish, const char *mercuryTray, const char *tray)
+{
+    put(t, col,
+        {{kWetSoilDishRow, wetDish},
+         {kDishRow, dish},
+         {kDrySoilDishRow, dryDish},
+         {kMercuryDishRow, mercuryDish},
+         {kMercuryTrayRow, mercuryTray},
+         {kTrayRow, tray}});
+}
+
+QStringList row(const TextTable &t, int r)
+{
+    QStringList cells;
+    for (int j = 1; j <= kTrials; ++j)
+        cells << t.cell(r, j);
+    return cells;
+}
+
+// The worked values of each pass: one trial each, all other columns blank.
+TEST(ConsistencyCalculation, WorkedTrialsOfTheThreePasses)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+    liquidTrial(ll, 1, "25", "35.20", "30.10", "15.05");
+    plasticTrial(pl, 1, "20.50", "18.80", "10.25");
+    shrinkageTrial(sl, 1, "45.00", "20.00", "38.00", "290.60", "326.48", "110.00");
+    EXPECT_TRUE(CalculateLimits(ll, pl, sl).isEmpty());
+
+    EXPECT_EQ(ll.cell(kLiquidWaterRow, 1), "5.10");
+    EXPECT_EQ(ll.cell(kLiquidDrySoilRow, 1), "15.05");
+    EXPECT_EQ(ll.cell(kLiquidWaterContentRow, 1), "33.89");
+    EXPECT_EQ(pl.cell(kPlasticWaterRow, 1), "1.70");
+    EXPECT_EQ(pl.cell(kPlasticDrySoilRow, 1), "8.55");
+    EXPECT_EQ(pl.cell(kPlasticWaterContentRow, 1), "19.88");
+    EXPECT_EQ(pl.cell(kPlasticLimitRow, 1), "19.88");
+    EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"19.88", "", "", "", ""}));
+    const QStringList shrinkage{"25.00", "18.00", "270.60", "20.00", "216.48", "16.00", "16.67"};
+    for (int r = kWetSoilRow; r <= kShrinkageLimitRow; ++r)
+        EXPECT_EQ(sl.cell(r, 1), shrinkage[r - kWetSoilRow]) << "row " << r;
+    EXPECT_EQ(row(sl, kShrinkageAverageRow), QStringList(5, QStringLiteral("16.67")));
+}
+
+// A textbook test worked by hand: w 50 % at 10 blows and 30 % at 100 blows give the flow line
+// w = 70 - 20 log10 N, so LL = 70 - 20 * 0.39794 + ... = 42.04 and FI = 20.00; the plastic limits 2.50 / 10.00 =
+// 25.00 % and 2.20 / 9.00 = 24.44 % average 24.72; PI = 17.32, TI = 17.32 / 20 = 0.87, LI = (30 - 24.72) / 17.32 =
+// 0.30. Mercury method: Ww 25.00, Wd 17.00, V = 298.00 / 13.53 = 22.03, Vd = 212.04 / 13.53 = 15.67,
+// SL = (25 - 17 - 22.03 + 15.67) / 17 * 100 = 9.65.
+TEST(ConsistencyCalculation, HandWorkedTextbookTest)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+    liquidTrial(ll, 1, "10", "40.00", "30.00", "10.00");
+    liquidTrial(ll, 2, "100", "36.00", "30.00", "10.00");
+    plasticTrial(pl, 1, "22.50", "20.00", "10.00");
+    plasticTrial(pl, 2, "21.20", "19.00", "10.00");
+    shrinkageTrial(sl, 1, "50.00", "25.00", "42.00", "323.00", "312.04", "100.00");
+    EXPECT_TRUE(CalculateLimits(ll, pl, sl).isEmpty());
+    EXPECT_EQ(row(ll, kLiquidWaterContentRow), QStringList({"50.00", "30.00", "", "", ""}));
+    EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"24.72", "24.72", "", "", ""}));
+    EXPECT_EQ(sl.cell(kMercuryVolumeRow, 1), "22.03");
+    EXPECT_EQ(sl.cell(kDryVolumeRow, 1), "15.67");
+    EXPECT_EQ(sl.cell(kShrinkageLimitRow, 1), "9.65");
+
+    const FlowPlot plot = PlotFlowCurve(ll, pl, QStringLiteral("30"));
+    EXPECT_TRUE(plot.messages.isEmpty()) << plot.messages.join(u'\n').toStdString();
+    const ConsistencyResults expected{"30", "42.04", "24.72", "17.32", "20.00", "0.87", "0.30"};
+    EXPECT_EQ(plot.results, expected);
+    EXPECT_EQ(plot.curve.steps, 6);
+}
+
+// The flow curve's worked example, in both orders of the trials: 15, 25 and 35 blows at 52, 48 and 45 %.
+TEST(ConsistencyCalculation, FlowCurveWorkedExampleInEitherOrder)
+{
+    for (const bool reversed : {false, true}) {
+        TextTable ll = liquidGrid(), pl = plasticGrid();
+        const char *blows[3] = {"15", "25", "35"}, *water[3] = {"52.00", "48.00", "45.00"};
+        for (int i = 0; i < 3; ++i) {
+            const int col = reversed ? 3 - i : i + 1;
+            put(ll, col, {{kLiquidBlowsRow, blows[i]}, {kLiquidWaterContentRow, water[i]}});
+        }
+        put(pl, 1, {{kPlasticCanWetRow, "20.00"}, {kPlasticLimitRow, "23.45"}});
+        const FlowPlot plot = PlotFlowCurve(ll, pl, QStringLiteral("30"));
+        const ConsistencyResults expected{"30", "47.86", "23.45", "24.41", "18.94", "1.29", "0.27"};
+        EXPECT_EQ(plot.results, expected) << (reversed ? "35, 25, 15" : "15, 25, 35");
+        EXPECT_EQ(plot.curve.steps, 6);
+        EXPECT_EQ(plot.curve.points.size(), 3);
+        EXPECT_TRUE(plot.messages.isEmpty());
+    }
+}
+
+TEST(ConsistencyCalculation, AxisTopFromTheLargestWaterContent)
+{
+    const struct {
+        const char *water;
+        int steps;
+    } cases[] = {{"40", 5}, {"44.5", 5}, {"49.5", 6}, {"", 1}, {"   ", 1}, {"9.99", 2}, {"-5.00", 1}, {"105.2", 11}};
+    for (const auto &c : cases) {
+        TextTable ll = liquidGrid();
+        ll.setCell(kLiquidWaterContentRow, 3, QString::fromLatin1(c.water));
+        EXPECT_EQ(flowAxisSteps(ll), c.steps) << c.water;
+    }
+}
+
+// A dry-soil mass of 0 leaves that trial's water content and limit blank with a message naming grid and trial; the
+// other trials are computed and the averages count the limits present.
+TEST(ConsistencyCalculation, ZeroDrySoilLeavesOnlyThatTrialBlank)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+    liquidTrial(ll, 1, "20", "35.20", "30.10", "15.05");
+    liquidTrial(ll, 2, "30", "25.00", "15.05", "15.05");
+    liquidTrial(ll, 3, "40", "35.20", "30.10", "15.05");
+    plasticTrial(pl, 1, "20.50", "18.80", "10.25");
+    plasticTrial(pl, 2, "20.50", "10.25", "10.25");
+    plasticTrial(pl, 3, "22.50", "20.00", "10.00");
+    shrinkageTrial(sl, 1, "45.00", "20.00", "38.00", "290.60", "326.48", "110.00");
+    shrinkageTrial(sl, 2, "45.00", "20.00", "20.00", "290.60", "326.48", "110.00");
+    const QStringList messages = CalculateLimits(ll, pl, sl);
+
+    EXPECT_EQ(row(ll, kLiquidDrySoilRow), QStringList({"15.05", "0.00", "15.05", "", ""}));
+    EXPECT_EQ(row(ll, kLiquidWaterContentRow), QStringList({"33.89", "", "33.89", "", ""}));
+    EXPECT_EQ(row(pl, kPlasticLimitRow), QStringList({"19.88", "", "25.00", "", ""}));
+    // (19.88 + 25.00) / 2, not divided by three.
+    EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"22.44", "22.44", "22.44", "", ""}));
+    EXPECT_EQ(row(sl, kShrinkageLimitRow), QStringList({"16.67", "", "", "", ""}));
+    EXPECT_EQ(row(sl, kShrinkageAverageRow), QStringList(5, QStringLiteral("16.67")));
+    const QString all = messages.join(u'\n');
+    EXPECT_EQ(messages.size(), 3) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("\"Liquid Limit Determination\", trial 2")));
+    EXPECT_TRUE(all.contains(QStringLiteral("\"Platic Limit Determination\", trial 2")));
+    EXPECT_TRUE(all.contains(QStringLiteral("\"Shrinkage Limit Determination\", trial 2")));
+    EXPECT_FALSE(all.contains(QStringLiteral("inf")) || all.contains(QStringLiteral("nan")));
+}
+
+// Each pass ends at the first blank stop cell, a zero is a reading, and what an earlier click left after the last
+// computed trial is emptied.
+TEST(ConsistencyCalculation, PassesEndAtTheFirstBlankStopCellAndEmptyWhatFollows)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+    liquidTrial(ll, 1, "0", "35.20", "30.10", "15.05");
+    liquidTrial(ll, 2, "25", "35.20", "30.10", "15.05");
+    liquidTrial(ll, 4, "30", "35.20", "30.10", "15.05");
+    put(ll, 4, {{kLiquidWaterContentRow, "99.99"}});
+    put(ll, 3, {{kLiquidBlowsRow, "   "}, {kLiquidWaterContentRow, "88.00"}});
+    plasticTrial(pl, 1, "20.50", "18.80", "10.25");
+    put(pl, 2, {{kPlasticAverageRow, "50.00"}, {kPlasticLimitRow, "50.00"}});
+    put(sl, 1, {{kShrinkageAverageRow, "12.00"}, {kShrinkageLimitRow, "12.00"}});
+    CalculateLimits(ll, pl, sl);
+    EXPECT_EQ(row(ll, kLiquidWaterContentRow), QStringList({"33.89", "33.89", "", "", ""}));
+    EXPECT_EQ(row(ll, kLiquidWaterRow), QStringList({"5.10", "5.10", "", "", ""}));
+    EXPECT_EQ(row(pl, kPlasticLimitRow), QStringList({"19.88", "", "", "", ""}));
+    EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"19.88", "", "", "", ""}));
+    EXPECT_EQ(row(sl, kShrinkageLimitRow), QStringList(5, QString()));
+    EXPECT_EQ(row(sl, kShrinkageAverageRow), QStringList(5, QString()));
+}
+
+TEST(ConsistencyCalculation, ValuesTooWideForTheirColumnStayBlank)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+    liquidTrial(ll, 1, "25", "123456789.5", "30.10", "15.05");
+    const QStringList messages = CalculateLimits(ll, pl, sl);
+    EXPECT_EQ(ll.cell(kLiquidWaterRow, 1), "");
+    EXPECT_EQ(ll.cell(kLiquidDrySoilRow, 1), "15.05");
+    EXPECT_EQ(ll.cell(kLiquidWaterContentRow, 1), "");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("123456759.40")));
+}
+
+// Trials the flow line cannot use: too few, equal blow counts, a count of 0 or less, a blank water content. No
+// index rests on a blank or stale box, and nothing is "inf" or "nan".
+TEST(ConsistencyCalculation, FlowCurveWithoutUsableTrials)
+{
+    const struct {
+        const char *name;
+        std::initializer_list<std::pair<const char *, const char *>> trials;
+        bool fitted;
+        int points;
+    } cases[] = {
+        {"no trial", {}, false, 0},
+        {"one trial", {{"25", "48.00"}}, false, 1},
+        {"equal blow counts", {{"25", "48.00"}, {"25", "45.00"}}, false, 2},
+        {"a count of 0", {{"15", "52.00"}, {"0", "48.00"}, {"35", "45.00"}}, false, 2},
+        {"a negative count", {{"15", "52.00"}, {"-25", "48.00"}, {"35", "45.00"}}, false, 2},
+        {"a blank water content", {{"15", "52.00"}, {"25", "  "}}, false, 1},
+        {"a blank water content among three", {{"15", "52.00"}, {"25", ""}, {"35", "45.00"}}, true, 2},
+    };
+    for (const auto &c : cases) {
+        TextTable ll = liquidGrid(), pl = plasticGrid();
+        int col = 1;
+        for (const auto &[blows, water] : c.trials)
+            put(ll, col++, {{kLiquidBlowsRow, blows}, {kLiquidWaterContentRow, water}});
+        const FlowPlot plot = PlotFlowCurve(ll, pl, QStringLiteral("30"));
+        EXPECT_EQ(plot.curve.fitted, c.fitted) << c.name;
+        EXPECT_EQ(plot.curve.points.size(), c.points) << c.name;
+        EXPECT_FALSE(plot.messages.isEmpty()) << c.name;
+        // No plastic limit trial: PL, and every index resting on it, blank.
+        EXPECT_EQ(plot.results.pl, "") << c.name;
+        EXPECT_EQ(plot.results.pi, "") << c.name;
+        EXPECT_EQ(plot.results.ti, "") << c.name;
+        EXPECT_EQ(plot.results.li, "") << c.name;
+        if (!c.fitted) {
+            EXPECT_EQ(plot.results.ll, "") << c.name;
+            EXPECT_EQ(plot.results.fi, "") << c.name;
+        }
+    }
+}
+
+TEST(ConsistencyCalculation, IndicesThatCannotBeComputedStayBlank)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid();
+    put(ll, 1, {{kLiquidBlowsRow, "15"}, {kLiquidWaterContentRow, "52.00"}});
+    put(ll, 2, {{kLiquidBlowsRow, "35"}, {kLiquidWaterContentRow, "52.00"}});
+    put(pl, 1, {{kPlasticCanWetRow, "20.00"}, {kPlasticLimitRow, "23.50"}});
+    // A flat line: FI 0.00, so no TI; PI = 52 - 23.5 as general number text.
+    FlowPlot plot = PlotFlowCurve(ll, pl, QString());
+    EXPECT_EQ(plot.results.ll, "52.00");
+    EXPECT_EQ(plot.results.fi, "0.00");
+    EXPECT_EQ(plot.results.pi, "28.5");
+    EXPECT_EQ(plot.results.ti, "");
+    EXPECT_EQ(plot.results.li, "");
+
+    // Equal liquid and plastic limits: PI is 0, and LI stays blank with a message.
+    put(pl, 1, {{kPlasticLimitRow, "52.00"}});
+    plot = PlotFlowCurve(ll, pl, QStringLiteral("30"));
+    EXPECT_EQ(plot.results.pi, "0");
+    EXPECT_EQ(plot.results.li, "");
+    EXPECT_TRUE(plot.messages.join(u'\n').contains(QStringLiteral("liquidity index")));
+
+    // Two decimals apart give a whole PI without decimals.
+    TextTable pl2 = plasticGrid();
+    put(pl2, 1, {{kPlasticCanWetRow, "20.00"}, {kPlasticLimitRow, "30.00"}});
+    EXPECT_EQ(PlotFlowCurve(ll, pl2, QString()).results.pi, "22");
+}
+
+} // namespace
+} // namespace gv

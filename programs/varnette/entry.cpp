@@ -1,0 +1,33 @@
+// The consistency limits program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/registry.h"
+#include "programs/varnette/form.h"
+
+namespace gv {
+
+ProgramEntry varnetteProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("VARNETTE_");
+    e.tables = {{QStringLiteral("LIQUID"), kTrials},
+                {QStringLiteral("PLASTIC"), kTrials},
+                {QStringLiteral("SHRINKAGE"), kTrials},
+                {QStringLiteral("RESULT"), 1}};
+    e.makeFixture = makeVarnetteFixture;
+    e.makeForm = [] { return std::make_unique<VarnetteForm>(); };
+    e.computeResults = [](TestForm &f) {
+        VarnetteForm &form = programForm<VarnetteForm>(f);
+        form.CalculateLimits();
+        form.PlotGraph();
+    };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawConsistencyReport(s, programForm<VarnetteForm>(f).reportData(), brand);
+    };
+    e.previewPages = [](TestForm &f) {
+        VarnetteForm *form = &programForm<VarnetteForm>(f);
+        return consistencyPreviewPages([form] { return form->reportData(); });
+    };
+    return e;
+}
+
+} // namespace gv

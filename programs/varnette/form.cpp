@@ -1,0 +1,414 @@
+#include "programs/varnette/form.h"
+
+#include "frame/formbuild.h"
+#include "frame/generaldata.h"
+#include "frame/gridtable.h"
+#include "frame/picturebox.h"
+#include "frame/statusbar.h"
+#include "platform/colors.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+#include "programs/varnette/graphs.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace gv {
+
+namespace {
+
+const QColor kComputedCell = bgr(0x00FFFFC0);
+const QColor kCommandButton = bgr(0x00C0C000);
+const QColor kLabelColour = bgr(0x00FF0000);
+
+const QString kLiquidFormat = QStringLiteral(
+    "|^1 |^2 |^3 |^4 |^5 ;Moisture can no. |Number of Blows |Wt. of can + wet soil        (g) |Wt. of can + dry "
+    "soil         (g) |Wt. of can                        (g) |Wt. of water                     (g) |Wt. of dry soil  "
+    "                 (g) |Water content                 (%)");
+const QString kPlasticFormat = QStringLiteral(
+    "|^1 |^2 |^3 |^4 |^5 ;Moisture can no. |Wt. of can + wet soil        (g) |Wt. of can + dry soil         (g) |Wt. "
+    "of can                        (g) |Wt. of water                     (g) |Wt. of dry soil                   (g) "
+    "|Water content                 (%) |Plastic Limit                     (%)|Average Plastic Limit       (%)");
+const char *const kShrinkageCaptions[kShrinkageGridRows] = {"               Trial no.",
+                                                            "Dish no.",
+                                                            "Wt. of wet soil + dish,         g",
+                                                            "Wt. of dish,                        g",
+                                                            "Wt. of dry soil + dish,          g",
+                                                            "Wt. of mercury + dish,        g",
+                                                            "Wt. of mercury + tray,         g",
+                                                            "Wt. of tray,                         g",
+                                                            "Wt. of wet soil,                   g",
+                                                            "Wt. of dry soil,                    g",
+                                                            "Wt. of mercury,                  g",
+                                                            "Volume of mercury,     cm^3",
+                                                            "Wt. of displaced mercury,  g",
+                                                            "Final volume of soil,     cm^3",
+                                                            "Shinkage limit,                   %",
+                                                            "Average shrinkage limit,    %"};
+
+constexpr int kGridWidth = 7935;
+
+TestFormSpec varnetteFormSpec()
+{
+    TestFormSpec spec;
+    spec.objectName = QStringLiteral("Form1");
+    spec.title = kConsistencyTitle;
+    spec.caption = QStringLiteral("Varnette 's Limit");
+    spec.filePattern = QStringLiteral("VARNETTE*.mdb");
+    spec.helpCode = QStringLiteral("S07");
+    spec.tabs = QStringList{QStringLiteral("Liquid and Plastic Limit"), QStringLiteral("Graph for Liquid Limit"),
+                            QStringLiteral("Shrinkage Limit"), QStringLiteral("Database of Files")};
+    return spec;
+}
+
+ReadingsGrid *placeGrid(QWidget *frame, const char *name, int rows, int height)
+{
+    auto *grid = new ReadingsGrid(frame);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setGeometry(twipsRect(120, 240, kGridWidth, height));
+    grid->setRows(rows);
+    grid->setCols(kTrialGridCols);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    grid->setScrollBars(GridScrollBars::None);
+    grid->setWordWrap(false);
+    return grid;
+}
+
+QPushButton *placeCommand(QWidget *parent, const char *name, const QString &caption, int x, int y, int w)
+{
+    QPushButton *b = placeButton(parent, QString::fromLatin1(name), caption, x, y, w, 375);
+    setColors(b, kCommandButton);
+    return b;
+}
+
+// A result box of the graph page: right-aligned, light cyan, as wide as its column lets it be saved.
+QLineEdit *placeResultBox(QWidget *frame, const char *name, const QString &label, int y)
+{
+    QLabel *caption = placeLabel(frame, label, 90, y + 30, 1230);
+    caption->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(name + 3));
+    QLineEdit *box = placeBox(frame, QString::fromLatin1(name), 1350, y, 660, 315);
+    box->setAlignment(Qt::AlignRight);
+    setColors(box, kComputedCell);
+    fitBoxToColumn(box, kResultWidth);
+    return box;
+}
+
+void fillRows(ReadingsGrid &grid, const TextTable &t, int fromRow, int toRow)
+{
+    for (int r = fromRow; r <= toRow; ++r)
+        for (int c = 1; c <= kTrials; ++c)
+            grid.setTextMatrix(r, c, t.cell(r, c));
+}
+
+} // namespace
+
+VarnetteForm::VarnetteForm(QWidget *parent) : TestForm(varnetteFormSpec(), parent)
+{
+    buildLimitsPage(page(0));
+    // The graph and shrinkage pages are built when first shown or needed, so the form opens sooner.
+    buildPageWhenShown(1, [this] {
+        buildGraphPage(page(1));
+        showResults(m_results);
+        showCurve();
+    });
+    buildPageWhenShown(2, [this] {
+        buildShrinkagePage(page(2));
+        LayoutShrinkage();
+        showShrinkage(m_shrinkageData, 1, kShrinkageGridRows - 1);
+    });
+
+    QGroupBox *right = placeFrame(m_central, QString(), 9840, 5955, 2055, 1815);
+    m_calculate = placeCommand(right, "cmdCal", QStringLiteral("Calculate"), 240, 360, 1575);
+    m_preview = placeCommand(right, "cmdPreprint", QStringLiteral("Print Preview"), 240, 1080, 1575);
+    m_print = placeCommand(right, "cmdPrint", QStringLiteral("Print Report"), 240, 1440, 1575);
+    m_print->hide();
+    connect(m_calculate, &QPushButton::clicked, this, &VarnetteForm::CalculateLimits);
+    connect(m_preview, &QPushButton::clicked, this, &VarnetteForm::ShowPreview);
+    connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
+}
+
+VarnetteForm::~VarnetteForm() = default;
+
+std::unique_ptr<GridCellEditor> VarnetteForm::makeEditor(ReadingsGrid *grid, int lastRow, int (*width)(int, int),
+                                                         const char *name)
+{
+    GridInputBlock block;
+    block.firstRow = 1;
+    block.lastRow = lastRow;
+    block.inputColumns = cellRange(1, kTrials);
+    block.wrapColumn = 1;
+    block.leftAtFirstReloads = false;
+    block.trimOnEnter = false;
+    block.startRow = block.parkRow = 1;
+    block.startCol = block.parkCol = 1;
+    block.cellWidth = width;
+    return std::make_unique<GridCellEditor>(grid, m_flags, block, QString::fromLatin1(name));
+}
+
+void VarnetteForm::buildLimitsPage(QWidget *page)
+{
+    QGroupBox *liquid = placeFrame(page, kLiquidCaption, 120, 360, 8175, 2325);
+    liquid->setObjectName(QStringLiteral("fraLL"));
+    m_liquid = placeGrid(liquid, "MSHLL", kLiquidGridRows, 1980);
+    QGroupBox *plastic = placeFrame(page, kPlasticCaption, 120, 2760, 8175, 2565);
+    plastic->setObjectName(QStringLiteral("fraPL"));
+    m_plastic = placeGrid(plastic, "MSHPL", kPlasticGridRows, 2220);
+
+    m_liquidEditor = makeEditor(m_liquid, kLiquidCanRow, liquidCellWidth, "txtData");
+    m_plasticEditor = makeEditor(m_plastic, kPlasticCanRow, plasticCellWidth, "txtData1");
+    const struct {
+        const char *input, *stop;
+        int y;
+        GridCellEditor *editor;
+    } entries[] = {{"cmdInput", "cmdStop", 1920, m_liquidEditor.get()},
+                   {"cmdInput1", "cmdStop1", 4440, m_plasticEditor.get()}};
+    for (const auto &e : entries)
+        bindEntryButtons(
+            placeButton(page, QString::fromLatin1(e.input), QStringLiteral("Input Data"), 8400, e.y, 1095, 375),
+            placeButton(page, QString::fromLatin1(e.stop), QStringLiteral("Stop"), 8400, e.y + 480, 1095, 375),
+            e.editor);
+}
+
+void VarnetteForm::buildGraphPage(QWidget *page)
+{
+    QGroupBox *frame = placeFrame(page, QString(), 120, 420, 7215, 4815);
+    frame->setObjectName(QStringLiteral("fraGraph"));
+    m_graph = new PictureBox(FlowGraphLayout().outer, frame);
+    m_graph->setObjectName(QStringLiteral("picGraph1"));
+    m_graph->move(120 / kTwipsPerPixel, 240 / kTwipsPerPixel);
+
+    QGroupBox *natural = placeFrame(page, QStringLiteral("Natural Water Content(%)"), 7380, 420, 2115, 735);
+    natural->setObjectName(QStringLiteral("fraWn"));
+    m_wn = placeBox(natural, QStringLiteral("txtWn"), 240, 300, 1635, 315);
+    m_wn->setAlignment(Qt::AlignCenter);
+    fitBoxToColumn(m_wn, kResultWidth);
+
+    QGroupBox *results = placeFrame(page, QString(), 7380, 1200, 2115, 2820);
+    results->setObjectName(QStringLiteral("fraResult"));
+    m_ll = placeResultBox(results, "txtLL", QStringLiteral("Liquid Limit (%)"), 240);
+    m_pl = placeResultBox(results, "txtPL", QStringLiteral("Plastic Limit (%)"), 660);
+    m_pi = placeResultBox(results, "txtPI", QStringLiteral("Plasticity Index"), 1080);
+    m_fi = placeResultBox(results, "txtFI", QStringLiteral("Flow Index"), 1500);
+    m_ti = placeResultBox(results, "txtTI", QStringLiteral("Toughness Index"), 1920);
+    m_li = placeResultBox(results, "txtLI", QStringLiteral("Liquidity Index"), 2340);
+
+    m_plot = placeCommand(page, "cmdPlot", QStringLiteral("Plot Graph"), 7500, 4200, 1875);
+    connect(m_plot, &QPushButton::clicked, this, &VarnetteForm::PlotGraph);
+}
+
+void VarnetteForm::buildShrinkagePage(QWidget *page)
+{
+    QGroupBox *frame = placeFrame(page, kShrinkageCaption, 120, 360, 8175, 4860);
+    frame->setObjectName(QStringLiteral("fraSL"));
+    m_shrinkage = placeGrid(frame, "MSHShrinkage", kShrinkageGridRows, 4420);
+    m_shrinkageEditor = makeEditor(m_shrinkage, kTrayRow, shrinkageCellWidth, "txtData2");
+    bindEntryButtons(
+        placeButton(page, QStringLiteral("txtInput2"), QStringLiteral("Input Data"), 8400, 4440, 1095, 375),
+        placeButton(page, QStringLiteral("txtStop2"), QStringLiteral("Stop"), 8400, 4920, 1095, 375),
+        m_shrinkageEditor.get());
+}
+
+namespace {
+
+// Alignment, merging, column widths and computed-cell colours of a trial grid, every cell of its trials cleared.
+void layoutTrialGrid(ReadingsGrid &grid, const QString &format, int firstComputedRow)
+{
+    const int trialWidth = int(roundHalfEven(float(kGridWidth - 2150) / 5.0f));
+    grid.setRedraw(false);
+    grid.clear();
+    for (int c = 1; c <= kTrials; ++c)
+        grid.setColAlignmentFixed(c, GridAlign::CenterCenter);
+    for (int c = 0; c < kTrialGridCols; ++c)
+        grid.setColAlignment(c, GridAlign::CenterCenter);
+    grid.setMergeCells(GridMerge::RestrictRows);
+    grid.setMergeRow(0, true);
+    if (!format.isEmpty())
+        grid.setFormatString(format);
+    grid.setColWidth(0, 2100);
+    for (int c = 1; c <= kTrials; ++c)
+        grid.setColWidth(c, trialWidth);
+    for (int r = 1; r < grid.rows(); ++r)
+        for (int c = 1; c <= kTrials; ++c)
+            grid.setCellBackColor(r, c, r >= firstComputedRow ? kComputedCell : QColor());
+}
+
+} // namespace
+
+void VarnetteForm::LayoutGrids()
+{
+    layoutTrialGrid(*m_liquid, kLiquidFormat, kLiquidWaterRow);
+    layoutTrialGrid(*m_plastic, kPlasticFormat, kPlasticWaterRow);
+    m_plastic->setMergeRow(kPlasticAverageRow, true);
+    for (ReadingsGrid *grid : {m_liquid, m_plastic}) {
+        grid->setCurrentCell(1, 1);
+        grid->setRedraw(true);
+    }
+    LayoutShrinkage();
+}
+
+void VarnetteForm::LayoutShrinkage()
+{
+    if (!m_shrinkage)
+        return;
+    ReadingsGrid &s = *m_shrinkage;
+    layoutTrialGrid(s, QString(), kWetSoilRow);
+    const int rowHeight = int(roundHalfEven(float(4420) / 16.0f));
+    for (int r = 0; r < kShrinkageGridRows; ++r) {
+        s.setRowHeight(r, rowHeight);
+        s.setTextMatrix(r, 0, QString::fromLatin1(kShrinkageCaptions[r]));
+    }
+    s.setColAlignmentFixed(0, GridAlign::LeftCenter);
+    for (int c = 1; c <= kTrials; ++c)
+        s.setTextMatrix(0, c, QString::number(c));
+    s.setMergeCells(GridMerge::Free);
+    s.setMergeRow(kShrinkageAverageRow, true);
+    s.setCurrentCell(1, 1);
+    s.setRedraw(true);
+}
+
+void VarnetteForm::Form_Load()
+{
+    // Entry on the previous project ends, and nothing of it stays: grids, boxes, pictures and preview.
+    m_liquidEditor->EndGridEntry();
+    m_plasticEditor->EndGridEntry();
+    if (m_shrinkageEditor)
+        m_shrinkageEditor->EndGridEntry();
+    m_flags = GridEntryFlags{};
+    if (m_previewWindow)
+        m_previewWindow->close();
+    LayoutGrids();
+    m_shrinkageData = TextTable(kShrinkageGridRows, kTrialGridCols);
+    m_curve = FlowCurve();
+    showCurve();
+    showResults(ConsistencyResults());
+    if (!openProject())
+        return;
+    QStringList problems;
+    if (!EnsureConsistencyTables(m_db))
+        problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
+    ConsistencyTestData data;
+    problems << LoadConsistencyTestData(m_db, data);
+    showTestData(data);
+    if (!problems.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void VarnetteForm::showTestData(const ConsistencyTestData &data)
+{
+    fillRows(*m_liquid, data.liquid, 1, kLiquidGridRows - 1);
+    fillRows(*m_plastic, data.plastic, 1, kPlasticGridRows - 1);
+    showShrinkage(data.shrinkage, 1, kShrinkageGridRows - 1);
+    showResults(data.results);
+}
+
+ConsistencyResults VarnetteForm::results() const
+{
+    if (!m_wn)
+        return m_results;
+    return {m_wn->text(), m_ll->text(), m_pl->text(), m_pi->text(), m_fi->text(), m_ti->text(), m_li->text()};
+}
+
+void VarnetteForm::showResults(const ConsistencyResults &r)
+{
+    m_results = r;
+    if (!m_wn)
+        return;
+    m_wn->setText(r.wn);
+    m_ll->setText(r.ll);
+    m_pl->setText(r.pl);
+    m_pi->setText(r.pi);
+    m_fi->setText(r.fi);
+    m_ti->setText(r.ti);
+    m_li->setText(r.li);
+}
+
+TextTable VarnetteForm::shrinkageTable() const { return m_shrinkage ? tableFromGrid(*m_shrinkage) : m_shrinkageData; }
+
+void VarnetteForm::showShrinkage(const TextTable &table, int fromRow, int toRow)
+{
+    for (int r = fromRow; r <= toRow; ++r)
+        for (int c = 1; c <= kTrials; ++c)
+            m_shrinkageData.setCell(r, c, table.cell(r, c));
+    if (m_shrinkage)
+        fillRows(*m_shrinkage, table, fromRow, toRow);
+}
+
+void VarnetteForm::showCurve()
+{
+    if (!m_graph)
+        return;
+    m_graph->setDrawing([curve = m_curve](Surface &s, const QRectF &target) { DrawFlowGraph(s, target, curve); });
+}
+
+void VarnetteForm::showMessages(const QStringList &messages)
+{
+    if (!messages.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void VarnetteForm::CalculateLimits()
+{
+    TextTable liquid = tableFromGrid(*m_liquid), plastic = tableFromGrid(*m_plastic),
+              shrinkage = shrinkageTable();
+    const QStringList messages = gv::CalculateLimits(liquid, plastic, shrinkage);
+    fillRows(*m_liquid, liquid, kLiquidWaterRow, kLiquidWaterContentRow);
+    fillRows(*m_plastic, plastic, kPlasticWaterRow, kPlasticAverageRow);
+    showShrinkage(shrinkage, kWetSoilRow, kShrinkageAverageRow);
+    showMessages(messages);
+}
+
+void VarnetteForm::PlotGraph()
+{
+    const FlowPlot plot = PlotFlowCurve(tableFromGrid(*m_liquid), tableFromGrid(*m_plastic), results().wn);
+    m_curve = plot.curve;
+    showCurve();
+    showResults(plot.results);
+    showMessages(plot.messages);
+}
+
+ConsistencyTestData VarnetteForm::testData() const
+{
+    ConsistencyTestData data;
+    data.liquid = tableFromGrid(*m_liquid);
+    data.plastic = tableFromGrid(*m_plastic);
+    data.shrinkage = shrinkageTable();
+    data.results = results();
+    return data;
+}
+
+bool VarnetteForm::SaveTestData()
+{
+    const ConsistencyTestData data = testData();
+    return runSave([&](Database &db) { return SaveConsistencyTestData(db, m_general->generalData(), data); });
+}
+
+ConsistencyReportData VarnetteForm::reportData() const
+{
+    const ConsistencyTestData data = testData();
+    ConsistencyReportData d;
+    d.frame = consistencyPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
+    d.liquid = data.liquid;
+    d.plastic = data.plastic;
+    d.shrinkage = data.shrinkage;
+    d.curve = m_curve;
+    d.results = data.results;
+    return d;
+}
+
+void VarnetteForm::ShowPreview()
+{
+    ShowConsistencyPreview(
+        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(false); }, this);
+}
+
+bool VarnetteForm::PrintReport(bool brandAgain, PrintTo to)
+{
+    return PrintConsistencyReport(this, reportData(), m_db, m_projectPath, brandAgain, to);
+}
+
+} // namespace gv

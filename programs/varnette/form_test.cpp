@@ -1,0 +1,249 @@
+// The consistency limits main form offscreen: layout after load, the editors' keys, trials typed through the
+// editors with "Calculate" and "Plot Graph", saving and reloading, a refused save and a project switch.
+#include "programs/varnette/form.h"
+
+#include "frame/picturebox.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "programs/formtesting.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class VarnetteFormTest : public ProgramFormTest<VarnetteForm> {
+protected:
+    VarnetteFormTest() : ProgramFormTest(QStringLiteral("VARNETTE_")) {}
+    QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
+    void press(const char *name)
+    {
+        QTest::mouseClick(find<QWidget>(name), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    static QPoint cellOf(const ReadingsGrid *g) { return {g->row(), g->col()}; }
+    // Types a whole block through the editor, cell by cell with Enter and Right, from the start cell.
+    void typeBlock(const char *input, const char *editorName, const QList<QStringList> &rows)
+    {
+        press(input);
+        QLineEdit *editor = box(editorName);
+        for (const QStringList &row : rows)
+            for (const QString &value : row) {
+                editor->selectAll();
+                if (value.isEmpty())
+                    editor->del();
+                else
+                    QTest::keyClicks(editor, value);
+                QTest::keyClick(editor, Qt::Key_Return);
+                QTest::keyClick(editor, Qt::Key_Right);
+            }
+    }
+};
+
+TEST_F(VarnetteFormTest, NewProjectLayoutAndSeededGrids)
+{
+    open(makeProject(QStringLiteral("L1"), QStringLiteral("Dam")));
+    form.ensureAllPages();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(form.windowTitle(), "Varnette 's Limit");
+    EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nConsistency Limit Test");
+    auto *tabs = find<QTabWidget>("SSTData");
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(1), "Graph for Liquid Limit");
+    EXPECT_EQ(tabs->tabText(3), "Database of Files");
+
+    ReadingsGrid *ll = grid("MSHLL"), *pl = grid("MSHPL"), *sl = grid("MSHShrinkage");
+    EXPECT_EQ(ll->rows(), 8);
+    EXPECT_EQ(pl->rows(), 9);
+    EXPECT_EQ(sl->rows(), 16);
+    EXPECT_EQ(ll->colWidth(0), 2100);
+    EXPECT_EQ(ll->colWidth(5), 1157);  // (7935 - 2150) / 5
+    EXPECT_EQ(sl->rowHeight(15), 276); // 4420 / 16
+    EXPECT_EQ(ll->textMatrix(0, 0), "Moisture can no. ");
+    EXPECT_EQ(ll->textMatrix(0, 5), "5 ");
+    EXPECT_EQ(pl->textMatrix(8, 0), "Average Plastic Limit       (%)");
+    EXPECT_EQ(sl->textMatrix(0, 0), "               Trial no.");
+    EXPECT_EQ(sl->textMatrix(14, 0), "Shinkage limit,                   %");
+    EXPECT_EQ(sl->textMatrix(0, 3), "3");
+    const QColor cyan(0xC0, 0xFF, 0xFF);
+    EXPECT_EQ(ll->cellBackColor(5, 1), cyan);
+    EXPECT_NE(ll->cellBackColor(4, 1), cyan);
+    EXPECT_EQ(pl->cellBackColor(8, 5), cyan);
+    EXPECT_EQ(sl->cellBackColor(8, 3), cyan);
+    EXPECT_NE(sl->cellBackColor(7, 3), cyan);
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(ll->textMatrix(7, c), "   ");
+        EXPECT_EQ(sl->textMatrix(15, c), "   ");
+    }
+    EXPECT_EQ(box("txtLI")->text(), "   ");
+    EXPECT_FALSE(find<QPushButton>("cmdPrint")->isVisible());
+}
+
+// The keys walk rows 1 to 4 and columns 1 to 5 of the liquid limit grid; Enter stores the text untrimmed.
+TEST_F(VarnetteFormTest, KeysWalkTheInputBlock)
+{
+    open(makeProject(QStringLiteral("K1"), QStringLiteral("Keys")));
+    ReadingsGrid *ll = grid("MSHLL");
+    QLineEdit *editor = box("txtData");
+    press("cmdInput");
+    ASSERT_FALSE(editor->isHidden());
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(cellOf(ll), QPoint(1, 1));
+    const struct {
+        Qt::Key key;
+        QPoint to;
+    } steps[] = {
+        {Qt::Key_Up, {1, 1}},    {Qt::Key_Left, {1, 1}},  {Qt::Key_Right, {1, 2}}, {Qt::Key_Right, {1, 3}},
+        {Qt::Key_Right, {1, 4}}, {Qt::Key_Right, {1, 5}}, {Qt::Key_Right, {2, 1}}, {Qt::Key_Down, {3, 1}},
+        {Qt::Key_Down, {4, 1}},  {Qt::Key_Down, {4, 1}},  {Qt::Key_Left, {4, 1}},  {Qt::Key_Right, {4, 2}},
+        {Qt::Key_Right, {4, 3}}, {Qt::Key_Right, {4, 4}}, {Qt::Key_Right, {4, 5}}, {Qt::Key_Right, {4, 5}},
+        {Qt::Key_Up, {3, 5}},
+    };
+    for (const auto &s : steps) {
+        QTest::keyClick(editor, s.key);
+        EXPECT_EQ(cellOf(ll), s.to) << s.key;
+    }
+
+    // Enter keeps the blanks and selects the whole entry; a move without Enter drops the typing.
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral(" 12.5 "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(ll->textMatrix(3, 5), " 12.5 ");
+    EXPECT_EQ(editor->selectedText(), " 12.5 ");
+    QTest::keyClicks(editor, QStringLiteral("7"));
+    QTest::keyClick(editor, Qt::Key_Down);
+    EXPECT_EQ(ll->textMatrix(3, 5), " 12.5 ");
+    EXPECT_EQ(editor->text(), "   ");
+    // Up and Left at an edge keep what is typed; Right at the block's last cell reloads the stored text.
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("9"));
+    QTest::keyClick(editor, Qt::Key_Right);
+    EXPECT_EQ(cellOf(ll), QPoint(4, 5));
+    EXPECT_EQ(editor->text(), "   ");
+    EXPECT_EQ(ll->textMatrix(4, 5), "   ");
+    // The blow count takes three characters, the masses ten.
+    QTest::keyClick(editor, Qt::Key_Home);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("12345678901"));
+    EXPECT_EQ(editor->text(), "1234567890");
+    press("cmdStop");
+    EXPECT_TRUE(editor->isHidden());
+    press("cmdInput");
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("1234"));
+    EXPECT_EQ(editor->text(), "123");
+}
+
+// Trials typed through the editors, "Calculate" and "Plot Graph": the hand-worked textbook test.
+TEST_F(VarnetteFormTest, TypedTrialsCalculateAndPlot)
+{
+    open(makeProject(QStringLiteral("G1"), QStringLiteral("Graph")));
+    form.ensureAllPages();
+    // Rows by row: blows, can + wet soil, can + dry soil, can; trials 1 and 2, the others emptied.
+    typeBlock("cmdInput", "txtData",
+              {{"10", "100", "", "", ""},
+               {"40.00", "36.00", "", "", ""},
+               {"30.00", "30.00", "", "", ""},
+               {"10.00", "10.00", "", "", ""}});
+    press("cmdStop");
+    typeBlock("cmdInput1", "txtData1",
+              {{"22.50", "21.20", "", "", ""}, {"20.00", "19.00", "", "", ""}, {"10.00", "10.00", "", "", ""}});
+    press("cmdStop1");
+    ReadingsGrid *ll = grid("MSHLL"), *pl = grid("MSHPL");
+    EXPECT_EQ(ll->textMatrix(1, 2), "100");
+    EXPECT_EQ(ll->textMatrix(1, 3), "");
+
+    press("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(ll->textMatrix(7, 1), "50.00");
+    EXPECT_EQ(ll->textMatrix(7, 2), "30.00");
+    EXPECT_EQ(ll->textMatrix(7, 3), "");
+    EXPECT_EQ(pl->textMatrix(8, 1), "24.72");
+    EXPECT_EQ(pl->textMatrix(8, 3), "");
+
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    box("txtWn")->setText(QStringLiteral("30"));
+    // A stale index from the project is not kept.
+    box("txtTI")->setText(QStringLiteral("9.99"));
+    press("cmdPlot");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtLL")->text(), "42.04");
+    EXPECT_EQ(box("txtPL")->text(), "24.72");
+    EXPECT_EQ(box("txtPI")->text(), "17.32");
+    EXPECT_EQ(box("txtFI")->text(), "20.00");
+    EXPECT_EQ(box("txtTI")->text(), "0.87");
+    EXPECT_EQ(box("txtLI")->text(), "0.30");
+    EXPECT_TRUE(form.curve().fitted);
+    EXPECT_EQ(form.curve().steps, 6);
+    EXPECT_FALSE(find<PictureBox>("picGraph1")->image().isNull());
+
+    // One trial only: no line, LL and FI blank, a message.
+    ll->setTextMatrix(1, 2, QString());
+    press("cmdPlot");
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(box("txtLL")->text(), "");
+    EXPECT_EQ(box("txtFI")->text(), "");
+    EXPECT_EQ(box("txtTI")->text(), "");
+    EXPECT_FALSE(form.curve().fitted);
+}
+
+TEST_F(VarnetteFormTest, SaveReloadAndSwitchProjects)
+{
+    const QString first = makeProject(QStringLiteral("S1"), QStringLiteral("First"));
+    open(first);
+    form.ensureAllPages();
+    ReadingsGrid *ll = grid("MSHLL"), *sl = grid("MSHShrinkage");
+    box("txtProject")->setText(QStringLiteral("O'Brien ถนน"));
+    ll->setTextMatrix(1, 5, QStringLiteral("25"));
+    sl->setTextMatrix(1, 2, QStringLiteral("ถาด'2"));
+    box("txtWn")->setText(QStringLiteral("31.5"));
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.count(), 0);
+
+    // A refused statement writes nothing and says so under "Can't update this file.".
+    ASSERT_TRUE(form.projectConnection().exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON SHRINKAGE BEGIN SELECT RAISE(ABORT, 'no'); END")));
+    ll->setTextMatrix(1, 5, QStringLiteral("30"));
+    box("txtProject")->setText(QStringLiteral("Changed"));
+    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_EQ(boxes.last().title, "Can't update this file.");
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("\"Shrinkage Limit Determination\"")))
+        << boxes.last().text.toStdString();
+    ASSERT_TRUE(form.projectConnection().exec(QStringLiteral("DROP TRIGGER refuse")));
+
+    // Another project shows nothing of this one.
+    open(makeProject(QStringLiteral("S2"), QStringLiteral("Second")));
+    EXPECT_EQ(ll->textMatrix(1, 5), "   ");
+    EXPECT_EQ(sl->textMatrix(1, 2), "   ");
+    EXPECT_EQ(box("txtWn")->text(), "   ");
+    EXPECT_FALSE(form.curve().plotted);
+
+    open(first);
+    EXPECT_EQ(box("txtProject")->text(), "O'Brien ถนน");
+    EXPECT_EQ(ll->textMatrix(1, 5), "25");
+    EXPECT_EQ(sl->textMatrix(1, 2), "ถาด'2");
+    EXPECT_EQ(box("txtWn")->text(), "31.5");
+
+    // A form whose graph and shrinkage pages are not built yet holds, saves and then shows the same values.
+    open(makeProject(QStringLiteral("S3"), QStringLiteral("Third")));
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), first), QString());
+    VarnetteForm fresh;
+    fresh.Form_Load();
+    EXPECT_FALSE(fresh.findChild<QLineEdit *>(QStringLiteral("txtWn")));
+    EXPECT_EQ(fresh.testData().shrinkage.cell(1, 2), "ถาด'2");
+    EXPECT_EQ(fresh.testData().results.wn, "31.5");
+    fresh.CalculateLimits();
+    EXPECT_TRUE(fresh.SaveTestData());
+    fresh.ensureAllPages();
+    EXPECT_EQ(fresh.findChild<ReadingsGrid *>(QStringLiteral("MSHShrinkage"))->textMatrix(1, 2), "ถาด'2");
+    EXPECT_EQ(fresh.findChild<QLineEdit *>(QStringLiteral("txtWn"))->text(), "31.5");
+}
+
+} // namespace
+} // namespace gv
