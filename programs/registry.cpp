@@ -15,6 +15,7 @@ const struct {
     {"Hollisand", hollisandProgramEntry},
     {"Compaction", compactionProgramEntry},
     {"Permeability", permeabilityProgramEntry},
+    {"Pemberlin", pemberlinProgramEntry},
 };
 
 } // namespace

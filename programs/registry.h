@@ -49,5 +49,6 @@ ProgramEntry vornashProgramEntry();
 ProgramEntry hollisandProgramEntry();
 ProgramEntry compactionProgramEntry();
 ProgramEntry permeabilityProgramEntry();
+ProgramEntry pemberlinProgramEntry();
 
 } // namespace gv

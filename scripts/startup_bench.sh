@@ -97,6 +97,7 @@ programs=(
     Hollisand
     Compaction
     Permeability
+    Pemberlin
 )
 listed=$("$bench/program_fixture" --list 2> /dev/null | tr '\n' ' ')
 if [ "$listed" != "${programs[*]} " ]; then
