@@ -143,13 +143,22 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
                       QStringLiteral("the flask + water weight has no value that fits its cell."));
         else
             ok &= put(kRowFwater, std::nullopt, QString());
-        ok &= put(kRowDsoil, cellText(Val(g.cell(kRowDscan, c)) - Val(g.cell(kRowWcan, c)), u"#0.00"),
-                  QStringLiteral("the dry soil weight has no value that fits its cell."));
+        const std::optional<double> dscan = leadingNumber(g.cell(kRowDscan, c)),
+                                    wcan = leadingNumber(g.cell(kRowWcan, c));
+        if (dscan && wcan)
+            ok &= put(kRowDsoil, cellText(*dscan - *wcan, u"#0.00"),
+                      QStringLiteral("the dry soil weight has no value that fits its cell."));
+        else
+            ok &= put(kRowDsoil, std::nullopt,
+                      QStringLiteral("dry soil + container or the container's weight is blank: no dry soil."));
         const std::optional<double> gt = LookUpWaterDensity(*t);
         ok &= put(kRowGt, gt ? cellText(*gt, u"0.0000") : std::nullopt,
                   QStringLiteral("the temperature lies outside 0 to 99 degrees Celsius: no correction factor."));
         std::optional<QString> gs;
-        if (ok) {
+        const bool soilWeighed = leadingNumber(g.cell(kRowFwsoil, c)).has_value();
+        if (ok && !soilWeighed)
+            messages << QStringLiteral("Trial %1: flask + water + soil is blank: no specific gravity.").arg(c);
+        if (ok && soilWeighed) {
             const double ws = Val(g.cell(kRowDsoil, c));
             const double denominator = (ws + Val(g.cell(kRowFwater, c))) - Val(g.cell(kRowFwsoil, c));
             if (denominator == 0) {

@@ -224,6 +224,17 @@ TEST(PemberlinTrials, ValuesWithoutResultStayBlankWithAMessageNamingTheTrial)
     for (int c = 1; c <= 3; ++c)
         EXPECT_EQ(g.cell(kRowGsAvg, c), "2.00");
 
+    // Blank weights are not read as 0: what needs them stays blank, named.
+    TextTable b = trials({{"4", "   ", "10", "0"}, {"4", "655", "10", ""}});
+    const QStringList blanks = CalculateSpecificGravity(b, flat);
+    ASSERT_EQ(blanks.size(), 2);
+    EXPECT_TRUE(blanks[0].startsWith("Trial 1: flask + water + soil is blank"));
+    EXPECT_TRUE(blanks[1].startsWith("Trial 2: dry soil + container or the container's weight is blank"));
+    EXPECT_EQ(b.cell(kRowGs, 1), "");
+    EXPECT_EQ(b.cell(kRowDsoil, 2), "");
+    EXPECT_EQ(b.cell(kRowGs, 2), "");
+    EXPECT_EQ(b.cell(kRowGsAvg, 1), "");
+
     // A hand-edited formula that no longer reads: the flask + water weights and the Gs stay blank.
     TextTable h = trials({{"4", "655", "10", "0"}});
     const QStringList said = CalculateSpecificGravity(h, QStringLiteral("y = 650*exp(0)"));
