@@ -34,6 +34,8 @@ std::optional<QString> cellText(double value, QStringView pattern)
     return text;
 }
 
+constexpr int kMaxCalibrationRange = 1000;
+
 } // namespace
 
 CalibrationFit FitCalibration(const TextTable &calibration)
@@ -71,6 +73,14 @@ CalibrationFit FitCalibration(const TextTable &calibration)
     if (fit.points.size() < 2 || !sums.xVaries() || !line.ok()) {
         fit.messages << QStringLiteral("The calibration needs at least two points at different temperatures: no "
                                        "formula was fitted.");
+        return fit;
+    }
+    // The chart draws a label every 2 degrees and the curve every tenth: a range no water reaches is refused
+    // rather than drawn for minutes.
+    if (double(fit.maxT) - double(fit.minT) > kMaxCalibrationRange) {
+        fit.messages << QStringLiteral("The calibration temperatures span more than %1 degrees Celsius: no formula "
+                                       "was fitted.")
+                            .arg(kMaxCalibrationRange);
         return fit;
     }
     fit.nX = int(roundHalfEven(double(fit.maxT - fit.minT)) / 2 + 1);

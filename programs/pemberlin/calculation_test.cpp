@@ -81,6 +81,7 @@ TEST(PemberlinCalibration, PointsLeftOutAndFitsRefused)
         {"one point", {{"652.1", "25"}}},
         {"one temperature", {{"652.1", "25"}, {"651.9", "25"}}},
         {"second temperature blank", {{"652.1", "25"}, {"651.9", ""}}},
+        {"temperatures no water reaches", {{"652.1", "25"}, {"651.9", "1E9"}}},
     };
     for (const auto &r : refused) {
         const CalibrationFit fit = FitCalibration(calibrationWith(r.points));
