@@ -64,7 +64,8 @@ TEST(PemberlinCalibration, PointsLeftOutAndFitsRefused)
     // A blank weight ends the points; a weight of 0 or below and a blank temperature leave theirs out; 0 degrees
     // is a temperature.
     const CalibrationFit some = FitCalibration(
-        calibrationWith({{"100", "0"}, {"0", "5"}, {"97", "   "}, {"90", "10"}, {"85", "20"}, {"  ", "30"}, {"80", "40"}}));
+        calibrationWith({{"100", "0"}, {"0", "5"}, {"97", "   "}, {"90", "10"}, {"85", "20"}, {"  ", "30"},
+                         {"80", "40"}}));
     ASSERT_TRUE(some.fitted);
     EXPECT_EQ(some.formula, "y = 99.20e^(-0.008126x)");
     EXPECT_EQ(some.minT, 0);

@@ -119,7 +119,8 @@ void PemberlinForm::buildCalibrationPage(QWidget *page)
     // A press acts left of two widths of the current cell.
     bindGridMouseDown(m_calibrationEditor.get(), m_flags, GridMouseBand{{.axis = GridAxis::X, .cells = 2}});
 
-    QPushButton *input = placeButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 360, 3540, 1215, 375);
+    QPushButton *input =
+        placeButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 360, 3540, 1215, 375);
     QPushButton *stop = placeButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 1800, 3540, 1215, 375);
     bindEntryButtons(input, stop, m_calibrationEditor.get());
 
@@ -165,7 +166,8 @@ void PemberlinForm::buildTrialsPage(QWidget *page)
                       GridMouseBand{{.axis = GridAxis::X, .cells = 6, .offset = 3000},
                                     {.axis = GridAxis::Y, .cells = 8}});
 
-    QPushButton *input = placeButton(page, QStringLiteral("cmdInput1"), QStringLiteral("Input Data"), 8400, 4260, 1215, 375);
+    QPushButton *input =
+        placeButton(page, QStringLiteral("cmdInput1"), QStringLiteral("Input Data"), 8400, 4260, 1215, 375);
     QPushButton *stop = placeButton(page, QStringLiteral("cmdStop1"), QStringLiteral("Stop"), 8400, 4740, 1215, 375);
     bindEntryButtons(input, stop, m_specificEditor.get());
 }

@@ -54,17 +54,17 @@ TEST_F(PemberlinFormTest, NewProjectSeedsBothGridsAndLeavesCalculateDisabled)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(form.windowTitle(), "Specific Gravity");
     ReadingsGrid *cal = grid("MSHCalibration");
-    ReadingsGrid *spec = grid("MSHSpecific");
+    ReadingsGrid *trialGrid = grid("MSHSpecific");
     EXPECT_EQ(cal->rows(), 8);
     EXPECT_EQ(cal->cols(), 3);
     EXPECT_EQ(cal->textMatrix(1, 0), " 1");
     EXPECT_EQ(cal->textMatrix(7, 0), " 7");
     EXPECT_EQ(cal->textMatrix(7, 2), "   ");
-    EXPECT_EQ(spec->rows(), 11);
-    EXPECT_EQ(spec->textMatrix(0, 0), "Trial No.");
-    EXPECT_EQ(spec->textMatrix(0, 3), "3");
-    EXPECT_EQ(spec->textMatrix(10, 0), "10. Average Specific Gravity");
-    EXPECT_EQ(spec->textMatrix(kRowGsAvg, 3), "   ");
+    EXPECT_EQ(trialGrid->rows(), 11);
+    EXPECT_EQ(trialGrid->textMatrix(0, 0), "Trial No.");
+    EXPECT_EQ(trialGrid->textMatrix(0, 3), "3");
+    EXPECT_EQ(trialGrid->textMatrix(10, 0), "10. Average Specific Gravity");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGsAvg, 3), "   ");
     EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
     EXPECT_EQ(box("txtFormula")->text(), "");
     // "Calculate" with an empty formula box (reached however) only asks for the plot.
@@ -162,21 +162,21 @@ TEST_F(PemberlinFormTest, MouseZonesOfBothGrids)
     press("cmdStop");
 
     showTab(1);
-    ReadingsGrid *spec = grid("MSHSpecific");
+    ReadingsGrid *trialGrid = grid("MSHSpecific");
     QLineEdit *se = box("txtData1");
     press("cmdInput1");
     // Every column passes across; down to eight cell heights (2848 twips): rows 0 to 6 and the top of row 7.
-    pressCell(spec, 2, 3);
-    EXPECT_EQ(cellOf(spec), QPoint(2, 3));
-    EXPECT_EQ(se->text(), spec->textMatrix(2, 3));
+    pressCell(trialGrid, 2, 3);
+    EXPECT_EQ(cellOf(trialGrid), QPoint(2, 3));
+    EXPECT_EQ(se->text(), trialGrid->textMatrix(2, 3));
     const QRect onRow2 = se->geometry();
-    EXPECT_EQ(onRow2.topLeft(), spec->cellGeometry(2, 3).topLeft() - spec->viewport()->pos());
-    pressCell(spec, 8, 1);
-    EXPECT_EQ(cellOf(spec), QPoint(8, 1));
+    EXPECT_EQ(onRow2.topLeft(), trialGrid->cellGeometry(2, 3).topLeft() - trialGrid->viewport()->pos());
+    pressCell(trialGrid, 8, 1);
+    EXPECT_EQ(cellOf(trialGrid), QPoint(8, 1));
     EXPECT_EQ(se->geometry(), onRow2);
     // After "Stop" a press leaves the editor hidden.
     press("cmdStop1");
-    pressCell(spec, 1, 1);
+    pressCell(trialGrid, 1, 1);
     EXPECT_TRUE(se->isHidden());
 }
 
@@ -214,28 +214,28 @@ TEST_F(PemberlinFormTest, PointsPlottedTrialCalculatedSavedAndReloaded)
     press("cmdCal");
     std::printf("plot and calculate with events: %lld ms\n", static_cast<long long>(timer.elapsed()));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    ReadingsGrid *spec = grid("MSHSpecific");
+    ReadingsGrid *trialGrid = grid("MSHSpecific");
     // 0.9982 x 100 / (100 + 660 - 722.30) = 2.6477.
-    EXPECT_EQ(spec->textMatrix(kRowFwater, 1), "660.00");
-    EXPECT_EQ(spec->textMatrix(kRowDsoil, 1), "100.00");
-    EXPECT_EQ(spec->textMatrix(kRowGt, 1), "0.9982");
-    EXPECT_EQ(spec->textMatrix(kRowGs, 1), "2.65");
-    EXPECT_EQ(spec->textMatrix(kRowGsAvg, 1), "2.65");
-    EXPECT_EQ(spec->textMatrix(kRowCan, 1), "C-1");
+    EXPECT_EQ(trialGrid->textMatrix(kRowFwater, 1), "660.00");
+    EXPECT_EQ(trialGrid->textMatrix(kRowDsoil, 1), "100.00");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGt, 1), "0.9982");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "2.65");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGsAvg, 1), "2.65");
+    EXPECT_EQ(trialGrid->textMatrix(kRowCan, 1), "C-1");
 
     form.ToolbarClick(2);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     open(path);
     // The results come back; the formula, chart and "Calculate" do not.
     EXPECT_EQ(box("txtProject")->text(), "O'Neil's dam");
-    EXPECT_EQ(spec->textMatrix(kRowGs, 1), "2.65");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "2.65");
     EXPECT_EQ(grid("MSHCalibration")->textMatrix(3, 2), "40");
     EXPECT_EQ(box("txtFormula")->text(), "");
     EXPECT_FALSE(form.fit().fitted);
     EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
 
     // A cell too wide for its column: the save is refused, names the grid and writes nothing.
-    spec->setTextMatrix(kRowFwsoil, 2, QStringLiteral("12345678901"));
+    trialGrid->setTextMatrix(kRowFwsoil, 2, QStringLiteral("12345678901"));
     box("txtProject")->setText(QStringLiteral("changed"));
     form.ToolbarClick(2);
     ASSERT_EQ(boxes.count(), 1);

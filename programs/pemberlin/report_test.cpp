@@ -84,7 +84,8 @@ TEST(PemberlinReport, TablesAndValuesInTheirPlacesOnPaperAndInThePreview)
         EXPECT_EQ(countText(s, QStringLiteral("2.66"), 0), 1);
         EXPECT_NEAR(centreOf(textItem(s, QStringLiteral("2.66"))), 4500 + 1.5 * c, 0.5);
         // The units: bracketed on paper, bare in the preview.
-        EXPECT_EQ(countText(s, QStringLiteral("(g)"), 0), preview ? 1 : 6); // the calibration heading, and 5 rows on paper
+        // The calibration heading's, and five rows' on paper.
+        EXPECT_EQ(countText(s, QStringLiteral("(g)"), 0), preview ? 1 : 6);
         EXPECT_EQ(countText(s, QStringLiteral("g"), 0), preview ? 5 : 0);
         EXPECT_TRUE(findText(s, preview ? QStringLiteral("Degree Celsius") : QStringLiteral("(Degree Celsius)")));
         // The chart's weight labels from 649.00 and its formula's curve are drawn.

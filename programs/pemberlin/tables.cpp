@@ -49,7 +49,8 @@ TableCaptions calibrationCaptions()
 
 TableCaptions specificCaptions()
 {
-    TableCaptions c{.row = [](int row) { return QStringLiteral("trial %1 of \"%2\"").arg(row + 1).arg(kSpecificCaption); }};
+    TableCaptions c{
+        .row = [](int row) { return QStringLiteral("trial %1 of \"%2\"").arg(row + 1).arg(kSpecificCaption); }};
     for (const char *name : kSpecificCaptions)
         c.columns << QString::fromLatin1(name);
     return c;
