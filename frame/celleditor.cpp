@@ -46,6 +46,27 @@ int GridCellEditor::lastRow() const
     return m_block.lastRow < 0 ? last : std::min(m_block.lastRow, last);
 }
 
+int GridCellEditor::inputRowAbove(int row) const
+{
+    if (m_block.inputRows.isEmpty())
+        return row > m_block.firstRow ? row - 1 : -1;
+    int above = -1;
+    for (int r : m_block.inputRows)
+        if (r < row && r >= m_block.firstRow)
+            above = r;
+    return above;
+}
+
+int GridCellEditor::inputRowBelow(int row) const
+{
+    if (m_block.inputRows.isEmpty())
+        return row < lastRow() ? row + 1 : -1;
+    for (int r : m_block.inputRows)
+        if (r > row && r <= lastRow())
+            return r;
+    return -1;
+}
+
 void GridCellEditor::PlaceCellEditor()
 {
     // A hidden editor cannot take the focus; showing it is the job of "Input Data".
@@ -94,21 +115,19 @@ bool GridCellEditor::GridEditorKeyDown(int key)
     const int at = int(inputs.indexOf(col));
     switch (key) {
     case Qt::Key_Up:
-        if (m_grid->row() > m_block.firstRow) {
-            m_grid->setRow(m_grid->row() - 1);
+    case Qt::Key_Down: {
+        const bool up = key == Qt::Key_Up;
+        const int target = up ? inputRowAbove(m_grid->row()) : inputRowBelow(m_grid->row());
+        if (target >= 0) {
+            m_grid->setRow(target);
+            reload();
+        } else if (up ? m_block.upAtFirstReloads : m_block.downAtLastReloads) {
             reload();
         } else {
             PlaceCellEditor();
         }
         return true;
-    case Qt::Key_Down:
-        if (m_grid->row() < lastRow()) {
-            m_grid->setRow(m_grid->row() + 1);
-            reload();
-        } else {
-            PlaceCellEditor();
-        }
-        return true;
+    }
     case Qt::Key_Left: {
         // The previous input column (off the input columns as the block says); no move reloads or keeps typing.
         int target = col;
@@ -146,10 +165,11 @@ bool GridCellEditor::GridEditorKeyDown(int key)
             reload();
             return true;
         }
+        const int below = inputRowBelow(m_grid->row());
         if (next >= 0) {
             m_grid->setCol(next);
-        } else if (m_grid->row() < lastRow()) {
-            m_grid->setRow(m_grid->row() + 1);
+        } else if (below >= 0) {
+            m_grid->setRow(below);
             m_grid->setCol(m_block.wrapColumn >= 0 ? m_block.wrapColumn : inputs.value(0));
         } else if (m_block.appendAtEnd && m_block.maxRows >= 0 && m_grid->rows() >= m_block.maxRows) {
             // A row past the last key that fits could never be saved: say so rather than append it.

@@ -31,10 +31,15 @@ enum class OffInputMove {
 struct GridInputBlock {
     int firstRow = 0;          // Up stops here
     int lastRow = -1;          // Down stops here; -1 means the grid's last row
+    // The rows that take input, top to bottom; Up, Down and Right's wrap jump over the rest. Empty: every row
+    // from firstRow to lastRow.
+    QList<int> inputRows;
     QList<int> inputColumns;   // the columns that take input, left to right; the arrows jump over the rest
     int wrapColumn = -1;       // Right at the last input column goes to this column of the next row; -1: the first
     bool appendAtEnd = false;  // Right at the end of the last row appends a row
     bool leftAtFirstReloads = true; // Left at the first input column reloads the cell's text (else keeps typing)
+    bool upAtFirstReloads = false;  // Up with no input row above reloads the cell's text (else keeps typing)
+    bool downAtLastReloads = false; // Down with no input row below reloads the cell's text (else keeps typing)
     OffInputMove offInputMove = OffInputMove::NearestInput;
     bool trimOnEnter = true;   // Enter stores the text without its outer blanks (else exactly as typed)
     bool rightStaysBelowLastRow = false; // Right from a row below lastRow keeps the cell and reloads its text
@@ -81,6 +86,9 @@ private:
     void showCellText();
     void applyCellWidth();
     int lastRow() const;
+    // The input row above / below `row`, or -1 when there is none.
+    int inputRowAbove(int row) const;
+    int inputRowBelow(int row) const;
     ReadingsGrid *m_grid;
     GridEntryFlags &m_flags;
     GridInputBlock m_block;

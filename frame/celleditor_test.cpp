@@ -56,6 +56,48 @@ TEST_F(CellEditorTest, ArrowsWalkTheInputCells)
     EXPECT_EQ(grid.rows(), 2); // Down never appends
 }
 
+// A transposed trials grid: rows 1 and 3 to 6 take input (row 2 and those below 6 are computed), Up at the top
+// and Down at the bottom reload the cell's text.
+TEST(CellEditorInputRows, KeysJumpOverRowsNotListedAndTheEdgesReloadAsSet)
+{
+    gv::ReadingsGrid grid;
+    grid.setCols(4);
+    grid.setRows(11);
+    grid.resize(600, 400);
+    gv::GridEntryFlags flags;
+    gv::GridInputBlock block;
+    block.firstRow = 1;
+    block.lastRow = 6;
+    block.inputRows = {1, 3, 4, 5, 6};
+    block.inputColumns = {1, 2, 3};
+    block.startRow = block.startCol = 1;
+    block.upAtFirstReloads = true;
+    block.downAtLastReloads = true;
+    gv::GridCellEditor editor(&grid, flags, block, QStringLiteral("txtData1"));
+    grid.show();
+    for (int r = 0; r < 11; ++r)
+        for (int c = 0; c < 4; ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+    editor.BeginGridEntry();
+    const struct {
+        int fromRow, fromCol, key, row, col;
+        bool reloads;
+    } steps[] = {
+        {1, 1, Qt::Key_Down, 3, 1, true},  {3, 1, Qt::Key_Up, 1, 1, true},   {1, 1, Qt::Key_Up, 1, 1, true},
+        {6, 2, Qt::Key_Down, 6, 2, true},  {1, 3, Qt::Key_Right, 3, 1, true}, {5, 3, Qt::Key_Right, 6, 1, true},
+        {2, 2, Qt::Key_Up, 1, 2, true},    {2, 2, Qt::Key_Down, 3, 2, true},  {7, 2, Qt::Key_Up, 6, 2, true},
+        {1, 1, Qt::Key_Left, 1, 1, true},
+    };
+    for (const auto &s : steps) {
+        grid.setCurrentCell(s.fromRow, s.fromCol);
+        editor.editor()->setText(QStringLiteral("typed"));
+        QTest::keyClick(editor.editor(), Qt::Key(s.key));
+        EXPECT_EQ(grid.row(), s.row) << s.fromRow << "," << s.fromCol << " key " << s.key;
+        EXPECT_EQ(grid.col(), s.col) << s.fromRow << "," << s.fromCol << " key " << s.key;
+        EXPECT_EQ(editor.editor()->text(), s.reloads ? grid.text() : QStringLiteral("typed"));
+    }
+}
+
 TEST_F(CellEditorTest, EnterStoresTrimmedTextArrowsDropUnconfirmedTyping)
 {
     grid.setTextMatrix(1, 0, QStringLiteral("   "));

@@ -49,6 +49,9 @@ bool makeWaterFixture(const QString &programFolder, const QString &path);
 // The permeability project at path (sample data, 10 constant-head and 8 falling-head readings, results included),
 // named in programFolder's FileRecent.txt.
 bool makePermeabilityFixture(const QString &programFolder, const QString &path);
+// The specific gravity project at path (seven calibration points, three trials, results included), named in
+// programFolder's FileRecent.txt.
+bool makeSpecificFixture(const QString &programFolder, const QString &path);
 
 // The standard compaction project at path (twelve cans, six points), named in programFolder's FileRecent.txt.
 bool makeCompactionFixture(const QString &programFolder, const QString &path);

@@ -16,6 +16,7 @@ const struct {
     {"Compaction", compactionProgramEntry},
     {"Permeability", permeabilityProgramEntry},
     {"Varnette", varnetteProgramEntry},
+    {"Pemberlin", pemberlinProgramEntry},
 };
 
 } // namespace

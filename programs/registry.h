@@ -50,5 +50,6 @@ ProgramEntry hollisandProgramEntry();
 ProgramEntry compactionProgramEntry();
 ProgramEntry permeabilityProgramEntry();
 ProgramEntry varnetteProgramEntry();
+ProgramEntry pemberlinProgramEntry();
 
 } // namespace gv

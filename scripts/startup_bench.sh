@@ -98,6 +98,7 @@ programs=(
     Compaction
     Permeability
     Varnette
+    Pemberlin
 )
 listed=$("$bench/program_fixture" --list 2> /dev/null | tr '\n' ' ')
 if [ "$listed" != "${programs[*]} " ]; then

@@ -1,0 +1,196 @@
+#include "programs/pemberlin/calculation.h"
+
+#include "platform/textnum.h"
+#include "tools/linefit.h"
+
+#include <cmath>
+
+namespace gv {
+
+namespace {
+
+// The density of water at 0 to 99 degrees, by tens (row) and units (column).
+constexpr double kWaterDensity[10][10] = {
+    {0.9999, 0.9999, 1.0000, 1.0000, 1.0000, 1.0000, 1.0000, 0.9999, 0.9999, 0.9999},
+    {0.9997, 0.9996, 0.9995, 0.9994, 0.9993, 0.9991, 0.9990, 0.9988, 0.9986, 0.9984},
+    {0.9982, 0.9980, 0.9978, 0.9976, 0.9973, 0.9971, 0.9968, 0.9965, 0.9963, 0.9960},
+    {0.9957, 0.9954, 0.9951, 0.9947, 0.9944, 0.9941, 0.9937, 0.9934, 0.9930, 0.9926},
+    {0.9922, 0.9919, 0.9915, 0.9911, 0.9907, 0.9902, 0.9898, 0.9894, 0.9890, 0.9885},
+    {0.9881, 0.9876, 0.9872, 0.9867, 0.9862, 0.9857, 0.9852, 0.9848, 0.9842, 0.9838},
+    {0.9832, 0.9827, 0.9822, 0.9817, 0.9811, 0.9806, 0.9800, 0.9795, 0.9789, 0.9784},
+    {0.9778, 0.9772, 0.9767, 0.9761, 0.9755, 0.9749, 0.9743, 0.9737, 0.9731, 0.9724},
+    {0.9718, 0.9712, 0.9706, 0.9699, 0.9693, 0.9686, 0.9680, 0.9673, 0.9667, 0.9660},
+    {0.9653, 0.9647, 0.9640, 0.9633, 0.9626, 0.9619, 0.9612, 0.9605, 0.9598, 0.9591},
+};
+
+// A computed value as its cell shows it: blank when it is no finite number or wider than the cell.
+std::optional<QString> cellText(double value, QStringView pattern)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const QString text = Format(value, pattern);
+    if (text.size() > kSpecificWidth)
+        return std::nullopt;
+    return text;
+}
+
+constexpr int kMaxCalibrationRange = 1000;
+
+} // namespace
+
+CalibrationFit FitCalibration(const TextTable &calibration)
+{
+    CalibrationFit fit;
+    LineSums<double> sums;
+    for (int r = 1; r <= kCalibrationPoints && r < calibration.rows(); ++r) {
+        const std::optional<double> w = leadingNumber(calibration.cell(r, kColFlaskWater));
+        if (!w)
+            break; // a blank weight ends the points
+        const std::optional<double> t = leadingNumber(calibration.cell(r, kColTemp));
+        if (*w <= 0) {
+            fit.messages << QStringLiteral("Point %1: a weight of flask + water not above 0 is left out of the fit.")
+                                .arg(r);
+            continue;
+        }
+        if (!t) {
+            fit.messages << QStringLiteral("Point %1: the temperature is blank; the point is left out of the fit.")
+                                .arg(r);
+            continue;
+        }
+        const float W = float(*w), T = float(*t);
+        if (fit.points.isEmpty()) {
+            fit.minW = fit.maxW = W;
+            fit.minT = fit.maxT = T;
+        }
+        fit.maxW = std::max(fit.maxW, W);
+        fit.minW = std::min(fit.minW, W);
+        fit.maxT = std::max(fit.maxT, T);
+        fit.minT = std::min(fit.minT, T);
+        fit.points << QPointF(T, W);
+        sums.add(T, std::log(double(W)));
+    }
+    const LineFit<double> line = fitLine(sums, InterceptForm::FromDeterminant);
+    if (fit.points.size() < 2 || !sums.xVaries() || !line.ok()) {
+        fit.messages << QStringLiteral("The calibration needs at least two points at different temperatures: no "
+                                       "formula was fitted.");
+        return fit;
+    }
+    // The chart draws a label every 2 degrees and the curve every tenth: a range no water reaches is refused
+    // rather than drawn for minutes.
+    if (double(fit.maxT) - double(fit.minT) > kMaxCalibrationRange) {
+        fit.messages << QStringLiteral("The calibration temperatures span more than %1 degrees Celsius: no formula "
+                                       "was fitted.")
+                            .arg(kMaxCalibrationRange);
+        return fit;
+    }
+    fit.nX = int(roundHalfEven(double(fit.maxT - fit.minT)) / 2 + 1);
+    fit.top = double(roundHalfEven(fit.maxW) + 1);
+    fit.bottom = double(roundHalfEven(fit.minW) - 1);
+    fit.stepW = (fit.top - fit.bottom) / 10;
+    fit.A = std::exp(line.intercept);
+    fit.B = line.slope;
+    if (!std::isfinite(fit.A) || !std::isfinite(fit.B)) {
+        fit.messages << QStringLiteral("The calibration points give no formula.");
+        return fit;
+    }
+    fit.formula = calibrationFormula(fit.A, fit.B);
+    fit.fitted = true;
+    return fit;
+}
+
+QString calibrationFormula(double A, double B)
+{
+    return QStringLiteral("y = ") + Format(A, u"#0.00") + QStringLiteral("e^(") + Format(B, u"#0.000000") +
+           QStringLiteral("x)");
+}
+
+std::optional<QPointF> readCalibrationFormula(const QString &formula)
+{
+    const qsizetype eq = formula.indexOf(u'='), e = formula.indexOf(u'e'), open = formula.indexOf(u'('),
+                    x = formula.indexOf(u'x');
+    if (eq < 0 || e <= eq || open <= e || x <= open)
+        return std::nullopt;
+    const std::optional<double> A = leadingNumber(QStringView(formula).mid(eq + 1, e - eq - 1));
+    const std::optional<double> B = leadingNumber(QStringView(formula).mid(open + 1, x - open - 1));
+    if (!A || !B)
+        return std::nullopt;
+    return QPointF(*A, *B);
+}
+
+std::optional<double> LookUpWaterDensity(double t)
+{
+    const double whole = std::trunc(t);
+    if (!(whole >= 0 && whole <= 99))
+        return std::nullopt;
+    const int degrees = int(whole);
+    return kWaterDensity[degrees / 10][degrees % 10];
+}
+
+QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
+{
+    QStringList messages;
+    const std::optional<QPointF> ab = readCalibrationFormula(formula);
+    if (!ab)
+        messages << QStringLiteral("The formula \"%1\" does not read as \"y = A e^(B x)\": the flask + water "
+                                   "weights stay blank.")
+                        .arg(formula.trimmed());
+    double sum = 0;
+    int present = 0, worked = 0;
+    for (int c = 1; c <= kTrials && c < g.cols(); ++c) {
+        const std::optional<double> t = leadingNumber(g.cell(kRowTemp, c));
+        if (!t)
+            break; // a blank temperature ends the trials
+        ++worked;
+        auto put = [&](int row, std::optional<QString> text, const QString &what) {
+            g.setCell(row, c, text.value_or(QString()));
+            if (!text && !what.isEmpty())
+                messages << QStringLiteral("Trial %1: %2").arg(c).arg(what);
+            return text.has_value();
+        };
+        bool ok = true;
+        if (ab)
+            ok &= put(kRowFwater, cellText(ab->x() * std::exp(ab->y() * *t), u"#0.00"),
+                      QStringLiteral("the flask + water weight has no value that fits its cell."));
+        else
+            ok &= put(kRowFwater, std::nullopt, QString());
+        const std::optional<double> dscan = leadingNumber(g.cell(kRowDscan, c)),
+                                    wcan = leadingNumber(g.cell(kRowWcan, c));
+        if (dscan && wcan)
+            ok &= put(kRowDsoil, cellText(*dscan - *wcan, u"#0.00"),
+                      QStringLiteral("the dry soil weight has no value that fits its cell."));
+        else
+            ok &= put(kRowDsoil, std::nullopt,
+                      QStringLiteral("dry soil + container or the container's weight is blank: no dry soil."));
+        const std::optional<double> gt = LookUpWaterDensity(*t);
+        ok &= put(kRowGt, gt ? cellText(*gt, u"0.0000") : std::nullopt,
+                  QStringLiteral("the temperature lies outside 0 to 99 degrees Celsius: no correction factor."));
+        std::optional<QString> gs;
+        const bool soilWeighed = leadingNumber(g.cell(kRowFwsoil, c)).has_value();
+        if (ok && !soilWeighed)
+            messages << QStringLiteral("Trial %1: flask + water + soil is blank: no specific gravity.").arg(c);
+        if (ok && soilWeighed) {
+            const double ws = Val(g.cell(kRowDsoil, c));
+            const double denominator = (ws + Val(g.cell(kRowFwater, c))) - Val(g.cell(kRowFwsoil, c));
+            if (denominator == 0) {
+                put(kRowGs, std::nullopt,
+                    QStringLiteral("dry soil + flask + water less flask + water + soil is 0: no specific gravity."));
+            } else {
+                gs = cellText(Val(g.cell(kRowGt, c)) * ws / denominator, u"#.00");
+                put(kRowGs, gs, QStringLiteral("the specific gravity has no value that fits its cell."));
+            }
+        } else {
+            put(kRowGs, std::nullopt, QString());
+        }
+        if (gs) {
+            sum += Val(*gs);
+            ++present;
+        }
+    }
+    const std::optional<QString> average =
+        present > 0 ? cellText(sum / present, u"#0.00") : std::optional<QString>();
+    for (int c = 1; c <= worked; ++c)
+        g.setCell(kRowGsAvg, c, average.value_or(QString()));
+    return messages;
+}
+
+} // namespace gv

@@ -1,0 +1,66 @@
+#pragma once
+// The specific gravity calculations, free of widgets: the flask calibration fit W = A e^(B T) through ln W against
+// T with the chart's axes, the formula text and its reading back, the water density table, and the trials' Gs.
+#include "platform/texttable.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace gv {
+
+// MSHCalibration: row 0 captions, rows 1 to 7 the points; column 1 flask + water (g), column 2 temperature.
+constexpr int kCalibrationGridRows = 8, kCalibrationGridCols = 3, kCalibrationPoints = 7;
+constexpr int kColFlaskWater = 1, kColTemp = 2;
+// MSHSpecific: row 0 trial numbers, column 0 captions; trial j is column j; one quantity per row.
+constexpr int kSpecificGridRows = 11, kSpecificGridCols = 4, kTrials = 3;
+enum SpecificRow {
+    kRowTemp = 1,   // temperature (input)
+    kRowFwater = 2, // flask + water at the temperature (computed)
+    kRowFwsoil = 3, // flask + water + soil (input)
+    kRowCan = 4,    // container number (input)
+    kRowDscan = 5,  // dry soil + container (input)
+    kRowWcan = 6,   // container (input)
+    kRowDsoil = 7,  // dry soil (computed)
+    kRowGt = 8,     // correction factor GT (computed)
+    kRowGs = 9,     // specific gravity (computed)
+    kRowGsAvg = 10, // average specific gravity (computed)
+};
+// Characters every stored value takes (the text(10) columns).
+constexpr int kSpecificWidth = 10;
+
+// The fitted calibration with the chart's scales. Ranges and labels are single precision, as the chart shows them.
+struct CalibrationFit {
+    bool fitted = false;    // a formula was written; "Calculate" may run
+    QList<QPointF> points;  // (T, W) of the points in the fit, drawn as dots
+    float minT = 0, maxT = 0, minW = 0, maxW = 0;
+    int nX = 0;             // temperature intervals of 2 degrees
+    double top = 0, bottom = 0, stepW = 0; // weight axis: ten intervals of stepW from bottom to top
+    double A = 0, B = 0;
+    QString formula;        // "y = 652.13e^(-0.000143x)"
+    QStringList messages;   // points left out, or why there is no fit
+};
+
+// The fit through the points of MSHCalibration's text: rows 1 to 7 until the first blank weight; a weight not
+// above 0 or a blank temperature leaves the point out with a message. No fit from fewer than two points or a
+// single temperature.
+CalibrationFit FitCalibration(const TextTable &calibration);
+
+// The formula text of A and B: "y = " A "#0.00" "e^(" B "#0.000000" "x)".
+QString calibrationFormula(double A, double B);
+// A and B read back from a formula text in that shape (also typed by hand); none when it does not read so.
+std::optional<QPointF> readCalibrationFormula(const QString &formula);
+
+// The density of water (g/cm3) at the whole degrees of t, 0 to 99; none outside that range.
+std::optional<double> LookUpWaterDensity(double t);
+
+// The warning shown when "Calculate" finds the formula box empty.
+inline const QString kPlotFirstMessage = QString::fromUtf8("กรุณากดปุ่ม Plot Graph Calibration ก่อน");
+
+// "Calculate" on MSHSpecific's text with the formula text: rows 2, 7, 8, 9 of each trial up to the first blank
+// temperature and their average in row 10. A value that cannot be had stays blank; the messages say why, by trial.
+QStringList CalculateSpecificGravity(TextTable &specific, const QString &formula);
+
+} // namespace gv

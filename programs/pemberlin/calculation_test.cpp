@@ -1,0 +1,258 @@
+// The specific gravity calculations against hand-worked values: the calibration axes and fit, the points left
+// out, the water density table, the trials with their blanks and the average of the rounded Gs.
+#include "programs/pemberlin/calculation.h"
+
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+TextTable calibrationWith(std::initializer_list<std::pair<const char *, const char *>> points)
+{
+    TextTable t(kCalibrationGridRows, kCalibrationGridCols);
+    for (int r = 1; r < kCalibrationGridRows; ++r)
+        t.setCell(r, kColFlaskWater, QStringLiteral("   ")), t.setCell(r, kColTemp, QStringLiteral("   "));
+    int r = 1;
+    for (const auto &[w, t0] : points) {
+        t.setCell(r, kColFlaskWater, QString::fromLatin1(w));
+        t.setCell(r, kColTemp, QString::fromLatin1(t0));
+        ++r;
+    }
+    return t;
+}
+
+TEST(PemberlinCalibration, AxesFollowTheRanges)
+{
+    const struct {
+        std::initializer_list<std::pair<const char *, const char *>> points;
+        int nX;
+        double top, bottom, stepW;
+    } cases[] = {
+        // 29 - 20 = 9: 9 \ 2 + 1 = 5 intervals of 2 degrees.
+        {{{"652.5", "20"}, {"649.5", "29"}}, 5, 653, 649, 0.4},
+        // 4.5 rounds to 4 (half to even): 3 intervals; 5.5 rounds to 6: 4 intervals.
+        {{{"652.5", "20"}, {"649.5", "24.5"}}, 3, 653, 649, 0.4},
+        {{{"652.5", "20"}, {"649.5", "25.5"}}, 4, 653, 649, 0.4},
+        // Flasks heavier than 1000 g: the weight axis starts below the lightest point, not at 999.
+        {{{"1205.3", "20"}, {"1203.2", "30"}}, 6, 1206, 1202, 0.4},
+    };
+    for (const auto &c : cases) {
+        const CalibrationFit fit = FitCalibration(calibrationWith(c.points));
+        ASSERT_TRUE(fit.fitted);
+        EXPECT_EQ(fit.nX, c.nX);
+        EXPECT_EQ(fit.top, c.top);
+        EXPECT_EQ(fit.bottom, c.bottom);
+        EXPECT_NEAR(fit.stepW, c.stepW, 1e-12);
+    }
+}
+
+TEST(PemberlinCalibration, FitThroughThreePointsWorkedByHand)
+{
+    // ln 100, ln 90, ln 85 at 0, 10, 20 degrees: Sx 30, Sxx 500, Sy 13.547631, Sxy 133.851115, denominator 600;
+    // B = (3 Sxy - Sx Sy) / 600 = -0.00812595, a = (Sxx Sy - Sx Sxy) / 600 = 4.597136, A = e^a = 99.19985.
+    const CalibrationFit fit = FitCalibration(calibrationWith({{"100", "0"}, {"90", "10"}, {"85", "20"}}));
+    ASSERT_TRUE(fit.fitted);
+    EXPECT_NEAR(fit.A, 99.19985, 1e-4);
+    EXPECT_NEAR(fit.B, -0.00812595, 1e-8);
+    EXPECT_EQ(fit.formula, "y = 99.20e^(-0.008126x)");
+    EXPECT_EQ(fit.points.size(), 3);
+    EXPECT_EQ(calibrationFormula(652.13, -0.000143), "y = 652.13e^(-0.000143x)");
+}
+
+TEST(PemberlinCalibration, PointsLeftOutAndFitsRefused)
+{
+    // A blank weight ends the points; a weight of 0 or below and a blank temperature leave theirs out; 0 degrees
+    // is a temperature.
+    const CalibrationFit some = FitCalibration(
+        calibrationWith({{"100", "0"}, {"0", "5"}, {"97", "   "}, {"90", "10"}, {"85", "20"}, {"  ", "30"},
+                         {"80", "40"}}));
+    ASSERT_TRUE(some.fitted);
+    EXPECT_EQ(some.formula, "y = 99.20e^(-0.008126x)");
+    EXPECT_EQ(some.minT, 0);
+    EXPECT_EQ(some.maxT, 20);
+    ASSERT_EQ(some.messages.size(), 2);
+    EXPECT_TRUE(some.messages[0].startsWith("Point 2:"));
+    EXPECT_TRUE(some.messages[1].startsWith("Point 3:"));
+
+    const struct {
+        const char *name;
+        std::initializer_list<std::pair<const char *, const char *>> points;
+    } refused[] = {
+        {"no point", {}},
+        {"one point", {{"652.1", "25"}}},
+        {"one temperature", {{"652.1", "25"}, {"651.9", "25"}}},
+        {"second temperature blank", {{"652.1", "25"}, {"651.9", ""}}},
+        {"temperatures no water reaches", {{"652.1", "25"}, {"651.9", "1E9"}}},
+    };
+    for (const auto &r : refused) {
+        const CalibrationFit fit = FitCalibration(calibrationWith(r.points));
+        EXPECT_FALSE(fit.fitted) << r.name;
+        EXPECT_TRUE(fit.formula.isEmpty()) << r.name;
+        EXPECT_FALSE(fit.messages.isEmpty()) << r.name;
+    }
+}
+
+TEST(PemberlinCalibration, FormulaTextsReadBack)
+{
+    const struct {
+        const char *text;
+        std::optional<std::pair<double, double>> ab;
+    } cases[] = {
+        {"y = 652.13e^(-0.000143x)", std::pair{652.13, -0.000143}},
+        {"y = 650e^(-0.0002x)", std::pair{650.0, -0.0002}},
+        {"y = 650 e^( 0.0001 x)", std::pair{650.0, 0.0001}},
+        {"650e^(-0.0002x)", std::nullopt},    // no "="
+        {"y = 650*exp(-0.0002)", std::nullopt}, // no "x" after "("
+        {"y = e^(-0.0002x)", std::nullopt},     // no A
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const auto ab = readCalibrationFormula(QString::fromLatin1(c.text));
+        ASSERT_EQ(ab.has_value(), c.ab.has_value()) << c.text;
+        if (ab) {
+            EXPECT_DOUBLE_EQ(ab->x(), c.ab->first) << c.text;
+            EXPECT_DOUBLE_EQ(ab->y(), c.ab->second) << c.text;
+        }
+    }
+}
+
+TEST(PemberlinWaterDensity, WholeDegreesOfTheTable)
+{
+    const struct {
+        double t;
+        std::optional<double> gt;
+    } cases[] = {{25, 0.9971}, {27.5, 0.9965}, {30, 0.9957}, {8, 0.9999}, {9.9, 0.9999}, {36, 0.9937},
+                 {46, 0.9898}, {0, 0.9999}, {4, 1.0}, {99.7, 0.9591}, {100, std::nullopt}, {-1, std::nullopt}};
+    for (const auto &c : cases)
+        EXPECT_EQ(LookUpWaterDensity(c.t), c.gt) << c.t;
+}
+
+// A trials grid with the input rows of each given trial: temperature, flask + water + soil, dry soil + container,
+// container; the other cells hold the seed's three blanks.
+TextTable trials(std::initializer_list<std::array<const char *, 4>> given)
+{
+    TextTable g(kSpecificGridRows, kSpecificGridCols);
+    for (int r = 1; r < kSpecificGridRows; ++r)
+        for (int c = 1; c < kSpecificGridCols; ++c)
+            g.setCell(r, c, QStringLiteral("   "));
+    int c = 1;
+    for (const auto &t : given) {
+        g.setCell(kRowTemp, c, QString::fromLatin1(t[0]));
+        g.setCell(kRowFwsoil, c, QString::fromLatin1(t[1]));
+        g.setCell(kRowDscan, c, QString::fromLatin1(t[2]));
+        g.setCell(kRowWcan, c, QString::fromLatin1(t[3]));
+        ++c;
+    }
+    return g;
+}
+
+TEST(PemberlinTrials, TextbookTrialWorkedByHand)
+{
+    // Wfw = 660 e^0 = 660.00; Ws = 150 - 50 = 100.00; GT(20) = 0.9982;
+    // Gs = 0.9982 x 100 / (100 + 660 - 722.30) = 99.82 / 37.70 = 2.6477 -> 2.65.
+    TextTable g = trials({{"20", "722.30", "150.00", "50.00"}});
+    EXPECT_EQ(CalculateSpecificGravity(g, QStringLiteral("y = 660.00e^(0.000000x)")), QStringList());
+    EXPECT_EQ(g.cell(kRowFwater, 1), "660.00");
+    EXPECT_EQ(g.cell(kRowDsoil, 1), "100.00");
+    EXPECT_EQ(g.cell(kRowGt, 1), "0.9982");
+    EXPECT_EQ(g.cell(kRowGs, 1), "2.65");
+    EXPECT_EQ(g.cell(kRowGsAvg, 1), "2.65");
+    EXPECT_EQ(g.cell(kRowGs, 2), "   ");
+}
+
+TEST(PemberlinTrials, CasesOfTheCalculation)
+{
+    const QString flat = QStringLiteral("y = 650e^(0x)");
+    const struct {
+        const char *name;
+        QString formula;
+        TextTable grid;
+        // rows 2, 7, 8, 9, 10 of columns 1 to 3
+        std::array<std::array<const char *, 3>, 5> expected;
+    } cases[] = {
+        // 650 e^(-0.0002 x 25) = 646.758; GT at 25, 27.5 and 30 degrees.
+        {"typed formula and three temperatures", QStringLiteral("y = 650e^(-0.0002x)"),
+         trials({{"25", "700", "100", "0"}, {"27.5", "700", "100", "0"}, {"30", "700", "100", "0"}}),
+         {{{"646.76", "646.43", "646.11"}, {"100.00", "100.00", "100.00"}, {"0.9971", "0.9965", "0.9957"},
+           // 99.71 / 46.76 = 2.1324; 99.65 / 46.43 = 2.1462; 99.57 / 46.11 = 2.1594
+           {"2.13", "2.15", "2.16"}, {"2.15", "2.15", "2.15"}}}},
+        // 95 / (95 + 650 - 645) = 0.95: no digit before the point; the average keeps one.
+        {"Gs below 1", flat, trials({{"4", "645", "95", "0"}}),
+         {{{"650.00", "   ", "   "}, {"95.00", "   ", "   "}, {"1.0000", "   ", "   "}, {".95", "   ", "   "},
+           {"0.95", "   ", "   "}}}},
+        // 26.54 / 10 = 2.654 -> 2.65 and 26.71 / 10 = 2.671 -> 2.67: (2.65 + 2.67) / 2 = 2.66.
+        {"average of the rounded texts", flat, trials({{"4", "666.54", "26.54", "0"}, {"4", "666.71", "26.71", "0"}}),
+         {{{"650.00", "650.00", "   "}, {"26.54", "26.71", "   "}, {"1.0000", "1.0000", "   "},
+           {"2.65", "2.67", "   "}, {"2.66", "2.66", "   "}}}},
+        // Trial 2 with a blank temperature ends the trials: only trial 1 is worked out.
+        {"blank temperature in trial 2", flat,
+         trials({{"4", "666.54", "26.54", "0"}, {"  ", "666.71", "26.71", "0"}, {"4", "666.71", "26.71", "0"}}),
+         {{{"650.00", "   ", "   "}, {"26.54", "   ", "   "}, {"1.0000", "   ", "   "}, {"2.65", "   ", "   "},
+           {"2.65", "   ", "   "}}}},
+        {"blank temperature in trial 1", flat, trials({{"", "666.54", "26.54", "0"}, {"4", "666.71", "26.71", "0"}}),
+         {{{"   ", "   ", "   "}, {"   ", "   ", "   "}, {"   ", "   ", "   "}, {"   ", "   ", "   "},
+           {"   ", "   ", "   "}}}},
+        // 0 degrees is a temperature (GT 0.9999): 0.9999 x 10 / (10 + 650 - 655) = 1.9998.
+        {"zero degrees", flat, trials({{"0", "655", "10", "0"}}),
+         {{{"650.00", "   ", "   "}, {"10.00", "   ", "   "}, {"0.9999", "   ", "   "}, {"2.00", "   ", "   "},
+           {"2.00", "   ", "   "}}}},
+    };
+    for (const auto &c : cases) {
+        TextTable g = c.grid;
+        EXPECT_EQ(CalculateSpecificGravity(g, c.formula), QStringList()) << c.name;
+        const int rows[5] = {kRowFwater, kRowDsoil, kRowGt, kRowGs, kRowGsAvg};
+        for (int i = 0; i < 5; ++i)
+            for (int col = 1; col <= 3; ++col)
+                EXPECT_EQ(g.cell(rows[i], col), QString::fromLatin1(c.expected[i][col - 1]))
+                    << c.name << " row " << rows[i] << " trial " << col;
+    }
+}
+
+TEST(PemberlinTrials, ValuesWithoutResultStayBlankWithAMessageNamingTheTrial)
+{
+    const QString flat = QStringLiteral("y = 650e^(0x)");
+    // Trial 1 out of the table, trial 2 with a zero denominator (10 + 650 - 660), trial 3 good (2.00).
+    TextTable g = trials({{"100", "655", "10", "0"}, {"20", "660", "10", "0"}, {"4", "655", "10", "0"}});
+    const QStringList messages = CalculateSpecificGravity(g, flat);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].startsWith("Trial 1:"));
+    EXPECT_TRUE(messages[1].startsWith("Trial 2:"));
+    EXPECT_EQ(g.cell(kRowGt, 1), "");
+    EXPECT_EQ(g.cell(kRowGs, 1), "");
+    EXPECT_EQ(g.cell(kRowDsoil, 1), "10.00");
+    EXPECT_EQ(g.cell(kRowGs, 2), "");
+    EXPECT_EQ(g.cell(kRowGs, 3), "2.00");
+    // The average counts the Gs present and stands in every worked trial.
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(g.cell(kRowGsAvg, c), "2.00");
+
+    // Blank weights are not read as 0: what needs them stays blank, named.
+    TextTable b = trials({{"4", "   ", "10", "0"}, {"4", "655", "10", ""}});
+    const QStringList blanks = CalculateSpecificGravity(b, flat);
+    ASSERT_EQ(blanks.size(), 2);
+    EXPECT_TRUE(blanks[0].startsWith("Trial 1: flask + water + soil is blank"));
+    EXPECT_TRUE(blanks[1].startsWith("Trial 2: dry soil + container or the container's weight is blank"));
+    EXPECT_EQ(b.cell(kRowGs, 1), "");
+    EXPECT_EQ(b.cell(kRowDsoil, 2), "");
+    EXPECT_EQ(b.cell(kRowGs, 2), "");
+    EXPECT_EQ(b.cell(kRowGsAvg, 1), "");
+
+    // A hand-edited formula that no longer reads: the flask + water weights and the Gs stay blank.
+    TextTable h = trials({{"4", "655", "10", "0"}});
+    const QStringList said = CalculateSpecificGravity(h, QStringLiteral("y = 650*exp(0)"));
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_EQ(h.cell(kRowFwater, 1), "");
+    EXPECT_EQ(h.cell(kRowGs, 1), "");
+    EXPECT_EQ(h.cell(kRowGt, 1), "1.0000");
+    EXPECT_EQ(h.cell(kRowGsAvg, 1), "");
+
+    // A weight too wide for its cell (and never "inf") is left blank with a message.
+    TextTable w = trials({{"4", "655", "10", "0"}});
+    EXPECT_FALSE(CalculateSpecificGravity(w, QStringLiteral("y = 650e^(900x)")).isEmpty());
+    EXPECT_EQ(w.cell(kRowFwater, 1), "");
+    for (int r = 1; r < kSpecificGridRows; ++r)
+        EXPECT_FALSE(w.cell(r, 1).contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+}
+
+} // namespace
+} // namespace gv

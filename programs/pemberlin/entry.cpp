@@ -1,0 +1,31 @@
+// The specific gravity program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/pemberlin/form.h"
+#include "programs/pemberlin/report.h"
+#include "programs/registry.h"
+
+namespace gv {
+
+ProgramEntry pemberlinProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("SPECIFIC_");
+    e.tables = {{QStringLiteral("CALIBRATION"), 7}, {QStringLiteral("SPECIFIC"), 3}};
+    e.makeFixture = makeSpecificFixture;
+    e.makeForm = [] { return std::make_unique<PemberlinForm>(); };
+    e.computeResults = [](TestForm &f) {
+        PemberlinForm &form = programForm<PemberlinForm>(f);
+        form.PlotGraphCalibration();
+        form.CalculateSpecificGravity();
+    };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawSpecificReportPage(s, programForm<PemberlinForm>(f).reportData(), brand, false);
+    };
+    e.previewPages = [](TestForm &f) {
+        PemberlinForm *form = &programForm<PemberlinForm>(f);
+        return QList<PreviewWindow::PageRoutine>{specificPreviewPage([form] { return form->reportData(); })};
+    };
+    return e;
+}
+
+} // namespace gv

@@ -1,0 +1,325 @@
+#include "programs/pemberlin/form.h"
+
+#include "frame/formbuild.h"
+#include "frame/generaldata.h"
+#include "frame/gridhandlers.h"
+#include "frame/gridtable.h"
+#include "frame/picturebox.h"
+#include "frame/statusbar.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+#include "programs/pemberlin/graphs.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace gv {
+
+namespace {
+
+const QColor kComputedCell(0xC0, 0xFF, 0xFF);
+const QColor kBlue(0, 0, 255);
+const QColor kChartGrey(0xE0, 0xE0, 0xE0);
+const QColor kCommandButton(0x00, 0xC0, 0xC0);
+
+TestFormSpec pemberlinFormSpec()
+{
+    TestFormSpec spec;
+    spec.objectName = QStringLiteral("frmSpecific");
+    spec.title = QStringLiteral("Specific Gravity Test");
+    spec.caption = QStringLiteral("Specific Gravity");
+    spec.filePattern = QStringLiteral("SPECIFIC*.mdb");
+    spec.helpCode = QStringLiteral("S02");
+    spec.helpTip = QStringLiteral("ติดต่ออินเทอร์เน็ต");
+    spec.tabs = QStringList{QStringLiteral("Pycnometer Calibration"), QStringLiteral("Data Monitor "),
+                            QStringLiteral("Database of Files")};
+    spec.stopOn = StopOn::Click;
+    return spec;
+}
+
+// The captions of MSHSpecific's column 0, rows 1 to 10.
+const char *const kSpecificCaptions[10] = {
+    "1. Temperature               (Degree Celsius)",
+    "2. Flask + Water                                  (g)",
+    "3. Flask + Water + Soil                        (g)",
+    "4. Container No.",
+    "5. Dry Soil + Container                         (g)",
+    "6. Weight of Container                         (g)",
+    "7. Dry Soil                                            (g)",
+    "8. Correction Factor, GT",
+    "9. Specific Gravity, Gs",
+    "10. Average Specific Gravity",
+};
+
+} // namespace
+
+PemberlinForm::PemberlinForm(QWidget *parent) : TestForm(pemberlinFormSpec(), parent)
+{
+    buildCalibrationPage(page(0));
+    buildTrialsPage(page(1));
+
+    QGroupBox *buttons = placeFrame(m_central, QString(), 9960, 6240, 1935, 1575);
+    m_calculate = placeButton(buttons, QStringLiteral("cmdCal"), QStringLiteral("Calculate"), 240, 360, 1455, 375);
+    m_preview =
+        placeButton(buttons, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 960, 1455, 375);
+    m_print = placeButton(buttons, QStringLiteral("cmdPrint"), QStringLiteral("Print Report"), 240, 1200, 1455, 375);
+    for (QPushButton *b : {m_calculate, m_preview, m_print})
+        setColors(b, kCommandButton);
+    // The hidden "Print Report" has no handler.
+    m_print->hide();
+    m_calculate->setEnabled(false);
+    connect(m_calculate, &QPushButton::clicked, this, &PemberlinForm::CalculateSpecificGravity);
+    connect(m_preview, &QPushButton::clicked, this, &PemberlinForm::ShowPreview);
+}
+
+PemberlinForm::~PemberlinForm() = default;
+
+ReadingsGrid *PemberlinForm::makeGrid(QWidget *frame, const QString &name, int rows, int cols, int width, int height)
+{
+    auto *grid = new ReadingsGrid(frame);
+    grid->setObjectName(name);
+    grid->setGeometry(twipsRect(120, 240, width, height));
+    grid->setCols(cols);
+    grid->setRows(rows);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    grid->setScrollBars(GridScrollBars::None);
+    grid->setWordWrap(false);
+    const QPalette plain = frame->parentWidget()->palette();
+    grid->setPalette(plain);
+    grid->setForeColor(plain.color(QPalette::Text));
+    grid->setForeColorFixed(plain.color(QPalette::ButtonText));
+    return grid;
+}
+
+void PemberlinForm::buildCalibrationPage(QWidget *page)
+{
+    QGroupBox *frame = placeFrame(page, kCalibrationCaption, 120, 540, 3255, 2715);
+    frame->setObjectName(QStringLiteral("FraWsoil"));
+    setColors(frame, QColor(), kBlue);
+    m_calibration = makeGrid(frame, QStringLiteral("MSHCalibration"), kCalibrationGridRows, kCalibrationGridCols,
+                             3015, 2340);
+
+    GridInputBlock block;
+    block.firstRow = 1;
+    block.inputColumns = {kColFlaskWater, kColTemp};
+    block.wrapColumn = kColFlaskWater;
+    block.leftAtFirstReloads = false;
+    // From column 0, made current by a press, Right steps to column 1 and Left stays.
+    block.offInputMove = OffInputMove::OneColumn;
+    block.startRow = 1;
+    block.startCol = 1;
+    block.parkRow = 1;
+    block.parkCol = 0;
+    block.cellWidth = calibrationCellWidth;
+    m_calibrationEditor = std::make_unique<GridCellEditor>(m_calibration, m_flags, block, QStringLiteral("txtData"));
+    bindCellHandlers(m_calibration, m_calibrationEditor->editor());
+    // A press acts left of two widths of the current cell.
+    bindGridMouseDown(m_calibrationEditor.get(), m_flags, GridMouseBand{{.axis = GridAxis::X, .cells = 2}});
+
+    QPushButton *input =
+        placeButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 360, 3540, 1215, 375);
+    QPushButton *stop = placeButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 1800, 3540, 1215, 375);
+    bindEntryButtons(input, stop, m_calibrationEditor.get());
+
+    m_formula = placeBox(page, QStringLiteral("txtFormula"), 360, 4200, 2655, 350);
+    m_formula->setAlignment(Qt::AlignCenter);
+    setColors(m_formula, QColor(), kBlue);
+    m_plot = placeButton(page, QStringLiteral("cmdGraph"), QStringLiteral("Plot Graph Calibration"), 360, 4800, 2655,
+                         375);
+    connect(m_plot, &QPushButton::clicked, this, &PemberlinForm::PlotGraphCalibration);
+
+    QGroupBox *chartFrame = placeFrame(page, QString(), 3480, 540, 6135, 4695);
+    m_chart = new PictureBox(CalibrationGraphLayout().outer, chartFrame);
+    m_chart->setObjectName(QStringLiteral("picGraph"));
+    m_chart->move(120 / kTwipsPerPixel, 240 / kTwipsPerPixel);
+}
+
+void PemberlinForm::buildTrialsPage(QWidget *page)
+{
+    QGroupBox *frame = placeFrame(page, QString(), 120, 660, 8175, 4455);
+    m_specific = makeGrid(frame, QStringLiteral("MSHSpecific"), kSpecificGridRows, kSpecificGridCols, 7935, 4095);
+
+    GridInputBlock block;
+    block.firstRow = 1;
+    block.lastRow = kRowWcan;
+    // Row 2 and rows 7 to 10 are computed: the keys jump over them.
+    block.inputRows = {kRowTemp, kRowFwsoil, kRowCan, kRowDscan, kRowWcan};
+    block.inputColumns = {1, 2, 3};
+    block.wrapColumn = 1;
+    block.leftAtFirstReloads = false;
+    block.upAtFirstReloads = true;
+    block.downAtLastReloads = true;
+    block.rightStaysBelowLastRow = true;
+    block.offInputMove = OffInputMove::OneColumn;
+    block.startRow = 1;
+    block.startCol = 1;
+    block.parkRow = 1;
+    block.parkCol = 0;
+    block.cellWidth = specificCellWidth;
+    m_specificEditor = std::make_unique<GridCellEditor>(m_specific, m_flags, block, QStringLiteral("txtData1"));
+    bindCellHandlers(m_specific, m_specificEditor->editor());
+    // A press acts left of six current-cell widths past the caption column and above eight cell heights.
+    bindGridMouseDown(m_specificEditor.get(), m_flags,
+                      GridMouseBand{{.axis = GridAxis::X, .cells = 6, .offset = 3000},
+                                    {.axis = GridAxis::Y, .cells = 8}});
+
+    QPushButton *input =
+        placeButton(page, QStringLiteral("cmdInput1"), QStringLiteral("Input Data"), 8400, 4260, 1215, 375);
+    QPushButton *stop = placeButton(page, QStringLiteral("cmdStop1"), QStringLiteral("Stop"), 8400, 4740, 1215, 375);
+    bindEntryButtons(input, stop, m_specificEditor.get());
+}
+
+void PemberlinForm::LayoutGrids()
+{
+    ReadingsGrid &cal = *m_calibration;
+    bool redraw = cal.redraw();
+    cal.setRedraw(false);
+    cal.clear();
+    for (int c = 0; c < kCalibrationGridCols; ++c) {
+        cal.setColAlignment(c, GridAlign::CenterCenter);
+        cal.setColAlignmentFixed(c, GridAlign::CenterCenter);
+    }
+    const int calWidth = cal.width() * kTwipsPerPixel;
+    cal.setColWidth(0, 400);
+    for (int c = 1; c < kCalibrationGridCols; ++c)
+        cal.setColWidth(c, int(roundHalfEven((calWidth - 400) / 2.0)));
+    for (int r = 1; r < kCalibrationGridRows; ++r)
+        cal.setTextMatrix(r, 0, QString::number(r));
+    cal.setRowHeight(0, 600);
+    cal.setTextMatrix(0, 0, QStringLiteral("No."));
+    cal.setTextMatrix(0, 1, QStringLiteral("Flask + Water\r\n(g)"));
+    cal.setTextMatrix(0, 2, QStringLiteral("Temperature\r\n(celsius)"));
+    cal.setRedraw(redraw);
+
+    ReadingsGrid &g = *m_specific;
+    redraw = g.redraw();
+    g.setRedraw(false);
+    g.clear();
+    g.setFormatString(QStringLiteral("Trial No.|1|2|3"));
+    const int width = g.width() * kTwipsPerPixel, height = g.height() * kTwipsPerPixel;
+    g.setColWidth(0, 3000);
+    for (int c = 1; c < kSpecificGridCols; ++c) {
+        g.setColAlignmentFixed(c, GridAlign::CenterCenter);
+        g.setColWidth(c, (width - 3000) / 3 - 10);
+    }
+    for (int c = 0; c < kSpecificGridCols; ++c)
+        g.setColAlignment(c, GridAlign::CenterCenter);
+    g.setColAlignmentFixed(0, GridAlign::LeftCenter);
+    for (int r = 0; r < kSpecificGridRows; ++r)
+        g.setRowHeight(r, int(height / 11.5));
+    g.setRowHeight(0, int(height / 9.5));
+    for (int r = 1; r < kSpecificGridRows; ++r)
+        g.setTextMatrix(r, 0, QString::fromLatin1(kSpecificCaptions[r - 1]));
+    g.setMergeCells(GridMerge::Free);
+    g.setMergeRow(kRowGsAvg, true);
+    for (int r : {kRowFwater, kRowDsoil, kRowGt, kRowGs, kRowGsAvg})
+        for (int c = 1; c < kSpecificGridCols; ++c)
+            g.setCellBackColor(r, c, kComputedCell);
+    g.setRedraw(redraw);
+}
+
+void PemberlinForm::showChart()
+{
+    m_chart->setDrawing([fit = m_fit](Surface &s, const QRectF &target) { DrawCalibrationGraph(s, target, fit); });
+}
+
+void PemberlinForm::Form_Load()
+{
+    // Entry of the previous project ends, and nothing of it stays: grids, formula, chart, "Calculate", preview.
+    m_calibrationEditor->EndGridEntry();
+    m_specificEditor->EndGridEntry();
+    m_flags = GridEntryFlags{};
+    if (m_previewWindow)
+        m_previewWindow->close();
+    m_fit = CalibrationFit();
+    m_formula->clear();
+    showChart();
+    m_calculate->setEnabled(false);
+    LayoutGrids();
+    LoadTestData();
+}
+
+void PemberlinForm::LoadTestData()
+{
+    if (!openProject())
+        return;
+    QStringList problems;
+    if (!EnsureSpecificTables(m_db))
+        problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
+    SpecificTestData data;
+    problems << LoadSpecificTestData(m_db, data);
+    for (int r = 1; r < kCalibrationGridRows; ++r)
+        for (int c = 0; c < kCalibrationGridCols; ++c)
+            if (c > 0 || !data.calibration.cell(r, 0).isEmpty())
+                m_calibration->setTextMatrix(r, c, data.calibration.cell(r, c));
+    for (int r = 1; r < kSpecificGridRows; ++r)
+        for (int c = 1; c < kSpecificGridCols; ++c)
+            m_specific->setTextMatrix(r, c, data.specific.cell(r, c));
+    if (!problems.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void PemberlinForm::PlotGraphCalibration()
+{
+    m_fit = FitCalibration(tableFromGrid(*m_calibration));
+    showChart();
+    m_formula->setText(m_fit.formula);
+    m_calculate->setEnabled(m_fit.fitted);
+    if (!m_fit.messages.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), m_fit.messages.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void PemberlinForm::CalculateSpecificGravity()
+{
+    if (m_formula->text().trimmed().isEmpty()) {
+        Messages::show(this, QStringLiteral("Warning"), kPlotFirstMessage);
+        return;
+    }
+    TextTable g = tableFromGrid(*m_specific);
+    const QStringList messages = gv::CalculateSpecificGravity(g, m_formula->text());
+    for (int r : {kRowFwater, kRowDsoil, kRowGt, kRowGs, kRowGsAvg})
+        for (int c = 1; c < kSpecificGridCols; ++c)
+            m_specific->setTextMatrix(r, c, g.cell(r, c));
+    if (!messages.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+SpecificTestData PemberlinForm::testData() const
+{
+    SpecificTestData data;
+    data.calibration = tableFromGrid(*m_calibration);
+    data.specific = tableFromGrid(*m_specific);
+    return data;
+}
+
+bool PemberlinForm::SaveTestData()
+{
+    const SpecificTestData data = testData();
+    return runSave([&](Database &db) { return SaveSpecificTestData(db, m_general->generalData(), data); });
+}
+
+SpecificReportData PemberlinForm::reportData() const
+{
+    SpecificReportData d;
+    d.frame = specificPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
+    d.calibration = tableFromGrid(*m_calibration);
+    d.specific = tableFromGrid(*m_specific);
+    d.fit = m_fit;
+    return d;
+}
+
+void PemberlinForm::ShowPreview()
+{
+    ShowSpecificPreview(
+        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
+}
+
+bool PemberlinForm::PrintReport(PrintTo to)
+{
+    return PrintSpecificReport(this, reportData(), m_db, m_projectPath, to);
+}
+
+} // namespace gv

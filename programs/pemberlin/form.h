@@ -1,0 +1,68 @@
+#pragma once
+// The main form of the specific gravity program: general data, the flask calibration grid MSHCalibration with its
+// formula box and chart, the trials grid MSHSpecific, each grid with its floating editor, the project file panel,
+// "Calculate", "Print Preview" and the toolbar.
+#include "frame/celleditor.h"
+#include "frame/preview.h"
+#include "frame/testform.h"
+#include "platform/printing.h"
+#include "programs/pemberlin/report.h"
+#include "programs/pemberlin/tables.h"
+
+#include <QPointer>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+namespace gv {
+
+class PictureBox;
+class ReadingsGrid;
+
+class PemberlinForm : public TestForm {
+    Q_OBJECT
+public:
+    explicit PemberlinForm(QWidget *parent = nullptr);
+    ~PemberlinForm() override;
+
+    // Ends any entry, resets the grids, the formula, the chart and "Calculate", and loads the project named in
+    // "FileRecent.txt".
+    void Form_Load() override;
+    // "Plot Graph Calibration": fits the calibration, redraws the chart, writes the formula and enables
+    // "Calculate" when a formula was fitted; what was left out is named in a message.
+    void PlotGraphCalibration();
+    // "Calculate": the trials from the formula box's text.
+    void CalculateSpecificGravity();
+    // Toolbar save: general data and both tables as one transaction.
+    bool SaveTestData() override;
+    // "Print Preview": opens the preview window on the page, or brings it up when open.
+    void ShowPreview();
+    // The preview's "Print": the page as one document.
+    bool PrintReport(PrintTo to = PrintTo::DefaultPrinter);
+
+    SpecificTestData testData() const;
+    SpecificReportData reportData() const;
+    const CalibrationFit &fit() const { return m_fit; }
+    PreviewWindow *previewWindow() const { return m_previewWindow; }
+    const GridEntryFlags &entryFlags() const { return m_flags; }
+
+private:
+    void buildCalibrationPage(QWidget *page);
+    void buildTrialsPage(QWidget *page);
+    ReadingsGrid *makeGrid(QWidget *frame, const QString &name, int rows, int cols, int width, int height);
+    void LayoutGrids();
+    void LoadTestData();
+    void showChart();
+
+    GridEntryFlags m_flags;
+    ReadingsGrid *m_calibration = nullptr, *m_specific = nullptr;
+    std::unique_ptr<GridCellEditor> m_calibrationEditor, m_specificEditor;
+    QLineEdit *m_formula = nullptr;
+    PictureBox *m_chart = nullptr;
+    CalibrationFit m_fit;
+    QPushButton *m_plot = nullptr, *m_calculate = nullptr, *m_preview = nullptr, *m_print = nullptr;
+    QPointer<PreviewWindow> m_previewWindow;
+};
+
+} // namespace gv

@@ -1,0 +1,261 @@
+// The specific gravity main form offscreen: a new project's grids, the editor keys of both grids (row 2 skipped,
+// the edges that reload), both mouse zones, points typed and plotted, a trial typed and calculated, saving and
+// reloading, and a reload resetting the formula, chart and "Calculate".
+#include "programs/pemberlin/form.h"
+
+#include "frame/connections.h"
+#include "frame/projectheader.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "programs/formtesting.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class PemberlinFormTest : public ProgramFormTest<PemberlinForm> {
+protected:
+    PemberlinFormTest() : ProgramFormTest(QStringLiteral("SPECIFIC_")) {}
+    QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
+    void press(const char *name) { QTest::mouseClick(find<QWidget>(name), Qt::LeftButton); settle(); }
+    // A press at (dx, dy) pixels from the cell's top left.
+    void pressCell(ReadingsGrid *g, int row, int col, int dx = 2, int dy = -1)
+    {
+        const QRect cell = g->cellGeometry(row, col).translated(-g->viewport()->pos());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + dx, dy < 0 ? cell.center().y() : cell.top() + dy));
+        settle();
+    }
+    void showTab(int index)
+    {
+        find<QTabWidget>("SSTData")->setCurrentIndex(index);
+        settle();
+    }
+    static void settle() { QCoreApplication::processEvents(); }
+    static QPoint cellOf(const ReadingsGrid *g) { return {g->row(), g->col()}; }
+    static void enter(QLineEdit *editor, const QString &value)
+    {
+        editor->selectAll();
+        QTest::keyClicks(editor, value);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+};
+
+TEST_F(PemberlinFormTest, NewProjectSeedsBothGridsAndLeavesCalculateDisabled)
+{
+    open(makeProject(QStringLiteral("N1"), QStringLiteral("Dam")));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(form.windowTitle(), "Specific Gravity");
+    ReadingsGrid *cal = grid("MSHCalibration");
+    ReadingsGrid *trialGrid = grid("MSHSpecific");
+    EXPECT_EQ(cal->rows(), 8);
+    EXPECT_EQ(cal->cols(), 3);
+    EXPECT_EQ(cal->textMatrix(1, 0), " 1");
+    EXPECT_EQ(cal->textMatrix(7, 0), " 7");
+    EXPECT_EQ(cal->textMatrix(7, 2), "   ");
+    EXPECT_EQ(trialGrid->rows(), 11);
+    EXPECT_EQ(trialGrid->textMatrix(0, 0), "Trial No.");
+    EXPECT_EQ(trialGrid->textMatrix(0, 3), "3");
+    EXPECT_EQ(trialGrid->textMatrix(10, 0), "10. Average Specific Gravity");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGsAvg, 3), "   ");
+    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_EQ(box("txtFormula")->text(), "");
+    // "Calculate" with an empty formula box (reached however) only asks for the plot.
+    form.CalculateSpecificGravity();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, kPlotFirstMessage);
+    EXPECT_EQ(boxes.last().title, "Warning");
+}
+
+TEST_F(PemberlinFormTest, EditorKeysSkipRowTwoAndReloadAtTheirEdges)
+{
+    open(makeProject(QStringLiteral("K1"), QStringLiteral("Keys")));
+    struct Step {
+        Qt::Key key;
+        QPoint to;
+        bool reloads; // the editor shows the cell's text after the key (else it keeps what was typed)
+    };
+    const struct {
+        int tab;
+        const char *grid, *editor, *input, *stop;
+        std::vector<std::pair<QPoint, Step>> steps; // from cell, key
+    } grids[] = {
+        {0, "MSHCalibration", "txtData", "cmdInput", "cmdStop",
+         {{{1, 1}, {Qt::Key_Up, {1, 1}, false}},
+          {{1, 1}, {Qt::Key_Left, {1, 1}, false}},
+          {{1, 1}, {Qt::Key_Right, {1, 2}, true}},
+          {{1, 2}, {Qt::Key_Right, {2, 1}, true}},
+          {{3, 2}, {Qt::Key_Down, {4, 2}, true}},
+          {{7, 1}, {Qt::Key_Down, {7, 1}, false}},
+          {{7, 2}, {Qt::Key_Right, {7, 2}, true}},
+          {{4, 0}, {Qt::Key_Right, {4, 1}, true}},
+          {{4, 0}, {Qt::Key_Left, {4, 0}, false}}}},
+        {1, "MSHSpecific", "txtData1", "cmdInput1", "cmdStop1",
+         {{{1, 2}, {Qt::Key_Down, {3, 2}, true}},
+          {{3, 2}, {Qt::Key_Up, {1, 2}, true}},
+          {{1, 2}, {Qt::Key_Up, {1, 2}, true}},
+          {{1, 3}, {Qt::Key_Right, {3, 1}, true}},
+          {{4, 3}, {Qt::Key_Right, {5, 1}, true}},
+          {{6, 3}, {Qt::Key_Right, {6, 3}, true}},
+          {{6, 1}, {Qt::Key_Down, {6, 1}, true}},
+          {{6, 1}, {Qt::Key_Left, {6, 1}, false}},
+          {{2, 2}, {Qt::Key_Down, {3, 2}, true}},
+          {{2, 2}, {Qt::Key_Up, {1, 2}, true}},
+          {{7, 2}, {Qt::Key_Right, {7, 2}, true}},
+          {{7, 2}, {Qt::Key_Down, {7, 2}, true}},
+          {{7, 2}, {Qt::Key_Up, {6, 2}, true}}}},
+    };
+    for (const auto &g : grids) {
+        showTab(g.tab);
+        ReadingsGrid *grid = this->grid(g.grid);
+        QLineEdit *editor = box(g.editor);
+        press(g.input);
+        ASSERT_FALSE(editor->isHidden()) << g.grid;
+        EXPECT_EQ(cellOf(grid), QPoint(1, 1)) << g.grid;
+        for (int r = 1; r < grid->rows(); ++r)
+            for (int c = 0; c < grid->cols(); ++c)
+                grid->setTextMatrix(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+        for (const auto &[from, s] : g.steps) {
+            grid->setCurrentCell(from.x(), from.y());
+            editor->setText(QStringLiteral("typed"));
+            QTest::keyClick(editor, s.key);
+            EXPECT_EQ(cellOf(grid), s.to) << g.grid << " from " << from.x() << "," << from.y() << " key " << s.key;
+            EXPECT_EQ(editor->text(), s.reloads ? grid->text() : QStringLiteral("typed"))
+                << g.grid << " from " << from.x() << "," << from.y() << " key " << s.key;
+        }
+        // Enter stores the text trimmed and keeps the cell.
+        grid->setCurrentCell(3, 1);
+        enter(editor, QStringLiteral("  60 "));
+        EXPECT_EQ(grid->textMatrix(3, 1), "60");
+        EXPECT_EQ(cellOf(grid), QPoint(3, 1));
+        press(g.stop);
+        EXPECT_TRUE(editor->isHidden());
+        EXPECT_EQ(cellOf(grid), QPoint(1, 0)) << g.grid;
+    }
+}
+
+TEST_F(PemberlinFormTest, MouseZonesOfBothGrids)
+{
+    open(makeProject(QStringLiteral("M1"), QStringLiteral("Mouse")));
+    // Before "Input Data" a press leaves the editor hidden.
+    ReadingsGrid *cal = grid("MSHCalibration");
+    QLineEdit *ce = box("txtData");
+    pressCell(cal, 2, 1);
+    EXPECT_TRUE(ce->isHidden());
+
+    press("cmdInput");
+    // Column 2 spans 1708 to 3016 twips: left of 2 x 1308 = 2616 the editor follows, right of it it stays.
+    pressCell(cal, 3, 2, 4);
+    EXPECT_EQ(cellOf(cal), QPoint(3, 2));
+    EXPECT_EQ(ce->geometry().topLeft(), cal->cellGeometry(3, 2).topLeft() - cal->viewport()->pos());
+    const QRect before = ce->geometry();
+    pressCell(cal, 5, 2, (2700 - 1708) / 15);
+    EXPECT_EQ(cellOf(cal), QPoint(5, 2));
+    EXPECT_EQ(ce->geometry(), before);
+    press("cmdStop");
+
+    showTab(1);
+    ReadingsGrid *trialGrid = grid("MSHSpecific");
+    QLineEdit *se = box("txtData1");
+    press("cmdInput1");
+    // Every column passes across; down to eight cell heights (2848 twips): rows 0 to 6 and the top of row 7.
+    pressCell(trialGrid, 2, 3);
+    EXPECT_EQ(cellOf(trialGrid), QPoint(2, 3));
+    EXPECT_EQ(se->text(), trialGrid->textMatrix(2, 3));
+    const QRect onRow2 = se->geometry();
+    EXPECT_EQ(onRow2.topLeft(), trialGrid->cellGeometry(2, 3).topLeft() - trialGrid->viewport()->pos());
+    pressCell(trialGrid, 8, 1);
+    EXPECT_EQ(cellOf(trialGrid), QPoint(8, 1));
+    EXPECT_EQ(se->geometry(), onRow2);
+    // After "Stop" a press leaves the editor hidden.
+    press("cmdStop1");
+    pressCell(trialGrid, 1, 1);
+    EXPECT_TRUE(se->isHidden());
+}
+
+TEST_F(PemberlinFormTest, PointsPlottedTrialCalculatedSavedAndReloaded)
+{
+    const QString path = makeProject(QStringLiteral("D1"), QStringLiteral("Dam"));
+    open(path);
+    box("txtProject")->setText(QStringLiteral("O'Neil's dam"));
+    press("cmdInput");
+    QLineEdit *ce = box("txtData");
+    // W = 660 at every temperature: A 660.00, B 0.
+    for (const char *t : {"20", "30", "40"}) {
+        enter(ce, QStringLiteral("660"));
+        QTest::keyClick(ce, Qt::Key_Right);
+        enter(ce, QString::fromLatin1(t));
+        QTest::keyClick(ce, Qt::Key_Right);
+    }
+    press("cmdStop");
+    QElapsedTimer timer;
+    timer.start();
+    press("cmdGraph");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtFormula")->text(), "y = 660.00e^(0.000000x)");
+    EXPECT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+
+    showTab(1);
+    press("cmdInput1");
+    QLineEdit *se = box("txtData1");
+    // Temperature, flask + water + soil, container, dry soil + container, container weight.
+    for (const char *v : {"20", "722.30", "C-1", "150.00", "50.00"}) {
+        enter(se, QString::fromLatin1(v));
+        QTest::keyClick(se, Qt::Key_Down);
+    }
+    press("cmdStop1");
+    press("cmdCal");
+    std::printf("plot and calculate with events: %lld ms\n", static_cast<long long>(timer.elapsed()));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ReadingsGrid *trialGrid = grid("MSHSpecific");
+    // 0.9982 x 100 / (100 + 660 - 722.30) = 2.6477.
+    EXPECT_EQ(trialGrid->textMatrix(kRowFwater, 1), "660.00");
+    EXPECT_EQ(trialGrid->textMatrix(kRowDsoil, 1), "100.00");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGt, 1), "0.9982");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "2.65");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGsAvg, 1), "2.65");
+    EXPECT_EQ(trialGrid->textMatrix(kRowCan, 1), "C-1");
+
+    form.ToolbarClick(2);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    open(path);
+    // The results come back; the formula, chart and "Calculate" do not.
+    EXPECT_EQ(box("txtProject")->text(), "O'Neil's dam");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "2.65");
+    EXPECT_EQ(grid("MSHCalibration")->textMatrix(3, 2), "40");
+    EXPECT_EQ(box("txtFormula")->text(), "");
+    EXPECT_FALSE(form.fit().fitted);
+    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+
+    // A cell too wide for its column: the save is refused, names the grid and writes nothing.
+    trialGrid->setTextMatrix(kRowFwsoil, 2, QStringLiteral("12345678901"));
+    box("txtProject")->setText(QStringLiteral("changed"));
+    form.ToolbarClick(2);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Can't update this file.");
+    EXPECT_TRUE(boxes.last().text.contains("Data Monitor")) << boxes.last().text.toStdString();
+    open(path);
+    EXPECT_EQ(box("txtProject")->text(), "O'Neil's dam");
+}
+
+TEST_F(PemberlinFormTest, AFailedFitLeavesCalculateDisabledAndNamesWhy)
+{
+    open(makeProject(QStringLiteral("F1"), QStringLiteral("Fit")));
+    ReadingsGrid *cal = grid("MSHCalibration");
+    cal->setTextMatrix(1, 1, QStringLiteral("660"));
+    cal->setTextMatrix(1, 2, QStringLiteral("20"));
+    press("cmdGraph");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(box("txtFormula")->text(), "");
+    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,82 @@
+// The calibration chart: labels and captions on the outer picture; grid, points and curve on the plot.
+#include "programs/pemberlin/graphs.h"
+
+#include "platform/textnum.h"
+
+#include <cmath>
+
+namespace gv {
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+void printAt(Surface &s, const QString &text, double x, double y)
+{
+    s.setCurrentX(x);
+    s.setCurrentY(y);
+    s.print(text);
+}
+
+} // namespace
+
+void DrawCalibrationGraph(Surface &s, const QRectF &target, const CalibrationFit &f)
+{
+    const CalibrationGraphLayout layout;
+    GraphPicture g(s, target, layout);
+    g.beginOuter();
+    if (!f.fitted) {
+        g.beginPlot();
+        g.end();
+        g.end();
+        return;
+    }
+    const double L = g.L(), T = g.T(), W = g.W(), H = g.H();
+    const double dx = W / f.nX, dy = H / 10;
+    auto X = [&](double t) { return (t - f.minT) * dx / 2; };
+    auto Y = [&](double w) { return H - (w - f.bottom) * dy / f.stepW; };
+
+    s.setForeColor(kBlack);
+    for (int i = 1; i <= f.nX + 1; ++i) {
+        const QString label = singleText(double(f.minT + 2.0f * float(i - 1)));
+        const double x = i <= f.nX ? L + (i - 1) * dx : L + W;
+        printAt(s, label, x - s.textWidth(label) / 2, T + H + 100);
+    }
+    const double labelLeft = L - s.textWidth(QStringLiteral("000.00")) - 100;
+    const double half = s.textHeight(QStringLiteral("1")) / 2;
+    for (int i = 0; i <= 10; ++i)
+        printAt(s, Format(f.bottom + i * f.stepW, u"#00.00"), labelLeft, T + H - half - i * dy);
+    s.setForeColor(kBlue);
+    const QString across = QStringLiteral("Temperature , Degree Celsius");
+    printAt(s, across, (layout.outer.width() - s.textWidth(across)) / 2,
+            layout.outer.height() - s.textHeight(QStringLiteral("W")) - 200);
+    const QString up = QStringLiteral("Weight of Water + Flask , g");
+    g.printRotatedCaption(up, 300, T + H - (H - s.textWidth(up)) / 2);
+    s.setForeColor(kBlack);
+
+    g.beginPlot();
+    for (int i = 1; i <= f.nX; ++i)
+        g.segment(QPointF(i * dx, 0), QPointF(i * dx, H), kBlack);
+    for (int i = 1; i <= 10; ++i)
+        g.segment(QPointF(0, i * dy), QPointF(W, i * dy), kBlack);
+    for (const QPointF &p : f.points) {
+        const QPointF at(X(p.x()), Y(p.y()));
+        if (g.markable(at)) {
+            s.pset(at.x(), at.y(), kBlack);
+            s.circle(at.x(), at.y(), 30, kBlack);
+        }
+    }
+    // The curve in tenths of a degree from minT + 0.1 to the last tenth not past maxT.
+    const double steps = (double(f.maxT) - double(f.minT)) / 0.1;
+    auto curve = [&](int j) {
+        const double t = double(f.minT) + 0.1 * j;
+        return QPointF(X(t), Y(f.A * std::exp(f.B * t)));
+    };
+    for (int m = 2; m <= steps; ++m)
+        g.segment(curve(m - 1), curve(m), kBlue);
+    g.end();
+    g.end();
+}
+
+} // namespace gv
