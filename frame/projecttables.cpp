@@ -318,7 +318,8 @@ bool writeTableRows(Database &db, const ProjectTable &table, const TextTable &ro
     return (updates.isEmpty() || db.execBatch(update, updates)) && (inserts.isEmpty() || db.execBatch(insert, inserts));
 }
 
-bool saveProjectTables(Database &db, const QList<TableSave> &saves, const std::function<bool()> &first)
+bool saveProjectTables(Database &db, const QList<TableSave> &saves, const std::function<bool()> &first,
+                       const QString &firstPlace)
 {
     for (const TableSave &save : saves) {
         const QString refusal = saveRefusal(*save.table, save.rows, save.captions);
@@ -327,14 +328,24 @@ bool saveProjectTables(Database &db, const QList<TableSave> &saves, const std::f
             return false;
         }
     }
-    return db.inTransaction([&] {
+    // The reason is read where the statement failed, before the rollback.
+    QString failed;
+    auto fail = [&](const QString &place) {
+        if (!place.isEmpty())
+            failed = QStringLiteral("\"%1\": %2").arg(place, db.lastError());
+        return false;
+    };
+    const bool saved = db.inTransaction([&] {
         if (first && !first())
-            return false;
+            return fail(firstPlace);
         for (const TableSave &save : saves)
             if (!writeTableRows(db, *save.table, save.rows))
-                return false;
+                return fail(save.place);
         return true;
     });
+    if (!saved && !failed.isEmpty())
+        db.setError(failed + QStringLiteral(" Nothing was saved."));
+    return saved;
 }
 
 } // namespace gv

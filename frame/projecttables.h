@@ -93,10 +93,14 @@ struct TableSave {
     const ProjectTable *table = nullptr;
     TextTable rows;
     TableCaptions captions{};
+    QString place{}; // the grid or tab the user fills it from; a statement the database refuses is told by it
 };
 
 // A program's save: every table's rows are checked first (a refusal writes nothing and is the error text),
 // then `first` (the header update, when given) and every table are written as one transaction, all or nothing.
-bool saveProjectTables(Database &db, const QList<TableSave> &saves, const std::function<bool()> &first = {});
+// A statement the database refuses in a table with a place (or in `first`, with firstPlace) is told as
+// "\"<place>\": <the database's reason> Nothing was saved."; without a place the error is the database's own.
+bool saveProjectTables(Database &db, const QList<TableSave> &saves, const std::function<bool()> &first = {},
+                       const QString &firstPlace = {});
 
 } // namespace gv

@@ -354,6 +354,18 @@ TEST_F(ProjectTablesTest, AFailingStatementInTheLastTableRollsBackTheWholeSave)
     EXPECT_EQ(snapshot(QStringLiteral("SAMPLE")), samples);
     EXPECT_EQ(snapshot(QStringLiteral("TRIALS")), trialRows);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CALIB WHERE calib_temp = 'changed'")), 0);
+
+    // With places, the refused statement is told by the grid it came from, or by the general data.
+    EXPECT_FALSE(saveProjectTables(db,
+                                   {{&readings, filledRows(6, 2, QStringLiteral("r")), {}, QStringLiteral("Readings")},
+                                    {&trials, tooWide, {}, QStringLiteral("Trials")}}));
+    EXPECT_EQ(db.lastError(), QStringLiteral("\"Trials\": trial_can refused Nothing was saved."));
+    EXPECT_FALSE(saveProjectTables(
+        db, {{&readings, filledRows(6, 2, QStringLiteral("r")), {}, QStringLiteral("Readings")}},
+        [&] { return db.exec(QStringLiteral("UPDATE NOWHERE SET x = 1")); }, QStringLiteral("General Data")));
+    EXPECT_TRUE(db.lastError().startsWith(QStringLiteral("\"General Data\": "))) << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().endsWith(QStringLiteral(" Nothing was saved.")));
+    EXPECT_EQ(snapshot(QStringLiteral("READS")), reads);
 }
 
 } // namespace

@@ -101,32 +101,11 @@ QStringList LoadWaterTestData(Database &db, WaterTestData &data)
 
 bool SaveWaterTestData(Database &db, const ProjectHeaderRecord &general, const WaterTestData &data)
 {
-    const QList<std::pair<const GridTable *, TextTable>> saves{{&kWater, rowsOf(kWater, data.water)},
-                                                              {&kUnit, rowsOf(kUnit, data.unit)}};
-    for (const auto &[g, rows] : saves) {
-        const QString refusal = saveRefusal(g->table, rows, captionsOf(*g));
-        if (!refusal.isEmpty()) {
-            db.setError(refusal);
-            return false;
-        }
-    }
-    // A statement the database refuses undoes the whole save; the message says what it was writing.
-    QString failed;
-    const bool saved = db.inTransaction([&] {
-        if (!saveGeneralData(db, HeadLayout::SoilHeadLayout, general)) {
-            failed = QStringLiteral("\"General Data\": ") + db.lastError();
-            return false;
-        }
-        for (const auto &[g, rows] : saves)
-            if (!writeTableRows(db, g->table, rows)) {
-                failed = QStringLiteral("\"%1\": %2").arg(g->caption, db.lastError());
-                return false;
-            }
-        return true;
-    });
-    if (!saved && !failed.isEmpty())
-        db.setError(failed + QStringLiteral(" Nothing was saved."));
-    return saved;
+    const QList<TableSave> saves{{&kWater.table, rowsOf(kWater, data.water), captionsOf(kWater), kWater.caption},
+                                 {&kUnit.table, rowsOf(kUnit, data.unit), captionsOf(kUnit), kUnit.caption}};
+    return saveProjectTables(
+        db, saves, [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); },
+        QStringLiteral("General Data"));
 }
 
 } // namespace gv

@@ -111,16 +111,9 @@ bool SaveSpecificTestData(Database &db, const ProjectHeaderRecord &general, cons
          calibrationCaptions()},
         {&kSpecificTable, rowsFromGrid(data.specific, kSpecificLayout, kTrials), specificCaptions()},
     };
-    QString failed;
-    const bool saved = saveProjectTables(db, saves, [&] {
-        if (saveGeneralData(db, HeadLayout::SoilHeadLayout, general))
-            return true;
-        failed = QStringLiteral("\"General Data\": ") + db.lastError();
-        return false;
-    });
-    if (!saved && !failed.isEmpty())
-        db.setError(failed + QStringLiteral(" Nothing was saved."));
-    return saved;
+    return saveProjectTables(
+        db, saves, [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); },
+        QStringLiteral("General Data"));
 }
 
 } // namespace gv

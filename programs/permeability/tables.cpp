@@ -145,17 +145,9 @@ bool SavePermeabilityTestData(Database &db, const ProjectHeaderRecord &general, 
         {&kFallingTable, rowsFromGrid(data.falling, kFallingLayout, kFallingReadings),
          gridCaptions(kFallingCaption, kFallingCaptions)},
     };
-    QString failed;
-    const bool saved = saveProjectTables(db, saves, [&] {
-        if (saveGeneralData(db, HeadLayout::SoilHeadLayout, general))
-            return true;
-        failed = QStringLiteral("\"General Data\": ") + db.lastError();
-        return false;
-    });
-    // A statement the database refuses undoes the whole save; the message says what it was writing.
-    if (!saved && !failed.isEmpty())
-        db.setError(failed + QStringLiteral(" Nothing was saved."));
-    return saved;
+    return saveProjectTables(
+        db, saves, [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); },
+        QStringLiteral("General Data"));
 }
 
 } // namespace gv

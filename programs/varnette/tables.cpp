@@ -174,40 +174,16 @@ bool SaveConsistencyTestData(Database &db, const ProjectHeaderRecord &general, c
     const QStringList values = resultValues(data.results);
     for (int c = 0; c < 7; ++c)
         result.setCell(0, c, values[c]);
-    const struct {
-        TableSave save;
-        QString place; // the grid or tab the user sees
-    } saves[] = {
-        {{&kLiquidTable, rowsFromGrid(data.liquid, kLiquidLayout, kTrials), captionsOf(kLiquid)}, kLiquidCaption},
-        {{&kPlasticTable, rowsFromGrid(data.plastic, kPlasticLayout, kTrials), captionsOf(kPlastic)}, kPlasticCaption},
-        {{&kResultTable, result, kResultCaptions}, QStringLiteral("Graph for Liquid Limit")},
-        {{&kShrinkageTable, rowsFromGrid(data.shrinkage, kShrinkageLayout, kTrials), captionsOf(kShrinkage)},
+    const QList<TableSave> saves{
+        {&kLiquidTable, rowsFromGrid(data.liquid, kLiquidLayout, kTrials), captionsOf(kLiquid), kLiquidCaption},
+        {&kPlasticTable, rowsFromGrid(data.plastic, kPlasticLayout, kTrials), captionsOf(kPlastic), kPlasticCaption},
+        {&kResultTable, result, kResultCaptions, QStringLiteral("Graph for Liquid Limit")},
+        {&kShrinkageTable, rowsFromGrid(data.shrinkage, kShrinkageLayout, kTrials), captionsOf(kShrinkage),
          kShrinkageCaption},
     };
-    for (const auto &s : saves) {
-        const QString refusal = saveRefusal(*s.save.table, s.save.rows, s.save.captions);
-        if (!refusal.isEmpty()) {
-            db.setError(refusal);
-            return false;
-        }
-    }
-    // A statement the database refuses undoes the whole save; the message says what it was writing.
-    QString failed;
-    const bool saved = db.inTransaction([&] {
-        if (!saveGeneralData(db, HeadLayout::SoilHeadLayout, general)) {
-            failed = QStringLiteral("\"General Data\": ") + db.lastError();
-            return false;
-        }
-        for (const auto &s : saves)
-            if (!writeTableRows(db, *s.save.table, s.save.rows)) {
-                failed = QStringLiteral("\"%1\": %2").arg(s.place, db.lastError());
-                return false;
-            }
-        return true;
-    });
-    if (!saved && !failed.isEmpty())
-        db.setError(failed + QStringLiteral(" Nothing was saved."));
-    return saved;
+    return saveProjectTables(
+        db, saves, [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); },
+        QStringLiteral("General Data"));
 }
 
 } // namespace gv
