@@ -9,7 +9,6 @@ SuiteApplication::SuiteApplication(int &argc, char **argv) : m_app(argc, argv)
     m_fonts.wait();
     useClassicFrameStyle();
     m_driver.emplace();
-    m_thai.wait();
 }
 
 } // namespace gv

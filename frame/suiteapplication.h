@@ -1,7 +1,6 @@
 #pragma once
-// The application object every program of the suite starts with: the font configuration and the Thai word
-// dictionary are read on other processors while the QApplication is made, and the database driver loads while the
-// first window is built.
+// The application object every program of the suite starts with: the font configuration is read on a second
+// processor while the QApplication is made, and the database driver loads while the first window is built.
 #include "platform/startup.h"
 
 #include <QApplication>
@@ -17,7 +16,6 @@ public:
 
 private:
     FontConfigWarmUp m_fonts; // started before the QApplication, waited for before the first widget
-    ThaiBreaksWarmUp m_thai;  // started before the QApplication, waited for before the first window
     QApplication m_app;
     std::optional<DatabaseDriverWarmUp> m_driver;
 };
