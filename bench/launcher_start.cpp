@@ -32,6 +32,7 @@ int main(int argc, char **argv)
     }
     QObject::connect(&splash, &gv::SplashWindow::finished, &app, [&] {
         probe.mark("splash");
+        suite.waitForThaiText(); // the laboratory tree is Thai
         window = std::make_unique<gv::MainWindow>();
         probe.mark("form");
         QObject::connect(window.get(), &gv::MainWindow::labReady, &app, [&] {

@@ -111,6 +111,7 @@ template <typename Form> int runTestProgram(int argc, char **argv)
     setProgramFolder(QCoreApplication::applicationDirPath());
     Form form;
     probe.mark("form");
+    suite.waitForThaiText(); // the project's data may be Thai
     form.Form_Load();
     probe.mark("load");
     probe.watch(&form);

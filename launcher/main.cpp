@@ -14,7 +14,8 @@ int main(int argc, char **argv)
     gv::setProgramFolder(QCoreApplication::applicationDirPath());
     std::unique_ptr<gv::MainWindow> window;
     gv::SplashWindow splash;
-    QObject::connect(&splash, &gv::SplashWindow::finished, &app, [&window] {
+    QObject::connect(&splash, &gv::SplashWindow::finished, &app, [&window, &suite] {
+        suite.waitForThaiText(); // the laboratory tree is Thai
         window = std::make_unique<gv::MainWindow>();
         window->showMaximized();
     });

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QTextBoundaryFinder>
 #include <atomic>
 #include <fontconfig/fontconfig.h>
 
@@ -103,6 +104,23 @@ FontConfigWarmUp::~FontConfigWarmUp() { wait(); }
 bool FontConfigWarmUp::ownConfiguration() { return ownConfigurationRead; }
 
 void FontConfigWarmUp::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+// Finding the line breaks of a Thai word loads the dictionary every later Thai layout of the process uses.
+ThaiBreaksWarmUp::ThaiBreaksWarmUp()
+    : m_thread([] {
+          QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, QStringLiteral("ภาษาไทย"));
+          breaks.toNextBoundary();
+      })
+{
+}
+
+ThaiBreaksWarmUp::~ThaiBreaksWarmUp() { wait(); }
+
+void ThaiBreaksWarmUp::wait()
 {
     if (m_thread.joinable())
         m_thread.join();
