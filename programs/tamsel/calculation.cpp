@@ -1,0 +1,141 @@
+#include "programs/tamsel/calculation.h"
+
+#include "platform/textnum.h"
+
+#include <cmath>
+#include <optional>
+
+namespace gv {
+
+namespace {
+
+bool blank(const QString &text) { return text.trimmed().isEmpty(); }
+
+// Pass 1 and 2: each container's water content, then the mean of the water contents of its group present.
+void waterContents(TextTable &water, QStringList &problems)
+{
+    int reached = 0;
+    for (int c = 1; c < kTamselWaterCols; ++c) {
+        if (blank(water.cell(1, c)))
+            break;
+        reached = c;
+        const double a = Val(water.cell(2, c));
+        const double b = Val(water.cell(3, c));
+        const double d = Val(water.cell(4, c));
+        if (b == d) {
+            water.setCell(5, c, QString());
+            problems << QStringLiteral("Water content, container %1: the dry soil + container weighs as much as "
+                                       "the container; its water content is left blank.")
+                            .arg(water.cell(1, c).trimmed());
+            continue;
+        }
+        water.setCell(5, c, Format((a - b) / (b - d) * 100, u"#0.00"));
+    }
+    for (int c = 1; c <= reached; ++c) {
+        const int first = c <= 3 ? 1 : 4;
+        double sum = 0;
+        int count = 0;
+        for (int j = first; j < first + 3 && j <= reached; ++j)
+            if (!blank(water.cell(5, j))) {
+                sum += Val(water.cell(5, j));
+                ++count;
+            }
+        water.setCell(6, c, count > 0 ? Format(sum / count, u"#0.00") : QString());
+    }
+}
+
+// Pass 3: wet density from the mold's weights and volume, dry density from it and the group's average.
+void densities(TextTable &compaction, const TextTable &water, QStringList &problems)
+{
+    for (int c = 1; c < kTamselCompactionCols; ++c) {
+        if (blank(compaction.cell(1, c)))
+            break;
+        const QString mold = compaction.cell(1, c).trimmed();
+        const double volume = Val(compaction.cell(3, c));
+        if (volume == 0) {
+            compaction.setCell(6, c, QString());
+            compaction.setCell(7, c, QString());
+            problems << QStringLiteral("Mold %1: the volume of mold is 0; its densities are left blank.").arg(mold);
+            continue;
+        }
+        const QString wet = Format((Val(compaction.cell(4, c)) - Val(compaction.cell(5, c))) / volume, u"#0.00");
+        compaction.setCell(6, c, wet);
+        const double divisor = Val(water.cell(6, c)) / 100 + 1;
+        if (divisor == 0) {
+            compaction.setCell(7, c, QString());
+            problems << QStringLiteral("Mold %1: the average water content is -100; its dry density is left blank.")
+                            .arg(mold);
+            continue;
+        }
+        compaction.setCell(7, c, Format(Val(wet) / divisor, u"#0.00"));
+    }
+}
+
+// Pass 4: elapsed hours since the first reading and each mold's swell in percent of the sample height.
+void swell(TextTable &sw, const QString &h0Text, QStringList &problems)
+{
+    const int first = kTamselFirstSwellRow;
+    const double h0 = Val(h0Text);
+    bool toldHeight = false;
+    const QDate start = parseDate(sw.cell(first, 0).trimmed());
+    for (int r = first + 1; r < kTamselSwellRows; ++r) {
+        if (blank(sw.cell(r, 0)))
+            break;
+        const QDate date = parseDate(sw.cell(r, 0).trimmed());
+        if (!start.isValid() || !date.isValid()) {
+            sw.setCell(r, 2, QString());
+            problems << QStringLiteral("Swell: \"%1\" is not a date (day/month/year); the elapsed time of reading "
+                                       "%2 is left blank.")
+                            .arg((start.isValid() ? sw.cell(r, 0) : sw.cell(first, 0)).trimmed())
+                            .arg(r - first + 1);
+        } else {
+            const long long hours = start.daysTo(date) * 24 +
+                                    (long long)std::floor(Val(sw.cell(r, 1)) - Val(sw.cell(first, 1)));
+            sw.setCell(r, 2, QString::number(hours));
+        }
+        for (int j = 3; j <= 7; j += 2) {
+            if (h0 == 0) {
+                sw.setCell(r, j + 1, QString());
+                continue;
+            }
+            sw.setCell(r, j + 1, Format((Val(sw.cell(r, j)) - Val(sw.cell(first, j))) / h0 * 10, u"#0.000"));
+        }
+        if (h0 == 0 && !toldHeight) {
+            toldHeight = true;
+            problems << QStringLiteral("Swell: the height of sample is 0; the swell percentages are left blank.");
+        }
+    }
+    sw.setCell(first, 2, QStringLiteral("0"));
+    for (int j = 4; j <= 8; j += 2)
+        sw.setCell(first, j, QStringLiteral("0.000"));
+}
+
+// Pass 5: load K x reading and stress load / 3 in^2 of each mold, to the first row without a mold-1 reading.
+void penetration(TextTable &pen, const QString &kText)
+{
+    const double k = Val(kText);
+    const int rows = pen.rows();
+    for (int r = 0; r < rows; ++r) {
+        if (blank(pen.cell(r, 1)))
+            break;
+        for (int j = 1; j <= 7; j += 3) {
+            const QString load = Format(k * Val(pen.cell(r, j)), u"#0.0");
+            pen.setCell(r, j + 1, load);
+            pen.setCell(r, j + 2, Format(Val(load) / 3, u"#0.00"));
+        }
+    }
+}
+
+} // namespace
+
+QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QString &h0)
+{
+    QStringList problems;
+    waterContents(grids.water, problems);
+    densities(grids.compaction, grids.water, problems);
+    swell(grids.swell, h0, problems);
+    penetration(grids.penetrate, k);
+    return problems;
+}
+
+} // namespace gv

@@ -1,0 +1,141 @@
+// The readings calculation: worked examples by hand, a textbook bearing ratio case, the group mean of the water
+// contents present and the inputs that would divide by zero or are no date.
+#include "programs/tamsel/calculation.h"
+
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+TamselGrids withWater(const QList<QStringList> &containers)
+{
+    TamselGrids g;
+    for (int c = 0; c < containers.size(); ++c)
+        for (int r = 0; r < containers[c].size(); ++r)
+            g.water.setCell(r + 1, c + 1, containers[c][r]);
+    return g;
+}
+
+TEST(TamselCalculationTest, WaterContentsAndTheMeanOfTheGroupsValuesPresent)
+{
+    // (150 - 130) / (130 - 30) = 20 %; (151 - 130) / (130 - 30) = 21 %; the third container is blank.
+    TamselGrids g = withWater({{"1", "150", "130", "30"}, {"2", "151", "130", "30"}, {"", "999", "1", "1"}});
+    g.water.setCell(2, 4, QStringLiteral("77")); // after the blank container: not reached
+    EXPECT_TRUE(CalculateBearingRatio(g, "", "").isEmpty());
+    EXPECT_EQ(g.water.cell(5, 1), "20.00");
+    EXPECT_EQ(g.water.cell(5, 2), "21.00");
+    EXPECT_EQ(g.water.cell(6, 1), "20.50");
+    EXPECT_EQ(g.water.cell(6, 2), "20.50");
+    EXPECT_EQ(g.water.cell(5, 3), "");
+    EXPECT_EQ(g.water.cell(6, 3), "");
+    EXPECT_EQ(g.water.cell(5, 4), "");
+}
+
+TEST(TamselCalculationTest, GroupsAverageApartBeforeAndAfterSoaking)
+{
+    // Before: 10, 20, 30 -> 20.00; after: 25, 26, 27 -> 26.00.
+    TamselGrids g = withWater({{"1", "110", "100", "0"}, {"2", "120", "100", "0"}, {"3", "130", "100", "0"},
+                               {"4", "125", "100", "0"}, {"5", "126", "100", "0"}, {"6", "127", "100", "0"}});
+    CalculateBearingRatio(g, "", "");
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(g.water.cell(6, c), "20.00") << c;
+    for (int c = 4; c <= 6; ++c)
+        EXPECT_EQ(g.water.cell(6, c), "26.00") << c;
+}
+
+TEST(TamselCalculationTest, DensitiesUseTheGroupAverageAsWritten)
+{
+    TamselGrids g = withWater({{"1", "150", "130", "30"}});
+    for (const auto &[row, text] : {std::pair{1, "A"}, {3, "1000"}, {4, "6000"}, {5, "4000"}})
+        g.compaction.setCell(row, 1, QString::fromUtf8(text));
+    CalculateBearingRatio(g, "", "");
+    EXPECT_EQ(g.compaction.cell(6, 1), "2.00");
+    EXPECT_EQ(g.compaction.cell(7, 1), "1.67"); // 2.00 / 1.20
+}
+
+TEST(TamselCalculationTest, SwellAndElapsedHours)
+{
+    TamselGrids g;
+    const int f = kTamselFirstSwellRow;
+    g.swell.setCell(f, 0, "01/03/2024");
+    g.swell.setCell(f, 1, "9");
+    g.swell.setCell(f, 3, "0.50");
+    g.swell.setCell(f + 1, 0, "02/03/2024"); // the next day, half an hour earlier: 24 + floor(-0.5) = 23
+    g.swell.setCell(f + 1, 1, "8.5");
+    g.swell.setCell(f + 1, 3, "1.75");
+    g.swell.setCell(f + 2, 0, "01/03/2024"); // the same day, six hours later
+    g.swell.setCell(f + 2, 1, "15");
+    g.swell.setCell(f + 2, 3, "0.50");
+    EXPECT_TRUE(CalculateBearingRatio(g, "", "12.5").isEmpty());
+    EXPECT_EQ(g.swell.cell(f + 1, 2), "23");
+    EXPECT_EQ(g.swell.cell(f + 1, 4), "1.000"); // (1.75 - 0.50) / 12.5 * 10
+    EXPECT_EQ(g.swell.cell(f + 1, 6), "0.000");
+    EXPECT_EQ(g.swell.cell(f + 2, 2), "6");
+    EXPECT_EQ(g.swell.cell(f, 2), "0");
+    for (int j = 4; j <= 8; j += 2)
+        EXPECT_EQ(g.swell.cell(f, j), "0.000");
+}
+
+TEST(TamselCalculationTest, TextbookPenetrationStresses)
+{
+    // K 2.5 lb/div on a 3 in^2 piston: 120 div -> 300 lb -> 100 lb/in^2 (ratio 10 % of 1000 at 0.1 in),
+    // 180 div -> 450 lb -> 150 lb/in^2; 13 div -> 32.5 lb -> 10.83; 7 div -> 17.5 lb -> 5.83.
+    TamselGrids g;
+    g.penetrate = TextTable(4, kTamselPenetrateCols);
+    const QStringList rows[] = {{"0.1", "120", "13", ""}, {"0.2", "180", "7", "7"}, {"0.3", "", "5", "5"},
+                                {"0.4", "200", "5", "5"}};
+    for (int r = 0; r < 4; ++r) {
+        g.penetrate.setCell(r, 0, rows[r][0]);
+        g.penetrate.setCell(r, 1, rows[r][1]);
+        g.penetrate.setCell(r, 4, rows[r][2]);
+        g.penetrate.setCell(r, 7, rows[r][3]);
+    }
+    CalculateBearingRatio(g, "2.5", "");
+    EXPECT_EQ(g.penetrate.cell(0, 2), "300.0");
+    EXPECT_EQ(g.penetrate.cell(0, 3), "100.00");
+    EXPECT_EQ(g.penetrate.cell(1, 3), "150.00");
+    EXPECT_EQ(g.penetrate.cell(0, 5), "32.5");
+    EXPECT_EQ(g.penetrate.cell(0, 6), "10.83");
+    EXPECT_EQ(g.penetrate.cell(1, 5), "17.5");
+    EXPECT_EQ(g.penetrate.cell(1, 6), "5.83");
+    EXPECT_EQ(g.penetrate.cell(0, 8), "0.0"); // a blank mold-3 reading
+    EXPECT_EQ(g.penetrate.cell(0, 9), "0.00");
+    EXPECT_EQ(g.penetrate.cell(3, 2), ""); // after the row without a mold-1 reading
+}
+
+TEST(TamselCalculationTest, ZeroDivisorsAndNoDateLeaveTheResultBlankAndSaySo)
+{
+    TamselGrids g = withWater({{"1", "150", "30", "30"}, {"2", "150", "130", "30"}});
+    g.compaction.setCell(1, 1, "M1");
+    g.compaction.setCell(4, 1, "6000");
+    g.compaction.setCell(1, 2, "M2");
+    g.compaction.setCell(3, 2, "1000");
+    g.compaction.setCell(4, 2, "6000");
+    g.compaction.setCell(5, 2, "4000");
+    g.compaction.setCell(1, 4, "M4"); // after the blank mold 3: not reached
+    const int f = kTamselFirstSwellRow;
+    g.swell.setCell(f, 0, "01/03/2024");
+    g.swell.setCell(f + 1, 0, "31/02/2024");
+    g.swell.setCell(f + 1, 3, "1");
+    const QStringList told = CalculateBearingRatio(g, "1", "0");
+    EXPECT_EQ(told.size(), 4) << told.join('\n').toStdString();
+    EXPECT_EQ(g.water.cell(5, 1), "");
+    EXPECT_EQ(g.water.cell(5, 2), "20.00");
+    EXPECT_EQ(g.water.cell(6, 1), "20.00"); // the mean of the one value present
+    EXPECT_EQ(g.compaction.cell(6, 1), "");
+    EXPECT_EQ(g.compaction.cell(7, 1), "");
+    EXPECT_EQ(g.compaction.cell(7, 2), "1.67");
+    EXPECT_EQ(g.swell.cell(f + 1, 2), "");
+    EXPECT_EQ(g.swell.cell(f + 1, 4), "");
+
+    TamselGrids minus = withWater({{"1", "0", "100", "0"}}); // water content -100 %
+    minus.compaction.setCell(1, 1, "M");
+    minus.compaction.setCell(3, 1, "1");
+    minus.compaction.setCell(4, 1, "2");
+    EXPECT_EQ(CalculateBearingRatio(minus, "", "").size(), 1);
+    EXPECT_EQ(minus.compaction.cell(6, 1), "2.00");
+    EXPECT_EQ(minus.compaction.cell(7, 1), "");
+}
+
+} // namespace
+} // namespace gv
