@@ -1,6 +1,7 @@
 #include "programs/tamsel/calculation.h"
 
 #include "platform/textnum.h"
+#include "tools/spline.h"
 
 #include <cmath>
 #include <optional>
@@ -136,6 +137,139 @@ QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QS
     swell(grids.swell, h0, problems);
     penetration(grids.penetrate, k);
     return problems;
+}
+
+int plottedReadings(const TextTable &penetrate)
+{
+    int rows = 0;
+    while (rows < penetrate.rows() && !blank(penetrate.cell(rows, 0)))
+        ++rows;
+    return rows;
+}
+
+BearingRatios ComputeBearingRatios(const TextTable &penetrate)
+{
+    BearingRatios ratios;
+    const int rows = plottedReadings(penetrate);
+    for (int r = 1; r < rows; ++r) {
+        const double pen = Val(penetrate.cell(r, 0));
+        for (int m = 0; m < 3; ++m) {
+            const double stress = Val(penetrate.cell(r, 3 + 3 * m));
+            if (pen == 0.1)
+                ratios.at01[m] = stress * 100 / 1000;
+            else if (pen == 0.2)
+                ratios.at02[m] = stress * 100 / 1500;
+        }
+        ratios.found01 = ratios.found01 || pen == 0.1;
+        ratios.found02 = ratios.found02 || pen == 0.2;
+    }
+    return ratios;
+}
+
+StressAxis stressAxis(double largestStress)
+{
+    StressAxis axis;
+    axis.step = largestStress < 25 ? 10 : largestStress < 50 ? 20 : largestStress < 250 ? 25 : 50;
+    axis.count = std::max(1, int(roundHalfEven(largestStress) / axis.step + 1));
+    return axis;
+}
+
+double largestStress(const TextTable &penetrate)
+{
+    double largest = 0;
+    const int rows = plottedReadings(penetrate);
+    for (int r = 1; r < rows; ++r)
+        for (int j = 3; j <= 9; j += 3)
+            largest = std::max(largest, Val(penetrate.cell(r, j)));
+    return largest;
+}
+
+double penetrationDivisions(const TextTable &penetrate)
+{
+    const int rows = plottedReadings(penetrate);
+    return rows == 0 ? 1 : Val(penetrate.cell(rows - 1, 0)) / 0.1 + 1;
+}
+
+std::optional<CompactionMethod> compactionMethod(const QString &blows)
+{
+    const QString t = blows.trimmed();
+    if (t.endsWith(u'3'))
+        return CompactionMethod{QStringLiteral("Standard Compaction Test"), QStringLiteral("5.5"),
+                                QStringLiteral("12"), QStringLiteral("3")};
+    if (t.endsWith(u'5'))
+        return CompactionMethod{QStringLiteral("Modified Compaction Test"), QStringLiteral("10"),
+                                QStringLiteral("18"), QStringLiteral("5")};
+    return std::nullopt;
+}
+
+QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const BearingRatios &ratios,
+                             bool unsoaked)
+{
+    QStringList problems;
+    summary.resize(std::max(summary.rows(), kTamselSummaryRows), std::max(summary.cols(), kTamselSummaryCols));
+    const TextTable &c = grids.compaction;
+    for (int j = 1; j <= 3; ++j) {
+        summary.setCell(0, j, c.cell(1, j));
+        summary.setCell(1, j, c.cell(2, j).trimmed().left(2));
+        summary.setCell(2, j, Format(ratios.at01[j - 1], u"#0.00"));
+        summary.setCell(3, j, Format(ratios.at02[j - 1], u"#0.00"));
+        summary.setCell(4, j, c.cell(7, unsoaked ? j : j + 3));
+        summary.setCell(5, j, grids.water.cell(5, j));
+    }
+    for (int r = kTamselFirstSwellRow; r < grids.swell.rows() && Val(grids.swell.cell(r, 0)) != 0; ++r)
+        for (int j = 1; j <= 3; ++j)
+            summary.setCell(6, j, grids.swell.cell(r, 2 + 2 * j));
+    for (int j = 1; j <= 3; ++j) {
+        if (blank(c.cell(4, j + 3)))
+            break;
+        const double a = Val(c.cell(4, j + 3)), b = Val(c.cell(4, j)), m = Val(c.cell(5, j));
+        if (b == m) {
+            summary.setCell(7, j, QString());
+            problems << QStringLiteral("Mold %1: the mold + soil before soaking weighs as much as the mold; its "
+                                       "percent absorbed is left blank.")
+                            .arg(c.cell(1, j).trimmed());
+            continue;
+        }
+        summary.setCell(7, j, Format((a - b) * (Val(summary.cell(5, j)) + 100) / (b - m), u"#0.000"));
+    }
+    return problems;
+}
+
+DesignRatio DesignBearingRatio(const TamselGrids &grids, const TextTable &summary, bool unsoaked,
+                               const QString &maxDensity, const QString &percent, const QString &step)
+{
+    DesignRatio d;
+    const BearingRatios ratios = ComputeBearingRatios(grids.penetrate);
+    const bool at02 = Val(summary.cell(3, 1)) >= Val(summary.cell(2, 1));
+    d.points = TextTable(4, 2);
+    for (int j = 1; j <= 3; ++j) {
+        d.points.setCell(j, 0, grids.compaction.cell(7, unsoaked ? j : j + 3));
+        d.points.setCell(j, 1, plainText(at02 ? ratios.at02[j - 1] : ratios.at01[j - 1]));
+    }
+    d.work = TextTable(4, 5);
+    d.curve = TextTable(2, 2);
+    SplineStatus status = computeSplineDerivatives(d.points, d.work);
+    if (status.ok())
+        status = interpolateSpline(d.points, d.work, QStringView(step), d.curve);
+    if (!status.ok()) {
+        d.reason = QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three molds "
+                                  "(%1); the design value is left as it is.")
+                       .arg(status.message);
+        return d;
+    }
+    d.target = toSingle(Val(maxDensity) * Val(percent) / 100);
+    for (int i = 1; i + 1 < d.curve.rows(); ++i) {
+        const float xi = toSingle(Val(d.curve.cell(i, 0)));
+        const float xn = toSingle(Val(d.curve.cell(i + 1, 0)));
+        if ((xi >= d.target && xn <= d.target) || (xi <= d.target && xn >= d.target)) {
+            d.value = Format(Val(d.curve.cell(i, 1)), u"#0.00");
+            return d;
+        }
+    }
+    d.reason = QStringLiteral("The density %1 g/cm^3 lies outside the dry densities of the curve; the design value "
+                              "is left as it is.")
+                   .arg(Format(d.target, u"#0.000"));
+    return d;
 }
 
 } // namespace gv

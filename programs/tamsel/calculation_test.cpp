@@ -137,5 +137,132 @@ TEST(TamselCalculationTest, ZeroDivisorsAndNoDateLeaveTheResultBlankAndSaySo)
     EXPECT_EQ(minus.compaction.cell(7, 1), "");
 }
 
+// Penetration rows (penetration, stress of molds 1-3), row 0 the origin.
+TextTable penetrationRows(const QList<QStringList> &rows)
+{
+    TextTable t(int(rows.size()), kTamselPenetrateCols);
+    for (int r = 0; r < rows.size(); ++r) {
+        t.setCell(r, 0, rows[r][0]);
+        for (int m = 0; m < 3 && m + 1 < rows[r].size(); ++m)
+            t.setCell(r, 3 + 3 * m, rows[r][m + 1]);
+    }
+    return t;
+}
+
+TEST(TamselRatiosTest, RatiosAtExactlyPointOneAndPointTwoInch)
+{
+    // Textbook: 100 lb/in^2 at 0.1 in is 10 % of 1000; 150 at 0.2 in is 10 % of 1500; 300 / 1500 = 20 %.
+    const BearingRatios r = ComputeBearingRatios(
+        penetrationRows({{"0", "0", "0", "0"}, {"0.100", "100", "50", "7"}, {"0.15", "999", "999", "999"},
+                         {"0.2", "150", "300", "450"}, {"", ""}, {"0.3", "999", "999", "999"}}));
+    EXPECT_TRUE(r.found01 && r.found02);
+    EXPECT_DOUBLE_EQ(r.at01[0], 10);
+    EXPECT_DOUBLE_EQ(r.at01[1], 5);
+    EXPECT_DOUBLE_EQ(r.at01[2], 0.7);
+    EXPECT_DOUBLE_EQ(r.at02[0], 10);
+    EXPECT_DOUBLE_EQ(r.at02[1], 20);
+    EXPECT_DOUBLE_EQ(r.at02[2], 30);
+
+    const BearingRatios none = ComputeBearingRatios(penetrationRows({{"0", "0"}, {"0.1", "100"}, {"0.25", "200"}}));
+    EXPECT_TRUE(none.found01);
+    EXPECT_FALSE(none.found02);
+    EXPECT_EQ(none.at02[0], 0);
+}
+
+TEST(TamselRatiosTest, GraphAxes)
+{
+    const struct {
+        double smax;
+        int step, count;
+    } cases[] = {{25, 20, 2}, {24.6, 10, 3}, {300, 50, 7}, {0, 10, 1}, {249, 25, 10}};
+    for (const auto &c : cases) {
+        const StressAxis a = stressAxis(c.smax);
+        EXPECT_EQ(a.step, c.step) << c.smax;
+        EXPECT_EQ(a.count, c.count) << c.smax;
+    }
+    EXPECT_DOUBLE_EQ(penetrationDivisions(penetrationRows({{"0"}, {"0.25"}, {"0.5"}})), 6);
+    EXPECT_LT(penetrationDivisions(penetrationRows({{"0"}, {"0.3"}})), 4); // 3.9999999999999996
+    // An appended empty row neither sets the axis nor plots; stresses after it are not the largest.
+    const TextTable appended = penetrationRows({{"0", "0"}, {"0.1", "40"}, {"", ""}, {"0.9", "400"}});
+    EXPECT_DOUBLE_EQ(penetrationDivisions(appended), 2);
+    EXPECT_DOUBLE_EQ(largestStress(appended), 40);
+    EXPECT_EQ(plottedReadings(appended), 2);
+}
+
+TEST(TamselRatiosTest, CompactionMethodFromTheLastCharacterOfTheBlows)
+{
+    EXPECT_EQ(compactionMethod(" 253 ")->method, "Standard Compaction Test");
+    EXPECT_EQ(compactionMethod("563")->hammer, "5.5");
+    EXPECT_EQ(compactionMethod("565")->height, "18");
+    EXPECT_EQ(compactionMethod("565")->layers, "5");
+    EXPECT_FALSE(compactionMethod("56").has_value());
+    EXPECT_FALSE(compactionMethod("").has_value());
+}
+
+TamselGrids threeMolds()
+{
+    TamselGrids g;
+    const char *molds[] = {"A", "B", "C"};
+    for (int j = 1; j <= 3; ++j) {
+        g.compaction.setCell(1, j, QString::fromUtf8(molds[j - 1]));
+        g.compaction.setCell(2, j, QStringLiteral("%1 5").arg(10 + 15 * j)); // "25 5": 25 blows, 5 layers
+        g.compaction.setCell(4, j, "6000");
+        g.compaction.setCell(5, j, "4000");
+        g.compaction.setCell(7, j, QString::number(1.6 + 0.1 * j, 'f', 2));     // before soaking
+        g.compaction.setCell(7, j + 3, QString::number(1.5 + 0.1 * j, 'f', 2)); // after soaking
+        g.water.setCell(5, j, "20.00");
+    }
+    g.compaction.setCell(4, 4, "6200");
+    g.compaction.setCell(4, 5, "6100");
+    g.compaction.setCell(5, 2, "6000"); // B == M for mold 2
+    g.swell.setCell(3, 0, "01/03/2024");
+    g.swell.setCell(3, 4, "0.000");
+    g.swell.setCell(4, 0, "05/03/2024");
+    g.swell.setCell(4, 4, "1.250");
+    g.penetrate = penetrationRows({{"0", "0", "0", "0"}, {"0.1", "100", "200", "300"}, {"0.2", "150", "300", "450"}});
+    return g;
+}
+
+TEST(TamselRatiosTest, ResultsTableSoakedAndUnsoaked)
+{
+    const TamselGrids g = threeMolds();
+    const BearingRatios r = ComputeBearingRatios(g.penetrate);
+    TextTable soaked(kTamselSummaryRows, kTamselSummaryCols);
+    const QStringList told = FillResultsTable(soaked, g, r, false);
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(soaked.cell(0, 1), "A");
+    EXPECT_EQ(soaked.cell(1, 2), "40");
+    EXPECT_EQ(soaked.cell(2, 3), "30.00");
+    EXPECT_EQ(soaked.cell(3, 2), "20.00");
+    EXPECT_EQ(soaked.cell(4, 1), "1.60"); // after soaking
+    EXPECT_EQ(soaked.cell(5, 1), "20.00");
+    EXPECT_EQ(soaked.cell(6, 1), "1.250");
+    EXPECT_EQ(soaked.cell(7, 1), "12.000"); // (6200 - 6000) x (20 + 100) / (6000 - 4000)
+    EXPECT_EQ(soaked.cell(7, 2), "");       // before-soaking weight equal to the mold's
+    EXPECT_EQ(soaked.cell(7, 3), "");       // after the blank after-soaking weight of mold 3
+
+    TextTable unsoaked(kTamselSummaryRows, kTamselSummaryCols);
+    FillResultsTable(unsoaked, g, r, true);
+    EXPECT_EQ(unsoaked.cell(4, 1), "1.70");
+}
+
+TEST(TamselRatiosTest, DesignValueFromTheFirstBracketingRow)
+{
+    // Densities 1.70, 1.80, 1.90 with ratios 10, 20, 30 at 0.2 in lie on a line: the spline is that line, and
+    // 1.85 x 95 % = 1.7575 falls between the rows at 1.755 and 1.760; the row at 1.755 gives 15.50.
+    TamselGrids g = threeMolds();
+    TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
+    const DesignRatio d = DesignBearingRatio(g, summary, true, "1.85", "95");
+    ASSERT_TRUE(d.value.has_value()) << d.reason.toStdString();
+    EXPECT_FLOAT_EQ(d.target, 1.7575f);
+    EXPECT_EQ(*d.value, "15.50");
+
+    EXPECT_FALSE(DesignBearingRatio(g, summary, true, "1.85", "120").value.has_value()); // 2.22: off the curve
+    g.compaction.setCell(7, 2, "1.70"); // mold 2 as dense as mold 1
+    const DesignRatio equal = DesignBearingRatio(g, summary, true, "1.85", "95");
+    EXPECT_FALSE(equal.value.has_value());
+    EXPECT_FALSE(equal.reason.isEmpty());
+}
+
 } // namespace
 } // namespace gv
