@@ -3,6 +3,7 @@
 #include "platform/textnum.h"
 #include "tools/spline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -188,6 +189,27 @@ double penetrationDivisions(const TextTable &penetrate)
 {
     const int rows = plottedReadings(penetrate);
     return rows == 0 ? 1 : Val(penetrate.cell(rows - 1, 0)) / 0.1 + 1;
+}
+
+StressAxis ratioAxis(double largestRatio)
+{
+    StressAxis axis;
+    const double r = largestRatio;
+    axis.step = r < 10 ? 1 : r < 50 ? 5 : r < 100 ? 10 : r < 200 ? 20 : r < 500 ? 50 : 100;
+    axis.count = std::max(1, int(roundHalfEven(r) / axis.step + 1));
+    return axis;
+}
+
+DensityAxis densityAxis(const QList<double> &densities)
+{
+    DensityAxis axis;
+    if (densities.isEmpty())
+        return axis;
+    const auto [low, high] = std::minmax_element(densities.begin(), densities.end());
+    axis.bottom = Val(plainText(*low).left(3));
+    axis.top = Val(plainText(*high).left(3)) + 0.1;
+    axis.divisions = 2 * (axis.top - axis.bottom) / 0.1;
+    return axis;
 }
 
 std::optional<CompactionMethod> compactionMethod(const QString &blows)

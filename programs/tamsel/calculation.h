@@ -59,6 +59,18 @@ double largestStress(const TextTable &penetrate);
 // The number of 0.1 in divisions of the penetration axis: the last plotted penetration / 0.1 + 1.
 double penetrationDivisions(const TextTable &penetrate);
 
+// The bearing ratio axis of the density-ratio graph: the step for the largest ratio (1, 5, 10; from 100 on 20,
+// from 200 50, from 500 100) and the number of steps, so that count x step reaches the largest ratio.
+StressAxis ratioAxis(double largestRatio);
+// The dry density axis of the density-ratio graph: from the first three characters of the smallest density to
+// those of the largest + 0.1, in divisions of 0.05 g/cm^3.
+struct DensityAxis {
+    double bottom = 0;
+    double top = 0;
+    double divisions = 0;
+};
+DensityAxis densityAxis(const QList<double> &densities);
+
 // The compaction method from the last character of mold 1's blows cell: "3" standard, "5" modified.
 struct CompactionMethod {
     QString method, hammer, height, layers;

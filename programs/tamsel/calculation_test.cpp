@@ -189,6 +189,25 @@ TEST(TamselRatiosTest, GraphAxes)
     EXPECT_EQ(plottedReadings(appended), 2);
 }
 
+TEST(TamselRatiosTest, DensityRatioGraphAxes)
+{
+    const struct {
+        double rmax;
+        int step, count;
+    } cases[] = {{9.9, 1, 11}, {10, 5, 3}, {99, 10, 10}, {100, 20, 6}, {150, 20, 8}, {200, 50, 5}, {520, 100, 6}};
+    for (const auto &c : cases) {
+        const StressAxis a = ratioAxis(c.rmax);
+        EXPECT_EQ(a.step, c.step) << c.rmax;
+        EXPECT_EQ(a.count, c.count) << c.rmax;
+        EXPECT_GE(a.count * a.step, c.rmax) << c.rmax;
+    }
+    // 1.857 gives a top of 1.9, 1.762 a bottom of 1.7: four divisions of 0.05.
+    const DensityAxis d = densityAxis({1.857, 1.762, 1.8});
+    EXPECT_DOUBLE_EQ(d.bottom, 1.7);
+    EXPECT_NEAR(d.top, 1.9, 1e-12);
+    EXPECT_NEAR(d.divisions, 4, 1e-9);
+}
+
 TEST(TamselRatiosTest, CompactionMethodFromTheLastCharacterOfTheBlows)
 {
     EXPECT_EQ(compactionMethod(" 253 ")->method, "Standard Compaction Test");
