@@ -11,11 +11,12 @@ namespace gv {
 
 namespace {
 
-bool blank(const QString &text) { return text.trimmed().isEmpty(); }
+bool blank(const QString &text) {
+    return text.trimmed().isEmpty();
+}
 
 // Pass 1 and 2: each container's water content, then the mean of the water contents of its group present.
-void waterContents(TextTable &water, QStringList &problems)
-{
+void waterContents(TextTable &water, QStringList &problems) {
     int reached = 0;
     for (int c = 1; c < kTamselWaterCols; ++c) {
         if (blank(water.cell(1, c)))
@@ -47,8 +48,7 @@ void waterContents(TextTable &water, QStringList &problems)
 }
 
 // Pass 3: wet density from the mold's weights and volume, dry density from it and the group's average.
-void densities(TextTable &compaction, const TextTable &water, QStringList &problems)
-{
+void densities(TextTable &compaction, const TextTable &water, QStringList &problems) {
     for (int c = 1; c < kTamselCompactionCols; ++c) {
         if (blank(compaction.cell(1, c)))
             break;
@@ -74,8 +74,7 @@ void densities(TextTable &compaction, const TextTable &water, QStringList &probl
 }
 
 // Pass 4: elapsed hours since the first reading and each mold's swell in percent of the sample height.
-void swell(TextTable &sw, const QString &h0Text, QStringList &problems)
-{
+void swell(TextTable &sw, const QString &h0Text, QStringList &problems) {
     const int first = kTamselFirstSwellRow;
     const double h0 = Val(h0Text);
     bool toldHeight = false;
@@ -91,8 +90,8 @@ void swell(TextTable &sw, const QString &h0Text, QStringList &problems)
                             .arg((start.isValid() ? sw.cell(r, 0) : sw.cell(first, 0)).trimmed())
                             .arg(r - first + 1);
         } else {
-            const long long hours = start.daysTo(date) * 24 +
-                                    (long long)std::floor(Val(sw.cell(r, 1)) - Val(sw.cell(first, 1)));
+            const long long hours =
+                start.daysTo(date) * 24 + (long long)std::floor(Val(sw.cell(r, 1)) - Val(sw.cell(first, 1)));
             sw.setCell(r, 2, QString::number(hours));
         }
         for (int j = 3; j <= 7; j += 2) {
@@ -113,8 +112,7 @@ void swell(TextTable &sw, const QString &h0Text, QStringList &problems)
 }
 
 // Pass 5: load K x reading and stress load / 3 in^2 of each mold, to the first row without a mold-1 reading.
-void penetration(TextTable &pen, const QString &kText)
-{
+void penetration(TextTable &pen, const QString &kText) {
     const double k = Val(kText);
     const int rows = pen.rows();
     for (int r = 0; r < rows; ++r) {
@@ -130,8 +128,7 @@ void penetration(TextTable &pen, const QString &kText)
 
 } // namespace
 
-QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QString &h0)
-{
+QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QString &h0) {
     QStringList problems;
     waterContents(grids.water, problems);
     densities(grids.compaction, grids.water, problems);
@@ -140,16 +137,14 @@ QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QS
     return problems;
 }
 
-int plottedReadings(const TextTable &penetrate)
-{
+int plottedReadings(const TextTable &penetrate) {
     int rows = 0;
     while (rows < penetrate.rows() && !blank(penetrate.cell(rows, 0)))
         ++rows;
     return rows;
 }
 
-BearingRatios ComputeBearingRatios(const TextTable &penetrate)
-{
+BearingRatios ComputeBearingRatios(const TextTable &penetrate) {
     BearingRatios ratios;
     const int rows = plottedReadings(penetrate);
     for (int r = 1; r < rows; ++r) {
@@ -167,16 +162,14 @@ BearingRatios ComputeBearingRatios(const TextTable &penetrate)
     return ratios;
 }
 
-StressAxis stressAxis(double largestStress)
-{
+StressAxis stressAxis(double largestStress) {
     StressAxis axis;
     axis.step = largestStress < 25 ? 10 : largestStress < 50 ? 20 : largestStress < 250 ? 25 : 50;
     axis.count = std::max(1, int(roundHalfEven(largestStress) / axis.step + 1));
     return axis;
 }
 
-double largestStress(const TextTable &penetrate)
-{
+double largestStress(const TextTable &penetrate) {
     double largest = 0;
     const int rows = plottedReadings(penetrate);
     for (int r = 1; r < rows; ++r)
@@ -185,14 +178,12 @@ double largestStress(const TextTable &penetrate)
     return largest;
 }
 
-double penetrationDivisions(const TextTable &penetrate)
-{
+double penetrationDivisions(const TextTable &penetrate) {
     const int rows = plottedReadings(penetrate);
     return rows == 0 ? 1 : Val(penetrate.cell(rows - 1, 0)) / 0.1 + 1;
 }
 
-StressAxis ratioAxis(double largestRatio)
-{
+StressAxis ratioAxis(double largestRatio) {
     StressAxis axis;
     const double r = largestRatio;
     axis.step = r < 10 ? 1 : r < 50 ? 5 : r < 100 ? 10 : r < 200 ? 20 : r < 500 ? 50 : 100;
@@ -200,8 +191,7 @@ StressAxis ratioAxis(double largestRatio)
     return axis;
 }
 
-DensityAxis densityAxis(const QList<double> &densities)
-{
+DensityAxis densityAxis(const QList<double> &densities) {
     DensityAxis axis;
     if (densities.isEmpty())
         return axis;
@@ -212,21 +202,18 @@ DensityAxis densityAxis(const QList<double> &densities)
     return axis;
 }
 
-std::optional<CompactionMethod> compactionMethod(const QString &blows)
-{
+std::optional<CompactionMethod> compactionMethod(const QString &blows) {
     const QString t = blows.trimmed();
     if (t.endsWith(u'3'))
-        return CompactionMethod{QStringLiteral("Standard Compaction Test"), QStringLiteral("5.5"),
-                                QStringLiteral("12"), QStringLiteral("3")};
+        return CompactionMethod{QStringLiteral("Standard Compaction Test"), QStringLiteral("5.5"), QStringLiteral("12"),
+                                QStringLiteral("3")};
     if (t.endsWith(u'5'))
-        return CompactionMethod{QStringLiteral("Modified Compaction Test"), QStringLiteral("10"),
-                                QStringLiteral("18"), QStringLiteral("5")};
+        return CompactionMethod{QStringLiteral("Modified Compaction Test"), QStringLiteral("10"), QStringLiteral("18"),
+                                QStringLiteral("5")};
     return std::nullopt;
 }
 
-QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const BearingRatios &ratios,
-                             bool unsoaked)
-{
+QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const BearingRatios &ratios, bool unsoaked) {
     QStringList problems;
     summary.resize(std::max(summary.rows(), kTamselSummaryRows), std::max(summary.cols(), kTamselSummaryCols));
     const TextTable &c = grids.compaction;
@@ -258,8 +245,7 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
 }
 
 DesignRatio DesignBearingRatio(const TamselGrids &grids, const TextTable &summary, bool unsoaked,
-                               const QString &maxDensity, const QString &percent, const QString &step)
-{
+                               const QString &maxDensity, const QString &percent, const QString &step) {
     DesignRatio d;
     const BearingRatios ratios = ComputeBearingRatios(grids.penetrate);
     const bool at02 = Val(summary.cell(3, 1)) >= Val(summary.cell(2, 1));

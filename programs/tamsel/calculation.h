@@ -10,14 +10,14 @@
 namespace gv {
 
 // Grid sizes, label row and column included.
-inline constexpr int kTamselWaterRows = 7;       // MSHWater: containers in columns 1-6, rows 1-6
+inline constexpr int kTamselWaterRows = 7; // MSHWater: containers in columns 1-6, rows 1-6
 inline constexpr int kTamselWaterCols = 7;
-inline constexpr int kTamselCompactionRows = 8;  // MSHCompaction: molds in columns 1-6, rows 1-7
+inline constexpr int kTamselCompactionRows = 8; // MSHCompaction: molds in columns 1-6, rows 1-7
 inline constexpr int kTamselCompactionCols = 7;
-inline constexpr int kTamselSwellRows = 8;       // MSHSwell: readings in rows 3-7
+inline constexpr int kTamselSwellRows = 8; // MSHSwell: readings in rows 3-7
 inline constexpr int kTamselSwellCols = 9;
 inline constexpr int kTamselFirstSwellRow = 3;
-inline constexpr int kTamselPenetrateCols = 10;  // MSHPenetrate1: one reading a row from row 0
+inline constexpr int kTamselPenetrateCols = 10; // MSHPenetrate1: one reading a row from row 0
 inline constexpr int kTamselSeededReadings = 50;
 
 // The texts of the four readings grids.
@@ -83,8 +83,7 @@ inline constexpr int kTamselSummaryRows = 8;
 inline constexpr int kTamselSummaryCols = 4;
 // Fills molds 1-3 of the results table from the grids and the ratios; the dry densities are the after-soaking
 // ones unless the test is unsoaked. A percent absorbed that would divide by zero stays blank and is named.
-QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const BearingRatios &ratios,
-                             bool unsoaked);
+QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const BearingRatios &ratios, bool unsoaked);
 
 // The design bearing ratio: the ratio the density-ratio curve reaches at maxDensity x percent / 100, the curve
 // of the set mold 1's table ratios choose (0.2 in when its ratio is not below that at 0.1 in) through the three

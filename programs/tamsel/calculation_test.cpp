@@ -7,8 +7,7 @@
 namespace gv {
 namespace {
 
-TamselGrids withWater(const QList<QStringList> &containers)
-{
+TamselGrids withWater(const QList<QStringList> &containers) {
     TamselGrids g;
     for (int c = 0; c < containers.size(); ++c)
         for (int r = 0; r < containers[c].size(); ++r)
@@ -16,8 +15,7 @@ TamselGrids withWater(const QList<QStringList> &containers)
     return g;
 }
 
-TEST(TamselCalculationTest, WaterContentsAndTheMeanOfTheGroupsValuesPresent)
-{
+TEST(TamselCalculationTest, WaterContentsAndTheMeanOfTheGroupsValuesPresent) {
     // (150 - 130) / (130 - 30) = 20 %; (151 - 130) / (130 - 30) = 21 %; the third container is blank.
     TamselGrids g = withWater({{"1", "150", "130", "30"}, {"2", "151", "130", "30"}, {"", "999", "1", "1"}});
     g.water.setCell(2, 4, QStringLiteral("77")); // after the blank container: not reached
@@ -31,11 +29,14 @@ TEST(TamselCalculationTest, WaterContentsAndTheMeanOfTheGroupsValuesPresent)
     EXPECT_EQ(g.water.cell(5, 4), "");
 }
 
-TEST(TamselCalculationTest, GroupsAverageApartBeforeAndAfterSoaking)
-{
+TEST(TamselCalculationTest, GroupsAverageApartBeforeAndAfterSoaking) {
     // Before: 10, 20, 30 -> 20.00; after: 25, 26, 27 -> 26.00.
-    TamselGrids g = withWater({{"1", "110", "100", "0"}, {"2", "120", "100", "0"}, {"3", "130", "100", "0"},
-                               {"4", "125", "100", "0"}, {"5", "126", "100", "0"}, {"6", "127", "100", "0"}});
+    TamselGrids g = withWater({{"1", "110", "100", "0"},
+                               {"2", "120", "100", "0"},
+                               {"3", "130", "100", "0"},
+                               {"4", "125", "100", "0"},
+                               {"5", "126", "100", "0"},
+                               {"6", "127", "100", "0"}});
     CalculateBearingRatio(g, "", "");
     for (int c = 1; c <= 3; ++c)
         EXPECT_EQ(g.water.cell(6, c), "20.00") << c;
@@ -43,8 +44,7 @@ TEST(TamselCalculationTest, GroupsAverageApartBeforeAndAfterSoaking)
         EXPECT_EQ(g.water.cell(6, c), "26.00") << c;
 }
 
-TEST(TamselCalculationTest, DensitiesUseTheGroupAverageAsWritten)
-{
+TEST(TamselCalculationTest, DensitiesUseTheGroupAverageAsWritten) {
     TamselGrids g = withWater({{"1", "150", "130", "30"}});
     for (const auto &[row, text] : {std::pair{1, "A"}, {3, "1000"}, {4, "6000"}, {5, "4000"}})
         g.compaction.setCell(row, 1, QString::fromUtf8(text));
@@ -53,8 +53,7 @@ TEST(TamselCalculationTest, DensitiesUseTheGroupAverageAsWritten)
     EXPECT_EQ(g.compaction.cell(7, 1), "1.67"); // 2.00 / 1.20
 }
 
-TEST(TamselCalculationTest, SwellAndElapsedHours)
-{
+TEST(TamselCalculationTest, SwellAndElapsedHours) {
     TamselGrids g;
     const int f = kTamselFirstSwellRow;
     g.swell.setCell(f, 0, "01/03/2024");
@@ -76,14 +75,13 @@ TEST(TamselCalculationTest, SwellAndElapsedHours)
         EXPECT_EQ(g.swell.cell(f, j), "0.000");
 }
 
-TEST(TamselCalculationTest, TextbookPenetrationStresses)
-{
+TEST(TamselCalculationTest, TextbookPenetrationStresses) {
     // K 2.5 lb/div on a 3 in^2 piston: 120 div -> 300 lb -> 100 lb/in^2 (ratio 10 % of 1000 at 0.1 in),
     // 180 div -> 450 lb -> 150 lb/in^2; 13 div -> 32.5 lb -> 10.83; 7 div -> 17.5 lb -> 5.83.
     TamselGrids g;
     g.penetrate = TextTable(4, kTamselPenetrateCols);
-    const QStringList rows[] = {{"0.1", "120", "13", ""}, {"0.2", "180", "7", "7"}, {"0.3", "", "5", "5"},
-                                {"0.4", "200", "5", "5"}};
+    const QStringList rows[] = {
+        {"0.1", "120", "13", ""}, {"0.2", "180", "7", "7"}, {"0.3", "", "5", "5"}, {"0.4", "200", "5", "5"}};
     for (int r = 0; r < 4; ++r) {
         g.penetrate.setCell(r, 0, rows[r][0]);
         g.penetrate.setCell(r, 1, rows[r][1]);
@@ -103,8 +101,7 @@ TEST(TamselCalculationTest, TextbookPenetrationStresses)
     EXPECT_EQ(g.penetrate.cell(3, 2), ""); // after the row without a mold-1 reading
 }
 
-TEST(TamselCalculationTest, ZeroDivisorsAndNoDateLeaveTheResultBlankAndSaySo)
-{
+TEST(TamselCalculationTest, ZeroDivisorsAndNoDateLeaveTheResultBlankAndSaySo) {
     TamselGrids g = withWater({{"1", "150", "30", "30"}, {"2", "150", "130", "30"}});
     g.compaction.setCell(1, 1, "M1");
     g.compaction.setCell(4, 1, "6000");
@@ -138,8 +135,7 @@ TEST(TamselCalculationTest, ZeroDivisorsAndNoDateLeaveTheResultBlankAndSaySo)
 }
 
 // Penetration rows (penetration, stress of molds 1-3), row 0 the origin.
-TextTable penetrationRows(const QList<QStringList> &rows)
-{
+TextTable penetrationRows(const QList<QStringList> &rows) {
     TextTable t(int(rows.size()), kTamselPenetrateCols);
     for (int r = 0; r < rows.size(); ++r) {
         t.setCell(r, 0, rows[r][0]);
@@ -149,12 +145,14 @@ TextTable penetrationRows(const QList<QStringList> &rows)
     return t;
 }
 
-TEST(TamselRatiosTest, RatiosAtExactlyPointOneAndPointTwoInch)
-{
+TEST(TamselRatiosTest, RatiosAtExactlyPointOneAndPointTwoInch) {
     // Textbook: 100 lb/in^2 at 0.1 in is 10 % of 1000; 150 at 0.2 in is 10 % of 1500; 300 / 1500 = 20 %.
-    const BearingRatios r = ComputeBearingRatios(
-        penetrationRows({{"0", "0", "0", "0"}, {"0.100", "100", "50", "7"}, {"0.15", "999", "999", "999"},
-                         {"0.2", "150", "300", "450"}, {"", ""}, {"0.3", "999", "999", "999"}}));
+    const BearingRatios r = ComputeBearingRatios(penetrationRows({{"0", "0", "0", "0"},
+                                                                  {"0.100", "100", "50", "7"},
+                                                                  {"0.15", "999", "999", "999"},
+                                                                  {"0.2", "150", "300", "450"},
+                                                                  {"", ""},
+                                                                  {"0.3", "999", "999", "999"}}));
     EXPECT_TRUE(r.found01 && r.found02);
     EXPECT_DOUBLE_EQ(r.at01[0], 10);
     EXPECT_DOUBLE_EQ(r.at01[1], 5);
@@ -169,8 +167,7 @@ TEST(TamselRatiosTest, RatiosAtExactlyPointOneAndPointTwoInch)
     EXPECT_EQ(none.at02[0], 0);
 }
 
-TEST(TamselRatiosTest, GraphAxes)
-{
+TEST(TamselRatiosTest, GraphAxes) {
     const struct {
         double smax;
         int step, count;
@@ -189,8 +186,7 @@ TEST(TamselRatiosTest, GraphAxes)
     EXPECT_EQ(plottedReadings(appended), 2);
 }
 
-TEST(TamselRatiosTest, DensityRatioGraphAxes)
-{
+TEST(TamselRatiosTest, DensityRatioGraphAxes) {
     const struct {
         double rmax;
         int step, count;
@@ -208,8 +204,7 @@ TEST(TamselRatiosTest, DensityRatioGraphAxes)
     EXPECT_NEAR(d.divisions, 4, 1e-9);
 }
 
-TEST(TamselRatiosTest, CompactionMethodFromTheLastCharacterOfTheBlows)
-{
+TEST(TamselRatiosTest, CompactionMethodFromTheLastCharacterOfTheBlows) {
     EXPECT_EQ(compactionMethod(" 253 ")->method, "Standard Compaction Test");
     EXPECT_EQ(compactionMethod("563")->hammer, "5.5");
     EXPECT_EQ(compactionMethod("565")->height, "18");
@@ -218,8 +213,7 @@ TEST(TamselRatiosTest, CompactionMethodFromTheLastCharacterOfTheBlows)
     EXPECT_FALSE(compactionMethod("").has_value());
 }
 
-TamselGrids threeMolds()
-{
+TamselGrids threeMolds() {
     TamselGrids g;
     const char *molds[] = {"A", "B", "C"};
     for (int j = 1; j <= 3; ++j) {
@@ -242,8 +236,7 @@ TamselGrids threeMolds()
     return g;
 }
 
-TEST(TamselRatiosTest, ResultsTableSoakedAndUnsoaked)
-{
+TEST(TamselRatiosTest, ResultsTableSoakedAndUnsoaked) {
     const TamselGrids g = threeMolds();
     const BearingRatios r = ComputeBearingRatios(g.penetrate);
     TextTable soaked(kTamselSummaryRows, kTamselSummaryCols);
@@ -265,8 +258,7 @@ TEST(TamselRatiosTest, ResultsTableSoakedAndUnsoaked)
     EXPECT_EQ(unsoaked.cell(4, 1), "1.70");
 }
 
-TEST(TamselRatiosTest, DesignValueFromTheFirstBracketingRow)
-{
+TEST(TamselRatiosTest, DesignValueFromTheFirstBracketingRow) {
     // Densities 1.70, 1.80, 1.90 with ratios 10, 20, 30 at 0.2 in lie on a line: the spline is that line, and
     // 1.85 x 95 % = 1.7575 falls between the rows at 1.755 and 1.760; the row at 1.755 gives 15.50.
     TamselGrids g = threeMolds();
@@ -277,7 +269,7 @@ TEST(TamselRatiosTest, DesignValueFromTheFirstBracketingRow)
     EXPECT_EQ(*d.value, "15.50");
 
     EXPECT_FALSE(DesignBearingRatio(g, summary, true, "1.85", "120").value.has_value()); // 2.22: off the curve
-    g.compaction.setCell(7, 2, "1.70"); // mold 2 as dense as mold 1
+    g.compaction.setCell(7, 2, "1.70");                                                  // mold 2 as dense as mold 1
     const DesignRatio equal = DesignBearingRatio(g, summary, true, "1.85", "95");
     EXPECT_FALSE(equal.value.has_value());
     EXPECT_FALSE(equal.reason.isEmpty());

@@ -8,8 +8,7 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QStringList &names, int firstWidth = 10)
-{
+QList<TableColumn> columns(const QStringList &names, int firstWidth = 10) {
     QList<TableColumn> list;
     for (const QString &name : names)
         list << TableColumn{name, list.isEmpty() ? firstWidth : 10};
@@ -17,12 +16,11 @@ QList<TableColumn> columns(const QStringList &names, int firstWidth = 10)
 }
 
 // The type of test is text(2): its seed is two blanks, which the width allows.
-QList<TableColumn> generalColumns()
-{
-    QList<TableColumn> list = columns({QStringLiteral("general_prov"), QStringLiteral("general_surc"),
-                                       QStringLiteral("general_type"), QStringLiteral("general_height"),
-                                       QStringLiteral("general_mden"), QStringLiteral("general_pden"),
-                                       QStringLiteral("general_tamsel")});
+QList<TableColumn> generalColumns() {
+    QList<TableColumn> list =
+        columns({QStringLiteral("general_prov"), QStringLiteral("general_surc"), QStringLiteral("general_type"),
+                 QStringLiteral("general_height"), QStringLiteral("general_mden"), QStringLiteral("general_pden"),
+                 QStringLiteral("general_tamsel")});
     list[TamselType].width = 2;
     list[TamselType].seed = QStringLiteral("  ");
     return list;
@@ -48,11 +46,11 @@ const ProjectTable kWaterTable{
 const ProjectTable kCompactionTable{
     .name = QStringLiteral("COMPACTION"),
     .key = QStringLiteral("compaction_ID"),
-    .columns = columns({QStringLiteral("compaction_mno"), QStringLiteral("compaction_nblow"),
-                        QStringLiteral("compaction_vmold"), QStringLiteral("compaction_wc"),
-                        QStringLiteral("compaction_wm"), QStringLiteral("compaction_wd"),
-                        QStringLiteral("compaction_dd")},
-                       5),
+    .columns =
+        columns({QStringLiteral("compaction_mno"), QStringLiteral("compaction_nblow"),
+                 QStringLiteral("compaction_vmold"), QStringLiteral("compaction_wc"), QStringLiteral("compaction_wm"),
+                 QStringLiteral("compaction_wd"), QStringLiteral("compaction_dd")},
+                5),
     .seededRows = 6,
     .shownRows = 6,
 };
@@ -87,42 +85,38 @@ const GridLayout kCompactionLayout{true, 1, cellRange(1, 7)};
 const GridLayout kSwellLayout{false, kTamselFirstSwellRow, cellRange(0, 9)};
 const GridLayout kPenetrateLayout{false, 0, cellRange(0, 10)};
 
-TextTable trimmed(TextTable rows)
-{
+TextTable trimmed(TextTable rows) {
     for (int r = 0; r < rows.rows(); ++r)
         for (int c = 0; c < rows.cols(); ++c)
             rows.setCell(r, c, rows.cell(r, c).trimmed());
     return rows;
 }
 
-QString missing(const QString &place, const QString &why)
-{
+QString missing(const QString &place, const QString &why) {
     return QStringLiteral("\"%1\" could not be loaded: %2").arg(place, why);
 }
 
-TableCaptions named(const QString &what, const QStringList &columnCaptions)
-{
+TableCaptions named(const QString &what, const QStringList &columnCaptions) {
     return TableCaptions{.row = [what](int row) { return QStringLiteral("%1 %2").arg(what).arg(row + 1); },
                          .columns = columnCaptions};
 }
 
 } // namespace
 
-QString tamselTypeText(int type) { return type == 1 || type == 2 ? Str(type) : QStringLiteral(" 0"); }
+QString tamselTypeText(int type) {
+    return type == 1 || type == 2 ? Str(type) : QStringLiteral(" 0");
+}
 
-int tamselType(const QString &stored)
-{
+int tamselType(const QString &stored) {
     const auto n = leadingNumber(stored);
     return n && (*n == 1 || *n == 2) ? int(*n) : 0;
 }
 
-bool EnsureTamselTables(Database &db)
-{
+bool EnsureTamselTables(Database &db) {
     return ensureTables(db, {kGeneralTable, kWaterTable, kCompactionTable, kSwellTable, kPenetrateTable});
 }
 
-QStringList LoadTamselTestData(Database &db, TamselTestData &data)
-{
+QStringList LoadTamselTestData(Database &db, TamselTestData &data) {
     QStringList problems;
     if (const auto rows = loadTableRows(db, kGeneralTable); rows && rows->rows() > 0) {
         for (int c = 0; c < TamselGeneralCount; ++c)
@@ -169,8 +163,7 @@ QStringList LoadTamselTestData(Database &db, TamselTestData &data)
 }
 
 bool SaveTamselTestData(Database &db, const TamselTestData &data, const std::function<bool()> &first,
-                        const QString &firstPlace)
-{
+                        const QString &firstPlace) {
     TextTable general(1, TamselGeneralCount);
     for (int c = 0; c < TamselGeneralCount; ++c)
         general.setCell(0, c, data.general.value(c));
@@ -186,14 +179,16 @@ bool SaveTamselTestData(Database &db, const TamselTestData &data, const std::fun
          named(QStringLiteral("water content container"),
                {QStringLiteral("Container No."), QStringLiteral("Weight of Wet Soil + Container"),
                 QStringLiteral("Weight of Dry Soil + Container"), QStringLiteral("Weight of Container"),
-                QStringLiteral("Water Content"), QStringLiteral("Average Water Content")}), QStringLiteral("Water Content")},
+                QStringLiteral("Water Content"), QStringLiteral("Average Water Content")}),
+         QStringLiteral("Water Content")},
         {&kCompactionTable, rowsFromGrid(data.grids.compaction, kCompactionLayout, 6),
          named(QStringLiteral("compaction mold column"),
                {QStringLiteral("Mold No."), QStringLiteral("Number of Blows per Layer"),
                 QStringLiteral("Volume of Mold"), QStringLiteral("Weight of TAMSEL Mold + Compaction Soil"),
-                QStringLiteral("Weight of TAMSEL Mold"), QStringLiteral("Wet Density"),
-                QStringLiteral("Dry Density")}), QStringLiteral("Compaction")},
-        {&kSwellTable, rowsFromGrid(data.grids.swell, kSwellLayout, 5), named(QStringLiteral("swell reading"),
+                QStringLiteral("Weight of TAMSEL Mold"), QStringLiteral("Wet Density"), QStringLiteral("Dry Density")}),
+         QStringLiteral("Compaction")},
+        {&kSwellTable, rowsFromGrid(data.grids.swell, kSwellLayout, 5),
+         named(QStringLiteral("swell reading"),
                {QStringLiteral("date"), QStringLiteral("time"), QStringLiteral("elapsed time"),
                 QStringLiteral("dial reading of mold 1"), QStringLiteral("swell of mold 1"),
                 QStringLiteral("dial reading of mold 2"), QStringLiteral("swell of mold 2"),
@@ -205,7 +200,8 @@ bool SaveTamselTestData(Database &db, const TamselTestData &data, const std::fun
                 QStringLiteral("load of mold 1"), QStringLiteral("stress of mold 1"),
                 QStringLiteral("dial reading of mold 2"), QStringLiteral("load of mold 2"),
                 QStringLiteral("stress of mold 2"), QStringLiteral("dial reading of mold 3"),
-                QStringLiteral("load of mold 3"), QStringLiteral("stress of mold 3")}), QStringLiteral("Penetration")},
+                QStringLiteral("load of mold 3"), QStringLiteral("stress of mold 3")}),
+         QStringLiteral("Penetration")},
     };
     return saveProjectTables(db, saves, first, firstPlace);
 }

@@ -12,8 +12,16 @@
 namespace gv {
 
 // The GENDATA values in their column order.
-enum TamselGeneral { TamselK, TamselWeight, TamselType, TamselH0, TamselDenmax, TamselPdenmax, TamselDesign,
-                     TamselGeneralCount };
+enum TamselGeneral {
+    TamselK,
+    TamselWeight,
+    TamselType,
+    TamselH0,
+    TamselDenmax,
+    TamselPdenmax,
+    TamselDesign,
+    TamselGeneralCount
+};
 
 // One test as the form holds it.
 struct TamselTestData {

@@ -12,8 +12,7 @@ namespace {
 
 class TamselTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         path = dir.filePath(QStringLiteral("TAMSEL_T1.mdb"));
         HeaderBoxes boxes;
         boxes.project = QStringLiteral("P");
@@ -21,13 +20,11 @@ protected:
         ASSERT_TRUE(makeHeaderedProject(path, boxes));
         ASSERT_TRUE(db.open(path));
     }
-    QString value(const QString &sql)
-    {
+    QString value(const QString &sql) {
         const auto rows = db.query(sql);
         return rows && !rows->isEmpty() ? rows->values[0][0] : QStringLiteral("<none>");
     }
-    static TamselTestData readings(int count)
-    {
+    static TamselTestData readings(int count) {
         TamselTestData d;
         d.general = QStringList{"2.5", "4.5", tamselTypeText(1), "11.64", "1.85", "95", ""};
         d.grids.penetrate = TextTable(count, kTamselPenetrateCols);
@@ -43,11 +40,10 @@ protected:
     Database db;
 };
 
-TEST_F(TamselTablesTest, FirstOpenSeedsFiveTablesAndLoadsThemBlank)
-{
+TEST_F(TamselTablesTest, FirstOpenSeedsFiveTablesAndLoadsThemBlank) {
     ASSERT_TRUE(EnsureTamselTables(db)) << db.lastError().toStdString();
-    for (const auto &[table, rows] : {std::pair{"GENDATA", "1"}, {"WATER", "6"}, {"COMPACTION", "6"},
-                                      {"SWELL", "5"}, {"PENETRATE", "50"}})
+    for (const auto &[table, rows] :
+         {std::pair{"GENDATA", "1"}, {"WATER", "6"}, {"COMPACTION", "6"}, {"SWELL", "5"}, {"PENETRATE", "50"}})
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM %1").arg(table)), rows) << table;
     EXPECT_EQ(value("SELECT general_type FROM GENDATA"), "  ");
     EXPECT_EQ(value("SELECT general_prov FROM GENDATA"), "   ");
@@ -67,8 +63,7 @@ TEST_F(TamselTablesTest, FirstOpenSeedsFiveTablesAndLoadsThemBlank)
     EXPECT_EQ(d.grids.penetrate.cell(0, 1), "");
 }
 
-TEST_F(TamselTablesTest, ATableMissingBesideGendataIsCreated)
-{
+TEST_F(TamselTablesTest, ATableMissingBesideGendataIsCreated) {
     ASSERT_TRUE(EnsureTamselTables(db));
     ASSERT_TRUE(db.exec("DROP TABLE WATER"));
     ASSERT_TRUE(EnsureTamselTables(db));
@@ -77,16 +72,14 @@ TEST_F(TamselTablesTest, ATableMissingBesideGendataIsCreated)
     EXPECT_TRUE(LoadTamselTestData(db, d).isEmpty());
 }
 
-TEST_F(TamselTablesTest, TypeTextsRoundTrip)
-{
+TEST_F(TamselTablesTest, TypeTextsRoundTrip) {
     for (const auto &[stored, type] : {std::pair{" 1", 1}, {" 2", 2}, {" 0", 0}, {"  ", 0}, {"3", 0}})
         EXPECT_EQ(tamselType(QString::fromUtf8(stored)), type) << stored;
     EXPECT_EQ(tamselTypeText(2), " 2");
     EXPECT_EQ(tamselTypeText(0), " 0");
 }
 
-TEST_F(TamselTablesTest, SaveAndLoadRoundTripWithFiftyFiveReadings)
-{
+TEST_F(TamselTablesTest, SaveAndLoadRoundTripWithFiftyFiveReadings) {
     ASSERT_TRUE(EnsureTamselTables(db));
     TamselTestData d = readings(55);
     d.grids.water.setCell(1, 2, QStringLiteral("O'Ne"));
@@ -112,8 +105,7 @@ TEST_F(TamselTablesTest, SaveAndLoadRoundTripWithFiftyFiveReadings)
     EXPECT_EQ(back.grids.penetrate.cell(51, 1), "153");
 }
 
-TEST_F(TamselTablesTest, SavesRefusedBeforeAnythingIsWritten)
-{
+TEST_F(TamselTablesTest, SavesRefusedBeforeAnythingIsWritten) {
     ASSERT_TRUE(EnsureTamselTables(db));
     TamselTestData hundred = readings(100); // reading 100's key " 100" is wider than text(3)
     hundred.general[TamselK] = "9";
