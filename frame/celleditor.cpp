@@ -193,10 +193,13 @@ bool GridCellEditor::GridEditorKeyDown(int key)
     }
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        const QString stored = m_block.trimOnEnter ? m_editor->text().trimmed() : m_editor->text();
+        const QString typed = m_editor->text();
+        const QString stored = m_block.trimOnEnter ? typed.trimmed() : typed;
+        const int row = m_grid->row(), col = m_grid->col();
         m_grid->setText(stored);
         m_editor->setSelection(0, int(stored.size()));
         PlaceCellEditor();
+        emit entered(row, col, typed);
         return true;
     }
     default:

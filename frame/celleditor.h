@@ -76,6 +76,9 @@ public:
 signals:
     // A row was appended at the end of the grid.
     void rowAppended(int row);
+    // Enter stored the editor's text in cell (row, col); `typed` is the text as typed, blanks kept, whatever the
+    // cell took (a program writing the same value elsewhere, e.g. into a header grid, trims it as it needs).
+    void entered(int row, int col, const QString &typed);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

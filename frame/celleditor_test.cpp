@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -132,6 +133,22 @@ TEST_F(CellEditorTest, RefusedLeftCanKeepTheTyping)
     QTest::keyClick(keeping.editor(), Qt::Key_Left);
     EXPECT_EQ(grid.col(), 0);
     EXPECT_EQ(keeping.editor()->text(), QStringLiteral("typed"));
+}
+
+TEST_F(CellEditorTest, EnterSignalsTheCellAndTheUntrimmedText)
+{
+    QList<std::tuple<int, int, QString>> seen;
+    QObject::connect(editor.get(), &gv::GridCellEditor::entered,
+                     [&](int row, int col, const QString &typed) { seen.append({row, col, typed}); });
+    editor->BeginGridEntry();
+    key(Qt::Key_Right); // column 3
+    QTest::keyClicks(editor->editor(), QStringLiteral(" M-1 "));
+    key(Qt::Key_Return);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0], std::make_tuple(0, 3, QStringLiteral(" M-1 ")));
+    EXPECT_EQ(grid.textMatrix(0, 3), QStringLiteral("M-1")); // the cell takes it trimmed
+    key(Qt::Key_Down); // moves store nothing and signal nothing
+    EXPECT_EQ(seen.size(), 1);
 }
 
 TEST_F(CellEditorTest, EnterCanStoreTheTextAsTyped)

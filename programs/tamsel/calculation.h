@@ -1,0 +1,102 @@
+#pragma once
+// The bearing ratio test's readings calculation: water contents, densities, swell and penetration stresses of
+// three molds, worked on the grids' texts (no widgets).
+#include "platform/texttable.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace gv {
+
+// Grid sizes, label row and column included.
+inline constexpr int kTamselWaterRows = 7; // MSHWater: containers in columns 1-6, rows 1-6
+inline constexpr int kTamselWaterCols = 7;
+inline constexpr int kTamselCompactionRows = 8; // MSHCompaction: molds in columns 1-6, rows 1-7
+inline constexpr int kTamselCompactionCols = 7;
+inline constexpr int kTamselSwellRows = 8; // MSHSwell: readings in rows 3-7
+inline constexpr int kTamselSwellCols = 9;
+inline constexpr int kTamselFirstSwellRow = 3;
+inline constexpr int kTamselPenetrateCols = 10; // MSHPenetrate1: one reading a row from row 0
+inline constexpr int kTamselSeededReadings = 50;
+
+// The texts of the four readings grids.
+struct TamselGrids {
+    TextTable water{kTamselWaterRows, kTamselWaterCols};
+    TextTable compaction{kTamselCompactionRows, kTamselCompactionCols};
+    TextTable swell{kTamselSwellRows, kTamselSwellCols};
+    TextTable penetrate{1, kTamselPenetrateCols};
+};
+
+// Runs the five passes (water contents, group averages, densities, swell, penetration) on the grids with the
+// proving ring constant K (lb/div) and the sample height H0 (cm) as typed. A result that would divide by zero or
+// needs a date that is no date stays blank and is named in the returned lines; everything else is computed.
+QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QString &h0);
+
+// The bearing ratios of the three molds at exactly 0.1 in (stress / 1000 lb/in^2) and 0.2 in (stress / 1500),
+// in percent, from the reading rows after the first up to the first without a penetration; the later of two
+// matching rows wins. A penetration without such a row keeps 0 and is named in `missing`.
+struct BearingRatios {
+    double at01[3] = {0, 0, 0};
+    double at02[3] = {0, 0, 0};
+    bool found01 = false;
+    bool found02 = false;
+};
+BearingRatios ComputeBearingRatios(const TextTable &penetrate);
+
+// The reading rows that plot: those before the first row without a penetration (an appended empty row neither
+// plots nor sets the penetration axis).
+int plottedReadings(const TextTable &penetrate);
+
+// The stress axis of the penetration graph: the step for the largest stress and the number of steps.
+struct StressAxis {
+    int step = 10;
+    int count = 1;
+};
+StressAxis stressAxis(double largestStress);
+// The largest stress of the three molds over the plotted rows after the first (0 when none).
+double largestStress(const TextTable &penetrate);
+// The number of 0.1 in divisions of the penetration axis: the last plotted penetration / 0.1 + 1.
+double penetrationDivisions(const TextTable &penetrate);
+
+// The bearing ratio axis of the density-ratio graph: the step for the largest ratio (1, 5, 10; from 100 on 20,
+// from 200 50, from 500 100) and the number of steps, so that count x step reaches the largest ratio.
+StressAxis ratioAxis(double largestRatio);
+// The dry density axis of the density-ratio graph: from the first three characters of the smallest density to
+// those of the largest + 0.1, in divisions of 0.05 g/cm^3.
+struct DensityAxis {
+    double bottom = 0;
+    double top = 0;
+    double divisions = 0;
+};
+DensityAxis densityAxis(const QList<double> &densities);
+
+// The compaction method from the last character of mold 1's blows cell: "3" standard, "5" modified.
+struct CompactionMethod {
+    QString method, hammer, height, layers;
+};
+std::optional<CompactionMethod> compactionMethod(const QString &blows);
+
+// The results table MSHSummary: 8 rows (mold number, blows, ratio at 0.1 and 0.2 in, dry density, water
+// content, percent swell, percent absorbed) by 4 columns (captions, molds 1-3).
+inline constexpr int kTamselSummaryRows = 8;
+inline constexpr int kTamselSummaryCols = 4;
+// Fills molds 1-3 of the results table from the grids and the ratios; the dry densities are the after-soaking
+// ones unless the test is unsoaked. A percent absorbed that would divide by zero stays blank and is named.
+QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const BearingRatios &ratios, bool unsoaked);
+
+// The design bearing ratio: the ratio the density-ratio curve reaches at maxDensity x percent / 100, the curve
+// of the set mold 1's table ratios choose (0.2 in when its ratio is not below that at 0.1 in) through the three
+// molds' dry densities, tabulated at `step`. No value, with the reason, when the curve cannot be built or does
+// not reach the target.
+struct DesignRatio {
+    std::optional<QString> value; // "#0.00"
+    QString reason;
+    float target = 0;
+    TextTable points, work, curve; // the spline's points, work table and tabulated curve
+};
+DesignRatio DesignBearingRatio(const TamselGrids &grids, const TextTable &summary, bool unsoaked,
+                               const QString &maxDensity, const QString &percent,
+                               const QString &step = QStringLiteral("0.005"));
+
+} // namespace gv

@@ -1,0 +1,279 @@
+// The readings calculation: worked examples by hand, a textbook bearing ratio case, the group mean of the water
+// contents present and the inputs that would divide by zero or are no date.
+#include "programs/tamsel/calculation.h"
+
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+TamselGrids withWater(const QList<QStringList> &containers) {
+    TamselGrids g;
+    for (int c = 0; c < containers.size(); ++c)
+        for (int r = 0; r < containers[c].size(); ++r)
+            g.water.setCell(r + 1, c + 1, containers[c][r]);
+    return g;
+}
+
+TEST(TamselCalculationTest, WaterContentsAndTheMeanOfTheGroupsValuesPresent) {
+    // (150 - 130) / (130 - 30) = 20 %; (151 - 130) / (130 - 30) = 21 %; the third container is blank.
+    TamselGrids g = withWater({{"1", "150", "130", "30"}, {"2", "151", "130", "30"}, {"", "999", "1", "1"}});
+    g.water.setCell(2, 4, QStringLiteral("77")); // after the blank container: not reached
+    EXPECT_TRUE(CalculateBearingRatio(g, "", "").isEmpty());
+    EXPECT_EQ(g.water.cell(5, 1), "20.00");
+    EXPECT_EQ(g.water.cell(5, 2), "21.00");
+    EXPECT_EQ(g.water.cell(6, 1), "20.50");
+    EXPECT_EQ(g.water.cell(6, 2), "20.50");
+    EXPECT_EQ(g.water.cell(5, 3), "");
+    EXPECT_EQ(g.water.cell(6, 3), "");
+    EXPECT_EQ(g.water.cell(5, 4), "");
+}
+
+TEST(TamselCalculationTest, GroupsAverageApartBeforeAndAfterSoaking) {
+    // Before: 10, 20, 30 -> 20.00; after: 25, 26, 27 -> 26.00.
+    TamselGrids g = withWater({{"1", "110", "100", "0"},
+                               {"2", "120", "100", "0"},
+                               {"3", "130", "100", "0"},
+                               {"4", "125", "100", "0"},
+                               {"5", "126", "100", "0"},
+                               {"6", "127", "100", "0"}});
+    CalculateBearingRatio(g, "", "");
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(g.water.cell(6, c), "20.00") << c;
+    for (int c = 4; c <= 6; ++c)
+        EXPECT_EQ(g.water.cell(6, c), "26.00") << c;
+}
+
+TEST(TamselCalculationTest, DensitiesUseTheGroupAverageAsWritten) {
+    TamselGrids g = withWater({{"1", "150", "130", "30"}});
+    for (const auto &[row, text] : {std::pair{1, "A"}, {3, "1000"}, {4, "6000"}, {5, "4000"}})
+        g.compaction.setCell(row, 1, QString::fromUtf8(text));
+    CalculateBearingRatio(g, "", "");
+    EXPECT_EQ(g.compaction.cell(6, 1), "2.00");
+    EXPECT_EQ(g.compaction.cell(7, 1), "1.67"); // 2.00 / 1.20
+}
+
+TEST(TamselCalculationTest, SwellAndElapsedHours) {
+    TamselGrids g;
+    const int f = kTamselFirstSwellRow;
+    g.swell.setCell(f, 0, "01/03/2024");
+    g.swell.setCell(f, 1, "9");
+    g.swell.setCell(f, 3, "0.50");
+    g.swell.setCell(f + 1, 0, "02/03/2024"); // the next day, half an hour earlier: 24 + floor(-0.5) = 23
+    g.swell.setCell(f + 1, 1, "8.5");
+    g.swell.setCell(f + 1, 3, "1.75");
+    g.swell.setCell(f + 2, 0, "01/03/2024"); // the same day, six hours later
+    g.swell.setCell(f + 2, 1, "15");
+    g.swell.setCell(f + 2, 3, "0.50");
+    EXPECT_TRUE(CalculateBearingRatio(g, "", "12.5").isEmpty());
+    EXPECT_EQ(g.swell.cell(f + 1, 2), "23");
+    EXPECT_EQ(g.swell.cell(f + 1, 4), "1.000"); // (1.75 - 0.50) / 12.5 * 10
+    EXPECT_EQ(g.swell.cell(f + 1, 6), "0.000");
+    EXPECT_EQ(g.swell.cell(f + 2, 2), "6");
+    EXPECT_EQ(g.swell.cell(f, 2), "0");
+    for (int j = 4; j <= 8; j += 2)
+        EXPECT_EQ(g.swell.cell(f, j), "0.000");
+}
+
+TEST(TamselCalculationTest, TextbookPenetrationStresses) {
+    // K 2.5 lb/div on a 3 in^2 piston: 120 div -> 300 lb -> 100 lb/in^2 (ratio 10 % of 1000 at 0.1 in),
+    // 180 div -> 450 lb -> 150 lb/in^2; 13 div -> 32.5 lb -> 10.83; 7 div -> 17.5 lb -> 5.83.
+    TamselGrids g;
+    g.penetrate = TextTable(4, kTamselPenetrateCols);
+    const QStringList rows[] = {
+        {"0.1", "120", "13", ""}, {"0.2", "180", "7", "7"}, {"0.3", "", "5", "5"}, {"0.4", "200", "5", "5"}};
+    for (int r = 0; r < 4; ++r) {
+        g.penetrate.setCell(r, 0, rows[r][0]);
+        g.penetrate.setCell(r, 1, rows[r][1]);
+        g.penetrate.setCell(r, 4, rows[r][2]);
+        g.penetrate.setCell(r, 7, rows[r][3]);
+    }
+    CalculateBearingRatio(g, "2.5", "");
+    EXPECT_EQ(g.penetrate.cell(0, 2), "300.0");
+    EXPECT_EQ(g.penetrate.cell(0, 3), "100.00");
+    EXPECT_EQ(g.penetrate.cell(1, 3), "150.00");
+    EXPECT_EQ(g.penetrate.cell(0, 5), "32.5");
+    EXPECT_EQ(g.penetrate.cell(0, 6), "10.83");
+    EXPECT_EQ(g.penetrate.cell(1, 5), "17.5");
+    EXPECT_EQ(g.penetrate.cell(1, 6), "5.83");
+    EXPECT_EQ(g.penetrate.cell(0, 8), "0.0"); // a blank mold-3 reading
+    EXPECT_EQ(g.penetrate.cell(0, 9), "0.00");
+    EXPECT_EQ(g.penetrate.cell(3, 2), ""); // after the row without a mold-1 reading
+}
+
+TEST(TamselCalculationTest, ZeroDivisorsAndNoDateLeaveTheResultBlankAndSaySo) {
+    TamselGrids g = withWater({{"1", "150", "30", "30"}, {"2", "150", "130", "30"}});
+    g.compaction.setCell(1, 1, "M1");
+    g.compaction.setCell(4, 1, "6000");
+    g.compaction.setCell(1, 2, "M2");
+    g.compaction.setCell(3, 2, "1000");
+    g.compaction.setCell(4, 2, "6000");
+    g.compaction.setCell(5, 2, "4000");
+    g.compaction.setCell(1, 4, "M4"); // after the blank mold 3: not reached
+    const int f = kTamselFirstSwellRow;
+    g.swell.setCell(f, 0, "01/03/2024");
+    g.swell.setCell(f + 1, 0, "31/02/2024");
+    g.swell.setCell(f + 1, 3, "1");
+    const QStringList told = CalculateBearingRatio(g, "1", "0");
+    EXPECT_EQ(told.size(), 4) << told.join('\n').toStdString();
+    EXPECT_EQ(g.water.cell(5, 1), "");
+    EXPECT_EQ(g.water.cell(5, 2), "20.00");
+    EXPECT_EQ(g.water.cell(6, 1), "20.00"); // the mean of the one value present
+    EXPECT_EQ(g.compaction.cell(6, 1), "");
+    EXPECT_EQ(g.compaction.cell(7, 1), "");
+    EXPECT_EQ(g.compaction.cell(7, 2), "1.67");
+    EXPECT_EQ(g.swell.cell(f + 1, 2), "");
+    EXPECT_EQ(g.swell.cell(f + 1, 4), "");
+
+    TamselGrids minus = withWater({{"1", "0", "100", "0"}}); // water content -100 %
+    minus.compaction.setCell(1, 1, "M");
+    minus.compaction.setCell(3, 1, "1");
+    minus.compaction.setCell(4, 1, "2");
+    EXPECT_EQ(CalculateBearingRatio(minus, "", "").size(), 1);
+    EXPECT_EQ(minus.compaction.cell(6, 1), "2.00");
+    EXPECT_EQ(minus.compaction.cell(7, 1), "");
+}
+
+// Penetration rows (penetration, stress of molds 1-3), row 0 the origin.
+TextTable penetrationRows(const QList<QStringList> &rows) {
+    TextTable t(int(rows.size()), kTamselPenetrateCols);
+    for (int r = 0; r < rows.size(); ++r) {
+        t.setCell(r, 0, rows[r][0]);
+        for (int m = 0; m < 3 && m + 1 < rows[r].size(); ++m)
+            t.setCell(r, 3 + 3 * m, rows[r][m + 1]);
+    }
+    return t;
+}
+
+TEST(TamselRatiosTest, RatiosAtExactlyPointOneAndPointTwoInch) {
+    // Textbook: 100 lb/in^2 at 0.1 in is 10 % of 1000; 150 at 0.2 in is 10 % of 1500; 300 / 1500 = 20 %.
+    const BearingRatios r = ComputeBearingRatios(penetrationRows({{"0", "0", "0", "0"},
+                                                                  {"0.100", "100", "50", "7"},
+                                                                  {"0.15", "999", "999", "999"},
+                                                                  {"0.2", "150", "300", "450"},
+                                                                  {"", ""},
+                                                                  {"0.3", "999", "999", "999"}}));
+    EXPECT_TRUE(r.found01 && r.found02);
+    EXPECT_DOUBLE_EQ(r.at01[0], 10);
+    EXPECT_DOUBLE_EQ(r.at01[1], 5);
+    EXPECT_DOUBLE_EQ(r.at01[2], 0.7);
+    EXPECT_DOUBLE_EQ(r.at02[0], 10);
+    EXPECT_DOUBLE_EQ(r.at02[1], 20);
+    EXPECT_DOUBLE_EQ(r.at02[2], 30);
+
+    const BearingRatios none = ComputeBearingRatios(penetrationRows({{"0", "0"}, {"0.1", "100"}, {"0.25", "200"}}));
+    EXPECT_TRUE(none.found01);
+    EXPECT_FALSE(none.found02);
+    EXPECT_EQ(none.at02[0], 0);
+}
+
+TEST(TamselRatiosTest, GraphAxes) {
+    const struct {
+        double smax;
+        int step, count;
+    } cases[] = {{25, 20, 2}, {24.6, 10, 3}, {300, 50, 7}, {0, 10, 1}, {249, 25, 10}};
+    for (const auto &c : cases) {
+        const StressAxis a = stressAxis(c.smax);
+        EXPECT_EQ(a.step, c.step) << c.smax;
+        EXPECT_EQ(a.count, c.count) << c.smax;
+    }
+    EXPECT_DOUBLE_EQ(penetrationDivisions(penetrationRows({{"0"}, {"0.25"}, {"0.5"}})), 6);
+    EXPECT_LT(penetrationDivisions(penetrationRows({{"0"}, {"0.3"}})), 4); // 3.9999999999999996
+    // An appended empty row neither sets the axis nor plots; stresses after it are not the largest.
+    const TextTable appended = penetrationRows({{"0", "0"}, {"0.1", "40"}, {"", ""}, {"0.9", "400"}});
+    EXPECT_DOUBLE_EQ(penetrationDivisions(appended), 2);
+    EXPECT_DOUBLE_EQ(largestStress(appended), 40);
+    EXPECT_EQ(plottedReadings(appended), 2);
+}
+
+TEST(TamselRatiosTest, DensityRatioGraphAxes) {
+    const struct {
+        double rmax;
+        int step, count;
+    } cases[] = {{9.9, 1, 11}, {10, 5, 3}, {99, 10, 10}, {100, 20, 6}, {150, 20, 8}, {200, 50, 5}, {520, 100, 6}};
+    for (const auto &c : cases) {
+        const StressAxis a = ratioAxis(c.rmax);
+        EXPECT_EQ(a.step, c.step) << c.rmax;
+        EXPECT_EQ(a.count, c.count) << c.rmax;
+        EXPECT_GE(a.count * a.step, c.rmax) << c.rmax;
+    }
+    // 1.857 gives a top of 1.9, 1.762 a bottom of 1.7: four divisions of 0.05.
+    const DensityAxis d = densityAxis({1.857, 1.762, 1.8});
+    EXPECT_DOUBLE_EQ(d.bottom, 1.7);
+    EXPECT_NEAR(d.top, 1.9, 1e-12);
+    EXPECT_NEAR(d.divisions, 4, 1e-9);
+}
+
+TEST(TamselRatiosTest, CompactionMethodFromTheLastCharacterOfTheBlows) {
+    EXPECT_EQ(compactionMethod(" 253 ")->method, "Standard Compaction Test");
+    EXPECT_EQ(compactionMethod("563")->hammer, "5.5");
+    EXPECT_EQ(compactionMethod("565")->height, "18");
+    EXPECT_EQ(compactionMethod("565")->layers, "5");
+    EXPECT_FALSE(compactionMethod("56").has_value());
+    EXPECT_FALSE(compactionMethod("").has_value());
+}
+
+TamselGrids threeMolds() {
+    TamselGrids g;
+    const char *molds[] = {"A", "B", "C"};
+    for (int j = 1; j <= 3; ++j) {
+        g.compaction.setCell(1, j, QString::fromUtf8(molds[j - 1]));
+        g.compaction.setCell(2, j, QStringLiteral("%1 5").arg(10 + 15 * j)); // "25 5": 25 blows, 5 layers
+        g.compaction.setCell(4, j, "6000");
+        g.compaction.setCell(5, j, "4000");
+        g.compaction.setCell(7, j, QString::number(1.6 + 0.1 * j, 'f', 2));     // before soaking
+        g.compaction.setCell(7, j + 3, QString::number(1.5 + 0.1 * j, 'f', 2)); // after soaking
+        g.water.setCell(5, j, "20.00");
+    }
+    g.compaction.setCell(4, 4, "6200");
+    g.compaction.setCell(4, 5, "6100");
+    g.compaction.setCell(5, 2, "6000"); // B == M for mold 2
+    g.swell.setCell(3, 0, "01/03/2024");
+    g.swell.setCell(3, 4, "0.000");
+    g.swell.setCell(4, 0, "05/03/2024");
+    g.swell.setCell(4, 4, "1.250");
+    g.penetrate = penetrationRows({{"0", "0", "0", "0"}, {"0.1", "100", "200", "300"}, {"0.2", "150", "300", "450"}});
+    return g;
+}
+
+TEST(TamselRatiosTest, ResultsTableSoakedAndUnsoaked) {
+    const TamselGrids g = threeMolds();
+    const BearingRatios r = ComputeBearingRatios(g.penetrate);
+    TextTable soaked(kTamselSummaryRows, kTamselSummaryCols);
+    const QStringList told = FillResultsTable(soaked, g, r, false);
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(soaked.cell(0, 1), "A");
+    EXPECT_EQ(soaked.cell(1, 2), "40");
+    EXPECT_EQ(soaked.cell(2, 3), "30.00");
+    EXPECT_EQ(soaked.cell(3, 2), "20.00");
+    EXPECT_EQ(soaked.cell(4, 1), "1.60"); // after soaking
+    EXPECT_EQ(soaked.cell(5, 1), "20.00");
+    EXPECT_EQ(soaked.cell(6, 1), "1.250");
+    EXPECT_EQ(soaked.cell(7, 1), "12.000"); // (6200 - 6000) x (20 + 100) / (6000 - 4000)
+    EXPECT_EQ(soaked.cell(7, 2), "");       // before-soaking weight equal to the mold's
+    EXPECT_EQ(soaked.cell(7, 3), "");       // after the blank after-soaking weight of mold 3
+
+    TextTable unsoaked(kTamselSummaryRows, kTamselSummaryCols);
+    FillResultsTable(unsoaked, g, r, true);
+    EXPECT_EQ(unsoaked.cell(4, 1), "1.70");
+}
+
+TEST(TamselRatiosTest, DesignValueFromTheFirstBracketingRow) {
+    // Densities 1.70, 1.80, 1.90 with ratios 10, 20, 30 at 0.2 in lie on a line: the spline is that line, and
+    // 1.85 x 95 % = 1.7575 falls between the rows at 1.755 and 1.760; the row at 1.755 gives 15.50.
+    TamselGrids g = threeMolds();
+    TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
+    const DesignRatio d = DesignBearingRatio(g, summary, true, "1.85", "95");
+    ASSERT_TRUE(d.value.has_value()) << d.reason.toStdString();
+    EXPECT_FLOAT_EQ(d.target, 1.7575f);
+    EXPECT_EQ(*d.value, "15.50");
+
+    EXPECT_FALSE(DesignBearingRatio(g, summary, true, "1.85", "120").value.has_value()); // 2.22: off the curve
+    g.compaction.setCell(7, 2, "1.70");                                                  // mold 2 as dense as mold 1
+    const DesignRatio equal = DesignBearingRatio(g, summary, true, "1.85", "95");
+    EXPECT_FALSE(equal.value.has_value());
+    EXPECT_FALSE(equal.reason.isEmpty());
+}
+
+} // namespace
+} // namespace gv
