@@ -41,4 +41,9 @@ QGroupBox *placeFrame(QWidget *parent, const QString &caption, int x, int y, int
 // Sets a widget's background and text colours (an invalid colour leaves that one as it is).
 void setColors(QWidget *widget, const QColor &background, const QColor &text = QColor());
 
+// The colours the forms share: the cells and boxes the program computes, blue captions, the command buttons.
+inline const QColor kComputedCell{0xC0, 0xFF, 0xFF};
+inline const QColor kCaptionBlue{0, 0, 255};
+inline const QColor kCommandButton{0x00, 0xC0, 0xC0};
+
 } // namespace gv

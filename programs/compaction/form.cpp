@@ -25,8 +25,6 @@ namespace gv {
 
 namespace {
 
-const QColor kComputedCell = bgr(0x00FFFFC0);
-const QColor kButtonBack = bgr(0x00C0C000);
 const QColor kButtonLit = bgr(0x0000FF00);
 
 const char *const kDensityTitles[kDensityGridRows] = {
@@ -195,7 +193,7 @@ void CompactionForm::buildButtons()
         for (int i = 0; i < 3; ++i) {
             QPushButton *b = placeButton(frame, QString::fromLatin1(names[i]) + QString::fromLatin1(suffix),
                                          QString::fromLatin1(captions[i]), 240, 300 + 435 * i, 1455, 375);
-            paintButton(b, kButtonBack);
+            paintButton(b, kCommandButton);
             b->setMouseTracking(true);
             b->installEventFilter(this);
             buttons << b;
@@ -218,7 +216,7 @@ void CompactionForm::highlight(QPushButton *button) { paintButton(button, kButto
 void CompactionForm::unhighlight(const QList<QPushButton *> &buttons)
 {
     for (QPushButton *b : buttons)
-        paintButton(b, kButtonBack);
+        paintButton(b, kCommandButton);
 }
 
 bool CompactionForm::eventFilter(QObject *watched, QEvent *event)

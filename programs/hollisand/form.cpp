@@ -21,10 +21,7 @@ namespace gv {
 
 namespace {
 
-const QColor kComputedCell(0xC0, 0xFF, 0xFF);
-const QColor kBlue(0, 0, 255);
 const QColor kInputButton(0xC0, 0xC0, 0xC0);
-const QColor kCommandButton(0x00, 0xC0, 0xC0);
 
 const QString kWaterFormat = QStringLiteral(
     "|^1 |^2 |^3  ;Sample no.  |Moisture Can no.  |Mass of Can + Wet Soil                       (g)|Mass of Can + "
@@ -173,12 +170,12 @@ void HollisandForm::buildDataPage(QWidget *page)
 {
     QGroupBox *water = placeFrame(page, QStringLiteral("Water Content Determination"), 120, 360, 8175, 2325);
     water->setObjectName(QStringLiteral("FraWt"));
-    setColors(water, QColor(), kBlue);
+    setColors(water, QColor(), kCaptionBlue);
     m_water = makeGrid(water, QStringLiteral("MSHWt"), kWaterGridRows, 1980);
 
     QGroupBox *unit = placeFrame(page, QStringLiteral("Unit Weight Determination"), 120, 2760, 8175, 2565);
     unit->setObjectName(QStringLiteral("FraWt1"));
-    setColors(unit, QColor(), kBlue);
+    setColors(unit, QColor(), kCaptionBlue);
     m_unit = makeGrid(unit, QStringLiteral("MSHWt1"), kUnitGridRows, 2220);
 
     m_waterEditor = makeEditor(m_water, QStringLiteral("txtData"), waterCellWidth);

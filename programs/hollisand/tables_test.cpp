@@ -11,22 +11,9 @@
 namespace gv {
 namespace {
 
-class WaterTablesTest : public ::testing::Test {
+class WaterTablesTest : public ProgramTablesTest {
 protected:
-    void SetUp() override
-    {
-        path = dir.filePath(QStringLiteral("WATER_T1.mdb"));
-        HeaderBoxes boxes;
-        boxes.project = QStringLiteral("P");
-        boxes.date = QStringLiteral("01/02/2024");
-        ASSERT_TRUE(makeHeaderedProject(path, boxes));
-        ASSERT_TRUE(db.open(path));
-    }
-    QString value(const QString &sql)
-    {
-        const auto rows = db.query(sql);
-        return rows && !rows->isEmpty() ? rows->values[0][0] : QStringLiteral("<none>");
-    }
+    WaterTablesTest() : ProgramTablesTest(QStringLiteral("WATER_T1.mdb")) {}
     // Every stored cell of both grids holds a text of its own; Thai and an apostrophe among them.
     static WaterTestData fullData()
     {
@@ -40,10 +27,6 @@ protected:
         }
         return d;
     }
-
-    QTemporaryDir dir;
-    QString path;
-    Database db;
 };
 
 TEST_F(WaterTablesTest, FirstOpenCreatesAndSeedsBothTablesWithBlanks)

@@ -19,10 +19,7 @@ namespace gv {
 
 namespace {
 
-const QColor kComputedCell(0xC0, 0xFF, 0xFF);
-const QColor kBlue(0, 0, 255);
 const QColor kChartGrey(0xE0, 0xE0, 0xE0);
-const QColor kCommandButton(0x00, 0xC0, 0xC0);
 
 TestFormSpec pemberlinFormSpec()
 {
@@ -98,7 +95,7 @@ void PemberlinForm::buildCalibrationPage(QWidget *page)
 {
     QGroupBox *frame = placeFrame(page, kCalibrationCaption, 120, 540, 3255, 2715);
     frame->setObjectName(QStringLiteral("FraWsoil"));
-    setColors(frame, QColor(), kBlue);
+    setColors(frame, QColor(), kCaptionBlue);
     m_calibration = makeGrid(frame, QStringLiteral("MSHCalibration"), kCalibrationGridRows, kCalibrationGridCols,
                              3015, 2340);
 
@@ -126,7 +123,7 @@ void PemberlinForm::buildCalibrationPage(QWidget *page)
 
     m_formula = placeBox(page, QStringLiteral("txtFormula"), 360, 4200, 2655, 350);
     m_formula->setAlignment(Qt::AlignCenter);
-    setColors(m_formula, QColor(), kBlue);
+    setColors(m_formula, QColor(), kCaptionBlue);
     m_plot = placeButton(page, QStringLiteral("cmdGraph"), QStringLiteral("Plot Graph Calibration"), 360, 4800, 2655,
                          375);
     connect(m_plot, &QPushButton::clicked, this, &PemberlinForm::PlotGraphCalibration);

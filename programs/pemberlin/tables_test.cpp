@@ -10,22 +10,9 @@
 namespace gv {
 namespace {
 
-class PemberlinTablesTest : public ::testing::Test {
+class PemberlinTablesTest : public ProgramTablesTest {
 protected:
-    void SetUp() override
-    {
-        path = dir.filePath(QStringLiteral("SPECIFIC_T1.mdb"));
-        HeaderBoxes boxes;
-        boxes.project = QStringLiteral("P");
-        boxes.date = QStringLiteral("01/02/2024");
-        ASSERT_TRUE(makeHeaderedProject(path, boxes));
-        ASSERT_TRUE(db.open(path));
-    }
-    QString value(const QString &sql)
-    {
-        const auto rows = db.query(sql);
-        return rows && !rows->isEmpty() ? rows->values[0][0] : QStringLiteral("<none>");
-    }
+    PemberlinTablesTest() : ProgramTablesTest(QStringLiteral("SPECIFIC_T1.mdb")) {}
     static SpecificTestData fullData()
     {
         SpecificTestData d;
@@ -39,10 +26,6 @@ protected:
         d.specific.setCell(kRowCan, 3, QStringLiteral("ถ้วยสอง"));
         return d;
     }
-
-    QTemporaryDir dir;
-    QString path;
-    Database db;
 };
 
 TEST_F(PemberlinTablesTest, FirstOpenCreatesAndSeedsBothTables)

@@ -22,10 +22,7 @@ namespace gv {
 
 namespace {
 
-const QColor kComputed(0xC0, 0xFF, 0xFF);
-const QColor kBlue(0, 0, 255);
 const QColor kGreyButton(0xC0, 0xC0, 0xC0);
-const QColor kCommandButton(0x00, 0xC0, 0xC0);
 
 TestFormSpec permeabilityFormSpec()
 {
@@ -125,7 +122,7 @@ void PermeabilityForm::buildSamplePage(QWidget *page)
     for (const SampleBoxPlace &p : kSamplePlaces) {
         QWidget *frame = frames[p.frame];
         QLabel *caption = placeLabel(frame, sampleBoxCaption(p.box), p.labelX, p.y + 30, p.x - p.labelX - 60, 255);
-        setColors(caption, QColor(), kBlue);
+        setColors(caption, QColor(), kCaptionBlue);
         fitLabelFont(caption, caption->font());
         QLineEdit *box = placeBox(frame, QString::fromLatin1(p.name), p.x, p.y, 1095, 285);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -134,9 +131,9 @@ void PermeabilityForm::buildSamplePage(QWidget *page)
         if (typed)
             box->installEventFilter(this);
         else
-            setColors(box, kComputed);
+            setColors(box, kComputedCell);
         if (p.unit)
-            setColors(placeLabel(frame, QString::fromLatin1(p.unit), p.x + 1155, p.y + 30, 840, 255), QColor(), kBlue);
+            setColors(placeLabel(frame, QString::fromLatin1(p.unit), p.x + 1155, p.y + 30, 840, 255), QColor(), kCaptionBlue);
         m_boxes[p.box] = box;
     }
 }
@@ -199,13 +196,13 @@ QLabel *PermeabilityForm::averagesPanel(QWidget *page, const char *ktCaption, co
     for (const auto &r : rows) {
         QLabel *caption = placeLabel(panel, r.caption, 480, r.y, 6900, 255);
         caption->setObjectName(QString::fromLatin1(r.captionName));
-        setColors(caption, QColor(), kBlue);
+        setColors(caption, QColor(), kCaptionBlue);
         fitLabelFont(caption, caption->font());
         QLabel *value = placeLabel(panel, QString(), 7440, r.y, 720, 255);
         value->setObjectName(QString::fromLatin1(kValueNames[r.box - kKt]));
-        setColors(value, QColor(), kBlue);
+        setColors(value, QColor(), kCaptionBlue);
         m_averages[r.box - kKt] = value;
-        setColors(placeLabel(panel, QStringLiteral("cm/sec"), 8220, r.y, 700, 255), QColor(), kBlue);
+        setColors(placeLabel(panel, QStringLiteral("cm/sec"), 8220, r.y, 700, 255), QColor(), kCaptionBlue);
     }
     return m_averages[ktBox - kKt];
 }
@@ -213,7 +210,7 @@ QLabel *PermeabilityForm::averagesPanel(QWidget *page, const char *ktCaption, co
 void PermeabilityForm::buildConstantPage(QWidget *page)
 {
     QGroupBox *frame = placeFrame(page, kConstantCaption, 120, 480, 8175, 3675);
-    setColors(frame, QColor(), kBlue);
+    setColors(frame, QColor(), kCaptionBlue);
     m_constant = makeGrid(frame, QStringLiteral("MSHChead"), kConstantGridRows, 1, 240, 3300);
     m_constantEditor = makeEditor(m_constant, QStringLiteral("txtData"), 1, kConstantReadings, 1, 0, constantCellWidth);
     averagesPanel(page, "lblAvgkt", "lblAvgk20", kKt, kK20);
@@ -225,7 +222,7 @@ void PermeabilityForm::buildConstantPage(QWidget *page)
 void PermeabilityForm::buildFallingPage(QWidget *page)
 {
     QGroupBox *frame = placeFrame(page, kFallingCaption, 120, 480, 8175, 3195);
-    setColors(frame, QColor(), kBlue);
+    setColors(frame, QColor(), kCaptionBlue);
     m_fallingHead = makeGrid(frame, QStringLiteral("MSHFhead1"), 3, 2, 260, 860);
     m_falling = makeGrid(frame, QStringLiteral("MSHFhead"), kFallingGridRows, 0, 1100, 1940);
     m_fallingEditor =
@@ -243,7 +240,7 @@ void PermeabilityForm::buildFallingPage(QWidget *page)
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         fitBoxToColumn(box, kPermeabilityWidth);
     }
-    setColors(area, kComputed);
+    setColors(area, kComputedCell);
     m_boxes[kDiaBurette] = dia;
     m_boxes[kBurette] = area;
 
@@ -290,12 +287,12 @@ void PermeabilityForm::LayoutGrids()
     for (int r = 1; r < kConstantGridRows; ++r) {
         m_constant->setTextMatrix(r, 0, QString::number(r));
         for (int c = kColKt; c <= kColK20; ++c)
-            m_constant->setCellBackColor(r, c, kComputed);
+            m_constant->setCellBackColor(r, c, kComputedCell);
     }
     for (int r = 0; r < kFallingGridRows; ++r) {
         m_falling->setTextMatrix(r, 0, QString::number(r + 1));
         for (int c = kColKt; c <= kColK20; ++c)
-            m_falling->setCellBackColor(r, c, kComputed);
+            m_falling->setCellBackColor(r, c, kComputedCell);
     }
 }
 

@@ -10,22 +10,9 @@
 namespace gv {
 namespace {
 
-class PermeabilityTablesTest : public ::testing::Test {
+class PermeabilityTablesTest : public ProgramTablesTest {
 protected:
-    void SetUp() override
-    {
-        path = dir.filePath(QStringLiteral("PERMEA_T1.mdb"));
-        HeaderBoxes boxes;
-        boxes.project = QStringLiteral("P");
-        boxes.date = QStringLiteral("01/02/2024");
-        ASSERT_TRUE(makeHeaderedProject(path, boxes));
-        ASSERT_TRUE(db.open(path));
-    }
-    QString value(const QString &sql)
-    {
-        const auto rows = db.query(sql);
-        return rows && !rows->isEmpty() ? rows->values[0][0] : QStringLiteral("<none>");
-    }
+    PermeabilityTablesTest() : ProgramTablesTest(QStringLiteral("PERMEA_T1.mdb")) {}
     // Ten constant-head and eight falling-head readings, every stored cell a text of its own.
     static PermeabilityTestData fullData()
     {
@@ -42,10 +29,6 @@ protected:
         }
         return d;
     }
-
-    QTemporaryDir dir;
-    QString path;
-    Database db;
 };
 
 TEST_F(PermeabilityTablesTest, FirstOpenCreatesAndSeedsTheThreeTablesWithBlanks)

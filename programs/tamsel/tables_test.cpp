@@ -10,20 +10,9 @@
 namespace gv {
 namespace {
 
-class TamselTablesTest : public ::testing::Test {
+class TamselTablesTest : public ProgramTablesTest {
 protected:
-    void SetUp() override {
-        path = dir.filePath(QStringLiteral("TAMSEL_T1.mdb"));
-        HeaderBoxes boxes;
-        boxes.project = QStringLiteral("P");
-        boxes.date = QStringLiteral("01/02/2024");
-        ASSERT_TRUE(makeHeaderedProject(path, boxes));
-        ASSERT_TRUE(db.open(path));
-    }
-    QString value(const QString &sql) {
-        const auto rows = db.query(sql);
-        return rows && !rows->isEmpty() ? rows->values[0][0] : QStringLiteral("<none>");
-    }
+    TamselTablesTest() : ProgramTablesTest(QStringLiteral("TAMSEL_T1.mdb")) {}
     static TamselTestData readings(int count) {
         TamselTestData d;
         d.general = QStringList{"2.5", "4.5", tamselTypeText(1), "11.64", "1.85", "95", ""};
@@ -34,10 +23,6 @@ protected:
         }
         return d;
     }
-
-    QTemporaryDir dir;
-    QString path;
-    Database db;
 };
 
 TEST_F(TamselTablesTest, FirstOpenSeedsFiveTablesAndLoadsThemBlank) {

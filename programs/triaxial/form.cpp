@@ -37,8 +37,6 @@ namespace {
 
 const QList<int> kComputedColumns{kColStrain, kColArea, kColLoad, kColDeviator, kColHorizontal,
                                   kColVertical, kColRatio, kColP, kColQ};
-const QColor kComputedCell = bgr(0x00FFFFC0);
-const QColor kBlue = bgr(0x00FF0000);
 const QString kTitle = QStringLiteral("Triaxial Compression Test");
 
 // Parameter boxes of a specimen in the order of the Enter walk (the order of their captions and DATA columns),
@@ -130,7 +128,7 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
         const ParameterBox &b = kParameterBoxes[p];
         QLabel *l = placeLabel(frames[b.frame], QString::fromLatin1(kTriaxialParameterCaptions[p]), 240,
                                240 + 240 * b.row);
-        setColors(l, QColor(), kBlue);
+        setColors(l, QColor(), kCaptionBlue);
         QLineEdit *box = placeBox(frames[b.frame], QStringLiteral("%1_%2").arg(QString::fromLatin1(b.name)).arg(j + 1),
                                   boxX[b.frame], 240 + 240 * b.row, 615, 285);
         fitBoxToColumn(box, triaxialParameterWidth(p));
@@ -142,7 +140,7 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
     QFont bold = type->font();
     bold.setBold(true);
     type->setFont(bold);
-    setColors(type, QColor(), kBlue);
+    setColors(type, QColor(), kCaptionBlue);
 
     QGroupBox *gridFrame = placeFrame(page, QString(), 120, 1440, 9495, 3420);
     const QString suffix = j == 0 ? QString() : QString::number(j);

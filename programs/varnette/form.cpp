@@ -21,9 +21,6 @@ namespace gv {
 
 namespace {
 
-const QColor kComputedCell = bgr(0x00FFFFC0);
-const QColor kCommandButton = bgr(0x00C0C000);
-const QColor kLabelColour = bgr(0x00FF0000);
 
 const QString kLiquidFormat = QStringLiteral(
     "|^1 |^2 |^3 |^4 |^5 ;Moisture can no. |Number of Blows |Wt. of can + wet soil        (g) |Wt. of can + dry "

@@ -10,22 +10,9 @@
 namespace gv {
 namespace {
 
-class ConsistencyTablesTest : public ::testing::Test {
+class ConsistencyTablesTest : public ProgramTablesTest {
 protected:
-    void SetUp() override
-    {
-        path = dir.filePath(QStringLiteral("VARNETTE_T1.mdb"));
-        HeaderBoxes boxes;
-        boxes.project = QStringLiteral("P");
-        boxes.date = QStringLiteral("01/02/2024");
-        ASSERT_TRUE(makeHeaderedProject(path, boxes));
-        ASSERT_TRUE(db.open(path));
-    }
-    QString value(const QString &sql)
-    {
-        const auto rows = db.query(sql);
-        return rows && !rows->isEmpty() ? rows->values[0][0] : QStringLiteral("<none>");
-    }
+    ConsistencyTablesTest() : ProgramTablesTest(QStringLiteral("VARNETTE_T1.mdb")) {}
     // Every stored cell and box holds a text of its own; Thai and apostrophes among them.
     static ConsistencyTestData fullData()
     {
@@ -50,10 +37,6 @@ protected:
         g.setValue(QStringLiteral("project_date"), QStringLiteral("14/12/2026"));
         return g;
     }
-
-    QTemporaryDir dir;
-    QString path;
-    Database db;
 };
 
 TEST_F(ConsistencyTablesTest, FirstOpenCreatesAndSeedsTheFourTablesWithBlanks)

@@ -30,11 +30,8 @@ namespace gv {
 
 namespace {
 
-const QColor kComputedCell(0xC0, 0xFF, 0xFF);
 const QColor kCaptionCell(0xE0, 0xE0, 0xE0);
-const QColor kBlue(0, 0, 255);
 const QColor kInputButton(0xC0, 0xC0, 0xC0);
-const QColor kCommandButton(0x00, 0xC0, 0xC0);
 const QString kTitle = QStringLiteral("Direct Shear Test");
 const QList<int> kComputedColumns{7, 8, 9, 10, 11, 12};
 const QList<int> kValueColumns{1, 3, 4, 5};
@@ -126,15 +123,15 @@ void VornashForm::buildSpecimenPage(QWidget *page)
 {
     QGroupBox *proving = placeFrame(page, QStringLiteral("Proving Ring"), 120, 480, 6015, 855);
     proving->setObjectName(QStringLiteral("fraProving"));
-    setColors(placeLabel(proving, QStringLiteral("Proving Ring No."), 240, 360, 1300), QColor(), kBlue);
+    setColors(placeLabel(proving, QStringLiteral("Proving Ring No."), 240, 360, 1300), QColor(), kCaptionBlue);
     m_ringNumber = placeBox(proving, QStringLiteral("txtNo"), 1560, 360, 735, 285);
     m_ringNumber->setAlignment(Qt::AlignCenter);
     fitBoxToColumn(m_ringNumber, shearRingNumberWidth());
-    setColors(placeLabel(proving, QStringLiteral("Proving Ring Constant(K)"), 2520, 360, 1900), QColor(), kBlue);
+    setColors(placeLabel(proving, QStringLiteral("Proving Ring Constant(K)"), 2520, 360, 1900), QColor(), kCaptionBlue);
     m_ringConstant = placeBox(proving, QStringLiteral("txtK"), 4440, 360, 735, 285);
     m_ringConstant->setAlignment(Qt::AlignCenter);
     fitBoxToColumn(m_ringConstant, shearRingConstantWidth());
-    setColors(placeLabel(proving, QStringLiteral("kg/DIV"), 5280, 360, 600), QColor(), kBlue);
+    setColors(placeLabel(proving, QStringLiteral("kg/DIV"), 5280, 360, 600), QColor(), kCaptionBlue);
 
     QGroupBox *type = placeFrame(page, QStringLiteral("Type of Test"), 6240, 480, 3375, 855);
     type->setObjectName(QStringLiteral("fraType"));
@@ -144,8 +141,8 @@ void VornashForm::buildSpecimenPage(QWidget *page)
     m_cu = new QRadioButton(QStringLiteral("CU Test"), type);
     m_cu->setObjectName(QStringLiteral("optCU"));
     m_cu->setGeometry(twipsRect(1920, 360, 1215, 255));
-    setColors(m_uu, QColor(), kBlue);
-    setColors(m_cu, QColor(), kBlue);
+    setColors(m_uu, QColor(), kCaptionBlue);
+    setColors(m_cu, QColor(), kCaptionBlue);
 
     QGroupBox *data = placeFrame(page, QStringLiteral("Sample Data"), 120, 1440, 8175, 3855);
     m_sample = new ReadingsGrid(data);
@@ -158,7 +155,7 @@ void VornashForm::buildSpecimenPage(QWidget *page)
     m_sample->setScrollBars(GridScrollBars::None);
     m_sample->setWordWrap(false);
     m_sample->setBackColor(Qt::white);
-    m_sample->setForeColor(kBlue);
+    m_sample->setForeColor(kCaptionBlue);
 
     GridInputBlock block;
     block.firstRow = 0;
@@ -192,7 +189,7 @@ void VornashForm::buildPenetrationPage(QWidget *page)
     m_readings->setFixedCols(0);
     m_readings->setScrollBars(GridScrollBars::Vertical);
     m_readings->setWordWrap(true);
-    m_readings->setForeColor(kBlue);
+    m_readings->setForeColor(kCaptionBlue);
     m_readings->setBackColorFixed(kCaptionCell);
 
     GridInputBlock block;
@@ -234,17 +231,17 @@ void VornashForm::buildGraphPages()
     const int px = int(layout.plot.left()), py = int(layout.plot.top());
     const QColor white(Qt::white);
     placeColoredLabel(outer, QStringLiteral("Label12"), QStringLiteral("Linear Equation is"), px + 4320, py + 2600,
-                      1575, 255, white, kBlue);
+                      1575, 255, white, kCaptionBlue);
     m_equation = placeColoredLabel(outer, QStringLiteral("lblEquation"), QString(), px + 5840, py + 2600, 1455, 255,
-                                   white, kBlue);
+                                   white, kCaptionBlue);
     placeColoredLabel(outer, QStringLiteral("Label5"), QStringLiteral("Cohesion  "), px + 4320, py + 2840, 1695, 255,
-                      white, kBlue);
+                      white, kCaptionBlue);
     m_cohesion = placeColoredLabel(outer, QStringLiteral("lblC"), QString(), px + 5960, py + 2840, 1335, 255, white,
-                                   kBlue);
+                                   kCaptionBlue);
     placeColoredLabel(outer, QStringLiteral("Label6"), QStringLiteral("Internal Friction Angle"), px + 4320,
-                      py + 3080, 1695, 255, white, kBlue);
+                      py + 3080, 1695, 255, white, kCaptionBlue);
     m_phi = placeColoredLabel(outer, QStringLiteral("lblFee"), QString(), px + 5960, py + 3080, 1335, 255, white,
-                              kBlue);
+                              kCaptionBlue);
 }
 
 void VornashForm::LayoutTestForm()
