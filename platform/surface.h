@@ -104,6 +104,13 @@ public:
 
     // Print: text with its top-left at the current position; Keep moves X to its end, End starts the next line.
     void print(const QString &text, LineEnd end = LineEnd::End);
+    // CurrentX = x: CurrentY = y: Print text.
+    void printAt(const QString &text, double x, double y, LineEnd end = LineEnd::End)
+    {
+        x_ = x;
+        y_ = y;
+        print(text, end);
+    }
     // A bare Print: X to 0, Y one line of the current font lower.
     void newLine();
     // TextWidth / TextHeight in twips in the current font (widest line; line height times line count).

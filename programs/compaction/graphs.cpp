@@ -13,13 +13,6 @@ const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-void printAt(Surface &s, const QString &text, double x, double y)
-{
-    s.setCurrentX(x);
-    s.setCurrentY(y);
-    s.print(text);
-}
-
 // A grid line drawn around the captions of the plot, so no line runs through their texts.
 void gridLine(Surface &s, QPointF a, QPointF b, const QList<QRectF> &captions)
 {
@@ -70,15 +63,15 @@ void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve
     s.setForeColor(kBlack);
     for (int j = 1; j <= 12; ++j) {
         const double w1 = s.textWidth(Format(j * 0.2, u"#0.00"));
-        printAt(s, Format(double(c.y0) + j * c.ls, u"#0.00"), L - 200 - w1, T + H - j * dy - h / 2);
+        s.printAt(Format(double(c.y0) + j * c.ls, u"#0.00"), L - 200 - w1, T + H - j * dy - h / 2);
     }
     for (int j = 1; j <= c.nx; ++j)
         if (c.nx <= 10 || j % 2 == 0)
-            printAt(s, Str(double(c.x0 + j)) + QStringLiteral(" "),
+            s.printAt(Str(double(c.x0 + j)) + QStringLiteral(" "),
                     L + j * dx - s.textWidth(plainText(2.0 * j)), T + H + 200);
     s.setForeColor(kBlue);
     const QString across = QStringLiteral("Water Content , w%");
-    printAt(s, across, (form.outer.width() - s.textWidth(across)) / 2, form.outer.height() - h - 200);
+    s.printAt(across, (form.outer.width() - s.textWidth(across)) / 2, form.outer.height() - h - 200);
     const QString up = QStringLiteral("Dry Density , g/cm^3");
     g.printRotatedCaption(up, 700, T + H - (H - s.textWidth(up)) / 2);
 
@@ -111,8 +104,8 @@ void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve
     g.segment(QPointF(xp, H), QPointF(xp, yp), kRed);
     g.segment(QPointF(0, yp), QPointF(xp, yp), kRed);
     s.setForeColor(kBlue);
-    printAt(s, maxText, maxAt.x(), maxAt.y());
-    printAt(s, omcText, omcAt.x(), omcAt.y());
+    s.printAt(maxText, maxAt.x(), maxAt.y());
+    s.printAt(omcText, omcAt.x(), omcAt.y());
     s.setForeColor(kBlack);
     g.end();
     g.end();

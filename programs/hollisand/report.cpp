@@ -51,13 +51,6 @@ QStringList lastRow(const TextTable &grid, int row)
     return cells;
 }
 
-void printAt(Surface &s, const QString &text, double x, double y)
-{
-    s.setCurrentX(x);
-    s.setCurrentY(y);
-    s.print(text);
-}
-
 void drawTable(Surface &s, const PageTable &table, const TextTable &grid, double t, const QString &average)
 {
     const double R = s.scaleWidth() - 500;
@@ -68,7 +61,7 @@ void drawTable(Surface &s, const PageTable &table, const TextTable &grid, double
 
     s.setFontBold(true);
     double h = rowHeight(s);
-    printAt(s, QString::fromLatin1(table.heading), kLeft, t - h);
+    s.printAt(QString::fromLatin1(table.heading), kLeft, t - h);
 
     s.setDrawWidth(2);
     s.line(kLeft, t, R, t + (n + 2) * h, std::nullopt, LineMode::Box);
@@ -84,11 +77,11 @@ void drawTable(Surface &s, const PageTable &table, const TextTable &grid, double
     s.setDrawWidth(1);
 
     const QString sampleNo = QStringLiteral("Sample No.");
-    printAt(s, sampleNo, table.sampleNoCentre - s.textWidth(sampleNo) / 2, t);
+    s.printAt(sampleNo, table.sampleNoCentre - s.textWidth(sampleNo) / 2, t);
     for (int j = 1; j <= kWaterSamples; ++j) {
         // A number prints with a blank for its sign before it and one after it; the digit alone is centred.
         const QString digit = QString::number(j);
-        printAt(s, u' ' + digit + u' ', x0 + (j - 0.5) * colWidth - s.textWidth(digit) / 2, t);
+        s.printAt(u' ' + digit + u' ', x0 + (j - 0.5) * colWidth - s.textWidth(digit) / 2, t);
     }
 
     s.setFontBold(false);
@@ -103,7 +96,7 @@ void drawTable(Surface &s, const PageTable &table, const TextTable &grid, double
         s.setCurrentY(y);
         s.printFitted(QString::fromLatin1(row.caption), unitX - (kLeft + kCaptionX) - (unit.isEmpty() ? 0 : 60));
         if (!unit.isEmpty())
-            printAt(s, unit, unitX, y);
+            s.printAt(unit, unitX, y);
     }
     for (int r = 1; r <= n; ++r)
         for (int j = 1; j <= kWaterSamples; ++j) {
@@ -114,7 +107,7 @@ void drawTable(Surface &s, const PageTable &table, const TextTable &grid, double
             s.printCentredFitted(text, x0 + (j - 1) * colWidth, colWidth);
         }
     if (!average.isEmpty())
-        printAt(s, average, table.averageCentre - s.textWidth(average) / 2, t + (n + 1) * h);
+        s.printAt(average, table.averageCentre - s.textWidth(average) / 2, t + (n + 1) * h);
 }
 
 } // namespace

@@ -12,13 +12,6 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
 
-void printAt(Surface &s, const QString &text, double x, double y)
-{
-    s.setCurrentX(x);
-    s.setCurrentY(y);
-    s.print(text);
-}
-
 } // namespace
 
 void DrawCalibrationGraph(Surface &s, const QRectF &target, const CalibrationFit &f)
@@ -41,15 +34,15 @@ void DrawCalibrationGraph(Surface &s, const QRectF &target, const CalibrationFit
     for (int i = 1; i <= f.nX + 1; ++i) {
         const QString label = singleText(double(f.minT + 2.0f * float(i - 1)));
         const double x = i <= f.nX ? L + (i - 1) * dx : L + W;
-        printAt(s, label, x - s.textWidth(label) / 2, T + H + 100);
+        s.printAt(label, x - s.textWidth(label) / 2, T + H + 100);
     }
     const double labelLeft = L - s.textWidth(QStringLiteral("000.00")) - 100;
     const double half = s.textHeight(QStringLiteral("1")) / 2;
     for (int i = 0; i <= 10; ++i)
-        printAt(s, Format(f.bottom + i * f.stepW, u"#00.00"), labelLeft, T + H - half - i * dy);
+        s.printAt(Format(f.bottom + i * f.stepW, u"#00.00"), labelLeft, T + H - half - i * dy);
     s.setForeColor(kBlue);
     const QString across = QStringLiteral("Temperature , Degree Celsius");
-    printAt(s, across, (layout.outer.width() - s.textWidth(across)) / 2,
+    s.printAt(across, (layout.outer.width() - s.textWidth(across)) / 2,
             layout.outer.height() - s.textHeight(QStringLiteral("W")) - 200);
     const QString up = QStringLiteral("Weight of Water + Flask , g");
     g.printRotatedCaption(up, 300, T + H - (H - s.textWidth(up)) / 2);

@@ -12,13 +12,6 @@ const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-void printAt(Surface &s, const QString &text, double x, double y)
-{
-    s.setCurrentX(x);
-    s.setCurrentY(y);
-    s.print(text, LineEnd::Keep);
-}
-
 // A number printed as a number: a blank in the sign's place and one after it.
 QString numberText(double v)
 {
@@ -52,22 +45,22 @@ void DrawFlowGraph(Surface &s, const QRectF &target, const FlowCurve &c)
 
     // Blow numbers under the plot (90 to 20, then 10 and 100), water contents beside it.
     for (int f = 1; f <= 8; ++f)
-        printAt(s, numberText((10 - f) * 10), log10Of(10 - f) * W + L - hundred / 2, T + H + 100);
-    printAt(s, numberText(10), L - hundred / 2, T + H + 100);
-    printAt(s, numberText(100), L + W - hundred / 2, T + H + 100);
+        s.printAt(numberText((10 - f) * 10), log10Of(10 - f) * W + L - hundred / 2, T + H + 100, LineEnd::Keep);
+    s.printAt(numberText(10), L - hundred / 2, T + H + 100, LineEnd::Keep);
+    s.printAt(numberText(100), L + W - hundred / 2, T + H + 100, LineEnd::Keep);
     QList<QRectF> ticks;
     for (int f = 1; f <= n; ++f) {
         const QString text = numberText(10 * f);
         const QPointF at(L - 400, T + H - f * H / n - hundred / 4);
-        printAt(s, text, at.x(), at.y());
+        s.printAt(text, at.x(), at.y(), LineEnd::Keep);
         ticks << QRectF(at, QSizeF(s.textWidth(text), s.textCellHeight()));
     }
-    printAt(s, numberText(0), L - 350, T + H - hundred / 2);
+    s.printAt(numberText(0), L - 350, T + H - hundred / 2, LineEnd::Keep);
 
     // The liquid-limit marks, bold; "LL" steps left of a water-content number it would run into.
     if (c.fitted) {
         s.setFontBold(true);
-        printAt(s, numberText(25), L + X(25) - s.textWidth(QStringLiteral("25")) / 2, T + H + 100);
+        s.printAt(numberText(25), L + X(25) - s.textWidth(QStringLiteral("25")) / 2, T + H + 100, LineEnd::Keep);
         const double y = Y(c.liquidLimit);
         if (y >= 0 && y <= H) {
             const QString ll = QStringLiteral("LL");
@@ -75,14 +68,14 @@ void DrawFlowGraph(Surface &s, const QRectF &target, const FlowCurve &c)
             for (const QRectF &tick : ticks)
                 if (tick.intersects(mark))
                     mark.moveLeft(L - 400 - mark.width() - 30);
-            printAt(s, ll, mark.left(), mark.top());
+            s.printAt(ll, mark.left(), mark.top(), LineEnd::Keep);
         }
         s.setFontBold(false);
     }
 
     s.setForeColor(kBlue);
     const QString across = QStringLiteral("Number of Blow");
-    printAt(s, across, L + W / 2 - s.textWidth(across) / 2, H1 - 500);
+    s.printAt(across, L + W / 2 - s.textWidth(across) / 2, H1 - 500, LineEnd::Keep);
     const QString up = QStringLiteral("Water Content , %");
     g.printRotatedCaption(up, 400, T + H - (H - s.textWidth(up)) / 2);
     s.setForeColor(kBlack);
