@@ -294,14 +294,17 @@ BrandLookup lookupPageBrand(Database &project, Database &brands, const QString &
     return result;
 }
 
-void DrawRepeatedBrandName(Surface &s, const PageBrand &brand)
+void DrawRepeatedBrandName(Surface &s, const PageBrand &brand, BrandNameMeasure measure)
 {
     if (!brand.isSet())
         return;
     s.setCurrentY(6.8 * s.textHeight(QStringLiteral("n")));
-    s.setCurrentX((11520 - s.textWidth(brand.name.trimmed())) / 2);
+    if (measure == BrandNameMeasure::EntryFont)
+        s.setCurrentX((11520 - s.textWidth(brand.name.trimmed())) / 2);
     s.setFontBold(true);
     s.setFontSize(16);
+    if (measure == BrandNameMeasure::PrintedFont)
+        s.setCurrentX((11520 - s.textWidth(brand.name.trimmed())) / 2);
     s.print(brand.name);
     s.setFontBold(false);
     s.setFontSize(14);

@@ -73,9 +73,13 @@ struct PageBrand {
     bool isSet() const { return !brandPath.trimmed().isEmpty(); }
 };
 
+// Which font the repeated brand name is centred by: the one in effect on entry, or its own bold 16 point.
+enum class BrandNameMeasure { EntryFont, PrintedFont };
+
 // The brand name printed once more, bold 16 point, 6.8 lines down, centred on 11520 by its trimmed width
 // (the hidden "Print Report" button's layout); nothing when no brand is set. Ends in 14 point regular.
-void DrawRepeatedBrandName(Surface &s, const PageBrand &brand);
+void DrawRepeatedBrandName(Surface &s, const PageBrand &brand,
+                           BrandNameMeasure measure = BrandNameMeasure::EntryFont);
 
 
 // Where a printed and a previewed frame differ.

@@ -129,6 +129,34 @@ TEST(PageFrame, BrandLogoAndNameOnlyWhenChosen)
     EXPECT_FALSE(findText(blank, QStringLiteral("Geo Lab")));
 }
 
+// The repeated name is centred by the font in effect (size 14 after a header) or by its own bold 16 point;
+// either way it stands 6.8 lines of size 14 down, as stored, and leaves 14 point regular.
+TEST(PageFrame, RepeatedBrandNameCentredByTheChosenFont)
+{
+    const PageBrand brand = sampleBrand(QStringLiteral(" Geo Lab"));
+    const struct {
+        BrandNameMeasure measure;
+        double width;
+    } cases[] = {{BrandNameMeasure::EntryFont, widthAt(QStringLiteral("Geo Lab"), 14)},
+                 {BrandNameMeasure::PrintedFont, widthAt(QStringLiteral("Geo Lab"), 16, true)}};
+    for (const auto &c : cases) {
+        RecordingSurface s;
+        s.setFontName(QStringLiteral("DilleniaUPC"));
+        s.setFontSize(14);
+        const double line = s.textHeight(QStringLiteral("n"));
+        DrawRepeatedBrandName(s, brand, c.measure);
+        ASSERT_EQ(s.texts().size(), 1u);
+        const RecordedItem name = s.texts().front();
+        EXPECT_EQ(name.text, QStringLiteral(" Geo Lab"));
+        EXPECT_NEAR(name.p1.x(), (11520 - c.width) / 2, 0.01);
+        EXPECT_NEAR(name.p1.y(), 6.8 * line, 0.01);
+        EXPECT_TRUE(name.font.bold);
+        EXPECT_EQ(name.font.size, 16);
+        EXPECT_FALSE(s.font().bold);
+        EXPECT_EQ(s.font().size, 14);
+    }
+}
+
 // On the sheet's width: the titles centre on the sheet, the brand name still on 11520.
 TEST(PageFrame, TitlesOnTheSheetWidthWhileTheBrandNameStaysOn11520)
 {

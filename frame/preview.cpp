@@ -190,7 +190,11 @@ void PreviewWindow::LoadPreviewBrands()
         }
     }
     m_brandList->setCurrentIndex(-1);
-    showFirstPage();
+    if (!m_openingRule) {
+        showFirstPage();
+    } else if (const PageRoutine opening = m_openingRule()) {
+        showPage(opening);
+    }
 }
 
 void PreviewWindow::showPage(const PageRoutine &page)

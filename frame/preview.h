@@ -46,7 +46,10 @@ public:
                   QWidget *parent = nullptr);
     ~PreviewWindow() override;
 
-    // The window's load: scroll ranges, brand database and list (no brand selected), then page 1.
+    // Picks the page drawn when the window opens: an empty routine draws nothing. Unset, page 1 is drawn.
+    using OpeningRule = std::function<PageRoutine()>;
+    void setOpeningRule(OpeningRule rule) { m_openingRule = std::move(rule); }
+    // The window's load: scroll ranges, brand database and list (no brand selected), then the opening page.
     void LoadPreviewBrands();
     // Draws a page at full size: picView shown, scale text emptied, picture cleared, scroll maxima set.
     void showPage(const PageRoutine &page);
@@ -96,6 +99,7 @@ private:
     Database &m_project;
     Database m_brands;
     PageRoutine m_firstPage;
+    OpeningRule m_openingRule;
     PageMetrics m_page;
     QString m_folder;
     QString m_brandProblem;

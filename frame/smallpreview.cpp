@@ -102,16 +102,17 @@ PreviewAction PreviewMenuClick(PreviewWindow &window, const SmallPreviewPages &p
 }
 
 PreviewWindow *ShowSmallPreview(QPointer<PreviewWindow> &window, Database &project, const SmallPreviewToolbar &toolbar,
-                                const SmallPreviewPages &pages, QWidget *parent, const PageMetrics &page)
+                                const SmallPreviewPages &pages, QWidget *parent, const PageMetrics &page,
+                                const QString &caption)
 {
     if (window) {
         window->raise();
         window->activateWindow();
         return window;
     }
-    window =
-        new PreviewWindow(project, toolbar.buttons, pages.firstPage, QStringLiteral("Print Preview"), page, parent);
+    window = new PreviewWindow(project, toolbar.buttons, pages.firstPage, caption, page, parent);
     PreviewWindow *w = window;
+    w->setOpeningRule(pages.opening);
     QObject::connect(w, &PreviewWindow::buttonClicked, w,
                      [w, toolbar, pages](const QString &key) { PreviewToolbarClick(*w, toolbar, pages, key); });
     QObject::connect(w, &PreviewWindow::menuClicked, w,

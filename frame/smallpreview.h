@@ -45,6 +45,8 @@ struct SmallPreviewPages {
     QList<PreviewMenuPage> menuPages;
     std::function<void()> print;
     PreviewWindow::PageRoutine otherPage = {};
+    // The page drawn when the window opens, by the program's rule (an empty routine: none); unset, page 1.
+    PreviewWindow::OpeningRule opening = {};
 };
 
 // What a toolbar key or drop-down entry did.
@@ -57,9 +59,11 @@ PreviewAction PreviewToolbarClick(PreviewWindow &window, const SmallPreviewToolb
 // The toolbar's drop-down click: the entry's page is drawn when the entry may draw it; any other key does nothing.
 PreviewAction PreviewMenuClick(PreviewWindow &window, const SmallPreviewPages &pages, const QString &key);
 
-// Opens the preview window with the toolbar and draws page 1, or brings up the open one unchanged.
+// Opens the preview window captioned `caption` with the toolbar and draws its opening page, or brings up the open
+// one unchanged.
 PreviewWindow *ShowSmallPreview(QPointer<PreviewWindow> &window, Database &project, const SmallPreviewToolbar &toolbar,
                                 const SmallPreviewPages &pages, QWidget *parent,
-                                const PageMetrics &page = PageMetrics());
+                                const PageMetrics &page = PageMetrics(),
+                                const QString &caption = QStringLiteral("Print Preview"));
 
 } // namespace gv

@@ -296,6 +296,29 @@ TEST(SmallPreviewToolbar, AMenuEntryThatMayNotDrawLeavesTheShownPage)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(SmallPreviewToolbar, OpeningPageByTheProgramsRuleWithItsCaption)
+{
+    // The window opens on the page the rule picks, or on none.
+    SmallPreviewFixture f;
+    for (const bool remoldedOnly : {true, false}) {
+        f.drawn.clear();
+        SmallPreviewPages pages;
+        pages.firstPage = f.page(QStringLiteral("page 1"));
+        pages.opening = [&f, remoldedOnly]() -> PreviewWindow::PageRoutine {
+            return remoldedOnly ? f.page(QStringLiteral("remolded")) : PreviewWindow::PageRoutine();
+        };
+        QPointer<PreviewWindow> window;
+        PreviewWindow *w = ShowSmallPreview(window, f.project, pageMenuPreviewToolbar(2), pages, nullptr,
+                                            a4PageMetrics(), QStringLiteral("Field Density"));
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Field Density"));
+        EXPECT_EQ(f.drawn, remoldedOnly ? QStringList({"remolded"}) : QStringList());
+        EXPECT_EQ(w->pageImage().isNull(), !remoldedOnly);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST(ReportDocument, BrandProblemsAbortBeforeTheFirstPageAndTheResultGoesBesideTheProject)
 {
     SmallPreviewFixture f;
