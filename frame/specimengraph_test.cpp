@@ -132,5 +132,31 @@ TEST(SpecimenGraph, SmoothLineNeedsThreeDistinctStresses)
     EXPECT_GT(blue, 100); // stepped every 10 ksc up to 2400
 }
 
+// The curve takes the stress as its free variable: knots at 0, 25 and 40 ksc stepped by 10 give the stresses
+// 0, 10, 25 and 35, three segments.
+TEST(SpecimenGraph, SmoothCurveStepsTheStress)
+{
+    RecordingSurface s = RecordingSurface::picture(5775, 4455);
+    SpecimenReadings r;
+    r.points = {{"0.00000", "0"}, {"0.00100", "25"}, {"0.00200", "40"}};
+    r.largestX = 0.002;
+    SpecimenGraphOptions opt;
+    opt.smooth = true;
+    DrawSpecimenGraph(s, QRectF(0, 0, 5775, 4455), r, ReferenceLine(), opt);
+    std::vector<double> ys;
+    for (const RecordedItem &l : s.lines())
+        if (l.color == QColor(0, 0, 255)) {
+            if (ys.empty())
+                ys.push_back(l.p1.y());
+            ys.push_back(l.p2.y());
+        }
+    // Two divisions of 500 on the 3495-twip plot at 240 in the picture.
+    const double tpd = 3495 / 2.0;
+    ASSERT_EQ(ys.size(), 4u);
+    const double stresses[] = {0, 10, 25, 35};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(ys[i], 240 + 3495 - tpd * stresses[i] / 500, 1e-6) << i;
+}
+
 } // namespace
 } // namespace gv

@@ -9,6 +9,9 @@ void DrawSpecimenPage(Surface &s, const SpecimenPage &page, const PageBrand &bra
     static_cast<PageTitles &>(frame) = page.titles;
     PageFrameOptions opt = page.frame.frameOptions(s);
     opt.footerOffset = page.footerOffset;
+    // Without a brand the footer keeps the bold of the titles, as the pages always printed it.
+    opt.keepFooterWeight = true;
+    s.setFontBold(!brand.isSet());
     ShortHeaderBrand name = ShortHeaderBrand::forPrint();
     name.linesOfD = page.brandLinesOfD;
     DrawShortPageHeader(s, frame, brand, opt, name);

@@ -29,7 +29,10 @@ TEST(SpecimenPage, FrameGraphAndSummaryRows)
     double valueRight = 0, unitX = 0, firstRowY = 0;
     for (const RecordedItem &t : s.texts()) {
         suite |= t.text == kMaterialsSuiteLine;
-        pageText |= t.text == QStringLiteral("Page : 3");
+        if (t.text == QStringLiteral("Page : 3")) {
+            pageText = true;
+            EXPECT_TRUE(t.font.bold); // no brand: the footer in the titles' bold
+        }
         general |= t.text.startsWith(QStringLiteral("Project Name"));
         if (t.text == QStringLiteral("SUMMARY")) {
             summary = true;
