@@ -11,7 +11,7 @@ namespace {
 double deformationAt(double stress, double modulus)
 {
     const double elastic = stress / modulus * 50;
-    return stress <= 2400 ? elastic : elastic + (stress - 2400) * (stress - 2400) / 120000.0;
+    return stress <= 2400 ? elastic : elastic + (stress - 2400) * (stress - 2400) / 400000.0;
 }
 
 } // namespace
