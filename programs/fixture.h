@@ -60,4 +60,8 @@ bool makeCompactionFixture(const QString &programFolder, const QString &path);
 // in programFolder's FileRecent.txt.
 bool makeVarnetteFixture(const QString &programFolder, const QString &path);
 
+// The steel tension project at path (three plates, 50 readings, results included), named in programFolder's
+// FileRecent.txt.
+bool makeKelpramFixture(const QString &programFolder, const QString &path);
+
 } // namespace gv

@@ -1,0 +1,108 @@
+// The specimen graph: labels and captions on the outer picture; grid, readings, line and stored line on the plot.
+#include "frame/specimengraph.h"
+
+#include "platform/textnum.h"
+#include "tools/spline.h"
+
+#include <cmath>
+
+namespace gv {
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kLineGreen(0, 128, 0); // colour 2 of the 16-colour palette
+
+} // namespace
+
+SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const SpecimenReadings &readings,
+                                      const ReferenceLine &line, const SpecimenGraphOptions &opt)
+{
+    SpecimenGraphResult result;
+    const GraphLayout &layout = opt.layout;
+    const double L = layout.plot.left(), T = layout.plot.top(), W = layout.plot.width(), H = layout.plot.height();
+    const SpecimenScale sc = specimenScale(readings, opt.axes, layout.plot.size());
+    result.scale = sc;
+    const int nx = opt.axes.xDivisions;
+
+    GraphPicture g(s, target, layout);
+    g.beginOuter();
+    s.setForeColor(kBlack);
+    for (int j = 1; j <= nx; ++j) {
+        const QString label = Format(j * sc.xStep, opt.axes.xLabelPattern);
+        s.printAt(label, L + j * W / nx - s.textWidth(label) / 2, T + H + 50);
+    }
+    const QString origin = Format(0.0, opt.axes.xLabelPattern);
+    s.printAt(origin, L - s.textWidth(origin) / 2, T + H + 50);
+    double labelsLeft = L;
+    for (int j = 1; j <= sc.divisions; ++j) {
+        const double v = j * sc.yStep;
+        // Below 10000 a label is its digits after one blank; from 10000 on it is printed as a number.
+        const QString label = v < 10000 ? QStringLiteral(" ") + plainText(v) : Str(v) + QStringLiteral(" ");
+        labelsLeft = std::min(labelsLeft, L - s.textWidth(label) - 250);
+        s.printAt(label, L - s.textWidth(label) - 250,
+                  T + H - j * sc.twipsPerDivision - s.textHeight(QStringLiteral("1")) / 2);
+    }
+    s.setForeColor(kBlue);
+    const QString across = opt.axes.xCaption;
+    s.printAt(across, L + (W - s.textWidth(across)) / 2,
+              layout.outer.height() - s.textHeight(QStringLiteral("A")) - 100);
+    const QString up = opt.axes.yCaption;
+    // The stand-in serif face is wider across its lines than the caption's place allows: it keeps clear of the labels.
+    g.printRotatedCaption(up, std::max(25.0, std::min(80.0, labelsLeft - 282)), T + H - (H - s.textWidth(up)) / 2);
+    s.setForeColor(kBlack);
+
+    g.beginPlot();
+    for (int j = 1; j <= nx; ++j)
+        s.line(j * W / nx, 0, j * W / nx, H, kBlack);
+    for (int j = 1; j <= sc.divisions; ++j)
+        s.line(0, j * sc.twipsPerDivision, W, j * sc.twipsPerDivision, kBlack);
+
+    QList<QPointF> points;
+    for (const auto &p : readings.points)
+        points << sc.at(Val(p.first), Val(p.second));
+    for (const QPointF &p : points)
+        if (g.markable(p)) {
+            s.pset(p.x(), p.y(), kBlack);
+            s.circle(p.x(), p.y(), 30, kBlack);
+        }
+
+    bool drawn = false;
+    if (opt.smooth && !points.isEmpty()) {
+        // The spline takes y (stress) as its free variable and gives x (strain).
+        TextTable knots(int(readings.points.size()) + 1, 2), work(1, 5), curve(2, 2);
+        for (int i = 0; i < readings.points.size(); ++i) {
+            knots.setCell(i + 1, 0, readings.points[i].second);
+            knots.setCell(i + 1, 1, readings.points[i].first);
+        }
+        SplineStatus st = computeSplineDerivatives(knots, work);
+        if (st.ok())
+            st = interpolateSpline(knots, work, QStringView(opt.axes.ySplineStep), curve, opt.splineXPattern);
+        if (st.ok()) {
+            for (int r = 2; r < curve.rows(); ++r)
+                g.segment(sc.at(Val(curve.cell(r - 1, 1)), Val(curve.cell(r - 1, 0))),
+                          sc.at(Val(curve.cell(r, 1)), Val(curve.cell(r, 0))), kBlue);
+            drawn = true;
+        } else {
+            result.smoothMessage = QStringLiteral("No smooth line through these readings (%1): they are joined by "
+                                                  "straight lines.")
+                                       .arg(st.message);
+        }
+    }
+    if (!drawn)
+        for (int i = 1; i < points.size(); ++i)
+            g.segment(points[i - 1], points[i], kBlue);
+
+    if (!line.isBlank() && sc.plotted) {
+        const double a = Val(line.a), b = Val(line.b), x1 = Val(line.x1), x2 = Val(line.x2);
+        const double ty = sc.twipsPerDivision / sc.yStep;
+        g.segment(QPointF(x1 * sc.twipsPerX, (a + b * x1) * ty), QPointF(x2 * sc.twipsPerX, (a + b * x2) * ty),
+                  kLineGreen);
+    }
+    g.end();
+    g.end();
+    return result;
+}
+
+} // namespace gv

@@ -1,0 +1,37 @@
+#pragma once
+// A graph-and-summary page of a materials report: the reduced page frame (footer, suite line, title box with the
+// titles, the brand; no general data), the specimen's graph as vectors centred on the band from 500 to 11200, and
+// the "SUMMARY" block of its results, each row a caption, "  =  ", the value right-aligned and its unit.
+#include "frame/materialsframe.h"
+#include "frame/pageframe.h"
+#include "platform/surface.h"
+
+#include <QList>
+#include <QSizeF>
+#include <QString>
+#include <functional>
+
+namespace gv {
+
+// One row of the summary block: the value is printed as the result box holds it.
+struct SummaryRow {
+    QString caption, value, unit;
+};
+
+// What a program puts on one of its specimen pages.
+struct SpecimenPage {
+    PageTitles titles;             // Thai and English titles, the footer's status text
+    MaterialsFrameOptions frame;   // page number, logo place, footer date
+    double footerOffset = 1000;    // footer at the page's height minus this
+    double brandLinesOfD = 11;     // brand name's top in widths of "D" (16 point bold)
+    QSizeF graphSize;              // the graph's outer picture (twips)
+    double graphTop = 4000;
+    std::function<void(Surface &, const QRectF &target)> graph; // draws the graph into target
+    double summaryTop = 9000, rowsTop = 9500;
+    QList<SummaryRow> rows;
+};
+
+// Draws the page on s's current page. Leaves 12 point regular, pen width 2.
+void DrawSpecimenPage(Surface &s, const SpecimenPage &page, const PageBrand &brand);
+
+} // namespace gv

@@ -1,0 +1,58 @@
+#include "frame/specimenpage.h"
+
+#include "platform/recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+TEST(SpecimenPage, FrameGraphAndSummaryRows)
+{
+    RecordingSurface s;
+    SpecimenPage page;
+    page.titles.thaiTitle = QStringLiteral("Thai");
+    page.titles.englishTitle = QStringLiteral("English Title");
+    page.titles.statusText = QStringLiteral("Database File is /p.mdb");
+    page.frame = MaterialsFrameOptions::forPrint(3, 720);
+    page.graphSize = QSizeF(5775, 4455);
+    QRectF drawnAt;
+    page.graph = [&](Surface &, const QRectF &target) { drawnAt = target; };
+    page.rows = {{QStringLiteral("Yield Strength"), QStringLiteral("2400.00"), QStringLiteral("ksc")},
+                 {QStringLiteral("Percentage Elongation"), QString(), QStringLiteral("%")}};
+    DrawSpecimenPage(s, page, PageBrand());
+
+    // Centred on 5850, the middle of the band from 500 to 11200.
+    EXPECT_DOUBLE_EQ(drawnAt.left(), 2962.5);
+    EXPECT_DOUBLE_EQ(drawnAt.top(), 4000);
+    bool suite = false, summary = false, pageText = false, general = false;
+    double valueRight = 0, unitX = 0, firstRowY = 0;
+    for (const RecordedItem &t : s.texts()) {
+        suite |= t.text == kMaterialsSuiteLine;
+        if (t.text == QStringLiteral("Page : 3")) {
+            pageText = true;
+            EXPECT_TRUE(t.font.bold); // no brand: the footer in the titles' bold
+        }
+        general |= t.text.startsWith(QStringLiteral("Project Name"));
+        if (t.text == QStringLiteral("SUMMARY")) {
+            summary = true;
+            EXPECT_DOUBLE_EQ(t.p1.y(), 9000);
+        }
+        if (t.text == QStringLiteral("2400.00"))
+            valueRight = t.p1.x();
+        if (t.text == QStringLiteral("ksc")) {
+            unitX = t.p1.x();
+            firstRowY = t.p1.y();
+        }
+    }
+    EXPECT_TRUE(suite);
+    EXPECT_TRUE(summary);
+    EXPECT_TRUE(pageText);
+    EXPECT_FALSE(general); // no general data on a specimen page
+    EXPECT_GT(valueRight, 7000);
+    EXPECT_DOUBLE_EQ(unitX, 8000);
+    EXPECT_DOUBLE_EQ(firstRowY, 9500);
+}
+
+} // namespace
+} // namespace gv

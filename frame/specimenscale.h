@@ -1,0 +1,68 @@
+#pragma once
+// The scale of a specimen graph of the materials tests, free of drawing: the readings as texts, the axis bands, what
+// a point of the plot means, and the stored reference line fitted through two points of the plot.
+#include <QList>
+#include <QPair>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <limits>
+#include <optional>
+
+namespace gv {
+
+// A specimen's readings as their texts: x (strain) and y (stress) of each point up to the first blank y, and the
+// largest x of every row (rows past a blank one still widen the x axis).
+struct SpecimenReadings {
+    QList<QPair<QString, QString>> points; // (x text, y text)
+    double largestX = 0;
+};
+
+// A band of the y axis: a largest y up to `upTo` is divided in steps of `step`.
+struct StepBand {
+    double upTo = 0;
+    double step = 0;
+};
+
+// What differs between the programs' graphs.
+struct SpecimenAxes {
+    QString xCaption = QStringLiteral("Strain");
+    QString yCaption = QStringLiteral("Stress, ksc");
+    // The y step by the largest y (rounded half to even); the last band takes everything above the others.
+    QList<StepBand> bands = {{5000, 500}, {10000, 1000}, {std::numeric_limits<double>::infinity(), 2000}};
+    int xDivisions = 6;
+    double xStepAddend = 0.02;          // x step: largest x / divisions + this, kept to the label pattern
+    QString xLabelPattern = QStringLiteral("#0.00");
+    QString ySplineStep = QStringLiteral("10"); // the smooth curve's step of y
+};
+
+// The scale of a drawn graph: what a position in the plot means. Unplotted: every field 0.
+struct SpecimenScale {
+    bool plotted = false;
+    double xStep = 0;           // x per vertical grid division
+    double yStep = 0;           // y per horizontal grid division (StressStep)
+    int divisions = 0;          // horizontal grid divisions
+    double twipsPerDivision = 0;
+    double twipsPerX = 0;       // TwipsPerStrain
+    double plotHeight = 0;
+    // A reading's place in the plot (twips from its top-left corner).
+    QPointF at(double x, double y) const;
+    // The y value at a height in the plot, and the x value at a distance from its left edge.
+    double yAt(double plotY) const;
+    double xAt(double plotX) const;
+};
+
+// The scale of the readings on a plot of the given size.
+SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes &axes, const QSizeF &plot);
+
+// The stored reference line y' = a + b x between x1 and x2, y' counted in y units below the plot's top edge.
+struct ReferenceLine {
+    QString a, b, x1, x2;
+    bool isBlank() const;
+};
+
+// The stored line through two points of the plot (twips), fitted in single precision on the graph's scale; none when
+// the graph has not been plotted or both points stand at one x.
+std::optional<ReferenceLine> fitReferenceLine(QPointF start, QPointF end, const SpecimenScale &scale);
+
+} // namespace gv

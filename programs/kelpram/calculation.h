@@ -1,0 +1,64 @@
+#pragma once
+// The steel tension calculations, free of widgets: stress and strain of the readings, and the strength results of
+// one specimen from its data, the picked proportional limit and the fitted reference line.
+#include "frame/specimenscale.h"
+#include "platform/texttable.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace gv {
+
+constexpr int kTensionSpecimens = 3;
+// MSHSdata: captions in row 0 and column 0; rows 1 to 6 of columns 1 to 3 are the specimens' data.
+constexpr int kSampleGridRows = 7, kSampleGridCols = 4;
+constexpr int kWidthRow = 1, kThickRow = 2, kAreaBeforeRow = 3, kAreaAfterRow = 4, kGaugeRow = 5, kElongRow = 6;
+// MSHTension: load, three deformations, then stress and strain of each specimen.
+constexpr int kReadingCols = 10;
+constexpr int kSeededReadings = 50;
+
+// Specimen n's stress and strain columns of the readings grid.
+constexpr int stressColumn(int n) { return 2 * n + 2; }
+constexpr int strainColumn(int n) { return 2 * n + 3; }
+
+// The strain is kept to five decimals: steel leaves its elastic range near 0.001.
+inline constexpr QStringView kStrainPattern = u"#0.00000";
+
+// "Calculate": the stress and strain columns of every reading. A blank load blanks the row's stresses, a blank
+// deformation its strain; a specimen without area before the test or gauge length keeps those blank. Returns one
+// line per specimen that lacks them.
+QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings);
+
+// The specimen's points for its graph: stress as y, strain as x, up to the first blank stress; strains of every
+// row widen the strain axis.
+SpecimenReadings specimenReadings(const TextTable &readings, int specimen);
+
+// The boxes of one specimen's results, as the RESULT row holds them.
+struct TensileResults {
+    QString pl, yield, ultimate, modulus, elong, reduction, resilience; // the seven results
+    QString loadPl, defPl, loadYield;                                   // txtPL, txtDef, txtStrengthy
+    QString a, b, x1, x2;                                               // the stored reference line
+    QStringList values() const;                                         // in RESULT's column order
+    static TensileResults fromValues(const QStringList &values);
+};
+
+// The inputs of "Result" for one specimen, as their boxes and cells hold them.
+struct TensileInputs {
+    QString areaBefore, areaAfter, gauge, elongation; // MSHSdata rows 3 to 6
+    QString loadYield, loadUltimate;                  // txtLoady(n), txtLoadm(n)
+};
+
+// "Result": the reference line and every result whose inputs are present into r; a result whose input is missing
+// is left blank and named in the returned messages. txtPL and txtDef are read from r as the pick left them.
+QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine &line, TensileResults &r);
+
+// The proportional-limit pick at a point of the plot: txtPL (the load at the clicked height, kg) and txtDef (the
+// strain there). A blank area leaves the load blank and says so.
+struct PickedLoad {
+    QString load, strain, message;
+};
+PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore);
+// The load at the yield point at the clicked height on the graph's own scale, kg.
+PickedLoad pickYieldLoad(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore);
+
+} // namespace gv

@@ -1,0 +1,32 @@
+// The steel tension program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/kelpram/form.h"
+#include "programs/kelpram/report.h"
+#include "programs/registry.h"
+
+namespace gv {
+
+ProgramEntry kelpramProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("TENSIONS_");
+    e.layout = HeadLayout::WideMaterialHeadLayout;
+    e.tables = {{QStringLiteral("SAMPLE"), 3}, {QStringLiteral("TEST"), 50}, {QStringLiteral("RESULT"), 3}};
+    e.makeFixture = makeKelpramFixture;
+    e.makeForm = [] { return std::make_unique<KelpramForm>(); };
+    e.computeResults = [](TestForm &f) {
+        KelpramForm &form = programForm<KelpramForm>(f);
+        form.CalculateStressStrain();
+        form.PlotStressStrainGraph();
+    };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawTensionReport(s, programForm<KelpramForm>(f).reportData(), brand);
+    };
+    e.previewPages = [](TestForm &f) {
+        KelpramForm *form = &programForm<KelpramForm>(f);
+        return tensionPreviewPages([form] { return form->reportData(); });
+    };
+    return e;
+}
+
+} // namespace gv

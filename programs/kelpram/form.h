@@ -1,0 +1,95 @@
+#pragma once
+// The main form of the steel tension program: general data, the specimen grid MSHSdata and the readings grid
+// MSHTension with their floating editors, the yield and ultimate loads, the stress-strain graph with the reference
+// line drawn by mouse and the proportional-limit pick, the results, the project file panel and the toolbar.
+#include "frame/celleditor.h"
+#include "frame/linepick.h"
+#include "frame/preview.h"
+#include "frame/testform.h"
+#include "platform/printing.h"
+#include "programs/kelpram/report.h"
+#include "programs/kelpram/tables.h"
+
+#include <QPointer>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace gv {
+
+class LinePickOverlay;
+class PictureBox;
+class ReadingsGrid;
+
+class KelpramForm : public TestForm {
+    Q_OBJECT
+public:
+    explicit KelpramForm(QWidget *parent = nullptr);
+    ~KelpramForm() override;
+
+    // Resets every grid, box, result and the graph, shows specimen 1 and loads the project of "FileRecent.txt".
+    void Form_Load() override;
+    // "Calculate": stress and strain of every reading; what could not be computed is named in one message.
+    void CalculateStressStrain();
+    // "Plot Graph": the graph of the specimen in txtNo, its stored results reloaded into the boxes.
+    void PlotStressStrainGraph();
+    // The specimen selector: one specimen down or up (1 to 3), replotting.
+    void SelectPreviousSpecimen();
+    void SelectNextSpecimen();
+    // "Result": the reference line through the markers and the results of the shown specimen.
+    void CalculateTensileResults();
+    // Toolbar save: general data, SAMPLE, TEST and the shown specimen's RESULT row, as one transaction.
+    bool SaveTestData() override;
+    // "Print Preview": opens the preview window on page 1, or brings it up when open.
+    void ShowPreview();
+    // The preview's "Print": the whole report as one document.
+    bool PrintReport(PrintTo to = PrintTo::DefaultPrinter);
+
+    // The shown specimen (1 to 3; 0 when txtNo holds no specimen).
+    int specimen() const;
+    TensionTestData testData() const;
+    TensileResults shownResults() const;
+    TensionReportData reportData();
+    const SpecimenScale &scale() const { return m_scale; }
+    const LinePick &linePick() const { return m_pick; }
+    LinePickOverlay *overlay() const { return m_overlay; }
+    PreviewWindow *previewWindow() const { return m_previewWindow; }
+
+private:
+    void buildDataPage(QWidget *page);
+    void buildGraphPage(QWidget *page);
+    void LayoutGrids();
+    void showTestData(const TensionTestData &data);
+    void showResults(const TensileResults &r);
+    void clearGraph();
+    void StartDrawLine(bool on);
+    void FixDrawnLine(bool on);
+    void graphPressed(Qt::MouseButton button, QPointF at);
+    void graphMoved(QPointF at);
+    void showMessages(const QStringList &messages);
+    QString areaBefore() const;
+
+    GridEntryFlags m_flags;
+    ReadingsGrid *m_sample = nullptr, *m_head = nullptr, *m_readings = nullptr;
+    std::unique_ptr<GridCellEditor> m_sampleEditor, m_readingsEditor;
+    QLineEdit *m_loadYield[kTensionSpecimens] = {}, *m_loadUltimate[kTensionSpecimens] = {};
+    QPushButton *m_calculate = nullptr, *m_preview = nullptr;
+
+    PictureBox *m_graph = nullptr;
+    LinePickOverlay *m_overlay = nullptr;
+    QCheckBox *m_draw = nullptr, *m_smooth = nullptr, *m_pl = nullptr, *m_offset = nullptr;
+    QLineEdit *m_no = nullptr;
+    QToolButton *m_up = nullptr, *m_down = nullptr;
+    QPushButton *m_plot = nullptr, *m_result = nullptr, *m_ofset = nullptr;
+    // The fourteen boxes of a RESULT row, in its column order.
+    QLineEdit *m_boxes[14] = {};
+
+    SpecimenScale m_scale; // of the last plot; unplotted after a load
+    LinePick m_pick;
+    QPointer<PreviewWindow> m_previewWindow;
+};
+
+} // namespace gv

@@ -1,0 +1,229 @@
+// The tension main form offscreen: typing both grids, "Calculate", the graph, the reference line drawn with the
+// mouse, the proportional-limit pick and "Result"; the editor keys of both grids; save and reload.
+#include "programs/kelpram/form.h"
+
+#include "frame/formbuild.h"
+#include "frame/linepick.h"
+#include "programs/formtesting.h"
+#include "platform/textnum.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class KelpramFormTest : public ProgramFormTest<KelpramForm> {
+protected:
+    KelpramFormTest()
+        : ProgramFormTest(QStringLiteral("TENSIONS_"), QStringLiteral("Steel Lab"), HeadLayout::WideMaterialHeadLayout)
+    {
+    }
+    QLineEdit *editor(const char *name) { return box(name); }
+    void key(QLineEdit *e, Qt::Key k)
+    {
+        QTest::keyClick(e, k);
+        settle();
+    }
+    // Types specimen 1's area and gauge length and four readings through the editors.
+    void typeSpecimenOne()
+    {
+        press("cmdInput");
+        QLineEdit *e = editor("txtData");
+        key(e, Qt::Key_Down);
+        key(e, Qt::Key_Down); // row 3, area before the test
+        enter(e, QStringLiteral("150"));
+        key(e, Qt::Key_Down);
+        key(e, Qt::Key_Down); // row 5, gauge length
+        enter(e, QStringLiteral("50"));
+        press("cmdStop");
+        press("cmdInput1");
+        QLineEdit *r = editor("txtData1");
+        const char *rows[4][2] = {{"0", "0"}, {"1500", "0.0245"}, {"3000", "0.049"}, {"4500", "0.5"}};
+        for (int i = 0; i < 4; ++i) {
+            enter(r, QString::fromLatin1(rows[i][0]));
+            key(r, Qt::Key_Right);
+            enter(r, QString::fromLatin1(rows[i][1]));
+            key(r, Qt::Key_Right);
+            key(r, Qt::Key_Right);
+            if (i < 3)
+                key(r, Qt::Key_Right); // appends the next reading
+        }
+        press("cmdStop1");
+    }
+    void click(QWidget *w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mouseClick(w, b, {}, at);
+        settle();
+    }
+};
+
+TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
+{
+    open(makeProject(QStringLiteral("T1"), QStringLiteral("Bridge")));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(form.windowTitle(), "Tensile Test of Steel");
+    typeSpecimenOne();
+    ReadingsGrid *t = grid("MSHTension");
+    ASSERT_EQ(t->rows(), 4);
+    EXPECT_EQ(t->cellBackColor(3, 9), kComputedCell);
+    find<QPushButton>("cmdCal")->click();
+    // Specimens 2 and 3 have no data: named once, their cells blank.
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(t->textMatrix(2, 4), "2000.00"); // 3000 kg on 150 mm^2
+    EXPECT_EQ(t->textMatrix(2, 5), "0.00098"); // 0.049 over 50 mm
+    EXPECT_EQ(t->textMatrix(2, 6), "");
+
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    settle();
+    // A pick before any plot changes nothing.
+    find<QCheckBox>("chkPL")->setChecked(true);
+    LinePickOverlay *plot = form.overlay();
+    boxes.clear();
+    click(plot, QPoint(50, 50));
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(box("txtPL")->text(), "  ");
+    find<QCheckBox>("chkPL")->setChecked(false);
+
+    find<QPushButton>("cmdPlot")->click();
+    settle();
+    // Largest stress 3000: eight divisions of 500; largest strain 0.01: strain step 0.02.
+    EXPECT_EQ(form.scale().yStep, 500);
+    EXPECT_EQ(form.scale().divisions, 8);
+    EXPECT_DOUBLE_EQ(form.scale().xStep, 0.02);
+
+    find<QCheckBox>("chkDraw")->setChecked(true);
+    settle();
+    click(plot, QPoint(1, 232));
+    QTest::mouseMove(plot, QPoint(20, 120));
+    settle();
+    click(plot, QPoint(40, 20));
+    click(plot, QPoint(40, 20), Qt::RightButton);
+    EXPECT_EQ(form.linePick().markerCentre(1), QPointF(15, 3480));
+    EXPECT_EQ(form.linePick().markerCentre(2), QPointF(600, 300));
+
+    find<QCheckBox>("chkPL")->setChecked(true);
+    EXPECT_FALSE(find<QCheckBox>("chkDraw")->isChecked());
+    click(plot, QPoint(3, 116));
+    EXPECT_FALSE(find<QCheckBox>("chkPL")->isChecked());
+    // Height 116 px = 1740 twips: (3495 - 1740) x 500 / (3495 / 8) ksc on 150 mm^2; 45 twips of 38125 a strain.
+    const double stress = (3495 - 1740) * 500 / (3495.0 / 8);
+    EXPECT_EQ(box("txtPL")->text(), Format(stress * 1.5, u"#0.00"));
+    EXPECT_EQ(box("txtDef")->text(), "0.00118");
+
+    boxes.clear();
+    box("txtLoady1")->setText("3600");
+    box("txtLoadm1")->setText("5400");
+    find<QPushButton>("cmdResult")->click();
+    settle();
+    // Elongation and area after the test were not typed: named once, left blank; the rest is computed.
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(box("txtStrengthpl")->text(), Format(Val(Format(stress * 1.5, u"#0.00")) / 1.5, u"#0.00"));
+    EXPECT_EQ(box("txtYield")->text(), "2400.00");
+    EXPECT_EQ(box("txtUltimate")->text(), "3600.00");
+    EXPECT_EQ(box("txtStrengthy")->text(), "3600.00");
+    EXPECT_EQ(box("txtElong")->text(), "");
+    EXPECT_NEAR(Val(box("txtModulus")->text()), Val(box("txtStrengthpl")->text()) / 0.00118, 0.01);
+    // The line through (15, 3480) and (600, 300): strains 15 / 38125 and 600 / 38125, heights in stress units.
+    const double x1 = 15 / 38125.0, x2 = 600 / 38125.0, y1 = 3480 * 500 / (3495 / 8.0), y2 = 300 * 500 / (3495 / 8.0);
+    EXPECT_NEAR(Val(box("txtB")->text()), (y2 - y1) / (x2 - x1), 1.0);
+    EXPECT_NEAR(Val(box("txtA")->text()), y1 - (y2 - y1) / (x2 - x1) * x1, 0.01);
+
+    // Saved, then reloaded: specimen 1's results come back.
+    ASSERT_TRUE(form.SaveTestData());
+    const QString modulus = box("txtModulus")->text();
+    find<QToolButton>("UpDown1Up")->click();
+    EXPECT_EQ(box("txtNo")->text(), "2");
+    EXPECT_EQ(box("txtModulus")->text(), "   ");
+    form.Form_Load();
+    EXPECT_EQ(box("txtNo")->text(), "1");
+    EXPECT_EQ(box("txtModulus")->text(), modulus);
+    EXPECT_EQ(grid("MSHTension")->textMatrix(2, 5), "0.00098");
+    EXPECT_FALSE(form.scale().plotted);
+}
+
+TEST_F(KelpramFormTest, ResultNeedsALineWithTwoEnds)
+{
+    open(makeProject(QStringLiteral("T2"), QStringLiteral("Bridge")));
+    find<QPushButton>("cmdResult")->click();
+    EXPECT_EQ(boxes.count(), 1);
+    find<QPushButton>("cmdPlot")->click();
+    boxes.clear();
+    box("txtModulus")->setText("old");
+    find<QPushButton>("cmdResult")->click(); // both markers still at the left edge
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(box("txtModulus")->text(), "old");
+}
+
+TEST_F(KelpramFormTest, EditorKeysOfBothGrids)
+{
+    open(makeProject(QStringLiteral("T3"), QStringLiteral("Bridge")));
+    ReadingsGrid *s = grid("MSHSdata");
+    press("cmdInput");
+    QLineEdit *e = editor("txtData");
+    struct Step {
+        Qt::Key key;
+        int row, col;
+    };
+    // From row 1, column 1: Up and Left stay; Right walks to column 3 and wraps to the next row; Down stops at 6.
+    const Step sample[] = {{Qt::Key_Up, 1, 1},    {Qt::Key_Left, 1, 1},  {Qt::Key_Right, 1, 2}, {Qt::Key_Right, 1, 3},
+                           {Qt::Key_Right, 2, 1}, {Qt::Key_Down, 3, 1},  {Qt::Key_Down, 4, 1},  {Qt::Key_Down, 5, 1},
+                           {Qt::Key_Down, 6, 1},  {Qt::Key_Down, 6, 1},  {Qt::Key_Right, 6, 2}, {Qt::Key_Right, 6, 3},
+                           {Qt::Key_Right, 6, 3}, {Qt::Key_Left, 6, 2}};
+    for (const Step &st : sample) {
+        key(e, st.key);
+        EXPECT_EQ(cellOf(s), QPoint(st.row, st.col)) << int(st.key);
+    }
+    // Up at the first row keeps the typing; Left at the first column reloads the cell.
+    key(e, Qt::Key_Left);
+    for (int i = 0; i < 5; ++i)
+        key(e, Qt::Key_Up);
+    e->setText("typed");
+    key(e, Qt::Key_Up);
+    EXPECT_EQ(e->text(), "typed");
+    key(e, Qt::Key_Left);
+    EXPECT_EQ(e->text(), s->textMatrix(1, 1));
+    press("cmdStop");
+
+    ReadingsGrid *t = grid("MSHTension");
+    press("cmdInput1");
+    QLineEdit *r = editor("txtData1");
+    const Step readings[] = {{Qt::Key_Left, 0, 0},  {Qt::Key_Up, 0, 0},    {Qt::Key_Right, 0, 1}, {Qt::Key_Right, 0, 2},
+                             {Qt::Key_Right, 0, 3}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, 0},    {Qt::Key_Down, 1, 0},
+                             {Qt::Key_Down, 1, 0}};
+    for (const Step &st : readings) {
+        key(r, st.key);
+        EXPECT_EQ(cellOf(t), QPoint(st.row, st.col)) << int(st.key);
+    }
+    EXPECT_EQ(t->rows(), 2);
+    EXPECT_EQ(t->cellBackColor(1, 4), kComputedCell);
+    EXPECT_EQ(t->textMatrix(1, 0), "");
+    enter(r, QStringLiteral("  12.5  "));
+    EXPECT_EQ(t->textMatrix(1, 0), "12.5");
+}
+
+TEST_F(KelpramFormTest, SpecimenSelectorStaysWithinOneToThree)
+{
+    open(makeProject(QStringLiteral("T4"), QStringLiteral("Bridge")));
+    auto *up = find<QToolButton>("UpDown1Up");
+    auto *down = find<QToolButton>("UpDown1Down");
+    down->click();
+    EXPECT_EQ(box("txtNo")->text(), "1");
+    EXPECT_FALSE(form.scale().plotted); // no replot at the end
+    up->click();
+    up->click();
+    up->click();
+    EXPECT_EQ(box("txtNo")->text(), "3");
+    EXPECT_TRUE(form.scale().plotted);
+    // The box takes 1 to 3 only.
+    QLineEdit *no = box("txtNo");
+    no->selectAll();
+    QTest::keyClicks(no, "7");
+    EXPECT_NE(no->text(), "7");
+}
+
+} // namespace
+} // namespace gv

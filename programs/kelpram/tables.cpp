@@ -1,0 +1,196 @@
+#include "programs/kelpram/tables.h"
+
+#include "frame/gridtable.h"
+#include "frame/projecttables.h"
+
+namespace gv {
+
+namespace {
+
+QList<TableColumn> columns(const QStringList &names, int width = 10)
+{
+    QList<TableColumn> list;
+    for (const QString &name : names)
+        list << TableColumn{name, width};
+    return list;
+}
+
+const ProjectTable kSampleTable{
+    .name = QStringLiteral("SAMPLE"),
+    .key = QStringLiteral("sample_no"),
+    .columns = columns({QStringLiteral("sample_width"), QStringLiteral("sample_thick"), QStringLiteral("sample_areab"),
+                        QStringLiteral("sample_areaa"), QStringLiteral("sample_gauge"), QStringLiteral("sample_elong"),
+                        QStringLiteral("sample_ultimate"), QStringLiteral("sample_yield")}),
+    .seededRows = kTensionSpecimens,
+    .shownRows = kTensionSpecimens};
+
+// Stored projects keep grid columns 0 to 9 in this order, whatever the names of the columns say.
+const ProjectTable kTestTable{
+    .name = QStringLiteral("TEST"),
+    .key = QStringLiteral("test_no"),
+    .columns = columns({QStringLiteral("test_load"), QStringLiteral("test_def1"), QStringLiteral("test_def2"),
+                        QStringLiteral("test_def3"), QStringLiteral("test_stress1"), QStringLiteral("test_stress2"),
+                        QStringLiteral("test_stress3"), QStringLiteral("test_strain1"), QStringLiteral("test_strain2"),
+                        QStringLiteral("test_strain3")}),
+    .seededRows = kSeededReadings,
+    .endColumns = {QStringLiteral("test_load")}};
+
+const ProjectTable kResultTable{
+    .name = QStringLiteral("RESULT"),
+    .key = QStringLiteral("result_no"),
+    .columns = [] {
+        QList<TableColumn> c =
+            columns({QStringLiteral("result_pl"), QStringLiteral("result_yield"), QStringLiteral("result_ultimate"),
+                     QStringLiteral("result_modulus"), QStringLiteral("result_elong"),
+                     QStringLiteral("result_reduction"), QStringLiteral("result_resilience"),
+                     QStringLiteral("result_loadpl"), QStringLiteral("result_defpl"), QStringLiteral("result_loady")});
+        c << columns({QStringLiteral("result_a"), QStringLiteral("result_b"), QStringLiteral("result_x1"),
+                      QStringLiteral("result_x2")},
+                     15);
+        return c;
+    }(),
+    .seededRows = kTensionSpecimens,
+    .shownRows = kTensionSpecimens};
+
+const GridLayout kReadingsLayout{false, 0, cellRange(0, kReadingCols)};
+
+const QStringList kSampleCaptions{
+    QStringLiteral("Width of Specimen (mm)"),       QStringLiteral("Thick of Specimen (mm)"),
+    QStringLiteral("Area before Test (mm^2)"),      QStringLiteral("Area after Test (mm^2)"),
+    QStringLiteral("Gauge Length (mm)"),            QStringLiteral("Elongation after Test (mm)"),
+    QStringLiteral("Ultimate Load(kg)"),            QStringLiteral("Yield Load(kg)")};
+
+const QStringList kReadingCaptions{
+    QStringLiteral("Load (kg)"),         QStringLiteral("Deformation (mm) No.1"),
+    QStringLiteral("Deformation (mm) No.2"), QStringLiteral("Deformation (mm) No.3"),
+    QStringLiteral("No.1 Stress(ksc)"),  QStringLiteral("No.1 Strain"),
+    QStringLiteral("No.2 Stress(ksc)"),  QStringLiteral("No.2 Strain"),
+    QStringLiteral("No.3 Stress(ksc)"),  QStringLiteral("No.3 Strain")};
+
+const QStringList kResultCaptions{
+    QStringLiteral("\"Proportional Limit Strength\""), QStringLiteral("\"Yield Strength\""),
+    QStringLiteral("\"Ultimate Tensile Strength\""),   QStringLiteral("\"Modulus of Elasticity\""),
+    QStringLiteral("\"Percentage of Elongation\""),    QStringLiteral("\"Percentage of Area Reduction\""),
+    QStringLiteral("\"Modulus of Resilience\""),       QStringLiteral("\"Load at P.L.\""),
+    QStringLiteral("the strain at the proportional limit"), QStringLiteral("\"Load at Yield Point\""),
+    QStringLiteral("the reference line (A)"),          QStringLiteral("the reference line (B)"),
+    QStringLiteral("the reference line (X1)"),         QStringLiteral("the reference line (X2)")};
+
+TextTable sampleRows(const TensionTestData &data)
+{
+    TextTable rows(kTensionSpecimens, 8);
+    for (int n = 1; n <= kTensionSpecimens; ++n) {
+        for (int r = kWidthRow; r <= kElongRow; ++r)
+            rows.setCell(n - 1, r - 1, data.sample.cell(r, n));
+        rows.setCell(n - 1, 6, data.loadUltimate.value(n - 1));
+        rows.setCell(n - 1, 7, data.loadYield.value(n - 1));
+    }
+    return rows;
+}
+
+const QString kUpdateResult = QStringLiteral(
+    "UPDATE RESULT SET result_pl = ?, result_yield = ?, result_ultimate = ?, result_modulus = ?, result_elong = ?, "
+    "result_reduction = ?, result_resilience = ?, result_loadpl = ?, result_defpl = ?, result_loady = ?, "
+    "result_a = ?, result_b = ?, result_x1 = ?, result_x2 = ? WHERE trim(result_no) = ?");
+
+// Why the results cannot be stored, naming the box; empty when they fit their columns.
+QString resultRefusal(const TensileResults &results)
+{
+    const QStringList values = results.values();
+    for (int i = 0; i < values.size(); ++i)
+        if (values[i].size() > kResultTable.columns[i].width)
+            return QStringLiteral("%1 holds more than %2 characters; nothing was saved.")
+                .arg(kResultCaptions[i])
+                .arg(kResultTable.columns[i].width);
+    return QString();
+}
+
+} // namespace
+
+int sampleCellWidth(int row, int col)
+{
+    return row >= kWidthRow && row <= kElongRow && col >= 1 && col <= kTensionSpecimens ? 10 : 0;
+}
+
+int readingCellWidth(int, int col) { return col >= 0 && col < kReadingCols ? 10 : 0; }
+
+bool EnsureTensionTables(Database &db) { return ensureTables(db, {kSampleTable, kTestTable, kResultTable}); }
+
+QStringList LoadTensionTestData(Database &db, TensionTestData &data)
+{
+    QStringList problems;
+    if (const auto rows = loadTableRows(db, kSampleTable)) {
+        const int n = std::min(rows->rows(), kTensionSpecimens);
+        for (int i = 0; i < n; ++i) {
+            for (int r = kWidthRow; r <= kElongRow; ++r)
+                data.sample.setCell(r, i + 1, rows->cell(i, r - 1));
+            data.loadUltimate[i] = rows->cell(i, 6);
+            data.loadYield[i] = rows->cell(i, 7);
+        }
+        if (n < kTensionSpecimens)
+            problems << QStringLiteral("The table SAMPLE of \"Sample Data\" holds %1 of its 3 specimens.").arg(n);
+    } else {
+        problems << QStringLiteral("The table SAMPLE of \"Sample Data\" could not be loaded: %1").arg(db.lastError());
+    }
+    data.readings = TextTable(1, kReadingCols);
+    for (int c = 0; c < kReadingCols; ++c)
+        data.readings.setCell(0, c, QStringLiteral("  "));
+    if (const auto rows = loadTableRows(db, kTestTable)) {
+        if (rows->rows() > 0) {
+            data.readings = TextTable(0, kReadingCols);
+            rowsToGrid(*rows, data.readings, kReadingsLayout);
+        }
+    } else {
+        problems << QStringLiteral("The table TEST of \"Data Monitor\" could not be loaded: %1").arg(db.lastError());
+    }
+    return problems;
+}
+
+std::optional<TensileResults> LoadTensileResults(Database &db, int specimen)
+{
+    const auto rows = loadTableRows(db, kResultTable);
+    if (!rows || specimen < 1 || specimen > rows->rows())
+        return std::nullopt;
+    QStringList values;
+    for (int c = 0; c < rows->cols(); ++c)
+        values << rows->cell(specimen - 1, c);
+    return TensileResults::fromValues(values);
+}
+
+bool StoreTensileResults(Database &db, int specimen, const TensileResults &results)
+{
+    const QString refusal = resultRefusal(results);
+    if (!refusal.isEmpty()) {
+        db.setError(refusal);
+        return false;
+    }
+    return db.exec(kUpdateResult, results.values() << QString::number(specimen));
+}
+
+bool SaveTensionTestData(Database &db, const ProjectHeaderRecord &general, const TensionTestData &data, int specimen,
+                         const TensileResults &results)
+{
+    const QString refusal = resultRefusal(results);
+    if (!refusal.isEmpty()) {
+        db.setError(refusal);
+        return false;
+    }
+    const QList<TableSave> saves{
+        {&kSampleTable, sampleRows(data),
+         {.row = [](int i) { return QStringLiteral("specimen No.%1").arg(i + 1); }, .columns = kSampleCaptions},
+         QStringLiteral("Sample Data")},
+        {&kTestTable, rowsFromGrid(data.readings, kReadingsLayout),
+         {.row = [](int i) { return QStringLiteral("reading %1 of \"Data Monitor\"").arg(i + 1); },
+          .columns = kReadingCaptions},
+         QStringLiteral("Data Monitor")},
+    };
+    return saveProjectTables(
+        db, saves,
+        [&] {
+            return saveGeneralData(db, HeadLayout::WideMaterialHeadLayout, general) &&
+                   db.exec(kUpdateResult, results.values() << QString::number(specimen));
+        },
+        QStringLiteral("General Data"));
+}
+
+} // namespace gv

@@ -1,0 +1,48 @@
+#pragma once
+// The steel tension program's tables in the project database: SAMPLE (three specimens), TEST (one row per reading,
+// 50 seeded) and RESULT (one row per specimen): creation, loading and saving.
+#include "frame/projectheader.h"
+#include "platform/database.h"
+#include "platform/texttable.h"
+#include "programs/kelpram/calculation.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace gv {
+
+// What a tension project holds besides its general data and results, laid out as the form shows it.
+struct TensionTestData {
+    TextTable sample{kSampleGridRows, kSampleGridCols}; // MSHSdata (captions not stored)
+    QStringList loadYield{QString(), QString(), QString()};    // txtLoady(1..3)
+    QStringList loadUltimate{QString(), QString(), QString()}; // txtLoadm(1..3)
+    TextTable readings{1, kReadingCols};                // MSHTension, one row per reading
+};
+
+// Characters a cell takes (the width of the column that stores it; 0: not stored).
+int sampleCellWidth(int row, int col);
+int readingCellWidth(int row, int col);
+// Characters a box takes: the yield and ultimate loads (10), txtPL, txtDef, txtStrengthy and the results (10).
+inline constexpr int kTensionValueWidth = 10;
+
+// Creates and seeds each of SAMPLE (3 rows), TEST (50) and RESULT (3) that the project lacks, each on its own, every
+// value three blanks. False (error in db.lastError()) when one could not be created.
+bool EnsureTensionTables(Database &db);
+
+// Loads SAMPLE and TEST in key order: specimen n into column n and its loads; readings up to the first blank load
+// (one row of two blanks when there is none). Returns one line per table that is missing or short.
+QStringList LoadTensionTestData(Database &db, TensionTestData &data);
+
+// The RESULT row of specimen 1 to 3; none when the table or the row is missing.
+std::optional<TensileResults> LoadTensileResults(Database &db, int specimen);
+
+// Writes the specimen's RESULT row alone ("Draw Line" blanks it at once).
+bool StoreTensileResults(Database &db, int specimen, const TensileResults &results);
+
+// Saves the general data, SAMPLE, TEST and the shown specimen's RESULT row as one transaction: everything or
+// nothing. Refused before anything is written, naming the place, when a value is wider than its column, a blank
+// load stands before further readings, or a reading needs a key wider than the table's.
+bool SaveTensionTestData(Database &db, const ProjectHeaderRecord &general, const TensionTestData &data, int specimen,
+                         const TensileResults &results);
+
+} // namespace gv
