@@ -60,4 +60,8 @@ bool makeCompactionFixture(const QString &programFolder, const QString &path);
 // in programFolder's FileRecent.txt.
 bool makeVarnetteFixture(const QString &programFolder, const QString &path);
 
+// The bearing ratio project at path (three molds soaked, five swell and fifty penetration readings, results
+// included), named in programFolder's FileRecent.txt.
+bool makeTamselFixture(const QString &programFolder, const QString &path);
+
 } // namespace gv

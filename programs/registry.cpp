@@ -17,6 +17,7 @@ const struct {
     {"Permeability", permeabilityProgramEntry},
     {"Varnette", varnetteProgramEntry},
     {"Pemberlin", pemberlinProgramEntry},
+    {"Tamsel", tamselProgramEntry},
 };
 
 } // namespace

@@ -51,5 +51,6 @@ ProgramEntry compactionProgramEntry();
 ProgramEntry permeabilityProgramEntry();
 ProgramEntry varnetteProgramEntry();
 ProgramEntry pemberlinProgramEntry();
+ProgramEntry tamselProgramEntry();
 
 } // namespace gv
