@@ -140,7 +140,6 @@ void fillRange(ReadingsGrid &grid, const TextTable &t, int fromRow, int toRow, i
 } // namespace
 
 TamselForm::TamselForm(QWidget *parent) : TestForm(tamselFormSpec(), parent) {
-    m_labName->setObjectName(QStringLiteral("txtLabName"));
     buildReadingsPages();
     buildGraphPage(page(2));
     buildSummaryPage(page(3));

@@ -14,6 +14,9 @@ const QColor kBlue(0, 0, 255);
 const QColor kGreen(0, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kMagenta(255, 0, 255);
+// A mistyped reading (a penetration of 50 for 0.50, a dial of 1e9) must not stall the form drawing millions of
+// grid lines: past this many the rest is left out.
+constexpr int kMostDivisions = 1000;
 
 // A whole-number axis label, its left edge 400 left of the plot and moved right so that labels of up to three
 // digits end at the same place.
@@ -124,7 +127,7 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
     const double nx = penetrationDivisions(pen);
     const double dx = W / nx;
     const double h = s.textHeight(QStringLiteral("1"));
-    for (int i = 0; i < axis.count; ++i)
+    for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
         axisLabel(s, L, T + H - i * dy - h / 2, i * axis.step, true);
     axisLabel(s, L, T - h / 2, axis.count * axis.step, true);
     const double zero = s.textWidth(QStringLiteral("0"));
@@ -132,15 +135,15 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
         const QString text = Format(value, u"#0.00");
         s.printAt(text, L + x - s.textHeight(text) / 2 - zero / 2, T + H + 50);
     };
-    for (int i = 1; i <= nx - 1; ++i)
+    for (int i = 1; i <= nx - 1 && i < kMostDivisions; ++i)
         across(i * 0.1, i * dx);
     across(nx * 0.1, nx * dx);
     captions(g, QStringLiteral("Penetration, in"), QStringLiteral("Resistant of Penetration, lb/in^2"));
 
     g.beginPlot();
-    for (int i = 0; i < axis.count; ++i)
+    for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
         s.line(0, H - i * dy, W, H - i * dy, kBlack);
-    for (int i = 1; i <= nx - 1; ++i)
+    for (int i = 1; i <= nx - 1 && i < kMostDivisions; ++i)
         s.line(i * dx, 0, i * dx, H, kBlack);
     auto point = [&](int r, int m) {
         return QPointF(Val(pen.cell(r, 0)) * dx / 0.1, H - Val(pen.cell(r, 3 + 3 * m)) * dy / axis.step);
@@ -189,14 +192,14 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
     const double h = s.textHeight(QStringLiteral("1"));
     const double zero = s.textWidth(QStringLiteral("0"));
     if (chosen) {
-        for (int i = 0; i < axis.count; ++i)
+        for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
             axisLabel(s, L, T + H - i * dy - h / 2, i * axis.step, false);
         axisLabel(s, L, T - h / 2, axis.count * axis.step, false);
         auto across = [&](double value, double x) {
             const QString text = Format(value, u"#0.00");
             s.printAt(text, L + x - s.textHeight(text) / 2 - zero / 2, T + H + 50);
         };
-        for (int i = 1; i <= dens.divisions; ++i)
+        for (int i = 1; i <= dens.divisions && i < kMostDivisions; ++i)
             across(dens.bottom + i * 0.1 / 2, i * dx);
         across(dens.bottom, 0);
     }
@@ -204,9 +207,9 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
 
     g.beginPlot();
     if (chosen) {
-        for (int i = 0; i < axis.count; ++i)
+        for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
             s.line(0, H - i * dy, W, H - i * dy, kBlack);
-        for (int i = 1; i <= dens.divisions; ++i)
+        for (int i = 1; i <= dens.divisions && i < kMostDivisions; ++i)
             s.line(i * dx, 0, i * dx, H, kBlack);
         auto at = [&](double density, double ratio) {
             return QPointF((density - dens.bottom) * dx / 0.05, H - ratio * dy / axis.step);
