@@ -131,6 +131,22 @@ void resetGrid(ReadingsGrid &grid) {
             grid.setCellBackColor(r, c, QColor());
 }
 
+// The grid's inside in twips, its frame left out.
+QSize insideTwips(const ReadingsGrid &grid) {
+    return grid.contentsRect().size() * kTwipsPerPixel;
+}
+
+// The column widths of the layout run a few twips past some grids' insides, which would then show scroll bars over
+// their last cells: the last column gives up what the columns overrun.
+void fitLastColumn(ReadingsGrid &grid) {
+    int total = 0;
+    for (int c = 0; c < grid.cols(); ++c)
+        total += grid.colWidth(c);
+    const int over = total - insideTwips(grid).width();
+    if (over > 0)
+        grid.setColWidth(grid.cols() - 1, std::max(0, grid.colWidth(grid.cols() - 1) - over));
+}
+
 void fillRange(ReadingsGrid &grid, const TextTable &t, int fromRow, int toRow, int fromCol, int toCol) {
     for (int r = fromRow; r <= toRow; ++r)
         for (int c = fromCol; c <= toCol; ++c)
@@ -396,6 +412,11 @@ void TamselForm::LayoutGrids() {
     }
     m_water->setMergeRow(6, true);
     m_compaction->setColAlignment(0, GridAlign::LeftCenter);
+    // Eight rows of 240 twips overrun the compaction grid's inside: each row gives up its share.
+    const int compactionRow = std::min(240, insideTwips(*m_compaction).height() / kTamselCompactionRows);
+    for (int r = 0; r < kTamselCompactionRows; ++r)
+        m_compaction->setRowHeight(r, compactionRow);
+    fitLastColumn(*m_compaction);
 
     // Swell: its three fixed rows lie under the header grid, which carries the headings and mold numbers.
     const int swellCol = int(roundHalfEven((W - 1000) / 8.0)) + 2;
@@ -409,10 +430,15 @@ void TamselForm::LayoutGrids() {
             g->setColAlignmentFixed(c, GridAlign::CenterCenter);
         }
     }
-    for (int r = 0; r < 3; ++r) {
-        m_swell->setRowHeight(r, 245);
-        m_swellHead->setRowHeight(r, 245);
-    }
+    // The header grid's three rows cover the data grid's fixed rows exactly, and both fit their insides.
+    const int headRow = std::min(245, insideTwips(*m_swellHead).height() / 3);
+    const int swellRow = std::min(240, (insideTwips(*m_swell).height() - 3 * headRow) / 5);
+    for (int r = 0; r < kTamselSwellRows; ++r)
+        m_swell->setRowHeight(r, r < 3 ? headRow : swellRow);
+    for (int r = 0; r < 3; ++r)
+        m_swellHead->setRowHeight(r, headRow);
+    fitLastColumn(*m_swell);
+    m_swellHead->setColWidth(kTamselSwellCols - 1, m_swell->colWidth(kTamselSwellCols - 1));
     ReadingsGrid &sh = *m_swellHead;
     sh.setBackColor(kFixedBack);
     sh.setForeColor(QColor(Qt::black));

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -43,9 +44,18 @@ TEST_F(TamselFormTest, NewProjectLayoutAndSeededData) {
     EXPECT_EQ(grid("MSHCompaction")->textMatrix(1, 1), "");
     EXPECT_EQ(grid("MSHPenetrate1")->rows(), 1);
     EXPECT_EQ(grid("MSHWater")->colWidth(1), 789);      // (7935 - 3200) / 6
-    EXPECT_EQ(grid("MSHCompaction")->colWidth(6), 791); // and 2 more
-    EXPECT_EQ(grid("MSHSwell")->colWidth(8), 869);      // (7935 - 1000) / 8 + 2
-    EXPECT_EQ(grid("MSHPenetrate")->colWidth(1), 773);  // (7935 - 1000) / 9 + 2
+    EXPECT_EQ(grid("MSHCompaction")->colWidth(5), 791); // and 2 more
+    EXPECT_EQ(grid("MSHSwell")->colWidth(7), 869);      // (7935 - 1000) / 8 + 2
+    // The last columns give up what the widths overrun, so no grid shows scroll bars over its cells.
+    EXPECT_LT(grid("MSHSwell")->colWidth(8), 869);
+    EXPECT_EQ(grid("MSHHswell")->colWidth(8), grid("MSHSwell")->colWidth(8));
+    for (const char *name : {"MSHWater", "MSHCompaction", "MSHSwell", "MSHHswell"}) {
+        find<QTabWidget>("SSTData")->setCurrentIndex(QByteArray(name).contains("well") ? 1 : 0);
+        settle();
+        EXPECT_FALSE(grid(name)->horizontalScrollBar()->isVisible()) << name;
+        EXPECT_FALSE(grid(name)->verticalScrollBar()->isVisible()) << name;
+    }
+    EXPECT_EQ(grid("MSHPenetrate")->colWidth(1), 773); // (7935 - 1000) / 9 + 2
     EXPECT_EQ(grid("MSHPenetrate")->colWidth(9), 1050);
     EXPECT_EQ(grid("MSHPenetrate1")->colWidth(3), 778); // (7935 - 950) / 9 + 2
     EXPECT_EQ(grid("MSHPenetrate1")->colWidth(5), 670);
