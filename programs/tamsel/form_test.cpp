@@ -189,6 +189,17 @@ TEST_F(TamselFormTest, ReadingsTypedThroughThePenetrationEditorToPlotGraph) {
     EXPECT_EQ(box("txtLayer")->text(), "3");
     EXPECT_TRUE(form.plot().plotted);
     EXPECT_GT(form.plot().curve01.rows(), 2);
+
+    // A row appended past the last reading and left empty is saved with the readings, and loads no more.
+    press("cmdInput3");
+    for (int i = 0; i < 12; ++i)
+        key(editor, Qt::Key_Right);
+    ASSERT_EQ(p->rows(), 4);
+    press("cmdStop3");
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    form.Form_Load();
+    EXPECT_EQ(p->rows(), 3);
+    EXPECT_EQ(p->textMatrix(2, 9), "37.50");
 }
 
 TEST_F(TamselFormTest, LoadSaveLoadKeepsEveryReading) {
