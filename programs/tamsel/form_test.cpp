@@ -100,6 +100,7 @@ TEST_F(TamselFormTest, EditorKeysOfTheFourGrids) {
         {"cmdInput3", "txtData3", "MSHPenetrate1", {R, R}, L, {0, 1}, false, 1},
         {"cmdInput3", "txtData3", "MSHPenetrate1", {R, R, R}, R, {1, 0}, false, 2},
         {"cmdInput3", "txtData3", "MSHPenetrate1", {}, D, {0, 0}, true, 1},
+        {"cmdInput3", "txtData3", "MSHPenetrate1", {}, L, {0, 0}, false, 1},
     };
     for (const KeyWalk &w : walks) {
         SCOPED_TRACE(
@@ -116,10 +117,7 @@ TEST_F(TamselFormTest, EditorKeysOfTheFourGrids) {
         EXPECT_EQ(editor->text() == "typed", w.typedKept) << editor->text().toStdString();
         EXPECT_EQ(g->rows(), w.rows);
         EXPECT_NE(g->textMatrix(w.cell.x(), w.cell.y()), "typed"); // arrows never store
-        press(w.input == QByteArray("cmdInput")    ? "cmdStop"
-              : w.input == QByteArray("cmdInput1") ? "cmdStop1"
-              : w.input == QByteArray("cmdInput2") ? "cmdStop2"
-                                                   : "cmdStop3");
+        press(QByteArray(w.input).replace("Input", "Stop").constData());
     }
 }
 
