@@ -63,5 +63,8 @@ bool makeVarnetteFixture(const QString &programFolder, const QString &path);
 // The steel tension project at path (three plates, 50 readings, results included), named in programFolder's
 // FileRecent.txt.
 bool makeKelpramFixture(const QString &programFolder, const QString &path);
+// The bearing ratio project at path (three molds soaked, five swell and fifty penetration readings, results
+// included), named in programFolder's FileRecent.txt.
+bool makeTamselFixture(const QString &programFolder, const QString &path);
 
 } // namespace gv

@@ -1,0 +1,34 @@
+// The bearing ratio program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/registry.h"
+#include "programs/tamsel/form.h"
+
+namespace gv {
+
+ProgramEntry tamselProgramEntry() {
+    ProgramEntry e;
+    e.prefix = QStringLiteral("TAMSEL_");
+    e.tables = {{QStringLiteral("GENDATA"), 1},
+                {QStringLiteral("WATER"), 6},
+                {QStringLiteral("COMPACTION"), 6},
+                {QStringLiteral("SWELL"), 5},
+                {QStringLiteral("PENETRATE"), 50}};
+    e.makeFixture = makeTamselFixture;
+    e.makeForm = [] { return std::make_unique<TamselForm>(); };
+    e.computeResults = [](TestForm &f) {
+        TamselForm &form = programForm<TamselForm>(f);
+        form.CalculateBearingRatio();
+        form.PlotGraph();
+        form.DetermineDesignValue();
+    };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawTamselReport(s, programForm<TamselForm>(f).reportData(), brand);
+    };
+    e.previewPages = [](TestForm &f) {
+        TamselForm *form = &programForm<TamselForm>(f);
+        return tamselPreviewPages([form] { return form->reportData(); });
+    };
+    return e;
+}
+
+} // namespace gv

@@ -1,0 +1,86 @@
+#pragma once
+// The main form of the bearing ratio program: general data, the test data and type of test, the water content,
+// compaction, swell and penetration grids (the last two under header grids with the mold numbers) with their
+// floating editors, the two graphs, the results with the design value, the project file panel and the toolbar.
+#include "frame/celleditor.h"
+#include "frame/testform.h"
+#include "programs/tamsel/calculation.h"
+#include "programs/tamsel/graphs.h"
+#include "programs/tamsel/report.h"
+#include "programs/tamsel/tables.h"
+
+#include <QPointer>
+#include <memory>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace gv {
+
+class PictureBox;
+class ReadingsGrid;
+
+class TamselForm : public TestForm {
+    Q_OBJECT
+public:
+    explicit TamselForm(QWidget *parent = nullptr);
+    ~TamselForm() override;
+
+    // Resets every box, grid, result and picture and loads the project named in "FileRecent.txt".
+    void Form_Load() override;
+    // "Calculate": water contents, densities, swell and penetration stresses into the grids.
+    void CalculateBearingRatio();
+    // "Plot Graph": both graphs, the compaction method boxes and the results table.
+    void PlotGraph();
+    // "Click for Determine TAMSEL Value from Graph": the design bearing ratio into "Equal (%)".
+    void DetermineDesignValue();
+    // Toolbar save: general data, test data and the four grids, as one transaction.
+    bool SaveTestData() override;
+    // "Print Preview": opens the preview window on page 1, or brings up the open one.
+    void ShowPreview();
+    // The preview's "Print"; the hidden "Print Report" prints the brand name once more under page 1's header.
+    bool PrintReport(bool brandAgain = false, PrintTo to = PrintTo::DefaultPrinter);
+
+    // The type of test chosen: 1 soaked, 2 unsoaked, 0 none.
+    int testType() const;
+    // The form's state as the tables hold it, and what the pages read.
+    TamselTestData testData() const;
+    TamselReportData reportData() const;
+    const TamselPlot &plot() const { return m_plot; }
+    // The spline of the last design value (points, work table and curve), as the hidden spline grids held it.
+    const DesignRatio &design() const { return m_design; }
+    PreviewWindow *previewWindow() const { return m_previewWindow; }
+
+private:
+    void buildReadingsPages();
+    void buildGraphPage(QWidget *page);
+    void buildSummaryPage(QWidget *page);
+    void buildSideFrames();
+    void LayoutGrids();
+    void setType(int type);
+    void showMoldNumber(int mold, const QString &text);
+    void showTestData(const TamselTestData &data);
+    void showGrids(const TamselGrids &grids);
+    void showPlot();
+    void showMessages(const QStringList &messages);
+    TamselGrids grids() const;
+
+    GridEntryFlags m_flags;
+    TamselPlot m_plot;
+    DesignRatio m_design;
+    ReadingsGrid *m_water = nullptr, *m_compaction = nullptr, *m_swell = nullptr, *m_swellHead = nullptr,
+                 *m_penetrateHead = nullptr, *m_penetrate = nullptr, *m_summary = nullptr;
+    std::unique_ptr<GridCellEditor> m_waterEditor, m_compactionEditor, m_swellEditor, m_penetrateEditor;
+    PictureBox *m_stressGraph = nullptr, *m_densityGraph = nullptr;
+    QRadioButton *m_soak = nullptr, *m_unsoak = nullptr;
+    QGroupBox *m_result = nullptr;
+    QLineEdit *m_k = nullptr, *m_weight = nullptr, *m_h0 = nullptr, *m_maxDensity = nullptr, *m_percent = nullptr,
+              *m_tamsel = nullptr, *m_method = nullptr, *m_hammer = nullptr, *m_height = nullptr, *m_layer = nullptr;
+    QPushButton *m_calculate = nullptr, *m_plotButton = nullptr, *m_preview = nullptr, *m_print = nullptr,
+                *m_determine = nullptr;
+    QPointer<PreviewWindow> m_previewWindow;
+};
+
+} // namespace gv

@@ -1,0 +1,265 @@
+// The bearing ratio main form offscreen: layout after load, the four editors' keys with the penetration grid's
+// append and the mold-number Enter, readings typed through the penetration editor to "Plot Graph", a load-save-load
+// round trip and a reload that leaves nothing of the project before.
+#include "programs/tamsel/form.h"
+
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+#include "programs/formtesting.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class TamselFormTest : public ProgramFormTest<TamselForm> {
+protected:
+    TamselFormTest() : ProgramFormTest(QStringLiteral("TAMSEL_")) {}
+    void key(QLineEdit *editor, int k) { QTest::keyClick(editor, Qt::Key(k)); }
+};
+
+TEST_F(TamselFormTest, NewProjectLayoutAndSeededData) {
+    open(makeProject(QStringLiteral("N1"), QStringLiteral("Road")));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(form.windowTitle(), "California Bearing Ratio");
+    EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nCalifornia Bearing Ratio Test");
+    auto *tabs = find<QTabWidget>("SSTData");
+    ASSERT_EQ(tabs->count(), 5);
+    EXPECT_EQ(tabs->currentIndex(), 1); // the swell and penetration page
+    EXPECT_EQ(tabs->tabText(4), "Database Files");
+    for (const char *name : {"txtK", "txtWeight", "txtH0", "txtDenmax", "txtPdenmax", "txtTamsel"})
+        EXPECT_EQ(box(name)->text(), "   ") << name;
+    EXPECT_FALSE(find<QRadioButton>("optSoak")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>("optUnsoak")->isChecked());
+    EXPECT_EQ(find<QGroupBox>("fraResult")->title(), "");
+    EXPECT_EQ(grid("MSHWater")->textMatrix(4, 6), "   ");
+    EXPECT_EQ(grid("MSHCompaction")->textMatrix(1, 1), "");
+    EXPECT_EQ(grid("MSHPenetrate1")->rows(), 1);
+    EXPECT_EQ(grid("MSHWater")->colWidth(1), 789);      // (7935 - 3200) / 6
+    EXPECT_EQ(grid("MSHCompaction")->colWidth(5), 791); // and 2 more
+    EXPECT_EQ(grid("MSHSwell")->colWidth(7), 869);      // (7935 - 1000) / 8 + 2
+    // The last columns give up what the widths overrun, so no grid shows scroll bars over its cells.
+    EXPECT_LT(grid("MSHSwell")->colWidth(8), 869);
+    EXPECT_EQ(grid("MSHHswell")->colWidth(8), grid("MSHSwell")->colWidth(8));
+    for (const char *name : {"MSHWater", "MSHCompaction", "MSHSwell", "MSHHswell"}) {
+        find<QTabWidget>("SSTData")->setCurrentIndex(QByteArray(name).contains("well") ? 1 : 0);
+        settle();
+        EXPECT_FALSE(grid(name)->horizontalScrollBar()->isVisible()) << name;
+        EXPECT_FALSE(grid(name)->verticalScrollBar()->isVisible()) << name;
+    }
+    EXPECT_EQ(grid("MSHPenetrate")->colWidth(1), 773); // (7935 - 1000) / 9 + 2
+    EXPECT_EQ(grid("MSHPenetrate")->colWidth(9), 1050);
+    EXPECT_EQ(grid("MSHPenetrate1")->colWidth(3), 778); // (7935 - 950) / 9 + 2
+    EXPECT_EQ(grid("MSHPenetrate1")->colWidth(5), 670);
+    EXPECT_EQ(grid("MSHSummary")->colWidth(1), 1592); // (8775 - 4000) / 3
+    EXPECT_EQ(grid("MSHHswell")->textMatrix(1, 3), "Swell ");
+    EXPECT_EQ(grid("MSHHswell")->textMatrix(1, 5), "Swell");
+    EXPECT_EQ(grid("MSHSummary")->textMatrix(2, 0), "TAMSEL at 0.1 in Penetration");
+    EXPECT_FALSE(find<QPushButton>("cmdPrint")->isVisible());
+}
+
+// From a grid's start cell, the keys pressed in turn (Enter stores "x" there first when `typeFirst`), the cell
+// reached, whether the text typed last is still in the editor, and the grid's rows after.
+struct KeyWalk {
+    const char *input, *editor, *grid;
+    QList<int> moves;
+    int lastKey;
+    QPoint cell; // (row, column)
+    bool typedKept;
+    int rows;
+};
+
+TEST_F(TamselFormTest, EditorKeysOfTheFourGrids) {
+    open(makeProject(QStringLiteral("K1"), QStringLiteral("Keys")));
+    const int R = Qt::Key_Right, L = Qt::Key_Left, U = Qt::Key_Up, D = Qt::Key_Down;
+    const KeyWalk walks[] = {
+        // Water: rows 1-4 across columns 1-6; refused Up, Down and Left keep the typing, a refused Right reloads.
+        {"cmdInput", "txtData", "MSHWater", {}, U, {1, 1}, true, 7},
+        {"cmdInput", "txtData", "MSHWater", {}, L, {1, 1}, true, 7},
+        {"cmdInput", "txtData", "MSHWater", {R, R, R, R, R}, R, {2, 1}, false, 7},
+        {"cmdInput", "txtData", "MSHWater", {D, D, D, R, R, R, R, R}, R, {4, 6}, false, 7},
+        {"cmdInput", "txtData", "MSHWater", {D, D, D}, D, {4, 1}, true, 7},
+        // Compaction: rows 1-5.
+        {"cmdInput1", "txtData1", "MSHCompaction", {D, D, D, D}, D, {5, 1}, true, 8},
+        // Swell: columns 0, 1, 3, 5, 7 of rows 3-7; a refused Left reloads.
+        {"cmdInput2", "txtData2", "MSHSwell", {}, U, {3, 0}, true, 8},
+        {"cmdInput2", "txtData2", "MSHSwell", {}, L, {3, 0}, false, 8},
+        {"cmdInput2", "txtData2", "MSHSwell", {R}, R, {3, 3}, false, 8},
+        {"cmdInput2", "txtData2", "MSHSwell", {R, R, R, R}, R, {4, 0}, false, 8},
+        {"cmdInput2", "txtData2", "MSHSwell", {R, R, R}, L, {3, 3}, false, 8},
+        {"cmdInput2", "txtData2", "MSHSwell", {D, D, D, D, R, R, R, R}, R, {7, 7}, false, 8},
+        // Penetration: columns 0, 1, 4, 7; Right past the last row appends one, Down never does.
+        {"cmdInput3", "txtData3", "MSHPenetrate1", {R, R}, L, {0, 1}, false, 1},
+        {"cmdInput3", "txtData3", "MSHPenetrate1", {R, R, R}, R, {1, 0}, false, 2},
+        {"cmdInput3", "txtData3", "MSHPenetrate1", {}, D, {0, 0}, true, 1},
+        {"cmdInput3", "txtData3", "MSHPenetrate1", {}, L, {0, 0}, false, 1},
+    };
+    for (const KeyWalk &w : walks) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 after %2 moves, key %3").arg(w.grid).arg(w.moves.size()).arg(w.lastKey).toStdString());
+        ReadingsGrid *g = grid(w.grid);
+        g->setRows(w.rows == 2 ? 1 : w.rows); // the penetration grid back to its one row
+        press(w.input);
+        QLineEdit *editor = box(w.editor);
+        for (int k : w.moves)
+            key(editor, k);
+        editor->setText(QStringLiteral("typed"));
+        key(editor, w.lastKey);
+        EXPECT_EQ(cellOf(g), w.cell);
+        EXPECT_EQ(editor->text() == "typed", w.typedKept) << editor->text().toStdString();
+        EXPECT_EQ(g->rows(), w.rows);
+        EXPECT_NE(g->textMatrix(w.cell.x(), w.cell.y()), "typed"); // arrows never store
+        press(QByteArray(w.input).replace("Input", "Stop").constData());
+    }
+}
+
+TEST_F(TamselFormTest, MoldNumberEnterWritesBothHeaderGridsAsTyped) {
+    open(makeProject(QStringLiteral("M1"), QStringLiteral("Molds")));
+    press("cmdInput1");
+    QLineEdit *editor = box("txtData1");
+    key(editor, Qt::Key_Right);
+    editor->setText(QStringLiteral(" M2 "));
+    key(editor, Qt::Key_Return);
+    EXPECT_EQ(grid("MSHCompaction")->textMatrix(1, 2), "M2");
+    for (int c : {5, 6})
+        EXPECT_EQ(grid("MSHHswell")->textMatrix(0, c), " M2 ");
+    for (int c : {4, 5, 6})
+        EXPECT_EQ(grid("MSHPenetrate")->textMatrix(0, c), " M2 ");
+    EXPECT_EQ(grid("MSHPenetrate")->textMatrix(0, 7), "");
+    // The molds after soaking head nothing.
+    for (int i = 0; i < 3; ++i)
+        key(editor, Qt::Key_Right);
+    editor->setText(QStringLiteral("M5"));
+    key(editor, Qt::Key_Return);
+    EXPECT_EQ(grid("MSHCompaction")->textMatrix(1, 5), "M5");
+    EXPECT_EQ(grid("MSHHswell")->textMatrix(0, 5), " M2 ");
+    EXPECT_EQ(grid("MSHPenetrate")->textMatrix(0, 4), " M2 ");
+}
+
+TEST_F(TamselFormTest, ReadingsTypedThroughThePenetrationEditorToPlotGraph) {
+    open(makeProject(QStringLiteral("P1"), QStringLiteral("Plot")));
+    box("txtK")->setText(QStringLiteral("2.5"));
+    QTest::mouseClick(find<QRadioButton>("optUnsoak"), Qt::LeftButton);
+    EXPECT_EQ(find<QGroupBox>("fraResult")->title(), "Unsoaked Test Results");
+    // Molds of 1000 cm^3 with 1700, 1800 and 1900 g of soil and no water content: dry densities 1.70 to 1.90.
+    ReadingsGrid *c = grid("MSHCompaction");
+    for (int j = 1; j <= 3; ++j) {
+        c->setTextMatrix(1, j, QStringLiteral("M%1").arg(j));
+        c->setTextMatrix(2, j, QStringLiteral("10 3"));
+        c->setTextMatrix(3, j, QStringLiteral("1000"));
+        c->setTextMatrix(4, j, QString::number(5600 + 100 * j));
+        c->setTextMatrix(5, j, QStringLiteral("4000"));
+    }
+    // Rows 0, 0.1 and 0.2 in with each mold's dial reading, typed cell by cell with Enter and Right.
+    press("cmdInput3");
+    QLineEdit *editor = box("txtData3");
+    const QStringList rows[3] = {{"0", "0", "0", "0"}, {"0.1", "120", "60", "30"}, {"0.2", "180", "90", "45"}};
+    for (int r = 0; r < 3; ++r)
+        for (const QString &value : rows[r]) {
+            enter(editor, value);
+            if (r < 2 || value != rows[r].last())
+                key(editor, Qt::Key_Right);
+        }
+    ReadingsGrid *p = grid("MSHPenetrate1");
+    EXPECT_EQ(p->rows(), 3);
+    EXPECT_EQ(p->textMatrix(2, 7), "45");
+    press("cmdStop3");
+    press("cmdcalculate");
+    EXPECT_EQ(p->textMatrix(1, 3), "100.00"); // 120 div x 2.5 lb / 3 in^2
+    EXPECT_EQ(p->textMatrix(2, 9), "37.50");  // 45 x 2.5 / 3
+    EXPECT_EQ(c->textMatrix(7, 3), "1.90");
+    boxes.clear();
+    press("cmdGraph");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ReadingsGrid *s = grid("MSHSummary");
+    EXPECT_EQ(s->textMatrix(2, 1), "10.00");
+    EXPECT_EQ(s->textMatrix(3, 2), "5.00"); // 75 lb/in^2 of 1500
+    EXPECT_EQ(s->textMatrix(4, 3), "1.90");
+    EXPECT_EQ(box("txtMethod")->text(), "Standard Compaction Test");
+    EXPECT_EQ(box("txtLayer")->text(), "3");
+    EXPECT_TRUE(form.plot().plotted);
+    EXPECT_GT(form.plot().curve01.rows(), 2);
+
+    // A row appended past the last reading and left empty is saved with the readings, and loads no more.
+    press("cmdInput3");
+    for (int i = 0; i < 12; ++i)
+        key(editor, Qt::Key_Right);
+    ASSERT_EQ(p->rows(), 4);
+    press("cmdStop3");
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    form.Form_Load();
+    EXPECT_EQ(p->rows(), 3);
+    EXPECT_EQ(p->textMatrix(2, 9), "37.50");
+}
+
+TEST_F(TamselFormTest, LoadSaveLoadKeepsEveryReading) {
+    const QString path = makeProject(QStringLiteral("R1"), QStringLiteral("Round"));
+    open(path);
+    box("txtK")->setText(QStringLiteral("2.5"));
+    QTest::mouseClick(find<QRadioButton>("optSoak"), Qt::LeftButton);
+    grid("MSHWater")->setTextMatrix(1, 2, QStringLiteral("O'N"));
+    grid("MSHCompaction")->setTextMatrix(1, 1, QStringLiteral("แม่1"));
+    ReadingsGrid *sw = grid("MSHSwell");
+    sw->setTextMatrix(3, 0, QStringLiteral("01/12/2026"));
+    sw->setTextMatrix(4, 0, QStringLiteral("02/12/2026"));
+    ReadingsGrid *p = grid("MSHPenetrate1");
+    p->setRows(55);
+    for (int r = 0; r < 55; ++r) {
+        p->setTextMatrix(r, 0, Format(r / 100.0, u"#0.00"));
+        p->setTextMatrix(r, 1, QString::number(3 * r));
+    }
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    sw->setTextMatrix(4, 0, QString()); // a cleared date stays cleared
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+
+    form.Form_Load();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtK")->text(), "2.5");
+    EXPECT_TRUE(find<QRadioButton>("optSoak")->isChecked());
+    EXPECT_EQ(find<QGroupBox>("fraResult")->title(), "Soaked Test Results");
+    EXPECT_EQ(grid("MSHWater")->textMatrix(1, 2), "O'N");
+    EXPECT_EQ(grid("MSHCompaction")->textMatrix(1, 1), QStringLiteral("แม่1"));
+    EXPECT_EQ(grid("MSHHswell")->textMatrix(0, 4), QStringLiteral("แม่1"));
+    EXPECT_EQ(grid("MSHPenetrate")->textMatrix(0, 3), QStringLiteral("แม่1"));
+    EXPECT_EQ(sw->textMatrix(3, 0), "01/12/2026");
+    EXPECT_EQ(sw->textMatrix(4, 0), "");
+    ASSERT_EQ(p->rows(), 55);
+    EXPECT_EQ(p->textMatrix(54, 0), "0.54");
+    EXPECT_EQ(p->textMatrix(54, 1), "162");
+}
+
+TEST_F(TamselFormTest, OpeningAnotherProjectLeavesNothingOfTheFirst) {
+    open(makeProject(QStringLiteral("A1"), QStringLiteral("First")));
+    QTest::mouseClick(find<QRadioButton>("optSoak"), Qt::LeftButton);
+    grid("MSHCompaction")->setTextMatrix(2, 1, QStringLiteral("56 5"));
+    ReadingsGrid *p = grid("MSHPenetrate1");
+    p->setRows(3);
+    p->setTextMatrix(0, 0, QStringLiteral("0"));
+    p->setTextMatrix(1, 0, QStringLiteral("0.1"));
+    p->setTextMatrix(1, 3, QStringLiteral("100"));
+    form.PlotGraph();
+    ASSERT_EQ(box("txtMethod")->text(), "Modified Compaction Test");
+    ASSERT_EQ(grid("MSHSummary")->textMatrix(2, 1), "10.00");
+
+    boxes.clear();
+    open(makeProject(QStringLiteral("A2"), QStringLiteral("Second")));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_FALSE(find<QRadioButton>("optSoak")->isChecked());
+    EXPECT_EQ(find<QGroupBox>("fraResult")->title(), "");
+    EXPECT_EQ(box("txtMethod")->text(), "");
+    EXPECT_EQ(grid("MSHSummary")->textMatrix(2, 1), "");
+    EXPECT_EQ(p->rows(), 1);
+    EXPECT_EQ(p->textMatrix(0, 0), "");
+    EXPECT_FALSE(form.plot().plotted);
+}
+
+} // namespace
+} // namespace gv

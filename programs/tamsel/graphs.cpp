@@ -1,0 +1,237 @@
+// The stress-penetration and dry density-bearing ratio graphs: labels and captions on the outer picture; grid,
+// markers and curves on the plot.
+#include "programs/tamsel/graphs.h"
+
+#include "platform/textnum.h"
+#include "tools/spline.h"
+
+namespace gv {
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kMagenta(255, 0, 255);
+// A mistyped reading (a penetration of 50 for 0.50, a dial of 1e9) must not stall the form drawing millions of
+// grid lines: past this many the rest is left out.
+constexpr int kMostDivisions = 1000;
+
+// A whole-number axis label, its left edge 400 left of the plot and moved right so that labels of up to three
+// digits end at the same place.
+void axisLabel(Surface &s, double L, double top, int value, bool alignThree) {
+    const QString text = QString::number(value);
+    double x = L - 400;
+    if (alignThree && text.size() == 1)
+        x += s.textWidth(QStringLiteral("00"));
+    else if (text.size() == 1 || (alignThree && text.size() == 2))
+        x += s.textWidth(QStringLiteral("0"));
+    s.printAt(text, x, top);
+}
+
+// The two rotated and centred captions of a graph.
+void captions(GraphPicture &g, const QString &across, const QString &up) {
+    Surface &s = g.surface();
+    s.setForeColor(kBlue);
+    s.printAt(across, g.L() + (g.W() - s.textWidth(across)) / 2, g.T() + g.H() + 350);
+    // 80 twips left of its place at 200, so the stand-in face's upright line stays clear of three-digit labels.
+    g.printRotatedCaption(up, 120, g.T() + g.H() - (g.H() - s.textWidth(up)) / 2);
+    s.setForeColor(kBlack);
+}
+
+// The spline through three (density, ratio) points tabulated every 0.005; an empty table when it cannot be built.
+TextTable splineCurve(const double densities[3], const double ratios[3], QString *why) {
+    TextTable points(4, 2), work(4, 5), curve(2, 2);
+    for (int j = 1; j <= 3; ++j) {
+        points.setCell(j, 0, plainText(densities[j - 1]));
+        points.setCell(j, 1, plainText(ratios[j - 1]));
+    }
+    SplineStatus status = computeSplineDerivatives(points, work);
+    if (status.ok())
+        status = interpolateSpline(points, work, QStringView(u"0.005"), curve);
+    if (!status.ok()) {
+        *why = status.message;
+        return TextTable();
+    }
+    return curve;
+}
+
+} // namespace
+
+TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable &summary) {
+    TamselPlotResult result;
+    TamselPlot &p = result.plot;
+    p.plotted = true;
+    p.type = type;
+    const int rows = plottedReadings(grids.penetrate);
+    p.penetrate = TextTable(std::max(rows, 1), kTamselPenetrateCols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < kTamselPenetrateCols; ++c)
+            p.penetrate.setCell(r, c, grids.penetrate.cell(r, c));
+    p.ratios = ComputeBearingRatios(grids.penetrate);
+    for (int j = 0; j < 3; ++j)
+        p.densities[j] = Val(grids.compaction.cell(7, type == 2 ? j + 1 : j + 4));
+
+    result.messages << FillResultsTable(summary, grids, p.ratios, type == 2);
+    // A ratio needs a reading at exactly its penetration: without one it is not 0 but unknown.
+    const struct {
+        bool found;
+        int row;
+        const char *at;
+    } sets[2] = {{p.ratios.found01, 2, "0.1"}, {p.ratios.found02, 3, "0.2"}};
+    for (const auto &set : sets) {
+        if (set.found)
+            continue;
+        QStringList molds;
+        for (int j = 1; j <= 3; ++j) {
+            summary.setCell(set.row, j, QString());
+            molds << grids.compaction.cell(1, j).trimmed();
+        }
+        result.messages << QStringLiteral("No penetration reading at exactly %1 in: the bearing ratios at %1 in of "
+                                          "molds %2 are left blank.")
+                               .arg(QString::fromLatin1(set.at), molds.join(QStringLiteral(", ")));
+    }
+
+    if (type != 1 && type != 2) {
+        result.messages << QStringLiteral("No type of test is chosen (Soaked or Unsoaked): the dry density - "
+                                          "bearing ratio graph is left empty.");
+        return result;
+    }
+    QString why;
+    p.curve01 = splineCurve(p.densities, p.ratios.at01, &why);
+    if (p.curve01.rows() > 0)
+        p.curve02 = splineCurve(p.densities, p.ratios.at02, &why);
+    if (p.curve01.rows() == 0 || p.curve02.rows() == 0) {
+        p.curve01 = p.curve02 = TextTable();
+        result.messages << QStringLiteral("The dry density - bearing ratio curves cannot be drawn through the three "
+                                          "molds (%1); only their points are shown.")
+                               .arg(why);
+    }
+    return result;
+}
+
+void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPlot &plot) {
+    GraphPicture g(s, target, TamselGraphLayout());
+    g.beginOuter();
+    if (!plot.plotted) {
+        g.beginPlot();
+        g.end();
+        g.end();
+        return;
+    }
+    const double L = g.L(), T = g.T(), W = g.W(), H = g.H();
+    const TextTable &pen = plot.penetrate;
+    const StressAxis axis = stressAxis(largestStress(pen));
+    const double dy = H / axis.count;
+    const double nx = penetrationDivisions(pen);
+    const double dx = W / nx;
+    const double h = s.textHeight(QStringLiteral("1"));
+    for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
+        axisLabel(s, L, T + H - i * dy - h / 2, i * axis.step, true);
+    axisLabel(s, L, T - h / 2, axis.count * axis.step, true);
+    const double zero = s.textWidth(QStringLiteral("0"));
+    auto across = [&](double value, double x) {
+        const QString text = Format(value, u"#0.00");
+        s.printAt(text, L + x - s.textHeight(text) / 2 - zero / 2, T + H + 50);
+    };
+    for (int i = 1; i <= nx - 1 && i < kMostDivisions; ++i)
+        across(i * 0.1, i * dx);
+    across(nx * 0.1, nx * dx);
+    captions(g, QStringLiteral("Penetration, in"), QStringLiteral("Resistant of Penetration, lb/in^2"));
+
+    g.beginPlot();
+    for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
+        s.line(0, H - i * dy, W, H - i * dy, kBlack);
+    for (int i = 1; i <= nx - 1 && i < kMostDivisions; ++i)
+        s.line(i * dx, 0, i * dx, H, kBlack);
+    auto point = [&](int r, int m) {
+        return QPointF(Val(pen.cell(r, 0)) * dx / 0.1, H - Val(pen.cell(r, 3 + 3 * m)) * dy / axis.step);
+    };
+    const QColor colours[3] = {kGreen, kRed, kBlue};
+    for (int r = 1; r < pen.rows(); ++r)
+        for (int m = 0; m < 3; ++m) {
+            const QPointF p = point(r, m);
+            if (g.markable(p)) {
+                if (m == 0) {
+                    s.circle(p.x(), p.y(), 30, kBlack);
+                } else if (m == 1) {
+                    s.setFillStyle(FillStyle::Solid);
+                    s.setFillColor(kBlack);
+                    s.circle(p.x(), p.y(), 30, kBlack);
+                    s.setFillStyle(FillStyle::Transparent);
+                } else {
+                    s.line(p.x() - 25, p.y() - 25, p.x() + 25, p.y() + 25, kBlack, LineMode::Box);
+                }
+            }
+            g.segment(point(r - 1, m), p, colours[m]);
+        }
+    g.end();
+    g.end();
+}
+
+void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &plot) {
+    GraphPicture g(s, target, TamselGraphLayout());
+    g.beginOuter();
+    if (!plot.plotted) {
+        g.beginPlot();
+        g.end();
+        g.end();
+        return;
+    }
+    const double L = g.L(), T = g.T(), W = g.W(), H = g.H();
+    const bool chosen = plot.type == 1 || plot.type == 2;
+    const BearingRatios &r = plot.ratios;
+    double largest = 0;
+    for (int j = 0; j < 3; ++j)
+        largest = std::max({largest, r.at01[j], r.at02[j]});
+    const StressAxis axis = ratioAxis(largest);
+    const double dy = H / axis.count;
+    const DensityAxis dens = densityAxis({plot.densities[0], plot.densities[1], plot.densities[2]});
+    const double dx = dens.divisions > 0 ? W / dens.divisions : 0;
+    const double h = s.textHeight(QStringLiteral("1"));
+    const double zero = s.textWidth(QStringLiteral("0"));
+    if (chosen) {
+        for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
+            axisLabel(s, L, T + H - i * dy - h / 2, i * axis.step, false);
+        axisLabel(s, L, T - h / 2, axis.count * axis.step, false);
+        auto across = [&](double value, double x) {
+            const QString text = Format(value, u"#0.00");
+            s.printAt(text, L + x - s.textHeight(text) / 2 - zero / 2, T + H + 50);
+        };
+        for (int i = 1; i <= dens.divisions && i < kMostDivisions; ++i)
+            across(dens.bottom + i * 0.1 / 2, i * dx);
+        across(dens.bottom, 0);
+    }
+    captions(g, QStringLiteral("Dry Density, g/cm^3"), QStringLiteral("California Bearing Ratio, %"));
+
+    g.beginPlot();
+    if (chosen) {
+        for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
+            s.line(0, H - i * dy, W, H - i * dy, kBlack);
+        for (int i = 1; i <= dens.divisions && i < kMostDivisions; ++i)
+            s.line(i * dx, 0, i * dx, H, kBlack);
+        auto at = [&](double density, double ratio) {
+            return QPointF((density - dens.bottom) * dx / 0.05, H - ratio * dy / axis.step);
+        };
+        for (int j = 0; j < 3; ++j) {
+            const QPointF open = at(plot.densities[j], r.at01[j]), filled = at(plot.densities[j], r.at02[j]);
+            if (g.markable(open))
+                s.circle(open.x(), open.y(), 30, kBlack);
+            if (g.markable(filled)) {
+                s.setFillStyle(FillStyle::Solid);
+                s.setFillColor(kBlack);
+                s.circle(filled.x(), filled.y(), 30, kBlack);
+                s.setFillStyle(FillStyle::Transparent);
+            }
+        }
+        for (const TextTable *curve : {&plot.curve01, &plot.curve02})
+            for (int row = 2; row < curve->rows(); ++row)
+                g.segment(at(Val(curve->cell(row - 1, 0)), Val(curve->cell(row - 1, 1))),
+                          at(Val(curve->cell(row, 0)), Val(curve->cell(row, 1))), kMagenta);
+    }
+    g.end();
+    g.end();
+}
+
+} // namespace gv

@@ -1,0 +1,45 @@
+#pragma once
+// The two graphs of "Plot Graph", drawn as vectors onto any surface: stress against penetration of the three
+// molds, and bearing ratio against dry density with a natural spline through each set of three points. The form's
+// pictures and the penetration page draw them with the same routines.
+#include "frame/graphpicture.h"
+#include "platform/surface.h"
+#include "platform/texttable.h"
+#include "programs/tamsel/calculation.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace gv {
+
+// Both graphs' pictures: the outer picture (picGraph, picGraph2) with the plot inside it (picgraph1, picGraph3).
+struct TamselGraphLayout : GraphLayout {
+    TamselGraphLayout() : GraphLayout{QSizeF(4575, 4335), QRectF(840, 240, 3375, 3255)} {}
+};
+
+// What "Plot Graph" drew: the readings that plot, the ratios, the densities of the chosen condition and the two
+// spline curves (empty when they could not be built). An unplotted graph shows its empty frames.
+struct TamselPlot {
+    bool plotted = false;
+    TextTable penetrate{1, kTamselPenetrateCols}; // the plotted rows only
+    BearingRatios ratios;
+    int type = 0;                    // 1 soaked, 2 unsoaked, 0 none chosen
+    double densities[3] = {0, 0, 0}; // dry densities of molds 1-3 for the chosen condition
+    TextTable curve01, curve02;      // the splines of the 0.1 in and 0.2 in ratios (rows from 1)
+};
+
+// The results of "Plot Graph" worked out of the grids: the plot, the results table and the lines of what was
+// left blank or not drawn (no type of test, no reading at 0.1 or 0.2 in, molds of equal dry density...).
+struct TamselPlotResult {
+    TamselPlot plot;
+    QStringList messages;
+};
+// `summary` gets molds 1-3 (FillResultsTable); a ratio without a reading at its penetration is left blank.
+TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable &summary);
+
+// The stress-penetration graph with its outer picture scaled into target.
+void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPlot &plot);
+// The dry density-bearing ratio graph with its outer picture scaled into target.
+void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &plot);
+
+} // namespace gv

@@ -1,0 +1,152 @@
+// "Plot Graph" worked out of the grids: a textbook bearing ratio test checked by hand from the readings to the
+// design value, the axes the two graphs draw, and what is left blank or undrawn (no reading at 0.1 in, no type of
+// test, molds of equal dry density, an appended empty row).
+#include "programs/tamsel/graphs.h"
+
+#include "frame/reporttesting.h"
+#include "platform/recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+using namespace reporttest;
+
+// Three molds of 2000 cm^3 on 4000 g molds, water contents 20, 21 and 22 % before soaking and 23 % after, read
+// with K = 2.5 lb/div at 0, 0.1 and 0.2 in.
+TamselGrids textbookTest() {
+    TamselGrids g;
+    const char *const wet[6] = {"150", "151", "152", "153", "153", "153"};
+    const char *const moldAndSoil[6] = {"8400", "8200", "8000", "8500", "8320", "8140"};
+    for (int c = 1; c <= 6; ++c) {
+        g.water.setCell(1, c, QString::number(c));
+        g.water.setCell(2, c, QString::fromLatin1(wet[c - 1]));
+        g.water.setCell(3, c, QStringLiteral("130"));
+        g.water.setCell(4, c, QStringLiteral("30"));
+        g.compaction.setCell(1, c, QStringLiteral("A%1").arg((c - 1) % 3 + 1));
+        g.compaction.setCell(2, c, QStringLiteral("56 5"));
+        g.compaction.setCell(3, c, QStringLiteral("2000"));
+        g.compaction.setCell(4, c, QString::fromLatin1(moldAndSoil[c - 1]));
+        g.compaction.setCell(5, c, QStringLiteral("4000"));
+    }
+    g.penetrate = TextTable(3, kTamselPenetrateCols);
+    const char *const rows[3][4] = {{"0", "0", "0", "0"}, {"0.1", "120", "80", "40"}, {"0.2", "180", "126", "72"}};
+    for (int r = 0; r < 3; ++r)
+        for (int m = 0; m < 4; ++m)
+            g.penetrate.setCell(r, m == 0 ? 0 : 3 * m - 2, QString::fromLatin1(rows[r][m]));
+    CalculateBearingRatio(g, QStringLiteral("2.5"), QStringLiteral("11.64"));
+    return g;
+}
+
+TEST(TamselPlotTest, TextbookTestByHandFromReadingsToDesignValue) {
+    TamselGrids g = textbookTest();
+    // Stresses: 120 div x 2.5 = 300 lb over 3 in^2 = 100 lb/in^2; 126 x 2.5 = 315 lb = 105 lb/in^2.
+    EXPECT_EQ(g.penetrate.cell(1, 3), "100.00");
+    EXPECT_EQ(g.penetrate.cell(1, 6), "66.67");
+    EXPECT_EQ(g.penetrate.cell(2, 6), "105.00");
+    // Dry densities: 2.25 / 1.23 = 1.829, 2.16 / 1.23 = 1.756, 2.07 / 1.23 = 1.683 after soaking.
+    EXPECT_EQ(g.water.cell(6, 1), "21.00");
+    EXPECT_EQ(g.compaction.cell(7, 1), "1.82");
+    EXPECT_EQ(g.compaction.cell(7, 4), "1.83");
+
+    TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
+    const TamselPlotResult result = PlotTamselGraphs(g, 1, summary);
+    EXPECT_TRUE(result.messages.isEmpty()) << result.messages.join(u'\n').toStdString();
+    const QStringList expected[kTamselSummaryRows] = {
+        {"A1", "A2", "A3"},
+        {"56", "56", "56"},
+        {"10.00", "6.67", "3.33"},   // 100, 66.67, 33.33 of 1000 lb/in^2
+        {"10.00", "7.00", "4.00"},   // 150, 105, 60 of 1500 lb/in^2
+        {"1.83", "1.76", "1.68"},    // soaked: the after-soaking densities
+        {"20.00", "21.00", "22.00"}, // before soaking, each mold's own container
+        {"", "", ""},                // no swell readings
+        {"2.727", "3.457", "4.270"}, // (8500 - 8400) x 120 / 4400, 120 x 121 / 4200, 140 x 122 / 4000
+    };
+    for (int r = 0; r < kTamselSummaryRows; ++r)
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_EQ(summary.cell(r, j), expected[r][j - 1]) << "row " << r << " mold " << j;
+    ASSERT_GT(result.plot.curve02.rows(), 2);
+
+    // Mold 1's ratios are equal, so the 0.2 in set: the spline through (1.83, 10), (1.76, 7), (1.68, 4) has
+    // M2 = 6 (37.5 - 42.857) / (2 x -0.15) = 107.14; the target 1.90 x 95 % = 1.805 is first bracketed by the rows
+    // at 1.810 and 1.805, and S(1.81) = 9.1429 - 0.0230 = 9.12.
+    const DesignRatio d = DesignBearingRatio(g, summary, false, QStringLiteral("1.90"), QStringLiteral("95"));
+    ASSERT_TRUE(d.value.has_value()) << d.reason.toStdString();
+    EXPECT_EQ(*d.value, "9.12");
+}
+
+TEST(TamselPlotTest, MissingRatiosNoTypeAndEqualDensitiesAreToldNotDrawn) {
+    TamselGrids g = textbookTest();
+    g.penetrate.setCell(1, 0, QStringLiteral("0.11")); // no reading at exactly 0.1 in
+    TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
+    TamselPlotResult r = PlotTamselGraphs(g, 0, summary);
+    EXPECT_EQ(summary.cell(2, 1), "");
+    EXPECT_EQ(summary.cell(3, 1), "10.00");
+    ASSERT_EQ(r.messages.size(), 2);
+    EXPECT_TRUE(r.messages[0].contains("0.1 in") && r.messages[0].contains("A1, A2, A3"));
+    EXPECT_TRUE(r.messages[1].contains("No type of test"));
+    EXPECT_EQ(r.plot.curve01.rows(), 0);
+
+    // With no type the density graph keeps its frames and captions, but has no axis from 100 and no curve.
+    RecordingSurface s;
+    DrawDensityRatioGraph(s, QRectF(QPointF(0, 0), TamselGraphLayout().outer), r.plot);
+    EXPECT_TRUE(findText(s, QStringLiteral("Dry Density, g/cm^3")));
+    EXPECT_FALSE(findText(s, QStringLiteral("100.00")));
+    EXPECT_FALSE(findText(s, QStringLiteral("0")));
+
+    g.compaction.setCell(7, 5, g.compaction.cell(7, 4)); // molds 1 and 2 equally dense after soaking
+    r = PlotTamselGraphs(g, 1, summary);
+    EXPECT_TRUE(r.messages.last().contains("cannot be drawn")) << r.messages.join(u'\n').toStdString();
+    EXPECT_EQ(r.plot.curve02.rows(), 0);
+}
+
+std::vector<QString> textsOf(const RecordingSurface &s) {
+    std::vector<QString> out;
+    for (const RecordedItem &t : s.texts())
+        out.push_back(t.text);
+    return out;
+}
+
+bool has(const RecordingSurface &s, const char *text) {
+    return findText(s, QString::fromLatin1(text)).has_value();
+}
+
+TEST(TamselPlotTest, AxesOfBothGraphs) {
+    TamselGrids g = textbookTest();
+    TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
+    const TamselPlot plot = PlotTamselGraphs(g, 1, summary).plot;
+    const QRectF target(QPointF(0, 0), TamselGraphLayout().outer);
+
+    // Stresses up to 150: step 25, 7 divisions, top label 175; the last penetration 0.2 gives 3 divisions.
+    RecordingSurface stress;
+    DrawStressPenetrationGraph(stress, target, plot);
+    for (const char *label : {"0", "25", "150", "175", "0.10", "0.20", "0.30", "Penetration, in"})
+        EXPECT_TRUE(has(stress, label)) << label;
+    EXPECT_FALSE(has(stress, "200"));
+    EXPECT_TRUE(has(stress, "Resistant of Penetration, lb/in^2"));
+
+    // Ratios up to 10: step 5, top label 15. Densities 1.68 to 1.83: bottom 1.6, top 1.8 + 0.1, and
+    // 2 x (1.9000000000000001 - 1.6) / 0.1 lies just above 6: six divisions, 1.65 to 1.90, 1.60 at the left end.
+    RecordingSurface density;
+    DrawDensityRatioGraph(density, target, plot);
+    for (const char *label : {"0", "5", "10", "15", "1.60", "1.65", "1.85", "1.90"})
+        EXPECT_TRUE(has(density, label)) << label;
+    EXPECT_FALSE(has(density, "1.95"));
+    EXPECT_FALSE(has(density, "20"));
+    int curveSegments = 0;
+    for (const RecordedItem &i : density.items())
+        curveSegments += i.kind == RecordedItem::Kind::Line && i.color == QColor(255, 0, 255);
+    EXPECT_GT(curveSegments, 50); // two curves over 0.15 g/cm^3 in steps of 0.005
+
+    // An appended empty row neither plots nor sets the penetration axis.
+    g.penetrate.setRows(4);
+    const TamselPlot appended = PlotTamselGraphs(g, 1, summary).plot;
+    EXPECT_EQ(appended.penetrate.rows(), 3);
+    RecordingSurface again;
+    DrawStressPenetrationGraph(again, target, appended);
+    EXPECT_EQ(textsOf(again), textsOf(stress));
+}
+
+} // namespace
+} // namespace gv
