@@ -64,4 +64,8 @@ bool makeVarnetteFixture(const QString &programFolder, const QString &path);
 // FileRecent.txt.
 bool makeKelpramFixture(const QString &programFolder, const QString &path);
 
+// The timber bolted joint project at path (three specimens, 50 readings, results included), named in
+// programFolder's FileRecent.txt.
+bool makeDunvierFixture(const QString &programFolder, const QString &path);
+
 } // namespace gv

@@ -18,6 +18,7 @@ const struct {
     {"Varnette", varnetteProgramEntry},
     {"Pemberlin", pemberlinProgramEntry},
     {"Kelpram", kelpramProgramEntry},
+    {"Dunvier", dunvierProgramEntry},
 };
 
 } // namespace

@@ -52,5 +52,6 @@ ProgramEntry permeabilityProgramEntry();
 ProgramEntry varnetteProgramEntry();
 ProgramEntry pemberlinProgramEntry();
 ProgramEntry kelpramProgramEntry();
+ProgramEntry dunvierProgramEntry();
 
 } // namespace gv
