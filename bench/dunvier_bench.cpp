@@ -1,7 +1,8 @@
-// Times the bolted joint program on its fixture project (three specimens, 50 readings up to 9800 kg): "Plot Graph"
+// Times the bolted joint program on its fixture project (three specimens, 50 readings up to 39200 kg): "Plot Graph"
 // of specimen 1 with its curve, the whole report (page 1 and three specimen pages) to PDF and preview page 1.
 #include "bench/fixtures.h"
 #include "bench/timing.h"
+#include "frame/picturebox.h"
 #include "platform/messages.h"
 #include "programs/dunvier/form.h"
 #include "programs/fixture.h"
@@ -20,8 +21,15 @@ int main(int argc, char **argv)
     form.Form_Load();
 
     const int runs = 20;
-    const double plot = gv::meanMs(runs, [&] { form.PlotLoadDeformationGraph(); });
-    gv::printMean("dunvier: Plot Graph with its curve, 50 readings", plot, runs, "target < 20 ms",
+    gv::PictureBox *graph = form.findChild<gv::PictureBox *>(QStringLiteral("picGraph"));
+    if (!graph)
+        return 1;
+    // The plot and its first drawing, as the window shows it.
+    const double plot = gv::meanMs(runs, [&] {
+        form.PlotLoadDeformationGraph();
+        graph->image();
+    });
+    gv::printMean("dunvier: Plot Graph with its curve drawn, 50 readings", plot, runs, "target < 20 ms",
                   !form.scale().plotted);
 
     const gv::JointReportData data = form.reportData();

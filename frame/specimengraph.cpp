@@ -56,7 +56,7 @@ SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const Sp
               layout.outer.height() - s.textHeight(QStringLiteral("A")) - opt.xCaptionLift);
     const QString up = opt.axes.yCaption;
     // The stand-in serif face is wider across its lines than the caption's place allows: it keeps clear of the labels.
-    const double upX = opt.yCaptionX ? *opt.yCaptionX : std::max(25.0, std::min(80.0, labelsLeft - 282));
+    const double upX = std::max(25.0, std::min(opt.yCaptionMaxX, labelsLeft - 282));
     g.printRotatedCaption(up, upX, T + H - (H - s.textWidth(up)) / 2);
     s.setForeColor(kBlack);
 
@@ -83,9 +83,19 @@ SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const Sp
                             specimenCurve(readings, opt.axes.ySplineStep, opt.splineXPattern));
         if (curve->status.ok()) {
             const TextTable &t = curve->table;
-            for (int r = opt.curveFromOrigin ? 1 : 2; r < t.rows(); ++r)
-                g.segment(sc.at(Val(t.cell(r - 1, 1)), Val(t.cell(r - 1, 0))), sc.at(Val(t.cell(r, 1)), Val(t.cell(r, 0))),
-                          kBlue);
+            // Steps of the curve closer than this (twips, a fraction of a printer dot) join the next step: a
+            // tabulated curve of thousands of rows draws as the same line at a fraction of the cost.
+            constexpr double kFinestStep = 3;
+            const int first = opt.curveFromOrigin ? 0 : 1;
+            QPointF from = sc.at(Val(t.cell(first, 1)), Val(t.cell(first, 0)));
+            for (int r = first + 1; r < t.rows(); ++r) {
+                const QPointF to = sc.at(Val(t.cell(r, 1)), Val(t.cell(r, 0)));
+                if (r + 1 < t.rows() && std::abs(to.x() - from.x()) < kFinestStep &&
+                    std::abs(to.y() - from.y()) < kFinestStep)
+                    continue;
+                g.segment(from, to, kBlue);
+                from = to;
+            }
             drawn = true;
         } else if (opt.straightWhenNoCurve) {
             result.smoothMessage = QStringLiteral("No smooth line through these readings (%1): they are joined by "

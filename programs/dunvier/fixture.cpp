@@ -1,5 +1,5 @@
-// The bolted joint fixture project: three specimens of teak with a 3/4 inch bolt, 50 readings each, results
-// included.
+// The bolted joint fixture project: three specimens of teak with a 3/4 inch bolt, 50 readings each up to 39200 kg,
+// results included.
 #include "platform/textnum.h"
 #include "programs/dunvier/tables.h"
 #include "programs/fixture.h"
@@ -8,11 +8,11 @@ namespace gv {
 
 namespace {
 
-// Slip (mm) of a joint at a load (kg): straight to 4000 kg, then the bolt crushes the wood faster.
+// Slip (mm) of a joint at a load (kg): straight to 16000 kg, then the bolt crushes the wood faster.
 double slipAt(double load, double stiffness)
 {
-    const double over = std::max(0.0, load - 4000) / 1000;
-    return load / stiffness + 0.5 * over * over;
+    const double over = std::max(0.0, load - 16000) / 1000;
+    return load / stiffness + 0.01 * over * over;
 }
 
 } // namespace
@@ -20,18 +20,18 @@ double slipAt(double load, double stiffness)
 bool makeDunvierFixture(const QString &programFolder, const QString &path)
 {
     JointTestData data;
-    const double stiffness[kJointSpecimens] = {1250, 1200, 1300};
+    const double stiffness[kJointSpecimens] = {3500, 3400, 3600};
     for (int n = 1; n <= kJointSpecimens; ++n) {
         const QStringList column{QStringLiteral("Teak"), QStringLiteral("2"),    QStringLiteral("4"),
                                  QStringLiteral("%1").arg(1480 + 10 * n), QStringLiteral("1"), QStringLiteral("3/4"),
                                  QStringLiteral("13/16")};
         for (int r = 0; r < column.size(); ++r)
             data.sample.setCell(r + 1, n, column[r]);
-        data.pmax[n - 1] = QStringLiteral("%1").arg(10400 + 150 * n);
+        data.pmax[n - 1] = QStringLiteral("%1").arg(39400 + 150 * n);
     }
     data.readings = TextTable(kJointSeededReadings, kJointReadingCols);
     for (int i = 0; i < kJointSeededReadings; ++i) {
-        const double load = 200.0 * i;
+        const double load = 800.0 * i;
         data.readings.setCell(i, 0, Format(load, u"0"));
         for (int n = 1; n <= kJointSpecimens; ++n)
             data.readings.setCell(i, n, Format(slipAt(load, stiffness[n - 1]), u"0.00"));

@@ -33,7 +33,7 @@ SpecimenGraphOptions jointGraphOptions()
     o.yLabels = SpecimenYLabels::LeadingBlank;
     o.yLabelGap = 150;
     o.xCaptionLift = 150;
-    o.yCaptionX = 150;
+    o.yCaptionMaxX = 150;
     o.lineColor = QColor(255, 0, 0);
     return o;
 }
