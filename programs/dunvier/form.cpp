@@ -33,6 +33,7 @@ TestFormSpec jointFormSpec()
     TestFormSpec spec;
     spec.objectName = QStringLiteral("frmJoint");
     spec.title = kJointTitle;
+    spec.caption = QStringLiteral("Test of Timber Bolted Joint Perpendicular to Grain"); // one blank, unlike the title
     spec.filePattern = QStringLiteral("JOINT*.mdb");
     spec.helpCode = QStringLiteral("M12");
     spec.general = materialsGeneralLayout();

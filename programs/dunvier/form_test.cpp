@@ -8,6 +8,7 @@
 #include "programs/formtesting.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -63,7 +64,8 @@ TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
 {
     open(makeProject(QStringLiteral("J1"), QStringLiteral("Bridge")));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), "Test of  Timber Bolted Joint Perpendicular to Grain");
+    EXPECT_EQ(form.windowTitle(), "Test of Timber Bolted Joint Perpendicular to Grain");
+    EXPECT_TRUE(find<QLabel>("txtLabName")->text().endsWith("Test of  Timber Bolted Joint Perpendicular to Grain"));
     typeSpecimenOne();
     ASSERT_EQ(grid("MSHJoint")->rows(), 4);
 
@@ -100,6 +102,19 @@ TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
     click(plot, QPoint(122, 140));
     click(plot, QPoint(122, 140), Qt::RightButton);
     EXPECT_EQ(form.linePick().markerCentre(1), QPointF(915, 2790));
+    EXPECT_EQ(form.linePick().markerCentre(2), QPointF(1830, 2100));
+
+    // A left press on marker 2 drags it along; a right press on it lets it go.
+    QTest::mousePress(plot, Qt::LeftButton, {}, QPoint(122, 140));
+    QTest::mouseRelease(plot, Qt::LeftButton, {}, QPoint(122, 140));
+    QTest::mouseMove(plot, QPoint(130, 120));
+    settle();
+    EXPECT_EQ(form.linePick().markerCentre(2), QPointF(1950, 1800));
+    QTest::mouseMove(plot, QPoint(122, 140));
+    settle();
+    click(plot, QPoint(122, 140), Qt::RightButton);
+    QTest::mouseMove(plot, QPoint(150, 100));
+    settle();
     EXPECT_EQ(form.linePick().markerCentre(2), QPointF(1830, 2100));
 
     find<QCheckBox>("chkPL")->setChecked(true);
