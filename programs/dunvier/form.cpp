@@ -476,10 +476,15 @@ void DunvierForm::graphPressed(Qt::MouseButton button, QPointF at)
         showMessages({QStringLiteral("Plot the graph first: the pick reads its scale.")});
         return;
     }
+    const int n = specimen();
+    if (!n) {
+        showMessages({kNumberMessage});
+        return;
+    }
     const JointPick p = pickJointLoad(m_scale, at);
     m_boxes[LoadPl]->setText(p.load);
     m_boxes[DefPl]->setText(p.deformation);
-    m_boxes[Ultimate]->setText(m_pmax[specimen() - 1]->text().trimmed());
+    m_boxes[Ultimate]->setText(m_pmax[n - 1]->text().trimmed());
     m_pl->setChecked(false);
 }
 

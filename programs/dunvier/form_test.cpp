@@ -231,6 +231,15 @@ TEST_F(DunvierFormTest, BlankLoadMidTableIsRefusedAndSpecimenNumberStaysInRange)
     EXPECT_NE(no->text(), "7");
     find<QToolButton>("UpDown1Down")->click();
     EXPECT_EQ(no->text(), "1");
+
+    // An emptied specimen box: the pick names the number and picks nothing.
+    find<QPushButton>("cmdPlot")->click();
+    no->clear();
+    find<QCheckBox>("chkPL")->setChecked(true);
+    boxes.clear();
+    QTest::mouseClick(form.overlay(), Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(box("txtPL")->text(), "  ");
 }
 
 } // namespace
