@@ -138,7 +138,7 @@ void LinePickOverlay::paintEvent(QPaintEvent *)
     if (auto live = m_pick.liveLine())
         p.drawLine(*live);
     if (auto fixed = m_pick.fixedLine()) {
-        pen.setColor(QColor(0, 128, 0));
+        pen.setColor(m_fixedColor);
         p.setPen(pen);
         p.drawLine(*fixed);
     }

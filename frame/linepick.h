@@ -5,6 +5,7 @@
 // it over a graph's plot and turns mouse events into its calls.
 #include "frame/specimengraph.h"
 
+#include <QColor>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
@@ -66,6 +67,8 @@ public:
     LinePickOverlay(LinePick &pick, const QRectF &plotTwips, QWidget *parent);
     // Cross pointer while drawing or picking, the arrow otherwise.
     void setCrossPointer(bool on);
+    // The colour of the fixed line (green on the tension graph, red on the bolted joint's).
+    void setFixedLineColor(const QColor &colour) { m_fixedColor = colour; }
 
 signals:
     // A press or move on the plot (not on a shown marker), at a point in plot twips.
@@ -82,6 +85,7 @@ protected:
 private:
     QPointF twipsAt(const QPointF &pixels) const;
     LinePick &m_pick;
+    QColor m_fixedColor{0, 128, 0};
 };
 
 } // namespace gv

@@ -110,7 +110,16 @@ TitleBox drawTitleBlock(Surface &s, const PageTitles &titles, const PageFrameOpt
     s.print(page);
 
     // Suite line, placed by the width of "D" at 12 point and centred on x = 5500.
-    s.setCurrentY(s.textWidth(QStringLiteral("D")) * 10);
+    if (opt.suiteMeasureSize) {
+        // Measured in the regular face of the size the page before left.
+        const bool bold = s.font().bold;
+        s.setFontSize(*opt.suiteMeasureSize);
+        s.setFontBold(false);
+        s.setCurrentY(s.textWidth(QStringLiteral("D")) * 10);
+        s.setFontBold(bold);
+    } else {
+        s.setCurrentY(s.textWidth(QStringLiteral("D")) * 10);
+    }
     s.setFontSize(16);
     s.setCurrentX((11000 - s.textWidth(opt.suiteLine)) / 2);
     s.print(opt.suiteLine);

@@ -95,6 +95,7 @@ struct PageFrameOptions {
     double ruleLines = 1;                  // the strip rule this many lines below the box top
     double thaiTitleLines = 1;             // the Thai title 100 twips and this many lines below the box top
     QString suiteLine = kSuiteLine;        // the line above the title box
+    std::optional<double> suiteMeasureSize; // suite line's top measured at this size, regular; none: the footer's
     std::optional<double> brandCentreWidth; // brand name centred on half of this; none: centreWidth
 
     // The printed frame on page n.

@@ -12,7 +12,6 @@ namespace {
 
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
-const QColor kLineGreen(0, 128, 0); // colour 2 of the 16-colour palette
 
 } // namespace
 
@@ -24,7 +23,7 @@ SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const Sp
     const double L = layout.plot.left(), T = layout.plot.top(), W = layout.plot.width(), H = layout.plot.height();
     const SpecimenScale sc = specimenScale(readings, opt.axes, layout.plot.size());
     result.scale = sc;
-    const int nx = opt.axes.xDivisions;
+    const int nx = sc.xDivisions;
 
     GraphPicture g(s, target, layout);
     g.beginOuter();
@@ -38,19 +37,27 @@ SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const Sp
     double labelsLeft = L;
     for (int j = 1; j <= sc.divisions; ++j) {
         const double v = j * sc.yStep;
+        const double top = T + H - j * sc.twipsPerDivision - s.textHeight(QStringLiteral("1")) / 2;
+        if (opt.yLabels == SpecimenYLabels::LeadingBlank) {
+            const QString label = Str(v);
+            const double x = L - s.textWidth(label.trimmed()) - opt.yLabelGap;
+            labelsLeft = std::min(labelsLeft, x);
+            s.printAt(label, x, top);
+            continue;
+        }
         // Below 10000 a label is its digits after one blank; from 10000 on it is printed as a number.
         const QString label = v < 10000 ? QStringLiteral(" ") + plainText(v) : Str(v) + QStringLiteral(" ");
-        labelsLeft = std::min(labelsLeft, L - s.textWidth(label) - 250);
-        s.printAt(label, L - s.textWidth(label) - 250,
-                  T + H - j * sc.twipsPerDivision - s.textHeight(QStringLiteral("1")) / 2);
+        labelsLeft = std::min(labelsLeft, L - s.textWidth(label) - opt.yLabelGap);
+        s.printAt(label, L - s.textWidth(label) - opt.yLabelGap, top);
     }
     s.setForeColor(kBlue);
     const QString across = opt.axes.xCaption;
     s.printAt(across, L + (W - s.textWidth(across)) / 2,
-              layout.outer.height() - s.textHeight(QStringLiteral("A")) - 100);
+              layout.outer.height() - s.textHeight(QStringLiteral("A")) - opt.xCaptionLift);
     const QString up = opt.axes.yCaption;
     // The stand-in serif face is wider across its lines than the caption's place allows: it keeps clear of the labels.
-    g.printRotatedCaption(up, std::max(25.0, std::min(80.0, labelsLeft - 282)), T + H - (H - s.textWidth(up)) / 2);
+    const double upX = std::max(25.0, std::min(opt.yCaptionMaxX, labelsLeft - 282));
+    g.printRotatedCaption(up, upX, T + H - (H - s.textWidth(up)) / 2);
     s.setForeColor(kBlack);
 
     g.beginPlot();
@@ -70,27 +77,36 @@ SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const Sp
 
     bool drawn = false;
     if (opt.smooth && !points.isEmpty()) {
-        // The spline takes y (stress) as its free variable and gives x (strain).
-        TextTable knots(int(readings.points.size()) + 1, 2), work(1, 5), curve(2, 2);
-        for (int i = 0; i < readings.points.size(); ++i) {
-            knots.setCell(i + 1, 0, readings.points[i].second);
-            knots.setCell(i + 1, 1, readings.points[i].first);
-        }
-        SplineStatus st = computeSplineDerivatives(knots, work);
-        if (st.ok())
-            st = interpolateSpline(knots, work, QStringView(opt.axes.ySplineStep), curve, opt.splineXPattern);
-        if (st.ok()) {
-            for (int r = 2; r < curve.rows(); ++r)
-                g.segment(sc.at(Val(curve.cell(r - 1, 1)), Val(curve.cell(r - 1, 0))),
-                          sc.at(Val(curve.cell(r, 1)), Val(curve.cell(r, 0))), kBlue);
+        const std::shared_ptr<const SpecimenCurve> curve =
+            opt.curve ? opt.curve
+                      : std::make_shared<const SpecimenCurve>(
+                            specimenCurve(readings, opt.axes.ySplineStep, opt.splineXPattern));
+        if (curve->status.ok()) {
+            const TextTable &t = curve->table;
+            // Steps of the curve closer than this (twips, a fraction of a printer dot) join the next step: a
+            // tabulated curve of thousands of rows draws as the same line at a fraction of the cost.
+            constexpr double kFinestStep = 3;
+            const int first = opt.curveFromOrigin ? 0 : 1;
+            QPointF from = sc.at(Val(t.cell(first, 1)), Val(t.cell(first, 0)));
+            for (int r = first + 1; r < t.rows(); ++r) {
+                const QPointF to = sc.at(Val(t.cell(r, 1)), Val(t.cell(r, 0)));
+                if (r + 1 < t.rows() && std::abs(to.x() - from.x()) < kFinestStep &&
+                    std::abs(to.y() - from.y()) < kFinestStep)
+                    continue;
+                g.segment(from, to, kBlue);
+                from = to;
+            }
             drawn = true;
-        } else {
+        } else if (opt.straightWhenNoCurve) {
             result.smoothMessage = QStringLiteral("No smooth line through these readings (%1): they are joined by "
                                                   "straight lines.")
-                                       .arg(st.message);
+                                       .arg(curve->status.message);
+        } else {
+            result.smoothMessage =
+                QStringLiteral("No curve through these readings: %1").arg(curve->status.message);
         }
     }
-    if (!drawn)
+    if (!drawn && opt.straightWhenNoCurve)
         for (int i = 1; i < points.size(); ++i)
             g.segment(points[i - 1], points[i], kBlue);
 
@@ -98,7 +114,7 @@ SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const Sp
         const double a = Val(line.a), b = Val(line.b), x1 = Val(line.x1), x2 = Val(line.x2);
         const double ty = sc.twipsPerDivision / sc.yStep;
         g.segment(QPointF(x1 * sc.twipsPerX, (a + b * x1) * ty), QPointF(x2 * sc.twipsPerX, (a + b * x2) * ty),
-                  kLineGreen);
+                  opt.lineColor);
     }
     g.end();
     g.end();

@@ -4,6 +4,7 @@ namespace gv {
 
 void DrawSpecimenPage(Surface &s, const SpecimenPage &page, const PageBrand &brand)
 {
+    const double entrySize = s.font().size;
     s.setFontName(QStringLiteral("DilleniaUPC"));
     SoilPageFrame frame;
     static_cast<PageTitles &>(frame) = page.titles;
@@ -11,9 +12,12 @@ void DrawSpecimenPage(Surface &s, const SpecimenPage &page, const PageBrand &bra
     opt.footerOffset = page.footerOffset;
     // Without a brand the footer keeps the bold of the titles, as the pages always printed it.
     opt.keepFooterWeight = true;
+    if (page.suiteInEntrySize)
+        opt.suiteMeasureSize = entrySize;
     s.setFontBold(!brand.isSet());
     ShortHeaderBrand name = ShortHeaderBrand::forPrint();
     name.linesOfD = page.brandLinesOfD;
+    name.size = page.brandSize;
     DrawShortPageHeader(s, frame, brand, opt, name);
 
     // The graph as vectors, centred on 5850 (the middle of the band from 500 to 11200).
@@ -38,8 +42,17 @@ void DrawSpecimenPage(Surface &s, const SpecimenPage &page, const PageBrand &bra
     const double valueEnd = 7000 + s.textWidth(QStringLiteral("0000000"));
     for (const SummaryRow &row : page.rows) {
         const double y = s.currentY();
-        s.printAt(row.caption, 2500, y, LineEnd::Keep);
-        s.printAt(equals, 500 + (10700 - s.textWidth(equals)) / 2, y, LineEnd::Keep);
+        const double equalsX = 500 + (10700 - s.textWidth(equals)) / 2;
+        // A caption longer than its place in the stand-in face is set smaller, so it ends before the "=".
+        const double room = equalsX - 2500 - 20;
+        if (s.textWidth(row.caption) > room) {
+            s.setFontSize(s.fittedFontSize(row.caption, room));
+            s.printAt(row.caption, 2500, y, LineEnd::Keep);
+            s.setFontSize(12);
+        } else {
+            s.printAt(row.caption, 2500, y, LineEnd::Keep);
+        }
+        s.printAt(equals, equalsX, y, LineEnd::Keep);
         s.printAt(row.value, valueEnd - s.textWidth(row.value), y, LineEnd::Keep);
         s.printAt(row.unit, 8000, y);
     }

@@ -24,6 +24,9 @@ struct SpecimenPage {
     MaterialsFrameOptions frame;   // page number, logo place, footer date
     double footerOffset = 1000;    // footer at the page's height minus this
     double brandLinesOfD = 11;     // brand name's top in widths of "D" (16 point bold)
+    double brandSize = 14;         // the brand name printed bold at this size
+    // The suite line's top measured in the size the surface has on entry (the page before left it) rather than 12.
+    bool suiteInEntrySize = false;
     QSizeF graphSize;              // the graph's outer picture (twips)
     double graphTop = 4000;
     std::function<void(Surface &, const QRectF &target)> graph; // draws the graph into target

@@ -54,5 +54,39 @@ TEST(SpecimenPage, FrameGraphAndSummaryRows)
     EXPECT_DOUBLE_EQ(firstRowY, 9500);
 }
 
+TEST(SpecimenPage, SuiteLineInTheEntrySizeAndLongCaptionsEndBeforeTheEquals)
+{
+    auto suiteTop = [](double entrySize, bool inEntrySize) {
+        RecordingSurface s;
+        s.setFontName(QStringLiteral("DilleniaUPC"));
+        s.setFontSize(entrySize);
+        SpecimenPage page;
+        page.suiteInEntrySize = inEntrySize;
+        page.rows = {{QStringLiteral("Maximum Load Observed at a Total Slip 15 mm"), QStringLiteral("1"),
+                      QStringLiteral("kg")}};
+        DrawSpecimenPage(s, page, PageBrand());
+        double top = -1, captionRight = 0, equalsLeft = 0;
+        for (const RecordedItem &t : s.texts()) {
+            if (t.text == kMaterialsSuiteLine)
+                top = t.p1.y();
+            if (t.text.startsWith(QStringLiteral("Maximum")))
+                captionRight = t.box.right();
+            if (t.text == QStringLiteral("  =  "))
+                equalsLeft = t.p1.x();
+        }
+        EXPECT_LT(captionRight, equalsLeft);
+        return top;
+    };
+    RecordingSurface m;
+    m.setFontName(QStringLiteral("DilleniaUPC"));
+    m.setFontSize(13);
+    const double at13 = 10 * m.textWidth(QStringLiteral("D"));
+    m.setFontSize(12);
+    m.setFontBold(true);
+    const double at12 = 10 * m.textWidth(QStringLiteral("D"));
+    EXPECT_DOUBLE_EQ(suiteTop(13, true), at13);  // after a page that left 13 point, measured regular
+    EXPECT_DOUBLE_EQ(suiteTop(13, false), at12); // the footer's 12 point (bold without a brand)
+}
+
 } // namespace
 } // namespace gv

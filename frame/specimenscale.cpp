@@ -20,25 +20,43 @@ double SpecimenScale::yAt(double plotY) const
 
 double SpecimenScale::xAt(double plotX) const { return plotted ? plotX / twipsPerX : 0; }
 
+namespace {
+
+double bandStep(const QList<StepBand> &bands, double value)
+{
+    for (const StepBand &band : bands)
+        if (value <= band.upTo)
+            return band.step;
+    return bands.isEmpty() ? 1 : bands.last().step;
+}
+
+} // namespace
+
 SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes &axes, const QSizeF &plot)
 {
     SpecimenScale s;
     const float largestX = toSingle(readings.largestX);
-    s.xStep = Val(Format(double(largestX) / axes.xDivisions + axes.xStepAddend, axes.xLabelPattern));
-    float largestY = 0;
-    for (const auto &p : readings.points)
-        largestY = std::max(largestY, toSingle(Val(p.second)));
-    const double m = double(roundHalfEven(largestY));
-    s.yStep = axes.bands.isEmpty() ? 1 : axes.bands.last().step;
-    for (const StepBand &band : axes.bands)
-        if (largestY <= band.upTo) {
-            s.yStep = band.step;
-            break;
-        }
-    s.divisions = int(std::floor(m / s.yStep)) + 2;
+    if (axes.xBands.isEmpty()) {
+        s.xStep = Val(Format(double(largestX) / axes.xDivisions + axes.xStepAddend, axes.xLabelPattern));
+        s.xDivisions = axes.xDivisions;
+    } else {
+        s.xStep = bandStep(axes.xBands, largestX);
+        s.xDivisions = std::max(1, int(std::trunc(double(roundHalfEven(largestX)) / s.xStep)) + 1);
+    }
+    float axisY = 0;
+    if (readings.axisY) {
+        axisY = toSingle(*readings.axisY);
+    } else {
+        for (const auto &p : readings.points)
+            axisY = std::max(axisY, toSingle(Val(p.second)));
+    }
+    const double m = double(roundHalfEven(axisY));
+    s.yStep = bandStep(axes.bands, axisY);
+    // A negative axis y would leave no division; the axis keeps at least one.
+    s.divisions = std::max(1, int(std::trunc(m / s.yStep)) + axes.yDivisionsAddend);
     s.plotHeight = plot.height();
     s.twipsPerDivision = plot.height() / s.divisions;
-    s.twipsPerX = s.xStep > 0 ? (plot.width() / axes.xDivisions) / s.xStep : 0;
+    s.twipsPerX = s.xStep > 0 ? (plot.width() / s.xDivisions) / s.xStep : 0;
     s.plotted = s.xStep > 0 && s.yStep > 0;
     return s;
 }
@@ -64,6 +82,22 @@ std::optional<ReferenceLine> fitReferenceLine(QPointF start, QPointF end, const 
     if (!std::isfinite(a) || !std::isfinite(b))
         return std::nullopt;
     return ReferenceLine{Format(a, u"#0.000"), Format(b, u"#0.000"), singleText(x1), singleText(x2)};
+}
+
+SpecimenCurve specimenCurve(const SpecimenReadings &readings, const QString &yStep, const QString &yPattern)
+{
+    SpecimenCurve c;
+    TextTable knots(int(readings.points.size()) + 1, 2), work(1, 5);
+    for (int i = 0; i < readings.points.size(); ++i) {
+        knots.setCell(i + 1, 0, readings.points[i].second);
+        knots.setCell(i + 1, 1, readings.points[i].first);
+    }
+    c.status = computeSplineDerivatives(knots, work);
+    if (c.status.ok())
+        c.status = interpolateSpline(knots, work, QStringView(yStep), c.table, yPattern);
+    if (!c.status.ok())
+        c.table = TextTable(2, 2);
+    return c;
 }
 
 } // namespace gv

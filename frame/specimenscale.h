@@ -9,6 +9,9 @@
 #include <limits>
 #include <optional>
 
+#include "platform/texttable.h"
+#include "tools/spline.h"
+
 namespace gv {
 
 // A specimen's readings as their texts: x (strain) and y (stress) of each point up to the first blank y, and the
@@ -16,6 +19,8 @@ namespace gv {
 struct SpecimenReadings {
     QList<QPair<QString, QString>> points; // (x text, y text)
     double largestX = 0;
+    // The y the y axis is scaled to (the bolted joint takes its last load); none: the largest y of the points.
+    std::optional<double> axisY;
 };
 
 // A band of the y axis: a largest y up to `upTo` is divided in steps of `step`.
@@ -32,6 +37,10 @@ struct SpecimenAxes {
     QList<StepBand> bands = {{5000, 500}, {10000, 1000}, {std::numeric_limits<double>::infinity(), 2000}};
     int xDivisions = 6;
     double xStepAddend = 0.02;          // x step: largest x / divisions + this, kept to the label pattern
+    // When set, the x step comes from these bands by the largest x instead, and the divisions are the rounded
+    // largest x over the step, whole part, plus one (the axis always reaches the largest x).
+    QList<StepBand> xBands;
+    int yDivisionsAddend = 2;           // y divisions: rounded axis y over the step, whole part, plus this
     QString xLabelPattern = QStringLiteral("#0.00");
     QString ySplineStep = QStringLiteral("10"); // the smooth curve's step of y
 };
@@ -40,6 +49,7 @@ struct SpecimenAxes {
 struct SpecimenScale {
     bool plotted = false;
     double xStep = 0;           // x per vertical grid division
+    int xDivisions = 0;         // vertical grid divisions
     double yStep = 0;           // y per horizontal grid division (StressStep)
     int divisions = 0;          // horizontal grid divisions
     double twipsPerDivision = 0;
@@ -64,5 +74,15 @@ struct ReferenceLine {
 // The stored line through two points of the plot (twips), fitted in single precision on the graph's scale; none when
 // the graph has not been plotted or both points stand at one x.
 std::optional<ReferenceLine> fitReferenceLine(QPointF start, QPointF end, const SpecimenScale &scale);
+
+// The smooth curve through a specimen's points: the spline with y as its free variable, tabulated at the axes'
+// spline step (rows 1 on: y in column 0, x in column 1; row 0 holds no values). Not ok: too few points, equal
+// neighbouring y, or a step the spline refuses.
+struct SpecimenCurve {
+    TextTable table{2, 2};
+    SplineStatus status;
+};
+SpecimenCurve specimenCurve(const SpecimenReadings &readings, const QString &yStep,
+                            const QString &yPattern = QStringLiteral("##0.0#0"));
 
 } // namespace gv

@@ -67,4 +67,8 @@ bool makeKelpramFixture(const QString &programFolder, const QString &path);
 // included), named in programFolder's FileRecent.txt.
 bool makeTamselFixture(const QString &programFolder, const QString &path);
 
+// The timber bolted joint project at path (three specimens, 50 readings, results included), named in
+// programFolder's FileRecent.txt.
+bool makeDunvierFixture(const QString &programFolder, const QString &path);
+
 } // namespace gv

@@ -1,0 +1,55 @@
+#pragma once
+// The timber bolted joint calculations, free of widgets: a specimen's load-deformation points and axes, the load at
+// a total slip of 15 mm, the bearing stress at the proportional limit and the pick on the graph.
+#include "frame/specimenscale.h"
+#include "platform/texttable.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace gv {
+
+constexpr int kJointSpecimens = 3;
+// MSHSdata: captions in row 0 and column 0; rows 1 to 7 of columns 1 to 3 are the specimens' data.
+constexpr int kJointSampleRows = 8, kJointSampleCols = 4;
+constexpr int kWoodRow = 1, kThicknessRow = 2, kBoltRow = 6, kHoleRow = 7;
+// MSHJoint: the load, then the deformation of specimens 1 to 3.
+constexpr int kJointReadingCols = 4;
+constexpr int kJointSeededReadings = 50;
+
+// The load-deformation axes: deformation steps by the largest deformation, load steps by the last load, the
+// spline stepping the load by 10 kg.
+SpecimenAxes jointAxes();
+
+// Specimen n's points: (deformation, load) texts from the first reading until a deformation of 0 (or blank) past
+// the second reading; the largest deformation up to the first blank one; the axis scaled to the last row's load.
+SpecimenReadings jointReadings(const TextTable &readings, int specimen);
+
+// The boxes of one specimen's results, as the RESULT2 row holds them.
+struct JointResults {
+    QString bearingPl, maxLoad, loadPl, defPl, ultimate; // txtBearingPL, txtMaxload, txtPL, txtDef, txtUltimate
+    QString a, b, x1, x2;                                // the marked line
+    QStringList values() const;                          // in RESULT2's column order
+    static JointResults fromValues(const QStringList &values);
+};
+
+// The first tabulated load (kg, "#0.00") at which the curve's deformation exceeds 15 mm; none when it never does.
+std::optional<QString> loadAt15mm(const TextTable &curve);
+
+// A bolt diameter in inches as typed: "3/4" or "0.75" (single precision); none for a zero denominator.
+std::optional<double> boltDiameter(const QString &text);
+
+// "Result": the load at 15 mm slip from the curve and the bearing stress from the load at P.L. (in r), the
+// thickness and bolt diameter. What cannot be computed is left blank and named in
+// the returned messages.
+QStringList CalculateJointResults(const TextTable &curve, const QString &thickness, const QString &bolt,
+                                  JointResults &r);
+
+// The pick at a point of the plot: the load on the axis at that height and the deformation there, "#0.00".
+struct JointPick {
+    QString load, deformation;
+};
+JointPick pickJointLoad(const SpecimenScale &scale, QPointF at);
+
+} // namespace gv

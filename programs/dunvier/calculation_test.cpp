@@ -1,0 +1,167 @@
+// The bolted joint calculations: the axes of the load-deformation graph, the line fit and pick on its scale, the
+// load at 15 mm slip and the bearing stress, checked against hand calculations.
+#include "programs/dunvier/calculation.h"
+
+#include "platform/textnum.h"
+
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+const QSizeF kPlot(4575, 3495);
+
+// Readings of specimen 1: a first reading, one with the largest deformation, and the last load.
+TextTable axisReadings(const QString &largest, const QString &lastLoad)
+{
+    TextTable t(3, kJointReadingCols);
+    t.setCell(0, 0, QStringLiteral("0"));
+    t.setCell(0, 1, QStringLiteral("0"));
+    t.setCell(1, 0, QStringLiteral("500"));
+    t.setCell(1, 1, largest);
+    t.setCell(2, 0, lastLoad);
+    t.setCell(2, 1, QStringLiteral("0.5"));
+    return t;
+}
+
+TEST(JointAxes, DeformationAndLoadStepsFollowTheirTables)
+{
+    struct Case {
+        const char *largest, *lastLoad;
+        double xStep;
+        int xDivisions;
+        double loadStep;
+        int loadDivisions;
+    };
+    const Case cases[] = {
+        {"8.7", "7400", 1, 10, 1000, 8},      // axis to 10 mm, 8000 kg
+        {"10", "10000", 1, 11, 1000, 11},     // both at the top of the first band
+        {"10.01", "10000.5", 1.5, 7, 1500, 7}, // just over: the next band; 10000.5 rounds to 10000 (half to even)
+        {"14.6", "41000", 1.5, 11, 4000, 11}, // 14.6 rounds to 15
+        {"30.4", "", 3.5, 9, 1000, 1},        // 30.4 rounds to 30; a blank last load: one division of 1000
+        {"0", "-1000", 1, 1, 1000, 1},        // no deformation; a negative last load keeps one division
+        {"12.3", "-3000", 1.5, 9, 1000, 1},
+    };
+    for (const Case &c : cases) {
+        const SpecimenReadings r = jointReadings(axisReadings(QString::fromLatin1(c.largest),
+                                                              QString::fromLatin1(c.lastLoad)),
+                                                 1);
+        const SpecimenScale s = specimenScale(r, jointAxes(), kPlot);
+        SCOPED_TRACE(std::string(c.largest) + " mm, " + c.lastLoad + " kg");
+        EXPECT_DOUBLE_EQ(s.xStep, c.xStep);
+        EXPECT_EQ(s.xDivisions, c.xDivisions);
+        EXPECT_DOUBLE_EQ(s.yStep, c.loadStep);
+        EXPECT_EQ(s.divisions, c.loadDivisions);
+        EXPECT_DOUBLE_EQ(s.twipsPerDivision, 3495.0 / c.loadDivisions);
+        EXPECT_NEAR(s.twipsPerX, 4575.0 / c.xDivisions / c.xStep, 1e-9);
+    }
+}
+
+TEST(JointAxes, WorkedExamplePlacesAReadingOnThePlot)
+{
+    // 12.3 mm and 7400 kg: 9 divisions of 1.5 mm (338.89 twips per mm), 8 of 1000 kg (436.875 twips each).
+    const SpecimenScale s = specimenScale(jointReadings(axisReadings("12.3", "7400"), 1), jointAxes(), kPlot);
+    EXPECT_NEAR(s.twipsPerX, 338.89, 0.005);
+    EXPECT_DOUBLE_EQ(s.twipsPerDivision, 436.875);
+    const QPointF p = s.at(4.5, 5000);
+    EXPECT_NEAR(p.x(), 1525, 0.5);
+    EXPECT_DOUBLE_EQ(p.y(), 3495 - 5 * 436.875);
+}
+
+TEST(JointReadings, AZeroDeformationPastTheSecondReadingEndsThePoints)
+{
+    TextTable t(6, kJointReadingCols);
+    const char *rows[6][2] = {{"0", "0"}, {"100", "0"}, {"200", "0.5"}, {"300", "0"}, {"400", "20"}, {"500", ""}};
+    for (int i = 0; i < 6; ++i) {
+        t.setCell(i, 0, QString::fromLatin1(rows[i][0]));
+        t.setCell(i, 2, QString::fromLatin1(rows[i][1]));
+    }
+    const SpecimenReadings r = jointReadings(t, 2);
+    ASSERT_EQ(r.points.size(), 3); // rows 0 and 1 may stand at 0; row 3's 0 ends them
+    EXPECT_EQ(r.points[2], qMakePair(QStringLiteral("0.5"), QStringLiteral("200")));
+    EXPECT_DOUBLE_EQ(r.largestX, 20); // the axis still reaches the later reading, up to the first blank
+    EXPECT_DOUBLE_EQ(*r.axisY, 500);
+}
+
+TEST(JointCurve, TooFewPointsOrEqualLoadsGiveNoCurve)
+{
+    SpecimenReadings two;
+    two.points = {{QStringLiteral("0"), QStringLiteral("0")}, {QStringLiteral("1"), QStringLiteral("100")}};
+    EXPECT_FALSE(specimenCurve(two, QStringLiteral("10")).status.ok());
+    SpecimenReadings equal = two;
+    equal.points << qMakePair(QStringLiteral("2"), QStringLiteral("100"));
+    EXPECT_FALSE(specimenCurve(equal, QStringLiteral("10")).status.ok());
+}
+
+// The example scale: 10 divisions of 1 mm (457.5 twips per mm), 5 of 1000 kg (699 twips each).
+SpecimenScale exampleScale() { return specimenScale(jointReadings(axisReadings("9", "4000"), 1), jointAxes(), kPlot); }
+
+TEST(JointLine, FitAndPickOnTheExampleScale)
+{
+    const SpecimenScale s = exampleScale();
+    ASSERT_DOUBLE_EQ(s.twipsPerX, 457.5);
+    ASSERT_DOUBLE_EQ(s.twipsPerDivision, 699);
+    const auto line = fitReferenceLine(QPointF(915, 2796), QPointF(1830, 2097), s);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->a, QStringLiteral("5000.000"));
+    EXPECT_EQ(line->b, QStringLiteral("-500.000"));
+    EXPECT_EQ(line->x1, QStringLiteral("2"));
+    EXPECT_EQ(line->x2, QStringLiteral("4"));
+    const JointPick pick = pickJointLoad(s, QPointF(1830, 1398));
+    EXPECT_EQ(pick.load, QStringLiteral("3000.00"));
+    EXPECT_EQ(pick.deformation, QStringLiteral("4.00"));
+
+    // Nothing before a plot, and no line through two ends at one deformation.
+    EXPECT_FALSE(fitReferenceLine(QPointF(915, 2796), QPointF(1830, 2097), SpecimenScale()));
+    EXPECT_FALSE(fitReferenceLine(QPointF(50, 50), QPointF(50, 1490), s));
+    EXPECT_TRUE(pickJointLoad(SpecimenScale(), QPointF(1, 1)).load.isEmpty());
+}
+
+TEST(JointResultsCalc, BearingStressAndItsMissingInputs)
+{
+    struct Case {
+        const char *loadPl, *thickness, *bolt, *bearing;
+    };
+    // 1000 / (2 x 2.54 x 0.75 x 2.54) = 103.33 ksc
+    const Case cases[] = {{"1000", "2", "3/4", "103.33"}, {"1000", "2", "0.75", "103.33"},
+                          {"1000", "0", "3/4", ""},       {"1000", "2", "0", ""},
+                          {"1000", "2", "3/0", ""},       {"  ", "2", "3/4", ""}};
+    TextTable flat(2, 2);
+    for (const Case &c : cases) {
+        JointResults r;
+        r.loadPl = QString::fromLatin1(c.loadPl);
+        r.bearingPl = QStringLiteral("old");
+        const QStringList messages =
+            CalculateJointResults(flat, QString::fromLatin1(c.thickness), QString::fromLatin1(c.bolt), r);
+        SCOPED_TRACE(std::string(c.loadPl) + " " + c.thickness + " " + c.bolt);
+        EXPECT_EQ(r.bearingPl, QString::fromLatin1(c.bearing));
+        // The curve never passes 15 mm: that load is blank and said so, besides any bearing-stress message.
+        EXPECT_TRUE(r.maxLoad.isEmpty());
+        EXPECT_EQ(messages.size(), QString::fromLatin1(c.bearing).isEmpty() ? 2 : 1);
+    }
+    JointResults early;
+    const QStringList messages = CalculateJointResults(flat, QStringLiteral("2"), QStringLiteral("3/4"), early);
+    EXPECT_TRUE(messages.join(u' ').contains(QStringLiteral("Load at P.L.")));
+    EXPECT_EQ(boltDiameter(QStringLiteral("1/2")), 0.5);
+    EXPECT_EQ(boltDiameter(QStringLiteral("1")), 1.0);
+}
+
+TEST(JointResultsCalc, StraightLineJointByHand)
+{
+    // A joint that slips 1 mm per 1000 kg, read every 2 mm to 20 mm: the spline through points on a line is that
+    // line, so the slip first exceeds 15 mm at the tabulated load 15010 kg (15000 kg is exactly 15 mm).
+    SpecimenReadings r;
+    for (int i = 0; i <= 10; ++i)
+        r.points.append({QString::number(2 * i), QString::number(2000 * i)});
+    const SpecimenCurve curve = specimenCurve(r, QStringLiteral("10"));
+    ASSERT_TRUE(curve.status.ok()) << curve.status.message.toStdString();
+    JointResults res;
+    res.loadPl = QStringLiteral("2000");
+    // Bearing area 1.5 in x 5/8 in = 0.9375 in^2 = 6.048375 cm^2; 2000 / 6.048375 = 330.67 ksc.
+    EXPECT_TRUE(CalculateJointResults(curve.table, QStringLiteral("1.5"), QStringLiteral("5/8"), res).isEmpty());
+    EXPECT_EQ(res.maxLoad, QStringLiteral("15010.00"));
+    EXPECT_EQ(res.bearingPl, QStringLiteral("330.67"));
+}
+
+} // namespace
+} // namespace gv

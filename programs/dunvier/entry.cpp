@@ -1,0 +1,28 @@
+// The timber bolted joint program's entry in the program list.
+#include "programs/dunvier/form.h"
+#include "programs/dunvier/report.h"
+#include "programs/fixture.h"
+#include "programs/registry.h"
+
+namespace gv {
+
+ProgramEntry dunvierProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("JOINT_");
+    e.layout = HeadLayout::MaterialHeadLayout;
+    e.tables = {{QStringLiteral("RESULT"), 3}, {QStringLiteral("RESULT1"), 50}, {QStringLiteral("RESULT2"), 3}};
+    e.makeFixture = makeDunvierFixture;
+    e.makeForm = [] { return std::make_unique<DunvierForm>(); };
+    e.computeResults = [](TestForm &f) { programForm<DunvierForm>(f).PlotLoadDeformationGraph(); };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawJointReport(s, programForm<DunvierForm>(f).reportData(), brand);
+    };
+    e.previewPages = [](TestForm &f) {
+        DunvierForm *form = &programForm<DunvierForm>(f);
+        return jointPreviewPages([form] { return form->reportData(); });
+    };
+    return e;
+}
+
+} // namespace gv

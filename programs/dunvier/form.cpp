@@ -1,0 +1,557 @@
+#include "programs/dunvier/form.h"
+
+#include "frame/formbuild.h"
+#include "frame/generaldata.h"
+#include "frame/gridtable.h"
+#include "frame/materialsframe.h"
+#include "frame/picturebox.h"
+#include "frame/statusbar.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace gv {
+
+namespace {
+
+const QColor kGridButton(0xC0, 0xC0, 0xC0);
+
+// Indices of the RESULT2 boxes.
+enum Box { BearingPl, MaxLoad, LoadPl, DefPl, Ultimate, LineA, LineB, LineX1, LineX2 };
+
+TestFormSpec jointFormSpec()
+{
+    TestFormSpec spec;
+    spec.objectName = QStringLiteral("frmJoint");
+    spec.title = kJointTitle;
+    spec.caption = QStringLiteral("Test of Timber Bolted Joint Perpendicular to Grain"); // one blank, unlike the title
+    spec.filePattern = QStringLiteral("JOINT*.mdb");
+    spec.helpCode = QStringLiteral("M12");
+    spec.general = materialsGeneralLayout();
+    spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Load Deformation Curve"),
+                            QStringLiteral("Database of Files")};
+    return spec;
+}
+
+int rounded(double v) { return int(roundHalfEven(v)); }
+
+ReadingsGrid *placeGrid(QWidget *parent, const char *name, int x, int y, int w, int h)
+{
+    auto *grid = new ReadingsGrid(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setGeometry(twipsRect(x, y, w, h));
+    return grid;
+}
+
+QCheckBox *placeCheck(QWidget *parent, const char *name, const QString &caption, int x, int y, int w, int h)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(twipsRect(x, y, w, h));
+    return box;
+}
+
+QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int width = kJointValueWidth)
+{
+    QLineEdit *box = placeBox(parent, QString::fromLatin1(name), x, y, 855, 315);
+    box->setAlignment(Qt::AlignRight);
+    setColors(box, kComputedCell);
+    fitBoxToColumn(box, width);
+    return box;
+}
+
+QLabel *caption(QWidget *parent, const QString &text, int x, int y, int w, int h = 0)
+{
+    QLabel *label = placeLabel(parent, text, x, y, w, h);
+    setColors(label, QColor(), kCaptionBlue);
+    return label;
+}
+
+const char *const kSampleCaptions[kJointSampleRows] = {
+    "Number of Specimen",          "Type of Wood",
+    "Thickness of Specimen (inch)", "Width of Specimen (inch)",
+    "Weight of Specimen (g)",      "Thickness of Splice Plated (inch)",
+    "Diameter of Bolt (inch)",     "Diameter of Bolt Hole (inch)"};
+
+const QString kNumberMessage = QStringLiteral("The specimen number beside \"Draw Line\" must be 1, 2 or 3.");
+
+} // namespace
+
+DunvierForm::DunvierForm(QWidget *parent) : TestForm(jointFormSpec(), parent)
+{
+    buildDataPage(page(0));
+    buildGraphPage(page(1));
+
+    QGroupBox *right = placeFrame(m_central, QString(), 9960, 5835, 1935, 1935);
+    m_preview = placeButton(right, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 780, 1455, 375);
+    setColors(m_preview, kCommandButton);
+    connect(m_preview, &QPushButton::clicked, this, &DunvierForm::ShowPreview);
+}
+
+DunvierForm::~DunvierForm() = default;
+
+void DunvierForm::buildDataPage(QWidget *page)
+{
+    QGroupBox *sample = placeFrame(page, QStringLiteral("Sample Data"), 120, 360, 6870, 2340);
+    m_sample = placeGrid(sample, "MSHSdata", 120, 285, 6615, 1935);
+    m_sample->setRows(kJointSampleRows);
+    m_sample->setCols(kJointSampleCols);
+    m_sample->setFixedRows(1);
+    m_sample->setFixedCols(1);
+    GridInputBlock sb;
+    sb.firstRow = 1;
+    sb.lastRow = kJointSampleRows - 1;
+    sb.inputColumns = cellRange(1, kJointSpecimens);
+    sb.wrapColumn = 1;
+    sb.leftAtFirstReloads = true;
+    sb.startRow = sb.parkRow = 1;
+    sb.startCol = sb.parkCol = 1;
+    sb.cellWidth = jointSampleCellWidth;
+    m_sampleEditor = std::make_unique<GridCellEditor>(m_sample, m_flags, sb, QStringLiteral("txtData"));
+
+    QGroupBox *loads = placeFrame(page, QStringLiteral("Ultimate Load "), 7080, 720, 2535, 1455);
+    for (int n = 0; n < kJointSpecimens; ++n) {
+        caption(loads, QStringLiteral("Pmax No.%1").arg(n + 1), 120, 300 + 360 * n, 1000);
+        QLineEdit *box = placeBox(loads, QStringLiteral("txtPmax%1").arg(n + 1), 1140, 280 + 360 * n, 855, 285);
+        box->setAlignment(Qt::AlignRight);
+        fitBoxToColumn(box, kJointValueWidth);
+        m_pmax[n] = box;
+        placeLabel(loads, QStringLiteral("kg"), 2070, 300 + 360 * n, 360);
+    }
+    QPushButton *input = placeButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 7080, 2280, 1215, 375);
+    QPushButton *stop = placeButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400, 2280, 1215, 375);
+    setColors(input, kGridButton);
+    setColors(stop, kGridButton);
+    bindEntryButtons(input, stop, m_sampleEditor.get());
+
+    QGroupBox *monitor = placeFrame(page, QStringLiteral("Data Monitor"), 120, 2760, 8175, 2535);
+    m_head = placeGrid(monitor, "MSHHead1", 120, 240, 7680, 495);
+    m_readings = placeGrid(monitor, "MSHJoint", 120, 720, 7935, 1695);
+    m_readings->setCols(kJointReadingCols);
+    m_readings->setFixedRows(0);
+    m_readings->setFixedCols(0);
+    GridInputBlock rb;
+    rb.firstRow = 0;
+    rb.inputColumns = cellRange(0, kJointReadingCols);
+    rb.wrapColumn = 0;
+    rb.appendAtEnd = true;
+    rb.leftAtFirstReloads = false;
+    rb.offInputMove = OffInputMove::None;
+    rb.cellWidth = jointReadingCellWidth;
+    m_readingsEditor = std::make_unique<GridCellEditor>(m_readings, m_flags, rb, QStringLiteral("txtData1"));
+    QPushButton *input1 = placeButton(page, QStringLiteral("cmdInput1"), QStringLiteral("Input Data"), 8400, 4440, 1215, 375);
+    QPushButton *stop1 = placeButton(page, QStringLiteral("cmdStop1"), QStringLiteral("Stop"), 8400, 4920, 1215, 375);
+    setColors(input1, kGridButton);
+    setColors(stop1, kGridButton);
+    bindEntryButtons(input1, stop1, m_readingsEditor.get());
+}
+
+void DunvierForm::buildGraphPage(QWidget *page)
+{
+    QGroupBox *frame = placeFrame(page, QString(), 120, 480, 6015, 4815);
+    const SpecimenGraphLayout layout;
+    m_graph = new PictureBox(layout.outer, frame);
+    m_graph->setObjectName(QStringLiteral("picGraph"));
+    m_graph->move(120 / kTwipsPerPixel, 240 / kTwipsPerPixel);
+    m_overlay = new LinePickOverlay(m_pick, layout.plot, m_graph);
+    m_overlay->setObjectName(QStringLiteral("picgraph1"));
+    m_overlay->setFixedLineColor(jointGraphOptions().lineColor);
+    connect(m_overlay, &LinePickOverlay::pressed, this, &DunvierForm::graphPressed);
+    connect(m_overlay, &LinePickOverlay::moved, this, &DunvierForm::graphMoved);
+    connect(m_overlay, &LinePickOverlay::markerPressed, this, [this](int marker, Qt::MouseButton button) {
+        m_pick.markerDown(marker, button);
+        if (button == Qt::RightButton)
+            m_overlay->setCrossPointer(false);
+        m_overlay->update();
+    });
+
+    QGroupBox *results = placeFrame(page, QStringLiteral("Result of Testing"), 6240, 480, 3375, 1365);
+    caption(results, QStringLiteral("Bearing Stress at P.L."), 120, 300, 1860);
+    m_boxes[BearingPl] = resultBox(results, "txtBearingPL", 2000, 270);
+    placeLabel(results, QStringLiteral("ksc"), 2900, 300, 420);
+    QLabel *slip = caption(results, QStringLiteral("Max. Load Observed at a Total Slip 15 mm"), 120, 660, 1860, 600);
+    slip->setWordWrap(true);
+    m_boxes[MaxLoad] = resultBox(results, "txtMaxload", 2000, 810);
+    placeLabel(results, QStringLiteral("kg"), 2900, 840, 420);
+
+    QGroupBox *select = placeFrame(page, QStringLiteral("Select"), 6240, 1965, 3375, 1755);
+    m_pl = placeCheck(select, "chkPL", QStringLiteral("Load at P.L."), 120, 300, 1860, 315);
+    m_boxes[LoadPl] = resultBox(select, "txtPL", 2000, 300);
+    placeLabel(select, QStringLiteral("kg"), 2900, 330, 420);
+    caption(select, QStringLiteral("Deformation at P.L."), 120, 780, 1860);
+    m_boxes[DefPl] = resultBox(select, "txtDef", 2000, 750);
+    placeLabel(select, QStringLiteral("mm"), 2900, 780, 420);
+    caption(select, QStringLiteral("Ultimate Load"), 120, 1230, 1860);
+    m_boxes[Ultimate] = resultBox(select, "txtUltimate", 2000, 1200);
+    placeLabel(select, QStringLiteral("kg"), 2900, 1230, 420);
+
+    QGroupBox *specimen = placeFrame(page, QString(), 6240, 3885, 3375, 810);
+    m_draw = placeCheck(specimen, "chkDraw", QStringLiteral("Draw Line"), 120, 300, 1500, 315);
+    m_no = placeBox(specimen, QStringLiteral("txtNo"), 2000, 270, 400, 315);
+    m_no->setAlignment(Qt::AlignCenter);
+    m_no->setMaxLength(1);
+    // The save, the selector and the pick address the specimen's row and column by it: only 1 to 3 are taken.
+    m_no->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-3]")), m_no));
+    m_no->setText(QStringLiteral("1"));
+    m_up = new QToolButton(specimen);
+    m_up->setObjectName(QStringLiteral("UpDown1Up"));
+    m_up->setArrowType(Qt::UpArrow);
+    m_up->setGeometry(twipsRect(2400, 270, 255, 158));
+    m_down = new QToolButton(specimen);
+    m_down->setObjectName(QStringLiteral("UpDown1Down"));
+    m_down->setArrowType(Qt::DownArrow);
+    m_down->setGeometry(twipsRect(2400, 428, 255, 158));
+    connect(m_up, &QToolButton::clicked, this, &DunvierForm::SelectNextSpecimen);
+    connect(m_down, &QToolButton::clicked, this, &DunvierForm::SelectPreviousSpecimen);
+
+    m_plot = placeButton(page, QStringLiteral("cmdPlot"), QStringLiteral("Plot Graph"), 6240, 4920, 1575, 350);
+    m_result = placeButton(page, QStringLiteral("cmdResult"), QStringLiteral("Result"), 8040, 4920, 1575, 350);
+    setColors(m_plot, kGridButton);
+    setColors(m_result, kGridButton);
+    connect(m_plot, &QPushButton::clicked, this, &DunvierForm::PlotLoadDeformationGraph);
+    connect(m_result, &QPushButton::clicked, this, &DunvierForm::CalculateJointResults);
+    connect(m_draw, &QCheckBox::toggled, this, &DunvierForm::StartDrawLine);
+    connect(m_pl, &QCheckBox::toggled, this, &DunvierForm::FitMarkedLine);
+
+    // The marked line is kept in hidden boxes, as the RESULT2 row holds it.
+    const char *hidden[4] = {"txtA", "txtB", "txtX1", "txtX2"};
+    for (int i = 0; i < 4; ++i) {
+        m_boxes[LineA + i] = placeBox(m_central, QString::fromLatin1(hidden[i]), 9960, 3840, 1935, 315);
+        fitBoxToColumn(m_boxes[LineA + i], kJointLineWidth);
+        m_boxes[LineA + i]->hide();
+    }
+}
+
+void DunvierForm::LayoutGrids()
+{
+    ReadingsGrid &s = *m_sample;
+    s.setRedraw(false);
+    s.setColWidth(0, 3000);
+    for (int c = 1; c < kJointSampleCols; ++c)
+        s.setColWidth(c, rounded((6615 - 3000) / 3.0));
+    for (int c = 1; c < kJointSampleCols; ++c) {
+        s.setColAlignment(c, GridAlign::CenterCenter);
+        s.setColAlignmentFixed(c, GridAlign::CenterCenter);
+    }
+    for (int r = 0; r < kJointSampleRows; ++r)
+        s.setTextMatrix(r, 0, QString::fromLatin1(kSampleCaptions[r]));
+    for (int c = 1; c < kJointSampleCols; ++c) {
+        s.setTextMatrix(0, c, QString::number(c));
+        for (int r = 1; r < kJointSampleRows; ++r)
+            s.setTextMatrix(r, c, QString());
+    }
+    s.setCurrentCell(1, 1);
+    s.setRedraw(true);
+
+    ReadingsGrid &h = *m_head;
+    h.setRedraw(false);
+    h.setRows(3);
+    h.setCols(kJointReadingCols);
+    h.setFixedRows(2);
+    h.setFixedCols(0);
+    h.setMergeCells(GridMerge::Free);
+    h.setMergeCol(0, true);
+    h.setMergeRow(0, true);
+    const QString load = QStringLiteral("Load\r\n(kg)"), def = QStringLiteral("Deformation  (mm)");
+    const QStringList row0{load, def, def, def};
+    const QStringList row1{load, QStringLiteral("No.1"), QStringLiteral("No.2"), QStringLiteral("No.3")};
+    for (int c = 0; c < kJointReadingCols; ++c) {
+        h.setColWidth(c, 1920);
+        h.setColAlignmentFixed(c, GridAlign::CenterCenter);
+        h.setTextMatrix(0, c, row0[c]);
+        h.setTextMatrix(1, c, row1[c]);
+    }
+    h.setRedraw(true);
+
+    ReadingsGrid &t = *m_readings;
+    t.setRedraw(false);
+    t.setRows(1);
+    for (int c = 0; c < kJointReadingCols; ++c) {
+        t.setColWidth(c, 1920);
+        t.setColAlignment(c, GridAlign::CenterCenter);
+        t.setTextMatrix(0, c, QStringLiteral("  "));
+    }
+    t.setCurrentCell(0, 0);
+    t.setRedraw(true);
+}
+
+void DunvierForm::showTestData(const JointTestData &data)
+{
+    for (int r = 1; r < kJointSampleRows; ++r)
+        for (int c = 1; c < kJointSampleCols; ++c)
+            m_sample->setTextMatrix(r, c, data.sample.cell(r, c));
+    for (int n = 0; n < kJointSpecimens; ++n)
+        m_pmax[n]->setText(data.pmax.value(n));
+    fillGrid(*m_readings, data.readings, {}, kComputedCell);
+}
+
+void DunvierForm::showResults(const JointResults &r)
+{
+    const QStringList values = r.values();
+    for (int i = 0; i < 9; ++i)
+        m_boxes[i]->setText(values[i]);
+}
+
+JointResults DunvierForm::shownResults() const
+{
+    QStringList values;
+    for (QLineEdit *box : m_boxes)
+        values << box->text();
+    return JointResults::fromValues(values);
+}
+
+void DunvierForm::clearGraph()
+{
+    m_scale = SpecimenScale();
+    m_curve.reset();
+    m_pick = LinePick();
+    m_graph->setDrawing([](Surface &s, const QRectF &target) {
+        GraphPicture g(s, target, SpecimenGraphLayout());
+        g.beginOuter();
+        g.beginPlot();
+        g.end();
+        g.end();
+    });
+    m_overlay->update();
+}
+
+void DunvierForm::Form_Load()
+{
+    if (m_flags.EditActive) {
+        m_sampleEditor->EndGridEntry();
+        m_readingsEditor->EndGridEntry();
+    }
+    // Nothing of a previous project may stay: grids, loads, results, the graph and the drawing state.
+    const QSignalBlocker b1(m_draw), b2(m_pl);
+    m_draw->setChecked(false);
+    m_pl->setChecked(false);
+    m_overlay->setCrossPointer(false);
+    LayoutGrids();
+    for (QLineEdit *box : m_pmax)
+        box->clear();
+    showResults(JointResults());
+    m_no->setText(QStringLiteral("1"));
+    clearGraph();
+    if (m_previewWindow)
+        m_previewWindow->close();
+    if (!openProject())
+        return;
+    QStringList problems;
+    if (!EnsureJointTables(m_db))
+        problems << QStringLiteral("The tables of the test cannot be created. %1").arg(m_db.lastError());
+    JointTestData data;
+    problems << LoadJointTestData(m_db, data);
+    showTestData(data);
+    if (const auto r = LoadJointResults(m_db, 1))
+        showResults(*r);
+    else
+        problems << QStringLiteral("The results of specimen No.1 cannot be loaded.");
+    if (!problems.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void DunvierForm::showMessages(const QStringList &messages)
+{
+    if (!messages.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+int DunvierForm::specimen() const
+{
+    const int n = m_no->text().trimmed().toInt();
+    return n >= 1 && n <= kJointSpecimens ? n : 0;
+}
+
+void DunvierForm::PlotLoadDeformationGraph()
+{
+    const int n = specimen();
+    if (!n) {
+        showMessages({kNumberMessage});
+        return;
+    }
+    const SpecimenReadings points = jointReadings(tableFromGrid(*m_readings), n);
+    const JointResults r = shownResults();
+    const ReferenceLine line{r.a, r.b, r.x1, r.x2};
+    SpecimenGraphOptions opt = jointGraphOptions();
+    m_scale = specimenScale(points, opt.axes, opt.layout.plot.size());
+    m_curve = std::make_shared<const SpecimenCurve>(specimenCurve(points, opt.axes.ySplineStep, opt.splineXPattern));
+    opt.curve = m_curve;
+    const double ty = m_scale.twipsPerDivision / m_scale.yStep;
+    m_pick.reset(QPointF(Val(r.x1) * m_scale.twipsPerX, (Val(r.a) + Val(r.x1) * Val(r.b)) * ty),
+                 QPointF(Val(r.x2) * m_scale.twipsPerX, (Val(r.a) + Val(r.x2) * Val(r.b)) * ty));
+    m_graph->setDrawing([points, line, opt](Surface &s, const QRectF &target) {
+        DrawSpecimenGraph(s, target, points, line, opt);
+    });
+    m_overlay->update();
+    if (!m_curve->status.ok())
+        showMessages({QStringLiteral("No curve through the readings of specimen No.%1: %2 The points are drawn alone.")
+                          .arg(n)
+                          .arg(m_curve->status.message)});
+}
+
+void DunvierForm::ShowSpecimenResults()
+{
+    if (const auto r = LoadJointResults(m_db, specimen()))
+        showResults(*r);
+    PlotLoadDeformationGraph();
+}
+
+void DunvierForm::SelectPreviousSpecimen()
+{
+    const int n = specimen();
+    if (n <= 1)
+        return;
+    m_no->setText(QString::number(n - 1));
+    ShowSpecimenResults();
+}
+
+void DunvierForm::SelectNextSpecimen()
+{
+    const int n = specimen();
+    if (n >= kJointSpecimens || n == 0)
+        return;
+    // A specimen without a first reading is not offered.
+    if (m_readings->textMatrix(0, n + 1).trimmed().isEmpty())
+        return;
+    m_no->setText(QString::number(n + 1));
+    ShowSpecimenResults();
+}
+
+void DunvierForm::StartDrawLine(bool on)
+{
+    m_overlay->setCrossPointer(on);
+    if (!on)
+        return;
+    // A new line makes the shown results void; the stored row keeps them until the next save.
+    const QString two = QStringLiteral("  "), three = QStringLiteral("   "), four = QStringLiteral("    ");
+    showResults(JointResults{two, two, three, three, three, three, three, four, four});
+    PlotLoadDeformationGraph();
+    m_overlay->setCrossPointer(true);
+}
+
+void DunvierForm::FitMarkedLine(bool on)
+{
+    const std::optional<ReferenceLine> line =
+        fitReferenceLine(m_pick.markerCentre(1), m_pick.markerCentre(2), m_scale);
+    if (!m_scale.plotted) {
+        showMessages({QStringLiteral("Plot the graph first: the line is read on its scale.")});
+    } else if (!line) {
+        showMessages({QStringLiteral("The two ends of the line stand at one deformation: draw the line again.")});
+    } else {
+        m_pick.endsOnMarkers();
+        m_pick.fix();
+        m_boxes[LineA]->setText(line->a);
+        m_boxes[LineB]->setText(line->b);
+        m_boxes[LineX1]->setText(line->x1);
+        m_boxes[LineX2]->setText(line->x2);
+    }
+    m_overlay->update();
+    m_draw->setChecked(false);
+    m_overlay->setCrossPointer(on);
+    if (on) {
+        m_boxes[LoadPl]->setText(QStringLiteral("  "));
+        m_boxes[DefPl]->setText(QStringLiteral("  "));
+    }
+}
+
+void DunvierForm::graphPressed(Qt::MouseButton button, QPointF at)
+{
+    if (m_draw->isChecked()) {
+        m_overlay->setCrossPointer(true);
+        if (!m_pick.mouseDown(button, at))
+            return;
+    }
+    if (!m_pl->isChecked())
+        return;
+    if (!m_scale.plotted) {
+        showMessages({QStringLiteral("Plot the graph first: the pick reads its scale.")});
+        return;
+    }
+    const int n = specimen();
+    if (!n) {
+        showMessages({kNumberMessage});
+        return;
+    }
+    const JointPick p = pickJointLoad(m_scale, at);
+    m_boxes[LoadPl]->setText(p.load);
+    m_boxes[DefPl]->setText(p.deformation);
+    m_boxes[Ultimate]->setText(m_pmax[n - 1]->text().trimmed());
+    m_pl->setChecked(false);
+}
+
+void DunvierForm::graphMoved(QPointF at)
+{
+    if (m_draw->isChecked())
+        m_pick.mouseMove(at);
+}
+
+void DunvierForm::CalculateJointResults()
+{
+    const int n = specimen();
+    if (!n) {
+        showMessages({kNumberMessage});
+        return;
+    }
+    if (!m_curve) {
+        showMessages({QStringLiteral("Plot the graph first: the results are read from its curve.")});
+        return;
+    }
+    JointResults r = shownResults();
+    const QStringList messages = gv::CalculateJointResults(m_curve->table, m_sample->textMatrix(kThicknessRow, n),
+                                                           m_sample->textMatrix(kBoltRow, n), r);
+    showResults(r);
+    showMessages(messages);
+}
+
+JointTestData DunvierForm::testData() const
+{
+    JointTestData data;
+    data.sample = tableFromGrid(*m_sample);
+    for (int n = 0; n < kJointSpecimens; ++n)
+        data.pmax[n] = m_pmax[n]->text();
+    data.readings = tableFromGrid(*m_readings);
+    return data;
+}
+
+bool DunvierForm::SaveTestData()
+{
+    const int n = specimen();
+    if (!n) {
+        showMessages({kNumberMessage});
+        return false;
+    }
+    const JointTestData data = testData();
+    const JointResults results = shownResults();
+    return runSave([&](Database &db) { return SaveJointTestData(db, m_general->generalData(), data, n, results); });
+}
+
+JointReportData DunvierForm::reportData()
+{
+    JointReportData d;
+    d.frame = jointPageFrame(m_status->databaseText(), materialsGeneralData(m_general->generalData()));
+    const JointTestData data = testData();
+    d.sample = data.sample;
+    d.pmax = data.pmax;
+    d.readings = data.readings;
+    d.results = [this](int specimen) { return LoadJointResults(m_db, specimen).value_or(JointResults()); };
+    return d;
+}
+
+void DunvierForm::ShowPreview()
+{
+    ShowJointPreview(
+        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
+}
+
+bool DunvierForm::PrintReport(PrintTo to) { return PrintJointReport(this, reportData(), m_db, m_projectPath, to); }
+
+} // namespace gv

@@ -1,0 +1,94 @@
+#pragma once
+// The main form of the timber bolted joint program: general data, the sample grid MSHSdata and the readings grid
+// MSHJoint with their floating editors, the ultimate loads, the load-deformation graph with the line drawn by mouse
+// and the proportional-limit pick, the results, the project file panel and the toolbar.
+#include "frame/celleditor.h"
+#include "frame/linepick.h"
+#include "frame/preview.h"
+#include "frame/testform.h"
+#include "platform/printing.h"
+#include "programs/dunvier/report.h"
+#include "programs/dunvier/tables.h"
+
+#include <QPointer>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace gv {
+
+class LinePickOverlay;
+class PictureBox;
+class ReadingsGrid;
+
+class DunvierForm : public TestForm {
+    Q_OBJECT
+public:
+    explicit DunvierForm(QWidget *parent = nullptr);
+    ~DunvierForm() override;
+
+    // Resets every grid, box and the graph state, shows specimen 1 and loads the project of "FileRecent.txt".
+    void Form_Load() override;
+    // "Plot Graph": the graph of the specimen in txtNo with its marked line; keeps the scale and curve.
+    void PlotLoadDeformationGraph();
+    // The specimen selector: one specimen down or up (1 to 3), its stored results loaded, replotted.
+    void SelectPreviousSpecimen();
+    void SelectNextSpecimen();
+    // "Result": the load at 15 mm slip and the bearing stress at the proportional limit.
+    void CalculateJointResults();
+    // Toolbar save: general data, RESULT, RESULT1 and the shown specimen's RESULT2 row, as one transaction.
+    bool SaveTestData() override;
+    // "Print Preview": opens the preview window on page 1, or brings it up when open.
+    void ShowPreview();
+    // The preview's "Print": the whole report as one document.
+    bool PrintReport(PrintTo to = PrintTo::DefaultPrinter);
+
+    // The shown specimen (1 to 3; 0 when txtNo holds no specimen).
+    int specimen() const;
+    JointTestData testData() const;
+    JointResults shownResults() const;
+    JointReportData reportData();
+    const SpecimenScale &scale() const { return m_scale; }
+    const LinePick &linePick() const { return m_pick; }
+    LinePickOverlay *overlay() const { return m_overlay; }
+    PreviewWindow *previewWindow() const { return m_previewWindow; }
+
+private:
+    void buildDataPage(QWidget *page);
+    void buildGraphPage(QWidget *page);
+    void LayoutGrids();
+    void showTestData(const JointTestData &data);
+    void showResults(const JointResults &r);
+    void clearGraph();
+    void StartDrawLine(bool on);
+    void FitMarkedLine(bool on);
+    void ShowSpecimenResults();
+    void graphPressed(Qt::MouseButton button, QPointF at);
+    void graphMoved(QPointF at);
+    void showMessages(const QStringList &messages);
+
+    GridEntryFlags m_flags;
+    ReadingsGrid *m_sample = nullptr, *m_head = nullptr, *m_readings = nullptr;
+    std::unique_ptr<GridCellEditor> m_sampleEditor, m_readingsEditor;
+    QLineEdit *m_pmax[kJointSpecimens] = {};
+    QPushButton *m_preview = nullptr;
+
+    PictureBox *m_graph = nullptr;
+    LinePickOverlay *m_overlay = nullptr;
+    QCheckBox *m_draw = nullptr, *m_pl = nullptr;
+    QLineEdit *m_no = nullptr;
+    QToolButton *m_up = nullptr, *m_down = nullptr;
+    QPushButton *m_plot = nullptr, *m_result = nullptr;
+    // The nine boxes of a RESULT2 row, in its column order.
+    QLineEdit *m_boxes[9] = {};
+
+    SpecimenScale m_scale;                        // of the last plot; unplotted after a load
+    std::shared_ptr<const SpecimenCurve> m_curve; // the last plot's curve (MSH3)
+    LinePick m_pick;
+    QPointer<PreviewWindow> m_previewWindow;
+};
+
+} // namespace gv

@@ -1,0 +1,246 @@
+// The bolted joint main form offscreen: typing both grids, "Plot Graph", the line drawn with the mouse, "Load at
+// P.L." fitting it, the pick, "Result", the specimen selector; the editor keys of both grids; save and reload.
+#include "programs/dunvier/form.h"
+
+#include "frame/formbuild.h"
+#include "frame/linepick.h"
+#include "platform/textnum.h"
+#include "programs/formtesting.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class DunvierFormTest : public ProgramFormTest<DunvierForm> {
+protected:
+    DunvierFormTest() : ProgramFormTest(QStringLiteral("JOINT_"), QStringLiteral("Timber Lab"), HeadLayout::MaterialHeadLayout)
+    {
+    }
+    void key(QLineEdit *e, Qt::Key k)
+    {
+        QTest::keyClick(e, k);
+        settle();
+    }
+    // Types specimen 1's thickness and bolt diameter, its ultimate load and four readings through the editors.
+    void typeSpecimenOne()
+    {
+        press("cmdInput");
+        QLineEdit *e = box("txtData");
+        key(e, Qt::Key_Down); // row 2, thickness
+        enter(e, QStringLiteral("2"));
+        for (int i = 0; i < 4; ++i)
+            key(e, Qt::Key_Down); // row 6, bolt diameter
+        enter(e, QStringLiteral("3/4"));
+        press("cmdStop");
+        box("txtPmax1")->setText(QStringLiteral("5200"));
+        press("cmdInput1");
+        QLineEdit *r = box("txtData1");
+        const char *rows[4][2] = {{"0", "0"}, {"1000", "2"}, {"2000", "4.5"}, {"3000", "8.7"}};
+        for (int i = 0; i < 4; ++i) {
+            enter(r, QString::fromLatin1(rows[i][0]));
+            key(r, Qt::Key_Right);
+            enter(r, QString::fromLatin1(rows[i][1]));
+            key(r, Qt::Key_Right);
+            key(r, Qt::Key_Right);
+            if (i < 3)
+                key(r, Qt::Key_Right); // appends the next reading
+        }
+        press("cmdStop1");
+    }
+    void click(QWidget *w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mouseClick(w, b, {}, at);
+        settle();
+    }
+};
+
+TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
+{
+    open(makeProject(QStringLiteral("J1"), QStringLiteral("Bridge")));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(form.windowTitle(), "Test of Timber Bolted Joint Perpendicular to Grain");
+    EXPECT_TRUE(find<QLabel>("txtLabName")->text().endsWith("Test of  Timber Bolted Joint Perpendicular to Grain"));
+    typeSpecimenOne();
+    ASSERT_EQ(grid("MSHJoint")->rows(), 4);
+
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    settle();
+    // Ticking "Load at P.L." before any plot: a message, the line's boxes unchanged.
+    find<QCheckBox>("chkPL")->setChecked(true);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(box("txtA")->text(), "   ");
+    LinePickOverlay *plot = form.overlay();
+    boxes.clear();
+    click(plot, QPoint(50, 50)); // the pick before a plot: a message, nothing picked
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(box("txtPL")->text(), "  ");
+    find<QCheckBox>("chkPL")->setChecked(false);
+
+    boxes.clear();
+    find<QPushButton>("cmdPlot")->click();
+    settle();
+    EXPECT_EQ(boxes.count(), 0);
+    // 8.7 mm: ten divisions of 1 mm (457.5 twips per mm); last load 3000 kg: four divisions of 1000 (873.75 twips).
+    EXPECT_DOUBLE_EQ(form.scale().xStep, 1);
+    EXPECT_EQ(form.scale().divisions, 4);
+    EXPECT_DOUBLE_EQ(form.scale().twipsPerX, 457.5);
+
+    find<QCheckBox>("chkDraw")->setChecked(true);
+    settle();
+    EXPECT_EQ(box("txtBearingPL")->text(), "  ");
+    EXPECT_EQ(box("txtX1")->text(), "    ");
+    // Markers at 61 px = 915 twips (2 mm) and 122 px = 1830 twips (4 mm), heights 2796 and 2097 twips.
+    click(plot, QPoint(61, 186));
+    QTest::mouseMove(plot, QPoint(100, 160));
+    settle();
+    click(plot, QPoint(122, 140));
+    click(plot, QPoint(122, 140), Qt::RightButton);
+    EXPECT_EQ(form.linePick().markerCentre(1), QPointF(915, 2790));
+    EXPECT_EQ(form.linePick().markerCentre(2), QPointF(1830, 2100));
+
+    // A left press on marker 2 drags it along; a right press on it lets it go.
+    QTest::mousePress(plot, Qt::LeftButton, {}, QPoint(122, 140));
+    QTest::mouseRelease(plot, Qt::LeftButton, {}, QPoint(122, 140));
+    QTest::mouseMove(plot, QPoint(130, 120));
+    settle();
+    EXPECT_EQ(form.linePick().markerCentre(2), QPointF(1950, 1800));
+    QTest::mouseMove(plot, QPoint(122, 140));
+    settle();
+    click(plot, QPoint(122, 140), Qt::RightButton);
+    QTest::mouseMove(plot, QPoint(150, 100));
+    settle();
+    EXPECT_EQ(form.linePick().markerCentre(2), QPointF(1830, 2100));
+
+    find<QCheckBox>("chkPL")->setChecked(true);
+    EXPECT_FALSE(find<QCheckBox>("chkDraw")->isChecked());
+    // The line frame counts kg below the top: 2790 twips x 1000 / 873.75 = 3193.13 kg at 2 mm.
+    EXPECT_EQ(box("txtX1")->text(), "2");
+    EXPECT_EQ(box("txtX2")->text(), "4");
+    const double y1 = 2790 * 1000 / 873.75, y2 = 2100 * 1000 / 873.75;
+    EXPECT_NEAR(Val(box("txtB")->text()), (y2 - y1) / 2, 0.001);
+    EXPECT_NEAR(Val(box("txtA")->text()), y1 - (y2 - y1) / 2 * 2, 0.001);
+    EXPECT_EQ(box("txtPL")->text(), "  ");
+
+    // The pick at 1500 twips high, 3 mm: (3495 - 1500) x 1000 / 873.75 = 2283.26 kg.
+    click(plot, QPoint(91, 100));
+    EXPECT_FALSE(find<QCheckBox>("chkPL")->isChecked());
+    EXPECT_EQ(box("txtPL")->text(), "2283.26");
+    EXPECT_EQ(box("txtDef")->text(), "2.98"); // 1365 twips / 457.5
+    EXPECT_EQ(box("txtUltimate")->text(), "5200");
+
+    boxes.clear();
+    find<QPushButton>("cmdResult")->click();
+    settle();
+    // The readings end at 8.7 mm: no 15 mm load, said once; 2283.26 / (2 x 2.54 x 0.75 x 2.54) = 235.94 ksc.
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(box("txtMaxload")->text(), "");
+    EXPECT_EQ(box("txtBearingPL")->text(), "235.94");
+
+    // Saved, then specimen 2 (no readings) is not offered; reloaded, the results come back on specimen 1.
+    ASSERT_TRUE(form.SaveTestData());
+    find<QToolButton>("UpDown1Up")->click();
+    EXPECT_EQ(box("txtNo")->text(), "1");
+    grid("MSHJoint")->setTextMatrix(0, 2, QStringLiteral("0"));
+    find<QToolButton>("UpDown1Up")->click();
+    EXPECT_EQ(box("txtNo")->text(), "2");
+    EXPECT_EQ(box("txtBearingPL")->text(), "   ");
+    form.Form_Load();
+    EXPECT_EQ(box("txtNo")->text(), "1");
+    EXPECT_EQ(box("txtBearingPL")->text(), "235.94");
+    EXPECT_EQ(grid("MSHJoint")->textMatrix(2, 1), "4.5");
+    EXPECT_FALSE(form.scale().plotted);
+}
+
+TEST_F(DunvierFormTest, FewReadingsDrawNoCurveAndSayWhy)
+{
+    open(makeProject(QStringLiteral("J2"), QStringLiteral("Bridge")));
+    grid("MSHJoint")->setRows(2);
+    for (int c = 0; c < kJointReadingCols; ++c) {
+        grid("MSHJoint")->setTextMatrix(0, c, QStringLiteral("0"));
+        grid("MSHJoint")->setTextMatrix(1, c, QStringLiteral("5"));
+    }
+    find<QPushButton>("cmdPlot")->click();
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(form.scale().plotted);
+    boxes.clear();
+    find<QPushButton>("cmdResult")->click();
+    EXPECT_EQ(boxes.count(), 1); // no 15 mm load and no pick, said in one message
+}
+
+TEST_F(DunvierFormTest, EditorKeysOfBothGrids)
+{
+    open(makeProject(QStringLiteral("J3"), QStringLiteral("Bridge")));
+    struct Step {
+        Qt::Key key;
+        int row, col;
+    };
+    ReadingsGrid *s = grid("MSHSdata");
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    // From row 1, column 1: Up and Left stay; Right wraps to the next row; Down stops at 7; Right at the last stays.
+    const Step sample[] = {{Qt::Key_Up, 1, 1},    {Qt::Key_Left, 1, 1},  {Qt::Key_Right, 1, 2}, {Qt::Key_Right, 1, 3},
+                           {Qt::Key_Right, 2, 1}, {Qt::Key_Down, 3, 1},  {Qt::Key_Down, 4, 1},  {Qt::Key_Down, 5, 1},
+                           {Qt::Key_Down, 6, 1},  {Qt::Key_Down, 7, 1},  {Qt::Key_Down, 7, 1},  {Qt::Key_Right, 7, 2},
+                           {Qt::Key_Right, 7, 3}, {Qt::Key_Right, 7, 3}, {Qt::Key_Left, 7, 2}};
+    for (const Step &st : sample) {
+        key(e, st.key);
+        EXPECT_EQ(cellOf(s), QPoint(st.row, st.col)) << int(st.key);
+    }
+    EXPECT_EQ(s->rows(), kJointSampleRows);
+    key(e, Qt::Key_Left);
+    e->setText("typed");
+    key(e, Qt::Key_Left); // Left at the first input column reloads the cell
+    EXPECT_EQ(e->text(), s->textMatrix(7, 1));
+    press("cmdStop");
+
+    ReadingsGrid *t = grid("MSHJoint");
+    press("cmdInput1");
+    QLineEdit *r = box("txtData1");
+    const Step readings[] = {{Qt::Key_Up, 0, 0},    {Qt::Key_Right, 0, 1}, {Qt::Key_Right, 0, 2}, {Qt::Key_Right, 0, 3},
+                             {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, 0},    {Qt::Key_Down, 1, 0},  {Qt::Key_Down, 1, 0}};
+    for (const Step &st : readings) {
+        key(r, st.key);
+        EXPECT_EQ(cellOf(t), QPoint(st.row, st.col)) << int(st.key);
+    }
+    EXPECT_EQ(t->rows(), 2); // Right at the last cell appended a row
+    r->setText("typed");
+    key(r, Qt::Key_Left); // Left at column 0 keeps the typing
+    EXPECT_EQ(r->text(), "typed");
+    enter(r, QStringLiteral(" 12.5 "));
+    EXPECT_EQ(t->textMatrix(1, 0), "12.5");
+}
+
+TEST_F(DunvierFormTest, BlankLoadMidTableIsRefusedAndSpecimenNumberStaysInRange)
+{
+    open(makeProject(QStringLiteral("J4"), QStringLiteral("Bridge")));
+    ReadingsGrid *t = grid("MSHJoint");
+    t->setRows(3);
+    for (int i = 0; i < 3; ++i)
+        t->setTextMatrix(i, 0, i == 1 ? QStringLiteral("  ") : QString::number(100 * (i + 1)));
+    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_EQ(boxes.count(), 1);
+    QLineEdit *no = box("txtNo");
+    no->selectAll();
+    QTest::keyClicks(no, "7");
+    EXPECT_NE(no->text(), "7");
+    find<QToolButton>("UpDown1Down")->click();
+    EXPECT_EQ(no->text(), "1");
+
+    // An emptied specimen box: the pick names the number and picks nothing.
+    find<QPushButton>("cmdPlot")->click();
+    no->clear();
+    find<QCheckBox>("chkPL")->setChecked(true);
+    boxes.clear();
+    QTest::mouseClick(form.overlay(), Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(box("txtPL")->text(), "  ");
+}
+
+} // namespace
+} // namespace gv

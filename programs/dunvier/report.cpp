@@ -1,0 +1,233 @@
+#include "programs/dunvier/report.h"
+
+#include "frame/reportprint.h"
+
+namespace gv {
+
+namespace {
+
+constexpr double kX0 = 500, kY0 = 4400;
+
+void centred(Surface &s, const QString &text, double a, double b, double y, LineEnd end = LineEnd::Keep)
+{
+    s.printAt(text, a + ((b - a) - s.textWidth(text)) / 2, y, end);
+}
+
+double rowY(Surface &s, double row) { return kY0 + row * s.textHeight(QStringLiteral("n")); }
+
+JointResults resultsOf(const JointReportData &d, int specimen)
+{
+    return d.results ? d.results(specimen) : JointResults();
+}
+
+} // namespace
+
+SpecimenGraphOptions jointGraphOptions()
+{
+    SpecimenGraphOptions o;
+    o.axes = jointAxes();
+    o.smooth = true;
+    o.splineXPattern = QStringLiteral("##0.0#0");
+    o.straightWhenNoCurve = false;
+    o.curveFromOrigin = true;
+    o.yLabels = SpecimenYLabels::LeadingBlank;
+    o.yLabelGap = 150;
+    o.xCaptionLift = 150;
+    o.yCaptionMaxX = 150;
+    o.lineColor = QColor(255, 0, 0);
+    return o;
+}
+
+MaterialsPageFrame jointPageFrame(const QString &statusText, const MaterialsGeneralData &general)
+{
+    MaterialsPageFrame f;
+    f.thaiTitle = kJointThaiTitle;
+    f.englishTitle = kJointTitle;
+    f.statusText = statusText;
+    f.general = general;
+    return f;
+}
+
+bool hasSpecimenPage(const JointReportData &d, int specimen)
+{
+    return specimen >= 1 && specimen <= kJointSpecimens && d.readings.rows() > 0 &&
+           !d.readings.cell(0, specimen).trimmed().isEmpty();
+}
+
+int specimenPageNumber(const JointReportData &d, int specimen)
+{
+    int page = 1;
+    for (int n = 1; n <= specimen; ++n)
+        if (hasSpecimenPage(d, n))
+            ++page;
+    return page;
+}
+
+void DrawJointDataTables(Surface &s, const JointReportData &d)
+{
+    s.setFontName(QStringLiteral("DilleniaUPC"));
+    s.setFontSize(13);
+    s.setDrawWidth(2);
+    s.setFontTransparent(true);
+    s.setForeColor(Qt::black);
+    s.setFontBold(true);
+    s.printAt(QStringLiteral("Sample Data"), kX0, kY0);
+
+    const double xr = s.scaleWidth() - 500, W = (s.scaleWidth() - 5000) / 3;
+    s.line(kX0, rowY(s, 1), xr, rowY(s, 9), std::nullopt, LineMode::Box);
+    s.line(kX0, rowY(s, 1), xr, rowY(s, 2), std::nullopt, LineMode::Box);
+    s.line(kX0, rowY(s, 9), xr, rowY(s, 10), std::nullopt, LineMode::Box);
+    s.line(4500, rowY(s, 1), 4500, rowY(s, 10));
+    s.setDrawWidth(1);
+    for (int t = 1; t <= 10; ++t)
+        s.line(kX0, rowY(s, t), xr, rowY(s, t));
+    for (int j = 1; j <= 2; ++j)
+        s.line(4500 + j * W, rowY(s, 1), 4500 + j * W, rowY(s, 10));
+
+    s.setFontBold(false);
+    static const char *const kRows[9][2] = {
+        {"Number of Specimen", ""},          {"Type of Wood", ""},
+        {"Thickness of Specimen", "(inch)"}, {"Width of Specimen", "(inch)"},
+        {"Weight of Specimen", "(g)"},       {"Thickness of Splice Plated", "(inch)"},
+        {"Diameter of Bolt", "(inch)"},      {"Diameter of Bolt Hole", "(inch)"},
+        {"Ultimate Load", "(kg)"}};
+    for (int r = 1; r <= 9; ++r) {
+        const double y = rowY(s, r);
+        s.printAt(QString::fromLatin1(kRows[r - 1][0]), 600, y, LineEnd::Keep);
+        const QString unit = QString::fromLatin1(kRows[r - 1][1]);
+        if (!unit.isEmpty())
+            s.printAt(unit, 4500 - s.textWidth(unit) - 100, y, LineEnd::Keep);
+    }
+    for (int j = 1; j <= kJointSpecimens; ++j)
+        centred(s, QStringLiteral("No.%1").arg(j), 4500 + (j - 1) * W, 4500 + j * W, rowY(s, 1));
+    for (int j = 1; j <= kJointSpecimens; ++j) {
+        const double a = 4500 + (j - 1) * W, b = a + W;
+        for (int i = kWoodRow; i <= kHoleRow; ++i)
+            centred(s, d.sample.cell(i, j).trimmed(), a, b, rowY(s, i + 1));
+        centred(s, d.pmax.value(j - 1).trimmed(), a, b, rowY(s, 9));
+    }
+
+    s.setFontBold(true);
+    s.printAt(QStringLiteral("Data Monitor"), kX0, rowY(s, 10));
+    const int m = std::min(d.readings.rows(), kJointReadingsOnPage);
+    const double C = (s.scaleWidth() - 1000) / 4;
+    const double bottom = rowY(s, m + 13);
+    s.setDrawWidth(2);
+    s.line(kX0, rowY(s, 11), xr, bottom, std::nullopt, LineMode::Box);
+    s.line(kX0 + C, rowY(s, 11), kX0 + C, bottom);
+    s.setDrawWidth(1);
+    s.line(kX0 + 2 * C, rowY(s, 12), kX0 + 2 * C, bottom);
+    s.line(kX0 + 3 * C, rowY(s, 12), kX0 + 3 * C, bottom);
+    s.line(kX0 + C, rowY(s, 12), xr, rowY(s, 12));
+    s.setDrawWidth(2);
+    s.line(kX0, rowY(s, 13), xr, rowY(s, 13));
+    s.setDrawWidth(1);
+    for (int i = 1; i < m; ++i)
+        s.line(kX0, rowY(s, i + 13), xr, rowY(s, i + 13));
+    centred(s, QStringLiteral("Load"), kX0, kX0 + C, rowY(s, 11));
+    centred(s, QStringLiteral("Deformation (mm)"), kX0 + C, kX0 + 4 * C, rowY(s, 11));
+    for (int j = 1; j <= 3; ++j)
+        centred(s, QStringLiteral("No. %1").arg(j), kX0 + j * C, kX0 + (j + 1) * C, rowY(s, 12));
+    s.setFontBold(false);
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < kJointReadingCols; ++j)
+            centred(s, d.readings.cell(i, j).trimmed(), kX0 + j * C, kX0 + (j + 1) * C, rowY(s, i + 13));
+    s.setDrawWidth(1);
+}
+
+void DrawJointSpecimenGraph(Surface &s, const QRectF &target, const JointReportData &d, int specimen)
+{
+    const JointResults r = resultsOf(d, specimen);
+    DrawSpecimenGraph(s, target, jointReadings(d.readings, specimen), ReferenceLine{r.a, r.b, r.x1, r.x2},
+                      jointGraphOptions());
+}
+
+void DrawJointSpecimenPage(Surface &s, const JointReportData &d, int specimen, int pageNumber, const PageBrand &brand,
+                           bool preview, const QDate &date)
+{
+    const JointResults r = resultsOf(d, specimen);
+    SpecimenPage page;
+    page.titles = d.frame;
+    page.frame = MaterialsFrameOptions::forPrint(pageNumber, preview ? 720 : 710);
+    page.frame.date = date;
+    page.footerOffset = preview ? 1400 : 1000;
+    // On paper the first summary page puts the brand name half a "D" lower than the later ones.
+    page.brandLinesOfD = preview ? 11.5 : (specimen == 1 ? 11 : 10.5);
+    page.brandSize = preview ? 16 : 14;
+    if (preview)
+        s.setFontSize(12);
+    page.suiteInEntrySize = true;
+    page.graphSize = SpecimenGraphLayout().outer;
+    page.graph = [&d, specimen](Surface &g, const QRectF &target) { DrawJointSpecimenGraph(g, target, d, specimen); };
+    page.rows = {{QStringLiteral("Bearing Stress at Proportional Limit."), r.bearingPl, QStringLiteral("kg/cm^2")},
+                 {QStringLiteral("Maximum Load Observed at a Total Slip 15 mm"), r.maxLoad, QStringLiteral("kg")},
+                 {QStringLiteral("Load at Proportional Limit"), r.loadPl, QStringLiteral("kg")},
+                 {QStringLiteral("Ultimate Load"), r.ultimate, QStringLiteral("kg")}};
+    DrawSpecimenPage(s, page, brand);
+}
+
+void DrawJointReport(Surface &s, const JointReportData &d, const PageBrand &brand, const QDate &date)
+{
+    MaterialsFrameOptions opt = MaterialsFrameOptions::forPrint(1, 710);
+    opt.date = date;
+    DrawMaterialsPageHeader(s, d.frame, brand, opt);
+    DrawJointDataTables(s, d);
+    // A specimen without a first reading has no sheet; the sheets are numbered as they come out.
+    for (int specimen = 1; specimen <= kJointSpecimens; ++specimen) {
+        if (!hasSpecimenPage(d, specimen))
+            continue;
+        s.newPage();
+        DrawJointSpecimenPage(s, d, specimen, specimenPageNumber(d, specimen), brand, false, date);
+    }
+}
+
+void DrawJointPreviewPage1(Surface &s, const JointReportData &d, const PageBrand &brand, const QDate &date)
+{
+    MaterialsFrameOptions opt = MaterialsFrameOptions::forPreview();
+    opt.date = date;
+    DrawMaterialsPageHeader(s, d.frame, brand, opt);
+    DrawJointDataTables(s, d);
+}
+
+QList<PreviewWindow::PageRoutine> jointPreviewPages(std::function<JointReportData()> data)
+{
+    QList<PreviewWindow::PageRoutine> pages;
+    pages << [data](Surface &s, const PageBrand &brand) { DrawJointPreviewPage1(s, data(), brand); };
+    for (int specimen = 1; specimen <= kJointSpecimens; ++specimen)
+        pages << [data, specimen](Surface &s, const PageBrand &brand) {
+            const JointReportData d = data();
+            if (hasSpecimenPage(d, specimen))
+                DrawJointSpecimenPage(s, d, specimen, specimenPageNumber(d, specimen), brand, true);
+        };
+    return pages;
+}
+
+bool PrintJointReport(QWidget *parent, const JointReportData &d, Database &project, const QString &projectPath,
+                      PrintTo to)
+{
+    return PrintReportDocument(
+        parent, project, reportPdfFile(projectPath, QStringLiteral("Dunvier")),
+        [&](Surface &s, const PageBrand &brand) { DrawJointReport(s, d, brand); }, to);
+}
+
+SmallPreviewToolbar jointPreviewToolbar()
+{
+    return menuPreviewToolbar(QStringLiteral("Graph"), {{QStringLiteral("Specimen 1"), QStringLiteral("no1")},
+                                                        {QStringLiteral("Specimen 2"), QStringLiteral("no2")},
+                                                        {QStringLiteral("Specimen 3"), QStringLiteral("no3")}});
+}
+
+PreviewWindow *ShowJointPreview(QPointer<PreviewWindow> &window, Database &project,
+                                std::function<JointReportData()> data, std::function<void()> print, QWidget *parent,
+                                const PageMetrics &page)
+{
+    const QList<PreviewWindow::PageRoutine> routines = jointPreviewPages(std::move(data));
+    SmallPreviewPages pages;
+    pages.firstPage = routines[0];
+    for (int k = 1; k <= kJointSpecimens; ++k)
+        pages.menuPages.append({QStringLiteral("no%1").arg(k), routines[k]});
+    pages.print = std::move(print);
+    return ShowSmallPreview(window, project, jointPreviewToolbar(), pages, parent, page);
+}
+
+} // namespace gv

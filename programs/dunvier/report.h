@@ -1,0 +1,75 @@
+#pragma once
+// The bolted joint report: page 1 ("Sample Data" and "Data Monitor") and one graph-and-summary page per specimen
+// that has a first reading, each one routine on any surface, printed as one document or drawn in the preview.
+#include "frame/materialsframe.h"
+#include "frame/preview.h"
+#include "frame/smallpreview.h"
+#include "frame/specimengraph.h"
+#include "frame/specimenpage.h"
+#include "platform/printing.h"
+#include "platform/texttable.h"
+#include "programs/dunvier/calculation.h"
+
+#include <QDate>
+#include <QPointer>
+#include <functional>
+
+class QWidget;
+
+namespace gv {
+
+inline const QString kJointThaiTitle = QString::fromUtf8("การทดสอบจุดต่อไม้ยึดด้วยสลักเกลียวแนวตั้งฉากเสี้ยน");
+inline const QString kJointTitle = QStringLiteral("Test of  Timber Bolted Joint Perpendicular to Grain");
+
+// Readings page 1 holds; the rest are printed on no page.
+inline constexpr int kJointReadingsOnPage = 20;
+
+// What the pages read: the form's grids and boxes as they stand, and each specimen's stored RESULT2 row.
+struct JointReportData {
+    MaterialsPageFrame frame; // titles, footer status text, general data
+    TextTable sample{kJointSampleRows, kJointSampleCols};
+    QStringList pmax{QString(), QString(), QString()};
+    TextTable readings{1, kJointReadingCols};
+    std::function<JointResults(int specimen)> results; // the specimen's RESULT2 row
+};
+
+// The graph as the form and the pages draw it: always the spline from the origin, the stored line in red.
+SpecimenGraphOptions jointGraphOptions();
+
+MaterialsPageFrame jointPageFrame(const QString &statusText, const MaterialsGeneralData &general);
+
+// Whether specimen n has a page: its first deformation reading is not blank.
+bool hasSpecimenPage(const JointReportData &d, int specimen);
+// The page number specimen n's sheet has in print order (page 1 first, missing specimens skipped).
+int specimenPageNumber(const JointReportData &d, int specimen);
+
+// Page 1's tables under the frame: "Sample Data" and the first 20 readings of "Data Monitor".
+void DrawJointDataTables(Surface &s, const JointReportData &d);
+
+// The specimen's graph as the pages draw it, from the readings and its stored line.
+void DrawJointSpecimenGraph(Surface &s, const QRectF &target, const JointReportData &d, int specimen);
+
+// Specimen page of specimen 1 to 3 showing `pageNumber`; the preview's brand name stands at 11.5 "D", 16 point.
+void DrawJointSpecimenPage(Surface &s, const JointReportData &d, int specimen, int pageNumber, const PageBrand &brand,
+                           bool preview, const QDate &date = QDate::currentDate());
+
+// The whole printed report: page 1, then the page of each specimen that has a first reading.
+void DrawJointReport(Surface &s, const JointReportData &d, const PageBrand &brand,
+                     const QDate &date = QDate::currentDate());
+
+void DrawJointPreviewPage1(Surface &s, const JointReportData &d, const PageBrand &brand,
+                           const QDate &date = QDate::currentDate());
+// Preview page 1 and the three specimen pages (a specimen without a first reading shows an empty page).
+QList<PreviewWindow::PageRoutine> jointPreviewPages(std::function<JointReportData()> data);
+
+// Prints the report as one document to the default printer (else the PDF beside the project).
+bool PrintJointReport(QWidget *parent, const JointReportData &d, Database &project, const QString &projectPath,
+                      PrintTo to = PrintTo::DefaultPrinter);
+
+// "Page 1" (mn1), "Graph" (mn2: "Specimen 1" .. "Specimen 3", no1 .. no3), "Print" (mn3), "Close" (mn4).
+SmallPreviewToolbar jointPreviewToolbar();
+PreviewWindow *ShowJointPreview(QPointer<PreviewWindow> &window, Database &project,
+                                std::function<JointReportData()> data, std::function<void()> print, QWidget *parent,
+                                const PageMetrics &page = PageMetrics());
+
+} // namespace gv
