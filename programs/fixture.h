@@ -66,5 +66,8 @@ bool makeKelpramFixture(const QString &programFolder, const QString &path);
 // The bearing ratio project at path (three molds soaked, five swell and fifty penetration readings, results
 // included), named in programFolder's FileRecent.txt.
 bool makeTamselFixture(const QString &programFolder, const QString &path);
+// The unconfined compression project at path (50 undisturbed and 30 remolded readings, results included), named in
+// programFolder's FileRecent.txt.
+bool makeUnconfinedFixture(const QString &programFolder, const QString &path);
 
 } // namespace gv

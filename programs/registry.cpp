@@ -19,6 +19,7 @@ const struct {
     {"Pemberlin", pemberlinProgramEntry},
     {"Kelpram", kelpramProgramEntry},
     {"Tamsel", tamselProgramEntry},
+    {"Unconfined", unconfinedProgramEntry},
 };
 
 } // namespace

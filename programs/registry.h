@@ -53,5 +53,6 @@ ProgramEntry varnetteProgramEntry();
 ProgramEntry pemberlinProgramEntry();
 ProgramEntry kelpramProgramEntry();
 ProgramEntry tamselProgramEntry();
+ProgramEntry unconfinedProgramEntry();
 
 } // namespace gv
