@@ -138,7 +138,7 @@ int strainDivisions(double emax) {
     return int(std::max<long long>(1, roundHalfEven(emax + 1)));
 }
 
-StressAxis stressAxis(double smax) {
+UnconfinedStressAxis unconfinedStressAxis(double smax) {
     static const struct {
         double below, step;
     } rows[] = {{0.5, 0.05}, {1, 0.1}, {5, 0.5}, {10, 1}, {20, 2}, {50, 5}, {100, 10}, {200, 20}, {500, 50}};
@@ -176,7 +176,7 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             emax = std::max(emax, Val(g->cell(r, ColStrain)));
         }
     plot.strainCount = strainDivisions(emax);
-    plot.axis = stressAxis(smax);
+    plot.axis = unconfinedStressAxis(smax);
 
     QString *boxes[2][3] = {{&results.com, &results.su, &results.failure},
                             {&results.com1, &results.su1, &results.failure1}};

@@ -38,11 +38,11 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
 // The strain axis: Emax + 1 divisions of 1 %, halves to even, at least 1.
 int strainDivisions(double emax);
 // The stress axis: the step e per division and the number of divisions u for the largest stress.
-struct StressAxis {
+struct UnconfinedStressAxis {
     double step = 0.05;
     int count = 1;
 };
-StressAxis stressAxis(double smax);
+UnconfinedStressAxis unconfinedStressAxis(double smax);
 
 // The result boxes of both specimens and the sensitivity, as texts.
 struct UnconfinedResults {
@@ -62,7 +62,7 @@ struct SpecimenCurve {
 struct UnconfinedPlot {
     bool plotted = false;
     int strainCount = 1;
-    StressAxis axis;
+    UnconfinedStressAxis axis;
     SpecimenCurve specimens[2];
 };
 

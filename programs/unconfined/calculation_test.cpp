@@ -102,7 +102,7 @@ TEST(UnconfinedCalculation, AxisTable) {
     } cases[] = {{0.49, 0.05, 11}, {0.5, 0.1, 6}, {2.25, 0.5, 6}, {5, 1, 6},  {99.9, 10, 11},
                  {0, 0.05, 1},     {120, 20, 7},  {250, 50, 6},   {600, 100, 7}};
     for (const auto &c : cases) {
-        const StressAxis a = stressAxis(c.smax);
+        const UnconfinedStressAxis a = unconfinedStressAxis(c.smax);
         EXPECT_DOUBLE_EQ(a.step, c.step) << c.smax;
         EXPECT_EQ(a.count, c.count) << c.smax;
     }

@@ -41,11 +41,19 @@ void DrawUnconfinedGraph(Surface &s, const QRectF &target, const UnconfinedPlot 
         s.printAt(Format(i * e, u"#0.00"), labelX, T + H - half - i * a);
     s.printAt(QStringLiteral("0.00"), labelX, T + H - half);
     s.setForeColor(kBlue);
-    const QString across = QStringLiteral("Axial Srain , %");
-    s.printAt(across, L + (W - s.textWidth(QStringLiteral("Axial Strain, %"))) / 2,
+    const QString strainCaption = QStringLiteral("Axial Srain , %");
+    s.printAt(strainCaption, L + (W - s.textWidth(QStringLiteral("Axial Strain, %"))) / 2,
               layout.outer.height() - s.textHeight(QStringLiteral("A")) - 200);
     const QString up = QStringLiteral("Vertical Stress , ksc");
-    g.printRotatedCaption(up, 100, T + H - (H - s.textWidth(up)) / 2);
+    // At 100, or further left when the stand-in face's line would run into the stress numbers.
+    const FontSpec font = s.font();
+    FontSpec rotated;
+    rotated.name = QStringLiteral("TimesNewRoman");
+    rotated.size = 12 * kTwipsPerScreenPixel / 1.107 / 20.0;
+    s.setFont(rotated);
+    const double across = s.textHeight(up);
+    s.setFont(font);
+    g.printRotatedCaption(up, std::max(15.0, std::min(100.0, labelX - across - 30)), T + H - (H - s.textWidth(up)) / 2);
     s.setForeColor(kBlack);
 
     g.beginPlot();

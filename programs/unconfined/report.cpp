@@ -170,7 +170,7 @@ int sheetFrameBottom(int rows) {
     return rows + 1 >= kFirstPageReadings ? 34 : rows + 10;
 }
 
-void DrawSpecimenPage(Surface &s, const UnconfinedReportData &d, Specimen specimen, const PageBrand &brand,
+void DrawUnconfinedSpecimenPage(Surface &s, const UnconfinedReportData &d, Specimen specimen, const PageBrand &brand,
                       const UnconfinedPageOptions &opt, bool brandAgain) {
     const UnconfinedSpecimen &sp = d.specimens[int(specimen)];
     const int rows = sheetRows(sp);
@@ -214,7 +214,7 @@ void DrawSpecimenPage(Surface &s, const UnconfinedReportData &d, Specimen specim
     s.setFontBold(false);
 }
 
-void DrawResultsPage(Surface &s, const UnconfinedReportData &d, const PageBrand &brand,
+void DrawUnconfinedResultsPage(Surface &s, const UnconfinedReportData &d, const PageBrand &brand,
                      const UnconfinedPageOptions &opt) {
     PageFrameOptions frame;
     ShortHeaderBrand name;
@@ -291,13 +291,13 @@ void DrawUnconfinedReport(Surface &s, const UnconfinedReportData &d, const PageB
                           const QDate &date) {
     UnconfinedPageOptions opt;
     opt.date = date;
-    DrawSpecimenPage(s, d, Specimen::Undisturbed, brand, opt, brandAgain);
+    DrawUnconfinedSpecimenPage(s, d, Specimen::Undisturbed, brand, opt, brandAgain);
     if (specimenPresent(d, Specimen::Remolded)) {
         s.newPage();
-        DrawSpecimenPage(s, d, Specimen::Remolded, brand, opt, brandAgain);
+        DrawUnconfinedSpecimenPage(s, d, Specimen::Remolded, brand, opt, brandAgain);
     }
     s.newPage();
-    DrawResultsPage(s, d, brand, opt);
+    DrawUnconfinedResultsPage(s, d, brand, opt);
 }
 
 bool PrintUnconfinedReport(QWidget *parent, const UnconfinedReportData &d, Database &project,
@@ -319,10 +319,10 @@ QList<PreviewWindow::PageRoutine> unconfinedPreviewPages(std::function<Unconfine
             opt.preview = true;
             if (k == 2) {
                 opt.pageNumber = first + second + 1;
-                DrawResultsPage(s, d, brand, opt);
+                DrawUnconfinedResultsPage(s, d, brand, opt);
             } else {
                 opt.pageNumber = k == 0 ? 1 : first + 1;
-                DrawSpecimenPage(s, d, Specimen(k), brand, opt);
+                DrawUnconfinedSpecimenPage(s, d, Specimen(k), brand, opt);
             }
         };
     return pages;

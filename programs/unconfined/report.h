@@ -51,10 +51,10 @@ struct UnconfinedPageOptions {
 // A specimen's sheet with its full page header. On paper the readings run on to continuation pages, each with
 // its page header; `brandAgain` (paper only) prints the brand name once more under the first header. The
 // preview shows readings 1-24, bold.
-void DrawSpecimenPage(Surface &s, const UnconfinedReportData &d, Specimen specimen, const PageBrand &brand,
+void DrawUnconfinedSpecimenPage(Surface &s, const UnconfinedReportData &d, Specimen specimen, const PageBrand &brand,
                       const UnconfinedPageOptions &opt, bool brandAgain = false);
 // The results page: short page header, the results of both specimens and the graph, its plot 50 twips left.
-void DrawResultsPage(Surface &s, const UnconfinedReportData &d, const PageBrand &brand,
+void DrawUnconfinedResultsPage(Surface &s, const UnconfinedReportData &d, const PageBrand &brand,
                      const UnconfinedPageOptions &opt);
 
 // The printed document: the undisturbed sheet, the remolded sheet when that specimen is present, the results
