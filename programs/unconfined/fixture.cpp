@@ -1,5 +1,5 @@
-// The unconfined compression fixture project: an undisturbed specimen of fifty readings and a remolded one of
-// thirty, 50 mm by 100 mm, calculated and plotted, results included.
+// The unconfined compression fixture project: an undisturbed and a remolded specimen of fifty readings each,
+// 50 mm by 100 mm, calculated and plotted, results included.
 #include "programs/fixture.h"
 #include "platform/textnum.h"
 #include "programs/unconfined/tables.h"
@@ -15,7 +15,7 @@ UnconfinedTestData unconfinedFixtureData() {
     const struct {
         int readings;
         double peakRing; // ring reading at the peak, reached at 6 % strain
-    } specimens[2] = {{50, 120}, {30, 40}};
+    } specimens[2] = {{50, 120}, {50, 40}};
     for (int k = 0; k < 2; ++k) {
         UnconfinedSpecimen &s = data.specimens[k];
         s.no = QStringLiteral("PR-%1").arg(k + 1);
