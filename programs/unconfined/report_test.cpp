@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/textnum.h"
 #include "programs/unconfined/form.h"
+#include "programs/unconfined/graphs.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -43,6 +44,41 @@ UnconfinedReportData report(int undisturbed, int remolded = 0) {
 
 QString dial(int k, int r) {
     return QString::number((k + 1) * 1000 + r);
+}
+
+// The graph of two specimens of three readings: axis numbers by the scale, a circle per reading, the blue curves
+// from the origin; an unplotted graph is its two empty frames.
+TEST(UnconfinedGraph, AxesPointsAndCurves) {
+    auto grid = [](const char *const stresses[3]) {
+        TextTable t(4, kUnconfinedCols);
+        for (int r = 1; r <= 3; ++r) {
+            t.setCell(r, ColDial, QString::number(r * 100));
+            t.setCell(r, ColStrain, QString::number(r * 1.5));
+            t.setCell(r, ColStress, QString::fromLatin1(stresses[r - 1]));
+        }
+        return t;
+    };
+    const char *const u[3] = {"0.8", "1.2", "1.1"}, *const m[3] = {"0.3", "0.5", "0.45"};
+    UnconfinedResults r;
+    const UnconfinedPlot plot = PlotUnconfined(grid(u), grid(m), r).plot;
+    // Emax 4.5 + 1 = 5.5 -> 6 divisions (halves to even); Smax 1.2 -> 0.5 a division, 1.2 / 0.5 + 1 = 3.4 -> 3.
+    ASSERT_EQ(plot.strainCount, 6);
+    ASSERT_EQ(plot.axis.count, 3);
+    RecordingSurface s;
+    const UnconfinedGraphLayout layout;
+    DrawUnconfinedGraph(s, QRectF(QPointF(0, 0), layout.outer), plot);
+    for (const char *label : {"0.00", "0.50", "1.00", "1.50", "0", " 1 ", " 6 ", "Axial Srain , %",
+                              "Vertical Stress , ksc"})
+        EXPECT_EQ(countText(s, QString::fromLatin1(label), 0), 1) << label;
+    EXPECT_EQ(s.ellipses().size(), 6u);
+    int blue = 0;
+    for (const RecordedItem &l : s.lines())
+        blue += l.color == QColor(0, 0, 255);
+    EXPECT_GT(blue, 2 * 300); // two curves in 0.01 % steps from 1.5 to 4.5 %
+    RecordingSurface empty;
+    DrawUnconfinedGraph(empty, QRectF(QPointF(0, 0), layout.outer), UnconfinedPlot());
+    EXPECT_TRUE(empty.texts().empty());
+    EXPECT_TRUE(empty.ellipses().empty());
 }
 
 TEST(UnconfinedReport, SheetPagingAndPageNumbers) {
