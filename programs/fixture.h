@@ -66,6 +66,9 @@ bool makeKelpramFixture(const QString &programFolder, const QString &path);
 // The bearing ratio project at path (three molds soaked, five swell and fifty penetration readings, results
 // included), named in programFolder's FileRecent.txt.
 bool makeTamselFixture(const QString &programFolder, const QString &path);
+// The unconfined compression project at path (two specimens of 50 readings, results included), named in
+// programFolder's FileRecent.txt.
+bool makeUnconfinedFixture(const QString &programFolder, const QString &path);
 
 // The timber bolted joint project at path (three specimens, 50 readings, results included), named in
 // programFolder's FileRecent.txt.

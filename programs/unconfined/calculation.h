@@ -1,0 +1,86 @@
+#pragma once
+// The unconfined compression calculation, free of widgets: the sample data a "Stop" derives, the readings
+// "Calculate" fills, and what "Plot Graph" works out (axes, spline curves, peak, shear strength, sensitivity).
+#include "platform/texttable.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace gv {
+
+// The sample grid: 4 x 4, labels in columns 0 and 2, values in columns 1 and 3.
+inline constexpr int kUnconfinedSampleRows = 4;
+inline constexpr int kUnconfinedSampleCols = 4;
+// The readings grid: heading row 0, readings from row 1, seven columns.
+inline constexpr int kUnconfinedCols = 7;
+inline constexpr int kUnconfinedSeededReadings = 50;
+
+enum UnconfinedReadingColumn { ColDial, ColRing, ColDeformation, ColStrain, ColArea, ColLoad, ColStress };
+
+// The two specimens, in the order the form and the report hold them.
+enum class Specimen { Undisturbed, Remolded };
+QString specimenCaption(Specimen specimen); // "Undisturbed Sample", "Remolded Sample"
+
+// "Stop" on a sample grid: area, volume, wet and dry unit weight into their cells ("#0.00", each read back by
+// the next). Nothing is derived without a diameter. A value that cannot be worked out (no height, no weight, a
+// volume of 0, a water content of -100) is left blank, never stale; the lines name what was left blank.
+QStringList DeriveSampleData(TextTable &sample, Specimen specimen);
+
+// The readings of a grid: rows 1, 2, ... up to the first blank dial reading (a dial reading of 0 is a reading).
+int readingCount(const TextTable &readings);
+
+// "Calculate" on one specimen: deformation, strain, corrected area, load and stress of every reading. A value
+// that cannot be worked out (height or area 0, a strain of 100, a corrected area of 0, wider than its column) is
+// left blank and named in the lines returned.
+QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sample, const QString &k,
+                                        Specimen specimen);
+
+// The strain axis: Emax + 1 divisions of 1 %, halves to even, at least 1.
+int strainDivisions(double emax);
+// The stress axis: the step e per division and the number of divisions u for the largest stress.
+struct UnconfinedStressAxis {
+    double step = 0.05;
+    int count = 1;
+};
+UnconfinedStressAxis unconfinedStressAxis(double smax);
+
+// The result boxes of both specimens and the sensitivity, as texts.
+struct UnconfinedResults {
+    QString com, su, failure;    // undisturbed: qu, Su, strain at failure
+    QString com1, su1, failure1; // remolded
+    QString sen;
+};
+
+// One specimen's curve: the readings plotted (strain, stress) and the spline tabulated every 0.01 % of strain.
+struct SpecimenCurve {
+    bool plotted = false; // at least three readings: points drawn
+    TextTable points;     // rows 1..n: column 0 strain, column 1 stress, as the grid holds them
+    TextTable curve;      // rows 1..: the spline; empty when it could not be built
+};
+
+// What "Plot Graph" drew: the scale and both specimens' points and curves.
+struct UnconfinedPlot {
+    bool plotted = false;
+    int strainCount = 1;
+    UnconfinedStressAxis axis;
+    SpecimenCurve specimens[2];
+};
+
+// The peak of a tabulated curve (rows 2.. compared, the later of equal maxima): strain and stress.
+struct CurvePeak {
+    double strain = 0;
+    double stress = 0;
+};
+CurvePeak curvePeak(const TextTable &curve);
+
+// "Plot Graph": the scale from both grids' readings, each specimen with three readings or more plotted and its
+// results written into `results` (blank when its curve cannot be built); the sensitivity when the remolded
+// specimen is plotted (blank when either Su is blank or the remolded Su is 0). The lines say what was left blank.
+struct UnconfinedPlotResult {
+    UnconfinedPlot plot;
+    QStringList messages;
+};
+UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTable &remolded,
+                                    UnconfinedResults &results);
+
+} // namespace gv

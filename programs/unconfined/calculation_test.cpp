@@ -1,0 +1,256 @@
+// The unconfined compression calculation against hand-worked values: the worked example of the sample data and
+// readings, a textbook test of two specimens, the axis table, the peak rules and the inputs that leave a value
+// blank instead of failing.
+#include "programs/unconfined/calculation.h"
+
+#include "platform/textnum.h"
+
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+TextTable sample(const char *d, const char *h, const char *w, const char *wc) {
+    TextTable s(kUnconfinedSampleRows, kUnconfinedSampleCols);
+    s.setCell(0, 1, QString::fromLatin1(d));
+    s.setCell(1, 1, QString::fromLatin1(h));
+    s.setCell(0, 3, QString::fromLatin1(w));
+    s.setCell(1, 3, QString::fromLatin1(wc));
+    return s;
+}
+
+// A readings grid (heading row 0) of dial and ring readings.
+TextTable readings(const QList<std::pair<const char *, const char *>> &rows) {
+    TextTable t(int(rows.size()) + 1, kUnconfinedCols);
+    for (int i = 0; i < rows.size(); ++i) {
+        t.setCell(i + 1, ColDial, QString::fromLatin1(rows[i].first));
+        t.setCell(i + 1, ColRing, QString::fromLatin1(rows[i].second));
+    }
+    return t;
+}
+
+QStringList row(const TextTable &t, int r) {
+    QStringList cells;
+    for (int c = ColDeformation; c < kUnconfinedCols; ++c)
+        cells << t.cell(r, c);
+    return cells;
+}
+
+TEST(UnconfinedCalculation, WorkedExampleCarriesTheWrittenTwoDecimals) {
+    TextTable s = sample("50", "100", "400", "20");
+    EXPECT_TRUE(DeriveSampleData(s, Specimen::Undisturbed).isEmpty());
+    // 19.6349... written 19.63; the volume from 19.63 (196.30), not from the unrounded area (196.35).
+    EXPECT_EQ(s.cell(2, 1), "19.63");
+    EXPECT_EQ(s.cell(3, 1), "196.30");
+    EXPECT_EQ(s.cell(2, 3), "2.04");
+    EXPECT_EQ(s.cell(3, 3), "1.70");
+
+    TextTable t = readings({{"50", "20"}, {"250", "58"}});
+    EXPECT_TRUE(CalculateUnconfinedReadings(t, s, "0.5", Specimen::Undisturbed).isEmpty());
+    EXPECT_EQ(row(t, 1), (QStringList{"0.50", "0.50", "19.73", "10.00", "0.51"}));
+    EXPECT_EQ(row(t, 2), (QStringList{"2.50", "2.50", "20.13", "29.00", "1.44"}));
+}
+
+// A 38 x 76 mm clay specimen, K 0.2 kg/div, worked by hand:
+// A = 38^2 pi / 4 = 11.34 cm^2, V = 7.6 x 11.34 = 86.18 cm^3, 160 / 86.18 = 1.86, 1.86 / 1.25 = 1.49 g/cm^3;
+// dial 300: 3.00 mm, 3 / 76 = 3.95 %, 11.34 / 0.9605 = 11.81 cm^2, 0.2 x 66 = 13.20 kg, 13.2 / 11.81 = 1.12 ksc.
+TEST(UnconfinedCalculation, TextbookSpecimensGiveStrengthAndSensitivity) {
+    TextTable s = sample("38", "76", "160", "25");
+    DeriveSampleData(s, Specimen::Undisturbed);
+    EXPECT_EQ((QStringList{s.cell(2, 1), s.cell(3, 1), s.cell(2, 3), s.cell(3, 3)}),
+              (QStringList{"11.34", "86.18", "1.86", "1.49"}));
+    TextTable u = readings({{"0", "0"}, {"100", "40"}, {"200", "60"}, {"300", "66"}, {"400", "62"}});
+    CalculateUnconfinedReadings(u, s, "0.2", Specimen::Undisturbed);
+    EXPECT_EQ(row(u, 1), (QStringList{"0.00", "0.00", "11.34", "0.00", "0.00"})); // a first reading of 0 counts
+    EXPECT_EQ(row(u, 2), (QStringList{"1.00", "1.32", "11.49", "8.00", "0.70"}));
+    EXPECT_EQ(row(u, 3), (QStringList{"2.00", "2.63", "11.65", "12.00", "1.03"}));
+    EXPECT_EQ(row(u, 4), (QStringList{"3.00", "3.95", "11.81", "13.20", "1.12"}));
+    EXPECT_EQ(row(u, 5), (QStringList{"4.00", "5.26", "11.97", "12.40", "1.04"}));
+
+    // The remolded specimen carries half the ring readings: about half the strength.
+    TextTable m = readings({{"0", "0"}, {"100", "20"}, {"200", "30"}, {"300", "33"}, {"400", "31"}});
+    CalculateUnconfinedReadings(m, s, "0.2", Specimen::Remolded);
+    EXPECT_EQ(m.cell(4, ColStress), "0.56"); // 6.60 / 11.81
+
+    UnconfinedResults r;
+    const UnconfinedPlotResult out = PlotUnconfined(u, m, r);
+    EXPECT_TRUE(out.messages.isEmpty()) << out.messages.join('\n').toStdString();
+    // The spline's peak lies at or a little above the highest reading, near its strain.
+    EXPECT_GE(Val(r.com), 1.12);
+    EXPECT_LE(Val(r.com), 1.16);
+    EXPECT_GE(Val(r.failure), 3.3);
+    EXPECT_LE(Val(r.failure), 4.6);
+    EXPECT_EQ(r.su, Format(Val(r.com) / 2, u"#0.00"));
+    EXPECT_GE(Val(r.com1), 0.56);
+    EXPECT_LE(Val(r.com1), 0.58);
+    EXPECT_EQ(r.sen, Format(Val(r.su) / Val(r.su1), u"#0.00"));
+    EXPECT_NEAR(Val(r.sen), 2.0, 0.1);
+    // Scale: Emax 5.26 -> 6 divisions; Smax 1.12 -> 0.5 ksc a division, 1.12 / 0.5 + 1 = 3.24 -> 3.
+    EXPECT_EQ(out.plot.strainCount, 6);
+    EXPECT_DOUBLE_EQ(out.plot.axis.step, 0.5);
+    EXPECT_EQ(out.plot.axis.count, 3);
+}
+
+TEST(UnconfinedCalculation, AxisTable) {
+    EXPECT_EQ(strainDivisions(9.6), 11);
+    EXPECT_EQ(strainDivisions(0), 1);
+    EXPECT_EQ(strainDivisions(3.5), 4); // halves to even
+    EXPECT_EQ(strainDivisions(4.5), 6);
+    const struct {
+        double smax, step;
+        int count;
+    } cases[] = {{0.49, 0.05, 11}, {0.5, 0.1, 6}, {2.25, 0.5, 6}, {5, 1, 6},  {99.9, 10, 11},
+                 {0, 0.05, 1},     {120, 20, 7},  {250, 50, 6},   {600, 100, 7}};
+    for (const auto &c : cases) {
+        const UnconfinedStressAxis a = unconfinedStressAxis(c.smax);
+        EXPECT_DOUBLE_EQ(a.step, c.step) << c.smax;
+        EXPECT_EQ(a.count, c.count) << c.smax;
+    }
+}
+
+TEST(UnconfinedCalculation, PeakRules) {
+    auto curve = [](const QList<std::pair<const char *, const char *>> &rows) {
+        TextTable t(int(rows.size()) + 1, 2);
+        for (int i = 0; i < rows.size(); ++i) {
+            t.setCell(i + 1, 0, QString::fromLatin1(rows[i].first));
+            t.setCell(i + 1, 1, QString::fromLatin1(rows[i].second));
+        }
+        return t;
+    };
+    // Row 1 is not compared; of equal maxima the later wins.
+    CurvePeak p = curvePeak(curve({{"0", "9"}, {"0.01", "0.5"}, {"0.02", "0.5"}, {"0.03", "0.2"}}));
+    EXPECT_DOUBLE_EQ(p.strain, 0.02);
+    EXPECT_DOUBLE_EQ(p.stress, 0.5);
+    p = curvePeak(curve({{"0", "0"}, {"0.01", "-0.5"}, {"0.02", "-0.1"}}));
+    EXPECT_DOUBLE_EQ(p.stress, 0);
+    EXPECT_DOUBLE_EQ(p.strain, 0);
+
+    // A symmetric curve peaks on its middle reading: "1.27" gives Su "0.64" (1.27 / 2 = 0.635 rounded up).
+    TextTable t(4, kUnconfinedCols);
+    const char *pts[3][3] = {{"0", "0", "0"}, {"100", "1", "1.27"}, {"200", "2", "0"}};
+    for (int r = 0; r < 3; ++r) {
+        t.setCell(r + 1, ColDial, QString::fromLatin1(pts[r][0]));
+        t.setCell(r + 1, ColStrain, QString::fromLatin1(pts[r][1]));
+        t.setCell(r + 1, ColStress, QString::fromLatin1(pts[r][2]));
+    }
+    UnconfinedResults r;
+    r.sen = QStringLiteral("3.00");
+    PlotUnconfined(t, TextTable(2, kUnconfinedCols), r);
+    EXPECT_EQ(r.com, "1.27");
+    EXPECT_EQ(r.su, "0.64");
+    EXPECT_EQ(r.failure, "1.00");
+    EXPECT_EQ(r.sen, "3.00"); // only the remolded plot works the sensitivity out
+}
+
+TEST(UnconfinedCalculation, ReadingsEndAtABlankDialReading) {
+    TextTable t = readings({{"0", "0"}, {"50", "20"}, {"", ""}, {"150", "30"}});
+    EXPECT_EQ(readingCount(t), 2);
+    TextTable s = sample("50", "100", "", "");
+    DeriveSampleData(s, Specimen::Undisturbed);
+    CalculateUnconfinedReadings(t, s, "0.5", Specimen::Undisturbed);
+    EXPECT_EQ(t.cell(2, ColStress), "0.51");
+    EXPECT_EQ(t.cell(4, ColDeformation), ""); // past the blank: untouched
+    // Fewer than three readings: no points, the results keep their texts, but the readings set the axes.
+    UnconfinedResults r;
+    r.com = QStringLiteral("9.99");
+    const UnconfinedPlotResult out = PlotUnconfined(t, TextTable(2, kUnconfinedCols), r);
+    EXPECT_FALSE(out.plot.specimens[0].plotted);
+    EXPECT_EQ(r.com, "9.99");
+    EXPECT_DOUBLE_EQ(out.plot.axis.step, 0.1); // Smax 0.51
+}
+
+// Each input that used to divide by zero leaves its value blank, names itself, and the rest is computed.
+TEST(UnconfinedCalculation, UnusableInputsLeaveBlanksNotInfinities) {
+    struct Case {
+        const char *what, *d, *h, *w, *wc;
+        const char *cells[4]; // area, volume, wet, dry
+        bool message;
+    };
+    const Case cases[] = {
+        {"no height, with a weight: volume 0", "50", "", "400", "20", {"19.63", "", "", ""}, true},
+        {"water content -100", "50", "100", "400", "-100", {"19.63", "196.30", "2.04", ""}, true},
+        {"no weight", "50", "100", "", "20", {"19.63", "196.30", "", ""}, false},
+        {"no diameter: nothing derived", "", "100", "400", "20", {"old", "old", "old", "old"}, false},
+    };
+    for (const Case &c : cases) {
+        TextTable s = sample(c.d, c.h, c.w, c.wc);
+        for (int r = 2; r < 4; ++r)
+            for (int col : {1, 3})
+                s.setCell(r, col, "old");
+        const QStringList m = DeriveSampleData(s, Specimen::Remolded);
+        EXPECT_EQ((QStringList{s.cell(2, 1), s.cell(3, 1), s.cell(2, 3), s.cell(3, 3)}),
+                  (QStringList{c.cells[0], c.cells[1], c.cells[2], c.cells[3]}))
+            << c.what;
+        EXPECT_EQ(!m.isEmpty(), c.message) << c.what;
+        if (c.message)
+            EXPECT_TRUE(m.first().contains("Remolded Sample")) << c.what;
+    }
+
+    // Height 0: strain, area and stress blank; the load still computed.
+    TextTable t = readings({{"50", "20"}});
+    TextTable s = sample("50", "", "", "");
+    DeriveSampleData(s, Specimen::Undisturbed);
+    QStringList m = CalculateUnconfinedReadings(t, s, "0.5", Specimen::Undisturbed);
+    EXPECT_EQ(row(t, 1), (QStringList{"0.50", "", "", "10.00", ""}));
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_TRUE(m[0].contains("Sample Height"));
+    // Area 0.
+    t = readings({{"50", "20"}});
+    m = CalculateUnconfinedReadings(t, sample("", "100", "", ""), "0.5", Specimen::Undisturbed);
+    EXPECT_EQ(row(t, 1), (QStringList{"0.50", "0.50", "", "10.00", ""}));
+    EXPECT_TRUE(m.join(' ').contains("Sample Area"));
+    // A strain of 100 %: a 1 mm specimen compressed by 1 mm.
+    s = sample("50", "1", "", "");
+    DeriveSampleData(s, Specimen::Undisturbed);
+    t = readings({{"50", "20"}, {"100", "30"}});
+    m = CalculateUnconfinedReadings(t, s, "0.5", Specimen::Undisturbed);
+    EXPECT_EQ(row(t, 2), (QStringList{"1.00", "100.00", "", "15.00", ""}));
+    EXPECT_EQ(t.cell(1, ColStress), "0.25"); // 50 % strain: 10 / (19.63 / 0.5) = 0.2547
+    EXPECT_TRUE(m.join(' ').contains("100 %"));
+}
+
+TEST(UnconfinedCalculation, CurvesThatCannotBeBuiltLeaveTheirResultsBlank) {
+    auto grid = [](const QList<std::pair<const char *, const char *>> &pts) {
+        TextTable t(int(pts.size()) + 1, kUnconfinedCols);
+        for (int i = 0; i < pts.size(); ++i) {
+            t.setCell(i + 1, ColDial, QString::number(i * 50));
+            t.setCell(i + 1, ColStrain, QString::fromLatin1(pts[i].first));
+            t.setCell(i + 1, ColStress, QString::fromLatin1(pts[i].second));
+        }
+        return t;
+    };
+    const TextTable good = grid({{"0", "0"}, {"1", "0.8"}, {"2", "1.0"}, {"3", "0.9"}});
+    const TextTable equal = grid({{"0", "0"}, {"1", "0.4"}, {"1", "0.5"}, {"2", "0.45"}});
+    const TextTable zero = grid({{"0", "0"}, {"1", "0"}, {"2", "0"}});
+
+    UnconfinedResults r;
+    r.com1 = r.su1 = r.failure1 = QStringLiteral("old");
+    UnconfinedPlotResult out = PlotUnconfined(good, equal, r);
+    EXPECT_FALSE(out.plot.specimens[1].curve.rows() >= 2);
+    EXPECT_TRUE(out.plot.specimens[1].plotted); // its points are drawn
+    EXPECT_EQ((QStringList{r.com1, r.su1, r.failure1, r.sen}), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(out.messages.size(), 2); // the curve, then the sensitivity
+    EXPECT_FALSE(r.com.isEmpty());
+
+    // A remolded Su of 0, and an undisturbed Su left blank (as a new project loads it): no sensitivity.
+    r = UnconfinedResults();
+    out = PlotUnconfined(good, zero, r);
+    EXPECT_EQ(r.su1, "0.00");
+    EXPECT_EQ(r.sen, "");
+    EXPECT_EQ(out.messages.size(), 1);
+    r = UnconfinedResults();
+    r.su = QStringLiteral("   ");
+    out = PlotUnconfined(TextTable(2, kUnconfinedCols), good, r);
+    EXPECT_EQ(r.sen, "");
+    EXPECT_EQ(out.messages.size(), 1);
+
+    // A mistyped stress of 1e6 ksc still gives a finite scale.
+    r = UnconfinedResults();
+    out = PlotUnconfined(grid({{"0", "0"}, {"1", "1000000"}, {"2", "5"}}), TextTable(2, kUnconfinedCols), r);
+    EXPECT_DOUBLE_EQ(out.plot.axis.step, 100);
+    EXPECT_EQ(out.plot.axis.count, 10001);
+    EXPECT_FALSE(r.com.contains("nan") || r.com.contains("inf"));
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,33 @@
+// The unconfined compression program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/registry.h"
+#include "programs/unconfined/form.h"
+
+namespace gv {
+
+ProgramEntry unconfinedProgramEntry() {
+    ProgramEntry e;
+    e.prefix = QStringLiteral("UNCONFINED_");
+    e.tables = {{QStringLiteral("UNDISTURBED"), 1},
+                {QStringLiteral("UNDISTURBED1"), 1},
+                {QStringLiteral("UNCONFINED"), 50},
+                {QStringLiteral("UNCONFINED1"), 50},
+                {QStringLiteral("RESULT"), 1}};
+    e.makeFixture = makeUnconfinedFixture;
+    e.makeForm = [] { return std::make_unique<UnconfinedForm>(); };
+    e.computeResults = [](TestForm &f) {
+        UnconfinedForm &form = programForm<UnconfinedForm>(f);
+        form.CalculateUnconfinedReadings();
+        form.PlotGraph();
+    };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawUnconfinedReport(s, programForm<UnconfinedForm>(f).reportData(), brand);
+    };
+    e.previewPages = [](TestForm &f) {
+        UnconfinedForm *form = &programForm<UnconfinedForm>(f);
+        return unconfinedPreviewPages([form] { return form->reportData(); });
+    };
+    return e;
+}
+
+} // namespace gv

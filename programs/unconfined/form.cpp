@@ -1,0 +1,414 @@
+#include "programs/unconfined/form.h"
+
+#include "frame/formbuild.h"
+#include "frame/generaldata.h"
+#include "frame/gridtable.h"
+#include "frame/picturebox.h"
+#include "frame/statusbar.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+#include "programs/unconfined/graphs.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace gv {
+
+namespace {
+
+const QColor kFixedBack(0xE0, 0xE0, 0xE0);
+const QColor kInputButton(0xC0, 0xC0, 0xC0);
+const QList<int> kComputedColumns{2, 3, 4, 5, 6};
+
+const char *const kSampleLabels[4][2] = {{"Sample Diameter         ,mm", "Weight of Sample           ,g"},
+                                         {"Sample Height             ,mm", "Water Content               ,%"},
+                                         {"Sample Area             cm^2", "Wet Unit Weight  ,g/cm^3"},
+                                         {"Sample Volume        cm^3", "Dry Unit Weight   ,g/cm^3"}};
+const char *const kReadingHeadings[kUnconfinedCols] = {
+    "Deformation\r\nDial Reading\r\n(div)", "Load Proving\r\nRing Reading\r\n(div)", "Vertical\r\nDeformation\r\n(mm)",
+    "Axial Strain\r\n \r\n(%)",           "Corrected\r\nArea\r\n(cm^2)",          "Axial Load\r\n \r\n(kg)",
+    "Vertical\r\nStress\r\n(ksc)"};
+
+TestFormSpec unconfinedFormSpec() {
+    TestFormSpec spec;
+    spec.objectName = QStringLiteral("frmUncon");
+    spec.title = kUnconfinedTitle;
+    spec.filePattern = QStringLiteral("UNCONFINED*.mdb");
+    spec.helpCode = QStringLiteral("S14");
+    spec.tabs = QStringList{QStringLiteral("Undisturbed Sample"), QStringLiteral("Remolded Sample"),
+                            QStringLiteral("Graph of Unconfined Compression Test"),
+                            QStringLiteral("Database of Files")};
+    return spec;
+}
+
+QLabel *blueLabel(QWidget *parent, const QString &caption, int x, int y, int width) {
+    QLabel *label = placeLabel(parent, caption, x, y, width);
+    setColors(label, QColor(), kCaptionBlue);
+    return label;
+}
+
+QLineEdit *columnBox(QWidget *parent, const QString &name, int x, int y, int w, int h) {
+    QLineEdit *box = placeBox(parent, name, x, y, w, h);
+    fitBoxToColumn(box, 10);
+    return box;
+}
+
+ReadingsGrid *placeGrid(QWidget *frame, const QString &name, int w, int h, int rows, int cols, int fixedRows) {
+    auto *grid = new ReadingsGrid(frame);
+    grid->setObjectName(name);
+    grid->setGeometry(twipsRect(120, 240, w, h));
+    grid->setRows(rows);
+    grid->setCols(cols);
+    grid->setFixedRows(fixedRows);
+    grid->setFixedCols(0);
+    grid->setWordWrap(false);
+    return grid;
+}
+
+} // namespace
+
+UnconfinedForm::UnconfinedForm(QWidget *parent) : TestForm(unconfinedFormSpec(), parent) {
+    buildSpecimenPage(0);
+    buildSpecimenPage(1);
+    buildGraphPage(page(2));
+
+    QGroupBox *commands = placeFrame(m_central, QString(), 9960, 5880, 1935, 1935);
+    commands->setObjectName(QStringLiteral("fraCommands"));
+    auto command = [&](const char *name, const QString &caption, int y) {
+        QPushButton *b = placeButton(commands, QString::fromLatin1(name), caption, 240, y, 1455, 375);
+        setColors(b, kCommandButton);
+        return b;
+    };
+    m_calculate = command("cmdCal", QStringLiteral("Calculate"), 480);
+    m_preview = command("cmdPreprint", QStringLiteral("Print Preview"), 1080);
+    m_print = command("cmdPrint", QStringLiteral("Print Report"), 1560);
+    m_print->hide();
+    connect(m_calculate, &QPushButton::clicked, this, &UnconfinedForm::CalculateUnconfinedReadings);
+    connect(m_preview, &QPushButton::clicked, this, &UnconfinedForm::ShowPreview);
+    connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
+    LayoutGrids();
+    showPlot();
+}
+
+UnconfinedForm::~UnconfinedForm() = default;
+
+void UnconfinedForm::buildSpecimenPage(int k) {
+    QWidget *p = page(k);
+    Side &s = m_sides[k];
+    const QString n = k == 0 ? QString() : QStringLiteral("1");
+    QGroupBox *ring = placeFrame(p, QStringLiteral("Proving Ring"), 120, 480, 9495, 855);
+    ring->setObjectName(k == 0 ? QStringLiteral("fraProving") : QStringLiteral("fraProving1"));
+    blueLabel(ring, QStringLiteral("Proving Ring No."), 240, 360, 1300);
+    s.no = columnBox(ring, QStringLiteral("txtNo") + n, 1560, 360, 735, 285);
+    blueLabel(ring, QStringLiteral("Proving Ring Constant(K)"), 2880, 360, 1900);
+    s.k = columnBox(ring, QStringLiteral("txtK") + n, 4800, 360, 735, 285);
+    blueLabel(ring, QStringLiteral("kg/DIV"), 5640, 360, 900);
+    blueLabel(ring, QStringLiteral("Loading Rate"), 6720, 360, 1060);
+    s.rate = columnBox(ring, QStringLiteral("txtRate") + n, 7800, 360, 735, 285);
+    blueLabel(ring, QStringLiteral("mm/min"), 8640, 360, 800);
+
+    QGroupBox *sample = placeFrame(p, QStringLiteral("Sample Data"), 120, 1440, 5670, 1455);
+    sample->setObjectName(QStringLiteral("fraSample") + n);
+    s.sample = placeGrid(sample, QStringLiteral("MSHSdata") + n, 5415, 1095, kUnconfinedSampleRows,
+                         kUnconfinedSampleCols, 0);
+    s.sample->setScrollBars(GridScrollBars::None);
+    QGroupBox *readings = placeFrame(p, QString(), 120, 2880, 8175, 2415);
+    readings->setObjectName(QStringLiteral("fraReadings") + n);
+    s.readings = placeGrid(readings, QStringLiteral("MSHUnconfined") + n, 7935, 2055, 2, kUnconfinedCols, 1);
+    s.readings->setScrollBars(GridScrollBars::Vertical);
+    s.readings->setWordWrap(true);
+
+    auto width10 = [](int, int) { return 10; };
+    GridInputBlock sb;
+    sb.firstRow = 0;
+    sb.lastRow = 1;
+    sb.inputColumns = {1, 3};
+    sb.wrapColumn = 1;
+    sb.leftAtFirstReloads = false;
+    sb.startRow = 0;
+    sb.startCol = 1;
+    sb.parkRow = 1;
+    sb.parkCol = 1;
+    sb.cellWidth = width10;
+    s.sampleEditor = std::make_unique<GridCellEditor>(s.sample, m_flags, sb,
+                                                      k == 0 ? QStringLiteral("txtData") : QStringLiteral("txtData2"));
+    GridInputBlock rb;
+    rb.firstRow = 1;
+    rb.inputColumns = {0, 1};
+    rb.appendAtEnd = true;
+    rb.markedColumns = kComputedColumns;
+    rb.markColor = kComputedCell;
+    rb.leftAtFirstReloads = false;
+    rb.offInputMove = OffInputMove::OneColumn;
+    rb.startRow = rb.parkRow = 1;
+    rb.startCol = rb.parkCol = 0;
+    rb.cellWidth = width10;
+    s.readingsEditor = std::make_unique<GridCellEditor>(
+        s.readings, m_flags, rb, k == 0 ? QStringLiteral("txtData1") : QStringLiteral("txtData3"));
+
+    auto button = [&](const QString &name, const QString &caption, int x, int y, int w) {
+        QPushButton *b = placeButton(p, name, caption, x, y, w, 375);
+        setColors(b, kInputButton);
+        return b;
+    };
+    QPushButton *input = button(k == 0 ? QStringLiteral("cmdInput") : QStringLiteral("cmdInput2"),
+                                QStringLiteral("Input Data"), 6000, 2520, 1095);
+    QPushButton *stop =
+        button(k == 0 ? QStringLiteral("cmdStop") : QStringLiteral("cmdStop2"), QStringLiteral("Stop"), 7200, 2520, 1095);
+    bindEntryButtons(input, stop, s.sampleEditor.get());
+    // After the entry has ended, the sample's derived cells.
+    connect(stop, &QPushButton::clicked, this, [this, k] { DeriveSampleData(Specimen(k)); });
+    QPushButton *input1 = button(k == 0 ? QStringLiteral("cmdInput1") : QStringLiteral("cmdInput3"),
+                                 QStringLiteral("Input Data"), 8400, 4440, 1215);
+    QPushButton *stop1 = button(k == 0 ? QStringLiteral("cmdStop1") : QStringLiteral("cmdStop3"),
+                                QStringLiteral("Stop"), 8400, 4920, 1215);
+    bindEntryButtons(input1, stop1, s.readingsEditor.get());
+}
+
+void UnconfinedForm::buildGraphPage(QWidget *page) {
+    QGroupBox *frame = placeFrame(page, QString(), 120, 480, 5655, 4815);
+    frame->setObjectName(QStringLiteral("fraGraph"));
+    const UnconfinedGraphLayout layout;
+    m_graph = new PictureBox(layout.outer, frame);
+    m_graph->setObjectName(QStringLiteral("picGraph"));
+    m_graph->move(120 / kTwipsPerPixel, 240 / kTwipsPerPixel);
+
+    auto resultBox = [](QWidget *parent, const QString &name, int y) {
+        QLineEdit *box = columnBox(parent, name, 2640, y, 495, 285);
+        box->setAlignment(Qt::AlignRight);
+        setColors(box, kComputedCell);
+        return box;
+    };
+    const struct {
+        const char *caption;
+        int y, h;
+        QString suffix;
+    } frames[2] = {{"Undisturbed Sample", 480, 1605, QString()}, {"Remolded Sample", 2400, 1485, QStringLiteral("1")}};
+    for (int k = 0; k < 2; ++k) {
+        QGroupBox *f = placeFrame(page, QString::fromLatin1(frames[k].caption), 5880, frames[k].y, 3735, frames[k].h);
+        f->setObjectName(QStringLiteral("fraResult") + frames[k].suffix);
+        QFont bold = f->font();
+        bold.setBold(true);
+        f->setFont(bold);
+        const struct {
+            const char *name, *label, *unit;
+            int y;
+            QLineEdit *Side::*box;
+        } rows[3] = {{"txtCom", "Unconfined compressive Strength", "ksc", 330, &Side::com},
+                     {"txtSu", "Undrained Shear Strength", "ksc", 720, &Side::su},
+                     {"txtFailure", "Strain at Failure", "%", 1080, &Side::failure}};
+        for (const auto &r : rows) {
+            QLabel *label = blueLabel(f, QString::fromLatin1(r.label), 120, r.y, 2480);
+            label->setFont(font());
+            QLineEdit *box = resultBox(f, QString::fromLatin1(r.name) + frames[k].suffix, r.y);
+            box->setFont(font());
+            m_sides[k].*(r.box) = box;
+            QLabel *unit = placeLabel(f, QString::fromLatin1(r.unit), 3240, r.y, 400);
+            unit->setFont(font());
+        }
+    }
+    QGroupBox *sen = placeFrame(page, QString(), 5880, 4080, 3735, 735);
+    sen->setObjectName(QStringLiteral("fraSen"));
+    blueLabel(sen, QStringLiteral("Sensitivity"), 120, 240, 2480);
+    m_sen = resultBox(sen, QStringLiteral("txtSen"), 240);
+    m_plotButton = placeButton(page, QStringLiteral("cmdPlot"), QStringLiteral("Plot Graph"), 5880, 4920, 3735, 375);
+    connect(m_plotButton, &QPushButton::clicked, this, &UnconfinedForm::PlotGraph);
+}
+
+void UnconfinedForm::LayoutGrids() {
+    for (Side &s : m_sides) {
+        ReadingsGrid &g = *s.sample;
+        g.setRedraw(false);
+        g.clear();
+        const int widths[4] = {2000, 700, 2000, 700};
+        for (int c = 0; c < 4; ++c)
+            g.setColWidth(c, widths[c]);
+        for (int r = 0; r < 4; ++r) {
+            g.setRowHeight(r, int(roundHalfEven(1095 / 4.0)));
+            for (int c = 0; c < 4; ++c)
+                g.setCellBackColor(r, c, c % 2 == 0 ? kFixedBack : (r >= 2 ? kComputedCell : QColor()));
+            g.setTextMatrix(r, 0, QString::fromLatin1(kSampleLabels[r][0]));
+            g.setTextMatrix(r, 2, QString::fromLatin1(kSampleLabels[r][1]));
+        }
+        g.setCurrentCell(0, 1);
+        g.setRedraw(true);
+
+        ReadingsGrid &rg = *s.readings;
+        rg.setRedraw(false);
+        rg.setRows(2);
+        rg.clear();
+        for (int c = 0; c < kUnconfinedCols; ++c) {
+            rg.setColWidth(c, int(roundHalfEven(7935 / 7.0 - 35)));
+            rg.setColAlignment(c, GridAlign::CenterCenter);
+            rg.setColAlignmentFixed(c, GridAlign::CenterCenter);
+            rg.setTextMatrix(0, c, QString::fromLatin1(kReadingHeadings[c]));
+            rg.setTextMatrix(1, c, QString());
+            rg.setCellBackColor(1, c, c >= 2 ? kComputedCell : QColor());
+        }
+        rg.setRowHeight(0, 700);
+        rg.setCurrentCell(1, 0);
+        rg.setRedraw(true);
+    }
+}
+
+void UnconfinedForm::Form_Load() {
+    // Entry on the previous project ends, and nothing of it stays: grids, boxes, results, graph and preview.
+    for (Side &s : m_sides) {
+        s.sampleEditor->EndGridEntry();
+        s.readingsEditor->EndGridEntry();
+        for (QLineEdit *box : {s.no, s.k, s.rate, s.com, s.su, s.failure})
+            box->clear();
+    }
+    m_sen->clear();
+    m_flags = GridEntryFlags{};
+    if (m_previewWindow)
+        m_previewWindow->close();
+    LayoutGrids();
+    m_plot = UnconfinedPlot();
+    showPlot();
+    if (!openProject())
+        return;
+    QStringList problems;
+    if (!EnsureUnconfinedTables(m_db))
+        problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
+    UnconfinedTestData data;
+    problems << LoadUnconfinedTestData(m_db, data);
+    showTestData(data);
+    if (!problems.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void UnconfinedForm::showTestData(const UnconfinedTestData &data) {
+    for (int k = 0; k < 2; ++k) {
+        Side &s = m_sides[k];
+        const UnconfinedSpecimen &sp = data.specimens[k];
+        s.no->setText(sp.no);
+        s.k->setText(sp.k);
+        s.rate->setText(sp.rate);
+        for (int r = 0; r < 4; ++r)
+            for (int c : {1, 3})
+                s.sample->setTextMatrix(r, c, sp.sample.cell(r, c));
+        TextTable readings = sp.readings;
+        for (int c = 0; c < kUnconfinedCols; ++c)
+            readings.setCell(0, c, s.readings->textMatrix(0, c));
+        const int row = s.readings->row(), col = s.readings->col();
+        fillGrid(*s.readings, readings, kComputedColumns, kComputedCell);
+        s.readings->setCurrentCell(std::clamp(row, 1, s.readings->rows() - 1), col);
+    }
+    showResults(data.results);
+}
+
+void UnconfinedForm::showResults(const UnconfinedResults &r) {
+    m_sides[0].com->setText(r.com);
+    m_sides[0].su->setText(r.su);
+    m_sides[0].failure->setText(r.failure);
+    m_sides[1].com->setText(r.com1);
+    m_sides[1].su->setText(r.su1);
+    m_sides[1].failure->setText(r.failure1);
+    m_sen->setText(r.sen);
+}
+
+UnconfinedResults UnconfinedForm::results() const {
+    UnconfinedResults r;
+    r.com = m_sides[0].com->text();
+    r.su = m_sides[0].su->text();
+    r.failure = m_sides[0].failure->text();
+    r.com1 = m_sides[1].com->text();
+    r.su1 = m_sides[1].su->text();
+    r.failure1 = m_sides[1].failure->text();
+    r.sen = m_sen->text();
+    return r;
+}
+
+void UnconfinedForm::showPlot() {
+    m_graph->setDrawing([plot = m_plot](Surface &s, const QRectF &target) { DrawUnconfinedGraph(s, target, plot); });
+}
+
+void UnconfinedForm::showMessages(const QStringList &messages) {
+    if (!messages.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void UnconfinedForm::DeriveSampleData(Specimen specimen) {
+    Side &s = m_sides[int(specimen)];
+    TextTable sample = tableFromGrid(*s.sample);
+    const QStringList messages = gv::DeriveSampleData(sample, specimen);
+    for (int r = 2; r < 4; ++r)
+        for (int c : {1, 3})
+            s.sample->setTextMatrix(r, c, sample.cell(r, c));
+    showMessages(messages);
+}
+
+void UnconfinedForm::CalculateUnconfinedReadings() {
+    QStringList messages;
+    for (int k = 0; k < 2; ++k) {
+        Side &s = m_sides[k];
+        TextTable readings = tableFromGrid(*s.readings);
+        messages << gv::CalculateUnconfinedReadings(readings, tableFromGrid(*s.sample), s.k->text(), Specimen(k));
+        for (int r = 1; r < readings.rows(); ++r)
+            for (int c = ColDeformation; c < kUnconfinedCols; ++c)
+                s.readings->setTextMatrix(r, c, readings.cell(r, c));
+    }
+    showMessages(messages);
+}
+
+void UnconfinedForm::PlotGraph() {
+    UnconfinedResults r = results();
+    const UnconfinedPlotResult result =
+        PlotUnconfined(tableFromGrid(*m_sides[0].readings), tableFromGrid(*m_sides[1].readings), r);
+    m_plot = result.plot;
+    showPlot();
+    showResults(r);
+    showMessages(result.messages);
+}
+
+UnconfinedTestData UnconfinedForm::testData() const {
+    UnconfinedTestData data;
+    for (int k = 0; k < 2; ++k) {
+        const Side &s = m_sides[k];
+        UnconfinedSpecimen &sp = data.specimens[k];
+        sp.no = s.no->text();
+        sp.k = s.k->text();
+        sp.rate = s.rate->text();
+        sp.sample = tableFromGrid(*s.sample);
+        sp.readings = tableFromGrid(*s.readings);
+    }
+    data.results = results();
+    return data;
+}
+
+bool UnconfinedForm::SaveTestData() {
+    const UnconfinedTestData data = testData();
+    const ProjectHeaderRecord general = m_general->generalData();
+    return runSave([&](Database &db) {
+        return SaveUnconfinedTestData(
+            db, data, [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); },
+            QStringLiteral("General Data"));
+    });
+}
+
+UnconfinedReportData UnconfinedForm::reportData() const {
+    UnconfinedReportData d;
+    d.frame.statusText = m_status->databaseText();
+    d.frame.general = soilGeneralData(m_general->generalData());
+    const UnconfinedTestData data = testData();
+    d.specimens[0] = data.specimens[0];
+    d.specimens[1] = data.specimens[1];
+    d.results = data.results;
+    d.plot = m_plot;
+    return d;
+}
+
+void UnconfinedForm::ShowPreview() {
+    ShowUnconfinedPreview(
+        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(false); }, this);
+}
+
+bool UnconfinedForm::PrintReport(bool brandAgain, PrintTo to) {
+    return PrintUnconfinedReport(this, reportData(), m_db, m_projectPath, brandAgain, to);
+}
+
+} // namespace gv

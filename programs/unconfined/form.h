@@ -1,0 +1,78 @@
+#pragma once
+// The main form of the unconfined compression program: general data, a tab per specimen (proving ring boxes,
+// sample grid and readings grid with their floating editors), the graph tab with the seven result boxes, the
+// project file panel, "Calculate", "Print Preview", the hidden "Print Report" and the toolbar.
+#include "frame/celleditor.h"
+#include "frame/preview.h"
+#include "frame/testform.h"
+#include "platform/printing.h"
+#include "programs/unconfined/calculation.h"
+#include "programs/unconfined/report.h"
+#include "programs/unconfined/tables.h"
+
+#include <QPointer>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+namespace gv {
+
+class PictureBox;
+class ReadingsGrid;
+
+class UnconfinedForm : public TestForm {
+    Q_OBJECT
+public:
+    explicit UnconfinedForm(QWidget *parent = nullptr);
+    ~UnconfinedForm() override;
+
+    // Resets every box, grid, result and the graph, and loads the project named in "FileRecent.txt".
+    void Form_Load() override;
+    // A sample grid's "Stop": ends its entry and derives area, volume and unit weights.
+    void DeriveSampleData(Specimen specimen);
+    // "Calculate": deformation, strain, corrected area, load and stress of both specimens' readings.
+    void CalculateUnconfinedReadings();
+    // "Plot Graph": the graph of both specimens and the seven result boxes.
+    void PlotGraph();
+    // Toolbar save: general data, both specimens and the results, as one transaction.
+    bool SaveTestData() override;
+    // "Print Preview": opens the preview on the first present specimen, or brings up the open one.
+    void ShowPreview();
+    // The preview's "Print"; the hidden "Print Report" repeats the brand name under each specimen's header.
+    bool PrintReport(bool brandAgain = false, PrintTo to = PrintTo::DefaultPrinter);
+
+    // The form's state as the tables hold it, and what the pages read.
+    UnconfinedTestData testData() const;
+    UnconfinedReportData reportData() const;
+    const UnconfinedPlot &plot() const { return m_plot; }
+    PreviewWindow *previewWindow() const { return m_previewWindow; }
+    GridCellEditor *sampleEditor(Specimen s) const { return m_sides[int(s)].sampleEditor.get(); }
+    GridCellEditor *readingsEditor(Specimen s) const { return m_sides[int(s)].readingsEditor.get(); }
+
+private:
+    struct Side {
+        QLineEdit *no = nullptr, *k = nullptr, *rate = nullptr;
+        ReadingsGrid *sample = nullptr, *readings = nullptr;
+        std::unique_ptr<GridCellEditor> sampleEditor, readingsEditor;
+        QLineEdit *com = nullptr, *su = nullptr, *failure = nullptr;
+    };
+    void buildSpecimenPage(int k);
+    void buildGraphPage(QWidget *page);
+    void LayoutGrids();
+    void showTestData(const UnconfinedTestData &data);
+    void showResults(const UnconfinedResults &r);
+    UnconfinedResults results() const;
+    void showPlot();
+    void showMessages(const QStringList &messages);
+
+    GridEntryFlags m_flags;
+    Side m_sides[2];
+    QLineEdit *m_sen = nullptr;
+    PictureBox *m_graph = nullptr;
+    UnconfinedPlot m_plot;
+    QPushButton *m_calculate = nullptr, *m_plotButton = nullptr, *m_preview = nullptr, *m_print = nullptr;
+    QPointer<PreviewWindow> m_previewWindow;
+};
+
+} // namespace gv

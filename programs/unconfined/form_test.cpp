@@ -1,0 +1,165 @@
+// The unconfined compression main form offscreen: layout and seeds of a new project, a table of editor key
+// moves (from computed columns, the append included), the worked example typed through the editors to
+// "Plot Graph", and a save and reload that keeps every reading.
+#include "programs/unconfined/form.h"
+
+#include "frame/formbuild.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+#include "programs/formtesting.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class UnconfinedFormTest : public ProgramFormTest<UnconfinedForm> {
+protected:
+    UnconfinedFormTest() : ProgramFormTest(QStringLiteral("UNCONFINED_")) {}
+    void key(QLineEdit *editor, int k) { QTest::keyClick(editor, Qt::Key(k)); }
+};
+
+TEST_F(UnconfinedFormTest, NewProjectLayoutAndSeededData) {
+    open(makeProject(QStringLiteral("N1"), QStringLiteral("Dam")));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(form.windowTitle(), "Unconfined Compression Test");
+    EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nUnconfined Compression Test");
+    auto *tabs = find<QTabWidget>("SSTData");
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(tabs->tabText(2), "Graph of Unconfined Compression Test");
+    for (const char *name : {"txtNo", "txtK", "txtRate", "txtK1", "txtCom", "txtSu1", "txtSen"})
+        EXPECT_EQ(box(name)->text(), "   ") << name;
+    EXPECT_EQ(grid("MSHSdata")->textMatrix(0, 1), "   ");
+    EXPECT_EQ(grid("MSHSdata1")->textMatrix(3, 2), "Dry Unit Weight   ,g/cm^3");
+    EXPECT_EQ(grid("MSHSdata")->rowHeight(2), 274);     // 1095 / 4
+    EXPECT_EQ(grid("MSHUnconfined")->colWidth(3), 1099); // 7935 / 7 - 35
+    EXPECT_EQ(grid("MSHUnconfined1")->rows(), 2);
+    EXPECT_EQ(grid("MSHUnconfined")->textMatrix(0, 3), "Axial Strain\r\n \r\n(%)");
+    EXPECT_FALSE(find<QPushButton>("cmdPrint")->isVisible());
+    EXPECT_TRUE(find<QPushButton>("cmdPlot")->isEnabled());
+}
+
+TEST_F(UnconfinedFormTest, EditorKeys) {
+    open(makeProject(QStringLiteral("K1"), QStringLiteral("Keys")));
+    struct Move {
+        int key;
+        QPoint to; // (row, col) after the key
+    };
+    // The sample grid walks its four input cells; Up, Down and Left stop at the block's edges.
+    press("cmdInput");
+    QLineEdit *sampleEditor = box("txtData");
+    ReadingsGrid *sample = grid("MSHSdata");
+    EXPECT_EQ(cellOf(sample), QPoint(0, 1));
+    const Move sampleMoves[] = {{Qt::Key_Up, {0, 1}},   {Qt::Key_Left, {0, 1}},  {Qt::Key_Right, {0, 3}},
+                                {Qt::Key_Right, {1, 1}}, {Qt::Key_Right, {1, 3}}, {Qt::Key_Right, {1, 3}},
+                                {Qt::Key_Down, {1, 3}},  {Qt::Key_Left, {1, 1}},  {Qt::Key_Up, {0, 1}},
+                                {Qt::Key_Down, {1, 1}}};
+    for (const Move &m : sampleMoves) {
+        key(sampleEditor, m.key);
+        EXPECT_EQ(cellOf(sample), m.to) << m.key;
+    }
+    press("cmdStop");
+    EXPECT_EQ(cellOf(sample), QPoint(1, 1));
+
+    // The readings grid walks columns 0 and 1 row by row; Right at the end appends a row.
+    press("cmdInput1");
+    QLineEdit *editor = box("txtData1");
+    ReadingsGrid *g = grid("MSHUnconfined");
+    const Move readingMoves[] = {{Qt::Key_Up, {1, 0}},    {Qt::Key_Left, {1, 0}}, {Qt::Key_Right, {1, 1}},
+                                 {Qt::Key_Down, {1, 1}},  {Qt::Key_Right, {2, 0}}, {Qt::Key_Right, {2, 1}},
+                                 {Qt::Key_Up, {1, 1}},    {Qt::Key_Down, {2, 1}}, {Qt::Key_Down, {2, 1}},
+                                 {Qt::Key_Right, {3, 0}}};
+    for (const Move &m : readingMoves) {
+        key(editor, m.key);
+        EXPECT_EQ(cellOf(g), m.to) << m.key;
+    }
+    ASSERT_EQ(g->rows(), 4); // two rows appended
+    for (int c = 2; c <= 6; ++c)
+        EXPECT_EQ(g->cellBackColor(3, c), kComputedCell) << c;
+    EXPECT_EQ(editor->text(), "");
+    // A refused Left keeps the typing; a move drops what was not stored with Enter.
+    editor->setText(QStringLiteral("12"));
+    key(editor, Qt::Key_Left);
+    EXPECT_EQ(editor->text(), "12");
+    key(editor, Qt::Key_Up);
+    EXPECT_EQ(g->textMatrix(3, 0), "");
+    // From a computed column picked with the mouse: Left one column, Right no move.
+    g->setCurrentCell(1, 4);
+    key(editor, Qt::Key_Left);
+    EXPECT_EQ(cellOf(g), QPoint(1, 3));
+    key(editor, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(1, 3));
+    press("cmdStop1");
+    EXPECT_EQ(cellOf(g), QPoint(1, 0));
+}
+
+TEST_F(UnconfinedFormTest, WorkedExampleThroughTheEditorsToPlotGraph) {
+    const QString path = makeProject(QStringLiteral("W1"), QStringLiteral("Worked"));
+    open(path);
+    box("txtK")->setText(QStringLiteral("0.5"));
+    press("cmdInput");
+    QLineEdit *sampleEditor = box("txtData");
+    for (const char *v : {"50", "400", "100", "20"}) {
+        enter(sampleEditor, QString::fromLatin1(v));
+        key(sampleEditor, Qt::Key_Right);
+    }
+    press("cmdStop");
+    ReadingsGrid *sample = grid("MSHSdata");
+    EXPECT_EQ((QStringList{sample->textMatrix(2, 1), sample->textMatrix(3, 1), sample->textMatrix(2, 3),
+                           sample->textMatrix(3, 3)}),
+              (QStringList{"19.63", "196.30", "2.04", "1.70"}));
+
+    press("cmdInput1");
+    QLineEdit *editor = box("txtData1");
+    const char *readings[4][2] = {{"0", "0"}, {"50", "20"}, {"250", "58"}, {"400", "70"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 2; ++c) {
+            enter(editor, QString::fromLatin1(readings[r][c]));
+            if (r < 3 || c == 0)
+                key(editor, Qt::Key_Right);
+        }
+    press("cmdStop1");
+    ReadingsGrid *g = grid("MSHUnconfined");
+    ASSERT_EQ(g->rows(), 5);
+    press("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(1, 4), "19.63"); // the first reading, of 0, is a reading
+    EXPECT_EQ(g->textMatrix(2, 6), "0.51");
+    EXPECT_EQ(g->textMatrix(3, 4), "20.13");
+    EXPECT_EQ(g->textMatrix(4, 6), "1.71"); // 35.00 / (19.63 / 0.96 = 20.45)
+
+    find<QTabWidget>("SSTData")->setCurrentIndex(2);
+    press("cmdPlot");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_TRUE(form.plot().specimens[0].plotted);
+    EXPECT_GT(form.plot().specimens[0].curve.rows(), 300); // 0 to 4 % every 0.01
+    // The spline peak lies at or above the largest reading, toward its strain.
+    const double qu = box("txtCom")->text().toDouble();
+    EXPECT_GE(qu, 1.71);
+    EXPECT_LE(qu, 1.80);
+    EXPECT_EQ(box("txtSu")->text(), Format(qu / 2, u"#0.00"));
+    EXPECT_EQ(box("txtCom1")->text(), "   "); // the remolded specimen has no readings: kept
+    EXPECT_EQ(box("txtSen")->text(), "   ");
+
+    // Saved and loaded again, nothing is lost; another project resets everything.
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    form.Form_Load();
+    EXPECT_EQ(g->rows(), 5);
+    EXPECT_EQ(g->textMatrix(1, 0), "0");
+    EXPECT_EQ(g->textMatrix(4, 6), "1.71");
+    EXPECT_EQ(box("txtCom")->text().toDouble(), qu);
+    EXPECT_FALSE(form.plot().plotted);
+    open(makeProject(QStringLiteral("W2"), QStringLiteral("Other")));
+    EXPECT_EQ(g->rows(), 2);
+    EXPECT_EQ(box("txtK")->text(), "   ");
+    EXPECT_EQ(sample->textMatrix(2, 1), "   ");
+}
+
+} // namespace
+} // namespace gv

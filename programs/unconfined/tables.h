@@ -1,0 +1,39 @@
+#pragma once
+// The unconfined compression program's tables in the project database: UNDISTURBED and UNDISTURBED1 (ring and
+// sample data of each specimen), UNCONFINED and UNCONFINED1 (the readings) and RESULT: creation, loading, saving.
+#include "platform/database.h"
+#include "platform/texttable.h"
+#include "programs/unconfined/calculation.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace gv {
+
+// One specimen as the form holds it: the ring boxes, the 4 x 4 sample grid and the readings grid (heading row 0).
+struct UnconfinedSpecimen {
+    QString no, k, rate;
+    TextTable sample{kUnconfinedSampleRows, kUnconfinedSampleCols};
+    TextTable readings{2, kUnconfinedCols};
+};
+
+struct UnconfinedTestData {
+    UnconfinedSpecimen specimens[2]; // undisturbed, remolded
+    UnconfinedResults results;
+};
+
+// Creates and seeds each of the five tables the project lacks (one row of blanks; 50 readings " 1" .. " 50"),
+// each on its own; existing tables stay as they are.
+bool EnsureUnconfinedTables(Database &db);
+
+// Loads the tables: ring boxes and sample cells as stored, readings up to the first blank dial reading (a grid
+// keeps one empty row when there are none), the results. One line per table that could not be loaded.
+QStringList LoadUnconfinedTestData(Database &db, UnconfinedTestData &data);
+
+// Saves everything as one transaction after `first` (the header update): readings past the stored rows are
+// inserted, stored rows past the grid blanked. Refused before anything is written when a value is wider than
+// its column or a reading's number does not fit its key (reading 100).
+bool SaveUnconfinedTestData(Database &db, const UnconfinedTestData &data, const std::function<bool()> &first = {},
+                            const QString &firstPlace = {});
+
+} // namespace gv
