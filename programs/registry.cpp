@@ -20,6 +20,7 @@ const struct {
     {"Kelpram", kelpramProgramEntry},
     {"Tamsel", tamselProgramEntry},
     {"Dunvier", dunvierProgramEntry},
+    {"Ospheld", ospheldProgramEntry},
 };
 
 } // namespace

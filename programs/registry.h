@@ -54,5 +54,6 @@ ProgramEntry pemberlinProgramEntry();
 ProgramEntry kelpramProgramEntry();
 ProgramEntry tamselProgramEntry();
 ProgramEntry dunvierProgramEntry();
+ProgramEntry ospheldProgramEntry();
 
 } // namespace gv
