@@ -180,3 +180,47 @@ TEST(BendingArea, WidthTimesDepthAsStored)
 
 } // namespace
 } // namespace gv
+
+namespace gv {
+namespace {
+
+// A plot of 8 load divisions (last load 1500 kg: top at 1600) and Max. Def. 3.5: steps of 0.45.
+SpecimenScale eightDivisions()
+{
+    TextTable readings(2, kBendingReadingCols);
+    readings.setCell(0, 0, QStringLiteral("0"));
+    readings.setCell(1, 0, QStringLiteral("1500"));
+    return specimenScale(bendingReadings(readings, QStringLiteral("3.5"), 1), bendingAxes(), QSizeF(4575, 3495));
+}
+
+TEST(BendingLine, MarkersAtOneAndThreeFitTheLineCountedFromTheTop)
+{
+    const SpecimenScale s = eightDivisions();
+    ASSERT_EQ(s.divisions, 8);
+    // 400 kg and 1200 kg counted up are 1200 and 400 counted down from 1600: B = -400, A = 1600.
+    const auto line = fitReferenceLine(s.at(1, 400), s.at(3, 1200), s);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->b, "-400.000");
+    EXPECT_EQ(line->a, "1600.000");
+    EXPECT_EQ(line->x1, "1");
+    EXPECT_EQ(line->x2, "3");
+    // Both markers at one deflection, or no plot: nothing fitted.
+    EXPECT_FALSE(fitReferenceLine(s.at(1, 400), s.at(1, 1200), s));
+    EXPECT_FALSE(fitReferenceLine(QPointF(10, 10), QPointF(200, 30), SpecimenScale()));
+}
+
+TEST(BendingLine, PickAtTheBottomAndTopEdges)
+{
+    const SpecimenScale s = eightDivisions();
+    const auto bottom = pickSpecimenPoint(s, QPointF(0, 3495));
+    const auto top = pickSpecimenPoint(s, QPointF(4575, 0));
+    ASSERT_TRUE(bottom && top);
+    EXPECT_EQ(bottom->y, "0.00");
+    EXPECT_EQ(bottom->x, "0.00");
+    EXPECT_EQ(top->y, "1600.00");
+    EXPECT_EQ(top->x, "4.50");
+    EXPECT_FALSE(pickSpecimenPoint(SpecimenScale(), QPointF(100, 100)));
+}
+
+} // namespace
+} // namespace gv
