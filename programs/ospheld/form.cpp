@@ -618,18 +618,22 @@ void OspheldForm::FitMarkedLine(bool on)
 {
     const std::optional<ReferenceLine> line =
         fitReferenceLine(m_pick.markerCentre(1), m_pick.markerCentre(2), m_scale);
-    if (!m_scale.plotted) {
-        showMessages({QStringLiteral("Plot the graph first: the line is read on its scale.")});
-    } else if (!line) {
-        showMessages({QStringLiteral("The two ends of the line stand at one deflection: draw the line again.")});
-    } else {
-        m_pick.endsOnMarkers();
-        m_pick.fix();
-        m_boxes[LineA]->setText(line->a);
-        m_boxes[LineB]->setText(line->b);
-        m_boxes[LineX1]->setText(line->x1);
-        m_boxes[LineX2]->setText(line->x2);
+    if (!line) {
+        // Nothing is fitted and nothing armed: every box keeps its value.
+        showMessages({m_scale.plotted
+                          ? QStringLiteral("The two ends of the line stand at one deflection: draw the line again.")
+                          : QStringLiteral("Plot the graph first: the line is read on its scale.")});
+        const QSignalBlocker blocked(m_pl);
+        m_pl->setChecked(false);
+        m_overlay->setCrossPointer(m_draw->isChecked());
+        return;
     }
+    m_pick.endsOnMarkers();
+    m_pick.fix();
+    m_boxes[LineA]->setText(line->a);
+    m_boxes[LineB]->setText(line->b);
+    m_boxes[LineX1]->setText(line->x1);
+    m_boxes[LineX2]->setText(line->x2);
     m_overlay->update();
     m_draw->setChecked(false);
     m_overlay->setCrossPointer(on);

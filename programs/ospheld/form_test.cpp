@@ -80,7 +80,8 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     find<QCheckBox>("chkPL")->setChecked(true);
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(box("txtA")->text(), "   ");
-    find<QCheckBox>("chkPL")->setChecked(false);
+    EXPECT_EQ(box("txtPL")->text(), "   ");
+    EXPECT_FALSE(find<QCheckBox>("chkPL")->isChecked());
 
     boxes.clear();
     find<QPushButton>("cmdPlot")->click();
@@ -246,9 +247,12 @@ TEST_F(OspheldFormTest, TooFewReadingsAndOneDeflectionLineAreRefusedWithAMessage
     EXPECT_TRUE(form.scale().plotted);
     // Both markers where a new form has them, at the left edge: one deflection, nothing fitted.
     boxes.clear();
+    box("txtPL")->setText(QStringLiteral("12.00"));
     find<QCheckBox>("chkPL")->setChecked(true);
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(box("txtA")->text(), "   ");
+    EXPECT_EQ(box("txtPL")->text(), "12.00");
+    EXPECT_FALSE(find<QCheckBox>("chkPL")->isChecked()); // nothing armed
     // Equal loads in a row: no curve either.
     t->setRows(3);
     t->setTextMatrix(2, 0, QStringLiteral("200"));
