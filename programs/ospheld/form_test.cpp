@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QPointer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -156,6 +157,37 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     ASSERT_TRUE(db.open(path));
     EXPECT_EQ(LoadBendingResults(db, 2)->stressPl, "   ");
     EXPECT_EQ(LoadBendingResults(db, 1)->stressPl, "25.69");
+}
+
+// The preview: page 1 first, the "Graph" entries draw a beam's summary page without touching the main form, the
+// "Graph" button itself draws nothing, "Page 1" comes back.
+TEST_F(OspheldFormTest, PreviewSummaryPagesLeaveTheMainFormAlone)
+{
+    open(makeProject(QStringLiteral("B5"), QStringLiteral("Bridge")));
+    typeBeamOne();
+    ASSERT_TRUE(form.SaveTestData());
+    box("txtStressPL")->setText(QStringLiteral("99.99")); // not saved
+    press("cmdPreprint");
+    PreviewWindow *w = form.previewWindow();
+    ASSERT_TRUE(w);
+    QPointer<PreviewWindow> guard(w);
+    EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn2"))->text(), "Graph");
+    const QImage page1 = w->pageImage();
+    emit w->buttonClicked(QStringLiteral("mn2"));
+    EXPECT_EQ(w->pageImage(), page1);
+    emit w->menuClicked(QStringLiteral("no1"));
+    const QImage summary = w->pageImage();
+    EXPECT_NE(summary, page1);
+    emit w->menuClicked(QStringLiteral("no3")); // beam 3 has no readings: its frame alone
+    EXPECT_NE(w->pageImage(), summary);
+    EXPECT_EQ(box("txtNo")->text(), "1");
+    EXPECT_EQ(box("txtStressPL")->text(), "99.99");
+    emit w->buttonClicked(QStringLiteral("mn1"));
+    EXPECT_EQ(w->pageImage(), page1);
+    emit w->buttonClicked(QStringLiteral("mn4"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(OspheldFormTest, SampleGridKeysSkipTheAreaAndFillItOnRight)
