@@ -186,6 +186,9 @@ void OspheldForm::buildDataPage(QWidget *page)
     fitBoxToColumn(m_name, kBendingValueWidth);
     m_head = placeGrid(sample, "MSHHead", 120, 1250, kSampleWidth, 495);
     m_sample = placeGrid(sample, "MSHSdata", 120, 1730, kSampleWidth, 735);
+    // Both show all they hold: the header its two rows, the sample grid its three beams.
+    m_head->setScrollBars(GridScrollBars::None);
+    m_sample->setScrollBars(GridScrollBars::None);
     m_sample->setRows(kBendingSpecimens);
     m_sample->setCols(kBendingSampleCols);
     m_sample->setFixedRows(0);
@@ -216,6 +219,7 @@ void OspheldForm::buildDataPage(QWidget *page)
 
     QGroupBox *monitor = placeFrame(page, QStringLiteral("Data Monitor"), 120, 3120, 8175, 2175);
     m_head1 = placeGrid(monitor, "MSHHead1", 120, 240, kHeadWidth, 495);
+    m_head1->setScrollBars(GridScrollBars::None);
     m_readings = placeGrid(monitor, "MSHOspheld", 120, 720, kSampleWidth, 1335);
     m_readings->setCols(kBendingReadingCols);
     m_readings->setFixedRows(0);
@@ -380,7 +384,8 @@ void OspheldForm::LayoutGrids()
     const QString crlf = QStringLiteral("\r\n");
     ReadingsGrid &h = *m_head;
     h.setRedraw(false);
-    h.setRows(5);
+    // Only the two fixed rows show; the grid holds no others, so it needs no scroll bar.
+    h.setRows(2);
     h.setCols(kBendingSampleCols);
     h.setFixedRows(2);
     h.setFixedCols(0);
@@ -421,8 +426,10 @@ void OspheldForm::LayoutGrids()
 
     ReadingsGrid &h1 = *m_head1;
     h1.setRedraw(false);
-    h1.setRows(3);
-    h1.setCols(kBendingReadingCols);
+    // The header labels the load and the three beams; blank columns past them would only push its second row
+    // under a scroll bar.
+    h1.setRows(2);
+    h1.setCols(4);
     h1.setFixedRows(2);
     h1.setFixedCols(0);
     h1.setMergeCells(GridMerge::Free);
@@ -430,13 +437,11 @@ void OspheldForm::LayoutGrids()
     h1.setMergeRow(0, true);
     const QString loadHead = QStringLiteral("Load") + crlf + QStringLiteral("(kg)");
     const QString centre = QStringLiteral("Center Deformation  (cm)");
-    const QStringList head0{loadHead, centre, centre, centre, QString(), QString(), QString()};
-    const QStringList head1{loadHead, QStringLiteral("No.1"), QStringLiteral("No.2"), QStringLiteral("No.3"),
-                            QString(), QString(), QString()};
+    const QStringList head0{loadHead, centre, centre, centre};
+    const QStringList head1{loadHead, QStringLiteral("No.1"), QStringLiteral("No.2"), QStringLiteral("No.3")};
     const int quarter = rounded(kHeadWidth / 4.0);
-    for (int c = 0; c < kBendingReadingCols; ++c) {
-        if (c <= 4)
-            h1.setColWidth(c, quarter);
+    for (int c = 0; c < 4; ++c) {
+        h1.setColWidth(c, quarter);
         h1.setColAlignmentFixed(c, GridAlign::CenterCenter);
         h1.setTextMatrix(0, c, head0[c]);
         h1.setTextMatrix(1, c, head1[c]);
