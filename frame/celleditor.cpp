@@ -149,6 +149,8 @@ bool GridCellEditor::GridEditorKeyDown(int key)
         return true;
     }
     case Qt::Key_Right: {
+        if (m_block.beforeRight)
+            m_block.beforeRight(m_grid->row(), col);
         if (m_block.rightStaysBelowLastRow && m_grid->row() > lastRow()) {
             reload();
             return true;

@@ -49,6 +49,8 @@ struct GridInputBlock {
     std::function<int(int row, int col)> cellWidth;
     // Rows the grid may hold, fixed rows included: Right at the end appends none past it and says so. -1: any.
     int maxRows = -1;
+    // Run on Right before the move, with the current cell (a computed cell filled from the row, e.g. an area).
+    std::function<void(int row, int col)> beforeRight;
     int startRow = 0, startCol = 0; // made current by "Input Data"
     int parkRow = 0, parkCol = 0;   // made current by "Stop"
 };

@@ -342,3 +342,25 @@ TEST_F(CellEditorTest, StopHidesParksAndFreezesOtherEditors)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CellEditorTest, HookBeforeRightSeesTheCellItLeaves)
+{
+    QList<QPoint> seen;
+    block.beforeRight = [&](int row, int col) {
+        seen.append(QPoint(row, col));
+        // What the hook writes is there before the editor reloads the next cell.
+        grid.setTextMatrix(row, 11, QStringLiteral("filled %1").arg(col));
+    };
+    gv::GridCellEditor hooked(&grid, flags, block, QStringLiteral("txtDataHooked"));
+    hooked.BeginGridEntry();
+    QTest::keyClick(hooked.editor(), Qt::Key_Right); // 0 to 3
+    QTest::keyClick(hooked.editor(), Qt::Key_Right); // 3 to 11
+    EXPECT_EQ(hooked.editor()->text(), QStringLiteral("filled 3"));
+    QTest::keyClick(hooked.editor(), Qt::Key_Left); // other keys run no hook
+    QTest::keyClick(hooked.editor(), Qt::Key_Down);
+    EXPECT_EQ(seen, (QList<QPoint>{QPoint(0, 0), QPoint(0, 3)}));
+}
+
+} // namespace

@@ -43,6 +43,20 @@ TEST(SpecimenScale, StrainStepIsASixthOfTheLargestStrainPlusTwoHundredths)
     EXPECT_DOUBLE_EQ(empty.twipsPerX, 4575.0 / 6 / 0.02);
 }
 
+TEST(SpecimenScale, StepFromTheRoundedLargestXPlusAnAddend)
+{
+    // 7.26 written "#0.0" is 7.3, rounded 7; (7 + 1) / 4 divisions = 2.
+    SpecimenAxes axes;
+    axes.xDivisions = 4;
+    axes.xRoundedAddend = 1;
+    SpecimenReadings r;
+    r.largestX = 7.26;
+    const SpecimenScale s = specimenScale(r, axes, QSizeF(4000, 3000));
+    EXPECT_EQ(s.xDivisions, 4);
+    EXPECT_DOUBLE_EQ(s.xStep, 2);
+    EXPECT_DOUBLE_EQ(s.twipsPerX, 500);
+}
+
 TEST(SpecimenScale, PlotPositionsAndBack)
 {
     const SpecimenScale s = specimenScale(readingsUpTo(7300, 0.30), SpecimenAxes(), QSizeF(4575, 3495));

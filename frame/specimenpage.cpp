@@ -19,6 +19,8 @@ void DrawSpecimenPage(Surface &s, const SpecimenPage &page, const PageBrand &bra
     name.linesOfD = page.brandLinesOfD;
     name.size = page.brandSize;
     DrawShortPageHeader(s, frame, brand, opt, name);
+    if (page.frameOnly)
+        return;
 
     // The graph as vectors, centred on 5850 (the middle of the band from 500 to 11200).
     const double gx = 500 + (10700 - page.graphSize.width()) / 2;

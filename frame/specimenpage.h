@@ -32,6 +32,7 @@ struct SpecimenPage {
     std::function<void(Surface &, const QRectF &target)> graph; // draws the graph into target
     double summaryTop = 9000, rowsTop = 9500;
     QList<SummaryRow> rows;
+    bool frameOnly = false;        // the page frame alone (a specimen without readings)
 };
 
 // Draws the page on s's current page. Leaves 12 point regular, pen width 2.

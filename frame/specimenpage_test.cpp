@@ -54,6 +54,29 @@ TEST(SpecimenPage, FrameGraphAndSummaryRows)
     EXPECT_DOUBLE_EQ(firstRowY, 9500);
 }
 
+TEST(SpecimenPage, FrameOnlyDrawsNoGraphAndNoSummary)
+{
+    RecordingSurface s;
+    SpecimenPage page;
+    page.titles.englishTitle = QStringLiteral("English Title");
+    page.frame = MaterialsFrameOptions::forPrint(4, 720);
+    page.frameOnly = true;
+    bool drawn = false;
+    page.graph = [&](Surface &, const QRectF &) { drawn = true; };
+    page.rows = {{QStringLiteral("Moisture Content"), QStringLiteral("12.00"), QStringLiteral("%")}};
+    DrawSpecimenPage(s, page, PageBrand());
+    EXPECT_FALSE(drawn);
+    bool title = false, number = false, summary = false;
+    for (const RecordedItem &t : s.texts()) {
+        title |= t.text == QStringLiteral("English Title");
+        number |= t.text == QStringLiteral("Page : 4");
+        summary |= t.text == QStringLiteral("SUMMARY") || t.text == QStringLiteral("12.00");
+    }
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(number);
+    EXPECT_FALSE(summary);
+}
+
 TEST(SpecimenPage, SuiteLineInTheEntrySizeAndLongCaptionsEndBeforeTheEquals)
 {
     auto suiteTop = [](double entrySize, bool inEntrySize) {

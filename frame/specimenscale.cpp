@@ -36,7 +36,11 @@ SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes
 {
     SpecimenScale s;
     const float largestX = toSingle(readings.largestX);
-    if (axes.xBands.isEmpty()) {
+    if (axes.xBands.isEmpty() && axes.xRoundedAddend) {
+        s.xDivisions = std::max(1, axes.xDivisions);
+        const double rounded = double(roundHalfEven(Val(Format(double(largestX), u"#0.0"))));
+        s.xStep = toSingle((rounded + *axes.xRoundedAddend) / s.xDivisions);
+    } else if (axes.xBands.isEmpty()) {
         s.xStep = Val(Format(double(largestX) / axes.xDivisions + axes.xStepAddend, axes.xLabelPattern));
         s.xDivisions = axes.xDivisions;
     } else {
@@ -59,6 +63,13 @@ SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes
     s.twipsPerX = s.xStep > 0 ? (plot.width() / s.xDivisions) / s.xStep : 0;
     s.plotted = s.xStep > 0 && s.yStep > 0;
     return s;
+}
+
+std::optional<SpecimenPick> pickSpecimenPoint(const SpecimenScale &scale, QPointF at)
+{
+    if (!scale.plotted)
+        return std::nullopt;
+    return SpecimenPick{Format(scale.yAt(at.y()), u"#0.00"), Format(scale.xAt(at.x()), u"#0.00")};
 }
 
 bool ReferenceLine::isBlank() const

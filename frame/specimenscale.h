@@ -40,6 +40,9 @@ struct SpecimenAxes {
     // When set, the x step comes from these bands by the largest x instead, and the divisions are the rounded
     // largest x over the step, whole part, plus one (the axis always reaches the largest x).
     QList<StepBand> xBands;
+    // When set (and no x bands), the x step is the largest x written "#0.0", rounded half to even, plus this,
+    // over the divisions, in single precision: the axis reaches the rounded largest x and a little more.
+    std::optional<double> xRoundedAddend;
     int yDivisionsAddend = 2;           // y divisions: rounded axis y over the step, whole part, plus this
     QString xLabelPattern = QStringLiteral("#0.00");
     QString ySplineStep = QStringLiteral("10"); // the smooth curve's step of y
@@ -64,6 +67,13 @@ struct SpecimenScale {
 
 // The scale of the readings on a plot of the given size.
 SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes &axes, const QSizeF &plot);
+
+// A pick at a point of the plot (twips): the y on the axis at that height and the x there, each "#0.00".
+struct SpecimenPick {
+    QString y, x;
+};
+// None before a plot.
+std::optional<SpecimenPick> pickSpecimenPoint(const SpecimenScale &scale, QPointF at);
 
 // The stored reference line y' = a + b x between x1 and x2, y' counted in y units below the plot's top edge.
 struct ReferenceLine {

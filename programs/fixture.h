@@ -73,5 +73,8 @@ bool makeUnconfinedFixture(const QString &programFolder, const QString &path);
 // The timber bolted joint project at path (three specimens, 50 readings, results included), named in
 // programFolder's FileRecent.txt.
 bool makeDunvierFixture(const QString &programFolder, const QString &path);
+// The wood bending project at path (three beams, 50 readings, results included), named in programFolder's
+// FileRecent.txt.
+bool makeOspheldFixture(const QString &programFolder, const QString &path);
 
 } // namespace gv

@@ -21,6 +21,7 @@ const struct {
     {"Tamsel", tamselProgramEntry},
     {"Dunvier", dunvierProgramEntry},
     {"Unconfined", unconfinedProgramEntry},
+    {"Ospheld", ospheldProgramEntry},
 };
 
 } // namespace

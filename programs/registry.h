@@ -55,5 +55,6 @@ ProgramEntry kelpramProgramEntry();
 ProgramEntry tamselProgramEntry();
 ProgramEntry dunvierProgramEntry();
 ProgramEntry unconfinedProgramEntry();
+ProgramEntry ospheldProgramEntry();
 
 } // namespace gv

@@ -110,9 +110,10 @@ QStringList CalculateJointResults(const TextTable &curve, const QString &thickne
 
 JointPick pickJointLoad(const SpecimenScale &scale, QPointF at)
 {
-    if (!scale.plotted)
+    const std::optional<SpecimenPick> p = pickSpecimenPoint(scale, at);
+    if (!p)
         return {};
-    return {Format(scale.yAt(at.y()), u"#0.00"), Format(scale.xAt(at.x()), u"#0.00")};
+    return {p->y, p->x};
 }
 
 } // namespace gv

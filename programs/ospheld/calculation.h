@@ -1,0 +1,55 @@
+#pragma once
+// The wood bending calculations, free of widgets: a beam's load-deflection points and axes, the area of its
+// section, and the seven results of a simply supported beam loaded at mid-span.
+#include "frame/specimenscale.h"
+#include "platform/texttable.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace gv {
+
+constexpr int kBendingSpecimens = 3;
+// MSHSdata: one row per beam; column 0 its number, then width, depth, length, area, weights, maximum load and
+// deflection.
+constexpr int kBendingSampleCols = 9;
+enum BendingSampleCol {
+    kWidthCol = 1,
+    kDepthCol,
+    kLengthCol,
+    kAreaCol,
+    kBeforeCol,
+    kAfterCol,
+    kMaxLoadCol,
+    kMaxDefCol,
+};
+// MSHOspheld: the load, the centre deflection of beams 1 to 3 and three spare columns.
+constexpr int kBendingReadingCols = 7;
+constexpr int kBendingSeededReadings = 50;
+
+// Ten deflection divisions reaching the maximum deflection, 200 kg divisions up to the last load, the spline
+// stepping the load by 10 kg.
+SpecimenAxes bendingAxes();
+
+// Beam n's points: (deflection, load) texts from the first reading until a deflection of 0 (or blank) past the
+// second reading; the deflection axis from the beam's "Max. Def." text, the load axis from the last row's load.
+SpecimenReadings bendingReadings(const TextTable &readings, const QString &maxDeflection, int specimen);
+
+// The area cell: width times depth as stored, "#0.00".
+QString sectionArea(const QString &width, const QString &depth);
+
+// The boxes of one beam's results, as its RESULT2 row holds them.
+struct BendingResults {
+    QString stressPl, rupture, elastic, resilience, shear, work, moisture; // the seven results
+    QString loadPl, defPl;                                                 // the pick
+    QString a, b, x1, x2;                                                  // the marked line
+    QStringList values() const; // in RESULT2's column order
+    static BendingResults fromValues(const QStringList &values);
+};
+
+// "Result" for one beam: its sample row (nine cells of MSHSdata) and the load and deflection at P.L. in r.
+// Each result is written "#0.00"; one whose input is missing or zero where it divides, or too wide for its
+// column, is left blank and the returned messages name why. The others are computed.
+QStringList CalculateBendingResults(const QStringList &sampleRow, BendingResults &r);
+
+} // namespace gv

@@ -1,0 +1,32 @@
+// The wood bending program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/ospheld/form.h"
+#include "programs/ospheld/report.h"
+#include "programs/registry.h"
+
+namespace gv {
+
+ProgramEntry ospheldProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("BENDING_");
+    e.layout = HeadLayout::MaterialHeadLayout;
+    e.tables = {{QStringLiteral("RESULT"), 3}, {QStringLiteral("RESULT1"), 50}, {QStringLiteral("RESULT2"), 3}};
+    e.makeFixture = makeOspheldFixture;
+    e.makeForm = [] { return std::make_unique<OspheldForm>(); };
+    e.computeResults = [](TestForm &f) {
+        OspheldForm &form = programForm<OspheldForm>(f);
+        form.PlotLoadDeformationGraph();
+        form.CalculateBendingResults();
+    };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawBendingReport(s, programForm<OspheldForm>(f).reportData(), brand);
+    };
+    e.previewPages = [](TestForm &f) {
+        OspheldForm *form = &programForm<OspheldForm>(f);
+        return bendingPreviewPages([form] { return form->reportData(); });
+    };
+    return e;
+}
+
+} // namespace gv

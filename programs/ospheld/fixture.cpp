@@ -1,0 +1,74 @@
+// The wood bending fixture project: three beams of teak, 5 x 5 cm on a 70 cm span, 50 readings each up to 980 kg,
+// results included.
+#include "platform/textnum.h"
+#include "programs/fixture.h"
+#include "programs/ospheld/tables.h"
+
+namespace gv {
+
+namespace {
+
+// Centre deflection (cm) of a beam at a load (kg): P L^3 / (48 E I), then softer past 600 kg.
+double deflectionAt(double load, double modulus)
+{
+    const double L = 70, b = 5, h = 5;
+    const double over = std::max(0.0, load - 600) / 100;
+    return load * L * L * L / (48 * modulus * b * h * h * h / 12) + 0.02 * over * over;
+}
+
+} // namespace
+
+bool makeOspheldFixture(const QString &programFolder, const QString &path)
+{
+    BendingTestData data;
+    data.woodName = QString::fromUtf8("สัก");
+    const double modulus[kBendingSpecimens] = {110000, 105000, 115000};
+    data.readings = TextTable(kBendingSeededReadings, kBendingReadingCols);
+    for (int i = 0; i < kBendingSeededReadings; ++i) {
+        const double load = 20.0 * i;
+        data.readings.setCell(i, 0, Format(load, u"0"));
+        for (int n = 1; n <= kBendingSpecimens; ++n)
+            data.readings.setCell(i, n, Format(deflectionAt(load, modulus[n - 1]), u"0.000"));
+    }
+    for (int n = 1; n <= kBendingSpecimens; ++n) {
+        const int r = n - 1;
+        const QStringList row{QString::number(n), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("70"),
+                              QStringLiteral("25.00"), QStringLiteral("%1").arg(1020 + 10 * n),
+                              QStringLiteral("%1").arg(900 + 5 * n), QStringLiteral("%1").arg(1000 + 15 * n),
+                              Format(deflectionAt(1000 + 15 * n, modulus[r]), u"0.00")};
+        for (int c = 0; c < kBendingSampleCols; ++c)
+            data.sample.setCell(r, c, row[c]);
+        data.failure[r] = QStringLiteral("Simple Tension");
+    }
+    QList<BendingResults> results;
+    for (int n = 1; n <= kBendingSpecimens; ++n) {
+        const SpecimenReadings points = bendingReadings(data.readings, data.sample.cell(n - 1, kMaxDefCol), n);
+        const SpecimenScale scale = specimenScale(points, bendingAxes(), QSizeF(4575, 3495));
+        auto at = [&](int i) { return scale.at(Val(data.readings.cell(i, n)), Val(data.readings.cell(i, 0))); };
+        BendingResults r;
+        if (const auto line = fitReferenceLine(at(2), at(20), scale)) {
+            r.a = line->a;
+            r.b = line->b;
+            r.x1 = line->x1;
+            r.x2 = line->x2;
+        }
+        if (const auto pick = pickSpecimenPoint(scale, at(30))) {
+            r.loadPl = pick->y;
+            r.defPl = pick->x;
+        }
+        QStringList row;
+        for (int c = 0; c < kBendingSampleCols; ++c)
+            row << data.sample.cell(n - 1, c);
+        CalculateBendingResults(row, r);
+        results << r;
+    }
+    return makeFixtureProject(programFolder, path, HeadLayout::MaterialHeadLayout, EnsureBendingTables,
+                              [&](Database &db, const ProjectHeaderRecord &general) {
+                                  for (int n = 2; n <= kBendingSpecimens; ++n)
+                                      if (!StoreBendingResults(db, n, results[n - 1]))
+                                          return false;
+                                  return SaveBendingTestData(db, general, data, 1, results[0]);
+                              });
+}
+
+} // namespace gv

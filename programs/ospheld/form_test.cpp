@@ -1,0 +1,303 @@
+// The wood bending main form offscreen: typing both grids (the area on Right), "Plot Graph", the line drawn with
+// the mouse, "Load at P.L." fitting it, the pick, "Result", the beam selector, the failure sketches; save and reload.
+#include "programs/ospheld/form.h"
+
+#include "frame/linepick.h"
+#include "platform/database.h"
+#include "platform/grid.h"
+#include "platform/textnum.h"
+#include "programs/formtesting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QPointer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class OspheldFormTest : public ProgramFormTest<OspheldForm> {
+protected:
+    OspheldFormTest()
+        : ProgramFormTest(QStringLiteral("BENDING_"), QStringLiteral("Timber Lab"), HeadLayout::MaterialHeadLayout)
+    {
+    }
+    void key(QLineEdit *e, Qt::Key k, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(e, k);
+        settle();
+    }
+    // Beam 1's sample row and five readings, typed through the editors.
+    void typeBeamOne()
+    {
+        press("cmdInput");
+        QLineEdit *e = box("txtData");
+        for (const char *v : {"10", "10", "30", "120", "100", "400", "2"}) {
+            enter(e, QString::fromLatin1(v));
+            key(e, Qt::Key_Right);
+        }
+        press("cmdStop");
+        press("cmdInput1");
+        QLineEdit *r = box("txtData1");
+        const char *rows[5][2] = {{"0", "0"}, {"200", "0.4"}, {"400", "0.8"}, {"600", "1.3"}, {"800", "2.0"}};
+        for (int i = 0; i < 5; ++i) {
+            enter(r, QString::fromLatin1(rows[i][0]));
+            key(r, Qt::Key_Right);
+            enter(r, QString::fromLatin1(rows[i][1]));
+            if (i < 4)
+                key(r, Qt::Key_Right, 6); // over the other beams and the spare columns, appending the next row
+        }
+        press("cmdStop1");
+    }
+    void click(QWidget *w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mouseClick(w, b, {}, at);
+        settle();
+    }
+};
+
+TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
+{
+    const QString path = makeProject(QStringLiteral("B1"), QStringLiteral("Bridge"));
+    open(path);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(form.windowTitle(), "Static Bending Test of Wood");
+    EXPECT_TRUE(find<QLabel>("txtLabName")->text().endsWith("Static Bending Test of  Wood"));
+    typeBeamOne();
+    ASSERT_EQ(grid("MSHOspheld")->rows(), 5);
+    EXPECT_EQ(grid("MSHSdata")->textMatrix(0, kAreaCol), "100.00");
+    EXPECT_EQ(grid("MSHSdata")->textMatrix(0, kMaxDefCol), "2");
+    box("txtNamewood")->setText(QString::fromUtf8("สัก O'k"));
+    find<QComboBox>("cboFailure1")->setEditText(QStringLiteral("Split at a knot"));
+
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    settle();
+    // Ticking "Load at P.L." before any plot: a message, the line's boxes unchanged.
+    find<QCheckBox>("chkPL")->setChecked(true);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(box("txtA")->text(), "   ");
+    EXPECT_EQ(box("txtPL")->text(), "   ");
+    EXPECT_FALSE(find<QCheckBox>("chkPL")->isChecked());
+
+    boxes.clear();
+    find<QPushButton>("cmdPlot")->click();
+    settle();
+    EXPECT_EQ(boxes.count(), 0);
+    // Max. Def. 2: ten divisions of 0.25 (1830 twips a unit); last load 800 kg: five divisions of 699 twips.
+    EXPECT_DOUBLE_EQ(form.scale().xStep, 0.25);
+    EXPECT_EQ(form.scale().divisions, 5);
+    EXPECT_DOUBLE_EQ(form.scale().twipsPerX, 1830);
+
+    find<QCheckBox>("chkDraw")->setChecked(true);
+    settle();
+    for (const char *name : {"txtStressPL", "txtMoisture", "txtX1", "txtPL"})
+        EXPECT_EQ(box(name)->text(), "  ") << name;
+    LinePickOverlay *plot = form.overlay();
+    // Markers at 61 px = 915 twips (0.5) and 122 px = 1830 twips (1.0), heights 2790 and 2100 twips.
+    click(plot, QPoint(61, 186));
+    QTest::mouseMove(plot, QPoint(100, 160));
+    settle();
+    click(plot, QPoint(122, 140));
+    click(plot, QPoint(122, 140), Qt::RightButton);
+    EXPECT_EQ(form.linePick().markerCentre(1), QPointF(915, 2790));
+    EXPECT_EQ(form.linePick().markerCentre(2), QPointF(1830, 2100));
+
+    find<QCheckBox>("chkPL")->setChecked(true);
+    EXPECT_FALSE(find<QCheckBox>("chkDraw")->isChecked());
+    // Loads counted below the top: 2790 x 200 / 699 = 798.28 kg, 2100 x 200 / 699 = 600.86 kg.
+    EXPECT_EQ(box("txtX1")->text(), "0.5");
+    EXPECT_EQ(box("txtX2")->text(), "1");
+    EXPECT_NEAR(Val(box("txtB")->text()), -394.850, 0.0015);
+    EXPECT_NEAR(Val(box("txtA")->text()), 995.708, 0.0015);
+    EXPECT_EQ(box("txtPL")->text(), "  ");
+
+    // The pick at 1500 twips high and 1365 across: (3495 - 1500) x 200 / 699 = 570.82 kg, 1365 / 1830 = 0.75.
+    click(plot, QPoint(91, 100));
+    EXPECT_FALSE(find<QCheckBox>("chkPL")->isChecked());
+    EXPECT_EQ(box("txtPL")->text(), "570.82");
+    EXPECT_EQ(box("txtDef")->text(), "0.75");
+
+    boxes.clear();
+    find<QPushButton>("cmdResult")->click();
+    settle();
+    EXPECT_EQ(boxes.count(), 0);
+    // 3 x 570.82 x 30 / (2 x 10 x 100) = 25.69; 570.82 x 27000 / (48 x 0.75 x 833.33) = 513.74;
+    // 25.69^2 / (18 x 513.74) = 0.07.
+    const char *expected[7][2] = {{"txtStressPL", "25.69"}, {"txtRupture", "18.00"},  {"txtEs", "513.74"},
+                                  {"txtResilience", "0.07"}, {"txtShearing", "3.00"}, {"txtAverage", "400.00"},
+                                  {"txtMoisture", "20.00"}};
+    for (const auto &e : expected)
+        EXPECT_EQ(box(e[0])->text(), e[1]) << e[0];
+
+    // Saved, then beam 2 (no first reading) is not offered; with one it is, and shows its own stored row.
+    ASSERT_TRUE(form.SaveTestData());
+    find<QToolButton>("UpDown1Up")->click();
+    EXPECT_EQ(box("txtNo")->text(), "1");
+    grid("MSHOspheld")->setTextMatrix(0, 2, QStringLiteral("0"));
+    find<QToolButton>("UpDown1Up")->click();
+    EXPECT_EQ(box("txtNo")->text(), "2");
+    EXPECT_EQ(box("txtStressPL")->text(), "   ");
+
+    // A reload shows beam 1 again, so a save afterwards writes beam 1's row and leaves beam 2's alone.
+    form.Form_Load();
+    EXPECT_EQ(box("txtNo")->text(), "1");
+    EXPECT_FALSE(form.scale().plotted);
+    EXPECT_EQ(box("txtStressPL")->text(), "25.69");
+    EXPECT_EQ(box("txtNamewood")->text(), QString::fromUtf8("สัก O'k"));
+    EXPECT_EQ(find<QComboBox>("cboFailure1")->currentText(), "Split at a knot");
+    EXPECT_EQ(grid("MSHOspheld")->textMatrix(3, 1), "1.3");
+    EXPECT_EQ(grid("MSHSdata")->textMatrix(0, kAreaCol), "100.00");
+    ASSERT_TRUE(form.SaveTestData());
+    Database db;
+    ASSERT_TRUE(db.open(path));
+    EXPECT_EQ(LoadBendingResults(db, 2)->stressPl, "   ");
+    EXPECT_EQ(LoadBendingResults(db, 1)->stressPl, "25.69");
+}
+
+// The preview: page 1 first, the "Graph" entries draw a beam's summary page without touching the main form, the
+// "Graph" button itself draws nothing, "Page 1" comes back.
+TEST_F(OspheldFormTest, PreviewSummaryPagesLeaveTheMainFormAlone)
+{
+    open(makeProject(QStringLiteral("B5"), QStringLiteral("Bridge")));
+    typeBeamOne();
+    ASSERT_TRUE(form.SaveTestData());
+    box("txtStressPL")->setText(QStringLiteral("99.99")); // not saved
+    press("cmdPreprint");
+    PreviewWindow *w = form.previewWindow();
+    ASSERT_TRUE(w);
+    QPointer<PreviewWindow> guard(w);
+    EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn2"))->text(), "Graph");
+    const QImage page1 = w->pageImage();
+    emit w->buttonClicked(QStringLiteral("mn2"));
+    EXPECT_EQ(w->pageImage(), page1);
+    emit w->menuClicked(QStringLiteral("no1"));
+    const QImage summary = w->pageImage();
+    EXPECT_NE(summary, page1);
+    emit w->menuClicked(QStringLiteral("no3")); // beam 3 has no readings: its frame alone
+    EXPECT_NE(w->pageImage(), summary);
+    EXPECT_EQ(box("txtNo")->text(), "1");
+    EXPECT_EQ(box("txtStressPL")->text(), "99.99");
+    emit w->buttonClicked(QStringLiteral("mn1"));
+    EXPECT_EQ(w->pageImage(), page1);
+    emit w->buttonClicked(QStringLiteral("mn4"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(OspheldFormTest, SampleGridKeysSkipTheAreaAndFillItOnRight)
+{
+    open(makeProject(QStringLiteral("B2"), QStringLiteral("Bridge")));
+    ReadingsGrid *s = grid("MSHSdata");
+    s->setTextMatrix(1, kWidthCol, QStringLiteral("12.5"));
+    s->setTextMatrix(1, kDepthCol, QStringLiteral("5"));
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    struct Step {
+        Qt::Key key;
+        int row, col;
+        const char *area; // the row's area after the key; none: not looked at
+    };
+    const Step steps[] = {
+        {Qt::Key_Up, 0, 1, nullptr},     {Qt::Key_Left, 0, 1, nullptr},  {Qt::Key_Right, 0, 2, nullptr},
+        {Qt::Key_Right, 0, 3, nullptr},  {Qt::Key_Right, 0, 5, "0.00"},  {Qt::Key_Left, 0, 3, nullptr},
+        {Qt::Key_Right, 0, 5, nullptr},  {Qt::Key_Right, 0, 6, nullptr}, {Qt::Key_Right, 0, 7, nullptr},
+        {Qt::Key_Right, 0, 8, nullptr},  {Qt::Key_Right, 1, 1, nullptr}, {Qt::Key_Right, 1, 2, nullptr},
+        {Qt::Key_Right, 1, 3, nullptr},  {Qt::Key_Right, 1, 5, "62.50"}, {Qt::Key_Down, 2, 5, nullptr},
+        {Qt::Key_Down, 2, 5, nullptr},   {Qt::Key_Right, 2, 6, nullptr}, {Qt::Key_Right, 2, 7, nullptr},
+        {Qt::Key_Right, 2, 8, nullptr},  {Qt::Key_Right, 2, 8, nullptr}, {Qt::Key_Up, 1, 8, nullptr},
+        {Qt::Key_Right, 2, 1, nullptr},
+    };
+    for (const Step &st : steps) {
+        key(e, st.key);
+        EXPECT_EQ(cellOf(s), QPoint(st.row, st.col)) << int(st.key) << " to " << st.row << "," << st.col;
+        if (st.area)
+            EXPECT_EQ(s->textMatrix(st.row, kAreaCol), st.area);
+    }
+    // Typing and an arrow leave the cell; Enter stores it trimmed and selects as many characters from the start.
+    e->setText(QStringLiteral("9"));
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(s->textMatrix(2, 1), "   "); // the seeded blanks stay
+    key(e, Qt::Key_Left);
+    e->setText(QStringLiteral(" 7.5 "));
+    key(e, Qt::Key_Return);
+    EXPECT_EQ(s->textMatrix(2, 1), "7.5");
+    EXPECT_EQ(e->selectedText(), " 7.");
+    EXPECT_EQ(e->maxLength(), kBendingValueWidth);
+    press("cmdStop");
+    EXPECT_EQ(cellOf(s), QPoint(1, 1));
+
+    // The readings grid walks the spare columns and appends a row at the end.
+    ReadingsGrid *t = grid("MSHOspheld");
+    press("cmdInput1");
+    QLineEdit *r = box("txtData1");
+    key(r, Qt::Key_Right, 4);
+    EXPECT_EQ(cellOf(t), QPoint(0, 4));
+    key(r, Qt::Key_Right, 2);
+    EXPECT_EQ(cellOf(t), QPoint(0, 6));
+    key(r, Qt::Key_Right);
+    EXPECT_EQ(cellOf(t), QPoint(1, 0));
+    EXPECT_EQ(t->rows(), 2);
+}
+
+TEST_F(OspheldFormTest, FailureSketchesFrameOneAndNameIt)
+{
+    open(makeProject(QStringLiteral("B3"), QStringLiteral("Bridge")));
+    find<QComboBox>("cboFailure0")->setEditText(QStringLiteral("Compression"));
+    EXPECT_EQ(find<QLabel>("lblPattern")->text(), "Simple Tension");
+    click(find<QWidget>("pic4"), QPoint(10, 10));
+    click(find<QWidget>("pic2"), QPoint(10, 10));
+    for (int j = 1; j <= 6; ++j)
+        EXPECT_EQ(form.failureFramed(j), j == 2) << j;
+    EXPECT_EQ(find<QLabel>("lblPattern")->text(), "Cross-Grained Tension");
+    EXPECT_EQ(find<QComboBox>("cboFailure0")->currentText(), "Compression");
+    // Activate frames sketch 1 again and leaves sketch 2's frame.
+    form.Form_Activate();
+    EXPECT_TRUE(form.failureFramed(1));
+    EXPECT_TRUE(form.failureFramed(2));
+    EXPECT_EQ(find<QComboBox>("cboFailure2")->lineEdit()->maxLength(), kBendingFailureWidth);
+    EXPECT_EQ(box("txtNamewood")->maxLength(), kBendingValueWidth);
+    EXPECT_EQ(find<QComboBox>("cboFailure2")->count(), 6);
+}
+
+TEST_F(OspheldFormTest, TooFewReadingsAndOneDeflectionLineAreRefusedWithAMessage)
+{
+    open(makeProject(QStringLiteral("B4"), QStringLiteral("Bridge")));
+    ReadingsGrid *t = grid("MSHOspheld");
+    t->setRows(2);
+    t->setTextMatrix(0, 0, QStringLiteral("0"));
+    t->setTextMatrix(0, 1, QStringLiteral("0"));
+    t->setTextMatrix(1, 0, QStringLiteral("200"));
+    t->setTextMatrix(1, 1, QStringLiteral("0.5"));
+    find<QPushButton>("cmdPlot")->click();
+    EXPECT_EQ(boxes.count(), 1); // two points, no curve
+    EXPECT_TRUE(form.scale().plotted);
+    // Both markers where a new form has them, at the left edge: one deflection, nothing fitted.
+    boxes.clear();
+    box("txtPL")->setText(QStringLiteral("12.00"));
+    find<QCheckBox>("chkPL")->setChecked(true);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(box("txtA")->text(), "   ");
+    EXPECT_EQ(box("txtPL")->text(), "12.00");
+    EXPECT_FALSE(find<QCheckBox>("chkPL")->isChecked()); // nothing armed
+    // Equal loads in a row: no curve either.
+    t->setRows(3);
+    t->setTextMatrix(2, 0, QStringLiteral("200"));
+    t->setTextMatrix(2, 1, QStringLiteral("0.9"));
+    boxes.clear();
+    find<QPushButton>("cmdPlot")->click();
+    EXPECT_EQ(boxes.count(), 1);
+    // The beam number takes 1 to 3 only.
+    QLineEdit *no = box("txtNo");
+    no->selectAll();
+    QTest::keyClicks(no, "7");
+    EXPECT_NE(no->text(), "7");
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,247 @@
+#include "programs/ospheld/report.h"
+
+#include "frame/reportprint.h"
+
+namespace gv {
+
+namespace {
+
+constexpr double kX0 = 500, kY0 = 4400;
+
+double rowY(Surface &s, double row) { return kY0 + row * s.textHeight(QStringLiteral("n")); }
+
+// A text centred over columns a to b of an n-column grid across the body; one wider than its cells in the
+// stand-in face is set smaller so it stays inside them.
+void centred(Surface &s, const QString &text, int a, int b, int n, double row)
+{
+    const double W = s.scaleWidth() - 1000, room = (b - a + 1) * W / n - 60;
+    const double y = rowY(s, row);
+    const double size = s.font().size;
+    if (s.textWidth(text) > room)
+        s.setFontSize(s.fittedFontSize(text, room));
+    s.printAt(text, kX0 + a * W / n + ((b - a + 1) * W / n - s.textWidth(text)) / 2, y, LineEnd::Keep);
+    s.setFontSize(size);
+}
+
+double boundary(Surface &s, int c, int n) { return kX0 + c * (s.scaleWidth() - 1000) / n; }
+
+BendingResults resultsOf(const BendingReportData &d, int specimen)
+{
+    return d.results ? d.results(specimen) : BendingResults();
+}
+
+} // namespace
+
+SpecimenGraphOptions bendingGraphOptions()
+{
+    SpecimenGraphOptions o;
+    o.axes = bendingAxes();
+    o.smooth = true;
+    o.splineXPattern = QStringLiteral("##0.0#0");
+    o.straightWhenNoCurve = false;
+    o.curveFromOrigin = true;
+    o.yLabels = SpecimenYLabels::LeadingBlank;
+    o.yLabelGap = 150;
+    o.xCaptionLift = 150;
+    o.yCaptionMaxX = 150;
+    o.lineColor = QColor(255, 0, 0);
+    return o;
+}
+
+MaterialsPageFrame bendingPageFrame(const QString &statusText, const MaterialsGeneralData &general)
+{
+    MaterialsPageFrame f;
+    f.thaiTitle = kBendingThaiTitle;
+    f.englishTitle = kBendingTitle;
+    f.statusText = statusText;
+    f.general = general;
+    return f;
+}
+
+void DrawBendingDataTables(Surface &s, const BendingReportData &d, bool preview)
+{
+    s.setFontName(QStringLiteral("DilleniaUPC"));
+    s.setFontSize(13);
+    s.setDrawWidth(2);
+    s.setFontTransparent(true);
+    s.setForeColor(Qt::black);
+    s.setFontBold(true);
+    s.printAt(QStringLiteral("Sample Data"), kX0, kY0);
+
+    const double xr = s.scaleWidth() - 500;
+    s.line(kX0, rowY(s, 1), xr, rowY(s, 2), std::nullopt, LineMode::Box);
+    s.line(kX0, rowY(s, 2), xr, rowY(s, 7), std::nullopt, LineMode::Box);
+    s.line(kX0, rowY(s, 4), xr, rowY(s, 4));
+    for (int c = 1; c <= 8; ++c)
+        s.line(boundary(s, c, 9), rowY(s, 3), boundary(s, c, 9), rowY(s, 7));
+    for (int c : {1, 4, 5, 7, 8})
+        s.line(boundary(s, c, 9), rowY(s, 2), boundary(s, c, 9), rowY(s, 7));
+    s.setDrawWidth(1);
+    for (int r = 4; r <= 6; ++r)
+        s.line(kX0, rowY(s, r), xr, rowY(s, r));
+    s.line(boundary(s, 1, 9), rowY(s, 3), boundary(s, 4, 9), rowY(s, 3));
+    s.line(boundary(s, 5, 9), rowY(s, 3), boundary(s, 7, 9), rowY(s, 3));
+
+    centred(s, QStringLiteral("Name of Wood    :    ") + d.woodName, 0, 0, 1, 1);
+    static const char *const kHead[9][2] = {{"Specimen", ""},          {"Dimension", "Width (cm)"},
+                                            {"", "Depth (cm)"},        {"", "Length (cm)"},
+                                            {"Area", "(cm^2)"},        {"Weight (g)", "Before Dry"},
+                                            {"", "After Dry"},         {"Max. Load", "(kg)"},
+                                            {"Max. Deflection", "(cm)"}};
+    for (int c = 0; c < 9; ++c) {
+        const QString upper = QString::fromLatin1(kHead[c][0]);
+        if (!upper.isEmpty()) {
+            // "Dimension" spans columns 1 to 3 and "Weight (g)" columns 5 and 6.
+            const int last = c == 1 ? 3 : c == 5 ? 6 : c;
+            centred(s, upper, c, last, 9, 2);
+        }
+        centred(s, QString::fromLatin1(kHead[c][1]), c, c, 9, 3);
+    }
+    s.setFontBold(false);
+    for (int r = 0; r < kBendingSpecimens; ++r)
+        for (int c = 0; c < kBendingSampleCols; ++c)
+            centred(s, d.sample.cell(r, c).trimmed(), c, c, 9, 4 + r);
+
+    // On screen the weight stays regular from the beam rows on; paper prints this caption bold.
+    s.setFontBold(!preview);
+    s.printAt(QStringLiteral("Pattern of Failure"), kX0, rowY(s, 7), LineEnd::Keep);
+    s.setFontBold(false);
+    s.setDrawWidth(2);
+    s.line(kX0, rowY(s, 8), xr, rowY(s, 9), std::nullopt, LineMode::Box);
+    for (int c = 1; c <= 2; ++c)
+        s.line(boundary(s, c, 3), rowY(s, 8), boundary(s, c, 3), rowY(s, 9));
+    s.setDrawWidth(1);
+    for (int n = 0; n < kBendingSpecimens; ++n)
+        s.printAt(QStringLiteral("Specimen No.%1 :   ").arg(n + 1) + d.failure.value(n), boundary(s, n, 3) + 200,
+                  rowY(s, 8), LineEnd::Keep);
+
+    s.setFontBold(true);
+    s.printAt(QStringLiteral("Data Monitor"), kX0, rowY(s, 9), LineEnd::Keep);
+    const int R = d.readings.rows();
+    const int m = std::min(R, kBendingReadingsOnPage);
+    const double bottom = rowY(s, R > kBendingReadingsOnPage ? 34 : R + 12);
+    s.setDrawWidth(2);
+    s.line(kX0, rowY(s, 10), xr, bottom, std::nullopt, LineMode::Box);
+    s.line(boundary(s, 1, 4), rowY(s, 10), boundary(s, 1, 4), bottom);
+    s.setDrawWidth(1);
+    for (int c = 2; c <= 3; ++c)
+        s.line(boundary(s, c, 4), rowY(s, 11), boundary(s, c, 4), bottom);
+    s.line(boundary(s, 1, 4), rowY(s, 11), xr, rowY(s, 11));
+    s.setDrawWidth(2);
+    s.line(kX0, rowY(s, 12), xr, rowY(s, 12));
+    s.setDrawWidth(1);
+    for (int i = 1; i < m; ++i)
+        s.line(kX0, rowY(s, 12 + i), xr, rowY(s, 12 + i));
+    centred(s, QStringLiteral("Load"), 0, 0, 4, 10);
+    centred(s, QStringLiteral("Center Deformation (mm)"), 1, 3, 4, 10);
+    for (int j = 1; j <= 3; ++j)
+        centred(s, QStringLiteral("No. %1").arg(j), j, j, 4, 11);
+    s.setFontBold(false);
+    for (int r = 0; r < m; ++r)
+        for (int c = 0; c < 4; ++c)
+            centred(s, d.readings.cell(r, c).trimmed(), c, c, 4, 12 + r);
+}
+
+void DrawBendingReport(Surface &s, const BendingReportData &d, const PageBrand &brand, const QDate &date)
+{
+    MaterialsFrameOptions opt = MaterialsFrameOptions::forPrint(1, 710);
+    opt.date = date;
+    DrawMaterialsPageHeader(s, d.frame, brand, opt);
+    DrawBendingDataTables(s, d, false);
+}
+
+void DrawBendingPreviewPage1(Surface &s, const BendingReportData &d, const PageBrand &brand, const QDate &date)
+{
+    MaterialsFrameOptions opt = MaterialsFrameOptions::forPreview();
+    opt.date = date;
+    DrawMaterialsPageHeader(s, d.frame, brand, opt);
+    DrawBendingDataTables(s, d, true);
+}
+
+bool hasBeamReadings(const BendingReportData &d, int specimen)
+{
+    if (specimen == 1)
+        return true;
+    return specimen >= 2 && specimen <= kBendingSpecimens && d.readings.rows() > 0 &&
+           !d.readings.cell(0, specimen).trimmed().isEmpty();
+}
+
+void DrawBendingSpecimenGraph(Surface &s, const QRectF &target, const BendingReportData &d, int specimen)
+{
+    const BendingResults r = resultsOf(d, specimen);
+    DrawSpecimenGraph(s, target, bendingReadings(d.readings, d.sample.cell(specimen - 1, kMaxDefCol), specimen),
+                      ReferenceLine{r.a, r.b, r.x1, r.x2}, bendingGraphOptions());
+}
+
+void DrawBendingSpecimenPage(Surface &s, const BendingReportData &d, int specimen, const PageBrand &brand,
+                             const QDate &date)
+{
+    SpecimenPage page;
+    page.titles = d.frame;
+    page.frame = MaterialsFrameOptions::forPrint(specimen + 1, 720);
+    page.frame.date = date;
+    // One footer, 1400 twips above the foot, with the page's own number.
+    page.footerOffset = 1400;
+    page.brandLinesOfD = 11.5;
+    page.brandSize = 16;
+    s.setFontSize(12);
+    page.suiteInEntrySize = true;
+    page.frameOnly = !hasBeamReadings(d, specimen);
+    if (page.frameOnly) {
+        DrawSpecimenPage(s, page, brand);
+        return;
+    }
+    const BendingResults r = resultsOf(d, specimen);
+    page.graphSize = SpecimenGraphLayout().outer;
+    page.graph = [&d, specimen](Surface &g, const QRectF &target) { DrawBendingSpecimenGraph(g, target, d, specimen); };
+    const QString ksc = QStringLiteral("kg/cm^2");
+    page.rows = {{QStringLiteral("Bending Stress"), r.stressPl, ksc},
+                 {QStringLiteral("Modulus of Rupture"), r.rupture, ksc},
+                 {QStringLiteral("Modulus of Elasticity"), r.elastic, ksc},
+                 {QStringLiteral("Modulus of Resilience"), r.resilience, ksc},
+                 {QStringLiteral("Maximum Shearing Stress"), r.shear, ksc},
+                 {QStringLiteral("Average Total Work to Ultimate Strength"), r.work, ksc},
+                 {QStringLiteral("Moisture Content"), r.moisture, QStringLiteral("%")}};
+    DrawSpecimenPage(s, page, brand);
+}
+
+QList<PreviewWindow::PageRoutine> bendingPreviewPages(std::function<BendingReportData()> data)
+{
+    QList<PreviewWindow::PageRoutine> pages;
+    pages << [data](Surface &s, const PageBrand &brand) { DrawBendingPreviewPage1(s, data(), brand); };
+    for (int specimen = 1; specimen <= kBendingSpecimens; ++specimen)
+        pages << [data, specimen](Surface &s, const PageBrand &brand) {
+            DrawBendingSpecimenPage(s, data(), specimen, brand);
+        };
+    return pages;
+}
+
+bool PrintBendingReport(QWidget *parent, const BendingReportData &d, Database &project, const QString &projectPath,
+                        PrintTo to)
+{
+    return PrintReportDocument(
+        parent, project, reportPdfFile(projectPath, QStringLiteral("Ospheld")),
+        [&](Surface &s, const PageBrand &brand) { DrawBendingReport(s, d, brand); }, to);
+}
+
+SmallPreviewToolbar bendingPreviewToolbar()
+{
+    return menuPreviewToolbar(QStringLiteral("Graph"), {{QStringLiteral("Specimen 1"), QStringLiteral("no1")},
+                                                        {QStringLiteral("Specimen 2"), QStringLiteral("no2")},
+                                                        {QStringLiteral("Specimen 3"), QStringLiteral("no3")}});
+}
+
+PreviewWindow *ShowBendingPreview(QPointer<PreviewWindow> &window, Database &project,
+                                  std::function<BendingReportData()> data, std::function<void()> print,
+                                  QWidget *parent, const PageMetrics &page)
+{
+    const QList<PreviewWindow::PageRoutine> routines = bendingPreviewPages(std::move(data));
+    SmallPreviewPages pages;
+    pages.firstPage = routines[0];
+    for (int k = 1; k <= kBendingSpecimens; ++k)
+        pages.menuPages.append({QStringLiteral("no%1").arg(k), routines[k]});
+    pages.print = std::move(print);
+    return ShowSmallPreview(window, project, bendingPreviewToolbar(), pages, parent, page);
+}
+
+} // namespace gv

@@ -1,0 +1,73 @@
+#pragma once
+// The wood bending report: the data page ("Sample Data", "Pattern of Failure", "Data Monitor"), printed alone, and
+// one preview summary page per beam with its graph and its seven stored results, each one routine on any surface.
+#include "frame/materialsframe.h"
+#include "frame/preview.h"
+#include "frame/smallpreview.h"
+#include "frame/specimengraph.h"
+#include "frame/specimenpage.h"
+#include "platform/printing.h"
+#include "platform/texttable.h"
+#include "programs/ospheld/calculation.h"
+
+#include <QDate>
+#include <QPointer>
+#include <functional>
+
+class QWidget;
+
+namespace gv {
+
+inline const QString kBendingThaiTitle = QString::fromUtf8("การทดสอบกำลังต้านทานแรงดัดของไม้");
+inline const QString kBendingTitle = QStringLiteral("Static Bending Test of Wood");
+
+// Readings the data page holds; the rest are printed on no page.
+inline constexpr int kBendingReadingsOnPage = 22;
+
+// What the pages read: the form's grids and boxes as they stand, and each beam's stored RESULT2 row.
+struct BendingReportData {
+    MaterialsPageFrame frame; // titles, footer status text, general data
+    QString woodName;
+    TextTable sample{kBendingSpecimens, kBendingSampleCols};
+    QStringList failure{QString(), QString(), QString()};
+    TextTable readings{1, kBendingReadingCols};
+    std::function<BendingResults(int specimen)> results; // the beam's RESULT2 row
+};
+
+// The graph as the form and the pages draw it: the spline from the origin, the stored line in red, loads labelled
+// as numbers 150 twips left of the plot.
+SpecimenGraphOptions bendingGraphOptions();
+
+MaterialsPageFrame bendingPageFrame(const QString &statusText, const MaterialsGeneralData &general);
+
+// The data page's body under the frame; "Pattern of Failure" is bold on paper and regular in the preview.
+void DrawBendingDataTables(Surface &s, const BendingReportData &d, bool preview);
+
+// The printed report: the data page with its frame (page 1).
+void DrawBendingReport(Surface &s, const BendingReportData &d, const PageBrand &brand,
+                       const QDate &date = QDate::currentDate());
+void DrawBendingPreviewPage1(Surface &s, const BendingReportData &d, const PageBrand &brand,
+                             const QDate &date = QDate::currentDate());
+
+// Whether beam n has readings for its page: its first deflection is not blank (beam 1 always has its page).
+bool hasBeamReadings(const BendingReportData &d, int specimen);
+// The beam's graph from the readings and its stored line.
+void DrawBendingSpecimenGraph(Surface &s, const QRectF &target, const BendingReportData &d, int specimen);
+// The summary page of beam 1 to 3, page number 2 to 4; a beam 2 or 3 without readings shows the frame alone.
+void DrawBendingSpecimenPage(Surface &s, const BendingReportData &d, int specimen, const PageBrand &brand,
+                             const QDate &date = QDate::currentDate());
+
+// Preview page 1 and the three beam summary pages.
+QList<PreviewWindow::PageRoutine> bendingPreviewPages(std::function<BendingReportData()> data);
+
+// Prints the data page as one document to the default printer (else the PDF beside the project).
+bool PrintBendingReport(QWidget *parent, const BendingReportData &d, Database &project, const QString &projectPath,
+                        PrintTo to = PrintTo::DefaultPrinter);
+
+// "Page 1" (mn1), "Graph" (mn2: "Specimen 1" .. "Specimen 3", no1 .. no3), "Print" (mn3), "Close" (mn4).
+SmallPreviewToolbar bendingPreviewToolbar();
+PreviewWindow *ShowBendingPreview(QPointer<PreviewWindow> &window, Database &project,
+                                  std::function<BendingReportData()> data, std::function<void()> print,
+                                  QWidget *parent, const PageMetrics &page = PageMetrics());
+
+} // namespace gv

@@ -1,0 +1,131 @@
+// The wood bending report: the data page with at most 22 readings (printed and previewed), the beam summary pages
+// with their own graph, stored results and one footer, and the printed PDF read back.
+#include "programs/ospheld/report.h"
+
+#include "frame/reporttesting.h"
+#include "platform/messages.h"
+#include "platform/recorder.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+using namespace reporttest;
+
+BendingReportData reportWith(int readings, int beams = kBendingSpecimens)
+{
+    BendingReportData d;
+    d.frame = bendingPageFrame(QStringLiteral("Database File is /data/BENDING_a.mdb"), MaterialsGeneralData());
+    d.woodName = QString::fromUtf8("สัก");
+    for (int r = 0; r < kBendingSpecimens; ++r) {
+        d.sample.setCell(r, 0, QString::number(r + 1));
+        d.sample.setCell(r, kWidthCol, QStringLiteral("5"));
+        d.sample.setCell(r, kMaxDefCol, QStringLiteral(" 2.4 "));
+    }
+    d.failure = {QStringLiteral("Simple Tension"), QStringLiteral("Brash Tension"), QString()};
+    d.readings = TextTable(readings, kBendingReadingCols);
+    for (int i = 0; i < readings; ++i) {
+        d.readings.setCell(i, 0, QString::number(40 * (i + 1)));
+        for (int n = 1; n <= beams; ++n)
+            d.readings.setCell(i, n, QString::number(0.07 * (i + 1) + 0.01 * n, 'f', 2));
+    }
+    d.results = [](int beam) {
+        BendingResults r;
+        r.stressPl = QStringLiteral("25%1.00").arg(beam);
+        r.rupture = QStringLiteral("420.00");
+        r.elastic = QStringLiteral("102900.00");
+        r.moisture = QStringLiteral("12.00");
+        r.a = QStringLiteral("800.000");
+        r.b = QStringLiteral("-400.000");
+        r.x1 = QStringLiteral("0.5");
+        r.x2 = QStringLiteral("1.5");
+        return r;
+    };
+    return d;
+}
+
+TEST(BendingReport, DataPageHoldsTwentyTwoReadingsTheNameAndThePatterns)
+{
+    RecordingSurface s;
+    DrawBendingReport(s, reportWith(30), PageBrand(), QDate(2026, 12, 14));
+    EXPECT_EQ(s.page(), 1); // the data page alone is printed
+    EXPECT_TRUE(findText(s, QStringLiteral("Static Bending Test of Wood")));
+    EXPECT_TRUE(findText(s, QStringLiteral("Name of Wood    :    ") + QString::fromUtf8("สัก")));
+    EXPECT_TRUE(findText(s, QStringLiteral("Specimen No.2 :   Brash Tension")));
+    EXPECT_TRUE(findText(s, QStringLiteral("Specimen No.3 :   ")));
+    EXPECT_TRUE(findText(s, QStringLiteral("2.4"))); // cells trimmed
+    EXPECT_TRUE(findText(s, QStringLiteral("880")));  // reading 22
+    EXPECT_FALSE(findText(s, QStringLiteral("920"))); // reading 23 is printed on no page
+    EXPECT_TRUE(findText(s, QStringLiteral("Center Deformation (mm)")));
+    EXPECT_TRUE(findText(s, QStringLiteral("Page : 1")));
+    EXPECT_TRUE(textItem(s, QStringLiteral("Pattern of Failure")).font.bold);
+
+    // On screen the caption stays regular; everything else as on paper.
+    RecordingSurface p;
+    bendingPreviewPages([] { return reportWith(30); })[0](p, PageBrand());
+    EXPECT_FALSE(textItem(p, QStringLiteral("Pattern of Failure")).font.bold);
+    EXPECT_TRUE(textItem(p, QStringLiteral("Data Monitor")).font.bold);
+    EXPECT_TRUE(findText(p, QStringLiteral("880")));
+    EXPECT_FALSE(findText(p, QStringLiteral("920")));
+}
+
+TEST(BendingReport, SummaryPagesDrawTheirOwnBeamWithOneFooterOfTheirOwnNumber)
+{
+    const auto pages = bendingPreviewPages([] { return reportWith(12, 2); });
+    ASSERT_EQ(pages.size(), 4);
+    for (int beam = 1; beam <= 2; ++beam) {
+        RecordingSurface s;
+        pages[beam](s, PageBrand());
+        EXPECT_TRUE(findText(s, QStringLiteral("SUMMARY"))) << beam;
+        EXPECT_TRUE(findText(s, QStringLiteral("25%1.00").arg(beam))) << beam; // its stored stress
+        EXPECT_EQ(countText(s, QStringLiteral("Page : %1").arg(beam + 1), 1), 1) << beam;
+        EXPECT_FALSE(findText(s, QStringLiteral("Page : 1"))) << beam;
+        EXPECT_EQ(countText(s, QStringLiteral("kg/cm^2"), 1), 6) << beam;
+        EXPECT_TRUE(findText(s, QStringLiteral("%"))) << beam;
+        EXPECT_TRUE(findText(s, QStringLiteral("Average Total Work to Ultimate Strength"))) << beam;
+        // Max. Def. 2.4: rounded 2, ten divisions of 0.25; last load 480 kg: three divisions of 200 kg.
+        EXPECT_TRUE(findText(s, QStringLiteral("2.50"))) << beam;
+        EXPECT_TRUE(findText(s, QStringLiteral(" 600"))) << beam;
+        EXPECT_FALSE(findText(s, QStringLiteral(" 800"))) << beam;
+        // The footer stands 400 twips above page 1's.
+        RecordingSurface first;
+        pages[0](first, PageBrand());
+        const auto footer = findText(s, QStringLiteral("Page : %1").arg(beam + 1));
+        const auto firstFooter = findText(first, QStringLiteral("Page : 1"));
+        ASSERT_TRUE(footer && firstFooter);
+        EXPECT_DOUBLE_EQ(footer->p1.y(), firstFooter->p1.y() - 400);
+        bool red = false;
+        for (const RecordedItem &i : s.items())
+            red = red || (i.kind == RecordedItem::Kind::Line && i.color == QColor(255, 0, 0));
+        EXPECT_TRUE(red) << beam; // the stored line
+    }
+    // Beam 3 has no readings: the frame alone, numbered 4.
+    RecordingSurface three;
+    pages[3](three, PageBrand());
+    EXPECT_TRUE(findText(three, QStringLiteral("Static Bending Test of Wood")));
+    EXPECT_TRUE(findText(three, QStringLiteral("Page : 4")));
+    EXPECT_FALSE(findText(three, QStringLiteral("SUMMARY")));
+}
+
+TEST(BendingReport, PrintedPdfReadsBack)
+{
+    ReportProject f(QStringLiteral("BENDING_pdf.mdb"));
+    MessageCapture messages;
+    ASSERT_TRUE(PrintBendingReport(nullptr, reportWith(25), f.project, f.path, PrintTo::Pdf));
+    const QString pdf = f.folder + QStringLiteral("BENDING_pdf.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString text = pdfPageText(pdf, 1, true).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Static Bending Test of Wood"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("การทดสอบกำลังต้านทานแรงดัดของไม้")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Name of Wood : ") + QString::fromUtf8("สัก")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Specimen No.2 : Brash Tension")));
+    EXPECT_TRUE(text.contains(QStringLiteral("880")));
+    EXPECT_FALSE(text.contains(QStringLiteral("920")));
+    EXPECT_TRUE(pdfPageText(pdf, 2).trimmed().isEmpty());
+}
+
+} // namespace
+} // namespace gv

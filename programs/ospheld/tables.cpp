@@ -1,0 +1,206 @@
+#include "programs/ospheld/tables.h"
+
+#include "frame/gridtable.h"
+#include "frame/projecttables.h"
+
+namespace gv {
+
+namespace {
+
+QList<TableColumn> columns(const QStringList &names, int width = kBendingValueWidth)
+{
+    QList<TableColumn> list;
+    for (const QString &name : names)
+        list << TableColumn{name, width};
+    return list;
+}
+
+const ProjectTable kSampleTable{
+    .name = QStringLiteral("RESULT"),
+    .key = QStringLiteral("result_no"),
+    .columns = [] {
+        QList<TableColumn> c = columns({QStringLiteral("result_name"), QStringLiteral("result_specimen"),
+                                        QStringLiteral("result_width"), QStringLiteral("result_depth"),
+                                        QStringLiteral("result_length"), QStringLiteral("result_area"),
+                                        QStringLiteral("result_wbefore"), QStringLiteral("result_wafter"),
+                                        QStringLiteral("result_mload"), QStringLiteral("result_mdefl")});
+        c << TableColumn{QStringLiteral("result_fail"), kBendingFailureWidth};
+        return c;
+    }(),
+    .seededRows = kBendingSpecimens,
+    .shownRows = kBendingSpecimens};
+
+const ProjectTable kReadingTable{
+    .name = QStringLiteral("RESULT1"),
+    .key = QStringLiteral("result_no"),
+    .columns = columns({QStringLiteral("result_load"), QStringLiteral("result_deform1"),
+                        QStringLiteral("result_deform2"), QStringLiteral("result_deform3"),
+                        QStringLiteral("result_deform4"), QStringLiteral("result_deform5"),
+                        QStringLiteral("result_deform6")}),
+    .seededRows = kBendingSeededReadings,
+    .endColumns = {QStringLiteral("result_load")}};
+
+const ProjectTable kResultTable{
+    .name = QStringLiteral("RESULT2"),
+    .key = QStringLiteral("result_no"),
+    .columns = [] {
+        QList<TableColumn> c = columns({QStringLiteral("result_strpl"), QStringLiteral("result_rupture"),
+                                        QStringLiteral("result_elastic"), QStringLiteral("result_resilience"),
+                                        QStringLiteral("result_shear"), QStringLiteral("result_work"),
+                                        QStringLiteral("result_moisture"), QStringLiteral("result_loadpl"),
+                                        QStringLiteral("result_defpl")});
+        c << columns({QStringLiteral("result_a"), QStringLiteral("result_b"), QStringLiteral("result_x1"),
+                      QStringLiteral("result_x2")},
+                     kBendingLineWidth);
+        return c;
+    }(),
+    .seededRows = kBendingSpecimens,
+    .shownRows = kBendingSpecimens};
+
+// The grid shows the load and three deflections; the three spare columns of the table keep their seeds.
+const GridLayout kReadingsLayout{false, 0, {0, 1, 2, 3, -1, -1, -1}};
+
+const QStringList kSampleCaptions{
+    QStringLiteral("\"Name of Wood\""),  QStringLiteral("\"Specimen\""),        QStringLiteral("\"Width(cm)\""),
+    QStringLiteral("\"Depth(cm)\""),     QStringLiteral("\"Length(cm)\""),      QStringLiteral("\"Area (cm^2)\""),
+    QStringLiteral("\"Weight (g) Before\""), QStringLiteral("\"Weight (g) After\""), QStringLiteral("\"Max. Load (kg)\""),
+    QStringLiteral("\"Max. Def. (cm)\""), QStringLiteral("\"Pattern of Failure\"")};
+
+const QStringList kReadingCaptions{QStringLiteral("\"Load (kg)\""), QStringLiteral("\"Center Deformation No.1\""),
+                                   QStringLiteral("\"Center Deformation No.2\""),
+                                   QStringLiteral("\"Center Deformation No.3\"")};
+
+const QStringList kResultCaptions{
+    QStringLiteral("\"Bending Stress at P.L.\""),  QStringLiteral("\"Modulus of Rupture\""),
+    QStringLiteral("\"Modulus of Elasticity\""),   QStringLiteral("\"Modulus of Resilience\""),
+    QStringLiteral("\"Maximum Shearing Stress\""), QStringLiteral("\"Avg.Total Work to Ult. Load\""),
+    QStringLiteral("\"Moisture Content\""),        QStringLiteral("\"Load at P.L.\""),
+    QStringLiteral("\"Deformation at P.L.\""),     QStringLiteral("the marked line (A)"),
+    QStringLiteral("the marked line (B)"),         QStringLiteral("the marked line (X1)"),
+    QStringLiteral("the marked line (X2)")};
+
+TextTable sampleRows(const BendingTestData &data)
+{
+    TextTable rows(kBendingSpecimens, 11);
+    for (int i = 0; i < kBendingSpecimens; ++i) {
+        rows.setCell(i, 0, data.woodName);
+        for (int c = 0; c < kBendingSampleCols; ++c)
+            rows.setCell(i, c + 1, data.sample.cell(i, c));
+        rows.setCell(i, 10, data.failure.value(i));
+    }
+    return rows;
+}
+
+TextTable readingRows(const BendingTestData &data)
+{
+    TextTable rows = rowsFromGrid(data.readings, kReadingsLayout);
+    for (int i = 0; i < rows.rows(); ++i)
+        for (int c = 4; c < rows.cols(); ++c)
+            rows.setCell(i, c, kBlankSeed);
+    return rows;
+}
+
+const QString kUpdateResult = QStringLiteral(
+    "UPDATE RESULT2 SET result_strpl = ?, result_rupture = ?, result_elastic = ?, result_resilience = ?, "
+    "result_shear = ?, result_work = ?, result_moisture = ?, result_loadpl = ?, result_defpl = ?, result_a = ?, "
+    "result_b = ?, result_x1 = ?, result_x2 = ? WHERE trim(result_no) = ?");
+
+// Why the results cannot be stored, naming the box; empty when they fit their columns.
+QString resultRefusal(const BendingResults &results)
+{
+    const QStringList values = results.values();
+    for (int i = 0; i < values.size(); ++i)
+        if (values[i].size() > kResultTable.columns[i].width)
+            return QStringLiteral("%1 holds more than %2 characters; nothing was saved.")
+                .arg(kResultCaptions[i])
+                .arg(kResultTable.columns[i].width);
+    return QString();
+}
+
+} // namespace
+
+int bendingSampleCellWidth(int, int col) { return col >= 1 && col < kBendingSampleCols ? kBendingValueWidth : 0; }
+
+int bendingReadingCellWidth(int, int col) { return col >= 0 && col < kBendingReadingCols ? kBendingValueWidth : 0; }
+
+bool EnsureBendingTables(Database &db) { return ensureTables(db, {kSampleTable, kReadingTable, kResultTable}); }
+
+QStringList LoadBendingTestData(Database &db, BendingTestData &data)
+{
+    QStringList problems;
+    if (const auto rows = loadTableRows(db, kSampleTable)) {
+        const int n = std::min(rows->rows(), kBendingSpecimens);
+        for (int i = 0; i < n; ++i) {
+            // Every row holds the same name; the last one read stays.
+            data.woodName = rows->cell(i, 0);
+            for (int c = 1; c < kBendingSampleCols; ++c)
+                data.sample.setCell(i, c, rows->cell(i, c + 1));
+            data.failure[i] = rows->cell(i, 10);
+        }
+        if (n < kBendingSpecimens)
+            problems << QStringLiteral("The table RESULT of \"Sample Data\" holds %1 of its 3 beams.").arg(n);
+    } else {
+        problems << QStringLiteral("The table RESULT of \"Sample Data\" could not be loaded: %1").arg(db.lastError());
+    }
+    data.readings = TextTable(1, kBendingReadingCols);
+    for (int c = 0; c < 4; ++c)
+        data.readings.setCell(0, c, QStringLiteral("  "));
+    if (const auto rows = loadTableRows(db, kReadingTable)) {
+        if (rows->rows() > 0) {
+            data.readings = TextTable(0, kBendingReadingCols);
+            rowsToGrid(*rows, data.readings, kReadingsLayout);
+        }
+    } else {
+        problems << QStringLiteral("The table RESULT1 of \"Data Monitor\" could not be loaded: %1").arg(db.lastError());
+    }
+    return problems;
+}
+
+std::optional<BendingResults> LoadBendingResults(Database &db, int specimen)
+{
+    const auto rows = loadTableRows(db, kResultTable);
+    if (!rows || specimen < 1 || specimen > rows->rows())
+        return std::nullopt;
+    QStringList values;
+    for (int c = 0; c < rows->cols(); ++c)
+        values << rows->cell(specimen - 1, c);
+    return BendingResults::fromValues(values);
+}
+
+bool StoreBendingResults(Database &db, int specimen, const BendingResults &results)
+{
+    const QString refusal = resultRefusal(results);
+    if (!refusal.isEmpty()) {
+        db.setError(refusal);
+        return false;
+    }
+    return db.exec(kUpdateResult, results.values() << QString::number(specimen));
+}
+
+bool SaveBendingTestData(Database &db, const ProjectHeaderRecord &general, const BendingTestData &data, int specimen,
+                         const BendingResults &results)
+{
+    const QString refusal = resultRefusal(results);
+    if (!refusal.isEmpty()) {
+        db.setError(refusal);
+        return false;
+    }
+    const QList<TableSave> saves{
+        {&kSampleTable, sampleRows(data),
+         {.row = [](int i) { return QStringLiteral("specimen No.%1").arg(i + 1); }, .columns = kSampleCaptions},
+         QStringLiteral("Sample Data")},
+        {&kReadingTable, readingRows(data),
+         {.row = [](int i) { return QStringLiteral("reading %1 of \"Data Monitor\"").arg(i + 1); },
+          .columns = kReadingCaptions},
+         QStringLiteral("Data Monitor")},
+    };
+    return saveProjectTables(
+        db, saves,
+        [&] {
+            return saveGeneralData(db, HeadLayout::MaterialHeadLayout, general) &&
+                   db.exec(kUpdateResult, results.values() << QString::number(specimen));
+        },
+        QStringLiteral("General Data"));
+}
+
+} // namespace gv
