@@ -74,4 +74,8 @@ bool makeUnconfinedFixture(const QString &programFolder, const QString &path);
 // programFolder's FileRecent.txt.
 bool makeDunvierFixture(const QString &programFolder, const QString &path);
 
+// The field density project at path (three cone and mold calibrations, five test holes, results included), named
+// in programFolder's FileRecent.txt.
+bool makeMarrowickFixture(const QString &programFolder, const QString &path);
+
 } // namespace gv

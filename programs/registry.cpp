@@ -21,6 +21,7 @@ const struct {
     {"Tamsel", tamselProgramEntry},
     {"Dunvier", dunvierProgramEntry},
     {"Unconfined", unconfinedProgramEntry},
+    {"Marrowick", marrowickProgramEntry},
 };
 
 } // namespace

@@ -55,5 +55,6 @@ ProgramEntry kelpramProgramEntry();
 ProgramEntry tamselProgramEntry();
 ProgramEntry dunvierProgramEntry();
 ProgramEntry unconfinedProgramEntry();
+ProgramEntry marrowickProgramEntry();
 
 } // namespace gv
