@@ -78,6 +78,19 @@ QString singleAverage(float sum, int count)
     return Format(Val(singleText(mean)), k2);
 }
 
+// An average row: the same text in all three columns; one too wide for its column leaves them blank.
+void putAverage(TextTable &g, int row, QString average, const QString &quantity, QStringList &missing)
+{
+    if (!fitsColumn(average, kFieldValueWidth)) {
+        average.clear();
+        missing << QStringLiteral("Average of the determinations: %1 (wider than its %2 characters)")
+                       .arg(quantity)
+                       .arg(kFieldValueWidth);
+    }
+    for (int i = 1; i <= kDeterminations; ++i)
+        g.setCell(row, i, average);
+}
+
 // Step 1: sand in cone and baseplate, and its average over the counted determinations in every column.
 void sandInCone(TextTable &g, QStringList &missing)
 {
@@ -95,9 +108,7 @@ void sandInCone(TextTable &g, QStringList &missing)
         sum = toSingle(double(sum) + *v);
         ++counted;
     }
-    const QString average = counted ? singleAverage(sum, counted) : QString();
-    for (int i = 1; i <= kDeterminations; ++i)
-        g.setCell(4, i, fitsColumn(average, kFieldValueWidth) ? average : QString());
+    putAverage(g, 4, counted ? singleAverage(sum, counted) : QString(), QStringLiteral("Average"), missing);
 }
 
 // Step 2: the density of the sand in the mold; false when the mold size is missing and the run must end.
@@ -128,9 +139,7 @@ bool sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
         sum = toSingle(double(sum) + *sand / *volume);
         ++counted;
     }
-    const QString average = counted ? singleAverage(sum, counted) : QString();
-    for (int i = 1; i <= kDeterminations; ++i)
-        g.setCell(5, i, fitsColumn(average, kFieldValueWidth) ? average : QString());
+    putAverage(g, 5, counted ? singleAverage(sum, counted) : QString(), QStringLiteral("Density of Sand"), missing);
     return true;
 }
 

@@ -174,6 +174,14 @@ TEST(FieldDensityCalculation, TooWideResultIsLeftBlankAndNamed)
     const FieldDensityStatus st = CalculateFieldDensity(g, QString(), QString());
     EXPECT_EQ(g.wsoil.cell(3, 4), "");
     EXPECT_EQ(st.missing, QStringList{"Test hole 4: Mass of Wet Soil (wider than its 10 characters)"});
+
+    // 99999998.5 fits its ten characters; its average, 100000000.00 in single precision, does not.
+    FieldDensityGrids cone;
+    setColumn(cone.wsand, 1, {"99999999", "0.5", "", "old"});
+    const FieldDensityStatus wide = CalculateFieldDensity(cone, QString(), QString());
+    EXPECT_EQ(cone.wsand.cell(3, 1), "99999998.5");
+    EXPECT_EQ(row(cone.wsand, 4), (QStringList{"", "", ""}));
+    EXPECT_EQ(wide.missing.first(), "Average of the determinations: Average (wider than its 10 characters)");
 }
 
 TEST(FieldDensityCalculation, PressingTwiceLeavesTheSameTexts)

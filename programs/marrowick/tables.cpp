@@ -13,6 +13,7 @@ struct FieldTableDef {
     GridLayout layout;
     QString caption;
     QString item; // "determination", "test hole", "can"
+    QStringList rows; // the grid's row captions, rows 1, 2, ...
 };
 
 ProjectTable table(const char *name, std::initializer_list<const char *> columns, int rows)
@@ -33,17 +34,28 @@ const QList<FieldTableDef> &defs()
         auto layout = [](int dataRows) { return GridLayout{true, 1, cellRange(1, dataRows)}; };
         return QList<FieldTableDef>{
             {FieldGrid::Wsand, table("MASSSAND", {"imsjc", "fmsjc", "msc", "amsc"}, kDeterminations), layout(4),
-             QStringLiteral("Mass of Sand in Cone and Baseplate"), QStringLiteral("determination")},
+             QStringLiteral("Mass of Sand in Cone and Baseplate"), QStringLiteral("determination"),
+             {"Initial Mass of Sand + Jar + Cone", "Final Mass of Sand + Jar + Cone",
+              "Mass of Sand in Cone and Baseplate", "Average"}},
             {FieldGrid::Dsand, table("DENSITYSAND", {"mem", "mms", "ms", "vm", "ds"}, kDeterminations), layout(5),
-             QStringLiteral("Density of Sand use Mold"), QStringLiteral("determination")},
+             QStringLiteral("Density of Sand use Mold"), QStringLiteral("determination"),
+             {"Mass of Empty Mold + Baseplate", "Mass of Mold + Sand + Baseplate", "Mass of Sand", "Volume of Mold",
+              "Density of Sand"}},
             {FieldGrid::Wsoil, table("MASSSOIL", {"mmsp", "mp", "mws"}, kTestHoles), layout(3),
-             QStringLiteral("Mass of Wet Soil"), QStringLiteral("test hole")},
+             QStringLiteral("Mass of Wet Soil"), QStringLiteral("test hole"),
+             {"Mass of Wet Soil + Pan", "Mass of Pan", "Mass of Wet Soil"}},
             {FieldGrid::Volume, table("VOLUME", {"imsjc", "fmsjc", "msc", "msh", "ds", "vm"}, kTestHoles), layout(6),
-             QStringLiteral("Volume from Sand Cone Method"), QStringLiteral("test hole")},
+             QStringLiteral("Volume from Sand Cone Method"), QStringLiteral("test hole"),
+             {"Initial Mass of Sand + Jar + Cone", "Final Mass of Sand + Jar + Cone",
+              "Mass of Sand in Cone and Baseplate", "Mass of Sand in Hole", "Density of Sand", "Volume of Hole"}},
             {FieldGrid::Water, table("WATER", {"mwsc", "mdsc", "mc", "mw", "ms", "w"}, kTestHoles), layout(6),
-             QStringLiteral("Water Content of Soil"), QStringLiteral("can")},
+             QStringLiteral("Water Content of Soil"), QStringLiteral("can"),
+             {"Mass of Wet Soil + Can", "Mass of Dry Soil + Can", "Mass of Can", "Mass of Water", "Mass of Dry Soil",
+              "Water Content"}},
             {FieldGrid::Summary, table("SUMMARY", {"mdensity", "wdensity", "ddensity", "rcompaction"}, kTestHoles),
-             layout(4), QStringLiteral("Summary"), QStringLiteral("test hole")},
+             layout(4), QStringLiteral("Summary"), QStringLiteral("test hole"),
+             {"Maximum Dry Density in Laboratory", "Wet Density in Field", "Dry Density in Field",
+              "Relative Compaction"}},
         };
     }();
     return list;
@@ -56,8 +68,7 @@ TableCaptions captionsOf(const FieldTableDef &d)
     TableCaptions captions{.row = [d](int row) {
         return QStringLiteral("%1 %2 of \"%3\"").arg(d.item).arg(row + 1).arg(d.caption);
     }};
-    for (int r = 1; r <= d.layout.cells.size(); ++r)
-        captions.columns << QStringLiteral("row %1").arg(r);
+    captions.columns = d.rows;
     return captions;
 }
 
