@@ -77,4 +77,8 @@ bool makeDunvierFixture(const QString &programFolder, const QString &path);
 // FileRecent.txt.
 bool makeOspheldFixture(const QString &programFolder, const QString &path);
 
+// The field density project at path (three cone and mold calibrations, five test holes, results included), named
+// in programFolder's FileRecent.txt.
+bool makeMarrowickFixture(const QString &programFolder, const QString &path);
+
 } // namespace gv

@@ -22,6 +22,7 @@ const struct {
     {"Dunvier", dunvierProgramEntry},
     {"Unconfined", unconfinedProgramEntry},
     {"Ospheld", ospheldProgramEntry},
+    {"Marrowick", marrowickProgramEntry},
 };
 
 } // namespace

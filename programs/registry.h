@@ -56,5 +56,6 @@ ProgramEntry tamselProgramEntry();
 ProgramEntry dunvierProgramEntry();
 ProgramEntry unconfinedProgramEntry();
 ProgramEntry ospheldProgramEntry();
+ProgramEntry marrowickProgramEntry();
 
 } // namespace gv

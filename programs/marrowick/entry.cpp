@@ -1,0 +1,29 @@
+// The field density program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/marrowick/form.h"
+#include "programs/marrowick/report.h"
+#include "programs/registry.h"
+
+namespace gv {
+
+ProgramEntry marrowickProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("DENSITY_");
+    e.layout = HeadLayout::DensityHeadLayout;
+    e.tables = {{QStringLiteral("MASSSAND"), 3}, {QStringLiteral("DENSITYSAND"), 3}, {QStringLiteral("MASSSOIL"), 5},
+                {QStringLiteral("VOLUME"), 5},   {QStringLiteral("WATER"), 5},       {QStringLiteral("SUMMARY"), 5}};
+    e.makeFixture = makeMarrowickFixture;
+    e.makeForm = [] { return std::make_unique<MarrowickForm>(); };
+    e.computeResults = [](TestForm &f) { programForm<MarrowickForm>(f).CalculateFieldDensity(); };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawFieldDensityPage(s, programForm<MarrowickForm>(f).reportData(), brand, false);
+    };
+    e.previewPages = [](TestForm &f) {
+        MarrowickForm *form = &programForm<MarrowickForm>(f);
+        return QList<PreviewWindow::PageRoutine>{fieldDensityPreviewPage([form] { return form->reportData(); })};
+    };
+    return e;
+}
+
+} // namespace gv

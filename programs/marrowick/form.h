@@ -1,0 +1,64 @@
+#pragma once
+// The main form of the field density program: general data, the mold boxes, the six readings grids with their
+// floating editors on three pages, the project file panel on "Database of Files", "Calculate", "Print Preview",
+// the hidden "Print Report" and the toolbar.
+#include "frame/celleditor.h"
+#include "frame/preview.h"
+#include "frame/testform.h"
+#include "platform/printing.h"
+#include "programs/marrowick/report.h"
+#include "programs/marrowick/tables.h"
+
+#include <QPointer>
+#include <array>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+namespace gv {
+
+class ReadingsGrid;
+
+class MarrowickForm : public TestForm {
+    Q_OBJECT
+public:
+    explicit MarrowickForm(QWidget *parent = nullptr);
+    ~MarrowickForm() override;
+
+    // Ends any entry, resets the six grids and loads the project named in "FileRecent.txt".
+    void Form_Load() override;
+    // "Calculate": the computed rows of the six grids; the mold warning, or one message naming what is left blank.
+    void CalculateFieldDensity();
+    // Toolbar save: general data, mold boxes and the six tables as one transaction.
+    bool SaveTestData() override;
+    // "Print Preview": opens the preview window on the page, or brings the open one forward unchanged.
+    void ShowSizedPreview();
+    // The preview's "Print" (and, with the brand once more, the hidden "Print Report"): the page as one document.
+    bool PrintReport(bool repeatBrand = false, PrintTo to = PrintTo::DefaultPrinter);
+
+    // The grids as the tables hold them, and what the page reads, as they stand now.
+    FieldDensityGrids testData() const;
+    FieldDensityReportData reportData() const;
+    ReadingsGrid *grid(FieldGrid g) const { return m_grids[int(g)]; }
+    GridCellEditor *editor(FieldGrid g) const { return m_editors[int(g)].get(); }
+    QLineEdit *diameterBox() const { return m_diameter; }
+    QLineEdit *heightBox() const { return m_height; }
+    PreviewWindow *previewWindow() const { return m_previewWindow; }
+    const GridEntryFlags &entryFlags() const { return m_flags; }
+
+private:
+    void buildGrid(FieldGrid g);
+    void buildMoldBoxes();
+    void LayoutGrids();
+    void LoadTestData();
+
+    GridEntryFlags m_flags;
+    std::array<ReadingsGrid *, kFieldGridCount> m_grids{};
+    std::array<std::unique_ptr<GridCellEditor>, kFieldGridCount> m_editors;
+    QLineEdit *m_diameter = nullptr, *m_height = nullptr;
+    QPushButton *m_calculate = nullptr, *m_preview = nullptr, *m_print = nullptr;
+    QPointer<PreviewWindow> m_previewWindow;
+};
+
+} // namespace gv
