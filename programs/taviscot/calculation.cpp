@@ -39,11 +39,15 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
             }
             results.setCell(i, 1 + q, Format(value, u"#0.00"));
         }
-        if (!undefined.isEmpty())
-            messages << QStringLiteral("Specimen row %1 (\"%2\"): the %3 after oven drying is 0 or blank, so its "
-                                       "result is left blank.")
-                            .arg(i + 1)
-                            .arg(readings.cell(i, 0).trimmed(), undefined.join(QStringLiteral(", ")));
+        if (undefined.isEmpty())
+            continue;
+        const bool one = undefined.size() == 1;
+        const QString last = undefined.takeLast();
+        const QString names = one ? last : undefined.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+        messages << QStringLiteral("Specimen row %1 (\"%2\"): the %3 after oven drying %4 0 or blank; %5 left blank.")
+                        .arg(QString::number(i + 1), readings.cell(i, 0).trimmed(), names,
+                             one ? QStringLiteral("is") : QStringLiteral("are"),
+                             one ? QStringLiteral("its result is") : QStringLiteral("those results are"));
     }
     return results;
 }

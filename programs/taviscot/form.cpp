@@ -124,10 +124,10 @@ void TaviscotForm::buildDataPage(QWidget *page)
     // A press anywhere on the grid, the heading rows included, brings the editor.
     bindGridMouseDown(m_editor.get(), m_flags, GridMouseBand{});
 
-    QPushButton *input =
-        placeColoredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 8400, 4440, 1215, kGridButton);
-    QPushButton *stop =
-        placeColoredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400, 4920, 1215, kGridButton);
+    QPushButton *input = placeColoredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 8400, 4440,
+                                            1215, kGridButton);
+    QPushButton *stop = placeColoredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400, 4920, 1215,
+                                           kGridButton);
     bindEntryButtons(input, stop, m_editor.get());
 }
 
@@ -149,7 +149,8 @@ void TaviscotForm::LayoutGrids()
     g.setRows(kReadingsHeadRows + 1);
     for (int c = 0; c < kMoistureCols; ++c)
         g.setTextMatrix(kReadingsHeadRows, c, QString());
-    g.setMergeCells(GridMerge::Free);
+    // Only the headings merge: two specimens of the same name stay two rows.
+    g.setMergeCells(GridMerge::FixedOnly);
     g.setMergeRow(0, true);
     g.setMergeCol(0, true);
     const int width = g.width() * kTwipsPerPixel;
