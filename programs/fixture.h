@@ -81,4 +81,8 @@ bool makeOspheldFixture(const QString &programFolder, const QString &path);
 // in programFolder's FileRecent.txt.
 bool makeMarrowickFixture(const QString &programFolder, const QString &path);
 
+// The wood moisture project at path (50 specimens before and after oven drying, results included), named in
+// programFolder's FileRecent.txt.
+bool makeTaviscotFixture(const QString &programFolder, const QString &path);
+
 } // namespace gv

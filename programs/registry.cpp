@@ -23,6 +23,7 @@ const struct {
     {"Unconfined", unconfinedProgramEntry},
     {"Ospheld", ospheldProgramEntry},
     {"Marrowick", marrowickProgramEntry},
+    {"Taviscot", taviscotProgramEntry},
 };
 
 } // namespace

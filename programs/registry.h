@@ -57,5 +57,6 @@ ProgramEntry dunvierProgramEntry();
 ProgramEntry unconfinedProgramEntry();
 ProgramEntry ospheldProgramEntry();
 ProgramEntry marrowickProgramEntry();
+ProgramEntry taviscotProgramEntry();
 
 } // namespace gv

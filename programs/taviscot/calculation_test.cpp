@@ -1,0 +1,119 @@
+// The shrinkage and moisture calculation and the page averages, against hand-computed values.
+#include "programs/taviscot/calculation.h"
+
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+TextTable oneRow(const QStringList &cells)
+{
+    TextTable t(1, kMoistureCols);
+    for (int c = 0; c < cells.size(); ++c)
+        t.setCell(0, c, cells[c]);
+    return t;
+}
+
+struct QuantityCase {
+    const char *before, *after, *expected;
+};
+
+// Each quantity on the oven-dry base, (before - after) / after x 100, in every one of the four columns.
+TEST(MoistureCalculation, EveryQuantityOnTheOvenDryBase)
+{
+    const QuantityCase cases[] = {
+        {"25.4", "24", "5.83"},     // 1.4 / 24 = 5.8333 %
+        {"30.2", "29.85", "1.17"},  // 0.35 / 29.85 = 1.1725 %
+        {"120", "100", "20.00"},    // 20 / 100
+        {"10", "12.5", "-20.00"},   // a specimen that grew
+        {"12,5", "10", "20.00"},    // the comma ends the number: 12 read
+        {" 11 ", "10", "10.00"},    // blanks around the number are skipped
+    };
+    for (const auto &c : cases)
+        for (int q = 0; q < kQuantities; ++q) {
+            QStringList cells(kMoistureCols, QStringLiteral("1"));
+            cells[0] = QStringLiteral("S1");
+            cells[kBeforeCol + q] = QString::fromLatin1(c.before);
+            cells[kAfterCol + q] = QString::fromLatin1(c.after);
+            QStringList messages;
+            const TextTable r = CalculateShrinkageAndMoisture(oneRow(cells), messages);
+            ASSERT_EQ(r.rows(), 1);
+            EXPECT_EQ(r.cell(0, 0), QStringLiteral("S1")) << "the specimen is copied as typed";
+            EXPECT_EQ(r.cell(0, 1 + q), QString::fromLatin1(c.expected)) << c.before << " / " << c.after << " q" << q;
+            EXPECT_TRUE(messages.isEmpty());
+        }
+}
+
+// A textbook specimen: green 50.0 x 25.0 x 200.0 mm, 180.0 g; oven-dry 47.5 x 24.2 x 199.4 mm, 150.0 g.
+// Shrinkage 2.5/47.5 = 5.263 %, 0.8/24.2 = 3.306 %, 0.6/199.4 = 0.301 %; moisture 30/150 = 20 %.
+TEST(MoistureCalculation, TextbookSpecimenByHand)
+{
+    QStringList messages;
+    const TextTable r = CalculateShrinkageAndMoisture(
+        oneRow({"A", "50.0", "25.0", "200.0", "180.0", "47.5", "24.2", "199.4", "150.0"}), messages);
+    EXPECT_EQ(r.cell(0, 1), QStringLiteral("5.26"));
+    EXPECT_EQ(r.cell(0, 2), QStringLiteral("3.31"));
+    EXPECT_EQ(r.cell(0, 3), QStringLiteral("0.30"));
+    EXPECT_EQ(r.cell(0, 4), QStringLiteral("20.00"));
+}
+
+// A zero or blank after-drying value leaves only that result blank and names the row; a row without readings is
+// blank without a message; nothing ever reads "inf" or "nan".
+TEST(MoistureCalculation, MissingDivisorsLeaveBlanksAndAreNamed)
+{
+    TextTable t(4, kMoistureCols);
+    const QStringList full{"S1", "25.4", "30.2", "100", "120", "24", "29.85", "99", "100"};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < kMoistureCols; ++c)
+            t.setCell(r, c, full[c]);
+    t.setCell(1, kAfterCol, QStringLiteral("0"));        // width after drying 0
+    t.setCell(1, kAfterCol + 3, QStringLiteral("   "));  // weight after drying blank
+    t.setCell(2, kAfterCol + 1, QStringLiteral("abc"));  // no number
+    t.setCell(3, 0, QStringLiteral("S4"));               // a name and nothing else
+    QStringList messages;
+    const TextTable r = CalculateShrinkageAndMoisture(t, messages);
+    ASSERT_EQ(r.rows(), 4);
+    EXPECT_EQ(r.cell(0, 1), QStringLiteral("5.83"));
+    EXPECT_EQ(r.cell(1, 1), QString());
+    EXPECT_EQ(r.cell(1, 2), QStringLiteral("1.17"));
+    EXPECT_EQ(r.cell(1, 4), QString());
+    EXPECT_EQ(r.cell(2, 2), QString());
+    EXPECT_EQ(r.cell(2, 4), QStringLiteral("20.00"));
+    for (int c = 1; c < kResultCols; ++c)
+        EXPECT_EQ(r.cell(3, c), QString());
+    EXPECT_EQ(r.cell(3, 0), QStringLiteral("S4"));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("row 2"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("width")) && messages[0].contains(QStringLiteral("weight")));
+    EXPECT_TRUE(messages[1].contains(QStringLiteral("row 3"))) << messages[1].toStdString();
+    for (int i = 0; i < r.rows(); ++i)
+        for (int c = 0; c < kResultCols; ++c)
+            EXPECT_FALSE(r.cell(i, c).contains(QStringLiteral("inf")) || r.cell(i, c).contains(QStringLiteral("nan")));
+
+    // A value beyond what a double holds is missing, never infinite.
+    QStringList overflow;
+    const TextTable big = CalculateShrinkageAndMoisture(
+        oneRow({"X", "1E308", "1", "1", "1", "1E-308", "1", "1", "1"}), overflow);
+    EXPECT_EQ(big.cell(0, 1), QString());
+    EXPECT_EQ(overflow.size(), 1);
+}
+
+// The averages count the results present: 2.00, blank and 4.00 give 3.00; a column with none shows nothing.
+TEST(MoistureCalculation, AveragesCountThePresentResults)
+{
+    EXPECT_EQ(moistureAverage({"2.00", "", "4.00"}), QStringLiteral("3.00"));
+    EXPECT_EQ(moistureAverage({"2.00", "   ", "-4.00"}), QStringLiteral("-1.00"));
+    EXPECT_EQ(moistureAverage({"5.83", "1.17"}), QStringLiteral("3.50"));
+    EXPECT_EQ(moistureAverage({"", "   "}), QString());
+    EXPECT_EQ(moistureAverage({}), QString());
+
+    TextTable results(2, kResultCols);
+    results.setCell(0, 1, QStringLiteral("5.83"));
+    results.setCell(1, 1, QStringLiteral("1.17"));
+    results.setCell(1, 4, QStringLiteral("20.00"));
+    EXPECT_EQ(moistureAverages(results),
+              (QStringList{QStringLiteral("3.50"), QString(), QString(), QStringLiteral("20.00")}));
+}
+
+} // namespace
+} // namespace gv

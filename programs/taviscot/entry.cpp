@@ -1,0 +1,28 @@
+// The wood moisture program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/registry.h"
+#include "programs/taviscot/form.h"
+#include "programs/taviscot/report.h"
+
+namespace gv {
+
+ProgramEntry taviscotProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("MOISTURE_");
+    e.layout = HeadLayout::MaterialHeadLayout;
+    e.tables = {{QStringLiteral("DATA"), 50}, {QStringLiteral("RESULT"), 50}};
+    e.makeFixture = makeTaviscotFixture;
+    e.makeForm = [] { return std::make_unique<TaviscotForm>(); };
+    e.computeResults = [](TestForm &f) { programForm<TaviscotForm>(f).CalculateShrinkageAndMoisture(); };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawMoisturePage(s, programForm<TaviscotForm>(f).reportData(), brand, false);
+    };
+    e.previewPages = [](TestForm &f) {
+        TaviscotForm *form = &programForm<TaviscotForm>(f);
+        return QList<PreviewWindow::PageRoutine>{moisturePreviewPage([form] { return form->reportData(); })};
+    };
+    return e;
+}
+
+} // namespace gv

@@ -1,0 +1,201 @@
+// The wood moisture main form offscreen: a new project's grids, the editor keys, specimens typed through the
+// editor and calculated, save and reload, the mouse before "Input Data", the preview and the help page.
+#include "programs/taviscot/form.h"
+
+#include "frame/helpwindow.h"
+#include "programs/formtesting.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class TaviscotFormTest : public ProgramFormTest<TaviscotForm> {
+protected:
+    TaviscotFormTest()
+        : ProgramFormTest(QStringLiteral("MOISTURE_"), QStringLiteral("Wood Lab"), HeadLayout::MaterialHeadLayout)
+    {
+    }
+    void key(QLineEdit *e, Qt::Key k)
+    {
+        QTest::keyClick(e, k);
+        settle();
+    }
+    void pressCell(ReadingsGrid *g, int row, int col)
+    {
+        const QRect cell = g->cellGeometry(row, col).translated(-g->viewport()->pos());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x(), cell.top() + 2));
+        settle();
+    }
+    // Types the specimens row by row through the editor, from "Input Data" to "Stop"; Right at the end of a row
+    // appends the next.
+    void typeSpecimens(const QList<QStringList> &rows)
+    {
+        press("cmdInput");
+        QLineEdit *e = box("txtData");
+        for (int i = 0; i < rows.size(); ++i)
+            for (int c = 0; c < kMoistureCols; ++c) {
+                enter(e, rows[i][c]);
+                if (c < kMoistureCols - 1 || i < rows.size() - 1)
+                    key(e, Qt::Key_Right);
+            }
+        press("cmdStop");
+    }
+};
+
+const QStringList kS1{"S1", "25.4", "30.2", "100", "120", "24", "29.85", "99", "100"};
+const QStringList kZero{"0", "10", "20", "300", "55", "12.5", "20", "300", "50"};
+
+TEST_F(TaviscotFormTest, NewProjectShowsOneBlankRowInEachGrid)
+{
+    open(makeProject(QStringLiteral("N1"), QStringLiteral("Mill")));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(form.windowTitle(), "Moisture Content of Wood");
+    EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Wood Lab\nMoisture Content of Wood");
+    auto *tabs = find<QTabWidget>("SSTData");
+    EXPECT_EQ(tabs->tabText(0), "General Data");
+    EXPECT_EQ(tabs->tabText(1), "Data Monitor Determination");
+    ReadingsGrid *g = grid("MSHMoisture");
+    ReadingsGrid *r = grid("MSHCalculate");
+    EXPECT_EQ(g->rows(), 3);
+    EXPECT_EQ(r->rows(), 2);
+    EXPECT_EQ(g->colWidth(4), 868);
+    EXPECT_EQ(r->colWidth(0), 1831);
+    EXPECT_EQ(g->textMatrix(0, 3), "Before Oven");
+    EXPECT_EQ(g->textMatrix(1, 8), "Weight\r\n(gm)");
+    EXPECT_EQ(r->textMatrix(0, 4), "Moisture Content\r\n(%)");
+    EXPECT_EQ(g->textMatrix(2, 0).trimmed(), "");
+    // Nothing was entered yet: a press on the grid leaves the editor hidden.
+    pressCell(g, 2, 1);
+    EXPECT_TRUE(box("txtData")->isHidden());
+}
+
+TEST_F(TaviscotFormTest, EditorKeys)
+{
+    open(makeProject(QStringLiteral("K1"), QStringLiteral("Keys")));
+    ReadingsGrid *g = grid("MSHMoisture");
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    struct Step {
+        Qt::Key key;
+        int row, col;
+    };
+    // From row 2, column 0: Up and Down stay on the only row; Right walks to column 8, then appends a row.
+    const Step steps[] = {{Qt::Key_Up, 2, 0},   {Qt::Key_Down, 2, 0},  {Qt::Key_Left, 2, 0}, {Qt::Key_Right, 2, 1},
+                          {Qt::Key_Right, 2, 2}, {Qt::Key_Right, 2, 3}, {Qt::Key_Right, 2, 4}, {Qt::Key_Right, 2, 5},
+                          {Qt::Key_Right, 2, 6}, {Qt::Key_Right, 2, 7}, {Qt::Key_Right, 2, 8}, {Qt::Key_Right, 3, 0},
+                          {Qt::Key_Down, 3, 0},  {Qt::Key_Up, 2, 0},    {Qt::Key_Up, 2, 0}};
+    for (const Step &st : steps) {
+        key(e, st.key);
+        EXPECT_EQ(cellOf(g), QPoint(st.row, st.col)) << int(st.key);
+    }
+    EXPECT_EQ(g->rows(), 4);
+    EXPECT_EQ(g->textMatrix(1, 0), "Specimen") << "no heading cell is ever edited";
+    e->setText(QStringLiteral("typed"));
+    key(e, Qt::Key_Left); // Left at column 0 keeps the typing
+    EXPECT_EQ(e->text(), "typed");
+    key(e, Qt::Key_Right); // an arrow does not store
+    EXPECT_EQ(g->textMatrix(2, 0).trimmed(), "");
+    enter(e, QStringLiteral("  12.5 "));
+    EXPECT_EQ(g->textMatrix(2, 1), "12.5");
+    EXPECT_EQ(cellOf(g), QPoint(2, 1));
+}
+
+// Two specimens typed and calculated; saved, reloaded, recalculated shorter: no old result row comes back.
+TEST_F(TaviscotFormTest, TypedCalculatedSavedAndReloaded)
+{
+    const QString path = makeProject(QStringLiteral("T1"), QStringLiteral("Mill"));
+    open(path);
+    typeSpecimens({kS1, kZero, QStringList{"W3", "1", "1", "1", "1", "1", "1", "1", "1"}});
+    press("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ReadingsGrid *r = grid("MSHCalculate");
+    ASSERT_EQ(r->rows(), 4);
+    const QStringList first{"S1", "5.83", "1.17", "1.01", "20.00"};
+    const QStringList second{"0", "-20.00", "0.00", "0.00", "10.00"};
+    for (int c = 0; c < kResultCols; ++c) {
+        EXPECT_EQ(r->textMatrix(1, c), first[c]) << c;
+        EXPECT_EQ(r->textMatrix(2, c), second[c]) << c;
+    }
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+
+    open(path);
+    ReadingsGrid *g = grid("MSHMoisture");
+    ASSERT_EQ(g->rows(), 5) << "specimens \"S1\" and \"0\" are loaded with the rest";
+    EXPECT_EQ(g->textMatrix(3, 0).trimmed(), "0");
+    EXPECT_EQ(r->rows(), 4);
+    EXPECT_EQ(r->textMatrix(2, 4).trimmed(), "10.00");
+
+    // The third specimen goes; the calculation and the save keep two, and its stored rows are blanked.
+    g->setRows(4);
+    press("cmdCal");
+    EXPECT_EQ(r->rows(), 3);
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    open(path);
+    EXPECT_EQ(g->rows(), 4);
+    EXPECT_EQ(r->rows(), 3);
+}
+
+TEST_F(TaviscotFormTest, MissingAfterValueIsNamedAndARefusedSaveWritesNothing)
+{
+    const QString path = makeProject(QStringLiteral("M1"), QStringLiteral("Mill"));
+    open(path);
+    QStringList noAfter = kS1;
+    noAfter[8] = QString();
+    typeSpecimens({noAfter});
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 1"))) << boxes.last().text.toStdString();
+    EXPECT_EQ(grid("MSHCalculate")->textMatrix(1, 4), "");
+    EXPECT_EQ(grid("MSHCalculate")->textMatrix(1, 1), "5.83");
+
+    // A blank specimen row before a filled one: the save is refused and names it.
+    ReadingsGrid *g = grid("MSHMoisture");
+    g->setRows(5);
+    g->setTextMatrix(4, 0, QStringLiteral("late"));
+    boxes.clear();
+    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 2"))) << boxes.last().text.toStdString();
+    open(path);
+    EXPECT_EQ(grid("MSHMoisture")->textMatrix(2, 0).trimmed(), "");
+}
+
+TEST_F(TaviscotFormTest, PreviewDrawsPrintsAndCloses)
+{
+    open(makeProject(QStringLiteral("V1"), QStringLiteral("Mill")));
+    typeSpecimens({kS1});
+    press("cmdCal");
+    press("cmdPreprint");
+    PreviewWindow *w = form.previewWindow();
+    ASSERT_TRUE(w);
+    QPointer<PreviewWindow> guard(w);
+    EXPECT_FALSE(w->pageImage().isNull());
+    for (const char *k : {"mn1", "mn2", "mn3"})
+        ASSERT_TRUE(w->findChild<QToolButton *>(QString::fromLatin1(k))) << k;
+    EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn1"))->text(), "Page");
+    EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn2"))->text(), "Print");
+    EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn3"))->text(), "Close");
+    w->findChild<QToolButton *>(QStringLiteral("mn3"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+}
+
+TEST_F(TaviscotFormTest, HelpButtonShowsTheProgramsHelpPage)
+{
+    open(makeProject(QStringLiteral("H1"), QStringLiteral("Help")));
+    form.ToolbarClick(3); // the print button does nothing
+    EXPECT_EQ(boxes.count(), 0);
+    form.ToolbarClick(1);
+    auto *help = form.findChild<HelpWindow *>();
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M08HelpText/M08HelpTextInput.htm")));
+}
+
+} // namespace
+} // namespace gv
