@@ -1,5 +1,6 @@
 #include "frame/specimenpanel.h"
 
+#include "frame/emptygraph.h"
 #include "frame/formbuild.h"
 #include "frame/picturebox.h"
 #include "platform/messages.h"
@@ -98,9 +99,7 @@ void SpecimenGraphPanel::clear()
     m_graph->setDrawing([](Surface &s, const QRectF &target) {
         GraphPicture g(s, target, SpecimenGraphLayout());
         g.beginOuter();
-        g.beginPlot();
-        g.end();
-        g.end();
+        endEmptyGraph(g);
     });
     m_overlay->update();
 }
