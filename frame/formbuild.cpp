@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -117,6 +118,15 @@ QPushButton *placeButton(QWidget *parent, const QString &name, const QString &ca
     button->setObjectName(name);
     button->setGeometry(twipsRect(x, y, width, height));
     return button;
+}
+
+QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
+                      int height)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(twipsRect(x, y, width, height));
+    return box;
 }
 
 QGroupBox *placeFrame(QWidget *parent, const QString &caption, int x, int y, int width, int height)

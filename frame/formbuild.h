@@ -5,6 +5,7 @@
 #include <QString>
 
 class QFont;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,9 @@ void fitBoxToColumn(QLineEdit *box, int width);
 // A push button named name with its caption.
 QPushButton *placeButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
                          int height);
+// A check box named name with its caption.
+QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
+                      int height);
 // A frame with a caption.
 QGroupBox *placeFrame(QWidget *parent, const QString &caption, int x, int y, int width, int height);
 

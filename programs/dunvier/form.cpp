@@ -4,10 +4,9 @@
 #include "frame/generaldata.h"
 #include "frame/gridtable.h"
 #include "frame/materialsframe.h"
-#include "frame/picturebox.h"
+#include "frame/specimenpanel.h"
 #include "frame/statusbar.h"
 #include "platform/grid.h"
-#include "platform/messages.h"
 #include "platform/textnum.h"
 
 #include <QCheckBox>
@@ -15,9 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
-#include <QToolButton>
 
 namespace gv {
 
@@ -50,14 +47,6 @@ ReadingsGrid *placeGrid(QWidget *parent, const char *name, int x, int y, int w, 
     grid->setObjectName(QString::fromLatin1(name));
     grid->setGeometry(twipsRect(x, y, w, h));
     return grid;
-}
-
-QCheckBox *placeCheck(QWidget *parent, const char *name, const QString &caption, int x, int y, int w, int h)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(twipsRect(x, y, w, h));
-    return box;
 }
 
 QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int width = kJointValueWidth)
@@ -157,22 +146,8 @@ void DunvierForm::buildDataPage(QWidget *page)
 
 void DunvierForm::buildGraphPage(QWidget *page)
 {
-    QGroupBox *frame = placeFrame(page, QString(), 120, 480, 6015, 4815);
-    const SpecimenGraphLayout layout;
-    m_graph = new PictureBox(layout.outer, frame);
-    m_graph->setObjectName(QStringLiteral("picGraph"));
-    m_graph->move(120 / kTwipsPerPixel, 240 / kTwipsPerPixel);
-    m_overlay = new LinePickOverlay(m_pick, layout.plot, m_graph);
-    m_overlay->setObjectName(QStringLiteral("picgraph1"));
-    m_overlay->setFixedLineColor(jointGraphOptions().lineColor);
-    connect(m_overlay, &LinePickOverlay::pressed, this, &DunvierForm::graphPressed);
-    connect(m_overlay, &LinePickOverlay::moved, this, &DunvierForm::graphMoved);
-    connect(m_overlay, &LinePickOverlay::markerPressed, this, [this](int marker, Qt::MouseButton button) {
-        m_pick.markerDown(marker, button);
-        if (button == Qt::RightButton)
-            m_overlay->setCrossPointer(false);
-        m_overlay->update();
-    });
+    m_panel = new SpecimenGraphPanel(page, kJointSpecimens, jointGraphOptions().lineColor);
+    connect(m_panel, &SpecimenGraphPanel::pressed, this, &DunvierForm::graphPressed);
 
     QGroupBox *results = placeFrame(page, QStringLiteral("Result of Testing"), 6240, 480, 3375, 1365);
     caption(results, QStringLiteral("Bearing Stress at P.L."), 120, 300, 1860);
@@ -184,7 +159,7 @@ void DunvierForm::buildGraphPage(QWidget *page)
     placeLabel(results, QStringLiteral("kg"), 2900, 840, 420);
 
     QGroupBox *select = placeFrame(page, QStringLiteral("Select"), 6240, 1965, 3375, 1755);
-    m_pl = placeCheck(select, "chkPL", QStringLiteral("Load at P.L."), 120, 300, 1860, 315);
+    m_pl = placeCheck(select, QStringLiteral("chkPL"), QStringLiteral("Load at P.L."), 120, 300, 1860, 315);
     m_boxes[LoadPl] = resultBox(select, "txtPL", 2000, 300);
     placeLabel(select, QStringLiteral("kg"), 2900, 330, 420);
     caption(select, QStringLiteral("Deformation at P.L."), 120, 780, 1860);
@@ -194,24 +169,10 @@ void DunvierForm::buildGraphPage(QWidget *page)
     m_boxes[Ultimate] = resultBox(select, "txtUltimate", 2000, 1200);
     placeLabel(select, QStringLiteral("kg"), 2900, 1230, 420);
 
-    QGroupBox *specimen = placeFrame(page, QString(), 6240, 3885, 3375, 810);
-    m_draw = placeCheck(specimen, "chkDraw", QStringLiteral("Draw Line"), 120, 300, 1500, 315);
-    m_no = placeBox(specimen, QStringLiteral("txtNo"), 2000, 270, 400, 315);
-    m_no->setAlignment(Qt::AlignCenter);
-    m_no->setMaxLength(1);
-    // The save, the selector and the pick address the specimen's row and column by it: only 1 to 3 are taken.
-    m_no->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-3]")), m_no));
-    m_no->setText(QStringLiteral("1"));
-    m_up = new QToolButton(specimen);
-    m_up->setObjectName(QStringLiteral("UpDown1Up"));
-    m_up->setArrowType(Qt::UpArrow);
-    m_up->setGeometry(twipsRect(2400, 270, 255, 158));
-    m_down = new QToolButton(specimen);
-    m_down->setObjectName(QStringLiteral("UpDown1Down"));
-    m_down->setArrowType(Qt::DownArrow);
-    m_down->setGeometry(twipsRect(2400, 428, 255, 158));
-    connect(m_up, &QToolButton::clicked, this, &DunvierForm::SelectNextSpecimen);
-    connect(m_down, &QToolButton::clicked, this, &DunvierForm::SelectPreviousSpecimen);
+    m_panel->buildSelector(page, {QRect(6240, 3885, 3375, 810), QRect(120, 300, 1500, 315), QRect(2000, 270, 400, 315), QPoint(2400, 270), 158});
+    m_draw = m_panel->drawCheck();
+    connect(m_panel, &SpecimenGraphPanel::nextRequested, this, &DunvierForm::SelectNextSpecimen);
+    connect(m_panel, &SpecimenGraphPanel::previousRequested, this, &DunvierForm::SelectPreviousSpecimen);
 
     m_plot = placeButton(page, QStringLiteral("cmdPlot"), QStringLiteral("Plot Graph"), 6240, 4920, 1575, 350);
     m_result = placeButton(page, QStringLiteral("cmdResult"), QStringLiteral("Result"), 8040, 4920, 1575, 350);
@@ -309,21 +270,6 @@ JointResults DunvierForm::shownResults() const
     return JointResults::fromValues(values);
 }
 
-void DunvierForm::clearGraph()
-{
-    m_scale = SpecimenScale();
-    m_curve.reset();
-    m_pick = LinePick();
-    m_graph->setDrawing([](Surface &s, const QRectF &target) {
-        GraphPicture g(s, target, SpecimenGraphLayout());
-        g.beginOuter();
-        g.beginPlot();
-        g.end();
-        g.end();
-    });
-    m_overlay->update();
-}
-
 void DunvierForm::Form_Load()
 {
     if (m_flags.EditActive) {
@@ -334,13 +280,11 @@ void DunvierForm::Form_Load()
     const QSignalBlocker b1(m_draw), b2(m_pl);
     m_draw->setChecked(false);
     m_pl->setChecked(false);
-    m_overlay->setCrossPointer(false);
     LayoutGrids();
     for (QLineEdit *box : m_pmax)
         box->clear();
     showResults(JointResults());
-    m_no->setText(QStringLiteral("1"));
-    clearGraph();
+    m_panel->reset();
     if (m_previewWindow)
         m_previewWindow->close();
     if (!openProject())
@@ -355,47 +299,24 @@ void DunvierForm::Form_Load()
         showResults(*r);
     else
         problems << QStringLiteral("The results of specimen No.1 cannot be loaded.");
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    showWarnings(this, problems);
 }
 
-void DunvierForm::showMessages(const QStringList &messages)
-{
-    if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
-}
-
-int DunvierForm::specimen() const
-{
-    const int n = m_no->text().trimmed().toInt();
-    return n >= 1 && n <= kJointSpecimens ? n : 0;
-}
+int DunvierForm::specimen() const { return m_panel->specimen(); }
 
 void DunvierForm::PlotLoadDeformationGraph()
 {
     const int n = specimen();
     if (!n) {
-        showMessages({kNumberMessage});
+        showWarnings(this, {kNumberMessage});
         return;
     }
     const SpecimenReadings points = jointReadings(tableFromGrid(*m_readings), n);
     const JointResults r = shownResults();
     const ReferenceLine line{r.a, r.b, r.x1, r.x2};
     SpecimenGraphOptions opt = jointGraphOptions();
-    m_scale = specimenScale(points, opt.axes, opt.layout.plot.size());
-    m_curve = std::make_shared<const SpecimenCurve>(specimenCurve(points, opt.axes.ySplineStep, opt.splineXPattern));
-    opt.curve = m_curve;
-    const double ty = m_scale.twipsPerDivision / m_scale.yStep;
-    m_pick.reset(QPointF(Val(r.x1) * m_scale.twipsPerX, (Val(r.a) + Val(r.x1) * Val(r.b)) * ty),
-                 QPointF(Val(r.x2) * m_scale.twipsPerX, (Val(r.a) + Val(r.x2) * Val(r.b)) * ty));
-    m_graph->setDrawing([points, line, opt](Surface &s, const QRectF &target) {
-        DrawSpecimenGraph(s, target, points, line, opt);
-    });
-    m_overlay->update();
-    if (!m_curve->status.ok())
-        showMessages({QStringLiteral("No curve through the readings of specimen No.%1: %2 The points are drawn alone.")
-                          .arg(n)
-                          .arg(m_curve->status.message)});
+    if (const QString message = m_panel->plotWithCurve(points, line, opt); !message.isEmpty())
+        showWarnings(this, {message});
 }
 
 void DunvierForm::ShowSpecimenResults()
@@ -407,109 +328,90 @@ void DunvierForm::ShowSpecimenResults()
 
 void DunvierForm::SelectPreviousSpecimen()
 {
-    const int n = specimen();
-    if (n <= 1)
-        return;
-    m_no->setText(QString::number(n - 1));
-    ShowSpecimenResults();
+    if (m_panel->stepSpecimen(-1))
+        ShowSpecimenResults();
 }
 
 void DunvierForm::SelectNextSpecimen()
 {
-    const int n = specimen();
-    if (n >= kJointSpecimens || n == 0)
-        return;
     // A specimen without a first reading is not offered.
-    if (m_readings->textMatrix(0, n + 1).trimmed().isEmpty())
-        return;
-    m_no->setText(QString::number(n + 1));
-    ShowSpecimenResults();
+    if (m_panel->stepSpecimen(+1, [this](int n) { return !m_readings->textMatrix(0, n).trimmed().isEmpty(); }))
+        ShowSpecimenResults();
 }
 
 void DunvierForm::StartDrawLine(bool on)
 {
-    m_overlay->setCrossPointer(on);
+    overlay()->setCrossPointer(on);
     if (!on)
         return;
     // A new line makes the shown results void; the stored row keeps them until the next save.
     const QString two = QStringLiteral("  "), three = QStringLiteral("   "), four = QStringLiteral("    ");
     showResults(JointResults{two, two, three, three, three, three, three, four, four});
     PlotLoadDeformationGraph();
-    m_overlay->setCrossPointer(true);
+    overlay()->setCrossPointer(true);
 }
 
 void DunvierForm::FitMarkedLine(bool on)
 {
     const std::optional<ReferenceLine> line =
-        fitReferenceLine(m_pick.markerCentre(1), m_pick.markerCentre(2), m_scale);
-    if (!m_scale.plotted) {
-        showMessages({QStringLiteral("Plot the graph first: the line is read on its scale.")});
+        fitReferenceLine(m_panel->pick().markerCentre(1), m_panel->pick().markerCentre(2), m_panel->scale());
+    if (!m_panel->scale().plotted) {
+        showWarnings(this, {QStringLiteral("Plot the graph first: the line is read on its scale.")});
     } else if (!line) {
-        showMessages({QStringLiteral("The two ends of the line stand at one deformation: draw the line again.")});
+        showWarnings(this, {QStringLiteral("The two ends of the line stand at one deformation: draw the line again.")});
     } else {
-        m_pick.endsOnMarkers();
-        m_pick.fix();
+        m_panel->pick().endsOnMarkers();
+        m_panel->pick().fix();
         m_boxes[LineA]->setText(line->a);
         m_boxes[LineB]->setText(line->b);
         m_boxes[LineX1]->setText(line->x1);
         m_boxes[LineX2]->setText(line->x2);
     }
-    m_overlay->update();
+    overlay()->update();
     m_draw->setChecked(false);
-    m_overlay->setCrossPointer(on);
+    overlay()->setCrossPointer(on);
     if (on) {
         m_boxes[LoadPl]->setText(QStringLiteral("  "));
         m_boxes[DefPl]->setText(QStringLiteral("  "));
     }
 }
 
-void DunvierForm::graphPressed(Qt::MouseButton button, QPointF at)
+void DunvierForm::graphPressed(QPointF at)
 {
-    if (m_draw->isChecked()) {
-        m_overlay->setCrossPointer(true);
-        if (!m_pick.mouseDown(button, at))
-            return;
-    }
     if (!m_pl->isChecked())
         return;
-    if (!m_scale.plotted) {
-        showMessages({QStringLiteral("Plot the graph first: the pick reads its scale.")});
+    if (!m_panel->scale().plotted) {
+        showWarnings(this, {QStringLiteral("Plot the graph first: the pick reads its scale.")});
         return;
     }
     const int n = specimen();
     if (!n) {
-        showMessages({kNumberMessage});
+        showWarnings(this, {kNumberMessage});
         return;
     }
-    const JointPick p = pickJointLoad(m_scale, at);
+    const JointPick p = pickJointLoad(m_panel->scale(), at);
     m_boxes[LoadPl]->setText(p.load);
     m_boxes[DefPl]->setText(p.deformation);
     m_boxes[Ultimate]->setText(m_pmax[n - 1]->text().trimmed());
     m_pl->setChecked(false);
 }
 
-void DunvierForm::graphMoved(QPointF at)
-{
-    if (m_draw->isChecked())
-        m_pick.mouseMove(at);
-}
-
 void DunvierForm::CalculateJointResults()
 {
     const int n = specimen();
     if (!n) {
-        showMessages({kNumberMessage});
+        showWarnings(this, {kNumberMessage});
         return;
     }
-    if (!m_curve) {
-        showMessages({QStringLiteral("Plot the graph first: the results are read from its curve.")});
+    if (!m_panel->curve()) {
+        showWarnings(this, {QStringLiteral("Plot the graph first: the results are read from its curve.")});
         return;
     }
     JointResults r = shownResults();
-    const QStringList messages = gv::CalculateJointResults(m_curve->table, m_sample->textMatrix(kThicknessRow, n),
+    const QStringList messages = gv::CalculateJointResults(m_panel->curve()->table, m_sample->textMatrix(kThicknessRow, n),
                                                            m_sample->textMatrix(kBoltRow, n), r);
     showResults(r);
-    showMessages(messages);
+    showWarnings(this, messages);
 }
 
 JointTestData DunvierForm::testData() const
@@ -526,7 +428,7 @@ bool DunvierForm::SaveTestData()
 {
     const int n = specimen();
     if (!n) {
-        showMessages({kNumberMessage});
+        showWarnings(this, {kNumberMessage});
         return false;
     }
     const JointTestData data = testData();

@@ -5,6 +5,7 @@
 #include "frame/celleditor.h"
 #include "frame/linepick.h"
 #include "frame/preview.h"
+#include "frame/specimenpanel.h"
 #include "frame/testform.h"
 #include "platform/printing.h"
 #include "programs/dunvier/report.h"
@@ -16,12 +17,10 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 namespace gv {
 
 class LinePickOverlay;
-class PictureBox;
 class ReadingsGrid;
 
 class DunvierForm : public TestForm {
@@ -51,9 +50,9 @@ public:
     JointTestData testData() const;
     JointResults shownResults() const;
     JointReportData reportData();
-    const SpecimenScale &scale() const { return m_scale; }
-    const LinePick &linePick() const { return m_pick; }
-    LinePickOverlay *overlay() const { return m_overlay; }
+    const SpecimenScale &scale() const { return m_panel->scale(); }
+    const LinePick &linePick() const { return m_panel->pick(); }
+    LinePickOverlay *overlay() const { return m_panel->overlay(); }
     PreviewWindow *previewWindow() const { return m_previewWindow; }
 
 private:
@@ -62,13 +61,10 @@ private:
     void LayoutGrids();
     void showTestData(const JointTestData &data);
     void showResults(const JointResults &r);
-    void clearGraph();
     void StartDrawLine(bool on);
     void FitMarkedLine(bool on);
     void ShowSpecimenResults();
-    void graphPressed(Qt::MouseButton button, QPointF at);
-    void graphMoved(QPointF at);
-    void showMessages(const QStringList &messages);
+    void graphPressed(QPointF at);
 
     GridEntryFlags m_flags;
     ReadingsGrid *m_sample = nullptr, *m_head = nullptr, *m_readings = nullptr;
@@ -76,18 +72,12 @@ private:
     QLineEdit *m_pmax[kJointSpecimens] = {};
     QPushButton *m_preview = nullptr;
 
-    PictureBox *m_graph = nullptr;
-    LinePickOverlay *m_overlay = nullptr;
+    SpecimenGraphPanel *m_panel = nullptr;
     QCheckBox *m_draw = nullptr, *m_pl = nullptr;
-    QLineEdit *m_no = nullptr;
-    QToolButton *m_up = nullptr, *m_down = nullptr;
     QPushButton *m_plot = nullptr, *m_result = nullptr;
     // The nine boxes of a RESULT2 row, in its column order.
     QLineEdit *m_boxes[9] = {};
 
-    SpecimenScale m_scale;                        // of the last plot; unplotted after a load
-    std::shared_ptr<const SpecimenCurve> m_curve; // the last plot's curve (MSH3)
-    LinePick m_pick;
     QPointer<PreviewWindow> m_previewWindow;
 };
 

@@ -1,5 +1,6 @@
 #include "programs/dunvier/report.h"
 
+#include "frame/curvedspecimengraph.h"
 #include "frame/reportprint.h"
 
 namespace gv {
@@ -22,21 +23,7 @@ JointResults resultsOf(const JointReportData &d, int specimen)
 
 } // namespace
 
-SpecimenGraphOptions jointGraphOptions()
-{
-    SpecimenGraphOptions o;
-    o.axes = jointAxes();
-    o.smooth = true;
-    o.splineXPattern = QStringLiteral("##0.0#0");
-    o.straightWhenNoCurve = false;
-    o.curveFromOrigin = true;
-    o.yLabels = SpecimenYLabels::LeadingBlank;
-    o.yLabelGap = 150;
-    o.xCaptionLift = 150;
-    o.yCaptionMaxX = 150;
-    o.lineColor = QColor(255, 0, 0);
-    return o;
-}
+SpecimenGraphOptions jointGraphOptions() { return curvedSpecimenGraphOptions(jointAxes()); }
 
 MaterialsPageFrame jointPageFrame(const QString &statusText, const MaterialsGeneralData &general)
 {

@@ -4,7 +4,7 @@
 #include "frame/generaldata.h"
 #include "frame/gridtable.h"
 #include "frame/materialsframe.h"
-#include "frame/picturebox.h"
+#include "frame/specimenpanel.h"
 #include "frame/statusbar.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
@@ -12,12 +12,10 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 
 namespace gv {
 
@@ -46,14 +44,6 @@ ReadingsGrid *placeGrid(QWidget *parent, const char *name, int x, int y, int w, 
     grid->setObjectName(QString::fromLatin1(name));
     grid->setGeometry(twipsRect(x, y, w, h));
     return grid;
-}
-
-QCheckBox *placeCheck(QWidget *parent, const char *name, const QString &caption, int x, int y, int w, int h)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(twipsRect(x, y, w, h));
-    return box;
 }
 
 QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y)
@@ -153,21 +143,8 @@ void KelpramForm::buildDataPage(QWidget *page)
 
 void KelpramForm::buildGraphPage(QWidget *page)
 {
-    QGroupBox *frame = placeFrame(page, QString(), 120, 480, 6015, 4815);
-    const SpecimenGraphLayout layout;
-    m_graph = new PictureBox(layout.outer, frame);
-    m_graph->setObjectName(QStringLiteral("picGraph"));
-    m_graph->move(120 / kTwipsPerPixel, 240 / kTwipsPerPixel);
-    m_overlay = new LinePickOverlay(m_pick, layout.plot, m_graph);
-    m_overlay->setObjectName(QStringLiteral("picgraph1"));
-    connect(m_overlay, &LinePickOverlay::pressed, this, &KelpramForm::graphPressed);
-    connect(m_overlay, &LinePickOverlay::moved, this, &KelpramForm::graphMoved);
-    connect(m_overlay, &LinePickOverlay::markerPressed, this, [this](int marker, Qt::MouseButton button) {
-        m_pick.markerDown(marker, button);
-        if (button == Qt::RightButton)
-            m_overlay->setCrossPointer(false);
-        m_overlay->update();
-    });
+    m_panel = new SpecimenGraphPanel(page, kTensionSpecimens);
+    connect(m_panel, &SpecimenGraphPanel::pressed, this, &KelpramForm::graphPressed);
 
     QGroupBox *results = placeFrame(page, QStringLiteral("Result of Testing"), 6240, 360, 3385, 2805);
     struct ResultPlace {
@@ -189,31 +166,23 @@ void KelpramForm::buildGraphPage(QWidget *page)
         placeLabel(results, QString::fromLatin1(places[i].unit), 3075, places[i].top + 30, 300);
     }
     QGroupBox *select = placeFrame(page, QStringLiteral("Select"), 6240, 3240, 3385, 1035);
-    m_pl = placeCheck(select, "chkPL", QStringLiteral("Load at P.L."), 120, 240, 2100, 315);
+    m_pl = placeCheck(select, QStringLiteral("chkPL"), QStringLiteral("Load at P.L."), 120, 240, 2100, 315);
     QLineEdit *pl = resultBox(select, "txtPL", 2310, 240);
     placeLabel(select, QStringLiteral("kg"), 3075, 270, 300);
-    m_offset = placeCheck(select, "chkOffset", QStringLiteral("Load at Yield Point"), 120, 585, 2100, 315);
+    m_offset = placeCheck(select, QStringLiteral("chkOffset"), QStringLiteral("Load at Yield Point"), 120, 585, 2100, 315);
     QLineEdit *loadY = resultBox(select, "txtStrengthy", 2310, 585);
     placeLabel(select, QStringLiteral("kg"), 3075, 615, 300);
 
-    QGroupBox *specimen = placeFrame(page, QString(), 6240, 4275, 3385, 615);
-    m_draw = placeCheck(specimen, "chkDraw", QStringLiteral("Draw Line"), 120, 210, 1250, 300);
-    m_smooth = placeCheck(specimen, "chkSmooth", QStringLiteral("Smooth Line"), 1400, 210, 1300, 300);
-    m_no = placeBox(specimen, QStringLiteral("txtNo"), 2760, 210, 240, 300);
-    m_no->setAlignment(Qt::AlignCenter);
-    m_no->setMaxLength(1);
-    m_no->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-3]")), m_no));
-    m_no->setText(QStringLiteral("1"));
-    m_up = new QToolButton(specimen);
-    m_up->setObjectName(QStringLiteral("UpDown1Up"));
-    m_up->setArrowType(Qt::UpArrow);
-    m_up->setGeometry(twipsRect(3000, 210, 255, 150));
-    m_down = new QToolButton(specimen);
-    m_down->setObjectName(QStringLiteral("UpDown1Down"));
-    m_down->setArrowType(Qt::DownArrow);
-    m_down->setGeometry(twipsRect(3000, 360, 255, 150));
-    connect(m_up, &QToolButton::clicked, this, &KelpramForm::SelectNextSpecimen);
-    connect(m_down, &QToolButton::clicked, this, &KelpramForm::SelectPreviousSpecimen);
+    m_panel->buildSelector(page,
+                           {QRect(6240, 4275, 3385, 615), QRect(120, 210, 1250, 300), QRect(2760, 210, 240, 300),
+                            QPoint(3000, 210)},
+                           [this](QGroupBox *frame) {
+                               m_smooth = placeCheck(frame, QStringLiteral("chkSmooth"), QStringLiteral("Smooth Line"), 1400, 210,
+                                                     1300, 300);
+                           });
+    m_draw = m_panel->drawCheck();
+    connect(m_panel, &SpecimenGraphPanel::nextRequested, this, &KelpramForm::SelectNextSpecimen);
+    connect(m_panel, &SpecimenGraphPanel::previousRequested, this, &KelpramForm::SelectPreviousSpecimen);
 
     m_plot = placeButton(page, QStringLiteral("cmdPlot"), QStringLiteral("Plot Graph"), 6240, 4920, 1575, 350);
     m_result = placeButton(page, QStringLiteral("cmdResult"), QStringLiteral("Result"), 8040, 4920, 1575, 350);
@@ -330,20 +299,6 @@ TensileResults KelpramForm::shownResults() const
     return TensileResults::fromValues(values);
 }
 
-void KelpramForm::clearGraph()
-{
-    m_scale = SpecimenScale();
-    m_pick = LinePick();
-    m_graph->setDrawing([](Surface &s, const QRectF &target) {
-        GraphPicture g(s, target, SpecimenGraphLayout());
-        g.beginOuter();
-        g.beginPlot();
-        g.end();
-        g.end();
-    });
-    m_overlay->update();
-}
-
 void KelpramForm::Form_Load()
 {
     if (m_flags.EditActive) {
@@ -355,15 +310,13 @@ void KelpramForm::Form_Load()
     m_draw->setChecked(false);
     m_pl->setChecked(false);
     m_offset->setChecked(false);
-    m_overlay->setCrossPointer(false);
     LayoutGrids();
     for (int n = 0; n < kTensionSpecimens; ++n) {
         m_loadYield[n]->clear();
         m_loadUltimate[n]->clear();
     }
     showResults(TensileResults());
-    m_no->setText(QStringLiteral("1"));
-    clearGraph();
+    m_panel->reset();
     if (m_previewWindow)
         m_previewWindow->close();
     if (!openProject())
@@ -378,14 +331,7 @@ void KelpramForm::Form_Load()
         showResults(*r);
     else
         problems << QStringLiteral("The results of specimen No.1 cannot be loaded.");
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
-}
-
-void KelpramForm::showMessages(const QStringList &messages)
-{
-    if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+    showWarnings(this, problems);
 }
 
 void KelpramForm::CalculateStressStrain()
@@ -395,14 +341,10 @@ void KelpramForm::CalculateStressStrain()
     for (int r = 0; r < readings.rows(); ++r)
         for (int c = 4; c < kReadingCols; ++c)
             m_readings->setTextMatrix(r, c, readings.cell(r, c));
-    showMessages(messages);
+    showWarnings(this, messages);
 }
 
-int KelpramForm::specimen() const
-{
-    const int n = m_no->text().trimmed().toInt();
-    return n >= 1 && n <= kTensionSpecimens ? n : 0;
-}
+int KelpramForm::specimen() const { return m_panel->specimen(); }
 
 QString KelpramForm::areaBefore() const
 {
@@ -414,7 +356,7 @@ void KelpramForm::PlotStressStrainGraph()
 {
     const int n = specimen();
     if (!n) {
-        showMessages({QStringLiteral("The specimen number beside \"Smooth Line\" must be 1, 2 or 3.")});
+        showWarnings(this, {QStringLiteral("The specimen number beside \"Smooth Line\" must be 1, 2 or 3.")});
         return;
     }
     const SpecimenReadings points = specimenReadings(tableFromGrid(*m_readings), n);
@@ -425,49 +367,34 @@ void KelpramForm::PlotStressStrainGraph()
     SpecimenGraphOptions opt;
     opt.smooth = m_smooth->isChecked();
     opt.splineXPattern = QStringLiteral("##0.00000");
-    m_scale = specimenScale(points, opt.axes, opt.layout.plot.size());
-    const double ty = m_scale.twipsPerDivision / m_scale.yStep;
-    m_pick.reset(QPointF(Val(r.x1) * m_scale.twipsPerX, (Val(r.a) + Val(r.x1) * Val(r.b)) * ty),
-                 QPointF(Val(r.x2) * m_scale.twipsPerX, (Val(r.a) + Val(r.x2) * Val(r.b)) * ty));
-    auto message = std::make_shared<QString>();
-    m_graph->setDrawing([points, line, opt, message](Surface &s, const QRectF &target) {
-        *message = DrawSpecimenGraph(s, target, points, line, opt).smoothMessage;
-    });
-    m_overlay->update();
+    m_panel->plot(points, line, opt);
     if (opt.smooth) {
-        m_graph->image();
-        if (!message->isEmpty())
-            showMessages({*message});
+        if (const QString message = m_panel->smoothMessage(); !message.isEmpty())
+            showWarnings(this, {message});
     }
 }
 
 void KelpramForm::SelectPreviousSpecimen()
 {
-    const int n = specimen();
-    if (n <= 1)
-        return;
-    m_no->setText(QString::number(n - 1));
-    PlotStressStrainGraph();
+    if (m_panel->stepSpecimen(-1))
+        PlotStressStrainGraph();
 }
 
 void KelpramForm::SelectNextSpecimen()
 {
-    const int n = specimen();
-    if (n >= kTensionSpecimens || n == 0)
-        return;
-    m_no->setText(QString::number(n + 1));
-    PlotStressStrainGraph();
+    if (m_panel->stepSpecimen(+1))
+        PlotStressStrainGraph();
 }
 
 void KelpramForm::StartDrawLine(bool on)
 {
-    m_overlay->setCrossPointer(on);
+    overlay()->setCrossPointer(on);
     m_ofset->setEnabled(on);
     if (!on)
         return;
     const int n = specimen();
     if (!n) {
-        showMessages({QStringLiteral("The specimen number beside \"Smooth Line\" must be 1, 2 or 3.")});
+        showWarnings(this, {QStringLiteral("The specimen number beside \"Smooth Line\" must be 1, 2 or 3.")});
         return;
     }
     // A new line makes the specimen's results void: they are blanked in the boxes and its RESULT row at once.
@@ -480,75 +407,64 @@ void KelpramForm::StartDrawLine(bool on)
     if (m_db.isOpen() && !StoreTensileResults(m_db, n, blank))
         Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
     PlotStressStrainGraph();
-    m_overlay->setCrossPointer(true);
+    overlay()->setCrossPointer(true);
 }
 
 void KelpramForm::FixDrawnLine(bool on)
 {
-    m_pick.fix();
-    m_overlay->update();
+    m_panel->pick().fix();
+    overlay()->update();
     m_draw->setChecked(false);
-    m_overlay->setCrossPointer(on);
+    overlay()->setCrossPointer(on);
     if (on) {
         m_boxes[7]->setText(QStringLiteral("  "));
         m_boxes[8]->setText(QStringLiteral("  "));
     }
 }
 
-void KelpramForm::graphPressed(Qt::MouseButton button, QPointF at)
+void KelpramForm::graphPressed(QPointF at)
 {
-    if (m_draw->isChecked()) {
-        m_overlay->setCrossPointer(true);
-        if (!m_pick.mouseDown(button, at))
-            return;
-    }
     const bool pickPl = m_pl->isChecked(), pickYield = m_offset->isChecked();
     if (!pickPl && !pickYield)
         return;
-    if (!m_scale.plotted) {
-        showMessages({QStringLiteral("Plot the graph first: the pick reads its scale.")});
+    if (!m_panel->scale().plotted) {
+        showWarnings(this, {QStringLiteral("Plot the graph first: the pick reads its scale.")});
         return;
     }
     const double H = SpecimenGraphLayout().plot.height();
     if (pickPl) {
-        const PickedLoad p = pickProportionalLimit(m_scale, H, at, areaBefore());
+        const PickedLoad p = pickProportionalLimit(m_panel->scale(), H, at, areaBefore());
         m_boxes[7]->setText(p.load);
         m_boxes[8]->setText(p.strain);
         m_pl->setChecked(false);
         if (!p.message.isEmpty())
-            showMessages({p.message});
+            showWarnings(this, {p.message});
     } else {
-        const PickedLoad p = pickYieldLoad(m_scale, H, at, areaBefore());
+        const PickedLoad p = pickYieldLoad(m_panel->scale(), H, at, areaBefore());
         m_boxes[9]->setText(p.load);
         m_offset->setChecked(false);
         if (!p.message.isEmpty())
-            showMessages({p.message});
+            showWarnings(this, {p.message});
     }
-}
-
-void KelpramForm::graphMoved(QPointF at)
-{
-    if (m_draw->isChecked())
-        m_pick.mouseMove(at);
 }
 
 void KelpramForm::CalculateTensileResults()
 {
     const int n = specimen();
     if (!n) {
-        showMessages({QStringLiteral("The specimen number beside \"Smooth Line\" must be 1, 2 or 3.")});
+        showWarnings(this, {QStringLiteral("The specimen number beside \"Smooth Line\" must be 1, 2 or 3.")});
         return;
     }
-    if (!m_scale.plotted) {
-        showMessages({QStringLiteral("Plot the graph and draw the reference line first.")});
+    if (!m_panel->scale().plotted) {
+        showWarnings(this, {QStringLiteral("Plot the graph and draw the reference line first.")});
         return;
     }
-    const auto line = fitReferenceLine(m_pick.markerCentre(1), m_pick.markerCentre(2), m_scale);
+    const auto line = fitReferenceLine(m_panel->pick().markerCentre(1), m_panel->pick().markerCentre(2), m_panel->scale());
     if (!line) {
-        showMessages({QStringLiteral("Draw the reference line first: its two ends stand at one strain.")});
+        showWarnings(this, {QStringLiteral("Draw the reference line first: its two ends stand at one strain.")});
         return;
     }
-    m_pick.endsOnMarkers();
+    m_panel->pick().endsOnMarkers();
     TensileInputs in;
     in.areaBefore = m_sample->textMatrix(kAreaBeforeRow, n);
     in.areaAfter = m_sample->textMatrix(kAreaAfterRow, n);
@@ -559,7 +475,7 @@ void KelpramForm::CalculateTensileResults()
     TensileResults r = shownResults();
     const QStringList messages = gv::CalculateTensileResults(in, *line, r);
     showResults(r);
-    showMessages(messages);
+    showWarnings(this, messages);
 }
 
 TensionTestData KelpramForm::testData() const
@@ -578,7 +494,7 @@ bool KelpramForm::SaveTestData()
 {
     const int n = specimen();
     if (!n) {
-        showMessages({QStringLiteral("The specimen number beside \"Smooth Line\" must be 1, 2 or 3.")});
+        showWarnings(this, {QStringLiteral("The specimen number beside \"Smooth Line\" must be 1, 2 or 3.")});
         return false;
     }
     const TensionTestData data = testData();

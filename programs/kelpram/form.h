@@ -5,6 +5,7 @@
 #include "frame/celleditor.h"
 #include "frame/linepick.h"
 #include "frame/preview.h"
+#include "frame/specimenpanel.h"
 #include "frame/testform.h"
 #include "platform/printing.h"
 #include "programs/kelpram/report.h"
@@ -16,12 +17,9 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 namespace gv {
 
-class LinePickOverlay;
-class PictureBox;
 class ReadingsGrid;
 
 class KelpramForm : public TestForm {
@@ -53,9 +51,9 @@ public:
     TensionTestData testData() const;
     TensileResults shownResults() const;
     TensionReportData reportData();
-    const SpecimenScale &scale() const { return m_scale; }
-    const LinePick &linePick() const { return m_pick; }
-    LinePickOverlay *overlay() const { return m_overlay; }
+    const SpecimenScale &scale() const { return m_panel->scale(); }
+    const LinePick &linePick() const { return m_panel->pick(); }
+    LinePickOverlay *overlay() const { return m_panel->overlay(); }
     PreviewWindow *previewWindow() const { return m_previewWindow; }
 
 private:
@@ -64,12 +62,9 @@ private:
     void LayoutGrids();
     void showTestData(const TensionTestData &data);
     void showResults(const TensileResults &r);
-    void clearGraph();
     void StartDrawLine(bool on);
     void FixDrawnLine(bool on);
-    void graphPressed(Qt::MouseButton button, QPointF at);
-    void graphMoved(QPointF at);
-    void showMessages(const QStringList &messages);
+    void graphPressed(QPointF at);
     QString areaBefore() const;
 
     GridEntryFlags m_flags;
@@ -78,17 +73,12 @@ private:
     QLineEdit *m_loadYield[kTensionSpecimens] = {}, *m_loadUltimate[kTensionSpecimens] = {};
     QPushButton *m_calculate = nullptr, *m_preview = nullptr;
 
-    PictureBox *m_graph = nullptr;
-    LinePickOverlay *m_overlay = nullptr;
+    SpecimenGraphPanel *m_panel = nullptr;
     QCheckBox *m_draw = nullptr, *m_smooth = nullptr, *m_pl = nullptr, *m_offset = nullptr;
-    QLineEdit *m_no = nullptr;
-    QToolButton *m_up = nullptr, *m_down = nullptr;
     QPushButton *m_plot = nullptr, *m_result = nullptr, *m_ofset = nullptr;
     // The fourteen boxes of a RESULT row, in its column order.
     QLineEdit *m_boxes[14] = {};
 
-    SpecimenScale m_scale; // of the last plot; unplotted after a load
-    LinePick m_pick;
     QPointer<PreviewWindow> m_previewWindow;
 };
 

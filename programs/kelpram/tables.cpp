@@ -2,6 +2,7 @@
 
 #include "frame/gridtable.h"
 #include "frame/projecttables.h"
+#include "frame/specimentables.h"
 
 namespace gv {
 
@@ -93,17 +94,7 @@ const QString kUpdateResult = QStringLiteral(
     "result_reduction = ?, result_resilience = ?, result_loadpl = ?, result_defpl = ?, result_loady = ?, "
     "result_a = ?, result_b = ?, result_x1 = ?, result_x2 = ? WHERE trim(result_no) = ?");
 
-// Why the results cannot be stored, naming the box; empty when they fit their columns.
-QString resultRefusal(const TensileResults &results)
-{
-    const QStringList values = results.values();
-    for (int i = 0; i < values.size(); ++i)
-        if (values[i].size() > kResultTable.columns[i].width)
-            return QStringLiteral("%1 holds more than %2 characters; nothing was saved.")
-                .arg(kResultCaptions[i])
-                .arg(kResultTable.columns[i].width);
-    return QString();
-}
+const SpecimenResultRow kResultRow{&kResultTable, kResultCaptions, kUpdateResult};
 
 } // namespace
 
@@ -132,65 +123,30 @@ QStringList LoadTensionTestData(Database &db, TensionTestData &data)
     } else {
         problems << QStringLiteral("The table SAMPLE of \"Sample Data\" could not be loaded: %1").arg(db.lastError());
     }
-    data.readings = TextTable(1, kReadingCols);
-    for (int c = 0; c < kReadingCols; ++c)
-        data.readings.setCell(0, c, QStringLiteral("  "));
-    if (const auto rows = loadTableRows(db, kTestTable)) {
-        if (rows->rows() > 0) {
-            data.readings = TextTable(0, kReadingCols);
-            rowsToGrid(*rows, data.readings, kReadingsLayout);
-        }
-    } else {
-        problems << QStringLiteral("The table TEST of \"Data Monitor\" could not be loaded: %1").arg(db.lastError());
-    }
+    problems << loadSpecimenReadings(db, kTestTable, kReadingsLayout, kReadingCols, kReadingCols,
+                                     QStringLiteral("Data Monitor"), data.readings);
     return problems;
 }
 
 std::optional<TensileResults> LoadTensileResults(Database &db, int specimen)
 {
-    const auto rows = loadTableRows(db, kResultTable);
-    if (!rows || specimen < 1 || specimen > rows->rows())
-        return std::nullopt;
-    QStringList values;
-    for (int c = 0; c < rows->cols(); ++c)
-        values << rows->cell(specimen - 1, c);
-    return TensileResults::fromValues(values);
+    if (const auto values = loadSpecimenResults(db, kResultRow, specimen))
+        return TensileResults::fromValues(*values);
+    return std::nullopt;
 }
 
 bool StoreTensileResults(Database &db, int specimen, const TensileResults &results)
 {
-    const QString refusal = resultRefusal(results);
-    if (!refusal.isEmpty()) {
-        db.setError(refusal);
-        return false;
-    }
-    return db.exec(kUpdateResult, results.values() << QString::number(specimen));
+    return storeSpecimenResults(db, kResultRow, specimen, results.values());
 }
 
 bool SaveTensionTestData(Database &db, const ProjectHeaderRecord &general, const TensionTestData &data, int specimen,
                          const TensileResults &results)
 {
-    const QString refusal = resultRefusal(results);
-    if (!refusal.isEmpty()) {
-        db.setError(refusal);
-        return false;
-    }
-    const QList<TableSave> saves{
-        {&kSampleTable, sampleRows(data),
-         {.row = [](int i) { return QStringLiteral("specimen No.%1").arg(i + 1); }, .columns = kSampleCaptions},
-         QStringLiteral("Sample Data")},
-        {&kTestTable, rowsFromGrid(data.readings, kReadingsLayout),
-         {.row = [](int i) { return QStringLiteral("reading %1 of \"Data Monitor\"").arg(i + 1); },
-          .columns = kReadingCaptions},
-         QStringLiteral("Data Monitor")},
-    };
-    return saveProjectTables(
-        db, saves,
-        [&] {
-            return saveGeneralData(db, HeadLayout::WideMaterialHeadLayout, general) &&
-                   db.exec(kUpdateResult, results.values() << QString::number(specimen));
-        },
-        QStringLiteral("General Data"));
+    return saveSpecimenTest(db, HeadLayout::WideMaterialHeadLayout, general,
+                            {&kSampleTable, sampleRows(data), kSampleCaptions},
+                            {&kTestTable, rowsFromGrid(data.readings, kReadingsLayout), kReadingCaptions}, kResultRow, specimen,
+                            results.values());
 }
 
 } // namespace gv

@@ -6,9 +6,9 @@
 #include "frame/gridtable.h"
 #include "frame/materialsframe.h"
 #include "frame/picturebox.h"
+#include "frame/specimenpanel.h"
 #include "frame/statusbar.h"
 #include "platform/grid.h"
-#include "platform/messages.h"
 #include "platform/textnum.h"
 
 #include <QCheckBox>
@@ -19,9 +19,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
-#include <QToolButton>
 
 namespace gv {
 
@@ -54,14 +52,6 @@ ReadingsGrid *placeGrid(QWidget *parent, const char *name, int x, int y, int w, 
     grid->setObjectName(QString::fromLatin1(name));
     grid->setGeometry(twipsRect(x, y, w, h));
     return grid;
-}
-
-QCheckBox *placeCheck(QWidget *parent, const char *name, const QString &caption, int x, int y, int w, int h)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(twipsRect(x, y, w, h));
-    return box;
 }
 
 QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int width = kBendingValueWidth)
@@ -299,22 +289,8 @@ void OspheldForm::Form_Activate()
 
 void OspheldForm::buildGraphPage(QWidget *page)
 {
-    QGroupBox *frame = placeFrame(page, QString(), 120, 480, 6015, 4815);
-    const SpecimenGraphLayout layout;
-    m_graph = new PictureBox(layout.outer, frame);
-    m_graph->setObjectName(QStringLiteral("picGraph"));
-    m_graph->move(120 / kTwipsPerPixel, 240 / kTwipsPerPixel);
-    m_overlay = new LinePickOverlay(m_pick, layout.plot, m_graph);
-    m_overlay->setObjectName(QStringLiteral("picgraph1"));
-    m_overlay->setFixedLineColor(bendingGraphOptions().lineColor);
-    connect(m_overlay, &LinePickOverlay::pressed, this, &OspheldForm::graphPressed);
-    connect(m_overlay, &LinePickOverlay::moved, this, &OspheldForm::graphMoved);
-    connect(m_overlay, &LinePickOverlay::markerPressed, this, [this](int marker, Qt::MouseButton button) {
-        m_pick.markerDown(marker, button);
-        if (button == Qt::RightButton)
-            m_overlay->setCrossPointer(false);
-        m_overlay->update();
-    });
+    m_panel = new SpecimenGraphPanel(page, kBendingSpecimens, bendingGraphOptions().lineColor);
+    connect(m_panel, &SpecimenGraphPanel::pressed, this, &OspheldForm::graphPressed);
 
     QGroupBox *results = placeFrame(page, QStringLiteral("Result of Testing"), 6240, 480, 3375, 2925);
     static const char *const kResults[7][3] = {{"Bending Stress at P.L.", "txtStressPL", "ksc"},
@@ -334,31 +310,17 @@ void OspheldForm::buildGraphPage(QWidget *page)
     }
 
     QGroupBox *select = placeFrame(page, QStringLiteral("Select"), 6240, 3400, 3375, 1035);
-    m_pl = placeCheck(select, "chkPL", QStringLiteral("Load at P.L."), 240, 300, 1335, 255);
+    m_pl = placeCheck(select, QStringLiteral("chkPL"), QStringLiteral("Load at P.L."), 240, 300, 1335, 255);
     m_boxes[LoadPl] = resultBox(select, "txtPL", 2160, 240);
     placeLabel(select, QStringLiteral("kg"), 3045, 285, 300);
     caption(select, QStringLiteral("Deformation at P.L."), 525, 675, 1455, 255);
     m_boxes[DefPl] = resultBox(select, "txtDef", 2160, 595);
     placeLabel(select, QStringLiteral("mm"), 3045, 640, 300);
 
-    QGroupBox *specimen = placeFrame(page, QString(), 6240, 4490, 2055, 810);
-    m_draw = placeCheck(specimen, "chkDraw", QStringLiteral("Draw Line"), 240, 240, 1095, 390);
-    m_no = placeBox(specimen, QStringLiteral("txtNo"), 1440, 290, 240, 300);
-    m_no->setAlignment(Qt::AlignCenter);
-    m_no->setMaxLength(1);
-    // The save, the selector and the pick address the beam's row and column by it: only 1 to 3 are taken.
-    m_no->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-3]")), m_no));
-    m_no->setText(QStringLiteral("1"));
-    m_up = new QToolButton(specimen);
-    m_up->setObjectName(QStringLiteral("UpDown1Up"));
-    m_up->setArrowType(Qt::UpArrow);
-    m_up->setGeometry(twipsRect(1680, 285, 255, 150));
-    m_down = new QToolButton(specimen);
-    m_down->setObjectName(QStringLiteral("UpDown1Down"));
-    m_down->setArrowType(Qt::DownArrow);
-    m_down->setGeometry(twipsRect(1680, 435, 255, 150));
-    connect(m_up, &QToolButton::clicked, this, &OspheldForm::SelectNextSpecimen);
-    connect(m_down, &QToolButton::clicked, this, &OspheldForm::SelectPreviousSpecimen);
+    m_panel->buildSelector(page, {QRect(6240, 4490, 2055, 810), QRect(240, 240, 1095, 390), QRect(1440, 290, 240, 300), QPoint(1680, 285)});
+    m_draw = m_panel->drawCheck();
+    connect(m_panel, &SpecimenGraphPanel::nextRequested, this, &OspheldForm::SelectNextSpecimen);
+    connect(m_panel, &SpecimenGraphPanel::previousRequested, this, &OspheldForm::SelectPreviousSpecimen);
 
     m_plot = placeButton(page, QStringLiteral("cmdPlot"), QStringLiteral("Plot Graph"), 8400, 4560, 1215, 350);
     m_result = placeButton(page, QStringLiteral("cmdResult"), QStringLiteral("Result"), 8400, 4920, 1215, 350);
@@ -487,21 +449,6 @@ BendingResults OspheldForm::shownResults() const
     return BendingResults::fromValues(values);
 }
 
-void OspheldForm::clearGraph()
-{
-    m_scale = SpecimenScale();
-    m_curve.reset();
-    m_pick = LinePick();
-    m_graph->setDrawing([](Surface &s, const QRectF &target) {
-        GraphPicture g(s, target, SpecimenGraphLayout());
-        g.beginOuter();
-        g.beginPlot();
-        g.end();
-        g.end();
-    });
-    m_overlay->update();
-}
-
 void OspheldForm::Form_Load()
 {
     if (m_flags.EditActive) {
@@ -513,14 +460,12 @@ void OspheldForm::Form_Load()
     const QSignalBlocker b1(m_draw), b2(m_pl);
     m_draw->setChecked(false);
     m_pl->setChecked(false);
-    m_overlay->setCrossPointer(false);
     LayoutGrids();
     m_name->clear();
     for (QComboBox *box : m_failure)
         box->setEditText(QString());
     showResults(BendingResults());
-    m_no->setText(QStringLiteral("1"));
-    clearGraph();
+    m_panel->reset();
     if (m_previewWindow)
         m_previewWindow->close();
     if (!openProject())
@@ -535,27 +480,16 @@ void OspheldForm::Form_Load()
         showResults(*r);
     else
         problems << QStringLiteral("The results of specimen No.1 cannot be loaded.");
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    showWarnings(this, problems);
 }
 
-void OspheldForm::showMessages(const QStringList &messages)
-{
-    if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
-}
-
-int OspheldForm::specimen() const
-{
-    const int n = m_no->text().trimmed().toInt();
-    return n >= 1 && n <= kBendingSpecimens ? n : 0;
-}
+int OspheldForm::specimen() const { return m_panel->specimen(); }
 
 void OspheldForm::PlotLoadDeformationGraph()
 {
     const int n = specimen();
     if (!n) {
-        showMessages({kNumberMessage});
+        showWarnings(this, {kNumberMessage});
         return;
     }
     const SpecimenReadings points =
@@ -563,20 +497,8 @@ void OspheldForm::PlotLoadDeformationGraph()
     const BendingResults r = shownResults();
     const ReferenceLine line{r.a, r.b, r.x1, r.x2};
     SpecimenGraphOptions opt = bendingGraphOptions();
-    m_scale = specimenScale(points, opt.axes, opt.layout.plot.size());
-    m_curve = std::make_shared<const SpecimenCurve>(specimenCurve(points, opt.axes.ySplineStep, opt.splineXPattern));
-    opt.curve = m_curve;
-    const double ty = m_scale.twipsPerDivision / m_scale.yStep;
-    m_pick.reset(QPointF(Val(r.x1) * m_scale.twipsPerX, (Val(r.a) + Val(r.x1) * Val(r.b)) * ty),
-                 QPointF(Val(r.x2) * m_scale.twipsPerX, (Val(r.a) + Val(r.x2) * Val(r.b)) * ty));
-    m_graph->setDrawing([points, line, opt](Surface &s, const QRectF &target) {
-        DrawSpecimenGraph(s, target, points, line, opt);
-    });
-    m_overlay->update();
-    if (!m_curve->status.ok())
-        showMessages({QStringLiteral("No curve through the readings of specimen No.%1: %2 The points are drawn alone.")
-                          .arg(n)
-                          .arg(m_curve->status.message)});
+    if (const QString message = m_panel->plotWithCurve(points, line, opt); !message.isEmpty())
+        showWarnings(this, {message});
 }
 
 void OspheldForm::ShowSpecimenResults()
@@ -588,78 +510,65 @@ void OspheldForm::ShowSpecimenResults()
 
 void OspheldForm::SelectPreviousSpecimen()
 {
-    const int n = specimen();
-    if (n <= 1)
-        return;
-    m_no->setText(QString::number(n - 1));
-    ShowSpecimenResults();
+    if (m_panel->stepSpecimen(-1))
+        ShowSpecimenResults();
 }
 
 void OspheldForm::SelectNextSpecimen()
 {
-    const int n = specimen();
-    if (n >= kBendingSpecimens || n == 0)
-        return;
     // A beam without a first reading is not offered.
-    if (m_readings->textMatrix(0, n + 1).trimmed().isEmpty())
-        return;
-    m_no->setText(QString::number(n + 1));
-    ShowSpecimenResults();
+    if (m_panel->stepSpecimen(+1, [this](int n) { return !m_readings->textMatrix(0, n).trimmed().isEmpty(); }))
+        ShowSpecimenResults();
 }
 
 void OspheldForm::StartDrawLine(bool on)
 {
-    m_overlay->setCrossPointer(on);
+    overlay()->setCrossPointer(on);
     if (!on)
         return;
     // A new line makes the shown results void; the stored row keeps them until the next save.
     const QString two = QStringLiteral("  ");
     showResults(BendingResults{two, two, two, two, two, two, two, two, two, two, two, two, two});
     PlotLoadDeformationGraph();
-    m_overlay->setCrossPointer(true);
+    overlay()->setCrossPointer(true);
 }
 
 void OspheldForm::FitMarkedLine(bool on)
 {
     const std::optional<ReferenceLine> line =
-        fitReferenceLine(m_pick.markerCentre(1), m_pick.markerCentre(2), m_scale);
+        fitReferenceLine(m_panel->pick().markerCentre(1), m_panel->pick().markerCentre(2), m_panel->scale());
     if (!line) {
         // Nothing is fitted and nothing armed: every box keeps its value.
-        showMessages({m_scale.plotted
+        showWarnings(this, {m_panel->scale().plotted
                           ? QStringLiteral("The two ends of the line stand at one deflection: draw the line again.")
                           : QStringLiteral("Plot the graph first: the line is read on its scale.")});
         const QSignalBlocker blocked(m_pl);
         m_pl->setChecked(false);
-        m_overlay->setCrossPointer(m_draw->isChecked());
+        overlay()->setCrossPointer(m_draw->isChecked());
         return;
     }
-    m_pick.endsOnMarkers();
-    m_pick.fix();
+    m_panel->pick().endsOnMarkers();
+    m_panel->pick().fix();
     m_boxes[LineA]->setText(line->a);
     m_boxes[LineB]->setText(line->b);
     m_boxes[LineX1]->setText(line->x1);
     m_boxes[LineX2]->setText(line->x2);
-    m_overlay->update();
+    overlay()->update();
     m_draw->setChecked(false);
-    m_overlay->setCrossPointer(on);
+    overlay()->setCrossPointer(on);
     if (on) {
         m_boxes[LoadPl]->setText(QStringLiteral("  "));
         m_boxes[DefPl]->setText(QStringLiteral("  "));
     }
 }
 
-void OspheldForm::graphPressed(Qt::MouseButton button, QPointF at)
+void OspheldForm::graphPressed(QPointF at)
 {
-    if (m_draw->isChecked()) {
-        m_overlay->setCrossPointer(true);
-        if (!m_pick.mouseDown(button, at))
-            return;
-    }
     if (!m_pl->isChecked())
         return;
-    const std::optional<SpecimenPick> p = pickSpecimenPoint(m_scale, at);
+    const std::optional<SpecimenPick> p = pickSpecimenPoint(m_panel->scale(), at);
     if (!p) {
-        showMessages({QStringLiteral("Plot the graph first: the pick reads its scale.")});
+        showWarnings(this, {QStringLiteral("Plot the graph first: the pick reads its scale.")});
         return;
     }
     m_boxes[LoadPl]->setText(p->y);
@@ -667,17 +576,11 @@ void OspheldForm::graphPressed(Qt::MouseButton button, QPointF at)
     m_pl->setChecked(false);
 }
 
-void OspheldForm::graphMoved(QPointF at)
-{
-    if (m_draw->isChecked())
-        m_pick.mouseMove(at);
-}
-
 void OspheldForm::CalculateBendingResults()
 {
     const int n = specimen();
     if (!n) {
-        showMessages({kNumberMessage});
+        showWarnings(this, {kNumberMessage});
         return;
     }
     QStringList row;
@@ -686,7 +589,7 @@ void OspheldForm::CalculateBendingResults()
     BendingResults r = shownResults();
     const QStringList messages = gv::CalculateBendingResults(row, r);
     showResults(r);
-    showMessages(messages);
+    showWarnings(this, messages);
 }
 
 BendingTestData OspheldForm::testData() const
@@ -704,7 +607,7 @@ bool OspheldForm::SaveTestData()
 {
     const int n = specimen();
     if (!n) {
-        showMessages({kNumberMessage});
+        showWarnings(this, {kNumberMessage});
         return false;
     }
     const BendingTestData data = testData();

@@ -6,6 +6,7 @@
 #include "frame/celleditor.h"
 #include "frame/linepick.h"
 #include "frame/preview.h"
+#include "frame/specimenpanel.h"
 #include "frame/testform.h"
 #include "platform/printing.h"
 #include "programs/ospheld/report.h"
@@ -19,7 +20,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 namespace gv {
 
@@ -63,9 +63,9 @@ public:
     BendingTestData testData() const;
     BendingResults shownResults() const;
     BendingReportData reportData();
-    const SpecimenScale &scale() const { return m_scale; }
-    const LinePick &linePick() const { return m_pick; }
-    LinePickOverlay *overlay() const { return m_overlay; }
+    const SpecimenScale &scale() const { return m_panel->scale(); }
+    const LinePick &linePick() const { return m_panel->pick(); }
+    LinePickOverlay *overlay() const { return m_panel->overlay(); }
     PreviewWindow *previewWindow() const { return m_previewWindow; }
     bool failureFramed(int j) const { return m_framed[j - 1]; }
 
@@ -79,14 +79,11 @@ private:
     void LayoutGrids();
     void showTestData(const BendingTestData &data);
     void showResults(const BendingResults &r);
-    void clearGraph();
     void drawFailureSketches();
     void StartDrawLine(bool on);
     void FitMarkedLine(bool on);
     void ShowSpecimenResults();
-    void graphPressed(Qt::MouseButton button, QPointF at);
-    void graphMoved(QPointF at);
-    void showMessages(const QStringList &messages);
+    void graphPressed(QPointF at);
 
     GridEntryFlags m_flags;
     ReadingsGrid *m_head = nullptr, *m_sample = nullptr, *m_head1 = nullptr, *m_readings = nullptr;
@@ -98,18 +95,12 @@ private:
     bool m_framed[6] = {};
     QLabel *m_pattern = nullptr;
 
-    PictureBox *m_graph = nullptr;
-    LinePickOverlay *m_overlay = nullptr;
+    SpecimenGraphPanel *m_panel = nullptr;
     QCheckBox *m_draw = nullptr, *m_pl = nullptr;
-    QLineEdit *m_no = nullptr;
-    QToolButton *m_up = nullptr, *m_down = nullptr;
     QPushButton *m_plot = nullptr, *m_result = nullptr;
     // The thirteen boxes of a RESULT2 row, in its column order.
     QLineEdit *m_boxes[13] = {};
 
-    SpecimenScale m_scale;                        // of the last plot; unplotted after a load
-    std::shared_ptr<const SpecimenCurve> m_curve; // the last plot's curve (MSH3)
-    LinePick m_pick;
     QPointer<PreviewWindow> m_previewWindow;
 };
 

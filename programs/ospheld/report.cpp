@@ -1,5 +1,6 @@
 #include "programs/ospheld/report.h"
 
+#include "frame/curvedspecimengraph.h"
 #include "frame/reportprint.h"
 
 namespace gv {
@@ -32,21 +33,7 @@ BendingResults resultsOf(const BendingReportData &d, int specimen)
 
 } // namespace
 
-SpecimenGraphOptions bendingGraphOptions()
-{
-    SpecimenGraphOptions o;
-    o.axes = bendingAxes();
-    o.smooth = true;
-    o.splineXPattern = QStringLiteral("##0.0#0");
-    o.straightWhenNoCurve = false;
-    o.curveFromOrigin = true;
-    o.yLabels = SpecimenYLabels::LeadingBlank;
-    o.yLabelGap = 150;
-    o.xCaptionLift = 150;
-    o.yCaptionMaxX = 150;
-    o.lineColor = QColor(255, 0, 0);
-    return o;
-}
+SpecimenGraphOptions bendingGraphOptions() { return curvedSpecimenGraphOptions(bendingAxes()); }
 
 MaterialsPageFrame bendingPageFrame(const QString &statusText, const MaterialsGeneralData &general)
 {

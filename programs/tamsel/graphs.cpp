@@ -2,6 +2,7 @@
 // markers and curves on the plot.
 #include "programs/tamsel/graphs.h"
 
+#include "frame/emptygraph.h"
 #include "platform/textnum.h"
 #include "tools/spline.h"
 
@@ -115,9 +116,7 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
     GraphPicture g(s, target, TamselGraphLayout());
     g.beginOuter();
     if (!plot.plotted) {
-        g.beginPlot();
-        g.end();
-        g.end();
+        endEmptyGraph(g);
         return;
     }
     const double L = g.L(), T = g.T(), W = g.W(), H = g.H();
@@ -174,9 +173,7 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
     GraphPicture g(s, target, TamselGraphLayout());
     g.beginOuter();
     if (!plot.plotted) {
-        g.beginPlot();
-        g.end();
-        g.end();
+        endEmptyGraph(g);
         return;
     }
     const double L = g.L(), T = g.T(), W = g.W(), H = g.H();

@@ -1,5 +1,6 @@
 #include "programs/tamsel/report.h"
 
+#include "frame/shortheaderoptions.h"
 #include "frame/reportprint.h"
 #include "platform/textnum.h"
 
@@ -49,20 +50,7 @@ QString conditionText(int type, const char *soaked, const char *unsoaked) {
 
 // The printed and the previewed short header of pages 2 and 3 (and page 3's continuation pages on paper).
 void shortHeader(Surface &s, const TamselReportData &d, const PageBrand &brand, const TamselPageOptions &opt) {
-    PageFrameOptions frame;
-    ShortHeaderBrand name;
-    if (opt.preview) {
-        frame = PageFrameOptions::forPreview(opt.pageNumber, double(qint64(s.width())));
-        name = ShortHeaderBrand::forPreview();
-    } else {
-        frame = PageFrameOptions::forPrint(s.page());
-        frame.pageTextRight = 10700;
-        frame.centreWidth = double(qint64(s.width()));
-        frame.logoX = 720;
-        frame.keepFooterWeight = true;
-        name = ShortHeaderBrand::forPrint();
-        name.trimmed = true;
-    }
+    auto [frame, name] = resultsShortHeaderOptions(s, opt.preview, opt.pageNumber);
     frame.date = opt.date;
     DrawShortPageHeader(s, d.frame, brand, frame, name);
 }

@@ -1,5 +1,6 @@
 #include "programs/unconfined/graphs.h"
 
+#include "frame/emptygraph.h"
 #include "platform/textnum.h"
 
 namespace gv {
@@ -18,9 +19,7 @@ void DrawUnconfinedGraph(Surface &s, const QRectF &target, const UnconfinedPlot 
     GraphPicture g(s, target, layout);
     g.beginOuter();
     if (!plot.plotted) {
-        g.beginPlot();
-        g.end();
-        g.end();
+        endEmptyGraph(g);
         return;
     }
     const double L = g.L(), T = g.T(), W = g.W(), H = g.H();

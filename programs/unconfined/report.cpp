@@ -1,5 +1,6 @@
 #include "programs/unconfined/report.h"
 
+#include "frame/shortheaderoptions.h"
 #include "frame/reportprint.h"
 #include "platform/textnum.h"
 #include "programs/unconfined/graphs.h"
@@ -216,20 +217,7 @@ void DrawUnconfinedSpecimenPage(Surface &s, const UnconfinedReportData &d, Speci
 
 void DrawUnconfinedResultsPage(Surface &s, const UnconfinedReportData &d, const PageBrand &brand,
                      const UnconfinedPageOptions &opt) {
-    PageFrameOptions frame;
-    ShortHeaderBrand name;
-    if (opt.preview) {
-        frame = PageFrameOptions::forPreview(opt.pageNumber, double(qint64(s.width())));
-        name = ShortHeaderBrand::forPreview();
-    } else {
-        frame = PageFrameOptions::forPrint(s.page());
-        frame.pageTextRight = 10700;
-        frame.centreWidth = double(qint64(s.width()));
-        frame.logoX = 720;
-        frame.keepFooterWeight = true;
-        name = ShortHeaderBrand::forPrint();
-        name.trimmed = true;
-    }
+    auto [frame, name] = resultsShortHeaderOptions(s, opt.preview, opt.pageNumber);
     name.sizeAfter = 13;
     frame.date = opt.date;
     SoilPageFrame titles = titled(d, true);

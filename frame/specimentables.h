@@ -1,0 +1,47 @@
+#pragma once
+// The tables a materials test keeps one row a specimen of: the shown specimen's results row (loaded, stored and
+// refused whole when a value is wider than its column), the readings table shown in the grid, and the save of the
+// sample and readings grids with the general data and the shown specimen's results, as one transaction.
+#include "frame/gridtable.h"
+#include "frame/projectheader.h"
+#include "frame/projecttables.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace gv {
+
+// A results table of one row a specimen: its columns' captions name the box a refusal is about, and `update`
+// writes every column of one row (its values bound in column order, then the specimen number).
+struct SpecimenResultRow {
+    const ProjectTable *table = nullptr;
+    QStringList captions{};
+    QString update{};
+};
+
+// The values of specimen's row (1 up); none when the table cannot be read or has no such row.
+std::optional<QStringList> loadSpecimenResults(Database &db, const SpecimenResultRow &result, int specimen);
+// Why the values cannot be stored, naming the first too wide for its column; empty when all fit.
+QString specimenResultRefusal(const SpecimenResultRow &result, const QStringList &values);
+// Writes specimen's row; a refused row writes nothing and leaves its reason as the database's error.
+bool storeSpecimenResults(Database &db, const SpecimenResultRow &result, int specimen, const QStringList &values);
+
+// The readings table into a grid of `cols` columns: one row of "  " in its first `seededCols` columns when the
+// table is empty or unreadable; the problem (naming the table and `place`) when it cannot be read, else none.
+QStringList loadSpecimenReadings(Database &db, const ProjectTable &table, const GridLayout &layout, int cols,
+                                 int seededCols, const QString &place, TextTable &readings);
+
+// What a save writes of the sample grid ("Sample Data", a row a specimen) and the readings grid ("Data Monitor").
+struct SpecimenGridRows {
+    const ProjectTable *table = nullptr;
+    TextTable rows;
+    QStringList captions{};
+};
+
+// The general data, the sample and readings rows and specimen's results row, as one transaction; refused whole,
+// with nothing written, when a result is too wide.
+bool saveSpecimenTest(Database &db, HeadLayout head, const ProjectHeaderRecord &general,
+                      const SpecimenGridRows &sample, const SpecimenGridRows &readings,
+                      const SpecimenResultRow &result, int specimen, const QStringList &values);
+
+} // namespace gv

@@ -1,0 +1,62 @@
+#include "frame/specimentables.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+const ProjectTable kResults{.name = QStringLiteral("RES"),
+                            .key = QStringLiteral("res_no"),
+                            .columns = {{QStringLiteral("res_a"), 4}, {QStringLiteral("res_b"), 3}},
+                            .seededRows = 3};
+const ProjectTable kReads{.name = QStringLiteral("READS"),
+                          .key = QStringLiteral("reads_no"),
+                          .columns = {{QStringLiteral("reads_load")}, {QStringLiteral("reads_def")}},
+                          .seededRows = 0};
+const SpecimenResultRow kRow{&kResults, {QStringLiteral("\"A\""), QStringLiteral("\"B\"")},
+                             QStringLiteral("UPDATE RES SET res_a = ?, res_b = ? WHERE trim(res_no) = ?")};
+
+struct SpecimenTablesTest : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.create(dir.filePath(QStringLiteral("SPEC_T1.mdb"))));
+        ASSERT_TRUE(ensureTables(db, {kResults, kReads})) << db.lastError().toStdString();
+    }
+    QTemporaryDir dir;
+    Database db;
+};
+
+TEST_F(SpecimenTablesTest, ResultsRowStoredByNumberAndRefusedWholeWhenAValueIsTooWide)
+{
+    ASSERT_TRUE(storeSpecimenResults(db, kRow, 2, {QStringLiteral("12.5"), QStringLiteral("7")}));
+    EXPECT_EQ(loadSpecimenResults(db, kRow, 2), QStringList({"12.5", "7"}));
+    EXPECT_EQ(loadSpecimenResults(db, kRow, 1), QStringList({kBlankSeed, kBlankSeed}));
+    EXPECT_FALSE(loadSpecimenResults(db, kRow, 0));
+    EXPECT_FALSE(loadSpecimenResults(db, kRow, 4));
+
+    // Four characters in the three-wide column: named by its caption, nothing written.
+    EXPECT_FALSE(storeSpecimenResults(db, kRow, 2, {QStringLiteral("1"), QStringLiteral("1000")}));
+    EXPECT_EQ(db.lastError(), QStringLiteral("\"B\" holds more than 3 characters; nothing was saved."));
+    EXPECT_EQ(loadSpecimenResults(db, kRow, 2), QStringList({"12.5", "7"}));
+}
+
+TEST_F(SpecimenTablesTest, EmptyOrMissingReadingsTableGivesOneSeededRow)
+{
+    TextTable grid;
+    const GridLayout layout{false, 0, {0, 1}};
+    EXPECT_TRUE(loadSpecimenReadings(db, kReads, layout, 3, 2, QStringLiteral("Data Monitor"), grid).isEmpty());
+    ASSERT_EQ(grid.rows(), 1);
+    EXPECT_EQ(grid.cell(0, 0), QStringLiteral("  "));
+    EXPECT_EQ(grid.cell(0, 1), QStringLiteral("  "));
+    EXPECT_EQ(grid.cell(0, 2), QString());
+
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP TABLE READS"), {}));
+    const QStringList problems = loadSpecimenReadings(db, kReads, layout, 3, 2, QStringLiteral("Data Monitor"), grid);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].startsWith(QStringLiteral("The table READS of \"Data Monitor\" could not be loaded: ")));
+    EXPECT_EQ(grid.rows(), 1);
+}
+
+} // namespace
+} // namespace gv
