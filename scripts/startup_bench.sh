@@ -89,9 +89,10 @@ compare() {
     }'
 }
 
-# Every program of the suite, by its executable name; a new program adds itself here and to the program list
-# (programs/registry.cpp), which program_fixture reads.
-programs=(Triaxial Vornash Hollisand Compaction Permeability Varnette Pemberlin Kelpram Tamsel Dunvier Unconfined Ospheld Marrowick Taviscot)
+# Every program of the suite, by its folder under programs/ (the executable is the folder's name capitalised); a new
+# program adds itself here and to the program list (programs/registry.cpp), which program_fixture reads.
+folders=(triaxial vornash hollisand compaction permeability varnette pemberlin kelpram tamsel dunvier unconfined ospheld marrowick taviscot)
+programs=("${folders[@]^}")
 listed=$("$bench/program_fixture" --list 2> /dev/null | tr '\n' ' ')
 if [ "$listed" != "${programs[*]} " ]; then
     echo "the programs measured here (${programs[*]}) are not those of the program list (${listed% })" >&2

@@ -5,7 +5,7 @@
 #include "frame/celleditor.h"
 #include "frame/linepick.h"
 #include "frame/preview.h"
-#include "frame/specimenpanel.h"
+#include "frame/samplepanel.h"
 #include "frame/testform.h"
 #include "platform/printing.h"
 #include "programs/dunvier/report.h"

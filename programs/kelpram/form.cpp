@@ -4,7 +4,7 @@
 #include "frame/generaldata.h"
 #include "frame/gridtable.h"
 #include "frame/materialsframe.h"
-#include "frame/specimenpanel.h"
+#include "frame/samplepanel.h"
 #include "frame/statusbar.h"
 #include "platform/grid.h"
 #include "platform/messages.h"

@@ -6,7 +6,7 @@
 #include "frame/gridtable.h"
 #include "frame/materialsframe.h"
 #include "frame/picturebox.h"
-#include "frame/specimenpanel.h"
+#include "frame/samplepanel.h"
 #include "frame/statusbar.h"
 #include "platform/grid.h"
 #include "platform/textnum.h"

@@ -1,6 +1,6 @@
 #include "programs/ospheld/report.h"
 
-#include "frame/curvedspecimengraph.h"
+#include "frame/curvedsamplegraph.h"
 #include "frame/reportprint.h"
 
 namespace gv {

@@ -2,7 +2,7 @@
 
 #include "frame/gridtable.h"
 #include "frame/projecttables.h"
-#include "frame/specimentables.h"
+#include "frame/sampletables.h"
 
 namespace gv {
 

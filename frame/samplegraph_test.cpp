@@ -1,4 +1,4 @@
-#include "frame/specimengraph.h"
+#include "frame/samplegraph.h"
 
 #include "platform/recorder.h"
 #include "platform/textnum.h"

@@ -1,4 +1,4 @@
-#include "frame/specimenpanel.h"
+#include "frame/samplepanel.h"
 
 #include "frame/emptygraph.h"
 #include "frame/formbuild.h"

@@ -1,4 +1,4 @@
-#include "frame/specimenpage.h"
+#include "frame/samplepage.h"
 
 namespace gv {
 

@@ -1,5 +1,5 @@
 // The specimen graph: labels and captions on the outer picture; grid, readings, line and stored line on the plot.
-#include "frame/specimengraph.h"
+#include "frame/samplegraph.h"
 
 #include "platform/textnum.h"
 #include "tools/spline.h"

@@ -1,4 +1,4 @@
-#include "frame/specimenscale.h"
+#include "frame/samplescale.h"
 
 #include "platform/textnum.h"
 

@@ -1,4 +1,4 @@
-#include "frame/specimentables.h"
+#include "frame/sampletables.h"
 
 namespace gv {
 

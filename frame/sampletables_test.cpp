@@ -1,4 +1,4 @@
-#include "frame/specimentables.h"
+#include "frame/sampletables.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
