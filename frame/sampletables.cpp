@@ -34,6 +34,28 @@ bool storeSpecimenResults(Database &db, const SpecimenResultRow &result, int spe
     return db.exec(result.update, QStringList(values) << QString::number(specimen));
 }
 
+TextTable loadSpecimenSamples(Database &db, const ProjectTable &table, const QString &place, int specimens,
+                              const QString &noun, QStringList &problems)
+{
+    const auto rows = loadTableRows(db, table);
+    if (!rows) {
+        problems << QStringLiteral("The table %1 of \"%2\" could not be loaded: %3").arg(table.name, place, db.lastError());
+        return TextTable();
+    }
+    const int n = std::min(rows->rows(), specimens);
+    if (n < specimens)
+        problems << QStringLiteral("The table %1 of \"%2\" holds %3 of its %4 %5.")
+                        .arg(table.name, place)
+                        .arg(n)
+                        .arg(specimens)
+                        .arg(noun);
+    TextTable out(n, rows->cols());
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < rows->cols(); ++c)
+            out.setCell(i, c, rows->cell(i, c));
+    return out;
+}
+
 QStringList loadSpecimenReadings(Database &db, const ProjectTable &table, const GridLayout &layout, int cols,
                                  int seededCols, const QString &place, TextTable &readings)
 {

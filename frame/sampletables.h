@@ -26,6 +26,12 @@ QString specimenResultRefusal(const SpecimenResultRow &result, const QStringList
 // Writes specimen's row; a refused row writes nothing and leaves its reason as the database's error.
 bool storeSpecimenResults(Database &db, const SpecimenResultRow &result, int specimen, const QStringList &values);
 
+// The sample table's rows (one a specimen), at most `specimens` of them, for the program to place in its grid;
+// none when it cannot be read. `problems` gets a line naming the table and `place` when it cannot be read or holds
+// fewer rows (`noun`: what a row is, "specimens" or "beams").
+TextTable loadSpecimenSamples(Database &db, const ProjectTable &table, const QString &place, int specimens,
+                              const QString &noun, QStringList &problems);
+
 // The readings table into a grid of `cols` columns: one row of "  " in its first `seededCols` columns when the
 // table is empty or unreadable; the problem (naming the table and `place`) when it cannot be read, else none.
 QStringList loadSpecimenReadings(Database &db, const ProjectTable &table, const GridLayout &layout, int cols,

@@ -20,7 +20,7 @@ const SpecimenResultRow kRow{&kResults, {QStringLiteral("\"A\""), QStringLiteral
 struct SpecimenTablesTest : ::testing::Test {
     void SetUp() override
     {
-        ASSERT_TRUE(db.create(dir.filePath(QStringLiteral("SPEC_T1.mdb"))));
+        ASSERT_TRUE(db.create(dir.filePath(QStringLiteral("SAMPLE_T1.mdb"))));
         ASSERT_TRUE(ensureTables(db, {kResults, kReads})) << db.lastError().toStdString();
     }
     QTemporaryDir dir;
@@ -39,6 +39,28 @@ TEST_F(SpecimenTablesTest, ResultsRowStoredByNumberAndRefusedWholeWhenAValueIsTo
     EXPECT_FALSE(storeSpecimenResults(db, kRow, 2, {QStringLiteral("1"), QStringLiteral("1000")}));
     EXPECT_EQ(db.lastError(), QStringLiteral("\"B\" holds more than 3 characters; nothing was saved."));
     EXPECT_EQ(loadSpecimenResults(db, kRow, 2), QStringList({"12.5", "7"}));
+}
+
+TEST_F(SpecimenTablesTest, SampleRowsUpToTheSpecimenCountAndWhatIsMissingNamed)
+{
+    ASSERT_TRUE(storeSpecimenResults(db, kRow, 2, {QStringLiteral("12.5"), QStringLiteral("7")}));
+    QStringList problems;
+    TextTable rows = loadSpecimenSamples(db, kResults, QStringLiteral("Sample Data"), 2, QStringLiteral("beams"),
+                                         problems);
+    EXPECT_TRUE(problems.isEmpty());
+    ASSERT_EQ(rows.rows(), 2); // the third stored row is not a specimen here
+    EXPECT_EQ(rows.cell(1, 0), QStringLiteral("12.5"));
+
+    rows = loadSpecimenSamples(db, kResults, QStringLiteral("Sample Data"), 4, QStringLiteral("beams"), problems);
+    EXPECT_EQ(rows.rows(), 3);
+    EXPECT_EQ(problems, QStringList({"The table RES of \"Sample Data\" holds 3 of its 4 beams."}));
+
+    problems.clear();
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP TABLE RES"), {}));
+    rows = loadSpecimenSamples(db, kResults, QStringLiteral("Sample Data"), 3, QStringLiteral("specimens"), problems);
+    EXPECT_EQ(rows.rows(), 0);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].startsWith(QStringLiteral("The table RES of \"Sample Data\" could not be loaded: ")));
 }
 
 TEST_F(SpecimenTablesTest, EmptyOrMissingReadingsTableGivesOneSeededRow)

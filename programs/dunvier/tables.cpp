@@ -117,17 +117,12 @@ bool EnsureJointTables(Database &db) { return ensureTables(db, {kSampleTable, kR
 QStringList LoadJointTestData(Database &db, JointTestData &data)
 {
     QStringList problems;
-    if (const auto rows = loadTableRows(db, kSampleTable)) {
-        const int n = std::min(rows->rows(), kJointSpecimens);
-        for (int i = 0; i < n; ++i) {
-            for (int r = kWoodRow; r <= kHoleRow; ++r)
-                data.sample.setCell(r, i + 1, rows->cell(i, r - 1));
-            data.pmax[i] = rows->cell(i, 7);
-        }
-        if (n < kJointSpecimens)
-            problems << QStringLiteral("The table RESULT of \"Sample Data\" holds %1 of its 3 specimens.").arg(n);
-    } else {
-        problems << QStringLiteral("The table RESULT of \"Sample Data\" could not be loaded: %1").arg(db.lastError());
+    const TextTable rows = loadSpecimenSamples(db, kSampleTable, QStringLiteral("Sample Data"), kJointSpecimens,
+                                               QStringLiteral("specimens"), problems);
+    for (int i = 0; i < rows.rows(); ++i) {
+        for (int r = kWoodRow; r <= kHoleRow; ++r)
+            data.sample.setCell(r, i + 1, rows.cell(i, r - 1));
+        data.pmax[i] = rows.cell(i, 7);
     }
     problems << loadSpecimenReadings(db, kReadingTable, kReadingsLayout, kJointReadingCols, kJointReadingCols,
                                      QStringLiteral("Data Monitor"), data.readings);

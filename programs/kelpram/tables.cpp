@@ -110,18 +110,13 @@ bool EnsureTensionTables(Database &db) { return ensureTables(db, {kSampleTable, 
 QStringList LoadTensionTestData(Database &db, TensionTestData &data)
 {
     QStringList problems;
-    if (const auto rows = loadTableRows(db, kSampleTable)) {
-        const int n = std::min(rows->rows(), kTensionSpecimens);
-        for (int i = 0; i < n; ++i) {
-            for (int r = kWidthRow; r <= kElongRow; ++r)
-                data.sample.setCell(r, i + 1, rows->cell(i, r - 1));
-            data.loadUltimate[i] = rows->cell(i, 6);
-            data.loadYield[i] = rows->cell(i, 7);
-        }
-        if (n < kTensionSpecimens)
-            problems << QStringLiteral("The table SAMPLE of \"Sample Data\" holds %1 of its 3 specimens.").arg(n);
-    } else {
-        problems << QStringLiteral("The table SAMPLE of \"Sample Data\" could not be loaded: %1").arg(db.lastError());
+    const TextTable rows = loadSpecimenSamples(db, kSampleTable, QStringLiteral("Sample Data"), kTensionSpecimens,
+                                               QStringLiteral("specimens"), problems);
+    for (int i = 0; i < rows.rows(); ++i) {
+        for (int r = kWidthRow; r <= kElongRow; ++r)
+            data.sample.setCell(r, i + 1, rows.cell(i, r - 1));
+        data.loadUltimate[i] = rows.cell(i, 6);
+        data.loadYield[i] = rows.cell(i, 7);
     }
     problems << loadSpecimenReadings(db, kTestTable, kReadingsLayout, kReadingCols, kReadingCols,
                                      QStringLiteral("Data Monitor"), data.readings);

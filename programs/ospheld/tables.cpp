@@ -119,19 +119,14 @@ bool EnsureBendingTables(Database &db) { return ensureTables(db, {kSampleTable, 
 QStringList LoadBendingTestData(Database &db, BendingTestData &data)
 {
     QStringList problems;
-    if (const auto rows = loadTableRows(db, kSampleTable)) {
-        const int n = std::min(rows->rows(), kBendingSpecimens);
-        for (int i = 0; i < n; ++i) {
-            // Every row holds the same name; the last one read stays.
-            data.woodName = rows->cell(i, 0);
-            for (int c = 1; c < kBendingSampleCols; ++c)
-                data.sample.setCell(i, c, rows->cell(i, c + 1));
-            data.failure[i] = rows->cell(i, 10);
-        }
-        if (n < kBendingSpecimens)
-            problems << QStringLiteral("The table RESULT of \"Sample Data\" holds %1 of its 3 beams.").arg(n);
-    } else {
-        problems << QStringLiteral("The table RESULT of \"Sample Data\" could not be loaded: %1").arg(db.lastError());
+    const TextTable rows = loadSpecimenSamples(db, kSampleTable, QStringLiteral("Sample Data"), kBendingSpecimens,
+                                               QStringLiteral("beams"), problems);
+    for (int i = 0; i < rows.rows(); ++i) {
+        // Every row holds the same name; the last one read stays.
+        data.woodName = rows.cell(i, 0);
+        for (int c = 1; c < kBendingSampleCols; ++c)
+            data.sample.setCell(i, c, rows.cell(i, c + 1));
+        data.failure[i] = rows.cell(i, 10);
     }
     problems << loadSpecimenReadings(db, kReadingTable, kReadingsLayout, kBendingReadingCols, 4,
                                      QStringLiteral("Data Monitor"), data.readings);
