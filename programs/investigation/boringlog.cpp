@@ -53,7 +53,7 @@ struct LogPass {
     }
     void circle(double x, double y0, bool solid = false)
     {
-        if (!graphics)
+        if (!graphics || y0 + 30 < top || y0 - 30 >= bottom)
             return;
         if (solid) {
             s.setFillColor(Qt::black);
@@ -103,6 +103,8 @@ void drawTitles(Surface &s, double H, double W)
     rotated.size = 9; // 12 pixels of the picture
     for (const auto &[left, title] : upward) {
         s.setFont(rotated);
+        // A stand-in face wider than the original is scaled to stay inside its column and under the border.
+        s.setFontSize(s.fittedFontSize(title, H - 80 - 40, 300 - 40));
         s.printRotated(title, left + (300 - s.textHeight(title)) / 2, H - 80, 90);
         s.setFont(plain);
     }
@@ -331,7 +333,8 @@ double boringLogHeight(const BoringLog &log) { return (halfMetreSteps(log) + 10)
 void DrawBoringLogHead(Surface &s, bool titled)
 {
     const double W = kLogWidth, H = kLogHeadHeight;
-    filledBox(s, 0, 0, W, H, kLogHeadBack);
+    s.setBackColor(kLogHeadBack);
+    s.cls();
     s.setDrawWidth(2);
     box(s, 10, 10, W - 50, H - 50);
     s.setDrawWidth(1);
@@ -344,13 +347,19 @@ void DrawBoringLog(Surface &s, const BoringLog &log, const LogSlice &slice)
     const double W = kLogWidth, H = boringLogHeight(log);
     s.setForeColor(Qt::black);
     LogPass p{s, slice.graphics, slice.texts, slice.top, slice.bottom};
-    if (p.graphics)
-        p.filled(0, 0, W, H, Qt::white);
+    if (p.graphics) {
+        s.setBackColor(Qt::white);
+        s.cls();
+    }
     drawFrame(p, H, W, halfMetreSteps(log));
     drawSamples(p, log.samples, W);
     drawLayers(p, log.layers);
+    // The border; its foot leaves the depth column open, where the last depth label stands on the bottom line.
     p.width(2);
-    p.box(10, 0, W - 50, H - 50);
+    p.line(10, H - 50, 10, 0);
+    p.line(10, 0, W - 50, 0);
+    p.line(W - 50, 0, W - 50, H - 50);
+    p.line(W - 50, H - 50, 300, H - 50);
     p.width(1);
 }
 

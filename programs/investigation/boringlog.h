@@ -27,8 +27,9 @@ double boringLogHeight(const BoringLog &log);
 
 // The title picture: grey ground and border, and with `titled` the column titles, legends and scales.
 void DrawBoringLogHead(Surface &s, bool titled);
-// What of the log a drawing takes: its graphics, its texts, or both; texts only where their top lies in the band
-// [top, bottom) of the log, so that a log cut into slices shows each text whole on one of them.
+// What of the log a drawing takes: its graphics, its texts, or both, for the band [top, bottom) of the log: texts
+// only where their top lies in it, so that a log cut into slices shows each text whole on one of them; symbols
+// only where they reach into it (lines are left to the picture's clip).
 struct LogSlice {
     bool graphics = true;
     bool texts = true;

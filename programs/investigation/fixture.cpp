@@ -1,5 +1,5 @@
-// The soil investigation fixture project: one boring 60 m deep with 90 samples every 2/3 m and 90 layers of the
-// same thickness, described by the soils the log draws.
+// The soil investigation fixture project: one boring 67.5 m deep with 90 samples every 0.75 m and 90 layers of the
+// same thickness, described by the soils the log draws. Every fourth sample is a split spoon with its blow count.
 #include "programs/fixture.h"
 #include "platform/textnum.h"
 #include "programs/investigation/tables.h"
@@ -16,8 +16,8 @@ InvestigationGrids investigationFixtureData()
     static const char *const classes[6] = {"CH", "CL", "SC", "GW", "OH", "SW"};
     static const char *const methods[3] = {"UC", "PC", "FV"};
     for (int r = 0; r < kSeededRows; ++r) {
-        const double from = r * 2.0 / 3, to = (r + 1) * 2.0 / 3;
-        const bool spoon = r % 4 == 3; // every fourth sample a split spoon with its blow count
+        const double from = r * 0.75, to = (r + 1) * 0.75;
+        const bool spoon = r % 4 == 0;
         const QString cells[kSampleCols] = {
             QStringLiteral("%1-%2").arg(spoon ? "SS" : "ST").arg(r + 1),
             Format(from + 0.1, u"0.00"),
@@ -29,7 +29,7 @@ InvestigationGrids investigationFixtureData()
             QString::fromLatin1(classes[r % 6]),
             spoon ? QStringLiteral("SS") : QString::fromLatin1(methods[r % 3]),
             spoon ? QStringLiteral("   ") : Format(1.5 + r % 6 * 0.75, u"0.00"),
-            spoon ? QString::number(8 + r / 4 * 2) : QStringLiteral("   "),
+            spoon ? QString::number(20 + r / 4 % 8) : QStringLiteral("   "),
             Format(0.3 + r % 3 * 0.1, u"0.00")};
         for (int c = 0; c < kSampleCols; ++c)
             g.samples.setCell(r, c, cells[c]);

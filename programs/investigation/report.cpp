@@ -34,6 +34,7 @@ const QList<QList<Heading>> kHeadings{
 
 void setTableFont(Surface &s)
 {
+    s.setFontName(QStringLiteral("DilleniaUPC")); // the page frame's font
     s.setFontSize(13);
     s.setFontBold(false);
     s.setFontTransparent(true);
@@ -77,8 +78,9 @@ void drawHeader(Surface &s, const InvestigationReportData &d, const PageBrand &b
 }
 
 // The log placed with its row `firstRow` at `top` on the page, cut to `rows` rows: graphics clipped to the cut,
-// texts whole where their top lies inside it.
-void drawLogCut(Surface &s, const InvestigationReportData &d, double left, double top, double firstRow, double rows)
+// texts whole where their top lies inside it (with `textsInside`, only those that end inside it too).
+void drawLogCut(Surface &s, const InvestigationReportData &d, double left, double top, double firstRow, double rows,
+                bool textsInside = false)
 {
     if (!d.log)
         return; // an undrawn log picture is blank
@@ -86,11 +88,14 @@ void drawLogCut(Surface &s, const InvestigationReportData &d, double left, doubl
     const QRectF whole(left, top - firstRow, kLogWidth, H);
     s.beginPicture(QRectF(left, top, kLogWidth, rows), QSizeF(kLogWidth, rows));
     s.beginPicture(QRectF(0, -firstRow, kLogWidth, H), QSizeF(kLogWidth, H));
-    DrawBoringLog(s, *d.log, LogSlice{.graphics = true, .texts = false});
+    DrawBoringLog(s, *d.log, LogSlice{.graphics = true, .texts = false, .top = firstRow, .bottom = firstRow + rows});
     s.endPicture();
     s.endPicture();
     s.beginPicture(whole, QSizeF(kLogWidth, H));
-    DrawBoringLog(s, *d.log, LogSlice{.graphics = false, .texts = true, .top = firstRow, .bottom = firstRow + rows});
+    // A text of the log is one line of the picture's font, at most this high.
+    const double textRoom = textsInside ? 250 : 0;
+    DrawBoringLog(s, *d.log,
+                  LogSlice{.graphics = false, .texts = true, .top = firstRow, .bottom = firstRow + rows - textRoom});
     s.endPicture();
 }
 
@@ -154,7 +159,8 @@ void DrawInvestigationPreviewLogPage(Surface &s, const InvestigationReportData &
 {
     drawHeader(s, d, brand, opt);
     drawHead(s, d, kPreviewLogLeft);
-    drawLogCut(s, d, kPreviewLogLeft, kLogHeadHeight + 4220, 0, std::min(kPreviewLogRows, d.logHeight()));
+    drawLogCut(s, d, kPreviewLogLeft, kLogHeadHeight + 4220, 0, std::min(kPreviewLogRows, d.logHeight()),
+               true);
 }
 
 void DrawInvestigationReport(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
