@@ -19,7 +19,9 @@ constexpr double kRightColumn = 7000;
 // Beyond this the picture would be too tall to draw; a mistyped depth still gives a log.
 constexpr double kDeepestRounded = 1000;
 
-double depthY(const QString &cell) { return kTwipsPerMetre * Val(cell); }
+double depthY(const QString &cell) {
+    return kTwipsPerMetre * Val(cell);
+}
 
 // One pass over the log: its graphics, its texts, or both. Texts are printed whole, each only where its top lies
 // inside the band, so a log cut into slices shows every text on exactly one of them.
@@ -31,28 +33,23 @@ struct LogPass {
     double bottom = std::numeric_limits<double>::infinity();
     double y = 0; // where the last text left the print position
 
-    void text(const QString &t, double x, double at)
-    {
+    void text(const QString &t, double x, double at) {
         if (texts && at >= top && at < bottom)
             s.printAt(t, x, at);
         y = at + s.textHeight(t);
     }
-    void line(double x1, double y1, double x2, double y2, const QColor &c = Qt::black)
-    {
+    void line(double x1, double y1, double x2, double y2, const QColor &c = Qt::black) {
         if (graphics)
             s.line(x1, y1, x2, y2, c);
     }
-    void box(double x1, double y1, double x2, double y2, const QColor &c = Qt::black, LineMode m = LineMode::Box)
-    {
+    void box(double x1, double y1, double x2, double y2, const QColor &c = Qt::black, LineMode m = LineMode::Box) {
         if (graphics)
             s.line(x1, y1, x2, y2, c, m);
     }
-    void filled(double x1, double y1, double x2, double y2, const QColor &c = Qt::black)
-    {
+    void filled(double x1, double y1, double x2, double y2, const QColor &c = Qt::black) {
         box(x1, y1, x2, y2, c, LineMode::FilledBox);
     }
-    void circle(double x, double y0, bool solid = false)
-    {
+    void circle(double x, double y0, bool solid = false) {
         if (!graphics || y0 + 30 < top || y0 - 30 >= bottom)
             return;
         if (solid) {
@@ -62,22 +59,21 @@ struct LogPass {
         s.circle(x, y0, 30);
         s.setFillStyle(FillStyle::Transparent);
     }
-    void width(int w)
-    {
+    void width(int w) {
         if (graphics)
             s.setDrawWidth(w);
     }
 };
 
-void filledBox(Surface &s, double x1, double y1, double x2, double y2, const QColor &c = Qt::black)
-{
+void filledBox(Surface &s, double x1, double y1, double x2, double y2, const QColor &c = Qt::black) {
     s.line(x1, y1, x2, y2, c, LineMode::FilledBox);
 }
 
-void box(Surface &s, double x1, double y1, double x2, double y2) { s.line(x1, y1, x2, y2, Qt::black, LineMode::Box); }
+void box(Surface &s, double x1, double y1, double x2, double y2) {
+    s.line(x1, y1, x2, y2, Qt::black, LineMode::Box);
+}
 
-void filledDisc(Surface &s, double x, double y)
-{
+void filledDisc(Surface &s, double x, double y) {
     s.setFillColor(Qt::black);
     s.setFillStyle(FillStyle::Solid);
     s.circle(x, y, 30);
@@ -85,19 +81,17 @@ void filledDisc(Surface &s, double x, double y)
 }
 
 // Either spelling of a keyword, as typed at the start of a sentence or inside it.
-bool hasWord(const QString &text, const char *capital, const char *small)
-{
+bool hasWord(const QString &text, const char *capital, const char *small) {
     return text.contains(QLatin1String(capital)) || text.contains(QLatin1String(small));
 }
 
-void drawTitles(Surface &s, double H, double W)
-{
+void drawTitles(Surface &s, double H, double W) {
     const FontSpec plain = s.font();
     // The upward titles in the rotated serif font, centred across their 300-twip columns.
     static const QList<QPair<double, QString>> upward{
-        {0, QStringLiteral("Depth (m)")},          {300, QStringLiteral("Sample No.")},
-        {600, QStringLiteral("Type of Sample")},   {900, QStringLiteral("Sample Distance")},
-        {1200, QStringLiteral("Recovery")},        {4500, QStringLiteral("Graphic Log")}};
+        {0, QStringLiteral("Depth (m)")},        {300, QStringLiteral("Sample No.")},
+        {600, QStringLiteral("Type of Sample")}, {900, QStringLiteral("Sample Distance")},
+        {1200, QStringLiteral("Recovery")},      {4500, QStringLiteral("Graphic Log")}};
     FontSpec rotated;
     rotated.name = QStringLiteral("TimesNewRoman");
     rotated.size = 9; // 12 pixels of the picture
@@ -163,8 +157,7 @@ void drawTitles(Surface &s, double H, double W)
     }
 }
 
-void drawFrame(LogPass &p, double H, double W, int n)
-{
+void drawFrame(LogPass &p, double H, double W, int n) {
     for (double x : {300.0, 600.0, 900.0, 1200.0, 1500.0, 4500.0, 4800.0, kRightColumn})
         p.line(x, 0, x, H);
     for (int i = 1; i <= n + 10; ++i) {
@@ -189,8 +182,7 @@ void drawFrame(LogPass &p, double H, double W, int n)
         p.line(kRightColumn + i * D, 0, kRightColumn + i * D, H, kGrey);
 }
 
-void drawSamples(LogPass &p, const TextTable &g, double W)
-{
+void drawSamples(LogPass &p, const TextTable &g, double W) {
     Surface &s = p.s;
     const double D = (W - kRightColumn) / 5;
     const int sampleChars = int(g.cell(0, 0).size());
@@ -241,8 +233,7 @@ void drawSamples(LogPass &p, const TextTable &g, double W)
     }
 }
 
-void drawLayers(LogPass &p, const TextTable &g)
-{
+void drawLayers(LogPass &p, const TextTable &g) {
     Surface &s = p.s;
     for (int r = 0; r < g.rows(); ++r) {
         const QString soil = g.cell(r, 3), usc = g.cell(r, 2), depth = g.cell(r, 1);
@@ -310,16 +301,14 @@ void drawLayers(LogPass &p, const TextTable &g)
     }
 }
 
-int halfMetreSteps(const BoringLog &log)
-{
+int halfMetreSteps(const BoringLog &log) {
     const double R = double(roundHalfEven(std::clamp(deepestDepth(log), 0.0, kDeepestRounded)));
     return int(R + 1) * 2;
 }
 
 } // namespace
 
-double deepestDepth(const BoringLog &log)
-{
+double deepestDepth(const BoringLog &log) {
     double deepest = 0;
     for (int r = 0; r < log.samples.rows(); ++r)
         deepest = std::max(deepest, Val(log.samples.cell(r, 2)));
@@ -328,10 +317,11 @@ double deepestDepth(const BoringLog &log)
     return deepest;
 }
 
-double boringLogHeight(const BoringLog &log) { return (halfMetreSteps(log) + 10) * 200.0; }
+double boringLogHeight(const BoringLog &log) {
+    return (halfMetreSteps(log) + 10) * 200.0;
+}
 
-void DrawBoringLogHead(Surface &s, bool titled)
-{
+void DrawBoringLogHead(Surface &s, bool titled) {
     const double W = kLogWidth, H = kLogHeadHeight;
     s.setBackColor(kLogHeadBack);
     s.cls();
@@ -342,8 +332,7 @@ void DrawBoringLogHead(Surface &s, bool titled)
         drawTitles(s, H, W);
 }
 
-void DrawBoringLog(Surface &s, const BoringLog &log, const LogSlice &slice)
-{
+void DrawBoringLog(Surface &s, const BoringLog &log, const LogSlice &slice) {
     const double W = kLogWidth, H = boringLogHeight(log);
     s.setForeColor(Qt::black);
     LogPass p{s, slice.graphics, slice.texts, slice.top, slice.bottom};

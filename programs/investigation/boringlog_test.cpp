@@ -4,8 +4,8 @@
 
 #include "platform/recorder.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace gv {
 namespace {
@@ -15,13 +15,11 @@ const QColor kGrey(192, 192, 192), kBlue(0, 0, 255), kYellow(255, 255, 0), kGree
 // A sample row: designation, from, to, w, LL, PL, method, Su, SPT, recovery.
 QStringList sample(const char *name, const char *from, const char *to, const char *w = "   ", const char *ll = "   ",
                    const char *pl = "   ", const char *method = "   ", const char *su = "   ", const char *spt = "   ",
-                   const char *length = "   ")
-{
+                   const char *length = "   ") {
     return {name, from, to, w, ll, pl, "   ", "   ", method, su, spt, length};
 }
 
-TextTable table(const QList<QStringList> &rows, int cols)
-{
+TextTable table(const QList<QStringList> &rows, int cols) {
     TextTable t(int(rows.size()), cols);
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < cols; ++c)
@@ -29,54 +27,49 @@ TextTable table(const QList<QStringList> &rows, int cols)
     return t;
 }
 
-BoringLog logOf(const QList<QStringList> &samples, const QList<QStringList> &layers = {{"   ", "   ", "   ", "   "}})
-{
+BoringLog logOf(const QList<QStringList> &samples, const QList<QStringList> &layers = {{"   ", "   ", "   ", "   "}}) {
     return {table(samples, 12), table(layers, 4)};
 }
 
-RecordingSurface drawn(const BoringLog &log)
-{
+RecordingSurface drawn(const BoringLog &log) {
     RecordingSurface s = RecordingSurface::picture(kLogWidth, boringLogHeight(log));
     DrawBoringLog(s, log);
     return s;
 }
 
-bool near(const QPointF &p, double x, double y) { return std::abs(p.x() - x) < 0.01 && std::abs(p.y() - y) < 0.01; }
+bool near(const QPointF &p, double x, double y) {
+    return std::abs(p.x() - x) < 0.01 && std::abs(p.y() - y) < 0.01;
+}
 
-int countLines(const RecordingSurface &s, const std::function<bool(const RecordedItem &)> &match)
-{
+int countLines(const RecordingSurface &s, const std::function<bool(const RecordedItem &)> &match) {
     const auto lines = s.lines();
     return int(std::count_if(lines.begin(), lines.end(), match));
 }
 
-const RecordedItem *findText(const RecordingSurface &s, const QString &text)
-{
+const RecordedItem *findText(const RecordingSurface &s, const QString &text) {
     for (const RecordedItem &i : s.items())
         if (i.kind == RecordedItem::Kind::Text && i.text == text)
             return &i;
     return nullptr;
 }
 
-const RecordedItem *rectAt(const RecordingSurface &s, double x1, double y1, double x2, double y2)
-{
+const RecordedItem *rectAt(const RecordingSurface &s, double x1, double y1, double x2, double y2) {
     for (const RecordedItem &i : s.items())
-        if (i.kind == RecordedItem::Kind::Rect && near(QRectF(i.p1, i.p2).normalized().topLeft(), std::min(x1, x2),
-                                                        std::min(y1, y2)) &&
+        if (i.kind == RecordedItem::Kind::Rect &&
+            near(QRectF(i.p1, i.p2).normalized().topLeft(), std::min(x1, x2), std::min(y1, y2)) &&
             near(QRectF(i.p1, i.p2).normalized().bottomRight(), std::max(x1, x2), std::max(y1, y2)))
             return &i;
     return nullptr;
 }
 
-const RecordedItem *circleAt(const RecordingSurface &s, double x, double y)
-{
+const RecordedItem *circleAt(const RecordingSurface &s, double x, double y) {
     for (const RecordedItem &i : s.ellipses())
         if (near(i.p1, x, y))
             return &i;
     return nullptr;
 }
 
-TEST(BoringLogFrame, LengthFollowsTheDeepestToOfSamplesAndLayers)
-{
+TEST(BoringLogFrame, LengthFollowsTheDeepestToOfSamplesAndLayers) {
     struct Case {
         const char *name;
         BoringLog log;
@@ -95,8 +88,7 @@ TEST(BoringLogFrame, LengthFollowsTheDeepestToOfSamplesAndLayers)
     }
 }
 
-TEST(BoringLogFrame, HalfMetreTicksAndMetreLabels)
-{
+TEST(BoringLogFrame, HalfMetreTicksAndMetreLabels) {
     const RecordingSurface s = drawn(logOf({sample("ST-1", "12.0", "12.5")}));
     // n = (12 + 1) x 2 = 26 half metres plus 10: 36 grey ticks, black over them at 5, 10 and 15 m.
     EXPECT_EQ(countLines(s, [](const RecordedItem &i) { return i.color == kGrey && i.p1.x() == 0 && i.p2.x() == 300; }),
@@ -115,17 +107,17 @@ TEST(BoringLogFrame, HalfMetreTicksAndMetreLabels)
     EXPECT_EQ(findText(s, QStringLiteral(" 19")), nullptr);
 }
 
-TEST(BoringLogSamples, WaterContentAndLimits)
-{
-    const RecordingSurface s = drawn(logOf({sample("ST-1", "1.0", "1.5", "30", "50", "25"),
-                                            sample("ST-2", "2.0", "2.5", "0", "60", "   "),
-                                            sample("ST-3", "3.0", "3.5", "40", "   ", "20")}));
+TEST(BoringLogSamples, WaterContentAndLimits) {
+    const RecordingSurface s =
+        drawn(logOf({sample("ST-1", "1.0", "1.5", "30", "50", "25"), sample("ST-2", "2.0", "2.5", "0", "60", "   "),
+                     sample("ST-3", "3.0", "3.5", "40", "   ", "20")}));
     // w = 30 at 1.5 m: (4800 + 660, 600); w = 40 at 3.5 m: (5680, 1400); the zero between breaks the join.
     EXPECT_NE(circleAt(s, 5460, 600), nullptr);
     EXPECT_NE(circleAt(s, 5680, 1400), nullptr);
     EXPECT_DOUBLE_EQ(circleAt(s, 5460, 600)->rx, 30);
-    EXPECT_EQ(countLines(s, [](const RecordedItem &i) { return i.color == kBlue && i.p1.x() >= 4800 && i.p2.x() < 7000; }),
-              0);
+    EXPECT_EQ(
+        countLines(s, [](const RecordedItem &i) { return i.color == kBlue && i.p1.x() >= 4800 && i.p2.x() < 7000; }),
+        0);
     // Row 1: LL 50 filled at 5900, PL 25 open at 5350, joined.
     const RecordedItem *ll = rectAt(s, 5870, 570, 5930, 630);
     ASSERT_NE(ll, nullptr);
@@ -139,10 +131,8 @@ TEST(BoringLogSamples, WaterContentAndLimits)
     EXPECT_NE(rectAt(s, 5210, 1370, 5270, 1430), nullptr);
 }
 
-TEST(BoringLogSamples, WaterContentJoinsConsecutiveRows)
-{
-    const RecordingSurface s =
-        drawn(logOf({sample("ST-1", "1.0", "1.5", "30"), sample("ST-2", "2.0", "2.5", "35")}));
+TEST(BoringLogSamples, WaterContentJoinsConsecutiveRows) {
+    const RecordingSurface s = drawn(logOf({sample("ST-1", "1.0", "1.5", "30"), sample("ST-2", "2.0", "2.5", "35")}));
     EXPECT_EQ(countLines(s,
                          [](const RecordedItem &i) {
                              return i.color == kBlue && near(i.p1, 5460, 600) && near(i.p2, 5570, 1000);
@@ -150,13 +140,12 @@ TEST(BoringLogSamples, WaterContentJoinsConsecutiveRows)
               1);
 }
 
-TEST(BoringLogSamples, StrengthSymbolsByMethodOrBlowCount)
-{
+TEST(BoringLogSamples, StrengthSymbolsByMethodOrBlowCount) {
     const RecordingSurface s = drawn(logOf({
-        sample("ST-1", "1", "2", "   ", "   ", "   ", " UC ", "2"),  // circle at 7000 + 403 = 7403, y 800
-        sample("ST-2", "2", "3", "   ", "   ", "   ", "PC", "4"),    // open square at 7806, y 1200
-        sample("ST-3", "3", "4", "   ", "   ", "   ", "FV", "1"),    // filled disc at 7201.5, y 1600
-        sample("ST-4", "4", "5", "   ", "   ", "   ", "uc", "3"),    // lower case: no symbol
+        sample("ST-1", "1", "2", "   ", "   ", "   ", " UC ", "2"),     // circle at 7000 + 403 = 7403, y 800
+        sample("ST-2", "2", "3", "   ", "   ", "   ", "PC", "4"),       // open square at 7806, y 1200
+        sample("ST-3", "3", "4", "   ", "   ", "   ", "FV", "1"),       // filled disc at 7201.5, y 1600
+        sample("ST-4", "4", "5", "   ", "   ", "   ", "uc", "3"),       // lower case: no symbol
         sample("SS-5", "5", "6", "   ", "   ", "   ", "UC", "2", "20"), // N 20: square at 7403, no Su symbol
         sample("SS-6", "6", "7", "   ", "   ", "   ", "   ", "   ", "40"),
     }));
@@ -174,39 +163,36 @@ TEST(BoringLogSamples, StrengthSymbolsByMethodOrBlowCount)
     EXPECT_DOUBLE_EQ(findText(s, QStringLiteral("20"))->p1.x(), 7453);
     // Su joins between rows without N (rows 1-2, 2-3, 3-4), an N join between rows 5 and 6, none across.
     auto blue = [&](double x1, double y1, double x2, double y2) {
-        return countLines(s, [&](const RecordedItem &i) {
-            return i.color == kBlue && near(i.p1, x1, y1) && near(i.p2, x2, y2);
-        });
+        return countLines(
+            s, [&](const RecordedItem &i) { return i.color == kBlue && near(i.p1, x1, y1) && near(i.p2, x2, y2); });
     };
     EXPECT_EQ(blue(7403, 800, 7806, 1200), 1);
     EXPECT_EQ(blue(7806, 1200, 7201.5, 1600), 1);
     EXPECT_EQ(blue(7201.5, 1600, 7604.5, 2000), 1);
     EXPECT_EQ(blue(7403, 2400, 7806, 2800), 1);
-    EXPECT_EQ(countLines(s, [](const RecordedItem &i) { return i.color == kBlue && i.p1.y() == 2000 && i.p2.y() == 2400; }),
-              0);
+    EXPECT_EQ(
+        countLines(s, [](const RecordedItem &i) { return i.color == kBlue && i.p1.y() == 2000 && i.p2.y() == 2400; }),
+        0);
 }
 
-TEST(BoringLogSamples, RecoveryBarRisesFromTheFoot)
-{
-    const RecordingSurface s = drawn(logOf({sample("ST-1", "1", "2.5", "   ", "   ", "   ", "   ", "   ", "   ", "0.5")}));
+TEST(BoringLogSamples, RecoveryBarRisesFromTheFoot) {
+    const RecordingSurface s =
+        drawn(logOf({sample("ST-1", "1", "2.5", "   ", "   ", "   ", "   ", "   ", "   ", "0.5")}));
     const RecordedItem *bar = rectAt(s, 1200, 800, 1500, 1000);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->fill.has_value());
 }
 
-TEST(BoringLogLayers, SymbolsByKeywordsOfTheDescription)
-{
+TEST(BoringLogLayers, SymbolsByKeywordsOfTheDescription) {
     struct Case {
         const char *soil;
         std::optional<QColor> band;
         int verticals;   // lines down the band, x 4500..4800
         int horizontals; // lines across the band
     } cases[] = {
-        {"Clay, soft", kYellow, 0, 0},
-        {"Silty Clay, soft", kYellow, 5, 0},
+        {"Clay, soft", kYellow, 0, 0},        {"Silty Clay, soft", kYellow, 5, 0},
         {"Clayey Sand, loose", kGreen, 7, 9}, // 50-twip grid over 400 twips: y 400..800, x 4500..4800
-        {"Sandy Gravel", std::nullopt, 0, 0},
-        {" Top Soil ", std::nullopt, 0, 0},
+        {"Sandy Gravel", std::nullopt, 0, 0}, {" Top Soil ", std::nullopt, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.soil);
@@ -215,20 +201,20 @@ TEST(BoringLogLayers, SymbolsByKeywordsOfTheDescription)
         EXPECT_EQ(band != nullptr, c.band.has_value());
         if (band && c.band)
             EXPECT_EQ(*band->fill, *c.band);
-        EXPECT_EQ(countLines(s, [](const RecordedItem &i) {
-                      return i.p1.x() == i.p2.x() && i.p1.x() >= 4500 && i.p1.x() <= 4800 && i.p1.y() == 400 &&
-                             i.p2.y() == 800;
-                  }),
+        EXPECT_EQ(countLines(s,
+                             [](const RecordedItem &i) {
+                                 return i.p1.x() == i.p2.x() && i.p1.x() >= 4500 && i.p1.x() <= 4800 &&
+                                        i.p1.y() == 400 && i.p2.y() == 800;
+                             }),
                   c.verticals);
-        EXPECT_EQ(countLines(s, [](const RecordedItem &i) {
-                      return i.p1.x() == 4500 && i.p2.x() == 4800 && i.p1.y() == i.p2.y();
-                  }),
-                  c.horizontals);
+        EXPECT_EQ(
+            countLines(
+                s, [](const RecordedItem &i) { return i.p1.x() == 4500 && i.p2.x() == 4800 && i.p1.y() == i.p2.y(); }),
+            c.horizontals);
     }
 }
 
-TEST(BoringLogLayers, DepthLabelDescriptionAndEnd)
-{
+TEST(BoringLogLayers, DepthLabelDescriptionAndEnd) {
     const RecordingSurface s =
         drawn(logOf({sample("ST-1", "0", "3")}, {{"0", "1.5", "   ", "Top Soil"}, {"1.5", "4.0", "CH", "Clay, soft"}}));
     const RecordedItem *label = findText(s, QStringLiteral("4.0 m  "));
@@ -246,12 +232,11 @@ TEST(BoringLogLayers, DepthLabelDescriptionAndEnd)
     EXPECT_NEAR((end->p1.x() + end->box.width() / 2), 3000, 60);
 }
 
-TEST(BoringLogHead, TitlesAndScales)
-{
+TEST(BoringLogHead, TitlesAndScales) {
     RecordingSurface s = RecordingSurface::picture(kLogWidth, kLogHeadHeight);
     DrawBoringLogHead(s, true);
-    const char *const upward[] = {"Depth (m)", "Sample No.", "Type of Sample", "Sample Distance", "Recovery",
-                                  "Graphic Log"};
+    const char *const upward[] = {"Depth (m)",       "Sample No.", "Type of Sample",
+                                  "Sample Distance", "Recovery",   "Graphic Log"};
     const double lefts[] = {0, 300, 600, 900, 1200, 4500};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(upward[i]);

@@ -5,8 +5,7 @@
 
 namespace gv {
 
-ProgramEntry investigationProgramEntry()
-{
+ProgramEntry investigationProgramEntry() {
     ProgramEntry e;
     e.prefix = QStringLiteral("INVEST_");
     e.layout = HeadLayout::InvestigationHeadLayout;

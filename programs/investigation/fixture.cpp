@@ -8,29 +8,27 @@ namespace gv {
 
 namespace {
 
-InvestigationGrids investigationFixtureData()
-{
+InvestigationGrids investigationFixtureData() {
     InvestigationGrids g{TextTable(kSeededRows, kSampleCols), TextTable(kSeededRows, kLayerCols)};
-    static const char *const soils[6] = {"Clay, soft, grey",   "Silty Clay, medium", "Clayey Sand, loose",
+    static const char *const soils[6] = {"Clay, soft, grey",    "Silty Clay, medium", "Clayey Sand, loose",
                                          "Sandy Gravel, dense", "Organic Clay, soft", "Gravelly Sand, dense"};
     static const char *const classes[6] = {"CH", "CL", "SC", "GW", "OH", "SW"};
     static const char *const methods[3] = {"UC", "PC", "FV"};
     for (int r = 0; r < kSeededRows; ++r) {
         const double from = r * 0.75, to = (r + 1) * 0.75;
         const bool spoon = r % 4 == 0;
-        const QString cells[kSampleCols] = {
-            QStringLiteral("%1-%2").arg(spoon ? "SS" : "ST").arg(r + 1),
-            Format(from + 0.1, u"0.00"),
-            Format(to, u"0.00"),
-            Format(20 + r % 7 * 4.5, u"0.0"),
-            Format(45 + r % 5 * 3, u"0"),
-            Format(20 + r % 5 * 2, u"0"),
-            Format(1.7 + r % 4 * 0.05, u"0.00"),
-            QString::fromLatin1(classes[r % 6]),
-            spoon ? QStringLiteral("SS") : QString::fromLatin1(methods[r % 3]),
-            spoon ? QStringLiteral("   ") : Format(1.5 + r % 6 * 0.75, u"0.00"),
-            spoon ? QString::number(20 + r / 4 % 8) : QStringLiteral("   "),
-            Format(0.3 + r % 3 * 0.1, u"0.00")};
+        const QString cells[kSampleCols] = {QStringLiteral("%1-%2").arg(spoon ? "SS" : "ST").arg(r + 1),
+                                            Format(from + 0.1, u"0.00"),
+                                            Format(to, u"0.00"),
+                                            Format(20 + r % 7 * 4.5, u"0.0"),
+                                            Format(45 + r % 5 * 3, u"0"),
+                                            Format(20 + r % 5 * 2, u"0"),
+                                            Format(1.7 + r % 4 * 0.05, u"0.00"),
+                                            QString::fromLatin1(classes[r % 6]),
+                                            spoon ? QStringLiteral("SS") : QString::fromLatin1(methods[r % 3]),
+                                            spoon ? QStringLiteral("   ") : Format(1.5 + r % 6 * 0.75, u"0.00"),
+                                            spoon ? QString::number(20 + r / 4 % 8) : QStringLiteral("   "),
+                                            Format(0.3 + r % 3 * 0.1, u"0.00")};
         for (int c = 0; c < kSampleCols; ++c)
             g.samples.setCell(r, c, cells[c]);
         g.layers.setCell(r, 0, Format(from, u"0.00"));
@@ -43,8 +41,7 @@ InvestigationGrids investigationFixtureData()
 
 } // namespace
 
-bool makeInvestigationFixture(const QString &programFolder, const QString &path)
-{
+bool makeInvestigationFixture(const QString &programFolder, const QString &path) {
     const InvestigationGrids grids = investigationFixtureData();
     return makeFixtureProject(programFolder, path, HeadLayout::InvestigationHeadLayout, EnsureInvestigationTables,
                               [&](Database &db, ProjectHeaderRecord general) {

@@ -25,8 +25,7 @@ namespace {
 const QColor kInputButton(0xC0, 0xC0, 0xC0);
 const QString kLineBreak = QStringLiteral("\r\n");
 
-TestFormSpec investigationFormSpec()
-{
+TestFormSpec investigationFormSpec() {
     TestFormSpec spec;
     spec.objectName = QStringLiteral("Form1");
     spec.title = QStringLiteral("Soil Investigation Test");
@@ -40,8 +39,7 @@ TestFormSpec investigationFormSpec()
 }
 
 // A header grid: three fixed rows of titles over one row, cells of equal text merged.
-ReadingsGrid *headGrid(QWidget *parent, const char *name, int width, int cols)
-{
+ReadingsGrid *headGrid(QWidget *parent, const char *name, int width, int cols) {
     auto *grid = new ReadingsGrid(parent);
     grid->setObjectName(QString::fromLatin1(name));
     grid->setGeometry(twipsRect(120, 240, width, 735));
@@ -54,8 +52,7 @@ ReadingsGrid *headGrid(QWidget *parent, const char *name, int width, int cols)
     return grid;
 }
 
-ReadingsGrid *dataGrid(QWidget *parent, const char *name, int width, int height, int cols)
-{
+ReadingsGrid *dataGrid(QWidget *parent, const char *name, int width, int height, int cols) {
     auto *grid = new ReadingsGrid(parent);
     grid->setObjectName(QString::fromLatin1(name));
     grid->setGeometry(twipsRect(120, 960, width, height));
@@ -89,8 +86,7 @@ const QList<QPair<QString, QString>> kLayerHeads{
     {QStringLiteral("Soil Description"), QStringLiteral("Soil Description")},
 };
 
-void fillHeads(ReadingsGrid &grid, const QList<QPair<QString, QString>> &heads)
-{
+void fillHeads(ReadingsGrid &grid, const QList<QPair<QString, QString>> &heads) {
     for (int c = 0; c < heads.size(); ++c) {
         const QString below = heads[c].second.isEmpty() ? heads[c].first : heads[c].second;
         grid.setTextMatrix(0, c, heads[c].first);
@@ -102,8 +98,7 @@ void fillHeads(ReadingsGrid &grid, const QList<QPair<QString, QString>> &heads)
 }
 
 // The legend's hatched symbols: lines 50 twips apart across or down a 495 x 255 picture.
-PictureBox::Drawing hatch(bool across, bool down, int width)
-{
+PictureBox::Drawing hatch(bool across, bool down, int width) {
     return [=](Surface &s, const QRectF &r) {
         s.setDrawWidth(width);
         if (across)
@@ -116,15 +111,13 @@ PictureBox::Drawing hatch(bool across, bool down, int width)
 }
 
 QPushButton *colouredButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int w,
-                            const QColor &back)
-{
+                            const QColor &back) {
     QPushButton *b = placeButton(parent, QString::fromLatin1(name), caption, x, y, w, 375);
     setColors(b, back);
     return b;
 }
 
-GridInputBlock wholeGrid(int cols, int parkCol, std::function<int(int, int)> width)
-{
+GridInputBlock wholeGrid(int cols, int parkCol, std::function<int(int, int)> width) {
     GridInputBlock block;
     for (int c = 0; c < cols; ++c)
         block.inputColumns << c;
@@ -142,8 +135,7 @@ GridInputBlock wholeGrid(int cols, int parkCol, std::function<int(int, int)> wid
 
 } // namespace
 
-InvestigationForm::InvestigationForm(QWidget *parent) : TestForm(investigationFormSpec(), parent)
-{
+InvestigationForm::InvestigationForm(QWidget *parent) : TestForm(investigationFormSpec(), parent) {
     buildSamplePage();
     buildLayerPage();
     buildLogPage();
@@ -159,16 +151,13 @@ InvestigationForm::InvestigationForm(QWidget *parent) : TestForm(investigationFo
 
 InvestigationForm::~InvestigationForm() = default;
 
-void InvestigationForm::buildSamplePage()
-{
+void InvestigationForm::buildSamplePage() {
     QWidget *p = page(0);
     QGroupBox *frame = placeFrame(p, QString(), 120, 420, 9495, 4200);
     m_sampleHead = headGrid(frame, "MSHHead", 9255, kSampleCols);
     m_samples = dataGrid(frame, "MSHDatainvest", 9255, 3180, kSampleCols);
-    m_sampleEditor = std::make_unique<GridCellEditor>(m_samples, m_flags, wholeGrid(kSampleCols, 0, [](int, int) {
-                                                          return 10;
-                                                      }),
-                                                      QStringLiteral("txtData"));
+    m_sampleEditor = std::make_unique<GridCellEditor>(
+        m_samples, m_flags, wholeGrid(kSampleCols, 0, [](int, int) { return 10; }), QStringLiteral("txtData"));
 
     m_methods = new QListWidget(p);
     m_methods->setObjectName(QStringLiteral("lstMethod"));
@@ -183,8 +172,7 @@ void InvestigationForm::buildSamplePage()
     bindEntryButtons(input, stop, m_sampleEditor.get());
 }
 
-void InvestigationForm::buildLayerPage()
-{
+void InvestigationForm::buildLayerPage() {
     QWidget *p = page(1);
     QGroupBox *frame = placeFrame(p, QString(), 120, 420, 8175, 4860);
     m_layerHead = headGrid(frame, "MSHHead1", 7935, kLayerCols);
@@ -201,8 +189,7 @@ void InvestigationForm::buildLayerPage()
     connect(m_deleteRow, &QPushButton::clicked, this, &InvestigationForm::DeleteLayerRow);
 }
 
-void InvestigationForm::buildLogPage()
-{
+void InvestigationForm::buildLogPage() {
     QWidget *p = page(2);
     QGroupBox *frame = placeFrame(p, QString(), 120, 360, 9495, 4935);
     m_logPicture = new LogPicture(frame, QRect(120, 240, 9015, 1335), QRect(120, 1560, 9015, 3255),
@@ -212,8 +199,7 @@ void InvestigationForm::buildLogPage()
     m_logPicture->scrollBar()->setObjectName(QStringLiteral("VScroll1"));
 }
 
-void InvestigationForm::buildLegend()
-{
+void InvestigationForm::buildLegend() {
     QGroupBox *legend = placeFrame(m_central, QStringLiteral("Symbol"), 9960, 2760, 1935, 3375);
     setColors(legend, QColor(), kCaptionBlue);
     struct Symbol {
@@ -221,14 +207,10 @@ void InvestigationForm::buildLegend()
         QColor fill;
         PictureBox::Drawing pattern;
     };
-    const QList<Symbol> symbols{{"Clay", QColor(255, 255, 128), {}},
-                                {"Sand", QColor(128, 255, 128), {}},
-                                {"Gravel", QColor(0, 0, 255), {}},
-                                {"Organic", {}, hatch(true, false, 1)},
-                                {"Clayey", {}, hatch(true, true, 1)},
-                                {"Silty", {}, hatch(false, true, 1)},
-                                {"Sandy", {}, hatch(true, false, 2)},
-                                {"Gravelly", {}, hatch(false, true, 2)}};
+    const QList<Symbol> symbols{{"Clay", QColor(255, 255, 128), {}},  {"Sand", QColor(128, 255, 128), {}},
+                                {"Gravel", QColor(0, 0, 255), {}},    {"Organic", {}, hatch(true, false, 1)},
+                                {"Clayey", {}, hatch(true, true, 1)}, {"Silty", {}, hatch(false, true, 1)},
+                                {"Sandy", {}, hatch(true, false, 2)}, {"Gravelly", {}, hatch(false, true, 2)}};
     for (int i = 0; i < symbols.size(); ++i) {
         const int y = 360 + 360 * i;
         QWidget *symbol;
@@ -250,8 +232,7 @@ void InvestigationForm::buildLegend()
     }
 }
 
-void InvestigationForm::LayoutGrids()
-{
+void InvestigationForm::LayoutGrids() {
     m_sampleHead->clear();
     m_sampleHead->setMergeCells(GridMerge::Free);
     m_sampleHead->setMergeRow(0, true);
@@ -283,8 +264,7 @@ void InvestigationForm::LayoutGrids()
         m_layers->setColAlignment(c, GridAlign::CenterCenter);
 }
 
-void InvestigationForm::Form_Load()
-{
+void InvestigationForm::Form_Load() {
     // Entry on the previous project ends, and nothing of it stays in the grids, the log or the preview.
     m_sampleEditor->EndGridEntry();
     m_layerEditor->EndGridEntry();
@@ -314,13 +294,11 @@ void InvestigationForm::Form_Load()
         Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
 }
 
-InvestigationGrids InvestigationForm::testData() const
-{
+InvestigationGrids InvestigationForm::testData() const {
     return {tableFromGrid(*m_samples), tableFromGrid(*m_layers)};
 }
 
-bool InvestigationForm::SaveTestData()
-{
+bool InvestigationForm::SaveTestData() {
     const InvestigationGrids grids = testData();
     const ProjectHeaderRecord general = m_general->generalData();
     return runSave([&](Database &db) {
@@ -330,8 +308,7 @@ bool InvestigationForm::SaveTestData()
     });
 }
 
-void InvestigationForm::showLog()
-{
+void InvestigationForm::showLog() {
     const bool drawn = m_log.has_value();
     m_logPicture->setTitleDrawing([drawn](Surface &s, const QRectF &) { DrawBoringLogHead(s, drawn); });
     if (drawn) {
@@ -343,14 +320,12 @@ void InvestigationForm::showLog()
     }
 }
 
-void InvestigationForm::DrawBoringLog()
-{
+void InvestigationForm::DrawBoringLog() {
     m_log = BoringLog{tableFromGrid(*m_samples), tableFromGrid(*m_layers)};
     showLog();
 }
 
-void InvestigationForm::DeleteLayerRow()
-{
+void InvestigationForm::DeleteLayerRow() {
     if (m_layers->rows() <= 1)
         return;
     const int row = m_layers->row();
@@ -374,8 +349,7 @@ void InvestigationForm::DeleteLayerRow()
     m_layerEditor->PlaceCellEditor();
 }
 
-InvestigationReportData InvestigationForm::reportData() const
-{
+InvestigationReportData InvestigationForm::reportData() const {
     InvestigationReportData d;
     d.titles = PageTitles{kInvestigationThaiTitle, kInvestigationTitle, m_status->databaseText()};
     d.general = investigationPageData(m_general->generalData());
@@ -384,14 +358,12 @@ InvestigationReportData InvestigationForm::reportData() const
     return d;
 }
 
-void InvestigationForm::ShowPreview()
-{
+void InvestigationForm::ShowPreview() {
     ShowInvestigationPreview(
         m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
 }
 
-bool InvestigationForm::PrintReport(PrintTo to)
-{
+bool InvestigationForm::PrintReport(PrintTo to) {
     return PrintInvestigationReport(this, reportData(), m_db, m_projectPath, to);
 }
 

@@ -18,13 +18,10 @@ namespace {
 class InvestigationFormTest : public ProgramFormTest<InvestigationForm> {
 protected:
     InvestigationFormTest()
-        : ProgramFormTest(QStringLiteral("INVEST_"), QStringLiteral("Soil Lab"), HeadLayout::InvestigationHeadLayout)
-    {
-    }
+        : ProgramFormTest(QStringLiteral("INVEST_"), QStringLiteral("Soil Lab"), HeadLayout::InvestigationHeadLayout) {}
     void openNew() { open(makeProject(QStringLiteral("F1"), QStringLiteral("Bridge"))); }
     // Types the rows into a grid through its editor: Right after each value, so the last one appends a row.
-    void typeRows(const char *input, QLineEdit *editor, const QList<QStringList> &rows)
-    {
+    void typeRows(const char *input, QLineEdit *editor, const QList<QStringList> &rows) {
         press(input);
         for (const QStringList &row : rows)
             for (const QString &v : row) {
@@ -34,8 +31,7 @@ protected:
     }
 };
 
-TEST_F(InvestigationFormTest, FirstOpenShowsOneBlankRowPerGridAndTheAbbreviations)
-{
+TEST_F(InvestigationFormTest, FirstOpenShowsOneBlankRowPerGridAndTheAbbreviations) {
     openNew();
     EXPECT_EQ(form.sampleGrid()->rows(), 1);
     EXPECT_EQ(form.layerGrid()->rows(), 1);
@@ -46,8 +42,7 @@ TEST_F(InvestigationFormTest, FirstOpenShowsOneBlankRowPerGridAndTheAbbreviation
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(InvestigationFormTest, EditorMovesAsATable)
-{
+TEST_F(InvestigationFormTest, EditorMovesAsATable) {
     openNew();
     QLineEdit *editor = box("txtData1");
     typeRows("cmdInput1", editor, {{"0", "1.5", "   ", "Clay, soft"}});
@@ -74,8 +69,7 @@ TEST_F(InvestigationFormTest, EditorMovesAsATable)
     EXPECT_EQ(cellOf(g), QPoint(0, 1));
 }
 
-TEST_F(InvestigationFormTest, GraphicSizesTheLogPictureAndItsScrollBar)
-{
+TEST_F(InvestigationFormTest, GraphicSizesTheLogPictureAndItsScrollBar) {
     openNew();
     typeRows("cmdInput", box("txtData"), {{"ST-1", "1.0", "12.5"}});
     press("cmdStop");
@@ -104,8 +98,7 @@ TEST_F(InvestigationFormTest, GraphicSizesTheLogPictureAndItsScrollBar)
     EXPECT_DOUBLE_EQ(log->logHeight(), kLogHeadHeight);
 }
 
-TEST_F(InvestigationFormTest, SavedLayersReloadAndADeletedMiddleLayerLeavesNoGapOrRepeat)
-{
+TEST_F(InvestigationFormTest, SavedLayersReloadAndADeletedMiddleLayerLeavesNoGapOrRepeat) {
     const QString path = makeProject(QStringLiteral("F2"), QStringLiteral("Pier"));
     open(path);
     QList<QStringList> samples;
@@ -116,7 +109,8 @@ TEST_F(InvestigationFormTest, SavedLayersReloadAndADeletedMiddleLayerLeavesNoGap
     press("cmdStop");
     ASSERT_EQ(form.sampleGrid()->rows(), 96);
     typeRows("cmdInput1", box("txtData1"),
-             {{"0", "1", "CL", "Clay, l'argile"}, {"1", "2", "CH", QString::fromUtf8("ดินเหนียว, อ่อน")},
+             {{"0", "1", "CL", "Clay, l'argile"},
+              {"1", "2", "CH", QString::fromUtf8("ดินเหนียว, อ่อน")},
               {"2", "3", "SC", "Clayey Sand, loose"}});
     press("cmdStop1");
     ASSERT_TRUE(form.SaveTestData()) << (boxes.count() ? boxes.boxes().back().text.toStdString() : "");
@@ -142,8 +136,7 @@ TEST_F(InvestigationFormTest, SavedLayersReloadAndADeletedMiddleLayerLeavesNoGap
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(InvestigationFormTest, AFailingDeleteChangesNothingAndSaysSo)
-{
+TEST_F(InvestigationFormTest, AFailingDeleteChangesNothingAndSaysSo) {
     openNew();
     form.layerGrid()->setRows(2);
     form.layerGrid()->setCurrentCell(1, 0);

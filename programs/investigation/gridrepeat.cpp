@@ -9,14 +9,12 @@
 namespace gv {
 
 GridRepeatAbove::GridRepeatAbove(GridCellEditor *editor, int sourceColumn)
-    : QObject(editor), m_editor(editor), m_column(sourceColumn)
-{
+    : QObject(editor), m_editor(editor), m_column(sourceColumn) {
     // Installed after the editor's own filter, so it sees the keys first.
     editor->editor()->installEventFilter(this);
 }
 
-bool GridRepeatAbove::keyDown(int key)
-{
+bool GridRepeatAbove::keyDown(int key) {
     QLineEdit *box = m_editor->editor();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (enter && box->text().trimmed() == QLatin1String("/")) {
@@ -32,8 +30,7 @@ bool GridRepeatAbove::keyDown(int key)
     return m_editor->GridEditorKeyDown(key);
 }
 
-bool GridRepeatAbove::eventFilter(QObject *watched, QEvent *event)
-{
+bool GridRepeatAbove::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_editor->editor() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)

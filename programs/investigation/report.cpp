@@ -24,24 +24,42 @@ struct Heading {
 
 // The three heading lines, each left to right.
 const QList<QList<Heading>> kHeadings{
-    {{0, 1, "Sample"}, {1, 2, "Depth"}, {3, 1, "Water"}, {4, 2, "Varnette Limit"}, {6, 1, "Wet Unit"},
-     {7, 1, "USC"}, {8, 2, "Shear Strength"}, {10, 1, "SPT"}, {11, 1, "Length"}},
-    {{1, 1, "From"}, {2, 1, "To"}, {3, 1, "Content"}, {4, 1, "L.L."}, {5, 1, "P.L."}, {6, 1, "Weight"},
-     {8, 1, "Method"}, {9, 1, "Su"}, {11, 1, "Recovery"}},
-    {{1, 1, "(m)"}, {2, 1, "(m)"}, {3, 1, "(%)"}, {4, 1, "(%)"}, {5, 1, "(%)"}, {6, 1, "(t/m^2)"},
-     {9, 1, "(t/m^2)"}, {11, 1, "(m)"}},
+    {{0, 1, "Sample"},
+     {1, 2, "Depth"},
+     {3, 1, "Water"},
+     {4, 2, "Varnette Limit"},
+     {6, 1, "Wet Unit"},
+     {7, 1, "USC"},
+     {8, 2, "Shear Strength"},
+     {10, 1, "SPT"},
+     {11, 1, "Length"}},
+    {{1, 1, "From"},
+     {2, 1, "To"},
+     {3, 1, "Content"},
+     {4, 1, "L.L."},
+     {5, 1, "P.L."},
+     {6, 1, "Weight"},
+     {8, 1, "Method"},
+     {9, 1, "Su"},
+     {11, 1, "Recovery"}},
+    {{1, 1, "(m)"},
+     {2, 1, "(m)"},
+     {3, 1, "(%)"},
+     {4, 1, "(%)"},
+     {5, 1, "(%)"},
+     {6, 1, "(t/m^2)"},
+     {9, 1, "(t/m^2)"},
+     {11, 1, "(m)"}},
 };
 
-void setTableFont(Surface &s)
-{
+void setTableFont(Surface &s) {
     s.setFontName(QStringLiteral("DilleniaUPC")); // the page frame's font
     s.setFontSize(13);
     s.setFontBold(false);
     s.setFontTransparent(true);
 }
 
-void drawTable(Surface &s, const TextTable &samples, int first, int count, bool boldHeadings)
-{
+void drawTable(Surface &s, const TextTable &samples, int first, int count, bool boldHeadings) {
     setTableFont(s);
     const double SW = s.scaleWidth(), w = (SW - 1000) / 12, TH = s.textHeight(QStringLiteral("n"));
     const double T = kTableTop, bottom = T + (count + 3) * TH;
@@ -72,16 +90,14 @@ void drawTable(Surface &s, const TextTable &samples, int first, int count, bool 
         }
 }
 
-void drawHeader(Surface &s, const InvestigationReportData &d, const PageBrand &brand, const PageFrameOptions &opt)
-{
+void drawHeader(Surface &s, const InvestigationReportData &d, const PageBrand &brand, const PageFrameOptions &opt) {
     DrawPageHeader(s, d.titles, d.general, brand, opt);
 }
 
 // The log placed with its row `firstRow` at `top` on the page, cut to `rows` rows: graphics clipped to the cut,
 // texts whole where their top lies inside it (with `textsInside`, only those that end inside it too).
 void drawLogCut(Surface &s, const InvestigationReportData &d, double left, double top, double firstRow, double rows,
-                bool textsInside = false)
-{
+                bool textsInside = false) {
     if (!d.log)
         return; // an undrawn log picture is blank
     const double H = d.logHeight();
@@ -99,8 +115,7 @@ void drawLogCut(Surface &s, const InvestigationReportData &d, double left, doubl
     s.endPicture();
 }
 
-void drawHead(Surface &s, const InvestigationReportData &d, double left)
-{
+void drawHead(Surface &s, const InvestigationReportData &d, double left) {
     s.beginPicture(QRectF(left, 4300, kLogWidth, kLogHeadHeight), QSizeF(kLogWidth, kLogHeadHeight));
     DrawBoringLogHead(s, d.log.has_value());
     s.endPicture();
@@ -108,10 +123,10 @@ void drawHead(Surface &s, const InvestigationReportData &d, double left)
 
 } // namespace
 
-PageGeneralData investigationPageData(const ProjectHeaderRecord &g)
-{
+PageGeneralData investigationPageData(const ProjectHeaderRecord &g) {
     auto v = [&](const char *column) { return g.value(QString::fromLatin1(column)); };
-    return {{{QStringLiteral("Project Name : "), 4000}, {QStringLiteral("Date of Test : "), 2000},
+    return {{{QStringLiteral("Project Name : "), 4000},
+             {QStringLiteral("Date of Test : "), 2000},
              {QStringLiteral("Sample No. : "), 0}},
             {{QStringLiteral("Project Name "), v("project_name"), 0, 0},
              {QStringLiteral("Date of Test "), v("project_date"), 0, 1},
@@ -124,13 +139,11 @@ PageGeneralData investigationPageData(const ProjectHeaderRecord &g)
              {QStringLiteral("Depth(m) "), v("project_depth"), 2, 2}}};
 }
 
-int investigationLogPages(double logHeight)
-{
+int investigationLogPages(double logHeight) {
     return std::max(1, int(std::ceil(std::round(logHeight) / kLogSliceHeight)));
 }
 
-int investigationRowsPerPage(Surface &s)
-{
+int investigationRowsPerPage(Surface &s) {
     const FontSpec before = s.font();
     setTableFont(s);
     const double TH = s.textHeight(QStringLiteral("n"));
@@ -140,32 +153,26 @@ int investigationRowsPerPage(Surface &s)
 }
 
 void DrawInvestigationTablePage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
-                                const PageFrameOptions &opt, int first, int count, bool boldHeadings)
-{
+                                const PageFrameOptions &opt, int first, int count, bool boldHeadings) {
     drawHeader(s, d, brand, opt);
     drawTable(s, d.samples, first, count, boldHeadings);
 }
 
 void DrawInvestigationLogPage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
-                              const PageFrameOptions &opt, int k)
-{
+                              const PageFrameOptions &opt, int k) {
     drawHeader(s, d, brand, opt);
     drawLogCut(s, d, kPrintedLogLeft, kLogHeadHeight + 4250, (k - 1) * kLogSliceHeight, kLogSliceHeight);
     drawHead(s, d, kPrintedLogLeft);
 }
 
 void DrawInvestigationPreviewLogPage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
-                                     const PageFrameOptions &opt)
-{
+                                     const PageFrameOptions &opt) {
     drawHeader(s, d, brand, opt);
     drawHead(s, d, kPreviewLogLeft);
-    drawLogCut(s, d, kPreviewLogLeft, kLogHeadHeight + 4220, 0, std::min(kPreviewLogRows, d.logHeight()),
-               true);
+    drawLogCut(s, d, kPreviewLogLeft, kLogHeadHeight + 4220, 0, std::min(kPreviewLogRows, d.logHeight()), true);
 }
 
-void DrawInvestigationReport(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
-                             const QDate &date)
-{
+void DrawInvestigationReport(Surface &s, const InvestigationReportData &d, const PageBrand &brand, const QDate &date) {
     const int perPage = investigationRowsPerPage(s);
     const int rows = std::max(1, d.samples.rows());
     bool first = true;
@@ -185,15 +192,13 @@ void DrawInvestigationReport(Surface &s, const InvestigationReportData &d, const
 }
 
 bool PrintInvestigationReport(QWidget *parent, const InvestigationReportData &d, Database &project,
-                              const QString &projectPath, PrintTo to)
-{
+                              const QString &projectPath, PrintTo to) {
     return PrintReportDocument(
         parent, project, reportPdfFile(projectPath, QStringLiteral("Investigation")),
         [&](Surface &s, const PageBrand &brand) { DrawInvestigationReport(s, d, brand); }, to);
 }
 
-QList<PreviewWindow::PageRoutine> investigationPreviewPages(std::function<InvestigationReportData()> data)
-{
+QList<PreviewWindow::PageRoutine> investigationPreviewPages(std::function<InvestigationReportData()> data) {
     return {[data](Surface &s, const PageBrand &brand) {
                 const InvestigationReportData d = data();
                 const int count = std::min(investigationRowsPerPage(s), std::max(1, d.samples.rows()));
@@ -206,8 +211,7 @@ QList<PreviewWindow::PageRoutine> investigationPreviewPages(std::function<Invest
 
 PreviewWindow *ShowInvestigationPreview(QPointer<PreviewWindow> &window, Database &project,
                                         std::function<InvestigationReportData()> data, std::function<void()> print,
-                                        QWidget *parent, const PageMetrics &page)
-{
+                                        QWidget *parent, const PageMetrics &page) {
     const QList<PreviewWindow::PageRoutine> pages = investigationPreviewPages(std::move(data));
     SmallPreviewPages plug;
     plug.firstPage = pages[0];

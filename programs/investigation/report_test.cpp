@@ -21,8 +21,7 @@ namespace {
 using namespace reporttest;
 
 // A log whose layers end at the given depths (m), with one sample as deep as the last.
-BoringLog layered(const QList<double> &bottoms, const QString &soil = QStringLiteral("Clay, soft"))
-{
+BoringLog layered(const QList<double> &bottoms, const QString &soil = QStringLiteral("Clay, soft")) {
     BoringLog log{TextTable(1, kSampleCols), TextTable(int(bottoms.size()), kLayerCols)};
     for (int c = 0; c < kSampleCols; ++c)
         log.samples.setCell(0, c, QStringLiteral("   "));
@@ -38,8 +37,7 @@ BoringLog layered(const QList<double> &bottoms, const QString &soil = QStringLit
     return log;
 }
 
-InvestigationReportData report(std::optional<BoringLog> log, int samples = 1)
-{
+InvestigationReportData report(std::optional<BoringLog> log, int samples = 1) {
     InvestigationReportData d;
     d.titles = PageTitles{kInvestigationThaiTitle, kInvestigationTitle, QStringLiteral("Database File is /p.mdb")};
     ProjectHeaderRecord head;
@@ -57,8 +55,7 @@ InvestigationReportData report(std::optional<BoringLog> log, int samples = 1)
     return d;
 }
 
-TEST(InvestigationReport, LogPagesFollowTheLogHeight)
-{
+TEST(InvestigationReport, LogPagesFollowTheLogHeight) {
     struct Case {
         const char *name;
         std::optional<BoringLog> log;
@@ -85,8 +82,7 @@ TEST(InvestigationReport, LogPagesFollowTheLogHeight)
 
 // Checks that each depth label of the layers stands whole inside its clip on exactly one page, where a log row y
 // lands at page y = Hh + 4250 + y - (k - 1) 10000 on log page k (pages after the one table page).
-void expectLabelsOnce(const RecordingSurface &s, const QList<double> &bottoms)
-{
+void expectLabelsOnce(const RecordingSurface &s, const QList<double> &bottoms) {
     RecordingSurface m = RecordingSurface::picture(100, 100);
     for (double bottom : bottoms) {
         const QString depth = QString::number(bottom);
@@ -97,15 +93,13 @@ void expectLabelsOnce(const RecordingSurface &s, const QList<double> &bottoms)
                 continue;
             ++visible;
             const int k = t.page - 1;
-            EXPECT_NEAR(t.p1.y() + m.textHeight(depth), kLogHeadHeight + 4250 + 400 * bottom - (k - 1) * 10000,
-                        0.01);
+            EXPECT_NEAR(t.p1.y() + m.textHeight(depth), kLogHeadHeight + 4250 + 400 * bottom - (k - 1) * 10000, 0.01);
         }
         EXPECT_EQ(visible, 1);
     }
 }
 
-TEST(InvestigationReport, EachDepthLabelIsWholeOnExactlyOnePage)
-{
+TEST(InvestigationReport, EachDepthLabelIsWholeOnExactlyOnePage) {
     const QList<double> bottoms{5, 24.8, 25.3, 26, 40.5, 49.9};
     RecordingSurface s;
     DrawInvestigationReport(s, report(layered(bottoms)), PageBrand());
@@ -118,8 +112,7 @@ TEST(InvestigationReport, EachDepthLabelIsWholeOnExactlyOnePage)
             EXPECT_LE(i.clip->bottom(), kLogHeadHeight + 14250 + 0.01);
 }
 
-TEST(InvestigationReport, ALayerCrossingTheSliceShowsOnBothPagesAndNothingBelowTheSlice)
-{
+TEST(InvestigationReport, ALayerCrossingTheSliceShowsOnBothPagesAndNothingBelowTheSlice) {
     const InvestigationReportData d = report(layered({20, 30}));
     auto render = [&](int k) {
         QImage image(int(a4PageMetrics().width / 15), int(a4PageMetrics().height / 15), QImage::Format_RGB32);
@@ -132,15 +125,14 @@ TEST(InvestigationReport, ALayerCrossingTheSliceShowsOnBothPagesAndNothingBelowT
     auto at = [](const QImage &image, double x, double y) { return image.pixel(int(x / 15), int(y / 15)); };
     const double x = 1200 + 4650, Hh = kLogHeadHeight;
     const QImage first = render(1), second = render(2);
-    EXPECT_EQ(at(first, x, Hh + 4250 + 9900), yellow);     // log row 9900, at the foot of page 1's slice
-    EXPECT_NE(at(first, x, Hh + 14250 + 60), yellow);      // nothing of the log under the slice
+    EXPECT_EQ(at(first, x, Hh + 4250 + 9900), yellow); // log row 9900, at the foot of page 1's slice
+    EXPECT_NE(at(first, x, Hh + 14250 + 60), yellow);  // nothing of the log under the slice
     EXPECT_NE(at(first, x, Hh + 14250 + 200), yellow);
-    EXPECT_EQ(at(second, x, Hh + 4300 + 40), yellow);      // row 10090, just under the title picture
+    EXPECT_EQ(at(second, x, Hh + 4300 + 40), yellow);                 // row 10090, just under the title picture
     EXPECT_EQ(at(second, x, 4300 + Hh - 40), qRgb(0xE0, 0xE0, 0xE0)); // the title picture over the slice's top
 }
 
-TEST(InvestigationReport, SampleRowsPastTheFooterContinueBeforeTheLog)
-{
+TEST(InvestigationReport, SampleRowsPastTheFooterContinueBeforeTheLog) {
     RecordingSurface s;
     const int perPage = investigationRowsPerPage(s);
     ASSERT_LT(perPage, 40);
@@ -161,8 +153,7 @@ TEST(InvestigationReport, SampleRowsPastTheFooterContinueBeforeTheLog)
             EXPECT_LT(r.p2.y(), s.height() - 1400);
 }
 
-TEST(InvestigationReport, PrintedPdfHoldsTheFrameAndTheSamplesInOrder)
-{
+TEST(InvestigationReport, PrintedPdfHoldsTheFrameAndTheSamplesInOrder) {
     ReportProject f(QStringLiteral("INVEST_pdf.mdb"));
     ASSERT_TRUE(PrintInvestigationReport(nullptr, report(layered({30}), 40), f.project, f.path, PrintTo::Pdf));
     const QString pdf = f.folder + QStringLiteral("INVEST_pdf.pdf");
@@ -182,8 +173,7 @@ TEST(InvestigationReport, PrintedPdfHoldsTheFrameAndTheSamplesInOrder)
     EXPECT_FALSE(one.contains(QStringLiteral("S-40")));
 }
 
-TEST(InvestigationReport, PreviewShowsPageOneRowsAndTheTopOfTheLog)
-{
+TEST(InvestigationReport, PreviewShowsPageOneRowsAndTheTopOfTheLog) {
     const InvestigationReportData d = report(layered({10, 30}), 40);
     const auto pages = investigationPreviewPages([&] { return d; });
     ASSERT_EQ(pages.size(), 2);
@@ -207,13 +197,10 @@ TEST(InvestigationReport, PreviewShowsPageOneRowsAndTheTopOfTheLog)
 class InvestigationReportFormTest : public ProgramFormTest<InvestigationForm> {
 protected:
     InvestigationReportFormTest()
-        : ProgramFormTest(QStringLiteral("INVEST_"), QStringLiteral("Soil Lab"), HeadLayout::InvestigationHeadLayout)
-    {
-    }
+        : ProgramFormTest(QStringLiteral("INVEST_"), QStringLiteral("Soil Lab"), HeadLayout::InvestigationHeadLayout) {}
 };
 
-TEST_F(InvestigationReportFormTest, ScrollingTheFormsLogMovesNothingOnThePages)
-{
+TEST_F(InvestigationReportFormTest, ScrollingTheFormsLogMovesNothingOnThePages) {
     open(makeProject(QStringLiteral("R1"), QStringLiteral("Quay")));
     const QList<double> bottoms{12, 24.9, 25.2, 33};
     const BoringLog log = layered(bottoms);

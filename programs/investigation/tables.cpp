@@ -8,24 +8,21 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QList<QPair<QString, int>> &names)
-{
+QList<TableColumn> columns(const QList<QPair<QString, int>> &names) {
     QList<TableColumn> list;
     for (const auto &[name, width] : names)
         list << TableColumn{name, width};
     return list;
 }
 
-QStringList names(const QList<TableColumn> &cols)
-{
+QStringList names(const QList<TableColumn> &cols) {
     QStringList list;
     for (const TableColumn &c : cols)
         list << c.name;
     return list;
 }
 
-ProjectTable keyedTable(const QString &name, const QList<TableColumn> &cols)
-{
+ProjectTable keyedTable(const QString &name, const QList<TableColumn> &cols) {
     // Every column ends the load: a blank designation or depth no longer hides the rows after it.
     return ProjectTable{.name = name,
                         .key = QStringLiteral("data_no"),
@@ -35,37 +32,41 @@ ProjectTable keyedTable(const QString &name, const QList<TableColumn> &cols)
                         .endColumns = names(cols)};
 }
 
-const ProjectTable kSampleTable = keyedTable(
-    QStringLiteral("DATA"),
-    columns({{QStringLiteral("data_sample"), 10}, {QStringLiteral("data_from"), 10}, {QStringLiteral("data_to"), 10},
-             {QStringLiteral("data_wcontent"), 10}, {QStringLiteral("data_ll"), 10}, {QStringLiteral("data_pl"), 10},
-             {QStringLiteral("data_wunit"), 10}, {QStringLiteral("data_usc"), 10},
-             {QStringLiteral("data_method"), 10}, {QStringLiteral("data_su"), 10}, {QStringLiteral("data_spt"), 10},
-             {QStringLiteral("data_length"), 10}}));
+const ProjectTable kSampleTable = keyedTable(QStringLiteral("DATA"), columns({{QStringLiteral("data_sample"), 10},
+                                                                              {QStringLiteral("data_from"), 10},
+                                                                              {QStringLiteral("data_to"), 10},
+                                                                              {QStringLiteral("data_wcontent"), 10},
+                                                                              {QStringLiteral("data_ll"), 10},
+                                                                              {QStringLiteral("data_pl"), 10},
+                                                                              {QStringLiteral("data_wunit"), 10},
+                                                                              {QStringLiteral("data_usc"), 10},
+                                                                              {QStringLiteral("data_method"), 10},
+                                                                              {QStringLiteral("data_su"), 10},
+                                                                              {QStringLiteral("data_spt"), 10},
+                                                                              {QStringLiteral("data_length"), 10}}));
 
-const ProjectTable kLayerTable =
-    keyedTable(QStringLiteral("DATA1"), columns({{QStringLiteral("data_from"), 10}, {QStringLiteral("data_to"), 10},
-                                                 {QStringLiteral("data_soil"), 100}, {QStringLiteral("data_usc"), 10}}));
+const ProjectTable kLayerTable = keyedTable(QStringLiteral("DATA1"), columns({{QStringLiteral("data_from"), 10},
+                                                                              {QStringLiteral("data_to"), 10},
+                                                                              {QStringLiteral("data_soil"), 100},
+                                                                              {QStringLiteral("data_usc"), 10}}));
 
 const GridLayout kSampleLayout{false, 0, cellRange(0, kSampleCols)};
 // The table stores the description before the class; the grid shows the class first.
 const GridLayout kLayerLayout{false, 0, {0, 1, 3, 2}};
 
-const QStringList kSampleCaptions{QStringLiteral("Sample"),    QStringLiteral("From"),   QStringLiteral("To"),
-                                  QStringLiteral("Water Content"), QStringLiteral("L.L."), QStringLiteral("P.L."),
-                                  QStringLiteral("Wet Unit Weight"), QStringLiteral("USC"), QStringLiteral("Method"),
-                                  QStringLiteral("Su(t/m^2)"), QStringLiteral("SPT"),
-                                  QStringLiteral("Recovery Length")};
+const QStringList kSampleCaptions{
+    QStringLiteral("Sample"),          QStringLiteral("From"), QStringLiteral("To"),
+    QStringLiteral("Water Content"),   QStringLiteral("L.L."), QStringLiteral("P.L."),
+    QStringLiteral("Wet Unit Weight"), QStringLiteral("USC"),  QStringLiteral("Method"),
+    QStringLiteral("Su(t/m^2)"),       QStringLiteral("SPT"),  QStringLiteral("Recovery Length")};
 const QStringList kLayerCaptions{QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Soil Description"),
                                  QStringLiteral("USC")};
 
-TableCaptions captions(const QString &grid, const QStringList &cols)
-{
+TableCaptions captions(const QString &grid, const QStringList &cols) {
     return {[grid](int row) { return QStringLiteral("row %1 of \"%2\"").arg(row + 1).arg(grid); }, cols};
 }
 
-QList<TableSave> saves(const InvestigationGrids &g)
-{
+QList<TableSave> saves(const InvestigationGrids &g) {
     return {{&kSampleTable, rowsFromGrid(g.samples, kSampleLayout),
              captions(QStringLiteral("Data Monitor"), kSampleCaptions), QStringLiteral("Data Monitor")},
             {&kLayerTable, rowsFromGrid(g.layers, kLayerLayout), captions(QStringLiteral("Soil Data"), kLayerCaptions),
@@ -73,8 +74,7 @@ QList<TableSave> saves(const InvestigationGrids &g)
 }
 
 // Keys stored in the table, by row number.
-std::optional<QHash<int, QString>> storedKeys(Database &db, const ProjectTable &table)
-{
+std::optional<QHash<int, QString>> storedKeys(Database &db, const ProjectTable &table) {
     const auto stored = db.query(QStringLiteral("SELECT data_no FROM %1 ORDER BY rowid").arg(table.name));
     if (!stored)
         return std::nullopt;
@@ -87,8 +87,7 @@ std::optional<QHash<int, QString>> storedKeys(Database &db, const ProjectTable &
 
 // Rows 1..count that the table lacks, inserted as seeded rows under keys without a blank, as the seeding writes
 // them; the save then updates them like every other row.
-bool insertMissingRows(Database &db, const ProjectTable &table, int count)
-{
+bool insertMissingRows(Database &db, const ProjectTable &table, int count) {
     const auto keys = storedKeys(db, table);
     if (!keys)
         return false;
@@ -104,23 +103,21 @@ bool insertMissingRows(Database &db, const ProjectTable &table, int count)
                         values);
 }
 
-bool createSeeded(Database &db, const ProjectTable &table)
-{
-    return db.inTransaction([&] { return db.exec(table.createStatement()) && insertMissingRows(db, table, kSeededRows); });
+bool createSeeded(Database &db, const ProjectTable &table) {
+    return db.inTransaction(
+        [&] { return db.exec(table.createStatement()) && insertMissingRows(db, table, kSeededRows); });
 }
 
 } // namespace
 
-TextTable blankGrid(int cols)
-{
+TextTable blankGrid(int cols) {
     TextTable t(1, cols);
     for (int c = 0; c < cols; ++c)
         t.setCell(0, c, kBlankSeed);
     return t;
 }
 
-bool EnsureInvestigationTables(Database &db)
-{
+bool EnsureInvestigationTables(Database &db) {
     bool ok = true;
     QString error;
     for (const ProjectTable *table : {&kSampleTable, &kLayerTable})
@@ -134,8 +131,7 @@ bool EnsureInvestigationTables(Database &db)
     return ok;
 }
 
-QStringList LoadInvestigationData(Database &db, InvestigationGrids &grids)
-{
+QStringList LoadInvestigationData(Database &db, InvestigationGrids &grids) {
     QStringList problems;
     auto load = [&](const ProjectTable &table, const GridLayout &layout, int cols, TextTable &grid,
                     const QString &place) {
@@ -155,8 +151,7 @@ QStringList LoadInvestigationData(Database &db, InvestigationGrids &grids)
     return problems;
 }
 
-QString investigationSaveRefusal(const InvestigationGrids &grids)
-{
+QString investigationSaveRefusal(const InvestigationGrids &grids) {
     for (const TableSave &s : saves(grids))
         if (const QString refusal = saveRefusal(*s.table, s.rows, s.captions); !refusal.isEmpty())
             return refusal;
@@ -164,8 +159,7 @@ QString investigationSaveRefusal(const InvestigationGrids &grids)
 }
 
 bool SaveInvestigationData(Database &db, const InvestigationGrids &grids, const std::function<bool()> &first,
-                           const QString &firstPlace)
-{
+                           const QString &firstPlace) {
     const QList<TableSave> list = saves(grids);
     return saveProjectTables(
         db, list,
@@ -180,12 +174,11 @@ bool SaveInvestigationData(Database &db, const InvestigationGrids &grids, const 
         firstPlace);
 }
 
-bool DeleteStoredLayer(Database &db, int row)
-{
+bool DeleteStoredLayer(Database &db, int row) {
     const ProjectTable &t = kLayerTable;
     return db.inTransaction([&] {
-        const auto stored = db.query(
-            QStringLiteral("SELECT data_no,%1 FROM DATA1 ORDER BY rowid").arg(t.columnNames().join(u',')));
+        const auto stored =
+            db.query(QStringLiteral("SELECT data_no,%1 FROM DATA1 ORDER BY rowid").arg(t.columnNames().join(u',')));
         if (!stored)
             return false;
         const int n = stored->size();

@@ -9,9 +9,9 @@
 
 namespace gv {
 
-inline constexpr int kSampleCols = 12;   // sample, from, to, w, LL, PL, unit weight, USC, method, Su, SPT, length
-inline constexpr int kLayerCols = 4;     // from, to, USC, description (the grid's order)
-inline constexpr int kSeededRows = 90;   // rows of a new table
+inline constexpr int kSampleCols = 12; // sample, from, to, w, LL, PL, unit weight, USC, method, Su, SPT, length
+inline constexpr int kLayerCols = 4;   // from, to, USC, description (the grid's order)
+inline constexpr int kSeededRows = 90; // rows of a new table
 inline constexpr int kLayerSoilColumn = 3;
 
 // Both grids as the form shows them: rows from 0, no fixed rows.
