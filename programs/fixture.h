@@ -85,4 +85,8 @@ bool makeMarrowickFixture(const QString &programFolder, const QString &path);
 // programFolder's FileRecent.txt.
 bool makeTaviscotFixture(const QString &programFolder, const QString &path);
 
+// The soil investigation project at path (90 samples and 90 layers of one boring 60 m deep), named in
+// programFolder's FileRecent.txt.
+bool makeInvestigationFixture(const QString &programFolder, const QString &path);
+
 } // namespace gv

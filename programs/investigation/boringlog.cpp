@@ -1,0 +1,355 @@
+#include "programs/investigation/boringlog.h"
+
+#include "platform/textnum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace gv {
+
+namespace {
+
+const QColor kGrey{192, 192, 192};
+const QColor kBlue{0, 0, 255};
+const QColor kClay{255, 255, 0};
+const QColor kSand{0, 255, 0};
+const QColor kGravel{0, 0, 255};
+constexpr double kRightColumn = 7000;
+// Beyond this the picture would be too tall to draw; a mistyped depth still gives a log.
+constexpr double kDeepestRounded = 1000;
+
+double depthY(const QString &cell) {
+    return kTwipsPerMetre * Val(cell);
+}
+
+// One pass over the log: its graphics, its texts, or both. Texts are printed whole, each only where its top lies
+// inside the band, so a log cut into slices shows every text on exactly one of them.
+struct LogPass {
+    Surface &s;
+    bool graphics = true;
+    bool texts = true;
+    double top = -std::numeric_limits<double>::infinity();
+    double bottom = std::numeric_limits<double>::infinity();
+    double y = 0; // where the last text left the print position
+
+    void text(const QString &t, double x, double at) {
+        if (texts && at >= top && at < bottom)
+            s.printAt(t, x, at);
+        y = at + s.textHeight(t);
+    }
+    void line(double x1, double y1, double x2, double y2, const QColor &c = Qt::black) {
+        if (graphics)
+            s.line(x1, y1, x2, y2, c);
+    }
+    void box(double x1, double y1, double x2, double y2, const QColor &c = Qt::black, LineMode m = LineMode::Box) {
+        if (graphics)
+            s.line(x1, y1, x2, y2, c, m);
+    }
+    void filled(double x1, double y1, double x2, double y2, const QColor &c = Qt::black) {
+        box(x1, y1, x2, y2, c, LineMode::FilledBox);
+    }
+    void circle(double x, double y0, bool solid = false) {
+        if (!graphics || y0 + 30 < top || y0 - 30 >= bottom)
+            return;
+        if (solid) {
+            s.setFillColor(Qt::black);
+            s.setFillStyle(FillStyle::Solid);
+        }
+        s.circle(x, y0, 30);
+        s.setFillStyle(FillStyle::Transparent);
+    }
+    void width(int w) {
+        if (graphics)
+            s.setDrawWidth(w);
+    }
+};
+
+void filledBox(Surface &s, double x1, double y1, double x2, double y2, const QColor &c = Qt::black) {
+    s.line(x1, y1, x2, y2, c, LineMode::FilledBox);
+}
+
+void box(Surface &s, double x1, double y1, double x2, double y2) {
+    s.line(x1, y1, x2, y2, Qt::black, LineMode::Box);
+}
+
+void filledDisc(Surface &s, double x, double y) {
+    s.setFillColor(Qt::black);
+    s.setFillStyle(FillStyle::Solid);
+    s.circle(x, y, 30);
+    s.setFillStyle(FillStyle::Transparent);
+}
+
+// Either spelling of a keyword, as typed at the start of a sentence or inside it.
+bool hasWord(const QString &text, const char *capital, const char *small) {
+    return text.contains(QLatin1String(capital)) || text.contains(QLatin1String(small));
+}
+
+void drawTitles(Surface &s, double H, double W) {
+    const FontSpec plain = s.font();
+    // The upward titles in the rotated serif font, centred across their 300-twip columns.
+    static const QList<QPair<double, QString>> upward{
+        {0, QStringLiteral("Depth (m)")},        {300, QStringLiteral("Sample No.")},
+        {600, QStringLiteral("Type of Sample")}, {900, QStringLiteral("Sample Distance")},
+        {1200, QStringLiteral("Recovery")},      {4500, QStringLiteral("Graphic Log")}};
+    FontSpec rotated;
+    rotated.name = QStringLiteral("TimesNewRoman");
+    rotated.size = 9; // 12 pixels of the picture
+    for (const auto &[left, title] : upward) {
+        s.setFont(rotated);
+        // A stand-in face wider than the original is scaled to stay inside its column and under the border.
+        s.setFontSize(s.fittedFontSize(title, H - 80 - 40, 300 - 40));
+        s.printRotated(title, left + (300 - s.textHeight(title)) / 2, H - 80, 90);
+        s.setFont(plain);
+    }
+    const QString soil = QStringLiteral("Description of Soil");
+    s.printAt(soil, 1500 + (3000 - s.textWidth(soil)) / 2, H / 2 - s.textHeight(QStringLiteral("S")) / 2);
+
+    s.printAt(QStringLiteral("Natural Water Content"), 5200, 90);
+    s.circle(5020, 200, 30);
+    s.printAt(QStringLiteral("Plastic Limit"), 5200, 270);
+    box(s, 5000, 350, 5060, 410);
+    s.printAt(QStringLiteral("Liquid Limit"), 5200, 480);
+    filledBox(s, 5000, 550, 5060, 610);
+    const QString percent = QStringLiteral("(%)");
+    s.printAt(percent, 4800 + (2200 - s.textWidth(percent)) / 2, 700);
+
+    s.printAt(QStringLiteral("Su (UC)"), 7350, 90);
+    s.circle(7230, 200, 30);
+    s.printAt(QStringLiteral("Su (FV)"), 8250, 90);
+    filledDisc(s, 8140, 200);
+    s.printAt(QStringLiteral("Su (PC)"), 7350, 270);
+    box(s, 7200, 350, 7260, 410);
+    s.printAt(QStringLiteral("(t/m^2)"), 8250, 270);
+    s.printAt(QStringLiteral("SPT ,N  (Blow/ft)"), 7350, 800);
+    filledBox(s, 7200, 870, 7260, 930);
+
+    for (double x : {300.0, 600.0, 900.0, 1200.0, 1500.0, 4500.0, 4800.0, kRightColumn})
+        s.line(x, 0, x, H, Qt::black);
+    s.line(kRightColumn, 800, W, 800, Qt::black);
+
+    // Water content scale: 220 twips per 10 %, a tick every 2 %.
+    const double hB = s.textHeight(QStringLiteral("B"));
+    for (int i = 1; i <= 10; ++i)
+        for (int j = 1; j <= 5; ++j) {
+            const double x = 4800 + 220 * (i - 1) + 44 * j;
+            s.line(x, j == 5 ? H - 90 : H - 60, x, H, Qt::black);
+        }
+    for (int i = 1; i <= 9; ++i) {
+        const QString label = Str(10 * i);
+        s.printAt(label, 4800 + 220 * i - s.textWidth(label) + 30, H - 100 - hB);
+    }
+    // Strength scale: one division D is 2 t/m^2 of Su and 20 blows of N.
+    const double D = (W - kRightColumn) / 5, d = D / 5;
+    for (int i = 1; i <= 5; ++i) {
+        s.line(kRightColumn + i * D, 800, kRightColumn + i * D, 720, Qt::black);
+        for (int j = 1; j <= 5; ++j) {
+            const double x = kRightColumn + (i - 1) * D + j * d;
+            s.line(x, 760, x, 800, Qt::black);
+            s.line(x, j == 5 ? H - 90 : H - 60, x, H, Qt::black);
+        }
+    }
+    for (int i = 1; i <= 4; ++i) {
+        const double x0 = kRightColumn + i * D;
+        const QString n = Str(20 * i), su = Str(2 * i);
+        s.printAt(n, x0 - s.textWidth(n) + 30, H - 100 - hB);
+        s.printAt(su, x0 - s.textWidth(su), 730 - hB);
+    }
+}
+
+void drawFrame(LogPass &p, double H, double W, int n) {
+    for (double x : {300.0, 600.0, 900.0, 1200.0, 1500.0, 4500.0, 4800.0, kRightColumn})
+        p.line(x, 0, x, H);
+    for (int i = 1; i <= n + 10; ++i) {
+        const double y = 200.0 * i;
+        p.line(0, y, 300, y, kGrey);
+        p.line(4800, y, W, y, kGrey);
+        if (i % 10 == 0) { // every 5 m in black over the grey
+            p.line(0, y, 300, y);
+            p.line(4800, y, W, y);
+        }
+        if (i % 2 == 0) {
+            const QString label = Str(i / 2);
+            p.s.setForeColor(kBlue);
+            p.text(label, 50, y - p.s.textHeight(label));
+            p.s.setForeColor(Qt::black);
+        }
+    }
+    for (int i = 1; i < 10; ++i)
+        p.line(4800 + 220 * i, 0, 4800 + 220 * i, H, kGrey);
+    const double D = (W - kRightColumn) / 5;
+    for (int i = 1; i <= 5; ++i)
+        p.line(kRightColumn + i * D, 0, kRightColumn + i * D, H, kGrey);
+}
+
+void drawSamples(LogPass &p, const TextTable &g, double W) {
+    Surface &s = p.s;
+    const double D = (W - kRightColumn) / 5;
+    const int sampleChars = int(g.cell(0, 0).size());
+    auto suX = [&](int r) { return kRightColumn + Val(g.cell(r, 9)) * D / 2; };
+    auto nX = [&](int r) { return kRightColumn + Val(g.cell(r, 10)) * D / 20; };
+    for (int r = 0; r < g.rows(); ++r) {
+        const QString sample = g.cell(r, 0);
+        const double from = depthY(g.cell(r, 1)), to = depthY(g.cell(r, 2));
+        const double textY = to - s.textHeight(g.cell(r, 2)) / 2 - 50;
+        const double twoDigits = s.textWidth(QStringLiteral("00"));
+        p.text(sample.mid(3, sampleChars), 300 + (300 - twoDigits) / 2, textY);
+        p.text(sample.left(2), 600 + (300 - twoDigits) / 2, textY);
+        p.line(900, from, 1200, from);
+        p.line(900, to, 1200, to);
+        p.filled(1200, to, 1500, to - kTwipsPerMetre * Val(g.cell(r, 11)));
+
+        const double w = Val(g.cell(r, 3));
+        if (w != 0) {
+            p.circle(4800 + 22 * w, to);
+            if (r > 0 && Val(g.cell(r - 1, 3)) != 0)
+                p.line(4800 + 22 * Val(g.cell(r - 1, 3)), depthY(g.cell(r - 1, 2)), 4800 + 22 * w, to, kBlue);
+        }
+        if (Val(g.cell(r, 5)) != 0) {
+            const double ll = 4800 + 22 * Val(g.cell(r, 4)), pl = 4800 + 22 * Val(g.cell(r, 5));
+            p.filled(ll - 30, to - 30, ll + 30, to + 30);
+            p.box(pl - 30, to - 30, pl + 30, to + 30);
+            p.line(ll, to, pl, to);
+        }
+        const double N = Val(g.cell(r, 10));
+        if (N != 0) {
+            const double x = nX(r);
+            p.filled(x - 30, to - 30, x + 30, to + 30);
+            p.text(g.cell(r, 10), x + 50, to - s.textHeight(QStringLiteral("B")) / 2);
+        } else {
+            const QString method = g.cell(r, 8).trimmed();
+            const double x = suX(r);
+            if (method == QLatin1String("UC"))
+                p.circle(x, to);
+            else if (method == QLatin1String("PC"))
+                p.box(x - 30, to - 30, x + 30, to + 30);
+            else if (method == QLatin1String("FV"))
+                p.circle(x, to, true);
+            if (r > 0 && Val(g.cell(r - 1, 10)) == 0)
+                p.line(suX(r - 1), depthY(g.cell(r - 1, 2)), x, to, kBlue);
+        }
+        if (r > 0 && N != 0 && Val(g.cell(r - 1, 10)) != 0)
+            p.line(nX(r - 1), depthY(g.cell(r - 1, 2)), nX(r), to, kBlue);
+    }
+}
+
+void drawLayers(LogPass &p, const TextTable &g) {
+    Surface &s = p.s;
+    for (int r = 0; r < g.rows(); ++r) {
+        const QString soil = g.cell(r, 3), usc = g.cell(r, 2), depth = g.cell(r, 1);
+        const double from = depthY(g.cell(r, 0)), to = depthY(depth), middle = from + (to - from) / 2;
+        const QString joined = soil + u'(' + usc + u')';
+        const qsizetype pair = soil.indexOf(QLatin1String("  "));
+        if (joined.size() < 44) {
+            p.text(usc.trimmed().isEmpty() ? soil : joined, 1600, middle - s.textHeight(QStringLiteral("H")) / 2);
+        } else if (pair >= 0) {
+            // A long description breaks at its first double blank into two lines around the layer's middle.
+            p.text(soil.left(pair + 1), 1600, middle - s.textHeight(QStringLiteral("H")));
+            p.text(soil.mid(pair + 2) + u'(' + usc + u')', 1600, p.y);
+        } else {
+            p.text(joined, 1600, p.y); // where the previous layer's label left the position
+        }
+        p.line(1500, to, 4800, to);
+        const QString label = depth + QStringLiteral(" m  ");
+        s.setForeColor(kBlue);
+        p.text(label, 4500 - s.textWidth(label), to - s.textHeight(depth));
+        s.setForeColor(Qt::black);
+        if (r == g.rows() - 1) {
+            const QString end = QStringLiteral("End of Boring");
+            p.text(end, 1500 + (3000 - s.textWidth(end)) / 2, p.y);
+        }
+    }
+
+    for (int r = 0; r < g.rows(); ++r) {
+        const QString soil = g.cell(r, 3);
+        if (soil.trimmed() == QLatin1String("Top Soil"))
+            continue;
+        const double from = depthY(g.cell(r, 0)), to = depthY(g.cell(r, 1));
+        const qsizetype comma = soil.indexOf(u',');
+        const QString main = comma < 0 ? QString() : soil.left(comma + 1);
+        const QString modifier = comma < 0 ? QString() : soil.left(comma);
+        if (hasWord(main, "Clay,", "clay,"))
+            p.filled(4510, from + 20, 4790, to - 20, kClay);
+        if (hasWord(main, "Sand,", "sand,"))
+            p.filled(4510, from + 20, 4790, to - 20, kSand);
+        if (hasWord(main, "Gravel,", "gravel,"))
+            p.filled(4510, from + 20, 4790, to - 20, kGravel);
+        auto across = [&](double first, double last, int width) {
+            p.width(width);
+            for (double y = first; y <= last; y += 50)
+                p.line(4500, y, 4800, y);
+            p.width(1);
+        };
+        auto down = [&](double first, double last, int width) {
+            p.width(width);
+            for (double x = first; x <= last; x += 50)
+                p.line(x, from, x, to);
+            p.width(1);
+        };
+        if (hasWord(modifier, "Clayey", "clayey")) {
+            across(from, to, 1);
+            down(4500, 4800, 1);
+        }
+        if (hasWord(modifier, "Gravelly", "gravelly"))
+            down(4550, 4750, 2);
+        if (hasWord(modifier, "Silty", "silty"))
+            down(4550, 4750, 1);
+        if (hasWord(modifier, "Sandy", "sandy"))
+            across(from + 50, to - 50, 2);
+        if (hasWord(modifier, "Organic", "organic"))
+            across(from + 50, to - 50, 1);
+    }
+}
+
+int halfMetreSteps(const BoringLog &log) {
+    const double R = double(roundHalfEven(std::clamp(deepestDepth(log), 0.0, kDeepestRounded)));
+    return int(R + 1) * 2;
+}
+
+} // namespace
+
+double deepestDepth(const BoringLog &log) {
+    double deepest = 0;
+    for (int r = 0; r < log.samples.rows(); ++r)
+        deepest = std::max(deepest, Val(log.samples.cell(r, 2)));
+    for (int r = 0; r < log.layers.rows(); ++r)
+        deepest = std::max(deepest, Val(log.layers.cell(r, 1)));
+    return deepest;
+}
+
+double boringLogHeight(const BoringLog &log) {
+    return (halfMetreSteps(log) + 10) * 200.0;
+}
+
+void DrawBoringLogHead(Surface &s, bool titled) {
+    const double W = kLogWidth, H = kLogHeadHeight;
+    s.setBackColor(kLogHeadBack);
+    s.cls();
+    s.setDrawWidth(2);
+    box(s, 10, 10, W - 50, H - 50);
+    s.setDrawWidth(1);
+    if (titled)
+        drawTitles(s, H, W);
+}
+
+void DrawBoringLog(Surface &s, const BoringLog &log, const LogSlice &slice) {
+    const double W = kLogWidth, H = boringLogHeight(log);
+    s.setForeColor(Qt::black);
+    LogPass p{s, slice.graphics, slice.texts, slice.top, slice.bottom};
+    if (p.graphics) {
+        s.setBackColor(Qt::white);
+        s.cls();
+    }
+    drawFrame(p, H, W, halfMetreSteps(log));
+    drawSamples(p, log.samples, W);
+    drawLayers(p, log.layers);
+    // The border; its foot leaves the depth column open, where the last depth label stands on the bottom line.
+    p.width(2);
+    p.line(10, H - 50, 10, 0);
+    p.line(10, 0, W - 50, 0);
+    p.line(W - 50, 0, W - 50, H - 50);
+    p.line(W - 50, H - 50, 300, H - 50);
+    p.width(1);
+}
+
+} // namespace gv

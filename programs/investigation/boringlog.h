@@ -1,0 +1,44 @@
+#pragma once
+// The boring log: the column-title picture (titles, legends, scales) and the log picture, 400 twips per metre,
+// drawn from the sample and layer grids on any surface in the pictures' own twips.
+#include "platform/surface.h"
+#include "platform/texttable.h"
+
+#include <limits>
+
+namespace gv {
+
+inline constexpr double kLogWidth = 9015;      // both pictures
+inline constexpr double kLogHeadHeight = 1335; // the title picture, and the log picture before any drawing
+inline constexpr double kLogViewportHeight = 3255;
+inline constexpr double kTwipsPerMetre = 400;
+inline const QColor kLogHeadBack{0xE0, 0xE0, 0xE0};
+
+// What "Graphic" drew the log from: both grids as they stood.
+struct BoringLog {
+    TextTable samples;
+    TextTable layers;
+};
+
+// The deepest "to" (m) of every sample and layer row; 0 when none.
+double deepestDepth(const BoringLog &log);
+// The log picture's height: 400 R + 2400 twips, R the deepest "to" rounded to whole metres (halves to even).
+double boringLogHeight(const BoringLog &log);
+
+// The title picture: grey ground and border, and with `titled` the column titles, legends and scales.
+void DrawBoringLogHead(Surface &s, bool titled);
+// What of the log a drawing takes: its graphics, its texts, or both, for the band [top, bottom) of the log: texts
+// only where their top lies in it, so that a log cut into slices shows each text whole on one of them; symbols
+// only where they reach into it (lines are left to the picture's clip).
+struct LogSlice {
+    bool graphics = true;
+    bool texts = true;
+    double top = -std::numeric_limits<double>::infinity();
+    double bottom = std::numeric_limits<double>::infinity();
+};
+
+// The log picture: white ground, columns, depth ticks and labels, sample symbols, layer descriptions and soil
+// symbols, border.
+void DrawBoringLog(Surface &s, const BoringLog &log, const LogSlice &slice = {});
+
+} // namespace gv

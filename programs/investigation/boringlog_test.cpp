@@ -1,0 +1,258 @@
+// The boring log drawn on the recorder: positions worked by hand from 400 twips a metre, the water content scale
+// (4800 + 22 w) and the strength scale (D = (9015 - 7000) / 5 = 403 twips: Su 7000 + 201.5 Su, N 7000 + 20.15 N).
+#include "programs/investigation/boringlog.h"
+
+#include "platform/recorder.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+const QColor kGrey(192, 192, 192), kBlue(0, 0, 255), kYellow(255, 255, 0), kGreen(0, 255, 0);
+
+// A sample row: designation, from, to, w, LL, PL, method, Su, SPT, recovery.
+QStringList sample(const char *name, const char *from, const char *to, const char *w = "   ", const char *ll = "   ",
+                   const char *pl = "   ", const char *method = "   ", const char *su = "   ", const char *spt = "   ",
+                   const char *length = "   ") {
+    return {name, from, to, w, ll, pl, "   ", "   ", method, su, spt, length};
+}
+
+TextTable table(const QList<QStringList> &rows, int cols) {
+    TextTable t(int(rows.size()), cols);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < cols; ++c)
+            t.setCell(r, c, rows[r].value(c, QStringLiteral("   ")));
+    return t;
+}
+
+BoringLog logOf(const QList<QStringList> &samples, const QList<QStringList> &layers = {{"   ", "   ", "   ", "   "}}) {
+    return {table(samples, 12), table(layers, 4)};
+}
+
+RecordingSurface drawn(const BoringLog &log) {
+    RecordingSurface s = RecordingSurface::picture(kLogWidth, boringLogHeight(log));
+    DrawBoringLog(s, log);
+    return s;
+}
+
+bool near(const QPointF &p, double x, double y) {
+    return std::abs(p.x() - x) < 0.01 && std::abs(p.y() - y) < 0.01;
+}
+
+int countLines(const RecordingSurface &s, const std::function<bool(const RecordedItem &)> &match) {
+    const auto lines = s.lines();
+    return int(std::count_if(lines.begin(), lines.end(), match));
+}
+
+const RecordedItem *findText(const RecordingSurface &s, const QString &text) {
+    for (const RecordedItem &i : s.items())
+        if (i.kind == RecordedItem::Kind::Text && i.text == text)
+            return &i;
+    return nullptr;
+}
+
+const RecordedItem *rectAt(const RecordingSurface &s, double x1, double y1, double x2, double y2) {
+    for (const RecordedItem &i : s.items())
+        if (i.kind == RecordedItem::Kind::Rect &&
+            near(QRectF(i.p1, i.p2).normalized().topLeft(), std::min(x1, x2), std::min(y1, y2)) &&
+            near(QRectF(i.p1, i.p2).normalized().bottomRight(), std::max(x1, x2), std::max(y1, y2)))
+            return &i;
+    return nullptr;
+}
+
+const RecordedItem *circleAt(const RecordingSurface &s, double x, double y) {
+    for (const RecordedItem &i : s.ellipses())
+        if (near(i.p1, x, y))
+            return &i;
+    return nullptr;
+}
+
+TEST(BoringLogFrame, LengthFollowsTheDeepestToOfSamplesAndLayers) {
+    struct Case {
+        const char *name;
+        BoringLog log;
+        double height;
+    } cases[] = {
+        {"12.5 rounds to 12", logOf({sample("ST-1", "12.0", "12.5")}), 7200},
+        {"13.5 rounds to 14", logOf({sample("ST-1", "13.0", "13.5")}), 8000},
+        {"empty grids: 6 m", logOf({sample("   ", "   ", "   ")}), 2400},
+        {"a deeper earlier sample", logOf({sample("ST-1", "0", "20"), sample("ST-2", "1", "2")}), 10400},
+        {"a layer deeper than the samples", logOf({sample("ST-1", "0", "2")}, {{"0", "30.2", "CH", "Clay, soft"}}),
+         14400},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(boringLogHeight(c.log), c.height);
+    }
+}
+
+TEST(BoringLogFrame, HalfMetreTicksAndMetreLabels) {
+    const RecordingSurface s = drawn(logOf({sample("ST-1", "12.0", "12.5")}));
+    // n = (12 + 1) x 2 = 26 half metres plus 10: 36 grey ticks, black over them at 5, 10 and 15 m.
+    EXPECT_EQ(countLines(s, [](const RecordedItem &i) { return i.color == kGrey && i.p1.x() == 0 && i.p2.x() == 300; }),
+              36);
+    const auto black = [](const RecordedItem &i) { return i.color == Qt::black && i.p1.x() == 0 && i.p2.x() == 300; };
+    EXPECT_EQ(countLines(s, black), 3);
+    EXPECT_EQ(countLines(s, [&](const RecordedItem &i) { return black(i) && i.p1.y() == 4000; }), 1);
+    for (int m = 1; m <= 18; ++m) {
+        const RecordedItem *label = findText(s, QStringLiteral(" %1").arg(m));
+        ASSERT_NE(label, nullptr) << m;
+        EXPECT_EQ(label->color, kBlue);
+        EXPECT_DOUBLE_EQ(label->p1.x(), 50);
+        EXPECT_LE(label->box.bottom(), 400.0 * m + 0.5) << "label " << m << " stands on its line";
+        EXPECT_GT(label->box.bottom(), 400.0 * m - 100);
+    }
+    EXPECT_EQ(findText(s, QStringLiteral(" 19")), nullptr);
+}
+
+TEST(BoringLogSamples, WaterContentAndLimits) {
+    const RecordingSurface s =
+        drawn(logOf({sample("ST-1", "1.0", "1.5", "30", "50", "25"), sample("ST-2", "2.0", "2.5", "0", "60", "   "),
+                     sample("ST-3", "3.0", "3.5", "40", "   ", "20")}));
+    // w = 30 at 1.5 m: (4800 + 660, 600); w = 40 at 3.5 m: (5680, 1400); the zero between breaks the join.
+    EXPECT_NE(circleAt(s, 5460, 600), nullptr);
+    EXPECT_NE(circleAt(s, 5680, 1400), nullptr);
+    EXPECT_DOUBLE_EQ(circleAt(s, 5460, 600)->rx, 30);
+    EXPECT_EQ(
+        countLines(s, [](const RecordedItem &i) { return i.color == kBlue && i.p1.x() >= 4800 && i.p2.x() < 7000; }),
+        0);
+    // Row 1: LL 50 filled at 5900, PL 25 open at 5350, joined.
+    const RecordedItem *ll = rectAt(s, 5870, 570, 5930, 630);
+    ASSERT_NE(ll, nullptr);
+    EXPECT_TRUE(ll->fill.has_value());
+    const RecordedItem *pl = rectAt(s, 5320, 570, 5380, 630);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_FALSE(pl->fill.has_value());
+    // Row 2: a liquid limit without a plastic limit draws nothing; row 3: PL 20 with a blank LL at 0 %.
+    EXPECT_EQ(rectAt(s, 6090, 970, 6150, 1030), nullptr);
+    EXPECT_NE(rectAt(s, 4770, 1370, 4830, 1430), nullptr);
+    EXPECT_NE(rectAt(s, 5210, 1370, 5270, 1430), nullptr);
+}
+
+TEST(BoringLogSamples, WaterContentJoinsConsecutiveRows) {
+    const RecordingSurface s = drawn(logOf({sample("ST-1", "1.0", "1.5", "30"), sample("ST-2", "2.0", "2.5", "35")}));
+    EXPECT_EQ(countLines(s,
+                         [](const RecordedItem &i) {
+                             return i.color == kBlue && near(i.p1, 5460, 600) && near(i.p2, 5570, 1000);
+                         }),
+              1);
+}
+
+TEST(BoringLogSamples, StrengthSymbolsByMethodOrBlowCount) {
+    const RecordingSurface s = drawn(logOf({
+        sample("ST-1", "1", "2", "   ", "   ", "   ", " UC ", "2"),     // circle at 7000 + 403 = 7403, y 800
+        sample("ST-2", "2", "3", "   ", "   ", "   ", "PC", "4"),       // open square at 7806, y 1200
+        sample("ST-3", "3", "4", "   ", "   ", "   ", "FV", "1"),       // filled disc at 7201.5, y 1600
+        sample("ST-4", "4", "5", "   ", "   ", "   ", "uc", "3"),       // lower case: no symbol
+        sample("SS-5", "5", "6", "   ", "   ", "   ", "UC", "2", "20"), // N 20: square at 7403, no Su symbol
+        sample("SS-6", "6", "7", "   ", "   ", "   ", "   ", "   ", "40"),
+    }));
+    ASSERT_NE(circleAt(s, 7403, 800), nullptr);
+    EXPECT_FALSE(circleAt(s, 7403, 800)->fill.has_value());
+    EXPECT_NE(rectAt(s, 7776, 1170, 7836, 1230), nullptr);
+    ASSERT_NE(circleAt(s, 7201.5, 1600), nullptr);
+    EXPECT_TRUE(circleAt(s, 7201.5, 1600)->fill.has_value());
+    EXPECT_EQ(circleAt(s, 7604.5, 2000), nullptr);
+    EXPECT_EQ(circleAt(s, 7403, 2400), nullptr);
+    const RecordedItem *n = rectAt(s, 7373, 2370, 7433, 2430);
+    ASSERT_NE(n, nullptr);
+    EXPECT_TRUE(n->fill.has_value());
+    ASSERT_NE(findText(s, QStringLiteral("20")), nullptr);
+    EXPECT_DOUBLE_EQ(findText(s, QStringLiteral("20"))->p1.x(), 7453);
+    // Su joins between rows without N (rows 1-2, 2-3, 3-4), an N join between rows 5 and 6, none across.
+    auto blue = [&](double x1, double y1, double x2, double y2) {
+        return countLines(
+            s, [&](const RecordedItem &i) { return i.color == kBlue && near(i.p1, x1, y1) && near(i.p2, x2, y2); });
+    };
+    EXPECT_EQ(blue(7403, 800, 7806, 1200), 1);
+    EXPECT_EQ(blue(7806, 1200, 7201.5, 1600), 1);
+    EXPECT_EQ(blue(7201.5, 1600, 7604.5, 2000), 1);
+    EXPECT_EQ(blue(7403, 2400, 7806, 2800), 1);
+    EXPECT_EQ(
+        countLines(s, [](const RecordedItem &i) { return i.color == kBlue && i.p1.y() == 2000 && i.p2.y() == 2400; }),
+        0);
+}
+
+TEST(BoringLogSamples, RecoveryBarRisesFromTheFoot) {
+    const RecordingSurface s =
+        drawn(logOf({sample("ST-1", "1", "2.5", "   ", "   ", "   ", "   ", "   ", "   ", "0.5")}));
+    const RecordedItem *bar = rectAt(s, 1200, 800, 1500, 1000);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->fill.has_value());
+}
+
+TEST(BoringLogLayers, SymbolsByKeywordsOfTheDescription) {
+    struct Case {
+        const char *soil;
+        std::optional<QColor> band;
+        int verticals;   // lines down the band, x 4500..4800
+        int horizontals; // lines across the band
+    } cases[] = {
+        {"Clay, soft", kYellow, 0, 0},        {"Silty Clay, soft", kYellow, 5, 0},
+        {"Clayey Sand, loose", kGreen, 7, 9}, // 50-twip grid over 400 twips: y 400..800, x 4500..4800
+        {"Sandy Gravel", std::nullopt, 0, 0}, {" Top Soil ", std::nullopt, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.soil);
+        const RecordingSurface s = drawn(logOf({sample("ST-1", "0", "3")}, {{"1", "2", "CL", c.soil}}));
+        const RecordedItem *band = rectAt(s, 4510, 420, 4790, 780);
+        EXPECT_EQ(band != nullptr, c.band.has_value());
+        if (band && c.band)
+            EXPECT_EQ(*band->fill, *c.band);
+        EXPECT_EQ(countLines(s,
+                             [](const RecordedItem &i) {
+                                 return i.p1.x() == i.p2.x() && i.p1.x() >= 4500 && i.p1.x() <= 4800 &&
+                                        i.p1.y() == 400 && i.p2.y() == 800;
+                             }),
+                  c.verticals);
+        EXPECT_EQ(
+            countLines(
+                s, [](const RecordedItem &i) { return i.p1.x() == 4500 && i.p2.x() == 4800 && i.p1.y() == i.p2.y(); }),
+            c.horizontals);
+    }
+}
+
+TEST(BoringLogLayers, DepthLabelDescriptionAndEnd) {
+    const RecordingSurface s =
+        drawn(logOf({sample("ST-1", "0", "3")}, {{"0", "1.5", "   ", "Top Soil"}, {"1.5", "4.0", "CH", "Clay, soft"}}));
+    const RecordedItem *label = findText(s, QStringLiteral("4.0 m  "));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->color, kBlue);
+    EXPECT_NEAR(label->box.right(), 4500, 120); // its trailing blanks end at 4500
+    EXPECT_LE(label->box.bottom(), 1600.5);
+    ASSERT_NE(findText(s, QStringLiteral("Top Soil")), nullptr); // no class: the description alone
+    const RecordedItem *clay = findText(s, QStringLiteral("Clay, soft(CH)"));
+    ASSERT_NE(clay, nullptr);
+    EXPECT_DOUBLE_EQ(clay->p1.x(), 1600);
+    const RecordedItem *end = findText(s, QStringLiteral("End of Boring"));
+    ASSERT_NE(end, nullptr);
+    EXPECT_NEAR(end->p1.y(), 1600, 0.5);
+    EXPECT_NEAR((end->p1.x() + end->box.width() / 2), 3000, 60);
+}
+
+TEST(BoringLogHead, TitlesAndScales) {
+    RecordingSurface s = RecordingSurface::picture(kLogWidth, kLogHeadHeight);
+    DrawBoringLogHead(s, true);
+    const char *const upward[] = {"Depth (m)",       "Sample No.", "Type of Sample",
+                                  "Sample Distance", "Recovery",   "Graphic Log"};
+    const double lefts[] = {0, 300, 600, 900, 1200, 4500};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(upward[i]);
+        const RecordedItem *t = findText(s, QString::fromLatin1(upward[i]));
+        ASSERT_NE(t, nullptr);
+        EXPECT_DOUBLE_EQ(t->angle, 90);
+        EXPECT_DOUBLE_EQ(t->p1.y(), 1255);
+        EXPECT_NEAR(t->box.center().x(), lefts[i] + 150, 40);
+        EXPECT_GE(t->box.top(), 0);
+    }
+    for (int v = 10; v <= 90; v += 10)
+        EXPECT_NE(findText(s, QStringLiteral(" %1").arg(v)), nullptr) << v;
+    for (int v : {2, 4, 6, 8, 20, 40, 60, 80})
+        EXPECT_NE(findText(s, QStringLiteral(" %1").arg(v)), nullptr) << v;
+    EXPECT_EQ(findText(s, QStringLiteral(" 100")), nullptr);
+}
+
+} // namespace
+} // namespace gv

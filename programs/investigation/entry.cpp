@@ -1,0 +1,26 @@
+// The soil investigation program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/investigation/form.h"
+#include "programs/registry.h"
+
+namespace gv {
+
+ProgramEntry investigationProgramEntry() {
+    ProgramEntry e;
+    e.prefix = QStringLiteral("INVEST_");
+    e.layout = HeadLayout::InvestigationHeadLayout;
+    e.tables = {{QStringLiteral("DATA"), 90}, {QStringLiteral("DATA1"), 90}};
+    e.makeFixture = makeInvestigationFixture;
+    e.makeForm = [] { return std::make_unique<InvestigationForm>(); };
+    e.computeResults = [](TestForm &f) { programForm<InvestigationForm>(f).DrawBoringLog(); };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawInvestigationReport(s, programForm<InvestigationForm>(f).reportData(), brand);
+    };
+    e.previewPages = [](TestForm &f) {
+        InvestigationForm *form = &programForm<InvestigationForm>(f);
+        return investigationPreviewPages([form] { return form->reportData(); });
+    };
+    return e;
+}
+
+} // namespace gv

@@ -1,0 +1,151 @@
+// The investigation form offscreen: loading and seeding, the editors walking the whole grid (Right appends, "/"
+// repeats the description above), "Graphic" sizing the log picture and its scroll bar, the save mirroring the
+// grids and "Delete Row" closing the gap at once.
+#include "programs/investigation/form.h"
+
+#include "platform/grid.h"
+#include "programs/formtesting.h"
+#include "programs/investigation/gridrepeat.h"
+#include "programs/investigation/logpicture.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class InvestigationFormTest : public ProgramFormTest<InvestigationForm> {
+protected:
+    InvestigationFormTest()
+        : ProgramFormTest(QStringLiteral("INVEST_"), QStringLiteral("Soil Lab"), HeadLayout::InvestigationHeadLayout) {}
+    void openNew() { open(makeProject(QStringLiteral("F1"), QStringLiteral("Bridge"))); }
+    // Types the rows into a grid through its editor: Right after each value, so the last one appends a row.
+    void typeRows(const char *input, QLineEdit *editor, const QList<QStringList> &rows) {
+        press(input);
+        for (const QStringList &row : rows)
+            for (const QString &v : row) {
+                enter(editor, v);
+                QTest::keyClick(editor, Qt::Key_Right);
+            }
+    }
+};
+
+TEST_F(InvestigationFormTest, FirstOpenShowsOneBlankRowPerGridAndTheAbbreviations) {
+    openNew();
+    EXPECT_EQ(form.sampleGrid()->rows(), 1);
+    EXPECT_EQ(form.layerGrid()->rows(), 1);
+    EXPECT_EQ(form.sampleGrid()->textMatrix(0, 11), "   ");
+    ASSERT_EQ(form.methodList()->count(), 2);
+    EXPECT_EQ(form.methodList()->item(0)->text().size(), 192);
+    EXPECT_FALSE(form.drawnLog().has_value());
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(InvestigationFormTest, EditorMovesAsATable) {
+    openNew();
+    QLineEdit *editor = box("txtData1");
+    typeRows("cmdInput1", editor, {{"0", "1.5", "   ", "Clay, soft"}});
+    ReadingsGrid *g = form.layerGrid();
+    // Right at the last cell appended row 1 and moved to its column 0; Down at the last row stays.
+    EXPECT_EQ(g->rows(), 2);
+    EXPECT_EQ(cellOf(g), QPoint(1, 0));
+    QTest::keyClick(editor, Qt::Key_Down);
+    EXPECT_EQ(cellOf(g), QPoint(1, 0));
+    // "/" takes the description of the row above, in any column.
+    enter(editor, "/");
+    EXPECT_EQ(g->textMatrix(1, 0), "Clay, soft");
+    QTest::keyClick(editor, Qt::Key_Right);
+    QTest::keyClick(editor, Qt::Key_Right);
+    enter(editor, " / ");
+    EXPECT_EQ(g->textMatrix(1, 2), "Clay, soft");
+    // On the first row there is nothing above: nothing is stored.
+    QTest::keyClick(editor, Qt::Key_Up);
+    const QString before = g->textMatrix(0, 2);
+    enter(editor, "/");
+    EXPECT_EQ(g->textMatrix(0, 2), before);
+    EXPECT_EQ(editor->text(), before);
+    press("cmdStop1");
+    EXPECT_EQ(cellOf(g), QPoint(0, 1));
+}
+
+TEST_F(InvestigationFormTest, GraphicSizesTheLogPictureAndItsScrollBar) {
+    openNew();
+    typeRows("cmdInput", box("txtData"), {{"ST-1", "1.0", "12.5"}});
+    press("cmdStop");
+    typeRows("cmdInput1", box("txtData1"), {{"0", "3.0", "CH", "Clay, soft"}});
+    press("cmdStop1");
+    LogPicture *log = form.logPicture();
+    EXPECT_DOUBLE_EQ(log->logHeight(), kLogHeadHeight);
+    EXPECT_EQ(log->scrollBar()->maximum(), 0);
+    press("cmdCal");
+    ASSERT_TRUE(form.drawnLog().has_value());
+    EXPECT_DOUBLE_EQ(log->logHeight(), 7200);
+    EXPECT_EQ(log->logBox()->height() * 15, 7200);
+    EXPECT_EQ(log->scrollBar()->maximum(), 7200 - 3255);
+    log->scrollBar()->setValue(1000);
+    EXPECT_NEAR(log->logBox()->y() * 15, -1000, 15);
+    // A shorter log keeps the value only where the new range holds it.
+    form.sampleGrid()->setTextMatrix(0, 2, "2");
+    form.layerGrid()->setTextMatrix(0, 1, "2");
+    press("cmdCal");
+    EXPECT_DOUBLE_EQ(log->logHeight(), 3200); // R = 2: shorter than the viewport
+    EXPECT_EQ(log->scrollBar()->maximum(), 0);
+    EXPECT_EQ(log->scrollBar()->value(), 0);
+    // Opening the project again empties the log.
+    form.Form_Load();
+    EXPECT_FALSE(form.drawnLog().has_value());
+    EXPECT_DOUBLE_EQ(log->logHeight(), kLogHeadHeight);
+}
+
+TEST_F(InvestigationFormTest, SavedLayersReloadAndADeletedMiddleLayerLeavesNoGapOrRepeat) {
+    const QString path = makeProject(QStringLiteral("F2"), QStringLiteral("Pier"));
+    open(path);
+    QList<QStringList> samples;
+    for (int r = 0; r < 95; ++r)
+        samples << (QStringList{QStringLiteral("ST-%1").arg(r + 1), QString::number(r), QString::number(r + 1)} +
+                    QStringList(kSampleCols - 3, QStringLiteral("1")));
+    typeRows("cmdInput", box("txtData"), samples);
+    press("cmdStop");
+    ASSERT_EQ(form.sampleGrid()->rows(), 96);
+    typeRows("cmdInput1", box("txtData1"),
+             {{"0", "1", "CL", "Clay, l'argile"},
+              {"1", "2", "CH", QString::fromUtf8("ดินเหนียว, อ่อน")},
+              {"2", "3", "SC", "Clayey Sand, loose"}});
+    press("cmdStop1");
+    ASSERT_TRUE(form.SaveTestData()) << (boxes.count() ? boxes.boxes().back().text.toStdString() : "");
+    form.Form_Load();
+    ASSERT_EQ(form.sampleGrid()->rows(), 95);
+    EXPECT_EQ(form.sampleGrid()->textMatrix(94, 0), "ST-95");
+    ASSERT_EQ(form.layerGrid()->rows(), 3);
+    EXPECT_EQ(form.layerGrid()->textMatrix(0, 3), "Clay, l'argile");
+    EXPECT_EQ(form.layerGrid()->textMatrix(1, 3), QString::fromUtf8("ดินเหนียว, อ่อน"));
+
+    form.layerGrid()->setCurrentCell(1, 0);
+    press("cmdRow");
+    ASSERT_EQ(form.layerGrid()->rows(), 2);
+    form.Form_Load(); // no save in between
+    ASSERT_EQ(form.layerGrid()->rows(), 2);
+    EXPECT_EQ(form.layerGrid()->textMatrix(0, 3), "Clay, l'argile");
+    EXPECT_EQ(form.layerGrid()->textMatrix(1, 3), "Clayey Sand, loose");
+    // On a one-row grid the command is idle.
+    form.layerGrid()->setCurrentCell(0, 0);
+    press("cmdRow");
+    press("cmdRow");
+    EXPECT_EQ(form.layerGrid()->rows(), 1);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(InvestigationFormTest, AFailingDeleteChangesNothingAndSaysSo) {
+    openNew();
+    form.layerGrid()->setRows(2);
+    form.layerGrid()->setCurrentCell(1, 0);
+    ASSERT_TRUE(form.projectConnection().exec("DROP TABLE DATA1"));
+    press("cmdRow");
+    EXPECT_EQ(form.layerGrid()->rows(), 2);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.boxes()[0].title, "Can't update this file.");
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,223 @@
+#include "programs/investigation/report.h"
+
+#include "frame/reportprint.h"
+#include "frame/smallpreview.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gv {
+
+namespace {
+
+constexpr double kTableTop = 4400;
+constexpr double kPrintedLogLeft = 1200, kPreviewLogLeft = 1300;
+constexpr double kPreviewLogRows = 9751;
+// The preview's footer stands 1400 twips above the bottom, higher than paper's: rows stop above it on both.
+constexpr double kFooterOffset = 1400;
+
+struct Heading {
+    int column;
+    int span;
+    const char *text;
+};
+
+// The three heading lines, each left to right.
+const QList<QList<Heading>> kHeadings{
+    {{0, 1, "Sample"},
+     {1, 2, "Depth"},
+     {3, 1, "Water"},
+     {4, 2, "Varnette Limit"},
+     {6, 1, "Wet Unit"},
+     {7, 1, "USC"},
+     {8, 2, "Shear Strength"},
+     {10, 1, "SPT"},
+     {11, 1, "Length"}},
+    {{1, 1, "From"},
+     {2, 1, "To"},
+     {3, 1, "Content"},
+     {4, 1, "L.L."},
+     {5, 1, "P.L."},
+     {6, 1, "Weight"},
+     {8, 1, "Method"},
+     {9, 1, "Su"},
+     {11, 1, "Recovery"}},
+    {{1, 1, "(m)"},
+     {2, 1, "(m)"},
+     {3, 1, "(%)"},
+     {4, 1, "(%)"},
+     {5, 1, "(%)"},
+     {6, 1, "(t/m^2)"},
+     {9, 1, "(t/m^2)"},
+     {11, 1, "(m)"}},
+};
+
+void setTableFont(Surface &s) {
+    s.setFontName(QStringLiteral("DilleniaUPC")); // the page frame's font
+    s.setFontSize(13);
+    s.setFontBold(false);
+    s.setFontTransparent(true);
+}
+
+void drawTable(Surface &s, const TextTable &samples, int first, int count, bool boldHeadings) {
+    setTableFont(s);
+    const double SW = s.scaleWidth(), w = (SW - 1000) / 12, TH = s.textHeight(QStringLiteral("n"));
+    const double T = kTableTop, bottom = T + (count + 3) * TH;
+    s.setDrawWidth(2);
+    s.line(500, T, SW - 500, bottom, std::nullopt, LineMode::Box);
+    s.line(500, T + 3 * TH, SW - 500, T + 3 * TH);
+    for (int n = 1; n <= 12; ++n) {
+        const bool inside = n == 2 || n == 5 || n == 9; // inside a two-column heading
+        s.line(500 + n * w, inside ? T + TH : T, 500 + n * w, bottom);
+    }
+    s.setDrawWidth(1);
+    for (int c : {1, 4, 8})
+        s.line(500 + c * w, T + TH, 500 + (c + 2) * w, T + TH);
+    for (int j = 1; j < count; ++j)
+        s.line(500, T + (j + 3) * TH, SW - 500, T + (j + 3) * TH);
+
+    s.setFontBold(boldHeadings);
+    for (int line = 0; line < kHeadings.size(); ++line)
+        for (const Heading &h : kHeadings[line]) {
+            s.setCurrentY(T + line * TH);
+            s.printCentredFitted(QString::fromLatin1(h.text), 500 + h.column * w, h.span * w, LineEnd::Keep);
+        }
+    s.setFontBold(false);
+    for (int r = 0; r < count; ++r)
+        for (int c = 0; c < 12; ++c) {
+            s.setCurrentY(T + (r + 3) * TH);
+            s.printCentredFitted(samples.cell(first + r, c), 500 + c * w, w, LineEnd::Keep);
+        }
+}
+
+void drawHeader(Surface &s, const InvestigationReportData &d, const PageBrand &brand, const PageFrameOptions &opt) {
+    DrawPageHeader(s, d.titles, d.general, brand, opt);
+}
+
+// The log placed with its row `firstRow` at `top` on the page, cut to `rows` rows: graphics clipped to the cut,
+// texts whole where their top lies inside it (with `textsInside`, only those that end inside it too).
+void drawLogCut(Surface &s, const InvestigationReportData &d, double left, double top, double firstRow, double rows,
+                bool textsInside = false) {
+    if (!d.log)
+        return; // an undrawn log picture is blank
+    const double H = d.logHeight();
+    const QRectF whole(left, top - firstRow, kLogWidth, H);
+    s.beginPicture(QRectF(left, top, kLogWidth, rows), QSizeF(kLogWidth, rows));
+    s.beginPicture(QRectF(0, -firstRow, kLogWidth, H), QSizeF(kLogWidth, H));
+    DrawBoringLog(s, *d.log, LogSlice{.graphics = true, .texts = false, .top = firstRow, .bottom = firstRow + rows});
+    s.endPicture();
+    s.endPicture();
+    s.beginPicture(whole, QSizeF(kLogWidth, H));
+    // A text of the log is one line of the picture's font, at most this high.
+    const double textRoom = textsInside ? 250 : 0;
+    DrawBoringLog(s, *d.log,
+                  LogSlice{.graphics = false, .texts = true, .top = firstRow, .bottom = firstRow + rows - textRoom});
+    s.endPicture();
+}
+
+void drawHead(Surface &s, const InvestigationReportData &d, double left) {
+    s.beginPicture(QRectF(left, 4300, kLogWidth, kLogHeadHeight), QSizeF(kLogWidth, kLogHeadHeight));
+    DrawBoringLogHead(s, d.log.has_value());
+    s.endPicture();
+}
+
+} // namespace
+
+PageGeneralData investigationPageData(const ProjectHeaderRecord &g) {
+    auto v = [&](const char *column) { return g.value(QString::fromLatin1(column)); };
+    return {{{QStringLiteral("Project Name : "), 4000},
+             {QStringLiteral("Date of Test : "), 2000},
+             {QStringLiteral("Sample No. : "), 0}},
+            {{QStringLiteral("Project Name "), v("project_name"), 0, 0},
+             {QStringLiteral("Date of Test "), v("project_date"), 0, 1},
+             {QStringLiteral("Job No. "), v("project_wtable"), 0, 2},
+             {QStringLiteral("Location           "), v("project_location"), 1, 0},
+             {QStringLiteral("Water Table "), v("project_job"), 1, 1},
+             {QStringLiteral("Boring No. "), v("project_boring"), 1, 2},
+             {QStringLiteral("Tested by    "), v("project_test"), 2, 0},
+             {QStringLiteral("Checked by "), v("project_check"), 2, 1},
+             {QStringLiteral("Depth(m) "), v("project_depth"), 2, 2}}};
+}
+
+int investigationLogPages(double logHeight) {
+    return std::max(1, int(std::ceil(std::round(logHeight) / kLogSliceHeight)));
+}
+
+int investigationRowsPerPage(Surface &s) {
+    const FontSpec before = s.font();
+    setTableFont(s);
+    const double TH = s.textHeight(QStringLiteral("n"));
+    s.setFont(before);
+    const double footer = s.height() - kFooterOffset;
+    return std::max(1, int(std::floor((footer - kTableTop) / TH)) - 3);
+}
+
+void DrawInvestigationTablePage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
+                                const PageFrameOptions &opt, int first, int count, bool boldHeadings) {
+    drawHeader(s, d, brand, opt);
+    drawTable(s, d.samples, first, count, boldHeadings);
+}
+
+void DrawInvestigationLogPage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
+                              const PageFrameOptions &opt, int k) {
+    drawHeader(s, d, brand, opt);
+    drawLogCut(s, d, kPrintedLogLeft, kLogHeadHeight + 4250, (k - 1) * kLogSliceHeight, kLogSliceHeight);
+    drawHead(s, d, kPrintedLogLeft);
+}
+
+void DrawInvestigationPreviewLogPage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
+                                     const PageFrameOptions &opt) {
+    drawHeader(s, d, brand, opt);
+    drawHead(s, d, kPreviewLogLeft);
+    drawLogCut(s, d, kPreviewLogLeft, kLogHeadHeight + 4220, 0, std::min(kPreviewLogRows, d.logHeight()), true);
+}
+
+void DrawInvestigationReport(Surface &s, const InvestigationReportData &d, const PageBrand &brand, const QDate &date) {
+    const int perPage = investigationRowsPerPage(s);
+    const int rows = std::max(1, d.samples.rows());
+    bool first = true;
+    auto options = [&] {
+        if (!first)
+            s.newPage();
+        first = false;
+        PageFrameOptions o = PageFrameOptions::forPrint(s.page());
+        o.date = date;
+        return o;
+    };
+    for (int from = 0; from < rows; from += perPage)
+        DrawInvestigationTablePage(s, d, brand, options(), from, std::min(perPage, rows - from), true);
+    const int logPages = investigationLogPages(d.logHeight());
+    for (int k = 1; k <= logPages; ++k)
+        DrawInvestigationLogPage(s, d, brand, options(), k);
+}
+
+bool PrintInvestigationReport(QWidget *parent, const InvestigationReportData &d, Database &project,
+                              const QString &projectPath, PrintTo to) {
+    return PrintReportDocument(
+        parent, project, reportPdfFile(projectPath, QStringLiteral("Investigation")),
+        [&](Surface &s, const PageBrand &brand) { DrawInvestigationReport(s, d, brand); }, to);
+}
+
+QList<PreviewWindow::PageRoutine> investigationPreviewPages(std::function<InvestigationReportData()> data) {
+    return {[data](Surface &s, const PageBrand &brand) {
+                const InvestigationReportData d = data();
+                const int count = std::min(investigationRowsPerPage(s), std::max(1, d.samples.rows()));
+                DrawInvestigationTablePage(s, d, brand, PageFrameOptions::forPreview(1, s.width()), 0, count, false);
+            },
+            [data](Surface &s, const PageBrand &brand) {
+                DrawInvestigationPreviewLogPage(s, data(), brand, PageFrameOptions::forPreview(2, s.width()));
+            }};
+}
+
+PreviewWindow *ShowInvestigationPreview(QPointer<PreviewWindow> &window, Database &project,
+                                        std::function<InvestigationReportData()> data, std::function<void()> print,
+                                        QWidget *parent, const PageMetrics &page) {
+    const QList<PreviewWindow::PageRoutine> pages = investigationPreviewPages(std::move(data));
+    SmallPreviewPages plug;
+    plug.firstPage = pages[0];
+    plug.otherPage = pages[1];
+    plug.print = std::move(print);
+    return ShowSmallPreview(window, project, twoPagePreviewToolbar(), plug, parent, page);
+}
+
+} // namespace gv

@@ -1,0 +1,219 @@
+// The investigation report: log pages counted from the log's height, each depth label whole on exactly one page
+// where the slicing puts it, the log rendered on an image across a page break, the table continued past the footer,
+// the printed PDF read back with pdftotext, and the preview's two pages.
+#include "programs/investigation/report.h"
+
+#include "frame/gridtable.h"
+#include "frame/reporttesting.h"
+#include "platform/recorder.h"
+#include "programs/formtesting.h"
+#include "programs/investigation/form.h"
+#include "programs/investigation/logpicture.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+using namespace reporttest;
+
+// A log whose layers end at the given depths (m), with one sample as deep as the last.
+BoringLog layered(const QList<double> &bottoms, const QString &soil = QStringLiteral("Clay, soft")) {
+    BoringLog log{TextTable(1, kSampleCols), TextTable(int(bottoms.size()), kLayerCols)};
+    for (int c = 0; c < kSampleCols; ++c)
+        log.samples.setCell(0, c, QStringLiteral("   "));
+    log.samples.setCell(0, 2, QString::number(bottoms.last()));
+    double top = 0;
+    for (int r = 0; r < bottoms.size(); ++r) {
+        log.layers.setCell(r, 0, QString::number(top));
+        log.layers.setCell(r, 1, QString::number(bottoms[r]));
+        log.layers.setCell(r, 2, QStringLiteral("CH"));
+        log.layers.setCell(r, 3, soil);
+        top = bottoms[r];
+    }
+    return log;
+}
+
+InvestigationReportData report(std::optional<BoringLog> log, int samples = 1) {
+    InvestigationReportData d;
+    d.titles = PageTitles{kInvestigationThaiTitle, kInvestigationTitle, QStringLiteral("Database File is /p.mdb")};
+    ProjectHeaderRecord head;
+    head.setValue(QStringLiteral("project_name"), QStringLiteral("Harbour wall"));
+    head.setValue(QStringLiteral("project_wtable"), QStringLiteral("J-77"));
+    head.setValue(QStringLiteral("project_job"), QStringLiteral("3.5"));
+    head.setValue(QStringLiteral("project_date"), QStringLiteral("07/03/2026"));
+    d.general = investigationPageData(head);
+    d.samples = TextTable(samples, kSampleCols);
+    for (int r = 0; r < samples; ++r) {
+        d.samples.setCell(r, 0, QStringLiteral("S-%1").arg(r + 1, 2, 10, QLatin1Char('0')));
+        d.samples.setCell(r, 2, QString::number(r + 1));
+    }
+    d.log = std::move(log);
+    return d;
+}
+
+TEST(InvestigationReport, LogPagesFollowTheLogHeight) {
+    struct Case {
+        const char *name;
+        std::optional<BoringLog> log;
+        double height;
+        int logPages;
+    } cases[] = {
+        {"undrawn", std::nullopt, 1335, 1},
+        {"R 19", layered({19}), 10000, 1},
+        {"R 20", layered({20}), 10400, 2},
+        {"R 21", layered({21}), 10800, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const InvestigationReportData d = report(c.log);
+        EXPECT_DOUBLE_EQ(d.logHeight(), c.height);
+        EXPECT_EQ(investigationLogPages(d.logHeight()), c.logPages);
+        RecordingSurface s;
+        DrawInvestigationReport(s, d, PageBrand());
+        s.endDoc();
+        EXPECT_EQ(s.pages(), 1 + c.logPages);
+        EXPECT_EQ(s.endedDocuments(), 1);
+    }
+}
+
+// Checks that each depth label of the layers stands whole inside its clip on exactly one page, where a log row y
+// lands at page y = Hh + 4250 + y - (k - 1) 10000 on log page k (pages after the one table page).
+void expectLabelsOnce(const RecordingSurface &s, const QList<double> &bottoms) {
+    RecordingSurface m = RecordingSurface::picture(100, 100);
+    for (double bottom : bottoms) {
+        const QString depth = QString::number(bottom);
+        SCOPED_TRACE(depth.toStdString());
+        int visible = 0;
+        for (const RecordedItem &t : s.texts()) {
+            if (t.text != depth + QStringLiteral(" m  ") || !t.clip || !t.clip->contains(t.box))
+                continue;
+            ++visible;
+            const int k = t.page - 1;
+            EXPECT_NEAR(t.p1.y() + m.textHeight(depth), kLogHeadHeight + 4250 + 400 * bottom - (k - 1) * 10000, 0.01);
+        }
+        EXPECT_EQ(visible, 1);
+    }
+}
+
+TEST(InvestigationReport, EachDepthLabelIsWholeOnExactlyOnePage) {
+    const QList<double> bottoms{5, 24.8, 25.3, 26, 40.5, 49.9};
+    RecordingSurface s;
+    DrawInvestigationReport(s, report(layered(bottoms)), PageBrand());
+    s.endDoc();
+    ASSERT_EQ(s.pages(), 1 + 3);
+    expectLabelsOnce(s, bottoms);
+    // Nothing of the log's graphics below its slice.
+    for (const RecordedItem &i : s.items())
+        if (i.page > 1 && i.kind == RecordedItem::Kind::Line && i.clip)
+            EXPECT_LE(i.clip->bottom(), kLogHeadHeight + 14250 + 0.01);
+}
+
+TEST(InvestigationReport, ALayerCrossingTheSliceShowsOnBothPagesAndNothingBelowTheSlice) {
+    const InvestigationReportData d = report(layered({20, 30}));
+    auto render = [&](int k) {
+        QImage image(int(a4PageMetrics().width / 15), int(a4PageMetrics().height / 15), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        PainterSurface s(&image);
+        DrawInvestigationLogPage(s, d, PageBrand(), PageFrameOptions::forPrint(k + 1), k);
+        return image;
+    };
+    const QRgb yellow = qRgb(255, 255, 0);
+    auto at = [](const QImage &image, double x, double y) { return image.pixel(int(x / 15), int(y / 15)); };
+    const double x = 1200 + 4650, Hh = kLogHeadHeight;
+    const QImage first = render(1), second = render(2);
+    EXPECT_EQ(at(first, x, Hh + 4250 + 9900), yellow); // log row 9900, at the foot of page 1's slice
+    EXPECT_NE(at(first, x, Hh + 14250 + 60), yellow);  // nothing of the log under the slice
+    EXPECT_NE(at(first, x, Hh + 14250 + 200), yellow);
+    EXPECT_EQ(at(second, x, Hh + 4300 + 40), yellow);                 // row 10090, just under the title picture
+    EXPECT_EQ(at(second, x, 4300 + Hh - 40), qRgb(0xE0, 0xE0, 0xE0)); // the title picture over the slice's top
+}
+
+TEST(InvestigationReport, SampleRowsPastTheFooterContinueBeforeTheLog) {
+    RecordingSurface s;
+    const int perPage = investigationRowsPerPage(s);
+    ASSERT_LT(perPage, 40);
+    DrawInvestigationReport(s, report(std::nullopt, 40), PageBrand());
+    s.endDoc();
+    ASSERT_EQ(s.pages(), 3);
+    for (int r = 0; r < 40; ++r) {
+        const QString name = QStringLiteral("S-%1").arg(r + 1, 2, 10, QLatin1Char('0'));
+        const auto found = findTexts(s, name);
+        ASSERT_EQ(found.size(), 1u) << name.toStdString();
+        EXPECT_EQ(found[0].page, r < perPage ? 1 : 2);
+    }
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(countText(s, pageText(page), page), 1);
+    // The table's box ends above the footer on both pages.
+    for (const RecordedItem &r : s.rects())
+        if (r.p1 == QPointF(500, 4400))
+            EXPECT_LT(r.p2.y(), s.height() - 1400);
+}
+
+TEST(InvestigationReport, PrintedPdfHoldsTheFrameAndTheSamplesInOrder) {
+    ReportProject f(QStringLiteral("INVEST_pdf.mdb"));
+    ASSERT_TRUE(PrintInvestigationReport(nullptr, report(layered({30}), 40), f.project, f.path, PrintTo::Pdf));
+    const QString pdf = f.folder + QStringLiteral("INVEST_pdf.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString one = pdfPageText(pdf, 1, true).simplified(), two = pdfPageText(pdf, 2, true).simplified();
+    EXPECT_TRUE(one.contains(QStringLiteral("Soil Investigation Test")));
+    EXPECT_TRUE(one.contains(QRegularExpression(QStringLiteral("Job No\\. *: J-77"))));
+    EXPECT_TRUE(one.contains(QRegularExpression(QStringLiteral("Water Table *: 3\\.5"))));
+    QString all = one + u' ' + two;
+    qsizetype last = -1;
+    for (int r = 1; r <= 40; ++r) {
+        const qsizetype at = all.indexOf(QStringLiteral("S-%1").arg(r, 2, 10, QLatin1Char('0')));
+        ASSERT_GT(at, last) << r;
+        last = at;
+    }
+    EXPECT_TRUE(two.contains(QStringLiteral("S-40")));
+    EXPECT_FALSE(one.contains(QStringLiteral("S-40")));
+}
+
+TEST(InvestigationReport, PreviewShowsPageOneRowsAndTheTopOfTheLog) {
+    const InvestigationReportData d = report(layered({10, 30}), 40);
+    const auto pages = investigationPreviewPages([&] { return d; });
+    ASSERT_EQ(pages.size(), 2);
+    RecordingSurface first, second;
+    pages[0](first, PageBrand());
+    pages[1](second, PageBrand());
+    EXPECT_EQ(countText(first, pageText(1), 0), 1);
+    EXPECT_EQ(countText(second, pageText(2), 0), 1);
+    const int perPage = investigationRowsPerPage(first);
+    EXPECT_EQ(countText(first, QStringLiteral("S-%1").arg(perPage, 2, 10, QLatin1Char('0')), 0), 1);
+    EXPECT_EQ(countText(first, QStringLiteral("S-%1").arg(perPage + 1, 2, 10, QLatin1Char('0')), 0), 0);
+    EXPECT_FALSE(textItem(first, QStringLiteral("Sample")).font.bold); // headings regular in the preview
+    // Log rows 0 to 9751 from (1300, Hh + 4220): the 10 m label, not the 30 m one.
+    const auto ten = findText(second, QStringLiteral("10 m  "));
+    ASSERT_TRUE(ten.has_value());
+    RecordingSurface m = RecordingSurface::picture(100, 100);
+    EXPECT_NEAR(ten->p1.y() + m.textHeight(QStringLiteral("10")), kLogHeadHeight + 4220 + 4000, 0.01);
+    EXPECT_FALSE(findText(second, QStringLiteral("30 m  ")).has_value());
+}
+
+class InvestigationReportFormTest : public ProgramFormTest<InvestigationForm> {
+protected:
+    InvestigationReportFormTest()
+        : ProgramFormTest(QStringLiteral("INVEST_"), QStringLiteral("Soil Lab"), HeadLayout::InvestigationHeadLayout) {}
+};
+
+TEST_F(InvestigationReportFormTest, ScrollingTheFormsLogMovesNothingOnThePages) {
+    open(makeProject(QStringLiteral("R1"), QStringLiteral("Quay")));
+    const QList<double> bottoms{12, 24.9, 25.2, 33};
+    const BoringLog log = layered(bottoms);
+    fillGrid(*form.layerGrid(), log.layers, {}, QColor());
+    fillGrid(*form.sampleGrid(), log.samples, {}, QColor());
+    form.DrawBoringLog();
+    form.logPicture()->scrollBar()->setValue(3000);
+    ASSERT_EQ(form.logPicture()->scrollBar()->value(), 3000);
+    RecordingSurface s;
+    DrawInvestigationReport(s, form.reportData(), PageBrand());
+    s.endDoc();
+    expectLabelsOnce(s, bottoms);
+}
+
+} // namespace
+} // namespace gv

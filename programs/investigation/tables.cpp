@@ -1,0 +1,199 @@
+#include "programs/investigation/tables.h"
+
+#include "frame/gridtable.h"
+#include "frame/projecttables.h"
+#include "platform/textnum.h"
+
+namespace gv {
+
+namespace {
+
+QList<TableColumn> columns(const QList<QPair<QString, int>> &names) {
+    QList<TableColumn> list;
+    for (const auto &[name, width] : names)
+        list << TableColumn{name, width};
+    return list;
+}
+
+QStringList names(const QList<TableColumn> &cols) {
+    QStringList list;
+    for (const TableColumn &c : cols)
+        list << c.name;
+    return list;
+}
+
+ProjectTable keyedTable(const QString &name, const QList<TableColumn> &cols) {
+    // Every column ends the load: a blank designation or depth no longer hides the rows after it.
+    return ProjectTable{.name = name,
+                        .key = QStringLiteral("data_no"),
+                        .keyWidth = 3,
+                        .columns = cols,
+                        .seededRows = kSeededRows,
+                        .endColumns = names(cols)};
+}
+
+const ProjectTable kSampleTable = keyedTable(QStringLiteral("DATA"), columns({{QStringLiteral("data_sample"), 10},
+                                                                              {QStringLiteral("data_from"), 10},
+                                                                              {QStringLiteral("data_to"), 10},
+                                                                              {QStringLiteral("data_wcontent"), 10},
+                                                                              {QStringLiteral("data_ll"), 10},
+                                                                              {QStringLiteral("data_pl"), 10},
+                                                                              {QStringLiteral("data_wunit"), 10},
+                                                                              {QStringLiteral("data_usc"), 10},
+                                                                              {QStringLiteral("data_method"), 10},
+                                                                              {QStringLiteral("data_su"), 10},
+                                                                              {QStringLiteral("data_spt"), 10},
+                                                                              {QStringLiteral("data_length"), 10}}));
+
+const ProjectTable kLayerTable = keyedTable(QStringLiteral("DATA1"), columns({{QStringLiteral("data_from"), 10},
+                                                                              {QStringLiteral("data_to"), 10},
+                                                                              {QStringLiteral("data_soil"), 100},
+                                                                              {QStringLiteral("data_usc"), 10}}));
+
+const GridLayout kSampleLayout{false, 0, cellRange(0, kSampleCols)};
+// The table stores the description before the class; the grid shows the class first.
+const GridLayout kLayerLayout{false, 0, {0, 1, 3, 2}};
+
+const QStringList kSampleCaptions{
+    QStringLiteral("Sample"),          QStringLiteral("From"), QStringLiteral("To"),
+    QStringLiteral("Water Content"),   QStringLiteral("L.L."), QStringLiteral("P.L."),
+    QStringLiteral("Wet Unit Weight"), QStringLiteral("USC"),  QStringLiteral("Method"),
+    QStringLiteral("Su(t/m^2)"),       QStringLiteral("SPT"),  QStringLiteral("Recovery Length")};
+const QStringList kLayerCaptions{QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Soil Description"),
+                                 QStringLiteral("USC")};
+
+TableCaptions captions(const QString &grid, const QStringList &cols) {
+    return {[grid](int row) { return QStringLiteral("row %1 of \"%2\"").arg(row + 1).arg(grid); }, cols};
+}
+
+QList<TableSave> saves(const InvestigationGrids &g) {
+    return {{&kSampleTable, rowsFromGrid(g.samples, kSampleLayout),
+             captions(QStringLiteral("Data Monitor"), kSampleCaptions), QStringLiteral("Data Monitor")},
+            {&kLayerTable, rowsFromGrid(g.layers, kLayerLayout), captions(QStringLiteral("Soil Data"), kLayerCaptions),
+             QStringLiteral("Soil Data")}};
+}
+
+// Keys stored in the table, by row number.
+std::optional<QHash<int, QString>> storedKeys(Database &db, const ProjectTable &table) {
+    const auto stored = db.query(QStringLiteral("SELECT data_no FROM %1 ORDER BY rowid").arg(table.name));
+    if (!stored)
+        return std::nullopt;
+    QHash<int, QString> keys;
+    for (const QStringList &row : stored->values)
+        if (const auto n = strictNumber(row.value(0)); n && *n >= 1 && !keys.contains(int(*n)))
+            keys.insert(int(*n), row.value(0));
+    return keys;
+}
+
+// Rows 1..count that the table lacks, inserted as seeded rows under keys without a blank, as the seeding writes
+// them; the save then updates them like every other row.
+bool insertMissingRows(Database &db, const ProjectTable &table, int count) {
+    const auto keys = storedKeys(db, table);
+    if (!keys)
+        return false;
+    QList<QStringList> values;
+    for (int n = 1; n <= count; ++n)
+        if (!keys->contains(n))
+            values << (QStringList{QString::number(n)} + table.seedRow(n));
+    if (values.isEmpty())
+        return true;
+    const QStringList cols = QStringList{table.key} + table.columnNames();
+    return db.execBatch(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(table.name, cols.join(u','), QStringList(cols.size(), QStringLiteral("?")).join(u',')),
+                        values);
+}
+
+bool createSeeded(Database &db, const ProjectTable &table) {
+    return db.inTransaction(
+        [&] { return db.exec(table.createStatement()) && insertMissingRows(db, table, kSeededRows); });
+}
+
+} // namespace
+
+TextTable blankGrid(int cols) {
+    TextTable t(1, cols);
+    for (int c = 0; c < cols; ++c)
+        t.setCell(0, c, kBlankSeed);
+    return t;
+}
+
+bool EnsureInvestigationTables(Database &db) {
+    bool ok = true;
+    QString error;
+    for (const ProjectTable *table : {&kSampleTable, &kLayerTable})
+        if (!db.hasTable(table->name) && !createSeeded(db, *table)) {
+            ok = false;
+            if (error.isEmpty())
+                error = db.lastError();
+        }
+    if (!ok)
+        db.setError(error);
+    return ok;
+}
+
+QStringList LoadInvestigationData(Database &db, InvestigationGrids &grids) {
+    QStringList problems;
+    auto load = [&](const ProjectTable &table, const GridLayout &layout, int cols, TextTable &grid,
+                    const QString &place) {
+        grid = blankGrid(cols);
+        const auto rows = loadTableRows(db, table);
+        if (!rows) {
+            problems << QStringLiteral("\"%1\" could not be read: %2").arg(place, db.lastError());
+            return;
+        }
+        if (rows->rows() == 0)
+            return;
+        grid = TextTable(rows->rows(), cols);
+        rowsToGrid(*rows, grid, layout);
+    };
+    load(kSampleTable, kSampleLayout, kSampleCols, grids.samples, QStringLiteral("Data Monitor"));
+    load(kLayerTable, kLayerLayout, kLayerCols, grids.layers, QStringLiteral("Soil Data"));
+    return problems;
+}
+
+QString investigationSaveRefusal(const InvestigationGrids &grids) {
+    for (const TableSave &s : saves(grids))
+        if (const QString refusal = saveRefusal(*s.table, s.rows, s.captions); !refusal.isEmpty())
+            return refusal;
+    return {};
+}
+
+bool SaveInvestigationData(Database &db, const InvestigationGrids &grids, const std::function<bool()> &first,
+                           const QString &firstPlace) {
+    const QList<TableSave> list = saves(grids);
+    return saveProjectTables(
+        db, list,
+        [&] {
+            if (first && !first())
+                return false;
+            for (const TableSave &s : list)
+                if (!insertMissingRows(db, *s.table, s.rows.rows()))
+                    return false;
+            return true;
+        },
+        firstPlace);
+}
+
+bool DeleteStoredLayer(Database &db, int row) {
+    const ProjectTable &t = kLayerTable;
+    return db.inTransaction([&] {
+        const auto stored =
+            db.query(QStringLiteral("SELECT data_no,%1 FROM DATA1 ORDER BY rowid").arg(t.columnNames().join(u',')));
+        if (!stored)
+            return false;
+        const int n = stored->size();
+        if (row < 0 || row >= n)
+            return true;
+        const QString update = QStringLiteral("UPDATE DATA1 SET data_from = ?, data_to = ?, data_soil = ?, "
+                                              "data_usc = ? WHERE data_no = ?");
+        QList<QStringList> values;
+        for (int i = row; i < n; ++i) {
+            QStringList v = i + 1 < n ? stored->values[i + 1].mid(1) : t.seedRow(i + 1);
+            v << stored->values[i].value(0);
+            values << v;
+        }
+        return db.execBatch(update, values);
+    });
+}
+
+} // namespace gv
