@@ -85,4 +85,8 @@ bool makeMarrowickFixture(const QString &programFolder, const QString &path);
 // programFolder's FileRecent.txt.
 bool makeTaviscotFixture(const QString &programFolder, const QString &path);
 
+// The sieve analysis project at path (eight sieves and the pan of an unwashed sample, calculated), named in
+// programFolder's FileRecent.txt.
+bool makeSieveFixture(const QString &programFolder, const QString &path);
+
 } // namespace gv

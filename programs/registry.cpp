@@ -24,6 +24,7 @@ const struct {
     {"Ospheld", ospheldProgramEntry},
     {"Marrowick", marrowickProgramEntry},
     {"Taviscot", taviscotProgramEntry},
+    {"Sieve", sieveProgramEntry},
 };
 
 } // namespace

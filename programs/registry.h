@@ -58,5 +58,6 @@ ProgramEntry unconfinedProgramEntry();
 ProgramEntry ospheldProgramEntry();
 ProgramEntry marrowickProgramEntry();
 ProgramEntry taviscotProgramEntry();
+ProgramEntry sieveProgramEntry();
 
 } // namespace gv
