@@ -116,6 +116,21 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
         grid.setCell(r, SieveCumPercent, total == 0 ? QString() : Format(c5 / total * 100, u"#0.00"));
         grid.setCell(r, SievePassing, base == 0 ? QString() : Format((total - c5) / base * 100, u"#0.00"));
     }
+    // What the table's text(10) columns cannot hold is left blank, so the save never fails on a computed value.
+    QStringList tooWide;
+    for (int r = 1; r <= kSieveRows; ++r)
+        for (int c = SieveRetained; c <= SievePassing; ++c)
+            if (grid.cell(r, c).size() > kSieveValueWidth) {
+                grid.setCell(r, c, QString());
+                tooWide << QStringLiteral("row %1").arg(r);
+            }
+    if (result.error.size() > kSieveValueWidth) {
+        result.error.clear();
+        tooWide << QStringLiteral("% Error");
+    }
+    if (!tooWide.isEmpty())
+        result.messages << QStringLiteral("Values too wide to be saved are left blank (%1): check the weights.")
+                               .arg(tooWide.join(QStringLiteral(", ")));
     return result;
 }
 

@@ -14,6 +14,8 @@ namespace gv {
 inline constexpr int kSieveRows = 10;
 inline constexpr int kSieveGridRows = kSieveRows + 1;
 inline constexpr int kSieveGridCols = 8;
+// Characters a computed value may take: the width of the columns that store them.
+inline constexpr int kSieveValueWidth = 10;
 enum SieveColumn {
     SieveName = 0,     // five blanks and the designation
     SieveOpening = 1,  // mm, as the list writes it
@@ -60,7 +62,7 @@ struct SieveCalcResult {
 
 // "Calculate": columns 4 to 7 of every row with a designation and the error of the test. For a prewashed sample
 // the percentages count the washing loss in the total and take the dry weight before washing as reference; rows
-// whose cumulative includes the loss read 100.00 and 0.00.
+// whose cumulative includes the loss read 100.00 and 0.00. A value wider than its stored column is left blank.
 SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample);
 
 // The points grid MSHData: opening and percent passing of the rows above the first without an opening.

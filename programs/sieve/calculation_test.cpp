@@ -118,6 +118,14 @@ TEST(SieveCalculation, BlankRowsAndZeroWeights)
     EXPECT_EQ(noWt.cell(1, 7), "0.00");
     EXPECT_EQ(r2.error, "-100.00%");
     EXPECT_FALSE(r2.messages.isEmpty());
+
+    // A weight typed a thousand times too large: what the columns cannot store stays blank, with a message.
+    TextTable wide = sieveGrid({{4, "400", "45000000"}, {12, "300", "310"}});
+    const gv::SieveCalcResult r3 = gv::CalculateSieve(wide, {false, "500", "", ""});
+    EXPECT_EQ(wide.cell(1, 4), ""); // 44999600.00
+    EXPECT_EQ(wide.cell(1, 6), "100.00");
+    EXPECT_EQ(r3.error, "");        // 9001922.00%
+    EXPECT_EQ(r3.messages.size(), 1);
 }
 
 TEST(SieveCalculation, ListPicksAndWashingLoss)
