@@ -59,6 +59,41 @@ TEST(SieveReport, DataSheetCoefficientsFromTheDValues)
     EXPECT_EQ(countText(blank, QStringLiteral("Coefficient of Curvature  , Cc "), 0), 1);
 }
 
+// The three drawings of page 1: paper, the preview (right edge W - 500, columns (W - 1000) / 8) and the hidden
+// button's (yellow band, "(gm)", the logo block and the brand name again, Cc under Cu).
+TEST(SieveReport, PageOneVariants)
+{
+    const double W = a4PageMetrics().scaleWidth;
+    auto bandOf = [](const RecordingSurface &s) {
+        for (const RecordedItem &r : s.rects())
+            if (r.fill && r.p1.x() == 500 && r.p1.y() > 4400)
+                return r;
+        ADD_FAILURE() << "no heading band";
+        return RecordedItem{};
+    };
+    RecordingSurface paper, preview, hidden;
+    DrawSievePage1(paper, workedReport(), sampleBrand(), SieveSheet::Paper);
+    DrawSievePage1(preview, workedReport(), sampleBrand(), SieveSheet::Preview);
+    DrawSievePage1(hidden, workedReport(), sampleBrand(), SieveSheet::HiddenButton);
+    EXPECT_EQ(bandOf(paper).p2.x(), W - 30);
+    EXPECT_EQ(*bandOf(paper).fill, QColor(Qt::white));
+    EXPECT_EQ(bandOf(preview).p2.x(), W - 500);
+    EXPECT_EQ(*bandOf(hidden).fill, QColor(255, 255, 0));
+    EXPECT_EQ(countText(hidden, QStringLiteral("(gm)"), 0), 3);
+    EXPECT_EQ(countText(paper, QStringLiteral("(g)"), 0), 3);
+    // Column 1's opening "4.75" is centred on L + 1.5 C.
+    const RecordedItem p = textItem(paper, QStringLiteral("4.75")), v = textItem(preview, QStringLiteral("4.75"));
+    EXPECT_NEAR((p.box.left() + p.box.right()) / 2, 500 + 1.5 * (W - 530) / 8, 25);
+    EXPECT_NEAR((v.box.left() + v.box.right()) / 2, 500 + 1.5 * (W - 1000) / 8, 25);
+    // The hidden button prints the logo again into 850 x 1100 at (800, 1600) and the brand name as stored.
+    ASSERT_EQ(hidden.images().size(), 2u);
+    EXPECT_EQ(hidden.images()[1].p1, QPointF(800, 1600));
+    EXPECT_EQ(hidden.images()[1].p2, QPointF(1650, 2700));
+    EXPECT_EQ(countText(hidden, QStringLiteral("Geo Lab "), 0), 1);
+    EXPECT_EQ(textItem(hidden, QStringLiteral("=   1.50")).p1.x(), textItem(hidden, QStringLiteral("=   6.00")).p1.x());
+    EXPECT_NE(textItem(paper, QStringLiteral("=   1.50")).p1.x(), textItem(preview, QStringLiteral("=   1.50")).p1.x());
+}
+
 TEST(SieveReport, ChartPageIsLandscapeWithMarkersUpToThePan)
 {
     RecordingSurface s;
