@@ -104,6 +104,20 @@ TEST_F(SieveFormTest, EditorKeysWalkTheWeightColumns)
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(g->textMatrix(10, 3), " 450.5 ");
     EXPECT_EQ(cellOf(g), QPoint(10, 3));
+    // A press on the weight columns brings the editor over the pressed cell; one on another column does not.
+    auto pressAt = [&](int row, int col) {
+        const QRect cell = g->cellGeometry(row, col).translated(-g->viewport()->pos());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x(), cell.top() + 2));
+        settle();
+    };
+    pressAt(5, 3);
+    EXPECT_EQ(cellOf(g), QPoint(5, 3));
+    const QRect pressed = g->cellGeometry(5, 3);
+    const int cellX = g->mapToGlobal(pressed.center()).x();
+    EXPECT_LE(std::abs(editor->mapToGlobal(editor->rect().center()).x() - cellX), pressed.width() / 2);
+    const QRect placed = editor->geometry();
+    pressAt(7, 5);
+    EXPECT_EQ(editor->geometry(), placed);
     // "Stop" taking the focus ends entry.
     find<QPushButton>("cmdStop")->setFocus(Qt::TabFocusReason);
     settle();
