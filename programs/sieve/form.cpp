@@ -231,7 +231,7 @@ void SieveForm::drawChart(Surface &s, const QRectF &target) const
                                         p.circle(axis.x(*d), axis.y(Val(m_plotGrid.cell(r, SievePassing))), 30);
                                 if (m_grading.curve) {
                                     p.setDrawStyle(DrawStyle::Solid);
-                                    const TextTable &g = m_smooth->isChecked() ? m_grading.samples : m_grading.points;
+                                    const TextTable &g = m_plotSmooth ? m_grading.samples : m_grading.points;
                                     for (int i = 2; i < g.rows(); ++i)
                                         p.line(axis.x(Val(g.cell(i - 1, 0))), axis.y(Val(g.cell(i - 1, 1))),
                                                axis.x(Val(g.cell(i, 0))), axis.y(Val(g.cell(i, 1))),
@@ -369,6 +369,7 @@ void SieveForm::PlotGraph()
 {
     m_view->setEnabled(true);
     m_plotGrid = tableFromGrid(*m_grid);
+    m_plotSmooth = m_smooth->isChecked();
     m_grading = PlotSieveGrading(m_plotGrid, m_interval->text());
     m_plotted = true;
     m_d60->setText(m_grading.d60);

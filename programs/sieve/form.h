@@ -82,6 +82,7 @@ private:
     int m_lastTab = 0;
     SieveGrading m_grading;
     bool m_plotted = false;
+    bool m_plotSmooth = false; // "Smooth Curve" as the last plot read it: the picture shows that plot
     TextTable m_plotGrid{kSieveGridRows, kSieveGridCols}; // the grid as the last plot read it
 };
 
