@@ -198,14 +198,15 @@ bool GridCellEditor::GridEditorKeyDown(int key)
     }
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        if (m_block.repeatColumn >= 0 && m_editor->text().trimmed() == QLatin1String("/")) {
+        if (m_block.repeatColumn != -1 && m_editor->text().trimmed() == QLatin1String("/")) {
             const int above = inputRowAbove(m_grid->row());
             if (above < 0) {
                 // Nothing above to repeat: the cell keeps its text and the box shows it again.
                 reload();
                 return true;
             }
-            m_editor->setText(m_grid->textMatrix(above, m_block.repeatColumn));
+            const bool own = m_block.repeatColumn == GridInputBlock::kCurrentColumn;
+            m_editor->setText(m_grid->textMatrix(above, own ? m_grid->col() : m_block.repeatColumn));
         }
         const QString typed = m_editor->text();
         const QString stored = m_block.trimOnEnter ? typed.trimmed() : typed;
