@@ -99,15 +99,18 @@ void DrawPenetrationLog(Surface &s, const TextTable &data, double W) {
             first = i;
         }
     }
+    // The texts of the deepest layer stay above the frame's bottom line, which runs 50 twips above its bottom.
+    const double frameBottom = H - 50;
     if (rows >= 1) {
         const QString last = soil(std::min(i, rows + 1) - 2);
-        textAt(s, last, (3000 - s.textWidth(last)) / 2, L * (std::min(i, rows + 1) - 2) + 50, kBlue);
+        textAt(s, last, (3000 - s.textWidth(last)) / 2,
+               std::min(L * (std::min(i, rows + 1) - 2) + 50, frameBottom - s.textHeight(last)), kBlue);
     }
 
     // Depths and counts, just above the bottom line of each layer.
     const double depthX = 3000 + (800 - s.textWidth(QStringLiteral("10.00"))) / 2;
     for (int k = 1; k <= rows; ++k) {
-        const double y = L * k - s.textHeight(QStringLiteral("0.2"));
+        const double y = std::min(L * k, frameBottom) - s.textHeight(QStringLiteral("0.2"));
         textAt(s, layerBottom(k - 1), depthX, y, kBlue);
         const QString n = count(k - 1);
         textAt(s, n, 3800 + (800 - s.textWidth(n)) / 2, y, kBlue);

@@ -84,6 +84,20 @@ TEST(ProbingLog, DescriptionsDepthsAndGridLines) {
     EXPECT_NEAR(clay[0].p1.y(), (1250 - TH) / 2, 0.01);
     EXPECT_NEAR(clay[0].p1.x(), (3000 - m.textWidth(QStringLiteral("Clay"))) / 2, 0.01);
     EXPECT_NEAR(sand[0].p1.y(), 2300, 0.01);
+    // A description reaching the last layer stands above the frame's bottom line.
+    TextTable full(30, 2);
+    for (int r = 0; r < 30; ++r) {
+        full.setCell(r, kProbingCountCol, QStringLiteral("5"));
+        full.setCell(r, kProbingSoilCol, QStringLiteral("Gravel"));
+    }
+    RecordingSurface deep = RecordingSurface::picture(9015, 7500);
+    DrawPenetrationLog(deep, full);
+    std::vector<RecordedItem> gravel;
+    for (const RecordedItem &t : deep.texts())
+        if (t.text == "Gravel")
+            gravel.push_back(t);
+    ASSERT_EQ(gravel.size(), 1u);
+    EXPECT_NEAR(gravel[0].p1.y(), 7450 - m.textHeight(QStringLiteral("Gravel")), 0.01);
 
     const double depthX = 3000 + (800 - m.textWidth(QStringLiteral("10.00"))) / 2;
     for (int i = 1; i <= 30; ++i) {
@@ -93,7 +107,8 @@ TEST(ProbingLog, DescriptionsDepthsAndGridLines) {
         ASSERT_NE(found, texts.end()) << depth.toStdString();
         EXPECT_EQ(found->color, kBlue);
         EXPECT_NEAR(found->p1.x(), depthX, 0.01);
-        EXPECT_NEAR(found->p1.y(), 250 * i - m.textHeight(QStringLiteral("0.2")), 0.01);
+        // The deepest layer's texts stand above the frame's bottom line at 7450, not across it.
+        EXPECT_NEAR(found->p1.y(), std::min(250.0 * i, 7450.0) - m.textHeight(QStringLiteral("0.2")), 0.01);
     }
 
     const auto grey = linesIn(s, kGrey);
