@@ -43,7 +43,7 @@ SoilPageFrame probingPageFrame(const QString &statusText, const SoilGeneralData 
 void DrawProbingResultsPage(Surface &s, const ProbingReportData &d, bool preview) {
     s.setFontName(QStringLiteral("DilleniaUPC"));
     s.setFontSize(preview ? 13 : 12.5);
-    s.setFontBold(false);
+    s.setFontBold(!preview); // the line height is measured in the headings' weight
     s.setFontTransparent(true);
     s.setForeColor(Qt::black);
     const double SW = s.scaleWidth(), TH = s.textHeight(QStringLiteral("n"));
