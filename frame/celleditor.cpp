@@ -189,12 +189,25 @@ bool GridCellEditor::GridEditorKeyDown(int key)
                 m_grid->setCellBackColor(row, c, m_block.markColor);
             m_grid->setCol(m_block.wrapColumn >= 0 ? m_block.wrapColumn : inputs.value(0));
             emit rowAppended(row);
+        } else if (m_block.endRightRow >= 0 && m_block.endRightCol >= 0) {
+            m_grid->setRow(m_block.endRightRow);
+            m_grid->setCol(m_block.endRightCol);
         }
         reload();
         return true;
     }
     case Qt::Key_Return:
     case Qt::Key_Enter: {
+        if (m_block.repeatColumn != -1 && m_editor->text().trimmed() == QLatin1String("/")) {
+            const int above = inputRowAbove(m_grid->row());
+            if (above < 0) {
+                // Nothing above to repeat: the cell keeps its text and the box shows it again.
+                reload();
+                return true;
+            }
+            const bool own = m_block.repeatColumn == GridInputBlock::kCurrentColumn;
+            m_editor->setText(m_grid->textMatrix(above, own ? m_grid->col() : m_block.repeatColumn));
+        }
         const QString typed = m_editor->text();
         const QString stored = m_block.trimOnEnter ? typed.trimmed() : typed;
         const int row = m_grid->row(), col = m_grid->col();

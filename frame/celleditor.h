@@ -37,6 +37,13 @@ struct GridInputBlock {
     QList<int> inputColumns;   // the columns that take input, left to right; the arrows jump over the rest
     int wrapColumn = -1;       // Right at the last input column goes to this column of the next row; -1: the first
     bool appendAtEnd = false;  // Right at the end of the last row appends a row
+    // Right at the end of the last row (when it appends none) goes to this cell; -1: stays where it is.
+    int endRightRow = -1, endRightCol = -1;
+    // Enter on a lone "/" stores this column of the row above in the current cell (kCurrentColumn: the current
+    // cell's own column); on the block's first row there is none: the cell keeps its text and nothing is stored.
+    // -1: "/" is stored as typed.
+    static constexpr int kCurrentColumn = -2;
+    int repeatColumn = -1;
     bool leftAtFirstReloads = true; // Left at the first input column reloads the cell's text (else keeps typing)
     bool upAtFirstReloads = false;  // Up with no input row above reloads the cell's text (else keeps typing)
     bool downAtLastReloads = false; // Down with no input row below reloads the cell's text (else keeps typing)

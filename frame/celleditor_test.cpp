@@ -363,4 +363,40 @@ TEST_F(CellEditorTest, HookBeforeRightSeesTheCellItLeaves)
     EXPECT_EQ(seen, (QList<QPoint>{QPoint(0, 0), QPoint(0, 3)}));
 }
 
+// Right at the block's end goes to a given cell; "/" repeats a column of the row above (a fixed one or the
+// current cell's own), and on the first row keeps the cell as it was.
+TEST_F(CellEditorTest, EndCellAndSlashRepeat)
+{
+    grid.setRows(4);
+    block.appendAtEnd = false;
+    block.endRightRow = 1;
+    block.endRightCol = 3;
+    block.repeatColumn = gv::GridInputBlock::kCurrentColumn;
+    gv::GridCellEditor own(&grid, flags, block, QStringLiteral("txtDataOwn"));
+    own.BeginGridEntry();
+    grid.setCurrentCell(3, 12);
+    QTest::keyClick(own.editor(), Qt::Key_Right);
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(grid.col(), 3);
+
+    grid.setTextMatrix(0, 3, QStringLiteral("above"));
+    grid.setTextMatrix(0, 11, QStringLiteral("other"));
+    own.editor()->setText(QStringLiteral(" / "));
+    QTest::keyClick(own.editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.textMatrix(1, 3), QStringLiteral("above"));
+    grid.setCurrentCell(0, 3);
+    own.editor()->setText(QStringLiteral("/"));
+    QTest::keyClick(own.editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.textMatrix(0, 3), QStringLiteral("above"));
+    EXPECT_EQ(own.editor()->text(), QStringLiteral("above"));
+
+    block.repeatColumn = 11;
+    gv::GridCellEditor fixed(&grid, flags, block, QStringLiteral("txtDataFixed"));
+    fixed.BeginGridEntry();
+    grid.setCurrentCell(1, 0);
+    fixed.editor()->setText(QStringLiteral("/"));
+    QTest::keyClick(fixed.editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.textMatrix(1, 0), QStringLiteral("other"));
+}
+
 } // namespace

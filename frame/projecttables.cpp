@@ -93,7 +93,7 @@ bool createSeeded(Database &db, const ProjectTable &table)
     QList<QStringList> values;
     values.reserve(count);
     for (int i = 1; i <= count; ++i)
-        values << (table.key.isEmpty() ? table.seedRow(i) : QStringList{Str(i)} + table.seedRow(i));
+        values << (table.key.isEmpty() ? table.seedRow(i) : QStringList{table.keyText(i)} + table.seedRow(i));
     if (!table.key.isEmpty())
         names.prepend(table.key);
     return db.execBatch(
@@ -130,6 +130,11 @@ QStringList ProjectTable::columnNames() const
     for (const TableColumn &c : columns)
         names << c.name;
     return names;
+}
+
+QString ProjectTable::keyText(int number) const
+{
+    return keyBlank ? Str(number) : QString::number(number);
 }
 
 QStringList ProjectTable::seedRow(int number) const
@@ -225,7 +230,8 @@ int maxKeyedRows(const ProjectTable &table)
     if (table.key.isEmpty())
         return 1;
     long long most = 1;
-    for (int digits = 1; digits < table.keyWidth && most <= std::numeric_limits<int>::max(); ++digits)
+    const int digitsMost = table.keyBlank ? table.keyWidth - 1 : table.keyWidth;
+    for (int digits = 0; digits < digitsMost && most <= std::numeric_limits<int>::max(); ++digits)
         most *= 10;
     return int(std::min<long long>(most - 1, std::numeric_limits<int>::max()));
 }
@@ -302,7 +308,7 @@ bool writeTableRows(Database &db, const ProjectTable &table, const TextTable &ro
             values << *found;
             updates << values;
         } else {
-            values << Str(i + 1);
+            values << table.keyText(i + 1);
             inserts << values;
         }
     }

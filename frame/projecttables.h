@@ -31,6 +31,8 @@ struct ProjectTable {
     // empty for a one-row table that has no key (saved by an UPDATE without WHERE).
     QString key{};
     int keyWidth = 3;
+    // Keys written with the leading blank of a number turned into text (" 1"); false: bare digits ("1").
+    bool keyBlank = true;
     // The data columns after the key, in the order they are created; rows are read and written in this order.
     QList<TableColumn> columns{};
     // Rows seeded in a new table (keys " 1" .. " n"), each with its columns' seeds.
@@ -48,12 +50,14 @@ struct ProjectTable {
     QStringList columnNames() const;
     // The seed values of row `number` (1-based).
     QStringList seedRow(int number) const;
+    // The key text of row `number` (1-based), as seeding and inserting write it.
+    QString keyText(int number) const;
     // The CREATE TABLE statement, the key first.
     QString createStatement() const;
 };
 
-// The most rows a keyed table can hold: keys carry a leading blank, so a text(n) key numbers rows with at most
-// n - 1 digits (" 99" is the last key of a text(3) key). A table without key holds one row.
+// The most rows a keyed table can hold: keys with a leading blank number rows with at most n - 1 digits in a
+// text(n) key (" 99" is the last key of a text(3) key), bare keys with n. A table without key holds one row.
 int maxKeyedRows(const ProjectTable &table);
 
 // The width of the column that grid cell (row, col) shows, for a table laid out in the grid by `layout` with

@@ -91,5 +91,7 @@ bool makeInvestigationFixture(const QString &programFolder, const QString &path)
 // The sieve analysis project at path (eight sieves and the pan of an unwashed sample, calculated), named in
 // programFolder's FileRecent.txt.
 bool makeSieveFixture(const QString &programFolder, const QString &path);
+// The light dynamic probing project at path (30 layers counted down to 6 m), named in programFolder's FileRecent.txt.
+bool makeZobrintalFixture(const QString &programFolder, const QString &path);
 
 } // namespace gv

@@ -3,12 +3,11 @@
 #include "frame/formbuild.h"
 #include "frame/generaldata.h"
 #include "frame/gridtable.h"
+#include "frame/logpicture.h"
 #include "frame/picturebox.h"
 #include "frame/statusbar.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
-#include "programs/investigation/gridrepeat.h"
-#include "programs/investigation/logpicture.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -177,10 +176,10 @@ void InvestigationForm::buildLayerPage() {
     QGroupBox *frame = placeFrame(p, QString(), 120, 420, 8175, 4860);
     m_layerHead = headGrid(frame, "MSHHead1", 7935, kLayerCols);
     m_layers = dataGrid(frame, "MSHData1", 7935, 3780, kLayerCols);
-    m_layerEditor = std::make_unique<GridCellEditor>(
-        m_layers, m_flags, wholeGrid(kLayerCols, 1, [](int, int c) { return c == kLayerSoilColumn ? 100 : 10; }),
-        QStringLiteral("txtData1"));
-    m_repeat = new GridRepeatAbove(m_layerEditor.get(), kLayerSoilColumn);
+    GridInputBlock layerBlock =
+        wholeGrid(kLayerCols, 1, [](int, int c) { return c == kLayerSoilColumn ? 100 : 10; });
+    layerBlock.repeatColumn = kLayerSoilColumn; // "/" repeats the description above, in any column
+    m_layerEditor = std::make_unique<GridCellEditor>(m_layers, m_flags, layerBlock, QStringLiteral("txtData1"));
 
     QPushButton *input = colouredButton(p, "cmdInput1", QStringLiteral("Input Data"), 8400, 1200, 1215, kInputButton);
     m_deleteRow = colouredButton(p, "cmdRow", QStringLiteral("Delete Row"), 8400, 1800, 1215, kInputButton);

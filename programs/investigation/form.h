@@ -19,7 +19,6 @@ class QPushButton;
 
 namespace gv {
 
-class GridRepeatAbove;
 class LogPicture;
 class ReadingsGrid;
 
@@ -49,7 +48,6 @@ public:
     ReadingsGrid *layerGrid() const { return m_layers; }
     GridCellEditor *sampleEditor() const { return m_sampleEditor.get(); }
     GridCellEditor *layerEditor() const { return m_layerEditor.get(); }
-    GridRepeatAbove *layerRepeat() const { return m_repeat; }
     LogPicture *logPicture() const { return m_logPicture; }
     // What "Graphic" last drew; none since the load.
     const std::optional<BoringLog> &drawnLog() const { return m_log; }
@@ -67,7 +65,6 @@ private:
     GridEntryFlags m_flags;
     ReadingsGrid *m_sampleHead = nullptr, *m_samples = nullptr, *m_layerHead = nullptr, *m_layers = nullptr;
     std::unique_ptr<GridCellEditor> m_sampleEditor, m_layerEditor;
-    GridRepeatAbove *m_repeat = nullptr;
     QListWidget *m_methods = nullptr;
     LogPicture *m_logPicture = nullptr;
     std::optional<BoringLog> m_log;

@@ -3,10 +3,9 @@
 // grids and "Delete Row" closing the gap at once.
 #include "programs/investigation/form.h"
 
+#include "frame/logpicture.h"
 #include "platform/grid.h"
 #include "programs/formtesting.h"
-#include "programs/investigation/gridrepeat.h"
-#include "programs/investigation/logpicture.h"
 
 #include <QListWidget>
 #include <QScrollBar>

@@ -4,11 +4,11 @@
 #include "programs/investigation/report.h"
 
 #include "frame/gridtable.h"
+#include "frame/logpicture.h"
 #include "frame/reporttesting.h"
 #include "platform/recorder.h"
 #include "programs/formtesting.h"
 #include "programs/investigation/form.h"
-#include "programs/investigation/logpicture.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

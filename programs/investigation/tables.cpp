@@ -2,7 +2,6 @@
 
 #include "frame/gridtable.h"
 #include "frame/projecttables.h"
-#include "platform/textnum.h"
 
 namespace gv {
 
@@ -27,6 +26,7 @@ ProjectTable keyedTable(const QString &name, const QList<TableColumn> &cols) {
     return ProjectTable{.name = name,
                         .key = QStringLiteral("data_no"),
                         .keyWidth = 3,
+                        .keyBlank = false,
                         .columns = cols,
                         .seededRows = kSeededRows,
                         .endColumns = names(cols)};
@@ -73,41 +73,6 @@ QList<TableSave> saves(const InvestigationGrids &g) {
              QStringLiteral("Soil Data")}};
 }
 
-// Keys stored in the table, by row number.
-std::optional<QHash<int, QString>> storedKeys(Database &db, const ProjectTable &table) {
-    const auto stored = db.query(QStringLiteral("SELECT data_no FROM %1 ORDER BY rowid").arg(table.name));
-    if (!stored)
-        return std::nullopt;
-    QHash<int, QString> keys;
-    for (const QStringList &row : stored->values)
-        if (const auto n = strictNumber(row.value(0)); n && *n >= 1 && !keys.contains(int(*n)))
-            keys.insert(int(*n), row.value(0));
-    return keys;
-}
-
-// Rows 1..count that the table lacks, inserted as seeded rows under keys without a blank, as the seeding writes
-// them; the save then updates them like every other row.
-bool insertMissingRows(Database &db, const ProjectTable &table, int count) {
-    const auto keys = storedKeys(db, table);
-    if (!keys)
-        return false;
-    QList<QStringList> values;
-    for (int n = 1; n <= count; ++n)
-        if (!keys->contains(n))
-            values << (QStringList{QString::number(n)} + table.seedRow(n));
-    if (values.isEmpty())
-        return true;
-    const QStringList cols = QStringList{table.key} + table.columnNames();
-    return db.execBatch(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table.name, cols.join(u','), QStringList(cols.size(), QStringLiteral("?")).join(u',')),
-                        values);
-}
-
-bool createSeeded(Database &db, const ProjectTable &table) {
-    return db.inTransaction(
-        [&] { return db.exec(table.createStatement()) && insertMissingRows(db, table, kSeededRows); });
-}
-
 } // namespace
 
 TextTable blankGrid(int cols) {
@@ -118,17 +83,7 @@ TextTable blankGrid(int cols) {
 }
 
 bool EnsureInvestigationTables(Database &db) {
-    bool ok = true;
-    QString error;
-    for (const ProjectTable *table : {&kSampleTable, &kLayerTable})
-        if (!db.hasTable(table->name) && !createSeeded(db, *table)) {
-            ok = false;
-            if (error.isEmpty())
-                error = db.lastError();
-        }
-    if (!ok)
-        db.setError(error);
-    return ok;
+    return ensureTables(db, {kSampleTable, kLayerTable});
 }
 
 QStringList LoadInvestigationData(Database &db, InvestigationGrids &grids) {
@@ -161,17 +116,7 @@ QString investigationSaveRefusal(const InvestigationGrids &grids) {
 bool SaveInvestigationData(Database &db, const InvestigationGrids &grids, const std::function<bool()> &first,
                            const QString &firstPlace) {
     const QList<TableSave> list = saves(grids);
-    return saveProjectTables(
-        db, list,
-        [&] {
-            if (first && !first())
-                return false;
-            for (const TableSave &s : list)
-                if (!insertMissingRows(db, *s.table, s.rows.rows()))
-                    return false;
-            return true;
-        },
-        firstPlace);
+    return saveProjectTables(db, list, first, firstPlace);
 }
 
 bool DeleteStoredLayer(Database &db, int row) {

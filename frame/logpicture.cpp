@@ -1,4 +1,4 @@
-#include "programs/investigation/logpicture.h"
+#include "frame/logpicture.h"
 
 #include "frame/formbuild.h"
 

@@ -1,0 +1,121 @@
+// The bearing capacity calculation against hand-worked values: the worked example of three layers, the corrected
+// counts above 15, a typed 0 as a reading, a range over a probing record worked by hand, and the refused ranges.
+#include "programs/zobrintal/calculation.h"
+
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+QStringList counts(std::initializer_list<const char *> list) {
+    QStringList out;
+    for (const char *c : list)
+        out << QString::fromUtf8(c);
+    return out;
+}
+
+TEST(ProbingCalculation, WorkedExampleOfThreeLayers) {
+    const QStringList n = counts({"10", "20", "3"});
+    // Hand values: N' 20 -> Int(15 + 2.5) = 17; clay (N' + 0.954) x 1.92, sand (N' - 3.57) x 1.6.
+    const struct {
+        const char *n, *corrected, *clay, *sand;
+    } rows[] = {{"10", "10", "21.03", "10.29"}, {"20", "17", "34.47", "21.49"}, {"3", "3", "7.59", "-"}};
+    // (21.03 + 34.47 + 7.59) / 3 / 2.5 = 8.412; (10.29 + 21.49 + 0) / 3 / 2.5 = 4.237.
+    for (const auto &[from, to] : {std::pair{"", ""}, std::pair{"0", "0.6"}}) {
+        SCOPED_TRACE(std::string(from) + "/" + to);
+        const BearingResults r = CalculateBearingCapacity(n, QString::fromUtf8(from), QString::fromUtf8(to));
+        EXPECT_EQ(r.layers, 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(r.rows.cell(i, 0), QStringList({"0.20", "0.40", "0.60"})[i]);
+            EXPECT_EQ(r.rows.cell(i, 1), rows[i].n);
+            EXPECT_EQ(r.rows.cell(i, 2), rows[i].corrected);
+            EXPECT_EQ(r.rows.cell(i, 3), rows[i].clay);
+            EXPECT_EQ(r.rows.cell(i, 4), rows[i].sand);
+        }
+        EXPECT_EQ(r.rows.cell(3, 1), "");
+        EXPECT_EQ(r.rows.cell(29, 0), "6.00");
+        EXPECT_EQ(r.clay, "8.41");
+        EXPECT_EQ(r.sand, "4.24");
+        EXPECT_TRUE(r.refusal.isEmpty());
+    }
+}
+
+TEST(ProbingCalculation, CorrectedCounts) {
+    const struct {
+        const char *n, *corrected;
+    } cases[] = {{"15", "15"}, {"16", "15"}, {"17", "16"}, {"20", "17"}, {"31", "23"}, {"12.5", "12.5"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(correctedCount(QString::fromUtf8(c.n)), c.corrected) << c.n;
+    EXPECT_EQ(sandCapacity(4), "0.69"); // 0.43 x 1.6 = 0.688
+}
+
+TEST(ProbingCalculation, ATypedZeroIsAReadingAndABlankEndsTheProfile) {
+    const BearingResults r = CalculateBearingCapacity(counts({"0", "8", "  ", "12"}), {}, {});
+    ASSERT_EQ(r.layers, 2);
+    EXPECT_EQ(r.rows.cell(0, 2), "0");
+    EXPECT_EQ(r.rows.cell(0, 3), "1.83"); // 0.954 x 1.92 = 1.832
+    EXPECT_EQ(r.rows.cell(0, 4), "-");
+    // Nothing below the blank: the count 12 is not reached.
+    for (int c = 1; c < kResultCols; ++c)
+        EXPECT_EQ(r.rows.cell(3, c), "");
+    // (1.83 + 17.19) / 2 / 2.5 = 3.804; (0 + 7.09) / 2 / 2.5 = 1.418.
+    EXPECT_EQ(r.clay, "3.80");
+    EXPECT_EQ(r.sand, "1.42");
+}
+
+// A probing record worked by hand: counts 4 6 8 12 16 22 25 30 14 9 down to 2.00 m. Layers 5 to 9 (bottoms 1.20 to
+// 2.00) have N' 18 20 22 14 9, clay 36.39 40.23 44.07 28.71 19.11 (sum 168.51) and sand 23.09 26.29 29.49 16.69
+// 8.69 (sum 104.25): averages 168.51 / 5 / 2.5 = 13.48 and 104.25 / 12.5 = 8.34.
+TEST(ProbingCalculation, RangesOfAProbingRecord) {
+    const QStringList record = counts({"4", "6", "8", "12", "16", "22", "25", "30", "14", "9"});
+    const struct {
+        const char *from, *to, *clay, *sand;
+    } cases[] = {
+        {"1.0", "2.0", "13.48", "8.34"},
+        {"1", "8", "13.48", "8.34"},     // To below the data: the layers without counts do not dilute it
+        {"1.0", "1.3", "14.56", "9.24"}, // off the 0.2 m step: layer 5 alone, 36.39 / 2.5 and 23.09 / 2.5
+    };
+    for (const auto &c : cases) {
+        const BearingResults r = CalculateBearingCapacity(record, QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+        EXPECT_EQ(r.clay, c.clay) << c.from << " " << c.to;
+        EXPECT_EQ(r.sand, c.sand) << c.from << " " << c.to;
+    }
+    // From 0.9 / 0.2 = 4.5 goes to the even 4: layers 4 (N' 15: clay 30.63, sand 18.29) and 5.
+    // (30.63 + 36.39) / 2 / 2.5 = 13.404; (18.29 + 23.09) / 2 / 2.5 = 8.276.
+    const BearingResults half = CalculateBearingCapacity(record, QStringLiteral("0.9"), QStringLiteral("1.2"));
+    EXPECT_EQ(half.rows.cell(4, 3), "30.63");
+    EXPECT_EQ(half.rows.cell(4, 4), "18.29");
+    EXPECT_EQ(half.clay, "13.40");
+    EXPECT_EQ(half.sand, "8.28");
+}
+
+TEST(ProbingCalculation, RefusedRangesLeaveBothAveragesBlank) {
+    const QStringList full = [] {
+        QStringList l;
+        for (int i = 0; i < kProbingLayers; ++i)
+            l << QStringLiteral("10");
+        return l;
+    }();
+    const struct {
+        QStringList counts;
+        const char *from, *to;
+    } cases[] = {
+        {counts({"", "10"}), "", ""},   // no counts
+        {full, "1.0", "1.0"},           // To not deeper than From
+        {full, "2.0", "1.0"},
+        {full, "1.0", ""},              // blank after a From
+        {full, "5.9", "6.0"},           // From of 5.9 m or deeper
+        {full, "-0.2", "1.0"},          // From above the ground
+    };
+    for (const auto &c : cases) {
+        const BearingResults r = CalculateBearingCapacity(c.counts, QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+        EXPECT_EQ(r.clay, "") << c.from << "/" << c.to;
+        EXPECT_EQ(r.sand, "") << c.from << "/" << c.to;
+        EXPECT_FALSE(r.refusal.isEmpty()) << c.from << "/" << c.to;
+    }
+    // The last layer alone is a valid range.
+    EXPECT_EQ(CalculateBearingCapacity(full, QStringLiteral("5.8"), QStringLiteral("6")).clay, "8.41");
+}
+
+} // namespace
+} // namespace gv

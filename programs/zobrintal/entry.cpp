@@ -1,0 +1,30 @@
+// The light dynamic probing program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/registry.h"
+#include "programs/zobrintal/form.h"
+
+namespace gv {
+
+ProgramEntry zobrintalProgramEntry() {
+    ProgramEntry e;
+    e.prefix = QStringLiteral("ZOBRINTAL_");
+    e.layout = HeadLayout::SoilHeadLayout;
+    e.tables = {{QStringLiteral("DATA"), 50}};
+    e.makeFixture = makeZobrintalFixture;
+    e.makeForm = [] { return std::make_unique<ZobrintalForm>(); };
+    e.computeResults = [](TestForm &f) {
+        ZobrintalForm &form = programForm<ZobrintalForm>(f);
+        form.DrawPenetrationLog();
+        form.CalculateBearingCapacity();
+    };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawProbingReport(s, programForm<ZobrintalForm>(f).reportData(), brand);
+    };
+    e.previewPages = [](TestForm &f) {
+        ZobrintalForm *form = &programForm<ZobrintalForm>(f);
+        return probingPreviewPages([form] { return form->reportData(); });
+    };
+    return e;
+}
+
+} // namespace gv

@@ -1,0 +1,176 @@
+// The probing form offscreen: the editor's moves and "/" repeat, the mouse rule, the save and load of every box and
+// of the 30 rows, and a whole run typed through the editor to the preview's second page.
+#include "programs/zobrintal/form.h"
+
+#include "frame/logpicture.h"
+#include "frame/picturebox.h"
+#include "platform/grid.h"
+#include "programs/formtesting.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class ZobrintalFormTest : public ProgramFormTest<ZobrintalForm> {
+protected:
+    ZobrintalFormTest() : ProgramFormTest(QStringLiteral("ZOBRINTAL_")) {}
+    void openNew() { open(makeProject(QStringLiteral("P1"), QStringLiteral("Road"))); }
+};
+
+TEST_F(ZobrintalFormTest, FirstOpenShowsThirtyLayersAndDisablesTheLaterButtons) {
+    openNew();
+    ReadingsGrid *g = form.dataGrid();
+    ASSERT_EQ(g->rows(), 30);
+    EXPECT_EQ(g->textMatrix(0, 0), "0.00");
+    EXPECT_EQ(g->textMatrix(29, 1), "6.00");
+    EXPECT_EQ(g->textMatrix(5, 2), "   ");
+    EXPECT_EQ(form.resultGrid()->textMatrix(29, 0), "6.00");
+    EXPECT_FALSE(find<QPushButton>("cmdCal1")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("cmdPreprint")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ZobrintalFormTest, EditorMovesAsATable) {
+    openNew();
+    QLineEdit *editor = box("txtData");
+    ReadingsGrid *g = form.dataGrid();
+    press("cmdInput");
+    ASSERT_EQ(cellOf(g), QPoint(0, 2));
+    const struct {
+        QPoint from;
+        Qt::Key key;
+        QPoint to;
+    } moves[] = {
+        {{10, 3}, Qt::Key_Right, {11, 2}}, {{29, 3}, Qt::Key_Right, {2, 2}}, {{7, 2}, Qt::Key_Right, {7, 3}},
+        {{7, 3}, Qt::Key_Left, {7, 2}},    {{7, 2}, Qt::Key_Left, {7, 2}},   {{0, 3}, Qt::Key_Up, {0, 3}},
+        {{29, 2}, Qt::Key_Down, {29, 2}},  {{4, 2}, Qt::Key_Down, {5, 2}},
+    };
+    for (const auto &m : moves) {
+        g->setCurrentCell(m.from.x(), m.from.y());
+        QTest::keyClick(editor, m.key);
+        EXPECT_EQ(cellOf(g), m.to) << m.from.x() << "," << m.from.y() << " key " << m.key;
+    }
+    // Left at column 2 and Up at row 0 keep the typing.
+    g->setCurrentCell(6, 2);
+    editor->setText(QStringLiteral("14"));
+    QTest::keyClick(editor, Qt::Key_Left);
+    EXPECT_EQ(editor->text(), "14");
+    g->setCurrentCell(0, 3);
+    editor->setText(QStringLiteral("Clay"));
+    QTest::keyClick(editor, Qt::Key_Up);
+    EXPECT_EQ(editor->text(), "Clay");
+
+    // "/" takes the same column of the row above; on row 0 it stores nothing.
+    g->setTextMatrix(4, 2, QStringLiteral("9"));
+    g->setCurrentCell(5, 2);
+    enter(editor, QStringLiteral("/"));
+    EXPECT_EQ(g->textMatrix(5, 2), "9");
+    g->setTextMatrix(0, 2, QStringLiteral("3"));
+    g->setCurrentCell(0, 2);
+    enter(editor, QStringLiteral(" / "));
+    EXPECT_EQ(g->textMatrix(0, 2), "3");
+    EXPECT_EQ(editor->text(), "3");
+    press("cmdStop");
+    EXPECT_EQ(cellOf(g), QPoint(2, 2));
+}
+
+TEST_F(ZobrintalFormTest, APressOverTheDepthsOnlyMarksTheMouseEntry) {
+    openNew();
+    ReadingsGrid *g = form.dataGrid();
+    QLineEdit *editor = box("txtData");
+    // Before "Input Data" the editor is hidden: a press on the counts places nothing.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(1700 / 15, 10));
+    EXPECT_TRUE(editor->isHidden());
+    press("cmdInput");
+    const QRect before = editor->geometry();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(1590 / 15, 40));
+    EXPECT_TRUE(form.entryFlags().MouseEntry);
+    EXPECT_EQ(editor->geometry(), before);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(2000 / 15, 40));
+    EXPECT_NE(editor->geometry(), before);
+    EXPECT_EQ(g->col(), 2);
+}
+
+TEST_F(ZobrintalFormTest, SaveAndLoadKeepEveryBoxAndRow) {
+    const QString path = makeProject(QStringLiteral("P2"), QStringLiteral("Dam"));
+    open(path);
+    const char *boxesToFill[] = {"txtProject", "txtLocation", "txtSoil", "txtTest", "txtCheck",
+                                 "txtSample", "txtBoring", "txtDepth"};
+    for (const char *name : boxesToFill)
+        box(name)->setText(QStringLiteral("%1 d'x").arg(QString::fromLatin1(name).mid(3)));
+    ReadingsGrid *g = form.dataGrid();
+    g->setTextMatrix(0, 2, QStringLiteral("0"));
+    g->setTextMatrix(0, 3, QStringLiteral("Clay, l'argile"));
+    g->setTextMatrix(29, 3, QString::fromUtf8("ทรายแน่น"));
+    ASSERT_TRUE(form.SaveTestData()) << (boxes.count() ? boxes.boxes().back().text.toStdString() : "");
+    form.Form_Load();
+    for (const char *name : boxesToFill)
+        EXPECT_EQ(box(name)->text(), QStringLiteral("%1 d'x").arg(QString::fromLatin1(name).mid(3))) << name;
+    EXPECT_EQ(g->textMatrix(0, 2), "0");
+    EXPECT_EQ(g->textMatrix(0, 3), "Clay, l'argile");
+    EXPECT_EQ(g->textMatrix(29, 3), QString::fromUtf8("ทรายแน่น"));
+
+    // A table of 20 rows loads into 30 grid rows and the save writes all 30.
+    ASSERT_TRUE(form.projectConnection().exec(QStringLiteral("DELETE FROM DATA WHERE rowid > 20")));
+    form.Form_Load();
+    ASSERT_EQ(g->rows(), 30);
+    EXPECT_EQ(g->textMatrix(25, 2).trimmed(), "");
+    g->setTextMatrix(25, 2, QStringLiteral("17"));
+    ASSERT_TRUE(form.SaveTestData());
+    const auto n = form.projectConnection().query(QStringLiteral("SELECT count(*) FROM DATA"));
+    ASSERT_TRUE(n.has_value());
+    EXPECT_EQ(n->values[0][0], "30");
+    form.Form_Load();
+    EXPECT_EQ(g->textMatrix(25, 2), "17");
+}
+
+TEST_F(ZobrintalFormTest, TypedCountsThroughGraphicCalculateAndThePreview) {
+    openNew();
+    QLineEdit *editor = box("txtData");
+    press("cmdInput");
+    for (const char *n : {"10", "20", "3"}) {
+        enter(editor, QString::fromLatin1(n));
+        QTest::keyClick(editor, Qt::Key_Down);
+    }
+    press("cmdStop");
+    press("cmdCal");
+    ASSERT_TRUE(form.drawnLog().has_value());
+    EXPECT_EQ(form.logPicture()->scrollBar()->maximum(), 7500 - 3975);
+    EXPECT_EQ(form.logPicture()->logBox()->height() * 15, 7500);
+    ASSERT_TRUE(find<QPushButton>("cmdCal1")->isEnabled());
+    press("cmdCal1");
+    EXPECT_EQ(form.resultGrid()->textMatrix(1, 2), "17");
+    EXPECT_EQ(form.resultGrid()->textMatrix(2, 4), "-");
+    EXPECT_EQ(box("txtClay")->text(), "8.41");
+    EXPECT_EQ(box("txtSand")->text(), "4.24");
+    ASSERT_TRUE(find<QPushButton>("cmdPreprint")->isEnabled());
+    press("cmdPreprint");
+    PreviewWindow *preview = form.previewWindow();
+    ASSERT_NE(preview, nullptr);
+    auto *page2 = preview->findChild<QToolButton *>(QStringLiteral("mn2"));
+    ASSERT_NE(page2, nullptr);
+    EXPECT_EQ(page2->text(), "Page 2");
+    page2->click();
+    settle();
+    EXPECT_TRUE(preview->isFullSize());
+    EXPECT_EQ(boxes.count(), 0);
+    // A fewer-layer recalculation empties the rows below.
+    form.dataGrid()->setTextMatrix(1, 2, QStringLiteral(" "));
+    press("cmdCal1");
+    EXPECT_EQ(form.resultGrid()->textMatrix(1, 1), "");
+    EXPECT_EQ(form.resultGrid()->textMatrix(2, 3), "");
+    // Opening the project again empties pictures, results and boxes.
+    form.Form_Load();
+    EXPECT_FALSE(form.drawnLog().has_value());
+    EXPECT_EQ(form.resultGrid()->textMatrix(0, 1), "");
+    EXPECT_EQ(box("txtClay")->text(), "");
+    EXPECT_FALSE(find<QPushButton>("cmdCal1")->isEnabled());
+}
+
+} // namespace
+} // namespace gv

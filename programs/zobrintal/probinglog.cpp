@@ -1,0 +1,131 @@
+#include "programs/zobrintal/probinglog.h"
+
+#include "platform/textnum.h"
+#include "programs/zobrintal/calculation.h"
+#include "programs/zobrintal/tables.h"
+
+namespace gv {
+
+namespace {
+
+const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kGrey(0xC0, 0xC0, 0xC0);
+
+double step(double width) {
+    return (width - 4600) / 10;
+}
+
+// A blank text draws nothing, so it is left out.
+void textAt(Surface &s, const QString &text, double x, double y, const QColor &color) {
+    if (text.trimmed().isEmpty())
+        return;
+    s.setForeColor(color);
+    s.printAt(text, x, y);
+}
+
+} // namespace
+
+double blowX(double count, double width) {
+    return 4600 + count * step(width) / 10;
+}
+
+void DrawPenetrationHead(Surface &s, bool titled, double W, double H) {
+    s.line(0, 0, W, H, kProbingHeadBack, LineMode::FilledBox);
+    s.setForeColor(Qt::black);
+    s.setDrawWidth(2);
+    s.line(10, 10, W - 50, H - 50, Qt::black, LineMode::Box);
+    s.setDrawWidth(1);
+    if (!titled)
+        return;
+    for (double x : {3000.0, 3800.0, 4600.0})
+        s.line(x, 0, x, H, Qt::black);
+    const auto centred = [&](const QString &text, double left, double width, const char *letter) {
+        s.printAt(text, left + (width - s.textWidth(text)) / 2,
+                  (H - s.textHeight(QString::fromLatin1(letter))) / 2);
+    };
+    centred(QStringLiteral("Soil Description"), 0, 3000, "S");
+    centred(QStringLiteral("Depth(m)"), 3000, 800, "D");
+    centred(QStringLiteral("N/20 cm"), 3800, 800, "N");
+    const QString blows = QStringLiteral("Blows/20 cm");
+    s.printAt(blows, 4600 + (W - 4600 - s.textWidth(blows)) / 2, 150 - s.textHeight(QStringLiteral("B")) / 2);
+    const double st = step(W);
+    const double y = H - 70 - s.textHeight(QStringLiteral("B"));
+    for (int m = 1; m <= 10; ++m) {
+        const QString digits = QString::number(10 * m);
+        // Drawn as a number: the sign's blank leads the digits, which stand one blank right of the point.
+        const double x = m < 10 ? 4600 + m * st - s.textWidth(digits) : W - s.textWidth(digits) - 100;
+        s.printAt(Str(10 * m), x, y);
+        for (int j = 1; j <= 5; ++j) {
+            const double tick = 4600 + (m - 1) * st + j * st / 5;
+            s.line(tick, H - 60, tick, H, Qt::black);
+        }
+    }
+}
+
+void DrawPenetrationLog(Surface &s, const TextTable &data, double W) {
+    const double H = kProbingLogHeight, L = kTwipsPerLayer;
+    const auto count = [&](int row) { return data.cell(row, kProbingCountCol); };
+    const auto soil = [&](int row) { return data.cell(row, kProbingSoilCol); };
+    const int rows = std::min(data.rows(), kProbingLayers);
+
+    s.line(0, 0, W, H, Qt::white, LineMode::FilledBox);
+    s.setForeColor(Qt::black);
+    s.setDrawWidth(2);
+    s.line(10, 0, W - 50, H - 50, Qt::black, LineMode::Box);
+    s.setDrawWidth(1);
+    for (double x : {3000.0, 3800.0, 4600.0})
+        s.line(x, 0, x, H, Qt::black);
+    for (int m = 1; m <= 10; ++m)
+        s.line(4600 + m * step(W), 0, 4600 + m * step(W), H, Qt::black);
+    for (int i = 1; i <= kProbingLayers; ++i) {
+        const double y = L * i;
+        s.line(3000, y, 4600, y, Qt::black);
+        s.line(4600, y, W, y, kGrey);
+        if (i % 5 == 0)
+            s.line(3000, y, W, y, Qt::black);
+    }
+
+    // Soil descriptions: each stretch of equal descriptions is named once, the loop ending at the first blank count.
+    double top = 0;
+    int first = 0, i = 2;
+    for (; i <= rows; ++i) {
+        if (isBlankCount(count(i - 1)))
+            break;
+        if (soil(i - 2) != soil(i - 1)) {
+            s.line(0, L * (i - 1), 3000, L * (i - 1), Qt::black);
+            const QString text = soil(i - 2);
+            textAt(s, text, (3000 - s.textWidth(text)) / 2, top + (L * (i - 1 - first) - s.textHeight(text)) / 2,
+                   kBlue);
+            top = L * i;
+            first = i;
+        }
+    }
+    // The texts of the deepest layer stay above the frame's bottom line, which runs 50 twips above its bottom.
+    const double frameBottom = H - 50;
+    if (rows >= 1) {
+        const QString last = soil(std::min(i, rows + 1) - 2);
+        textAt(s, last, (3000 - s.textWidth(last)) / 2,
+               std::min(L * (std::min(i, rows + 1) - 2) + 50, frameBottom - s.textHeight(last)), kBlue);
+    }
+
+    // Depths and counts, just above the bottom line of each layer.
+    const double depthX = 3000 + (800 - s.textWidth(QStringLiteral("10.00"))) / 2;
+    for (int k = 1; k <= rows; ++k) {
+        const double y = std::min(L * k, frameBottom) - s.textHeight(QStringLiteral("0.2"));
+        textAt(s, layerBottom(k - 1), depthX, y, kBlue);
+        const QString n = count(k - 1);
+        textAt(s, n, 3800 + (800 - s.textWidth(n)) / 2, y, kBlue);
+    }
+
+    // The profile: one red vertical per layer at its count, joined at the layer boundaries.
+    for (int k = 1; k <= rows; ++k) {
+        if (isBlankCount(count(k - 1)))
+            break;
+        const double x = blowX(Val(count(k - 1)), W);
+        s.line(x, L * k, x, L * (k - 1), kRed);
+        if (k > 1)
+            s.line(x, L * (k - 1), blowX(Val(count(k - 2)), W), L * (k - 1), kRed);
+    }
+    s.setForeColor(Qt::black);
+}
+
+} // namespace gv

@@ -1,0 +1,151 @@
+// The probing log on recorded pictures: the red profile of ten counted layers, the description stretches, the
+// depths and the grid lines of the log, and the header strip's scale and ticks.
+#include "programs/zobrintal/probinglog.h"
+
+#include "platform/recorder.h"
+#include "programs/zobrintal/tables.h"
+
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kGrey(0xC0, 0xC0, 0xC0);
+constexpr double kBlow = 44.15; // (9015 - 4600) / 100 twips per blow
+
+// Counts in rows 0 to 9, "Clay" in rows 0 to 4 and "Sand" in rows 5 to 9, nothing below.
+TextTable clayOverSand(const QList<int> &counts) {
+    TextTable t(30, 2);
+    for (int r = 0; r < 30; ++r) {
+        t.setCell(r, kProbingCountCol, r < counts.size() ? QString::number(counts[r]) : QStringLiteral("   "));
+        t.setCell(r, kProbingSoilCol, r < 5 ? QStringLiteral("Clay") : r < 10 ? QStringLiteral("Sand") : "   ");
+    }
+    return t;
+}
+
+std::vector<RecordedItem> linesIn(const RecordingSurface &s, const QColor &c) {
+    std::vector<RecordedItem> out;
+    for (const RecordedItem &l : s.lines())
+        if (l.color == c)
+            out.push_back(l);
+    return out;
+}
+
+bool hasLine(const std::vector<RecordedItem> &lines, double x1, double y1, double x2, double y2) {
+    for (const RecordedItem &l : lines)
+        if (std::abs(l.p1.x() - x1) < 0.01 && std::abs(l.p1.y() - y1) < 0.01 && std::abs(l.p2.x() - x2) < 0.01 &&
+            std::abs(l.p2.y() - y2) < 0.01)
+            return true;
+    return false;
+}
+
+TEST(ProbingLog, ProfileOfTenCountedLayers) {
+    const QList<int> counts{3, 8, 12, 20, 0, 15, 31, 44, 60, 100};
+    RecordingSurface s = RecordingSurface::picture(9015, 7500);
+    DrawPenetrationLog(s, clayOverSand(counts));
+    const auto red = linesIn(s, kRed);
+    int verticals = 0;
+    for (int r = 0; r < 10; ++r) {
+        const double x = 4600 + counts[r] * kBlow;
+        EXPECT_TRUE(hasLine(red, x, 250 * (r + 1), x, 250 * r)) << r;
+        if (r > 0)
+            EXPECT_TRUE(hasLine(red, x, 250 * r, 4600 + counts[r - 1] * kBlow, 250 * r)) << r;
+    }
+    for (const RecordedItem &l : red) {
+        EXPECT_LE(std::max(l.p1.y(), l.p2.y()), 2500.01);
+        verticals += l.p1.x() == l.p2.x() && l.p1.y() != l.p2.y();
+    }
+    EXPECT_EQ(verticals, 10);
+    EXPECT_EQ(red.size(), 19u);
+}
+
+TEST(ProbingLog, DescriptionsDepthsAndGridLines) {
+    RecordingSurface s = RecordingSurface::picture(9015, 7500);
+    DrawPenetrationLog(s, clayOverSand({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}));
+    RecordingSurface m = RecordingSurface::picture(100, 100);
+    const double TH = m.textHeight(QStringLiteral("Clay"));
+    const auto black = linesIn(s, Qt::black);
+    EXPECT_TRUE(hasLine(black, 0, 1250, 3000, 1250)); // the one description boundary
+    int boundaries = 0;
+    for (const RecordedItem &l : black)
+        boundaries += l.p1.x() == 0 && l.p2.x() == 3000;
+    EXPECT_EQ(boundaries, 1);
+
+    std::vector<RecordedItem> clay, sand;
+    for (const RecordedItem &t : s.texts()) {
+        if (t.text == "Clay")
+            clay.push_back(t);
+        if (t.text == "Sand")
+            sand.push_back(t);
+    }
+    ASSERT_EQ(clay.size(), 1u);
+    ASSERT_EQ(sand.size(), 1u);
+    EXPECT_EQ(clay[0].color, kBlue);
+    EXPECT_NEAR(clay[0].p1.y(), (1250 - TH) / 2, 0.01);
+    EXPECT_NEAR(clay[0].p1.x(), (3000 - m.textWidth(QStringLiteral("Clay"))) / 2, 0.01);
+    EXPECT_NEAR(sand[0].p1.y(), 2300, 0.01);
+    // A description reaching the last layer stands above the frame's bottom line.
+    TextTable full(30, 2);
+    for (int r = 0; r < 30; ++r) {
+        full.setCell(r, kProbingCountCol, QStringLiteral("5"));
+        full.setCell(r, kProbingSoilCol, QStringLiteral("Gravel"));
+    }
+    RecordingSurface deep = RecordingSurface::picture(9015, 7500);
+    DrawPenetrationLog(deep, full);
+    std::vector<RecordedItem> gravel;
+    for (const RecordedItem &t : deep.texts())
+        if (t.text == "Gravel")
+            gravel.push_back(t);
+    ASSERT_EQ(gravel.size(), 1u);
+    EXPECT_NEAR(gravel[0].p1.y(), 7450 - m.textHeight(QStringLiteral("Gravel")), 0.01);
+
+    const double depthX = 3000 + (800 - m.textWidth(QStringLiteral("10.00"))) / 2;
+    for (int i = 1; i <= 30; ++i) {
+        const QString depth = QString::number(i * 0.2, 'f', 2);
+        std::vector<RecordedItem> texts = s.texts();
+        const auto found = std::find_if(texts.begin(), texts.end(), [&](const RecordedItem &t) { return t.text == depth; });
+        ASSERT_NE(found, texts.end()) << depth.toStdString();
+        EXPECT_EQ(found->color, kBlue);
+        EXPECT_NEAR(found->p1.x(), depthX, 0.01);
+        // The deepest layer's texts stand above the frame's bottom line at 7450, not across it.
+        EXPECT_NEAR(found->p1.y(), std::min(250.0 * i, 7450.0) - m.textHeight(QStringLiteral("0.2")), 0.01);
+    }
+
+    const auto grey = linesIn(s, kGrey);
+    for (int i = 1; i <= 29; ++i) {
+        EXPECT_TRUE(hasLine(black, 3000, 250 * i, 4600, 250 * i)) << i;
+        EXPECT_TRUE(hasLine(grey, 4600, 250 * i, 9015, 250 * i)) << i;
+        EXPECT_EQ(hasLine(black, 3000, 250 * i, 9015, 250 * i), i % 5 == 0) << i;
+    }
+}
+
+TEST(ProbingLog, HeaderStripScaleAndTicks) {
+    RecordingSurface s = RecordingSurface::picture(9015, 615);
+    DrawPenetrationHead(s, true);
+    RecordingSurface m = RecordingSurface::picture(100, 100);
+    const double y = 615 - 70 - m.textHeight(QStringLiteral("B"));
+    for (int k = 1; k <= 10; ++k) {
+        const QString text = QStringLiteral(" %1").arg(10 * k);
+        std::vector<RecordedItem> texts = s.texts();
+        const auto found = std::find_if(texts.begin(), texts.end(), [&](const RecordedItem &t) { return t.text == text; });
+        ASSERT_NE(found, texts.end()) << k;
+        const double x = k < 10 ? 4600 + k * 441.5 - m.textWidth(QString::number(10 * k))
+                                : 9015 - m.textWidth(QStringLiteral("100")) - 100;
+        EXPECT_NEAR(found->p1.x(), x, 0.01) << k;
+        EXPECT_NEAR(found->p1.y(), y, 0.01) << k;
+    }
+    int ticks = 0;
+    for (const RecordedItem &l : s.lines())
+        if (l.p1.y() == 615 - 60 && l.p2.y() == 615) {
+            ++ticks;
+            EXPECT_NEAR(std::fmod(l.p1.x() - 4600 + 0.001, 88.3), 0, 0.01);
+        }
+    EXPECT_EQ(ticks, 50);
+    // Before "Graphic" the strip is its frame alone.
+    RecordingSurface blank = RecordingSurface::picture(9015, 615);
+    DrawPenetrationHead(blank, false);
+    EXPECT_TRUE(blank.texts().empty());
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,125 @@
+// The probing report: page 2 painted on an image with the log under its header strip, printed and previewed, the
+// form's scroll position left out, and the printed PDF read back with pdftotext.
+#include "programs/zobrintal/report.h"
+
+#include "frame/logpicture.h"
+#include "frame/reporttesting.h"
+#include "programs/formtesting.h"
+#include "programs/zobrintal/form.h"
+#include "programs/zobrintal/probinglog.h"
+#include "programs/zobrintal/tables.h"
+
+#include <QFileInfo>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+using namespace reporttest;
+
+TextTable probing(const QList<int> &counts) {
+    TextTable t(30, 2);
+    for (int r = 0; r < 30; ++r) {
+        t.setCell(r, kProbingCountCol, r < counts.size() ? QString::number(counts[r]) : QString());
+        t.setCell(r, kProbingSoilCol, r < 2 ? QStringLiteral("Silty clay, soft") : QStringLiteral("Sand, loose"));
+    }
+    return t;
+}
+
+ProbingReportData report(const QList<int> &counts) {
+    ProbingReportData d;
+    SoilGeneralData g;
+    g.project = QStringLiteral("Road");
+    d.frame = probingPageFrame(QStringLiteral("Database File is /tmp/ZOBRINTAL_R.mdb"), g);
+    d.log = probing(counts);
+    return d;
+}
+
+bool reddish(QRgb c) {
+    return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+}
+
+// The red profile of layer 0 (count 20) where the page puts it: x 1300 + 4600 + 20 x 44.15, y inside the layer.
+TEST(ProbingReport, LogPageOnAnImagePrintedAndPreviewed) {
+    const ProbingReportData d = report({20, 20, 20});
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "print");
+        const PageMetrics a4 = a4PageMetrics();
+        QImage image(int(a4.width / 15), int(a4.height / 15), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        PainterSurface s(&image);
+        RecordingSurface r;
+        DrawProbingLogPage(s, d, PageBrand(), preview);
+        DrawProbingLogPage(r, d, PageBrand(), preview);
+        const double logTop = preview ? 4045 : 4085;
+        const int x = int((1300 + 4600 + 20 * 44.15) / 15);
+        bool red = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            red = red || reddish(image.pixel(x + dx, int((logTop + 125) / 15)));
+        EXPECT_TRUE(red);
+        // Nothing red above the log's top.
+        EXPECT_FALSE(reddish(image.pixel(x, int((logTop - 100) / 15))));
+        // The header's "Soil Description" lies in the strip at (1300, 3500); the log's frame starts at its top.
+        const auto title = findText(r, QStringLiteral("Soil Description"));
+        ASSERT_TRUE(title.has_value());
+        EXPECT_GT(title->p1.y(), 3500);
+        EXPECT_LT(title->p1.y(), 3500 + 615);
+        bool frame = false;
+        for (const RecordedItem &l : r.rects())
+            frame = frame || (std::abs(l.p1.x() - 1310) < 0.01 && std::abs(l.p1.y() - logTop) < 0.01);
+        EXPECT_TRUE(frame);
+        // The preview shows its own number; on paper the page is the printer's current one (here the first).
+        EXPECT_EQ(countText(r, pageText(preview ? 2 : 1), 0), 1);
+    }
+}
+
+TEST(ProbingReport, PrintedPdfHoldsBothPages) {
+    ReportProject f(QStringLiteral("ZOBRINTAL_pdf.mdb"));
+    ProbingReportData d = report({10, 20, 3});
+    d.results = TextTable(30, 5);
+    const char *rows[3][5] = {{"0.20", "10", "10", "21.03", "10.29"},
+                              {"0.40", "20", "17", "34.47", "21.49"},
+                              {"0.60", "3", "3", "7.59", "-"}};
+    for (int r = 0; r < 30; ++r)
+        d.results.setCell(r, 0, QString::number((r + 1) * 0.2, 'f', 2));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c)
+            d.results.setCell(r, c, QString::fromLatin1(rows[r][c]));
+    d.clay = QStringLiteral("8.41");
+    d.sand = QStringLiteral("4.24");
+    ASSERT_TRUE(PrintProbingReport(nullptr, d, f.project, f.path, PrintTo::Pdf));
+    const QString pdf = f.folder + QStringLiteral("ZOBRINTAL_pdf.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString one = pdfPageText(pdf, 1, true).simplified(), two = pdfPageText(pdf, 2, true).simplified();
+    for (const char *text : {"21.03", "34.47", "7.59", "10.29", "21.49", "17", "8.41", "t/m^2", "Page : 1"})
+        EXPECT_TRUE(one.contains(QString::fromLatin1(text))) << text;
+    for (const char *text :
+         {"Page : 2", "Zobrintal Penetration Test", "Soil Description", "Silty clay, soft", "Sand, loose", "6.00"})
+        EXPECT_TRUE(two.contains(QString::fromLatin1(text))) << text;
+    EXPECT_FALSE(two.contains(QStringLiteral("Project Name")));
+}
+
+class ProbingReportFormTest : public ProgramFormTest<ZobrintalForm> {
+protected:
+    ProbingReportFormTest() : ProgramFormTest(QStringLiteral("ZOBRINTAL_")) {}
+};
+
+TEST_F(ProbingReportFormTest, ScrollingTheFormsLogMovesNothingOnThePage) {
+    open(makeProject(QStringLiteral("R1"), QStringLiteral("Quay")));
+    form.dataGrid()->setTextMatrix(0, 2, QStringLiteral("12"));
+    form.DrawPenetrationLog();
+    RecordingSurface still;
+    DrawProbingLogPage(still, form.reportData(), PageBrand(), false);
+    form.logPicture()->scrollBar()->setValue(2000);
+    ASSERT_EQ(form.logPicture()->scrollBar()->value(), 2000);
+    RecordingSurface scrolled;
+    DrawProbingLogPage(scrolled, form.reportData(), PageBrand(), false);
+    const auto a = findText(still, QStringLiteral("0.20")), b = findText(scrolled, QStringLiteral("0.20"));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->p1, b->p1);
+    EXPECT_NEAR(a->p1.y(), 4085 + 250 - RecordingSurface::picture(10, 10).textHeight(QStringLiteral("0.2")), 0.01);
+}
+
+} // namespace
+} // namespace gv
