@@ -125,7 +125,7 @@ GridInputBlock wholeGrid(int cols, int parkCol, std::function<int(int, int)> wid
     block.leftAtFirstReloads = false;
     block.offInputMove = OffInputMove::OneColumn;
     block.cellWidth = std::move(width);
-    block.maxRows = 99; // the most rows a three-character key numbers
+    block.maxRows = investigationMaxRows();
     block.startRow = block.startCol = 0;
     block.parkRow = 0;
     block.parkCol = parkCol;

@@ -113,6 +113,10 @@ QString investigationSaveRefusal(const InvestigationGrids &grids) {
     return {};
 }
 
+int investigationMaxRows() {
+    return std::min(maxKeyedRows(kSampleTable), maxKeyedRows(kLayerTable));
+}
+
 bool SaveInvestigationData(Database &db, const InvestigationGrids &grids, const std::function<bool()> &first,
                            const QString &firstPlace) {
     const QList<TableSave> list = saves(grids);

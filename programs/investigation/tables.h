@@ -35,6 +35,9 @@ QStringList LoadInvestigationData(Database &db, InvestigationGrids &grids);
 // naming the grid and row; empty when they can.
 QString investigationSaveRefusal(const InvestigationGrids &grids);
 
+// The most rows either grid can store: the keys "1".."999" of a text(3) data_no.
+int investigationMaxRows();
+
 // Saves both grids as one transaction after `first` (the header update): grid row r under data_no r + 1 (rows
 // past the stored ones inserted), stored rows below the grid's last filled row blanked.
 bool SaveInvestigationData(Database &db, const InvestigationGrids &grids, const std::function<bool()> &first = {},
