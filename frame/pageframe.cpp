@@ -129,9 +129,10 @@ TitleBox drawTitleBlock(Surface &s, const PageTitles &titles, const PageFrameOpt
     const double top = s.currentY();
     const double h = s.textHeight(QStringLiteral("n"));
     const double bottom = top + 3.5 * h;
-    const double right = s.scaleWidth() - 500;
+    const double right = s.scaleWidth() - opt.boxRightInset;
+    const double fillRight = s.scaleWidth() - (opt.boxFillInset ? *opt.boxFillInset : opt.boxRightInset);
     s.setDrawWidth(4);
-    s.line(left, top, right, bottom, opt.titleBoxFill, LineMode::FilledBox);
+    s.line(left, top, fillRight, bottom, opt.titleBoxFill, LineMode::FilledBox);
     s.line(left, top, right, bottom, QColor(Qt::black), LineMode::Box);
     s.setDrawWidth(2);
     s.line(left + 3.5 * h, top + opt.ruleLines * h, right, top + opt.ruleLines * h, QColor(Qt::black));
@@ -180,9 +181,9 @@ void DrawPageGeneralData(Surface &s, const PageGeneralData &data, double top)
     }
 }
 
-PageGeneralData soilPageData(const SoilGeneralData &g)
+PageGeneralData soilPageData(const SoilGeneralData &g, double firstGap, double secondGap)
 {
-    return {{{QStringLiteral("Project Name : "), 4000}, {QStringLiteral("Date of Test : "), 2000},
+    return {{{QStringLiteral("Project Name : "), firstGap}, {QStringLiteral("Date of Test : "), secondGap},
              {QStringLiteral("Sample No. : "), 0}},
             {{QStringLiteral("Project Name "), g.project, 0, 0},
              {QStringLiteral("Date of Test "), g.date, 0, 1},

@@ -50,7 +50,8 @@ struct PageGeneralData {
 
 // The soil frame's three rows of three: project, date and sample; location, tested by and boring; soil sample,
 // checked by and depth.
-PageGeneralData soilPageData(const SoilGeneralData &general);
+// `firstGap` and `secondGap` part the columns (the sieve sheet spreads them 4200 and 2400 apart).
+PageGeneralData soilPageData(const SoilGeneralData &general, double firstGap = 4000, double secondGap = 2000);
 
 // The texts of a page frame: the titles and the status-bar text of the footer.
 struct PageTitles {
@@ -97,6 +98,8 @@ struct PageFrameOptions {
     QString suiteLine = kSuiteLine;        // the line above the title box
     std::optional<double> suiteMeasureSize; // suite line's top measured at this size, regular; none: the footer's
     std::optional<double> brandCentreWidth; // brand name centred on half of this; none: centreWidth
+    double boxRightInset = 500;            // title box outlined and ruled to ScaleWidth minus this
+    std::optional<double> boxFillInset;    // title box filled to ScaleWidth minus this; none: boxRightInset
 
     // The printed frame on page n.
     static PageFrameOptions forPrint(int pageNumber, double footerOffset = 1000);

@@ -76,6 +76,7 @@ PreviewWindow::PreviewWindow(Database &project, const QList<PreviewButton> &butt
     // Whole twips, as the picture takes the printer's Width and Height.
     m_page.width = double(qint64(m_page.width));
     m_page.height = double(qint64(m_page.height));
+    m_shown = m_page;
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
@@ -197,27 +198,29 @@ void PreviewWindow::LoadPreviewBrands()
     }
 }
 
-void PreviewWindow::showPage(const PageRoutine &page)
+void PreviewWindow::showPage(const PageRoutine &page, bool turned)
 {
     m_picPreview->hide();
     m_picView->show();
     m_scale->setCurrentIndex(-1);
 
-    m_view = QImage(toPixels(m_page.width), toPixels(m_page.height), QImage::Format_RGB32);
+    // A turned page is the printer's page on its side: width and height, and the scale values, swapped.
+    m_shown = turned ? m_page.turned() : m_page;
+    m_view = QImage(toPixels(m_shown.width), toPixels(m_shown.height), QImage::Format_RGB32);
     m_view.fill(Qt::white);
     const BrandLookup brand = lookupPageBrand(m_project, m_brands, m_folder.isEmpty() ? withTrailingSlash(ProgramFolder())
                                                                                       : m_folder, false);
     m_brandProblem = brand.error;
     {
-        const auto surface = makePreviewSurface(&m_view, m_page);
+        const auto surface = makePreviewSurface(&m_view, m_shown);
         if (page)
             page(*surface, brand.brand);
     }
     m_picView->setPixmap(QPixmap::fromImage(m_view));
     m_picView->resize(m_view.size());
 
-    m_hScroll->setMaximum(qMax(0, int(roundHalfEven(m_page.width - kViewportWidth))));
-    m_vScroll->setMaximum(qMax(0, int(roundHalfEven(m_page.height - kViewportHeight))));
+    m_hScroll->setMaximum(qMax(0, int(roundHalfEven(m_shown.width - kViewportWidth))));
+    m_vScroll->setMaximum(qMax(0, int(roundHalfEven(m_shown.height - kViewportHeight))));
     placeShown(-m_hScroll->value(), -m_vScroll->value());
 }
 
@@ -235,7 +238,8 @@ void PreviewWindow::ZoomPreview(int index)
 
     const QString entry = m_scale->itemText(index);
     const double p = Val(entry.left(2));
-    const bool wide = m_page.width >= m_page.height;
+    // Landscape is judged by the picture shown, so a turned page is scaled as one.
+    const bool wide = m_shown.width >= m_shown.height;
     const double w = double(roundHalfEven((wide ? m_page.height : m_page.width) * p / 100));
     const double h = double(roundHalfEven((wide ? m_page.width : m_page.height) * p / 100));
     m_scaledTwips = QSizeF(w, h);
@@ -373,7 +377,7 @@ bool PreviewWindow::isFullSize() const { return m_scale->currentIndex() < 0; }
 QRectF PreviewWindow::shownPicture() const
 {
     const QLabel *shown = m_picView->isVisibleTo(m_viewport) ? m_picView : m_picPreview;
-    const QSizeF size = shown == m_picView ? QSizeF(m_page.width, m_page.height) : m_scaledTwips;
+    const QSizeF size = shown == m_picView ? QSizeF(m_shown.width, m_shown.height) : m_scaledTwips;
     return QRectF(QPointF(shown->property("twipsLeft").toDouble(), shown->property("twipsTop").toDouble()), size);
 }
 

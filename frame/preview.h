@@ -51,8 +51,9 @@ public:
     void setOpeningRule(OpeningRule rule) { m_openingRule = std::move(rule); }
     // The window's load: scroll ranges, brand database and list (no brand selected), then the opening page.
     void LoadPreviewBrands();
-    // Draws a page at full size: picView shown, scale text emptied, picture cleared, scroll maxima set.
-    void showPage(const PageRoutine &page);
+    // Draws a page at full size: picView shown, scale text emptied, picture cleared, scroll maxima set. A turned
+    // page is drawn on the printer's page laid on its side (landscape on an upright printer).
+    void showPage(const PageRoutine &page, bool turned = false);
     // Redraws page 1 (DrawPreviewPage1).
     void showFirstPage() { showPage(m_firstPage); }
     // The scaled copy of the full-size page at list entry `index` ("10%", "25%", "50%", "75%").
@@ -64,6 +65,8 @@ public:
     QString scaleText() const;
     bool isFullSize() const;
     PageMetrics pageMetrics() const { return m_page; }
+    // The page picture as shown now: the printer's page, or that page turned.
+    PageMetrics shownMetrics() const { return m_shown; }
     QImage pageImage() const { return m_view; }
     QImage scaledImage() const { return m_scaled; }
     // Place and size of the shown picture inside the viewport, in twips.
@@ -101,6 +104,7 @@ private:
     PageRoutine m_firstPage;
     OpeningRule m_openingRule;
     PageMetrics m_page;
+    PageMetrics m_shown;
     QString m_folder;
     QString m_brandProblem;
     QImage m_view;

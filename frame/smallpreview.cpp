@@ -73,7 +73,7 @@ PreviewAction PreviewToolbarClick(PreviewWindow &window, const SmallPreviewToolb
         return PreviewAction::FirstPage;
     }
     if (isKey(key, toolbar.otherPageKey)) {
-        window.showPage(pages.otherPage);
+        window.showPage(pages.otherPage, pages.otherPageTurned);
         return PreviewAction::OtherPage;
     }
     if (isKey(key, toolbar.printKey)) {

@@ -45,6 +45,7 @@ struct SmallPreviewPages {
     QList<PreviewMenuPage> menuPages;
     std::function<void()> print;
     PreviewWindow::PageRoutine otherPage = {};
+    bool otherPageTurned = false; // the other page is drawn on the printer's page turned on its side
     // The page drawn when the window opens, by the program's rule (an empty routine: none); unset, page 1.
     PreviewWindow::OpeningRule opening = {};
 };

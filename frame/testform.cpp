@@ -101,7 +101,7 @@ TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(pare
     QGroupBox *bottom = placeFrame(m_central, QString(), 120, 7800, 11775, 615);
     m_status = new ProgramStatusBar(bottom);
     m_status->setGeometry(twipsRect(120, 150, 9735, 375));
-    auto *toolbar = new TestToolbar(9960, 165, bottom, spec.helpTip);
+    auto *toolbar = new TestToolbar(9960, 165, bottom, spec.helpTip, spec.toolbarTips);
     connect(toolbar, &TestToolbar::buttonClicked, this, &TestForm::ToolbarClick);
     m_tabs->setCurrentIndex(spec.firstTab);
 }
@@ -196,7 +196,7 @@ bool TestForm::runSave(const std::function<bool(Database &)> &save)
 
 void TestForm::ToolbarClick(int index)
 {
-    if (index == 1)
+    if (index == 1 || (index == 3 && m_spec.printButtonShowsHelp))
         ShowHelp();
     else if (index == 2)
         SaveTestData();

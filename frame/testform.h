@@ -34,6 +34,8 @@ struct TestFormSpec {
     QString filePattern; // the project files of the test, "TRIAXIAL*.mdb"
     QString helpCode;    // "S15"
     QString helpTip;     // tooltip of the toolbar's help button; empty: "ตัวช่วยเหลือ"
+    QStringList toolbarTips; // the four toolbar tooltips by position, when a program has its own
+    bool printButtonShowsHelp = false; // the toolbar's button 3 shows the help window (printing is in the preview)
     QString statusPrefix = QStringLiteral("Database File is "); // before the path in the status bar
     GeneralDataLayout general = soilGeneralLayout(); // the boxes of the "General Data" panel
     QStringList tabs;    // page captions; the last page holds the project file panel
@@ -54,7 +56,8 @@ public:
     virtual void Form_Load() = 0;
     // Writes the form's data into the project as one transaction; false (and a message) on failure.
     virtual bool SaveTestData() = 0;
-    // The toolbar's button by its position: 1 help, 2 save, 3 nothing, 4 end the program.
+    // The toolbar's button by its position: 1 help, 2 save, 3 nothing (help where the form asks for it), 4 end the
+    // program.
     void ToolbarClick(int index);
     // The program's help page in the help window.
     void ShowHelp();

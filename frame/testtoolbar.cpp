@@ -7,7 +7,8 @@
 
 namespace gv {
 
-TestToolbar::TestToolbar(int x, int y, QWidget *parent, const QString &helpTip) : QWidget(parent)
+TestToolbar::TestToolbar(int x, int y, QWidget *parent, const QString &helpTip, const QStringList &tips)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("tblMenu"));
     setGeometry(twipsRect(x, y, 1695, 390));
@@ -24,7 +25,10 @@ TestToolbar::TestToolbar(int x, int y, QWidget *parent, const QString &helpTip) 
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("tblMenuButton%1").arg(i + 1));
         button->setIcon(toolIcon(buttons[i].icon));
-        button->setToolTip(i == 0 && !helpTip.isEmpty() ? helpTip : QString::fromUtf8(buttons[i].tip));
+        if (tips.size() == 4)
+            button->setToolTip(tips[i]);
+        else
+            button->setToolTip(i == 0 && !helpTip.isEmpty() ? helpTip : QString::fromUtf8(buttons[i].tip));
         button->setAutoRaise(true);
         button->setGeometry(i * 26, 0, 26, 26);
         connect(button, &QToolButton::clicked, this, [this, i] { emit buttonClicked(i + 1); });

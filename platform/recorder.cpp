@@ -57,6 +57,7 @@ void RecordingSurface::reset()
 {
     items_.clear();
     pages_ = ended_ = aborted_ = 0;
+    orientations_.clear();
 }
 
 PageMetrics RecordingSurface::metrics() const
@@ -161,6 +162,16 @@ void RecordingSurface::beginPage(int page)
 {
     currentPage_ = page;
     ++pages_;
+    if (page >= 1) {
+        if (int(orientations_.size()) < page)
+            orientations_.resize(page, orientation());
+        orientations_[page - 1] = orientation();
+    }
+}
+
+Orientation RecordingSurface::pageOrientation(int page) const
+{
+    return page >= 1 && page <= int(orientations_.size()) ? orientations_[page - 1] : orientation();
 }
 
 bool RecordingSurface::finishDocument()

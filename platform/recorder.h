@@ -53,6 +53,8 @@ public:
     std::vector<RecordedItem> images() const { return items(RecordedItem::Kind::Image); }
     // Pages begun, completed documents and aborted documents so far.
     int pages() const { return pages_; }
+    // The orientation page `page` (1-based) was begun in; the current one for a page not begun.
+    Orientation pageOrientation(int page) const;
     int endedDocuments() const { return ended_; }
     int abortedDocuments() const { return aborted_; }
     // Forgets everything recorded.
@@ -81,6 +83,7 @@ private:
     std::vector<RecordedItem> items_;
     int currentPage_ = 1;
     int pages_ = 0;
+    std::vector<Orientation> orientations_; // by page, from page 1
     int ended_ = 0;
     int aborted_ = 0;
 };

@@ -88,5 +88,8 @@ bool makeTaviscotFixture(const QString &programFolder, const QString &path);
 // The soil investigation project at path (90 samples and 90 layers of one boring 60 m deep), named in
 // programFolder's FileRecent.txt.
 bool makeInvestigationFixture(const QString &programFolder, const QString &path);
+// The sieve analysis project at path (eight sieves and the pan of an unwashed sample, calculated), named in
+// programFolder's FileRecent.txt.
+bool makeSieveFixture(const QString &programFolder, const QString &path);
 
 } // namespace gv

@@ -252,7 +252,11 @@ TEST_P(PageLint, EveryPageHasEachTextInAPlaceOfItsOwn)
     ASSERT_EQ(form->projectPath(), project);
     p.computeResults(*form);
 
-    const QRectF printable(0, 0, a4PageMetrics().scaleWidth, a4PageMetrics().scaleHeight);
+    // A page turned to landscape (a chart page) is checked against the turned sheet.
+    const auto printableOf = [](Orientation o) {
+        const PageMetrics m = a4PageMetrics(o);
+        return QRectF(0, 0, m.scaleWidth, m.scaleHeight);
+    };
     for (const PageBrand &brand : {PageBrand(), lintBrand()}) {
         const QString variant = brand.isSet() ? QStringLiteral("with a brand") : QStringLiteral("without a brand");
         RecordingSurface printed;
@@ -260,7 +264,8 @@ TEST_P(PageLint, EveryPageHasEachTextInAPlaceOfItsOwn)
         printed.endDoc();
         ASSERT_GT(printed.pages(), 0);
         for (int page = 1; page <= printed.pages(); ++page)
-            for (const QString &fault : lintPage(p.name, pageItems(printed, page), printable))
+            for (const QString &fault :
+                 lintPage(p.name, pageItems(printed, page), printableOf(printed.pageOrientation(page))))
                 ADD_FAILURE() << p.name.toStdString() << ", printed page " << page << ", " << variant.toStdString()
                               << ": " << fault.toStdString();
 
@@ -268,7 +273,7 @@ TEST_P(PageLint, EveryPageHasEachTextInAPlaceOfItsOwn)
         for (int k = 0; k < previews.size(); ++k) {
             RecordingSurface previewed;
             previews[k](previewed, brand);
-            for (const QString &fault : lintPage(p.name, previewed.items(), printable))
+            for (const QString &fault : lintPage(p.name, previewed.items(), printableOf(previewed.orientation())))
                 ADD_FAILURE() << p.name.toStdString() << ", preview page " << k + 1 << ", " << variant.toStdString()
                               << ": " << fault.toStdString();
         }

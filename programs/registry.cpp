@@ -25,6 +25,7 @@ const struct {
     {"Marrowick", marrowickProgramEntry},
     {"Taviscot", taviscotProgramEntry},
     {"Investigation", investigationProgramEntry},
+    {"Sieve", sieveProgramEntry},
 };
 
 } // namespace

@@ -59,5 +59,6 @@ ProgramEntry ospheldProgramEntry();
 ProgramEntry marrowickProgramEntry();
 ProgramEntry taviscotProgramEntry();
 ProgramEntry investigationProgramEntry();
+ProgramEntry sieveProgramEntry();
 
 } // namespace gv

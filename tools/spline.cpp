@@ -161,7 +161,7 @@ SplineStatus computeSplineDerivatives(const TextTable &points, TextTable &work)
 }
 
 SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, double step, TextTable &out,
-                               QStringView xPattern)
+                               QStringView xPattern, SplineWalk walk)
 {
     out.setRows(2);
     if (points.cols() < 2 || work.cols() < 5 || out.cols() < 2)
@@ -206,11 +206,16 @@ SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, d
         return splineValue(xs[i], ys[i], ms[i], xs[i + 1], ys[i + 1], ms[i + 1], x);
     };
 
+    // A grading walk whose first interval does not fall writes no row 1: nothing of an earlier run stays there.
+    if (walk == SplineWalk::DecreasingOnly)
+        for (int c = 0; c < out.cols(); ++c)
+            out.setCell(1, c, QString());
     double x = xs[1];
     for (int i = 1; i < count; ++i) {
         // The pass count stays a real quotient: one just below a whole number gives one pass less.
-        const double quotient = std::fabs(xs[i + 1] - xs[i]) / step;
         const bool down = xs[i] >= xs[i + 1];
+        const double quotient = walk == SplineWalk::DecreasingOnly ? (xs[i] - xs[i + 1]) / step
+                                                                   : std::fabs(xs[i + 1] - xs[i]) / step;
         for (long long pass = 1; double(pass) <= quotient; ++pass) {
             if (i > 1 || pass > 1) {
                 x = down ? x - step : x + step;
@@ -221,7 +226,7 @@ SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, d
         x = xs[i + 1];
         if (i == 1) {
             // A first interval shorter than one step still starts the curve at the first point.
-            if (quotient < 1)
+            if (quotient < 1 && (down || walk == SplineWalk::BothWays))
                 write(1, xs[1], value(1, xs[1]));
             out.setRows(out.rows() + 1);
             write(out.rows() - 1, x, value(1, x));
@@ -231,9 +236,9 @@ SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, d
 }
 
 SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, QStringView stepText, TextTable &out,
-                               QStringView xPattern)
+                               QStringView xPattern, SplineWalk walk)
 {
-    return interpolateSpline(points, work, Val(stepText), out, xPattern);
+    return interpolateSpline(points, work, Val(stepText), out, xPattern, walk);
 }
 
 std::optional<double> evaluateSplineAt(const TextTable &points, const TextTable &work, double x)

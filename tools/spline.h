@@ -37,14 +37,18 @@ inline constexpr int kMaxSplineRows = 1000000;
 // of rows 1 .. last point is blank, so no stale results remain; a table with too few columns is untouched.
 SplineStatus computeSplineDerivatives(const TextTable &points, TextTable &work);
 
+// Which intervals a tabulation samples: every one, stepping towards the next point either way, or only those
+// whose x decreases (a grading curve from the coarsest size down; an interval that does not decrease gives none).
+enum class SplineWalk { BothWays, DecreasingOnly };
+
 // Tabulates the spline at a fixed step into out (x in xPattern, y in "##0.0#####0"), from the first point
 // to the last in row order, using the second derivatives in work column 4. out gets 2 rows first; on an
 // error nothing more is written. A first interval shorter than one step still starts at the first point.
 SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, double step, TextTable &out,
-                               QStringView xPattern = u"##0.0#0");
+                               QStringView xPattern = u"##0.0#0", SplineWalk walk = SplineWalk::BothWays);
 // The same with the step read from a box's text; a blank or non-numeric text is a step of 0.
 SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, QStringView stepText, TextTable &out,
-                               QStringView xPattern = u"##0.0#0");
+                               QStringView xPattern = u"##0.0#0", SplineWalk walk = SplineWalk::BothWays);
 
 // The spline at x on the first interval that holds it (ends included, either direction); no value when
 // no interval holds it or its points or second derivatives are unusable.

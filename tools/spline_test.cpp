@@ -344,3 +344,27 @@ TEST(SplineSingleValue, FirstEnclosingIntervalAndHandValues)
 }
 
 } // namespace
+
+namespace {
+
+// Sizes from coarse to fine with one interval that turns back: the grading walk samples only the falling ones.
+TEST(SplineTable, DecreasingOnlyWalkSkipsIntervalsThatDoNotFall)
+{
+    const TextTable points = pointTable({4, 2, 3}, {90, 50, 20});
+    TextTable work(1, 5);
+    ASSERT_TRUE(gv::computeSplineDerivatives(points, work).ok());
+    TextTable out(2, 2);
+    ASSERT_TRUE(gv::interpolateSpline(points, work, 0.5, out, u"##0.0#0", gv::SplineWalk::DecreasingOnly).ok());
+    EXPECT_EQ(column(out, 0), texts({"4.000", "3.500", "3.000", "2.500", "2.000"}));
+    TextTable both(2, 2);
+    ASSERT_TRUE(gv::interpolateSpline(points, work, 0.5, both).ok());
+    EXPECT_EQ(column(both, 0), texts({"4.000", "3.500", "3.000", "2.500", "2.000", "2.500", "3.000"}));
+
+    // A first interval that rises gives no sample at all: row 1 stays blank.
+    const TextTable rising = pointTable({1, 2, 0.5}, {10, 50, 5});
+    ASSERT_TRUE(gv::computeSplineDerivatives(rising, work).ok());
+    ASSERT_TRUE(gv::interpolateSpline(rising, work, 0.5, out, u"##0.0#0", gv::SplineWalk::DecreasingOnly).ok());
+    EXPECT_EQ(out.cell(1, 0), QString());
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#pragma once
+// The sieve analysis worked on plain text tables (no widgets): the sieve list, the weights retained and the
+// percentages of "Calculate", and the grading curve of "Plot Graph" with D60, D30, D10, Cu and Cc.
+#include "platform/texttable.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace gv {
+
+// The readings grid MSHSieve: heading row and ten sieve rows, eight columns.
+inline constexpr int kSieveRows = 10;
+inline constexpr int kSieveGridRows = kSieveRows + 1;
+inline constexpr int kSieveGridCols = 8;
+// Characters a computed value may take: the width of the columns that store them.
+inline constexpr int kSieveValueWidth = 10;
+enum SieveColumn {
+    SieveName = 0,     // five blanks and the designation
+    SieveOpening = 1,  // mm, as the list writes it
+    SieveWeight = 2,   // empty sieve, g
+    SieveWithSoil = 3, // sieve and soil retained, g
+    SieveRetained = 4,
+    SieveCumulative = 5,
+    SieveCumPercent = 6,
+    SievePassing = 7,
+};
+
+// One sieve of the list (SieveSizeTable): its list text (trailing blanks kept), designation and opening in mm.
+struct SieveSize {
+    QString listText;
+    QString designation;
+    QString opening; // empty for the Pan
+};
+const QList<SieveSize> &SieveSizeTable();
+// An item of lstSieve: ten blanks and the list text.
+QString sieveListItem(int index);
+
+// The nominal size in mm of a trimmed designation among the twelve sieves; none for "Pan" and anything else.
+std::optional<double> sieveNominalSize(const QString &designation);
+
+// What a list pick writes: row `row` of the grid gets five blanks and the trimmed item in column 0 and, for a
+// sieve, its opening in column 1 (the Pan keeps the old opening). False when the row is not one of the ten.
+bool writeSieveChoice(TextTable &grid, int row, const QString &item);
+
+// The sample boxes that the calculation reads.
+struct SieveSample {
+    bool prewashed = false;
+    QString original; // txtGsoil: dry weight before washing
+    QString washed;   // txtDwp: dry weight after prewashing
+    QString loss;     // txtWl: washing loss
+};
+
+// The washing loss that Enter in txtDwp writes: the original less the washed weight, in plain form.
+QString washingLoss(const QString &original, const QString &washed);
+
+struct SieveCalcResult {
+    QString error;         // txtErr: "-0.25%", or blank when the reference weight is 0
+    QStringList messages;  // what was left blank and why
+};
+
+// "Calculate": columns 4 to 7 of every row with a designation and the error of the test. For a prewashed sample
+// the percentages count the washing loss in the total and take the dry weight before washing as reference; rows
+// whose cumulative includes the loss read 100.00 and 0.00. A value wider than its stored column is left blank.
+SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample);
+
+// The points grid MSHData: opening and percent passing of the rows above the first without an opening.
+TextTable sievePoints(const TextTable &grid);
+
+// What "Plot Graph" leaves: points, spline system and samples, the D-values and the coefficient texts.
+struct SieveGrading {
+    TextTable points{1, 2};
+    TextTable work{1, 5};
+    TextTable samples{2, 2}; // MSH3
+    bool curve = false;      // the spline could be drawn
+    QString d60, d30, d10;   // three decimals, or empty
+    QString cu, cc;          // " Cu = 1.67", " Cc = 1.07", or empty
+    QStringList messages;
+};
+
+// The D-value for a limit: the smallest sample size still at or above the limit before the curve first drops below
+// it; empty when no sample is below it or the first already is.
+QString sieveDValue(const TextTable &samples, double limit);
+
+// Cu = D60 / D10 and Cc = D30^2 / (D10 D60) from the D texts; none when D10 or D60 is missing or 0.
+struct SieveCoefficients {
+    std::optional<double> cu, cc;
+};
+SieveCoefficients sieveCoefficients(const QString &d60, const QString &d30, const QString &d10);
+
+// "Plot Graph" without the drawing: points, spline at the interval text, D-values and coefficients. Fewer than
+// three points, sizes that do not strictly decrease or a bad interval give the points only, with a message.
+SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval);
+
+} // namespace gv

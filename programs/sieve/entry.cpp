@@ -1,0 +1,31 @@
+// The sieve analysis program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/registry.h"
+#include "programs/sieve/form.h"
+
+namespace gv {
+
+ProgramEntry sieveProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("SIEVE_");
+    e.layout = HeadLayout::SieveHeadLayout;
+    e.tables = {{QStringLiteral("SIEVE"), 10}};
+    e.makeFixture = makeSieveFixture;
+    e.makeForm = [] { return std::make_unique<SieveForm>(); };
+    e.computeResults = [](TestForm &f) {
+        SieveForm &form = programForm<SieveForm>(f);
+        form.CalculateSieve();
+        form.PlotGraph();
+    };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawSieveReport(s, programForm<SieveForm>(f).reportData(), brand);
+    };
+    e.previewPages = [](TestForm &f) {
+        SieveForm *form = &programForm<SieveForm>(f);
+        return sievePreviewPages([form] { return form->reportData(); });
+    };
+    return e;
+}
+
+} // namespace gv

@@ -1,0 +1,88 @@
+#pragma once
+// The main form of the sieve analysis program: the sieve list and the readings grid MSHSieve with its floating
+// editor and the sample boxes on "Data Monitor Determination", the grain-size chart on "Particle Size
+// Distribution Curve", the project file panel, "Calculate", "Plot Graph", "Print Preview" and the toolbar.
+#include "frame/celleditor.h"
+#include "frame/preview.h"
+#include "frame/testform.h"
+#include "platform/printing.h"
+#include "programs/sieve/report.h"
+#include "programs/sieve/tables.h"
+
+#include <QPointer>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace gv {
+
+class PictureBox;
+class ReadingsGrid;
+
+class SieveForm : public TestForm {
+    Q_OBJECT
+public:
+    explicit SieveForm(QWidget *parent = nullptr);
+    ~SieveForm() override;
+
+    // Ends any entry, resets the grid, the curve, the D-values, the coefficients and the next-row counter, and
+    // loads the project named in "FileRecent.txt".
+    void Form_Load() override;
+    // A pick in the sieve list (0-based item): the next row gets the sieve; with all ten rows filled a message.
+    void PickSieve(int item);
+    // A click on the grid: the next pick fills the clicked row.
+    void GridClicked();
+    // "Calculate": columns 4 to 7 and the error of the test.
+    void CalculateSieve();
+    // "Plot Graph": points, spline, curve, D-values, Cu and Cc; enables "Print Preview".
+    void PlotGraph();
+    // Enter in the prewashed weight box: the washing loss.
+    void ComputeWashingLoss();
+    // Toolbar save: general data, the sample boxes and the ten rows as one transaction.
+    bool SaveTestData() override;
+    // "Print Preview": opens the preview window on page 1, or brings it up when open.
+    void ShowPreview();
+    // The preview's "Print" (and the hidden "Print Report" with its own page 1).
+    bool PrintReport(SieveSheet sheet = SieveSheet::Paper, PrintTo to = PrintTo::DefaultPrinter);
+
+    SieveTestData testData() const;
+    SieveReportData reportData() const;
+    const SieveGrading &grading() const { return m_grading; }
+    int nextRow() const { return m_nextRow; }
+    PreviewWindow *previewWindow() const { return m_previewWindow; }
+    const GridEntryFlags &entryFlags() const { return m_flags; }
+    GridCellEditor *cellEditor() const { return m_editor.get(); }
+
+private:
+    void buildDataPage(QWidget *page);
+    void buildChartPage(QWidget *page);
+    void LayoutGrid();
+    void LoadTestData();
+    void setPrewashed(bool on);
+    void copyPoints();
+    void drawChart(Surface &s, const QRectF &target) const;
+
+    GridEntryFlags m_flags;
+    ReadingsGrid *m_grid = nullptr;
+    std::unique_ptr<GridCellEditor> m_editor;
+    QListWidget *m_list = nullptr;
+    QRadioButton *m_yes = nullptr, *m_no = nullptr;
+    QLineEdit *m_original = nullptr, *m_washed = nullptr, *m_loss = nullptr, *m_error = nullptr;
+    QLineEdit *m_interval = nullptr, *m_cu = nullptr, *m_cc = nullptr;
+    QLineEdit *m_d60 = nullptr, *m_d30 = nullptr, *m_d10 = nullptr;
+    QCheckBox *m_smooth = nullptr;
+    PictureBox *m_chart = nullptr;
+    QPushButton *m_calculate = nullptr, *m_plot = nullptr, *m_view = nullptr, *m_print = nullptr;
+    QPointer<PreviewWindow> m_previewWindow;
+    int m_nextRow = 0;
+    int m_lastTab = 0;
+    SieveGrading m_grading;
+    bool m_plotted = false;
+    TextTable m_plotGrid{kSieveGridRows, kSieveGridCols}; // the grid as the last plot read it
+};
+
+} // namespace gv

@@ -1,0 +1,188 @@
+// The sieve form: the list and the editor keys, the prewash boxes, Open resetting everything, and one run from
+// the picks to the landscape page 2 of the preview.
+#include "programs/sieve/form.h"
+
+#include "frame/grainsizechart.h"
+#include "frame/testtoolbar.h"
+#include "programs/formtesting.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace gv {
+namespace {
+
+class SieveFormTest : public ProgramFormTest<SieveForm> {
+protected:
+    SieveFormTest() : ProgramFormTest(QStringLiteral("SIEVE_"), QStringLiteral("Soil Lab"), HeadLayout::SieveHeadLayout)
+    {
+    }
+    void pick(int item) { form.PickSieve(item); }
+    void clickRow(int row)
+    {
+        ReadingsGrid *g = grid("MSHSieve");
+        const QRect cell = g->cellGeometry(row, 0).translated(-g->viewport()->pos());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x(), cell.top() + 2));
+        settle();
+    }
+};
+
+TEST_F(SieveFormTest, ListPicksFillTheRowsInTurn)
+{
+    open(makeProject(QStringLiteral("L1"), QStringLiteral("List")));
+    ReadingsGrid *g = grid("MSHSieve");
+    EXPECT_EQ(find<QListWidget>("lstSieve")->item(4)->text(), QString(10, ' ') + "#4      ");
+    EXPECT_EQ(form.windowTitle(), "Sieve Analysis");
+    struct Step {
+        int clickedRow; // 0: no click before the pick
+        int item;
+        int row;
+        const char *name, *opening;
+    } steps[] = {
+        {0, 4, 1, "     #4", "4.75"},   {0, 0, 2, "     1     in", "25"}, {4, 5, 4, "     #10", "2.00"},
+        {0, 7, 5, "     #40", "0.425"}, {0, 12, 6, "     Pan", "   "},    {2, 12, 2, "     Pan", "25"},
+    };
+    for (const Step &s : steps) {
+        if (s.clickedRow)
+            clickRow(s.clickedRow);
+        pick(s.item);
+        EXPECT_EQ(g->textMatrix(s.row, 0), s.name) << s.item;
+        EXPECT_EQ(g->textMatrix(s.row, 1), s.opening) << s.item;
+    }
+    // Ten rows filled: a pick writes nothing and says so.
+    clickRow(10);
+    pick(11);
+    EXPECT_EQ(g->textMatrix(10, 0), "     #200");
+    boxes.clear();
+    pick(4);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(g->textMatrix(10, 0), "     #200");
+    EXPECT_EQ(form.nextRow(), 10);
+}
+
+TEST_F(SieveFormTest, EditorKeysWalkTheWeightColumns)
+{
+    open(makeProject(QStringLiteral("K1"), QStringLiteral("Keys")));
+    ReadingsGrid *g = grid("MSHSieve");
+    QLineEdit *editor = box("txtData");
+    // A press in the weight columns before "Input Data" leaves the editor hidden.
+    const QRect cell = g->cellGeometry(3, 2).translated(-g->viewport()->pos());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x(), cell.top() + 2));
+    settle();
+    EXPECT_TRUE(editor->isHidden());
+    press("cmdInput");
+    ASSERT_FALSE(editor->isHidden());
+    ASSERT_EQ(cellOf(g), QPoint(1, 2));
+    struct Step {
+        Qt::Key key;
+        QPoint to;
+    } steps[] = {
+        {Qt::Key_Up, {1, 2}},    {Qt::Key_Left, {1, 2}}, {Qt::Key_Right, {1, 3}}, {Qt::Key_Right, {2, 2}},
+        {Qt::Key_Left, {2, 2}},  {Qt::Key_Up, {1, 2}},   {Qt::Key_Down, {2, 2}},
+    };
+    for (const Step &s : steps) {
+        QTest::keyClick(editor, s.key);
+        EXPECT_EQ(cellOf(g), s.to) << s.key;
+    }
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(editor, Qt::Key_Down);
+    EXPECT_EQ(cellOf(g), QPoint(10, 2));
+    QTest::keyClick(editor, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(10, 3));
+    // Right in the last cell keeps it and drops what was typed.
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("99"));
+    QTest::keyClick(editor, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(10, 3));
+    EXPECT_EQ(editor->text(), g->textMatrix(10, 3));
+    // Enter stores the text as typed, blanks included, and the cell stays.
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral(" 450.5 "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(g->textMatrix(10, 3), " 450.5 ");
+    EXPECT_EQ(cellOf(g), QPoint(10, 3));
+    // "Stop" taking the focus ends entry.
+    find<QPushButton>("cmdStop")->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_EQ(cellOf(g), QPoint(1, 2));
+}
+
+TEST_F(SieveFormTest, PrewashBoxesAndWashingLoss)
+{
+    open(makeProject(QStringLiteral("W1"), QStringLiteral("Wash")));
+    QLineEdit *washed = box("txtDwp"), *loss = box("txtWl");
+    EXPECT_TRUE(find<QRadioButton>("optNo")->isChecked());
+    EXPECT_FALSE(washed->isEnabled());
+    find<QRadioButton>("optYes")->click();
+    EXPECT_TRUE(washed->isEnabled());
+    box("txtGsoil")->setText(QStringLiteral("1000"));
+    washed->setText(QStringLiteral("850.5"));
+    QTest::keyClick(washed, Qt::Key_Return);
+    EXPECT_EQ(loss->text(), "149.5");
+    find<QRadioButton>("optNo")->click();
+    EXPECT_FALSE(washed->isEnabled());
+    EXPECT_EQ(washed->text(), "850.5");
+    // The toolbar's print button shows the help window, and its tooltips are the program's own.
+    EXPECT_EQ(find<QToolButton>("tblMenuButton2")->toolTip(), QStringLiteral("บันทึก"));
+}
+
+// Picks, weights, Calculate, Plot Graph, the preview on page 2 turned, and Open resetting everything.
+TEST_F(SieveFormTest, FromPicksToTheLandscapePreview)
+{
+    const QString first = makeProject(QStringLiteral("G1"), QStringLiteral("Run"));
+    open(first);
+    ReadingsGrid *g = grid("MSHSieve");
+    QLineEdit *editor = box("txtData");
+    for (int item : {4, 5, 7, 9, 11, 12})
+        pick(item);
+    press("cmdInput");
+    const char *weights[6][2] = {{"400.0", "410.0"}, {"380.0", "420.0"}, {"360.0", "460.0"},
+                                 {"340.0", "470.0"}, {"320.0", "490.0"}, {"300.0", "348.0"}};
+    for (auto &w : weights) {
+        enter(editor, QString::fromLatin1(w[0]));
+        QTest::keyClick(editor, Qt::Key_Right);
+        enter(editor, QString::fromLatin1(w[1]));
+        QTest::keyClick(editor, Qt::Key_Right);
+    }
+    box("txtGsoil")->setText(QStringLiteral("500"));
+    EXPECT_FALSE(find<QPushButton>("cmdView")->isEnabled());
+    press("cmdCal");
+    EXPECT_EQ(g->textMatrix(4, 7), "43.60");
+    EXPECT_EQ(box("txtErr")->text(), "-0.40%");
+    press("cmdGraph");
+    EXPECT_TRUE(find<QPushButton>("cmdView")->isEnabled());
+    EXPECT_FALSE(box("txtD60")->text().isEmpty());
+    EXPECT_FALSE(box("txtD10")->text().isEmpty());
+    EXPECT_TRUE(box("txtCu")->text().startsWith(" Cu = "));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    press("cmdView");
+    PreviewWindow *w = form.previewWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn2"))->text(), "Page 2");
+    const QImage page1 = w->pageImage();
+    EXPECT_LT(page1.width(), page1.height());
+    emit w->buttonClicked(QStringLiteral("mn2"));
+    EXPECT_GT(w->pageImage().width(), w->pageImage().height());
+    EXPECT_GT(w->shownMetrics().width, w->shownMetrics().height);
+    w->ZoomPreview(0); // scaled as a landscape page
+    EXPECT_GT(w->scaledImage().width(), w->scaledImage().height());
+    emit w->buttonClicked(QStringLiteral("mn1"));
+    EXPECT_EQ(w->pageImage(), page1);
+
+    // Open another project: nothing of this one stays.
+    open(makeProject(QStringLiteral("G2"), QStringLiteral("Other")));
+    EXPECT_FALSE(find<QPushButton>("cmdView")->isEnabled());
+    for (const char *name : {"txtD60", "txtD30", "txtD10", "txtCu", "txtCc", "txtErr"})
+        EXPECT_TRUE(box(name)->text().trimmed().isEmpty()) << name;
+    EXPECT_EQ(form.nextRow(), 0);
+    EXPECT_FALSE(form.grading().curve);
+    EXPECT_EQ(g->textMatrix(1, 0), "   ");
+}
+
+} // namespace
+} // namespace gv
