@@ -26,6 +26,7 @@ const struct {
     {"Taviscot", taviscotProgramEntry},
     {"Investigation", investigationProgramEntry},
     {"Sieve", sieveProgramEntry},
+    {"Hydrometer", hydrometerProgramEntry},
 };
 
 } // namespace

@@ -60,5 +60,6 @@ ProgramEntry marrowickProgramEntry();
 ProgramEntry taviscotProgramEntry();
 ProgramEntry investigationProgramEntry();
 ProgramEntry sieveProgramEntry();
+ProgramEntry hydrometerProgramEntry();
 
 } // namespace gv

@@ -11,6 +11,24 @@
 
 namespace gv {
 
+// The set-up in the order HYDRO stores it: the type ("1" 151H, "2" 152H) and the set-up boxes.
+enum SetupField {
+    SetupType = 0,
+    SetupNo,
+    SetupDiameter,
+    SetupSection,
+    SetupV1,
+    SetupV2,
+    SetupVolume,
+    SetupVolumeTerm,
+    SetupWs,
+    SetupCt,
+    SetupCm,
+    SetupCd,
+    SetupGs,
+    SetupF200,
+    kSetupFields
+};
 // The type chosen on the form; the calculations take the 151H rule only when 151H is chosen.
 enum class HydrometerType { None, H151, H152 };
 

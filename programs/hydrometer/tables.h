@@ -10,24 +10,6 @@
 
 namespace gv {
 
-// HYDRO's columns in order: the type ("1" 151H, "2" 152H) and the boxes of the set-up.
-enum SetupField {
-    SetupType = 0,
-    SetupNo,
-    SetupDiameter,
-    SetupSection,
-    SetupV1,
-    SetupV2,
-    SetupVolume,
-    SetupVolumeTerm,
-    SetupWs,
-    SetupCt,
-    SetupCm,
-    SetupCd,
-    SetupGs,
-    SetupF200,
-    kSetupFields
-};
 // Characters each set-up field keeps (text(n) of HYDRO).
 int setupFieldWidth(int field);
 
