@@ -91,7 +91,7 @@ bool makeInvestigationFixture(const QString &programFolder, const QString &path)
 // The sieve analysis project at path (eight sieves and the pan of an unwashed sample, calculated), named in
 // programFolder's FileRecent.txt.
 bool makeSieveFixture(const QString &programFolder, const QString &path);
-// The hydrometer analysis project at path (a 152H test: set-up, calibration and twelve readings, calculated), named
+// The hydrometer analysis project at path (a 152H test: set-up, calibration and nineteen readings, calculated), named
 // in programFolder's FileRecent.txt.
 bool makeHydrometerFixture(const QString &programFolder, const QString &path);
 

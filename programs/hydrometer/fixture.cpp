@@ -1,5 +1,5 @@
-// The hydrometer analysis fixture project: a 152H test of 50 g of soil with its calibration and twelve readings from
-// a quarter of a minute to a day, calculated.
+// The hydrometer analysis fixture project: a 152H test of 50 g of soil with its calibration and nineteen readings from
+// a quarter of a minute to two days, calculated.
 #include "programs/fixture.h"
 #include "programs/hydrometer/tables.h"
 
@@ -23,15 +23,18 @@ bool makeHydrometerFixture(const QString &programFolder, const QString &path)
     // Date, clock time, elapsed minutes, R and temperature of each reading; the first is the start row.
     const struct {
         const char *date, *time, *elapsed, *r, *temp;
-    } rows[13] = {{"14/12/2026", "08:00", "0", "0", "24"},    {"14/12/2026", "", "0.25", "46", "24"},
-                  {"14/12/2026", "", "0.5", "44", "24"},      {"14/12/2026", "", "1", "42", "24"},
-                  {"14/12/2026", "", "2", "40", "24"},        {"14/12/2026", "08:04", "4", "37", "24"},
-                  {"14/12/2026", "08:08", "8", "34", "24"},   {"14/12/2026", "08:15", "15", "31", "24.5"},
-                  {"14/12/2026", "08:30", "30", "28", "25"},  {"14/12/2026", "09:00", "60", "25", "25"},
-                  {"14/12/2026", "10:00", "120", "22", "25.5"}, {"14/12/2026", "12:00", "240", "19", "26"},
-                  {"15/12/2026", "08:00", "1440", "14", "23"}};
-    data.readings.setRows(14);
-    for (int i = 0; i < 13; ++i) {
+    } rows[20] = {{"14/12/2026", "08:00", "0", "0", "24"},       {"14/12/2026", "", "0.25", "46", "24"},
+                  {"14/12/2026", "", "0.5", "44", "24"},         {"14/12/2026", "", "1", "42", "24"},
+                  {"14/12/2026", "", "2", "40", "24"},           {"14/12/2026", "08:04", "4", "37", "24"},
+                  {"14/12/2026", "08:08", "8", "34", "24"},      {"14/12/2026", "08:15", "15", "31", "24.5"},
+                  {"14/12/2026", "08:30", "30", "28", "25"},     {"14/12/2026", "09:00", "60", "25", "25"},
+                  {"14/12/2026", "09:30", "90", "23.5", "25"},   {"14/12/2026", "10:00", "120", "22", "25.5"},
+                  {"14/12/2026", "11:00", "180", "20.5", "26"},  {"14/12/2026", "12:00", "240", "19", "26"},
+                  {"14/12/2026", "14:00", "360", "17.5", "26.5"}, {"14/12/2026", "16:00", "480", "16", "26"},
+                  {"14/12/2026", "20:00", "720", "15", "25"},    {"15/12/2026", "02:00", "1080", "14.5", "23.5"},
+                  {"15/12/2026", "08:00", "1440", "14", "23"},   {"16/12/2026", "08:00", "2880", "11", "22.5"}};
+    data.readings.setRows(21);
+    for (int i = 0; i < 20; ++i) {
         data.readings.setCell(i + 1, SizeDate, QString::fromLatin1(rows[i].date));
         data.readings.setCell(i + 1, SizeTime, QString::fromLatin1(rows[i].time));
         data.readings.setCell(i + 1, SizeElapsed, QString::fromLatin1(rows[i].elapsed));

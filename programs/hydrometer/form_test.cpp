@@ -2,6 +2,7 @@
 // to the grain-size chart, and Open resetting the type and its boxes.
 #include "programs/hydrometer/form.h"
 
+#include "frame/formbuild.h"
 #include "programs/formtesting.h"
 
 #include <QGroupBox>
@@ -110,9 +111,14 @@ TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart)
         }
     }
     EXPECT_EQ(g->rows(), 5); // Right at the end appended a row
+    QTest::keyClick(e1, Qt::Key_F1); // and F1 another, the editor emptied
+    EXPECT_EQ(g->rows(), 6);
+    EXPECT_EQ(cellOf(g), QPoint(5, 0));
+    EXPECT_TRUE(e1->text().isEmpty());
+    EXPECT_EQ(g->cellBackColor(5, SizeK), kComputedCell);
     press("cmdStop1");
     press("cmdCal");
-    EXPECT_EQ(g->rows(), 4); // the appended row, never typed into, is dropped
+    EXPECT_EQ(g->rows(), 4); // the appended rows, never typed into, are dropped
     EXPECT_EQ(g->textMatrix(2, SizeRc), "28.50");
     EXPECT_EQ(g->textMatrix(2, SizePercent), "57.0000");
     EXPECT_EQ(g->textMatrix(2, SizeDepth), "10.800"); // 16.5 - 0.2 x 28.5, Curve A for a blank time
