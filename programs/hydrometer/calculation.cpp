@@ -35,46 +35,41 @@ const float kStokes[15][9] = {
     {0.01298f, 0.01276f, 0.01256f, 0.01236f, 0.01217f, 0.01199f, 0.01182f, 0.01165f, 0.01149f},
 };
 
-bool blank(const QString &text) { return text.trimmed().isEmpty(); }
+bool blank(const QString &text) {
+    return text.trimmed().isEmpty();
+}
 
 // A typed value: none when the text is blank.
-std::optional<double> typed(const QString &text)
-{
+std::optional<double> typed(const QString &text) {
     if (blank(text))
         return std::nullopt;
     return Val(text);
 }
 
 const char *const kCalibrationCaptions[kCalibrationGridCols] = {
-    "Hydrometer Reading", "Length from Tip to Hydrometer Reading", "Hydrometer Bulb Length", "R",
-    "Curve A", "Curve B"};
+    "Hydrometer Reading", "Length from Tip to Hydrometer Reading", "Hydrometer Bulb Length", "R", "Curve A", "Curve B"};
 
-const char *const kSizeCaptions[kSizeGridCols] = {"Date",  "Time",    "Elapsed Time", "r (151H)", "R (151H)",
-                                                  "R (152H)", "Temp", "Rc",           "%Finer",   "H",
-                                                  "K",     "D",       "%F'"};
+const char *const kSizeCaptions[kSizeGridCols] = {
+    "Date", "Time", "Elapsed Time", "r (151H)", "R (151H)", "R (152H)", "Temp", "Rc", "%Finer", "H", "K", "D", "%F'"};
 
 } // namespace
 
-int sizeColumnWidth(int col)
-{
+int sizeColumnWidth(int col) {
     static const int widths[kSizeGridCols] = {15, 6, 5, 8, 6, 6, 6, 6, 10, 6, 10, 10, 10};
     return col >= 0 && col < kSizeGridCols ? widths[col] : 0;
 }
 
-int calibrationColumnWidth(int col)
-{
+int calibrationColumnWidth(int col) {
     static const int widths[kCalibrationGridCols] = {8, 5, 5, 6, 6, 6};
     return col >= 0 && col < kCalibrationGridCols ? widths[col] : 0;
 }
 
-QString jarCrossSection(const QString &diameter)
-{
+QString jarCrossSection(const QString &diameter) {
     const double d = Val(diameter);
     return Format(d * d * kPi / 4, u"#0.00");
 }
 
-HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QString &crossSection)
-{
+HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QString &crossSection) {
     HydrometerVolume r;
     r.volume = plainText(Val(v2) - Val(v1));
     const double a = Val(crossSection);
@@ -87,8 +82,7 @@ HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QS
     return r;
 }
 
-CalibrationScale calibrationScale(double r4, double ha1, double width, double height)
-{
+CalibrationScale calibrationScale(double r4, double ha1, double width, double height) {
     CalibrationScale s;
     s.xmax = int(roundHalfEven(r4) / 10) * 10 + 10;
     s.ymax = int(roundHalfEven(ha1) / 10) * 10 + 10;
@@ -101,8 +95,7 @@ CalibrationScale calibrationScale(double r4, double ha1, double width, double he
     return s;
 }
 
-CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm)
-{
+CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm) {
     CalibrationResult result;
     bool complete = true;
     const std::optional<double> v2a = typed(volumeTerm);
@@ -139,8 +132,8 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
             continue;
         }
         const double reading = Val(grid.cell(i, CalReading));
-        const bool r = put(i, CalR, type == HydrometerType::H151 ? Format((reading - 1) * 1000, u"#0.00")
-                                                                  : plainText(reading));
+        const bool r =
+            put(i, CalR, type == HydrometerType::H151 ? Format((reading - 1) * 1000, u"#0.00") : plainText(reading));
         const double ha = Val(grid.cell(i, CalLength)) - Val(grid.cell(i, CalBulb)) / 2;
         const bool a = put(i, CalCurveA, Format(ha, u"#0.00"));
         bool b = false;
@@ -194,8 +187,7 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
     return result;
 }
 
-std::optional<float> gravityFactor(double gs)
-{
+std::optional<float> gravityFactor(double gs) {
     for (int j = 0; j < 11; ++j) {
         if (float(gs) == kGravities[j])
             return kFactorA[j];
@@ -208,8 +200,7 @@ std::optional<float> gravityFactor(double gs)
     return std::nullopt;
 }
 
-std::optional<double> stokesFactor(double temperature, double gs)
-{
+std::optional<double> stokesFactor(double temperature, double gs) {
     const float t = float(temperature), g = float(gs);
     if (!(t >= kTemperatures[0] && t <= kTemperatures[14] && g >= kGravities[0] && g <= kGravities[8]))
         return std::nullopt;
@@ -238,8 +229,7 @@ std::optional<double> stokesFactor(double temperature, double gs)
     return k1 + (temperature - kTemperatures[m]) * rise / (kTemperatures[m + 1] - kTemperatures[m]);
 }
 
-GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
-{
+GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
     GrainSizeResult result;
     // Rows appended during entry and never typed into leave; a typed row stays, whatever it lacks.
     int rows = grid.rows();
@@ -296,8 +286,8 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             const QString text = Format(*value, pattern);
             if (text.size() > sizeColumnWidth(col)) {
                 grid.setCell(r, col, QString());
-                reasons << QStringLiteral("%1 = %2 is too wide for its column").arg(
-                    QString::fromLatin1(kSizeCaptions[col]), text);
+                reasons << QStringLiteral("%1 = %2 is too wide for its column")
+                               .arg(QString::fromLatin1(kSizeCaptions[col]), text);
                 return std::nullopt;
             }
             grid.setCell(r, col, text);
@@ -363,8 +353,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
     return result;
 }
 
-std::optional<SizeKeyMove> sizeEditorKey(int key, int row, int col, int rows, HydrometerType type)
-{
+std::optional<SizeKeyMove> sizeEditorKey(int key, int row, int col, int rows, HydrometerType type) {
     const int last = rows - 1;
     SizeKeyMove m{row, col};
     switch (key) {
@@ -419,8 +408,7 @@ std::optional<SizeKeyMove> sizeEditorKey(int key, int row, int col, int rows, Hy
     }
 }
 
-QList<GrainSizePoint> grainSizePoints(const TextTable &grid)
-{
+QList<GrainSizePoint> grainSizePoints(const TextTable &grid) {
     QList<GrainSizePoint> points;
     for (int r = 2; r < grid.rows(); ++r) {
         const auto d = leadingNumber(grid.cell(r, SizeDiameter));

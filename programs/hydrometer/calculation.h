@@ -59,8 +59,8 @@ enum SizeColumn {
 // The columns the user types into, of either type.
 inline const QList<int> kSizeInputColumns{SizeDate, SizeTime, SizeElapsed, SizeR151Reading, SizeR152, SizeTemp};
 // The computed columns, shaded on the form.
-inline const QList<int> kSizeComputedColumns{SizeR151, SizeRc, SizePercent, SizeDepth, SizeK, SizeDiameter,
-                                             SizeAdjusted};
+inline const QList<int> kSizeComputedColumns{SizeR151, SizeRc,       SizePercent, SizeDepth,
+                                             SizeK,    SizeDiameter, SizeAdjusted};
 
 // Jar cross-section A = d^2 x (22/7) / 4, "#0.00".
 QString jarCrossSection(const QString &diameter);

@@ -11,8 +11,7 @@ using gv::HydrometerType;
 using gv::TextTable;
 
 // The set-up boxes: cross-section from the diameter, V and V/(2A) from V1, V2 and the cross-section.
-TEST(HydrometerSetup, JarAndVolume)
-{
+TEST(HydrometerSetup, JarAndVolume) {
     EXPECT_EQ(gv::jarCrossSection(QStringLiteral("7")), QStringLiteral("38.50")); // 49 x 22/7 / 4
     EXPECT_EQ(gv::jarCrossSection(QStringLiteral("abc")), QStringLiteral("0.00"));
     const auto v = gv::hydrometerVolume(QStringLiteral("500"), QStringLiteral("562.5"), QStringLiteral("38.50"));
@@ -26,8 +25,7 @@ TEST(HydrometerSetup, JarAndVolume)
     EXPECT_FALSE(none.message.isEmpty());
 }
 
-TextTable calibration(const std::vector<std::vector<const char *>> &rows)
-{
+TextTable calibration(const std::vector<std::vector<const char *>> &rows) {
     TextTable grid(gv::kCalibrationGridRows, gv::kCalibrationGridCols);
     for (int i = 0; i < int(rows.size()); ++i)
         for (int c = 0; c < int(rows[i].size()); ++c)
@@ -36,11 +34,10 @@ TextTable calibration(const std::vector<std::vector<const char *>> &rows)
 }
 
 // Columns 3 to 5 and both lines: R, H = (L+h) - h/2 and H - V/(2A), then the single-precision fits.
-TEST(HydrometerCalibration, ColumnsAndFit)
-{
+TEST(HydrometerCalibration, ColumnsAndFit) {
     // 151H: 1.025 gives R 25.00; L+h 20.5 and h 14 give 13.50, less 0.81 is 12.69.
-    TextTable g151 = calibration({{"1.025", "20.5", "14"}, {"1.010", "22", "14"}, {"1.000", "23", "14"},
-                                  {"1.040", "18", "14"}});
+    TextTable g151 =
+        calibration({{"1.025", "20.5", "14"}, {"1.010", "22", "14"}, {"1.000", "23", "14"}, {"1.040", "18", "14"}});
     auto r151 = gv::CalculateCalibration(g151, HydrometerType::H151, QStringLiteral("0.81"));
     EXPECT_EQ(g151.cell(1, gv::CalR), QStringLiteral("25.00"));
     EXPECT_EQ(g151.cell(1, gv::CalCurveA), QStringLiteral("13.50"));
@@ -48,8 +45,8 @@ TEST(HydrometerCalibration, ColumnsAndFit)
     EXPECT_TRUE(r151.fitted());
 
     // 152H: R unchanged in the general form; depths 16.5 - 0.2 R exactly, so the fit is 16.500 and -0.200.
-    TextTable g = calibration({{"0", "23.5", "14"}, {"10.0", "21.5", "14"}, {"20", "19.5", "14"},
-                               {"30", "17.5", "14"}});
+    TextTable g =
+        calibration({{"0", "23.5", "14"}, {"10.0", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}});
     auto r = gv::CalculateCalibration(g, HydrometerType::H152, QStringLiteral("0.81"));
     EXPECT_EQ(g.cell(2, gv::CalR), QStringLiteral("10"));
     EXPECT_EQ(g.cell(1, gv::CalCurveA), QStringLiteral("16.50"));
@@ -67,21 +64,22 @@ TEST(HydrometerCalibration, ColumnsAndFit)
 }
 
 // Nothing to fit: a blank cell, four equal readings, a blank V/(2A) or readings that give the chart no scale.
-TEST(HydrometerCalibration, NoFitWithoutSoundInputs)
-{
+TEST(HydrometerCalibration, NoFitWithoutSoundInputs) {
     struct Case {
         const char *name;
         std::vector<std::vector<const char *>> rows;
         const char *v2a;
     } cases[] = {
-        {"blank bulb length", {{"0", "23.5", "14"}, {"10", "21.5", " "}, {"20", "19.5", "14"}, {"30", "17.5", "14"}},
+        {"blank bulb length",
+         {{"0", "23.5", "14"}, {"10", "21.5", " "}, {"20", "19.5", "14"}, {"30", "17.5", "14"}},
          "0.81"},
-        {"equal readings", {{"10", "23.5", "14"}, {"10", "21.5", "14"}, {"10", "19.5", "14"}, {"10", "17.5", "14"}},
+        {"equal readings",
+         {{"10", "23.5", "14"}, {"10", "21.5", "14"}, {"10", "19.5", "14"}, {"10", "17.5", "14"}},
          "0.81"},
-        {"blank V/(2A)", {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}},
+        {"blank V/(2A)",
+         {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}},
          "   "},
-        {"no scale", {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"-30", "17.5", "14"}},
-         "0.81"},
+        {"no scale", {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"-30", "17.5", "14"}}, "0.81"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,8 +92,7 @@ TEST(HydrometerCalibration, NoFitWithoutSoundInputs)
 }
 
 // The chart's axes: the next multiple of 10 above the rounded R of row 4 and Curve A depth of row 1.
-TEST(HydrometerCalibration, AxisRanges)
-{
+TEST(HydrometerCalibration, AxisRanges) {
     struct Case {
         double r4, ha1;
         int xmax, nx, dx, ymax, ny, dy;
@@ -119,8 +116,7 @@ TEST(HydrometerCalibration, AxisRanges)
 }
 
 // The factor a of the 152H and K by temperature and gravity, against the tables by hand.
-TEST(HydrometerTables, FactorsAandK)
-{
+TEST(HydrometerTables, FactorsAandK) {
     EXPECT_NEAR(*gv::gravityFactor(2.62), 1.006, 1e-6); // 1.02 + (1.00 - 1.02) x 0.07 / 0.10
     EXPECT_FLOAT_EQ(*gv::gravityFactor(2.65), 1.00f);
     EXPECT_FLOAT_EQ(*gv::gravityFactor(2.45), 1.04f);
@@ -130,15 +126,11 @@ TEST(HydrometerTables, FactorsAandK)
         double t, gs;
         const char *k; // "0.000000"; empty: outside the table
     } cases[] = {
-        {25, 2.70, "0.012670"},  // a table entry
+        {25, 2.70, "0.012670"},   // a table entry
         {22.5, 2.68, "0.013125"}, // K1 0.01320 at 22, K2 0.01305 at 23, half-way
         {20.4, 2.65, "0.013582"}, // 0.01365 + 0.4 x (0.01348 - 0.01365)
-        {30, 2.85, "0.011490"},  // both ends of the table, no neighbour needed
-        {16, 2.45, "0.015100"},
-        {15.9, 2.65, ""},
-        {30.1, 2.65, ""},
-        {20, 2.86, ""},
-        {20, 2.44, ""},
+        {30, 2.85, "0.011490"},   // both ends of the table, no neighbour needed
+        {16, 2.45, "0.015100"},   {15.9, 2.65, ""}, {30.1, 2.65, ""}, {20, 2.86, ""}, {20, 2.44, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.t);
@@ -156,8 +148,7 @@ struct Reading {
     const char *time, *elapsed, *r151, *r152, *temp;
 };
 
-TextTable readings(const std::vector<Reading> &rows)
-{
+TextTable readings(const std::vector<Reading> &rows) {
     TextTable grid(int(rows.size()) + 2, gv::kSizeGridCols);
     for (int i = 0; i < int(rows.size()); ++i) {
         const int r = i + 2;
@@ -170,8 +161,7 @@ TextTable readings(const std::vector<Reading> &rows)
     return grid;
 }
 
-gv::GrainSizeInputs inputs(HydrometerType type)
-{
+gv::GrainSizeInputs inputs(HydrometerType type) {
     gv::GrainSizeInputs in;
     in.type = type;
     in.gs = QStringLiteral("2.65");
@@ -187,8 +177,7 @@ gv::GrainSizeInputs inputs(HydrometerType type)
     return in;
 }
 
-std::vector<QString> computed(const TextTable &g, int r)
-{
+std::vector<QString> computed(const TextTable &g, int r) {
     std::vector<QString> v;
     for (int c = gv::SizeR151; c < gv::kSizeGridCols; ++c)
         if (c != gv::SizeR152 && c != gv::SizeTemp)
@@ -197,14 +186,14 @@ std::vector<QString> computed(const TextTable &g, int r)
 }
 
 // Rows of both types worked by hand: R, Rc, P, H, K, D and P'.
-TEST(HydrometerGrainSize, WorkedRows)
-{
+TEST(HydrometerGrainSize, WorkedRows) {
     // 152H: Rc 0.5 + 30 - 2 = 28.50; P 1.00 x 28.5 / 50 x 100; H 28.5 x -0.164 + 16.290 (blank time: Curve A);
     // K at 20.4 degrees 0.013582; D 0.013582 x sqrt(11.616 / 2); P' 80 x 57 / 100.
     TextTable g = readings({{"", "2", "", "30", "20.4"}});
     auto r = gv::CalculateGrainSize(g, inputs(HydrometerType::H152));
     EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'\n').toStdString();
-    EXPECT_EQ(computed(g, 2), (std::vector<QString>{"", "28.50", "57.0000", "11.616", "0.013582", "0.032732", "45.60"}));
+    EXPECT_EQ(computed(g, 2),
+              (std::vector<QString>{"", "28.50", "57.0000", "11.616", "0.013582", "0.032732", "45.60"}));
     // The start row: "0" in columns 4 to 12, column 4 two blanks for the 152H.
     EXPECT_EQ(g.cell(1, gv::SizeR151), QStringLiteral("  "));
     EXPECT_EQ(g.cell(1, gv::SizeAdjusted), QStringLiteral("0"));
@@ -221,8 +210,7 @@ TEST(HydrometerGrainSize, WorkedRows)
 // A textbook 152H reading after an hour: Gs 2.70 (a = 0.99), Ws 50 g, Cm 1.0, zero correction 6.0, R 40 at 24
 // degrees, Curve B L = 16.29 - 0.164 R. By hand: Rc = 35.00, P = 0.99 x 35 / 50 x 100 = 69.30 %,
 // H = 16.29 - 5.74 = 10.55 cm, K = 0.01282, D = 0.01282 x sqrt(10.55 / 60) = 0.005376 mm.
-TEST(HydrometerGrainSize, TextbookReading)
-{
+TEST(HydrometerGrainSize, TextbookReading) {
     TextTable g = readings({{"10:30", "60", "", "40", "24"}});
     gv::GrainSizeInputs in = inputs(HydrometerType::H152);
     in.gs = QStringLiteral("2.70");
@@ -232,19 +220,19 @@ TEST(HydrometerGrainSize, TextbookReading)
     in.a1 = QStringLiteral("16.290");
     const auto r = gv::CalculateGrainSize(g, in);
     EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'\n').toStdString();
-    EXPECT_EQ(computed(g, 2), (std::vector<QString>{"", "35.00", "69.3000", "10.550", "0.012820", "0.005376", "69.30"}));
+    EXPECT_EQ(computed(g, 2),
+              (std::vector<QString>{"", "35.00", "69.3000", "10.550", "0.012820", "0.005376", "69.30"}));
 }
 
 // Rows that lack a value get blank results where the value is needed, and one message names them; trailing rows
 // with nothing typed leave, a typed row with a blank temperature stays.
-TEST(HydrometerGrainSize, MissingValuesLeaveBlanks)
-{
-    TextTable g = readings({{"", "2", "", "30", ""},       // row 2: no temperature: no K, no D
-                            {"", "0", "", "30", "21"},     // row 3: t = 0: no D
-                            {"", "5", "", "", "21"},       // row 4: no reading: no Rc on
-                            {"", "8", "", "30", "35"},     // row 5: outside the K table
-                            {"", "15", "", "30", "21"},    // row 6: sound
-                            {"", "", "", "", ""}});        // row 7: nothing typed: dropped
+TEST(HydrometerGrainSize, MissingValuesLeaveBlanks) {
+    TextTable g = readings({{"", "2", "", "30", ""},    // row 2: no temperature: no K, no D
+                            {"", "0", "", "30", "21"},  // row 3: t = 0: no D
+                            {"", "5", "", "", "21"},    // row 4: no reading: no Rc on
+                            {"", "8", "", "30", "35"},  // row 5: outside the K table
+                            {"", "15", "", "30", "21"}, // row 6: sound
+                            {"", "", "", "", ""}});     // row 7: nothing typed: dropped
     const auto r = gv::CalculateGrainSize(g, inputs(HydrometerType::H152));
     EXPECT_EQ(g.rows(), 7);
     EXPECT_EQ(g.cell(2, gv::SizeRc), QStringLiteral("28.50"));
@@ -276,8 +264,7 @@ TEST(HydrometerGrainSize, MissingValuesLeaveBlanks)
 }
 
 // The readings editor's keys by type.
-TEST(HydrometerSizeEditor, KeysByType)
-{
+TEST(HydrometerSizeEditor, KeysByType) {
     using T = HydrometerType;
     struct Case {
         int key, row, col;

@@ -5,8 +5,7 @@
 
 namespace gv {
 
-ProgramEntry hydrometerProgramEntry()
-{
+ProgramEntry hydrometerProgramEntry() {
     ProgramEntry e;
     e.prefix = QStringLiteral("HYDRO_");
     e.layout = HeadLayout::SoilHeadLayout;

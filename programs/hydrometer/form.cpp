@@ -29,8 +29,7 @@ const QColor kLightGreen(0xC0, 0xFF, 0xC0);
 const QString kUse151 = QStringLiteral("Use 151H");
 const QString kUse152 = QStringLiteral("Use 152H");
 
-TestFormSpec hydrometerFormSpec()
-{
+TestFormSpec hydrometerFormSpec() {
     TestFormSpec spec;
     spec.objectName = QStringLiteral("frmHydrometer");
     spec.title = kHydrometerTitle;
@@ -38,24 +37,22 @@ TestFormSpec hydrometerFormSpec()
     spec.filePattern = QStringLiteral("HYDRO*.mdb");
     spec.helpCode = QStringLiteral("S06");
     spec.statusPrefix = QStringLiteral(" Database File is ");
-    spec.toolbarTips = QStringList{QStringLiteral("ติดต่ออินเทอร์เน็ต"), QStringLiteral("บันทึก"),
-                                   QStringLiteral("พิมพ์รายงาน"), QStringLiteral("ออกจากโปรแกรม")};
-    spec.tabs = QStringList{QStringLiteral("Data Monitor"),     QStringLiteral("Hydrometer Calibration"),
+    spec.toolbarTips = QStringList{QStringLiteral("ติดต่ออินเทอร์เน็ต"), QStringLiteral("บันทึก"), QStringLiteral("พิมพ์รายงาน"),
+                                   QStringLiteral("ออกจากโปรแกรม")};
+    spec.tabs = QStringList{QStringLiteral("Data Monitor"),      QStringLiteral("Hydrometer Calibration"),
                             QStringLiteral("Calibration Curve"), QStringLiteral("Grain Size Data"),
                             QStringLiteral("Grain Size Curve"),  QStringLiteral("Database File ")};
     return spec;
 }
 
 QPushButton *gridButton(QWidget *parent, const char *name, const char *caption, int x, int y,
-                        const QColor &back = kGrey)
-{
+                        const QColor &back = kGrey) {
     QPushButton *b = placeButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), x, y, 1455, 375);
     setColors(b, back);
     return b;
 }
 
-QLabel *colouredLabel(QWidget *parent, const QString &caption, int x, int y, int w, const QColor &colour)
-{
+QLabel *colouredLabel(QWidget *parent, const QString &caption, int x, int y, int w, const QColor &colour) {
     QLabel *label = placeLabel(parent, caption, x, y, w, 315);
     setColors(label, QColor(), colour);
     fitLabelFont(label, label->font());
@@ -69,14 +66,23 @@ const char *const kCalibrationHeads[kCalibrationGridCols][5] = {
     {"for 151H", "R = 1000(r-1)", "", "", "for 152H no Change"},
     {"Curve A", "(First 2 min)", "", "", "H = (L+h) - h/2 , cm"},
     {"Curve B", "(After 2 min)", "", "", "H = Curve A - V/(2A) , cm"}};
-const char *const kSizeHeads[kSizeGridCols] = {
-    "Date",        "Time", "Elapsed\r\nTime,min", "For 151H\r\nr", "For 151H\r\nR=1000(r-1)", "For 152H\r\nR",
-    "Temp\r\n(Cellcius)", "Rc", "%Finer", "H\r\n(cm)", "K", "D\r\n(mm)", "%F'"};
+const char *const kSizeHeads[kSizeGridCols] = {"Date",
+                                               "Time",
+                                               "Elapsed\r\nTime,min",
+                                               "For 151H\r\nr",
+                                               "For 151H\r\nR=1000(r-1)",
+                                               "For 152H\r\nR",
+                                               "Temp\r\n(Cellcius)",
+                                               "Rc",
+                                               "%Finer",
+                                               "H\r\n(cm)",
+                                               "K",
+                                               "D\r\n(mm)",
+                                               "%F'"};
 
 } // namespace
 
-HydrometerForm::HydrometerForm(QWidget *parent) : TestForm(hydrometerFormSpec(), parent)
-{
+HydrometerForm::HydrometerForm(QWidget *parent) : TestForm(hydrometerFormSpec(), parent) {
     m_general->date()->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
     buildSetupPage(page(0));
     buildCalibrationPage(page(1));
@@ -112,8 +118,7 @@ HydrometerForm::HydrometerForm(QWidget *parent) : TestForm(hydrometerFormSpec(),
 
 HydrometerForm::~HydrometerForm() = default;
 
-void HydrometerForm::buildSetupPage(QWidget *page)
-{
+void HydrometerForm::buildSetupPage(QWidget *page) {
     auto *sketch = new PictureBox(QSizeF(4560, 4760), page);
     sketch->setObjectName(QStringLiteral("Image1"));
     sketch->setGeometry(twipsRect(120, 525, 4560, 4760));
@@ -170,8 +175,7 @@ void HydrometerForm::buildSetupPage(QWidget *page)
     connect(m_setup[SetupV2], &QLineEdit::returnPressed, this, &HydrometerForm::ComputeVolume);
 }
 
-void HydrometerForm::buildCalibrationPage(QWidget *page)
-{
+void HydrometerForm::buildCalibrationPage(QWidget *page) {
     m_fraCalibrate = placeFrame(page, QString(), 120, 480, 9495, 1485);
     m_fraCalibrate->setObjectName(QStringLiteral("FraCalibrate"));
     setColors(m_fraCalibrate, QColor(), kCaptionBlue);
@@ -188,10 +192,10 @@ void HydrometerForm::buildCalibrationPage(QWidget *page)
                  {SetupCd, "txtCd", 5370, 1020, 7560, 990, ""}};
     QLabel *labels[6] = {};
     for (int i = 0; i < 6; ++i) {
-        labels[i] = colouredLabel(m_fraCalibrate, QString::fromLatin1(soil[i].caption), soil[i].labelX,
-                                  soil[i].labelY, 2175, kDarkRed);
-        QLineEdit *box = placeBox(m_fraCalibrate, QString::fromLatin1(soil[i].name), soil[i].boxX, soil[i].boxY, 855,
-                                  315);
+        labels[i] = colouredLabel(m_fraCalibrate, QString::fromLatin1(soil[i].caption), soil[i].labelX, soil[i].labelY,
+                                  2175, kDarkRed);
+        QLineEdit *box =
+            placeBox(m_fraCalibrate, QString::fromLatin1(soil[i].name), soil[i].boxX, soil[i].boxY, 855, 315);
         fitBoxToColumn(box, setupFieldWidth(soil[i].field));
         m_setup[soil[i].field] = box;
     }
@@ -243,15 +247,14 @@ void HydrometerForm::buildCalibrationPage(QWidget *page)
                       GridMouseBand{{.axis = GridAxis::X, .measure = GridBandLimit::Measure::LineEnd, .line = 2}});
 }
 
-void HydrometerForm::buildCurvePage(QWidget *page)
-{
+void HydrometerForm::buildCurvePage(QWidget *page) {
     QGroupBox *frame = placeFrame(page, QString(), 120, 360, 9495, 4935);
     const GraphLayout layout = hydrometerChartLayout();
     m_calChart = new PictureBox(layout.outer, frame);
     m_calChart->setObjectName(QStringLiteral("Picgraph1"));
     m_calChart->setGeometry(twipsRect(120, 240, int(layout.outer.width()), int(layout.outer.height())));
     m_calChart->setDrawing([this](Surface &s, const QRectF &target) { DrawCalibrationChart(s, target, m_calPlot); });
-    const char *const names[10] = {"txtCA", "txta0", "txtplus", "txtb0", "txtx0",
+    const char *const names[10] = {"txtCA", "txta0", "txtplus",  "txtb0", "txtx0",
                                    "txtCB", "txta1", "txtplus1", "txtb1", "txtx1"};
     const int xs[5] = {0, 1080, 1800, 2040, 2760}, ws[5] = {1095, 735, 255, 735, 375};
     for (int i = 0; i < 10; ++i) {
@@ -267,8 +270,7 @@ void HydrometerForm::buildCurvePage(QWidget *page)
     }
 }
 
-void HydrometerForm::buildSizePage(QWidget *page)
-{
+void HydrometerForm::buildSizePage(QWidget *page) {
     QGroupBox *frame = placeFrame(page, QString(), 120, 360, 9495, 4935);
     m_sizeGrid = new ReadingsGrid(frame);
     m_sizeGrid->setObjectName(QStringLiteral("MSHSize"));
@@ -292,8 +294,7 @@ void HydrometerForm::buildSizePage(QWidget *page)
     bindGridMouseDown(m_sizeEditor.get(), m_flags, GridMouseBand{{.axis = GridAxis::X, .cells = 7}});
 }
 
-void HydrometerForm::buildGrainPage(QWidget *page)
-{
+void HydrometerForm::buildGrainPage(QWidget *page) {
     QGroupBox *frame = placeFrame(page, QString(), 120, 360, 9495, 4935);
     const GraphLayout layout = hydrometerChartLayout();
     m_grainChart = new PictureBox(layout.outer, frame);
@@ -303,21 +304,18 @@ void HydrometerForm::buildGrainPage(QWidget *page)
         [this](Surface &s, const QRectF &target) { DrawHydrometerGrainChart(s, target, m_points); });
 }
 
-bool HydrometerForm::eventFilter(QObject *watched, QEvent *event)
-{
+bool HydrometerForm::eventFilter(QObject *watched, QEvent *event) {
     if (m_sizeEditor && watched == m_sizeEditor->editor() && event->type() == QEvent::KeyPress)
         return sizeEditorKey(static_cast<QKeyEvent *>(event)->key());
     return TestForm::eventFilter(watched, event);
 }
 
-void HydrometerForm::shadeSizeRow(int row)
-{
+void HydrometerForm::shadeSizeRow(int row) {
     for (int c : kSizeComputedColumns)
         m_sizeGrid->setCellBackColor(row, c, kComputedCell);
 }
 
-bool HydrometerForm::sizeEditorKey(int key)
-{
+bool HydrometerForm::sizeEditorKey(int key) {
     const auto move = gv::sizeEditorKey(key, m_sizeGrid->row(), m_sizeGrid->col(), m_sizeGrid->rows(), type());
     if (!move)
         return false;
@@ -325,10 +323,10 @@ bool HydrometerForm::sizeEditorKey(int key)
     if (move->append) {
         // The project keeps 99 readings (two-character keys): say so rather than add a row that cannot be saved.
         if (m_sizeGrid->rows() > kMaxReadings) {
-            Messages::show(this, QStringLiteral("Warning"),
-                           QStringLiteral("No more rows can be added: at most %1 readings can be saved.")
-                               .arg(kMaxReadings),
-                           Messages::Icon::Exclamation);
+            Messages::show(
+                this, QStringLiteral("Warning"),
+                QStringLiteral("No more rows can be added: at most %1 readings can be saved.").arg(kMaxReadings),
+                Messages::Icon::Exclamation);
             m_sizeEditor->PlaceCellEditor();
             return true;
         }
@@ -344,8 +342,7 @@ bool HydrometerForm::sizeEditorKey(int key)
     return true;
 }
 
-void HydrometerForm::LayoutGrids()
-{
+void HydrometerForm::LayoutGrids() {
     ReadingsGrid &c = *m_calGrid;
     c.setRows(kCalibrationGridRows);
     c.setRowHeight(0, 1400);
@@ -380,8 +377,7 @@ void HydrometerForm::LayoutGrids()
     shadeSizeRow(1);
 }
 
-void HydrometerForm::SelectType(HydrometerType t)
-{
+void HydrometerForm::SelectType(HydrometerType t) {
     const bool chosen = t != HydrometerType::None;
     m_151->setAutoExclusive(false);
     m_152->setAutoExclusive(false);
@@ -406,15 +402,11 @@ void HydrometerForm::SelectType(HydrometerType t)
     m_fraCalibrate->setTitle(t == HydrometerType::H151 ? kUse151 : t == HydrometerType::H152 ? kUse152 : QString());
 }
 
-HydrometerType HydrometerForm::type() const
-{
-    return m_151->isChecked() ? HydrometerType::H151
-           : m_152->isChecked() ? HydrometerType::H152
-                                : HydrometerType::None;
+HydrometerType HydrometerForm::type() const {
+    return m_151->isChecked() ? HydrometerType::H151 : m_152->isChecked() ? HydrometerType::H152 : HydrometerType::None;
 }
 
-void HydrometerForm::Form_Load()
-{
+void HydrometerForm::Form_Load() {
     // Nothing of the previous project stays: entry, type, boxes, grids, charts, equations and the preview.
     m_calEditor->EndGridEntry();
     m_sizeEditor->EndGridEntry();
@@ -439,8 +431,7 @@ void HydrometerForm::Form_Load()
     LoadTestData();
 }
 
-void HydrometerForm::LoadTestData()
-{
+void HydrometerForm::LoadTestData() {
     if (!openProject())
         return;
     QStringList problems = EnsureHydrometerTables(m_db);
@@ -460,22 +451,20 @@ void HydrometerForm::LoadTestData()
     m_sizeGrid->setRows(rows);
     for (int r = 1; r < rows; ++r) {
         for (int c = 0; c < kSizeGridCols; ++c)
-            m_sizeGrid->setTextMatrix(r, c, data.readings.cell(r, c).isEmpty() && rows == 2
-                                                ? QStringLiteral("  ")
-                                                : data.readings.cell(r, c));
+            m_sizeGrid->setTextMatrix(r, c,
+                                      data.readings.cell(r, c).isEmpty() && rows == 2 ? QStringLiteral("  ")
+                                                                                      : data.readings.cell(r, c));
         shadeSizeRow(r);
     }
     if (!problems.isEmpty())
         Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
 }
 
-void HydrometerForm::ComputeCrossSection()
-{
+void HydrometerForm::ComputeCrossSection() {
     m_setup[SetupSection]->setText(jarCrossSection(m_setup[SetupDiameter]->text()));
 }
 
-void HydrometerForm::ComputeVolume()
-{
+void HydrometerForm::ComputeVolume() {
     const HydrometerVolume v =
         hydrometerVolume(m_setup[SetupV1]->text(), m_setup[SetupV2]->text(), m_setup[SetupSection]->text());
     m_setup[SetupVolume]->setText(v.volume);
@@ -484,8 +473,7 @@ void HydrometerForm::ComputeVolume()
         Messages::show(this, QStringLiteral("Warning"), v.message, Messages::Icon::Exclamation);
 }
 
-void HydrometerForm::CalculateCalibration()
-{
+void HydrometerForm::CalculateCalibration() {
     TextTable grid = tableFromGrid(*m_calGrid);
     const HydrometerType rule = m_fraCalibrate->title() == kUse151 ? HydrometerType::H151 : HydrometerType::H152;
     const CalibrationResult r = gv::CalculateCalibration(grid, rule, m_setup[SetupVolumeTerm]->text());
@@ -495,10 +483,15 @@ void HydrometerForm::CalculateCalibration()
     m_calPlot = r.plot;
     m_calChart->setDrawing([this](Surface &s, const QRectF &target) { DrawCalibrationChart(s, target, m_calPlot); });
     const bool fitted = r.fitted();
-    const QString texts[10] = {fitted ? QStringLiteral("Curve A : y =") : QString(), r.a0,
-                               fitted ? QStringLiteral("+") : QString(), r.b0,
-                               fitted ? QStringLiteral("(x)") : QString(), fitted ? QStringLiteral("Curve B : y =") : QString(),
-                               r.a1, fitted ? QStringLiteral("+") : QString(), r.b1,
+    const QString texts[10] = {fitted ? QStringLiteral("Curve A : y =") : QString(),
+                               r.a0,
+                               fitted ? QStringLiteral("+") : QString(),
+                               r.b0,
+                               fitted ? QStringLiteral("(x)") : QString(),
+                               fitted ? QStringLiteral("Curve B : y =") : QString(),
+                               r.a1,
+                               fitted ? QStringLiteral("+") : QString(),
+                               r.b1,
                                fitted ? QStringLiteral("(x)") : QString()};
     for (int i = 0; i < 10; ++i)
         m_equations[i]->setText(texts[i]);
@@ -508,8 +501,7 @@ void HydrometerForm::CalculateCalibration()
         Messages::show(this, QStringLiteral("Calculate/Plot"), r.messages.join(u'\n'), Messages::Icon::Exclamation);
 }
 
-void HydrometerForm::CalculateGrainSize()
-{
+void HydrometerForm::CalculateGrainSize() {
     TextTable grid = tableFromGrid(*m_sizeGrid);
     GrainSizeInputs in;
     in.type = m_fraCalibrate->title() == kUse151 ? HydrometerType::H151 : HydrometerType::H152;
@@ -534,15 +526,13 @@ void HydrometerForm::CalculateGrainSize()
         Messages::show(this, QStringLiteral("Calculate"), r.messages.join(u'\n'), Messages::Icon::Exclamation);
 }
 
-void HydrometerForm::PlotGrainSizeCurve()
-{
+void HydrometerForm::PlotGrainSizeCurve() {
     m_points = grainSizePoints(tableFromGrid(*m_sizeGrid));
     m_grainChart->setDrawing(
         [this](Surface &s, const QRectF &target) { DrawHydrometerGrainChart(s, target, m_points); });
 }
 
-HydrometerTestData HydrometerForm::testData() const
-{
+HydrometerTestData HydrometerForm::testData() const {
     HydrometerTestData data;
     for (int f = SetupNo; f < kSetupFields; ++f)
         data.setup[f] = m_setup[f]->text();
@@ -552,14 +542,12 @@ HydrometerTestData HydrometerForm::testData() const
     return data;
 }
 
-bool HydrometerForm::SaveTestData()
-{
+bool HydrometerForm::SaveTestData() {
     const HydrometerTestData data = testData();
     return runSave([&](Database &db) { return SaveHydrometerTestData(db, m_general->generalData(), data); });
 }
 
-HydrometerReportData HydrometerForm::reportData() const
-{
+HydrometerReportData HydrometerForm::reportData() const {
     HydrometerReportData d;
     d.frame.thaiTitle = kHydrometerThaiTitle;
     d.frame.englishTitle = kHydrometerTitle;
@@ -578,14 +566,12 @@ HydrometerReportData HydrometerForm::reportData() const
     return d;
 }
 
-void HydrometerForm::ShowPreview()
-{
+void HydrometerForm::ShowPreview() {
     ShowHydrometerPreview(
         m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
 }
 
-bool HydrometerForm::PrintReport(HydrometerSheet sheet, PrintTo to)
-{
+bool HydrometerForm::PrintReport(HydrometerSheet sheet, PrintTo to) {
     return PrintHydrometerReport(this, reportData(), m_db, m_projectPath, sheet, to);
 }
 

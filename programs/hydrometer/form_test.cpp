@@ -18,8 +18,7 @@ class HydrometerFormTest : public ProgramFormTest<HydrometerForm> {
 protected:
     HydrometerFormTest() : ProgramFormTest(QStringLiteral("HYDRO_")) {}
     // Types into a box and presses Enter there.
-    void typeEnter(const char *name, const char *value)
-    {
+    void typeEnter(const char *name, const char *value) {
         QLineEdit *b = box(name);
         b->setFocus();
         b->selectAll();
@@ -28,15 +27,13 @@ protected:
         settle();
     }
     QWidget *focused() { return QApplication::focusWidget(); }
-    void showTab(int index)
-    {
+    void showTab(int index) {
         form.findChild<QTabWidget *>()->setCurrentIndex(index);
         settle();
     }
 };
 
-TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart)
-{
+TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart) {
     open(makeProject(QStringLiteral("G1"), QStringLiteral("Dam")));
     EXPECT_EQ(form.windowTitle(), "Hydrometer Analysis");
     EXPECT_EQ(grid("MSHSize")->rows(), 2);
@@ -77,8 +74,8 @@ TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart)
     QLineEdit *editor = box("txtData");
     press("cmdInput");
     ASSERT_FALSE(editor->isHidden());
-    const char *const points[4][3] = {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"},
-                                      {"30", "17.5", "14"}};
+    const char *const points[4][3] = {
+        {"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}};
     for (const auto &row : points)
         for (const char *v : row) {
             enter(editor, QString::fromLatin1(v));
@@ -100,8 +97,8 @@ TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart)
     QLineEdit *e1 = box("txtData1");
     press("cmdInput1");
     ASSERT_FALSE(e1->isHidden());
-    const char *const readings[3][5] = {{"14/12", "", "0", "0", "20.4"}, {"14/12", "", "2", "30", "20.4"},
-                                        {"14/12", "8:10", "10", "25", "21"}};
+    const char *const readings[3][5] = {
+        {"14/12", "", "0", "0", "20.4"}, {"14/12", "", "2", "30", "20.4"}, {"14/12", "8:10", "10", "25", "21"}};
     for (const auto &row : readings) {
         for (int i = 0; i < 5; ++i) {
             enter(e1, QString::fromLatin1(row[i]));
@@ -110,7 +107,7 @@ TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart)
                 EXPECT_EQ(g->col(), 5);
         }
     }
-    EXPECT_EQ(g->rows(), 5); // Right at the end appended a row
+    EXPECT_EQ(g->rows(), 5);         // Right at the end appended a row
     QTest::keyClick(e1, Qt::Key_F1); // and F1 another, the editor emptied
     EXPECT_EQ(g->rows(), 6);
     EXPECT_EQ(cellOf(g), QPoint(5, 0));
@@ -141,8 +138,7 @@ TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart)
 }
 
 // Open resets everything: a project without a stored type shows neither type nor the correction boxes.
-TEST_F(HydrometerFormTest, OpenResetsTheTypeAndItsBoxes)
-{
+TEST_F(HydrometerFormTest, OpenResetsTheTypeAndItsBoxes) {
     open(makeProject(QStringLiteral("T1"), QStringLiteral("Typed")));
     form.SelectType(HydrometerType::H151);
     box("txtCt")->setText(QStringLiteral("0.4"));

@@ -16,12 +16,13 @@ constexpr double kLeft = 500;
 constexpr double kPage1Top = 4200;
 constexpr double kTableTop = 3500;
 
-GrainSizeChartLayout grainLayout() { return GrainSizeChartLayout(); }
+GrainSizeChartLayout grainLayout() {
+    return GrainSizeChartLayout();
+}
 
 // A chart of the form placed on a page: drawn at its own size inside a picture at (x, y), so its plot picture lands
 // inside its outer picture wherever that stands.
-void chartOnPage(Surface &s, double x, double y, const std::function<void(Surface &, const QRectF &)> &draw)
-{
+void chartOnPage(Surface &s, double x, double y, const std::function<void(Surface &, const QRectF &)> &draw) {
     const QSizeF outer = GrainSizeChartLayout().outer;
     s.beginPicture(QRectF(QPointF(x, y), outer), outer);
     draw(s, QRectF(QPointF(0, 0), outer));
@@ -29,8 +30,7 @@ void chartOnPage(Surface &s, double x, double y, const std::function<void(Surfac
 }
 
 // Page 1's body under the header.
-void page1Body(Surface &s, const HydrometerReportData &d, HydrometerSheet sheet)
-{
+void page1Body(Surface &s, const HydrometerReportData &d, HydrometerSheet sheet) {
     const double L = kLeft, T = kPage1Top, R = s.scaleWidth() - 500;
     const double W = 4560;
     s.setFontSize(12);
@@ -123,11 +123,11 @@ void page1Body(Surface &s, const HydrometerReportData &d, HydrometerSheet sheet)
     const GraphLayout layout = hydrometerChartLayout();
     const double xf = 500 + (s.scaleWidth() - 500 - layout.outer.width()) / 2;
     const double yf = T + 22 * TH + 200;
-    chartOnPage(s, xf, yf, [&](Surface &p, const QRectF &target) { DrawCalibrationChart(p, target, d.calibrationPlot); });
+    chartOnPage(s, xf, yf,
+                [&](Surface &p, const QRectF &target) { DrawCalibrationChart(p, target, d.calibrationPlot); });
 }
 
-PageFrameOptions page1Options(const Surface &s, HydrometerSheet sheet, const QDate &date)
-{
+PageFrameOptions page1Options(const Surface &s, HydrometerSheet sheet, const QDate &date) {
     PageFrameOptions o = sheet == HydrometerSheet::Preview
                              ? PageFrameOptions::forPreview(1, double(qint64(s.width())), 1200)
                              : PageFrameOptions::forPrint(s.page());
@@ -137,8 +137,7 @@ PageFrameOptions page1Options(const Surface &s, HydrometerSheet sheet, const QDa
 
 // The short header of page 2 and of every page that continues it.
 void page2Header(Surface &s, const HydrometerReportData &d, const PageBrand &brand, HydrometerSheet sheet,
-                 const QDate &date)
-{
+                 const QDate &date) {
     s.setFontName(QStringLiteral("DilleniaUPC"));
     s.setFontBold(false);
     s.setFontSize(12);
@@ -163,8 +162,7 @@ void page2Header(Surface &s, const HydrometerReportData &d, const PageBrand &bra
 }
 
 // The readings table's headings and frame for `rows` data rows from the table top.
-void readingsFrame(Surface &s, double CW, double TH, int rows)
-{
+void readingsFrame(Surface &s, double CW, double TH, int rows) {
     const double right = s.scaleWidth() - 500;
     const double bottom = kTableTop + TH * (rows + 2);
     s.setDrawWidth(2);
@@ -173,8 +171,8 @@ void readingsFrame(Surface &s, double CW, double TH, int rows)
         s.line(kLeft + i * CW, kTableTop, kLeft + i * CW, bottom);
     s.line(kLeft, kTableTop + 2 * TH, right, kTableTop + 2 * TH);
     s.setDrawWidth(1);
-    const char *const first[kSizeGridCols] = {"Date", "Time", "Elapse", "for 151H", "for 151H", "for 152H", "Temp.",
-                                              "Rc",   "% Finer", "H",  "K",        "D",        "% F'"};
+    const char *const first[kSizeGridCols] = {"Date", "Time",    "Elapse", "for 151H", "for 151H", "for 152H", "Temp.",
+                                              "Rc",   "% Finer", "H",      "K",        "D",        "% F'"};
     const char *const second[kSizeGridCols] = {"", "", "Time (min)", "r", "R=1000(r-1)", "R", "(Cellius)",
                                                "", "", "(cm)",       "",  "(mm)",        ""};
     for (int i = 0; i < kSizeGridCols; ++i)
@@ -191,10 +189,11 @@ void readingsFrame(Surface &s, double CW, double TH, int rows)
 
 } // namespace
 
-GraphLayout hydrometerChartLayout() { return GrainSizeChartLayout(); }
+GraphLayout hydrometerChartLayout() {
+    return GrainSizeChartLayout();
+}
 
-void DrawJarSketch(Surface &s, const QRectF &box)
-{
+void DrawJarSketch(Surface &s, const QRectF &box) {
     const double left = box.left(), top = box.top(), width = box.width(), height = box.height();
     const double jarW = width / 4, jarH = height * 0.7;
     const double baseY = top + height - 500;
@@ -225,9 +224,7 @@ void DrawJarSketch(Surface &s, const QRectF &box)
     s.setDrawWidth(2);
 }
 
-
-void DrawCalibrationChart(Surface &s, const QRectF &target, const CalibrationPlot &plot)
-{
+void DrawCalibrationChart(Surface &s, const QRectF &target, const CalibrationPlot &plot) {
     GraphPicture g(s, target, hydrometerChartLayout());
     const double L = g.L(), T = g.T(), W = g.W(), H = g.H();
     const CalibrationScale &k = plot.scale;
@@ -269,7 +266,8 @@ void DrawCalibrationChart(Surface &s, const QRectF &target, const CalibrationPlo
         const double nameX = a4.x() + 100;
         const double nextLine = k.dx > 0 ? std::ceil(nameX / k.dx) * k.dx : W;
         const double room = std::max((nextLine > nameX && nextLine < W ? nextLine : W) - nameX - 30, 60.0);
-        for (const auto &[name, y] : {std::pair{QStringLiteral("Curve A"), a4.y()}, {QStringLiteral("Curve B"), b4.y()}}) {
+        for (const auto &[name, y] :
+             {std::pair{QStringLiteral("Curve A"), a4.y()}, {QStringLiteral("Curve B"), b4.y()}}) {
             s.setCurrentX(nameX);
             s.setCurrentY(y - th / 2);
             s.printFitted(name, room, LineEnd::Keep);
@@ -282,8 +280,7 @@ void DrawCalibrationChart(Surface &s, const QRectF &target, const CalibrationPlo
     g.end();
 }
 
-void DrawHydrometerGrainChart(Surface &s, const QRectF &target, const QList<GrainSizePoint> &points)
-{
+void DrawHydrometerGrainChart(Surface &s, const QRectF &target, const QList<GrainSizePoint> &points) {
     GrainSizeChartStyle style;
     style.leftSize = 0.1;
     style.labelPattern = QStringLiteral("#0.##########");
@@ -310,8 +307,7 @@ void DrawHydrometerGrainChart(Surface &s, const QRectF &target, const QList<Grai
 }
 
 void DrawHydrometerPage1(Surface &s, const HydrometerReportData &d, const PageBrand &brand, HydrometerSheet sheet,
-                         const QDate &date)
-{
+                         const QDate &date) {
     DrawSoilPageHeader(s, d.frame, brand, page1Options(s, sheet, date));
     if (sheet == HydrometerSheet::HiddenButton && brand.isSet()) {
         if (!brand.logo.isNull())
@@ -322,8 +318,7 @@ void DrawHydrometerPage1(Surface &s, const HydrometerReportData &d, const PageBr
 }
 
 void DrawHydrometerPage2(Surface &s, const HydrometerReportData &d, const PageBrand &brand, HydrometerSheet sheet,
-                         const QDate &date)
-{
+                         const QDate &date) {
     const bool preview = sheet == HydrometerSheet::Preview;
     page2Header(s, d, brand, sheet, date);
     s.setFontSize(12);
@@ -379,8 +374,7 @@ void DrawHydrometerPage2(Surface &s, const HydrometerReportData &d, const PageBr
 }
 
 void DrawHydrometerReport(Surface &s, const HydrometerReportData &d, const PageBrand &brand, HydrometerSheet sheet,
-                          const QDate &date)
-{
+                          const QDate &date) {
     s.setOrientation(Orientation::Portrait);
     DrawHydrometerPage1(s, d, brand, sheet, date);
     s.newPage();
@@ -388,27 +382,23 @@ void DrawHydrometerReport(Surface &s, const HydrometerReportData &d, const PageB
 }
 
 bool PrintHydrometerReport(QWidget *parent, const HydrometerReportData &d, Database &project,
-                           const QString &projectPath, HydrometerSheet sheet, PrintTo to)
-{
+                           const QString &projectPath, HydrometerSheet sheet, PrintTo to) {
     return PrintReportDocument(
         parent, project, reportPdfFile(projectPath, QStringLiteral("Hydrometer")),
         [&](Surface &s, const PageBrand &brand) { DrawHydrometerReport(s, d, brand, sheet); }, to);
 }
 
-QList<PreviewWindow::PageRoutine> hydrometerPreviewPages(std::function<HydrometerReportData()> data)
-{
-    return {[data](Surface &s, const PageBrand &brand) {
-                DrawHydrometerPage1(s, data(), brand, HydrometerSheet::Preview);
-            },
-            [data](Surface &s, const PageBrand &brand) {
-                DrawHydrometerPage2(s, data(), brand, HydrometerSheet::Preview);
-            }};
+QList<PreviewWindow::PageRoutine> hydrometerPreviewPages(std::function<HydrometerReportData()> data) {
+    return {
+        [data](Surface &s, const PageBrand &brand) { DrawHydrometerPage1(s, data(), brand, HydrometerSheet::Preview); },
+        [data](Surface &s, const PageBrand &brand) {
+            DrawHydrometerPage2(s, data(), brand, HydrometerSheet::Preview);
+        }};
 }
 
 PreviewWindow *ShowHydrometerPreview(QPointer<PreviewWindow> &window, Database &project,
                                      std::function<HydrometerReportData()> data, std::function<void()> print,
-                                     QWidget *parent, const PageMetrics &page)
-{
+                                     QWidget *parent, const PageMetrics &page) {
     const QList<PreviewWindow::PageRoutine> routines = hydrometerPreviewPages(std::move(data));
     SmallPreviewPages pages;
     pages.firstPage = routines[0];

@@ -34,9 +34,9 @@ void DrawHydrometerGrainChart(Surface &s, const QRectF &target, const QList<Grai
 // What the pages read of the main form at the moment they are drawn.
 struct HydrometerReportData {
     SoilPageFrame frame;
-    bool is151 = false; // "151H" when 151H is chosen, else "152H"
+    bool is151 = false;                            // "151H" when 151H is chosen, else "152H"
     QStringList setup = QStringList(kSetupFields); // by SetupField
-    QString labelCm, labelCt, labelCd;  // the captions of the correction boxes as the form shows them
+    QString labelCm, labelCt, labelCd;             // the captions of the correction boxes as the form shows them
     TextTable calibration{kCalibrationGridRows, kCalibrationGridCols};
     CalibrationPlot calibrationPlot;
     TextTable readings{2, kSizeGridCols};

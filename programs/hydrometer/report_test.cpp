@@ -13,8 +13,7 @@ namespace {
 
 using namespace reporttest;
 
-HydrometerReportData workedReport(int readings = 3)
-{
+HydrometerReportData workedReport(int readings = 3) {
     HydrometerReportData d;
     d.frame.thaiTitle = kHydrometerThaiTitle;
     d.frame.englishTitle = kHydrometerTitle;
@@ -25,7 +24,8 @@ HydrometerReportData workedReport(int readings = 3)
         d.setup[f] = QString::fromLatin1(setup[f]);
     d.labelCm = QStringLiteral("Meniscus Correction");
     d.labelCd = QStringLiteral("Zero Correction");
-    const char *const cal[4][3] = {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}};
+    const char *const cal[4][3] = {
+        {"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
             d.calibration.setCell(r + 1, c, QString::fromLatin1(cal[r][c]));
@@ -54,8 +54,7 @@ HydrometerReportData workedReport(int readings = 3)
     return d;
 }
 
-TEST(HydrometerReport, PrintedPdfReadsBack)
-{
+TEST(HydrometerReport, PrintedPdfReadsBack) {
     ReportProject f(QStringLiteral("HYDRO_pdf.mdb"));
     MessageCapture messages;
     const HydrometerReportData d = workedReport();
@@ -70,15 +69,14 @@ TEST(HydrometerReport, PrintedPdfReadsBack)
     // The equation boxes lie over the form's chart, not in it.
     EXPECT_FALSE(page1.contains(QStringLiteral("16.500"))) << page1.toStdString();
     const QString page2 = pdfPageText(pdf, 2).simplified();
-    for (const char *v : {"Elapse", "Time (min)", "28.50", "57.0000", "0.013582", "45.60", "Size , mm", "0.00001",
-                          "Page : 2"})
+    for (const char *v :
+         {"Elapse", "Time (min)", "28.50", "57.0000", "0.013582", "45.60", "Size , mm", "0.00001", "Page : 2"})
         EXPECT_TRUE(page2.contains(QString::fromLatin1(v))) << v << "\n" << page2.toStdString();
 }
 
 // Forty readings do not fit one page: the rest continue under the same short header, the chart after them, and the
 // pages are numbered on.
-TEST(HydrometerReport, LongReadingsContinueOnTheNextPage)
-{
+TEST(HydrometerReport, LongReadingsContinueOnTheNextPage) {
     RecordingSurface s;
     const HydrometerReportData d = workedReport(40);
     DrawHydrometerReport(s, d, PageBrand());

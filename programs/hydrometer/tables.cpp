@@ -14,33 +14,54 @@ namespace {
 const QString kBlank = QStringLiteral("   ");
 const QString kKey = QStringLiteral("hydro_id");
 
-const QStringList kSetupColumns{
-    QStringLiteral("hydro_type"), QStringLiteral("hydro_no"), QStringLiteral("hydro_dia"), QStringLiteral("hydro_sec"),
-    QStringLiteral("hydro_v1"),   QStringLiteral("hydro_v2"), QStringLiteral("hydro_v"),   QStringLiteral("hydro_v2a"),
-    QStringLiteral("hydro_ws"),   QStringLiteral("hydro_ct"), QStringLiteral("hydro_cm"),  QStringLiteral("hydro_cd"),
-    QStringLiteral("hydro_gs"),   QStringLiteral("hydro_f200")};
-const QStringList kCalibrationColumns{QStringLiteral("hydro_r"),  QStringLiteral("hydro_lh"), QStringLiteral("hydro_h"),
-                                      QStringLiteral("hydro_rc"), QStringLiteral("hydro_A"),  QStringLiteral("hydro_B")};
-const QStringList kReadingColumns{QStringLiteral("hydro_date"), QStringLiteral("hydro_time"),
-                                  QStringLiteral("hydro_etime"), QStringLiteral("hydro_r"),
-                                  QStringLiteral("hydro_r151"),  QStringLiteral("hydro_r152"),
-                                  QStringLiteral("hydro_temp"),  QStringLiteral("hydro_rc"),
-                                  QStringLiteral("hydro_pf"),    QStringLiteral("hydro_h"),
-                                  QStringLiteral("hydro_k"),     QStringLiteral("hydro_d"),
-                                  QStringLiteral("hydro_pfh")};
+const QStringList kSetupColumns{QStringLiteral("hydro_type"), QStringLiteral("hydro_no"),  QStringLiteral("hydro_dia"),
+                                QStringLiteral("hydro_sec"),  QStringLiteral("hydro_v1"),  QStringLiteral("hydro_v2"),
+                                QStringLiteral("hydro_v"),    QStringLiteral("hydro_v2a"), QStringLiteral("hydro_ws"),
+                                QStringLiteral("hydro_ct"),   QStringLiteral("hydro_cm"),  QStringLiteral("hydro_cd"),
+                                QStringLiteral("hydro_gs"),   QStringLiteral("hydro_f200")};
+const QStringList kCalibrationColumns{QStringLiteral("hydro_r"), QStringLiteral("hydro_lh"),
+                                      QStringLiteral("hydro_h"), QStringLiteral("hydro_rc"),
+                                      QStringLiteral("hydro_A"), QStringLiteral("hydro_B")};
+const QStringList kReadingColumns{
+    QStringLiteral("hydro_date"), QStringLiteral("hydro_time"), QStringLiteral("hydro_etime"),
+    QStringLiteral("hydro_r"),    QStringLiteral("hydro_r151"), QStringLiteral("hydro_r152"),
+    QStringLiteral("hydro_temp"), QStringLiteral("hydro_rc"),   QStringLiteral("hydro_pf"),
+    QStringLiteral("hydro_h"),    QStringLiteral("hydro_k"),    QStringLiteral("hydro_d"),
+    QStringLiteral("hydro_pfh")};
 
-const char *const kSetupCaptions[kSetupFields] = {
-    "Select Type of Hydrometer", "Hydrometer No.", "Sedimentation Jar Diameter ,cm",
-    "Sedimentation Jar Cross Section ,sq.cm", "Initial Reading of Graduate(V1) ,cu.cm",
-    "After Hydrometer Immersion Reading(V2) ,cu.cm", "Volume of Hydrometer (V = V2-V1) , cu.cm", "V/(2A) , cm",
-    "Dry Weight of Sample, grams", "Temperature Correction", "Meniscus Correction", "Dispersion Correction",
-    "Specific Gravity of Soil", "Percent Finer than No.200"};
-const char *const kCalibrationCaptions[kCalibrationGridCols] = {
-    "Hydrometer Reading", "Length from Tip to Hydrometer Reading (L+h)", "Hydrometer Bulb Length (h)",
-    "R = 1000(r-1)", "Curve A", "Curve B"};
-const char *const kReadingCaptions[kSizeGridCols] = {
-    "Date", "Time", "Elapsed Time,min", "For 151H r", "For 151H R=1000(r-1)", "For 152H R", "Temp (Cellcius)", "Rc",
-    "%Finer", "H (cm)", "K", "D (mm)", "%F'"};
+const char *const kSetupCaptions[kSetupFields] = {"Select Type of Hydrometer",
+                                                  "Hydrometer No.",
+                                                  "Sedimentation Jar Diameter ,cm",
+                                                  "Sedimentation Jar Cross Section ,sq.cm",
+                                                  "Initial Reading of Graduate(V1) ,cu.cm",
+                                                  "After Hydrometer Immersion Reading(V2) ,cu.cm",
+                                                  "Volume of Hydrometer (V = V2-V1) , cu.cm",
+                                                  "V/(2A) , cm",
+                                                  "Dry Weight of Sample, grams",
+                                                  "Temperature Correction",
+                                                  "Meniscus Correction",
+                                                  "Dispersion Correction",
+                                                  "Specific Gravity of Soil",
+                                                  "Percent Finer than No.200"};
+const char *const kCalibrationCaptions[kCalibrationGridCols] = {"Hydrometer Reading",
+                                                                "Length from Tip to Hydrometer Reading (L+h)",
+                                                                "Hydrometer Bulb Length (h)",
+                                                                "R = 1000(r-1)",
+                                                                "Curve A",
+                                                                "Curve B"};
+const char *const kReadingCaptions[kSizeGridCols] = {"Date",
+                                                     "Time",
+                                                     "Elapsed Time,min",
+                                                     "For 151H r",
+                                                     "For 151H R=1000(r-1)",
+                                                     "For 152H R",
+                                                     "Temp (Cellcius)",
+                                                     "Rc",
+                                                     "%Finer",
+                                                     "H (cm)",
+                                                     "K",
+                                                     "D (mm)",
+                                                     "%F'"};
 
 struct KeyedTable {
     QString name;
@@ -65,24 +86,21 @@ const KeyedTable kReadingTable{
                    "text(6),hydro_pf text(10),hydro_h text(6),hydro_k text(10),hydro_d text(10),hydro_pfh text(10))"),
     kReadingColumns, 20};
 
-QString placeholders(int n)
-{
+QString placeholders(int n) {
     QStringList marks;
     for (int i = 0; i < n; ++i)
         marks << QStringLiteral("?");
     return marks.join(u',');
 }
 
-QString assignments(const QStringList &columns)
-{
+QString assignments(const QStringList &columns) {
     QStringList parts;
     for (const QString &c : columns)
         parts << c + QStringLiteral(" = ?");
     return parts.join(QStringLiteral(", "));
 }
 
-bool createSeeded(Database &db, const KeyedTable &table)
-{
+bool createSeeded(Database &db, const KeyedTable &table) {
     QList<QStringList> rows;
     for (int i = 1; i <= table.seeded; ++i)
         rows << (QStringList{QString::number(i)} + QStringList(table.columns.size(), kBlank));
@@ -94,8 +112,7 @@ bool createSeeded(Database &db, const KeyedTable &table)
 
 // Writes rows 1 to n under their keys "1" .. "n" (updating a stored key under its exact text, inserting the
 // others); stored rows past n go back to blanks, so a row cleared on the form is not brought back.
-bool writeKeyedRows(Database &db, const KeyedTable &table, const TextTable &rows, int first, int count)
-{
+bool writeKeyedRows(Database &db, const KeyedTable &table, const TextTable &rows, int first, int count) {
     const auto stored = db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(kKey, table.name));
     if (!stored)
         return false;
@@ -108,8 +125,7 @@ bool writeKeyedRows(Database &db, const KeyedTable &table, const TextTable &rows
     const QString update =
         QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table.name, assignments(table.columns), kKey);
     const QString insert = QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (%4)")
-                               .arg(table.name, table.columns.join(u','), kKey,
-                                    placeholders(table.columns.size() + 1));
+                               .arg(table.name, table.columns.join(u','), kKey, placeholders(table.columns.size() + 1));
     QList<QStringList> updates, inserts;
     for (int i = 1; i <= count; ++i) {
         QStringList values;
@@ -127,11 +143,12 @@ bool writeKeyedRows(Database &db, const KeyedTable &table, const TextTable &rows
     return (updates.isEmpty() || db.execBatch(update, updates)) && (inserts.isEmpty() || db.execBatch(insert, inserts));
 }
 
-bool blank(const QString &text) { return text.trimmed().isEmpty(); }
+bool blank(const QString &text) {
+    return text.trimmed().isEmpty();
+}
 
 // The last row of the readings grid with an elapsed time; 0 when none has.
-int lastReading(const TextTable &readings)
-{
+int lastReading(const TextTable &readings) {
     int last = 0;
     for (int r = 1; r < readings.rows(); ++r)
         if (!blank(readings.cell(r, SizeElapsed)))
@@ -139,8 +156,7 @@ int lastReading(const TextTable &readings)
     return last;
 }
 
-QString tooWide(const QString &place, const char *caption, const QString &value, int width)
-{
+QString tooWide(const QString &place, const char *caption, const QString &value, int width) {
     return QStringLiteral("%1: \"%2\" holds %3 characters, but at most %4 fit. Nothing was saved.")
         .arg(place, QString::fromUtf8(caption))
         .arg(value.size())
@@ -149,14 +165,12 @@ QString tooWide(const QString &place, const char *caption, const QString &value,
 
 } // namespace
 
-int setupFieldWidth(int field)
-{
+int setupFieldWidth(int field) {
     static const int widths[kSetupFields] = {4, 15, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 5, 10};
     return field >= 0 && field < kSetupFields ? widths[field] : 0;
 }
 
-QStringList EnsureHydrometerTables(Database &db)
-{
+QStringList EnsureHydrometerTables(Database &db) {
     QStringList problems;
     auto ensure = [&](const QString &name, const std::function<bool()> &make) {
         if (db.hasTable(name))
@@ -165,18 +179,16 @@ QStringList EnsureHydrometerTables(Database &db)
             problems << QStringLiteral("The table %1 could not be created: %2").arg(name, db.lastError());
     };
     ensure(QStringLiteral("HYDRO"), [&] {
-        return db.exec(kCreateSetup) &&
-               db.exec(QStringLiteral("INSERT INTO HYDRO (%1) VALUES (%2)")
-                           .arg(kSetupColumns.join(u','), placeholders(kSetupFields)),
-                       QStringList(kSetupFields, kBlank));
+        return db.exec(kCreateSetup) && db.exec(QStringLiteral("INSERT INTO HYDRO (%1) VALUES (%2)")
+                                                    .arg(kSetupColumns.join(u','), placeholders(kSetupFields)),
+                                                QStringList(kSetupFields, kBlank));
     });
     ensure(kCalibrationTable.name, [&] { return createSeeded(db, kCalibrationTable); });
     ensure(kReadingTable.name, [&] { return createSeeded(db, kReadingTable); });
     return problems;
 }
 
-QStringList LoadHydrometerTestData(Database &db, HydrometerTestData &data)
-{
+QStringList LoadHydrometerTestData(Database &db, HydrometerTestData &data) {
     QStringList problems;
     data = HydrometerTestData();
     const auto setup = db.query(QStringLiteral("SELECT %1 FROM HYDRO ORDER BY rowid").arg(kSetupColumns.join(u',')));
@@ -187,8 +199,8 @@ QStringList LoadHydrometerTestData(Database &db, HydrometerTestData &data)
         for (int i = 0; i < kSetupFields; ++i)
             data.setup[i] = setup->values[0].value(i);
 
-    const auto calibration = db.query(
-        QStringLiteral("SELECT %1 FROM HYDROGRAPH ORDER BY rowid").arg(kCalibrationColumns.join(u',')));
+    const auto calibration =
+        db.query(QStringLiteral("SELECT %1 FROM HYDROGRAPH ORDER BY rowid").arg(kCalibrationColumns.join(u',')));
     if (!calibration || calibration->size() < 4)
         problems << QStringLiteral("\"Hydrometer Calibration\": the project holds %1 of its 4 rows%2; the others "
                                    "stay empty and are written at the next save.")
@@ -219,8 +231,7 @@ QStringList LoadHydrometerTestData(Database &db, HydrometerTestData &data)
     return problems;
 }
 
-QString hydrometerSaveRefusal(const HydrometerTestData &data)
-{
+QString hydrometerSaveRefusal(const HydrometerTestData &data) {
     for (int f = 0; f < kSetupFields; ++f)
         if (data.setup.value(f).size() > setupFieldWidth(f))
             return tooWide(QStringLiteral("\"Data Monitor\""), kSetupCaptions[f], data.setup.value(f),
@@ -258,8 +269,7 @@ QString hydrometerSaveRefusal(const HydrometerTestData &data)
     return QString();
 }
 
-bool SaveHydrometerTestData(Database &db, const ProjectHeaderRecord &general, const HydrometerTestData &data)
-{
+bool SaveHydrometerTestData(Database &db, const ProjectHeaderRecord &general, const HydrometerTestData &data) {
     const QString refusal = hydrometerSaveRefusal(data);
     if (!refusal.isEmpty()) {
         db.setError(refusal);

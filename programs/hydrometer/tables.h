@@ -15,9 +15,9 @@ int setupFieldWidth(int field);
 
 // What the save writes and the load reads besides the general data.
 struct HydrometerTestData {
-    QStringList setup = QStringList(kSetupFields); // by SetupField
+    QStringList setup = QStringList(kSetupFields);                     // by SetupField
     TextTable calibration{kCalibrationGridRows, kCalibrationGridCols}; // rows 1 to 4 stored
-    TextTable readings{2, kSizeGridCols}; // rows 1 on: the start row and the readings
+    TextTable readings{2, kSizeGridCols};                              // rows 1 on: the start row and the readings
 };
 
 // Creates and seeds each missing table on its own (one row of three blanks; keys "1" to "4"; keys "1" to "20"); an

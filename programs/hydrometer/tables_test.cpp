@@ -11,8 +11,7 @@ namespace {
 
 class HydrometerTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         path = dir.filePath(QStringLiteral("HYDRO_T1.mdb"));
         HeaderBoxes boxes;
         boxes.project = QStringLiteral("P");
@@ -20,13 +19,11 @@ protected:
         ASSERT_TRUE(makeHeaderedProject(path, boxes, HeadLayout::SoilHeadLayout));
         ASSERT_TRUE(db.open(path));
     }
-    QString value(const QString &sql)
-    {
+    QString value(const QString &sql) {
         const auto rows = db.query(sql);
         return rows && !rows->isEmpty() ? rows->values[0][0] : QStringLiteral("<none>");
     }
-    ProjectHeaderRecord general()
-    {
+    ProjectHeaderRecord general() {
         ProjectHeaderRecord g;
         g.setValue(QStringLiteral("project_name"), QStringLiteral("O'Hara's dam"));
         g.setValue(QStringLiteral("project_date"), QStringLiteral("14/12/2026"));
@@ -37,8 +34,7 @@ protected:
     Database db;
 };
 
-TEST_F(HydrometerTablesTest, FirstOpenSeedsEachTableOnce)
-{
+TEST_F(HydrometerTablesTest, FirstOpenSeedsEachTableOnce) {
     ASSERT_EQ(EnsureHydrometerTables(db), QStringList());
     ASSERT_EQ(EnsureHydrometerTables(db), QStringList());
     EXPECT_EQ(value("SELECT count(*) FROM HYDRO"), "1");
@@ -61,8 +57,7 @@ TEST_F(HydrometerTablesTest, FirstOpenSeedsEachTableOnce)
 
 // 25 readings with an apostrophe and Thai text are stored and read back; rows 21 on get keys "21" ..; a reading
 // cleared later stays cleared.
-TEST_F(HydrometerTablesTest, LoadSaveLoadKeepsEveryReading)
-{
+TEST_F(HydrometerTablesTest, LoadSaveLoadKeepsEveryReading) {
     ASSERT_EQ(EnsureHydrometerTables(db), QStringList());
     HydrometerTestData data;
     data.setup[SetupType] = QStringLiteral("2");
@@ -101,13 +96,12 @@ TEST_F(HydrometerTablesTest, LoadSaveLoadKeepsEveryReading)
 
 // Refused before anything is written: a reading after a blank elapsed time, a typed row without one, a hundredth
 // reading, a value wider than its column.
-TEST_F(HydrometerTablesTest, RefusalsWriteNothing)
-{
+TEST_F(HydrometerTablesTest, RefusalsWriteNothing) {
     ASSERT_EQ(EnsureHydrometerTables(db), QStringList());
     struct Case {
         const char *name;
         int rows;
-        int blankRow;    // elapsed time left blank
+        int blankRow;       // elapsed time left blank
         int temperatureRow; // a temperature typed there
         const char *wide;   // a date too wide for its column
         const char *says;
