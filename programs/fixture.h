@@ -93,5 +93,8 @@ bool makeInvestigationFixture(const QString &programFolder, const QString &path)
 bool makeSieveFixture(const QString &programFolder, const QString &path);
 // The light dynamic probing project at path (30 layers counted down to 6 m), named in programFolder's FileRecent.txt.
 bool makeZobrintalFixture(const QString &programFolder, const QString &path);
+// The hydrometer analysis project at path (a 152H test: set-up, calibration and nineteen readings, calculated), named
+// in programFolder's FileRecent.txt.
+bool makeHydrometerFixture(const QString &programFolder, const QString &path);
 
 } // namespace gv

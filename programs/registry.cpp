@@ -27,6 +27,7 @@ const struct {
     {"Investigation", investigationProgramEntry},
     {"Sieve", sieveProgramEntry},
     {"Zobrintal", zobrintalProgramEntry},
+    {"Hydrometer", hydrometerProgramEntry},
 };
 
 } // namespace

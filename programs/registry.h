@@ -61,5 +61,6 @@ ProgramEntry taviscotProgramEntry();
 ProgramEntry investigationProgramEntry();
 ProgramEntry sieveProgramEntry();
 ProgramEntry zobrintalProgramEntry();
+ProgramEntry hydrometerProgramEntry();
 
 } // namespace gv

@@ -1,0 +1,421 @@
+#include "programs/hydrometer/calculation.h"
+
+#include "platform/textnum.h"
+#include "tools/linefit.h"
+
+#include <QtGlobal>
+#include <cmath>
+
+namespace gv {
+
+namespace {
+
+// The quotient 22/7 the jar's cross-section has always been worked with.
+constexpr double kPi = 22.0 / 7.0;
+
+const float kTemperatures[15] = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+const float kGravities[11] = {2.45f, 2.50f, 2.55f, 2.60f, 2.65f, 2.70f, 2.75f, 2.80f, 2.85f, 2.90f, 2.95f};
+const float kFactorA[11] = {1.04f, 1.03f, 1.02f, 1.01f, 1.00f, 0.99f, 0.98f, 0.97f, 0.96f, 0.95f, 0.94f};
+// K by temperature (16 to 30) and specific gravity (2.45 to 2.85), as the laboratory's table gives it.
+const float kStokes[15][9] = {
+    {0.01510f, 0.01505f, 0.01481f, 0.01457f, 0.01435f, 0.01414f, 0.01394f, 0.01374f, 0.01356f},
+    {0.01511f, 0.01486f, 0.01462f, 0.01439f, 0.01417f, 0.01396f, 0.01376f, 0.01356f, 0.01338f},
+    {0.01492f, 0.01467f, 0.01443f, 0.01421f, 0.01399f, 0.01378f, 0.01359f, 0.01339f, 0.01321f},
+    {0.01474f, 0.01449f, 0.01425f, 0.01423f, 0.01382f, 0.01361f, 0.01342f, 0.01323f, 0.01321f},
+    {0.01456f, 0.01431f, 0.01408f, 0.01386f, 0.01365f, 0.01344f, 0.01325f, 0.01307f, 0.01289f},
+    {0.01438f, 0.01414f, 0.01391f, 0.01369f, 0.01348f, 0.01328f, 0.01309f, 0.01291f, 0.01273f},
+    {0.01421f, 0.01397f, 0.01374f, 0.01353f, 0.01332f, 0.01312f, 0.01294f, 0.01276f, 0.01258f},
+    {0.01404f, 0.01381f, 0.01358f, 0.01337f, 0.01317f, 0.01297f, 0.01279f, 0.01261f, 0.01243f},
+    {0.01388f, 0.01365f, 0.01342f, 0.01321f, 0.01301f, 0.01282f, 0.01264f, 0.01246f, 0.01229f},
+    {0.01372f, 0.01349f, 0.01327f, 0.01306f, 0.01286f, 0.01267f, 0.01249f, 0.01232f, 0.01215f},
+    {0.01357f, 0.01334f, 0.01312f, 0.01291f, 0.01272f, 0.01253f, 0.01235f, 0.01218f, 0.01201f},
+    {0.01342f, 0.01319f, 0.01297f, 0.01277f, 0.01258f, 0.01239f, 0.01221f, 0.01204f, 0.01188f},
+    {0.01327f, 0.01304f, 0.01283f, 0.01264f, 0.01244f, 0.01225f, 0.01208f, 0.01191f, 0.01175f},
+    {0.01312f, 0.01290f, 0.01269f, 0.01249f, 0.01230f, 0.01212f, 0.01195f, 0.01178f, 0.01162f},
+    {0.01298f, 0.01276f, 0.01256f, 0.01236f, 0.01217f, 0.01199f, 0.01182f, 0.01165f, 0.01149f},
+};
+
+bool blank(const QString &text) {
+    return text.trimmed().isEmpty();
+}
+
+// A typed value: none when the text is blank.
+std::optional<double> typed(const QString &text) {
+    if (blank(text))
+        return std::nullopt;
+    return Val(text);
+}
+
+const char *const kCalibrationCaptions[kCalibrationGridCols] = {
+    "Hydrometer Reading", "Length from Tip to Hydrometer Reading", "Hydrometer Bulb Length", "R", "Curve A", "Curve B"};
+
+const char *const kSizeCaptions[kSizeGridCols] = {
+    "Date", "Time", "Elapsed Time", "r (151H)", "R (151H)", "R (152H)", "Temp", "Rc", "%Finer", "H", "K", "D", "%F'"};
+
+} // namespace
+
+int sizeColumnWidth(int col) {
+    static const int widths[kSizeGridCols] = {15, 6, 5, 8, 6, 6, 6, 6, 10, 6, 10, 10, 10};
+    return col >= 0 && col < kSizeGridCols ? widths[col] : 0;
+}
+
+int calibrationColumnWidth(int col) {
+    static const int widths[kCalibrationGridCols] = {8, 5, 5, 6, 6, 6};
+    return col >= 0 && col < kCalibrationGridCols ? widths[col] : 0;
+}
+
+QString jarCrossSection(const QString &diameter) {
+    const double d = Val(diameter);
+    return Format(d * d * kPi / 4, u"#0.00");
+}
+
+HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QString &crossSection) {
+    HydrometerVolume r;
+    r.volume = plainText(Val(v2) - Val(v1));
+    const double a = Val(crossSection);
+    if (a == 0) {
+        r.message = QStringLiteral("The sedimentation jar cross section is blank or 0: V/(2A) cannot be worked out. "
+                                   "Enter the jar diameter and press Enter.");
+        return r;
+    }
+    r.volumeTerm = Format(Val(r.volume) / (a * 2), u"#0.00");
+    return r;
+}
+
+CalibrationScale calibrationScale(double r4, double ha1, double width, double height) {
+    CalibrationScale s;
+    s.xmax = int(roundHalfEven(r4) / 10) * 10 + 10;
+    s.ymax = int(roundHalfEven(ha1) / 10) * 10 + 10;
+    s.nx = s.xmax / 5;
+    s.ny = s.ymax / 5;
+    if (s.nx > 0)
+        s.dx = int(roundHalfEven(width)) / s.nx;
+    if (s.ny > 0)
+        s.dy = int(roundHalfEven(height)) / s.ny;
+    return s;
+}
+
+CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm) {
+    CalibrationResult result;
+    bool complete = true;
+    const std::optional<double> v2a = typed(volumeTerm);
+    if (!v2a) {
+        complete = false;
+        result.messages << QStringLiteral("V/(2A) is blank: Curve B cannot be worked out. Enter V1 and V2 on "
+                                          "\"Data Monitor\" and press Enter in the V2 box.");
+    }
+    auto put = [&](int row, int col, const QString &text) {
+        if (text.size() > calibrationColumnWidth(col)) {
+            grid.setCell(row, col, QString());
+            result.messages << QStringLiteral("Calibration row %1: \"%2\" = %3 is too wide for its column and is "
+                                              "left blank.")
+                                   .arg(row)
+                                   .arg(QString::fromLatin1(kCalibrationCaptions[col]), text);
+            return false;
+        }
+        grid.setCell(row, col, text);
+        return true;
+    };
+    for (int i = 1; i <= 4; ++i) {
+        QStringList missing;
+        for (int c = CalReading; c <= CalBulb; ++c)
+            if (blank(grid.cell(i, c)))
+                missing << u'"' + QString::fromLatin1(kCalibrationCaptions[c]) + u'"';
+        if (!missing.isEmpty()) {
+            complete = false;
+            for (int c = CalR; c <= CalCurveB; ++c)
+                grid.setCell(i, c, QString());
+            result.messages << QStringLiteral("Calibration row %1: %2 blank.")
+                                   .arg(i)
+                                   .arg(missing.join(QStringLiteral(" and ")) +
+                                        (missing.size() > 1 ? QStringLiteral(" are") : QStringLiteral(" is")));
+            continue;
+        }
+        const double reading = Val(grid.cell(i, CalReading));
+        const bool r =
+            put(i, CalR, type == HydrometerType::H151 ? Format((reading - 1) * 1000, u"#0.00") : plainText(reading));
+        const double ha = Val(grid.cell(i, CalLength)) - Val(grid.cell(i, CalBulb)) / 2;
+        const bool a = put(i, CalCurveA, Format(ha, u"#0.00"));
+        bool b = false;
+        if (a && v2a)
+            b = put(i, CalCurveB, Format(Val(grid.cell(i, CalCurveA)) - *v2a, u"#0.00"));
+        else
+            grid.setCell(i, CalCurveB, QString());
+        complete = complete && r && a && b;
+    }
+
+    CalibrationPlot &plot = result.plot;
+    if (!complete) {
+        result.messages << QStringLiteral("No calibration line was fitted; \"Calculate\" needs both lines.");
+        return result;
+    }
+    for (int i = 0; i < 4; ++i) {
+        plot.r[i] = Val(grid.cell(i + 1, CalR));
+        plot.ha[i] = Val(grid.cell(i + 1, CalCurveA));
+        plot.hb[i] = Val(grid.cell(i + 1, CalCurveB));
+    }
+    plot.scale = calibrationScale(plot.r[3], plot.ha[0], 7545, 3375);
+    if (!plot.scale.ok()) {
+        result.messages << QStringLiteral("The readings give the calibration chart no scale: R of row 4 and the "
+                                          "Curve A depth of row 1 must be above -5. No calibration line was "
+                                          "fitted.");
+        return result;
+    }
+    plot.drawn = true;
+    // The sums and both coefficients in single precision, as the calibration always worked them.
+    auto fit = [&](const double *ys) -> std::optional<CalibrationLine> {
+        LineSums<float, float> sums;
+        for (int i = 0; i < 4; ++i)
+            sums.add(float(plot.r[i]), float(ys[i]));
+        const auto line = fitLine(sums, InterceptForm::FromSums);
+        if (!line.ok())
+            return std::nullopt;
+        return CalibrationLine{line.intercept, line.slope};
+    };
+    plot.curveA = fit(plot.ha);
+    plot.curveB = fit(plot.hb);
+    if (!plot.curveA || !plot.curveB) {
+        plot.curveA.reset();
+        plot.curveB.reset();
+        result.messages << QStringLiteral("The four readings R are equal: no calibration line can be fitted.");
+        return result;
+    }
+    result.a0 = Format(plot.curveA->intercept, u"0.000");
+    result.b0 = u'(' + Format(plot.curveA->slope, u"0.000") + u')';
+    result.a1 = Format(plot.curveB->intercept, u"0.000");
+    result.b1 = u'(' + Format(plot.curveB->slope, u"0.000") + u')';
+    return result;
+}
+
+std::optional<float> gravityFactor(double gs) {
+    for (int j = 0; j < 11; ++j) {
+        if (float(gs) == kGravities[j])
+            return kFactorA[j];
+        if (j >= 1 && j <= 9 && kGravities[j - 1] < gs && gs < kGravities[j + 1]) {
+            const float rise = kFactorA[j + 1] - kFactorA[j - 1];
+            const float run = kGravities[j + 1] - kGravities[j - 1];
+            return float(kFactorA[j - 1] + rise * (gs - kGravities[j - 1]) / run);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> stokesFactor(double temperature, double gs) {
+    const float t = float(temperature), g = float(gs);
+    if (!(t >= kTemperatures[0] && t <= kTemperatures[14] && g >= kGravities[0] && g <= kGravities[8]))
+        return std::nullopt;
+    int m = 0, n = 0;
+    for (int i = 0; i < 15; ++i)
+        if (kTemperatures[i] <= t)
+            m = i;
+    for (int j = 0; j < 9; ++j)
+        if (kGravities[j] <= g)
+            n = j;
+    // K at temperature entry mm, across the gravities; kept at six decimals as the grid shows it.
+    auto across = [&](int mm) -> double {
+        double k = kStokes[mm][n];
+        if (n < 8) {
+            const float rise = kStokes[mm][n + 1] - kStokes[mm][n];
+            const float run = kGravities[n + 1] - kGravities[n];
+            k = kStokes[mm][n] + rise * (gs - kGravities[n]) / run;
+        }
+        return float(Val(Format(k, u"0.000000")));
+    };
+    const double k1 = across(m);
+    if (m == 14)
+        return k1;
+    const double k2 = across(m + 1);
+    const float rise = float(k2) - float(k1);
+    return k1 + (temperature - kTemperatures[m]) * rise / (kTemperatures[m + 1] - kTemperatures[m]);
+}
+
+GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
+    GrainSizeResult result;
+    // Rows appended during entry and never typed into leave; a typed row stays, whatever it lacks.
+    int rows = grid.rows();
+    while (rows > 2) {
+        bool empty = true;
+        for (int c : kSizeInputColumns)
+            empty = empty && blank(grid.cell(rows - 1, c));
+        if (!empty)
+            break;
+        --rows;
+    }
+    grid.setRows(std::max(rows, 2));
+
+    for (int c = SizeR151; c < kSizeGridCols; ++c)
+        grid.setCell(1, c, QStringLiteral("0"));
+    const bool is151 = in.type == HydrometerType::H151;
+    if (!is151)
+        grid.setCell(1, SizeR151, QStringLiteral("  "));
+
+    const double gs = Val(in.gs), ws = Val(in.ws);
+    const double ct = Val(in.ct), cm = Val(in.cm), cd = Val(in.cd);
+    const std::optional<double> f200 = typed(in.f200);
+    const std::optional<double> a0 = typed(in.a0), a1 = typed(in.a1);
+    const std::optional<double> b0 = blank(in.b0) ? std::nullopt : typed(in.b0.trimmed().mid(1));
+    const std::optional<double> b1 = blank(in.b1) ? std::nullopt : typed(in.b1.trimmed().mid(1));
+    std::optional<float> a;
+    if (!is151)
+        a = gravityFactor(gs);
+
+    QStringList boxes;
+    if (ws == 0)
+        boxes << QStringLiteral("the dry weight of the sample is blank or 0: no percent finer");
+    if (is151 && gs - 1 == 0)
+        boxes << QStringLiteral("a specific gravity of 1 gives the 151H no percent finer");
+    if (!is151 && !a)
+        boxes << QStringLiteral("the specific gravity %1 lies outside the 152H table of factor a (2.45 to 2.95): "
+                                "no percent finer")
+                     .arg(in.gs.trimmed());
+    if (!f200)
+        boxes << QStringLiteral("the percent finer than No.200 is blank: no adjusted percent finer");
+    if (!a0 || !b0 || !a1 || !b1)
+        boxes << QStringLiteral("the calibration lines are missing: press \"Calculate/Plot\" first");
+    for (const QString &b : boxes)
+        result.messages << QStringLiteral("All readings: %1.").arg(b);
+
+    for (int r = 2; r < grid.rows(); ++r) {
+        QStringList reasons;
+        // Writes a computed cell and reads it back as the later steps use it; a value too wide stays blank.
+        auto put = [&](int col, const std::optional<double> &value, QStringView pattern) -> std::optional<double> {
+            if (!value) {
+                grid.setCell(r, col, QString());
+                return std::nullopt;
+            }
+            const QString text = Format(*value, pattern);
+            if (text.size() > sizeColumnWidth(col)) {
+                grid.setCell(r, col, QString());
+                reasons << QStringLiteral("%1 = %2 is too wide for its column")
+                               .arg(QString::fromLatin1(kSizeCaptions[col]), text);
+                return std::nullopt;
+            }
+            grid.setCell(r, col, text);
+            return Val(text);
+        };
+
+        std::optional<double> R;
+        if (is151) {
+            const auto reading = typed(grid.cell(r, SizeR151Reading));
+            if (!reading)
+                reasons << QStringLiteral("the reading r is blank");
+            R = put(SizeR151, reading ? std::optional<double>((*reading - 1) * 1000) : std::nullopt, u"#0.00");
+        } else {
+            R = typed(grid.cell(r, SizeR152));
+            if (!R)
+                reasons << QStringLiteral("the reading R is blank");
+        }
+        const auto rc = put(SizeRc, R ? std::optional<double>(cm + *R + ct - cd) : std::nullopt, u"#0.00");
+
+        std::optional<double> p;
+        if (rc && ws != 0) {
+            if (is151 && gs - 1 != 0)
+                p = gs / (gs - 1) * *rc / ws * 100;
+            else if (!is151 && a)
+                p = double(*a) * *rc / ws * 100;
+        }
+        p = put(SizePercent, p, u"#0.0000");
+
+        const bool curveA = blank(grid.cell(r, SizeTime));
+        const auto A0 = curveA ? a0 : a1;
+        const auto B = curveA ? b0 : b1;
+        auto h = put(SizeDepth, rc && A0 && B ? std::optional<double>(*rc * *B + *A0) : std::nullopt, u"#0.000");
+
+        const auto t = typed(grid.cell(r, SizeTemp));
+        std::optional<double> k;
+        if (!t) {
+            reasons << QStringLiteral("the temperature is blank");
+        } else {
+            k = stokesFactor(*t, gs);
+            if (!k)
+                reasons << QStringLiteral("temperature %1 or specific gravity %2 lies outside the table of K "
+                                          "(16 to 30 degrees, 2.45 to 2.85)")
+                               .arg(grid.cell(r, SizeTemp).trimmed(), in.gs.trimmed());
+        }
+        k = put(SizeK, k, u"0.000000");
+
+        const auto elapsed = typed(grid.cell(r, SizeElapsed));
+        if (!elapsed || *elapsed <= 0)
+            reasons << QStringLiteral("the elapsed time is blank or not above 0");
+        if (h && *h < 0)
+            reasons << QStringLiteral("the effective depth H is below 0");
+        std::optional<double> d;
+        if (k && h && *h >= 0 && elapsed && *elapsed > 0)
+            d = *k * std::sqrt(*h / *elapsed);
+        put(SizeDiameter, d, u"#0.000000");
+
+        put(SizeAdjusted, p && f200 ? std::optional<double>(*f200 * *p / 100) : std::nullopt, u"#0.00");
+        if (!reasons.isEmpty())
+            result.messages << QStringLiteral("Row %1: %2.").arg(r).arg(reasons.join(QStringLiteral("; ")));
+    }
+    if (!result.messages.isEmpty())
+        result.messages.prepend(QStringLiteral("Some results of \"Grain Size Data\" are left blank:"));
+    return result;
+}
+
+std::optional<SizeKeyMove> sizeEditorKey(int key, int row, int col, int rows, HydrometerType type) {
+    const int last = rows - 1;
+    SizeKeyMove m{row, col};
+    switch (key) {
+    case Qt::Key_Up:
+        if (row > 1) {
+            m.row = row - 1;
+            m.load = true;
+        }
+        return m;
+    case Qt::Key_Down:
+        if (row < last) {
+            m.row = row + 1;
+            m.load = true;
+        }
+        return m;
+    case Qt::Key_Left:
+        if (col == SizeTemp && type == HydrometerType::H151)
+            m.col = SizeR151Reading;
+        else if (col == SizeTemp && type == HydrometerType::H152)
+            m.col = SizeR152;
+        else if (col == SizeR152)
+            m.col = SizeElapsed;
+        else if (col > 0)
+            m.col = col - 1;
+        m.load = true;
+        return m;
+    case Qt::Key_Right:
+        if (col == SizeElapsed && type == HydrometerType::H151)
+            m.col = SizeR151Reading;
+        else if ((col == SizeElapsed && type == HydrometerType::H152) || col == SizeR151Reading)
+            m.col = col + 3;
+        else if (col < SizeTemp)
+            m.col = col + 1;
+        else if (col == SizeTemp && row < last) {
+            m.row = row + 1;
+            m.col = 0;
+        } else if (col == SizeTemp) {
+            m.append = true;
+            m.row = rows;
+            m.col = 0;
+        }
+        m.load = true;
+        return m;
+    case Qt::Key_F1:
+        m.append = true;
+        m.row = rows;
+        m.col = 0;
+        m.clear = true;
+        return m;
+    default:
+        return std::nullopt;
+    }
+}
+
+QList<GrainSizePoint> grainSizePoints(const TextTable &grid) {
+    QList<GrainSizePoint> points;
+    for (int r = 2; r < grid.rows(); ++r) {
+        const auto d = leadingNumber(grid.cell(r, SizeDiameter));
+        if (d && *d > 0)
+            points << GrainSizePoint{*d, Val(grid.cell(r, SizeAdjusted))};
+    }
+    return points;
+}
+
+} // namespace gv

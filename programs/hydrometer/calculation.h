@@ -1,0 +1,153 @@
+#pragma once
+// The hydrometer analysis: the jar set-up, the calibration of the hydrometer by two least-squares lines, and the
+// grain size of every timed reading by Stokes' law. Free of widgets: everything works on the texts of the boxes
+// and the grid cells, as the form holds them.
+#include "platform/texttable.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace gv {
+
+// The set-up in the order HYDRO stores it: the type ("1" 151H, "2" 152H) and the set-up boxes.
+enum SetupField {
+    SetupType = 0,
+    SetupNo,
+    SetupDiameter,
+    SetupSection,
+    SetupV1,
+    SetupV2,
+    SetupVolume,
+    SetupVolumeTerm,
+    SetupWs,
+    SetupCt,
+    SetupCm,
+    SetupCd,
+    SetupGs,
+    SetupF200,
+    kSetupFields
+};
+// The type chosen on the form; the calculations take the 151H rule only when 151H is chosen.
+enum class HydrometerType { None, H151, H152 };
+
+// The calibration grid MSHCalibrate: a heading row and four points.
+inline constexpr int kCalibrationGridRows = 5;
+inline constexpr int kCalibrationGridCols = 6;
+enum CalibrationColumn { CalReading = 0, CalLength, CalBulb, CalR, CalCurveA, CalCurveB };
+
+// The readings grid MSHSize: a heading row, the start row 1 and the readings.
+inline constexpr int kSizeGridCols = 13;
+// Readings the project can keep: its key holds two characters.
+inline constexpr int kMaxReadings = 99;
+enum SizeColumn {
+    SizeDate = 0,
+    SizeTime,
+    SizeElapsed,
+    SizeR151Reading,
+    SizeR151,
+    SizeR152,
+    SizeTemp,
+    SizeRc,
+    SizePercent,
+    SizeDepth,
+    SizeK,
+    SizeDiameter,
+    SizeAdjusted,
+};
+// The columns the user types into, of either type.
+inline const QList<int> kSizeInputColumns{SizeDate, SizeTime, SizeElapsed, SizeR151Reading, SizeR152, SizeTemp};
+// The computed columns, shaded on the form.
+inline const QList<int> kSizeComputedColumns{SizeR151, SizeRc,       SizePercent, SizeDepth,
+                                             SizeK,    SizeDiameter, SizeAdjusted};
+
+// Jar cross-section A = d^2 x (22/7) / 4, "#0.00".
+QString jarCrossSection(const QString &diameter);
+
+// V = V2 - V1 in the general number form, and V/(2A) "#0.00" with A from the cross-section box; V/(2A) stays
+// blank, with a message, when the cross-section is blank or 0.
+struct HydrometerVolume {
+    QString volume;
+    QString volumeTerm;
+    QString message;
+};
+HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QString &crossSection);
+
+// One fitted calibration line H = intercept + slope x R, single precision.
+struct CalibrationLine {
+    float intercept = 0;
+    float slope = 0;
+};
+
+// The calibration chart's axes: x to Xmax by 5 a division of dx twips, y to Ymax by 5 a division of dy twips.
+struct CalibrationScale {
+    int xmax = 0, ymax = 0, nx = 0, ny = 0, dx = 0, dy = 0;
+    bool ok() const { return nx > 0 && ny > 0 && dx > 0 && dy > 0; }
+};
+// The axes from R of row 4 and the Curve A depth of row 1, for a plot of W x H twips.
+CalibrationScale calibrationScale(double r4, double ha1, double width, double height);
+
+// What the calibration chart draws: the four points of each curve and, when fitted, both lines.
+struct CalibrationPlot {
+    bool drawn = false;
+    double r[4]{}, ha[4]{}, hb[4]{};
+    CalibrationScale scale;
+    std::optional<CalibrationLine> curveA, curveB;
+};
+
+// "Calculate/Plot": columns 3 to 5 of rows 1 to 4, both fits and the equation texts.
+struct CalibrationResult {
+    CalibrationPlot plot;
+    // The equation boxes: intercept "0.000" and "(" slope ")" of each curve; blank without a fit.
+    QString a0, b0, a1, b1;
+    QStringList messages;
+    bool fitted() const { return plot.curveA && plot.curveB; }
+};
+CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm);
+
+// The factor a of the 152H by specific gravity; none outside 2.45 to 2.95.
+std::optional<float> gravityFactor(double gs);
+// The factor K by temperature and specific gravity, each interpolated and K1, K2 taken at six decimals; none
+// outside 16 to 30 degrees or 2.45 to 2.85.
+std::optional<double> stokesFactor(double temperature, double gs);
+
+// The boxes CalculateGrainSize reads besides the grid.
+struct GrainSizeInputs {
+    HydrometerType type = HydrometerType::None;
+    QString gs, f200, ws, ct, cm, cd;
+    QString a0, b0, a1, b1; // the equation boxes of both curves
+};
+
+struct GrainSizeResult {
+    QStringList messages; // one entry per row that lacks a result, and one per missing box
+};
+
+// "Calculate": trailing rows with nothing typed are dropped, row 1 takes "0" in columns 4 to 12, every later row
+// its computed columns; a value a row cannot have stays blank and is named in the messages.
+GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in);
+
+// Characters each column of the readings grid keeps (the widths of HYDRODATA).
+int sizeColumnWidth(int col);
+// Characters each column of the calibration grid keeps (the widths of HYDROGRAPH).
+int calibrationColumnWidth(int col);
+
+// What a key in the readings grid's editor does: the new current cell, a row appended first, and whether the
+// editor takes the new cell's text (else it keeps what was typed) or is emptied.
+struct SizeKeyMove {
+    int row = 0, col = 0;
+    bool append = false;
+    bool load = false;
+    bool clear = false;
+};
+// Up, Down, Left, Right and F1 from (row, col) in a grid of `rows` rows; no value for any other key.
+std::optional<SizeKeyMove> sizeEditorKey(int key, int row, int col, int rows, HydrometerType type);
+
+// One point of the grain-size chart: diameter in mm and adjusted percent finer.
+struct GrainSizePoint {
+    double d = 0, p = 0;
+};
+// The rows 2 on of the readings grid with a positive diameter, in row order.
+QList<GrainSizePoint> grainSizePoints(const TextTable &grid);
+
+} // namespace gv

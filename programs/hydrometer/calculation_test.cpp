@@ -1,0 +1,306 @@
+#include "programs/hydrometer/calculation.h"
+
+#include "platform/textnum.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using gv::HydrometerType;
+using gv::TextTable;
+
+// The set-up boxes: cross-section from the diameter, V and V/(2A) from V1, V2 and the cross-section.
+TEST(HydrometerSetup, JarAndVolume) {
+    EXPECT_EQ(gv::jarCrossSection(QStringLiteral("7")), QStringLiteral("38.50")); // 49 x 22/7 / 4
+    EXPECT_EQ(gv::jarCrossSection(QStringLiteral("abc")), QStringLiteral("0.00"));
+    const auto v = gv::hydrometerVolume(QStringLiteral("500"), QStringLiteral("562.5"), QStringLiteral("38.50"));
+    EXPECT_EQ(v.volume, QStringLiteral("62.5"));
+    EXPECT_EQ(v.volumeTerm, QStringLiteral("0.81")); // 62.5 / 77
+    EXPECT_TRUE(v.message.isEmpty());
+    // No cross-section: no V/(2A), and the user is told.
+    const auto none = gv::hydrometerVolume(QStringLiteral("500"), QStringLiteral("560"), QStringLiteral("0.00"));
+    EXPECT_EQ(none.volume, QStringLiteral("60"));
+    EXPECT_TRUE(none.volumeTerm.isEmpty());
+    EXPECT_FALSE(none.message.isEmpty());
+}
+
+TextTable calibration(const std::vector<std::vector<const char *>> &rows) {
+    TextTable grid(gv::kCalibrationGridRows, gv::kCalibrationGridCols);
+    for (int i = 0; i < int(rows.size()); ++i)
+        for (int c = 0; c < int(rows[i].size()); ++c)
+            grid.setCell(i + 1, c, QString::fromLatin1(rows[i][c]));
+    return grid;
+}
+
+// Columns 3 to 5 and both lines: R, H = (L+h) - h/2 and H - V/(2A), then the single-precision fits.
+TEST(HydrometerCalibration, ColumnsAndFit) {
+    // 151H: 1.025 gives R 25.00; L+h 20.5 and h 14 give 13.50, less 0.81 is 12.69.
+    TextTable g151 =
+        calibration({{"1.025", "20.5", "14"}, {"1.010", "22", "14"}, {"1.000", "23", "14"}, {"1.040", "18", "14"}});
+    auto r151 = gv::CalculateCalibration(g151, HydrometerType::H151, QStringLiteral("0.81"));
+    EXPECT_EQ(g151.cell(1, gv::CalR), QStringLiteral("25.00"));
+    EXPECT_EQ(g151.cell(1, gv::CalCurveA), QStringLiteral("13.50"));
+    EXPECT_EQ(g151.cell(1, gv::CalCurveB), QStringLiteral("12.69"));
+    EXPECT_TRUE(r151.fitted());
+
+    // 152H: R unchanged in the general form; depths 16.5 - 0.2 R exactly, so the fit is 16.500 and -0.200.
+    TextTable g =
+        calibration({{"0", "23.5", "14"}, {"10.0", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}});
+    auto r = gv::CalculateCalibration(g, HydrometerType::H152, QStringLiteral("0.81"));
+    EXPECT_EQ(g.cell(2, gv::CalR), QStringLiteral("10"));
+    EXPECT_EQ(g.cell(1, gv::CalCurveA), QStringLiteral("16.50"));
+    EXPECT_EQ(g.cell(4, gv::CalCurveB), QStringLiteral("9.69"));
+    ASSERT_TRUE(r.fitted()) << r.messages.join(u'\n').toStdString();
+    EXPECT_EQ(r.a0, QStringLiteral("16.500"));
+    EXPECT_EQ(r.b0, QStringLiteral("(-0.200)"));
+    EXPECT_EQ(r.a1, QStringLiteral("15.690"));
+    EXPECT_EQ(r.b1, QStringLiteral("(-0.200)"));
+    EXPECT_TRUE(r.messages.isEmpty());
+    // A type not chosen takes the 152H rule.
+    TextTable none = calibration({{"25.0", "20.5", "14"}});
+    gv::CalculateCalibration(none, HydrometerType::None, QStringLiteral("0.81"));
+    EXPECT_EQ(none.cell(1, gv::CalR), QStringLiteral("25"));
+}
+
+// Nothing to fit: a blank cell, four equal readings, a blank V/(2A) or readings that give the chart no scale.
+TEST(HydrometerCalibration, NoFitWithoutSoundInputs) {
+    struct Case {
+        const char *name;
+        std::vector<std::vector<const char *>> rows;
+        const char *v2a;
+    } cases[] = {
+        {"blank bulb length",
+         {{"0", "23.5", "14"}, {"10", "21.5", " "}, {"20", "19.5", "14"}, {"30", "17.5", "14"}},
+         "0.81"},
+        {"equal readings",
+         {{"10", "23.5", "14"}, {"10", "21.5", "14"}, {"10", "19.5", "14"}, {"10", "17.5", "14"}},
+         "0.81"},
+        {"blank V/(2A)",
+         {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}},
+         "   "},
+        {"no scale", {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"-30", "17.5", "14"}}, "0.81"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextTable g = calibration(c.rows);
+        const auto r = gv::CalculateCalibration(g, HydrometerType::H152, QString::fromLatin1(c.v2a));
+        EXPECT_FALSE(r.fitted());
+        EXPECT_TRUE(r.a0.isEmpty() && r.b0.isEmpty() && r.a1.isEmpty() && r.b1.isEmpty());
+        EXPECT_FALSE(r.messages.isEmpty());
+    }
+}
+
+// The chart's axes: the next multiple of 10 above the rounded R of row 4 and Curve A depth of row 1.
+TEST(HydrometerCalibration, AxisRanges) {
+    struct Case {
+        double r4, ha1;
+        int xmax, nx, dx, ymax, ny, dy;
+    } cases[] = {
+        {50, 16.3, 60, 12, 628, 20, 4, 843},
+        {40, 16.3, 50, 10, 754, 20, 4, 843},
+        {39.6, 9.4, 50, 10, 754, 10, 2, 1687},
+        {0, 25, 10, 2, 3772, 30, 6, 562},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.r4);
+        const auto s = gv::calibrationScale(c.r4, c.ha1, 7545, 3375);
+        EXPECT_EQ(s.xmax, c.xmax);
+        EXPECT_EQ(s.nx, c.nx);
+        EXPECT_EQ(s.dx, c.dx);
+        EXPECT_EQ(s.ymax, c.ymax);
+        EXPECT_EQ(s.ny, c.ny);
+        EXPECT_EQ(s.dy, c.dy);
+    }
+    EXPECT_FALSE(gv::calibrationScale(-10, 16, 7545, 3375).ok());
+}
+
+// The factor a of the 152H and K by temperature and gravity, against the tables by hand.
+TEST(HydrometerTables, FactorsAandK) {
+    EXPECT_NEAR(*gv::gravityFactor(2.62), 1.006, 1e-6); // 1.02 + (1.00 - 1.02) x 0.07 / 0.10
+    EXPECT_FLOAT_EQ(*gv::gravityFactor(2.65), 1.00f);
+    EXPECT_FLOAT_EQ(*gv::gravityFactor(2.45), 1.04f);
+    EXPECT_FALSE(gv::gravityFactor(2.40));
+    EXPECT_FALSE(gv::gravityFactor(3.0));
+    struct Case {
+        double t, gs;
+        const char *k; // "0.000000"; empty: outside the table
+    } cases[] = {
+        {25, 2.70, "0.012670"},   // a table entry
+        {22.5, 2.68, "0.013125"}, // K1 0.01320 at 22, K2 0.01305 at 23, half-way
+        {20.4, 2.65, "0.013582"}, // 0.01365 + 0.4 x (0.01348 - 0.01365)
+        {30, 2.85, "0.011490"},   // both ends of the table, no neighbour needed
+        {16, 2.45, "0.015100"},   {15.9, 2.65, ""}, {30.1, 2.65, ""}, {20, 2.86, ""}, {20, 2.44, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.t);
+        const auto k = gv::stokesFactor(c.t, c.gs);
+        if (*c.k == 0) {
+            EXPECT_FALSE(k);
+        } else {
+            ASSERT_TRUE(k);
+            EXPECT_EQ(gv::Format(*k, u"0.000000"), QString::fromLatin1(c.k));
+        }
+    }
+}
+
+struct Reading {
+    const char *time, *elapsed, *r151, *r152, *temp;
+};
+
+TextTable readings(const std::vector<Reading> &rows) {
+    TextTable grid(int(rows.size()) + 2, gv::kSizeGridCols);
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const int r = i + 2;
+        grid.setCell(r, gv::SizeTime, QString::fromLatin1(rows[i].time));
+        grid.setCell(r, gv::SizeElapsed, QString::fromLatin1(rows[i].elapsed));
+        grid.setCell(r, gv::SizeR151Reading, QString::fromLatin1(rows[i].r151));
+        grid.setCell(r, gv::SizeR152, QString::fromLatin1(rows[i].r152));
+        grid.setCell(r, gv::SizeTemp, QString::fromLatin1(rows[i].temp));
+    }
+    return grid;
+}
+
+gv::GrainSizeInputs inputs(HydrometerType type) {
+    gv::GrainSizeInputs in;
+    in.type = type;
+    in.gs = QStringLiteral("2.65");
+    in.ws = QStringLiteral("50");
+    in.cm = QStringLiteral("0.5");
+    in.ct = QStringLiteral("0");
+    in.cd = QStringLiteral("2.0");
+    in.f200 = QStringLiteral("80");
+    in.a0 = QStringLiteral("16.290");
+    in.b0 = QStringLiteral("(-0.164)");
+    in.a1 = QStringLiteral("15.480");
+    in.b1 = QStringLiteral("(-0.164)");
+    return in;
+}
+
+std::vector<QString> computed(const TextTable &g, int r) {
+    std::vector<QString> v;
+    for (int c = gv::SizeR151; c < gv::kSizeGridCols; ++c)
+        if (c != gv::SizeR152 && c != gv::SizeTemp)
+            v.push_back(g.cell(r, c));
+    return v;
+}
+
+// Rows of both types worked by hand: R, Rc, P, H, K, D and P'.
+TEST(HydrometerGrainSize, WorkedRows) {
+    // 152H: Rc 0.5 + 30 - 2 = 28.50; P 1.00 x 28.5 / 50 x 100; H 28.5 x -0.164 + 16.290 (blank time: Curve A);
+    // K at 20.4 degrees 0.013582; D 0.013582 x sqrt(11.616 / 2); P' 80 x 57 / 100.
+    TextTable g = readings({{"", "2", "", "30", "20.4"}});
+    auto r = gv::CalculateGrainSize(g, inputs(HydrometerType::H152));
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'\n').toStdString();
+    EXPECT_EQ(computed(g, 2),
+              (std::vector<QString>{"", "28.50", "57.0000", "11.616", "0.013582", "0.032732", "45.60"}));
+    // The start row: "0" in columns 4 to 12, column 4 two blanks for the 152H.
+    EXPECT_EQ(g.cell(1, gv::SizeR151), QStringLiteral("  "));
+    EXPECT_EQ(g.cell(1, gv::SizeAdjusted), QStringLiteral("0"));
+
+    // 151H: R 1000 x 0.025 = 25.00, Rc 23.50, P 2.65 / 1.65 x 23.5 / 50 x 100 = 75.4848.
+    TextTable h = readings({{"", "2", "1.0250", "", "20.4"}});
+    gv::CalculateGrainSize(h, inputs(HydrometerType::H151));
+    EXPECT_EQ(h.cell(2, gv::SizeR151), QStringLiteral("25.00"));
+    EXPECT_EQ(h.cell(2, gv::SizeRc), QStringLiteral("23.50"));
+    EXPECT_EQ(h.cell(2, gv::SizePercent), QStringLiteral("75.4848"));
+    EXPECT_EQ(h.cell(1, gv::SizeR151), QStringLiteral("0"));
+}
+
+// A textbook 152H reading after an hour: Gs 2.70 (a = 0.99), Ws 50 g, Cm 1.0, zero correction 6.0, R 40 at 24
+// degrees, Curve B L = 16.29 - 0.164 R. By hand: Rc = 35.00, P = 0.99 x 35 / 50 x 100 = 69.30 %,
+// H = 16.29 - 5.74 = 10.55 cm, K = 0.01282, D = 0.01282 x sqrt(10.55 / 60) = 0.005376 mm.
+TEST(HydrometerGrainSize, TextbookReading) {
+    TextTable g = readings({{"10:30", "60", "", "40", "24"}});
+    gv::GrainSizeInputs in = inputs(HydrometerType::H152);
+    in.gs = QStringLiteral("2.70");
+    in.cm = QStringLiteral("1.0");
+    in.cd = QStringLiteral("6.0");
+    in.f200 = QStringLiteral("100");
+    in.a1 = QStringLiteral("16.290");
+    const auto r = gv::CalculateGrainSize(g, in);
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'\n').toStdString();
+    EXPECT_EQ(computed(g, 2),
+              (std::vector<QString>{"", "35.00", "69.3000", "10.550", "0.012820", "0.005376", "69.30"}));
+}
+
+// Rows that lack a value get blank results where the value is needed, and one message names them; trailing rows
+// with nothing typed leave, a typed row with a blank temperature stays.
+TEST(HydrometerGrainSize, MissingValuesLeaveBlanks) {
+    TextTable g = readings({{"", "2", "", "30", ""},    // row 2: no temperature: no K, no D
+                            {"", "0", "", "30", "21"},  // row 3: t = 0: no D
+                            {"", "5", "", "", "21"},    // row 4: no reading: no Rc on
+                            {"", "8", "", "30", "35"},  // row 5: outside the K table
+                            {"", "15", "", "30", "21"}, // row 6: sound
+                            {"", "", "", "", ""}});     // row 7: nothing typed: dropped
+    const auto r = gv::CalculateGrainSize(g, inputs(HydrometerType::H152));
+    EXPECT_EQ(g.rows(), 7);
+    EXPECT_EQ(g.cell(2, gv::SizeRc), QStringLiteral("28.50"));
+    EXPECT_EQ(g.cell(2, gv::SizeK), QString());
+    EXPECT_EQ(g.cell(2, gv::SizeDiameter), QString());
+    EXPECT_EQ(g.cell(3, gv::SizeK), QStringLiteral("0.013480"));
+    EXPECT_EQ(g.cell(3, gv::SizeDiameter), QString());
+    EXPECT_EQ(g.cell(4, gv::SizeRc), QString());
+    EXPECT_EQ(g.cell(4, gv::SizePercent), QString());
+    EXPECT_EQ(g.cell(4, gv::SizeAdjusted), QString());
+    EXPECT_EQ(g.cell(5, gv::SizeK), QString());
+    EXPECT_FALSE(g.cell(6, gv::SizeDiameter).isEmpty());
+    const QString text = r.messages.join(u'\n');
+    for (const char *row : {"Row 2:", "Row 3:", "Row 4:", "Row 5:"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(row))) << row;
+    EXPECT_FALSE(text.contains(QStringLiteral("Row 6:")));
+
+    // No dry weight: no percent finer anywhere; 151H with Gs 1: none either.
+    TextTable w = readings({{"", "2", "", "30", "21"}});
+    gv::GrainSizeInputs in = inputs(HydrometerType::H152);
+    in.ws = QStringLiteral("   ");
+    EXPECT_FALSE(gv::CalculateGrainSize(w, in).messages.isEmpty());
+    EXPECT_EQ(w.cell(2, gv::SizePercent), QString());
+    TextTable one = readings({{"", "2", "1.02", "", "21"}});
+    in = inputs(HydrometerType::H151);
+    in.gs = QStringLiteral("1");
+    gv::CalculateGrainSize(one, in);
+    EXPECT_EQ(one.cell(2, gv::SizePercent), QString());
+}
+
+// The readings editor's keys by type.
+TEST(HydrometerSizeEditor, KeysByType) {
+    using T = HydrometerType;
+    struct Case {
+        int key, row, col;
+        T type;
+        int toRow, toCol;
+        bool append, load;
+    } cases[] = {
+        {Qt::Key_Right, 2, 2, T::H151, 2, 3, false, true},
+        {Qt::Key_Right, 2, 2, T::H152, 2, 5, false, true},
+        {Qt::Key_Right, 2, 3, T::H151, 2, 6, false, true},
+        {Qt::Key_Right, 2, 5, T::H152, 2, 6, false, true},
+        {Qt::Key_Right, 2, 6, T::H152, 3, 0, false, true},
+        {Qt::Key_Right, 4, 6, T::H151, 5, 0, true, true}, // last row of 5: a row is appended
+        {Qt::Key_Right, 2, 8, T::H151, 2, 8, false, true},
+        {Qt::Key_Left, 2, 6, T::H151, 2, 3, false, true},
+        {Qt::Key_Left, 2, 6, T::H152, 2, 5, false, true},
+        {Qt::Key_Left, 2, 5, T::H152, 2, 2, false, true},
+        {Qt::Key_Left, 2, 3, T::H151, 2, 2, false, true},
+        {Qt::Key_Left, 2, 0, T::H151, 2, 0, false, true}, // column 0 reloads
+        {Qt::Key_Up, 1, 2, T::H151, 1, 2, false, false},  // row 1 keeps the typing
+        {Qt::Key_Up, 3, 2, T::H151, 2, 2, false, true},
+        {Qt::Key_Down, 4, 2, T::H151, 4, 2, false, false},
+        {Qt::Key_Down, 3, 2, T::H151, 4, 2, false, true},
+        {Qt::Key_F1, 2, 4, T::H152, 5, 0, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " at " << c.row << "," << c.col);
+        const auto m = gv::sizeEditorKey(c.key, c.row, c.col, 5, c.type);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->row, c.toRow);
+        EXPECT_EQ(m->col, c.toCol);
+        EXPECT_EQ(m->append, c.append);
+        EXPECT_EQ(m->load, c.load);
+    }
+    EXPECT_TRUE(gv::sizeEditorKey(Qt::Key_F1, 1, 0, 2, T::H151)->clear);
+    EXPECT_FALSE(gv::sizeEditorKey(Qt::Key_A, 1, 0, 2, T::H151));
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+// The hydrometer analysis program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/hydrometer/form.h"
+#include "programs/registry.h"
+
+namespace gv {
+
+ProgramEntry hydrometerProgramEntry() {
+    ProgramEntry e;
+    e.prefix = QStringLiteral("HYDRO_");
+    e.layout = HeadLayout::SoilHeadLayout;
+    e.tables = {{QStringLiteral("HYDRO"), 1}, {QStringLiteral("HYDROGRAPH"), 4}, {QStringLiteral("HYDRODATA"), 20}};
+    e.makeFixture = makeHydrometerFixture;
+    e.makeForm = [] { return std::make_unique<HydrometerForm>(); };
+    e.computeResults = [](TestForm &f) {
+        HydrometerForm &form = programForm<HydrometerForm>(f);
+        form.CalculateCalibration();
+        form.CalculateGrainSize();
+        form.PlotGrainSizeCurve();
+    };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawHydrometerReport(s, programForm<HydrometerForm>(f).reportData(), brand);
+    };
+    e.previewPages = [](TestForm &f) {
+        HydrometerForm *form = &programForm<HydrometerForm>(f);
+        return hydrometerPreviewPages([form] { return form->reportData(); });
+    };
+    return e;
+}
+
+} // namespace gv

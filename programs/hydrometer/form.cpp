@@ -1,0 +1,578 @@
+#include "programs/hydrometer/form.h"
+
+#include "frame/formbuild.h"
+#include "frame/generaldata.h"
+#include "frame/gridhandlers.h"
+#include "frame/gridtable.h"
+#include "frame/picturebox.h"
+#include "frame/statusbar.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace gv {
+
+namespace {
+
+const QColor kDarkRed(0x80, 0, 0);
+const QColor kGrey(0xC0, 0xC0, 0xC0);
+const QColor kLightGreen(0xC0, 0xFF, 0xC0);
+const QString kUse151 = QStringLiteral("Use 151H");
+const QString kUse152 = QStringLiteral("Use 152H");
+
+TestFormSpec hydrometerFormSpec() {
+    TestFormSpec spec;
+    spec.objectName = QStringLiteral("frmHydrometer");
+    spec.title = kHydrometerTitle;
+    spec.caption = QStringLiteral("Hydrometer Analysis");
+    spec.filePattern = QStringLiteral("HYDRO*.mdb");
+    spec.helpCode = QStringLiteral("S06");
+    spec.statusPrefix = QStringLiteral(" Database File is ");
+    spec.toolbarTips = QStringList{QStringLiteral("ติดต่ออินเทอร์เน็ต"), QStringLiteral("บันทึก"), QStringLiteral("พิมพ์รายงาน"),
+                                   QStringLiteral("ออกจากโปรแกรม")};
+    spec.tabs = QStringList{QStringLiteral("Data Monitor"),      QStringLiteral("Hydrometer Calibration"),
+                            QStringLiteral("Calibration Curve"), QStringLiteral("Grain Size Data"),
+                            QStringLiteral("Grain Size Curve"),  QStringLiteral("Database File ")};
+    return spec;
+}
+
+QPushButton *gridButton(QWidget *parent, const char *name, const char *caption, int x, int y,
+                        const QColor &back = kGrey) {
+    QPushButton *b = placeButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), x, y, 1455, 375);
+    setColors(b, back);
+    return b;
+}
+
+QLabel *colouredLabel(QWidget *parent, const QString &caption, int x, int y, int w, const QColor &colour) {
+    QLabel *label = placeLabel(parent, caption, x, y, w, 315);
+    setColors(label, QColor(), colour);
+    fitLabelFont(label, label->font());
+    return label;
+}
+
+const char *const kCalibrationHeads[kCalibrationGridCols][5] = {
+    {"Hydrometer", "Reading", "", "r  for 151H", "R for 152H"},
+    {"Length from Tip", "to Hydrometer", "Reading", "", "(L+h) ,cm"},
+    {"Hydrometer", "Bulb Length", "", "", "(h) ,cm"},
+    {"for 151H", "R = 1000(r-1)", "", "", "for 152H no Change"},
+    {"Curve A", "(First 2 min)", "", "", "H = (L+h) - h/2 , cm"},
+    {"Curve B", "(After 2 min)", "", "", "H = Curve A - V/(2A) , cm"}};
+const char *const kSizeHeads[kSizeGridCols] = {"Date",
+                                               "Time",
+                                               "Elapsed\r\nTime,min",
+                                               "For 151H\r\nr",
+                                               "For 151H\r\nR=1000(r-1)",
+                                               "For 152H\r\nR",
+                                               "Temp\r\n(Cellcius)",
+                                               "Rc",
+                                               "%Finer",
+                                               "H\r\n(cm)",
+                                               "K",
+                                               "D\r\n(mm)",
+                                               "%F'"};
+
+} // namespace
+
+HydrometerForm::HydrometerForm(QWidget *parent) : TestForm(hydrometerFormSpec(), parent) {
+    m_general->date()->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
+    buildSetupPage(page(0));
+    buildCalibrationPage(page(1));
+    buildCurvePage(page(2));
+    buildSizePage(page(3));
+    buildGrainPage(page(4));
+
+    QGroupBox *calibration = placeFrame(m_central, QStringLiteral("Calibration"), 9960, 2640, 1935, 1695);
+    setColors(calibration, QColor(), kCaptionBlue);
+    QPushButton *input = gridButton(calibration, "cmdInput", "Input Data", 240, 280);
+    QPushButton *stop = gridButton(calibration, "cmdStop", "Stop", 240, 700);
+    QPushButton *plot = gridButton(calibration, "cmdcal1", "Calculate/Plot", 240, 1120);
+    bindEntryButtons(input, stop, m_calEditor.get());
+    connect(plot, &QPushButton::clicked, this, &HydrometerForm::CalculateCalibration);
+
+    QGroupBox *grain = placeFrame(m_central, QStringLiteral("Grain Size"), 9960, 4440, 1935, 2055);
+    setColors(grain, QColor(), kCaptionBlue);
+    QPushButton *input1 = gridButton(grain, "cmdInput1", "Input Data", 240, 240);
+    QPushButton *stop1 = gridButton(grain, "cmdStop1", "Stop", 240, 660);
+    m_calculate = gridButton(grain, "cmdCal", "Calculate", 240, 1080);
+    QPushButton *graph = gridButton(grain, "cmdGraph", "Plot Graph", 240, 1500);
+    bindEntryButtons(input1, stop1, m_sizeEditor.get());
+    connect(m_calculate, &QPushButton::clicked, this, &HydrometerForm::CalculateGrainSize);
+    connect(graph, &QPushButton::clicked, this, &HydrometerForm::PlotGrainSizeCurve);
+
+    QGroupBox *report = placeFrame(m_central, QString(), 9960, 6600, 1935, 1215);
+    QPushButton *view = gridButton(report, "cmdView", "Print Preview", 240, 480, kCommandButton);
+    QPushButton *print = gridButton(report, "cmdPrint", "Print Report", 240, 680, kLightGreen);
+    print->setVisible(false);
+    connect(view, &QPushButton::clicked, this, &HydrometerForm::ShowPreview);
+    connect(print, &QPushButton::clicked, this, [this] { PrintReport(HydrometerSheet::HiddenButton); });
+}
+
+HydrometerForm::~HydrometerForm() = default;
+
+void HydrometerForm::buildSetupPage(QWidget *page) {
+    auto *sketch = new PictureBox(QSizeF(4560, 4760), page);
+    sketch->setObjectName(QStringLiteral("Image1"));
+    sketch->setGeometry(twipsRect(120, 525, 4560, 4760));
+    sketch->setDrawing([](Surface &s, const QRectF &target) {
+        s.beginPicture(target, QSizeF(4560, 4760));
+        s.setBackColor(Qt::white);
+        s.cls();
+        s.setFontName(QStringLiteral("MS Sans Serif"));
+        s.setFontSize(10);
+        DrawJarSketch(s, QRectF(0, 0, 4560, 4760));
+        s.endPicture();
+    });
+
+    QGroupBox *typeFrame = placeFrame(page, QString(), 4800, 420, 4815, 1005);
+    colouredLabel(typeFrame, QStringLiteral("Select Type of Hydrometer"), 120, 440, 2295, kCaptionBlue);
+    m_151 = new QRadioButton(QStringLiteral("151H"), typeFrame);
+    m_151->setObjectName(QStringLiteral("opt151H"));
+    m_151->setGeometry(twipsRect(2520, 440, 1095, 255));
+    m_152 = new QRadioButton(QStringLiteral("152H"), typeFrame);
+    m_152->setObjectName(QStringLiteral("opt152H"));
+    m_152->setGeometry(twipsRect(3720, 440, 975, 255));
+    for (QRadioButton *o : {m_151, m_152})
+        setColors(o, QColor(), kDarkRed);
+    connect(m_151, &QRadioButton::clicked, this, [this] { SelectType(HydrometerType::H151); });
+    connect(m_152, &QRadioButton::clicked, this, [this] { SelectType(HydrometerType::H152); });
+
+    QGroupBox *boxes = placeFrame(page, QString(), 4800, 1440, 4815, 3855);
+    const struct {
+        int field;
+        const char *name, *label;
+        int top;
+        bool computed;
+    } rows[7] = {{SetupNo, "txtNo", "Hydrometer No.", 360, false},
+                 {SetupDiameter, "txtDia", "Sedimentation Jar Diameter ,cm", 840, false},
+                 {SetupSection, "txtsec", "Sedimentation Jar Cross Section ,sq.cm", 1320, true},
+                 {SetupV1, "txtV1", "Initial Reading of Graduate(V1) ,cu.cm", 1800, false},
+                 {SetupV2, "txtV2", "After Hydrometer Immersion Reading(V2) ,cu.cm", 2280, false},
+                 {SetupVolume, "txtV", "Volume of Hydrometer (V = V2-V1) , cu.cm", 2760, true},
+                 {SetupVolumeTerm, "txtV2A", "V/(2A) , cm", 3240, true}};
+    for (const auto &r : rows) {
+        colouredLabel(boxes, QString::fromLatin1(r.label), 120, r.top, 3495, kCaptionBlue);
+        QLineEdit *box = placeBox(boxes, QString::fromLatin1(r.name), 3720, r.top, 855, 320);
+        fitBoxToColumn(box, setupFieldWidth(r.field));
+        if (r.computed)
+            setColors(box, kComputedCell);
+        m_setup[r.field] = box;
+    }
+    connect(m_setup[SetupNo], &QLineEdit::returnPressed, this, [this] { m_setup[SetupDiameter]->setFocus(); });
+    connect(m_setup[SetupDiameter], &QLineEdit::returnPressed, this, [this] {
+        ComputeCrossSection();
+        m_setup[SetupV1]->setFocus();
+    });
+    connect(m_setup[SetupV1], &QLineEdit::returnPressed, this, [this] { m_setup[SetupV2]->setFocus(); });
+    connect(m_setup[SetupV2], &QLineEdit::returnPressed, this, &HydrometerForm::ComputeVolume);
+}
+
+void HydrometerForm::buildCalibrationPage(QWidget *page) {
+    m_fraCalibrate = placeFrame(page, QString(), 120, 480, 9495, 1485);
+    m_fraCalibrate->setObjectName(QStringLiteral("FraCalibrate"));
+    setColors(m_fraCalibrate, QColor(), kCaptionBlue);
+    const struct {
+        int field;
+        const char *name;
+        int labelX, labelY, boxX, boxY;
+        const char *caption;
+    } soil[6] = {{SetupGs, "txtGs", 960, 300, 3240, 270, "Specific Gravity of Soil"},
+                 {SetupF200, "txtF200", 5370, 300, 7560, 270, "Percent Finer than No.200"},
+                 {SetupWs, "txtWsoil", 960, 660, 3240, 630, "Dry Weight of Sample, grams"},
+                 {SetupCt, "txtCt", 960, 1020, 3240, 990, ""},
+                 {SetupCm, "txtCm", 5370, 660, 7560, 630, ""},
+                 {SetupCd, "txtCd", 5370, 1020, 7560, 990, ""}};
+    QLabel *labels[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        labels[i] = colouredLabel(m_fraCalibrate, QString::fromLatin1(soil[i].caption), soil[i].labelX, soil[i].labelY,
+                                  2175, kDarkRed);
+        QLineEdit *box =
+            placeBox(m_fraCalibrate, QString::fromLatin1(soil[i].name), soil[i].boxX, soil[i].boxY, 855, 315);
+        fitBoxToColumn(box, setupFieldWidth(soil[i].field));
+        m_setup[soil[i].field] = box;
+    }
+    m_lblWsoil = labels[2];
+    m_lblCt = labels[3];
+    m_lblCm = labels[4];
+    m_lblCd = labels[5];
+    m_lblWsoil->setObjectName(QStringLiteral("lblWsoil"));
+    m_lblCt->setObjectName(QStringLiteral("lblCt"));
+    m_lblCm->setObjectName(QStringLiteral("lblCm"));
+    m_lblCd->setObjectName(QStringLiteral("lblCd"));
+    // The constants' ring: Gs, Ws, (Ct for 151H), F200, Cm, Cd and back to Gs.
+    auto chain = [this](int from, std::function<int()> to) {
+        connect(m_setup[from], &QLineEdit::returnPressed, this, [this, to] {
+            QLineEdit *next = m_setup[to()];
+            if (next->isVisibleTo(next->window()))
+                next->setFocus();
+        });
+    };
+    chain(SetupGs, [] { return int(SetupWs); });
+    chain(SetupWs, [this] { return m_152->isChecked() ? int(SetupF200) : int(SetupCt); });
+    chain(SetupCt, [] { return int(SetupF200); });
+    chain(SetupF200, [] { return int(SetupCm); });
+    chain(SetupCm, [] { return int(SetupCd); });
+    chain(SetupCd, [] { return int(SetupGs); });
+
+    QGroupBox *wt = placeFrame(page, QString(), 120, 2040, 9495, 3190);
+    m_calGrid = new ReadingsGrid(wt);
+    m_calGrid->setObjectName(QStringLiteral("MSHCalibrate"));
+    m_calGrid->setGeometry(twipsRect(120, 240, 9255, 2840));
+    m_calGrid->setCols(kCalibrationGridCols);
+    m_calGrid->setRows(kCalibrationGridRows);
+    m_calGrid->setFixedRows(1);
+    m_calGrid->setFixedCols(0);
+    m_calGrid->setWordWrap(true);
+
+    GridInputBlock block;
+    block.firstRow = 1;
+    block.lastRow = 4;
+    block.inputColumns = {CalReading, CalLength, CalBulb};
+    block.leftAtFirstReloads = false;
+    block.trimOnEnter = false;
+    block.startRow = block.parkRow = 1;
+    block.cellWidth = [](int row, int col) { return row >= 1 && row <= 4 ? calibrationColumnWidth(col) : 0; };
+    m_calEditor = std::make_unique<GridCellEditor>(m_calGrid, m_flags, block, QStringLiteral("txtData"));
+    bindCellHandlers(m_calGrid, m_calEditor->editor());
+    // Presses left of the end of column 2, the typed columns.
+    bindGridMouseDown(m_calEditor.get(), m_flags,
+                      GridMouseBand{{.axis = GridAxis::X, .measure = GridBandLimit::Measure::LineEnd, .line = 2}});
+}
+
+void HydrometerForm::buildCurvePage(QWidget *page) {
+    QGroupBox *frame = placeFrame(page, QString(), 120, 360, 9495, 4935);
+    const GraphLayout layout = hydrometerChartLayout();
+    m_calChart = new PictureBox(layout.outer, frame);
+    m_calChart->setObjectName(QStringLiteral("Picgraph1"));
+    m_calChart->setGeometry(twipsRect(120, 240, int(layout.outer.width()), int(layout.outer.height())));
+    m_calChart->setDrawing([this](Surface &s, const QRectF &target) { DrawCalibrationChart(s, target, m_calPlot); });
+    const char *const names[10] = {"txtCA", "txta0", "txtplus",  "txtb0", "txtx0",
+                                   "txtCB", "txta1", "txtplus1", "txtb1", "txtx1"};
+    const int xs[5] = {0, 1080, 1800, 2040, 2760}, ws[5] = {1095, 735, 255, 735, 375};
+    for (int i = 0; i < 10; ++i) {
+        const int x = int(layout.plot.left()) + 4320 + xs[i % 5];
+        const int y = int(layout.plot.top()) + (i < 5 ? 120 : 480);
+        QLineEdit *box = placeBox(m_calChart, QString::fromLatin1(names[i]), x, y, ws[i % 5], 285);
+        box->setFrame(false);
+        box->setReadOnly(true);
+        if (i % 5)
+            box->setAlignment(Qt::AlignCenter);
+        setColors(box, kComputedCell);
+        m_equations[i] = box;
+    }
+}
+
+void HydrometerForm::buildSizePage(QWidget *page) {
+    QGroupBox *frame = placeFrame(page, QString(), 120, 360, 9495, 4935);
+    m_sizeGrid = new ReadingsGrid(frame);
+    m_sizeGrid->setObjectName(QStringLiteral("MSHSize"));
+    m_sizeGrid->setGeometry(twipsRect(120, 240, 9255, 4575));
+    m_sizeGrid->setCols(kSizeGridCols);
+    m_sizeGrid->setRows(2);
+    m_sizeGrid->setFixedRows(1);
+    m_sizeGrid->setFixedCols(0);
+    m_sizeGrid->setWordWrap(true);
+
+    GridInputBlock block;
+    block.firstRow = 1;
+    block.inputColumns = kSizeInputColumns;
+    block.trimOnEnter = false;
+    block.startRow = block.parkRow = 1;
+    block.cellWidth = [](int row, int col) { return row >= 1 ? sizeColumnWidth(col) : 0; };
+    m_sizeEditor = std::make_unique<GridCellEditor>(m_sizeGrid, m_flags, block, QStringLiteral("txtData1"));
+    // The readings' own keys (type-dependent jumps, appended rows) are taken before the shared editor's.
+    m_sizeEditor->editor()->installEventFilter(this);
+    // Presses within seven widths of the current cell from the grid's left edge.
+    bindGridMouseDown(m_sizeEditor.get(), m_flags, GridMouseBand{{.axis = GridAxis::X, .cells = 7}});
+}
+
+void HydrometerForm::buildGrainPage(QWidget *page) {
+    QGroupBox *frame = placeFrame(page, QString(), 120, 360, 9495, 4935);
+    const GraphLayout layout = hydrometerChartLayout();
+    m_grainChart = new PictureBox(layout.outer, frame);
+    m_grainChart->setObjectName(QStringLiteral("picPgraph1"));
+    m_grainChart->setGeometry(twipsRect(120, 240, int(layout.outer.width()), int(layout.outer.height())));
+    m_grainChart->setDrawing(
+        [this](Surface &s, const QRectF &target) { DrawHydrometerGrainChart(s, target, m_points); });
+}
+
+bool HydrometerForm::eventFilter(QObject *watched, QEvent *event) {
+    if (m_sizeEditor && watched == m_sizeEditor->editor() && event->type() == QEvent::KeyPress)
+        return sizeEditorKey(static_cast<QKeyEvent *>(event)->key());
+    return TestForm::eventFilter(watched, event);
+}
+
+void HydrometerForm::shadeSizeRow(int row) {
+    for (int c : kSizeComputedColumns)
+        m_sizeGrid->setCellBackColor(row, c, kComputedCell);
+}
+
+bool HydrometerForm::sizeEditorKey(int key) {
+    const auto move = gv::sizeEditorKey(key, m_sizeGrid->row(), m_sizeGrid->col(), m_sizeGrid->rows(), type());
+    if (!move)
+        return false;
+    QLineEdit *editor = m_sizeEditor->editor();
+    if (move->append) {
+        // The project keeps 99 readings (two-character keys): say so rather than add a row that cannot be saved.
+        if (m_sizeGrid->rows() > kMaxReadings) {
+            Messages::show(
+                this, QStringLiteral("Warning"),
+                QStringLiteral("No more rows can be added: at most %1 readings can be saved.").arg(kMaxReadings),
+                Messages::Icon::Exclamation);
+            m_sizeEditor->PlaceCellEditor();
+            return true;
+        }
+        m_sizeGrid->setRows(move->row + 1);
+        shadeSizeRow(move->row);
+    }
+    m_sizeGrid->setCurrentCell(move->row, move->col);
+    if (move->load)
+        editor->setText(m_sizeGrid->text());
+    if (move->clear)
+        editor->clear();
+    m_sizeEditor->PlaceCellEditor();
+    return true;
+}
+
+void HydrometerForm::LayoutGrids() {
+    ReadingsGrid &c = *m_calGrid;
+    c.setRows(kCalibrationGridRows);
+    c.setRowHeight(0, 1400);
+    for (int r = 1; r < kCalibrationGridRows; ++r)
+        c.setRowHeight(r, 350);
+    const int widths[kCalibrationGridCols] = {1200, 1600, 1200, 1600, 1600, 1980};
+    for (int col = 0; col < kCalibrationGridCols; ++col) {
+        c.setColAlignmentFixed(col, GridAlign::CenterCenter);
+        c.setColAlignment(col, GridAlign::CenterCenter);
+        c.setColWidth(col, widths[col]);
+        QStringList lines;
+        for (const char *line : kCalibrationHeads[col])
+            lines << QString::fromLatin1(line);
+        c.setTextMatrix(0, col, lines.join(QStringLiteral("\r\n")));
+        for (int r = 1; r < kCalibrationGridRows; ++r) {
+            c.setTextMatrix(r, col, QString());
+            if (col >= CalR)
+                c.setCellBackColor(r, col, kComputedCell);
+        }
+    }
+
+    ReadingsGrid &s = *m_sizeGrid;
+    s.setRows(2);
+    s.setRowHeight(0, 600);
+    s.setColWidth(SizeElapsed, 1000);
+    for (int col = 0; col < kSizeGridCols; ++col) {
+        s.setColAlignmentFixed(col, GridAlign::CenterCenter);
+        s.setColAlignment(col, GridAlign::CenterCenter);
+        s.setTextMatrix(0, col, QString::fromLatin1(kSizeHeads[col]));
+        s.setTextMatrix(1, col, QStringLiteral("  "));
+    }
+    shadeSizeRow(1);
+}
+
+void HydrometerForm::SelectType(HydrometerType t) {
+    const bool chosen = t != HydrometerType::None;
+    m_151->setAutoExclusive(false);
+    m_152->setAutoExclusive(false);
+    m_151->setChecked(t == HydrometerType::H151);
+    m_152->setChecked(t == HydrometerType::H152);
+    m_151->setAutoExclusive(true);
+    m_152->setAutoExclusive(true);
+    for (QWidget *w : {static_cast<QWidget *>(m_lblWsoil), static_cast<QWidget *>(m_lblCm),
+                       static_cast<QWidget *>(m_lblCd), static_cast<QWidget *>(m_setup[SetupWs]),
+                       static_cast<QWidget *>(m_setup[SetupCm]), static_cast<QWidget *>(m_setup[SetupCd])})
+        w->setVisible(chosen);
+    m_lblCt->setVisible(t == HydrometerType::H151);
+    m_setup[SetupCt]->setVisible(t == HydrometerType::H151);
+    if (t == HydrometerType::H151)
+        m_lblCt->setText(QStringLiteral("Temperature Correction"));
+    if (chosen)
+        m_lblCm->setText(QStringLiteral("Meniscus Correction"));
+    if (t == HydrometerType::H151)
+        m_lblCd->setText(QStringLiteral("Dispersion Correction"));
+    else if (t == HydrometerType::H152)
+        m_lblCd->setText(QStringLiteral("Zero Correction"));
+    m_fraCalibrate->setTitle(t == HydrometerType::H151 ? kUse151 : t == HydrometerType::H152 ? kUse152 : QString());
+}
+
+HydrometerType HydrometerForm::type() const {
+    return m_151->isChecked() ? HydrometerType::H151 : m_152->isChecked() ? HydrometerType::H152 : HydrometerType::None;
+}
+
+void HydrometerForm::Form_Load() {
+    // Nothing of the previous project stays: entry, type, boxes, grids, charts, equations and the preview.
+    m_calEditor->EndGridEntry();
+    m_sizeEditor->EndGridEntry();
+    m_flags = GridEntryFlags{};
+    if (m_previewWindow)
+        m_previewWindow->close();
+    m_calculate->setEnabled(false);
+    for (QLineEdit *box : m_equations)
+        box->clear();
+    for (int f = SetupNo; f < kSetupFields; ++f)
+        m_setup[f]->clear();
+    SelectType(HydrometerType::None);
+    m_lblCt->clear();
+    m_lblCm->clear();
+    m_lblCd->clear();
+    m_calPlot = CalibrationPlot();
+    m_points.clear();
+    m_calChart->setDrawing([this](Surface &s, const QRectF &target) { DrawCalibrationChart(s, target, m_calPlot); });
+    m_grainChart->setDrawing(
+        [this](Surface &s, const QRectF &target) { DrawHydrometerGrainChart(s, target, m_points); });
+    LayoutGrids();
+    LoadTestData();
+}
+
+void HydrometerForm::LoadTestData() {
+    if (!openProject())
+        return;
+    QStringList problems = EnsureHydrometerTables(m_db);
+    HydrometerTestData data;
+    problems << LoadHydrometerTestData(m_db, data);
+    const QString stored = data.setup.value(SetupType).trimmed();
+    if (stored == QLatin1String("1"))
+        SelectType(HydrometerType::H151);
+    else if (stored == QLatin1String("2"))
+        SelectType(HydrometerType::H152);
+    for (int f = SetupNo; f < kSetupFields; ++f)
+        m_setup[f]->setText(data.setup.value(f));
+    for (int r = 1; r < kCalibrationGridRows; ++r)
+        for (int c = 0; c < kCalibrationGridCols; ++c)
+            m_calGrid->setTextMatrix(r, c, data.calibration.cell(r, c));
+    const int rows = data.readings.rows();
+    m_sizeGrid->setRows(rows);
+    for (int r = 1; r < rows; ++r) {
+        for (int c = 0; c < kSizeGridCols; ++c)
+            m_sizeGrid->setTextMatrix(r, c,
+                                      data.readings.cell(r, c).isEmpty() && rows == 2 ? QStringLiteral("  ")
+                                                                                      : data.readings.cell(r, c));
+        shadeSizeRow(r);
+    }
+    if (!problems.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void HydrometerForm::ComputeCrossSection() {
+    m_setup[SetupSection]->setText(jarCrossSection(m_setup[SetupDiameter]->text()));
+}
+
+void HydrometerForm::ComputeVolume() {
+    const HydrometerVolume v =
+        hydrometerVolume(m_setup[SetupV1]->text(), m_setup[SetupV2]->text(), m_setup[SetupSection]->text());
+    m_setup[SetupVolume]->setText(v.volume);
+    m_setup[SetupVolumeTerm]->setText(v.volumeTerm);
+    if (!v.message.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), v.message, Messages::Icon::Exclamation);
+}
+
+void HydrometerForm::CalculateCalibration() {
+    TextTable grid = tableFromGrid(*m_calGrid);
+    const HydrometerType rule = m_fraCalibrate->title() == kUse151 ? HydrometerType::H151 : HydrometerType::H152;
+    const CalibrationResult r = gv::CalculateCalibration(grid, rule, m_setup[SetupVolumeTerm]->text());
+    for (int row = 1; row < kCalibrationGridRows; ++row)
+        for (int c = CalR; c < kCalibrationGridCols; ++c)
+            m_calGrid->setTextMatrix(row, c, grid.cell(row, c));
+    m_calPlot = r.plot;
+    m_calChart->setDrawing([this](Surface &s, const QRectF &target) { DrawCalibrationChart(s, target, m_calPlot); });
+    const bool fitted = r.fitted();
+    const QString texts[10] = {fitted ? QStringLiteral("Curve A : y =") : QString(),
+                               r.a0,
+                               fitted ? QStringLiteral("+") : QString(),
+                               r.b0,
+                               fitted ? QStringLiteral("(x)") : QString(),
+                               fitted ? QStringLiteral("Curve B : y =") : QString(),
+                               r.a1,
+                               fitted ? QStringLiteral("+") : QString(),
+                               r.b1,
+                               fitted ? QStringLiteral("(x)") : QString()};
+    for (int i = 0; i < 10; ++i)
+        m_equations[i]->setText(texts[i]);
+    // Without both lines there is nothing for "Calculate" to read.
+    m_calculate->setEnabled(fitted);
+    if (!r.messages.isEmpty())
+        Messages::show(this, QStringLiteral("Calculate/Plot"), r.messages.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void HydrometerForm::CalculateGrainSize() {
+    TextTable grid = tableFromGrid(*m_sizeGrid);
+    GrainSizeInputs in;
+    in.type = m_fraCalibrate->title() == kUse151 ? HydrometerType::H151 : HydrometerType::H152;
+    in.gs = m_setup[SetupGs]->text();
+    in.f200 = m_setup[SetupF200]->text();
+    in.ws = m_setup[SetupWs]->text();
+    in.ct = m_setup[SetupCt]->text();
+    in.cm = m_setup[SetupCm]->text();
+    in.cd = m_setup[SetupCd]->text();
+    in.a0 = m_equations[1]->text();
+    in.b0 = m_equations[3]->text();
+    in.a1 = m_equations[6]->text();
+    in.b1 = m_equations[8]->text();
+    const GrainSizeResult r = gv::CalculateGrainSize(grid, in);
+    if (m_sizeGrid->rows() != grid.rows())
+        m_sizeGrid->setRows(grid.rows());
+    for (int row = 1; row < grid.rows(); ++row)
+        for (int c = 0; c < kSizeGridCols; ++c)
+            if (m_sizeGrid->textMatrix(row, c) != grid.cell(row, c))
+                m_sizeGrid->setTextMatrix(row, c, grid.cell(row, c));
+    if (!r.messages.isEmpty())
+        Messages::show(this, QStringLiteral("Calculate"), r.messages.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void HydrometerForm::PlotGrainSizeCurve() {
+    m_points = grainSizePoints(tableFromGrid(*m_sizeGrid));
+    m_grainChart->setDrawing(
+        [this](Surface &s, const QRectF &target) { DrawHydrometerGrainChart(s, target, m_points); });
+}
+
+HydrometerTestData HydrometerForm::testData() const {
+    HydrometerTestData data;
+    for (int f = SetupNo; f < kSetupFields; ++f)
+        data.setup[f] = m_setup[f]->text();
+    data.setup[SetupType] = m_151->isChecked() ? QStringLiteral("1") : QStringLiteral("2");
+    data.calibration = tableFromGrid(*m_calGrid);
+    data.readings = tableFromGrid(*m_sizeGrid);
+    return data;
+}
+
+bool HydrometerForm::SaveTestData() {
+    const HydrometerTestData data = testData();
+    return runSave([&](Database &db) { return SaveHydrometerTestData(db, m_general->generalData(), data); });
+}
+
+HydrometerReportData HydrometerForm::reportData() const {
+    HydrometerReportData d;
+    d.frame.thaiTitle = kHydrometerThaiTitle;
+    d.frame.englishTitle = kHydrometerTitle;
+    d.frame.statusText = m_status->databaseText();
+    d.frame.general = soilGeneralData(m_general->generalData());
+    d.is151 = m_151->isChecked();
+    for (int f = SetupNo; f < kSetupFields; ++f)
+        d.setup[f] = m_setup[f]->text();
+    d.labelCm = m_lblCm->text();
+    d.labelCt = m_lblCt->text();
+    d.labelCd = m_lblCd->text();
+    d.calibration = tableFromGrid(*m_calGrid);
+    d.calibrationPlot = m_calPlot;
+    d.readings = tableFromGrid(*m_sizeGrid);
+    d.points = m_points;
+    return d;
+}
+
+void HydrometerForm::ShowPreview() {
+    ShowHydrometerPreview(
+        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
+}
+
+bool HydrometerForm::PrintReport(HydrometerSheet sheet, PrintTo to) {
+    return PrintHydrometerReport(this, reportData(), m_db, m_projectPath, sheet, to);
+}
+
+} // namespace gv

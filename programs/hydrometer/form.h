@@ -1,0 +1,90 @@
+#pragma once
+// The main form of the hydrometer analysis program: the set-up and the hydrometer type on "Data Monitor", the
+// soil constants and the calibration grid MSHCalibrate, the calibration chart with its two equations, the readings
+// grid MSHSize, the grain-size chart, the project file panel, the command buttons and the toolbar.
+#include "frame/celleditor.h"
+#include "frame/preview.h"
+#include "frame/testform.h"
+#include "platform/printing.h"
+#include "programs/hydrometer/report.h"
+#include "programs/hydrometer/tables.h"
+
+#include <QPointer>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace gv {
+
+class PictureBox;
+class ReadingsGrid;
+
+class HydrometerForm : public TestForm {
+    Q_OBJECT
+public:
+    explicit HydrometerForm(QWidget *parent = nullptr);
+    ~HydrometerForm() override;
+
+    // Ends any entry and resets every box, the type, both grids, both charts and the preview, then loads the
+    // project named in "FileRecent.txt".
+    void Form_Load() override;
+    // The type buttons' clicks: the correction boxes shown, their captions and the calibration frame's caption.
+    void SelectType(HydrometerType type);
+    // Enter in the jar diameter box: the cross-section. Enter in V2: V and V/(2A).
+    void ComputeCrossSection();
+    void ComputeVolume();
+    // "Calculate/Plot": columns 3 to 5, both lines, the chart and the equations; enables "Calculate" when fitted.
+    void CalculateCalibration();
+    // "Calculate": the computed columns of every reading.
+    void CalculateGrainSize();
+    // "Plot Graph": the grain-size chart of the current readings.
+    void PlotGrainSizeCurve();
+    // Toolbar save: general data, set-up, calibration and readings as one transaction.
+    bool SaveTestData() override;
+    // "Print Preview": opens the preview window on page 1, or brings it up when open.
+    void ShowPreview();
+    // The preview's "Print" (and the hidden "Print Report").
+    bool PrintReport(HydrometerSheet sheet = HydrometerSheet::Paper, PrintTo to = PrintTo::DefaultPrinter);
+
+    HydrometerType type() const;
+    HydrometerTestData testData() const;
+    HydrometerReportData reportData() const;
+    PreviewWindow *previewWindow() const { return m_previewWindow; }
+    GridCellEditor *calibrationEditor() const { return m_calEditor.get(); }
+    GridCellEditor *sizeEditor() const { return m_sizeEditor.get(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildSetupPage(QWidget *page);
+    void buildCalibrationPage(QWidget *page);
+    void buildCurvePage(QWidget *page);
+    void buildSizePage(QWidget *page);
+    void buildGrainPage(QWidget *page);
+    void LayoutGrids();
+    void LoadTestData();
+    bool sizeEditorKey(int key);
+    void shadeSizeRow(int row);
+    QLineEdit *setupBox(int field) const { return m_setup[field]; }
+
+    GridEntryFlags m_flags;
+    QLineEdit *m_setup[kSetupFields] = {};
+    QRadioButton *m_151 = nullptr, *m_152 = nullptr;
+    QGroupBox *m_fraCalibrate = nullptr;
+    QLabel *m_lblWsoil = nullptr, *m_lblCt = nullptr, *m_lblCm = nullptr, *m_lblCd = nullptr;
+    ReadingsGrid *m_calGrid = nullptr, *m_sizeGrid = nullptr;
+    std::unique_ptr<GridCellEditor> m_calEditor, m_sizeEditor;
+    PictureBox *m_calChart = nullptr, *m_grainChart = nullptr;
+    QLineEdit *m_equations[10] = {}; // txtCA, txta0, txtplus, txtb0, txtx0, then the Curve B row
+    QPushButton *m_calculate = nullptr;
+    QPointer<PreviewWindow> m_previewWindow;
+    CalibrationPlot m_calPlot;
+    QList<GrainSizePoint> m_points;
+};
+
+} // namespace gv

@@ -1,0 +1,160 @@
+// The hydrometer form driven offscreen: a 152H test from the Enter chain through the calibration and the readings
+// to the grain-size chart, and Open resetting the type and its boxes.
+#include "programs/hydrometer/form.h"
+
+#include "frame/formbuild.h"
+#include "programs/formtesting.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace gv {
+namespace {
+
+class HydrometerFormTest : public ProgramFormTest<HydrometerForm> {
+protected:
+    HydrometerFormTest() : ProgramFormTest(QStringLiteral("HYDRO_")) {}
+    // Types into a box and presses Enter there.
+    void typeEnter(const char *name, const char *value) {
+        QLineEdit *b = box(name);
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, QString::fromLatin1(value));
+        QTest::keyClick(b, Qt::Key_Return);
+        settle();
+    }
+    QWidget *focused() { return QApplication::focusWidget(); }
+    void showTab(int index) {
+        form.findChild<QTabWidget *>()->setCurrentIndex(index);
+        settle();
+    }
+};
+
+TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart) {
+    open(makeProject(QStringLiteral("G1"), QStringLiteral("Dam")));
+    EXPECT_EQ(form.windowTitle(), "Hydrometer Analysis");
+    EXPECT_EQ(grid("MSHSize")->rows(), 2);
+    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+
+    // The jar and the hydrometer along the Enter chain.
+    showTab(0);
+    typeEnter("txtNo", "H-1");
+    EXPECT_EQ(focused(), box("txtDia"));
+    typeEnter("txtDia", "7");
+    EXPECT_EQ(box("txtsec")->text(), "38.50");
+    EXPECT_EQ(focused(), box("txtV1"));
+    typeEnter("txtV1", "500");
+    typeEnter("txtV2", "562.5");
+    EXPECT_EQ(box("txtV")->text(), "62.5");
+    EXPECT_EQ(box("txtV2A")->text(), "0.81");
+    EXPECT_EQ(focused(), box("txtV2"));
+
+    // 152H: no temperature correction box, the zero correction; the constants' ring skips Ct.
+    QTest::mouseClick(find<QRadioButton>("opt152H"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(find<QGroupBox>("FraCalibrate")->title(), "Use 152H");
+    EXPECT_EQ(find<QLabel>("lblCd")->text(), "Zero Correction");
+    showTab(1);
+    EXPECT_FALSE(box("txtCt")->isVisible());
+    typeEnter("txtGs", "2.65");
+    EXPECT_EQ(focused(), box("txtWsoil"));
+    typeEnter("txtWsoil", "50");
+    EXPECT_EQ(focused(), box("txtF200"));
+    typeEnter("txtF200", "80");
+    typeEnter("txtCm", "0.5");
+    typeEnter("txtCd", "2.0");
+    EXPECT_EQ(focused(), box("txtGs"));
+    box("txtCt")->setText(QStringLiteral("0"));
+
+    // The calibration typed through the floating editor: R, L+h and h of four points.
+    ReadingsGrid *cal = grid("MSHCalibrate");
+    QLineEdit *editor = box("txtData");
+    press("cmdInput");
+    ASSERT_FALSE(editor->isHidden());
+    const char *const points[4][3] = {
+        {"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}};
+    for (const auto &row : points)
+        for (const char *v : row) {
+            enter(editor, QString::fromLatin1(v));
+            QTest::keyClick(editor, Qt::Key_Right);
+        }
+    EXPECT_EQ(cellOf(cal), QPoint(4, 2)); // Right at the end of row 4 stays
+    press("cmdStop");
+    press("cmdcal1");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(cal->textMatrix(1, 4), "16.50");
+    EXPECT_EQ(cal->textMatrix(1, 5), "15.69");
+    EXPECT_EQ(box("txta0")->text(), "16.500");
+    EXPECT_EQ(box("txtb0")->text(), "(-0.200)");
+    EXPECT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+
+    // Readings: the start row, then two readings; the 152H editor jumps from the elapsed time to R and on.
+    showTab(3);
+    ReadingsGrid *g = grid("MSHSize");
+    QLineEdit *e1 = box("txtData1");
+    press("cmdInput1");
+    ASSERT_FALSE(e1->isHidden());
+    const char *const readings[3][5] = {
+        {"14/12", "", "0", "0", "20.4"}, {"14/12", "", "2", "30", "20.4"}, {"14/12", "8:10", "10", "25", "21"}};
+    for (const auto &row : readings) {
+        for (int i = 0; i < 5; ++i) {
+            enter(e1, QString::fromLatin1(row[i]));
+            QTest::keyClick(e1, Qt::Key_Right);
+            if (i == 2)
+                EXPECT_EQ(g->col(), 5);
+        }
+    }
+    EXPECT_EQ(g->rows(), 5);         // Right at the end appended a row
+    QTest::keyClick(e1, Qt::Key_F1); // and F1 another, the editor emptied
+    EXPECT_EQ(g->rows(), 6);
+    EXPECT_EQ(cellOf(g), QPoint(5, 0));
+    EXPECT_TRUE(e1->text().isEmpty());
+    EXPECT_EQ(g->cellBackColor(5, SizeK), kComputedCell);
+    press("cmdStop1");
+    press("cmdCal");
+    EXPECT_EQ(g->rows(), 4); // the appended rows, never typed into, are dropped
+    EXPECT_EQ(g->textMatrix(2, SizeRc), "28.50");
+    EXPECT_EQ(g->textMatrix(2, SizePercent), "57.0000");
+    EXPECT_EQ(g->textMatrix(2, SizeDepth), "10.800"); // 16.5 - 0.2 x 28.5, Curve A for a blank time
+    EXPECT_EQ(g->textMatrix(3, SizeDepth), "10.990"); // 15.69 - 0.2 x 23.5, Curve B
+    EXPECT_EQ(g->textMatrix(2, SizeK), "0.013582");
+    EXPECT_EQ(g->textMatrix(1, SizeR151), "  ");
+    EXPECT_EQ(g->textMatrix(1, SizeAdjusted), "0");
+    press("cmdGraph");
+    EXPECT_EQ(form.reportData().points.size(), 2);
+
+    // Saved and opened again: the type, its boxes and the readings come back; the equations do not.
+    ASSERT_TRUE(form.SaveTestData());
+    form.Form_Load();
+    EXPECT_TRUE(find<QRadioButton>("opt152H")->isChecked());
+    EXPECT_EQ(box("txtWsoil")->text(), "50");
+    EXPECT_EQ(grid("MSHSize")->textMatrix(3, SizeTemp), "21");
+    EXPECT_EQ(grid("MSHCalibrate")->textMatrix(2, 0), "10.0000");
+    EXPECT_TRUE(box("txta0")->text().isEmpty());
+    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+}
+
+// Open resets everything: a project without a stored type shows neither type nor the correction boxes.
+TEST_F(HydrometerFormTest, OpenResetsTheTypeAndItsBoxes) {
+    open(makeProject(QStringLiteral("T1"), QStringLiteral("Typed")));
+    form.SelectType(HydrometerType::H151);
+    box("txtCt")->setText(QStringLiteral("0.4"));
+    open(makeProject(QStringLiteral("T2"), QStringLiteral("Fresh")));
+    EXPECT_FALSE(find<QRadioButton>("opt151H")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>("opt152H")->isChecked());
+    EXPECT_EQ(find<QGroupBox>("FraCalibrate")->title(), QString());
+    EXPECT_TRUE(box("txtCt")->isHidden());
+    EXPECT_EQ(box("txtCt")->text(), "   ");
+    // Nothing chosen: V/(2A) without a cross-section stays blank and says so.
+    box("txtV1")->setText(QStringLiteral("500"));
+    box("txtV2")->setText(QStringLiteral("560"));
+    form.ComputeVolume();
+    EXPECT_TRUE(box("txtV2A")->text().isEmpty());
+    EXPECT_EQ(boxes.count(), 1);
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,102 @@
+// The hydrometer report: both pages printed to PDF and read back, the equations left off, and long readings
+// continuing on a further page.
+#include "programs/hydrometer/report.h"
+
+#include "frame/reporttesting.h"
+#include "platform/messages.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+using namespace reporttest;
+
+HydrometerReportData workedReport(int readings = 3) {
+    HydrometerReportData d;
+    d.frame.thaiTitle = kHydrometerThaiTitle;
+    d.frame.englishTitle = kHydrometerTitle;
+    d.frame.statusText = QStringLiteral(" Database File is /data/HYDRO_A.mdb");
+    const char *const setup[kSetupFields] = {"2",    "152H-07", "7", "38.50", "500", "562.5", "62.5",
+                                             "0.81", "50",      "0", "0.5",   "2.0", "2.65",  "80"};
+    for (int f = 0; f < kSetupFields; ++f)
+        d.setup[f] = QString::fromLatin1(setup[f]);
+    d.labelCm = QStringLiteral("Meniscus Correction");
+    d.labelCd = QStringLiteral("Zero Correction");
+    const char *const cal[4][3] = {
+        {"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            d.calibration.setCell(r + 1, c, QString::fromLatin1(cal[r][c]));
+    const CalibrationResult fit = CalculateCalibration(d.calibration, HydrometerType::H152, d.setup[SetupVolumeTerm]);
+    d.calibrationPlot = fit.plot;
+    d.readings.setRows(readings + 2);
+    for (int r = 2; r < readings + 2; ++r) {
+        d.readings.setCell(r, SizeElapsed, QString::number(readings > 3 ? 100 + r * 2 : r * 2));
+        d.readings.setCell(r, SizeR152, QString::number(32 - r));
+        d.readings.setCell(r, SizeTemp, QStringLiteral("20.4"));
+    }
+    GrainSizeInputs in;
+    in.type = HydrometerType::H152;
+    in.gs = d.setup[SetupGs];
+    in.ws = d.setup[SetupWs];
+    in.cm = d.setup[SetupCm];
+    in.ct = d.setup[SetupCt];
+    in.cd = d.setup[SetupCd];
+    in.f200 = d.setup[SetupF200];
+    in.a0 = fit.a0;
+    in.b0 = fit.b0;
+    in.a1 = fit.a1;
+    in.b1 = fit.b1;
+    CalculateGrainSize(d.readings, in);
+    d.points = grainSizePoints(d.readings);
+    return d;
+}
+
+TEST(HydrometerReport, PrintedPdfReadsBack) {
+    ReportProject f(QStringLiteral("HYDRO_pdf.mdb"));
+    MessageCapture messages;
+    const HydrometerReportData d = workedReport();
+    ASSERT_EQ(d.readings.cell(2, SizeRc), QStringLiteral("28.50")); // 0.5 + 30 - 2
+    ASSERT_TRUE(PrintHydrometerReport(nullptr, d, f.project, f.path, HydrometerSheet::Paper, PrintTo::Pdf));
+    const QString pdf = f.folder + QStringLiteral("HYDRO_pdf.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString page1 = pdfPageText(pdf, 1).simplified();
+    for (const char *v : {"Hydrometer Analysis Test", "Type of Hydrometer", "152H", "38.50", "62.5", "0.81", "2.65",
+                          "Zero Correction", "16.50", "15.69", "9.69", "Curve A", "Page : 1"})
+        EXPECT_TRUE(page1.contains(QString::fromLatin1(v))) << v << "\n" << page1.toStdString();
+    // The equation boxes lie over the form's chart, not in it.
+    EXPECT_FALSE(page1.contains(QStringLiteral("16.500"))) << page1.toStdString();
+    const QString page2 = pdfPageText(pdf, 2).simplified();
+    for (const char *v :
+         {"Elapse", "Time (min)", "28.50", "57.0000", "0.013582", "45.60", "Size , mm", "0.00001", "Page : 2"})
+        EXPECT_TRUE(page2.contains(QString::fromLatin1(v))) << v << "\n" << page2.toStdString();
+}
+
+// Forty readings do not fit one page: the rest continue under the same short header, the chart after them, and the
+// pages are numbered on.
+TEST(HydrometerReport, LongReadingsContinueOnTheNextPage) {
+    RecordingSurface s;
+    const HydrometerReportData d = workedReport(40);
+    DrawHydrometerReport(s, d, PageBrand());
+    s.endDoc();
+    ASSERT_EQ(s.pages(), 3);
+    EXPECT_EQ(countText(s, QStringLiteral("Page : 3"), 3), 1);
+    EXPECT_EQ(countText(s, QStringLiteral("Hydrometer Analysis Test"), 3), 1);
+    EXPECT_EQ(countText(s, QStringLiteral("Size , mm"), 3), 1);
+    EXPECT_EQ(countText(s, QStringLiteral("Size , mm"), 2), 0);
+    // Every reading's elapsed time is printed once.
+    for (int r = 2; r < 42; ++r) {
+        const QString elapsed = QString::number(100 + r * 2);
+        EXPECT_EQ(countText(s, elapsed, 2) + countText(s, elapsed, 3), 1) << r;
+    }
+    // Nothing of the body runs into the footer.
+    for (const RecordedItem &t : s.texts())
+        if (t.text != QStringLiteral("Page : 2") && !t.text.startsWith(QStringLiteral("Date")) &&
+            !t.text.contains(QStringLiteral("Database")) && !t.text.startsWith(QStringLiteral("Page")))
+            EXPECT_LT(t.box.bottom(), a4PageMetrics().height - 1000) << t.text.toStdString();
+}
+
+} // namespace
+} // namespace gv
