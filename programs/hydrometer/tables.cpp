@@ -1,17 +1,14 @@
 #include "programs/hydrometer/tables.h"
 
+#include "frame/projecttables.h"
 #include "platform/textnum.h"
 
-#include <QHash>
 
-#include <cmath>
-#include <functional>
 
 namespace gv {
 
 namespace {
 
-const QString kBlank = QStringLiteral("   ");
 const QString kKey = QStringLiteral("hydro_id");
 
 const QStringList kSetupColumns{QStringLiteral("hydro_type"), QStringLiteral("hydro_no"),  QStringLiteral("hydro_dia"),
@@ -63,85 +60,30 @@ const char *const kReadingCaptions[kSizeGridCols] = {"Date",
                                                      "D (mm)",
                                                      "%F'"};
 
-struct KeyedTable {
-    QString name;
-    QString create;
-    const QStringList &columns;
-    int seeded;
-};
-
-const QString kCreateSetup = QStringLiteral(
-    "CREATE TABLE HYDRO(hydro_type text(4),hydro_no text(15),hydro_dia text(10),hydro_sec text(10),hydro_v1 "
-    "text(10),hydro_v2 text(10),hydro_v text(10),hydro_v2a text(10),hydro_ws text(10),hydro_ct text(10),hydro_cm "
-    "text(10),hydro_cd text(10),hydro_gs text(5),hydro_f200 text(10))");
-const KeyedTable kCalibrationTable{
-    QStringLiteral("HYDROGRAPH"),
-    QStringLiteral("CREATE TABLE HYDROGRAPH(hydro_id text(2),hydro_r text(8),hydro_lh text(5),hydro_h text(5),"
-                   "hydro_rc text(6),hydro_A text(6),hydro_B text(6))"),
-    kCalibrationColumns, 4};
-const KeyedTable kReadingTable{
-    QStringLiteral("HYDRODATA"),
-    QStringLiteral("CREATE TABLE HYDRODATA(hydro_id text(2),hydro_date text(15),hydro_time text(6),hydro_etime "
-                   "text(5),hydro_r text(8),hydro_r151 text(6),hydro_r152 text(6),hydro_temp text(6),hydro_rc "
-                   "text(6),hydro_pf text(10),hydro_h text(6),hydro_k text(10),hydro_d text(10),hydro_pfh text(10))"),
-    kReadingColumns, 20};
-
-QString placeholders(int n) {
-    QStringList marks;
-    for (int i = 0; i < n; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(u',');
+QList<TableColumn> columnsOf(const QStringList &names, int (*width)(int)) {
+    QList<TableColumn> list;
+    for (int c = 0; c < names.size(); ++c)
+        list << TableColumn{names[c], width(c)};
+    return list;
 }
 
-QString assignments(const QStringList &columns) {
-    QStringList parts;
-    for (const QString &c : columns)
-        parts << c + QStringLiteral(" = ?");
-    return parts.join(QStringLiteral(", "));
-}
-
-bool createSeeded(Database &db, const KeyedTable &table) {
-    QList<QStringList> rows;
-    for (int i = 1; i <= table.seeded; ++i)
-        rows << (QStringList{QString::number(i)} + QStringList(table.columns.size(), kBlank));
-    return db.exec(table.create) &&
-           db.execBatch(QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (%4)")
-                            .arg(table.name, kKey, table.columns.join(u','), placeholders(table.columns.size() + 1)),
-                        rows);
-}
-
-// Writes rows 1 to n under their keys "1" .. "n" (updating a stored key under its exact text, inserting the
-// others); stored rows past n go back to blanks, so a row cleared on the form is not brought back.
-bool writeKeyedRows(Database &db, const KeyedTable &table, const TextTable &rows, int first, int count) {
-    const auto stored = db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(kKey, table.name));
-    if (!stored)
-        return false;
-    QHash<int, QString> keys;
-    for (const QStringList &row : stored->values) {
-        const auto n = strictNumber(row.value(0));
-        if (n && *n >= 1 && *n == std::floor(*n) && !keys.contains(int(*n)))
-            keys.insert(int(*n), row.value(0));
-    }
-    const QString update =
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table.name, assignments(table.columns), kKey);
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (%4)")
-                               .arg(table.name, table.columns.join(u','), kKey, placeholders(table.columns.size() + 1));
-    QList<QStringList> updates, inserts;
-    for (int i = 1; i <= count; ++i) {
-        QStringList values;
-        for (int c = 0; c < table.columns.size(); ++c)
-            values << rows.cell(first + i - 1, c);
-        const auto found = keys.constFind(i);
-        if (found != keys.constEnd())
-            updates << (values << *found);
-        else
-            inserts << (values << QString::number(i));
-    }
-    for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
-        if (it.key() > count)
-            updates << (QStringList(table.columns.size(), kBlank) << it.value());
-    return (updates.isEmpty() || db.execBatch(update, updates)) && (inserts.isEmpty() || db.execBatch(insert, inserts));
-}
+// The set-up: one row without key.
+const ProjectTable kSetupTable{.name = QStringLiteral("HYDRO"), .columns = columnsOf(kSetupColumns, setupFieldWidth)};
+// The four calibration points under the bare keys "1" to "4", loaded in full.
+const ProjectTable kCalibrationTable{.name = QStringLiteral("HYDROGRAPH"),
+                                     .key = kKey,
+                                     .keyWidth = 2,
+                                     .keyBlank = false,
+                                     .columns = columnsOf(kCalibrationColumns, calibrationColumnWidth),
+                                     .seededRows = 4};
+// The readings under "1", "2", ...: loaded up to the first blank elapsed time.
+const ProjectTable kReadingTable{.name = QStringLiteral("HYDRODATA"),
+                                 .key = kKey,
+                                 .keyWidth = 2,
+                                 .keyBlank = false,
+                                 .columns = columnsOf(kReadingColumns, sizeColumnWidth),
+                                 .seededRows = 20,
+                                 .endColumns = {QStringLiteral("hydro_etime")}};
 
 bool blank(const QString &text) {
     return text.trimmed().isEmpty();
@@ -172,62 +114,49 @@ int setupFieldWidth(int field) {
 
 QStringList EnsureHydrometerTables(Database &db) {
     QStringList problems;
-    auto ensure = [&](const QString &name, const std::function<bool()> &make) {
-        if (db.hasTable(name))
-            return;
-        if (!db.inTransaction(make))
-            problems << QStringLiteral("The table %1 could not be created: %2").arg(name, db.lastError());
-    };
-    ensure(QStringLiteral("HYDRO"), [&] {
-        return db.exec(kCreateSetup) && db.exec(QStringLiteral("INSERT INTO HYDRO (%1) VALUES (%2)")
-                                                    .arg(kSetupColumns.join(u','), placeholders(kSetupFields)),
-                                                QStringList(kSetupFields, kBlank));
-    });
-    ensure(kCalibrationTable.name, [&] { return createSeeded(db, kCalibrationTable); });
-    ensure(kReadingTable.name, [&] { return createSeeded(db, kReadingTable); });
+    for (const ProjectTable *table : {&kSetupTable, &kCalibrationTable, &kReadingTable})
+        if (!db.hasTable(table->name) && !ensureTables(db, {*table}))
+            problems << QStringLiteral("The table %1 could not be created: %2").arg(table->name, db.lastError());
     return problems;
 }
 
 QStringList LoadHydrometerTestData(Database &db, HydrometerTestData &data) {
     QStringList problems;
     data = HydrometerTestData();
-    const auto setup = db.query(QStringLiteral("SELECT %1 FROM HYDRO ORDER BY rowid").arg(kSetupColumns.join(u',')));
-    if (!setup || setup->isEmpty())
+    const auto setup = loadTableRows(db, kSetupTable);
+    if (!setup || setup->rows() == 0)
         problems << QStringLiteral("The set-up of the test could not be read%1; it is written at the next save.")
                         .arg(setup ? QString() : QStringLiteral(": ") + db.lastError());
     else
         for (int i = 0; i < kSetupFields; ++i)
-            data.setup[i] = setup->values[0].value(i);
+            data.setup[i] = setup->cell(0, i);
 
-    const auto calibration =
-        db.query(QStringLiteral("SELECT %1 FROM HYDROGRAPH ORDER BY rowid").arg(kCalibrationColumns.join(u',')));
-    if (!calibration || calibration->size() < 4)
+    const auto calibration = loadTableRows(db, kCalibrationTable);
+    const int points = calibration ? std::min(calibration->rows(), 4) : 0;
+    if (points < 4)
         problems << QStringLiteral("\"Hydrometer Calibration\": the project holds %1 of its 4 rows%2; the others "
                                    "stay empty and are written at the next save.")
-                        .arg(calibration ? calibration->size() : 0)
+                        .arg(points)
                         .arg(calibration ? QString() : QStringLiteral(" (") + db.lastError() + u')');
-    for (int i = 0; calibration && i < std::min(calibration->size(), 4); ++i)
+    for (int i = 0; i < points; ++i)
         for (int c = 0; c < kCalibrationGridCols; ++c) {
-            QString text = calibration->values[i].value(c);
+            QString text = calibration->cell(i, c);
             if (c == CalReading)
                 if (const auto v = strictNumber(text))
                     text = Format(*v, u"#0.0000");
             data.calibration.setCell(i + 1, c, text);
         }
 
-    const auto readings =
-        db.query(QStringLiteral("SELECT %1 FROM HYDRODATA ORDER BY rowid").arg(kReadingColumns.join(u',')));
+    const auto readings = loadTableRows(db, kReadingTable);
     if (!readings) {
         problems << QStringLiteral("\"Grain Size Data\" could not be loaded: %1").arg(db.lastError());
         return problems;
     }
-    int n = 0;
-    while (n < readings->size() && !blank(readings->values[n].value(SizeElapsed)))
-        ++n;
+    const int n = readings->rows();
     data.readings.setRows(std::max(2, n + 1));
     for (int i = 0; i < n; ++i)
         for (int c = 0; c < kSizeGridCols; ++c)
-            data.readings.setCell(i + 1, c, readings->values[i].value(c));
+            data.readings.setCell(i + 1, c, readings->cell(i, c));
     return problems;
 }
 
@@ -275,23 +204,24 @@ bool SaveHydrometerTestData(Database &db, const ProjectHeaderRecord &general, co
         db.setError(refusal);
         return false;
     }
-    return db.inTransaction([&] {
-        if (!saveGeneralData(db, HeadLayout::SoilHeadLayout, general))
-            return false;
-        const auto setupRows = db.query(QStringLiteral("SELECT count(*) FROM HYDRO"));
-        if (!setupRows || setupRows->isEmpty())
-            return false;
-        const bool stored = Val(setupRows->values[0].value(0)) > 0;
-        const QString setupSql = stored ? QStringLiteral("UPDATE HYDRO SET %1").arg(assignments(kSetupColumns))
-                                        : QStringLiteral("INSERT INTO HYDRO (%1) VALUES (%2)")
-                                              .arg(kSetupColumns.join(u','), placeholders(kSetupFields));
-        TextTable calibration(4, kCalibrationGridCols);
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < kCalibrationGridCols; ++c)
-                calibration.setCell(r, c, data.calibration.cell(r + 1, c));
-        return db.exec(setupSql, data.setup) && writeKeyedRows(db, kCalibrationTable, calibration, 0, 4) &&
-               writeKeyedRows(db, kReadingTable, data.readings, 1, lastReading(data.readings));
-    });
+    TextTable setup(1, kSetupFields);
+    for (int f = 0; f < kSetupFields; ++f)
+        setup.setCell(0, f, data.setup.value(f));
+    TextTable calibration(4, kCalibrationGridCols);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < kCalibrationGridCols; ++c)
+            calibration.setCell(r, c, data.calibration.cell(r + 1, c));
+    const int last = lastReading(data.readings);
+    TextTable readings(last, kSizeGridCols);
+    for (int r = 0; r < last; ++r)
+        for (int c = 0; c < kSizeGridCols; ++c)
+            readings.setCell(r, c, data.readings.cell(r + 1, c));
+    return saveProjectTables(
+        db,
+        {{&kSetupTable, setup, {}, QStringLiteral("Data Monitor")},
+         {&kCalibrationTable, calibration, {}, QStringLiteral("Hydrometer Calibration")},
+         {&kReadingTable, readings, {}, QStringLiteral("Grain Size Data")}},
+        [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); });
 }
 
 } // namespace gv
