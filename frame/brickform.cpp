@@ -20,7 +20,6 @@ namespace gv {
 namespace {
 
 const QColor kGridButton(0xC0, 0xC0, 0xC0);
-constexpr int kGridWidth = 7935;
 
 TestFormSpec withBrickLayout(TestFormSpec spec)
 {
@@ -48,7 +47,7 @@ BrickSpecimenForm::BrickSpecimenForm(BrickFormSpec spec, QWidget *parent)
     setColors(frame, QColor(), kCaptionBlue);
     m_grid = new ReadingsGrid(frame);
     m_grid->setObjectName(m_brick.gridName);
-    m_grid->setGeometry(twipsRect(120, 240, kGridWidth, 4500));
+    m_grid->setGeometry(twipsRect(120, 240, m_brick.gridWidth, 4500));
     // Only the frame's caption is blue: the grid keeps the form's own colours.
     const QPalette plain = p->palette();
     m_grid->setPalette(plain);
@@ -94,7 +93,7 @@ BrickSpecimenForm::BrickSpecimenForm(BrickFormSpec spec, QWidget *parent)
     QGroupBox *buttons = placeFrame(m_central, QString(), 9960, 5835, 1935, 1935);
     m_calculate = colouredButton(buttons, "cmdCal", QStringLiteral("Calculate"), 240, 480, 1455, kCommandButton);
     m_preview = colouredButton(buttons, "cmdPreprint", QStringLiteral("Print Preview"), 240, 1080, 1455, kCommandButton);
-    m_print = colouredButton(buttons, "cmdPrint", QStringLiteral("Print Report"), 240, 1440, 1455, kCommandButton);
+    m_print = colouredButton(buttons, "cmdPrint", QStringLiteral("Print Report"), 240, 1560, 1455, kCommandButton);
     m_print->hide(); // never shown: the report prints from the preview
     connect(m_calculate, &QPushButton::clicked, this, &BrickSpecimenForm::CalculateSpecimens);
     connect(m_preview, &QPushButton::clicked, this, &BrickSpecimenForm::ShowPreview);
@@ -134,7 +133,8 @@ void BrickSpecimenForm::LayoutGrid()
     const int cols = g.cols();
     for (int c = 0; c < cols; ++c) {
         g.setTextMatrix(1, c, QString());
-        g.setColWidth(c, int(roundHalfEven(kGridWidth / double(cols) - 10)));
+        g.setColWidth(c, m_brick.colWidths.value(
+                             c, int(roundHalfEven(m_brick.gridWidth / double(cols) - 10))));
         g.setColAlignment(c, GridAlign::CenterCenter);
         g.setColAlignmentFixed(c, GridAlign::CenterCenter);
         g.setTextMatrix(0, c, m_brick.captions.value(c));

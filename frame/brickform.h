@@ -27,6 +27,8 @@ struct BrickFormSpec {
     QString frameCaption;        // the grid's frame, "Compression Determination"
     QString gridName;            // "MSHCompress"
     QStringList captions;        // the grid's header row, one per column
+    int gridWidth = 7935;        // twips; each column (width / columns - 10) unless colWidths gives them
+    QList<int> colWidths;
     QList<int> inputColumns;     // the columns the keys walk (Right past the last appends a row at the end)
     QList<int> markedColumns;    // computed columns, in the computed-cell colour on every row
     int mouseCells = 4;          // a press left of this many widths of the current cell opens the editor

@@ -27,6 +27,8 @@ const struct {
     {"Investigation", investigationProgramEntry},
     {"Sieve", sieveProgramEntry},
     {"Zobrintal", zobrintalProgramEntry},
+    {"Strevanna", strevannaProgramEntry},
+    {"Absorption", absorptionProgramEntry},
 };
 
 } // namespace

@@ -61,5 +61,7 @@ ProgramEntry taviscotProgramEntry();
 ProgramEntry investigationProgramEntry();
 ProgramEntry sieveProgramEntry();
 ProgramEntry zobrintalProgramEntry();
+ProgramEntry strevannaProgramEntry();
+ProgramEntry absorptionProgramEntry();
 
 } // namespace gv
