@@ -227,7 +227,10 @@ bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_editor && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        const int fromRow = m_grid->row(), fromCol = m_grid->col();
         const bool handled = GridEditorKeyDown(key);
+        if (handled)
+            emit keyDone(key, fromRow, fromCol);
         // Arrows and Enter are the editor's own; every other key reaches the box as usual.
         return handled;
     }

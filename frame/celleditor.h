@@ -88,6 +88,8 @@ signals:
     // Enter stored the editor's text in cell (row, col); `typed` is the text as typed, blanks kept, whatever the
     // cell took (a program writing the same value elsewhere, e.g. into a header grid, trims it as it needs).
     void entered(int row, int col, const QString &typed);
+    // An arrow or Enter was handled; (fromRow, fromCol) was the current cell when the key arrived.
+    void keyDone(int key, int fromRow, int fromCol);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

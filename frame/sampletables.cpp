@@ -100,4 +100,16 @@ bool saveSpecimenTest(Database &db, HeadLayout head, const ProjectHeaderRecord &
         QStringLiteral("General Data"));
 }
 
+bool saveSpecimenTable(Database &db, HeadLayout head, const ProjectHeaderRecord &general, const ProjectTable &table,
+                       const TextTable &rows, const QString &place, const QStringList &columnCaptions)
+{
+    const QList<TableSave> saves{
+        {&table, rows,
+         {.row = [place](int i) { return QStringLiteral("row %1 of \"%2\"").arg(i + 1).arg(place); },
+          .columns = columnCaptions},
+         place}};
+    return saveProjectTables(
+        db, saves, [&] { return saveGeneralData(db, head, general); }, QStringLiteral("General Data"));
+}
+
 } // namespace gv

@@ -50,4 +50,9 @@ bool saveSpecimenTest(Database &db, HeadLayout head, const ProjectHeaderRecord &
                       const SpecimenGridRows &sample, const SpecimenGridRows &readings,
                       const SpecimenResultRow &result, int specimen, const QStringList &values);
 
+// The general data and one table of one row per grid row (row i under key i + 1), as one transaction; refused
+// whole, with nothing written, as saveRefusal says. A refusal names `row n of "<place>"` and the column caption.
+bool saveSpecimenTable(Database &db, HeadLayout head, const ProjectHeaderRecord &general, const ProjectTable &table,
+                       const TextTable &rows, const QString &place, const QStringList &columnCaptions);
+
 } // namespace gv

@@ -85,6 +85,14 @@ bool makeMarrowickFixture(const QString &programFolder, const QString &path);
 // programFolder's FileRecent.txt.
 bool makeTaviscotFixture(const QString &programFolder, const QString &path);
 
+// The brick compression project at path (50 specimens of both brick types, results included), named in
+// programFolder's FileRecent.txt.
+bool makeStrevannaFixture(const QString &programFolder, const QString &path);
+
+// The brick absorption project at path (50 specimens of both brick types, results included), named in
+// programFolder's FileRecent.txt.
+bool makeAbsorptionFixture(const QString &programFolder, const QString &path);
+
 // The soil investigation project at path (90 samples and 90 layers of one boring 60 m deep), named in
 // programFolder's FileRecent.txt.
 bool makeInvestigationFixture(const QString &programFolder, const QString &path);

@@ -28,6 +28,8 @@ const struct {
     {"Sieve", sieveProgramEntry},
     {"Zobrintal", zobrintalProgramEntry},
     {"Hydrometer", hydrometerProgramEntry},
+    {"Strevanna", strevannaProgramEntry},
+    {"Absorption", absorptionProgramEntry},
 };
 
 } // namespace

@@ -62,5 +62,7 @@ ProgramEntry investigationProgramEntry();
 ProgramEntry sieveProgramEntry();
 ProgramEntry zobrintalProgramEntry();
 ProgramEntry hydrometerProgramEntry();
+ProgramEntry strevannaProgramEntry();
+ProgramEntry absorptionProgramEntry();
 
 } // namespace gv

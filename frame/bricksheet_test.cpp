@@ -1,0 +1,106 @@
+#include "frame/bricksheet.h"
+
+#include "platform/recorder.h"
+#include "platform/textnum.h"
+
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+TextTable brickRows(const QList<QStringList> &rows)
+{
+    TextTable t(int(rows.size()), kBrickCols);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            t.setCell(r, c, rows[r][c]);
+    return t;
+}
+
+const BrickPageTexts kTexts{QStringLiteral("Compression Determination"),
+                            {QStringLiteral("Brick Type"), QStringLiteral("Specimen"), QStringLiteral("Maximum Load"),
+                             QStringLiteral("Area"), QStringLiteral("Compression")},
+                            {QString(), QString(), QStringLiteral("(MN)"), QStringLiteral("(m^2)"),
+                             QStringLiteral("(MPa)")},
+                            QStringLiteral("Summary Compression"),
+                            {QStringLiteral("Average Compression of Brick Type 1"),
+                             QStringLiteral("Average Compression of Brick Type 2")},
+                            QStringLiteral("  MPa")};
+
+const RecordedItem *findText(const std::vector<RecordedItem> &texts, const QString &t)
+{
+    for (const RecordedItem &i : texts)
+        if (i.text == t)
+            return &i;
+    return nullptr;
+}
+
+TEST(BrickSheet, AveragesCountTheValuesPresentPerType)
+{
+    // (10 + 12.5 + 14) / 3 = 12.1666..: 12.17; the blank type-1 value and the type-3 row stay out.
+    const TextTable rows = brickRows({{"1", "", "", "", "10.00"},
+                                      {" 1", "", "", "", "12.50"},
+                                      {"3", "", "", "", "99.00"},
+                                      {"1.0", "", "", "", "14.00"},
+                                      {"1", "", "", "", " "}});
+    const auto means = brickTypeAverages(rows);
+    ASSERT_TRUE(means[0].has_value());
+    EXPECT_EQ(Format(*means[0], u"#0.00"), QStringLiteral("12.17"));
+    EXPECT_FALSE(means[1].has_value());
+    EXPECT_EQ(brickTypeOf(rows, 2), 0);
+    EXPECT_EQ(brickTypeOf(rows, 3), 1);
+}
+
+TEST(BrickSheet, TypeOneRowsComeFirstAndATypeWithoutRowsShowsNoValue)
+{
+    RecordingSurface s;
+    const TextTable rows = brickRows({{"2", "190x90x65", "0.5", "0.0171", "29.24"},
+                                      {"1", "140x65x40", "0.2", "0.0091", "21.98"},
+                                      {"0", "x", "", "", ""},
+                                      {"1", "160x65x40", "0.3", "0.0104", "28.85"}});
+    DrawBrickPageBody(s, kTexts, rows);
+    const auto texts = s.texts();
+    const RecordedItem *first = findText(texts, QStringLiteral("140x65x40"));
+    const RecordedItem *second = findText(texts, QStringLiteral("160x65x40"));
+    const RecordedItem *typeTwo = findText(texts, QStringLiteral("190x90x65"));
+    ASSERT_TRUE(first && second && typeTwo);
+    EXPECT_LT(first->p1.y(), second->p1.y());
+    EXPECT_LT(second->p1.y(), typeTwo->p1.y());
+    EXPECT_EQ(findText(texts, QStringLiteral("x")), nullptr); // a row of type 0 is left off
+    // (21.98 + 28.85) / 2 = 25.415: 25.42; type 2 alone: 29.24.
+    EXPECT_NE(findText(texts, QStringLiteral("25.42  MPa")), nullptr);
+    EXPECT_NE(findText(texts, QStringLiteral("29.24  MPa")), nullptr);
+    EXPECT_EQ(first->font.size, kBrickBodySize);
+
+    RecordingSurface alone;
+    DrawBrickPageBody(alone, kTexts, brickRows({{"1", "", "", "", "5.00"}}));
+    const auto aloneTexts = alone.texts();
+    EXPECT_NE(findText(aloneTexts, QStringLiteral("Average Compression of Brick Type 2")), nullptr);
+    int values = 0;
+    for (const RecordedItem &i : aloneTexts)
+        values += i.text.endsWith(QStringLiteral("  MPa"));
+    EXPECT_EQ(values, 1);
+}
+
+TEST(BrickSheet, SixtyRowsEndAboveTheFooterOnOnePage)
+{
+    RecordingSurface s;
+    QList<QStringList> many;
+    for (int i = 0; i < 60; ++i)
+        many << QStringList{QString::number(1 + i % 2), QStringLiteral("140x65x40"), QStringLiteral("0.2"),
+                            QStringLiteral("0.0091"), QStringLiteral("21.98")};
+    DrawBrickPageBody(s, kTexts, brickRows(many));
+    const double footer = s.height() - 1000;
+    double lowest = 0;
+    for (const RecordedItem &i : s.items()) {
+        lowest = std::max(lowest, std::max(i.p1.y(), i.p2.y()));
+        if (i.kind == RecordedItem::Kind::Text)
+            lowest = std::max(lowest, i.box.bottom());
+    }
+    EXPECT_LT(lowest, footer);
+    EXPECT_GT(lowest, footer - 1000); // stepped down only as far as needed
+    EXPECT_LT(s.texts().front().font.size, kBrickBodySize);
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,27 @@
+// The brick absorption program's entry in the program list.
+#include "programs/absorption/form.h"
+#include "programs/absorption/report.h"
+#include "programs/fixture.h"
+#include "programs/registry.h"
+
+namespace gv {
+
+ProgramEntry absorptionProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("ABSORP_");
+    e.layout = HeadLayout::MaterialHeadLayout;
+    e.tables = {{QStringLiteral("RESULT"), 50}};
+    e.makeFixture = makeAbsorptionFixture;
+    e.makeForm = [] { return std::make_unique<AbsorptionForm>(); };
+    e.computeResults = [](TestForm &f) { programForm<AbsorptionForm>(f).CalculateBrickAbsorption(); };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawAbsorptionPage(s, programForm<AbsorptionForm>(f).reportData(), brand, false);
+    };
+    e.previewPages = [](TestForm &f) {
+        return QList<PreviewWindow::PageRoutine>{programForm<AbsorptionForm>(f).previewPage()};
+    };
+    return e;
+}
+
+} // namespace gv

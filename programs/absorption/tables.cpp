@@ -1,0 +1,51 @@
+#include "programs/absorption/tables.h"
+
+#include "frame/sampletables.h"
+
+namespace gv {
+
+namespace {
+
+const QStringList kColumns{QStringLiteral("result_type"), QStringLiteral("result_specimen"),
+                           QStringLiteral("result_w1"), QStringLiteral("result_w2"), QStringLiteral("result_absorp")};
+
+QList<TableColumn> columns()
+{
+    QList<TableColumn> list;
+    for (const QString &name : kColumns)
+        list << TableColumn{name, kAbsorptionValueWidth};
+    return list;
+}
+
+} // namespace
+
+const ProjectTable &absorptionTable()
+{
+    // The load ends at the first row whose cells are all blank, not at a type reading 0.
+    static const ProjectTable table{.name = QStringLiteral("RESULT"),
+                                    .key = QStringLiteral("result_no"),
+                                    .columns = columns(),
+                                    .seededRows = kAbsorptionSeededRows,
+                                    .endColumns = kColumns};
+    return table;
+}
+
+const QStringList &absorptionColumnCaptions()
+{
+    static const QStringList captions{QStringLiteral("Brick Type"), QStringLiteral("Specimen"),
+                                      QStringLiteral("W1 (gm)"), QStringLiteral("W2 (gm)"),
+                                      QStringLiteral("Absorption (%)")};
+    return captions;
+}
+
+bool EnsureAbsorptionTable(Database &db) { return ensureTables(db, {absorptionTable()}); }
+
+std::optional<TextTable> LoadAbsorptionRows(Database &db) { return loadTableRows(db, absorptionTable()); }
+
+bool SaveAbsorptionData(Database &db, const ProjectHeaderRecord &general, const TextTable &rows)
+{
+    return saveSpecimenTable(db, HeadLayout::MaterialHeadLayout, general, absorptionTable(), rows,
+                             QStringLiteral("Absoption Determination"), absorptionColumnCaptions());
+}
+
+} // namespace gv

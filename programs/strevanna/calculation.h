@@ -1,0 +1,25 @@
+#pragma once
+// The brick compression calculation: the nominal bedding area of a listed brick size, and the compression
+// strength (maximum load / area) of every specimen row.
+#include "platform/texttable.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace gv {
+
+// Columns of a specimen row.
+enum CompressionColumn { kTypeCol = 0, kSizeCol = 1, kLoadCol = 2, kAreaCol = 3, kCompressionCol = 4 };
+inline constexpr int kCompressionCols = 5;
+// Characters a stored value takes (every column of RESULT is text(10)).
+inline constexpr int kCompressionValueWidth = 10;
+
+// The bedding area (m^2) of a listed size designation, compared trimmed; empty for a size not listed.
+QString brickSizeArea(const QString &size);
+
+// "Calculate" over the data rows: a listed size writes its area into column 3; column 4 becomes load / area with
+// "#0.00". A row whose load is blank, whose area reads 0 or whose result is too wide for its column gets a blank
+// compression and is named in the returned message lines; an empty row stays blank without a word.
+QStringList CalculateBrickCompression(TextTable &rows);
+
+} // namespace gv

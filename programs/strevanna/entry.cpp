@@ -1,0 +1,27 @@
+// The brick compression program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/registry.h"
+#include "programs/strevanna/form.h"
+#include "programs/strevanna/report.h"
+
+namespace gv {
+
+ProgramEntry strevannaProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("STREVANNA_");
+    e.layout = HeadLayout::MaterialHeadLayout;
+    e.tables = {{QStringLiteral("RESULT"), 50}};
+    e.makeFixture = makeStrevannaFixture;
+    e.makeForm = [] { return std::make_unique<StrevannaForm>(); };
+    e.computeResults = [](TestForm &f) { programForm<StrevannaForm>(f).CalculateBrickCompression(); };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawCompressionPage(s, programForm<StrevannaForm>(f).reportData(), brand, false);
+    };
+    e.previewPages = [](TestForm &f) {
+        return QList<PreviewWindow::PageRoutine>{programForm<StrevannaForm>(f).previewPage()};
+    };
+    return e;
+}
+
+} // namespace gv

@@ -1,0 +1,251 @@
+// The brick compression form offscreen: a new project, the editor keys with the size pick list, specimens typed
+// through the editor and the pick list and calculated, the save and reload round trip, and the printed page read
+// back with pdftotext.
+#include "programs/strevanna/form.h"
+
+#include "frame/helpwindow.h"
+#include "frame/reporttesting.h"
+#include "programs/formtesting.h"
+#include "programs/strevanna/calculation.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class StrevannaFormTest : public ProgramFormTest<StrevannaForm> {
+protected:
+    StrevannaFormTest()
+        : ProgramFormTest(QStringLiteral("STREVANNA_"), QStringLiteral("Brick Lab"), HeadLayout::MaterialHeadLayout)
+    {
+    }
+    void key(QLineEdit *e, Qt::Key k)
+    {
+        QTest::keyClick(e, k);
+        settle();
+    }
+    QListWidget *pick() { return find<QListWidget>("lstSpecimen"); }
+    QStringList pickItems()
+    {
+        QStringList items;
+        for (int i = 0; i < pick()->count(); ++i)
+            items << pick()->item(i)->text();
+        return items;
+    }
+    QString value(const QString &path, const QString &sql)
+    {
+        Database db;
+        EXPECT_TRUE(db.open(path));
+        const auto rows = db.query(sql);
+        return rows && !rows->values.isEmpty() ? rows->values.first().value(0) : QStringLiteral("<none>");
+    }
+    // Writes rows straight into the grid (type, size, load, area, compression).
+    void fill(const QList<QStringList> &rows)
+    {
+        ReadingsGrid *g = grid("MSHCompress");
+        g->setRows(int(rows.size()) + 1);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < kCompressionCols; ++c)
+                g->setTextMatrix(r + 1, c, rows[r].value(c));
+    }
+};
+
+TEST_F(StrevannaFormTest, NewProjectSeedsFiftyRowsAndShowsOneBlankRow)
+{
+    const QString path = makeProject(QStringLiteral("N1"), QStringLiteral("Wall"));
+    open(path);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(form.windowTitle(), "Compression Test of Bricks");
+    EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Brick Lab\nCompression Test of Bricks");
+    EXPECT_EQ(find<QTabWidget>("SSTData")->tabText(0), "Data Monitor Determination");
+    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_no FROM RESULT WHERE rowid = 50")), " 50");
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_area FROM RESULT WHERE rowid = 7")), "   ");
+    ReadingsGrid *g = grid("MSHCompress");
+    EXPECT_EQ(g->rows(), 2);
+    EXPECT_EQ(g->colWidth(2), 1577); // 7935 / 5 - 10
+    EXPECT_EQ(g->textMatrix(0, 2), "Max. Load (MN)");
+    EXPECT_EQ(g->cellBackColor(1, 3), QColor(0xC0, 0xFF, 0xFF));
+    EXPECT_EQ(g->cellBackColor(1, 4), QColor(0xC0, 0xFF, 0xFF));
+    open(path); // a second open adds no rows
+    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
+    EXPECT_TRUE(find<QWidget>("cmdPrint")->isHidden());
+}
+
+TEST_F(StrevannaFormTest, EditorKeysAndThePickList)
+{
+    open(makeProject(QStringLiteral("K1"), QStringLiteral("Keys")));
+    ReadingsGrid *g = grid("MSHCompress");
+    fill({{"1"}, {"2"}, {"3"}});
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    EXPECT_EQ(cellOf(g), QPoint(1, 0));
+    const QStringList one{"140x65x40", "160x65x40", "190x65x40"};
+    const QStringList two{"190x90x65", "190x90x90"};
+    struct Step {
+        Qt::Key key;
+        int row, col;
+        bool shown;
+        QStringList items;
+    };
+    // From row 1, column 0 of three rows typed 1, 2 and 3.
+    const Step steps[] = {
+        {Qt::Key_Up, 1, 0, false, {}},       {Qt::Key_Left, 1, 0, false, {}},  {Qt::Key_Right, 1, 1, true, one},
+        {Qt::Key_Down, 2, 1, true, two},     {Qt::Key_Down, 3, 1, true, {}},   {Qt::Key_Down, 3, 1, true, {}},
+        {Qt::Key_Up, 2, 1, true, two},       {Qt::Key_Right, 2, 2, false, {}}, {Qt::Key_Right, 3, 0, false, {}},
+        {Qt::Key_Right, 3, 1, true, {}},     {Qt::Key_Left, 3, 0, false, {}},  {Qt::Key_Right, 3, 1, true, {}},
+        {Qt::Key_Right, 3, 2, false, {}},    {Qt::Key_Right, 4, 0, false, {}}, // appended
+    };
+    for (const Step &st : steps) {
+        key(e, st.key);
+        EXPECT_EQ(cellOf(g), QPoint(st.row, st.col)) << int(st.key) << " to " << st.row << "," << st.col;
+        EXPECT_EQ(pick()->isVisible(), st.shown) << st.row << "," << st.col;
+        if (st.shown) {
+            EXPECT_EQ(pickItems(), st.items) << st.row << "," << st.col;
+        }
+    }
+    EXPECT_EQ(g->rows(), 5);
+    EXPECT_EQ(g->cellBackColor(4, 3), QColor(0xC0, 0xFF, 0xFF));
+    EXPECT_EQ(g->cellBackColor(4, 4), QColor(0xC0, 0xFF, 0xFF));
+    // Typing left with an arrow is not stored; Enter stores trimmed and hides the list.
+    key(e, Qt::Key_Up);
+    key(e, Qt::Key_Right);
+    ASSERT_TRUE(pick()->isVisible());
+    e->setText(QStringLiteral("typed"));
+    key(e, Qt::Key_Left);
+    EXPECT_EQ(g->textMatrix(3, 1), "");
+    key(e, Qt::Key_Right);
+    enter(e, QStringLiteral(" 150x70x40 "));
+    settle();
+    EXPECT_EQ(g->textMatrix(3, 1), "150x70x40");
+    EXPECT_FALSE(pick()->isVisible());
+    // Stop hides the editor and the list and parks the grid.
+    key(e, Qt::Key_Left);
+    key(e, Qt::Key_Right);
+    ASSERT_TRUE(pick()->isVisible());
+    press("cmdStop");
+    EXPECT_FALSE(pick()->isVisible());
+    EXPECT_TRUE(e->isHidden());
+    EXPECT_EQ(cellOf(g), QPoint(1, 0));
+}
+
+// Through the editor and the pick list to "Calculate", as the user does it.
+TEST_F(StrevannaFormTest, TypedWithThePickListAndCalculated)
+{
+    open(makeProject(QStringLiteral("G1"), QStringLiteral("Wall")));
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    enter(e, QStringLiteral("1"));
+    key(e, Qt::Key_Right);
+    ASSERT_TRUE(pick()->isVisible());
+    const QRect item = pick()->visualItemRect(pick()->item(0));
+    QTest::mouseClick(pick()->viewport(), Qt::LeftButton, {}, item.center());
+    settle();
+    EXPECT_EQ(e->text(), "140x65x40");
+    EXPECT_TRUE(pick()->isVisible()) << "the list stays open until Enter";
+    EXPECT_EQ(grid("MSHCompress")->textMatrix(1, 1), "") << "the cell changes only with Enter";
+    QTest::keyClick(e, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(pick()->isVisible());
+    key(e, Qt::Key_Right);
+    enter(e, QStringLiteral("0.2"));
+    press("cmdStop");
+    press("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ReadingsGrid *g = grid("MSHCompress");
+    EXPECT_EQ(g->textMatrix(1, 1), "140x65x40");
+    EXPECT_EQ(g->textMatrix(1, 3), "0.0091");
+    EXPECT_EQ(g->textMatrix(1, 4), "21.98");
+}
+
+TEST_F(StrevannaFormTest, SaveAndReloadRoundTrip)
+{
+    const QString path = makeProject(QStringLiteral("R1"), QStringLiteral("Wall"));
+    open(path);
+    const QString thai = QString::fromUtf8("อิฐมอญ");
+    QList<QStringList> rows;
+    for (int i = 0; i < 55; ++i)
+        rows << QStringList{QString::number(1 + i % 2), QStringLiteral("140x65x40"), QStringLiteral("0.2")};
+    rows[0] = QStringList{"0", "it's", "0.1", "0.01"};
+    rows[1] = QStringList{"1", thai, "0.3", "0.0104"};
+    fill(rows);
+    form.CalculateBrickCompression();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    open(path);
+    ReadingsGrid *g = grid("MSHCompress");
+    ASSERT_EQ(g->rows(), 56) << "rows past the 50th are stored, and a type of 0 ends nothing";
+    EXPECT_EQ(g->textMatrix(1, 0), "0");
+    EXPECT_EQ(g->textMatrix(1, 1), "it's");
+    EXPECT_EQ(g->textMatrix(1, 4), "10.00");
+    EXPECT_EQ(g->textMatrix(2, 1), thai);
+    EXPECT_EQ(g->textMatrix(2, 4), "28.85");
+    EXPECT_EQ(g->textMatrix(55, 4), "21.98");
+    EXPECT_EQ(g->cellBackColor(55, 3), QColor(0xC0, 0xFF, 0xFF));
+
+    // An empty row between filled ones: refused, nothing written.
+    g->setTextMatrix(1, 2, QStringLiteral("0.5"));
+    for (int c = 0; c < kCompressionCols; ++c)
+        g->setTextMatrix(3, c, QString());
+    boxes.clear();
+    EXPECT_FALSE(form.SaveTestData());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 3"), Qt::CaseInsensitive)) << boxes.last().text.toStdString();
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_Pmax FROM RESULT WHERE rowid = 1")), "0.1");
+
+    // Row 100 needs a key wider than text(3): refused.
+    g->setTextMatrix(3, 0, QStringLiteral("1"));
+    g->setRows(101);
+    for (int r = 56; r <= 100; ++r)
+        g->setTextMatrix(r, 0, QStringLiteral("2"));
+    boxes.clear();
+    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT")), "55");
+}
+
+TEST_F(StrevannaFormTest, PrintedPageReadBack)
+{
+    const QString path = makeProject(QStringLiteral("P1"), QStringLiteral("Wall"));
+    open(path);
+    fill({{"2", "190x90x65", "0.5", "0.0171", "29.24"},
+          {"1", "140x65x40", "0.2", "0.0091", "21.98"},
+          {"2", "190x90x90", "0.6", "0.0171", "35.09"},
+          {"1", "160x65x40", "0.3", "0.0104", "28.85"}});
+    ASSERT_TRUE(form.PrintReport(PrintTo::Pdf)) << boxes.last().text.toStdString();
+    const QString pdf = QFileInfo(path).path() + QStringLiteral("/STREVANNA_P1.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString text = reporttest::pdfPageText(pdf, 1, true).simplified();
+    const qsizetype first = text.indexOf(QStringLiteral("140x65x40")), second = text.indexOf(QStringLiteral("160x65x40"));
+    const qsizetype typeTwo = text.indexOf(QStringLiteral("190x90x65"));
+    ASSERT_GE(first, 0);
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, typeTwo);
+    EXPECT_TRUE(text.contains(QStringLiteral("Summary Compression")));
+    // (21.98 + 28.85) / 2 = 25.415; (29.24 + 35.09) / 2 = 32.165.
+    EXPECT_TRUE(text.contains(QStringLiteral("25.42 MPa"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("32.17"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Page : 1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Compression Test of Brick")));
+}
+
+TEST_F(StrevannaFormTest, HelpPageAndPreview)
+{
+    open(makeProject(QStringLiteral("H1"), QStringLiteral("Help")));
+    form.ToolbarClick(3);
+    EXPECT_EQ(boxes.count(), 0);
+    form.ToolbarClick(1);
+    auto *help = form.findChild<HelpWindow *>();
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M02HelpText/M02HelpTextInput.htm")));
+    press("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    EXPECT_FALSE(form.previewWindow()->pageImage().isNull());
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,52 @@
+#include "programs/strevanna/tables.h"
+
+#include "frame/sampletables.h"
+
+namespace gv {
+
+namespace {
+
+const QStringList kColumns{QStringLiteral("result_type"), QStringLiteral("result_specimen"),
+                           QStringLiteral("result_Pmax"), QStringLiteral("result_area"),
+                           QStringLiteral("result_compression")};
+
+QList<TableColumn> columns()
+{
+    QList<TableColumn> list;
+    for (const QString &name : kColumns)
+        list << TableColumn{name, kCompressionValueWidth};
+    return list;
+}
+
+} // namespace
+
+const ProjectTable &compressionTable()
+{
+    // The load ends at the first row whose cells are all blank, not at a type reading 0.
+    static const ProjectTable table{.name = QStringLiteral("RESULT"),
+                                    .key = QStringLiteral("result_no"),
+                                    .columns = columns(),
+                                    .seededRows = kCompressionSeededRows,
+                                    .endColumns = kColumns};
+    return table;
+}
+
+const QStringList &compressionColumnCaptions()
+{
+    static const QStringList captions{QStringLiteral("Brick Type"), QStringLiteral("Specimen"),
+                                      QStringLiteral("Max. Load (MN)"), QStringLiteral("Area (m^2)"),
+                                      QStringLiteral("Compression (MPa)")};
+    return captions;
+}
+
+bool EnsureCompressionTable(Database &db) { return ensureTables(db, {compressionTable()}); }
+
+std::optional<TextTable> LoadCompressionRows(Database &db) { return loadTableRows(db, compressionTable()); }
+
+bool SaveCompressionData(Database &db, const ProjectHeaderRecord &general, const TextTable &rows)
+{
+    return saveSpecimenTable(db, HeadLayout::MaterialHeadLayout, general, compressionTable(), rows,
+                             QStringLiteral("Compression Determination"), compressionColumnCaptions());
+}
+
+} // namespace gv

@@ -1,0 +1,30 @@
+#pragma once
+// The brick compression program's table RESULT in the project database: one row per specimen, 50 seeded; loaded
+// up to the first all-blank row, saved with the general data as one transaction.
+#include "frame/projectheader.h"
+#include "frame/projecttables.h"
+#include "platform/database.h"
+#include "platform/texttable.h"
+#include "programs/strevanna/calculation.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace gv {
+
+inline constexpr int kCompressionSeededRows = 50;
+
+// RESULT: result_no text(3), then type, size, load, area and compression, each text(10).
+const ProjectTable &compressionTable();
+// The grid's columns as a refusal names them.
+const QStringList &compressionColumnCaptions();
+
+// Creates and seeds RESULT when the project lacks it. False (error in db.lastError()) when it could not be created.
+bool EnsureCompressionTable(Database &db);
+// RESULT's rows in key order up to the first all-blank row (a type of 0 is a value); none when it cannot be read.
+std::optional<TextTable> LoadCompressionRows(Database &db);
+// The general data and the rows as one transaction; refused whole when a value is wider than its column, a blank
+// row stands before filled ones, or a row needs a key wider than text(3).
+bool SaveCompressionData(Database &db, const ProjectHeaderRecord &general, const TextTable &rows);
+
+} // namespace gv
