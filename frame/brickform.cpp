@@ -28,14 +28,6 @@ TestFormSpec withBrickLayout(TestFormSpec spec)
     return spec;
 }
 
-QPushButton *colouredButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int w,
-                            const QColor &back)
-{
-    QPushButton *b = placeButton(parent, QString::fromLatin1(name), caption, x, y, w, 375);
-    setColors(b, back);
-    return b;
-}
-
 } // namespace
 
 BrickSpecimenForm::BrickSpecimenForm(BrickFormSpec spec, QWidget *parent)
@@ -86,14 +78,14 @@ BrickSpecimenForm::BrickSpecimenForm(BrickFormSpec spec, QWidget *parent)
                                       return pickStep(key, fromRow, fromCol, row, col);
                                   });
 
-    QPushButton *input = colouredButton(p, "cmdInput", QStringLiteral("Input Data"), 8400, 4440, 1215, kGridButton);
-    QPushButton *stop = colouredButton(p, "cmdStop", QStringLiteral("Stop"), 8400, 4920, 1215, kGridButton);
+    QPushButton *input = placeColouredButton(p, "cmdInput", QStringLiteral("Input Data"), 8400, 4440, 1215, kGridButton);
+    QPushButton *stop = placeColouredButton(p, "cmdStop", QStringLiteral("Stop"), 8400, 4920, 1215, kGridButton);
     bindEntryButtons(input, stop, m_editor.get());
 
     QGroupBox *buttons = placeFrame(m_central, QString(), 9960, 5835, 1935, 1935);
-    m_calculate = colouredButton(buttons, "cmdCal", QStringLiteral("Calculate"), 240, 480, 1455, kCommandButton);
-    m_preview = colouredButton(buttons, "cmdPreprint", QStringLiteral("Print Preview"), 240, 1080, 1455, kCommandButton);
-    m_print = colouredButton(buttons, "cmdPrint", QStringLiteral("Print Report"), 240, 1560, 1455, kCommandButton);
+    m_calculate = placeColouredButton(buttons, "cmdCal", QStringLiteral("Calculate"), 240, 480, 1455, kCommandButton);
+    m_preview = placeColouredButton(buttons, "cmdPreprint", QStringLiteral("Print Preview"), 240, 1080, 1455, kCommandButton);
+    m_print = placeColouredButton(buttons, "cmdPrint", QStringLiteral("Print Report"), 240, 1560, 1455, kCommandButton);
     m_print->hide(); // never shown: the report prints from the preview
     connect(m_calculate, &QPushButton::clicked, this, &BrickSpecimenForm::CalculateSpecimens);
     connect(m_preview, &QPushButton::clicked, this, &BrickSpecimenForm::ShowPreview);

@@ -120,6 +120,14 @@ QPushButton *placeButton(QWidget *parent, const QString &name, const QString &ca
     return button;
 }
 
+QPushButton *placeColouredButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int width,
+                                 const QColor &back)
+{
+    QPushButton *button = placeButton(parent, QString::fromLatin1(name), caption, x, y, width, 375);
+    setColors(button, back);
+    return button;
+}
+
 QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
                       int height)
 {

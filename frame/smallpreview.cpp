@@ -122,4 +122,16 @@ PreviewWindow *ShowSmallPreview(QPointer<PreviewWindow> &window, Database &proje
     return w;
 }
 
+PreviewWindow *ShowTwoPagePreview(QPointer<PreviewWindow> &window, Database &project,
+                                  const QList<PreviewWindow::PageRoutine> &routines, std::function<void()> print,
+                                  QWidget *parent, const PageMetrics &page, bool secondTurned)
+{
+    SmallPreviewPages pages;
+    pages.firstPage = routines.value(0);
+    pages.otherPage = routines.value(1);
+    pages.otherPageTurned = secondTurned;
+    pages.print = std::move(print);
+    return ShowSmallPreview(window, project, twoPagePreviewToolbar(), pages, parent, page);
+}
+
 } // namespace gv

@@ -399,12 +399,7 @@ QList<PreviewWindow::PageRoutine> hydrometerPreviewPages(std::function<Hydromete
 PreviewWindow *ShowHydrometerPreview(QPointer<PreviewWindow> &window, Database &project,
                                      std::function<HydrometerReportData()> data, std::function<void()> print,
                                      QWidget *parent, const PageMetrics &page) {
-    const QList<PreviewWindow::PageRoutine> routines = hydrometerPreviewPages(std::move(data));
-    SmallPreviewPages pages;
-    pages.firstPage = routines[0];
-    pages.otherPage = routines[1];
-    pages.print = std::move(print);
-    return ShowSmallPreview(window, project, twoPagePreviewToolbar(), pages, parent, page);
+    return ShowTwoPagePreview(window, project, hydrometerPreviewPages(std::move(data)), std::move(print), parent, page);
 }
 
 } // namespace gv

@@ -109,13 +109,6 @@ PictureBox::Drawing hatch(bool across, bool down, int width) {
     };
 }
 
-QPushButton *colouredButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int w,
-                            const QColor &back) {
-    QPushButton *b = placeButton(parent, QString::fromLatin1(name), caption, x, y, w, 375);
-    setColors(b, back);
-    return b;
-}
-
 GridInputBlock wholeGrid(int cols, int parkCol, std::function<int(int, int)> width) {
     GridInputBlock block;
     for (int c = 0; c < cols; ++c)
@@ -141,9 +134,9 @@ InvestigationForm::InvestigationForm(QWidget *parent) : TestForm(investigationFo
     buildLegend();
 
     QGroupBox *commands = placeFrame(m_central, QString(), 9960, 6195, 1935, 1620);
-    m_graphic = colouredButton(commands, "cmdCal", QStringLiteral("Graphic"), 240, 360, 1455, kCommandButton);
+    m_graphic = placeColouredButton(commands, "cmdCal", QStringLiteral("Graphic"), 240, 360, 1455, kCommandButton);
     m_preview =
-        colouredButton(commands, "cmdPreprint", QStringLiteral("Print Preview"), 240, 900, 1455, kCommandButton);
+        placeColouredButton(commands, "cmdPreprint", QStringLiteral("Print Preview"), 240, 900, 1455, kCommandButton);
     connect(m_graphic, &QPushButton::clicked, this, &InvestigationForm::DrawBoringLog);
     connect(m_preview, &QPushButton::clicked, this, &InvestigationForm::ShowPreview);
 }
@@ -166,8 +159,8 @@ void InvestigationForm::buildSamplePage() {
     m_methods->setFont(list);
     setColors(m_methods, QColor(), kCaptionBlue);
 
-    QPushButton *input = colouredButton(p, "cmdInput", QStringLiteral("Input Data"), 6960, 4680, 1215, kInputButton);
-    QPushButton *stop = colouredButton(p, "cmdStop", QStringLiteral("Stop"), 8280, 4680, 1215, kInputButton);
+    QPushButton *input = placeColouredButton(p, "cmdInput", QStringLiteral("Input Data"), 6960, 4680, 1215, kInputButton);
+    QPushButton *stop = placeColouredButton(p, "cmdStop", QStringLiteral("Stop"), 8280, 4680, 1215, kInputButton);
     bindEntryButtons(input, stop, m_sampleEditor.get());
 }
 
@@ -181,9 +174,9 @@ void InvestigationForm::buildLayerPage() {
     layerBlock.repeatColumn = kLayerSoilColumn; // "/" repeats the description above, in any column
     m_layerEditor = std::make_unique<GridCellEditor>(m_layers, m_flags, layerBlock, QStringLiteral("txtData1"));
 
-    QPushButton *input = colouredButton(p, "cmdInput1", QStringLiteral("Input Data"), 8400, 1200, 1215, kInputButton);
-    m_deleteRow = colouredButton(p, "cmdRow", QStringLiteral("Delete Row"), 8400, 1800, 1215, kInputButton);
-    QPushButton *stop = colouredButton(p, "cmdStop1", QStringLiteral("Stop"), 8400, 2400, 1215, kInputButton);
+    QPushButton *input = placeColouredButton(p, "cmdInput1", QStringLiteral("Input Data"), 8400, 1200, 1215, kInputButton);
+    m_deleteRow = placeColouredButton(p, "cmdRow", QStringLiteral("Delete Row"), 8400, 1800, 1215, kInputButton);
+    QPushButton *stop = placeColouredButton(p, "cmdStop1", QStringLiteral("Stop"), 8400, 2400, 1215, kInputButton);
     bindEntryButtons(input, stop, m_layerEditor.get());
     connect(m_deleteRow, &QPushButton::clicked, this, &InvestigationForm::DeleteLayerRow);
 }

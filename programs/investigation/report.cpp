@@ -212,12 +212,7 @@ QList<PreviewWindow::PageRoutine> investigationPreviewPages(std::function<Invest
 PreviewWindow *ShowInvestigationPreview(QPointer<PreviewWindow> &window, Database &project,
                                         std::function<InvestigationReportData()> data, std::function<void()> print,
                                         QWidget *parent, const PageMetrics &page) {
-    const QList<PreviewWindow::PageRoutine> pages = investigationPreviewPages(std::move(data));
-    SmallPreviewPages plug;
-    plug.firstPage = pages[0];
-    plug.otherPage = pages[1];
-    plug.print = std::move(print);
-    return ShowSmallPreview(window, project, twoPagePreviewToolbar(), plug, parent, page);
+    return ShowTwoPagePreview(window, project, investigationPreviewPages(std::move(data)), std::move(print), parent, page);
 }
 
 } // namespace gv

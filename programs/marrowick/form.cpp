@@ -93,14 +93,6 @@ TestFormSpec marrowickFormSpec()
     return spec;
 }
 
-QPushButton *colouredButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int w,
-                            const QColor &back)
-{
-    QPushButton *b = placeButton(parent, QString::fromLatin1(name), caption, x, y, w, 375);
-    setColors(b, back);
-    return b;
-}
-
 } // namespace
 
 MarrowickForm::MarrowickForm(QWidget *parent) : TestForm(marrowickFormSpec(), parent)
@@ -110,10 +102,10 @@ MarrowickForm::MarrowickForm(QWidget *parent) : TestForm(marrowickFormSpec(), pa
     buildMoldBoxes();
 
     QGroupBox *buttons = placeFrame(m_central, QString(), 9960, 5955, 1935, 1815);
-    m_calculate = colouredButton(buttons, "cmdCal", QStringLiteral("Calculate"), 240, 480, 1455, kCommandButton);
+    m_calculate = placeColouredButton(buttons, "cmdCal", QStringLiteral("Calculate"), 240, 480, 1455, kCommandButton);
     m_preview =
-        colouredButton(buttons, "cmdPreprint", QStringLiteral("Print Preview"), 240, 960, 1455, kCommandButton);
-    m_print = colouredButton(buttons, "cmdPrint", QStringLiteral("Print Report"), 240, 1320, 1455, kCommandButton);
+        placeColouredButton(buttons, "cmdPreprint", QStringLiteral("Print Preview"), 240, 960, 1455, kCommandButton);
+    m_print = placeColouredButton(buttons, "cmdPrint", QStringLiteral("Print Report"), 240, 1320, 1455, kCommandButton);
     m_print->hide(); // never shown: the report prints from the preview
     connect(m_calculate, &QPushButton::clicked, this, &MarrowickForm::CalculateFieldDensity);
     connect(m_preview, &QPushButton::clicked, this, &MarrowickForm::ShowSizedPreview);
@@ -180,8 +172,8 @@ void MarrowickForm::buildGrid(FieldGrid which)
     bindGridMouseDown(editor.get(), m_flags, GridMouseBand{{.axis = GridAxis::Y, .cells = g.clickRows}});
 
     QPushButton *input =
-        colouredButton(p, g.inputName, QStringLiteral("Input Data"), 8400, g.inputY, 1215, kInputButton);
-    QPushButton *stop = colouredButton(p, g.stopName, QStringLiteral("Stop"), 8400, g.stopY, 1215, kInputButton);
+        placeColouredButton(p, g.inputName, QStringLiteral("Input Data"), 8400, g.inputY, 1215, kInputButton);
+    QPushButton *stop = placeColouredButton(p, g.stopName, QStringLiteral("Stop"), 8400, g.stopY, 1215, kInputButton);
     bindEntryButtons(input, stop, editor.get());
     m_editors[int(which)] = std::move(editor);
 }

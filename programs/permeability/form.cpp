@@ -81,14 +81,6 @@ QString captionOf(int col)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-QPushButton *colouredButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int w,
-                            const QColor &back)
-{
-    QPushButton *b = placeButton(parent, QString::fromLatin1(name), caption, x, y, w, 375);
-    setColors(b, back);
-    return b;
-}
-
 // The grids' caption face: three caption lines fit the 880-twip caption row, "Discharged" its column.
 QFont gridFont() { return makeFont(QStringLiteral("MS Sans Serif"), 7); }
 
@@ -101,9 +93,9 @@ PermeabilityForm::PermeabilityForm(QWidget *parent) : TestForm(permeabilityFormS
     buildFallingPage(page(2));
 
     QGroupBox *buttons = placeFrame(m_central, QString(), 9960, 5955, 1935, 1815);
-    m_calculate = colouredButton(buttons, "cmdCal", QStringLiteral("Calculate"), 240, 480, 1455, kCommandButton);
-    m_preview = colouredButton(buttons, "cmdPreprint", QStringLiteral("Print Preview"), 240, 1020, 1455, kCommandButton);
-    m_print = colouredButton(buttons, "cmdPrint", QStringLiteral("Print Report"), 240, 1440, 1455, kCommandButton);
+    m_calculate = placeColouredButton(buttons, "cmdCal", QStringLiteral("Calculate"), 240, 480, 1455, kCommandButton);
+    m_preview = placeColouredButton(buttons, "cmdPreprint", QStringLiteral("Print Preview"), 240, 1020, 1455, kCommandButton);
+    m_print = placeColouredButton(buttons, "cmdPrint", QStringLiteral("Print Report"), 240, 1440, 1455, kCommandButton);
     m_print->hide();
     connect(m_calculate, &QPushButton::clicked, this, &PermeabilityForm::CalculatePermeability);
     connect(m_preview, &QPushButton::clicked, this, &PermeabilityForm::ShowPreview);
@@ -214,8 +206,8 @@ void PermeabilityForm::buildConstantPage(QWidget *page)
     m_constant = makeGrid(frame, QStringLiteral("MSHChead"), kConstantGridRows, 1, 240, 3300);
     m_constantEditor = makeEditor(m_constant, QStringLiteral("txtData"), 1, kConstantReadings, 1, 0, constantCellWidth);
     averagesPanel(page, "lblAvgkt", "lblAvgk20", kKt, kK20);
-    QPushButton *input = colouredButton(page, "cmdInput", QStringLiteral("Input Data"), 8400, 3285, 1215, kGreyButton);
-    QPushButton *stop = colouredButton(page, "cmdStop", QStringLiteral("Stop"), 8400, 3765, 1215, kGreyButton);
+    QPushButton *input = placeColouredButton(page, "cmdInput", QStringLiteral("Input Data"), 8400, 3285, 1215, kGreyButton);
+    QPushButton *stop = placeColouredButton(page, "cmdStop", QStringLiteral("Stop"), 8400, 3765, 1215, kGreyButton);
     bindEntryButtons(input, stop, m_constantEditor.get());
 }
 
@@ -245,8 +237,8 @@ void PermeabilityForm::buildFallingPage(QWidget *page)
     m_boxes[kBurette] = area;
 
     averagesPanel(page, "Label33", "Label32", kFkt, kFk20);
-    QPushButton *input = colouredButton(page, "cmdInput1", QStringLiteral("Input Data"), 8400, 2805, 1215, kGreyButton);
-    QPushButton *stop = colouredButton(page, "cmdStop1", QStringLiteral("Stop"), 8400, 3285, 1215, kGreyButton);
+    QPushButton *input = placeColouredButton(page, "cmdInput1", QStringLiteral("Input Data"), 8400, 2805, 1215, kGreyButton);
+    QPushButton *stop = placeColouredButton(page, "cmdStop1", QStringLiteral("Stop"), 8400, 3285, 1215, kGreyButton);
     bindEntryButtons(input, stop, m_fallingEditor.get());
 }
 

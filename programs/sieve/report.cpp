@@ -360,13 +360,7 @@ PreviewWindow *ShowSievePreview(QPointer<PreviewWindow> &window, Database &proje
                                 std::function<SieveReportData()> data, std::function<void()> print, QWidget *parent,
                                 const PageMetrics &page)
 {
-    const QList<PreviewWindow::PageRoutine> routines = sievePreviewPages(std::move(data));
-    SmallPreviewPages pages;
-    pages.firstPage = routines[0];
-    pages.otherPage = routines[1];
-    pages.otherPageTurned = true;
-    pages.print = std::move(print);
-    return ShowSmallPreview(window, project, twoPagePreviewToolbar(), pages, parent, page);
+    return ShowTwoPagePreview(window, project, sievePreviewPages(std::move(data)), std::move(print), parent, page, true);
 }
 
 } // namespace gv

@@ -53,13 +53,6 @@ ReadingsGrid *makeGrid(QWidget *parent, const char *name, QRect place, int rows,
     return grid;
 }
 
-QPushButton *colouredButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int w,
-                            const QColor &back) {
-    QPushButton *b = placeButton(parent, QString::fromLatin1(name), caption, x, y, w, 375);
-    setColors(b, back);
-    return b;
-}
-
 GridInputBlock dataBlock() {
     GridInputBlock block;
     block.inputColumns = {2, 3};
@@ -108,8 +101,8 @@ void ZobrintalForm::buildDataPage() {
                                      .measure = GridBandLimit::Measure::Line,
                                      .line = 0,
                                      .beyond = true}});
-    QPushButton *input = colouredButton(p, "cmdInput", QStringLiteral("Input Data"), 8400, 4440, 1215, kInputButton);
-    QPushButton *stop = colouredButton(p, "cmdStop", QStringLiteral("Stop"), 8400, 4920, 1215, kInputButton);
+    QPushButton *input = placeColouredButton(p, "cmdInput", QStringLiteral("Input Data"), 8400, 4440, 1215, kInputButton);
+    QPushButton *stop = placeColouredButton(p, "cmdStop", QStringLiteral("Stop"), 8400, 4920, 1215, kInputButton);
     bindEntryButtons(input, stop, m_editor.get());
 }
 
@@ -157,12 +150,12 @@ void ZobrintalForm::buildSideFrames() {
     }
 
     QGroupBox *commands = placeFrame(m_central, QString(), 9960, 5355, 1935, 2460);
-    m_graphic = colouredButton(commands, "cmdCal", QStringLiteral("Graphic"), 240, 300, 1455, kCommandButton);
-    m_calculate = colouredButton(commands, "cmdCal1", QStringLiteral("Calculate"), 240, 840, 1455, kCommandButton);
+    m_graphic = placeColouredButton(commands, "cmdCal", QStringLiteral("Graphic"), 240, 300, 1455, kCommandButton);
+    m_calculate = placeColouredButton(commands, "cmdCal1", QStringLiteral("Calculate"), 240, 840, 1455, kCommandButton);
     m_preview =
-        colouredButton(commands, "cmdPreprint", QStringLiteral("Print Preview"), 240, 1380, 1455, kCommandButton);
+        placeColouredButton(commands, "cmdPreprint", QStringLiteral("Print Preview"), 240, 1380, 1455, kCommandButton);
     QPushButton *print =
-        colouredButton(commands, "cmdPrint", QStringLiteral("Print Report"), 240, 1920, 1455, kCommandButton);
+        placeColouredButton(commands, "cmdPrint", QStringLiteral("Print Report"), 240, 1920, 1455, kCommandButton);
     print->hide(); // never shown, so it has no action
     connect(m_graphic, &QPushButton::clicked, this, &ZobrintalForm::DrawPenetrationLog);
     connect(m_calculate, &QPushButton::clicked, this, &ZobrintalForm::CalculateBearingCapacity);

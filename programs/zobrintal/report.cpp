@@ -146,12 +146,7 @@ QList<PreviewWindow::PageRoutine> probingPreviewPages(std::function<ProbingRepor
 PreviewWindow *ShowProbingPreview(QPointer<PreviewWindow> &window, Database &project,
                                   std::function<ProbingReportData()> data, std::function<void()> print,
                                   QWidget *parent, const PageMetrics &page) {
-    const QList<PreviewWindow::PageRoutine> pages = probingPreviewPages(std::move(data));
-    SmallPreviewPages plug;
-    plug.firstPage = pages[0];
-    plug.otherPage = pages[1];
-    plug.print = std::move(print);
-    return ShowSmallPreview(window, project, twoPagePreviewToolbar(), plug, parent, page);
+    return ShowTwoPagePreview(window, project, probingPreviewPages(std::move(data)), std::move(print), parent, page);
 }
 
 } // namespace gv
