@@ -8,9 +8,6 @@ namespace gv {
 namespace {
 
 constexpr double kLeft = 500;
-constexpr double kFooterOffset = 1000;
-constexpr double kFooterGap = 100; // kept clear above the footer line
-constexpr double kSmallestSize = 2;
 constexpr int kValueCol = kBrickCols - 1;
 
 // A text centred in the band from `left`, `width` wide, on the line at y; a blank prints nothing.
@@ -63,18 +60,7 @@ int brickBodyLines(int dataRows) { return dataRows + 7; }
 
 double brickBodyFontSize(Surface &s, int dataRows)
 {
-    const FontSpec kept = s.font();
-    const double room = double(qint64(s.height())) - kFooterOffset - kFooterGap - kBrickBodyTop;
-    const int lines = brickBodyLines(dataRows);
-    double size = kBrickBodySize;
-    s.setFontBold(false);
-    for (; size > kSmallestSize; size -= 0.25) {
-        s.setFontSize(size);
-        if (lines * s.textHeight(QStringLiteral("n")) <= room)
-            break;
-    }
-    s.setFont(kept);
-    return size;
+    return fittedBodyFontSize(s, brickBodyLines(dataRows), kBrickBodyTop, kBrickBodySize);
 }
 
 void DrawBrickPageBody(Surface &s, const BrickPageTexts &texts, const TextTable &rows)

@@ -100,4 +100,21 @@ bool PrintOnePageReport(QWidget *parent, Database &project, const QString &pdfPa
         [&header, &body](Surface &s, const PageBrand &brand) { DrawOnePageReport(s, brand, header, body); }, to);
 }
 
+double fittedBodyFontSize(Surface &s, int lines, double top, double largest, double footerOffset)
+{
+    constexpr double kFooterGap = 100; // kept clear above the footer line
+    constexpr double kSmallestSize = 2;
+    const FontSpec kept = s.font();
+    const double room = double(qint64(s.height())) - footerOffset - kFooterGap - top;
+    double size = largest;
+    s.setFontBold(false);
+    for (; size > kSmallestSize; size -= 0.25) {
+        s.setFontSize(size);
+        if (lines * s.textHeight(QStringLiteral("n")) <= room)
+            break;
+    }
+    s.setFont(kept);
+    return size;
+}
+
 } // namespace gv

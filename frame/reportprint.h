@@ -41,4 +41,8 @@ void DrawOnePageReport(Surface &s, const PageBrand &brand, const ReportPageHeade
 bool PrintOnePageReport(QWidget *parent, Database &project, const QString &pdfPath, const ReportPageHeader &header,
                         const ReportPageBody &body, PrintTo to = PrintTo::DefaultPrinter);
 
+// The font size, from `largest` down by quarter points (not below 2), at which `lines` regular lines starting at
+// `top` end 100 twips above a footer line `footerOffset` above the page's foot; the surface's font is kept.
+double fittedBodyFontSize(Surface &s, int lines, double top, double largest, double footerOffset = 1000);
+
 } // namespace gv

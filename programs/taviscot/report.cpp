@@ -10,9 +10,6 @@ namespace gv {
 namespace {
 
 constexpr double kLeft = 500;       // L: left edge of both tables
-constexpr double kFooterGap = 100;  // kept clear above the footer line
-constexpr double kFooterOffset = 1000;
-constexpr double kSmallestSize = 2;
 
 // The body's geometry once its font is set: tables from L to R, lines one "n" high from the top.
 struct Body {
@@ -133,18 +130,7 @@ int moistureBodyLines(const MoistureReportData &d)
 
 double moistureBodyFontSize(Surface &s, const MoistureReportData &d)
 {
-    const FontSpec kept = s.font();
-    const double room = double(qint64(s.height())) - kFooterOffset - kFooterGap - kMoistureBodyTop;
-    const int lines = moistureBodyLines(d);
-    double size = kMoistureBodySize;
-    s.setFontBold(false);
-    for (; size > kSmallestSize; size -= 0.25) {
-        s.setFontSize(size);
-        if (lines * s.textHeight(QStringLiteral("n")) <= room)
-            break;
-    }
-    s.setFont(kept);
-    return size;
+    return fittedBodyFontSize(s, moistureBodyLines(d), kMoistureBodyTop, kMoistureBodySize);
 }
 
 void DrawMoistureBody(Surface &s, const MoistureReportData &d)
