@@ -1,5 +1,7 @@
 #include "frame/formbuild.h"
 
+#include "platform/grid.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QCheckBox>
@@ -118,6 +120,31 @@ QPushButton *placeButton(QWidget *parent, const QString &name, const QString &ca
     button->setObjectName(name);
     button->setGeometry(twipsRect(x, y, width, height));
     return button;
+}
+
+QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, int width, int height,
+                            int columnWidth)
+{
+    QLineEdit *box = placeBox(parent, name, x, y, width, height);
+    box->setAlignment(Qt::AlignRight);
+    setColors(box, kComputedCell);
+    fitBoxToColumn(box, columnWidth);
+    return box;
+}
+
+QLabel *placeBlueLabel(QWidget *parent, const QString &caption, int x, int y, int width, int height)
+{
+    QLabel *label = placeLabel(parent, caption, x, y, width, height);
+    setColors(label, QColor(), kCaptionBlue);
+    return label;
+}
+
+ReadingsGrid *placeGrid(QWidget *parent, const QString &name, int x, int y, int width, int height)
+{
+    auto *grid = new ReadingsGrid(parent);
+    grid->setObjectName(name);
+    grid->setGeometry(twipsRect(x, y, width, height));
+    return grid;
 }
 
 QPushButton *placeColouredButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int width,

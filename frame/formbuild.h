@@ -14,6 +14,8 @@ class QWidget;
 
 namespace gv {
 
+class ReadingsGrid;
+
 inline constexpr int kTwipsPerPixel = 15;
 
 // A rectangle given in twips, in pixels.
@@ -26,6 +28,14 @@ QLabel *placeLabel(QWidget *parent, const QString &caption, int x, int y, int wi
 void fitLabelFont(QLabel *label, const QFont &base);
 // A single-line text box named name at (x, y) with the size in twips.
 QLineEdit *placeBox(QWidget *parent, const QString &name, int x, int y, int width, int height);
+// A box the program fills: right-aligned on the computed colour, taking at most the `columnWidth` characters its
+// "text(n)" column keeps.
+QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, int width, int height,
+                            int columnWidth);
+// A label with its caption in blue.
+QLabel *placeBlueLabel(QWidget *parent, const QString &caption, int x, int y, int width = 0, int height = 0);
+// A readings grid named name at (x, y) with the size in twips.
+ReadingsGrid *placeGrid(QWidget *parent, const QString &name, int x, int y, int width, int height);
 // A box whose text is blanks only (the seeded "   ") has them replaced by the first character typed or pasted,
 // and shows them selected when it takes the focus.
 void replaceBlanksOnTyping(QLineEdit *box);

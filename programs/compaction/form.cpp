@@ -76,11 +76,9 @@ constexpr int kWaterShownWidth = 9420, kWaterShownHeight = 2205, kDensityShownHe
 
 int rounded(double v) { return int(roundHalfEven(v)); }
 
-ReadingsGrid *placeGrid(QWidget *parent, const char *name, int x, int y, int w, int h)
+ReadingsGrid *placeBareGrid(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
-    auto *grid = new ReadingsGrid(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setGeometry(twipsRect(x, y, w, h));
+    ReadingsGrid *grid = placeGrid(parent, QString::fromLatin1(name), x, y, w, h);
     grid->setScrollBars(GridScrollBars::None);
     return grid;
 }
@@ -115,7 +113,7 @@ void CompactionForm::buildDataPage(QWidget *page)
 {
     QGroupBox *water = placeFrame(page, QStringLiteral("Water Content Determination"), 120, 400, 9555, 2535);
     water->setObjectName(QStringLiteral("FraWt"));
-    m_water = placeGrid(water, "MSHWt", 75, 240, kWaterShownWidth, kWaterShownHeight);
+    m_water = placeBareGrid(water, "MSHWt", 75, 240, kWaterShownWidth, kWaterShownHeight);
     m_water->setRows(kWaterGridRows);
     m_water->setCols(kWaterGridCols);
     m_water->setFixedRows(1);
@@ -138,7 +136,7 @@ void CompactionForm::buildDataPage(QWidget *page)
 
     QGroupBox *density = placeFrame(page, QStringLiteral("Density Determination"), 120, 2970, 9555, 2250);
     density->setObjectName(QStringLiteral("Frame5"));
-    m_density = placeGrid(density, "MSHDensity", 75, 240, kWaterShownWidth, kDensityShownHeight);
+    m_density = placeBareGrid(density, "MSHDensity", 75, 240, kWaterShownWidth, kDensityShownHeight);
     m_density->setRows(kDensityGridRows);
     m_density->setCols(kDensityGridCols);
     m_density->setFixedRows(0);
@@ -165,7 +163,7 @@ void CompactionForm::buildGraphPage(QWidget *page)
 
     QGroupBox *points = placeFrame(page, QString(), 7560, 420, 2055, 3300);
     points->setObjectName(QStringLiteral("Frame8"));
-    m_points = placeGrid(points, "MSHData", 120, 240, kPointsGridWidth, 2175);
+    m_points = placeBareGrid(points, "MSHData", 120, 240, kPointsGridWidth, 2175);
     m_points->setCols(2);
     m_points->setFixedCols(0);
     placeLabel(points, QStringLiteral("O.M.C."), 120, 2520, 600);

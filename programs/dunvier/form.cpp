@@ -41,28 +41,9 @@ TestFormSpec jointFormSpec()
 
 int rounded(double v) { return int(roundHalfEven(v)); }
 
-ReadingsGrid *placeGrid(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
-    auto *grid = new ReadingsGrid(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setGeometry(twipsRect(x, y, w, h));
-    return grid;
-}
-
 QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int width = kJointValueWidth)
 {
-    QLineEdit *box = placeBox(parent, QString::fromLatin1(name), x, y, 855, 315);
-    box->setAlignment(Qt::AlignRight);
-    setColors(box, kComputedCell);
-    fitBoxToColumn(box, width);
-    return box;
-}
-
-QLabel *caption(QWidget *parent, const QString &text, int x, int y, int w, int h = 0)
-{
-    QLabel *label = placeLabel(parent, text, x, y, w, h);
-    setColors(label, QColor(), kCaptionBlue);
-    return label;
+    return placeComputedBox(parent, QString::fromLatin1(name), x, y, 855, 315, width);
 }
 
 const char *const kSampleCaptions[kJointSampleRows] = {
@@ -109,7 +90,7 @@ void DunvierForm::buildDataPage(QWidget *page)
 
     QGroupBox *loads = placeFrame(page, QStringLiteral("Ultimate Load "), 7080, 720, 2535, 1455);
     for (int n = 0; n < kJointSpecimens; ++n) {
-        caption(loads, QStringLiteral("Pmax No.%1").arg(n + 1), 120, 300 + 360 * n, 1000);
+        placeBlueLabel(loads, QStringLiteral("Pmax No.%1").arg(n + 1), 120, 300 + 360 * n, 1000);
         QLineEdit *box = placeBox(loads, QStringLiteral("txtPmax%1").arg(n + 1), 1140, 280 + 360 * n, 855, 285);
         box->setAlignment(Qt::AlignRight);
         fitBoxToColumn(box, kJointValueWidth);
@@ -150,10 +131,10 @@ void DunvierForm::buildGraphPage(QWidget *page)
     connect(m_panel, &SpecimenGraphPanel::pressed, this, &DunvierForm::graphPressed);
 
     QGroupBox *results = placeFrame(page, QStringLiteral("Result of Testing"), 6240, 480, 3375, 1365);
-    caption(results, QStringLiteral("Bearing Stress at P.L."), 120, 300, 1860);
+    placeBlueLabel(results, QStringLiteral("Bearing Stress at P.L."), 120, 300, 1860);
     m_boxes[BearingPl] = resultBox(results, "txtBearingPL", 2000, 270);
     placeLabel(results, QStringLiteral("ksc"), 2900, 300, 420);
-    QLabel *slip = caption(results, QStringLiteral("Max. Load Observed at a Total Slip 15 mm"), 120, 660, 1860, 600);
+    QLabel *slip = placeBlueLabel(results, QStringLiteral("Max. Load Observed at a Total Slip 15 mm"), 120, 660, 1860, 600);
     slip->setWordWrap(true);
     m_boxes[MaxLoad] = resultBox(results, "txtMaxload", 2000, 810);
     placeLabel(results, QStringLiteral("kg"), 2900, 840, 420);
@@ -162,10 +143,10 @@ void DunvierForm::buildGraphPage(QWidget *page)
     m_pl = placeCheck(select, QStringLiteral("chkPL"), QStringLiteral("Load at P.L."), 120, 300, 1860, 315);
     m_boxes[LoadPl] = resultBox(select, "txtPL", 2000, 300);
     placeLabel(select, QStringLiteral("kg"), 2900, 330, 420);
-    caption(select, QStringLiteral("Deformation at P.L."), 120, 780, 1860);
+    placeBlueLabel(select, QStringLiteral("Deformation at P.L."), 120, 780, 1860);
     m_boxes[DefPl] = resultBox(select, "txtDef", 2000, 750);
     placeLabel(select, QStringLiteral("mm"), 2900, 780, 420);
-    caption(select, QStringLiteral("Ultimate Load"), 120, 1230, 1860);
+    placeBlueLabel(select, QStringLiteral("Ultimate Load"), 120, 1230, 1860);
     m_boxes[Ultimate] = resultBox(select, "txtUltimate", 2000, 1200);
     placeLabel(select, QStringLiteral("kg"), 2900, 1230, 420);
 

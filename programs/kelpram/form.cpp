@@ -38,21 +38,9 @@ TestFormSpec tensionFormSpec()
 
 int rounded(double v) { return int(roundHalfEven(v)); }
 
-ReadingsGrid *placeGrid(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
-    auto *grid = new ReadingsGrid(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setGeometry(twipsRect(x, y, w, h));
-    return grid;
-}
-
 QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y)
 {
-    QLineEdit *box = placeBox(parent, QString::fromLatin1(name), x, y, 735, 315);
-    box->setAlignment(Qt::AlignRight);
-    setColors(box, kComputedCell);
-    fitBoxToColumn(box, kTensionValueWidth);
-    return box;
+    return placeComputedBox(parent, QString::fromLatin1(name), x, y, 735, 315, kTensionValueWidth);
 }
 
 const char *const kSampleCaptions[kSampleGridRows] = {
@@ -103,8 +91,7 @@ void KelpramForm::buildDataPage(QWidget *page)
         QGroupBox *loads = placeFrame(page, k == 0 ? QStringLiteral("Yield Load(kg)") : QStringLiteral("Ultimate Load(kg)"),
                                       k == 0 ? 5400 : 7560, 510, 2055, 1440);
         for (int n = 0; n < kTensionSpecimens; ++n) {
-            QLabel *label = placeLabel(loads, QStringLiteral("Specimen No.%1").arg(n + 1), 120, 300 + 360 * n, 1150);
-            setColors(label, QColor(), kCaptionBlue);
+            placeBlueLabel(loads, QStringLiteral("Specimen No.%1").arg(n + 1), 120, 300 + 360 * n, 1150);
             QLineEdit *box = placeBox(loads, QStringLiteral("%1%2").arg(k == 0 ? "txtLoady" : "txtLoadm").arg(n + 1),
                                       1320, 280 + 360 * n, 615, 285);
             fitBoxToColumn(box, kTensionValueWidth);
@@ -160,8 +147,7 @@ void KelpramForm::buildGraphPage(QWidget *page)
                                    {"txtResilience", "Modulus of Resilience", "ksc", 2400}};
     QLineEdit *shown[7];
     for (int i = 0; i < 7; ++i) {
-        QLabel *label = placeLabel(results, QString::fromLatin1(places[i].caption), 120, places[i].top + 30, 2150);
-        setColors(label, QColor(), kCaptionBlue);
+        placeBlueLabel(results, QString::fromLatin1(places[i].caption), 120, places[i].top + 30, 2150);
         shown[i] = resultBox(results, places[i].name, 2310, places[i].top);
         placeLabel(results, QString::fromLatin1(places[i].unit), 3075, places[i].top + 30, 300);
     }

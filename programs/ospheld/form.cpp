@@ -46,28 +46,9 @@ TestFormSpec bendingFormSpec()
 
 int rounded(double v) { return int(roundHalfEven(v)); }
 
-ReadingsGrid *placeGrid(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
-    auto *grid = new ReadingsGrid(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setGeometry(twipsRect(x, y, w, h));
-    return grid;
-}
-
 QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int width = kBendingValueWidth)
 {
-    QLineEdit *box = placeBox(parent, QString::fromLatin1(name), x, y, 855, 315);
-    box->setAlignment(Qt::AlignRight);
-    setColors(box, kComputedCell);
-    fitBoxToColumn(box, width);
-    return box;
-}
-
-QLabel *caption(QWidget *parent, const QString &text, int x, int y, int w, int h = 0)
-{
-    QLabel *label = placeLabel(parent, text, x, y, w, h);
-    setColors(label, QColor(), kCaptionBlue);
-    return label;
+    return placeComputedBox(parent, QString::fromLatin1(name), x, y, 855, 315, width);
 }
 
 const QString kNumberMessage = QStringLiteral("The specimen number beside \"Draw Line\" must be 1, 2 or 3.");
@@ -155,10 +136,10 @@ void OspheldForm::buildDataPage(QWidget *page)
 {
     QGroupBox *sample = placeFrame(page, QStringLiteral("Sample Data"), 120, 360, 8190, 2580);
     for (int n = 0; n < kBendingSpecimens; ++n) {
-        QLabel *l = caption(sample, QStringLiteral("Specimen No.%1").arg(n + 1), 2400 + 2160 * n, 240, 0);
+        QLabel *l = placeBlueLabel(sample, QStringLiteral("Specimen No.%1").arg(n + 1), 2400 + 2160 * n, 240, 0);
         l->setObjectName(QStringLiteral("lblSpecimen%1").arg(n + 1));
     }
-    caption(sample, QStringLiteral("Pattern of Failure"), 240, 520, 1215, 255);
+    placeBlueLabel(sample, QStringLiteral("Pattern of Failure"), 240, 520, 1215, 255);
     for (int n = 0; n < kBendingSpecimens; ++n) {
         auto *box = new QComboBox(sample);
         box->setObjectName(QStringLiteral("cboFailure%1").arg(n));
@@ -171,7 +152,7 @@ void OspheldForm::buildDataPage(QWidget *page)
         box->setCurrentIndex(-1);
         m_failure[n] = box;
     }
-    caption(sample, QStringLiteral("Name of Wood"), 240, 885, 1215, 255);
+    placeBlueLabel(sample, QStringLiteral("Name of Wood"), 240, 885, 1215, 255);
     m_name = placeBox(sample, QStringLiteral("txtNamewood"), 1560, 840, 6495, 285);
     fitBoxToColumn(m_name, kBendingValueWidth);
     m_head = placeGrid(sample, "MSHHead", 120, 1250, kSampleWidth, 495);
@@ -303,7 +284,7 @@ void OspheldForm::buildGraphPage(QWidget *page)
     for (int i = 0; i < 7; ++i) {
         const int y = 330 + 360 * i + (i ? 30 : 0);
         // The stand-in face is wider than the original: the captions take the room up to their boxes.
-        caption(results, QString::fromLatin1(kResults[i][0]), 120, y + 45, 2000, 255);
+        placeBlueLabel(results, QString::fromLatin1(kResults[i][0]), 120, y + 45, 2000, 255);
         m_boxes[i] = resultBox(results, kResults[i][1], 2160, y);
         QLabel *unit = placeLabel(results, QString::fromLatin1(kResults[i][2]), 3045, y + 45, 300);
         setColors(unit, QColor(), kCaptionBlue);
@@ -313,7 +294,7 @@ void OspheldForm::buildGraphPage(QWidget *page)
     m_pl = placeCheck(select, QStringLiteral("chkPL"), QStringLiteral("Load at P.L."), 240, 300, 1335, 255);
     m_boxes[LoadPl] = resultBox(select, "txtPL", 2160, 240);
     placeLabel(select, QStringLiteral("kg"), 3045, 285, 300);
-    caption(select, QStringLiteral("Deformation at P.L."), 525, 675, 1455, 255);
+    placeBlueLabel(select, QStringLiteral("Deformation at P.L."), 525, 675, 1455, 255);
     m_boxes[DefPl] = resultBox(select, "txtDef", 2160, 595);
     placeLabel(select, QStringLiteral("mm"), 3045, 640, 300);
 

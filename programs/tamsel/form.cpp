@@ -115,12 +115,6 @@ QLineEdit *placeDataBox(QWidget *frame, const char *name, int x, int y, int widt
     return box;
 }
 
-QLabel *placeBlueLabel(QWidget *parent, const QString &caption, int x, int y, int width = 0) {
-    QLabel *label = placeLabel(parent, caption, x, y, width);
-    setColors(label, QColor(), kCaptionBlue);
-    return label;
-}
-
 // The ordinary cells of a grid in dark blue, its fixed cells grey, everything cleared.
 void resetGrid(ReadingsGrid &grid) {
     grid.clear();

@@ -42,11 +42,9 @@ QPushButton *placeColoredButton(QWidget *parent, const QString &name, const QStr
     return b;
 }
 
-ReadingsGrid *placeGrid(QWidget *frame, const QString &name, int x, int y, int w, int h)
+ReadingsGrid *placePlainGrid(QWidget *frame, const QString &name, int x, int y, int w, int h)
 {
-    auto *grid = new ReadingsGrid(frame);
-    grid->setObjectName(name);
-    grid->setGeometry(twipsRect(x, y, w, h));
+    ReadingsGrid *grid = placeGrid(frame, name, x, y, w, h);
     // Only the frame's caption is blue: the grid keeps the form's own colours.
     const QPalette plain = frame->parentWidget()->palette();
     grid->setPalette(plain);
@@ -104,7 +102,7 @@ void TaviscotForm::buildDataPage(QWidget *page)
 {
     QGroupBox *frame = blueFrame(page, QStringLiteral("Moisture Content Data"), 120, 600, 8175, 4680);
     frame->setObjectName(QStringLiteral("FraWt"));
-    m_readings = placeGrid(frame, QStringLiteral("MSHMoisture"), 120, 240, 7905, 4260);
+    m_readings = placePlainGrid(frame, QStringLiteral("MSHMoisture"), 120, 240, 7905, 4260);
     m_readings->setCols(kMoistureCols);
     m_readings->setRows(kReadingsHeadRows + 1);
     m_readings->setFixedRows(kReadingsHeadRows);
@@ -134,7 +132,7 @@ void TaviscotForm::buildDataPage(QWidget *page)
 void TaviscotForm::buildResultPage(QWidget *page)
 {
     QGroupBox *frame = blueFrame(page, QStringLiteral("Caculation"), 120, 600, 9495, 4695);
-    m_results = placeGrid(frame, QStringLiteral("MSHCalculate"), 120, 240, 9255, 4335);
+    m_results = placePlainGrid(frame, QStringLiteral("MSHCalculate"), 120, 240, 9255, 4335);
     m_results->setCols(kResultCols);
     m_results->setRows(kResultsHeadRows + 1);
     m_results->setFixedRows(kResultsHeadRows);

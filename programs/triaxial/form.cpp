@@ -126,9 +126,7 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
         frames[f] = placeFrame(page, QString(), frameX[f], 360, frameW[f], 1095);
     for (int p = 0; p < 9; ++p) {
         const ParameterBox &b = kParameterBoxes[p];
-        QLabel *l = placeLabel(frames[b.frame], QString::fromLatin1(kTriaxialParameterCaptions[p]), 240,
-                               240 + 240 * b.row);
-        setColors(l, QColor(), kCaptionBlue);
+        placeBlueLabel(frames[b.frame], QString::fromLatin1(kTriaxialParameterCaptions[p]), 240, 240 + 240 * b.row);
         QLineEdit *box = placeBox(frames[b.frame], QStringLiteral("%1_%2").arg(QString::fromLatin1(b.name)).arg(j + 1),
                                   boxX[b.frame], 240 + 240 * b.row, 615, 285);
         fitBoxToColumn(box, triaxialParameterWidth(p));

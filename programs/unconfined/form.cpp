@@ -44,12 +44,6 @@ TestFormSpec unconfinedFormSpec() {
     return spec;
 }
 
-QLabel *blueLabel(QWidget *parent, const QString &caption, int x, int y, int width) {
-    QLabel *label = placeLabel(parent, caption, x, y, width);
-    setColors(label, QColor(), kCaptionBlue);
-    return label;
-}
-
 QLineEdit *columnBox(QWidget *parent, const QString &name, int x, int y, int w, int h) {
     QLineEdit *box = placeBox(parent, name, x, y, w, h);
     fitBoxToColumn(box, 10);
@@ -101,14 +95,14 @@ void UnconfinedForm::buildSpecimenPage(int k) {
     const QString n = k == 0 ? QString() : QStringLiteral("1");
     QGroupBox *ring = placeFrame(p, QStringLiteral("Proving Ring"), 120, 480, 9495, 855);
     ring->setObjectName(k == 0 ? QStringLiteral("fraProving") : QStringLiteral("fraProving1"));
-    blueLabel(ring, QStringLiteral("Proving Ring No."), 240, 360, 1300);
+    placeBlueLabel(ring, QStringLiteral("Proving Ring No."), 240, 360, 1300);
     s.no = columnBox(ring, QStringLiteral("txtNo") + n, 1560, 360, 735, 285);
-    blueLabel(ring, QStringLiteral("Proving Ring Constant(K)"), 2880, 360, 1900);
+    placeBlueLabel(ring, QStringLiteral("Proving Ring Constant(K)"), 2880, 360, 1900);
     s.k = columnBox(ring, QStringLiteral("txtK") + n, 4800, 360, 735, 285);
-    blueLabel(ring, QStringLiteral("kg/DIV"), 5640, 360, 900);
-    blueLabel(ring, QStringLiteral("Loading Rate"), 6720, 360, 1060);
+    placeBlueLabel(ring, QStringLiteral("kg/DIV"), 5640, 360, 900);
+    placeBlueLabel(ring, QStringLiteral("Loading Rate"), 6720, 360, 1060);
     s.rate = columnBox(ring, QStringLiteral("txtRate") + n, 7800, 360, 735, 285);
-    blueLabel(ring, QStringLiteral("mm/min"), 8640, 360, 800);
+    placeBlueLabel(ring, QStringLiteral("mm/min"), 8640, 360, 800);
 
     QGroupBox *sample = placeFrame(p, QStringLiteral("Sample Data"), 120, 1440, 5670, 1455);
     sample->setObjectName(QStringLiteral("fraSample") + n);
@@ -201,7 +195,7 @@ void UnconfinedForm::buildGraphPage(QWidget *page) {
                      {"txtSu", "Undrained Shear Strength", "ksc", 720, &Side::su},
                      {"txtFailure", "Strain at Failure", "%", 1080, &Side::failure}};
         for (const auto &r : rows) {
-            QLabel *label = blueLabel(f, QString::fromLatin1(r.label), 120, r.y, 2480);
+            QLabel *label = placeBlueLabel(f, QString::fromLatin1(r.label), 120, r.y, 2480);
             label->setFont(font());
             QLineEdit *box = resultBox(f, QString::fromLatin1(r.name) + frames[k].suffix, r.y);
             box->setFont(font());
@@ -212,7 +206,7 @@ void UnconfinedForm::buildGraphPage(QWidget *page) {
     }
     QGroupBox *sen = placeFrame(page, QString(), 5880, 4080, 3735, 735);
     sen->setObjectName(QStringLiteral("fraSen"));
-    blueLabel(sen, QStringLiteral("Sensitivity"), 120, 240, 2480);
+    placeBlueLabel(sen, QStringLiteral("Sensitivity"), 120, 240, 2480);
     m_sen = resultBox(sen, QStringLiteral("txtSen"), 240);
     m_plotButton = placeButton(page, QStringLiteral("cmdPlot"), QStringLiteral("Plot Graph"), 5880, 4920, 3735, 375);
     connect(m_plotButton, &QPushButton::clicked, this, &UnconfinedForm::PlotGraph);
