@@ -147,10 +147,9 @@ ReadingsGrid *placeGrid(QWidget *parent, const QString &name, int x, int y, int 
     return grid;
 }
 
-QPushButton *placeColouredButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int width,
-                                 const QColor &back)
-{
-    QPushButton *button = placeButton(parent, QString::fromLatin1(name), caption, x, y, width, 375);
+QPushButton *placeColouredButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
+                                 const QColor &back) {
+    QPushButton *button = placeButton(parent, name, caption, x, y, width, 375);
     setColors(button, back);
     return button;
 }

@@ -47,7 +47,7 @@ void fitBoxToColumn(QLineEdit *box, int width);
 QPushButton *placeButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
                          int height);
 // A command button of the grid pages: 375 twips high on a background of its own.
-QPushButton *placeColouredButton(QWidget *parent, const char *name, const QString &caption, int x, int y, int width,
+QPushButton *placeColouredButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
                                  const QColor &back);
 // A check box named name with its caption.
 QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,

@@ -97,10 +97,10 @@ void DunvierForm::buildDataPage(QWidget *page)
         m_pmax[n] = box;
         placeLabel(loads, QStringLiteral("kg"), 2070, 300 + 360 * n, 360);
     }
-    QPushButton *input = placeButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 7080, 2280, 1215, 375);
-    QPushButton *stop = placeButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400, 2280, 1215, 375);
-    setColors(input, kGridButton);
-    setColors(stop, kGridButton);
+    QPushButton *input = placeColouredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 7080, 2280,
+                                             1215, kGridButton);
+    QPushButton *stop =
+        placeColouredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400, 2280, 1215, kGridButton);
     bindEntryButtons(input, stop, m_sampleEditor.get());
 
     QGroupBox *monitor = placeFrame(page, QStringLiteral("Data Monitor"), 120, 2760, 8175, 2535);
@@ -118,10 +118,10 @@ void DunvierForm::buildDataPage(QWidget *page)
     rb.offInputMove = OffInputMove::None;
     rb.cellWidth = jointReadingCellWidth;
     m_readingsEditor = std::make_unique<GridCellEditor>(m_readings, m_flags, rb, QStringLiteral("txtData1"));
-    QPushButton *input1 = placeButton(page, QStringLiteral("cmdInput1"), QStringLiteral("Input Data"), 8400, 4440, 1215, 375);
-    QPushButton *stop1 = placeButton(page, QStringLiteral("cmdStop1"), QStringLiteral("Stop"), 8400, 4920, 1215, 375);
-    setColors(input1, kGridButton);
-    setColors(stop1, kGridButton);
+    QPushButton *input1 = placeColouredButton(page, QStringLiteral("cmdInput1"), QStringLiteral("Input Data"), 8400,
+                                              4440, 1215, kGridButton);
+    QPushButton *stop1 =
+        placeColouredButton(page, QStringLiteral("cmdStop1"), QStringLiteral("Stop"), 8400, 4920, 1215, kGridButton);
     bindEntryButtons(input1, stop1, m_readingsEditor.get());
 }
 

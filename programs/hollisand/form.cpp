@@ -48,14 +48,6 @@ TestFormSpec hollisandFormSpec()
     return spec;
 }
 
-QPushButton *placeColoredButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int w,
-                                const QColor &back)
-{
-    QPushButton *b = placeButton(parent, name, caption, x, y, w, 375);
-    setColors(b, back);
-    return b;
-}
-
 // The advance of an editor when the user moves the focus from it to another control of the form. By Tab the
 // editor steps on and keeps the focus; a clicked button, tab or box steps it on too but keeps the focus and
 // acts. A press on a grid has marked a mouse entry by the time the rule runs, so it only clears the mark; a
@@ -117,10 +109,10 @@ HollisandForm::HollisandForm(QWidget *parent) : TestForm(hollisandFormSpec(), pa
     m_tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
 
     QGroupBox *buttons = placeFrame(m_central, QString(), 9960, 5835, 1935, 1935);
-    m_calculate = placeColoredButton(buttons, QStringLiteral("cmdCal"), QStringLiteral("Calculate"), 240, 480, 1455,
-                                     kCommandButton);
-    m_preview = placeColoredButton(buttons, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 1080,
-                                   1455, kCommandButton);
+    m_calculate = placeColouredButton(buttons, QStringLiteral("cmdCal"), QStringLiteral("Calculate"), 240, 480, 1455,
+                                      kCommandButton);
+    m_preview = placeColouredButton(buttons, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 1080,
+                                    1455, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &HollisandForm::CalculateWaterContent);
     connect(m_preview, &QPushButton::clicked, this, &HollisandForm::ShowPreview);
 }
@@ -188,10 +180,10 @@ void HollisandForm::buildDataPage(QWidget *page)
     } entries[] = {{"cmdInput", "cmdStop", 1920, m_waterEditor.get()},
                    {"cmdInput1", "cmdStop1", 4440, m_unitEditor.get()}};
     for (const auto &e : entries) {
-        QPushButton *input = placeColoredButton(page, QString::fromLatin1(e.input), QStringLiteral("Input Data"), 8400,
-                                                e.y, 1215, kInputButton);
-        QPushButton *stop = placeColoredButton(page, QString::fromLatin1(e.stop), QStringLiteral("Stop"), 8400,
-                                               e.y + 480, 1215, kInputButton);
+        QPushButton *input = placeColouredButton(page, QString::fromLatin1(e.input), QStringLiteral("Input Data"), 8400,
+                                                 e.y, 1215, kInputButton);
+        QPushButton *stop = placeColouredButton(page, QString::fromLatin1(e.stop), QStringLiteral("Stop"), 8400,
+                                                e.y + 480, 1215, kInputButton);
         bindEntryButtons(input, stop, e.editor);
     }
 }

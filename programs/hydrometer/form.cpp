@@ -47,9 +47,7 @@ TestFormSpec hydrometerFormSpec() {
 
 QPushButton *gridButton(QWidget *parent, const char *name, const char *caption, int x, int y,
                         const QColor &back = kGrey) {
-    QPushButton *b = placeButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), x, y, 1455, 375);
-    setColors(b, back);
-    return b;
+    return placeColouredButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), x, y, 1455, back);
 }
 
 QLabel *colouredLabel(QWidget *parent, const QString &caption, int x, int y, int w, const QColor &colour) {

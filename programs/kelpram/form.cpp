@@ -98,10 +98,10 @@ void KelpramForm::buildDataPage(QWidget *page)
             (k == 0 ? m_loadYield : m_loadUltimate)[n] = box;
         }
     }
-    QPushButton *input = placeButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 5400, 2040, 2055, 375);
-    QPushButton *stop = placeButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 7560, 2040, 2055, 375);
-    setColors(input, kGridButton);
-    setColors(stop, kGridButton);
+    QPushButton *input = placeColouredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 5400, 2040,
+                                             2055, kGridButton);
+    QPushButton *stop =
+        placeColouredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 7560, 2040, 2055, kGridButton);
     bindEntryButtons(input, stop, m_sampleEditor.get());
 
     QGroupBox *monitor = placeFrame(page, QStringLiteral("Data Monitor"), 120, 2565, 9495, 2295);
@@ -121,10 +121,10 @@ void KelpramForm::buildDataPage(QWidget *page)
     rb.markColor = kComputedCell;
     rb.cellWidth = readingCellWidth;
     m_readingsEditor = std::make_unique<GridCellEditor>(m_readings, m_flags, rb, QStringLiteral("txtData1"));
-    QPushButton *input1 = placeButton(page, QStringLiteral("cmdInput1"), QStringLiteral("Input Data"), 7560, 4920, 975, 375);
-    QPushButton *stop1 = placeButton(page, QStringLiteral("cmdStop1"), QStringLiteral("Stop"), 8640, 4920, 975, 375);
-    setColors(input1, kGridButton);
-    setColors(stop1, kGridButton);
+    QPushButton *input1 = placeColouredButton(page, QStringLiteral("cmdInput1"), QStringLiteral("Input Data"), 7560,
+                                              4920, 975, kGridButton);
+    QPushButton *stop1 =
+        placeColouredButton(page, QStringLiteral("cmdStop1"), QStringLiteral("Stop"), 8640, 4920, 975, kGridButton);
     bindEntryButtons(input1, stop1, m_readingsEditor.get());
 }
 

@@ -182,10 +182,10 @@ void OspheldForm::buildDataPage(QWidget *page)
                                     sectionArea(m_sample->textMatrix(row, kWidthCol), m_sample->textMatrix(row, kDepthCol)));
     };
     m_sampleEditor = std::make_unique<GridCellEditor>(m_sample, m_flags, sb, QStringLiteral("txtData"));
-    QPushButton *input = placeButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 8400, 2040, 1215, 375);
-    QPushButton *stop = placeButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400, 2520, 1215, 375);
-    setColors(input, kGridButton);
-    setColors(stop, kGridButton);
+    QPushButton *input = placeColouredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 8400, 2040,
+                                             1215, kGridButton);
+    QPushButton *stop =
+        placeColouredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400, 2520, 1215, kGridButton);
     bindEntryButtons(input, stop, m_sampleEditor.get());
 
     QGroupBox *monitor = placeFrame(page, QStringLiteral("Data Monitor"), 120, 3120, 8175, 2175);
@@ -204,10 +204,10 @@ void OspheldForm::buildDataPage(QWidget *page)
     rb.offInputMove = OffInputMove::None;
     rb.cellWidth = bendingReadingCellWidth;
     m_readingsEditor = std::make_unique<GridCellEditor>(m_readings, m_flags, rb, QStringLiteral("txtData1"));
-    QPushButton *input1 = placeButton(page, QStringLiteral("cmdInput1"), QStringLiteral("Input Data"), 8400, 4440, 1215, 375);
-    QPushButton *stop1 = placeButton(page, QStringLiteral("cmdStop1"), QStringLiteral("Stop"), 8400, 4920, 1215, 375);
-    setColors(input1, kGridButton);
-    setColors(stop1, kGridButton);
+    QPushButton *input1 = placeColouredButton(page, QStringLiteral("cmdInput1"), QStringLiteral("Input Data"), 8400,
+                                              4440, 1215, kGridButton);
+    QPushButton *stop1 =
+        placeColouredButton(page, QStringLiteral("cmdStop1"), QStringLiteral("Stop"), 8400, 4920, 1215, kGridButton);
     bindEntryButtons(input1, stop1, m_readingsEditor.get());
 }
 

@@ -51,8 +51,8 @@ TestFormSpec sieveFormSpec()
 QPushButton *coloredButton(QWidget *parent, const char *name, const char *caption, int x, int y,
                            const QColor &back, const char *tip)
 {
-    QPushButton *b = placeButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), x, y, 1455, 375);
-    setColors(b, back);
+    QPushButton *b =
+        placeColouredButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), x, y, 1455, back);
     b->setToolTip(QString::fromUtf8(tip));
     return b;
 }

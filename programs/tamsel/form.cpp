@@ -104,9 +104,7 @@ ReadingsGrid *placeGrid(QWidget *frame, const char *name, int x, int y, int widt
 }
 
 QPushButton *placeCommand(QWidget *parent, const char *name, const QString &caption, int x, int y) {
-    QPushButton *b = placeButton(parent, QString::fromLatin1(name), caption, x, y, 1455, 375);
-    setColors(b, QColor(0xC0, 0xC0, 0x00));
-    return b;
+    return placeColouredButton(parent, QString::fromLatin1(name), caption, x, y, 1455, QColor(0xC0, 0xC0, 0x00));
 }
 
 QLineEdit *placeDataBox(QWidget *frame, const char *name, int x, int y, int width, int height) {

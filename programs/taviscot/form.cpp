@@ -34,14 +34,6 @@ TestFormSpec moistureFormSpec()
     return spec;
 }
 
-QPushButton *placeColoredButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int w,
-                                const QColor &back)
-{
-    QPushButton *b = placeButton(parent, name, caption, x, y, w, 375);
-    setColors(b, back);
-    return b;
-}
-
 ReadingsGrid *placePlainGrid(QWidget *frame, const QString &name, int x, int y, int w, int h)
 {
     ReadingsGrid *grid = placeGrid(frame, name, x, y, w, h);
@@ -88,10 +80,10 @@ TaviscotForm::TaviscotForm(QWidget *parent) : TestForm(moistureFormSpec(), paren
     buildResultPage(page(1));
 
     QGroupBox *buttons = placeFrame(m_central, QString(), 9960, 5835, 1935, 1935);
-    m_calculate = placeColoredButton(buttons, QStringLiteral("cmdCal"), QStringLiteral("Calculate"), 240, 480, 1455,
-                                     kCommandButton);
-    m_preview = placeColoredButton(buttons, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 1080,
-                                   1455, kCommandButton);
+    m_calculate = placeColouredButton(buttons, QStringLiteral("cmdCal"), QStringLiteral("Calculate"), 240, 480, 1455,
+                                      kCommandButton);
+    m_preview = placeColouredButton(buttons, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 1080,
+                                    1455, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &TaviscotForm::CalculateShrinkageAndMoisture);
     connect(m_preview, &QPushButton::clicked, this, &TaviscotForm::ShowPreview);
 }
@@ -122,10 +114,10 @@ void TaviscotForm::buildDataPage(QWidget *page)
     // A press anywhere on the grid, the heading rows included, brings the editor.
     bindGridMouseDown(m_editor.get(), m_flags, GridMouseBand{});
 
-    QPushButton *input = placeColoredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 8400, 4440,
-                                            1215, kGridButton);
-    QPushButton *stop = placeColoredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400, 4920, 1215,
-                                           kGridButton);
+    QPushButton *input = placeColouredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 8400, 4440,
+                                             1215, kGridButton);
+    QPushButton *stop =
+        placeColouredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400, 4920, 1215, kGridButton);
     bindEntryButtons(input, stop, m_editor.get());
 }
 

@@ -78,9 +78,7 @@ ReadingsGrid *placeGrid(QWidget *frame, const char *name, int rows, int height)
 
 QPushButton *placeCommand(QWidget *parent, const char *name, const QString &caption, int x, int y, int w)
 {
-    QPushButton *b = placeButton(parent, QString::fromLatin1(name), caption, x, y, w, 375);
-    setColors(b, kCommandButton);
-    return b;
+    return placeColouredButton(parent, QString::fromLatin1(name), caption, x, y, w, kCommandButton);
 }
 
 // A result box of the graph page: right-aligned, light cyan, as wide as its column lets it be saved.

@@ -36,14 +36,6 @@ const QString kTitle = QStringLiteral("Direct Shear Test");
 const QList<int> kComputedColumns{7, 8, 9, 10, 11, 12};
 const QList<int> kValueColumns{1, 3, 4, 5};
 
-QPushButton *placeColoredButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int w,
-                                const QColor &back)
-{
-    QPushButton *b = placeButton(parent, name, caption, x, y, w, 375);
-    setColors(b, back);
-    return b;
-}
-
 QLabel *placeColoredLabel(QWidget *parent, const QString &name, const QString &caption, int x, int y, int w, int h,
                           const QColor &back, const QColor &text)
 {
@@ -102,12 +94,12 @@ VornashForm::VornashForm(QWidget *parent) : TestForm(vornashFormSpec(), parent)
     buildGraphPages();
 
     auto *buttons = placeFrame(central, QString(), 9960, 5520, 1935, 2295);
-    m_calculate = placeColoredButton(buttons, QStringLiteral("cmdCal"), QStringLiteral("Calculate"), 240, 480, 1455,
-                                     kCommandButton);
-    m_graph = placeColoredButton(buttons, QStringLiteral("cmdGraph"), QStringLiteral("Plot Graph"), 240, 1035, 1455,
-                                 kCommandButton);
-    m_preview = placeColoredButton(buttons, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 1605,
-                                   1455, kCommandButton);
+    m_calculate = placeColouredButton(buttons, QStringLiteral("cmdCal"), QStringLiteral("Calculate"), 240, 480, 1455,
+                                      kCommandButton);
+    m_graph = placeColouredButton(buttons, QStringLiteral("cmdGraph"), QStringLiteral("Plot Graph"), 240, 1035, 1455,
+                                  kCommandButton);
+    m_preview = placeColouredButton(buttons, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 1605,
+                                    1455, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &VornashForm::CalculateShearTest);
     connect(m_graph, &QPushButton::clicked, this, &VornashForm::PlotShearGraphs);
     m_print = placeButton(buttons, QStringLiteral("cmdPrint"), QStringLiteral("Print Report"), 240, 1605, 1455, 375);
@@ -170,10 +162,10 @@ void VornashForm::buildSpecimenPage(QWidget *page)
     block.cellWidth = shearSampleCellWidth;
     m_sampleEditor = std::make_unique<GridCellEditor>(m_sample, m_flags, block, QStringLiteral("txtData"));
 
-    QPushButton *input = placeColoredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 8400,
-                                            4440, 1215, kInputButton);
-    QPushButton *stop = placeColoredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400,
-                                           4920, 1215, kInputButton);
+    QPushButton *input = placeColouredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 8400, 4440,
+                                             1215, kInputButton);
+    QPushButton *stop =
+        placeColouredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400, 4920, 1215, kInputButton);
     bindEntryButtons(input, stop, m_sampleEditor.get());
 }
 
@@ -209,10 +201,10 @@ void VornashForm::buildPenetrationPage(QWidget *page)
     bindGridMouseDown(m_readingsEditor.get(), m_flags,
                       GridMouseBand{{.axis = GridAxis::X, .cells = 6, .offset = 1050}});
 
-    QPushButton *input = placeColoredButton(page, QStringLiteral("cmdInput3"), QStringLiteral("Input Data"), 8400,
-                                            4440, 1215, kInputButton);
-    QPushButton *stop = placeColoredButton(page, QStringLiteral("cmdStop3"), QStringLiteral("Stop"), 8400,
-                                           4920, 1215, kInputButton);
+    QPushButton *input = placeColouredButton(page, QStringLiteral("cmdInput3"), QStringLiteral("Input Data"), 8400,
+                                             4440, 1215, kInputButton);
+    QPushButton *stop =
+        placeColouredButton(page, QStringLiteral("cmdStop3"), QStringLiteral("Stop"), 8400, 4920, 1215, kInputButton);
     bindEntryButtons(input, stop, m_readingsEditor.get());
 }
 
