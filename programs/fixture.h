@@ -93,6 +93,10 @@ bool makeStrevannaFixture(const QString &programFolder, const QString &path);
 // programFolder's FileRecent.txt.
 bool makeAbsorptionFixture(const QString &programFolder, const QString &path);
 
+// The splitting tension project at path (50 concrete cylinders, results included), named in programFolder's
+// FileRecent.txt.
+bool makeSplittingFixture(const QString &programFolder, const QString &path);
+
 // The soil investigation project at path (90 samples and 90 layers of one boring 60 m deep), named in
 // programFolder's FileRecent.txt.
 bool makeInvestigationFixture(const QString &programFolder, const QString &path);

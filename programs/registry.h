@@ -64,5 +64,6 @@ ProgramEntry zobrintalProgramEntry();
 ProgramEntry hydrometerProgramEntry();
 ProgramEntry strevannaProgramEntry();
 ProgramEntry absorptionProgramEntry();
+ProgramEntry splittingProgramEntry();
 
 } // namespace gv

@@ -1,0 +1,24 @@
+#pragma once
+// The splitting tensile strength of concrete cylinders: fs = 2 P / (pi D L) for every specimen row.
+#include "platform/texttable.h"
+
+#include <QStringList>
+
+namespace gv {
+
+// Columns of a specimen row.
+enum SplittingColumn { kSpecimenCol = 0, kDiaCol = 1, kLengthCol = 2, kWeightCol = 3, kPmaxCol = 4, kFsCol = 5 };
+inline constexpr int kSplittingCols = 6;
+// Characters a stored specimen number and a stored value take (RESULT's text(3) and text(10)).
+inline constexpr int kSpecimenNoWidth = 3;
+inline constexpr int kSplittingValueWidth = 10;
+
+// fs in ksc from the maximum load P (kg), the diameter D and the length L (cm), with pi as 3.141592654.
+double SplittingStrength(double p, double d, double l);
+
+// "Calculate" over the data rows: column 5 becomes fs with "#0.00"; the weight takes no part. A row whose D, L or
+// Pmax is blank, whose D or L reads 0 or whose fs is too wide for its column gets a blank fs and is named in the
+// returned message lines; an empty row stays blank without a word, and no row stops the rows below it.
+QStringList CalculateSplittingStrength(TextTable &rows);
+
+} // namespace gv

@@ -1,0 +1,27 @@
+// The splitting program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/registry.h"
+#include "programs/splitting/form.h"
+#include "programs/splitting/report.h"
+
+namespace gv {
+
+ProgramEntry splittingProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("SPLITTING_");
+    e.layout = HeadLayout::MaterialHeadLayout;
+    e.tables = {{QStringLiteral("RESULT"), 50}};
+    e.makeFixture = makeSplittingFixture;
+    e.makeForm = [] { return std::make_unique<SplittingForm>(); };
+    e.computeResults = [](TestForm &f) { programForm<SplittingForm>(f).CalculateSplittingStrength(); };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawSplittingPage(s, programForm<SplittingForm>(f).reportData(), brand, false);
+    };
+    e.previewPages = [](TestForm &f) {
+        return QList<PreviewWindow::PageRoutine>{programForm<SplittingForm>(f).previewPage()};
+    };
+    return e;
+}
+
+} // namespace gv

@@ -1,0 +1,19 @@
+#pragma once
+// The main form of the splitting program: the one-grid specimen form with the grid MSHCompress (specimen number,
+// diameter, length, weight and Pmax typed; fs computed), no pick list and no mouse entry.
+#include "frame/brickform.h"
+
+namespace gv {
+
+class SplittingForm : public BrickSpecimenForm {
+    Q_OBJECT
+public:
+    explicit SplittingForm(QWidget *parent = nullptr);
+
+    // The shared load, then the two-line header row's height.
+    void Form_Load() override;
+    // "Calculate": fs of every row.
+    void CalculateSplittingStrength() { CalculateSpecimens(); }
+};
+
+} // namespace gv

@@ -1,0 +1,198 @@
+// The splitting form offscreen: a new project, the editor keys, typing through the editor to "Calculate", the
+// save and reload round trip with its refusals, and the printed page read back with pdftotext.
+#include "programs/splitting/form.h"
+
+#include "frame/helpwindow.h"
+#include "frame/reporttesting.h"
+#include "programs/formtesting.h"
+#include "programs/splitting/calculation.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class SplittingFormTest : public ProgramFormTest<SplittingForm> {
+protected:
+    SplittingFormTest()
+        : ProgramFormTest(QStringLiteral("SPLITTING_"), QStringLiteral("Concrete Lab"),
+                          HeadLayout::MaterialHeadLayout)
+    {
+    }
+    void key(QLineEdit *e, Qt::Key k)
+    {
+        QTest::keyClick(e, k);
+        settle();
+    }
+    QString value(const QString &path, const QString &sql)
+    {
+        Database db;
+        EXPECT_TRUE(db.open(path));
+        const auto rows = db.query(sql);
+        return rows && !rows->values.isEmpty() ? rows->values.first().value(0) : QStringLiteral("<none>");
+    }
+    void fill(const QList<QStringList> &rows)
+    {
+        ReadingsGrid *g = grid("MSHCompress");
+        g->setRows(int(rows.size()) + 1);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < kSplittingCols; ++c)
+                g->setTextMatrix(r + 1, c, rows[r].value(c));
+    }
+};
+
+TEST_F(SplittingFormTest, NewProjectAndEditorKeys)
+{
+    const QString path = makeProject(QStringLiteral("N1"), QStringLiteral("Slab"));
+    open(path);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(form.windowTitle(), "Tension Test of Concrete by Splitting Method");
+    EXPECT_TRUE(find<QWidget>("txtLabName") != nullptr);
+    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_fs FROM RESULT WHERE result_no = ' 50'")), "   ");
+    ReadingsGrid *g = grid("MSHCompress");
+    EXPECT_EQ(g->rows(), 2);
+    EXPECT_EQ(g->cols(), 6);
+    EXPECT_EQ(g->textMatrix(0, 5), "fs\n(ksc)");
+    EXPECT_EQ(g->colWidth(0), 1307); // 7900 / 6 - 10 = 1306.67
+    EXPECT_EQ(g->cellBackColor(1, 5), QColor(0xC0, 0xFF, 0xFF));
+
+    fill({{"1"}, {"2"}});
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    EXPECT_EQ(cellOf(g), QPoint(1, 0));
+    EXPECT_EQ(e->text(), "1");
+    struct Step {
+        Qt::Key key;
+        int row, col;
+    };
+    const Step steps[] = {
+        {Qt::Key_Up, 1, 0},    {Qt::Key_Left, 1, 0}, // nothing moves at the top left
+        {Qt::Key_Right, 1, 1}, {Qt::Key_Right, 1, 2}, {Qt::Key_Right, 1, 3}, {Qt::Key_Right, 1, 4},
+        {Qt::Key_Right, 2, 0}, // wraps past Pmax to the next specimen
+        {Qt::Key_Down, 2, 0},  // nothing below the last row
+        {Qt::Key_Right, 2, 1}, {Qt::Key_Right, 2, 2}, {Qt::Key_Right, 2, 3}, {Qt::Key_Right, 2, 4},
+        {Qt::Key_Right, 3, 0}, // appended after Pmax of the last row
+        {Qt::Key_Up, 2, 0},
+    };
+    for (const Step &st : steps) {
+        key(e, st.key);
+        EXPECT_EQ(cellOf(g), QPoint(st.row, st.col)) << st.row << "," << st.col;
+    }
+    EXPECT_EQ(e->text(), "2");
+    EXPECT_EQ(g->rows(), 4);
+    EXPECT_EQ(g->cellBackColor(3, 5), QColor(0xC0, 0xFF, 0xFF));
+    // An arrow never stores what was typed; Enter stores it trimmed.
+    e->setText(QStringLiteral("9"));
+    key(e, Qt::Key_Down);
+    EXPECT_EQ(g->textMatrix(2, 0), "2");
+    key(e, Qt::Key_Up);
+    enter(e, QStringLiteral(" 7 "));
+    settle();
+    EXPECT_EQ(g->textMatrix(2, 0), "7");
+    press("cmdStop");
+    EXPECT_TRUE(e->isHidden());
+    EXPECT_EQ(cellOf(g), QPoint(1, 0));
+}
+
+// Through the editor to "Calculate", as the user does it.
+TEST_F(SplittingFormTest, TypedAndCalculated)
+{
+    open(makeProject(QStringLiteral("G1"), QStringLiteral("Slab")));
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    for (const char *v : {"1", "15", "30", "12.5", "5000"}) {
+        enter(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Right);
+    }
+    for (const char *v : {"2", "10", "20", "", "3000"}) {
+        enter(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Right);
+    }
+    press("cmdStop");
+    press("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ReadingsGrid *g = grid("MSHCompress");
+    ASSERT_EQ(g->rows(), 4); // the last Right appended an empty row
+    EXPECT_EQ(g->textMatrix(1, 5), "7.07");
+    EXPECT_EQ(g->textMatrix(2, 5), "9.55");
+    EXPECT_EQ(g->textMatrix(3, 5), "");
+
+    // A blank diameter: its fs goes blank, the rows below still computed, one message names the row.
+    g->setTextMatrix(1, 1, QString());
+    g->setTextMatrix(2, 4, QStringLiteral("6000")); // 12000 / (200 pi) = 19.10
+    form.CalculateSplittingStrength();
+    EXPECT_EQ(g->textMatrix(1, 5), "");
+    EXPECT_EQ(g->textMatrix(2, 5), "19.10");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 1:")));
+}
+
+TEST_F(SplittingFormTest, SavedReloadedPrintedAndRefused)
+{
+    const QString path = makeProject(QStringLiteral("R1"), QStringLiteral("it's a slab"));
+    open(path);
+    const QString thai = QString::fromUtf8("ก้อนที่");
+    QList<QStringList> rows;
+    for (int i = 0; i < 55; ++i)
+        rows << QStringList{QString::number(i + 1), "15", "30", "12.5", "5000"};
+    rows[1] = QStringList{"0", "10", "20", thai, "3000"}; // a specimen number of 0 is kept
+    rows[2] = QStringList{"3'", "15", "30", "", "5000"};
+    fill(rows);
+    form.CalculateSplittingStrength();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ReadingsGrid *g = grid("MSHCompress");
+    EXPECT_EQ(g->textMatrix(2, 5), "9.55");
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    EXPECT_EQ(value(path, QStringLiteral("SELECT project_name FROM HEAD")), "it's a slab");
+    open(path);
+    ASSERT_EQ(g->rows(), 56);
+    EXPECT_EQ(g->textMatrix(2, 0), "0");
+    EXPECT_EQ(g->textMatrix(2, 3), thai);
+    EXPECT_EQ(g->textMatrix(3, 0), "3'");
+    EXPECT_EQ(g->textMatrix(55, 0), "55");
+    EXPECT_EQ(g->textMatrix(55, 5), "7.07");
+    EXPECT_EQ(grid("MSHCompress")->rowHeight(0), 500);
+
+    ASSERT_TRUE(form.PrintReport(PrintTo::Pdf)) << boxes.last().text.toStdString();
+    const QString text =
+        reporttest::pdfPageText(QFileInfo(path).path() + QStringLiteral("/SPLITTING_R1.pdf"), 1, true).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Splitting Test"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Tension Test of Concrete by Splitting Method")));
+    EXPECT_TRUE(text.contains(QStringLiteral("9.55")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Page : 1")));
+
+    // An empty row between filled ones, or a grid of 100 rows: refused, nothing written.
+    for (int c = 0; c < kSplittingCols; ++c)
+        g->setTextMatrix(4, c, QString());
+    g->setTextMatrix(1, 1, QStringLiteral("15.2"));
+    boxes.clear();
+    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_EQ(boxes.count(), 1);
+    rows.clear();
+    for (int i = 0; i < 100; ++i)
+        rows << QStringList{QString::number(i + 1), "15.2", "30", "12.5", "5000"};
+    fill(rows);
+    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_dia FROM RESULT WHERE rowid = 1")), "15");
+}
+
+TEST_F(SplittingFormTest, LabNameAndHelpPage)
+{
+    open(makeProject(QStringLiteral("H1"), QStringLiteral("Help")));
+    auto *lab = find<QWidget>("txtLabName");
+    ASSERT_TRUE(lab);
+    const QString shown = lab->property("plainText").isValid() ? lab->property("plainText").toString()
+                                                                : lab->property("text").toString();
+    EXPECT_EQ(shown, "Concrete Lab\nSplitting Test of Concrete");
+    form.ToolbarClick(1);
+    auto *help = form.findChild<HelpWindow *>();
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M15HelpText/M15HelpTextInput.htm")));
+}
+
+} // namespace
+} // namespace gv

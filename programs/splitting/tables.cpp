@@ -1,0 +1,63 @@
+#include "programs/splitting/tables.h"
+
+#include "frame/sampletables.h"
+
+namespace gv {
+
+namespace {
+
+const QStringList kColumns{QStringLiteral("result_specimen"), QStringLiteral("result_dia"),
+                           QStringLiteral("result_length"),   QStringLiteral("result_weight"),
+                           QStringLiteral("result_Pmax"),     QStringLiteral("result_fs")};
+
+QList<TableColumn> columns()
+{
+    QList<TableColumn> list;
+    for (const QString &name : kColumns)
+        list << TableColumn{name, name == kColumns.first() ? kSpecimenNoWidth : kSplittingValueWidth};
+    return list;
+}
+
+} // namespace
+
+const ProjectTable &splittingTable()
+{
+    // The load ends at the first row whose cells are all blank, not at a specimen number reading 0.
+    static const ProjectTable table{.name = QStringLiteral("RESULT"),
+                                    .key = QStringLiteral("result_no"),
+                                    .columns = columns(),
+                                    .seededRows = kSplittingSeededRows,
+                                    .endColumns = kColumns};
+    return table;
+}
+
+const QStringList &splittingGridCaptions()
+{
+    static const QStringList captions{QStringLiteral("Specimen"),        QStringLiteral("Diameter\n(cm)"),
+                                      QStringLiteral("Length\n(cm)"),    QStringLiteral("Weight\n(kg)"),
+                                      QStringLiteral("Pmax\n(kg)"),      QStringLiteral("fs\n(ksc)")};
+    return captions;
+}
+
+const QStringList &splittingColumnCaptions()
+{
+    static const QStringList captions = [] {
+        QStringList list;
+        for (const QString &c : splittingGridCaptions())
+            list << QString(c).replace(u'\n', u' ');
+        return list;
+    }();
+    return captions;
+}
+
+bool EnsureSplittingTable(Database &db) { return ensureTables(db, {splittingTable()}); }
+
+std::optional<TextTable> LoadSplittingRows(Database &db) { return loadTableRows(db, splittingTable()); }
+
+bool SaveSplittingData(Database &db, const ProjectHeaderRecord &general, const TextTable &rows)
+{
+    return saveSpecimenTable(db, HeadLayout::MaterialHeadLayout, general, splittingTable(), rows,
+                             QStringLiteral("Compression Determination"), splittingColumnCaptions());
+}
+
+} // namespace gv

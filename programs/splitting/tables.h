@@ -1,0 +1,33 @@
+#pragma once
+// The splitting program's table RESULT in the project database: one row per specimen, 50 seeded; loaded up to the
+// first all-blank row, saved with the general data as one transaction.
+#include "frame/projectheader.h"
+#include "frame/projecttables.h"
+#include "platform/database.h"
+#include "platform/texttable.h"
+#include "programs/splitting/calculation.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace gv {
+
+inline constexpr int kSplittingSeededRows = 50;
+
+// RESULT: result_no text(3), result_specimen text(3), then diameter, length, weight, Pmax and fs, each text(10).
+const ProjectTable &splittingTable();
+// The grid's header row: each name over its unit.
+const QStringList &splittingGridCaptions();
+// The grid's columns as a refusal names them.
+const QStringList &splittingColumnCaptions();
+
+// Creates and seeds RESULT when the project lacks it. False (error in db.lastError()) when it could not be created.
+bool EnsureSplittingTable(Database &db);
+// RESULT's rows in key order up to the first all-blank row (a specimen number of 0 is a value); none when it
+// cannot be read.
+std::optional<TextTable> LoadSplittingRows(Database &db);
+// The general data and the rows as one transaction; refused whole when a value is wider than its column, a blank
+// row stands before filled ones, or a row needs a key wider than text(3).
+bool SaveSplittingData(Database &db, const ProjectHeaderRecord &general, const TextTable &rows);
+
+} // namespace gv
