@@ -7,9 +7,6 @@ namespace gv {
 namespace {
 
 constexpr double kLeft = 500;
-constexpr double kFooterOffset = 1000;
-constexpr double kFooterGap = 100; // kept clear above the footer line
-constexpr double kSmallestSize = 2;
 constexpr int kCols = 6;
 
 const QStringList kNames{QStringLiteral("Specimen"), QStringLiteral("Diameter"), QStringLiteral("Length"),
@@ -30,19 +27,8 @@ void centred(Surface &s, const QString &text, double left, double width, double 
 
 double splittingBodyFontSize(Surface &s, int dataRows)
 {
-    const FontSpec kept = s.font();
-    const double room = double(qint64(s.height())) - kFooterOffset - kFooterGap - kSplittingBodyTop;
     // The title line, the two header lines and one line per data row.
-    const int lines = dataRows + 3;
-    double size = kSplittingBodySize;
-    s.setFontBold(false);
-    for (; size > kSmallestSize; size -= 0.25) {
-        s.setFontSize(size);
-        if (lines * s.textHeight(QStringLiteral("n")) <= room)
-            break;
-    }
-    s.setFont(kept);
-    return size;
+    return fittedBodyFontSize(s, dataRows + 3, kSplittingBodyTop, kSplittingBodySize);
 }
 
 void DrawSplittingPageBody(Surface &s, const TextTable &rows)
