@@ -67,7 +67,8 @@ BrickSpecimenForm::BrickSpecimenForm(BrickFormSpec spec, QWidget *parent)
     block.startRow = block.parkRow = 1;
     block.startCol = block.parkCol = m_brick.inputColumns.value(0);
     m_editor = std::make_unique<GridCellEditor>(m_grid, m_flags, block, QStringLiteral("txtData"));
-    bindCellHandlers(m_grid, m_editor->editor());
+    if (m_brick.cellHandlers)
+        bindCellHandlers(m_grid, m_editor->editor());
     // A press left of the last column brings the editor; one on the computed last column does not.
     bindGridMouseDown(m_editor.get(), m_flags,
                       GridMouseBand{{.axis = GridAxis::X, .cells = m_brick.mouseCells,
@@ -133,6 +134,8 @@ void BrickSpecimenForm::LayoutGrid()
     }
     for (int c : m_brick.markedColumns)
         g.setCellBackColor(1, c, kComputedCell);
+    if (m_brick.headerRowHeight > 0)
+        g.setRowHeight(0, m_brick.headerRowHeight);
     g.setRedraw(redraw);
 }
 

@@ -8,8 +8,6 @@ namespace gv {
 
 namespace {
 
-constexpr int kHeaderRowHeight = 500; // twips: the name over its unit
-
 BrickFormSpec splittingFormSpec()
 {
     BrickFormSpec spec;
@@ -26,7 +24,9 @@ BrickFormSpec splittingFormSpec()
     spec.captions = splittingGridCaptions();
     spec.inputColumns = {kSpecimenCol, kDiaCol, kLengthCol, kWeightCol, kPmaxCol};
     spec.markedColumns = {kFsCol};
-    spec.mouseCells = 0; // the grid takes no mouse entry: only "Input Data" and the keys place the editor
+    spec.headerRowHeight = 500; // twips: the name over its unit
+    spec.cellHandlers = false;  // clicks on the grid neither place nor fill the editor
+    spec.mouseCells = 0;        // the grid takes no mouse entry: only "Input Data" and the keys place the editor
     spec.table = &splittingTable();
     spec.columnCaptions = splittingColumnCaptions();
     spec.calculate = CalculateSplittingStrength;
@@ -41,15 +41,6 @@ BrickFormSpec splittingFormSpec()
 
 } // namespace
 
-SplittingForm::SplittingForm(QWidget *parent) : BrickSpecimenForm(splittingFormSpec(), parent)
-{
-    grid()->setRowHeight(0, kHeaderRowHeight);
-}
-
-void SplittingForm::Form_Load()
-{
-    BrickSpecimenForm::Form_Load();
-    grid()->setRowHeight(0, kHeaderRowHeight);
-}
+SplittingForm::SplittingForm(QWidget *parent) : BrickSpecimenForm(splittingFormSpec(), parent) {}
 
 } // namespace gv

@@ -10,8 +10,6 @@ class SplittingForm : public BrickSpecimenForm {
 public:
     explicit SplittingForm(QWidget *parent = nullptr);
 
-    // The shared load, then the two-line header row's height.
-    void Form_Load() override;
     // "Calculate": fs of every row.
     void CalculateSplittingStrength() { CalculateSpecimens(); }
 };

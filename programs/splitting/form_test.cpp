@@ -95,6 +95,10 @@ TEST_F(SplittingFormTest, NewProjectAndEditorKeys)
     press("cmdStop");
     EXPECT_TRUE(e->isHidden());
     EXPECT_EQ(cellOf(g), QPoint(1, 0));
+    // Moving over the grid neither fills nor blanks the editor: the grid has no cell handlers.
+    e->setText(QStringLiteral("12"));
+    g->setCurrentCell(2, 1);
+    EXPECT_EQ(e->text(), "12");
 }
 
 // Through the editor to "Calculate", as the user does it.
