@@ -93,6 +93,9 @@ bool makeStrevannaFixture(const QString &programFolder, const QString &path);
 // programFolder's FileRecent.txt.
 bool makeAbsorptionFixture(const QString &programFolder, const QString &path);
 
+// The weld tension project at path (three specimens, results included), named in programFolder's FileRecent.txt.
+bool makeWeldsFixture(const QString &programFolder, const QString &path);
+
 // The soil investigation project at path (90 samples and 90 layers of one boring 60 m deep), named in
 // programFolder's FileRecent.txt.
 bool makeInvestigationFixture(const QString &programFolder, const QString &path);

@@ -30,6 +30,7 @@ const struct {
     {"Hydrometer", hydrometerProgramEntry},
     {"Strevanna", strevannaProgramEntry},
     {"Absorption", absorptionProgramEntry},
+    {"Welds", weldsProgramEntry},
 };
 
 } // namespace

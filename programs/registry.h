@@ -64,5 +64,6 @@ ProgramEntry zobrintalProgramEntry();
 ProgramEntry hydrometerProgramEntry();
 ProgramEntry strevannaProgramEntry();
 ProgramEntry absorptionProgramEntry();
+ProgramEntry weldsProgramEntry();
 
 } // namespace gv
