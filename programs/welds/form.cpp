@@ -10,6 +10,7 @@
 #include "programs/welds/calculation.h"
 #include "programs/welds/tables.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -60,6 +61,25 @@ void shapeFrame(QWidget *parent, const QString &caption, int x, const QStringLis
     }
 }
 
+// The grid's font, stepped down until every caption of column 0 fits its 3800 twips with the cell's padding (the
+// stand-in sans face is wider than the one the column was laid out for).
+void fitCaptionFont(ReadingsGrid *grid)
+{
+    constexpr int kPadding = 8; // pixels the grid keeps around a cell's text
+    const int room = kLabelColWidth / kTwipsPerPixel - kPadding;
+    QFont font = grid->font();
+    for (int step = 0; step < 16; ++step) {
+        const QFontMetrics fm(font);
+        int widest = 0;
+        for (const QString &caption : weldRowCaptions())
+            widest = std::max(widest, fm.horizontalAdvance(caption));
+        if (widest <= room)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    grid->setFont(font);
+}
+
 } // namespace
 
 WeldsForm::WeldsForm(QWidget *parent) : TestForm(weldsFormSpec(), parent)
@@ -75,6 +95,7 @@ WeldsForm::WeldsForm(QWidget *parent) : TestForm(weldsFormSpec(), parent)
     m_grid->setFixedRows(1);
     m_grid->setFixedCols(1);
     m_grid->setForeColor(kGridText);
+    fitCaptionFont(m_grid);
 
     GridInputBlock block;
     block.firstRow = kMaterialRow;

@@ -43,6 +43,7 @@ public:
     ReadingsGrid *grid() const { return m_grid; }
     GridCellEditor *cellEditor() const { return m_editor.get(); }
     GridPickList *pickList() const { return m_pick; }
+    PreviewWindow *previewWindow() const { return m_previewWindow; }
     const GridEntryFlags &entryFlags() const { return m_flags; }
 
 private:
