@@ -96,6 +96,8 @@ bool makeAbsorptionFixture(const QString &programFolder, const QString &path);
 // The splitting tension project at path (50 concrete cylinders, results included), named in programFolder's
 // FileRecent.txt.
 bool makeSplittingFixture(const QString &programFolder, const QString &path);
+// The weld tension project at path (three specimens, results included), named in programFolder's FileRecent.txt.
+bool makeWeldsFixture(const QString &programFolder, const QString &path);
 
 // The soil investigation project at path (90 samples and 90 layers of one boring 60 m deep), named in
 // programFolder's FileRecent.txt.

@@ -31,6 +31,7 @@ const struct {
     {"Strevanna", strevannaProgramEntry},
     {"Absorption", absorptionProgramEntry},
     {"Splitting", splittingProgramEntry},
+    {"Welds", weldsProgramEntry},
 };
 
 } // namespace

@@ -65,5 +65,6 @@ ProgramEntry hydrometerProgramEntry();
 ProgramEntry strevannaProgramEntry();
 ProgramEntry absorptionProgramEntry();
 ProgramEntry splittingProgramEntry();
+ProgramEntry weldsProgramEntry();
 
 } // namespace gv

@@ -91,7 +91,7 @@ compare() {
 
 # Every program of the suite, by its folder under programs/ (the executable is the folder's name capitalised); a new
 # program adds itself here and to the program list (programs/registry.cpp), which program_fixture reads.
-folders=(triaxial vornash hollisand compaction permeability varnette pemberlin kelpram tamsel dunvier unconfined ospheld marrowick taviscot investigation sieve zobrintal hydrometer strevanna absorption splitting)
+folders=(triaxial vornash hollisand compaction permeability varnette pemberlin kelpram tamsel dunvier unconfined ospheld marrowick taviscot investigation sieve zobrintal hydrometer strevanna absorption splitting welds)
 programs=("${folders[@]^}")
 listed=$("$bench/program_fixture" --list 2> /dev/null | tr '\n' ' ')
 if [ "$listed" != "${programs[*]} " ]; then

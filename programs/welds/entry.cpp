@@ -1,0 +1,27 @@
+// The weld tension program's entry in the program list.
+#include "programs/fixture.h"
+#include "programs/registry.h"
+#include "programs/welds/form.h"
+#include "programs/welds/report.h"
+
+namespace gv {
+
+ProgramEntry weldsProgramEntry()
+{
+    ProgramEntry e;
+    e.prefix = QStringLiteral("WELDS_");
+    e.layout = HeadLayout::WideMaterialHeadLayout;
+    e.tables = {{QStringLiteral("RESULT1"), 3}};
+    e.makeFixture = makeWeldsFixture;
+    e.makeForm = [] { return std::make_unique<WeldsForm>(); };
+    e.computeResults = [](TestForm &f) { programForm<WeldsForm>(f).CalculateWeldStrength(); };
+    e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
+        DrawWeldsPage(s, programForm<WeldsForm>(f).reportData(), brand, false);
+    };
+    e.previewPages = [](TestForm &f) {
+        return QList<PreviewWindow::PageRoutine>{programForm<WeldsForm>(f).previewPage()};
+    };
+    return e;
+}
+
+} // namespace gv

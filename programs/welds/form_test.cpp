@@ -1,0 +1,192 @@
+// The weld form offscreen: a new project seeded, the editor keys with the pick list on the welding and failure
+// rows, "Calculate", the save and reload round trip, and the printed page read back with pdftotext.
+#include "programs/welds/form.h"
+
+#include "frame/helpwindow.h"
+#include "frame/reporttesting.h"
+#include "programs/formtesting.h"
+#include "programs/welds/calculation.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class WeldsFormTest : public ProgramFormTest<WeldsForm> {
+protected:
+    WeldsFormTest()
+        : ProgramFormTest(QStringLiteral("WELDS_"), QStringLiteral("Weld Lab"), HeadLayout::WideMaterialHeadLayout)
+    {
+    }
+    void key(QLineEdit *e, Qt::Key k)
+    {
+        QTest::keyClick(e, k);
+        settle();
+    }
+    QListWidget *pick() { return find<QListWidget>("lstSpecimen"); }
+    QString value(const QString &path, const QString &sql)
+    {
+        Database db;
+        EXPECT_TRUE(db.open(path));
+        const auto rows = db.query(sql);
+        return rows && !rows->values.isEmpty() ? rows->values.first().value(0) : QStringLiteral("<none>");
+    }
+};
+
+TEST_F(WeldsFormTest, NewProjectSeededAndKeysWalkTheBlock)
+{
+    const QString path = makeProject(QStringLiteral("N1"), QStringLiteral("Bridge"));
+    open(path);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(form.windowTitle(), "Test for Property of Welds");
+    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT1")), "3");
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_no FROM RESULT1 WHERE rowid = 3")), " 3");
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_failure FROM RESULT1 WHERE rowid = 2")), "   ");
+    ReadingsGrid *g = grid("MSHWelds");
+    EXPECT_EQ(g->textMatrix(1, 2), "   ");
+    EXPECT_EQ(g->textMatrix(8, 0), "Tensile Strength of Production Welds (kg/mm^2)");
+    EXPECT_EQ(g->textMatrix(0, 3), "Specimen No.3");
+    EXPECT_EQ(g->colWidth(1), 1813);
+    EXPECT_EQ(g->cellBackColor(7, 2), QColor(0xC0, 0xFF, 0xFF));
+    open(path); // a second opening adds no rows
+    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT1")), "3");
+
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    EXPECT_EQ(cellOf(g), QPoint(1, 1));
+    e->setText(QStringLiteral("typed")); // left with an arrow: not stored
+    struct Step {
+        Qt::Key key;
+        int row, col;
+        const char *first; // the pick list's first entry; nullptr: hidden
+    };
+    const Step steps[] = {
+        {Qt::Key_Up, 1, 1, nullptr},           {Qt::Key_Left, 1, 1, nullptr},
+        {Qt::Key_Down, 2, 1, "Butt Weld"},     {Qt::Key_Right, 2, 2, "Butt Weld"},
+        {Qt::Key_Right, 2, 3, "Butt Weld"},    {Qt::Key_Right, 3, 1, nullptr}, // the wrap closes the list
+        {Qt::Key_Down, 4, 1, nullptr},         {Qt::Key_Down, 5, 1, nullptr},
+        {Qt::Key_Right, 5, 2, nullptr},        {Qt::Key_Right, 5, 3, nullptr},
+        {Qt::Key_Right, 6, 1, nullptr},        // the wrap onto a pick row: still closed
+        {Qt::Key_Right, 6, 2, "Between Weld"}, {Qt::Key_Down, 6, 2, "Between Weld"}, // Down on row 6: nothing
+        {Qt::Key_Up, 5, 2, nullptr},
+    };
+    for (const Step &st : steps) {
+        key(e, st.key);
+        EXPECT_EQ(cellOf(g), QPoint(st.row, st.col)) << st.row << "," << st.col;
+        EXPECT_EQ(pick()->isVisible(), st.first != nullptr) << st.row << "," << st.col;
+        if (st.first && pick()->count() > 0) {
+            EXPECT_EQ(pick()->item(0)->text(), QString::fromLatin1(st.first));
+        }
+    }
+    EXPECT_EQ(g->textMatrix(1, 1), "   ");
+    // Right on row 6, column 3 stays and puts the cell's text back.
+    key(e, Qt::Key_Down);
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(6, 3));
+    e->setText(QStringLiteral("dropped"));
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(6, 3));
+    EXPECT_EQ(e->text(), "   ");
+    press("cmdStop");
+    EXPECT_FALSE(pick()->isVisible());
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(cellOf(g), QPoint(1, 1));
+}
+
+TEST_F(WeldsFormTest, EditorAndPickListToCalculate)
+{
+    open(makeProject(QStringLiteral("G1"), QStringLiteral("Tank")));
+    ReadingsGrid *g = grid("MSHWelds");
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    enter(e, QStringLiteral("SS400"));
+    key(e, Qt::Key_Down);
+    ASSERT_TRUE(pick()->isVisible());
+    QListWidgetItem *fillet = pick()->item(1);
+    ASSERT_TRUE(fillet);
+    EXPECT_EQ(fillet->text(), "Fillet Weld");
+    QTest::mouseClick(pick()->viewport(), Qt::LeftButton, {}, pick()->visualItemRect(fillet).center());
+    settle();
+    EXPECT_EQ(e->text(), "Fillet Weld");
+    EXPECT_EQ(g->textMatrix(2, 1), "   "); // only Enter stores it
+    key(e, Qt::Key_Return);
+    EXPECT_EQ(g->textMatrix(2, 1), "Fillet Weld");
+    EXPECT_TRUE(pick()->isVisible());
+    key(e, Qt::Key_Down);
+    EXPECT_FALSE(pick()->isVisible());
+    enter(e, QStringLiteral("20 x 10"));
+    key(e, Qt::Key_Down);
+    key(e, Qt::Key_Down);
+    enter(e, QStringLiteral("5000"));
+    press("cmdStop");
+    press("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString(); // the empty specimens pass silently
+    EXPECT_EQ(g->textMatrix(7, 1), "200.00");
+    EXPECT_EQ(g->textMatrix(8, 1), "25.00");
+    EXPECT_EQ(g->textMatrix(7, 2), QString());
+}
+
+TEST_F(WeldsFormTest, SavedReloadedAndPrinted)
+{
+    const QString path = makeProject(QStringLiteral("R1"), QStringLiteral("Pier"));
+    open(path);
+    ReadingsGrid *g = grid("MSHWelds");
+    const QString thai = QString::fromUtf8("เหล็กกล้า");
+    const QStringList one{"it's", "Butt Weld", "1.234x1", "1.2x1", "100", "Out of Weld"};
+    const QStringList three{thai, "Fillet Weld", "25x12", "25x11", "7500", "Between Weld"};
+    for (int r = 0; r < one.size(); ++r) {
+        g->setTextMatrix(r + 1, 1, one[r]);
+        g->setTextMatrix(r + 1, 2, QString()); // specimen 2 left empty between filled ones
+        g->setTextMatrix(r + 1, 3, three[r]);
+    }
+    form.CalculateWeldStrength();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(8, 1), "81.30");
+    EXPECT_EQ(g->textMatrix(8, 3), "25.00"); // 7500 / (25 x 12)
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(form.SaveTestData()); // saving twice adds no rows
+    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT1")), "3");
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_area FROM RESULT1 WHERE result_no = ' 1'")), "1.23");
+
+    for (int r = 1; r <= kTensileRow; ++r)
+        for (int s = 1; s <= kWeldSpecimens; ++s)
+            g->setTextMatrix(r, s, QStringLiteral("stale"));
+    open(path);
+    EXPECT_EQ(g->textMatrix(1, 1), "it's");
+    EXPECT_EQ(g->textMatrix(1, 2), QString());
+    EXPECT_EQ(g->textMatrix(8, 2), QString());
+    EXPECT_EQ(g->textMatrix(1, 3), thai);
+    EXPECT_EQ(g->textMatrix(6, 3), "Between Weld");
+    EXPECT_EQ(g->textMatrix(7, 3), "300.00");
+
+    ASSERT_TRUE(form.PrintReport(PrintTo::Pdf)) << boxes.last().text.toStdString();
+    const QString text =
+        reporttest::pdfPageText(QFileInfo(path).path() + QStringLiteral("/WELDS_R1.pdf"), 1, true).simplified();
+    for (const char *want : {"Tensile Strength Determination", "Specimen No.3", "81.30", "300.00", "Out of Weld",
+                             "Page : 1"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(want))) << want << "\n" << text.toStdString();
+
+    // A value wider than its column: refused whole, naming the specimen and the row; nothing written.
+    g->setTextMatrix(1, 3, QStringLiteral("ABCDEFGHIJK"));
+    g->setTextMatrix(5, 1, QStringLiteral("200"));
+    boxes.clear();
+    EXPECT_FALSE(form.SaveTestData());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Specimen No.3"))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Material"))) << boxes.last().text.toStdString();
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_maxload FROM RESULT1 WHERE result_no = ' 1'")), "100");
+}
+
+TEST_F(WeldsFormTest, HelpPage)
+{
+    open(makeProject(QStringLiteral("H1"), QStringLiteral("Help")));
+    form.ToolbarClick(1);
+    auto *help = form.findChild<HelpWindow *>();
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M07HelpText/M07HelpTextInput.htm")));
+}
+
+} // namespace
+} // namespace gv
