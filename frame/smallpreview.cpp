@@ -134,4 +134,21 @@ PreviewWindow *ShowTwoPagePreview(QPointer<PreviewWindow> &window, Database &pro
     return ShowSmallPreview(window, project, twoPagePreviewToolbar(), pages, parent, page);
 }
 
+PreviewWindow *ShowSpecimenPreview(QPointer<PreviewWindow> &window, Database &project,
+                                   const QList<PreviewWindow::PageRoutine> &routines, std::function<void()> print,
+                                   QWidget *parent, const PageMetrics &page)
+{
+    SmallPreviewPages pages;
+    pages.firstPage = routines.value(0);
+    QList<QPair<QString, QString>> entries;
+    for (int k = 1; k < routines.size(); ++k) {
+        const QString key = QStringLiteral("no%1").arg(k);
+        entries.append({QStringLiteral("Specimen %1").arg(k), key});
+        pages.menuPages.append({key, routines[k]});
+    }
+    pages.print = std::move(print);
+    return ShowSmallPreview(window, project, menuPreviewToolbar(QStringLiteral("Graph"), entries), pages, parent,
+                            page);
+}
+
 } // namespace gv

@@ -73,4 +73,10 @@ PreviewWindow *ShowTwoPagePreview(QPointer<PreviewWindow> &window, Database &pro
                                   const QList<PreviewWindow::PageRoutine> &routines, std::function<void()> print,
                                   QWidget *parent, const PageMetrics &page = PageMetrics(), bool secondTurned = false);
 
+// The specimen programs' preview: `routines` holds page 1, then one page per specimen, on the toolbar "Page 1" (mn1),
+// "Graph" (mn2: "Specimen 1" .. "Specimen n", keys no1 .. non), "Print" (mn3), "Close" (mn4).
+PreviewWindow *ShowSpecimenPreview(QPointer<PreviewWindow> &window, Database &project,
+                                   const QList<PreviewWindow::PageRoutine> &routines, std::function<void()> print,
+                                   QWidget *parent, const PageMetrics &page = PageMetrics());
+
 } // namespace gv

@@ -197,24 +197,11 @@ bool PrintJointReport(QWidget *parent, const JointReportData &d, Database &proje
         [&](Surface &s, const PageBrand &brand) { DrawJointReport(s, d, brand); }, to);
 }
 
-SmallPreviewToolbar jointPreviewToolbar()
-{
-    return menuPreviewToolbar(QStringLiteral("Graph"), {{QStringLiteral("Specimen 1"), QStringLiteral("no1")},
-                                                        {QStringLiteral("Specimen 2"), QStringLiteral("no2")},
-                                                        {QStringLiteral("Specimen 3"), QStringLiteral("no3")}});
-}
-
 PreviewWindow *ShowJointPreview(QPointer<PreviewWindow> &window, Database &project,
                                 std::function<JointReportData()> data, std::function<void()> print, QWidget *parent,
                                 const PageMetrics &page)
 {
-    const QList<PreviewWindow::PageRoutine> routines = jointPreviewPages(std::move(data));
-    SmallPreviewPages pages;
-    pages.firstPage = routines[0];
-    for (int k = 1; k <= kJointSpecimens; ++k)
-        pages.menuPages.append({QStringLiteral("no%1").arg(k), routines[k]});
-    pages.print = std::move(print);
-    return ShowSmallPreview(window, project, jointPreviewToolbar(), pages, parent, page);
+    return ShowSpecimenPreview(window, project, jointPreviewPages(std::move(data)), std::move(print), parent, page);
 }
 
 } // namespace gv

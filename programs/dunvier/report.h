@@ -66,8 +66,6 @@ QList<PreviewWindow::PageRoutine> jointPreviewPages(std::function<JointReportDat
 bool PrintJointReport(QWidget *parent, const JointReportData &d, Database &project, const QString &projectPath,
                       PrintTo to = PrintTo::DefaultPrinter);
 
-// "Page 1" (mn1), "Graph" (mn2: "Specimen 1" .. "Specimen 3", no1 .. no3), "Print" (mn3), "Close" (mn4).
-SmallPreviewToolbar jointPreviewToolbar();
 PreviewWindow *ShowJointPreview(QPointer<PreviewWindow> &window, Database &project,
                                 std::function<JointReportData()> data, std::function<void()> print, QWidget *parent,
                                 const PageMetrics &page = PageMetrics());

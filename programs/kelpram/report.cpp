@@ -239,24 +239,11 @@ bool PrintTensionReport(QWidget *parent, const TensionReportData &d, Database &p
         [&](Surface &s, const PageBrand &brand) { DrawTensionReport(s, d, brand); }, to);
 }
 
-SmallPreviewToolbar tensionPreviewToolbar()
-{
-    return menuPreviewToolbar(QStringLiteral("Graph"), {{QStringLiteral("Specimen 1"), QStringLiteral("no1")},
-                                                        {QStringLiteral("Specimen 2"), QStringLiteral("no2")},
-                                                        {QStringLiteral("Specimen 3"), QStringLiteral("no3")}});
-}
-
 PreviewWindow *ShowTensionPreview(QPointer<PreviewWindow> &window, Database &project,
                                   std::function<TensionReportData()> data, std::function<void()> print,
                                   QWidget *parent, const PageMetrics &page)
 {
-    const QList<PreviewWindow::PageRoutine> routines = tensionPreviewPages(std::move(data));
-    SmallPreviewPages pages;
-    pages.firstPage = routines[0];
-    for (int k = 1; k <= kTensionSpecimens; ++k)
-        pages.menuPages.append({QStringLiteral("no%1").arg(k), routines[k]});
-    pages.print = std::move(print);
-    return ShowSmallPreview(window, project, tensionPreviewToolbar(), pages, parent, page);
+    return ShowSpecimenPreview(window, project, tensionPreviewPages(std::move(data)), std::move(print), parent, page);
 }
 
 } // namespace gv

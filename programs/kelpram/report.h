@@ -65,8 +65,6 @@ QList<PreviewWindow::PageRoutine> tensionPreviewPages(std::function<TensionRepor
 bool PrintTensionReport(QWidget *parent, const TensionReportData &d, Database &project, const QString &projectPath,
                         PrintTo to = PrintTo::DefaultPrinter);
 
-// "Page 1" (mn1), "Graph" (mn2: "Specimen 1" .. "Specimen 3", no1 .. no3), "Print" (mn3), "Close" (mn4).
-SmallPreviewToolbar tensionPreviewToolbar();
 PreviewWindow *ShowTensionPreview(QPointer<PreviewWindow> &window, Database &project,
                                   std::function<TensionReportData()> data, std::function<void()> print,
                                   QWidget *parent, const PageMetrics &page = PageMetrics());

@@ -211,24 +211,11 @@ bool PrintBendingReport(QWidget *parent, const BendingReportData &d, Database &p
         [&](Surface &s, const PageBrand &brand) { DrawBendingReport(s, d, brand); }, to);
 }
 
-SmallPreviewToolbar bendingPreviewToolbar()
-{
-    return menuPreviewToolbar(QStringLiteral("Graph"), {{QStringLiteral("Specimen 1"), QStringLiteral("no1")},
-                                                        {QStringLiteral("Specimen 2"), QStringLiteral("no2")},
-                                                        {QStringLiteral("Specimen 3"), QStringLiteral("no3")}});
-}
-
 PreviewWindow *ShowBendingPreview(QPointer<PreviewWindow> &window, Database &project,
                                   std::function<BendingReportData()> data, std::function<void()> print,
                                   QWidget *parent, const PageMetrics &page)
 {
-    const QList<PreviewWindow::PageRoutine> routines = bendingPreviewPages(std::move(data));
-    SmallPreviewPages pages;
-    pages.firstPage = routines[0];
-    for (int k = 1; k <= kBendingSpecimens; ++k)
-        pages.menuPages.append({QStringLiteral("no%1").arg(k), routines[k]});
-    pages.print = std::move(print);
-    return ShowSmallPreview(window, project, bendingPreviewToolbar(), pages, parent, page);
+    return ShowSpecimenPreview(window, project, bendingPreviewPages(std::move(data)), std::move(print), parent, page);
 }
 
 } // namespace gv

@@ -64,8 +64,6 @@ QList<PreviewWindow::PageRoutine> bendingPreviewPages(std::function<BendingRepor
 bool PrintBendingReport(QWidget *parent, const BendingReportData &d, Database &project, const QString &projectPath,
                         PrintTo to = PrintTo::DefaultPrinter);
 
-// "Page 1" (mn1), "Graph" (mn2: "Specimen 1" .. "Specimen 3", no1 .. no3), "Print" (mn3), "Close" (mn4).
-SmallPreviewToolbar bendingPreviewToolbar();
 PreviewWindow *ShowBendingPreview(QPointer<PreviewWindow> &window, Database &project,
                                   std::function<BendingReportData()> data, std::function<void()> print,
                                   QWidget *parent, const PageMetrics &page = PageMetrics());
