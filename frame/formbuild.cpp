@@ -122,6 +122,20 @@ QPushButton *placeButton(QWidget *parent, const QString &name, const QString &ca
     return button;
 }
 
+QStringList boxTexts(std::span<QLineEdit *const> boxes)
+{
+    QStringList texts;
+    for (QLineEdit *box : boxes)
+        texts << box->text();
+    return texts;
+}
+
+void setBoxTexts(std::span<QLineEdit *const> boxes, const QStringList &values)
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(values.value(qsizetype(i)));
+}
+
 QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, int width, int height,
                             int columnWidth)
 {

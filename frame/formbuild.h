@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+
+#include <span>
 
 class QFont;
 class QCheckBox;
@@ -36,6 +39,10 @@ QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, 
 QLabel *placeBlueLabel(QWidget *parent, const QString &caption, int x, int y, int width = 0, int height = 0);
 // A readings grid named name at (x, y) with the size in twips.
 ReadingsGrid *placeGrid(QWidget *parent, const QString &name, int x, int y, int width, int height);
+// The boxes' texts, in order.
+QStringList boxTexts(std::span<QLineEdit *const> boxes);
+// Shows values[i] in boxes[i] (a missing value empties its box).
+void setBoxTexts(std::span<QLineEdit *const> boxes, const QStringList &values);
 // A box whose text is blanks only (the seeded "   ") has them replaced by the first character typed or pasted,
 // and shows them selected when it takes the focus.
 void replaceBlanksOnTyping(QLineEdit *box);

@@ -236,20 +236,9 @@ void DunvierForm::showTestData(const JointTestData &data)
     fillGrid(*m_readings, data.readings, {}, kComputedCell);
 }
 
-void DunvierForm::showResults(const JointResults &r)
-{
-    const QStringList values = r.values();
-    for (int i = 0; i < 9; ++i)
-        m_boxes[i]->setText(values[i]);
-}
+void DunvierForm::showResults(const JointResults &r) { setBoxTexts(m_boxes, r.values()); }
 
-JointResults DunvierForm::shownResults() const
-{
-    QStringList values;
-    for (QLineEdit *box : m_boxes)
-        values << box->text();
-    return JointResults::fromValues(values);
-}
+JointResults DunvierForm::shownResults() const { return JointResults::fromValues(boxTexts(m_boxes)); }
 
 void DunvierForm::Form_Load()
 {

@@ -270,20 +270,9 @@ void KelpramForm::showTestData(const TensionTestData &data)
     fillGrid(*m_readings, data.readings, cellRange(4, 6), kComputedCell);
 }
 
-void KelpramForm::showResults(const TensileResults &r)
-{
-    const QStringList values = r.values();
-    for (int i = 0; i < 14; ++i)
-        m_boxes[i]->setText(values[i]);
-}
+void KelpramForm::showResults(const TensileResults &r) { setBoxTexts(m_boxes, r.values()); }
 
-TensileResults KelpramForm::shownResults() const
-{
-    QStringList values;
-    for (QLineEdit *box : m_boxes)
-        values << box->text();
-    return TensileResults::fromValues(values);
-}
+TensileResults KelpramForm::shownResults() const { return TensileResults::fromValues(boxTexts(m_boxes)); }
 
 void KelpramForm::Form_Load()
 {

@@ -415,20 +415,9 @@ void OspheldForm::showTestData(const BendingTestData &data)
     fillGrid(*m_readings, data.readings, {}, kComputedCell);
 }
 
-void OspheldForm::showResults(const BendingResults &r)
-{
-    const QStringList values = r.values();
-    for (int i = 0; i < 13; ++i)
-        m_boxes[i]->setText(values[i]);
-}
+void OspheldForm::showResults(const BendingResults &r) { setBoxTexts(m_boxes, r.values()); }
 
-BendingResults OspheldForm::shownResults() const
-{
-    QStringList values;
-    for (QLineEdit *box : m_boxes)
-        values << box->text();
-    return BendingResults::fromValues(values);
-}
+BendingResults OspheldForm::shownResults() const { return BendingResults::fromValues(boxTexts(m_boxes)); }
 
 void OspheldForm::Form_Load()
 {
