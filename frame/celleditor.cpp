@@ -12,11 +12,43 @@
 
 namespace gv {
 
+long long bandEdge(const ReadingsGrid &grid, const GridBandLimit &limit)
+{
+    const bool across = limit.axis == GridAxis::X;
+    auto size = [&](int line) -> long long { return across ? grid.colWidth(line) : grid.rowHeight(line); };
+    long long edge = 0;
+    switch (limit.measure) {
+    case GridBandLimit::Measure::CurrentCell:
+        edge = limit.cells * size(across ? grid.col() : grid.row());
+        break;
+    case GridBandLimit::Measure::Line:
+        edge = limit.cells * size(limit.line);
+        break;
+    case GridBandLimit::Measure::LineEnd:
+        for (int line = 0; line <= limit.line; ++line)
+            edge += size(line);
+        break;
+    }
+    return edge + limit.offset;
+}
+
+bool insideBand(const ReadingsGrid &grid, const GridMouseBand &band, double xTwips, double yTwips)
+{
+    for (const GridBandLimit &limit : band) {
+        const double at = limit.axis == GridAxis::X ? xTwips : yTwips;
+        const double edge = double(bandEdge(grid, limit));
+        if (limit.beyond ? !(at > edge) : !(at < edge))
+            return false;
+    }
+    return true;
+}
+
 GridCellEditor::GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const GridInputBlock &block,
                                const QString &editorName)
     : QObject(grid), m_grid(grid), m_flags(flags), m_block(block), m_editor(new QLineEdit(grid->viewport()))
 {
     m_editor->setObjectName(editorName);
+    m_editor->setProperty("gvCellEditor", true);
     m_editor->setFrame(false);
     m_editor->hide();
     m_editor->installEventFilter(this);
@@ -26,18 +58,91 @@ GridCellEditor::GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const 
             m_block.inputColumns << c;
     // Connected before any enter-cell handler of the program, so the limit is set before the text arrives.
     connect(grid, &ReadingsGrid::enterCell, this, &GridCellEditor::applyCellWidth);
+    connect(grid, &ReadingsGrid::mouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { gridPressed(x, y); });
 }
 
 void GridCellEditor::applyCellWidth()
 {
-    const int width = m_block.cellWidth ? m_block.cellWidth(m_grid->row(), m_grid->col()) : 0;
-    m_editor->setMaxLength(width > 0 ? width : 32767); // 32767: QLineEdit's own default
+    const int row = m_grid->row(), col = m_grid->col();
+    limitBoxLength(m_editor, m_block.cellWidth ? m_block.cellWidth(row, col) : 0);
+    setBoxCaption(m_editor, cellCaption(row, col));
 }
 
-void GridCellEditor::showCellText()
+QString GridCellEditor::cellCaption(int row, int col) const
+{
+    if (m_block.cellCaption)
+        return m_block.cellCaption(row, col);
+    if (m_grid->fixedCols() > 0 && col >= m_grid->fixedCols()) {
+        const QString caption = m_grid->textMatrix(row, 0).simplified();
+        if (!caption.isEmpty())
+            return caption;
+    }
+    if (m_grid->fixedRows() > 0 && row >= m_grid->fixedRows()) {
+        QStringList parts;
+        for (int r = 0; r < m_grid->fixedRows(); ++r) {
+            const QString part = m_grid->textMatrix(r, col).simplified();
+            if (!part.isEmpty() && !parts.contains(part))
+                parts << part;
+        }
+        if (!parts.isEmpty())
+            return parts.join(u' ');
+    }
+    return boxCaption(m_grid);
+}
+
+void GridCellEditor::loadCurrentCell()
 {
     applyCellWidth();
     m_editor->setText(m_grid->text());
+    m_editor->selectAll();
+}
+
+bool GridCellEditor::hasPendingText() const { return !m_editor->isHidden() && m_editor->isModified(); }
+
+void GridCellEditor::storePendingText()
+{
+    if (!hasPendingText())
+        return;
+    const int row = m_grid->row(), col = m_grid->col();
+    // The text belongs to the cell the editor stands over, wherever the grid's current cell went since.
+    if (m_editorRow >= 0 && (row != m_editorRow || col != m_editorCol)) {
+        const QString typed = m_editor->text();
+        m_grid->setRow(m_editorRow);
+        m_grid->setCol(m_editorCol);
+        m_editor->setText(typed);
+    }
+    storeText();
+}
+
+bool GridCellEditor::isInputCell(int row, int col) const
+{
+    if (!m_block.inputColumns.contains(col) || row < m_block.firstRow || row > lastRow())
+        return false;
+    return m_block.inputRows.isEmpty() || m_block.inputRows.contains(row);
+}
+
+void GridCellEditor::setMouseBand(const GridMouseBand &band) { m_band = band; }
+
+bool GridCellEditor::gridPressed(double xTwips, double yTwips)
+{
+    if (m_band)
+        m_flags.MouseEntry = true;
+    const bool entering = !m_flags.EditStopped && !m_editor->isHidden();
+    const bool inBand = !m_band || insideBand(*m_grid, *m_band, xTwips, yTwips);
+    // A press outside the band, or on a cell that takes no input, leaves the editor where it stands: the current
+    // cell goes back under it, so typing never reaches another cell than the one the user sees it over.
+    if (entering && m_editorRow >= 0 && (!inBand || !isInputCell(m_grid->row(), m_grid->col()))) {
+        m_grid->setRow(m_editorRow);
+        m_grid->setCol(m_editorCol);
+        reload();
+        return false;
+    }
+    if (!inBand || (!m_band && !entering))
+        return false;
+    loadCurrentCell();
+    PlaceCellEditor();
+    return entering;
 }
 
 int GridCellEditor::lastRow() const
@@ -77,6 +182,8 @@ void GridCellEditor::PlaceCellEditor()
     const int width = m_grid->cellWidth(), height = m_grid->cellHeight();
     const int tp = ReadingsGrid::TwipsPerPixel;
     m_editor->setGeometry(left / tp, top / tp, width / tp, height / tp);
+    m_editorRow = m_grid->row();
+    m_editorCol = m_grid->col();
     m_editor->raise();
     m_editor->setFocus();
 }
@@ -88,7 +195,7 @@ void GridCellEditor::BeginGridEntry()
     m_flags.EditActive = true;
     m_grid->setCol(m_block.startCol);
     m_grid->setRow(m_block.startRow);
-    showCellText();
+    loadCurrentCell();
     m_editor->show();
     PlaceCellEditor();
 }
@@ -104,7 +211,7 @@ void GridCellEditor::EndGridEntry()
 
 void GridCellEditor::reload()
 {
-    showCellText();
+    loadCurrentCell();
     PlaceCellEditor();
 }
 
@@ -197,30 +304,44 @@ bool GridCellEditor::GridEditorKeyDown(int key)
         return true;
     }
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        if (m_block.repeatColumn != -1 && m_editor->text().trimmed() == QLatin1String("/")) {
-            const int above = inputRowAbove(m_grid->row());
-            if (above < 0) {
-                // Nothing above to repeat: the cell keeps its text and the box shows it again.
-                reload();
-                return true;
-            }
-            const bool own = m_block.repeatColumn == GridInputBlock::kCurrentColumn;
-            m_editor->setText(m_grid->textMatrix(above, own ? m_grid->col() : m_block.repeatColumn));
-        }
-        const QString typed = m_editor->text();
-        const QString stored = m_block.trimOnEnter ? typed.trimmed() : typed;
-        const int row = m_grid->row(), col = m_grid->col();
-        m_grid->setText(stored);
-        m_editor->setSelection(0, int(stored.size()));
-        PlaceCellEditor();
-        emit entered(row, col, typed);
+    case Qt::Key_Enter:
+        if (storeText())
+            PlaceCellEditor();
+        else
+            reload();
         return true;
-    }
     default:
         PlaceCellEditor();
         return false;
     }
+}
+
+bool GridCellEditor::storeText()
+{
+    if (m_block.repeatColumn != -1 && m_editor->text().trimmed() == QLatin1String("/")) {
+        const int above = inputRowAbove(m_grid->row());
+        // Nothing above to repeat: the cell keeps its text and the box shows it again.
+        if (above < 0)
+            return false;
+        const bool own = m_block.repeatColumn == GridInputBlock::kCurrentColumn;
+        const QString repeated = m_grid->textMatrix(above, own ? m_grid->col() : m_block.repeatColumn);
+        const int width = boxLengthLimit(m_editor);
+        if (width > 0 && repeated.size() > width) {
+            showInputNote(m_editor, QStringLiteral("%1: at most %2 characters")
+                                        .arg(boxCaption(m_editor))
+                                        .arg(width));
+            return false;
+        }
+        m_editor->setText(repeated);
+    }
+    const QString typed = m_editor->text();
+    const QString stored = m_block.trimOnEnter ? typed.trimmed() : typed;
+    const int row = m_grid->row(), col = m_grid->col();
+    m_grid->setText(stored);
+    m_editor->setModified(false);
+    m_editor->setSelection(0, int(stored.size()));
+    emit entered(row, col, typed);
+    return true;
 }
 
 bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)

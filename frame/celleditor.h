@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -12,6 +13,32 @@ class QPushButton;
 namespace gv {
 
 class ReadingsGrid;
+
+// X runs across the columns (cell widths), Y down the rows (cell heights).
+enum class GridAxis { X, Y };
+
+// One limit of the band in which a press brings the editor: the press's X or Y, in twips from the grid's left
+// or top edge, must lie before the edge (or beyond it, `beyond`), comparisons strict.
+struct GridBandLimit {
+    enum class Measure {
+        CurrentCell, // edge = cells x the current cell's width (X) or height (Y) + offset
+        Line,        // edge = cells x the width of column `line` (X) or the height of row `line` (Y) + offset
+        LineEnd,     // edge = the right edge of column `line` (X) or the bottom of row `line` (Y) + offset
+    };
+    GridAxis axis = GridAxis::Y;
+    int cells = 0;
+    int offset = 0;
+    Measure measure = Measure::CurrentCell;
+    int line = 0;
+    bool beyond = false;
+};
+// The band: every limit must hold; a band without limits takes every press on the grid.
+using GridMouseBand = QList<GridBandLimit>;
+
+// The edge of one limit in twips, measured on the grid as it stands.
+long long bandEdge(const ReadingsGrid &grid, const GridBandLimit &limit);
+// True when a press at (x, y) twips lies inside the band.
+bool insideBand(const ReadingsGrid &grid, const GridMouseBand &band, double xTwips, double yTwips);
 
 // The editing state of one form, shared by all its grids.
 struct GridEntryFlags {
@@ -54,6 +81,9 @@ struct GridInputBlock {
     QColor markColor;
     // Characters cell (row, col) takes: the width of the column that stores it; none or 0: no limit.
     std::function<int(int row, int col)> cellWidth;
+    // The caption that names cell (row, col) in a refusal note; none: the row's caption in the fixed column, else
+    // the column's caption in the fixed rows, else the grid's frame.
+    std::function<QString(int row, int col)> cellCaption;
     // Rows the grid may hold, fixed rows included: Right at the end appends none past it and says so. -1: any.
     int maxRows = -1;
     // Run on Right before the move, with the current cell (a computed cell filled from the row, e.g. an area).
@@ -82,6 +112,25 @@ public:
     // The editor's key handler; returns true when the key was used.
     bool GridEditorKeyDown(int key);
 
+    // The editor takes the current cell's text, all of it selected so typing replaces it.
+    void loadCurrentCell();
+    // True while the editor is shown with text the user typed and has not stored with Enter.
+    bool hasPendingText() const;
+    // Stores that text in the editor's cell as Enter would (nothing when there is none).
+    void storePendingText();
+    // The cell the editor stands over (the current cell when it was last placed).
+    int editorRow() const { return m_editorRow; }
+    int editorCol() const { return m_editorCol; }
+    // True for a cell of the input block.
+    bool isInputCell(int row, int col) const;
+    // The caption that names cell (row, col) to the user.
+    QString cellCaption(int row, int col) const;
+    // The band of the grid in which a press brings the editor (the grid's mouse-down rule); without one a press
+    // brings it to any input cell.
+    void setMouseBand(const GridMouseBand &band);
+    // A press on the grid at (x, y) twips, its pressed cell already current: see bindGridMouseDown.
+    bool gridPressed(double xTwips, double yTwips);
+
 signals:
     // A row was appended at the end of the grid.
     void rowAppended(int row);
@@ -96,9 +145,9 @@ protected:
 
 private:
     void reload();
-    // The editor takes the current cell's width limit, then its text.
-    void showCellText();
     void applyCellWidth();
+    // Stores the editor's text in the current cell as Enter does; false when a "/" repeat was refused.
+    bool storeText();
     int lastRow() const;
     // The input row above / below `row`, or -1 when there is none.
     int inputRowAbove(int row) const;
@@ -107,6 +156,8 @@ private:
     GridEntryFlags &m_flags;
     GridInputBlock m_block;
     QLineEdit *m_editor;
+    int m_editorRow = -1, m_editorCol = -1;
+    std::optional<GridMouseBand> m_band; // none: no mouse-down rule bound
 };
 
 // When a "Stop" button ends entry: on its click, or as soon as it takes the focus from a click or a key (a

@@ -177,6 +177,8 @@ void ProjectFilePanel::OpenProjectFile()
         Messages::show(this, QStringLiteral("Warning"), kSelectFirst, Messages::Icon::Exclamation);
         return;
     }
+    if (m_beforeOpen && !m_beforeOpen())
+        return;
     const QString error = writeRecentProject(ProgramFolder(), path);
     if (!error.isEmpty()) {
         Messages::show(this, QStringLiteral("Warning"), error, Messages::Icon::Critical);

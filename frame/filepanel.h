@@ -31,8 +31,10 @@ public:
     void setFolder(const QString &folder);
     // Lists the folder's project files again.
     void ListProjectFiles();
-    // "Open": writes "FileRecent.txt" in the program folder and asks the program to load it.
+    // "Open": writes "FileRecent.txt" in the program folder and asks the program to load it, once `beforeOpen`
+    // (when set) agrees: the program may ask to save its changes first.
     void OpenProjectFile();
+    void setBeforeOpen(std::function<bool()> beforeOpen) { m_beforeOpen = std::move(beforeOpen); }
     // "Delete": asks, then deletes the selected file (never the open project) and lists again.
     void DeleteProjectFile();
 
@@ -57,6 +59,7 @@ private:
     void ensureBrowsers();
     QString m_pattern;
     QString m_folder;
+    std::function<bool()> m_beforeOpen;
     bool m_folderChosen = false; // a folder was set before the panel was first shown
     QString m_openProject;
     QComboBox *m_drives;

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,7 +14,11 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
+#include <QValidator>
 #include <QVariant>
+
+#include <climits>
 
 namespace gv {
 
@@ -64,7 +69,117 @@ private:
     QString m_typed; // the text as the user's last edit left it
 };
 
+// Refuses any edit that would make the box longer than its column keeps; the box reverts the edit whole.
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(QLineEdit *box, int width) : QValidator(box), m_width(width)
+    {
+        // The box reports a too-long text the program sets as rejected too; that one stays whole and unmodified,
+        // while the user's refused edit is still in the box's history when the signal comes.
+        connect(box, &QLineEdit::inputRejected, this, [this, box] {
+            if (m_width > 0 && box->isModified())
+                showInputNote(box, QStringLiteral("%1: at most %2 characters").arg(boxCaption(box)).arg(m_width));
+        });
+    }
+    State validate(QString &input, int &) const override
+    {
+        return m_width > 0 && input.size() > m_width ? Invalid : Acceptable;
+    }
+    int width() const { return m_width; }
+    void setWidth(int width) { m_width = width; }
+
+private:
+    int m_width;
+};
+
+QString &latestNote()
+{
+    static QString note;
+    return note;
+}
+
+QString cleanCaption(QString text)
+{
+    text.remove(u'&');
+    text = text.simplified();
+    while (text.endsWith(u':') || text.endsWith(u'='))
+        text.chop(1);
+    return text.trimmed();
+}
+
 } // namespace
+
+void limitBoxLength(QLineEdit *box, int width)
+{
+    // QLineEdit's own maximum cuts a pasted or set text without a word: the limit is the validator's instead.
+    box->setMaxLength(32767);
+    if (auto *limit = box->findChild<LengthLimit *>(QString(), Qt::FindDirectChildrenOnly)) {
+        limit->setWidth(width);
+        return;
+    }
+    if (width > 0)
+        box->setValidator(new LengthLimit(box, width));
+}
+
+int boxLengthLimit(const QLineEdit *box)
+{
+    const auto *limit = box->findChild<LengthLimit *>(QString(), Qt::FindDirectChildrenOnly);
+    return limit ? limit->width() : 0;
+}
+
+void setBoxCaption(QWidget *box, const QString &caption) { box->setProperty("gvCaption", caption); }
+
+QString boxCaption(const QWidget *box)
+{
+    const QString set = box->property("gvCaption").toString();
+    if (!set.isEmpty())
+        return cleanCaption(set);
+    const QWidget *owner = box;
+    // A combo's own box is named by the combo's caption.
+    if (box->parentWidget() && !box->parentWidget()->inherits("QGroupBox") &&
+        box->parentWidget()->inherits("QComboBox"))
+        owner = box->parentWidget();
+    const QWidget *parent = owner->parentWidget();
+    if (!parent)
+        return owner->objectName();
+    const QRect at = owner->geometry();
+    const QLabel *beside = nullptr, *above = nullptr;
+    int besideGap = INT_MAX, aboveGap = INT_MAX;
+    for (const QLabel *label : parent->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->text().trimmed().isEmpty() || label->isHidden())
+            continue;
+        const QRect l = label->geometry();
+        const bool sameLine = l.top() < at.bottom() && l.bottom() > at.top();
+        if (sameLine && l.left() < at.left() && at.left() - l.right() < besideGap) {
+            besideGap = at.left() - l.right();
+            beside = label;
+        }
+        const bool sameColumn = l.left() < at.right() && l.right() > at.left();
+        if (sameColumn && l.bottom() <= at.top() + 2 && at.top() - l.bottom() < aboveGap) {
+            aboveGap = at.top() - l.bottom();
+            above = label;
+        }
+    }
+    if (beside)
+        return cleanCaption(beside->text());
+    if (above)
+        return cleanCaption(above->text());
+    for (const QWidget *w = parent; w; w = w->parentWidget())
+        if (const auto *frame = qobject_cast<const QGroupBox *>(w); frame && !frame->title().trimmed().isEmpty())
+            return cleanCaption(frame->title());
+    return owner->objectName();
+}
+
+void showInputNote(QWidget *box, const QString &note)
+{
+    latestNote() = note;
+    QApplication::beep();
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box);
+}
+
+QString inputNote() { return latestNote(); }
+
+void clearInputNote() { latestNote().clear(); }
 
 void replaceBlanksOnTyping(QLineEdit *box)
 {
@@ -84,11 +199,11 @@ void fitLabelFont(QLabel *label, const QFont &base)
     label->setFont(font);
 }
 
-void fitBoxToColumn(QLineEdit *box, int width)
+void fitBoxToColumn(QLineEdit *box, int width, const QString &caption)
 {
-    // QLineEdit's own limit; a width of 0 leaves its default.
-    if (width > 0)
-        box->setMaxLength(width);
+    limitBoxLength(box, width);
+    if (!caption.isEmpty())
+        setBoxCaption(box, caption);
     replaceBlanksOnTyping(box);
 }
 

@@ -47,8 +47,26 @@ void setBoxTexts(std::span<QLineEdit *const> boxes, const QStringList &values);
 // and shows them selected when it takes the focus.
 void replaceBlanksOnTyping(QLineEdit *box);
 // A box bound to a "text(width)" column: it takes at most `width` characters (0: no limit) and its seeded
-// blanks give way to typing, so whatever it holds can be saved.
-void fitBoxToColumn(QLineEdit *box, int width);
+// blanks give way to typing, so whatever it holds can be saved. `caption` names the box in the note of a refusal;
+// empty: the caption the form shows beside or above it.
+void fitBoxToColumn(QLineEdit *box, int width, const QString &caption = {});
+// Holds a box to `width` characters (0: no limit) without ever cutting its text: a keystroke, paste or drop
+// that would make it longer is refused whole, with a beep and a note "<caption>: at most <width> characters".
+// A text the program sets is kept whole too.
+void limitBoxLength(QLineEdit *box, int width);
+// The limit limitBoxLength set on the box; 0: none.
+int boxLengthLimit(const QLineEdit *box);
+// Names the box in its refusal notes.
+void setBoxCaption(QWidget *box, const QString &caption);
+// The caption the user sees for a box: the one set with setBoxCaption, else the label beside it (or above it),
+// else its frame's title; "&", a closing ":" and line breaks left out.
+QString boxCaption(const QWidget *box);
+// Shows a short note at the box (a beep with it) for a refused entry; the note stays until the next key or
+// click. The latest note is kept for inputNote().
+void showInputNote(QWidget *box, const QString &note);
+// The latest note shown; empty when none has been since clearInputNote().
+QString inputNote();
+void clearInputNote();
 
 // A push button named name with its caption.
 QPushButton *placeButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,

@@ -1,10 +1,12 @@
 // The general-data panel: built from its layout, filled from HEAD and read back in the stored form.
 #include "frame/generaldata.h"
+#include "frame/formbuild.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -129,8 +131,16 @@ TEST(GeneralDataPanel, BoxesTakeNoMoreThanTheirColumnHolds)
         GeneralDataPanel panel(c.boxes, 0, 0, 11775, 1455, nullptr);
         QLineEdit *box = panel.box(QString::fromLatin1(c.name));
         ASSERT_TRUE(box) << c.layout << " " << c.name;
+        // Typed past the column's width, the last keys are refused and the text typed so far is kept whole.
+        box->show();
+        box->setFocus();
+        clearInputNote();
+        QTest::keyClicks(box, QString(c.width + 3, u'x'));
+        EXPECT_EQ(box->text(), QString(c.width, u'x')) << c.layout << " " << c.name;
+        EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most %1 characters").arg(c.width))) << inputNote().toStdString();
+        // A text the program sets is never cut.
         box->setText(QString(120, u'ก'));
-        EXPECT_EQ(box->text().size(), c.width) << c.layout << " " << c.name;
+        EXPECT_EQ(box->text().size(), 120);
     }
 }
 
@@ -177,7 +187,7 @@ TEST(GeneralDataPanel, CompactionMoldAndHammerBoxesAreReadEachOnItsOwn)
     // Cleared, and held to their text(10) columns.
     panel.clear();
     EXPECT_EQ(hammer->currentText(), QString());
-    EXPECT_EQ(hammer->lineEdit()->maxLength(), 10);
+    EXPECT_EQ(boxLengthLimit(hammer->lineEdit()), 10);
 }
 
 } // namespace

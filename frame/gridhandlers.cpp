@@ -3,10 +3,13 @@
 #include "frame/celleditor.h"
 #include "platform/grid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <utility>
 
 namespace gv {
 
@@ -20,55 +23,19 @@ void bindCellHandlers(ReadingsGrid *grid, QLineEdit *editor)
     QObject::connect(grid, &ReadingsGrid::leaveCell, editor, [editor] { BlankEditorOnLeave(*editor); });
 }
 
-long long bandEdge(const ReadingsGrid &grid, const GridBandLimit &limit)
-{
-    const bool across = limit.axis == GridAxis::X;
-    auto size = [&](int line) -> long long { return across ? grid.colWidth(line) : grid.rowHeight(line); };
-    long long edge = 0;
-    switch (limit.measure) {
-    case GridBandLimit::Measure::CurrentCell:
-        edge = limit.cells * size(across ? grid.col() : grid.row());
-        break;
-    case GridBandLimit::Measure::Line:
-        edge = limit.cells * size(limit.line);
-        break;
-    case GridBandLimit::Measure::LineEnd:
-        for (int line = 0; line <= limit.line; ++line)
-            edge += size(line);
-        break;
-    }
-    return edge + limit.offset;
-}
-
-bool insideBand(const ReadingsGrid &grid, const GridMouseBand &band, double xTwips, double yTwips)
-{
-    for (const GridBandLimit &limit : band) {
-        const double at = limit.axis == GridAxis::X ? xTwips : yTwips;
-        const double edge = double(bandEdge(grid, limit));
-        if (limit.beyond ? !(at > edge) : !(at < edge))
-            return false;
-    }
-    return true;
-}
-
 bool GridCellMouseDown(GridCellEditor &editor, GridEntryFlags &flags, double xTwips, double yTwips,
                        const GridMouseBand &band)
 {
     flags.MouseEntry = true;
-    ReadingsGrid &grid = *editor.grid();
-    if (!insideBand(grid, band, xTwips, yTwips))
-        return false;
-    editor.editor()->setText(grid.text());
-    editor.PlaceCellEditor();
-    return !flags.EditStopped && !editor.editor()->isHidden();
+    editor.setMouseBand(band);
+    return editor.gridPressed(xTwips, yTwips);
 }
 
 void bindGridMouseDown(GridCellEditor *editor, GridEntryFlags &flags, const GridMouseBand &band)
 {
-    QObject::connect(editor->grid(), &ReadingsGrid::mouseDown, editor,
-                     [editor, &flags, band](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
-                         GridCellMouseDown(*editor, flags, x, y, band);
-                     });
+    // The editor handles every press on its grid; the band makes the press a mouse entry.
+    Q_UNUSED(flags);
+    editor->setMouseBand(band);
 }
 
 void GridEditorLostFocus(GridCellEditor &editor, GridEntryFlags &flags, int lastInputRow, int startRow,
@@ -90,58 +57,90 @@ void GridEditorLostFocus(GridCellEditor &editor, GridEntryFlags &flags, int last
         grid.setCol(startCol);
         grid.setRow(startRow);
     }
-    editor.editor()->setText(grid.text());
+    editor.loadCurrentCell();
     editor.PlaceCellEditor();
 }
 
 namespace {
 
+bool byUser(Qt::FocusReason reason)
+{
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
 // Watches an editor box for the loss of the focus to another control of its window by the user.
 class LostFocusWatch : public QObject {
 public:
-    LostFocusWatch(GridCellEditor *editor, GridEntryFlags &flags, int lastInputRow, int startRow, int startCol)
-        : QObject(editor), m_editor(editor), m_flags(flags), m_lastInputRow(lastInputRow), m_startRow(startRow),
-          m_startCol(startCol)
+    LostFocusWatch(GridCellEditor *editor, GridEntryFlags &flags, const LostFocusRule &rule)
+        : QObject(editor), m_editor(editor), m_flags(flags), m_rule(rule)
     {
         editor->editor()->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut && byUser(static_cast<QFocusEvent *>(event)->reason())) {
+        if (watched == m_editor->editor() && event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             QWidget *box = m_editor->editor();
             QWidget *to = QApplication::focusWidget();
-            if (to && to != box && to->window() == box->window())
-                later(to);
+            if (byUser(reason) && to && to != box && to->window() == box->window())
+                later(to, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+        } else if (watched == m_heldButton && (event->type() == QEvent::MouseButtonRelease ||
+                                               event->type() == QEvent::Hide)) {
+            // The button takes its click first; the editor steps on once the click is done.
+            m_heldButton->removeEventFilter(this);
+            QWidget *button = std::exchange(m_heldButton, nullptr);
+            QMetaObject::invokeMethod(
+                this, [this, target = QPointer<QWidget>(button), byKey = m_heldByKey] { advance(target, byKey); },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    static bool byUser(Qt::FocusReason reason)
-    {
-        return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-               reason == Qt::ShortcutFocusReason;
-    }
-
     // Qt moves the focus before it delivers the press that caused it: the rule waits until the press is done.
-    // It advances only while the focus is still where the loss put it, or back in the box by that press; a
-    // handler that has since given it elsewhere (another editor, a message box) keeps it.
-    void later(QWidget *to)
+    void later(QWidget *to, bool byKey)
     {
         QMetaObject::invokeMethod(
             this,
-            [this, target = QPointer<QWidget>(to)] {
-                QWidget *now = QApplication::focusWidget();
-                if (m_flags.MouseEntry || (target && now == target) || now == m_editor->editor())
-                    GridEditorLostFocus(*m_editor, m_flags, m_lastInputRow, m_startRow, m_startCol);
+            [this, target = QPointer<QWidget>(to), byKey] {
+                // A button held down under the mouse would lose its click if the editor took the focus back now.
+                auto *button = qobject_cast<QAbstractButton *>(target.data());
+                if (button && button->isDown() && !m_flags.MouseEntry) {
+                    if (m_heldButton)
+                        m_heldButton->removeEventFilter(this);
+                    m_heldButton = button;
+                    m_heldByKey = byKey;
+                    button->installEventFilter(this);
+                    return;
+                }
+                advance(target, byKey);
             },
             Qt::QueuedConnection);
     }
 
+    // Advances only while the focus is still where the loss put it, or back in the box by that press; a handler
+    // that has since given it elsewhere (another editor, a message box) keeps it.
+    void advance(const QPointer<QWidget> &target, bool byKey)
+    {
+        QWidget *box = m_editor->editor();
+        QWidget *now = QApplication::focusWidget();
+        if (!(m_flags.MouseEntry || (target && now == target) || (m_rule.backInBoxCounts && now == box)))
+            return;
+        const bool advancing = !m_flags.EditStopped && !m_flags.MouseEntry;
+        const bool keepInEditor = byKey && box->isVisible();
+        GridEditorLostFocus(*m_editor, m_flags, m_rule.lastInputRow, m_rule.startRow, m_rule.startCol);
+        if (m_rule.focusStaysOnTarget && advancing && !keepInEditor && target && target->isVisible() &&
+            target->isEnabled() && QApplication::focusWidget() != target)
+            target->setFocus(Qt::OtherFocusReason);
+    }
+
     GridCellEditor *m_editor;
     GridEntryFlags &m_flags;
-    int m_lastInputRow, m_startRow, m_startCol;
+    LostFocusRule m_rule;
+    QWidget *m_heldButton = nullptr;
+    bool m_heldByKey = false;
 };
 
 } // namespace
@@ -149,7 +148,12 @@ private:
 void bindGridEditorLostFocus(GridCellEditor *editor, GridEntryFlags &flags, int lastInputRow, int startRow,
                              int startCol)
 {
-    new LostFocusWatch(editor, flags, lastInputRow, startRow, startCol);
+    bindGridEditorLostFocus(editor, flags, LostFocusRule{lastInputRow, startRow, startCol});
+}
+
+void bindGridEditorLostFocus(GridCellEditor *editor, GridEntryFlags &flags, const LostFocusRule &rule)
+{
+    new LostFocusWatch(editor, flags, rule);
 }
 
 } // namespace gv

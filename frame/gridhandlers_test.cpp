@@ -90,18 +90,23 @@ TEST_F(GridHandlersTest, MousePickBringsTheEditorOnlyLeftOfTheResultColumns)
         double x;
         bool placed;
     } cases[] = {
-        {7, 4337, true},   // 548 x 6 + 1050 = 4338: the right edge of column 6
+        {6, 4337, true},   // 548 x 6 + 1050 = 4338: the right edge of column 6
         {7, 4338, false},
         {12, 7000, false},
         {0, 7349, true},   // column 0 is 1050 wide: 7350
     };
     for (const Case &c : cases) {
+        const QPoint editorCell(editor->editorRow(), editor->editorCol());
         grid.setCurrentCell(3, c.col);
         box().setText(QStringLiteral("typed"));
         flags.MouseEntry = false;
         EXPECT_EQ(GridCellMouseDown(*editor, flags, c.x, 0, kShearBand), c.placed) << c.col << " " << c.x;
         EXPECT_TRUE(flags.MouseEntry);
-        EXPECT_EQ(box().text(), c.placed ? QStringLiteral("3:%1").arg(c.col) : QStringLiteral("typed"));
+        // Outside the band the current cell goes back under the editor, which shows that cell's text again.
+        const QPoint cell = c.placed ? QPoint(3, c.col) : editorCell;
+        EXPECT_EQ(QPoint(grid.row(), grid.col()), cell);
+        EXPECT_EQ(box().text(), QStringLiteral("%1:%2").arg(cell.x()).arg(cell.y()));
+        EXPECT_EQ(box().selectedText(), box().text()); // typing replaces it
     }
 }
 
@@ -407,23 +412,27 @@ TEST_F(CompactionGridsTest, APressOnTheGridKeepsThePressedCell)
     EXPECT_EQ(cellOf(water), QPoint(2, 6));
 
     // A computed row lies below the band (5 x 262 = 1310 twips): the press marks a mouse entry and leaves the
-    // editor where it was.
+    // editor where it was, with the current cell under it.
     const QRect before = box->geometry();
     press(water, 6, 8);
     EXPECT_TRUE(flags.MouseEntry);
     EXPECT_EQ(box->geometry(), before);
     settle(); // the loss of focus to the grid only clears the mark
     EXPECT_FALSE(flags.MouseEntry);
-    EXPECT_EQ(cellOf(water), QPoint(6, 8));
-    EXPECT_EQ(QApplication::focusWidget(), water);
+    EXPECT_EQ(cellOf(water), QPoint(2, 6));
+    EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_EQ(box->geometry(), before);
 
-    // A press on the other grid, whose editor is hidden: it stays hidden; the mark waits for a loss of focus.
+    // A press on the other grid, whose editor is hidden: it stays hidden; the loss of focus of the open editor
+    // that follows only clears the mark.
     press(density, 1, 2);
+    EXPECT_TRUE(flags.MouseEntry);
     settle();
     EXPECT_TRUE(densityEditor->editor()->isHidden());
     EXPECT_EQ(densityEditor->editor()->text(), "1:2");
-    EXPECT_TRUE(flags.MouseEntry);
+    EXPECT_FALSE(flags.MouseEntry);
+    EXPECT_EQ(cellOf(water), QPoint(2, 6));
+    flags.MouseEntry = true;
     waterEditor->BeginGridEntry(); // Input Data clears a mark left by an earlier press
     EXPECT_FALSE(flags.MouseEntry);
 }

@@ -10,7 +10,13 @@
 #include "platform/fonts.h"
 #include "platform/messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -104,6 +110,8 @@ TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(pare
     auto *toolbar = new TestToolbar(9960, 165, bottom, spec.helpTip, spec.toolbarTips);
     connect(toolbar, &TestToolbar::buttonClicked, this, &TestForm::ToolbarClick);
     m_tabs->setCurrentIndex(spec.firstTab);
+    m_changes = new FormChanges(this);
+    qApp->installEventFilter(this);
 }
 
 TestForm::~TestForm() = default;
@@ -122,6 +130,9 @@ void TestForm::ensurePage(int index)
         return;
     const auto build = std::exchange(m_pageBuilders[index], {});
     build();
+    for (QLineEdit *box : page(index)->findChildren<QLineEdit *>())
+        replaceBlanksOnTyping(box);
+    m_changes->addNewWidgets();
     // Widgets added to a page already on screen stay hidden until shown; those hidden on purpose stay so.
     QWidget *built = page(index);
     if (built->isVisible())
@@ -153,11 +164,18 @@ void TestForm::ensureFilePanel()
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(m_files);
     m_files->setOpenProject(m_projectPath);
+    m_files->setBeforeOpen([this] { return confirmLeave(); });
+    m_changes->setSkipped(m_files);
     connect(m_files, &ProjectFilePanel::projectOpened, this, [this] { Form_Load(); });
 }
 
 bool TestForm::openProject()
 {
+    m_changes->loadStarted();
+    // Seeded blanks in any box of the form give way to the first character typed.
+    for (QLineEdit *box : m_central->findChildren<QLineEdit *>())
+        if (!m_files || !m_files->isAncestorOf(box))
+            replaceBlanksOnTyping(box);
     m_general->clear();
     m_labName->setText(m_spec.title);
     m_projectPath.clear();
@@ -196,12 +214,86 @@ bool TestForm::runSave(const std::function<bool(Database &)> &save)
 
 void TestForm::ToolbarClick(int index)
 {
-    if (index == 1 || (index == 3 && m_spec.printButtonShowsHelp))
+    if (index == 1 || (index == 3 && m_spec.printButtonShowsHelp)) {
         ShowHelp();
-    else if (index == 2)
-        SaveTestData();
-    else if (index == 4)
+    } else if (index == 2) {
+        saveChanges();
+    } else if (index == 4 && confirmLeave()) {
+        m_leaving = true;
+        emit programEnding();
         QApplication::quit();
+    }
+}
+
+bool TestForm::hasChanges()
+{
+    for (const GridCellEditor *editor : findChildren<GridCellEditor *>())
+        if (editor->hasPendingText())
+            return true;
+    return m_changes->changed();
+}
+
+void TestForm::storePendingEntries()
+{
+    for (GridCellEditor *editor : findChildren<GridCellEditor *>())
+        editor->storePendingText();
+}
+
+bool TestForm::saveChanges()
+{
+    storePendingEntries();
+    if (!SaveTestData())
+        return false;
+    m_changes->markSaved();
+    return true;
+}
+
+bool TestForm::confirmLeave()
+{
+    if (m_projectPath.isEmpty() || !m_db.isOpen() || !hasChanges())
+        return true;
+    const QString question =
+        QStringLiteral("Save the changes to %1?").arg(QFileInfo(m_projectPath).fileName());
+    switch (Messages::show(this, windowTitle(), question, Messages::Icon::Question, Messages::Buttons::YesNoCancel)) {
+    case Messages::Answer::Yes:
+        return saveChanges();
+    case Messages::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TestForm::closeEvent(QCloseEvent *event)
+{
+    if (m_leaving || confirmLeave()) {
+        m_leaving = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool TestForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // "Calculate" works from what the user typed: an open editor's text is stored first, as Enter would, before
+    // the button's click reaches the program.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (button && button->isDown() && button->window() == this &&
+            button->text().remove(u'&') == QLatin1String("Calculate")) {
+            bool clicks = false;
+            if (type == QEvent::MouseButtonRelease)
+                clicks = button->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint());
+            else
+                clicks = static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space &&
+                         !static_cast<QKeyEvent *>(event)->isAutoRepeat();
+            if (clicks)
+                storePendingEntries();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TestForm::ShowHelp()

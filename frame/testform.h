@@ -5,6 +5,7 @@
 #include "frame/celleditor.h"
 #include "frame/connections.h"
 #include "frame/firstpaint.h"
+#include "frame/formchanges.h"
 #include "frame/generaldata.h"
 #include "frame/helpwindow.h"
 #include "frame/suiteapplication.h"
@@ -57,8 +58,19 @@ public:
     // Writes the form's data into the project as one transaction; false (and a message) on failure.
     virtual bool SaveTestData() = 0;
     // The toolbar's button by its position: 1 help, 2 save, 3 nothing (help where the form asks for it), 4 end the
-    // program.
+    // program (asking first when there are changes).
     void ToolbarClick(int index);
+
+    // True when anything was typed, picked or computed since the project was loaded or saved, text typed in an
+    // open editor and not yet stored included.
+    bool hasChanges();
+    // Stores what every open editor holds and its user has not stored with Enter, as Enter would.
+    void storePendingEntries();
+    // Saves as the toolbar's save button does: open editors stored first; true when the save went through.
+    bool saveChanges();
+    // Before the form leaves its project: with changes, asks "Save the changes to <project file>?" (Yes saves and
+    // goes on, No goes on, Cancel stays). True when the form may go on.
+    bool confirmLeave();
     // The program's help page in the help window.
     void ShowHelp();
 
@@ -71,7 +83,13 @@ public:
     QString projectPath() const { return m_projectPath; }
     Database &projectConnection() { return m_db; }
 
+signals:
+    // The toolbar's exit was confirmed: the program ends now.
+    void programEnding();
+
 protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The first half of every load: general data and title cleared, the recent project opened and its header
     // shown. False when no project could be opened: the file panel's page is shown then.
     bool openProject();
@@ -98,6 +116,8 @@ protected:
 
 private:
     void ensureFilePanel();
+    FormChanges *m_changes = nullptr;
+    bool m_leaving = false; // the exit was confirmed: the close that follows asks nothing
     QList<QWidget *> m_canvases; // one per page, the size of the tab control
     TestFormSpec m_spec;
     QList<std::function<void()>> m_pageBuilders; // by page; empty once built

@@ -1,6 +1,7 @@
 #include "platform/textnum.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -348,6 +349,26 @@ QDate parseDate(QStringView text)
     if (!okD || !okM || !okY || parts[2].trimmed().size() != 4)
         return QDate();
     return QDate(y, m, d);
+}
+
+QDate parseTypedDate(QStringView text)
+{
+    // Day first with one separator used twice; two-digit years only after a slash.
+    static const QRegularExpression dayFirst(
+        QStringLiteral(R"(^([0-9]{1,2})\s*([/.-])\s*([0-9]{1,2})\s*\2\s*([0-9]{4}|[0-9]{2})$)"));
+    static const QRegularExpression yearFirst(
+        QStringLiteral(R"(^([0-9]{4})\s*-\s*([0-9]{1,2})\s*-\s*([0-9]{1,2})$)"));
+    const QString s = text.trimmed().toString();
+    if (const QRegularExpressionMatch m = yearFirst.match(s); m.hasMatch())
+        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QRegularExpressionMatch m = dayFirst.match(s);
+    if (!m.hasMatch())
+        return QDate();
+    const QString year = m.captured(4);
+    if (year.size() == 2 && m.captured(2) != u"/")
+        return QDate();
+    const int y = year.size() == 2 ? 2000 + year.toInt() : year.toInt();
+    return QDate(y, m.captured(3).toInt(), m.captured(1).toInt());
 }
 
 } // namespace gv

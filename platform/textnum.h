@@ -58,4 +58,9 @@ QString storedDate(const QDate &date);
 // Reads a stored or typed date "d/M/yyyy" (day first); an invalid date when the text is not one.
 QDate parseDate(QStringView text);
 
+// Reads a date as typed into a grid, day first: "d/m/yyyy", "d/m/yy" (the year 20yy), "d.m.yyyy", "d-m-yyyy" or
+// "yyyy-mm-dd", day and month of one or two digits, blanks around the text or a separator ignored; an invalid date
+// when the text is none of these or names no day of the calendar (31/02/2026).
+QDate parseTypedDate(QStringView text);
+
 } // namespace gv

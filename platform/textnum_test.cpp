@@ -220,4 +220,30 @@ TEST(TextNum, ParsingStoredDates)
     EXPECT_FALSE(gv::parseDate(u"12/2026").isValid());
 }
 
+// Day first in every form; two-digit years only after a slash; a calendar day only.
+TEST(TextNum, DatesAsTypedIntoAGrid)
+{
+    const struct {
+        const char16_t *text;
+        QDate date; // invalid: not a date
+    } cases[] = {
+        {u"7/3/2026", QDate(2026, 3, 7)},     {u"07/03/2026", QDate(2026, 3, 7)},   {u"1/1/00", QDate(2000, 1, 1)},
+        {u"7/3/26", QDate(2026, 3, 7)},       {u"31/12/99", QDate(2099, 12, 31)},
+        {u"14/12/2026", QDate(2026, 12, 14)},
+        {u"7.3.2026", QDate(2026, 3, 7)},     {u"07.03.2026", QDate(2026, 3, 7)},   {u"7-3-2026", QDate(2026, 3, 7)},
+        {u"2026-03-07", QDate(2026, 3, 7)},   {u"2026-3-7", QDate(2026, 3, 7)},     {u"2024-02-29", QDate(2024, 2, 29)},
+        {u"  7/3/2026\t", QDate(2026, 3, 7)}, {u"7 / 3 / 2026", QDate(2026, 3, 7)}, {u"29/2/2024", QDate(2024, 2, 29)},
+        {u"", QDate()},                       {u"   ", QDate()},                    {u"abc", QDate()},
+        {u"12/13/2026", QDate()},             {u"31/02/2026", QDate()},             {u"29/02/2026", QDate()},
+        {u"0/3/2026", QDate()},               {u"2026-02-30", QDate()},             {u"2026/03/07", QDate()},
+        {u"2026.03.07", QDate()},             {u"7-3", QDate()},                    {u"7/3", QDate()},
+        {u"07/03/2026x", QDate()},            {u"7.3.26", QDate()},                 {u"7-3-26", QDate()},
+        {u"7/3-2026", QDate()},               {u"7/3/026", QDate()},                {u"7/3/20266", QDate()},
+        {u"123/3/2026", QDate()},             {u"+7/3/2026", QDate()},              {u"7 3 2026", QDate()},
+        {u"2026-03-07 10:00", QDate()},       {u"\u0667/3/2026", QDate()}, // an Arabic-Indic seven
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(gv::parseTypedDate(c.text), c.date) << QString::fromUtf16(c.text).toStdString();
+}
+
 } // namespace

@@ -48,58 +48,6 @@ TestFormSpec hollisandFormSpec()
     return spec;
 }
 
-// The advance of an editor when the user moves the focus from it to another control of the form. By Tab the
-// editor steps on and keeps the focus; a clicked button, tab or box steps it on too but keeps the focus and
-// acts. A press on a grid has marked a mouse entry by the time the rule runs, so it only clears the mark; a
-// "Stop" that took the focus has ended entry first, so nothing moves and the focus stays on it.
-class EditorFocusAdvance : public QObject {
-public:
-    EditorFocusAdvance(GridCellEditor *editor, GridEntryFlags &flags)
-        : QObject(editor), m_editor(editor), m_flags(flags)
-    {
-        editor->editor()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-            QWidget *box = m_editor->editor();
-            QWidget *to = QApplication::focusWidget();
-            if ((byKey || reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) && to && to != box &&
-                to->window() == box->window())
-                later(to, byKey);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    // Runs once the event that moved the focus is done, and only while the focus is still where it went: a
-    // handler that gave it elsewhere since (a message box, "Input Data" placing an editor) keeps it.
-    void later(QWidget *to, bool byKey)
-    {
-        QMetaObject::invokeMethod(
-            this,
-            [this, target = QPointer<QWidget>(to), byKey] {
-                QWidget *box = m_editor->editor();
-                QWidget *now = QApplication::focusWidget();
-                if (!m_flags.MouseEntry && !(target && now == target))
-                    return;
-                const bool keepInEditor = byKey && box->isVisible();
-                const bool advancing = !m_flags.EditStopped && !m_flags.MouseEntry;
-                GridEditorLostFocus(*m_editor, m_flags, kLastWaterInputRow, 1, 1);
-                if (advancing && !keepInEditor && target && target->isVisible() && target->isEnabled() &&
-                    QApplication::focusWidget() != target)
-                    target->setFocus(Qt::OtherFocusReason);
-            },
-            Qt::QueuedConnection);
-    }
-
-    GridCellEditor *m_editor;
-    GridEntryFlags &m_flags;
-};
-
 } // namespace
 
 HollisandForm::HollisandForm(QWidget *parent) : TestForm(hollisandFormSpec(), parent)
@@ -154,7 +102,11 @@ std::unique_ptr<GridCellEditor> HollisandForm::makeEditor(ReadingsGrid *grid, co
     bindCellHandlers(grid, editor->editor());
     // The band of five cell heights: the header row and the four input rows.
     bindGridMouseDown(editor.get(), m_flags, GridMouseBand{{.axis = GridAxis::Y, .cells = 5}});
-    new EditorFocusAdvance(editor.get(), m_flags);
+    // Leaving the editor steps it on. By Tab it keeps the focus; a clicked button, tab or box steps it on too,
+    // keeps the focus and acts.
+    bindGridEditorLostFocus(editor.get(), m_flags,
+                            LostFocusRule{.lastInputRow = kLastWaterInputRow, .startRow = 1, .startCol = 1,
+                                          .focusStaysOnTarget = true, .backInBoxCounts = false});
     return editor;
 }
 

@@ -138,10 +138,10 @@ TEST_F(HollisandFormTest, KeysWalkTheInputBlockAndLeavingTheEditorAdvancesIt)
     EXPECT_EQ(cellOf(u), QPoint(3, 2));
     EXPECT_EQ(QApplication::focusWidget(), editor);
     EXPECT_FALSE(form.entryFlags().MouseEntry);
-    pressCell(u, 7, 3); // below the band of five rows: the cell is picked, the editor stays
-    EXPECT_EQ(cellOf(u), QPoint(7, 3));
+    pressCell(u, 7, 3); // below the band of five rows: the current cell stays under the editor
+    EXPECT_EQ(cellOf(u), QPoint(3, 2));
     EXPECT_FALSE(form.entryFlags().MouseEntry);
-    EXPECT_EQ(QApplication::focusWidget(), u);
+    EXPECT_EQ(QApplication::focusWidget(), editor);
 
     // "Input Data" clicked while entry runs starts again at the first cell.
     press("cmdInput1");

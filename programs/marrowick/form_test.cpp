@@ -1,5 +1,6 @@
 // The field density form: layout and seeded grids, the editors' moves per input block and the mouse band, a
 // worked example typed through the editors and calculated, and load-save-load with Thai text and apostrophes.
+#include "frame/formbuild.h"
 #include "programs/marrowick/form.h"
 
 #include "platform/grid.h"
@@ -59,7 +60,7 @@ TEST_F(MarrowickFormTest, NewProjectLayoutSeededGridsAndTitle)
     EXPECT_EQ(grid("MSHSummary")->textMatrix(4, 0),
               "Relative Compaction," + QString(39, u' ') + "%");
     EXPECT_EQ(grid("MSHVolume")->textMatrix(0, 5), "5  ");
-    EXPECT_EQ(box("txtDiameter")->maxLength(), 10);
+    EXPECT_EQ(boxLengthLimit(box("txtDiameter")), 10);
 }
 
 TEST_F(MarrowickFormTest, EditorsWalkTheirOwnInputBlocks)
@@ -119,7 +120,7 @@ TEST_F(MarrowickFormTest, EditorsWalkTheirOwnInputBlocks)
     EXPECT_EQ(wsand->textMatrix(1, 2), "");
     EXPECT_EQ(editor->text(), "   ");
     // A cell takes at most its column's ten characters.
-    EXPECT_EQ(editor->maxLength(), 10);
+    EXPECT_EQ(boxLengthLimit(editor), 10);
 }
 
 TEST_F(MarrowickFormTest, MouseBandAndHiddenEditors)
@@ -134,9 +135,10 @@ TEST_F(MarrowickFormTest, MouseBandAndHiddenEditors)
 
     press("cmdInput");
     const QRect start = editor->geometry();
-    // Row 3 starts at 900 twips, the edge of the three-row band: a press there places nothing.
+    // Row 3 starts at 900 twips, the edge of the three-row band: a press there places nothing, and the current
+    // cell stays under the editor.
     pressCell(wsand, 3, 2);
-    EXPECT_EQ(cellOf(wsand), QPoint(3, 2));
+    EXPECT_EQ(cellOf(wsand), QPoint(1, 1));
     EXPECT_EQ(editor->geometry(), start);
     pressCell(wsand, 2, 3);
     EXPECT_NE(editor->geometry(), start);

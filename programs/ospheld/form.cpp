@@ -147,8 +147,8 @@ void OspheldForm::buildDataPage(QWidget *page)
         box->setEditable(true);
         box->addItems(failurePatternNames());
         box->setInsertPolicy(QComboBox::NoInsert);
-        // The pattern is stored in a text(25) column.
-        box->lineEdit()->setMaxLength(kBendingFailureWidth);
+        // The pattern is stored in a text(25) column; seeded blanks give way to typing.
+        fitBoxToColumn(box->lineEdit(), kBendingFailureWidth, QStringLiteral("Pattern of Failure"));
         box->setCurrentIndex(-1);
         m_failure[n] = box;
     }

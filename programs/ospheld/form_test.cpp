@@ -1,5 +1,6 @@
 // The wood bending main form offscreen: typing both grids (the area on Right), "Plot Graph", the line drawn with
 // the mouse, "Load at P.L." fitting it, the pick, "Result", the beam selector, the failure sketches; save and reload.
+#include "frame/formbuild.h"
 #include "programs/ospheld/form.h"
 
 #include "frame/linepick.h"
@@ -228,7 +229,7 @@ TEST_F(OspheldFormTest, SampleGridKeysSkipTheAreaAndFillItOnRight)
     key(e, Qt::Key_Return);
     EXPECT_EQ(s->textMatrix(2, 1), "7.5");
     EXPECT_EQ(e->selectedText(), " 7.");
-    EXPECT_EQ(e->maxLength(), kBendingValueWidth);
+    EXPECT_EQ(boxLengthLimit(e), kBendingValueWidth);
     press("cmdStop");
     EXPECT_EQ(cellOf(s), QPoint(1, 1));
 
@@ -260,8 +261,8 @@ TEST_F(OspheldFormTest, FailureSketchesFrameOneAndNameIt)
     form.Form_Activate();
     EXPECT_TRUE(form.failureFramed(1));
     EXPECT_TRUE(form.failureFramed(2));
-    EXPECT_EQ(find<QComboBox>("cboFailure2")->lineEdit()->maxLength(), kBendingFailureWidth);
-    EXPECT_EQ(box("txtNamewood")->maxLength(), kBendingValueWidth);
+    EXPECT_EQ(boxLengthLimit(find<QComboBox>("cboFailure2")->lineEdit()), kBendingFailureWidth);
+    EXPECT_EQ(boxLengthLimit(box("txtNamewood")), kBendingValueWidth);
     EXPECT_EQ(find<QComboBox>("cboFailure2")->count(), 6);
 }
 

@@ -157,7 +157,7 @@ TEST_F(PemberlinFormTest, MouseZonesOfBothGrids)
     EXPECT_EQ(ce->geometry().topLeft(), cal->cellGeometry(3, 2).topLeft() - cal->viewport()->pos());
     const QRect before = ce->geometry();
     pressCell(cal, 5, 2, (2700 - 1708) / 15);
-    EXPECT_EQ(cellOf(cal), QPoint(5, 2));
+    EXPECT_EQ(cellOf(cal), QPoint(3, 2)); // the current cell stays under the editor
     EXPECT_EQ(ce->geometry(), before);
     press("cmdStop");
 
@@ -165,15 +165,18 @@ TEST_F(PemberlinFormTest, MouseZonesOfBothGrids)
     ReadingsGrid *trialGrid = grid("MSHSpecific");
     QLineEdit *se = box("txtData1");
     press("cmdInput1");
-    // Every column passes across; down to eight cell heights (2848 twips): rows 0 to 6 and the top of row 7.
+    // Every column passes across; down to eight cell heights (2848 twips): rows 0 to 6 and the top of row 7. Only
+    // the input rows take the editor: on computed row 2 the current cell stays under it.
+    pressCell(trialGrid, 3, 3);
+    EXPECT_EQ(cellOf(trialGrid), QPoint(3, 3));
+    EXPECT_EQ(se->text(), trialGrid->textMatrix(3, 3));
+    const QRect onRow3 = se->geometry();
+    EXPECT_EQ(onRow3.topLeft(), trialGrid->cellGeometry(3, 3).topLeft() - trialGrid->viewport()->pos());
     pressCell(trialGrid, 2, 3);
-    EXPECT_EQ(cellOf(trialGrid), QPoint(2, 3));
-    EXPECT_EQ(se->text(), trialGrid->textMatrix(2, 3));
-    const QRect onRow2 = se->geometry();
-    EXPECT_EQ(onRow2.topLeft(), trialGrid->cellGeometry(2, 3).topLeft() - trialGrid->viewport()->pos());
+    EXPECT_EQ(cellOf(trialGrid), QPoint(3, 3));
     pressCell(trialGrid, 8, 1);
-    EXPECT_EQ(cellOf(trialGrid), QPoint(8, 1));
-    EXPECT_EQ(se->geometry(), onRow2);
+    EXPECT_EQ(cellOf(trialGrid), QPoint(3, 3));
+    EXPECT_EQ(se->geometry(), onRow3);
     // After "Stop" a press leaves the editor hidden.
     press("cmdStop1");
     pressCell(trialGrid, 1, 1);

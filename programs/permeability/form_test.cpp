@@ -186,14 +186,14 @@ TEST_F(PermeabilityFormTest, EditorKeysOfBothGridsWithTheirStartAndParkCells)
         QTest::keyClick(editor, Qt::Key_Left);
         EXPECT_EQ(cellOf(grid), QPoint(last, 6));
         // The mouse band runs across five widths of the current cell: inside column 5's left part the editor
-        // follows; on a result column the cell is picked but the editor stays.
+        // follows; on a result column the editor stays and the current cell with it.
         const QRect overResult = editor->geometry();
         pressCell(grid, 1, 2);
         EXPECT_EQ(cellOf(grid), QPoint(1, 2));
         EXPECT_NE(editor->geometry(), overResult);
         const QRect before = editor->geometry();
         pressCell(grid, 1, 7);
-        EXPECT_EQ(cellOf(grid), QPoint(1, 7));
+        EXPECT_EQ(cellOf(grid), QPoint(1, 2));
         EXPECT_EQ(editor->geometry(), before);
 
         press(g.stop);

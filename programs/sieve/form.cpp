@@ -156,10 +156,8 @@ void SieveForm::buildDataPage(QWidget *page)
     tipLabel(weights, "Wt. of Washing Loss, (g)", 3960, 600, 1815, 255, kDarkRed, "น้ำนหักดินที่หายไป");
     m_loss = placeBox(weights, QStringLiteral("txtWl"), 5880, 600, 855, 315);
     m_loss->setReadOnly(true);
-    for (QLineEdit *box : {m_original, m_washed, m_error, m_loss}) {
-        box->setMaxLength(kSieveHeadWidth);
-        replaceBlanksOnTyping(box);
-    }
+    for (QLineEdit *box : {m_original, m_washed, m_error, m_loss})
+        fitBoxToColumn(box, kSieveHeadWidth);
     connect(m_washed, &QLineEdit::returnPressed, this, &SieveForm::ComputeWashingLoss);
     setPrewashed(false);
 

@@ -73,38 +73,48 @@ void densities(TextTable &compaction, const TextTable &water, QStringList &probl
     }
 }
 
-// Pass 4: elapsed hours since the first reading and each mold's swell in percent of the sample height.
+// Pass 4: elapsed hours since the first reading and each mold's swell in percent of the sample height. A reading
+// whose elapsed time cannot be told (its date or the first one is no date) keeps its elapsed time and swell blank.
 void swell(TextTable &sw, const QString &h0Text, QStringList &problems) {
     const int first = kTamselFirstSwellRow;
     const double h0 = Val(h0Text);
-    bool toldHeight = false;
-    const QDate start = parseDate(sw.cell(first, 0).trimmed());
+    const QString noDate = QStringLiteral("Swell: \"%1\" is not a date (day first: d/m/yyyy, d/m/yy, d.m.yyyy, "
+                                          "d-m-yyyy or yyyy-mm-dd); %2.");
+    auto clear = [&sw](int r) {
+        for (int j = 2; j <= 8; j += 2)
+            sw.setCell(r, j, QString());
+    };
+    const QDate start = parseTypedDate(sw.cell(first, 0));
+    const bool later = first + 1 < kTamselSwellRows && !blank(sw.cell(first + 1, 0));
+    if (!start.isValid() && (!blank(sw.cell(first, 0)) || later))
+        problems << noDate.arg(sw.cell(first, 0).trimmed(),
+                               QStringLiteral("the elapsed times and swells of the readings are left blank"));
+    if (h0 == 0 && later)
+        problems << QStringLiteral("Swell: the height of sample is 0; the swell percentages are left blank.");
     for (int r = first + 1; r < kTamselSwellRows; ++r) {
         if (blank(sw.cell(r, 0)))
             break;
-        const QDate date = parseDate(sw.cell(r, 0).trimmed());
+        const QDate date = parseTypedDate(sw.cell(r, 0));
+        if (!date.isValid())
+            problems << noDate.arg(
+                sw.cell(r, 0).trimmed(),
+                QStringLiteral("the elapsed time and swell of reading %1 are left blank").arg(r - first + 1));
         if (!start.isValid() || !date.isValid()) {
-            sw.setCell(r, 2, QString());
-            problems << QStringLiteral("Swell: \"%1\" is not a date (day/month/year); the elapsed time of reading "
-                                       "%2 is left blank.")
-                            .arg((start.isValid() ? sw.cell(r, 0) : sw.cell(first, 0)).trimmed())
-                            .arg(r - first + 1);
-        } else {
-            const long long hours =
-                start.daysTo(date) * 24 + (long long)std::floor(Val(sw.cell(r, 1)) - Val(sw.cell(first, 1)));
-            sw.setCell(r, 2, QString::number(hours));
+            clear(r);
+            continue;
         }
-        for (int j = 3; j <= 7; j += 2) {
-            if (h0 == 0) {
-                sw.setCell(r, j + 1, QString());
-                continue;
-            }
-            sw.setCell(r, j + 1, Format((Val(sw.cell(r, j)) - Val(sw.cell(first, j))) / h0 * 10, u"#0.000"));
-        }
-        if (h0 == 0 && !toldHeight) {
-            toldHeight = true;
-            problems << QStringLiteral("Swell: the height of sample is 0; the swell percentages are left blank.");
-        }
+        const long long hours =
+            start.daysTo(date) * 24 + (long long)std::floor(Val(sw.cell(r, 1)) - Val(sw.cell(first, 1)));
+        sw.setCell(r, 2, QString::number(hours));
+        for (int j = 3; j <= 7; j += 2)
+            sw.setCell(r, j + 1,
+                       h0 == 0 ? QString()
+                               : Format((Val(sw.cell(r, j)) - Val(sw.cell(first, j))) / h0 * 10, u"#0.000"));
+    }
+    // The first reading is the origin of both; an empty table shows it too.
+    if (!start.isValid() && !blank(sw.cell(first, 0))) {
+        clear(first);
+        return;
     }
     sw.setCell(first, 2, QStringLiteral("0"));
     for (int j = 4; j <= 8; j += 2)

@@ -75,6 +75,44 @@ TEST(TamselCalculationTest, SwellAndElapsedHours) {
         EXPECT_EQ(g.swell.cell(f, j), "0.000");
 }
 
+TEST(TamselCalculationTest, SwellDatesTypedInMixedForms) {
+    // From 7 March at 9 h: 8 March at 9 h is 24 h; 9 March at 10.5 h is 48 + floor(1.5) = 49 h; 10 March at
+    // 8.25 h is 72 + floor(-0.75) = 71 h. "11-3-26" takes a two-digit year without a slash: no date.
+    const char *const rows[][3] = {{" 7/3/26 ", "9", "0.50"},
+                                   {"8.3.2026", "9", "1.00"},
+                                   {"2026-03-09", "10.5", "1.25"},
+                                   {"10-03-2026", "8.25", "1.75"},
+                                   {"11-3-26", "9", "2.00"}};
+    TamselGrids g;
+    const int f = kTamselFirstSwellRow;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 3; ++j)
+            g.swell.setCell(f + i, j == 2 ? 3 : j, QString::fromUtf8(rows[i][j]));
+    const QStringList told = CalculateBearingRatio(g, "", "12.5");
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("\"11-3-26\""))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("reading 5"))) << told[0].toStdString();
+    const char *const hours[] = {"0", "24", "49", "71", ""};
+    const char *const swell1[] = {"0.000", "0.400", "0.600", "1.000", ""}; // (dial - 0.50) / 12.5 * 10
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(g.swell.cell(f + i, 0), QString::fromUtf8(rows[i][0])) << i; // the date stays as typed
+        EXPECT_EQ(g.swell.cell(f + i, 2), QString::fromUtf8(hours[i])) << i;
+        EXPECT_EQ(g.swell.cell(f + i, 4), QString::fromUtf8(swell1[i])) << i;
+    }
+
+    // No first date: no reading has an elapsed time, and that date is named once.
+    TamselGrids noStart;
+    noStart.swell.setCell(f, 0, "7th March");
+    noStart.swell.setCell(f + 1, 0, "8/3/2026");
+    noStart.swell.setCell(f + 1, 3, "1.00");
+    const QStringList toldStart = CalculateBearingRatio(noStart, "", "12.5");
+    ASSERT_EQ(toldStart.size(), 1) << toldStart.join('\n').toStdString();
+    EXPECT_TRUE(toldStart[0].contains(QStringLiteral("\"7th March\""))) << toldStart[0].toStdString();
+    for (int r : {f, f + 1})
+        for (int j : {2, 4})
+            EXPECT_EQ(noStart.swell.cell(r, j), "") << r << " " << j;
+}
+
 TEST(TamselCalculationTest, TextbookPenetrationStresses) {
     // K 2.5 lb/div on a 3 in^2 piston: 120 div -> 300 lb -> 100 lb/in^2 (ratio 10 % of 1000 at 0.1 in),
     // 180 div -> 450 lb -> 150 lb/in^2; 13 div -> 32.5 lb -> 10.83; 7 div -> 17.5 lb -> 5.83.
