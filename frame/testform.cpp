@@ -151,6 +151,7 @@ void TestForm::bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellE
 {
     connect(input, &QPushButton::clicked, editor, &GridCellEditor::BeginGridEntry);
     bindStopButton(stop, editor, m_spec.stopOn);
+    m_entryButtons.append({input, stop, editor});
 }
 
 void TestForm::ensureFilePanel()

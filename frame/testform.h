@@ -79,6 +79,14 @@ public:
     // Builds every page left until shown: for walks over all of the form's widgets.
     void ensureAllPages();
 
+    // A readings grid's "Input Data" and "Stop" with its editor, as the form bound them.
+    struct EntryButtons {
+        QPushButton *input = nullptr;
+        QPushButton *stop = nullptr;
+        GridCellEditor *editor = nullptr;
+    };
+    const QList<EntryButtons> &entryButtons() const { return m_entryButtons; }
+
     // The open project database (empty when none could be opened).
     QString projectPath() const { return m_projectPath; }
     Database &projectConnection() { return m_db; }
@@ -117,6 +125,7 @@ protected:
 private:
     void ensureFilePanel();
     FormChanges *m_changes = nullptr;
+    QList<EntryButtons> m_entryButtons;
     bool m_leaving = false; // the exit was confirmed: the close that follows asks nothing
     QList<QWidget *> m_canvases; // one per page, the size of the tab control
     TestFormSpec m_spec;

@@ -68,7 +68,6 @@ protected:
     // it, the key simulator knowing only Latin keys.
     static void enter(QLineEdit *editor, const QString &value)
     {
-        editor->selectAll();
         bool latin = true;
         for (QChar c : value)
             latin = latin && c.unicode() < 128;

@@ -41,7 +41,6 @@ protected:
     {
         for (const QString &v : values) {
             if (!v.isEmpty()) {
-                editor->selectAll();
                 QTest::keyClicks(editor, v);
                 QTest::keyClick(editor, Qt::Key_Return);
             }

@@ -212,6 +212,7 @@ TEST_F(DunvierFormTest, EditorKeysOfBothGrids)
     r->setText("typed");
     key(r, Qt::Key_Left); // Left at column 0 keeps the typing
     EXPECT_EQ(r->text(), "typed");
+    r->clear();
     enter(r, QStringLiteral(" 12.5 "));
     EXPECT_EQ(t->textMatrix(1, 0), "12.5");
 }

@@ -89,7 +89,6 @@ TEST_F(HollisandFormTest, KeysWalkTheInputBlockAndLeavingTheEditorAdvancesIt)
         EXPECT_EQ(cellOf(u), s.to) << s.key;
     }
     // Typing without Enter is dropped by a move; Enter stores the text trimmed and selects it.
-    editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("  7.5 "));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(u->textMatrix(4, 2), "7.5");

@@ -104,7 +104,6 @@ TEST_F(MarrowickFormTest, EditorsWalkTheirOwnInputBlocks)
     ReadingsGrid *wsand = grid("MSHWsand");
     QLineEdit *editor = box("txtData");
     press("cmdInput");
-    editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral(" 4000 "));
     QTest::keyClick(editor, Qt::Key_Up);
     EXPECT_EQ(editor->text(), " 4000 ");

@@ -42,7 +42,6 @@ protected:
     static QPoint cellOf(const ReadingsGrid *g) { return {g->row(), g->col()}; }
     static void enter(QLineEdit *editor, const QString &value)
     {
-        editor->selectAll();
         QTest::keyClicks(editor, value);
         QTest::keyClick(editor, Qt::Key_Return);
     }
@@ -132,6 +131,7 @@ TEST_F(PemberlinFormTest, EditorKeysSkipRowTwoAndReloadAtTheirEdges)
         }
         // Enter stores the text trimmed and keeps the cell.
         grid->setCurrentCell(3, 1);
+        editor->clear();
         enter(editor, QStringLiteral("  60 "));
         EXPECT_EQ(grid->textMatrix(3, 1), "60");
         EXPECT_EQ(cellOf(grid), QPoint(3, 1));

@@ -116,7 +116,7 @@ TEST_F(PermeabilityFormTest, EnterWalksTheSixTypedBoxesAndComputesTheDerivedOnes
     EXPECT_EQ(box("txte")->text(), "0.705");
 
     // A zero volume: the wet density and what reads it are emptied, a message says why, the focus moves on.
-    box("txtHeight")->setFocus();
+    box("txtHeight")->setFocus(Qt::TabFocusReason); // arriving by Tab selects the box's text
     enter(box("txtHeight"), QStringLiteral("0"));
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains("\"Wet Density\" is left empty")) << boxes.last().text.toStdString();
@@ -172,7 +172,6 @@ TEST_F(PermeabilityFormTest, EditorKeysOfBothGridsWithTheirStartAndParkCells)
         enter(editor, QStringLiteral("  60 "));
         EXPECT_EQ(grid->textMatrix(last, 5), "60");
         EXPECT_EQ(cellOf(grid), QPoint(last, 5)); // Enter stays on its cell
-        editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("99"));
         QTest::keyClick(editor, Qt::Key_Right);
         EXPECT_EQ(cellOf(grid), QPoint(last, 5));

@@ -93,13 +93,11 @@ TEST_F(SieveFormTest, EditorKeysWalkTheWeightColumns)
     QTest::keyClick(editor, Qt::Key_Right);
     EXPECT_EQ(cellOf(g), QPoint(10, 3));
     // Right in the last cell keeps it and drops what was typed.
-    editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("99"));
     QTest::keyClick(editor, Qt::Key_Right);
     EXPECT_EQ(cellOf(g), QPoint(10, 3));
     EXPECT_EQ(editor->text(), g->textMatrix(10, 3));
     // Enter stores the text as typed, blanks included, and the cell stays.
-    editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral(" 450.5 "));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(g->textMatrix(10, 3), " 450.5 ");

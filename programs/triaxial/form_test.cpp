@@ -66,7 +66,6 @@ TEST_F(TriaxialFormTest, TypeReadingsCalculateGraphicSaveAndReload)
     for (int i = 0; i < 9; ++i) {
         QLineEdit *current = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         ASSERT_NE(current, nullptr);
-        current->selectAll();
         type(current, QString::fromLatin1(values[i]));
         key(current, Qt::Key_Return);
     }
@@ -81,7 +80,6 @@ TEST_F(TriaxialFormTest, TypeReadingsCalculateGraphicSaveAndReload)
     const char *readings[3][4] = {{"0", "0", "0", "0"}, {"50", "18", "0", "0.4"}, {"120", "29", "0", "0.9"}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c) {
-            editor->selectAll();
             type(editor, QString::fromLatin1(readings[r][c]));
             key(editor, Qt::Key_Return);
             if (r < 2 || c < 3)
@@ -147,7 +145,6 @@ TEST_F(TriaxialFormTest, AMessageBoxLeavesTypingInTheCellEditorAndThePreviewGive
     click("cmdInput");
     QLineEdit *editor = box("txtData");
     ASSERT_EQ(QApplication::focusWidget(), editor);
-    editor->selectAll();
     type(editor, QStringLiteral("12"));
 
     // A message box shown over the form and closed: the next keys still go to the cell editor.

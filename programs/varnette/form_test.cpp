@@ -35,7 +35,6 @@ protected:
         QLineEdit *editor = box(editorName);
         for (const QStringList &row : rows)
             for (const QString &value : row) {
-                editor->selectAll();
                 if (value.isEmpty())
                     editor->del();
                 else
@@ -111,7 +110,6 @@ TEST_F(VarnetteFormTest, KeysWalkTheInputBlock)
     }
 
     // Enter keeps the blanks and selects the whole entry; a move without Enter drops the typing.
-    editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral(" 12.5 "));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(ll->textMatrix(3, 5), " 12.5 ");
@@ -121,7 +119,6 @@ TEST_F(VarnetteFormTest, KeysWalkTheInputBlock)
     EXPECT_EQ(ll->textMatrix(3, 5), " 12.5 ");
     EXPECT_EQ(editor->text(), "   ");
     // Up and Left at an edge keep what is typed; Right at the block's last cell reloads the stored text.
-    editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("9"));
     QTest::keyClick(editor, Qt::Key_Right);
     EXPECT_EQ(cellOf(ll), QPoint(4, 5));
@@ -129,13 +126,11 @@ TEST_F(VarnetteFormTest, KeysWalkTheInputBlock)
     EXPECT_EQ(ll->textMatrix(4, 5), "   ");
     // The blow count takes three characters, the masses ten.
     QTest::keyClick(editor, Qt::Key_Home);
-    editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("12345678901"));
     EXPECT_EQ(editor->text(), "1234567890");
     press("cmdStop");
     EXPECT_TRUE(editor->isHidden());
     press("cmdInput");
-    editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("1234"));
     EXPECT_EQ(editor->text(), "123");
 }

@@ -32,7 +32,6 @@ protected:
     void typeCells(QLineEdit *editor, const QStringList &values)
     {
         for (const QString &v : values) {
-            editor->selectAll();
             QTest::keyClicks(editor, v);
             QTest::keyClick(editor, Qt::Key_Return);
             QTest::keyClick(editor, Qt::Key_Right);

@@ -68,10 +68,12 @@ TEST_F(ZobrintalFormTest, EditorMovesAsATable) {
     // "/" takes the same column of the row above; on row 0 it stores nothing.
     g->setTextMatrix(4, 2, QStringLiteral("9"));
     g->setCurrentCell(5, 2);
+    editor->clear();
     enter(editor, QStringLiteral("/"));
     EXPECT_EQ(g->textMatrix(5, 2), "9");
     g->setTextMatrix(0, 2, QStringLiteral("3"));
     g->setCurrentCell(0, 2);
+    editor->clear();
     enter(editor, QStringLiteral(" / "));
     EXPECT_EQ(g->textMatrix(0, 2), "3");
     EXPECT_EQ(editor->text(), "3");
