@@ -3,6 +3,7 @@
 #include "frame/formbuild.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "platform/textnum.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -73,15 +74,33 @@ QString GridCellEditor::cellCaption(int row, int col) const
 {
     if (m_block.cellCaption)
         return m_block.cellCaption(row, col);
+    // A row caption that is only a number counts the trials: the column's caption names the field then.
     if (m_grid->fixedCols() > 0 && col >= m_grid->fixedCols()) {
         const QString caption = m_grid->textMatrix(row, 0).simplified();
-        if (!caption.isEmpty())
+        if (!caption.isEmpty() && !strictNumber(caption))
             return caption;
     }
     if (m_grid->fixedRows() > 0 && row >= m_grid->fixedRows()) {
         QStringList parts;
         for (int r = 0; r < m_grid->fixedRows(); ++r) {
             const QString part = m_grid->textMatrix(r, col).simplified();
+            if (!part.isEmpty() && !parts.contains(part))
+                parts << part;
+        }
+        if (!parts.isEmpty())
+            return parts.join(u' ');
+    }
+    // A heading grid of its own just above the readings grid, column for column.
+    const ReadingsGrid *heading = nullptr;
+    if (QWidget *parent = m_grid->parentWidget())
+        for (const ReadingsGrid *g : parent->findChildren<ReadingsGrid *>(QString(), Qt::FindDirectChildrenOnly))
+            if (g != m_grid && g->cols() == m_grid->cols() && g->geometry().bottom() <= m_grid->geometry().top() + 2 &&
+                (!heading || g->geometry().bottom() > heading->geometry().bottom()))
+                heading = g;
+    if (heading) {
+        QStringList parts;
+        for (int r = 0; r < heading->rows(); ++r) {
+            const QString part = heading->textMatrix(r, col).simplified();
             if (!part.isEmpty() && !parts.contains(part))
                 parts << part;
         }

@@ -160,7 +160,8 @@ TEST_P(ProgramWalk, TypingReplacesTheCellAndNothingTypedIsCut)
         EXPECT_EQ(editor->text(), QString(width, u'7')) << where;
         const QString note = inputNote();
         EXPECT_TRUE(note.endsWith(QStringLiteral(": at most %1 characters").arg(width))) << where << " " << note.toStdString();
-        EXPECT_FALSE(note.startsWith(u':')) << where << ": the note names no caption";
+        EXPECT_FALSE(note.startsWith(u':') || note.startsWith(grid->objectName()) || note.startsWith(QStringLiteral("tab")))
+            << where << ": the note names no caption the user sees: " << note.toStdString();
         EXPECT_EQ(grid->textMatrix(row, col), value) << where << ": a refused key stored something";
         handClick(b.stop);
         closeOtherWindows(m_form.get());

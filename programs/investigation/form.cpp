@@ -338,6 +338,8 @@ void InvestigationForm::DeleteLayerRow() {
     }
     fillGrid(*m_layers, rest, {}, QColor());
     m_layers->setCurrentCell(std::min(row, rest.rows() - 1), m_layers->col());
+    // The deleted layer's text must not stay in the editor: Enter would write it into the layer that moved up.
+    m_layerEditor->loadCurrentCell();
     m_layerEditor->PlaceCellEditor();
 }
 
