@@ -177,6 +177,7 @@ TEST_P(ProgramWalk, EveryButtonActsOnTheFirstClickWhileAnEditorIsOpen)
         if (button->isVisible() && button->isEnabled() && button != b.stop)
             buttons << button;
     }
+    buttons << b.stop; // last: it ends entry
     ASSERT_FALSE(buttons.isEmpty());
     // The toolbar's help and save buttons too; its exit has a test of its own.
     const auto tools = m_form->findChildren<QToolButton *>();

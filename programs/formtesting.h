@@ -62,6 +62,24 @@ protected:
         QTest::mouseClick(find<QWidget>(name), Qt::LeftButton);
         settle();
     }
+    // A press and a release as a hand gives them, the press handled (and what it queued run) before the release.
+    static void handClick(QWidget *widget, QPoint at = {})
+    {
+        if (at.isNull())
+            at = widget->rect().center();
+        QTest::mousePress(widget, Qt::LeftButton, {}, at);
+        settle();
+        QTest::qWait(20);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+        settle();
+    }
+    void handPress(const char *name) { handClick(find<QWidget>(name)); }
+    // A hand's press on cell (row, col) of a grid, near its top edge.
+    static void handPressCell(ReadingsGrid *g, int row, int col)
+    {
+        const QRect cell = g->cellGeometry(row, col).translated(-g->viewport()->pos());
+        handClick(g->viewport(), QPoint(cell.center().x(), cell.top() + 2));
+    }
     static void settle() { QCoreApplication::processEvents(); }
     static QPoint cellOf(const ReadingsGrid *g) { return {g->row(), g->col()}; }
     // Types the value over what the editor holds and stores it with Enter; Thai goes in as an input method puts

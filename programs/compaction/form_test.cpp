@@ -3,6 +3,7 @@
 #include "programs/compaction/form.h"
 
 #include "programs/formtesting.h"
+#include "frame/formbuild.h"
 #include "frame/connections.h"
 #include "frame/generaldata.h"
 #include "frame/projectheader.h"
@@ -309,6 +310,34 @@ TEST_F(CompactionFormTest, ButtonsLightUnderThePointer)
     move(find<QPushButton>("cmdStop"));
     move(form.centralWidget());
     EXPECT_EQ(colour("cmdStop"), plain);
+}
+
+// A corrected value replaces the cell's text; a press below the band leaves the current cell under the editor, so
+// the next value typed lands there and never in a computed row.
+TEST_F(CompactionFormTest, ACorrectionReplacesTheValueAndAPressBelowTheBandKeepsTheEditorsCell)
+{
+    open(makeProject(QStringLiteral("R1"), kStandard));
+    handPress("cmdInput");
+    QLineEdit *editor = box("txtData");
+    ReadingsGrid *w = grid("MSHWt");
+    QTest::keyClick(editor, Qt::Key_Down); // can + wet soil of can 1
+    QTest::keyClicks(editor, QStringLiteral("120.50"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Right);
+    QTest::keyClick(editor, Qt::Key_Left); // back on the cell: its text arrives selected
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("120.50"));
+    QTest::keyClicks(editor, QStringLiteral("121.00"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(w->textMatrix(2, 1), QStringLiteral("121.00"));
+
+    const QString computed = w->textMatrix(6, 1);
+    handPressCell(w, 6, 1);
+    EXPECT_EQ(cellOf(w), QPoint(2, 1));
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    QTest::keyClicks(editor, QStringLiteral("130"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(w->textMatrix(2, 1), QStringLiteral("130"));
+    EXPECT_EQ(w->textMatrix(6, 1), computed);
 }
 
 } // namespace

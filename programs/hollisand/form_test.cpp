@@ -3,6 +3,7 @@
 #include "programs/hollisand/form.h"
 
 #include "programs/formtesting.h"
+#include "frame/formbuild.h"
 #include "frame/connections.h"
 #include "frame/helpwindow.h"
 #include "frame/projectheader.h"
@@ -16,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -290,6 +292,46 @@ TEST_F(HollisandFormTest, HelpButtonShowsTheProgramsHelpPage)
     auto *help = form.findChild<HelpWindow *>();
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/S01HelpText/S01HelpTextInput.htm")));
+}
+
+// A corrected value stored with Enter, then "Calculate" pressed by hand (press, a pause, release): the first click
+// calculates with the correction; "Print Preview" acts on its first click too.
+TEST_F(HollisandFormTest, ButtonsPressedByHandRightAfterACorrectionAct)
+{
+    open(makeProject(QStringLiteral("K1"), QStringLiteral("Dam")));
+    handPress("cmdInput");
+    QLineEdit *editor = box("txtData");
+    ReadingsGrid *w = grid("MSHWt");
+    for (const char *v : {"A1", "50", "40", "10"}) {
+        QTest::keyClicks(editor, QString::fromLatin1(v));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(editor, Qt::Key_Down);
+    }
+    QTest::keyClick(editor, Qt::Key_Up);
+    QTest::keyClick(editor, Qt::Key_Up); // can + wet soil
+    QTest::keyClicks(editor, QStringLiteral("55"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    handPress("cmdCal");
+    // (55 - 40) / (40 - 10) x 100 = 50.00
+    EXPECT_EQ(w->textMatrix(2, 1), QStringLiteral("55"));
+    EXPECT_EQ(w->textMatrix(7, 1), QStringLiteral("50.00"));
+
+    // The click stepped the editor on to sample 2. A value typed there and not stored with Enter: "Calculate"
+    // stores it first, as Enter would.
+    ASSERT_EQ(cellOf(w), QPoint(2, 2));
+    handClick(editor);
+    QTest::keyClicks(editor, QStringLiteral("70"));
+    handPress("cmdCal");
+    EXPECT_EQ(w->textMatrix(2, 2), QStringLiteral("70"));
+
+    QTest::keyClicks(editor, QStringLiteral("60"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QSignalSpy previewed(find<QPushButton>("cmdPreprint"), &QPushButton::clicked);
+    handPress("cmdPreprint");
+    EXPECT_EQ(previewed.count(), 1);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != &form)
+            window->close();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "frame/logpicture.h"
 #include "platform/grid.h"
 #include "programs/formtesting.h"
+#include "frame/formbuild.h"
 
 #include <QListWidget>
 #include <QScrollBar>
@@ -144,6 +145,36 @@ TEST_F(InvestigationFormTest, AFailingDeleteChangesNothingAndSaysSo) {
     EXPECT_EQ(form.layerGrid()->rows(), 2);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.boxes()[0].title, "Can't update this file.");
+}
+
+// "/" in the USC column would copy a description longer than the column keeps: it is refused with a note and the
+// cell keeps its text. "Delete Row" during entry: the editor shows the layer that moved up, so Enter never writes
+// the deleted layer's text into it.
+TEST_F(InvestigationFormTest, ATooLongRepeatIsRefusedAndDeleteRowReloadsTheEditor) {
+    openNew();
+    QLineEdit *editor = box("txtData1");
+    typeRows("cmdInput1", editor,
+             {{"0", "1", "CL", "Clay, soft, grey"}, {"1", "2", "CH", "Clay, stiff"}, {"2", "3", "SC", "Sand"}});
+    ReadingsGrid *g = form.layerGrid();
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(editor, Qt::Key_Up);
+    QTest::keyClick(editor, Qt::Key_Right);
+    QTest::keyClick(editor, Qt::Key_Right);
+    ASSERT_EQ(cellOf(g), QPoint(1, 2));
+    clearInputNote();
+    QTest::keyClicks(editor, QStringLiteral("/"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(g->textMatrix(1, 2), QStringLiteral("CH"));
+    EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most 10 characters"))) << inputNote().toStdString();
+    EXPECT_TRUE(inputNote().contains(QStringLiteral("USC"))) << inputNote().toStdString();
+
+    const int rows = g->rows();
+    handPress("cmdRow");
+    ASSERT_EQ(g->rows(), rows - 1);
+    EXPECT_EQ(g->textMatrix(1, 2), QStringLiteral("SC"));
+    EXPECT_EQ(editor->text(), QStringLiteral("SC"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(g->textMatrix(1, 2), QStringLiteral("SC"));
 }
 
 } // namespace

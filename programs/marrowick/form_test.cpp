@@ -236,5 +236,24 @@ TEST_F(MarrowickFormTest, OpeningAnotherProjectLeavesNothingOfTheLast)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
+// A press on a computed row while the editor is open leaves the current cell under the editor: what is typed next
+// is stored where the user sees the editor.
+TEST_F(MarrowickFormTest, APressOnAComputedRowLeavesTheEditorsCellCurrent)
+{
+    open(makeProject(QStringLiteral("C1"), QStringLiteral("Computed")));
+    ReadingsGrid *wsand = grid("MSHWsand");
+    QLineEdit *editor = box("txtData");
+    handPress("cmdInput");
+    const QPoint start = cellOf(wsand);
+    const int computedRow = wsand->rows() - 1;
+    const QString computed = wsand->textMatrix(computedRow, start.y());
+    handPressCell(wsand, computedRow, start.y());
+    EXPECT_EQ(cellOf(wsand), start);
+    QTest::keyClicks(editor, QStringLiteral("6123.4"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(wsand->textMatrix(start.x(), start.y()), QStringLiteral("6123.4"));
+    EXPECT_EQ(wsand->textMatrix(computedRow, start.y()), computed);
+}
+
 } // namespace
 } // namespace gv

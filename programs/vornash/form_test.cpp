@@ -3,6 +3,7 @@
 #include "programs/vornash/form.h"
 
 #include "programs/formtesting.h"
+#include "frame/formbuild.h"
 #include "frame/connections.h"
 #include "frame/helpwindow.h"
 #include "frame/picturebox.h"
@@ -247,6 +248,22 @@ TEST_F(VornashFormTest, WhateverIsTypedIntoANewProjectSaves)
               (QStringList{"UU", "0.35000000", " 1", "UU-1234567"}));
     EXPECT_EQ(db.query(QStringLiteral("SELECT sdata_hdisp FROM PENETRATION ORDER BY rowid"))->values[0][0],
               QStringLiteral("1234567890"));
+}
+
+// A hex value typed past the ring constant's column is refused whole with a note, never cut into another number.
+TEST_F(VornashFormTest, ARingConstantPastItsColumnIsRefusedWithANote)
+{
+    open(makeProject(QStringLiteral("K1"), QStringLiteral("Ring")));
+    QLineEdit *k = box("txtK");
+    const int width = boxLengthLimit(k);
+    ASSERT_GT(width, 0);
+    handClick(k);
+    k->clear();
+    clearInputNote();
+    const QString typed = QStringLiteral("&H") + QString(width, u'F');
+    QTest::keyClicks(k, typed);
+    EXPECT_EQ(k->text(), typed.left(width));
+    EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most %1 characters").arg(width))) << inputNote().toStdString();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "frame/helpwindow.h"
 #include "frame/reporttesting.h"
 #include "programs/formtesting.h"
+#include "frame/formbuild.h"
 #include "programs/welds/calculation.h"
 
 #include <QFileInfo>
@@ -186,6 +187,24 @@ TEST_F(WeldsFormTest, HelpPage)
     auto *help = form.findChild<HelpWindow *>();
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M07HelpText/M07HelpTextInput.htm")));
+}
+
+// "25.4 x 12.7" is one character more than the reduced section's column keeps: the last key is refused with a note
+// naming the row, and nothing is cut unseen.
+TEST_F(WeldsFormTest, AReducedSectionPastItsColumnIsRefusedWithANote)
+{
+    open(makeProject(QStringLiteral("R1"), QStringLiteral("Bridge")));
+    handPress("cmdInput");
+    QLineEdit *e = box("txtData");
+    ReadingsGrid *g = grid("MSHWelds");
+    while (g->row() < kReducedRow)
+        QTest::keyClick(e, Qt::Key_Down);
+    ASSERT_EQ(cellOf(g), QPoint(kReducedRow, 1));
+    clearInputNote();
+    QTest::keyClicks(e, QStringLiteral("25.4 x 12.7"));
+    EXPECT_EQ(e->text(), QStringLiteral("25.4 x 12."));
+    EXPECT_EQ(inputNote(), QStringLiteral("Dimension of Reduced Section (mm): at most 10 characters"));
+    EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most 10 characters"))) << inputNote().toStdString();
 }
 
 } // namespace
