@@ -73,6 +73,8 @@ public:
     bool confirmLeave();
     // The program's help page in the help window.
     void ShowHelp();
+    // The code that names the program's help page ("S15").
+    QString helpCode() const { return m_spec.helpCode; }
 
     // Builds page `index` now when its building was left until it is first shown (a no-op otherwise).
     void ensurePage(int index);

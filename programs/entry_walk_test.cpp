@@ -5,6 +5,7 @@
 #include "frame/connections.h"
 #include "frame/filepanel.h"
 #include "frame/formbuild.h"
+#include "frame/helpwindow.h"
 #include "frame/testtoolbar.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -312,6 +314,16 @@ TEST_P(ProgramWalk, SeededBlanksGiveWayToTyping)
         EXPECT_TRUE(box->text().startsWith(u'5')) << p.name.toStdString() << " " << box->objectName().toStdString()
                                                  << " \"" << box->text().toStdString() << "\"";
     }
+}
+
+TEST_P(ProgramWalk, HelpPageSaysHowTypingReplacesAndLeavingAsks)
+{
+    const QString folder = withTrailingSlash(qEnvironmentVariable("GV_PROGRAM_FOLDER"));
+    QFile page(helpPagePath(folder, m_form->helpCode()));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("so what you type replaces it"))) << page.fileName().toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Save the changes to"))) << page.fileName().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramWalk, ::testing::ValuesIn(programEntries()),
