@@ -44,6 +44,22 @@ bool insideBand(const ReadingsGrid &grid, const GridMouseBand &band, double xTwi
     return true;
 }
 
+namespace {
+
+// The texts of rows 0 to rows - 1 of a column, each once, joined: a column's heading over one or more rows.
+QString headingText(const ReadingsGrid &grid, int rows, int col)
+{
+    QStringList parts;
+    for (int r = 0; r < rows; ++r) {
+        const QString part = grid.textMatrix(r, col).simplified();
+        if (!part.isEmpty() && !parts.contains(part))
+            parts << part;
+    }
+    return parts.join(u' ');
+}
+
+} // namespace
+
 GridCellEditor::GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const GridInputBlock &block,
                                const QString &editorName)
     : QObject(grid), m_grid(grid), m_flags(flags), m_block(block), m_editor(new QLineEdit(grid->viewport()))
@@ -81,14 +97,9 @@ QString GridCellEditor::cellCaption(int row, int col) const
             return caption;
     }
     if (m_grid->fixedRows() > 0 && row >= m_grid->fixedRows()) {
-        QStringList parts;
-        for (int r = 0; r < m_grid->fixedRows(); ++r) {
-            const QString part = m_grid->textMatrix(r, col).simplified();
-            if (!part.isEmpty() && !parts.contains(part))
-                parts << part;
-        }
-        if (!parts.isEmpty())
-            return parts.join(u' ');
+        const QString caption = headingText(*m_grid, m_grid->fixedRows(), col);
+        if (!caption.isEmpty())
+            return caption;
     }
     // A heading grid of its own just above the readings grid, column for column.
     const ReadingsGrid *heading = nullptr;
@@ -97,17 +108,8 @@ QString GridCellEditor::cellCaption(int row, int col) const
             if (g != m_grid && g->cols() == m_grid->cols() && g->geometry().bottom() <= m_grid->geometry().top() + 2 &&
                 (!heading || g->geometry().bottom() > heading->geometry().bottom()))
                 heading = g;
-    if (heading) {
-        QStringList parts;
-        for (int r = 0; r < heading->rows(); ++r) {
-            const QString part = heading->textMatrix(r, col).simplified();
-            if (!part.isEmpty() && !parts.contains(part))
-                parts << part;
-        }
-        if (!parts.isEmpty())
-            return parts.join(u' ');
-    }
-    return boxCaption(m_grid);
+    const QString caption = heading ? headingText(*heading, heading->rows(), col) : QString();
+    return caption.isEmpty() ? boxCaption(m_grid) : caption;
 }
 
 void GridCellEditor::loadCurrentCell()

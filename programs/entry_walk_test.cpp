@@ -10,6 +10,7 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
+#include "programs/formtesting.h"
 #include "programs/programtesting.h"
 #include "programs/registry.h"
 
@@ -26,7 +27,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -38,19 +38,6 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-}
-
-// A press and a release as a hand gives them: the press is handled (and what it queued has run) before the
-// release comes.
-void handClick(QWidget *widget, QPoint at = {})
-{
-    if (at.isNull())
-        at = widget->rect().center();
-    QTest::mousePress(widget, Qt::LeftButton, {}, at);
-    settle();
-    QThread::msleep(20);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-    settle();
 }
 
 // Brings the page holding `widget` to the front of every tab control around it, by a click on its tab.

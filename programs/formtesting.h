@@ -14,6 +14,20 @@
 
 namespace gv {
 
+// A press and a release as a hand gives them: the press handled (and what it queued run) before the release comes.
+inline void handClick(QWidget *widget, QPoint at = {})
+{
+    if (at.isNull())
+        at = widget->rect().center();
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QTest::qWait(20);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
 template <typename Form> class ProgramFormTest : public ::testing::Test {
 protected:
     // prefix: the program's project file prefix ("WATER_"); labName: the laboratory the test projects name;
@@ -62,17 +76,7 @@ protected:
         QTest::mouseClick(find<QWidget>(name), Qt::LeftButton);
         settle();
     }
-    // A press and a release as a hand gives them, the press handled (and what it queued run) before the release.
-    static void handClick(QWidget *widget, QPoint at = {})
-    {
-        if (at.isNull())
-            at = widget->rect().center();
-        QTest::mousePress(widget, Qt::LeftButton, {}, at);
-        settle();
-        QTest::qWait(20);
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-        settle();
-    }
+    static void handClick(QWidget *widget, QPoint at = {}) { gv::handClick(widget, at); }
     void handPress(const char *name) { handClick(find<QWidget>(name)); }
     // A hand's press on cell (row, col) of a grid, near its top edge.
     static void handPressCell(ReadingsGrid *g, int row, int col)
