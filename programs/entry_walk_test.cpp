@@ -275,6 +275,14 @@ TEST_P(ProgramWalk, LeavingWithChangesAsksAndWithoutActsAtOnce)
     EXPECT_EQ(m_boxes.count(), 1);
     EXPECT_EQ(m_boxes.last().text, question);
     EXPECT_EQ(third.editor->grid()->textMatrix(row, col), QStringLiteral("9")) << "Cancel reloaded the project";
+    // No opens it without saving: the project read again has no "9".
+    m_boxes.queue(Messages::Answer::No);
+    handClick(m_form->findChild<QPushButton *>(QStringLiteral("cmdOpen")));
+    EXPECT_EQ(m_boxes.count(), 2);
+    EXPECT_NE(m_form->entryButtons().first().editor->grid()->textMatrix(row, col), QStringLiteral("9"));
+    // Nothing changed since: "Open" acts at once.
+    handClick(m_form->findChild<QPushButton *>(QStringLiteral("cmdOpen")));
+    EXPECT_EQ(m_boxes.count(), 2) << m_boxes.last().text.toStdString();
 }
 
 TEST_P(ProgramWalk, SeededBlanksGiveWayToTyping)
