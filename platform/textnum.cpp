@@ -186,15 +186,43 @@ std::optional<double> leadingNumber(QStringView text)
 
 double Val(QStringView text) { return readNumber(text).value_or(0.0); }
 
-std::optional<double> strictNumber(QStringView text)
+std::optional<double> strictNumber(QStringView text, NoNumber &why)
 {
     const QString s = text.trimmed().toString();
+    why = NoNumber::Blank;
     if (s.isEmpty())
         return std::nullopt;
+    why = NoNumber::Unreadable;
     const int len = numberLength(s);
     if (len != s.size())
         return std::nullopt;
     return parseNumber(s);
+}
+
+std::optional<double> strictNumber(QStringView text)
+{
+    NoNumber why;
+    return strictNumber(text, why);
+}
+
+std::optional<double> MissingInputs::read(QStringView text, const QString &name)
+{
+    NoNumber why;
+    const std::optional<double> number = strictNumber(text, why);
+    if (!number)
+        note(name, why, text);
+    return number;
+}
+
+void MissingInputs::note(const QString &name, NoNumber why, QStringView text)
+{
+    if (m_names.contains(name))
+        return;
+    m_names << name;
+    if (why == NoNumber::Blank)
+        m_lines << QStringLiteral("%1 is blank.").arg(name);
+    else
+        m_lines << QStringLiteral("%1 \"%2\" is not a number.").arg(name, text.trimmed().toString());
 }
 
 QString plainText(double value)

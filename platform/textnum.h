@@ -3,6 +3,7 @@
 // columns; these are the only ways the programs read and write numbers.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 
@@ -21,9 +22,32 @@ std::optional<double> leadingNumber(QStringView text);
 // readNumber with a missing number read as 0: never infinite, never NaN.
 double Val(QStringView text);
 
-// Strict reading: the trimmed text must be a number as a whole; a blank, other text or a number beyond range is
-// no number.
+// Strict reading, the one test of whether a typed value is a number a calculation may use: the trimmed text must
+// be a number as a whole. A blank, a text that reads only in part ("1,5", "12a", "-", "."), a hex or octal integer
+// (read otherwise by Val) and a number beyond range ("1E309") are no number.
 std::optional<double> strictNumber(QStringView text);
+
+// Why a text is no number for a calculation.
+enum class NoNumber { Blank, Unreadable };
+// The strict reading with the reason when there is no number.
+std::optional<double> strictNumber(QStringView text, NoNumber &why);
+
+// The inputs one calculation could not use, each named as the user sees it ("Load Reading, reading 14"), for the
+// one message that names them all. Reading through it is reading through strictNumber.
+class MissingInputs {
+public:
+    // The input's number; none when it is blank or unreadable, and then the input is noted under `name`.
+    std::optional<double> read(QStringView text, const QString &name);
+    // Notes an input as missing (blank) or unreadable, once per name.
+    void note(const QString &name, NoNumber why, QStringView text = {});
+    bool isEmpty() const { return m_lines.isEmpty(); }
+    // One line per input: "<name> is blank." or "<name> \"1,5\" is not a number."
+    const QStringList &lines() const { return m_lines; }
+
+private:
+    QStringList m_names;
+    QStringList m_lines;
+};
 
 // Plain conversion: up to 15 significant digits, no trailing zeros, no blank in front ("12.3", "-3").
 QString plainText(double value);

@@ -49,6 +49,35 @@ TEST(TextNum, NumbersBeyondRangeAreMissingNeverInfinite)
     EXPECT_FALSE(gv::strictNumber(u"-1E309").has_value());
 }
 
+TEST(TextNum, StrictReadingTellsBlankFromUnreadable)
+{
+    const struct {
+        const char16_t *text;
+        std::optional<gv::NoNumber> why; // none: a number
+    } cases[] = {
+        {u"", gv::NoNumber::Blank},          {u"   ", gv::NoNumber::Blank},      {u"1,5", gv::NoNumber::Unreadable},
+        {u"12a", gv::NoNumber::Unreadable},  {u"-", gv::NoNumber::Unreadable},   {u".", gv::NoNumber::Unreadable},
+        {u"d'Amb", gv::NoNumber::Unreadable}, {u"1E309", gv::NoNumber::Unreadable}, {u"-1E309", gv::NoNumber::Unreadable},
+        {u"1e400", gv::NoNumber::Unreadable}, {u"&H10", gv::NoNumber::Unreadable},
+        {u"&HFFFFFFFFFFFFFFFFFFFF", gv::NoNumber::Unreadable}, {u" 7 ", std::nullopt}, {u"0", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        gv::NoNumber why = gv::NoNumber::Blank;
+        const bool number = gv::strictNumber(c.text, why).has_value();
+        EXPECT_EQ(number, !c.why.has_value()) << QString::fromUtf16(c.text).toStdString();
+        if (c.why)
+            EXPECT_EQ(why, *c.why) << QString::fromUtf16(c.text).toStdString();
+    }
+    // Each input named once, in the order met.
+    gv::MissingInputs missing;
+    EXPECT_FALSE(missing.read(u"", QStringLiteral("Load, reading 3")));
+    EXPECT_FALSE(missing.read(u"1,5", QStringLiteral("Deformation, reading 4")));
+    EXPECT_FALSE(missing.read(u"  ", QStringLiteral("Load, reading 3")));
+    EXPECT_EQ(*missing.read(u"2.5", QStringLiteral("Area")), 2.5);
+    EXPECT_EQ(missing.lines(), (QStringList{QStringLiteral("Load, reading 3 is blank."),
+                                            QStringLiteral("Deformation, reading 4 \"1,5\" is not a number.")}));
+}
+
 TEST(TextNum, StrictReadingRefusesBlanksAndTrailingText)
 {
     EXPECT_FALSE(gv::strictNumber(u"").has_value());
