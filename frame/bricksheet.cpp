@@ -23,7 +23,8 @@ void centred(Surface &s, const QString &text, double left, double width, double 
 
 QStringList brickSizesOfType(const QString &typeText)
 {
-    const double type = Val(typeText);
+    // A type that is no number as a whole ("1,5", "&H2") is no type.
+    const double type = strictNumber(typeText).value_or(0);
     if (type == 1)
         return {QStringLiteral("140x65x40"), QStringLiteral("160x65x40"), QStringLiteral("190x65x40")};
     if (type == 2)
@@ -33,7 +34,7 @@ QStringList brickSizesOfType(const QString &typeText)
 
 int brickTypeOf(const TextTable &rows, int row)
 {
-    const double type = Val(rows.cell(row, 0));
+    const double type = strictNumber(rows.cell(row, 0)).value_or(0);
     return type == 1 ? 1 : type == 2 ? 2 : 0;
 }
 
@@ -43,10 +44,10 @@ std::array<std::optional<double>, 2> brickTypeAverages(const TextTable &rows)
     int count[2] = {0, 0};
     for (int r = 0; r < rows.rows(); ++r) {
         const int type = brickTypeOf(rows, r);
-        const QString value = rows.cell(r, kValueCol).trimmed();
-        if (type == 0 || value.isEmpty())
+        const std::optional<double> value = strictNumber(rows.cell(r, kValueCol));
+        if (type == 0 || !value)
             continue;
-        sum[type - 1] += Val(value);
+        sum[type - 1] += *value;
         ++count[type - 1];
     }
     std::array<std::optional<double>, 2> means;

@@ -12,9 +12,13 @@ inline constexpr int kAbsorptionCols = 5;
 // Characters a stored value takes (every column of RESULT is text(10)).
 inline constexpr int kAbsorptionValueWidth = 10;
 
+// The grid's column captions, as the form shows them and a message or a refusal names them.
+const QStringList &absorptionColumnCaptions();
+
 // "Calculate" over the data rows: column 4 becomes (W2 - W1) / W2 x 100 with "#0.00". A row whose W1 or W2 is
-// blank, whose W2 reads 0 or whose result is too wide for its column gets a blank absorption and is named in the
-// returned message lines; an empty row stays blank without a word.
+// blank or not a number, whose W2 is 0, whose brick type is typed but not a number or whose result is too wide for
+// its column gets a blank absorption; the returned message lines name each such row with every input it lacks, by
+// column caption. An empty row stays blank without a word.
 QStringList CalculateBrickAbsorption(TextTable &rows);
 
 } // namespace gv

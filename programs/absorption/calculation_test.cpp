@@ -1,44 +1,60 @@
 // The brick absorption calculation against hand-computed values, and the rows that cannot be computed.
 #include "programs/absorption/calculation.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace gv {
 namespace {
 
+// Every row is computed or left blank on its own; a row left blank is named with what it lacks, each input by its
+// column caption and the text typed, and a stale result never stays.
 TEST(BrickAbsorption, ByHandAndBlankWhereItCannotBeComputed)
 {
     struct Case {
-        const char *w1, *w2, *absorption;
-        bool named;
+        const char *type, *w1, *w2, *absorption;
+        const char *says; // what the row's message lines name, "|" between lines; none: the row is quiet
     };
     const Case cases[] = {
-        {"500", "550", "9.09", false},    // 50 / 550 x 100 = 9.0909
-        {"550", "500", "-10.00", false},  // -50 / 500 x 100
-        {"1800", "2000", "10.00", false}, // 200 / 2000 x 100
-        {"", "550", "", true},            // W1 blank
-        {"500", " ", "", true},           // W2 blank
-        {"500", "0", "", true},           // W2 of 0
+        {"1", "500", "550", "9.09", nullptr},    // 50 / 550 x 100 = 9.0909
+        {"1", "550", "500", "-10.00", nullptr},  // -50 / 500 x 100
+        {"2", "1800", "2000", "10.00", nullptr}, // 200 / 2000 x 100
+        {"1", "", "550", "", "W1 (gm) is blank"},
+        {"1", "500", " ", "", "W2 (gm) is blank"},
+        {"1", "", "", "", "W1 (gm) is blank|W2 (gm) is blank"},
+        {"1", "500", "0", "", "W2 (gm)"}, // W2 of 0
+        {"1", "1,5", "550", "", "W1 (gm) \"1,5\" is not a number"},
+        {"1", "500", "550g", "", "W2 (gm) \"550g\" is not a number"},
+        {"1", "&H10", "550", "", "W1 (gm) \"&H10\" is not a number"},
+        {"1", "500", "1E309", "", "W2 (gm) \"1E309\" is not a number"},
+        {"2", "-", ".", "", "W1 (gm) \"-\" is not a number|W2 (gm) \".\" is not a number"},
+        // A type that does not read as a whole number would be listed and averaged under the type it begins with.
+        {"2a", "500", "550", "", "Brick Type \"2a\" is not a number"},
+        {"", "", "", "", nullptr},                     // an empty row: blank and quiet
+        {"2", " 1000 ", " 1125 ", "11.11", nullptr},   // 125 / 1125 x 100 = 11.111
     };
-    TextTable rows(int(std::size(cases)) + 1, kAbsorptionCols);
-    for (int r = 0; r < int(std::size(cases)); ++r) {
-        rows.setCell(r, kAbsorbTypeCol, QStringLiteral("1"));
+    const int n = int(std::size(cases));
+    TextTable rows(n, kAbsorptionCols);
+    for (int r = 0; r < n; ++r) {
+        rows.setCell(r, kAbsorbTypeCol, QString::fromLatin1(cases[r].type));
         rows.setCell(r, kW1Col, QString::fromLatin1(cases[r].w1));
         rows.setCell(r, kW2Col, QString::fromLatin1(cases[r].w2));
         rows.setCell(r, kAbsorptionCol, QStringLiteral("old"));
     }
-    rows.setCell(int(std::size(cases)), kAbsorptionCol, QStringLiteral("old")); // an empty row: quiet
     const QStringList message = CalculateBrickAbsorption(rows);
-    QStringList named;
-    for (int r = 0; r < int(std::size(cases)); ++r) {
-        EXPECT_EQ(rows.cell(r, kAbsorptionCol), QString::fromLatin1(cases[r].absorption)) << r;
-        if (cases[r].named)
-            named << QStringLiteral("row %1").arg(r + 1);
+    int lines = 0;
+    for (int r = 0; r < n; ++r) {
+        const Case &c = cases[r];
+        EXPECT_EQ(rows.cell(r, kAbsorptionCol).toStdString(), c.absorption) << r + 1;
+        const QStringList said = message.filter(QRegularExpression(QStringLiteral("^row %1:").arg(r + 1)));
+        const QStringList says = c.says ? QString::fromLatin1(c.says).split(u'|') : QStringList();
+        ASSERT_EQ(said.size(), says.size()) << r + 1 << ": " << message.join(u'\n').toStdString();
+        for (int i = 0; i < says.size(); ++i)
+            EXPECT_TRUE(said[i].contains(says[i])) << said[i].toStdString();
+        lines += int(says.size());
     }
-    EXPECT_EQ(rows.cell(int(std::size(cases)), kAbsorptionCol), QString());
-    ASSERT_EQ(message.size(), named.size() + 1);
-    for (int i = 0; i < named.size(); ++i)
-        EXPECT_TRUE(message[i + 1].startsWith(named[i] + u':')) << message[i + 1].toStdString();
+    ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
+    EXPECT_EQ(message.first(), QStringLiteral("These absorptions could not be calculated and are left blank:"));
 }
 
 } // namespace

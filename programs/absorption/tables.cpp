@@ -30,14 +30,6 @@ const ProjectTable &absorptionTable()
     return table;
 }
 
-const QStringList &absorptionColumnCaptions()
-{
-    static const QStringList captions{QStringLiteral("Brick Type"), QStringLiteral("Specimen"),
-                                      QStringLiteral("W1 (gm)"), QStringLiteral("W2 (gm)"),
-                                      QStringLiteral("Absorption (%)")};
-    return captions;
-}
-
 bool EnsureAbsorptionTable(Database &db) { return ensureTables(db, {absorptionTable()}); }
 
 std::optional<TextTable> LoadAbsorptionRows(Database &db) { return loadTableRows(db, absorptionTable()); }

@@ -16,8 +16,6 @@ inline constexpr int kAbsorptionSeededRows = 50;
 
 // RESULT: result_no text(3), then type, size, W1, W2 and absorption, each text(10).
 const ProjectTable &absorptionTable();
-// The grid's columns as a refusal names them.
-const QStringList &absorptionColumnCaptions();
 
 // Creates and seeds RESULT when the project lacks it. False (error in db.lastError()) when it could not be created.
 bool EnsureAbsorptionTable(Database &db);

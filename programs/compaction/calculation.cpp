@@ -16,23 +16,38 @@ constexpr int kResultWidth = 10;
 
 bool blank(const QString &text) { return text.trimmed().isEmpty(); }
 
-// A typed number; none for a blank cell or a number beyond range.
-std::optional<double> typed(const QString &text)
-{
-    if (blank(text))
-        return std::nullopt;
-    return readNumber(text);
-}
+// A value the program wrote into a computed cell; none for a blank cell.
+std::optional<double> written(const QString &text) { return strictNumber(text); }
 
 QString canName(int c) { return QStringLiteral("Can %1 (sample %2)").arg(c).arg((c + 1) / 2); }
 QString pointName(int p) { return QStringLiteral("Point %1").arg(p); }
 
-// Writes a result in "#0.00" when it fits its column; false (the cell left blank) when it does not.
-bool writeResult(TextTable &t, int row, int col, double value)
+// "A", "A and B", "A, B and C".
+QString listed(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           items.last();
+}
+
+// The line naming the results of a can or point left blank for want of a value they need.
+QString leftBlank(const QString &name, const QStringList &results)
+{
+    QStringList quoted;
+    for (const QString &r : results)
+        quoted << QStringLiteral("\"%1\"").arg(r);
+    return QStringLiteral("%1: %2 %3 left blank.")
+        .arg(name, listed(quoted), quoted.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+}
+
+// Writes a result in "#0.00" when it fits its column and returns it as the cell reads; none (the cell left blank)
+// when it does not fit.
+std::optional<double> writeResult(TextTable &t, int row, int col, double value)
 {
     const ColumnText text = formatForColumn(value, u"#0.00", kResultWidth);
     t.setCell(row, col, text.stored());
-    return text.fits;
+    return text.fits ? written(text.text) : std::nullopt;
 }
 
 } // namespace
@@ -40,37 +55,50 @@ bool writeResult(TextTable &t, int row, int col, double value)
 CompactionStatus CalculateWaterContent(TextTable &water)
 {
     CompactionStatus status;
-    static const char *const inputs[3] = {"Wt. of Can + Wet Soil", "Wt. of Can + Dry Soil", "Wt. of Can"};
     for (int c = 1; c <= kCans; ++c) {
-        const std::optional<double> values[3] = {typed(water.cell(kCanWetRow, c)), typed(water.cell(kCanDryRow, c)),
-                                                  typed(water.cell(kCanTareRow, c))};
         for (int row : {kCanWaterRow, kCanDrySoilRow, kCanWaterContentRow})
             water.setCell(row, c, QString());
-        QStringList missing;
-        for (int i = 0; i < 3; ++i)
-            if (!values[i])
-                missing << QStringLiteral("\"%1\"").arg(QString::fromLatin1(inputs[i]));
-        if (missing.size() == 3)
+        if (blank(water.cell(kCanWetRow, c)) && blank(water.cell(kCanDryRow, c)) && blank(water.cell(kCanTareRow, c)))
             continue; // an unused can
-        if (!missing.isEmpty()) {
-            status.messages << QStringLiteral("%1: %2 missing, no water content.")
-                                   .arg(canName(c), missing.join(QStringLiteral(", ")));
-            continue;
-        }
         const QString name = canName(c);
-        const bool ww = writeResult(water, kCanWaterRow, c, *values[0] - *values[1]);
-        const bool ws = writeResult(water, kCanDrySoilRow, c, *values[1] - *values[2]);
-        if (!ww || !ws) {
+        MissingInputs inputs;
+        auto read = [&](int row, const char *title) {
+            return inputs.read(water.cell(row, c), QStringLiteral("%1, can %2 (sample %3)")
+                                                       .arg(QString::fromLatin1(title))
+                                                       .arg(c)
+                                                       .arg((c + 1) / 2));
+        };
+        const std::optional<double> wet = read(kCanWetRow, "Wt. of Can + Wet Soil");
+        const std::optional<double> dry = read(kCanDryRow, "Wt. of Can + Dry Soil");
+        const std::optional<double> tare = read(kCanTareRow, "Wt. of Can");
+        status.messages << inputs.lines();
+
+        // What does not need a missing weight is still worked out.
+        QStringList blanked;
+        bool wide = false;
+        std::optional<double> waterWeight, drySoil;
+        if (wet && dry) {
+            waterWeight = writeResult(water, kCanWaterRow, c, *wet - *dry);
+            wide = !waterWeight;
+        } else {
+            blanked << QStringLiteral("Wt. of Water");
+        }
+        if (dry && tare) {
+            drySoil = writeResult(water, kCanDrySoilRow, c, *dry - *tare);
+            wide = wide || !drySoil;
+        } else {
+            blanked << QStringLiteral("Wt. of Dry Soil");
+        }
+        if (wide)
             status.messages << QStringLiteral("%1: a weight does not fit its column, no water content.").arg(name);
-            continue;
-        }
-        const double drySoil = Val(water.cell(kCanDrySoilRow, c));
-        if (drySoil == 0) {
+        else if (!waterWeight || !drySoil)
+            blanked << QStringLiteral("Water Content");
+        else if (*drySoil == 0)
             status.messages << QStringLiteral("%1: the weight of dry soil is 0, no water content.").arg(name);
-            continue;
-        }
-        if (!writeResult(water, kCanWaterContentRow, c, Val(water.cell(kCanWaterRow, c)) / drySoil * 100))
+        else if (!writeResult(water, kCanWaterContentRow, c, *waterWeight / *drySoil * 100))
             status.messages << QStringLiteral("%1: the water content does not fit its column.").arg(name);
+        if (!blanked.isEmpty())
+            status.messages << leftBlank(name, blanked);
     }
     return status;
 }
@@ -81,10 +109,22 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
                                   const QString &moldDiameter)
 {
     CompactionStatus status;
-    const std::optional<double> height = typed(moldHeight), diameter = typed(moldDiameter);
-    const bool moldKnown = height && diameter && *height != 0 && *diameter != 0;
-    const double volume = moldKnown ? moldVolume(*height, *diameter) : 0;
-    bool moldTold = false;
+    // The mold's size is read when a point first needs it, so it is named only then.
+    bool moldRead = false, moldKnown = false;
+    double volume = 0;
+    auto readMold = [&] {
+        MissingInputs inputs;
+        const std::optional<double> height = inputs.read(moldHeight, QStringLiteral("Ht. of Mold (cm)"));
+        const std::optional<double> diameter = inputs.read(moldDiameter, QStringLiteral("Dia. of Mold (cm)"));
+        status.messages << inputs.lines();
+        moldKnown = height && diameter && *height != 0 && *diameter != 0;
+        if (moldKnown)
+            volume = moldVolume(*height, *diameter);
+        else if (height && diameter)
+            status.messages << QStringLiteral("\"Ht. of Mold (cm)\" and \"Dia. of Mold (cm)\" must both be given "
+                                              "and not 0: no densities.");
+        moldRead = true;
+    };
     for (int p = 1; p <= kPoints; ++p) {
         const QString name = pointName(p);
         for (int row = kPointWaterContentRow; row <= kPointDryDensityRow; ++row)
@@ -94,48 +134,54 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
         double sum = 0;
         int present = 0;
         for (int c : {2 * p - 1, 2 * p})
-            if (const auto w = typed(water.cell(kCanWaterContentRow, c))) {
+            if (const auto w = written(water.cell(kCanWaterContentRow, c))) {
                 sum += *w;
                 ++present;
             }
-        if (present > 0 && !writeResult(density, kPointWaterContentRow, p, sum / present))
+        const std::optional<double> waterContent =
+            present > 0 ? writeResult(density, kPointWaterContentRow, p, sum / present) : std::nullopt;
+        if (present > 0 && !waterContent)
             status.messages << QStringLiteral("%1: the water content does not fit its column.").arg(name);
 
-        const std::optional<double> soilMold = typed(density.cell(kPointSoilMoldRow, p));
-        const std::optional<double> mold = typed(density.cell(kPointMoldRow, p));
-        if (!soilMold && !mold)
+        if (blank(density.cell(kPointSoilMoldRow, p)) && blank(density.cell(kPointMoldRow, p)))
             continue; // an unused point
+        MissingInputs inputs;
+        const std::optional<double> soilMold =
+            inputs.read(density.cell(kPointSoilMoldRow, p), QStringLiteral("Wt. of Soil + Mold, point %1").arg(p));
+        const std::optional<double> mold =
+            inputs.read(density.cell(kPointMoldRow, p), QStringLiteral("Wt. of Mold, point %1").arg(p));
+        status.messages << inputs.lines();
         if (!soilMold || !mold) {
-            status.messages << QStringLiteral("%1: \"%2\" missing, no densities.")
-                                   .arg(name, soilMold ? QStringLiteral("Wt. of Mold")
-                                                       : QStringLiteral("Wt. of Soil + Mold"));
+            status.messages << leftBlank(name, {QStringLiteral("Wt. of Soil in Mold"), QStringLiteral("Wet Density"),
+                                                QStringLiteral("Dry Density")});
             continue;
         }
-        if (!writeResult(density, kPointSoilRow, p, *soilMold - *mold)) {
+        const std::optional<double> soil = writeResult(density, kPointSoilRow, p, *soilMold - *mold);
+        if (!soil) {
             status.messages << QStringLiteral("%1: the weight of soil in the mold does not fit its column.").arg(name);
             continue;
         }
+        if (!moldRead)
+            readMold();
         if (!moldKnown) {
-            if (!moldTold)
-                status.messages << QStringLiteral("\"Ht. of Mold (cm)\" and \"Dia. of Mold (cm)\" must both be given "
-                                                  "and not 0: no densities.");
-            moldTold = true;
+            status.messages << leftBlank(name, {QStringLiteral("Wet Density"), QStringLiteral("Dry Density")});
             continue;
         }
-        if (!writeResult(density, kPointWetDensityRow, p, Val(density.cell(kPointSoilRow, p)) / volume)) {
+        const std::optional<double> wet = writeResult(density, kPointWetDensityRow, p, *soil / volume);
+        if (!wet) {
             status.messages << QStringLiteral("%1: the wet density does not fit its column.").arg(name);
             continue;
         }
-        if (blank(density.cell(kPointWaterContentRow, p))) {
+        if (!waterContent) {
             status.messages << QStringLiteral("%1: its cans have no water content, no dry density.").arg(name);
             continue;
         }
-        const double divisor = Val(density.cell(kPointWaterContentRow, p)) / 100 + 1;
+        const double divisor = *waterContent / 100 + 1;
         if (divisor == 0) {
             status.messages << QStringLiteral("%1: a water content of -100 % gives no dry density.").arg(name);
             continue;
         }
-        if (!writeResult(density, kPointDryDensityRow, p, Val(density.cell(kPointWetDensityRow, p)) / divisor))
+        if (!writeResult(density, kPointDryDensityRow, p, *wet / divisor))
             status.messages << QStringLiteral("%1: the dry density does not fit its column.").arg(name);
     }
     return status;
@@ -194,7 +240,7 @@ CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &ste
     if (n < 3)
         return refuse(QStringLiteral("it needs at least three points with a mold weight (%1 given).").arg(n));
     for (int i = 1; i <= n; ++i)
-        if (!typed(c.points.cell(i, 0)) || !typed(c.points.cell(i, 1)))
+        if (!written(c.points.cell(i, 0)) || !written(c.points.cell(i, 1)))
             return refuse(QStringLiteral("point %1 has a mold weight but no water content or dry density; run both "
                                          "\"Calculate\" first.")
                               .arg(i));

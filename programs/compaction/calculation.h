@@ -26,7 +26,8 @@ struct CompactionStatus {
 };
 
 // "Calculate" of "Water Content": weight of water, of dry soil and the water content of each can, "#0.00". A can
-// without readings gets blank results; one missing a reading, or with no dry soil, gets blank results and a line.
+// without readings gets blank results. A weight that is blank or not a number is named with its row and can, and
+// leaves what needs it blank, named in one line; a can with no dry soil gets a blank water content and a line.
 CompactionStatus CalculateWaterContent(TextTable &water);
 
 // The mold's volume in cm^3 from its height and diameter in cm: D^2 x (H x 22 / 7) / 4.
@@ -34,8 +35,9 @@ double moldVolume(double height, double diameter);
 
 // "Calculate" of "Density": for each point the mean water content of the cans present, the soil in the mold, the
 // wet and the dry density, "#0.00", from the mold's height and diameter as typed. A point without weights gets blank
-// results; one with one weight only, no mold size, no water content or a water content of -100 % gets its
-// undefined results blank and a line.
+// results. A weight or mold size that is blank or not a number is named, and each point it leaves without results
+// says which; a mold size of 0, no water content or a water content of -100 % leaves the results it makes
+// undefined blank, with a line.
 CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, const QString &moldHeight,
                                   const QString &moldDiameter);
 

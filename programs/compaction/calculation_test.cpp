@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// Failures show texts as they read.
+static void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace gv {
 namespace {
 
@@ -45,8 +48,9 @@ TEST(CompactionWaterContent, WorkedCansGiveTheirRoundedResults)
     }
 }
 
-// An unused can is blank without a word; an incomplete one, or one without dry soil, is blank and named once.
-TEST(CompactionWaterContent, IncompleteCansGetBlankResultsAndOneLineEach)
+// An unused can is blank without a word; the blank weight of an incomplete one is named, and so are the results it
+// leaves blank; one without dry soil is blank and named.
+TEST(CompactionWaterContent, IncompleteCansGetBlankResultsAndAreNamed)
 {
     TextTable water = waterGrid();
     for (int c = 1; c <= kCans; ++c)
@@ -59,10 +63,11 @@ TEST(CompactionWaterContent, IncompleteCansGetBlankResultsAndOneLineEach)
     setCan(water, 4, "125.40", "20.00", "20.00"); // no dry soil
     setCan(water, 5, "125.40", "110.20", "20.00");
     const CompactionStatus status = CalculateWaterContent(water);
-    ASSERT_EQ(status.messages.size(), 2) << status.messages.join(u'\n').toStdString();
-    EXPECT_TRUE(status.messages[0].startsWith(QStringLiteral("Can 3 (sample 2)")));
-    EXPECT_TRUE(status.messages[0].contains(QStringLiteral("\"Wt. of Can + Dry Soil\"")));
-    EXPECT_TRUE(status.messages[1].startsWith(QStringLiteral("Can 4 (sample 2)")));
+    ASSERT_EQ(status.messages.size(), 3) << status.messages.join(u'\n').toStdString();
+    EXPECT_EQ(status.messages[0], "Wt. of Can + Dry Soil, can 3 (sample 2) is blank.");
+    EXPECT_EQ(status.messages[1],
+              "Can 3 (sample 2): \"Wt. of Water\", \"Wt. of Dry Soil\" and \"Water Content\" are left blank.");
+    EXPECT_TRUE(status.messages[2].startsWith(QStringLiteral("Can 4 (sample 2)")));
     EXPECT_EQ(column(water, 3, kCanWaterRow, kCanWaterContentRow), (QStringList{"", "", ""}));
     EXPECT_EQ(column(water, 4, kCanWaterRow, kCanWaterContentRow), (QStringList{"105.40", "0.00", ""}));
     EXPECT_EQ(column(water, 5, kCanWaterRow, kCanWaterContentRow), (QStringList{"15.20", "90.20", "16.85"}));
@@ -108,9 +113,10 @@ TEST(CompactionDensity, MissingInputsLeaveBlanksAndAreNamed)
     EXPECT_EQ(column(density, 4, kPointWaterContentRow, kPointDryDensityRow), (QStringList{"", "", "", ""}));
     // A mold weight of 0 is a weight; its point has no cans, so no water content and no dry density.
     EXPECT_EQ(column(density, 5, kPointSoilRow, kPointDryDensityRow), (QStringList{"6030.00", "6.39", ""}));
-    ASSERT_EQ(status.messages.size(), 2) << status.messages.join(u'\n').toStdString();
-    EXPECT_TRUE(status.messages[0].startsWith(QStringLiteral("Point 3")));
-    EXPECT_TRUE(status.messages[1].startsWith(QStringLiteral("Point 5")));
+    ASSERT_EQ(status.messages.size(), 3) << status.messages.join(u'\n').toStdString();
+    EXPECT_EQ(status.messages[0], "Wt. of Mold, point 3 is blank.");
+    EXPECT_TRUE(status.messages[1].startsWith(QStringLiteral("Point 3")));
+    EXPECT_TRUE(status.messages[2].startsWith(QStringLiteral("Point 5")));
 
     const struct {
         const char *height, *diameter, *says;
@@ -127,6 +133,81 @@ TEST(CompactionDensity, MissingInputsLeaveBlanksAndAreNamed)
         CalculateDensity(dryAt100, density, QStringLiteral("11.64"), QStringLiteral("10.16"));
     EXPECT_EQ(density.cell(kPointDryDensityRow, 1), QString());
     EXPECT_EQ(minus.messages.filter(QStringLiteral("-100 %")).size(), 1);
+}
+
+// A blank or unreadable weight is named with its row and can or point and leaves only what needs it blank, named
+// too; the worked can 1 (15.20, 90.20, 16.85) and point 1 (17.13 %, 1910.00 g, 2.02, 1.72) are computed all the same.
+TEST(CompactionInputs, BlankOrUnreadableWeightsLeaveOnlyWhatNeedsThemBlankAndAreNamed)
+{
+    const struct {
+        const char *name;
+        const char *can3[3];     // wet, dry, can of can 3 (sample 2)
+        QStringList can3Results; // water, dry soil, water content
+        QStringList messages;
+    } cans[] = {
+        // "110,20" once read as 110.
+        {"dry weight with a comma", {"125.40", "110,20", "20.00"}, {"", "", ""},
+         {"Wt. of Can + Dry Soil, can 3 (sample 2) \"110,20\" is not a number.",
+          "Can 3 (sample 2): \"Wt. of Water\", \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
+        // Without its tare the weight of water is still known.
+        {"blank can weight", {"125.40", "110.20", "  "}, {"15.20", "", ""},
+         {"Wt. of Can, can 3 (sample 2) is blank.",
+          "Can 3 (sample 2): \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
+        {"wet weight beyond range", {"1E309", "110.20", "20.00"}, {"", "90.20", ""},
+         {"Wt. of Can + Wet Soil, can 3 (sample 2) \"1E309\" is not a number.",
+          "Can 3 (sample 2): \"Wt. of Water\" and \"Water Content\" are left blank."}},
+    };
+    for (const auto &c : cans) {
+        TextTable water = waterGrid();
+        setCan(water, 1, "125.40", "110.20", "20.00");
+        setCan(water, 3, c.can3[0], c.can3[1], c.can3[2]);
+        const CompactionStatus status = CalculateWaterContent(water);
+        EXPECT_EQ(status.messages, c.messages) << c.name;
+        EXPECT_EQ(column(water, 3, kCanWaterRow, kCanWaterContentRow), c.can3Results) << c.name;
+        EXPECT_EQ(column(water, 1, kCanWaterRow, kCanWaterContentRow), (QStringList{"15.20", "90.20", "16.85"}));
+    }
+
+    TextTable water = waterGrid();
+    setCan(water, 1, "125.40", "110.20", "20.00");
+    setCan(water, 2, "131.64", "115.30", "21.45");
+    setCan(water, 3, "125.40", "110.20", "20.00");
+    ASSERT_TRUE(CalculateWaterContent(water).ok());
+    const struct {
+        const char *name;
+        const char *soilMold, *mold, *height, *diameter;
+        QStringList point1, point2; // water content, soil in mold, wet and dry density
+        QStringList messages;
+    } points[] = {
+        // "4120a" once read as 4120.
+        {"mold weight with a letter", "6030", "4120a", "11.64", "10.16", {"17.13", "1910.00", "2.02", "1.72"},
+         {"16.85", "", "", ""},
+         {"Wt. of Mold, point 2 \"4120a\" is not a number.",
+          "Point 2: \"Wt. of Soil in Mold\", \"Wet Density\" and \"Dry Density\" are left blank."}},
+        // "11,64" once read as 11: every point with both weights loses its densities, each named.
+        {"height with a comma", "6030", "4120", "11,64", "10.16", {"17.13", "1910.00", "", ""},
+         {"16.85", "1910.00", "", ""},
+         {"Ht. of Mold (cm) \"11,64\" is not a number.",
+          "Point 1: \"Wet Density\" and \"Dry Density\" are left blank.",
+          "Point 2: \"Wet Density\" and \"Dry Density\" are left blank."}},
+        {"blank diameter", "6030", "4120", "11.64", " ", {"17.13", "1910.00", "", ""},
+         {"16.85", "1910.00", "", ""},
+         {"Dia. of Mold (cm) is blank.", "Point 1: \"Wet Density\" and \"Dry Density\" are left blank.",
+          "Point 2: \"Wet Density\" and \"Dry Density\" are left blank."}},
+    };
+    for (const auto &c : points) {
+        TextTable density = densityGrid();
+        density.setCell(kPointSoilMoldRow, 1, QStringLiteral("6030"));
+        density.setCell(kPointMoldRow, 1, QStringLiteral("4120"));
+        density.setCell(kPointSoilMoldRow, 2, QString::fromLatin1(c.soilMold));
+        density.setCell(kPointMoldRow, 2, QString::fromLatin1(c.mold));
+        for (int row = kPointWaterContentRow; row <= kPointDryDensityRow; ++row)
+            density.setCell(row, 2, QStringLiteral("9.99")); // stale
+        const CompactionStatus status =
+            CalculateDensity(water, density, QString::fromLatin1(c.height), QString::fromLatin1(c.diameter));
+        EXPECT_EQ(status.messages, c.messages) << c.name;
+        EXPECT_EQ(column(density, 2, kPointWaterContentRow, kPointDryDensityRow), c.point2) << c.name;
+        EXPECT_EQ(column(density, 1, kPointWaterContentRow, kPointDryDensityRow), c.point1) << c.name;
+    }
 }
 
 // The points end at the first blank mold weight, whatever follows; a weight of 0 is a point.

@@ -90,6 +90,16 @@ void fillGridCells(ReadingsGrid &grid, const TextTable &t, int firstRow, int las
             grid.setTextMatrix(r, c, t.cell(r, c));
 }
 
+// Computed cells; one that reads the same but for outer blanks keeps its text, so results worked out again on
+// loading leave the stored blanks of unused cans and points as they are.
+void fillResultCells(ReadingsGrid &grid, const TextTable &t, int firstRow, int lastRow)
+{
+    for (int r = firstRow; r <= lastRow; ++r)
+        for (int c = 1; c < grid.cols(); ++c)
+            if (grid.textMatrix(r, c).trimmed() != t.cell(r, c).trimmed())
+                grid.setTextMatrix(r, c, t.cell(r, c));
+}
+
 } // namespace
 
 CompactionForm::CompactionForm(QWidget *parent) : TestForm(compactionFormSpec(), parent)
@@ -331,6 +341,7 @@ void CompactionForm::Form_Load()
     CompactionTestData data;
     const bool loaded = LoadCompactionTestData(m_db, data);
     showTestData(data);
+    recalculateQuietly();
     if (!loaded)
         Messages::show(this, QStringLiteral("Warning"),
                        QStringLiteral("The test data cannot be loaded completely. %1").arg(m_db.lastError()),
@@ -349,23 +360,36 @@ void CompactionForm::showMessages(const QStringList &messages)
         Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
 }
 
-void CompactionForm::CalculateWaterContent()
+CompactionStatus CompactionForm::calculateWater()
 {
     TextTable water = tableFromGrid(*m_water);
     const CompactionStatus status = gv::CalculateWaterContent(water);
-    fillGridCells(*m_water, water, kCanWaterRow, kCanWaterContentRow);
-    showMessages(status.messages);
+    fillResultCells(*m_water, water, kCanWaterRow, kCanWaterContentRow);
+    return status;
 }
 
-void CompactionForm::CalculateDensity()
+CompactionStatus CompactionForm::calculateDensity()
 {
     TextTable density = tableFromGrid(*m_density);
     const CompactionStatus status =
         gv::CalculateDensity(tableFromGrid(*m_water), density, m_general->box(QStringLiteral("txtHeight"))->text(),
                              m_general->box(QStringLiteral("txtDia"))->text());
-    fillGridCells(*m_density, density, kPointWaterContentRow, kPointDryDensityRow);
-    showMessages(status.messages);
+    fillResultCells(*m_density, density, kPointWaterContentRow, kPointDryDensityRow);
+    // The curve follows the points it is drawn from: a curve and results of other points are never kept.
+    m_curve = PlotCompactionCurve(tableFromGrid(*m_density));
+    showCurve();
+    return status;
 }
+
+void CompactionForm::recalculateQuietly()
+{
+    calculateWater();
+    calculateDensity();
+}
+
+void CompactionForm::CalculateWaterContent() { showMessages(calculateWater().messages); }
+
+void CompactionForm::CalculateDensity() { showMessages(calculateDensity().messages); }
 
 void CompactionForm::CopyPoints()
 {

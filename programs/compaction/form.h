@@ -27,9 +27,11 @@ public:
     explicit CompactionForm(QWidget *parent = nullptr);
     ~CompactionForm() override;
 
-    // Resets every box, grid, result and picture and loads the project named in "FileRecent.txt".
+    // Resets every box, grid, result and picture and loads the project named in "FileRecent.txt"; its results and
+    // curve are worked out at once, as both "Calculate" and "Plot Graph" would, so the page shows them unpressed.
     void Form_Load() override;
-    // "Calculate" of "Water Content" and of "Density".
+    // "Calculate" of "Water Content" and of "Density"; the latter draws the curve again from the points it gives,
+    // without a word when it cannot (that is "Plot Graph"'s).
     void CalculateWaterContent();
     void CalculateDensity();
     // Leaving the data tab copies the points into the points grid.
@@ -59,6 +61,11 @@ private:
     void LayoutGrids();
     void LayoutPoints();
     void showTestData(const CompactionTestData &data);
+    // Both calculations into the grids, returning what they could not work out; the density one draws the curve.
+    CompactionStatus calculateWater();
+    CompactionStatus calculateDensity();
+    // Both calculations and the curve, without messages.
+    void recalculateQuietly();
     void showCurve();
     void showMessages(const QStringList &messages);
     void tabChanged(int index);

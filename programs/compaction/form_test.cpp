@@ -286,6 +286,49 @@ TEST_F(CompactionFormTest, SaveAndReloadKeepTheBoxesAndGrids)
     EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointMoldRow, 6), QStringLiteral("4120"));
 }
 
+// A project saved with its weights only, no button pressed: reopened, the page reads the results, the curve and its
+// peak as both "Calculate" and "Plot Graph" give them (the hand-worked test: 1.84 g/cm^3 at 15.39 %, a peak of
+// 1.841 near 15.16 %). A weight taken away later leaves no curve from before.
+TEST_F(CompactionFormTest, AReopenedProjectShowsItsCurveOnThePageWithoutAPressAndNothingStale)
+{
+    const QString path = makeProject(QStringLiteral("R1"), kStandard);
+    open(path);
+    box("txtHeight")->setText(QStringLiteral("11.64"));
+    box("txtDia")->setText(QStringLiteral("10.16"));
+    const char *cans[6][3] = {{"120.00", "110.00", "20.00"}, {"130.50", "119.50", "20.50"},
+                              {"125.00", "111.00", "20.00"}, {"135.40", "120.00", "20.00"},
+                              {"140.00", "122.00", "20.00"}, {"130.00", "113.50", "20.00"}};
+    for (int c = 1; c <= 6; ++c)
+        for (int k = 0; k < 3; ++k)
+            grid("MSHWt")->setTextMatrix(kCanWetRow + k, c, QString::fromLatin1(cans[c - 1][k]));
+    const char *soilMold[3] = {"5900", "6120", "6090"};
+    for (int p = 1; p <= 3; ++p) {
+        grid("MSHDensity")->setTextMatrix(kPointSoilMoldRow, p, QString::fromLatin1(soilMold[p - 1]));
+        grid("MSHDensity")->setTextMatrix(kPointMoldRow, p, QStringLiteral("4120"));
+    }
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    open(makeProject(QStringLiteral("R2"), kStandard));
+    open(path);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    CompactionReportData page = form.reportData();
+    EXPECT_EQ(page.water.cell(kCanWaterContentRow, 4), QStringLiteral("15.40"));
+    EXPECT_EQ(page.density.cell(kPointWaterContentRow, 2), QStringLiteral("15.39"));
+    EXPECT_EQ(page.density.cell(kPointDryDensityRow, 2), QStringLiteral("1.84"));
+    EXPECT_TRUE(form.curve().plotted) << form.curve().message.toStdString();
+    EXPECT_EQ(page.dmax, QStringLiteral("1.841"));
+    EXPECT_NEAR(page.omc.toDouble(), 15.16, 0.006);
+
+    // Two points are no curve: "Calculate" of "Density" takes the old one, and its results, off the page.
+    grid("MSHDensity")->setTextMatrix(kPointSoilMoldRow, 3, QString());
+    grid("MSHDensity")->setTextMatrix(kPointMoldRow, 3, QString());
+    find<QPushButton>("cmdCal1")->click();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    page = form.reportData();
+    EXPECT_FALSE(form.curve().plotted);
+    EXPECT_EQ(page.dmax, QString());
+    EXPECT_EQ(page.omc, QString());
+}
+
 // The pointer over a calculation button lights it; over its frame's free surface its frame's buttons go back, and
 // over the form's surface all six do.
 TEST_F(CompactionFormTest, ButtonsLightUnderThePointer)

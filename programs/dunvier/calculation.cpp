@@ -28,26 +28,52 @@ SpecimenAxes jointAxes()
     return a;
 }
 
-SpecimenReadings jointReadings(const TextTable &readings, int specimen)
+SpecimenReadings jointReadings(const TextTable &readings, int specimen, QStringList *messages)
 {
     SpecimenReadings s;
     if (specimen < 1 || specimen > kJointSpecimens || readings.rows() == 0)
         return s;
+    auto deformation = [&](int r) { return readings.cell(r, specimen); };
     float largest = 0;
-    for (int r = 0; r < readings.rows(); ++r) {
-        if (blank(readings.cell(r, specimen)))
-            break;
-        largest = std::max(largest, toSingle(Val(readings.cell(r, specimen))));
-    }
+    for (int r = 0; r < readings.rows(); ++r)
+        if (const auto d = strictNumber(deformation(r)))
+            largest = std::max(largest, toSingle(*d));
     s.largestX = largest;
-    s.axisY = Val(readings.cell(readings.rows() - 1, 0));
-    for (int r = 0; r < readings.rows(); ++r) {
-        const QString d = readings.cell(r, specimen);
-        // Rows 0 and 1 may start at no deformation; further down a 0 or a blank ends the specimen.
-        if (Val(d) == 0 && r > 1)
+    for (int r = readings.rows() - 1; r >= 0; --r)
+        if (const auto load = strictNumber(readings.cell(r, 0))) {
+            s.axisY = *load;
             break;
-        s.points.append({d, readings.cell(r, 0)});
+        }
+
+    // Rows 0 and 1 may start at no deformation; further down a 0 ends the specimen, and so does its last
+    // deformation. A reading before that whose load or deformation is blank or no number is left out and named.
+    int last = readings.rows() - 1;
+    for (int r = 2; r < readings.rows(); ++r)
+        if (strictNumber(deformation(r)) == 0.0) {
+            last = r - 1;
+            break;
+        }
+    while (last >= 0 && blank(deformation(last)))
+        --last;
+    MissingInputs missing;
+    QStringList left;
+    const QString column = QStringLiteral("Deformation (mm) No.%1").arg(specimen);
+    for (int r = 0; r <= last; ++r) {
+        const QString reading = QStringLiteral("reading %1").arg(r + 1);
+        const auto load = missing.read(readings.cell(r, 0), QStringLiteral("Load (kg), %1").arg(reading));
+        const auto d = missing.read(deformation(r), QStringLiteral("%1, %2").arg(column, reading));
+        if (load && d)
+            s.points.append({deformation(r).trimmed(), readings.cell(r, 0).trimmed()});
+        else
+            left << QString::number(r + 1);
     }
+    if (messages && !left.isEmpty())
+        *messages << missing.lines()
+                  << QStringLiteral("Specimen No.%1: reading%2 %3 %4 left out of the graph.")
+                         .arg(specimen)
+                         .arg(left.size() == 1 ? QString() : QStringLiteral("s"),
+                              left.join(QStringLiteral(", ")),
+                              left.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     return s;
 }
 
@@ -70,19 +96,28 @@ std::optional<QString> loadAt15mm(const TextTable &curve)
     return std::nullopt;
 }
 
-std::optional<double> boltDiameter(const QString &text)
+std::optional<double> boltDiameter(const QString &text, QString *why)
 {
-    const int p = int(text.indexOf(u'/'));
-    if (p < 0)
-        return toSingle(Val(text));
-    const double den = Val(text.mid(p + 1));
-    if (den == 0)
+    auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
         return std::nullopt;
-    return toSingle(Val(text.left(p)) / den);
+    };
+    const int p = int(text.indexOf(u'/'));
+    NoNumber reason;
+    const auto whole = strictNumber(p < 0 ? QStringView(text) : QStringView(text).left(p), reason);
+    const auto den = p < 0 ? std::optional<double>(1) : strictNumber(QStringView(text).mid(p + 1));
+    if (p < 0 && !whole && reason == NoNumber::Blank)
+        return fail(QStringLiteral("is blank"));
+    if (!whole || !den)
+        return fail(QStringLiteral("\"%1\" is not a number").arg(text.trimmed()));
+    if (*den == 0)
+        return fail(QStringLiteral("\"%1\" divides by 0").arg(text.trimmed()));
+    return toSingle(*whole / *den);
 }
 
 QStringList CalculateJointResults(const TextTable &curve, const QString &thickness, const QString &bolt,
-                                  JointResults &r)
+                                  JointResults &r, int specimen)
 {
     QStringList messages;
     if (const auto load = loadAt15mm(curve)) {
@@ -92,19 +127,34 @@ QStringList CalculateJointResults(const TextTable &curve, const QString &thickne
         messages << QStringLiteral("The curve does not pass a total slip of 15 mm: \"Max. Load Observed at a Total "
                                    "Slip 15 mm\" is left blank.");
     }
-    const double t = Val(thickness);
-    const std::optional<double> d = boltDiameter(bolt);
-    if (blank(r.loadPl)) {
-        r.bearingPl = QString();
+    // The thickness and the bolt diameter as typed, each named when it is blank, no number or not above 0.
+    QStringList wrong;
+    NoNumber why;
+    const auto t = strictNumber(thickness, why);
+    const QString thicknessName = QStringLiteral("\"Thickness of Specimen (inch)\"");
+    if (!t)
+        wrong << (why == NoNumber::Blank ? QStringLiteral("%1 is blank").arg(thicknessName)
+                                         : QStringLiteral("%1 \"%2\" is not a number").arg(thicknessName, thickness.trimmed()));
+    else if (*t <= 0)
+        wrong << QStringLiteral("%1 must be above 0").arg(thicknessName);
+    QString boltWhy;
+    const std::optional<double> d = boltDiameter(bolt, &boltWhy);
+    const QString boltName = QStringLiteral("\"Diameter of Bolt (inch)\"");
+    if (!d)
+        wrong << QStringLiteral("%1 %2").arg(boltName, boltWhy);
+    else if (*d <= 0)
+        wrong << QStringLiteral("%1 must be above 0").arg(boltName);
+    const QString of = specimen > 0 ? QStringLiteral("Specimen No.%1: ").arg(specimen) : QString();
+
+    r.bearingPl = QString();
+    const auto loadPl = strictNumber(r.loadPl);
+    if (!loadPl)
         messages << QStringLiteral("Pick the load at the proportional limit first (\"Load at P.L.\"): the bearing "
                                    "stress is left blank.");
-    } else if (t <= 0 || !d || *d <= 0) {
-        r.bearingPl = QString();
-        messages << QStringLiteral("\"Thickness of Specimen (inch)\" and \"Diameter of Bolt (inch)\" must be above 0: "
-                                   "the bearing stress is left blank.");
-    } else {
-        r.bearingPl = Format(Val(r.loadPl) / (t * 2.54 * *d * 2.54), u"#0.00");
-    }
+    if (!wrong.isEmpty())
+        messages << QStringLiteral("%1%2: the bearing stress is left blank.").arg(of, wrong.join(QStringLiteral(", ")));
+    else if (loadPl)
+        r.bearingPl = Format(*loadPl / (*t * 2.54 * *d * 2.54), u"#0.00");
     return messages;
 }
 

@@ -22,9 +22,11 @@ constexpr int kJointSeededReadings = 50;
 // spline stepping the load by 10 kg.
 SpecimenAxes jointAxes();
 
-// Specimen n's points: (deformation, load) texts from the first reading until a deformation of 0 (or blank) past
-// the second reading; the largest deformation up to the first blank one; the axis scaled to the last row's load.
-SpecimenReadings jointReadings(const TextTable &readings, int specimen);
+// Specimen n's points: (deformation, load) texts from the first reading to its last deformation, ending before a
+// deformation of 0 past the second reading; a reading between whose load or deformation is blank or no number is
+// left out, and named in `messages` (when given) by column and reading. The largest deformation of the column;
+// the axis scaled to the last load of the grid that is a number.
+SpecimenReadings jointReadings(const TextTable &readings, int specimen, QStringList *messages = nullptr);
 
 // The boxes of one specimen's results, as the RESULT2 row holds them.
 struct JointResults {
@@ -37,14 +39,15 @@ struct JointResults {
 // The first tabulated load (kg, "#0.00") at which the curve's deformation exceeds 15 mm; none when it never does.
 std::optional<QString> loadAt15mm(const TextTable &curve);
 
-// A bolt diameter in inches as typed: "3/4" or "0.75" (single precision); none for a zero denominator.
-std::optional<double> boltDiameter(const QString &text);
+// A bolt diameter in inches as typed: "3/4" or "0.75" (single precision), each part a number as a whole; none for a
+// blank, a text that is no such number or a zero denominator, `why` (when given) saying which.
+std::optional<double> boltDiameter(const QString &text, QString *why = nullptr);
 
 // "Result": the load at 15 mm slip from the curve and the bearing stress from the load at P.L. (in r), the
-// thickness and bolt diameter. What cannot be computed is left blank and named in
-// the returned messages.
+// thickness and bolt diameter of `specimen`. What cannot be computed is left blank and named in the returned
+// messages, with each input that is blank, no number or not above 0.
 QStringList CalculateJointResults(const TextTable &curve, const QString &thickness, const QString &bolt,
-                                  JointResults &r);
+                                  JointResults &r, int specimen = 0);
 
 // The pick at a point of the plot: the load on the axis at that height and the deformation there, "#0.00".
 struct JointPick {

@@ -83,6 +83,51 @@ TEST(JointReadings, AZeroDeformationPastTheSecondReadingEndsThePoints)
     EXPECT_DOUBLE_EQ(*r.axisY, 500);
 }
 
+// A load or deformation that is blank, reads only in part or lies beyond range before the specimen's last
+// deformation leaves that reading out of the graph, never at 0 or at the 1 "1,5" begins with, and never ending the
+// specimen there: the readings after it are drawn, and the message names the input and the reading.
+TEST(JointReadings, AMissingReadingInTheMiddleIsLeftOutAndNamed)
+{
+    const struct {
+        const char *load, *deformation, *named;
+    } cases[] = {
+        {"200", "", "Deformation (mm) No.2, reading 3 is blank."},
+        {"200", "1,5", "Deformation (mm) No.2, reading 3 \"1,5\" is not a number."},
+        {"200", "-", "Deformation (mm) No.2, reading 3 \"-\" is not a number."},
+        {"", "0.5", "Load (kg), reading 3 is blank."},
+        {"1E309", "0.5", "Load (kg), reading 3 \"1E309\" is not a number."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.load) + " kg, " + c.deformation + " mm");
+        TextTable t(5, kJointReadingCols);
+        const char *rows[5][2] = {{"0", "0"}, {"100", "0.2"}, {c.load, c.deformation}, {"300", "0.9"}, {"400", "1.5"}};
+        for (int i = 0; i < 5; ++i) {
+            t.setCell(i, 0, QString::fromLatin1(rows[i][0]));
+            t.setCell(i, 2, QString::fromLatin1(rows[i][1]));
+        }
+        QStringList messages;
+        const SpecimenReadings r = jointReadings(t, 2, &messages);
+        const QList<QPair<QString, QString>> points{{"0", "0"}, {"0.2", "100"}, {"0.9", "300"}, {"1.5", "400"}};
+        EXPECT_EQ(r.points, points);
+        EXPECT_DOUBLE_EQ(r.largestX, 1.5);
+        EXPECT_DOUBLE_EQ(*r.axisY, 400);
+        const QStringList expected{QString::fromLatin1(c.named),
+                                   QStringLiteral("Specimen No.2: reading 3 is left out of the graph.")};
+        EXPECT_EQ(messages, expected);
+    }
+
+    // Readings past the specimen's last deformation are not its readings: nothing is named.
+    TextTable shorter(4, kJointReadingCols);
+    const char *rows[4][2] = {{"0", "0"}, {"100", "0.2"}, {"200", ""}, {"", ""}};
+    for (int i = 0; i < 4; ++i) {
+        shorter.setCell(i, 0, QString::fromLatin1(rows[i][0]));
+        shorter.setCell(i, 1, QString::fromLatin1(rows[i][1]));
+    }
+    QStringList none;
+    EXPECT_EQ(jointReadings(shorter, 1, &none).points.size(), 2);
+    EXPECT_TRUE(none.isEmpty()) << none.join(u'\n').toStdString();
+}
+
 TEST(JointCurve, TooFewPointsOrEqualLoadsGiveNoCurve)
 {
     SpecimenReadings two;
@@ -144,6 +189,33 @@ TEST(JointResultsCalc, BearingStressAndItsMissingInputs)
     EXPECT_TRUE(messages.join(u' ').contains(QStringLiteral("Load at P.L.")));
     EXPECT_EQ(boltDiameter(QStringLiteral("1/2")), 0.5);
     EXPECT_EQ(boltDiameter(QStringLiteral("1")), 1.0);
+}
+
+// A thickness or bolt diameter that is blank or reads only in part is no number: the bearing stress stays blank
+// (never 1000 / (1 x 2.54 x 0.75 x 2.54) from the 1 of "1,5") and the message names the input, its text and the
+// specimen.
+TEST(JointResultsCalc, ThicknessOrBoltThatIsNoNumberIsNamed)
+{
+    const struct {
+        const char *thickness, *bolt, *named;
+    } cases[] = {
+        {"1,5", "3/4", "Specimen No.2: \"Thickness of Specimen (inch)\" \"1,5\" is not a number"},
+        {"", "3/4", "Specimen No.2: \"Thickness of Specimen (inch)\" is blank"},
+        {"2", "3/4a", "Specimen No.2: \"Diameter of Bolt (inch)\" \"3/4a\" is not a number"},
+        {"2", "&H1", "Specimen No.2: \"Diameter of Bolt (inch)\" \"&H1\" is not a number"},
+        {"2", " ", "Specimen No.2: \"Diameter of Bolt (inch)\" is blank"},
+        {"2", "/4", "Specimen No.2: \"Diameter of Bolt (inch)\" \"/4\" is not a number"},
+    };
+    TextTable flat(2, 2);
+    for (const auto &c : cases) {
+        JointResults r;
+        r.loadPl = QStringLiteral("1000");
+        r.bearingPl = QStringLiteral("old");
+        const QStringList messages =
+            CalculateJointResults(flat, QString::fromLatin1(c.thickness), QString::fromLatin1(c.bolt), r, 2);
+        EXPECT_EQ(r.bearingPl, QString()) << c.thickness << " " << c.bolt;
+        EXPECT_TRUE(messages.join(u'\n').contains(QString::fromLatin1(c.named))) << messages.join(u'\n').toStdString();
+    }
 }
 
 TEST(JointResultsCalc, StraightLineJointByHand)

@@ -281,12 +281,14 @@ void DunvierForm::PlotLoadDeformationGraph()
         showWarnings(this, {kNumberMessage});
         return;
     }
-    const SpecimenReadings points = jointReadings(tableFromGrid(*m_readings), n);
+    QStringList messages;
+    const SpecimenReadings points = jointReadings(tableFromGrid(*m_readings), n, &messages);
     const JointResults r = shownResults();
     const ReferenceLine line{r.a, r.b, r.x1, r.x2};
     SpecimenGraphOptions opt = jointGraphOptions();
     if (const QString message = m_panel->plotWithCurve(points, line, opt); !message.isEmpty())
-        showWarnings(this, {message});
+        messages << message;
+    showWarnings(this, messages);
 }
 
 void DunvierForm::ShowSpecimenResults()
@@ -362,8 +364,14 @@ void DunvierForm::graphPressed(QPointF at)
     const JointPick p = pickJointLoad(m_panel->scale(), at);
     m_boxes[LoadPl]->setText(p.load);
     m_boxes[DefPl]->setText(p.deformation);
-    m_boxes[Ultimate]->setText(m_pmax[n - 1]->text().trimmed());
+    // The ultimate load is the one typed for the specimen, when it is a number.
+    const QString pmax = m_pmax[n - 1]->text();
+    MissingInputs missing;
+    const bool typed = missing.read(pmax, QStringLiteral("\"Pmax No.%1\"").arg(n)).has_value();
+    m_boxes[Ultimate]->setText(typed ? pmax.trimmed() : QString());
     m_pl->setChecked(false);
+    if (!typed)
+        showWarnings(this, QStringList(missing.lines()) << QStringLiteral("\"Ultimate Load\" stays blank."));
 }
 
 void DunvierForm::CalculateJointResults()
@@ -379,7 +387,7 @@ void DunvierForm::CalculateJointResults()
     }
     JointResults r = shownResults();
     const QStringList messages = gv::CalculateJointResults(m_panel->curve()->table, m_sample->textMatrix(kThicknessRow, n),
-                                                           m_sample->textMatrix(kBoltRow, n), r);
+                                                           m_sample->textMatrix(kBoltRow, n), r, n);
     showResults(r);
     showWarnings(this, messages);
 }

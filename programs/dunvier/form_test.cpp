@@ -173,6 +173,29 @@ TEST_F(DunvierFormTest, FewReadingsDrawNoCurveAndSayWhy)
     EXPECT_EQ(boxes.count(), 1); // no 15 mm load and no pick, said in one message
 }
 
+// A deformation that is no number in the middle of the readings: "Plot Graph" scales and draws the others, and one
+// message names the cell by column and reading.
+TEST_F(DunvierFormTest, PlotLeavesOutAReadingThatIsNoNumberAndNamesIt)
+{
+    open(makeProject(QStringLiteral("J5"), QStringLiteral("Bridge")));
+    ReadingsGrid *t = grid("MSHJoint");
+    t->setRows(4);
+    const char *rows[4][2] = {{"0", "0"}, {"1000", "1,5"}, {"2000", "4.5"}, {"3000", "8.7"}};
+    for (int i = 0; i < 4; ++i) {
+        t->setTextMatrix(i, 0, QString::fromLatin1(rows[i][0]));
+        t->setTextMatrix(i, 1, QString::fromLatin1(rows[i][1]));
+    }
+    boxes.clear();
+    find<QPushButton>("cmdPlot")->click();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Deformation (mm) No.1, reading 2 \"1,5\" is not a number.")))
+        << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Specimen No.1: reading 2 is left out of the graph.")));
+    // 8.7 mm: ten divisions of 1 mm; last load 3000 kg: four divisions of 1000.
+    EXPECT_DOUBLE_EQ(form.scale().xStep, 1);
+    EXPECT_EQ(form.scale().divisions, 4);
+}
+
 TEST_F(DunvierFormTest, EditorKeysOfBothGrids)
 {
     open(makeProject(QStringLiteral("J3"), QStringLiteral("Bridge")));

@@ -24,6 +24,15 @@ const char *const kUnitRowNames[kUnitGridRows] = {
 
 using Value = std::optional<double>;
 
+// "A", "A and B", "A, B and C".
+QString listed(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           items.last();
+}
+
 // One sample column of a grid while it is calculated: its cells, and where its messages go.
 struct SampleColumn {
     TextTable &grid;
@@ -31,24 +40,35 @@ struct SampleColumn {
     const QString &caption;
     QString (*rowName)(int);
     QStringList &messages;
+    MissingInputs inputs{};
+    QStringList blanked{}; // results left blank for want of a value they need
 
     QString sample() const { return QStringLiteral("Sample %1 of \"%2\"").arg(col).arg(caption); }
 
-    // An input cell's number: blanks and texts without a number read as 0; a number out of range is none.
-    Value input(int row) const
+    // A sample is calculated when any of its typed rows holds more than blanks.
+    bool inUse(int firstRow, int lastRow) const
     {
-        const Value v = readNumber(grid.cell(row, col));
-        if (!v)
-            messages << QStringLiteral("%1: \"%2\" holds a number out of range.").arg(sample(), rowName(row));
-        return v;
+        for (int r = firstRow; r <= lastRow; ++r)
+            if (!grid.cell(r, col).trimmed().isEmpty())
+                return true;
+        return false;
     }
 
-    // Writes a result as "#0.00" and returns it as read back from that text; a missing value or one too wide
-    // for its column leaves the cell blank.
-    Value put(int row, Value value) const
+    // A typed value; none when it is blank or not a number, which is then named.
+    Value input(int row)
+    {
+        return inputs.read(grid.cell(row, col), QStringLiteral("%1, sample %2").arg(rowName(row)).arg(col));
+    }
+
+    // Writes a result as "#0.00" and returns it as read back from that text. A missing value leaves the cell
+    // blank, named in the sample's closing line unless `told` (a message of its own says why); one too wide for its
+    // column leaves it blank with a message.
+    Value put(int row, Value value, bool told = false)
     {
         if (!value) {
             grid.setCell(row, col, QString());
+            if (!told)
+                blanked << QStringLiteral("\"%1\"").arg(rowName(row));
             return std::nullopt;
         }
         const ColumnText text = formatForColumn(*value, u"#0.00", kWaterResultWidth);
@@ -69,20 +89,31 @@ struct SampleColumn {
         for (int r = firstRow; r <= lastRow; ++r)
             grid.setCell(r, col, QString());
     }
+
+    // The typed values that are blank or not a number, ahead of the sample's other messages.
+    void nameInputs() { messages << inputs.lines(); }
+    // The closing line naming the results left blank for want of a value.
+    void nameBlanks() const
+    {
+        if (!blanked.isEmpty())
+            messages << QStringLiteral("%1: %2 %3 left blank.")
+                            .arg(sample(), listed(blanked), blanked.size() == 1 ? QStringLiteral("is")
+                                                                                : QStringLiteral("are"));
+    }
 };
 
 Value difference(Value a, Value b) { return a && b ? Value(*a - *b) : std::nullopt; }
 
 void calculateWater(SampleColumn s)
 {
-    const Value wet = s.input(kRowCanWet);
-    if (wet && *wet == 0) {
+    if (!s.inUse(kRowCanWet, kRowCanMass)) {
         s.clear(kRowWaterMass, kRowWaterContent);
         return;
     }
-    const Value dry = s.input(kRowCanDry);
+    const Value wet = s.input(kRowCanWet), dry = s.input(kRowCanDry), can = s.input(kRowCanMass);
+    s.nameInputs();
     const Value water = s.put(kRowWaterMass, difference(wet, dry));
-    const Value drySoil = s.put(kRowDrySoil, difference(dry, s.input(kRowCanMass)));
+    const Value drySoil = s.put(kRowDrySoil, difference(dry, can));
     Value content;
     if (water && drySoil) {
         if (*drySoil == 0)
@@ -91,31 +122,38 @@ void calculateWater(SampleColumn s)
         else
             content = *water / *drySoil * 100;
     }
-    s.put(kRowWaterContent, content);
+    // Without the two masses the water content is named with the results left blank; over 0.00 by its message.
+    s.put(kRowWaterContent, content, water && drySoil);
+    s.nameBlanks();
 }
 
 void calculateUnitWeight(SampleColumn s)
 {
-    const Value diameter = s.input(kRowDiameter);
-    if (diameter && *diameter == 0) {
+    if (!s.inUse(kRowDiameter, kRowRingSoil)) {
         s.clear(kRowSoilMass, kRowUnitWeight);
         return;
     }
-    const Value soil = s.put(kRowSoilMass, difference(s.input(kRowRingSoil), s.input(kRowRing)));
-    const Value height = s.input(kRowHeight);
+    const Value diameter = s.input(kRowDiameter), height = s.input(kRowHeight), ring = s.input(kRowRing),
+                ringSoil = s.input(kRowRingSoil);
+    s.nameInputs();
+    const Value soil = s.put(kRowSoilMass, difference(ringSoil, ring));
     const Value volume =
         s.put(kRowVolume, diameter && height ? Value(*diameter * *diameter * kPi / 4 * *height) : std::nullopt);
     Value density;
+    bool zeroVolume = false;
     if (soil && volume) {
-        if (*volume == 0)
+        zeroVolume = *volume == 0;
+        if (zeroVolume)
             s.messages << QStringLiteral("%1: the density and the unit weight are left blank because the volume of "
                                          "the sample ring is 0.00.")
                               .arg(s.sample());
         else
             density = *soil / *volume;
     }
-    density = s.put(kRowDensity, density);
-    s.put(kRowUnitWeight, density ? Value(*density * kGravity) : std::nullopt);
+    // Over a volume of 0.00 both are named by that message; otherwise a blank one is named with the others.
+    density = s.put(kRowDensity, density, zeroVolume);
+    s.put(kRowUnitWeight, density ? Value(*density * kGravity) : std::nullopt, zeroVolume);
+    s.nameBlanks();
 }
 
 } // namespace
@@ -147,7 +185,7 @@ QString pageAverage(const QStringList &cells)
     float sum = 0;
     short count = 0;
     for (const QString &cell : cells) {
-        const Value v = leadingNumber(cell);
+        const Value v = strictNumber(cell);
         if (!v)
             continue;
         sum = float(double(sum) + *v);

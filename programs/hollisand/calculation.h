@@ -54,13 +54,14 @@ struct WaterCalcStatus {
 };
 
 // "Calculate": the computed rows of both grids from their input rows, every result written as "#0.00" and read
-// back rounded by the rows after it. A sample whose can + wet soil mass (or ring diameter) is blank or 0 is
-// skipped and its results emptied; a water content over a dry soil mass of 0.00, a density over a volume of 0.00
-// or a result too wide for its column stays blank with a message naming the sample.
+// back rounded by the rows after it. A sample with nothing typed in its mass (or ring) rows has its results
+// emptied. A typed value that is blank or not a number is named with its row and sample and leaves what needs it
+// blank, and one line names those results; a water content over a dry soil mass of 0.00, a density over a volume
+// of 0.00 or a result too wide for its column stays blank with a message naming the sample.
 WaterCalcStatus CalculateWaterContent(TextTable &water, TextTable &unit);
 
 // The average row of a report table: the mean, in single precision, of the cells that hold a number (0.00
-// included; blanks and texts that begin with no number are left out), written as "#0.000"; empty when none.
+// included; blanks and texts that are not a number are left out), written as "#0.000"; empty when none.
 QString pageAverage(const QStringList &cells);
 
 } // namespace gv

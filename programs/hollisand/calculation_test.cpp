@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// Failures show texts as they read.
+static void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace gv {
 namespace {
 
@@ -52,9 +55,9 @@ TEST(WaterCalculation, WorkedExamplesHandCalculationAndZeroDivisors)
         // x 2.5 = 110.447 cm^3, 205.30 / 110.45 = 1.859 -> 1.86, 1.86 x 9.81 = 18.247.
         {"textbook", {"C7", "40.68", "35.12", "15.26"}, {"5.56", "19.86", "28.00"},
          {"7.5", "2.5", "85.30", "290.60"}, {"205.30", "110.45", "1.86", "18.25"}, nullptr},
-        // Only the wet mass and only the diameter typed: dry soil and volume work out at 0.00.
-        {"zero dry soil, zero volume", {"", "50"}, {"50.00", "0.00", ""}, {"5"}, {"0.00", "0.00", "", ""},
-         "is 0.00"},
+        // Dry soil and can of equal mass, a ring of diameter 0: dry soil and volume work out at 0.00.
+        {"zero dry soil, zero volume", {"", "50", "20", "20"}, {"30.00", "0.00", ""}, {"0", "2", "50", "120"},
+         {"70.00", "0.00", "", ""}, "is 0.00"},
         // A negative difference keeps its sign and still divides.
         {"negative", {"", "10", "12", "2"}, {"-2.00", "10.00", "-20.00"}, {"10", "1", "500", "400"},
          {"-100.00", "78.54", "-1.27", "-12.46"}, nullptr},
@@ -82,8 +85,8 @@ TEST(WaterCalculation, MessagesNameTheSampleAndTheOtherSamplesAreComputed)
 {
     TextTable water(kWaterGridRows, kSampleGridCols);
     TextTable unit(kUnitGridRows, kSampleGridCols);
-    const QStringList cans[3] = {{"1", "45.678", "40.121", "20.454"}, {"2", "30"}, {"3", "20", "18", "10"}};
-    const QStringList rings[3] = {{"5", "2", "50", "120"}, {"5", "", "50", "120"}, {"5", "2", "50", "120"}};
+    const QStringList cans[3] = {{"1", "45.678", "40.121", "20.454"}, {"2", "30", "20", "20"}, {"3", "20", "18", "10"}};
+    const QStringList rings[3] = {{"5", "2", "50", "120"}, {"5", "0", "50", "120"}, {"5", "2", "50", "120"}};
     for (int j = 0; j < 3; ++j)
         for (int r = 0; r < cans[j].size(); ++r)
             water.setCell(1 + r, 1 + j, cans[j][r]);
@@ -103,23 +106,76 @@ TEST(WaterCalculation, MessagesNameTheSampleAndTheOtherSamplesAreComputed)
     EXPECT_EQ(unit.cell(kRowUnitWeight, 3), "17.46");
 }
 
-TEST(WaterCalculation, ASkippedSampleIsEmptiedAndCalculatingTwiceGivesTheSameTexts)
+TEST(WaterCalculation, AnEmptiedSampleLosesItsResultsAndCalculatingTwiceGivesTheSameTexts)
 {
-    // Stale results of a sample whose wet mass or diameter was cleared (blank or 0) are not kept.
-    TextTable water = gridWith(kWaterGridRows, 1, {"A", "   ", "40", "20", "5.56", "19.67", "28.27"});
-    TextTable unit = gridWith(kUnitGridRows, 1, {"0", "2", "50", "120", "70.00", "39.27", "1.78", "17.46"});
+    // Stale results of a sample whose masses (or ring) were all cleared are not kept; the can's name is no input.
+    TextTable water = gridWith(kWaterGridRows, 1, {"A", "   ", "", " ", "5.56", "19.67", "28.27"});
+    TextTable unit = gridWith(kUnitGridRows, 1, {"", "  ", "", "", "70.00", "39.27", "1.78", "17.46"});
     water.setCell(kRowCanWet, 2, QStringLiteral("45.678"));
     water.setCell(kRowCanDry, 2, QStringLiteral("40.121"));
     water.setCell(kRowCanMass, 2, QStringLiteral("20.454"));
     EXPECT_TRUE(CalculateWaterContent(water, unit).messages.isEmpty());
     EXPECT_EQ(column(water, 1, kRowWaterMass, kRowWaterContent), QStringList({"", "", ""}));
     EXPECT_EQ(column(unit, 1, kRowSoilMass, kRowUnitWeight), QStringList({"", "", "", ""}));
-    EXPECT_EQ(column(water, 1, kRowCan, kRowCanMass), QStringList({"A", "   ", "40", "20"}));
+    EXPECT_EQ(column(water, 1, kRowCan, kRowCanMass), QStringList({"A", "   ", "", " "}));
 
     const TextTable once = water;
     CalculateWaterContent(water, unit);
     EXPECT_EQ(water, once);
     EXPECT_EQ(water.cell(kRowWaterContent, 2), "28.27");
+}
+
+// A blank or unreadable input of sample 2 is named with its row and sample and leaves only what needs it blank,
+// named too; the rest of sample 2 and samples 1 and 3 (the worked examples, 28.27 % and 17.46 kN/m^3) are computed.
+TEST(WaterCalculation, BlankOrUnreadableInputsLeaveOnlyWhatNeedsThemBlankAndAreNamed)
+{
+    const QStringList can{"A1", "45.678", "40.121", "20.454"}, ring{"5", "2", "50", "120"};
+    const struct {
+        const char *name;
+        QStringList water, unit; // sample 2's inputs
+        QStringList waterOut, unitOut;
+        QStringList messages;
+    } cases[] = {
+        // A blank wet mass once left the whole sample out without a word.
+        {"blank wet mass", {"B", "", "40.121", "20.454"}, ring, {"", "19.67", ""}, {"70.00", "39.27", "1.78", "17.46"},
+         {"Mass of Can + Wet Soil, sample 2 is blank.",
+          "Sample 2 of \"Water Content Determination\": \"Mass of Water\" and \"Water Content\" are left blank."}},
+        {"can mass beyond range", {"B", "45.678", "40.121", "-1E309"}, ring, {"5.56", "", ""},
+         {"70.00", "39.27", "1.78", "17.46"},
+         {"Mass of Can, sample 2 \"-1E309\" is not a number.",
+          "Sample 2 of \"Water Content Determination\": \"Mass of Dry Soil\" and \"Water Content\" are left "
+          "blank."}},
+        // "5,0" once read as 5.
+        {"ring diameter with a comma", can, {"5,0", "2", "50", "120"}, {"5.56", "19.67", "28.27"},
+         {"70.00", "", "", ""},
+         {"Diameter of Sample Ring, sample 2 \"5,0\" is not a number.",
+          "Sample 2 of \"Unit Weight Determination\": \"Volume of Sample Ring\", \"Density of Soil\" and \"Unit "
+          "Weight of Soil\" are left blank."}},
+        // A blank height once gave a volume of 0.00.
+        {"blank ring height and ring mass", can, {"5", " ", "", "120"}, {"5.56", "19.67", "28.27"},
+         {"", "", "", ""},
+         {"Height of Sample Ring, sample 2 is blank.", "Mass of Sample Ring, sample 2 is blank.",
+          "Sample 2 of \"Unit Weight Determination\": \"Mass of Soil\", \"Volume of Sample Ring\", \"Density of "
+          "Soil\" and \"Unit Weight of Soil\" are left blank."}},
+    };
+    for (const auto &c : cases) {
+        TextTable water(kWaterGridRows, kSampleGridCols), unit(kUnitGridRows, kSampleGridCols);
+        for (int col = 1; col <= 3; ++col)
+            for (int r = 0; r < 4; ++r) {
+                water.setCell(1 + r, col, col == 2 ? c.water[r] : can[r]);
+                unit.setCell(1 + r, col, col == 2 ? c.unit[r] : ring[r]);
+                water.setCell(5 + r, col, QStringLiteral("9.99")); // stale results
+                unit.setCell(5 + r, col, QStringLiteral("9.99"));
+            }
+        const WaterCalcStatus status = CalculateWaterContent(water, unit);
+        EXPECT_EQ(status.messages, c.messages) << c.name;
+        EXPECT_EQ(column(water, 2, kRowWaterMass, kRowWaterContent), c.waterOut) << c.name;
+        EXPECT_EQ(column(unit, 2, kRowSoilMass, kRowUnitWeight), c.unitOut) << c.name;
+        for (int col : {1, 3}) {
+            EXPECT_EQ(water.cell(kRowWaterContent, col), "28.27") << c.name;
+            EXPECT_EQ(unit.cell(kRowUnitWeight, col), "17.46") << c.name;
+        }
+    }
 }
 
 TEST(WaterCalculation, PageAveragesCountTheValuesPresent)

@@ -39,18 +39,46 @@ bool blank(const QString &text) {
     return text.trimmed().isEmpty();
 }
 
-// A typed value: none when the text is blank.
-std::optional<double> typed(const QString &text) {
-    if (blank(text))
-        return std::nullopt;
-    return Val(text);
+// An input read on its own: its number, or the problem ("<caption> is blank", "<caption> \"1,5\" is not a
+// number") to which a message adds what was left blank.
+std::optional<double> readInput(const QString &text, const QString &caption, QString &problem) {
+    MissingInputs one;
+    const std::optional<double> value = one.read(text, caption);
+    if (!value)
+        problem = one.lines().constFirst().chopped(1);
+    return value;
+}
+
+// A slope as the equation box shows it, "(-0.164)": the number within the brackets.
+std::optional<double> slopeText(const QString &text) {
+    QString s = text.trimmed();
+    if (s.startsWith(u'(') && s.endsWith(u')'))
+        s = s.mid(1, s.size() - 2);
+    return strictNumber(s);
 }
 
 const char *const kCalibrationCaptions[kCalibrationGridCols] = {
     "Hydrometer Reading", "Length from Tip to Hydrometer Reading", "Hydrometer Bulb Length", "R", "Curve A", "Curve B"};
 
-const char *const kSizeCaptions[kSizeGridCols] = {
-    "Date", "Time", "Elapsed Time", "r (151H)", "R (151H)", "R (152H)", "Temp", "Rc", "%Finer", "H", "K", "D", "%F'"};
+// The readings grid's headings as the form shows them on one line.
+const char *const kSizeCaptions[kSizeGridCols] = {"Date",
+                                                  "Time",
+                                                  "Elapsed Time,min",
+                                                  "For 151H r",
+                                                  "For 151H R=1000(r-1)",
+                                                  "For 152H R",
+                                                  "Temp (Cellcius)",
+                                                  "Rc",
+                                                  "%Finer",
+                                                  "H (cm)",
+                                                  "K",
+                                                  "D (mm)",
+                                                  "%F'"};
+
+const char kDiameterLabel[] = "Sedimentation Jar Diameter ,cm";
+const char kSectionLabel[] = "Sedimentation Jar Cross Section ,sq.cm";
+const char kV1Label[] = "Initial Reading of Graduate(V1) ,cu.cm";
+const char kV2Label[] = "After Hydrometer Immersion Reading(V2) ,cu.cm";
 
 } // namespace
 
@@ -64,21 +92,54 @@ int calibrationColumnWidth(int col) {
     return col >= 0 && col < kCalibrationGridCols ? widths[col] : 0;
 }
 
-QString jarCrossSection(const QString &diameter) {
-    const double d = Val(diameter);
-    return Format(d * d * kPi / 4, u"#0.00");
+QString setupCaption(int field, HydrometerType type) {
+    switch (field) {
+    case SetupGs:
+        return QStringLiteral("Specific Gravity of Soil");
+    case SetupF200:
+        return QStringLiteral("Percent Finer than No.200");
+    case SetupWs:
+        return QStringLiteral("Dry Weight of Sample, grams");
+    case SetupCt:
+        return QStringLiteral("Temperature Correction");
+    case SetupCm:
+        return QStringLiteral("Meniscus Correction");
+    case SetupCd:
+        return type == HydrometerType::H151 ? QStringLiteral("Dispersion Correction")
+                                            : QStringLiteral("Zero Correction");
+    default:
+        return QString();
+    }
+}
+
+QString jarCrossSection(const QString &diameter, MissingInputs &missing) {
+    const std::optional<double> d = missing.read(diameter, QString::fromLatin1(kDiameterLabel));
+    return d ? Format(*d * *d * kPi / 4, u"#0.00") : QString();
 }
 
 HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QString &crossSection) {
     HydrometerVolume r;
-    r.volume = plainText(Val(v2) - Val(v1));
-    const double a = Val(crossSection);
-    if (a == 0) {
-        r.message = QStringLiteral("The sedimentation jar cross section is blank or 0: V/(2A) cannot be worked out. "
+    QStringList problems;
+    MissingInputs missing;
+    const std::optional<double> first = missing.read(v1, QString::fromLatin1(kV1Label));
+    const std::optional<double> second = missing.read(v2, QString::fromLatin1(kV2Label));
+    problems << missing.lines();
+    if (first && second)
+        r.volume = plainText(*second - *first);
+    else
+        problems << QStringLiteral("V = V2-V1 and V/(2A) cannot be worked out.");
+    NoNumber why;
+    const std::optional<double> a = strictNumber(crossSection, why);
+    if (!a && why == NoNumber::Unreadable)
+        problems << QStringLiteral("%1 \"%2\" is not a number: V/(2A) cannot be worked out. Enter the jar diameter "
+                                   "and press Enter.")
+                        .arg(QString::fromLatin1(kSectionLabel), crossSection.trimmed());
+    else if (!a || *a == 0)
+        problems << QStringLiteral("The sedimentation jar cross section is blank or 0: V/(2A) cannot be worked out. "
                                    "Enter the jar diameter and press Enter.");
-        return r;
-    }
-    r.volumeTerm = Format(Val(r.volume) / (a * 2), u"#0.00");
+    else if (!r.volume.isEmpty())
+        r.volumeTerm = Format(Val(r.volume) / (*a * 2), u"#0.00");
+    r.message = problems.join(u'\n');
     return r;
 }
 
@@ -98,11 +159,15 @@ CalibrationScale calibrationScale(double r4, double ha1, double width, double he
 CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm) {
     CalibrationResult result;
     bool complete = true;
-    const std::optional<double> v2a = typed(volumeTerm);
+    NoNumber why;
+    const std::optional<double> v2a = strictNumber(volumeTerm, why);
     if (!v2a) {
         complete = false;
-        result.messages << QStringLiteral("V/(2A) is blank: Curve B cannot be worked out. Enter V1 and V2 on "
-                                          "\"Data Monitor\" and press Enter in the V2 box.");
+        result.messages << (why == NoNumber::Blank
+                                ? QStringLiteral("V/(2A) is blank")
+                                : QStringLiteral("V/(2A) \"%1\" is not a number").arg(volumeTerm.trimmed())) +
+                               QStringLiteral(": Curve B cannot be worked out. Enter V1 and V2 on \"Data Monitor\" "
+                                              "and press Enter in the V2 box.");
     }
     auto put = [&](int row, int col, const QString &text) {
         if (text.size() > calibrationColumnWidth(col)) {
@@ -116,33 +181,32 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
         grid.setCell(row, col, text);
         return true;
     };
+    // Each typed cell blank or not a number is named; R needs the reading, Curve A both lengths, Curve B Curve A.
+    MissingInputs missing;
     for (int i = 1; i <= 4; ++i) {
-        QStringList missing;
+        std::optional<double> typedCell[3];
         for (int c = CalReading; c <= CalBulb; ++c)
-            if (blank(grid.cell(i, c)))
-                missing << u'"' + QString::fromLatin1(kCalibrationCaptions[c]) + u'"';
-        if (!missing.isEmpty()) {
-            complete = false;
-            for (int c = CalR; c <= CalCurveB; ++c)
-                grid.setCell(i, c, QString());
-            result.messages << QStringLiteral("Calibration row %1: %2 blank.")
-                                   .arg(i)
-                                   .arg(missing.join(QStringLiteral(" and ")) +
-                                        (missing.size() > 1 ? QStringLiteral(" are") : QStringLiteral(" is")));
-            continue;
-        }
-        const double reading = Val(grid.cell(i, CalReading));
-        const bool r =
-            put(i, CalR, type == HydrometerType::H151 ? Format((reading - 1) * 1000, u"#0.00") : plainText(reading));
-        const double ha = Val(grid.cell(i, CalLength)) - Val(grid.cell(i, CalBulb)) / 2;
-        const bool a = put(i, CalCurveA, Format(ha, u"#0.00"));
-        bool b = false;
+            typedCell[c] = missing.read(
+                grid.cell(i, c),
+                QStringLiteral("Calibration row %1: \"%2\"").arg(i).arg(QString::fromLatin1(kCalibrationCaptions[c])));
+        const std::optional<double> reading = typedCell[CalReading];
+        bool r = false, a = false, b = false;
+        if (reading)
+            r = put(i, CalR,
+                    type == HydrometerType::H151 ? Format((*reading - 1) * 1000, u"#0.00") : plainText(*reading));
+        else
+            grid.setCell(i, CalR, QString());
+        if (typedCell[CalLength] && typedCell[CalBulb])
+            a = put(i, CalCurveA, Format(*typedCell[CalLength] - *typedCell[CalBulb] / 2, u"#0.00"));
+        else
+            grid.setCell(i, CalCurveA, QString());
         if (a && v2a)
             b = put(i, CalCurveB, Format(Val(grid.cell(i, CalCurveA)) - *v2a, u"#0.00"));
         else
             grid.setCell(i, CalCurveB, QString());
         complete = complete && r && a && b;
     }
+    result.messages = missing.lines() + result.messages;
 
     CalibrationPlot &plot = result.plot;
     if (!complete) {
@@ -249,27 +313,37 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
     if (!is151)
         grid.setCell(1, SizeR151, QStringLiteral("  "));
 
-    const double gs = Val(in.gs), ws = Val(in.ws);
-    const double ct = Val(in.ct), cm = Val(in.cm), cd = Val(in.cd);
-    const std::optional<double> f200 = typed(in.f200);
-    const std::optional<double> a0 = typed(in.a0), a1 = typed(in.a1);
-    const std::optional<double> b0 = blank(in.b0) ? std::nullopt : typed(in.b0.trimmed().mid(1));
-    const std::optional<double> b1 = blank(in.b1) ? std::nullopt : typed(in.b1.trimmed().mid(1));
-    std::optional<float> a;
-    if (!is151)
-        a = gravityFactor(gs);
-
+    // The boxes: one blank or not a number is named once, with what it leaves blank in every reading.
     QStringList boxes;
-    if (ws == 0)
-        boxes << QStringLiteral("the dry weight of the sample is blank or 0: no percent finer");
-    if (is151 && gs - 1 == 0)
+    auto box = [&](const QString &text, int field, const char *leaves) {
+        QString problem;
+        const std::optional<double> value = readInput(text, setupCaption(field, in.type), problem);
+        if (!value)
+            boxes << problem + QStringLiteral(": ") + QString::fromLatin1(leaves);
+        return value;
+    };
+    const std::optional<double> gs = box(in.gs, SetupGs, "no percent finer, no K and no D");
+    const std::optional<double> ws = box(in.ws, SetupWs, "no percent finer");
+    // The 152H hides the temperature correction: it is no input of that type.
+    const std::optional<double> ct =
+        is151 ? box(in.ct, SetupCt, "no Rc and nothing worked from it") : std::optional<double>(0.0);
+    const std::optional<double> cm = box(in.cm, SetupCm, "no Rc and nothing worked from it");
+    const std::optional<double> cd = box(in.cd, SetupCd, "no Rc and nothing worked from it");
+    const std::optional<double> f200 = box(in.f200, SetupF200, "no adjusted percent finer");
+    const std::optional<double> a0 = strictNumber(in.a0), a1 = strictNumber(in.a1);
+    const std::optional<double> b0 = slopeText(in.b0), b1 = slopeText(in.b1);
+    std::optional<float> a;
+    if (!is151 && gs)
+        a = gravityFactor(*gs);
+
+    if (ws && *ws == 0)
+        boxes << QStringLiteral("the dry weight of the sample is 0: no percent finer");
+    if (is151 && gs && *gs - 1 == 0)
         boxes << QStringLiteral("a specific gravity of 1 gives the 151H no percent finer");
-    if (!is151 && !a)
+    if (!is151 && gs && !a)
         boxes << QStringLiteral("the specific gravity %1 lies outside the 152H table of factor a (2.45 to 2.95): "
                                 "no percent finer")
                      .arg(in.gs.trimmed());
-    if (!f200)
-        boxes << QStringLiteral("the percent finer than No.200 is blank: no adjusted percent finer");
     if (!a0 || !b0 || !a1 || !b1)
         boxes << QStringLiteral("the calibration lines are missing: press \"Calculate/Plot\" first");
     for (const QString &b : boxes)
@@ -277,6 +351,15 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
 
     for (int r = 2; r < grid.rows(); ++r) {
         QStringList reasons;
+        // The reading's typed cells: one blank or not a number is named in its row, never read as 0.
+        auto typedCell = [&](int col) {
+            QString problem;
+            const std::optional<double> value =
+                readInput(grid.cell(r, col), QString::fromLatin1(kSizeCaptions[col]), problem);
+            if (!value)
+                reasons << problem;
+            return value;
+        };
         // Writes a computed cell and reads it back as the later steps use it; a value too wide stays blank.
         auto put = [&](int col, const std::optional<double> &value, QStringView pattern) -> std::optional<double> {
             if (!value) {
@@ -296,23 +379,22 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
 
         std::optional<double> R;
         if (is151) {
-            const auto reading = typed(grid.cell(r, SizeR151Reading));
-            if (!reading)
-                reasons << QStringLiteral("the reading r is blank");
+            const auto reading = typedCell(SizeR151Reading);
             R = put(SizeR151, reading ? std::optional<double>((*reading - 1) * 1000) : std::nullopt, u"#0.00");
         } else {
-            R = typed(grid.cell(r, SizeR152));
-            if (!R)
-                reasons << QStringLiteral("the reading R is blank");
+            R = typedCell(SizeR152);
+            // The 151H's R has no place in a 152H reading: none stays from a run under the other type.
+            put(SizeR151, std::nullopt, u"");
         }
-        const auto rc = put(SizeRc, R ? std::optional<double>(cm + *R + ct - cd) : std::nullopt, u"#0.00");
+        const auto rc =
+            put(SizeRc, R && cm && ct && cd ? std::optional<double>(*cm + *R + *ct - *cd) : std::nullopt, u"#0.00");
 
         std::optional<double> p;
-        if (rc && ws != 0) {
-            if (is151 && gs - 1 != 0)
-                p = gs / (gs - 1) * *rc / ws * 100;
+        if (rc && gs && ws && *ws != 0) {
+            if (is151 && *gs - 1 != 0)
+                p = *gs / (*gs - 1) * *rc / *ws * 100;
             else if (!is151 && a)
-                p = double(*a) * *rc / ws * 100;
+                p = double(*a) * *rc / *ws * 100;
         }
         p = put(SizePercent, p, u"#0.0000");
 
@@ -321,12 +403,10 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
         const auto B = curveA ? b0 : b1;
         auto h = put(SizeDepth, rc && A0 && B ? std::optional<double>(*rc * *B + *A0) : std::nullopt, u"#0.000");
 
-        const auto t = typed(grid.cell(r, SizeTemp));
+        const auto t = typedCell(SizeTemp);
         std::optional<double> k;
-        if (!t) {
-            reasons << QStringLiteral("the temperature is blank");
-        } else {
-            k = stokesFactor(*t, gs);
+        if (t && gs) {
+            k = stokesFactor(*t, *gs);
             if (!k)
                 reasons << QStringLiteral("temperature %1 or specific gravity %2 lies outside the table of K "
                                           "(16 to 30 degrees, 2.45 to 2.85)")
@@ -334,9 +414,9 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
         }
         k = put(SizeK, k, u"0.000000");
 
-        const auto elapsed = typed(grid.cell(r, SizeElapsed));
-        if (!elapsed || *elapsed <= 0)
-            reasons << QStringLiteral("the elapsed time is blank or not above 0");
+        const auto elapsed = typedCell(SizeElapsed);
+        if (elapsed && *elapsed <= 0)
+            reasons << QStringLiteral("the elapsed time is not above 0");
         if (h && *h < 0)
             reasons << QStringLiteral("the effective depth H is below 0");
         std::optional<double> d;
@@ -411,9 +491,11 @@ std::optional<SizeKeyMove> sizeEditorKey(int key, int row, int col, int rows, Hy
 QList<GrainSizePoint> grainSizePoints(const TextTable &grid) {
     QList<GrainSizePoint> points;
     for (int r = 2; r < grid.rows(); ++r) {
+        // A reading without an adjusted percent finer is no point, never one at 0 %.
         const auto d = leadingNumber(grid.cell(r, SizeDiameter));
-        if (d && *d > 0)
-            points << GrainSizePoint{*d, Val(grid.cell(r, SizeAdjusted))};
+        const auto p = strictNumber(grid.cell(r, SizeAdjusted));
+        if (d && *d > 0 && p)
+            points << GrainSizePoint{*d, *p};
     }
     return points;
 }

@@ -2,6 +2,7 @@
 // The hydrometer analysis: the jar set-up, the calibration of the hydrometer by two least-squares lines, and the
 // grain size of every timed reading by Stokes' law. Free of widgets: everything works on the texts of the boxes
 // and the grid cells, as the form holds them.
+#include "platform/textnum.h"
 #include "platform/texttable.h"
 
 #include <QList>
@@ -62,11 +63,15 @@ inline const QList<int> kSizeInputColumns{SizeDate, SizeTime, SizeElapsed, SizeR
 inline const QList<int> kSizeComputedColumns{SizeR151, SizeRc,       SizePercent, SizeDepth,
                                              SizeK,    SizeDiameter, SizeAdjusted};
 
-// Jar cross-section A = d^2 x (22/7) / 4, "#0.00".
-QString jarCrossSection(const QString &diameter);
+// The caption a soil constant's box has on the form for the type (the correction boxes change with it).
+QString setupCaption(int field, HydrometerType type);
 
-// V = V2 - V1 in the general number form, and V/(2A) "#0.00" with A from the cross-section box; V/(2A) stays
-// blank, with a message, when the cross-section is blank or 0.
+// Jar cross-section A = d^2 x (22/7) / 4, "#0.00"; blank, the diameter noted in `missing`, when the diameter is
+// blank or not a number.
+QString jarCrossSection(const QString &diameter, MissingInputs &missing);
+
+// V = V2 - V1 in the general number form, and V/(2A) "#0.00" with A from the cross-section box. V1 or V2 blank or
+// not a number leaves both blank; a cross-section blank, 0 or not a number leaves V/(2A) blank; each with a message.
 struct HydrometerVolume {
     QString volume;
     QString volumeTerm;
@@ -96,7 +101,8 @@ struct CalibrationPlot {
     std::optional<CalibrationLine> curveA, curveB;
 };
 
-// "Calculate/Plot": columns 3 to 5 of rows 1 to 4, both fits and the equation texts.
+// "Calculate/Plot": columns 3 to 5 of rows 1 to 4, both fits and the equation texts. A typed cell blank or not a
+// number is named: R needs the reading, Curve A both lengths, Curve B Curve A and V/(2A); no line without all.
 struct CalibrationResult {
     CalibrationPlot plot;
     // The equation boxes: intercept "0.000" and "(" slope ")" of each curve; blank without a fit.
@@ -124,7 +130,9 @@ struct GrainSizeResult {
 };
 
 // "Calculate": trailing rows with nothing typed are dropped, row 1 takes "0" in columns 4 to 12, every later row
-// its computed columns; a value a row cannot have stays blank and is named in the messages.
+// its computed columns; a value a row cannot have stays blank and is named in the messages. A typed cell or box
+// blank or not a number is named and never read as 0: what needs it stays blank, the rest is worked. The 152H
+// takes no temperature correction (its box is hidden).
 GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in);
 
 // Characters each column of the readings grid keeps (the widths of HYDRODATA).
@@ -147,7 +155,7 @@ std::optional<SizeKeyMove> sizeEditorKey(int key, int row, int col, int rows, Hy
 struct GrainSizePoint {
     double d = 0, p = 0;
 };
-// The rows 2 on of the readings grid with a positive diameter, in row order.
+// The rows 2 on of the readings grid with a positive diameter and an adjusted percent finer, in row order.
 QList<GrainSizePoint> grainSizePoints(const TextTable &grid);
 
 } // namespace gv

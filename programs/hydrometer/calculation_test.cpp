@@ -10,19 +10,33 @@ namespace {
 using gv::HydrometerType;
 using gv::TextTable;
 
-// The set-up boxes: cross-section from the diameter, V and V/(2A) from V1, V2 and the cross-section.
+// The set-up boxes: cross-section from the diameter, V and V/(2A) from V1, V2 and the cross-section; a box blank or
+// not a number leaves what needs it blank and is named, never read as 0.
 TEST(HydrometerSetup, JarAndVolume) {
-    EXPECT_EQ(gv::jarCrossSection(QStringLiteral("7")), QStringLiteral("38.50")); // 49 x 22/7 / 4
-    EXPECT_EQ(gv::jarCrossSection(QStringLiteral("abc")), QStringLiteral("0.00"));
-    const auto v = gv::hydrometerVolume(QStringLiteral("500"), QStringLiteral("562.5"), QStringLiteral("38.50"));
-    EXPECT_EQ(v.volume, QStringLiteral("62.5"));
-    EXPECT_EQ(v.volumeTerm, QStringLiteral("0.81")); // 62.5 / 77
-    EXPECT_TRUE(v.message.isEmpty());
-    // No cross-section: no V/(2A), and the user is told.
-    const auto none = gv::hydrometerVolume(QStringLiteral("500"), QStringLiteral("560"), QStringLiteral("0.00"));
-    EXPECT_EQ(none.volume, QStringLiteral("60"));
-    EXPECT_TRUE(none.volumeTerm.isEmpty());
-    EXPECT_FALSE(none.message.isEmpty());
+    gv::MissingInputs jar;
+    EXPECT_EQ(gv::jarCrossSection(QStringLiteral("7"), jar), QStringLiteral("38.50")); // 49 x 22/7 / 4
+    EXPECT_TRUE(jar.isEmpty());
+    EXPECT_EQ(gv::jarCrossSection(QStringLiteral("abc"), jar), QString());
+    EXPECT_EQ(jar.lines(), QStringList{"Sedimentation Jar Diameter ,cm \"abc\" is not a number."});
+    struct Case {
+        const char *v1, *v2, *section, *volume, *term, *message; // message: a line of it, or "" for none
+    } cases[] = {
+        {"500", "562.5", "38.50", "62.5", "0.81", ""}, // 62.5 / 77
+        {"500", "560", "0.00", "60", "", "The sedimentation jar cross section is blank or 0"},
+        {"500", "560", "abc", "60", "", "Sedimentation Jar Cross Section ,sq.cm \"abc\" is not a number"},
+        {"500", " ", "38.50", "", "", "After Hydrometer Immersion Reading(V2) ,cu.cm is blank."},
+        {"5,00", "560", "38.50", "", "", "Initial Reading of Graduate(V1) ,cu.cm \"5,00\" is not a number."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.v1 + std::string(" ") + c.v2 + " " + c.section);
+        const auto v = gv::hydrometerVolume(c.v1, c.v2, c.section);
+        EXPECT_EQ(v.volume, QString::fromLatin1(c.volume));
+        EXPECT_EQ(v.volumeTerm, QString::fromLatin1(c.term));
+        if (*c.message == 0)
+            EXPECT_TRUE(v.message.isEmpty()) << v.message.toStdString();
+        else
+            EXPECT_TRUE(v.message.contains(QString::fromLatin1(c.message))) << v.message.toStdString();
+    }
 }
 
 TextTable calibration(const std::vector<std::vector<const char *>> &rows) {
@@ -80,6 +94,12 @@ TEST(HydrometerCalibration, NoFitWithoutSoundInputs) {
          {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}},
          "   "},
         {"no scale", {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"-30", "17.5", "14"}}, "0.81"},
+        {"reading not a number",
+         {{"0", "23.5", "14"}, {"1O", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}},
+         "0.81"},
+        {"V/(2A) not a number",
+         {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}},
+         "0,81"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,6 +109,26 @@ TEST(HydrometerCalibration, NoFitWithoutSoundInputs) {
         EXPECT_TRUE(r.a0.isEmpty() && r.b0.isEmpty() && r.a1.isEmpty() && r.b1.isEmpty());
         EXPECT_FALSE(r.messages.isEmpty());
     }
+}
+
+// A calibration cell blank or not a number: what needs it in its row is blank and named, the rest of the row and
+// the other rows are worked, and nothing of an earlier run stays. By hand, H = (L+h) - 14/2 and H - 0.81.
+TEST(HydrometerCalibration, MissingCellsBlankOnlyWhatNeedsThem) {
+    TextTable g = calibration({{"0", "23.5", "14"}, {"10", "21.5", "1,5"}, {"", "19.5", "14"}, {"30", "17.5", "14"}});
+    for (int r = 1; r <= 4; ++r)
+        for (int c = gv::CalR; c <= gv::CalCurveB; ++c)
+            g.setCell(r, c, QStringLiteral("99"));
+    const auto result = gv::CalculateCalibration(g, HydrometerType::H152, QStringLiteral("0.81"));
+    const std::vector<std::vector<const char *>> expected = {
+        {"0", "16.50", "15.69"}, {"10", "", ""}, {"", "12.50", "11.69"}, {"30", "10.50", "9.69"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(g.cell(r + 1, gv::CalR + c), QString::fromLatin1(expected[r][c])) << "row " << r + 1;
+    EXPECT_FALSE(result.fitted());
+    const QString text = result.messages.join(u'\n');
+    EXPECT_TRUE(text.contains("Calibration row 2: \"Hydrometer Bulb Length\" \"1,5\" is not a number."))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Calibration row 3: \"Hydrometer Reading\" is blank.")) << text.toStdString();
 }
 
 // The chart's axes: the next multiple of 10 above the rounded R of row 4 and Curve A depth of row 1.
@@ -261,6 +301,104 @@ TEST(HydrometerGrainSize, MissingValuesLeaveBlanks) {
     in.gs = QStringLiteral("1");
     gv::CalculateGrainSize(one, in);
     EXPECT_EQ(one.cell(2, gv::SizePercent), QString());
+}
+
+// A reading blank or not a number: that reading's results that need it are blank and named in its row, the other
+// readings are worked, and nothing of an earlier Calculate stays. Sound rows as "WorkedRows": Rc 28.50, P 57.0000,
+// H 11.616, K 0.013582, D 0.032732, P' 45.60.
+TEST(HydrometerGrainSize, AReadingThatIsNoNumber) {
+    TextTable g = readings({{"", "2", "", "30", "20.4"},   // row 2: sound
+                            {"", "2", "", "3O", "20.4"},   // row 3: R not a number: only K
+                            {"", "2", "", "30", "1E309"},  // row 4: temperature beyond range: no K, no D
+                            {"", "", "", "30", "20.4"},    // row 5: no elapsed time: no D
+                            {"", "2", "", "30", "20.4"}}); // row 6: sound
+    for (int r = 2; r <= 6; ++r)
+        for (int c : gv::kSizeComputedColumns)
+            g.setCell(r, c, QStringLiteral("9.9"));
+    const auto result = gv::CalculateGrainSize(g, inputs(HydrometerType::H152));
+    const std::vector<QString> sound{"", "28.50", "57.0000", "11.616", "0.013582", "0.032732", "45.60"};
+    EXPECT_EQ(computed(g, 2), sound);
+    EXPECT_EQ(computed(g, 3), (std::vector<QString>{"", "", "", "", "0.013582", "", ""}));
+    EXPECT_EQ(computed(g, 4), (std::vector<QString>{"", "28.50", "57.0000", "11.616", "", "", "45.60"}));
+    EXPECT_EQ(computed(g, 5), (std::vector<QString>{"", "28.50", "57.0000", "11.616", "0.013582", "", "45.60"}));
+    EXPECT_EQ(computed(g, 6), sound);
+    const QString text = result.messages.join(u'\n');
+    for (const char *line : {"Row 3: For 152H R \"3O\" is not a number.",
+                             "Row 4: Temp (Cellcius) \"1E309\" is not a number.", "Row 5: Elapsed Time,min is blank."})
+        EXPECT_TRUE(result.messages.contains(QString::fromLatin1(line))) << line << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("Row 2:") || text.contains("Row 6:")) << text.toStdString();
+}
+
+// A box blank or not a number is named once and blanks, in every reading, only what needs it.
+TEST(HydrometerGrainSize, ABoxThatIsNoNumber) {
+    struct Case {
+        const char *name;
+        HydrometerType type;
+        QString gv::GrainSizeInputs::*box;
+        const char *text;
+        std::vector<QString> row2; // the computed columns
+        const char *line;          // "" for no message
+    } cases[] = {
+        {"meniscus read only in part",
+         HydrometerType::H152,
+         &gv::GrainSizeInputs::cm,
+         "0,5",
+         {"", "", "", "", "0.013582", "", ""},
+         "All readings: Meniscus Correction \"0,5\" is not a number: no Rc and nothing worked from it."},
+        {"blank specific gravity",
+         HydrometerType::H152,
+         &gv::GrainSizeInputs::gs,
+         "",
+         {"", "28.50", "", "11.616", "", "", ""},
+         "All readings: Specific Gravity of Soil is blank: no percent finer, no K and no D."},
+        {"blank dry weight",
+         HydrometerType::H152,
+         &gv::GrainSizeInputs::ws,
+         " ",
+         {"", "28.50", "", "11.616", "0.013582", "0.032732", ""},
+         "All readings: Dry Weight of Sample, grams is blank: no percent finer."},
+        {"percent finer than No.200 not a number",
+         HydrometerType::H152,
+         &gv::GrainSizeInputs::f200,
+         "8O",
+         {"", "28.50", "57.0000", "11.616", "0.013582", "0.032732", ""},
+         "All readings: Percent Finer than No.200 \"8O\" is not a number: no adjusted percent finer."},
+        {"zero correction blank",
+         HydrometerType::H152,
+         &gv::GrainSizeInputs::cd,
+         "",
+         {"", "", "", "", "0.013582", "", ""},
+         "All readings: Zero Correction is blank: no Rc and nothing worked from it."},
+        // 151H, r 1.0250: R 25.00; without a temperature correction no Rc.
+        {"151H without a temperature correction",
+         HydrometerType::H151,
+         &gv::GrainSizeInputs::ct,
+         "",
+         {"25.00", "", "", "", "0.013582", "", ""},
+         "All readings: Temperature Correction is blank: no Rc and nothing worked from it."},
+        // The 152H hides the temperature correction and takes none.
+        {"152H with text in the hidden temperature correction",
+         HydrometerType::H152,
+         &gv::GrainSizeInputs::ct,
+         "abc",
+         {"", "28.50", "57.0000", "11.616", "0.013582", "0.032732", "45.60"},
+         ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextTable g = readings({{"", "2", "1.0250", "30", "20.4"}});
+        gv::GrainSizeInputs in = inputs(c.type);
+        in.*c.box = QString::fromLatin1(c.text);
+        const auto result = gv::CalculateGrainSize(g, in);
+        EXPECT_EQ(computed(g, 2), c.row2);
+        if (*c.line == 0)
+            EXPECT_TRUE(result.messages.isEmpty()) << result.messages.join(u'\n').toStdString();
+        else
+            EXPECT_TRUE(result.messages.contains(QString::fromLatin1(c.line)))
+                << result.messages.join(u'\n').toStdString();
+        // A reading without an adjusted percent finer is no point of the chart.
+        EXPECT_EQ(gv::grainSizePoints(g).size(), c.row2[5] != "" && c.row2[6] != "" ? 1 : 0);
+    }
 }
 
 // The readings editor's keys by type.

@@ -389,14 +389,13 @@ void HydrometerForm::SelectType(HydrometerType t) {
         w->setVisible(chosen);
     m_lblCt->setVisible(t == HydrometerType::H151);
     m_setup[SetupCt]->setVisible(t == HydrometerType::H151);
+    // The captions the calculation's messages name the boxes by.
     if (t == HydrometerType::H151)
-        m_lblCt->setText(QStringLiteral("Temperature Correction"));
-    if (chosen)
-        m_lblCm->setText(QStringLiteral("Meniscus Correction"));
-    if (t == HydrometerType::H151)
-        m_lblCd->setText(QStringLiteral("Dispersion Correction"));
-    else if (t == HydrometerType::H152)
-        m_lblCd->setText(QStringLiteral("Zero Correction"));
+        m_lblCt->setText(setupCaption(SetupCt, t));
+    if (chosen) {
+        m_lblCm->setText(setupCaption(SetupCm, t));
+        m_lblCd->setText(setupCaption(SetupCd, t));
+    }
     m_fraCalibrate->setTitle(t == HydrometerType::H151 ? kUse151 : t == HydrometerType::H152 ? kUse152 : QString());
 }
 
@@ -459,7 +458,21 @@ void HydrometerForm::LoadTestData() {
 }
 
 void HydrometerForm::ComputeCrossSection() {
-    m_setup[SetupSection]->setText(jarCrossSection(m_setup[SetupDiameter]->text()));
+    MissingInputs missing;
+    m_setup[SetupSection]->setText(jarCrossSection(m_setup[SetupDiameter]->text(), missing));
+    // V/(2A), once worked, follows the new cross-section, and goes blank when that is blank.
+    QString left = QStringLiteral("The jar cross section is left blank.");
+    if (!m_setup[SetupVolume]->text().trimmed().isEmpty() || !m_setup[SetupVolumeTerm]->text().trimmed().isEmpty()) {
+        const HydrometerVolume v =
+            hydrometerVolume(m_setup[SetupV1]->text(), m_setup[SetupV2]->text(), m_setup[SetupSection]->text());
+        m_setup[SetupVolume]->setText(v.volume);
+        m_setup[SetupVolumeTerm]->setText(v.volumeTerm);
+        if (v.volumeTerm.isEmpty())
+            left = QStringLiteral("The jar cross section and V/(2A) are left blank.");
+    }
+    if (!missing.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), (missing.lines() + QStringList{left}).join(u'\n'),
+                       Messages::Icon::Exclamation);
 }
 
 void HydrometerForm::ComputeVolume() {
@@ -493,14 +506,45 @@ void HydrometerForm::CalculateCalibration() {
                                fitted ? QStringLiteral("(x)") : QString()};
     for (int i = 0; i < 10; ++i)
         m_equations[i]->setText(texts[i]);
-    // Without both lines there is nothing for "Calculate" to read.
+    // Without both lines there is nothing for "Calculate" to read, and the depths and diameters worked from earlier
+    // lines no longer stand.
     m_calculate->setEnabled(fitted);
-    if (!r.messages.isEmpty())
-        Messages::show(this, QStringLiteral("Calculate/Plot"), r.messages.join(u'\n'), Messages::Icon::Exclamation);
+    QStringList messages = r.messages;
+    QStringList cleared;
+    if (!fitted)
+        for (int row = 2; row < m_sizeGrid->rows(); ++row)
+            for (int c : {int(SizeDepth), int(SizeDiameter)})
+                if (!m_sizeGrid->textMatrix(row, c).isEmpty()) {
+                    m_sizeGrid->setTextMatrix(row, c, QString());
+                    if (!cleared.contains(QString::number(row)))
+                        cleared << QString::number(row);
+                }
+    if (!cleared.isEmpty())
+        messages << QStringLiteral("The depths H and diameters D of \"Grain Size Data\" rows %1 are left blank.")
+                        .arg(cleared.join(QStringLiteral(", ")));
+    dropStalePoints();
+    if (!messages.isEmpty())
+        Messages::show(this, QStringLiteral("Calculate/Plot"), messages.join(u'\n'), Messages::Icon::Exclamation);
 }
 
 void HydrometerForm::CalculateGrainSize() {
     TextTable grid = tableFromGrid(*m_sizeGrid);
+    const GrainSizeResult r = gv::CalculateGrainSize(
+        grid, grainSizeInputs(m_equations[1]->text(), m_equations[3]->text(), m_equations[6]->text(),
+                              m_equations[8]->text()));
+    if (m_sizeGrid->rows() != grid.rows())
+        m_sizeGrid->setRows(grid.rows());
+    for (int row = 1; row < grid.rows(); ++row)
+        for (int c = 0; c < kSizeGridCols; ++c)
+            if (m_sizeGrid->textMatrix(row, c) != grid.cell(row, c))
+                m_sizeGrid->setTextMatrix(row, c, grid.cell(row, c));
+    dropStalePoints();
+    if (!r.messages.isEmpty())
+        Messages::show(this, QStringLiteral("Calculate"), r.messages.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+GrainSizeInputs HydrometerForm::grainSizeInputs(const QString &a0, const QString &b0, const QString &a1,
+                                                const QString &b1) const {
     GrainSizeInputs in;
     in.type = m_fraCalibrate->title() == kUse151 ? HydrometerType::H151 : HydrometerType::H152;
     in.gs = m_setup[SetupGs]->text();
@@ -509,19 +553,25 @@ void HydrometerForm::CalculateGrainSize() {
     in.ct = m_setup[SetupCt]->text();
     in.cm = m_setup[SetupCm]->text();
     in.cd = m_setup[SetupCd]->text();
-    in.a0 = m_equations[1]->text();
-    in.b0 = m_equations[3]->text();
-    in.a1 = m_equations[6]->text();
-    in.b1 = m_equations[8]->text();
-    const GrainSizeResult r = gv::CalculateGrainSize(grid, in);
-    if (m_sizeGrid->rows() != grid.rows())
-        m_sizeGrid->setRows(grid.rows());
-    for (int row = 1; row < grid.rows(); ++row)
-        for (int c = 0; c < kSizeGridCols; ++c)
-            if (m_sizeGrid->textMatrix(row, c) != grid.cell(row, c))
-                m_sizeGrid->setTextMatrix(row, c, grid.cell(row, c));
-    if (!r.messages.isEmpty())
-        Messages::show(this, QStringLiteral("Calculate"), r.messages.join(u'\n'), Messages::Icon::Exclamation);
+    in.a0 = a0;
+    in.b0 = b0;
+    in.a1 = a1;
+    in.b1 = b1;
+    return in;
+}
+
+void HydrometerForm::dropStalePoints() {
+    if (m_points.isEmpty())
+        return;
+    const QList<GrainSizePoint> now = grainSizePoints(tableFromGrid(*m_sizeGrid));
+    bool same = now.size() == m_points.size();
+    for (int i = 0; same && i < now.size(); ++i)
+        same = now[i].d == m_points[i].d && now[i].p == m_points[i].p;
+    if (same)
+        return;
+    m_points.clear();
+    m_grainChart->setDrawing(
+        [this](Surface &s, const QRectF &target) { DrawHydrometerGrainChart(s, target, m_points); });
 }
 
 void HydrometerForm::PlotGrainSizeCurve() {
@@ -557,10 +607,16 @@ HydrometerReportData HydrometerForm::reportData() const {
     d.labelCm = m_lblCm->text();
     d.labelCt = m_lblCt->text();
     d.labelCd = m_lblCd->text();
+    // The pages show the calibration lines and the grain-size curve the grids give now, so a test just opened (or
+    // changed since "Calculate/Plot") prints its charts without the buttons being pressed first.
     d.calibration = tableFromGrid(*m_calGrid);
-    d.calibrationPlot = m_calPlot;
+    const HydrometerType rule = m_fraCalibrate->title() == kUse151 ? HydrometerType::H151 : HydrometerType::H152;
+    const CalibrationResult lines = gv::CalculateCalibration(d.calibration, rule, m_setup[SetupVolumeTerm]->text());
+    d.calibrationPlot = lines.plot;
     d.readings = tableFromGrid(*m_sizeGrid);
-    d.points = m_points;
+    if (lines.fitted())
+        gv::CalculateGrainSize(d.readings, grainSizeInputs(lines.a0, lines.b0, lines.a1, lines.b1));
+    d.points = grainSizePoints(d.readings);
     return d;
 }
 

@@ -34,10 +34,12 @@ public:
     void Form_Load() override;
     // The type buttons' clicks: the correction boxes shown, their captions and the calibration frame's caption.
     void SelectType(HydrometerType type);
-    // Enter in the jar diameter box: the cross-section. Enter in V2: V and V/(2A).
+    // Enter in the jar diameter box: the cross-section, and V/(2A) again when it was worked. Enter in V2: V and
+    // V/(2A).
     void ComputeCrossSection();
     void ComputeVolume();
-    // "Calculate/Plot": columns 3 to 5, both lines, the chart and the equations; enables "Calculate" when fitted.
+    // "Calculate/Plot": columns 3 to 5, both lines, the chart and the equations; enables "Calculate" when fitted,
+    // else blanks the readings' depths and diameters, worked from lines that no longer stand.
     void CalculateCalibration();
     // "Calculate": the computed columns of every reading.
     void CalculateGrainSize();
@@ -70,6 +72,10 @@ private:
     void LoadTestData();
     bool sizeEditorKey(int key);
     void shadeSizeRow(int row);
+    // The grain-size chart's points, when the readings no longer give them, are cleared until "Plot Graph".
+    void dropStalePoints();
+    // What the grain-size calculation reads of the form, with the calibration lines given.
+    GrainSizeInputs grainSizeInputs(const QString &a0, const QString &b0, const QString &a1, const QString &b1) const;
     QLineEdit *setupBox(int field) const { return m_setup[field]; }
 
     GridEntryFlags m_flags;

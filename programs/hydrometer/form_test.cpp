@@ -137,6 +137,77 @@ TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart) {
     EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
 }
 
+// Inputs that are no number: the set-up boxes, a reading and a calibration cell are named, what needs them goes
+// blank, and results of lines that no longer stand are cleared.
+TEST_F(HydrometerFormTest, InputsThatAreNoNumber) {
+    open(makeProject(QStringLiteral("N1"), QStringLiteral("NoNumber")));
+    QTest::mouseClick(find<QRadioButton>("opt152H"), Qt::LeftButton);
+    showTab(0);
+    typeEnter("txtDia", "7");
+    typeEnter("txtV1", "500");
+    typeEnter("txtV2", "562.5");
+    ASSERT_EQ(box("txtV2A")->text(), "0.81");
+    boxes.clear();
+    // A diameter read only in part: no cross-section, and V/(2A) worked from the old one goes with it.
+    typeEnter("txtDia", "7,5");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("Sedimentation Jar Diameter ,cm \"7,5\" is not a number."))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtsec")->text(), "");
+    EXPECT_EQ(box("txtV2A")->text(), "");
+    typeEnter("txtDia", "7");
+    EXPECT_EQ(box("txtsec")->text(), "38.50");
+    EXPECT_EQ(box("txtV2A")->text(), "0.81");
+
+    const std::pair<int, const char *> constants[] = {
+        {SetupGs, "txtGs"}, {SetupWs, "txtWsoil"}, {SetupF200, "txtF200"}, {SetupCm, "txtCm"}, {SetupCd, "txtCd"}};
+    const char *const values[] = {"2.65", "50", "80", "0.5", "2.0"};
+    for (int i = 0; i < 5; ++i)
+        box(constants[i].second)->setText(QString::fromLatin1(values[i]));
+    ReadingsGrid *cal = grid("MSHCalibrate");
+    const char *const points[4][3] = {
+        {"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            cal->setTextMatrix(r + 1, c, QString::fromLatin1(points[r][c]));
+    press("cmdcal1");
+    ASSERT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+
+    // Row 3's R is no number: only its K is worked; row 2 is whole. Lines 16.5 - 0.2 R and 15.69 - 0.2 R.
+    ReadingsGrid *g = grid("MSHSize");
+    g->setRows(4);
+    const char *const readings[3][5] = {
+        {"14/12", "", "0", "0", "20.4"}, {"14/12", "", "2", "30", "20.4"}, {"14/12", "8:10", "10", "2S", "21"}};
+    const int cols[5] = {SizeDate, SizeTime, SizeElapsed, SizeR152, SizeTemp};
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < 5; ++i)
+            g->setTextMatrix(r + 1, cols[i], QString::fromLatin1(readings[r][i]));
+    boxes.clear();
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("Row 3: For 152H R \"2S\" is not a number."))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(2, SizeDepth), "10.800");
+    EXPECT_EQ(g->textMatrix(3, SizeRc), "");
+    EXPECT_EQ(g->textMatrix(3, SizeDepth), "");
+    EXPECT_EQ(g->textMatrix(3, SizeK), "0.013480");
+
+    // A calibration cell made blank: no lines, so no depth or diameter stays from the old ones.
+    cal->setTextMatrix(2, 2, QStringLiteral(""));
+    boxes.clear();
+    press("cmdcal1");
+    EXPECT_TRUE(boxes.last().text.contains("Calibration row 2: \"Hydrometer Bulb Length\" is blank."))
+        << boxes.last().text.toStdString();
+    EXPECT_TRUE(
+        boxes.last().text.contains("The depths H and diameters D of \"Grain Size Data\" rows 2 are left blank."))
+        << boxes.last().text.toStdString();
+    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_EQ(g->textMatrix(2, SizeDepth), "");
+    EXPECT_EQ(g->textMatrix(2, SizeDiameter), "");
+    EXPECT_EQ(g->textMatrix(2, SizeRc), "28.50");
+    EXPECT_EQ(form.reportData().readings.cell(2, SizeDepth), "");
+}
+
 // Open resets everything: a project without a stored type shows neither type nor the correction boxes.
 TEST_F(HydrometerFormTest, OpenResetsTheTypeAndItsBoxes) {
     open(makeProject(QStringLiteral("T1"), QStringLiteral("Typed")));

@@ -348,7 +348,16 @@ InvestigationReportData InvestigationForm::reportData() const {
     d.titles = PageTitles{kInvestigationThaiTitle, kInvestigationTitle, m_status->databaseText()};
     d.general = investigationPageData(m_general->generalData());
     d.samples = tableFromGrid(*m_samples);
-    d.log = m_log;
+    // The pages print the log the grids give now, "Graphic" pressed or not, so a reopened or changed test never
+    // prints an old log or none.
+    const TextTable samples = tableFromGrid(*m_samples), layers = tableFromGrid(*m_layers);
+    bool typed = false;
+    for (const TextTable *t : {&samples, &layers})
+        for (int r = 0; r < t->rows() && !typed; ++r)
+            for (int c = 0; c < t->cols() && !typed; ++c)
+                typed = !t->cell(r, c).trimmed().isEmpty();
+    if (typed)
+        d.log = BoringLog{samples, layers};
     return d;
 }
 

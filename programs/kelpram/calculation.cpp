@@ -8,44 +8,98 @@ namespace {
 
 bool blank(const QString &text) { return text.trimmed().isEmpty(); }
 
-// A divisor that is present: not blank and not 0.
+// A divisor typed by the user: a number other than 0; otherwise none, and `why` says what it is ("is blank",
+// "\"1,5\" is not a number", "is 0").
+std::optional<double> divisor(const QString &text, QString &why)
+{
+    NoNumber reason;
+    const auto v = strictNumber(text, reason);
+    if (!v)
+        why = reason == NoNumber::Blank ? QStringLiteral("is blank")
+                                        : QStringLiteral("\"%1\" is not a number").arg(text.trimmed());
+    else if (*v == 0)
+        why = QStringLiteral("is 0");
+    else
+        return v;
+    return std::nullopt;
+}
+
 std::optional<double> divisor(const QString &text)
 {
-    if (blank(text))
-        return std::nullopt;
-    const double v = Val(text);
-    if (v == 0)
-        return std::nullopt;
-    return v;
+    QString why;
+    return divisor(text, why);
 }
 
 QString specimenName(int n) { return QStringLiteral("No.%1").arg(n); }
+
+const QString kAreaBeforeCaption = QStringLiteral("Area before Test (mm^2)");
+const QString kGaugeCaption = QStringLiteral("Gauge Length (mm)");
+
+// The last row of the readings holding any of the given columns; -1 when none does.
+int lastFilledRow(const TextTable &readings, std::initializer_list<int> columns)
+{
+    for (int r = readings.rows() - 1; r >= 0; --r)
+        for (int c : columns)
+            if (!blank(readings.cell(r, c)))
+                return r;
+    return -1;
+}
 
 } // namespace
 
 QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
 {
     QStringList messages;
+    MissingInputs missing;
+    std::optional<double> area[kTensionSpecimens + 1], gauge[kTensionSpecimens + 1];
     for (int n = 1; n <= kTensionSpecimens; ++n) {
-        const auto area = divisor(sample.cell(kAreaBeforeRow, n));
-        const auto gauge = divisor(sample.cell(kGaugeRow, n));
-        if (!area)
-            messages << QStringLiteral("Specimen %1: \"Area before Test (mm^2)\" is blank or 0, so its stresses stay "
-                                       "blank.")
-                            .arg(specimenName(n));
-        if (!gauge)
-            messages << QStringLiteral("Specimen %1: \"Gauge Length (mm)\" is blank or 0, so its strains stay blank.")
-                            .arg(specimenName(n));
-        for (int r = 0; r < readings.rows(); ++r) {
-            const QString load = readings.cell(r, 0);
-            readings.setCell(r, stressColumn(n),
-                             area && !blank(load) ? Format(Val(load) / *area * 100, u"#0.00") : QString());
-            const QString def = readings.cell(r, n);
-            readings.setCell(r, strainColumn(n),
-                             gauge && !blank(def) ? Format(Val(def) / *gauge, kStrainPattern) : QString());
-        }
+        QString why;
+        if (!(area[n] = divisor(sample.cell(kAreaBeforeRow, n), why)))
+            messages << QStringLiteral("Specimen %1: \"%2\" %3, so its stresses stay blank.")
+                            .arg(specimenName(n), kAreaBeforeCaption, why);
+        if (!(gauge[n] = divisor(sample.cell(kGaugeRow, n), why)))
+            messages << QStringLiteral("Specimen %1: \"%2\" %3, so its strains stay blank.")
+                            .arg(specimenName(n), kGaugeCaption, why);
     }
-    return messages;
+
+    // The readings run to the last row holding a load or a deformation; a specimen without any deformation was not
+    // tested. What is blank or no number in them is named, and only its own results stay blank.
+    const int lastReading = lastFilledRow(readings, {0, 1, 2, 3});
+    bool tested[kTensionSpecimens + 1];
+    for (int n = 1; n <= kTensionSpecimens; ++n)
+        tested[n] = lastFilledRow(readings, {n}) >= 0;
+    QStringList blanked;
+    for (int r = 0; r < readings.rows(); ++r) {
+        const QString reading = QStringLiteral("reading %1").arg(r + 1);
+        const auto load = r <= lastReading
+                              ? missing.read(readings.cell(r, 0), QStringLiteral("Load (kg), %1").arg(reading))
+                              : std::nullopt;
+        QStringList strains;
+        for (int n = 1; n <= kTensionSpecimens; ++n) {
+            readings.setCell(r, stressColumn(n), area[n] && load ? Format(*load / *area[n] * 100, u"#0.00") : QString());
+            const bool within = tested[n] && r <= lastReading;
+            const auto def = within ? missing.read(readings.cell(r, n),
+                                                   QStringLiteral("Deformation (mm) %1, %2").arg(specimenName(n), reading))
+                                    : std::nullopt;
+            readings.setCell(r, strainColumn(n), gauge[n] && def ? Format(*def / *gauge[n], kStrainPattern) : QString());
+            if (within && !def)
+                strains << specimenName(n);
+        }
+        QStringList lost;
+        if (r <= lastReading && !load)
+            lost << QStringLiteral("its stresses");
+        if (strains.size() == 1)
+            lost << QStringLiteral("the strain of specimen %1").arg(strains[0]);
+        else if (!strains.isEmpty())
+            lost << QStringLiteral("the strains of specimens %1").arg(strains.join(QStringLiteral(" and ")));
+        if (!lost.isEmpty())
+            blanked << QStringLiteral("Reading %1: %2 %3 blank.")
+                           .arg(r + 1)
+                           .arg(lost.join(QStringLiteral(" and ")),
+                                lost.size() == 1 && strains.size() == 1 ? QStringLiteral("stays")
+                                                                        : QStringLiteral("stay"));
+    }
+    return missing.lines() + blanked + messages;
 }
 
 SpecimenReadings specimenReadings(const TextTable &readings, int specimen)
@@ -56,11 +110,9 @@ SpecimenReadings specimenReadings(const TextTable &readings, int specimen)
     const int sc = stressColumn(specimen), ec = strainColumn(specimen);
     for (int r = 0; r < readings.rows(); ++r)
         s.largestX = std::max<double>(s.largestX, toSingle(Val(readings.cell(r, ec))));
-    for (int r = 0; r < readings.rows(); ++r) {
-        if (blank(readings.cell(r, sc)))
-            break;
-        s.points.append({readings.cell(r, ec), readings.cell(r, sc)});
-    }
+    for (int r = 0; r < readings.rows(); ++r)
+        if (!blank(readings.cell(r, sc)) && !blank(readings.cell(r, ec)))
+            s.points.append({readings.cell(r, ec), readings.cell(r, sc)});
     return s;
 }
 
@@ -86,45 +138,52 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     r.x1 = line.x1;
     r.x2 = line.x2;
     QStringList missing;
-    const auto a0 = divisor(in.areaBefore);
-    const auto l0 = divisor(in.gauge);
-    if (!a0)
-        missing << QStringLiteral("\"Area before Test (mm^2)\"");
+    // A typed input read strictly; when it is blank, no number (or, as a divisor, 0) it is named with the reason.
+    auto typed = [&missing](const QString &text, const QString &caption) -> std::optional<double> {
+        NoNumber why;
+        const auto v = strictNumber(text, why);
+        if (!v)
+            missing << (why == NoNumber::Blank
+                            ? QStringLiteral("\"%1\" is blank").arg(caption)
+                            : QStringLiteral("\"%1\" \"%2\" is not a number").arg(caption, text.trimmed()));
+        return v;
+    };
+    auto typedDivisor = [&missing](const QString &text, const QString &caption) {
+        QString why;
+        const auto v = divisor(text, why);
+        if (!v)
+            missing << QStringLiteral("\"%1\" %2").arg(caption, why);
+        return v;
+    };
+    const auto a0 = typedDivisor(in.areaBefore, kAreaBeforeCaption);
 
     // Proportional limit strength from the picked load.
     r.pl.clear();
-    if (blank(r.loadPl))
+    const auto loadPl = strictNumber(r.loadPl);
+    if (!loadPl)
         missing << QStringLiteral("\"Load at P.L.\" (pick it on the graph)");
     else if (a0)
-        r.pl = Format(Val(r.loadPl) / *a0 * 100, u"#0.00");
+        r.pl = Format(*loadPl / *a0 * 100, u"#0.00");
 
     // Yield: the yield load typed for the specimen, then its strength.
-    r.loadYield = blank(in.loadYield) ? QString() : Format(Val(in.loadYield), u"#0.00");
+    const auto loadYield = typed(in.loadYield, QStringLiteral("Yield Load(kg)"));
+    r.loadYield = loadYield ? Format(*loadYield, u"#0.00") : QString();
     r.yield.clear();
-    if (r.loadYield.isEmpty())
-        missing << QStringLiteral("\"Yield Load(kg)\"");
-    else if (a0)
-        r.yield = Format(Val(r.loadYield) / *a0 * 100, u"#0.00");
+    if (loadYield && a0)
+        r.yield = Format(*loadYield / *a0 * 100, u"#0.00");
 
     r.ultimate.clear();
-    if (blank(in.loadUltimate))
-        missing << QStringLiteral("\"Ultimate Load(kg)\"");
-    else if (a0)
-        r.ultimate = Format(Val(in.loadUltimate) / *a0 * 100, u"#0.00");
+    if (const auto ultimate = typed(in.loadUltimate, QStringLiteral("Ultimate Load(kg)")); ultimate && a0)
+        r.ultimate = Format(*ultimate / *a0 * 100, u"#0.00");
 
     r.elong.clear();
-    if (!l0)
-        missing << QStringLiteral("\"Gauge Length (mm)\"");
-    if (blank(in.elongation))
-        missing << QStringLiteral("\"Elongation after Test (mm)\"");
-    else if (l0)
-        r.elong = Format(Val(in.elongation) / *l0 * 100, u"#0.00");
+    const auto l0 = typedDivisor(in.gauge, kGaugeCaption);
+    if (const auto elongation = typed(in.elongation, QStringLiteral("Elongation after Test (mm)")); elongation && l0)
+        r.elong = Format(*elongation / *l0 * 100, u"#0.00");
 
     r.reduction.clear();
-    if (blank(in.areaAfter))
-        missing << QStringLiteral("\"Area after Test (mm^2)\"");
-    else if (a0)
-        r.reduction = Format((*a0 - Val(in.areaAfter)) / *a0 * 100, u"#0.00");
+    if (const auto areaAfter = typed(in.areaAfter, QStringLiteral("Area after Test (mm^2)")); areaAfter && a0)
+        r.reduction = Format((*a0 - *areaAfter) / *a0 * 100, u"#0.00");
 
     // The moduli from the strength as written and the picked strain.
     r.modulus.clear();
@@ -132,13 +191,14 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     const auto strain = divisor(r.defPl);
     if (!strain)
         missing << QStringLiteral("the strain at the proportional limit (pick it on the graph)");
-    else if (!r.pl.isEmpty()) {
-        r.modulus = Format(Val(r.pl) / *strain, u"#0.00");
-        r.resilience = Format(Val(r.pl) * 0.5 * *strain, u"#0.00");
+    else if (const auto pl = strictNumber(r.pl)) {
+        r.modulus = Format(*pl / *strain, u"#0.00");
+        r.resilience = Format(*pl * 0.5 * *strain, u"#0.00");
     }
     if (missing.isEmpty())
         return {};
-    return {QStringLiteral("These results stay blank until their inputs are given: %1.").arg(missing.join(u", "))};
+    const QString of = in.specimen > 0 ? QStringLiteral(" of specimen %1").arg(specimenName(in.specimen)) : QString();
+    return {QStringLiteral("These results%1 stay blank until their inputs are given: %2.").arg(of, missing.join(u", "))};
 }
 
 PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore)
@@ -150,8 +210,8 @@ PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, 
     if (const auto a0 = divisor(areaBefore))
         p.load = Format(s.yAt(at.y()) * *a0 / 100, u"#0.00");
     else
-        p.message = QStringLiteral("\"Area before Test (mm^2)\" is blank or 0: the load at the proportional limit "
-                                   "stays blank.");
+        p.message = QStringLiteral("\"Area before Test (mm^2)\" is blank, 0 or no number: the load at the "
+                                   "proportional limit stays blank.");
     return p;
 }
 
@@ -163,8 +223,8 @@ PickedLoad pickYieldLoad(const SpecimenScale &scale, double plotHeight, QPointF 
     if (const auto a0 = divisor(areaBefore))
         p.load = Format(s.yAt(at.y()) * *a0 / 100, u"#0.00");
     else
-        p.message = QStringLiteral("\"Area before Test (mm^2)\" is blank or 0: the load at the yield point stays "
-                                   "blank.");
+        p.message = QStringLiteral("\"Area before Test (mm^2)\" is blank, 0 or no number: the load at the yield "
+                                   "point stays blank.");
     return p;
 }
 

@@ -24,12 +24,14 @@ constexpr int strainColumn(int n) { return 2 * n + 3; }
 // The strain is kept to five decimals: steel leaves its elastic range near 0.001.
 inline constexpr QStringView kStrainPattern = u"#0.00000";
 
-// "Calculate": the stress and strain columns of every reading. A blank load blanks the row's stresses, a blank
-// deformation its strain; a specimen without area before the test or gauge length keeps those blank. Returns one
-// line per specimen that lacks them.
+// "Calculate": the stress and strain columns of every reading. A load that is blank or no number blanks the row's
+// stresses, such a deformation its strain, each named by its column and reading, as is every reading left blank;
+// a specimen whose area before the test or gauge length is blank, no number or 0 keeps those blank, one line each.
+// Rows past the last load or deformation, and the strains of a specimen without any deformation, are emptied
+// unnamed.
 QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings);
 
-// The specimen's points for its graph: stress as y, strain as x, up to the first blank stress; strains of every
+// The specimen's points for its graph: stress as y, strain as x, of every reading that has both; strains of every
 // row widen the strain axis.
 SpecimenReadings specimenReadings(const TextTable &readings, int specimen);
 
@@ -46,10 +48,12 @@ struct TensileResults {
 struct TensileInputs {
     QString areaBefore, areaAfter, gauge, elongation; // MSHSdata rows 3 to 6
     QString loadYield, loadUltimate;                  // txtLoady(n), txtLoadm(n)
+    int specimen = 0;                                 // named in the message; 0: none
 };
 
-// "Result": the reference line and every result whose inputs are present into r; a result whose input is missing
-// is left blank and named in the returned messages. txtPL and txtDef are read from r as the pick left them.
+// "Result": the reference line and every result whose inputs are present into r; a result whose input is blank,
+// no number (or a divisor of 0) is left blank and the input named in the returned message. txtPL and txtDef are
+// read from r as the pick left them.
 QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine &line, TensileResults &r);
 
 // The proportional-limit pick at a point of the plot: txtPL (the load at the clicked height, kg) and txtDef (the

@@ -37,46 +37,106 @@ TEST(StressStrain, WorkedExampleAndStrainToFiveDecimals)
     EXPECT_EQ(r.cell(0, strainColumn(3)), QString()); // no deformation, no strain
 }
 
-TEST(StressStrain, BlanksStayBlankAndAreNamed)
+// A load or deformation that is blank or no number in the middle of the readings leaves only that reading's
+// stresses or strain blank, never one computed from 0 or from the number "1,5" begins with; each is named by column
+// and reading, as is the reading, up to the last reading. What an earlier Calculate left in those cells is gone; a
+// specimen without any deformation is not named.
+TEST(StressStrain, MissingReadingsLeaveOnlyTheirResultsBlankAndAreNamed)
 {
     TextTable sample = sampleWith(QStringLiteral("200"), QStringLiteral("50"));
-    sample.setCell(kAreaBeforeRow, 2, QStringLiteral("   "));
+    sample.setCell(kAreaBeforeRow, 2, QStringLiteral("150"));
     sample.setCell(kGaugeRow, 2, QStringLiteral("50"));
-    sample.setCell(kAreaBeforeRow, 3, QStringLiteral("150"));
-    TextTable r(2, kReadingCols);
-    r.setCell(0, 0, QString()); // a blank load gives blank stresses, not 0.00
-    r.setCell(0, 1, QStringLiteral("0.5"));
-    r.setCell(1, 0, QStringLiteral("600"));
-    r.setCell(1, 1, QStringLiteral("  "));
-    r.setCell(1, strainColumn(1), QStringLiteral("0.04000")); // a cleared deformation blanks its old strain
-    r.setCell(1, 2, QStringLiteral("0.5"));
-    r.setCell(1, 3, QStringLiteral("0.5"));
+    const struct {
+        const char *load, *def1, *def2;
+        const char *stress1, *strain1, *stress2, *strain2;
+    } rows[] = {
+        // 600 kg on 200 and 150 mm^2: 300 and 400 ksc; 0.5 mm over 50 mm: 0.01.
+        {"600", "0.5", "0.5", "300.00", "0.01000", "400.00", "0.01000"},
+        {"", "0.5", "0.5", "", "0.01000", "", "0.01000"},
+        {"1,5", "0.5", "0.5", "", "0.01000", "", "0.01000"},
+        {"600", "1,5", "-", "300.00", "", "400.00", ""},
+        {"600", "", "0.5", "300.00", "", "400.00", "0.01000"},
+        {"1E309", "0.5", "", "", "0.01000", "", ""},
+        {"600", "0.5", "", "300.00", "0.01000", "400.00", ""},
+    };
+    const int n = int(std::size(rows));
+    TextTable r(n, kReadingCols);
+    for (int i = 0; i < n; ++i) {
+        r.setCell(i, 0, QString::fromLatin1(rows[i].load));
+        r.setCell(i, 1, QString::fromLatin1(rows[i].def1));
+        r.setCell(i, 2, QString::fromLatin1(rows[i].def2));
+        for (int c = 4; c < kReadingCols; ++c)
+            r.setCell(i, c, QStringLiteral("9.99")); // an earlier Calculate's
+    }
     const QStringList messages = CalculateStressStrain(sample, r);
-    EXPECT_EQ(r.cell(0, stressColumn(1)), QString());
-    EXPECT_EQ(r.cell(0, strainColumn(1)), QStringLiteral("0.01000"));
-    EXPECT_EQ(r.cell(1, stressColumn(1)), QStringLiteral("300.00"));
-    EXPECT_EQ(r.cell(1, strainColumn(1)), QString());
-    EXPECT_EQ(r.cell(1, stressColumn(2)), QString()); // no area
-    EXPECT_EQ(r.cell(1, strainColumn(2)), QStringLiteral("0.01000"));
-    EXPECT_EQ(r.cell(1, stressColumn(3)), QStringLiteral("400.00"));
-    EXPECT_EQ(r.cell(1, strainColumn(3)), QString()); // no gauge length
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("No.2")) && messages[0].contains(QStringLiteral("Area before")));
-    EXPECT_TRUE(messages[1].contains(QStringLiteral("No.3")) && messages[1].contains(QStringLiteral("Gauge")));
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE("reading " + std::to_string(i + 1));
+        EXPECT_EQ(r.cell(i, stressColumn(1)), QString::fromLatin1(rows[i].stress1));
+        EXPECT_EQ(r.cell(i, strainColumn(1)), QString::fromLatin1(rows[i].strain1));
+        EXPECT_EQ(r.cell(i, stressColumn(2)), QString::fromLatin1(rows[i].stress2));
+        EXPECT_EQ(r.cell(i, strainColumn(2)), QString::fromLatin1(rows[i].strain2));
+        EXPECT_EQ(r.cell(i, stressColumn(3)), QString()); // no area for specimen 3
+    }
+    const QStringList expected{
+        "Load (kg), reading 2 is blank.",
+        "Load (kg), reading 3 \"1,5\" is not a number.",
+        "Deformation (mm) No.1, reading 4 \"1,5\" is not a number.",
+        "Deformation (mm) No.2, reading 4 \"-\" is not a number.",
+        "Deformation (mm) No.1, reading 5 is blank.",
+        "Load (kg), reading 6 \"1E309\" is not a number.",
+        "Deformation (mm) No.2, reading 6 is blank.",
+        "Deformation (mm) No.2, reading 7 is blank.",
+        "Reading 2: its stresses stay blank.",
+        "Reading 3: its stresses stay blank.",
+        "Reading 4: the strains of specimens No.1 and No.2 stay blank.",
+        "Reading 5: the strain of specimen No.1 stays blank.",
+        "Reading 6: its stresses and the strain of specimen No.2 stay blank.",
+        "Reading 7: the strain of specimen No.2 stays blank.",
+        "Specimen No.3: \"Area before Test (mm^2)\" is blank, so its stresses stay blank.",
+        "Specimen No.3: \"Gauge Length (mm)\" is blank, so its strains stay blank.",
+    };
+    EXPECT_EQ(messages, expected);
 }
 
-TEST(StressStrain, SpecimenReadingsEndAtTheFirstBlankStressNotAtZero)
+TEST(StressStrain, AreaOrGaugeThatIsNoNumberOrZeroIsNamed)
 {
-    TextTable r(4, kReadingCols);
-    const char *stress[] = {"0.00", "100.00", "", "300.00"};
-    const char *strain[] = {"0.00000", "0.00010", "0.00500", "0.00030"};
-    for (int i = 0; i < 4; ++i) {
+    const struct {
+        const char *area, *gauge, *stress, *strain, *message;
+    } cases[] = {
+        {"1,5", "50", "", "0.01000",
+         "Specimen No.1: \"Area before Test (mm^2)\" \"1,5\" is not a number, so its stresses stay blank."},
+        {"200", "0", "300.00", "", "Specimen No.1: \"Gauge Length (mm)\" is 0, so its strains stay blank."},
+        {"&H10", "50", "", "0.01000",
+         "Specimen No.1: \"Area before Test (mm^2)\" \"&H10\" is not a number, so its stresses stay blank."},
+    };
+    for (const auto &c : cases) {
+        TextTable r(1, kReadingCols);
+        r.setCell(0, 0, QStringLiteral("600"));
+        r.setCell(0, 1, QStringLiteral("0.5"));
+        const QStringList messages =
+            CalculateStressStrain(sampleWith(QString::fromLatin1(c.area), QString::fromLatin1(c.gauge)), r);
+        EXPECT_EQ(r.cell(0, stressColumn(1)), QString::fromLatin1(c.stress)) << c.area;
+        EXPECT_EQ(r.cell(0, strainColumn(1)), QString::fromLatin1(c.strain)) << c.gauge;
+        EXPECT_TRUE(messages.contains(QString::fromLatin1(c.message))) << messages.join(u'\n').toStdString();
+    }
+}
+
+// A reading without a stress or a strain has no point on the graph; the readings after it do, and a stress of 0 is
+// a point.
+TEST(StressStrain, SpecimenReadingsSkipABlankStressOrStrainNotAZero)
+{
+    TextTable r(5, kReadingCols);
+    const char *stress[] = {"0.00", "100.00", "", "300.00", "400.00"};
+    const char *strain[] = {"0.00000", "0.00010", "0.00500", "0.00030", ""};
+    for (int i = 0; i < 5; ++i) {
         r.setCell(i, stressColumn(2), QString::fromLatin1(stress[i]));
         r.setCell(i, strainColumn(2), QString::fromLatin1(strain[i]));
     }
     const SpecimenReadings s = specimenReadings(r, 2);
-    EXPECT_EQ(s.points.size(), 2);
-    EXPECT_NEAR(s.largestX, 0.005, 1e-9); // rows past a blank still widen the strain axis
+    ASSERT_EQ(s.points.size(), 3);
+    EXPECT_EQ(s.points[0], qMakePair(QStringLiteral("0.00000"), QStringLiteral("0.00")));
+    EXPECT_EQ(s.points[2], qMakePair(QStringLiteral("0.00030"), QStringLiteral("300.00")));
+    EXPECT_NEAR(s.largestX, 0.005, 1e-9); // a row without a point still widens the strain axis
     EXPECT_TRUE(specimenReadings(r, 4).points.isEmpty());
 }
 
@@ -152,6 +212,30 @@ TEST(TensileResults, MissingInputsLeaveTheirResultsBlankNeverOld)
     EXPECT_EQ(noArea.yield, QString());
     EXPECT_EQ(noArea.modulus, QString());
     EXPECT_EQ(noArea.elong, QStringLiteral("25.00"));
+}
+
+// Typed values that read only in part, as hex or beyond range are no numbers: their results stay blank (not
+// computed from the 1 "1,5" begins with) and the message names each with its text; the rest is computed.
+TEST(TensileResults, TypedValuesThatAreNoNumberAreNamed)
+{
+    TensileResults r;
+    r.loadPl = QStringLiteral("1500");
+    r.defPl = QStringLiteral("0.01");
+    r.reduction = QStringLiteral("77.00"); // an old value
+    TensileInputs in = inputs("50", "12a", "1E309", "12.5", "&H10", "1,5");
+    in.specimen = 2;
+    const QStringList messages = CalculateTensileResults(in, kLine, r);
+    EXPECT_EQ(r.pl, QStringLiteral("3000.00")); // 1500 kg on 50 mm^2
+    EXPECT_EQ(r.modulus, QStringLiteral("300000.00"));
+    for (const QString *blanked : {&r.loadYield, &r.yield, &r.ultimate, &r.elong, &r.reduction})
+        EXPECT_EQ(*blanked, QString());
+    ASSERT_EQ(messages.size(), 1);
+    for (const char *named : {"of specimen No.2", "\"Yield Load(kg)\" \"&H10\" is not a number",
+                              "\"Ultimate Load(kg)\" \"1,5\" is not a number",
+                              "\"Gauge Length (mm)\" \"1E309\" is not a number",
+                              "\"Area after Test (mm^2)\" \"12a\" is not a number"})
+        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(named))) << named << "\n" << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains(QStringLiteral("Elongation")));
 }
 
 TEST(TensileResults, PicksReadTheGraphsScale)

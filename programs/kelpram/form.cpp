@@ -447,6 +447,7 @@ void KelpramForm::CalculateTensileResults()
     in.elongation = m_sample->textMatrix(kElongRow, n);
     in.loadYield = m_loadYield[n - 1]->text();
     in.loadUltimate = m_loadUltimate[n - 1]->text();
+    in.specimen = n;
     TensileResults r = shownResults();
     const QStringList messages = gv::CalculateTensileResults(in, *line, r);
     showResults(r);

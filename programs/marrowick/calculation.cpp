@@ -13,18 +13,47 @@ constexpr double kPi = 3.141592654;
 
 using Value = std::optional<double>;
 
-// The number a cell or box shows: none for a text without a leading number (a blank cell).
+// The number a computed cell shows: none for a blank cell.
 Value shown(const QString &text) { return leadingNumber(text); }
 
-// A column counts when its row 1 reads non-zero (a negative value counts).
-bool counts(const TextTable &grid, int col) { return Val(grid.cell(1, col)) != 0; }
+// The row captions of each grid as the form shows them, and the quantities its computed rows are named by.
+const QStringList kConeRows{{}, "Initial Mass of Sand + Jar + Cone", "Final Mass of Sand + Jar + Cone",
+                            "Mass of Sand in Cone", "Average"};
+const QStringList kMoldRows{{}, "Mass of Empty Mold + Baseplate", "Mass of Mold + Sand + Baseplate", "Mass of Sand",
+                            "Volume of Mold", "Density of Sand"};
+const QStringList kSoilRows{{}, "Mass of Wet Soil + Pan", "Mass of Pan", "Mass of Wet Soil"};
+const QStringList kVolumeRows{{}, "Initial Mass of Sand + Jar + Cone", "Final Mass of Sand + Jar + Cone",
+                              "Mass of Sand in Cone and Baseplate", "Mass of Sand in Hole", "Density of Sand",
+                              "Volume of Hole"};
+const QStringList kWaterRows{{}, "Mass of Wet Soil + Can", "Mass of Dry Soil + Can", "Mass of Can", "Mass of Water",
+                             "Mass of Dry Soil", "Water Content"};
+const QStringList kSummaryRows{{}, "Maximum Dry Density in Laboratory", "Wet Density in Field",
+                               "Dry Density in Field", "Relative Compaction"};
 
-// Writes results into one column of one grid and collects what had to be left blank.
+// A column is in use when any of its typed rows 1 to lastInput holds more than blanks.
+bool inUse(const TextTable &grid, int col, int lastInput)
+{
+    for (int r = 1; r <= lastInput; ++r)
+        if (!grid.cell(r, col).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+// A test hole is in use when anything is typed for it in any of the four hole grids.
+bool holeInUse(const FieldDensityGrids &g, int i)
+{
+    return inUse(g.wsoil, i, 2) || inUse(g.volume, i, 2) || inUse(g.water, i, 3) || inUse(g.summary, i, 1);
+}
+
+// Reads the typed rows and writes the computed rows of one column of one grid, and collects what is missing.
 struct Column {
     TextTable &grid;
     int col;
-    QString place; // "Determination 2", "Test hole 4"
-    QStringList &missing;
+    QString place;           // "Determination 2", "Test hole 4": how a result left blank is named
+    QString item;            // "determination 2", "can 4": how a typed value is named
+    const QStringList &rows; // the row captions
+    FieldDensityStatus &status;
+    MissingInputs &inputs;
 
     void clear(int firstRow, int lastRow) const
     {
@@ -32,40 +61,47 @@ struct Column {
             grid.setCell(r, col, QString());
     }
 
-    void blank(int row, const QString &quantity, const QString &why) const
+    // A typed value; none when it is blank or not a number, which is then named.
+    Value input(int row) const { return inputs.read(grid.cell(row, col), rows[row] + QStringLiteral(", ") + item); }
+
+    // The cause of a result left blank for want of row `row`.
+    QString no(int row) const { return QStringLiteral("no ") + rows[row].toLower(); }
+
+    Value blank(int row, const QString &why) const
     {
         grid.setCell(row, col, QString());
-        missing << QStringLiteral("%1: %2 (%3)").arg(place, quantity, why);
+        status.missing << QStringLiteral("%1: %2 (%3)").arg(place, rows[row], why);
+        return std::nullopt;
     }
 
-    // Writes the value in general form (`pattern` empty) or with the pattern; none, or a text too wide for its
-    // column, leaves the cell blank. Returns the value as later steps read it back from the cell.
-    Value put(int row, Value value, const QString &quantity, const QString &why = {},
-              QStringView pattern = {}) const
+    // Writes the value in general form (`pattern` empty) or with the pattern; a text too wide for its column
+    // leaves the cell blank. Returns the value as later steps read it back from the cell.
+    Value put(int row, double value, QStringView pattern = {}) const
     {
-        if (!value) {
-            if (why.isEmpty())
-                grid.setCell(row, col, QString());
-            else
-                blank(row, quantity, why);
-            return std::nullopt;
-        }
         QString text;
         if (pattern.isEmpty()) {
-            text = plainText(*value);
+            text = plainText(value);
             if (!fitsColumn(text, kFieldValueWidth))
                 text.clear();
         } else {
-            const ColumnText fitted = formatForColumn(*value, pattern, kFieldValueWidth);
+            const ColumnText fitted = formatForColumn(value, pattern, kFieldValueWidth);
             if (fitted.fits)
                 text = fitted.text;
         }
-        if (text.isEmpty()) {
-            blank(row, quantity, QStringLiteral("wider than its %1 characters").arg(kFieldValueWidth));
-            return std::nullopt;
-        }
+        if (text.isEmpty())
+            return blank(row, QStringLiteral("wider than its %1 characters").arg(kFieldValueWidth));
         grid.setCell(row, col, text);
         return Val(text);
+    }
+
+    // The difference of two typed rows into `row`; blank, with the first missing one as its cause, without both.
+    Value difference(int row, Value a, int rowA, Value b, int rowB, QStringView pattern = {}) const
+    {
+        if (!a)
+            return blank(row, no(rowA));
+        if (!b)
+            return blank(row, no(rowB));
+        return put(row, *a - *b, pattern);
     }
 };
 
@@ -78,164 +114,201 @@ QString singleAverage(float sum, int count)
     return Format(Val(singleText(mean)), k2);
 }
 
-// An average row: the same text in all three columns; one too wide for its column leaves them blank.
-void putAverage(TextTable &g, int row, QString average, const QString &quantity, QStringList &missing)
+// An average row: the same text in all three columns, over the determinations that gave a value. One too wide for
+// its column, or none when determinations were typed, leaves them blank and is named.
+void putAverage(TextTable &g, int row, float sum, int counted, bool typed, const QString &quantity,
+                QStringList &missing)
 {
+    QString average = counted ? singleAverage(sum, counted) : QString();
     if (!fitsColumn(average, kFieldValueWidth)) {
         average.clear();
         missing << QStringLiteral("Average of the determinations: %1 (wider than its %2 characters)")
                        .arg(quantity)
                        .arg(kFieldValueWidth);
+    } else if (!counted && typed) {
+        missing << QStringLiteral("Average of the determinations: %1 (no determination gives one)").arg(quantity);
     }
     for (int i = 1; i <= kDeterminations; ++i)
         g.setCell(row, i, average);
 }
 
-// Step 1: sand in cone and baseplate, and its average over the counted determinations in every column.
-void sandInCone(TextTable &g, QStringList &missing)
+QString determination(int i) { return QStringLiteral("determination %1").arg(i); }
+QString hole(int i) { return QStringLiteral("Test hole %1").arg(i); }
+QString testHole(int i) { return QStringLiteral("test hole %1").arg(i); }
+
+// Step 1: sand in cone and baseplate, and its average over the determinations that give one in every column.
+void sandInCone(TextTable &g, FieldDensityStatus &st, MissingInputs &inputs)
 {
     float sum = 0;
     int counted = 0;
+    bool typed = false;
     for (int i = 1; i <= kDeterminations; ++i) {
-        Column c{g, i, QStringLiteral("Determination %1").arg(i), missing};
-        if (!counts(g, i)) {
+        Column c{g, i, QStringLiteral("Determination %1").arg(i), determination(i), kConeRows, st, inputs};
+        if (!inUse(g, i, 2)) {
             c.clear(3, 3);
             continue;
         }
-        const Value v = c.put(3, Val(g.cell(1, i)) - Val(g.cell(2, i)), QStringLiteral("Mass of Sand in Cone"));
+        typed = true;
+        const Value initial = c.input(1), remaining = c.input(2);
+        const Value v = c.difference(3, initial, 1, remaining, 2);
         if (!v)
             continue;
         sum = toSingle(double(sum) + *v);
         ++counted;
     }
-    putAverage(g, 4, counted ? singleAverage(sum, counted) : QString(), QStringLiteral("Average"), missing);
+    putAverage(g, 4, sum, counted, typed, QStringLiteral("Average"), st.missing);
 }
 
-// Step 2: the density of the sand in the mold; false when the mold size is missing and the run must end.
-bool sandDensity(TextTable &g, const QString &diameterText, const QString &heightText, QStringList &missing)
+// Step 2: the density of the sand in the mold, from the mold's diameter and height when a determination is typed.
+void sandDensity(TextTable &g, const QString &diameterText, const QString &heightText, FieldDensityStatus &st,
+                 MissingInputs &inputs)
 {
-    bool any = false;
+    bool typed = false;
     for (int i = 1; i <= kDeterminations; ++i)
-        any = any || counts(g, i);
-    const double diameter = Val(diameterText), height = Val(heightText);
-    if (any && (diameter == 0 || height == 0))
-        return false;
+        typed = typed || inUse(g, i, 2);
+    Value volume;
+    if (typed) {
+        const Value diameter = inputs.read(diameterText, QStringLiteral("Diameter (cm)"));
+        const Value height = inputs.read(heightText, QStringLiteral("Height (cm)"));
+        st.moldMissing = !diameter || !height || *diameter == 0 || *height == 0;
+        if (diameter && height)
+            volume = *diameter * *diameter * kPi / 4 * *height;
+    }
     float sum = 0;
     int counted = 0;
     for (int i = 1; i <= kDeterminations; ++i) {
-        Column c{g, i, QStringLiteral("Determination %1").arg(i), missing};
-        if (!counts(g, i)) {
+        Column c{g, i, QStringLiteral("Determination %1").arg(i), determination(i), kMoldRows, st, inputs};
+        if (!inUse(g, i, 2)) {
             c.clear(3, 4);
             continue;
         }
-        const Value sand = c.put(3, Val(g.cell(2, i)) - Val(g.cell(1, i)), QStringLiteral("Mass of Sand"));
-        const Value volume = c.put(4, diameter * diameter * kPi / 4 * height, QStringLiteral("Volume of Mold"), {}, k2);
-        if (!sand || !volume)
-            continue;
-        if (*volume == 0) {
-            missing << QStringLiteral("%1: Density of Sand (the volume of mold is 0.00)").arg(c.place);
+        const Value empty = c.input(1), full = c.input(2);
+        const Value sand = c.difference(3, full, 2, empty, 1);
+        const Value mold =
+            volume ? c.put(4, *volume, k2) : c.blank(4, QStringLiteral("no diameter and height of mold"));
+        QString why;
+        if (!sand)
+            why = c.no(3);
+        else if (!mold)
+            why = c.no(4);
+        else if (*mold == 0)
+            why = QStringLiteral("the volume of mold is 0.00");
+        if (!why.isEmpty()) {
+            st.missing << QStringLiteral("%1: Density of Sand (%2)").arg(c.place, why);
             continue;
         }
-        sum = toSingle(double(sum) + *sand / *volume);
+        sum = toSingle(double(sum) + *sand / *mold);
         ++counted;
     }
-    putAverage(g, 5, counted ? singleAverage(sum, counted) : QString(), QStringLiteral("Density of Sand"), missing);
-    return true;
+    putAverage(g, 5, sum, counted, typed, QStringLiteral("Density of Sand"), st.missing);
 }
 
-QString hole(int i) { return QStringLiteral("Test hole %1").arg(i); }
-
 // Step 3: the wet soil dug from each hole.
-void wetSoil(TextTable &g, QStringList &missing)
+void wetSoil(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inputs)
 {
     for (int i = 1; i <= kTestHoles; ++i) {
-        Column c{g, i, hole(i), missing};
-        if (!counts(g, i))
+        Column c{g.wsoil, i, hole(i), testHole(i), kSoilRows, st, inputs};
+        if (!holeInUse(g, i)) {
             c.clear(3, 3);
-        else
-            c.put(3, Val(g.cell(1, i)) - Val(g.cell(2, i)), QStringLiteral("Mass of Wet Soil"));
+            continue;
+        }
+        const Value soilPan = c.input(1), pan = c.input(2);
+        c.difference(3, soilPan, 1, pan, 2);
     }
 }
 
 // Step 4: the volume of each hole from the sand it took and the calibration.
-void holeVolume(TextTable &g, const QString &coneSand, const QString &sandDensity, QStringList &missing)
+void holeVolume(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inputs)
 {
+    const QString coneSand = g.wsand.cell(4, 1), sandDensity = g.dsand.cell(5, 1);
     for (int i = 1; i <= kTestHoles; ++i) {
-        Column c{g, i, hole(i), missing};
-        if (!counts(g, i)) {
+        Column c{g.volume, i, hole(i), testHole(i), kVolumeRows, st, inputs};
+        if (!holeInUse(g, i)) {
             c.clear(3, 6);
             continue;
         }
-        g.setCell(3, i, coneSand);
-        g.setCell(5, i, sandDensity);
-        const Value cone = shown(coneSand);
-        const Value sand = c.put(4, cone ? Value(Val(g.cell(1, i)) - Val(g.cell(2, i)) - *cone) : std::nullopt,
-                                 QStringLiteral("Mass of Sand in Hole"),
-                                 QStringLiteral("no mass of sand in cone and baseplate"));
-        const Value density = shown(sandDensity);
-        if (!sand)
-            c.put(6, std::nullopt, QStringLiteral("Volume of Hole"));
-        else if (!density || *density == 0)
-            c.blank(6, QStringLiteral("Volume of Hole"), QStringLiteral("no density of sand"));
+        c.grid.setCell(3, i, coneSand);
+        c.grid.setCell(5, i, sandDensity);
+        const Value initial = c.input(1), remaining = c.input(2);
+        const Value cone = shown(coneSand), density = shown(sandDensity);
+        Value sand;
+        if (!initial || !remaining)
+            sand = c.blank(4, c.no(initial ? 2 : 1));
+        else if (!cone)
+            sand = c.blank(4, QStringLiteral("no mass of sand in cone and baseplate"));
         else
-            c.put(6, *sand / *density, QStringLiteral("Volume of Hole"), {}, k2);
+            sand = c.put(4, *initial - *remaining - *cone);
+        if (!sand)
+            c.blank(6, c.no(4));
+        else if (!density || *density == 0)
+            c.blank(6, QStringLiteral("no density of sand"));
+        else
+            c.put(6, *sand / *density, k2);
     }
 }
 
 // Step 5: the water content of each hole's soil.
-void waterContent(TextTable &g, QStringList &missing)
+void waterContent(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inputs)
 {
     for (int i = 1; i <= kTestHoles; ++i) {
-        Column c{g, i, hole(i), missing};
-        if (!counts(g, i)) {
+        Column c{g.water, i, hole(i), QStringLiteral("can %1").arg(i), kWaterRows, st, inputs};
+        if (!holeInUse(g, i)) {
             c.clear(4, 6);
             continue;
         }
-        const Value water =
-            c.put(4, Val(g.cell(1, i)) - Val(g.cell(2, i)), QStringLiteral("Mass of Water"), {}, u"##0.00");
-        const Value dry = c.put(5, Val(g.cell(2, i)) - Val(g.cell(3, i)), QStringLiteral("Mass of Dry Soil"));
-        if (!water || !dry)
-            c.put(6, std::nullopt, QStringLiteral("Water Content"));
-        else if (*dry == 0)
-            c.blank(6, QStringLiteral("Water Content"), QStringLiteral("the mass of dry soil is 0"));
+        const Value wet = c.input(1), dry = c.input(2), can = c.input(3);
+        const Value water = c.difference(4, wet, 1, dry, 2, u"##0.00");
+        const Value drySoil = c.difference(5, dry, 2, can, 3);
+        if (!water)
+            c.blank(6, c.no(4));
+        else if (!drySoil)
+            c.blank(6, c.no(5));
+        else if (*drySoil == 0)
+            c.blank(6, QStringLiteral("the mass of dry soil is 0"));
         else
-            c.put(6, *water / *dry * 100, QStringLiteral("Water Content"), {}, k2);
+            c.put(6, *water / *drySoil * 100, k2);
     }
 }
 
 // Step 6: wet and dry density in the field and the relative compaction of each hole.
-void fieldDensities(FieldDensityGrids &g, QStringList &missing)
+void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inputs)
 {
-    TextTable &s = g.summary;
     for (int i = 1; i <= kTestHoles; ++i) {
-        Column c{s, i, hole(i), missing};
-        if (!counts(s, i)) {
+        Column c{g.summary, i, hole(i), testHole(i), kSummaryRows, st, inputs};
+        if (!holeInUse(g, i)) {
             c.clear(2, 4);
             continue;
         }
+        const Value maxDry = c.input(1);
         const Value soil = shown(g.wsoil.cell(3, i));
         const Value volume = shown(g.volume.cell(6, i));
         Value wet;
         if (!soil)
-            c.blank(2, QStringLiteral("Wet Density in Field"), QStringLiteral("no mass of wet soil"));
+            wet = c.blank(2, QStringLiteral("no mass of wet soil"));
         else if (!volume || *volume == 0)
-            c.blank(2, QStringLiteral("Wet Density in Field"), QStringLiteral("no volume of hole"));
+            wet = c.blank(2, QStringLiteral("no volume of hole"));
         else
-            wet = c.put(2, *soil / *volume, QStringLiteral("Wet Density in Field"), {}, u"##0.00");
+            wet = c.put(2, *soil / *volume, u"##0.00");
 
         const Value w = shown(g.water.cell(6, i));
         Value dry;
         if (!wet)
-            c.put(3, std::nullopt, QStringLiteral("Dry Density in Field"));
+            dry = c.blank(3, c.no(2));
         else if (!w)
-            c.blank(3, QStringLiteral("Dry Density in Field"), QStringLiteral("no water content"));
+            dry = c.blank(3, QStringLiteral("no water content"));
         else if (*w / 100 + 1 == 0)
-            c.blank(3, QStringLiteral("Dry Density in Field"), QStringLiteral("the water content is -100"));
+            dry = c.blank(3, QStringLiteral("the water content is -100"));
         else
-            dry = c.put(3, *wet / (*w / 100 + 1), QStringLiteral("Dry Density in Field"), {}, u"##0.00");
+            dry = c.put(3, *wet / (*w / 100 + 1), u"##0.00");
 
-        c.put(4, dry ? Value(*dry / Val(s.cell(1, i)) * 100) : std::nullopt, QStringLiteral("Relative Compaction"),
-              {}, k2);
+        if (!dry)
+            c.blank(4, c.no(3));
+        else if (!maxDry)
+            c.blank(4, c.no(1));
+        else if (*maxDry == 0)
+            c.blank(4, QStringLiteral("the maximum dry density in laboratory is 0"));
+        else
+            c.put(4, *dry / *maxDry * 100, k2);
     }
 }
 
@@ -244,15 +317,14 @@ void fieldDensities(FieldDensityGrids &g, QStringList &missing)
 FieldDensityStatus CalculateFieldDensity(FieldDensityGrids &g, const QString &diameter, const QString &height)
 {
     FieldDensityStatus status;
-    sandInCone(g.wsand, status.missing);
-    if (!sandDensity(g.dsand, diameter, height, status.missing)) {
-        status.moldMissing = true;
-        return status;
-    }
-    wetSoil(g.wsoil, status.missing);
-    holeVolume(g.volume, g.wsand.cell(4, 1), g.dsand.cell(5, 1), status.missing);
-    waterContent(g.water, status.missing);
-    fieldDensities(g, status.missing);
+    MissingInputs inputs;
+    sandInCone(g.wsand, status, inputs);
+    sandDensity(g.dsand, diameter, height, status, inputs);
+    wetSoil(g, status, inputs);
+    holeVolume(g, status, inputs);
+    waterContent(g, status, inputs);
+    fieldDensities(g, status, inputs);
+    status.inputs = inputs.lines();
     status.missing.removeDuplicates();
     return status;
 }

@@ -36,19 +36,21 @@ struct FieldDensityGrids {
     bool operator==(const FieldDensityGrids &) const = default;
 };
 
-// What "Calculate" reports: the mold warning that ended it, or the cells it left blank, one line each.
+// What "Calculate" reports, for its one message.
 struct FieldDensityStatus {
-    bool moldMissing = false; // "You must input diameter and height of mold before": nothing after step 1 ran
-    QStringList missing;      // holes and quantities left blank (zero divisors, values too wide)
+    bool moldMissing = false; // diameter or height blank, not a number or 0 while a mold determination is typed
+    QStringList inputs;       // typed values that are blank or not a number: "Mass of Can, can 2 is blank."
+    QStringList missing;      // results left blank, each with its cause: "Test hole 2: Water Content (...)"
 };
 
 inline const QString kMoldWarning = QStringLiteral("You must input diameter and height of mold before");
 
 // "Calculate": the computed rows of all six grids from their typed rows and the mold boxes, in the order of the
-// sand cone procedure. A column counts when its row 1 reads non-zero; the computed cells of a column that does
-// not count are emptied. The two averages divide by the number of counted determinations, in single precision.
-// A zero divisor or a value too wide for its column leaves that cell, and those computed from it, blank and is
-// named in `missing`. Blank diameter or height with a counted mold determination ends the run after step 1.
+// sand cone procedure. A calibration column counts when its typed rows hold anything; a test hole when anything is
+// typed for it in any of the four hole grids. The computed cells of a column that does not count are emptied. A
+// typed value that is blank or not a number is named in `inputs` and leaves what needs it blank; the two averages
+// divide by the number of determinations that give a value, in single precision. A missing value, a zero divisor
+// or a value too wide for its column leaves that cell, and those computed from it, blank, each named in `missing`.
 FieldDensityStatus CalculateFieldDensity(FieldDensityGrids &g, const QString &diameter, const QString &height);
 
 } // namespace gv

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+// Failures show texts as they read.
+static void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace gv {
 namespace {
 
@@ -17,6 +20,14 @@ QStringList row(const TextTable &t, int r)
     QStringList cells;
     for (int c = 1; c < t.cols(); ++c)
         cells << t.cell(r, c);
+    return cells;
+}
+
+QStringList column(const TextTable &t, int col, int from, int to)
+{
+    QStringList cells;
+    for (int r = from; r <= to; ++r)
+        cells << t.cell(r, col);
     return cells;
 }
 
@@ -43,8 +54,11 @@ TEST(FieldDensityCalculation, ConeAverageFillsAllThreeColumnsByCountedDeterminat
          {"", "", "1649.5"}, {"1649.50", "1649.50", "1649.50"}},
         {"a gap in the middle", {{"3000", "1350"}, {"", "77"}, {"3000", "1360"}},
          {"1650", "", "1640"}, {"1645.00", "1645.00", "1645.00"}},
-        {"none counts empties both rows", {{"", "2480"}, {"0", "1"}, {"abc", "1"}},
+        {"nothing typed empties both rows", {{"", ""}, {"   ", ""}, {"", " "}},
          {"", "", ""}, {"", "", ""}},
+        // A blank or unreadable mass gives no difference and is left out of the average; 0 is a mass.
+        {"blank, zero and unreadable masses", {{"", "2480"}, {"0", "1"}, {"abc", "1"}},
+         {"", "-1", ""}, {"-1.00", "-1.00", "-1.00"}},
     };
     for (const Case &c : cases) {
         FieldDensityGrids g;
@@ -72,33 +86,51 @@ TEST(FieldDensityCalculation, MoldVolumeAndDensityAverage)
     EXPECT_EQ(row(g.dsand, 5), (QStringList{"1.49", "1.49", "1.49"}));
 }
 
-TEST(FieldDensityCalculation, BlankHeightWarnsAndChangesOnlyTheConeGrid)
+// A blank or unreadable mold size warns and is named; the mass of sand is computed, the volume and density of the
+// sand and what needs them are blank, never kept from before.
+TEST(FieldDensityCalculation, MissingMoldSizeWarnsAndLeavesWhatNeedsItBlank)
 {
-    FieldDensityGrids g = partExample();
-    setColumn(g.dsand, 1, {"4100", "5510", "old", "old", "old"});
-    setColumn(g.wsoil, 1, {"2350", "350", "old"});
-    setColumn(g.summary, 1, {"1.50", "old", "old", "old"});
-    const FieldDensityGrids before = g;
-    const FieldDensityStatus st = CalculateFieldDensity(g, QStringLiteral("10.16"), QStringLiteral("  "));
-    EXPECT_TRUE(st.moldMissing);
-    EXPECT_EQ(row(g.wsand, 4), (QStringList{"1515.00", "1515.00", "1515.00"}));
-    EXPECT_EQ(g.dsand, before.dsand);
-    EXPECT_EQ(g.wsoil, before.wsoil);
-    EXPECT_EQ(g.summary, before.summary);
+    const struct {
+        const char *diameter, *height, *line;
+    } cases[] = {
+        {"10.16", "  ", "Height (cm) is blank."},
+        {"10,16", "11.64", "Diameter (cm) \"10,16\" is not a number."},
+    };
+    for (const auto &c : cases) {
+        FieldDensityGrids g = partExample();
+        setColumn(g.dsand, 1, {"4100", "5510", "old", "old", "old"});
+        setColumn(g.wsoil, 1, {"2350", "350", "old"});
+        setColumn(g.volume, 1, {"7000", "3500", "old", "old", "old", "old"});
+        setColumn(g.water, 1, {"150", "130", "30"});
+        setColumn(g.summary, 1, {"1.50", "old", "old", "old"});
+        const FieldDensityStatus st =
+            CalculateFieldDensity(g, QString::fromLatin1(c.diameter), QString::fromLatin1(c.height));
+        EXPECT_TRUE(st.moldMissing) << c.line;
+        EXPECT_EQ(st.inputs, QStringList{QString::fromLatin1(c.line)});
+        EXPECT_EQ(row(g.wsand, 4), (QStringList{"1515.00", "1515.00", "1515.00"})) << c.line;
+        EXPECT_EQ(column(g.dsand, 1, 3, 5), (QStringList{"1410", "", ""})) << c.line;
+        // 7000 - 3500 - 1515 = 1985 g of sand in the hole, but no density of sand to turn it into a volume.
+        EXPECT_EQ(column(g.volume, 1, 3, 6), (QStringList{"1515.00", "1985", "", ""})) << c.line;
+        EXPECT_EQ(column(g.summary, 1, 2, 4), (QStringList{"", "", ""})) << c.line;
+        EXPECT_EQ(g.water.cell(6, 1), "20.00") << c.line;
+        EXPECT_TRUE(st.missing.contains("Determination 1: Volume of Mold (no diameter and height of mold)"));
+        EXPECT_TRUE(st.missing.contains("Test hole 1: Volume of Hole (no density of sand)"));
+    }
 }
 
-TEST(FieldDensityCalculation, NoCountedMoldDeterminationLeavesVolumesBlankWithoutWarning)
+TEST(FieldDensityCalculation, NoTypedMoldDeterminationLeavesVolumesBlankWithoutWarning)
 {
     FieldDensityGrids g = partExample();
     setColumn(g.dsand, 1, {"", "", "1410", "943.69", "1.49"});
     setColumn(g.volume, 2, {"7000", "3500", "", "", "", "999"});
     const FieldDensityStatus st = CalculateFieldDensity(g, QString(), QString());
     EXPECT_FALSE(st.moldMissing);
+    EXPECT_TRUE(st.inputs.filter(QStringLiteral("(cm)")).isEmpty());
     EXPECT_EQ(row(g.dsand, 5), (QStringList{"", "", ""})); // no stale density is reused
     EXPECT_EQ(g.volume.cell(3, 2), "1515.00");
     EXPECT_EQ(g.volume.cell(4, 2), "1985");
     EXPECT_EQ(g.volume.cell(6, 2), "");
-    EXPECT_EQ(st.missing, QStringList{"Test hole 2: Volume of Hole (no density of sand)"});
+    EXPECT_TRUE(st.missing.contains("Test hole 2: Volume of Hole (no density of sand)"));
 }
 
 // A sand cone test worked by hand: cone 1650, 1640, 1650 g (average 1646.67); mold 943.69 cm^3 with 1410,
@@ -136,35 +168,133 @@ TEST(FieldDensityCalculation, TextbookSandConeThroughAllSteps)
     EXPECT_EQ(g.volume.cell(3, 2), "");
 }
 
+// The textbook test above with hole 2 a copy of hole 1; `hole2` changes cells of hole 2 (grid, row, text).
+struct HoleCell {
+    TextTable FieldDensityGrids::*grid;
+    int row;
+    const char *text;
+};
+FieldDensityGrids twoTextbookHoles(const QList<HoleCell> &hole2)
+{
+    FieldDensityGrids g;
+    setColumn(g.wsand, 1, {"6000", "4350"});
+    setColumn(g.wsand, 2, {"6000", "4360"});
+    setColumn(g.wsand, 3, {"5990", "4340"});
+    setColumn(g.dsand, 1, {"4100", "5510"});
+    setColumn(g.dsand, 2, {"4100", "5505"});
+    setColumn(g.dsand, 3, {"4100", "5515"});
+    for (int i : {1, 2}) {
+        setColumn(g.wsoil, i, {"2350", "350"});
+        setColumn(g.volume, i, {"7000", "3500"});
+        setColumn(g.water, i, {"150", "130", "30"});
+        setColumn(g.summary, i, {"1.50", "stale", "stale", "stale"});
+    }
+    for (const HoleCell &c : hole2)
+        (g.*c.grid).setCell(c.row, 2, QString::fromLatin1(c.text));
+    return g;
+}
+
+// A blank or unreadable typed value of hole 2 leaves only what needs it blank, is named with its row caption and
+// can or hole, and so is every result it leaves blank; hole 1 (1.61, 1.34, 89.33 by hand) is computed all the same.
+TEST(FieldDensityCalculation, BlankOrUnreadableInputsLeaveTheirResultsBlankAndAreNamed)
+{
+    const struct {
+        const char *name;
+        QList<HoleCell> hole2;
+        QStringList water, summary; // hole 2: water rows 4 to 6; summary rows 2 to 4
+        const char *input;          // the input line
+        QStringList blanked;        // the lines of results left blank
+    } cases[] = {
+        // -1E309 lies beyond range: once read as 0, it gave 150 / (0 - 30) = -500.00 %.
+        {"dry soil + can beyond range",
+         {{&FieldDensityGrids::water, 2, "-1E309"}},
+         {"", "", ""},
+         {"1.61", "", ""},
+         "Mass of Dry Soil + Can, can 2 \"-1E309\" is not a number.",
+         {"Test hole 2: Mass of Water (no mass of dry soil + can)",
+          "Test hole 2: Mass of Dry Soil (no mass of dry soil + can)", "Test hole 2: Water Content (no mass of water)",
+          "Test hole 2: Dry Density in Field (no water content)",
+          "Test hole 2: Relative Compaction (no dry density in field)"}},
+        // Without its laboratory density hole 2 was emptied without a word; wet and dry density do not need it.
+        {"blank maximum dry density",
+         {{&FieldDensityGrids::summary, 1, "   "}},
+         {"20.00", "100", "20.00"},
+         {"1.61", "1.34", ""},
+         "Maximum Dry Density in Laboratory, test hole 2 is blank.",
+         {"Test hole 2: Relative Compaction (no maximum dry density in laboratory)"}},
+        // "1,5" once read as 1: 150 - 130 = 20 over 130 - 1 = 129 gave 15.50 %.
+        {"can mass with a comma",
+         {{&FieldDensityGrids::water, 3, "1,5"}},
+         {"20.00", "", ""},
+         {"1.61", "", ""},
+         "Mass of Can, can 2 \"1,5\" is not a number.",
+         {"Test hole 2: Mass of Dry Soil (no mass of can)", "Test hole 2: Water Content (no mass of dry soil)",
+          "Test hole 2: Dry Density in Field (no water content)",
+          "Test hole 2: Relative Compaction (no dry density in field)"}},
+        // A blank first row with the pan typed once left the hole out of the wet soil grid.
+        {"blank wet soil + pan",
+         {{&FieldDensityGrids::wsoil, 1, ""}},
+         {"20.00", "100", "20.00"},
+         {"", "", ""},
+         "Mass of Wet Soil + Pan, test hole 2 is blank.",
+         {"Test hole 2: Mass of Wet Soil (no mass of wet soil + pan)",
+          "Test hole 2: Wet Density in Field (no mass of wet soil)",
+          "Test hole 2: Dry Density in Field (no wet density in field)",
+          "Test hole 2: Relative Compaction (no dry density in field)"}},
+    };
+    for (const auto &c : cases) {
+        FieldDensityGrids g = twoTextbookHoles(c.hole2);
+        const FieldDensityStatus st = CalculateFieldDensity(g, QStringLiteral("10.16"), QStringLiteral("11.64"));
+        EXPECT_EQ(st.inputs, QStringList{QString::fromLatin1(c.input)}) << c.name;
+        EXPECT_EQ(st.missing, c.blanked) << c.name;
+        EXPECT_FALSE(st.moldMissing) << c.name;
+        EXPECT_EQ(column(g.water, 2, 4, 6), c.water) << c.name;
+        EXPECT_EQ(column(g.summary, 2, 2, 4), c.summary) << c.name;
+        EXPECT_EQ(column(g.summary, 1, 2, 4), (QStringList{"1.61", "1.34", "89.33"})) << c.name;
+    }
+}
+
 TEST(FieldDensityCalculation, ZeroDivisorsLeaveTheirCellsBlankAndAreNamed)
 {
     FieldDensityGrids g;
     setColumn(g.wsand, 1, {"6000", "4350"});
     setColumn(g.dsand, 1, {"4100", "5510"});
-    // Hole 1: dry soil 0; hole 2: water content -100; hole 3: no volume (not dug).
-    setColumn(g.wsoil, 1, {"2350", "350"});
-    setColumn(g.wsoil, 2, {"2350", "350"});
-    setColumn(g.wsoil, 3, {"2350", "350"});
+    // Hole 1: dry soil 0; hole 2: water content -100; hole 3: no volume (not dug); hole 4: laboratory density 0.
+    for (int i = 1; i <= 4; ++i) {
+        setColumn(g.wsoil, i, {"2350", "350"});
+        setColumn(g.water, i, {"150", "130", "30"});
+        setColumn(g.summary, i, {"1.50"});
+    }
     setColumn(g.volume, 1, {"7000", "3500"});
     setColumn(g.volume, 2, {"7000", "3500"});
+    setColumn(g.volume, 4, {"7000", "3500"});
     setColumn(g.water, 1, {"150", "30", "30"});
     setColumn(g.water, 2, {"30", "130", "30"});
-    setColumn(g.summary, 1, {"1.50"});
-    setColumn(g.summary, 2, {"1.50"});
-    setColumn(g.summary, 3, {"1.50"});
+    g.summary.setCell(1, 4, QStringLiteral("0"));
     const FieldDensityStatus st = CalculateFieldDensity(g, QStringLiteral("10.16"), QStringLiteral("11.64"));
     EXPECT_EQ(g.water.cell(5, 1), "0");
     EXPECT_EQ(g.water.cell(6, 1), "");
     EXPECT_EQ(g.water.cell(6, 2), "-100.00");
-    EXPECT_EQ((QStringList{g.summary.cell(3, 1), g.summary.cell(4, 1)}), (QStringList{"", ""}));
+    EXPECT_EQ(column(g.summary, 1, 3, 4), (QStringList{"", ""}));
     EXPECT_FALSE(g.summary.cell(2, 2).isEmpty());
-    EXPECT_EQ((QStringList{g.summary.cell(3, 2), g.summary.cell(4, 2)}), (QStringList{"", ""}));
-    EXPECT_EQ((QStringList{g.summary.cell(2, 3), g.summary.cell(3, 3), g.summary.cell(4, 3)}),
-              (QStringList{"", "", ""}));
-    EXPECT_EQ(st.missing, (QStringList{"Test hole 1: Water Content (the mass of dry soil is 0)",
+    EXPECT_EQ(column(g.summary, 2, 3, 4), (QStringList{"", ""}));
+    EXPECT_EQ(column(g.summary, 3, 2, 4), (QStringList{"", "", ""}));
+    // Hole 4: 7000 - 3500 - 1650 = 1850 g, 1850 / 1.49 = 1241.61 cm^3, 2000 / 1241.61 = 1.61, 1.61 / 1.2 = 1.34.
+    EXPECT_EQ(column(g.summary, 4, 2, 4), (QStringList{"1.61", "1.34", ""}));
+    EXPECT_EQ(st.inputs, (QStringList{"Initial Mass of Sand + Jar + Cone, test hole 3 is blank.",
+                                      "Final Mass of Sand + Jar + Cone, test hole 3 is blank."}));
+    EXPECT_EQ(st.missing, (QStringList{"Test hole 3: Mass of Sand in Hole (no initial mass of sand + jar + cone)",
+                                       "Test hole 3: Volume of Hole (no mass of sand in hole)",
+                                       "Test hole 1: Water Content (the mass of dry soil is 0)",
                                        "Test hole 1: Dry Density in Field (no water content)",
+                                       "Test hole 1: Relative Compaction (no dry density in field)",
                                        "Test hole 2: Dry Density in Field (the water content is -100)",
-                                       "Test hole 3: Wet Density in Field (no volume of hole)"}));
+                                       "Test hole 2: Relative Compaction (no dry density in field)",
+                                       "Test hole 3: Wet Density in Field (no volume of hole)",
+                                       "Test hole 3: Dry Density in Field (no wet density in field)",
+                                       "Test hole 3: Relative Compaction (no dry density in field)",
+                                       "Test hole 4: Relative Compaction (the maximum dry density in laboratory "
+                                       "is 0)"}));
 }
 
 TEST(FieldDensityCalculation, TooWideResultIsLeftBlankAndNamed)
@@ -173,7 +303,7 @@ TEST(FieldDensityCalculation, TooWideResultIsLeftBlankAndNamed)
     setColumn(g.wsoil, 4, {"123456.789012", "0.000001"});
     const FieldDensityStatus st = CalculateFieldDensity(g, QString(), QString());
     EXPECT_EQ(g.wsoil.cell(3, 4), "");
-    EXPECT_EQ(st.missing, QStringList{"Test hole 4: Mass of Wet Soil (wider than its 10 characters)"});
+    EXPECT_EQ(st.missing.first(), "Test hole 4: Mass of Wet Soil (wider than its 10 characters)");
 
     // 99999998.5 fits its ten characters; its average, 100000000.00 in single precision, does not.
     FieldDensityGrids cone;

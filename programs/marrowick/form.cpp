@@ -262,13 +262,15 @@ void MarrowickForm::CalculateFieldDensity()
                 if (m_grids[i]->textMatrix(r, c) != t.cell(r, c))
                     m_grids[i]->setTextMatrix(r, c, t.cell(r, c));
     }
+    // One message: the mold warning, the typed values that are blank or not a number, the results left blank.
+    QStringList lines;
     if (status.moldMissing)
-        Messages::show(this, QStringLiteral("Warning"), kMoldWarning, Messages::Icon::Information);
+        lines << kMoldWarning;
+    lines << status.inputs;
     if (!status.missing.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"),
-                       QStringLiteral("These values could not be calculated and are left blank:\n") +
-                           status.missing.join(u'\n'),
-                       Messages::Icon::Exclamation);
+        lines << QStringLiteral("These values could not be calculated and are left blank:") << status.missing;
+    if (!lines.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), lines.join(u'\n'), Messages::Icon::Exclamation);
 }
 
 bool MarrowickForm::SaveTestData()

@@ -28,7 +28,8 @@ public:
 
     // Ends any entry, resets the six grids and loads the project named in "FileRecent.txt".
     void Form_Load() override;
-    // "Calculate": the computed rows of the six grids; the mold warning, or one message naming what is left blank.
+    // "Calculate": the computed rows of the six grids; one message with the mold warning, the typed values that are
+    // blank or not a number and the results left blank.
     void CalculateFieldDensity();
     // Toolbar save: general data, mold boxes and the six tables as one transaction.
     bool SaveTestData() override;

@@ -206,14 +206,23 @@ TEST_F(MarrowickFormTest, WorkedExampleTypedCalculatedSavedAndReloaded)
     EXPECT_EQ(grid("MSHSummary")->textMatrix(1, 5), "ดิน'1");
     EXPECT_EQ(wsand->textMatrix(4, 2), "1515.00");
 
-    // A blank height with a counted mold determination warns and leaves the density grid alone.
+    // A blank height with a typed mold determination: one message with the warning, the blank box and the results
+    // left blank; the density of sand from before is not kept.
     box("txtHeight")->clear();
-    grid("MSHDsand")->setTextMatrix(5, 1, QStringLiteral("kept"));
+    grid("MSHSummary")->setTextMatrix(1, 5, QString()); // the Thai text would name hole 5 as well
+    const int before = boxes.count();
     press("cmdCal");
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "You must input diameter and height of mold before");
+    ASSERT_EQ(boxes.count(), before + 1);
     EXPECT_EQ(boxes.last().title, "Warning");
-    EXPECT_EQ(grid("MSHDsand")->textMatrix(5, 1), "kept");
+    EXPECT_EQ(boxes.last().text.toStdString(), "You must input diameter and height of mold before\n"
+                                 "Height (cm) is blank.\n"
+                                 "These values could not be calculated and are left blank:\n"
+                                 "Determination 2: Volume of Mold (no diameter and height of mold)\n"
+                                 "Determination 2: Density of Sand (no volume of mold)\n"
+                                 "Average of the determinations: Density of Sand (no determination gives one)");
+    EXPECT_EQ(grid("MSHDsand")->textMatrix(3, 2), "1410");
+    EXPECT_EQ(grid("MSHDsand")->textMatrix(4, 2), "");
+    EXPECT_EQ(grid("MSHDsand")->textMatrix(5, 1), "");
 }
 
 TEST_F(MarrowickFormTest, OpeningAnotherProjectLeavesNothingOfTheLast)

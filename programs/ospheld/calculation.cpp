@@ -2,8 +2,10 @@
 
 #include "platform/textnum.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace gv {
 
@@ -12,6 +14,57 @@ namespace {
 bool blank(const QString &text) { return text.trimmed().isEmpty(); }
 
 constexpr int kResultWidth = 10;
+constexpr int kAreaWidth = 10; // the area's text(10) column of RESULT
+
+const QString kLoadCaption = QStringLiteral("Load (kg)");
+const QString kAreaCaption = QStringLiteral("Area (cm^2)");
+
+// An input of a beam: its number, or why it cannot serve ("\"Width(cm)\" is blank"); why is empty when it serves.
+struct Input {
+    std::optional<double> value;
+    QString why;
+};
+
+// Reads a typed value strictly; one blank or no number is noted in `missing` (when given) as "<caption><where>".
+// With `nonZero` a 0 cannot serve either: it divides.
+Input readInput(const QString &text, const QString &caption, const QString &where, MissingInputs *missing,
+                bool nonZero = false)
+{
+    NoNumber why;
+    const std::optional<double> v = strictNumber(text, why);
+    if (!v) {
+        if (missing)
+            missing->note(caption + where, why, text);
+        return {std::nullopt,
+                QStringLiteral("\"%1\" is %2")
+                    .arg(caption, why == NoNumber::Blank ? QStringLiteral("blank") : QStringLiteral("not a number"))};
+    }
+    if (nonZero && *v == 0)
+        return {std::nullopt, QStringLiteral("\"%1\" is 0").arg(caption)};
+    return {v, QString()};
+}
+
+// ", specimen 1": where a beam's input stands.
+QString beamPlace(const QString &number)
+{
+    return QStringLiteral(", specimen %1").arg(number.trimmed());
+}
+
+// Width times depth "#0.00", or why the area is left blank.
+QString areaOf(const Input &width, const Input &depth, QString &why)
+{
+    for (const Input *in : {&width, &depth})
+        if (!in->value) {
+            why = in->why;
+            return QString();
+        }
+    const QString text = Format(*width.value * *depth.value, u"#0.00");
+    if (text.size() > kAreaWidth) {
+        why = QStringLiteral("%1 is wider than its %2 characters").arg(text).arg(kAreaWidth);
+        return QString();
+    }
+    return text;
+}
 
 } // namespace
 
@@ -29,24 +82,91 @@ SpecimenAxes bendingAxes()
     return a;
 }
 
-SpecimenReadings bendingReadings(const TextTable &readings, const QString &maxDeflection, int specimen)
-{
+SpecimenReadings bendingReadings(const TextTable &readings, const QString &maxDeflection, int specimen,
+                                 QStringList *messages) {
     SpecimenReadings s;
-    s.largestX = Val(maxDeflection);
-    if (specimen < 1 || specimen > kBendingSpecimens || readings.rows() == 0)
-        return s;
-    s.axisY = Val(readings.cell(readings.rows() - 1, 0));
-    for (int r = 0; r < readings.rows(); ++r) {
-        const QString d = readings.cell(r, specimen);
-        // Rows 0 and 1 may stand at no deflection; further down a 0 or a blank ends the beam.
-        if (Val(d) == 0 && r > 1)
-            break;
-        s.points.append({d, readings.cell(r, 0)});
+    MissingInputs missing;
+    QStringList leftOut; // the readings whose point is not drawn
+    const QString beam = QString::number(specimen);
+    const std::optional<double> maxDef =
+        readInput(maxDeflection, QStringLiteral("Max. Def. (cm)"), beamPlace(beam), &missing).value;
+    s.largestX = maxDef.value_or(0);
+    if (specimen >= 1 && specimen <= kBendingSpecimens && readings.rows() > 0) {
+        // The load axis reaches the last load typed; a trailing row without one does not count.
+        for (int r = readings.rows() - 1; r >= 0; --r)
+            if (!blank(readings.cell(r, 0))) {
+                s.axisY =
+                    readInput(readings.cell(r, 0), kLoadCaption, QStringLiteral(", reading %1").arg(r + 1), &missing)
+                        .value;
+                break;
+            }
+        // The beam's readings run to its last deflection; rows below it belong to the other beams.
+        int last = -1;
+        for (int r = 0; r < readings.rows(); ++r)
+            if (!blank(readings.cell(r, specimen)))
+                last = r;
+        const QString deflection = QStringLiteral("Center Deformation (cm) No.%1").arg(specimen);
+        for (int r = 0; r <= last; ++r) {
+            const QString d = readings.cell(r, specimen), load = readings.cell(r, 0);
+            const QString where = QStringLiteral(", reading %1").arg(r + 1);
+            const std::optional<double> x = strictNumber(d);
+            // Rows 0 and 1 may stand at no deflection; further down a 0 ends the beam.
+            if (x && *x == 0 && r > 1)
+                break;
+            const bool xOk = readInput(d, deflection, where, &missing).value.has_value();
+            const bool yOk = readInput(load, kLoadCaption, where, &missing).value.has_value();
+            if (!xOk || !yOk) {
+                leftOut << QString::number(r + 1);
+                continue;
+            }
+            s.points.append({d, load});
+            if (!maxDef)
+                s.largestX = std::max(s.largestX, *x);
+        }
+    }
+    if (messages) {
+        *messages << missing.lines();
+        if (!leftOut.isEmpty())
+            *messages << QStringLiteral("%1 %2 of specimen No.%3 %4 left out of the graph.")
+                             .arg(leftOut.size() > 1 ? QStringLiteral("Readings") : QStringLiteral("Reading"),
+                                  leftOut.join(QStringLiteral(", ")), beam,
+                                  leftOut.size() > 1 ? QStringLiteral("are") : QStringLiteral("is"));
+        if (!maxDef)
+            *messages << QStringLiteral("The deflection axis of specimen No.%1 reaches its largest deflection read.")
+                             .arg(beam);
     }
     return s;
 }
 
-QString sectionArea(const QString &width, const QString &depth) { return Format(Val(width) * Val(depth), u"#0.00"); }
+QString sectionArea(const QString &width, const QString &depth)
+{
+    QString why;
+    return areaOf(readInput(width, QString(), QString(), nullptr, true),
+                  readInput(depth, QString(), QString(), nullptr, true), why);
+}
+
+QStringList CalculateSectionAreas(TextTable &sample, int specimen)
+{
+    MissingInputs missing;
+    QStringList blanked;
+    for (int r = 0; r < std::min(sample.rows(), kBendingSpecimens); ++r) {
+        bool typed = false;
+        for (int c = kWidthCol; c < kBendingSampleCols; ++c)
+            typed = typed || (c != kAreaCol && !blank(sample.cell(r, c)));
+        const QString number = sample.cell(r, 0).trimmed();
+        MissingInputs *named = typed || r + 1 == specimen ? &missing : nullptr;
+        const Input width =
+            readInput(sample.cell(r, kWidthCol), QStringLiteral("Width(cm)"), beamPlace(number), named, true);
+        const Input depth =
+            readInput(sample.cell(r, kDepthCol), QStringLiteral("Depth(cm)"), beamPlace(number), named, true);
+        QString why;
+        const QString area = areaOf(width, depth, why);
+        sample.setCell(r, kAreaCol, area);
+        if (area.isEmpty() && named)
+            blanked << QStringLiteral("\"%1\" of specimen %2 is left blank: %3.").arg(kAreaCaption, number, why);
+    }
+    return missing.lines() + blanked;
+}
 
 QStringList BendingResults::values() const
 {
@@ -65,66 +185,85 @@ BendingResults BendingResults::fromValues(const QStringList &v)
 
 QStringList CalculateBendingResults(const QStringList &row, BendingResults &r)
 {
-    QStringList messages;
-    const QString width = row.value(kWidthCol), depth = row.value(kDepthCol), length = row.value(kLengthCol);
-    const double b = Val(width), h = Val(depth);
-    bool lengthOk = false;
-    const double L = length.trimmed().toDouble(&lengthOk);
-    const double pPl = Val(r.loadPl), dPl = Val(r.defPl);
-    const double pMax = Val(row.value(kMaxLoadCol)), dMax = Val(row.value(kMaxDefCol));
-    const double wb = Val(row.value(kBeforeCol)), wa = Val(row.value(kAfterCol));
-
-    // Why an input cannot serve: blank, zero where it divides, or not a number; empty when it serves.
-    auto missing = [](const QString &caption, bool ok) { return ok ? QString() : caption; };
-    const QString noWidth = missing(QStringLiteral("\"Width(cm)\" is 0 or blank"), b != 0);
-    const QString noDepth = missing(QStringLiteral("\"Depth(cm)\" is 0 or blank"), h != 0);
-    const QString noLength = missing(QStringLiteral("\"Length(cm)\" is not a number"), lengthOk);
-    const QString noPl = missing(QStringLiteral("\"Load at P.L.\" is blank"), !blank(r.loadPl));
-    const QString noDefPl = missing(QStringLiteral("\"Deformation at P.L.\" is 0 or blank"), dPl != 0);
-    const QString noMaxLoad = missing(QStringLiteral("\"Max. Load (kg)\" is blank"), !blank(row.value(kMaxLoadCol)));
-    const QString noMaxDef = missing(QStringLiteral("\"Max. Def. (cm)\" is blank"), !blank(row.value(kMaxDefCol)));
-    const QString noBefore = missing(QStringLiteral("\"Weight (g) Before\" is blank"), !blank(row.value(kBeforeCol)));
-    const QString noAfter = missing(QStringLiteral("\"Weight (g) After\" is 0 or blank"), wa != 0);
+    MissingInputs missing;
+    QStringList blanked;
+    const QString where = beamPlace(row.value(0));
+    auto read = [&](const QString &text, const char *caption, bool nonZero = false) {
+        return readInput(text, QString::fromLatin1(caption), where, &missing, nonZero);
+    };
+    const Input b = read(row.value(kWidthCol), "Width(cm)", true);
+    const Input h = read(row.value(kDepthCol), "Depth(cm)", true);
+    const Input L = read(row.value(kLengthCol), "Length(cm)");
+    const Input wb = read(row.value(kBeforeCol), "Weight (g) Before");
+    const Input wa = read(row.value(kAfterCol), "Weight (g) After", true);
+    const Input pMax = read(row.value(kMaxLoadCol), "Max. Load (kg)");
+    const Input dMax = read(row.value(kMaxDefCol), "Max. Def. (cm)");
+    const Input pPl = read(r.loadPl, "Load at P.L.");
+    const Input dPl = read(r.defPl, "Deformation at P.L.", true);
 
     // Writes one result, or leaves it blank naming the first input that fails it.
-    auto put = [&](QString &box, const QString &caption, const QStringList &needs, auto value) {
-        for (const QString &why : needs)
-            if (!why.isEmpty()) {
+    auto put = [&](QString &box, const QString &caption, std::initializer_list<const Input *> needs, auto value) {
+        for (const Input *in : needs)
+            if (!in->value) {
                 box = QString();
-                messages << QStringLiteral("\"%1\" is left blank: %2.").arg(caption, why);
+                blanked << QStringLiteral("\"%1\" is left blank: %2.").arg(caption, in->why);
                 return;
             }
-        const QString text = Format(value(), u"#0.00");
+        const double v = value();
+        if (!std::isfinite(v)) {
+            box = QString();
+            blanked << QStringLiteral("\"%1\" is left blank: it lies beyond the range of a number.").arg(caption);
+            return;
+        }
+        const QString text = Format(v, u"#0.00");
         if (text.size() > kResultWidth) {
             box = QString();
-            messages << QStringLiteral("\"%1\" (%2) is wider than its %3 characters: left blank.")
-                            .arg(caption, text)
-                            .arg(kResultWidth);
+            blanked << QStringLiteral("\"%1\" (%2) is wider than its %3 characters: left blank.")
+                           .arg(caption, text)
+                           .arg(kResultWidth);
             return;
         }
         box = text;
     };
 
-    put(r.stressPl, QStringLiteral("Bending Stress at P.L."), {noPl, noLength, noWidth, noDepth},
-        [&] { return 3 * pPl * L / (2 * b * h * h); });
-    put(r.rupture, QStringLiteral("Modulus of Rupture"), {noMaxLoad, noLength, noWidth, noDepth},
-        [&] { return 3 * pMax * L / (2 * b * h * h); });
-    put(r.elastic, QStringLiteral("Modulus of Elasticity"), {noPl, noLength, noDefPl, noWidth, noDepth}, [&] {
+    put(r.stressPl, QStringLiteral("Bending Stress at P.L."), {&pPl, &L, &b, &h},
+        [&] { return 3 * *pPl.value * *L.value / (2 * *b.value * *h.value * *h.value); });
+    put(r.rupture, QStringLiteral("Modulus of Rupture"), {&pMax, &L, &b, &h},
+        [&] { return 3 * *pMax.value * *L.value / (2 * *b.value * *h.value * *h.value); });
+    put(r.elastic, QStringLiteral("Modulus of Elasticity"), {&pPl, &L, &dPl, &b, &h}, [&] {
         // L cubed passes through its 15-digit text, as the results were always computed.
-        const double cube = Val(QString::number(std::pow(L, 3), 'g', 15));
-        return pPl * cube / (48 * dPl * (b * h * h * h / 12));
+        const double cube = std::pow(*L.value, 3);
+        if (!std::isfinite(cube))
+            return cube;
+        return *pPl.value * Val(QString::number(cube, 'g', 15)) /
+               (48 * *dPl.value * (*b.value * *h.value * *h.value * *h.value / 12));
     });
     // From the two results as written, not their unrounded values.
-    const double S = Val(r.stressPl), E = Val(r.elastic);
-    put(r.resilience, QStringLiteral("Modulus of Resilience"),
-        {missing(QStringLiteral("\"Bending Stress at P.L.\" is blank"), !blank(r.stressPl)),
-         missing(QStringLiteral("\"Modulus of Elasticity\" is 0 or blank"), E != 0)},
-        [&] { return S * S / (18 * E); });
-    put(r.shear, QStringLiteral("Maximum Shearing Stress"), {noMaxLoad, noWidth, noDepth},
-        [&] { return 3 * pMax / (4 * b * h); });
-    put(r.work, QStringLiteral("Avg.Total Work to Ult. Load"), {noMaxLoad, noMaxDef}, [&] { return pMax * dMax / 2; });
-    put(r.moisture, QStringLiteral("Moisture Content"), {noBefore, noAfter}, [&] { return (wb - wa) / wa * 100; });
-    return messages;
+    const Input S = readInput(r.stressPl, QStringLiteral("Bending Stress at P.L."), where, nullptr);
+    const Input E = readInput(r.elastic, QStringLiteral("Modulus of Elasticity"), where, nullptr, true);
+    put(r.resilience, QStringLiteral("Modulus of Resilience"), {&S, &E},
+        [&] { return *S.value * *S.value / (18 * *E.value); });
+    put(r.shear, QStringLiteral("Maximum Shearing Stress"), {&pMax, &b, &h},
+        [&] { return 3 * *pMax.value / (4 * *b.value * *h.value); });
+    put(r.work, QStringLiteral("Avg.Total Work to Ult. Load"), {&pMax, &dMax},
+        [&] { return *pMax.value * *dMax.value / 2; });
+    put(r.moisture, QStringLiteral("Moisture Content"), {&wb, &wa},
+        [&] { return (*wb.value - *wa.value) / *wa.value * 100; });
+    return missing.lines() + blanked;
+}
+
+BendingResults refreshedBendingResults(const QStringList &sampleRow, const BendingResults &stored)
+{
+    BendingResults now = stored;
+    CalculateBendingResults(sampleRow, now);
+    BendingResults r = stored;
+    QString *kept[7] = {&r.stressPl, &r.rupture, &r.elastic, &r.resilience, &r.shear, &r.work, &r.moisture};
+    const QString worked[7] = {now.stressPl, now.rupture, now.elastic, now.resilience,
+                               now.shear,    now.work,    now.moisture};
+    for (int i = 0; i < 7; ++i)
+        if (!blank(*kept[i]))
+            *kept[i] = worked[i];
+    return r;
 }
 
 } // namespace gv

@@ -31,12 +31,20 @@ constexpr int kBendingSeededReadings = 50;
 // stepping the load by 10 kg.
 SpecimenAxes bendingAxes();
 
-// Beam n's points: (deflection, load) texts from the first reading until a deflection of 0 (or blank) past the
-// second reading; the deflection axis from the beam's "Max. Def." text, the load axis from the last row's load.
-SpecimenReadings bendingReadings(const TextTable &readings, const QString &maxDeflection, int specimen);
+// Beam n's points: (deflection, load) texts from the first reading until a deflection of 0 past the second reading
+// or the beam's last deflection; the deflection axis from the beam's "Max. Def." (the largest deflection drawn
+// when it is no number), the load axis from the last load typed. A reading whose load or deflection is blank or no
+// number is left out; with `messages` each such value is named there, and an unusable "Max. Def." too.
+SpecimenReadings bendingReadings(const TextTable &readings, const QString &maxDeflection, int specimen,
+                                 QStringList *messages = nullptr);
 
-// The area cell: width times depth as stored, "#0.00".
+// The area cell: width times depth as stored, "#0.00"; blank when either is no number or 0.
 QString sectionArea(const QString &width, const QString &depth);
+
+// "Result" fills the area cell of every beam row of the sample grid (MSHSdata) again. An area left blank is named
+// in the returned messages, with the width or depth that fails it, for the beam `specimen` and for every beam row
+// holding a typed value; a beam row without any stays blank unnamed.
+QStringList CalculateSectionAreas(TextTable &sample, int specimen);
 
 // The boxes of one beam's results, as its RESULT2 row holds them.
 struct BendingResults {
@@ -48,8 +56,13 @@ struct BendingResults {
 };
 
 // "Result" for one beam: its sample row (nine cells of MSHSdata) and the load and deflection at P.L. in r.
-// Each result is written "#0.00"; one whose input is missing or zero where it divides, or too wide for its
-// column, is left blank and the returned messages name why. The others are computed.
+// Each result is written "#0.00"; one whose input is blank, no number or zero where it divides, or too wide for
+// its column, is left blank. The returned messages name each input that is blank or no number, then each result
+// left blank and why. The others are computed.
 QStringList CalculateBendingResults(const QStringList &sampleRow, BendingResults &r);
+
+// A beam's stored results as its sample row gives them now: each result stored with a value is worked again (blank
+// when the row no longer gives it); one stored blank stays as stored.
+BendingResults refreshedBendingResults(const QStringList &sampleRow, const BendingResults &stored);
 
 } // namespace gv

@@ -85,16 +85,51 @@ TEST(BendingResults, MissingInputsLeaveOnlyTheirResultsBlankAndAreNamed)
     const Case cases[] = {
         {"zero width", with(kWidthCol, "0"), "200", "1", {"", "", "", "", "", "400.00", "20.00"}, "Width(cm)"},
         {"blank depth", with(kDepthCol, " "), "200", "1", {"", "", "", "", "", "400.00", "20.00"}, "Depth(cm)"},
-        {"length not a number", with(kLengthCol, "30cm"), "200", "1",
-         {"", "", "", "", "3.00", "400.00", "20.00"}, "Length(cm)"},
-        {"no deflection at P.L.", ok, "200", "  ", {"9.00", "18.00", "", "", "3.00", "400.00", "20.00"},
+        {"length not a number",
+         with(kLengthCol, "30cm"),
+         "200",
+         "1",
+         {"", "", "", "", "3.00", "400.00", "20.00"},
+         "Length(cm)"},
+        {"no deflection at P.L.",
+         ok,
+         "200",
+         "  ",
+         {"9.00", "18.00", "", "", "3.00", "400.00", "20.00"},
          "Deformation at P.L."},
         {"no pick", ok, "  ", "  ", {"", "18.00", "", "", "3.00", "400.00", "20.00"}, "Load at P.L."},
-        {"dry weight zero", with(kAfterCol, "0"), "200", "1", {"9.00", "18.00", "135.00", "0.03", "3.00", "400.00", ""},
+        {"dry weight zero",
+         with(kAfterCol, "0"),
+         "200",
+         "1",
+         {"9.00", "18.00", "135.00", "0.03", "3.00", "400.00", ""},
          "Weight (g) After"},
+        // Once read as 1 and as 0: now named, and the results needing them blank.
+        {"maximum load 1,5",
+         with(kMaxLoadCol, "1,5"),
+         "200",
+         "1",
+         {"9.00", "", "135.00", "0.03", "", "", "20.00"},
+         "Max. Load (kg), specimen 1 \"1,5\" is not a number."},
+        {"weight before blank",
+         with(kBeforeCol, ""),
+         "200",
+         "1",
+         {"9.00", "18.00", "135.00", "0.03", "3.00", "400.00", ""},
+         "Weight (g) Before, specimen 1 is blank."},
+        {"maximum deflection beyond range",
+         with(kMaxDefCol, "1E309"),
+         "200",
+         "1",
+         {"9.00", "18.00", "135.00", "0.03", "3.00", "", "20.00"},
+         "Max. Def. (cm), specimen 1 \"1E309\""},
         // A modulus that rounds to 0.00 as written cannot divide the resilience.
-        {"modulus written as 0.00", with(kLengthCol, "0.1"), "200", "1",
-         {"0.03", "0.06", "0.00", "", "3.00", "400.00", "20.00"}, "Modulus of Elasticity"},
+        {"modulus written as 0.00",
+         with(kLengthCol, "0.1"),
+         "200",
+         "1",
+         {"0.03", "0.06", "0.00", "", "3.00", "400.00", "20.00"},
+         "Modulus of Elasticity"},
     };
     for (const Case &c : cases) {
         BendingResults r;
@@ -147,7 +182,8 @@ TEST(BendingAxes, LoadDivisionsOf200KgFromTheLastReadingsRow)
         const char *lastLoad;
         int divisions;
     };
-    const Case cases[] = {{"1000", 6}, {"999.4", 5}, {"999.6", 6}, {"  ", 1}, {"-200", 1}, {"-600", 1}};
+    // A blank last row: the last load typed, 1400 kg, gives 8 divisions.
+    const Case cases[] = {{"1000", 6}, {"999.4", 5}, {"999.6", 6}, {"  ", 8}, {"-200", 1}, {"-600", 1}};
     for (const Case &c : cases) {
         TextTable readings(3, kBendingReadingCols);
         readings.setCell(0, 0, QStringLiteral("1400")); // a larger load earlier does not count
@@ -171,11 +207,72 @@ TEST(BendingAxes, PointsEndAtAZeroDeflectionPastTheSecondRow)
     EXPECT_EQ(bendingReadings(readings, QStringLiteral("2"), 2).points.size(), 2); // row 2's zero ends it
 }
 
+TEST(BendingAxes, AReadingThatIsNoNumberIsLeftOutAndNamed)
+{
+    struct Case {
+        int col;
+        const char *typed, *named;
+    };
+    const Case cases[] = {
+        {1, "", "Center Deformation (cm) No.1, reading 3 is blank."},
+        {1, "1,5", "Center Deformation (cm) No.1, reading 3 \"1,5\" is not a number."},
+        {0, "-", "Load (kg), reading 3 \"-\" is not a number."},
+    };
+    for (const Case &c : cases) {
+        TextTable readings(5, kBendingReadingCols);
+        const char *rows[5][2] = {{"0", "0"}, {"100", "0.2"}, {"200", "0.4"}, {"300", "0.6"}, {"400", "0.8"}};
+        for (int r = 0; r < 5; ++r)
+            for (int col = 0; col < 2; ++col)
+                readings.setCell(r, col, QString::fromLatin1(rows[r][col]));
+        readings.setCell(2, c.col, QString::fromLatin1(c.typed));
+        QStringList messages;
+        const SpecimenReadings s = bendingReadings(readings, QStringLiteral("0.9"), 1, &messages);
+        ASSERT_EQ(s.points.size(), 4) << c.typed;
+        EXPECT_EQ(s.points[2].second, "300") << "the readings after it are drawn";
+        EXPECT_TRUE(messages.contains(QString::fromLatin1(c.named))) << messages.join(u'\n').toStdString();
+        EXPECT_TRUE(messages.contains("Reading 3 of specimen No.1 is left out of the graph."));
+    }
+    // No "Max. Def.": named, and the axis reaches the largest deflection read, 0.8.
+    TextTable readings(2, kBendingReadingCols);
+    readings.setCell(0, 0, QStringLiteral("0"));
+    readings.setCell(0, 1, QStringLiteral("0"));
+    readings.setCell(1, 0, QStringLiteral("100"));
+    readings.setCell(1, 1, QStringLiteral("0.8"));
+    QStringList messages;
+    EXPECT_DOUBLE_EQ(bendingReadings(readings, QStringLiteral("  "), 1, &messages).largestX, 0.8);
+    EXPECT_TRUE(messages.contains("Max. Def. (cm), specimen 1 is blank.")) << messages.join(u'\n').toStdString();
+}
+
 TEST(BendingArea, WidthTimesDepthAsStored)
 {
-    EXPECT_EQ(sectionArea(QStringLiteral("12.5"), QStringLiteral("5")), "62.50");
-    EXPECT_EQ(sectionArea(QStringLiteral(""), QStringLiteral("5")), "0.00");
-    EXPECT_EQ(sectionArea(QStringLiteral("0.3"), QStringLiteral("0.3")), "0.09");
+    struct Case {
+        const char *width, *depth, *area;
+    };
+    // Blank, no number or 0 gives no area; nor does one too wide for its 10 characters (123456 x 100).
+    const Case cases[] = {{"12.5", "5", "62.50"}, {"0.3", "0.3", "0.09"}, {"", "5", ""},        {"5", "0", ""},
+                          {"1,5", "5", ""},       {"5", "-", ""},         {"123456", "100", ""}};
+    for (const Case &c : cases)
+        EXPECT_EQ(sectionArea(QString::fromLatin1(c.width), QString::fromLatin1(c.depth)), c.area)
+            << c.width << " x " << c.depth;
+}
+
+TEST(BendingArea, ResultFillsEveryBeamRowAndNamesTheAreasLeftBlank)
+{
+    // Beam 1: 0 wide; beam 2: 4 x 2.5; beam 3 typed nowhere, its stale area goes unnamed.
+    TextTable sample(kBendingSpecimens, kBendingSampleCols);
+    const char *rows[3][4] = {{"1", "0", "5", "25.00"}, {"2", "4", "2.5", "99.00"}, {"3", "", "", "7.00"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            sample.setCell(r, c == 3 ? kAreaCol : c, QString::fromLatin1(rows[r][c]));
+    QStringList messages = CalculateSectionAreas(sample, 2);
+    EXPECT_EQ(sample.cell(0, kAreaCol), "");
+    EXPECT_EQ(sample.cell(1, kAreaCol), "10.00");
+    EXPECT_EQ(sample.cell(2, kAreaCol), "");
+    EXPECT_EQ(messages, QStringList{"\"Area (cm^2)\" of specimen 1 is left blank: \"Width(cm)\" is 0."});
+    // The beam shown is named even with nothing typed.
+    messages = CalculateSectionAreas(sample, 3);
+    EXPECT_TRUE(messages.contains("Width(cm), specimen 3 is blank.")) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(messages.contains("\"Area (cm^2)\" of specimen 3 is left blank: \"Width(cm)\" is blank."));
 }
 
 } // namespace

@@ -446,7 +446,7 @@ void OspheldForm::Form_Load()
     BendingTestData data;
     problems << LoadBendingTestData(m_db, data);
     showTestData(data);
-    if (const auto r = LoadBendingResults(m_db, 1))
+    if (const auto r = storedResults(1))
         showResults(*r);
     else
         problems << QStringLiteral("The results of specimen No.1 cannot be loaded.");
@@ -462,18 +462,36 @@ void OspheldForm::PlotLoadDeformationGraph()
         showWarnings(this, {kNumberMessage});
         return;
     }
+    QStringList messages;
     const SpecimenReadings points =
-        bendingReadings(tableFromGrid(*m_readings), m_sample->textMatrix(n - 1, kMaxDefCol), n);
+        bendingReadings(tableFromGrid(*m_readings), m_sample->textMatrix(n - 1, kMaxDefCol), n, &messages);
     const BendingResults r = shownResults();
     const ReferenceLine line{r.a, r.b, r.x1, r.x2};
     SpecimenGraphOptions opt = bendingGraphOptions();
     if (const QString message = m_panel->plotWithCurve(points, line, opt); !message.isEmpty())
-        showWarnings(this, {message});
+        messages << message;
+    showWarnings(this, messages);
+}
+
+QStringList OspheldForm::sampleRow(int specimen) const
+{
+    QStringList row;
+    for (int c = 0; c < kBendingSampleCols; ++c)
+        row << m_sample->textMatrix(specimen - 1, c);
+    return row;
+}
+
+std::optional<BendingResults> OspheldForm::storedResults(int specimen)
+{
+    const std::optional<BendingResults> stored = LoadBendingResults(m_db, specimen);
+    if (!stored || specimen < 1 || specimen > kBendingSpecimens)
+        return stored;
+    return refreshedBendingResults(sampleRow(specimen), *stored);
 }
 
 void OspheldForm::ShowSpecimenResults()
 {
-    if (const auto r = LoadBendingResults(m_db, specimen()))
+    if (const auto r = storedResults(specimen()))
         showResults(*r);
     PlotLoadDeformationGraph();
 }
@@ -553,11 +571,14 @@ void OspheldForm::CalculateBendingResults()
         showWarnings(this, {kNumberMessage});
         return;
     }
-    QStringList row;
-    for (int c = 0; c < kBendingSampleCols; ++c)
-        row << m_sample->textMatrix(n - 1, c);
+    // Every beam's area again, so none stays from dimensions since changed; then the shown beam's results.
+    TextTable sample = tableFromGrid(*m_sample);
+    QStringList messages = CalculateSectionAreas(sample, n);
+    for (int r = 0; r < kBendingSpecimens; ++r)
+        m_sample->setTextMatrix(r, kAreaCol, sample.cell(r, kAreaCol));
     BendingResults r = shownResults();
-    const QStringList messages = gv::CalculateBendingResults(row, r);
+    messages << gv::CalculateBendingResults(sampleRow(n), r);
+    messages.removeDuplicates();
     showResults(r);
     showWarnings(this, messages);
 }
@@ -594,7 +615,10 @@ BendingReportData OspheldForm::reportData()
     d.sample = data.sample;
     d.failure = data.failure;
     d.readings = data.readings;
-    d.results = [this](int specimen) { return LoadBendingResults(m_db, specimen).value_or(BendingResults()); };
+    // The shown beam's results as its boxes hold them; the others' stored rows as their sample rows give them now.
+    d.results = [this, shown = specimen(), boxes = shownResults()](int specimen) {
+        return specimen == shown ? boxes : storedResults(specimen).value_or(BendingResults());
+    };
     return d;
 }
 

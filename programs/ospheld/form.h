@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -83,6 +84,10 @@ private:
     void StartDrawLine(bool on);
     void FitMarkedLine(bool on);
     void ShowSpecimenResults();
+    // Beam n's row of the sample grid, its nine cells.
+    QStringList sampleRow(int specimen) const;
+    // Beam n's RESULT2 row, each stored result as the beam's sample row gives it now.
+    std::optional<BendingResults> storedResults(int specimen);
     void graphPressed(QPointF at);
 
     GridEntryFlags m_flags;

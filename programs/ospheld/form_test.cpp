@@ -205,13 +205,13 @@ TEST_F(OspheldFormTest, SampleGridKeysSkipTheAreaAndFillItOnRight)
         const char *area; // the row's area after the key; none: not looked at
     };
     const Step steps[] = {
-        {Qt::Key_Up, 0, 1, nullptr},     {Qt::Key_Left, 0, 1, nullptr},  {Qt::Key_Right, 0, 2, nullptr},
-        {Qt::Key_Right, 0, 3, nullptr},  {Qt::Key_Right, 0, 5, "0.00"},  {Qt::Key_Left, 0, 3, nullptr},
-        {Qt::Key_Right, 0, 5, nullptr},  {Qt::Key_Right, 0, 6, nullptr}, {Qt::Key_Right, 0, 7, nullptr},
-        {Qt::Key_Right, 0, 8, nullptr},  {Qt::Key_Right, 1, 1, nullptr}, {Qt::Key_Right, 1, 2, nullptr},
-        {Qt::Key_Right, 1, 3, nullptr},  {Qt::Key_Right, 1, 5, "62.50"}, {Qt::Key_Down, 2, 5, nullptr},
-        {Qt::Key_Down, 2, 5, nullptr},   {Qt::Key_Right, 2, 6, nullptr}, {Qt::Key_Right, 2, 7, nullptr},
-        {Qt::Key_Right, 2, 8, nullptr},  {Qt::Key_Right, 2, 8, nullptr}, {Qt::Key_Up, 1, 8, nullptr},
+        {Qt::Key_Up, 0, 1, nullptr},    {Qt::Key_Left, 0, 1, nullptr},  {Qt::Key_Right, 0, 2, nullptr},
+        {Qt::Key_Right, 0, 3, nullptr}, {Qt::Key_Right, 0, 5, ""},      {Qt::Key_Left, 0, 3, nullptr},
+        {Qt::Key_Right, 0, 5, nullptr}, {Qt::Key_Right, 0, 6, nullptr}, {Qt::Key_Right, 0, 7, nullptr},
+        {Qt::Key_Right, 0, 8, nullptr}, {Qt::Key_Right, 1, 1, nullptr}, {Qt::Key_Right, 1, 2, nullptr},
+        {Qt::Key_Right, 1, 3, nullptr}, {Qt::Key_Right, 1, 5, "62.50"}, {Qt::Key_Down, 2, 5, nullptr},
+        {Qt::Key_Down, 2, 5, nullptr},  {Qt::Key_Right, 2, 6, nullptr}, {Qt::Key_Right, 2, 7, nullptr},
+        {Qt::Key_Right, 2, 8, nullptr}, {Qt::Key_Right, 2, 8, nullptr}, {Qt::Key_Up, 1, 8, nullptr},
         {Qt::Key_Right, 2, 1, nullptr},
     };
     for (const Step &st : steps) {
@@ -244,6 +244,44 @@ TEST_F(OspheldFormTest, SampleGridKeysSkipTheAreaAndFillItOnRight)
     key(r, Qt::Key_Right);
     EXPECT_EQ(cellOf(t), QPoint(1, 0));
     EXPECT_EQ(t->rows(), 2);
+}
+
+// A width or depth changed after the area was filled: "Result" blanks the area and names why, never keeping the
+// 100.00 of the 10 x 10 beam; the beam's own results that need the value are blank too.
+TEST_F(OspheldFormTest, ResultBlanksAnAreaItsDimensionsNoLongerGive)
+{
+    struct Case {
+        int col;
+        const char *typed, *named;
+    };
+    const Case cases[] = {
+        {kWidthCol, "0", "\"Width(cm)\" is 0"},
+        {kWidthCol, "1,5", "Width(cm), specimen 1 \"1,5\" is not a number."},
+        {kDepthCol, "-", "Depth(cm), specimen 1 \"-\" is not a number."},
+    };
+    open(makeProject(QStringLiteral("B6"), QStringLiteral("Bridge")));
+    typeBeamOne();
+    ReadingsGrid *s = grid("MSHSdata");
+    for (const Case &c : cases) {
+        s->setTextMatrix(0, kWidthCol, QStringLiteral("10"));
+        s->setTextMatrix(0, kDepthCol, QStringLiteral("10"));
+        s->setTextMatrix(0, kAreaCol, QStringLiteral("100.00"));
+        s->setTextMatrix(0, c.col, QString::fromLatin1(c.typed));
+        boxes.clear();
+        find<QPushButton>("cmdResult")->click();
+        EXPECT_EQ(s->textMatrix(0, kAreaCol), "") << c.typed;
+        EXPECT_EQ(box("txtShearing")->text(), "") << c.typed;
+        EXPECT_EQ(box("txtAverage")->text(), "400.00") << c.typed; // 400 x 2 / 2 needs neither dimension
+        ASSERT_EQ(boxes.count(), 1) << c.typed;
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.named))) << boxes.last().text.toStdString();
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("\"Area (cm^2)\" of specimen 1 is left blank")))
+            << boxes.last().text.toStdString();
+    }
+    // Dimensions that give it again fill it again: 12.5 x 10.
+    s->setTextMatrix(0, kWidthCol, QStringLiteral("12.5"));
+    s->setTextMatrix(0, kDepthCol, QStringLiteral("10"));
+    find<QPushButton>("cmdResult")->click();
+    EXPECT_EQ(s->textMatrix(0, kAreaCol), "125.00");
 }
 
 TEST_F(OspheldFormTest, FailureSketchesFrameOneAndNameIt)

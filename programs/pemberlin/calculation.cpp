@@ -36,28 +36,38 @@ std::optional<QString> cellText(double value, QStringView pattern)
 
 constexpr int kMaxCalibrationRange = 1000;
 
+// The rows of a trial that the calculation reads as numbers (the container number is a name).
+constexpr int kTrialInputRows[] = {kRowTemp, kRowFwsoil, kRowDscan, kRowWcan};
+
 } // namespace
 
 CalibrationFit FitCalibration(const TextTable &calibration)
 {
     CalibrationFit fit;
+    MissingInputs missing;
     LineSums<double> sums;
     for (int r = 1; r <= kCalibrationPoints && r < calibration.rows(); ++r) {
-        const std::optional<double> w = leadingNumber(calibration.cell(r, kColFlaskWater));
-        if (!w)
-            break; // a blank weight ends the points
-        const std::optional<double> t = leadingNumber(calibration.cell(r, kColTemp));
+        const QString wText = calibration.cell(r, kColFlaskWater), tText = calibration.cell(r, kColTemp);
+        if (wText.trimmed().isEmpty() && tText.trimmed().isEmpty())
+            continue; // no point on this row
+        const qsizetype before = missing.lines().size();
+        const std::optional<double> w = missing.read(wText, calibrationInputName(r, kColFlaskWater));
+        const std::optional<double> t = missing.read(tText, calibrationInputName(r, kColTemp));
+        if (!w || !t) {
+            fit.messages << missing.lines().mid(before) << QStringLiteral("Point %1 is left out of the fit.").arg(r);
+            continue;
+        }
         if (*w <= 0) {
             fit.messages << QStringLiteral("Point %1: a weight of flask + water not above 0 is left out of the fit.")
                                 .arg(r);
             continue;
         }
-        if (!t) {
-            fit.messages << QStringLiteral("Point %1: the temperature is blank; the point is left out of the fit.")
-                                .arg(r);
+        const float W = float(*w), T = float(*t);
+        // The chart holds its ranges in single precision: a value past it has no place on the chart.
+        if (!std::isfinite(W) || !std::isfinite(T)) {
+            fit.messages << QStringLiteral("Point %1: a value beyond the chart's range is left out of the fit.").arg(r);
             continue;
         }
-        const float W = float(*w), T = float(*t);
         if (fit.points.isEmpty()) {
             fit.minW = fit.maxW = W;
             fit.minT = fit.maxT = T;
@@ -110,8 +120,8 @@ std::optional<QPointF> readCalibrationFormula(const QString &formula)
                     x = formula.indexOf(u'x');
     if (eq < 0 || e <= eq || open <= e || x <= open)
         return std::nullopt;
-    const std::optional<double> A = leadingNumber(QStringView(formula).mid(eq + 1, e - eq - 1));
-    const std::optional<double> B = leadingNumber(QStringView(formula).mid(open + 1, x - open - 1));
+    const std::optional<double> A = strictNumber(QStringView(formula).mid(eq + 1, e - eq - 1));
+    const std::optional<double> B = strictNumber(QStringView(formula).mid(open + 1, x - open - 1));
     if (!A || !B)
         return std::nullopt;
     return QPointF(*A, *B);
@@ -132,65 +142,114 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
     const std::optional<QPointF> ab = readCalibrationFormula(formula);
     if (!ab)
         messages << QStringLiteral("The formula \"%1\" does not read as \"y = A e^(B x)\": the flask + water "
-                                   "weights stay blank.")
+                                   "weights and the specific gravities stay blank.")
                         .arg(formula.trimmed());
+    MissingInputs missing;
     double sum = 0;
-    int present = 0, worked = 0;
+    int present = 0, lastTrial = 0;
     for (int c = 1; c <= kTrials && c < g.cols(); ++c) {
-        const std::optional<double> t = leadingNumber(g.cell(kRowTemp, c));
-        if (!t)
-            break; // a blank temperature ends the trials
-        ++worked;
-        auto put = [&](int row, std::optional<QString> text, const QString &what) {
+        bool anyInput = false;
+        for (int row : kTrialInputRows)
+            anyInput = anyInput || !g.cell(row, c).trimmed().isEmpty();
+        // Nothing of an earlier Calculate stays; a column without a trial keeps the blanks it holds.
+        for (int row : {kRowFwater, kRowDsoil, kRowGt, kRowGs, kRowGsAvg})
+            if (anyInput || !g.cell(row, c).trimmed().isEmpty())
+                g.setCell(row, c, QString());
+        if (!anyInput)
+            continue;
+        lastTrial = c;
+        const qsizetype before = missing.lines().size();
+        std::optional<double> in[kSpecificGridRows];
+        for (int row : kTrialInputRows)
+            in[row] = missing.read(g.cell(row, c), specificInputName(row, c));
+        messages << missing.lines().mid(before);
+        const std::optional<double> &t = in[kRowTemp];
+
+        // Writes a result as its cell shows it and returns the value as shown; a value that has no place in the
+        // cell is named.
+        auto put = [&](int row, std::optional<double> value, QStringView pattern, const QString &why) {
+            const std::optional<QString> text = value ? cellText(*value, pattern) : std::nullopt;
             g.setCell(row, c, text.value_or(QString()));
-            if (!text && !what.isEmpty())
-                messages << QStringLiteral("Trial %1: %2").arg(c).arg(what);
-            return text.has_value();
+            if (value && !text)
+                messages << QStringLiteral("Trial %1: %2").arg(c).arg(why);
+            return text ? strictNumber(*text) : std::nullopt;
         };
-        bool ok = true;
-        if (ab)
-            ok &= put(kRowFwater, cellText(ab->x() * std::exp(ab->y() * *t), u"#0.00"),
-                      QStringLiteral("the flask + water weight has no value that fits its cell."));
+        QStringList wanting; // results left blank for an input that is blank or no number
+        std::optional<double> fwater, ws, gt;
+        if (ab && t)
+            fwater = put(kRowFwater, ab->x() * std::exp(ab->y() * *t), u"#0.00",
+                         QStringLiteral("the flask + water weight has no value that fits its cell."));
+        else if (ab)
+            wanting << QStringLiteral("the flask + water weight");
+        if (in[kRowDscan] && in[kRowWcan])
+            ws = put(kRowDsoil, *in[kRowDscan] - *in[kRowWcan], u"#0.00",
+                     QStringLiteral("the dry soil weight has no value that fits its cell."));
         else
-            ok &= put(kRowFwater, std::nullopt, QString());
-        const std::optional<double> dscan = leadingNumber(g.cell(kRowDscan, c)),
-                                    wcan = leadingNumber(g.cell(kRowWcan, c));
-        if (dscan && wcan)
-            ok &= put(kRowDsoil, cellText(*dscan - *wcan, u"#0.00"),
-                      QStringLiteral("the dry soil weight has no value that fits its cell."));
-        else
-            ok &= put(kRowDsoil, std::nullopt,
-                      QStringLiteral("dry soil + container or the container's weight is blank: no dry soil."));
-        const std::optional<double> gt = LookUpWaterDensity(*t);
-        ok &= put(kRowGt, gt ? cellText(*gt, u"0.0000") : std::nullopt,
-                  QStringLiteral("the temperature lies outside 0 to 99 degrees Celsius: no correction factor."));
-        std::optional<QString> gs;
-        const bool soilWeighed = leadingNumber(g.cell(kRowFwsoil, c)).has_value();
-        if (ok && !soilWeighed)
-            messages << QStringLiteral("Trial %1: flask + water + soil is blank: no specific gravity.").arg(c);
-        if (ok && soilWeighed) {
-            const double ws = Val(g.cell(kRowDsoil, c));
-            const double denominator = (ws + Val(g.cell(kRowFwater, c))) - Val(g.cell(kRowFwsoil, c));
-            if (denominator == 0) {
-                put(kRowGs, std::nullopt,
-                    QStringLiteral("dry soil + flask + water less flask + water + soil is 0: no specific gravity."));
-            } else {
-                gs = cellText(Val(g.cell(kRowGt, c)) * ws / denominator, u"#.00");
-                put(kRowGs, gs, QStringLiteral("the specific gravity has no value that fits its cell."));
-            }
+            wanting << QStringLiteral("the dry soil weight");
+        if (t) {
+            const std::optional<double> density = LookUpWaterDensity(*t);
+            if (!density)
+                messages << QStringLiteral("Trial %1: the temperature lies outside 0 to 99 degrees Celsius: no "
+                                           "correction factor.")
+                                .arg(c);
+            else
+                gt = put(kRowGt, density, u"0.0000", QStringLiteral("the correction factor has no value that fits "
+                                                                     "its cell."));
         } else {
-            put(kRowGs, std::nullopt, QString());
+            wanting << QStringLiteral("the correction factor");
+        }
+        std::optional<double> gs;
+        if (fwater && ws && gt && in[kRowFwsoil]) {
+            const double denominator = (*ws + *fwater) - *in[kRowFwsoil];
+            if (denominator == 0)
+                messages << QStringLiteral("Trial %1: dry soil + flask + water less flask + water + soil is 0: no "
+                                           "specific gravity.")
+                                .arg(c);
+            else
+                gs = put(kRowGs, *gt * *ws / denominator, u"#.00",
+                         QStringLiteral("the specific gravity has no value that fits its cell."));
+        } else if (!t || !in[kRowFwsoil] || !in[kRowDscan] || !in[kRowWcan]) {
+            wanting << QStringLiteral("the specific gravity");
+        }
+        if (!wanting.isEmpty()) {
+            const bool one = wanting.size() == 1;
+            const QString last = wanting.takeLast();
+            const QString what = one ? last : wanting.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+            messages << QStringLiteral("Trial %1: %2 %3 left blank.")
+                            .arg(c)
+                            .arg(what, one ? QStringLiteral("is") : QStringLiteral("are"));
         }
         if (gs) {
-            sum += Val(*gs);
+            sum += *gs;
             ++present;
         }
     }
+    // The average stands in the merged row from the first column to the last trial.
     const std::optional<QString> average =
         present > 0 ? cellText(sum / present, u"#0.00") : std::optional<QString>();
-    for (int c = 1; c <= worked; ++c)
+    for (int c = 1; c <= lastTrial; ++c)
         g.setCell(kRowGsAvg, c, average.value_or(QString()));
     return messages;
+}
+
+QString calibrationInputName(int point, int col)
+{
+    return QStringLiteral("Point %1, %2")
+        .arg(point)
+        .arg(col == kColFlaskWater ? QStringLiteral("Flask + Water (g)") : QStringLiteral("Temperature (celsius)"));
+}
+
+QString specificInputName(int row, int trial)
+{
+    QString caption;
+    switch (row) {
+    case kRowTemp: caption = QStringLiteral("Temperature (Degree Celsius)"); break;
+    case kRowFwsoil: caption = QStringLiteral("Flask + Water + Soil (g)"); break;
+    case kRowDscan: caption = QStringLiteral("Dry Soil + Container (g)"); break;
+    case kRowWcan: caption = QStringLiteral("Weight of Container (g)"); break;
+    default: break;
+    }
+    return QStringLiteral("Trial %1, %2").arg(trial).arg(caption);
 }
 
 } // namespace gv

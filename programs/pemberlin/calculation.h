@@ -43,9 +43,9 @@ struct CalibrationFit {
     QStringList messages;   // points left out, or why there is no fit
 };
 
-// The fit through the points of MSHCalibration's text: rows 1 to 7 until the first blank weight; a weight not
-// above 0 or a blank temperature leaves the point out with a message. No fit from fewer than two points or a
-// single temperature.
+// The fit through the points of MSHCalibration's text, rows 1 to 7: a blank row is no point; a point with a value
+// blank or no number (named by point and column heading), or a weight not above 0, is left out with a message and
+// the points after it still count. No fit from fewer than two points or a single temperature.
 CalibrationFit FitCalibration(const TextTable &calibration);
 
 // The formula text of A and B: "y = " A "#0.00" "e^(" B "#0.000000" "x)".
@@ -53,14 +53,21 @@ QString calibrationFormula(double A, double B);
 // A and B read back from a formula text in that shape (also typed by hand); none when it does not read so.
 std::optional<QPointF> readCalibrationFormula(const QString &formula);
 
+// How a message names the input in column `col` of calibration point `point`, and in row `row` of trial `trial`:
+// the point or trial with the column heading or row caption the form shows.
+QString calibrationInputName(int point, int col);
+QString specificInputName(int row, int trial);
+
 // The density of water (g/cm3) at the whole degrees of t, 0 to 99; none outside that range.
 std::optional<double> LookUpWaterDensity(double t);
 
 // The warning shown when "Calculate" finds the formula box empty.
 inline const QString kPlotFirstMessage = QString::fromUtf8("กรุณากดปุ่ม Plot Graph Calibration ก่อน");
 
-// "Calculate" on MSHSpecific's text with the formula text: rows 2, 7, 8, 9 of each trial up to the first blank
-// temperature and their average in row 10. A value that cannot be had stays blank; the messages say why, by trial.
+// "Calculate" on MSHSpecific's text with the formula text: rows 2, 7, 8, 9 of every trial with an input and the
+// average of the Gs present in row 10 (from trial 1 to the last trial). A column without input is no trial. Each
+// input blank or no number is named by trial and row caption; a result that needs it, or that cannot be had, stays
+// blank and is named by trial; what does not need it is still computed.
 QStringList CalculateSpecificGravity(TextTable &specific, const QString &formula);
 
 } // namespace gv

@@ -61,18 +61,27 @@ TEST(PemberlinCalibration, FitThroughThreePointsWorkedByHand)
 
 TEST(PemberlinCalibration, PointsLeftOutAndFitsRefused)
 {
-    // A blank weight ends the points; a weight of 0 or below and a blank temperature leave theirs out; 0 degrees
-    // is a temperature.
+    // A weight of 0 or below, a blank temperature and a weight only partly readable leave their points out, each named;
+    // 0 degrees is a temperature, and the point after the left-out ones still counts. ln W of (0, 100), (10, 90),
+    // (20, 85), (40, 80): Sx 70, Sxx 2100, Sy 17.929658, Sxy 309.132187, n 4; B = (4 Sxy - Sx Sy) / (4 Sxx - Sx^2)
+    // = -0.00529923, A = e^((Sy - B Sx) / 4) = 97.04268.
     const CalibrationFit some = FitCalibration(
-        calibrationWith({{"100", "0"}, {"0", "5"}, {"97", "   "}, {"90", "10"}, {"85", "20"}, {"  ", "30"},
+        calibrationWith({{"100", "0"}, {"0", "5"}, {"97", "   "}, {"90", "10"}, {"85", "20"}, {"97,5", "30"},
                          {"80", "40"}}));
     ASSERT_TRUE(some.fitted);
-    EXPECT_EQ(some.formula, "y = 99.20e^(-0.008126x)");
+    EXPECT_NEAR(some.A, 97.04268, 1e-4);
+    EXPECT_NEAR(some.B, -0.00529923, 1e-8);
+    EXPECT_EQ(some.formula, "y = 97.04e^(-0.005299x)");
     EXPECT_EQ(some.minT, 0);
-    EXPECT_EQ(some.maxT, 20);
-    ASSERT_EQ(some.messages.size(), 2);
-    EXPECT_TRUE(some.messages[0].startsWith("Point 2:"));
-    EXPECT_TRUE(some.messages[1].startsWith("Point 3:"));
+    EXPECT_EQ(some.maxT, 40);
+    EXPECT_EQ(some.messages.join(u'\n').toStdString(),
+              "Point 2: a weight of flask + water not above 0 is left out of the fit.\n"
+              "Point 3, Temperature (celsius) is blank.\n"
+              "Point 3 is left out of the fit.\n"
+              "Point 6, Flask + Water (g) \"97,5\" is not a number.\n"
+              "Point 6 is left out of the fit.");
+    // Rows with neither value are no points and unsaid.
+    EXPECT_TRUE(FitCalibration(calibrationWith({{"100", "0"}, {"  ", ""}, {"90", "10"}})).messages.isEmpty());
 
     const struct {
         const char *name;
@@ -104,6 +113,7 @@ TEST(PemberlinCalibration, FormulaTextsReadBack)
         {"650e^(-0.0002x)", std::nullopt},    // no "="
         {"y = 650*exp(-0.0002)", std::nullopt}, // no "x" after "("
         {"y = e^(-0.0002x)", std::nullopt},     // no A
+        {"y = 650,5e^(-0.0002x)", std::nullopt}, // an A only partly readable
         {"", std::nullopt},
     };
     for (const auto &c : cases) {
@@ -184,14 +194,6 @@ TEST(PemberlinTrials, CasesOfTheCalculation)
         {"average of the rounded texts", flat, trials({{"4", "666.54", "26.54", "0"}, {"4", "666.71", "26.71", "0"}}),
          {{{"650.00", "650.00", "   "}, {"26.54", "26.71", "   "}, {"1.0000", "1.0000", "   "},
            {"2.65", "2.67", "   "}, {"2.66", "2.66", "   "}}}},
-        // Trial 2 with a blank temperature ends the trials: only trial 1 is worked out.
-        {"blank temperature in trial 2", flat,
-         trials({{"4", "666.54", "26.54", "0"}, {"  ", "666.71", "26.71", "0"}, {"4", "666.71", "26.71", "0"}}),
-         {{{"650.00", "   ", "   "}, {"26.54", "   ", "   "}, {"1.0000", "   ", "   "}, {"2.65", "   ", "   "},
-           {"2.65", "   ", "   "}}}},
-        {"blank temperature in trial 1", flat, trials({{"", "666.54", "26.54", "0"}, {"4", "666.71", "26.71", "0"}}),
-         {{{"   ", "   ", "   "}, {"   ", "   ", "   "}, {"   ", "   ", "   "}, {"   ", "   ", "   "},
-           {"   ", "   ", "   "}}}},
         // 0 degrees is a temperature (GT 0.9999): 0.9999 x 10 / (10 + 650 - 655) = 1.9998.
         {"zero degrees", flat, trials({{"0", "655", "10", "0"}}),
          {{{"650.00", "   ", "   "}, {"10.00", "   ", "   "}, {"0.9999", "   ", "   "}, {"2.00", "   ", "   "},
@@ -226,16 +228,6 @@ TEST(PemberlinTrials, ValuesWithoutResultStayBlankWithAMessageNamingTheTrial)
     for (int c = 1; c <= 3; ++c)
         EXPECT_EQ(g.cell(kRowGsAvg, c), "2.00");
 
-    // Blank weights are not read as 0: what needs them stays blank, named.
-    TextTable b = trials({{"4", "   ", "10", "0"}, {"4", "655", "10", ""}});
-    const QStringList blanks = CalculateSpecificGravity(b, flat);
-    ASSERT_EQ(blanks.size(), 2);
-    EXPECT_TRUE(blanks[0].startsWith("Trial 1: flask + water + soil is blank"));
-    EXPECT_TRUE(blanks[1].startsWith("Trial 2: dry soil + container or the container's weight is blank"));
-    EXPECT_EQ(b.cell(kRowGs, 1), "");
-    EXPECT_EQ(b.cell(kRowDsoil, 2), "");
-    EXPECT_EQ(b.cell(kRowGs, 2), "");
-    EXPECT_EQ(b.cell(kRowGsAvg, 1), "");
 
     // A hand-edited formula that no longer reads: the flask + water weights and the Gs stay blank.
     TextTable h = trials({{"4", "655", "10", "0"}});
@@ -252,6 +244,62 @@ TEST(PemberlinTrials, ValuesWithoutResultStayBlankWithAMessageNamingTheTrial)
     EXPECT_EQ(w.cell(kRowFwater, 1), "");
     for (int r = 1; r < kSpecificGridRows; ++r)
         EXPECT_FALSE(w.cell(r, 1).contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+}
+
+TEST(PemberlinTrials, IncompleteTrialsAreNamedAndTheOthersComputed)
+{
+    const QString flat = QStringLiteral("y = 650e^(0x)");
+    const struct {
+        const char *name;
+        TextTable grid;
+        std::array<std::array<const char *, 3>, 5> expected; // rows 2, 7, 8, 9, 10 of trials 1 to 3
+        const char *said;
+    } cases[] = {
+        // Trial 2 without its temperature: its dry soil is still worked out, trial 3 too (26.71 / 10 = 2.671);
+        // the average counts the Gs present: (2.65 + 2.67) / 2 = 2.66.
+        {"blank temperature in trial 2",
+         trials({{"4", "666.54", "26.54", "0"}, {"  ", "666.71", "26.71", "0"}, {"4", "666.71", "26.71", "0"}}),
+         {{{"650.00", "", "650.00"}, {"26.54", "26.71", "26.71"}, {"1.0000", "", "1.0000"}, {"2.65", "", "2.67"},
+           {"2.66", "2.66", "2.66"}}},
+         "Trial 2, Temperature (Degree Celsius) is blank.\n"
+         "Trial 2: the flask + water weight, the correction factor and the specific gravity are left blank."},
+        // Trial 1 without its temperature: the average of trial 2 alone stands from the first column on.
+        {"blank temperature in trial 1", trials({{"", "666.54", "26.54", "0"}, {"4", "666.71", "26.71", "0"}}),
+         {{{"", "650.00", "   "}, {"26.54", "26.71", "   "}, {"", "1.0000", "   "}, {"", "2.67", "   "},
+           {"2.67", "2.67", "   "}}},
+         "Trial 1, Temperature (Degree Celsius) is blank.\n"
+         "Trial 1: the flask + water weight, the correction factor and the specific gravity are left blank."},
+        // Weights blank or only partly readable (the lenient reading took "666,71" as 666): not 0, not 666, but named.
+        {"blank and unreadable weights", trials({{"4", "   ", "10", "0"}, {"4", "666,71", "10", "0"},
+                                                 {"4", "655", "10", ""}}),
+         {{{"650.00", "650.00", "650.00"}, {"10.00", "10.00", ""}, {"1.0000", "1.0000", "1.0000"}, {"", "", ""},
+           {"", "", ""}}},
+         "Trial 1, Flask + Water + Soil (g) is blank.\n"
+         "Trial 1: the specific gravity is left blank.\n"
+         "Trial 2, Flask + Water + Soil (g) \"666,71\" is not a number.\n"
+         "Trial 2: the specific gravity is left blank.\n"
+         "Trial 3, Weight of Container (g) is blank.\n"
+         "Trial 3: the dry soil weight and the specific gravity are left blank."},
+    };
+    for (const auto &c : cases) {
+        TextTable g = c.grid;
+        EXPECT_EQ(CalculateSpecificGravity(g, flat).join(u'\n').toStdString(), c.said) << c.name;
+        const int rows[5] = {kRowFwater, kRowDsoil, kRowGt, kRowGs, kRowGsAvg};
+        for (int i = 0; i < 5; ++i)
+            for (int col = 1; col <= 3; ++col)
+                EXPECT_EQ(g.cell(rows[i], col), QString::fromLatin1(c.expected[i][col - 1]))
+                    << c.name << " row " << rows[i] << " trial " << col;
+    }
+
+    // A trial whose inputs were all cleared since the last Calculate keeps none of its old results.
+    TextTable cleared = trials({{"4", "655", "10", "0"}});
+    ASSERT_TRUE(CalculateSpecificGravity(cleared, flat).isEmpty());
+    ASSERT_EQ(cleared.cell(kRowGs, 1), "2.00");
+    for (int row : {kRowTemp, kRowFwsoil, kRowDscan, kRowWcan})
+        cleared.setCell(row, 1, QString());
+    EXPECT_TRUE(CalculateSpecificGravity(cleared, flat).isEmpty());
+    for (int row : {kRowFwater, kRowDsoil, kRowGt, kRowGs, kRowGsAvg})
+        EXPECT_EQ(cleared.cell(row, 1), "") << row;
 }
 
 } // namespace

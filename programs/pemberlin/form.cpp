@@ -304,7 +304,9 @@ SpecificReportData PemberlinForm::reportData() const
     d.frame = specificPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
     d.calibration = tableFromGrid(*m_calibration);
     d.specific = tableFromGrid(*m_specific);
-    d.fit = m_fit;
+    // The chart of the points as they stand, plotted or not: a reopened project prints its chart, and points
+    // changed since the plot never print the old one.
+    d.fit = FitCalibration(d.calibration);
     return d;
 }
 

@@ -20,7 +20,7 @@ struct SpecificReportData {
     SoilPageFrame frame;
     TextTable calibration{kCalibrationGridRows, kCalibrationGridCols}; // MSHCalibration
     TextTable specific{kSpecificGridRows, kSpecificGridCols};          // MSHSpecific
-    CalibrationFit fit; // the chart as the form shows it (no formula: the empty frames)
+    CalibrationFit fit; // the fit of the calibration points (no formula: the empty frames)
 };
 
 // The page frame with the program's titles, the given footer text and general data.

@@ -7,6 +7,7 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "programs/fixture.h"
 #include "programs/pemberlin/form.h"
 
 #include <QCoreApplication>
@@ -147,6 +148,34 @@ TEST(PemberlinPreview, FormPreviewDrawsPrintsAndCloses)
     w->findChild<QToolButton *>(QStringLiteral("mn3"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
+}
+
+TEST(PemberlinPreview, AReopenedProjectPrintsTheChartOfItsPointsWithoutAPlot)
+{
+    ReportProject f(QStringLiteral("SPECIFIC_unused.mdb"));
+    ASSERT_TRUE(makeSpecificFixture(f.folder, f.folder + QStringLiteral("SPECIFIC_reopened.mdb")));
+    MessageCapture boxes;
+    PemberlinForm form;
+    form.Form_Load();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    // ln W against T of the seven points (20 to 44 degrees, 652.48 to 650.96 g) by least squares:
+    // B = -9.7677E-5, A = 653.8331; weights 650.96 to 652.48 give an axis from 650 to 653 in steps of 0.3.
+    const SpecificReportData d = form.reportData();
+    ASSERT_TRUE(d.fit.fitted);
+    EXPECT_EQ(d.fit.formula, "y = 653.83e^(-0.000098x)");
+    const auto surface = bodySurface();
+    DrawSpecificReportBody(*surface, d, true);
+    for (const char *label : {"650.00", "650.30", "653.00", "Temperature , Degree Celsius"})
+        EXPECT_TRUE(findText(*surface, QString::fromLatin1(label))) << label;
+
+    // Points blanked after the chart was drawn: the page shows the empty frames, not the old chart.
+    ReadingsGrid *cal = form.findChild<ReadingsGrid *>(QStringLiteral("MSHCalibration"));
+    for (int r = 1; r < kCalibrationGridRows; ++r)
+        for (int c : {kColFlaskWater, kColTemp})
+            cal->setTextMatrix(r, c, QString());
+    const auto blanked = bodySurface();
+    DrawSpecificReportBody(*blanked, form.reportData(), true);
+    EXPECT_FALSE(findText(*blanked, QStringLiteral("Temperature , Degree Celsius")));
 }
 
 } // namespace

@@ -55,44 +55,45 @@ Value putBox(SampleTexts &boxes, int box, Value value, QStringView pattern, QStr
     return Val(text);
 }
 
+// The numbers the chain works with, one per box: a typed box as read strictly, a derived box as written.
+using ChainValues = std::array<Value, kSampleBoxes>;
+
 // One derived box of the chain: the boxes it reads and how it is computed from them.
 struct ChainStep {
     int out;
     QList<int> reads;
-    // Computes the box from the texts (Val of each); a message and no value on a zero divisor.
-    Value (*compute)(const SampleTexts &b, QStringList &messages);
+    // Computes the box from its inputs, all present; a message and no value on a zero divisor.
+    Value (*compute)(const ChainValues &v, QStringList &messages);
     const char16_t *pattern; // empty: plain text
 };
 
-double V(const SampleTexts &b, int box) { return Val(b[box]); }
-
-Value area(const SampleTexts &b, QStringList &) { return V(b, kDia) * V(b, kDia) * 3.14 / 4; }
-Value volume(const SampleTexts &b, QStringList &) { return V(b, kHeight) * V(b, kArea); }
-Value soilMass(const SampleTexts &b, QStringList &) { return V(b, kIWSP) - V(b, kFWSP); }
-Value wetDensity(const SampleTexts &b, QStringList &messages)
+Value area(const ChainValues &v, QStringList &) { return *v[kDia] * *v[kDia] * 3.14 / 4; }
+Value volume(const ChainValues &v, QStringList &) { return *v[kHeight] * *v[kArea]; }
+Value soilMass(const ChainValues &v, QStringList &) { return *v[kIWSP] - *v[kFWSP]; }
+Value wetDensity(const ChainValues &v, QStringList &messages)
 {
-    if (V(b, kVolume) == 0) {
+    if (*v[kVolume] == 0) {
         messages << QStringLiteral("\"Wet Density\" is left empty: the volume is zero.");
         return std::nullopt;
     }
-    return V(b, kWSC) / V(b, kVolume);
+    return *v[kWSC] / *v[kVolume];
 }
-Value dryDensity(const SampleTexts &b, QStringList &messages)
+Value dryDensity(const ChainValues &v, QStringList &messages)
 {
-    const double divisor = V(b, kWcontent) / 100 + 1;
+    const double divisor = *v[kWcontent] / 100 + 1;
     if (divisor == 0) {
         messages << QStringLiteral("\"Dry Density\" is left empty: a water content of -100 % divides by zero.");
         return std::nullopt;
     }
-    return V(b, kWU) / divisor;
+    return *v[kWU] / divisor;
 }
-Value voidRatio(const SampleTexts &b, QStringList &messages)
+Value voidRatio(const ChainValues &v, QStringList &messages)
 {
-    if (V(b, kDUW) == 0) {
+    if (*v[kDUW] == 0) {
         messages << QStringLiteral("\"Void Ratio, e\" is left empty: the dry density is zero.");
         return std::nullopt;
     }
-    return V(b, kGs) / V(b, kDUW) - 1;
+    return *v[kGs] / *v[kDUW] - 1;
 }
 
 // The derived boxes in the order the chain fills them.
@@ -105,41 +106,56 @@ const ChainStep kChain[] = {
     {kE, {kGs, kDUW}, voidRatio, u"##0.000"},
 };
 
-// The derived boxes Enter in a typed box computes, as the chain's steps.
-QList<int> ownSteps(int typedBox)
-{
-    switch (typedBox) {
-    case kHeight: return {kArea, kVolume};
-    case kFWSP: return {kWSC, kWU};
-    case kWcontent: return {kDUW};
-    case kGs: return {kE};
-    default: return {};
-    }
-}
+// The six boxes the user types, in the order of the Enter cycle.
+constexpr int kTypedBoxes[] = {kDia, kHeight, kIWSP, kFWSP, kWcontent, kGs};
 
-bool isDerived(int box)
-{
-    for (const ChainStep &s : kChain)
-        if (s.out == box)
-            return true;
-    return false;
-}
+// The messages of "Calculate" in order: each missing or unreadable input as it is met, then what it left empty.
+struct CalcNotes {
+    explicit CalcNotes(QStringList &m) : messages(m) {}
+    QStringList &messages;
+    MissingInputs missing;
+    qsizetype said = 0;
+
+    Value read(QStringView text, const QString &name)
+    {
+        const Value v = missing.read(text, name);
+        flush();
+        return v;
+    }
+    void note(const QString &name, NoNumber why, QStringView text)
+    {
+        missing.note(name, why, text);
+        flush();
+    }
+    void flush()
+    {
+        messages << missing.lines().mid(said);
+        said = missing.lines().size();
+    }
+};
+
+// A box that "Calculate" reads, with why it has no number when it has none.
+struct BoxNumber {
+    QString text;
+    NoNumber why = NoNumber::Blank; // set by the reading of `value`, so declared before it
+    Value value;
+    explicit BoxNumber(const QString &t) : text(t), value(strictNumber(t, why)) {}
+};
 
 // One test's grid while it is calculated.
 struct HeadPass {
     TextTable &grid;
     int first, last; // reading rows
     const char *test;
-    const char *const *inputNames; // columns 1 to 5
-    QStringList &messages;
+    bool falling;
+    CalcNotes &notes;
 
     int reading(int row) const { return row - first + 1; }
 
-    void clearResults(int fromRow) const
+    void clearResults(int row) const
     {
-        for (int r = fromRow; r <= last; ++r)
-            for (int c = kColKt; c <= kColK20; ++c)
-                grid.setCell(r, c, QString());
+        for (int c = kColKt; c <= kColK20; ++c)
+            grid.setCell(row, c, QString());
     }
 
     bool blankRow(int row) const
@@ -150,34 +166,59 @@ struct HeadPass {
         return true;
     }
 
-    // Ends the pass at `row` with a message naming test, reading and cause.
+    // Leaves the reading's results empty with a message naming test, reading and cause.
     void fail(int row, const QString &cause) const
     {
-        messages << QStringLiteral("%1, reading %2: Kt, ut/u20 and K20 are left empty because %3.")
-                        .arg(QString::fromLatin1(test))
-                        .arg(reading(row))
-                        .arg(cause);
+        notes.messages << QStringLiteral("%1, reading %2: Kt, ut/u20 and K20 are left empty because %3.")
+                              .arg(QString::fromLatin1(test))
+                              .arg(reading(row))
+                              .arg(cause);
         clearResults(row);
     }
 
-    // The row's five inputs; none (after the message) when one is blank or no number.
+    // The row's five inputs, each one missing named by the column heading; none when one is missing.
     std::optional<std::array<double, 6>> inputs(int row) const
     {
         std::array<double, 6> v{};
+        bool complete = true;
         for (int c = kColLength; c <= kColTime; ++c) {
-            const Value x = leadingNumber(grid.cell(row, c));
-            if (!x) {
-                fail(row, QStringLiteral("its %1 is blank or no number").arg(QString::fromLatin1(inputNames[c - 1])));
-                return std::nullopt;
-            }
-            v[c] = *x;
+            const QString name = QStringLiteral("%1 reading %2, %3")
+                                     .arg(QString::fromLatin1(test))
+                                     .arg(reading(row))
+                                     .arg(headColumnCaption(falling, c));
+            const Value x = notes.read(grid.cell(row, c), name);
+            complete = complete && x.has_value();
+            v[c] = x.value_or(0);
+        }
+        if (!complete) {
+            fail(row, QStringLiteral("an input is blank or no number"));
+            return std::nullopt;
         }
         return v;
     }
 
-    // Writes the row's three results; false (after the message) when one is too wide for its column.
+    // The sample area the reading needs; none (after the messages) when the box holds none or 0.
+    bool areaGiven(int row, const BoxNumber &area) const
+    {
+        if (!area.value) {
+            notes.note(sampleBoxCaption(kArea), area.why, area.text);
+            fail(row, QStringLiteral("the sample area is blank or no number"));
+            return false;
+        }
+        if (*area.value == 0) {
+            fail(row, QStringLiteral("the sample area is zero"));
+            return false;
+        }
+        return true;
+    }
+
+    // Writes the row's three results; false (after the message) when one is no number or too wide for its column.
     bool write(int row, double ratio, double kt, QStringView ktPattern) const
     {
+        if (!std::isfinite(kt)) {
+            fail(row, QStringLiteral("Kt works out as no finite number"));
+            return false;
+        }
         const QString ratioText = Format(ratio, u"#0.0000");
         const QString ktText = coefficientText(kt, ktPattern);
         const QString k20Text = coefficientText(Val(ratioText) * Val(ktText), ktPattern);
@@ -194,19 +235,20 @@ struct HeadPass {
         return true;
     }
 
-    // The averages of Kt and K20 over the readings from the first up to the first with no Kt, in single
-    // precision; a single reading shows its own texts again in the pattern.
+    // The averages of Kt and K20 over the readings that have them, in single precision; a single reading shows
+    // its own texts again in the pattern.
     void averages(SampleTexts &boxes, int ktBox, int k20Box, QStringView pattern, bool singleAsShown) const
     {
         float kt = 0, k20 = 0;
-        int n = 0;
+        int n = 0, only = -1;
         for (int r = first; r <= last; ++r) {
-            const Value a = leadingNumber(grid.cell(r, kColKt));
-            if (!a)
-                break;
+            const Value a = strictNumber(grid.cell(r, kColKt)), b = strictNumber(grid.cell(r, kColK20));
+            if (!a || !b)
+                continue;
             kt = float(double(kt) + *a);
-            k20 = float(double(k20) + Val(grid.cell(r, kColK20)));
+            k20 = float(double(k20) + *b);
             ++n;
+            only = r;
         }
         if (n == 0) {
             boxes[ktBox] = boxes[k20Box] = QString();
@@ -218,15 +260,15 @@ struct HeadPass {
                 boxes[box] = text;
             } else {
                 boxes[box] = QString();
-                messages << QStringLiteral("\"%1\" works out as %2, wider than the %3 characters its column holds, "
-                                           "and is left empty.")
-                                .arg(sampleBoxCaption(box), text)
-                                .arg(kPermeabilityWidth);
+                notes.messages << QStringLiteral("\"%1\" works out as %2, wider than the %3 characters its column "
+                                                 "holds, and is left empty.")
+                                      .arg(sampleBoxCaption(box), text)
+                                      .arg(kPermeabilityWidth);
             }
         };
         if (n == 1 && singleAsShown) {
-            put(ktBox, Val(grid.cell(first, kColKt)));
-            put(k20Box, Val(grid.cell(first, kColK20)));
+            put(ktBox, Val(grid.cell(only, kColKt)));
+            put(k20Box, Val(grid.cell(only, kColK20)));
             return;
         }
         put(ktBox, Val(singleText(kt / float(n))));
@@ -234,60 +276,54 @@ struct HeadPass {
     }
 };
 
-const char *const kConstantInputs[5] = {"sample length", "temperature", "head", "discharge", "time"};
-const char *const kFallingInputs[5] = {"sample length", "temperature", "head ho", "head h1", "time"};
-
-void constantHead(HeadPass p, double area)
+// Every reading of the constant-head grid: a blank row is no reading; the others are computed or named.
+void constantHead(const HeadPass &p, const BoxNumber &area)
 {
     for (int r = p.first; r <= p.last; ++r) {
-        if (p.blankRow(r)) {
-            p.clearResults(r);
-            return;
-        }
+        p.clearResults(r);
+        if (p.blankRow(r))
+            continue;
         const auto v = p.inputs(r);
         if (!v)
-            return;
+            continue;
         const auto [_, L, T, h, Q, t] = *v;
         const Value ratio = viscosityRatio(T);
         if (!ratio)
-            return p.fail(r, QStringLiteral("the temperature is not above 0"));
-        if (t == 0)
-            return p.fail(r, QStringLiteral("the time is zero"));
-        if (h == 0)
-            return p.fail(r, QStringLiteral("the head is zero"));
-        if (area == 0)
-            return p.fail(r, QStringLiteral("the sample area is zero or empty"));
-        if (!p.write(r, *ratio, L * Q / (t * h * area), u"#0.00000"))
-            return;
+            p.fail(r, QStringLiteral("the temperature is not above 0"));
+        else if (t == 0)
+            p.fail(r, QStringLiteral("the time is zero"));
+        else if (h == 0)
+            p.fail(r, QStringLiteral("the head is zero"));
+        else if (p.areaGiven(r, area))
+            p.write(r, *ratio, L * Q / (t * h * *area.value), u"#0.00000");
     }
 }
 
-void fallingHead(HeadPass p, double area, double burette)
+void fallingHead(const HeadPass &p, const BoxNumber &area, double burette)
 {
     for (int r = p.first; r <= p.last; ++r) {
-        if (p.blankRow(r)) {
-            p.clearResults(r);
-            return;
-        }
+        p.clearResults(r);
+        if (p.blankRow(r))
+            continue;
         const auto v = p.inputs(r);
         if (!v)
-            return;
+            continue;
         const auto [_, L, T, h0, h1, t] = *v;
         const Value ratio = viscosityRatio(T);
         if (!ratio)
-            return p.fail(r, QStringLiteral("the temperature is not above 0"));
-        if (t == 0)
-            return p.fail(r, QStringLiteral("the time is zero"));
-        if (h1 == 0)
-            return p.fail(r, QStringLiteral("the head h1 is zero"));
-        if (h0 / h1 <= 0)
-            return p.fail(r, QStringLiteral("ho / h1 is not above 0"));
-        if (area == 0)
-            return p.fail(r, QStringLiteral("the sample area is zero or empty"));
-        if (burette == 0)
-            return p.fail(r, QStringLiteral("the burette area is zero"));
-        if (!p.write(r, *ratio, burette * L / (t * area) * std::log(h0 / h1), u"#0.000000"))
-            return;
+            p.fail(r, QStringLiteral("the temperature is not above 0"));
+        else if (t == 0)
+            p.fail(r, QStringLiteral("the time is zero"));
+        else if (h1 == 0)
+            p.fail(r, QStringLiteral("the head h1 is zero"));
+        else if (h0 / h1 <= 0)
+            p.fail(r, QStringLiteral("ho / h1 is not above 0"));
+        else if (!p.areaGiven(r, area))
+            continue;
+        else if (burette == 0)
+            p.fail(r, QStringLiteral("the burette area is zero"));
+        else
+            p.write(r, *ratio, burette * L / (t * *area.value) * std::log(h0 / h1), u"#0.000000");
     }
 }
 
@@ -320,26 +356,32 @@ int nextSampleBox(int typedBox)
 
 QStringList SampleEnterStep(SampleTexts &boxes, int typedBox)
 {
-    QStringList messages;
-    QList<int> changed{typedBox};
-    const QList<int> own = ownSteps(typedBox);
+    MissingInputs missing;
+    ChainValues v{};
+    for (int box : kTypedBoxes) {
+        NoNumber why;
+        v[box] = strictNumber(boxes[box], why);
+        // The stored box is named when it holds no number; a blank one is left to be filled later.
+        if (box == typedBox && !v[box] && why == NoNumber::Unreadable)
+            missing.note(sampleBoxCaption(box), why, boxes[box]);
+    }
+    // Every derived box is computed again from all the boxes, so none stays stale or empty while its inputs give
+    // it. Only the boxes the stored one feeds speak, so a problem elsewhere is not repeated at every Enter.
+    QStringList messages = missing.lines();
+    QList<int> fed{typedBox};
     for (const ChainStep &step : kChain) {
-        bool reads = false;
-        for (int box : step.reads)
-            reads = reads || changed.contains(box);
-        const bool mine = own.contains(step.out);
-        // A later box is brought up to date only when it shows a value that its changed input made stale.
-        if (!mine && (!reads || boxes[step.out].trimmed().isEmpty()))
-            continue;
-        bool inputMissing = false;
-        if (!mine)
-            for (int box : step.reads)
-                inputMissing = inputMissing || (isDerived(box) && boxes[box].trimmed().isEmpty());
-        if (inputMissing)
-            boxes[step.out] = QString();
-        else
-            putBox(boxes, step.out, step.compute(boxes, messages), QStringView(step.pattern), messages);
-        changed << step.out;
+        bool feeds = false, complete = true;
+        for (int box : step.reads) {
+            feeds = feeds || fed.contains(box);
+            complete = complete && v[box].has_value();
+        }
+        QStringList said;
+        const Value value = complete ? step.compute(v, said) : std::nullopt;
+        v[step.out] = putBox(boxes, step.out, value, QStringView(step.pattern), said);
+        if (feeds) {
+            fed << step.out;
+            messages << said;
+        }
     }
     return messages;
 }
@@ -365,23 +407,36 @@ QString coefficientText(double value, QStringView fixedPattern)
 PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &falling, SampleTexts &boxes)
 {
     PermeabilityCalcStatus status;
-    const double area = leadingNumber(boxes[kArea]).value_or(0);
+    CalcNotes notes(status.messages);
+    const BoxNumber area(boxes[kArea]);
 
-    const HeadPass c{constant, 1, kConstantReadings, "Constant Head", kConstantInputs, status.messages};
+    const HeadPass c{constant, 1, kConstantReadings, "Constant Head", false, notes};
     constantHead(c, area);
     c.averages(boxes, kKt, kK20, u"#0.00000", false);
 
-    const HeadPass f{falling, 0, kFallingReadings - 1, "Falling Head", kFallingInputs, status.messages};
+    const HeadPass f{falling, 0, kFallingReadings - 1, "Falling Head", true, notes};
     const auto skipFalling = [&] {
-        f.clearResults(0);
+        for (int r = f.first; r <= f.last; ++r)
+            f.clearResults(r);
         boxes[kFkt] = boxes[kFk20] = QString();
     };
-    if (falling.cell(0, kColLength).trimmed().isEmpty()) {
+    bool anyFalling = false;
+    for (int r = f.first; r <= f.last; ++r)
+        anyFalling = anyFalling || !f.blankRow(r);
+    if (!anyFalling) {
         skipFalling();
         return status;
     }
-    const Value d = leadingNumber(boxes[kDiaBurette]);
-    if (!d || *d == 0) {
+    const BoxNumber d(boxes[kDiaBurette]);
+    if (!d.value && d.why == NoNumber::Unreadable) {
+        boxes[kBurette] = QString();
+        skipFalling();
+        notes.note(sampleBoxCaption(kDiaBurette), d.why, d.text);
+        status.messages << QStringLiteral("Falling Head: Kt, ut/u20 and K20 of every reading are left empty "
+                                          "without the burette area.");
+        return status;
+    }
+    if (!d.value || *d.value == 0) {
         boxes[kBurette] = QString();
         skipFalling();
         status.buretteMissing = true;
@@ -389,7 +444,7 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
         return status;
     }
     const Value burette =
-        putBox(boxes, kBurette, *d * *d * 4 * std::atan(1.0) / 4, u"#0.00", status.messages);
+        putBox(boxes, kBurette, *d.value * *d.value * 4 * std::atan(1.0) / 4, u"#0.00", status.messages);
     if (!burette) {
         skipFalling();
         return status;
@@ -397,6 +452,19 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
     fallingHead(f, area, *burette);
     f.averages(boxes, kFkt, kFk20, u"#0.000000", true);
     return status;
+}
+
+QString headColumnCaption(bool fallingHead, int col)
+{
+    static const char *const kConstant[] = {"Sample Length (cm)", "Temp. (celsius)", "Head (cm)",
+                                            "Discharged (cc)",    "Time (sec)",      "Kt (cm/sec)",
+                                            "ut/u20",             "K20 (cm/sec)"};
+    static const char *const kFalling[] = {"Sample Length (cm)", "Temp. (celsius)", "Head ho (cm)",
+                                           "Head h1 (cm)",       "Time (sec)",      "Kt (cm/sec)",
+                                           "ut/u20",             "K20 (cm/sec)"};
+    if (col < kColLength || col > kColK20)
+        return QString();
+    return QString::fromLatin1((fallingHead ? kFalling : kConstant)[col - 1]);
 }
 
 } // namespace gv

@@ -49,9 +49,10 @@ QString sampleBoxCaption(int box);
 using SampleTexts = QStringList;
 SampleTexts emptySampleTexts();
 
-// Enter in one of the six typed boxes (kDia, kHeight, kIWSP, kFWSP, kWcontent, kGs): computes its own derived
-// boxes, then every later derived box that reads them and already holds a value, so nothing shown is stale.
-// A zero divisor or a result too wide for its column leaves the box empty (and what reads it) with a message.
+// Enter in one of the six typed boxes (kDia, kHeight, kIWSP, kFWSP, kWcontent, kGs): every derived box is computed
+// again from all the boxes, so none stays stale or empty while its inputs give it. A derived box whose input is
+// blank or no number is left empty. The messages speak of the boxes the entered one feeds: that box itself when it
+// is no number, a zero divisor or a result too wide for its column (which leaves the box empty).
 // Returns the messages; the box the focus moves to is nextSampleBox().
 QStringList SampleEnterStep(SampleTexts &boxes, int typedBox);
 // The typed box after `typedBox` in the Enter cycle.
@@ -69,11 +70,15 @@ struct PermeabilityCalcStatus {
     bool buretteMissing = false;
 };
 
+// The column heading the form shows over column `col` of MSHChead (or of MSHFhead when fallingHead).
+QString headColumnCaption(bool fallingHead, int col);
+
 // "Calculate": Kt, ut/u20 and K20 of every constant-head reading (MSHChead) and falling-head reading (MSHFhead),
-// the burette area and the four averages (into `boxes`). Each pass ends at the first reading whose inputs are all
-// blank, or, with a message naming test and reading, at one with a blank input or impossible arithmetic; the
-// results of that reading and the readings after it are emptied. The falling-head part is skipped when its first
-// length is blank. Averages with no reading counted are empty.
+// the burette area and the four averages (into `boxes`). A blank row is no reading; a reading with an input blank
+// or no number (each named by test, reading and column heading), or with impossible arithmetic, has its results
+// emptied and is named, and the readings after it are still computed. The area and the burette diameter are read
+// as typed. The falling-head test is skipped when its grid holds no input. Averages count the readings that have
+// results; with none they are empty.
 PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &falling, SampleTexts &boxes);
 
 // The message shown when the falling-head test has readings but no burette diameter.

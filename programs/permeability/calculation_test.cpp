@@ -8,6 +8,9 @@
 namespace gv {
 namespace {
 
+// Messages as one text, for a readable failure.
+std::string lines(const QStringList &messages) { return messages.join(u'\n').toStdString(); }
+
 SampleTexts boxesWith(std::initializer_list<std::pair<int, const char *>> values)
 {
     SampleTexts b = emptySampleTexts();
@@ -29,18 +32,30 @@ TEST(PermeabilitySampleChain, EnterStepsComputeTheirBoxes)
         // 6.35^2 x 3.14 / 4 = 31.6533 -> 31.653; 12.7 x 31.653 = 401.9931 (not 401.995 from the unrounded area).
         {"volume of the rounded area", kHeight, {{kDia, "6.35"}, {kHeight, "12.7"}},
          {{kArea, "31.653"}, {kVolume, "401.993"}}},
-        {"soil mass with decimals", kFWSP, {{kIWSP, "850.5"}, {kFWSP, "600.3"}, {kVolume, "100"}},
-         {{kWSC, "250.2"}, {kWU, "2.502"}}},
-        {"soil mass without decimals", kFWSP, {{kIWSP, "850"}, {kFWSP, "600"}, {kVolume, "125"}},
-         {{kWSC, "250"}, {kWU, "2.000"}}},
-        // 2.0 / (1 + 0.25) = 1.6.
-        {"dry density", kWcontent, {{kWU, "2.000"}, {kWcontent, "25"}}, {{kDUW, "1.600"}}},
-        // 2.65 / 1.5 - 1 = 0.7667.
-        {"void ratio", kGs, {{kGs, "2.65"}, {kDUW, "1.5"}}, {{kE, "0.767"}}},
-        {"diameter alone computes nothing", kDia, {{kDia, "10"}}, {{kArea, ""}}},
+        // 850.5 - 600.3 = 250.2; 250.2 / 785 = 0.31873.
+        {"soil mass with decimals", kFWSP, {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "850.5"}, {kFWSP, "600.3"}},
+         {{kWSC, "250.2"}, {kWU, "0.319"}}},
+        // 250 / 785 = 0.31847.
+        {"soil mass without decimals", kFWSP, {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "850"}, {kFWSP, "600"}},
+         {{kWSC, "250"}, {kWU, "0.318"}}},
+        // 1570 / 785 = 2.0; 2.0 / (1 + 0.25) = 1.6; 2.65 / 1.6 - 1 = 0.65625.
+        {"dry density and void ratio", kGs,
+         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "25"}, {kGs, "2.65"}},
+         {{kWU, "2.000"}, {kDUW, "1.600"}, {kE, "0.656"}}},
+        // Every box the typed ones give, whichever of them is entered (a project saved with its typed boxes only).
+        {"everything from Enter in a mass", kIWSP,
+         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "25"}, {kGs, "2.65"}},
+         {{kArea, "78.500"}, {kVolume, "785.000"}, {kWSC, "1570"}, {kWU, "2.000"}, {kDUW, "1.600"}, {kE, "0.656"}}},
+        // Enter in the diameter now gives its area at once (it waited for the height before).
+        {"diameter computes its area", kDia, {{kDia, "10"}}, {{kArea, "78.500"}, {kVolume, ""}}},
         // A shown area is brought up to date with the diameter, and the volume that reads it.
         {"diameter updates a shown area", kDia, {{kDia, "10"}, {kHeight, "2"}, {kArea, "1.000"}, {kVolume, "2.000"}},
          {{kArea, "78.500"}, {kVolume, "157.000"}}},
+        // Boxes shown from masses since blanked: what needs them empties, the rest stays.
+        {"blanked mass empties what reads it", kGs,
+         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, ""}, {kFWSP, "315"}, {kWcontent, "25"}, {kGs, "2.65"},
+          {kWSC, "1570"}, {kWU, "2.000"}, {kDUW, "1.600"}, {kE, "0.656"}},
+         {{kVolume, "785.000"}, {kWSC, ""}, {kWU, ""}, {kDUW, ""}, {kE, ""}}},
     };
     for (const auto &c : cases) {
         SampleTexts b = boxesWith(c.given);
@@ -50,25 +65,73 @@ TEST(PermeabilitySampleChain, EnterStepsComputeTheirBoxes)
     }
 }
 
+TEST(PermeabilitySampleChain, BlankAndUnreadableBoxesAreNeverCountedAsZero)
+{
+    // Every box given but the one under test; the derived boxes shown from before.
+    const struct {
+        const char *name;
+        int box;
+        const char *text;
+        std::initializer_list<int> emptied;
+        const char *said; // nullptr: no message
+    } cases[] = {
+        {"blank height", kHeight, "", {kVolume, kWU, kDUW, kE}, nullptr},
+        {"height with a comma", kHeight, "1,5", {kVolume, kWU, kDUW, kE}, "Height \"1,5\" is not a number."},
+        {"height with letters", kHeight, "12a", {kVolume, kWU, kDUW, kE}, "Height \"12a\" is not a number."},
+        {"hex diameter", kDia, "&H10", {kArea, kVolume, kWU, kDUW, kE}, "Diameter \"&H10\" is not a number."},
+        {"blank water content", kWcontent, "", {kDUW, kE}, nullptr},
+        {"specific gravity with a comma", kGs, "2,65", {kE}, "Specific Gravity, Gs \"2,65\" is not a number."},
+    };
+    for (const auto &c : cases) {
+        SampleTexts b = boxesWith({{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"},
+                                   {kWcontent, "25"}, {kGs, "2.65"}, {kArea, "78.500"}, {kVolume, "785.000"},
+                                   {kWSC, "1570"}, {kWU, "2.000"}, {kDUW, "1.600"}, {kE, "0.656"}});
+        const SampleTexts before = b;
+        b[c.box] = QString::fromLatin1(c.text);
+        const QStringList messages = SampleEnterStep(b, c.box);
+        EXPECT_EQ(lines(messages), c.said ? std::string(c.said) : std::string()) << c.name;
+        for (int box = kArea; box <= kE; ++box) {
+            if (box == c.box || box == kIWSP || box == kFWSP || box == kWcontent || box == kGs)
+                continue;
+            const bool emptied = std::find(c.emptied.begin(), c.emptied.end(), box) != c.emptied.end();
+            EXPECT_EQ(b[box], emptied ? QString() : before[box]) << c.name << " box " << box;
+        }
+    }
+}
+
 TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAMessage)
 {
     const struct {
         const char *name;
         int enter, box;
         std::initializer_list<std::pair<int, const char *>> given;
-        const char *said;
+        const char *said; // nullptr: no message
     } cases[] = {
-        {"zero volume", kFWSP, kWU, {{kIWSP, "850"}, {kFWSP, "600"}, {kWU, "9.999"}}, "the volume is zero"},
-        {"water content of -100", kWcontent, kDUW, {{kWU, "2.0"}, {kWcontent, "-100"}, {kDUW, "9.999"}}, "-100"},
-        {"zero dry density", kGs, kE, {{kGs, "2.65"}, {kDUW, "0"}, {kE, "9.999"}}, "dry density is zero"},
-        {"too wide", kFWSP, kWSC, {{kIWSP, "1E+12"}, {kFWSP, "1"}, {kVolume, "1"}}, "wider than the 10 characters"},
+        {"zero volume", kFWSP, kWU, {{kDia, "10"}, {kHeight, "0"}, {kIWSP, "850"}, {kFWSP, "600"}, {kWU, "9.999"}},
+         "the volume is zero"},
+        {"water content of -100", kWcontent, kDUW,
+         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "-100"}, {kDUW, "9.999"}},
+         "-100"},
+        // 500 - 500 = 0: the wet and dry densities are 0.
+        {"zero dry density", kGs, kE,
+         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "500"}, {kFWSP, "500"}, {kWcontent, "25"}, {kGs, "2.65"},
+          {kE, "9.999"}},
+         "dry density is zero"},
+        {"too wide", kFWSP, kWSC, {{kIWSP, "1E+12"}, {kFWSP, "1"}}, "wider than the 10 characters"},
+        // The zero volume is not the specific gravity's doing: Enter there leaves it unsaid, the box still empty.
+        {"zero volume unsaid elsewhere", kGs, kWU,
+         {{kDia, "10"}, {kHeight, "0"}, {kIWSP, "850"}, {kFWSP, "600"}, {kGs, "2.65"}, {kWU, "9.999"}}, nullptr},
     };
     for (const auto &c : cases) {
         SampleTexts b = boxesWith(c.given);
         const QStringList messages = SampleEnterStep(b, c.enter);
         EXPECT_EQ(b[c.box], QString()) << c.name;
-        ASSERT_FALSE(messages.isEmpty()) << c.name;
-        EXPECT_TRUE(messages.join(u' ').contains(QString::fromLatin1(c.said))) << messages.join(u' ').toStdString();
+        if (!c.said) {
+            EXPECT_TRUE(messages.isEmpty()) << c.name << ": " << messages.join(u' ').toStdString();
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1) << c.name;
+        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.said))) << messages[0].toStdString();
     }
     EXPECT_EQ(nextSampleBox(kGs), int(kDia));
     EXPECT_EQ(nextSampleBox(kDia), int(kHeight));
@@ -98,6 +161,13 @@ TEST(PermeabilitySampleChain, AChangedInputBringsTheLaterBoxesUpToDate)
     EXPECT_EQ(b[kWU], "");
     EXPECT_EQ(b[kDUW], "");
     EXPECT_EQ(b[kE], "");
+    // The height corrected back to 20: every box its inputs give again is computed, none left empty.
+    b[kHeight] = QStringLiteral("20");
+    EXPECT_TRUE(SampleEnterStep(b, kHeight).isEmpty());
+    EXPECT_EQ(b[kVolume], "1570.000");
+    EXPECT_EQ(b[kWU], "1.000");
+    EXPECT_EQ(b[kDUW], "0.800");
+    EXPECT_EQ(b[kE], "2.313");
     // On a first walk a later box still empty is not computed, so no message comes early.
     SampleTexts fresh = boxesWith({{kDia, "10"}, {kHeight, "10"}});
     EXPECT_TRUE(SampleEnterStep(fresh, kHeight).isEmpty());
@@ -143,13 +213,16 @@ TEST(PermeabilityCalculation, ConstantHeadReadingsAndAverages)
     g.boxes[kArea] = QStringLiteral("78.500");
     // L 10, T 25, h 50, Q 100, t 60: Kt = 10 x 100 / (60 x 50 x 78.5) = 0.0042463; K20 = 0.8893 x 0.00425 = 0.0037795.
     g.constantRow(1, {"10", "25", "50", "100", "60"});
+    // Row 2 is blank, no reading: row 3 is read all the same.
     // L 10, T 20, h 50, Q 200, t 60: Kt = 0.0084926 -> 0.00849; ratio 1.0002; K20 = 0.0084917 -> 0.00849.
-    g.constantRow(2, {"10", "20", "50", "200", "60"});
+    g.constantRow(3, {"10", "20", "50", "200", "60"});
+    g.constant.setCell(2, kColKt, QStringLiteral("0.88888")); // an old result of a reading since blanked
     g.constant.setCell(5, kColKt, QStringLiteral("0.99999")); // an old result past the end of the readings
     const PermeabilityCalcStatus status = g.run();
     EXPECT_TRUE(status.messages.isEmpty()) << status.messages.join(u'\n').toStdString();
     EXPECT_EQ(g.results(g.constant, 1), QStringList({"0.00425", "0.8893", "0.00378"}));
-    EXPECT_EQ(g.results(g.constant, 2), QStringList({"0.00849", "1.0002", "0.00849"}));
+    EXPECT_EQ(g.results(g.constant, 2), QStringList({"", "", ""}));
+    EXPECT_EQ(g.results(g.constant, 3), QStringList({"0.00849", "1.0002", "0.00849"}));
     EXPECT_EQ(g.results(g.constant, 5), QStringList({"", "", ""}));
     // (0.00425 + 0.00849) / 2 = 0.00637; (0.00378 + 0.00849) / 2 = 0.006135 -> 0.00614 (0.00613 in single
     // precision would be a fault of rounding: 0.006135 is held as 0.00613500...).
@@ -218,18 +291,30 @@ TEST(PermeabilityCalculation, FineSoilsShowTheirCoefficientAndTheAveragesGoOn)
     EXPECT_EQ(g.boxes[kFk20], "4.52E-07");
 }
 
-TEST(PermeabilityCalculation, FailingReadingsAndAMissingBurette)
+TEST(PermeabilityCalculation, FailingReadingsAreNamedAndTheOthersStillComputed)
 {
+    const QString left = QStringLiteral("Constant Head, reading 2: Kt, ut/u20 and K20 are left empty because %1.");
+    const QString missing = left.arg(QStringLiteral("an input is blank or no number"));
     const struct {
         const char *name;
         QStringList row;
-        const char *said;
+        QStringList said;
     } failing[] = {
-        {"blank discharge", {"10", "25", "50", "", "60"}, "discharge is blank"},
-        {"zero time", {"10", "25", "50", "100", "0"}, "time is zero"},
-        {"zero head", {"10", "25", "0", "100", "60"}, "head is zero"},
-        {"frozen", {"10", "0", "50", "100", "60"}, "temperature is not above 0"},
-        {"no number", {"10", "abc", "50", "100", "60"}, "temperature is blank or no number"},
+        {"blank discharge", {"10", "25", "50", "", "60"},
+         {"Constant Head reading 2, Discharged (cc) is blank.", missing}},
+        {"no number", {"10", "abc", "50", "100", "60"},
+         {"Constant Head reading 2, Temp. (celsius) \"abc\" is not a number.", missing}},
+        // Read as 1 by the lenient reading, as 12 the other: both are no number.
+        {"partly readable", {"10", "25", "50", "1,5", "12a"},
+         {"Constant Head reading 2, Discharged (cc) \"1,5\" is not a number.",
+          "Constant Head reading 2, Time (sec) \"12a\" is not a number.", missing}},
+        {"only a temperature", {"", "25", "", "", ""},
+         {"Constant Head reading 2, Sample Length (cm) is blank.", "Constant Head reading 2, Head (cm) is blank.",
+          "Constant Head reading 2, Discharged (cc) is blank.", "Constant Head reading 2, Time (sec) is blank.",
+          missing}},
+        {"zero time", {"10", "25", "50", "100", "0"}, {left.arg("the time is zero")}},
+        {"zero head", {"10", "25", "0", "100", "60"}, {left.arg("the head is zero")}},
+        {"frozen", {"10", "0", "50", "100", "60"}, {left.arg("the temperature is not above 0")}},
     };
     for (const auto &f : failing) {
         Grids g;
@@ -237,26 +322,47 @@ TEST(PermeabilityCalculation, FailingReadingsAndAMissingBurette)
         g.boxes[kKt] = QStringLiteral("0.12345"); // an old average
         g.constantRow(1, {"10", "25", "50", "100", "60"});
         g.constantRow(2, f.row);
+        g.constant.setCell(2, kColKt, QStringLiteral("0.55555")); // an old result
         g.constantRow(3, {"10", "25", "50", "100", "60"});
-        g.constant.setCell(3, kColKt, QStringLiteral("0.55555"));
         const PermeabilityCalcStatus status = g.run();
-        ASSERT_EQ(status.messages.size(), 1) << f.name;
-        EXPECT_TRUE(status.messages[0].startsWith(QStringLiteral("Constant Head, reading 2:"))) << f.name;
-        EXPECT_TRUE(status.messages[0].contains(QString::fromLatin1(f.said))) << status.messages[0].toStdString();
+        EXPECT_EQ(lines(status.messages), lines(f.said)) << f.name;
         EXPECT_EQ(g.results(g.constant, 2), QStringList({"", "", ""})) << f.name;
-        EXPECT_EQ(g.results(g.constant, 3), QStringList({"", "", ""})) << f.name;
+        // The reading after it is computed; the average counts the two readings with results.
+        EXPECT_EQ(g.results(g.constant, 3), QStringList({"0.00425", "0.8893", "0.00378"})) << f.name;
         EXPECT_EQ(g.boxes[kKt], "0.00425") << f.name;
     }
+}
 
-    // No area: the first reading of each test fails.
-    Grids noArea;
-    noArea.constantRow(1, {"10", "25", "50", "100", "60"});
-    noArea.boxes[kDiaBurette] = QStringLiteral("0.5");
-    noArea.fallingRow(0, {"10", "20", "100", "50", "600"});
-    const auto both = noArea.run();
-    ASSERT_EQ(both.messages.size(), 2);
-    EXPECT_TRUE(both.messages[1].startsWith(QStringLiteral("Falling Head, reading 1:")));
-    EXPECT_TRUE(both.messages[1].contains(QStringLiteral("area is zero")));
+TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
+{
+    const struct {
+        const char *name;
+        const char *area;
+        QStringList said;
+    } areas[] = {
+        {"no area", "",
+         {"Area is blank.",
+          "Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is blank or no number.",
+          "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is blank or no number."}},
+        {"area with a comma", "78,5",
+         {"Area \"78,5\" is not a number.",
+          "Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is blank or no number.",
+          "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is blank or no number."}},
+        {"zero area", "0.000",
+         {"Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is zero.",
+          "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is zero."}},
+    };
+    for (const auto &a : areas) {
+        Grids g;
+        g.boxes[kArea] = QString::fromLatin1(a.area);
+        g.boxes[kDiaBurette] = QStringLiteral("0.5");
+        g.constantRow(1, {"10", "25", "50", "100", "60"});
+        g.fallingRow(0, {"10", "20", "100", "50", "600"});
+        const auto status = g.run();
+        EXPECT_EQ(lines(status.messages), lines(a.said)) << a.name;
+        EXPECT_EQ(g.results(g.constant, 1), QStringList({"", "", ""})) << a.name;
+        EXPECT_EQ(g.boxes[kFkt], "") << a.name;
+    }
 
     // Falling head: h0 / h1 not above 0 and h1 of 0.
     for (const char *h1 : {"-5", "0"}) {
@@ -284,10 +390,60 @@ TEST(PermeabilityCalculation, FailingReadingsAndAMissingBurette)
     EXPECT_EQ(g.boxes[kFkt], "");
     EXPECT_EQ(g.falling.cell(0, kColKt), "");
 
-    // A blank first length skips the falling-head part silently, even without a burette.
-    Grids skipped;
-    skipped.fallingRow(0, {"", "20", "100", "50", "600"});
-    EXPECT_TRUE(skipped.run().messages.isEmpty());
+    // A diameter with a comma is named, not read as 0 (or as 0.5 the lenient way).
+    Grids comma;
+    comma.boxes[kArea] = QStringLiteral("78.5");
+    comma.boxes[kDiaBurette] = QStringLiteral("0,5");
+    comma.boxes[kBurette] = QStringLiteral("0.20");
+    comma.fallingRow(0, {"10", "20", "100", "50", "600"});
+    const auto named = comma.run();
+    EXPECT_FALSE(named.buretteMissing);
+    ASSERT_EQ(named.messages.size(), 2);
+    EXPECT_EQ(named.messages[0], "Inside diameter of the burette \"0,5\" is not a number.");
+    EXPECT_TRUE(named.messages[1].startsWith("Falling Head:"));
+    EXPECT_EQ(comma.boxes[kBurette], "");
+    EXPECT_EQ(comma.results(comma.falling, 0), QStringList({"", "", ""}));
+}
+
+TEST(PermeabilityCalculation, FallingHeadReadingsAfterAnIncompleteFirstOne)
+{
+    // A grid with no falling-head input is skipped silently, even without a burette.
+    Grids none;
+    none.boxes[kArea] = QStringLiteral("78.5");
+    EXPECT_TRUE(none.run().messages.isEmpty());
+    EXPECT_FALSE(none.run().buretteMissing);
+
+    // A first reading without its length is named; the second is computed (0.000029, as worked above) and, as
+    // the one reading with results, is its own average.
+    Grids g;
+    g.boxes[kArea] = QStringLiteral("78.500");
+    g.boxes[kDiaBurette] = QStringLiteral("0.5");
+    g.fallingRow(0, {"", "20", "100", "50", "600"});
+    g.fallingRow(1, {"10", "20", "100", "50", "600"});
+    const auto status = g.run();
+    EXPECT_EQ(lines(status.messages),
+              lines({"Falling Head reading 1, Sample Length (cm) is blank.",
+                           "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because an input is blank or "
+                           "no number."}));
+    EXPECT_EQ(g.results(g.falling, 0), QStringList({"", "", ""}));
+    EXPECT_EQ(g.results(g.falling, 1), QStringList({"0.000029", "1.0002", "0.000029"}));
+    EXPECT_EQ(g.boxes[kFkt], "0.000029");
+
+    // A burette of 0.05 cm shows an area of 0.00: the readings are named, never computed as Kt 0.
+    Grids thin;
+    thin.boxes[kArea] = QStringLiteral("78.500");
+    thin.boxes[kDiaBurette] = QStringLiteral("0.05");
+    thin.fallingRow(0, {"10", "20", "100", "50", "600"});
+    EXPECT_EQ(lines(thin.run().messages),
+              "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because the burette area is zero.");
+    EXPECT_EQ(thin.boxes[kBurette], "0.00");
+    EXPECT_EQ(thin.results(thin.falling, 0), QStringList({"", "", ""}));
+
+    // The same without a burette: the burette is asked for.
+    Grids noBurette;
+    noBurette.boxes[kArea] = QStringLiteral("78.500");
+    noBurette.fallingRow(0, {"", "20", "100", "50", "600"});
+    EXPECT_TRUE(noBurette.run().buretteMissing);
 }
 
 } // namespace

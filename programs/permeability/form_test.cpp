@@ -293,7 +293,13 @@ TEST_F(PermeabilityFormTest, FailingReadingsAndARefusedSaveAreNamed)
     c->setTextMatrix(2, 2, QStringLiteral("25")); // a reading with only a temperature
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 2);
-    EXPECT_TRUE(boxes.boxes()[0].text.startsWith("Constant Head, reading 2:")) << boxes.boxes()[0].text.toStdString();
+    // One box names each blank input of reading 2 by its column heading, then the reading left empty.
+    EXPECT_EQ(boxes.boxes()[0].text.toStdString(),
+              "Constant Head reading 2, Sample Length (cm) is blank.\n"
+              "Constant Head reading 2, Head (cm) is blank.\n"
+              "Constant Head reading 2, Discharged (cc) is blank.\n"
+              "Constant Head reading 2, Time (sec) is blank.\n"
+              "Constant Head, reading 2: Kt, ut/u20 and K20 are left empty because an input is blank or no number.");
     EXPECT_EQ(boxes.last().text, kBuretteMessage);
     EXPECT_EQ(boxes.last().title, "Warning");
     EXPECT_EQ(c->textMatrix(1, 6), "0.00425");

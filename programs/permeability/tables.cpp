@@ -47,16 +47,11 @@ const ProjectTable kFallingTable{
 const GridLayout kConstantLayout{false, 1, cellRange(1, 8)};
 const GridLayout kFallingLayout{false, 0, cellRange(1, 8)};
 
-const char *const kColumnCaptions[8] = {"Sample Length (cm)", "Temp. (celsius)", "Head (cm)", "Discharged (cc)",
-                                        "Time (sec)", "Kt (cm/sec)", "ut/u20", "K20 (cm/sec)"};
-const char *const kFallingCaptions[8] = {"Sample Length (cm)", "Temp. (celsius)", "Head ho (cm)", "Head h1 (cm)",
-                                         "Time (sec)", "Kt (cm/sec)", "ut/u20", "K20 (cm/sec)"};
-
-TableCaptions gridCaptions(const QString &caption, const char *const *names)
+TableCaptions gridCaptions(const QString &caption, bool fallingHead)
 {
     TableCaptions c{.row = [caption](int row) { return QStringLiteral("reading %1 of \"%2\"").arg(row + 1).arg(caption); }};
-    for (int i = 0; i < 8; ++i)
-        c.columns << QString::fromLatin1(names[i]);
+    for (int col = kColLength; col <= kColK20; ++col)
+        c.columns << headColumnCaption(fallingHead, col);
     return c;
 }
 
@@ -141,9 +136,9 @@ bool SavePermeabilityTestData(Database &db, const ProjectHeaderRecord &general, 
     const QList<TableSave> saves{
         {&kSampleTable, sampleRow(data.sample), sampleCaptions()},
         {&kConstantTable, rowsFromGrid(data.constant, kConstantLayout, kConstantReadings),
-         gridCaptions(kConstantCaption, kColumnCaptions)},
+         gridCaptions(kConstantCaption, false)},
         {&kFallingTable, rowsFromGrid(data.falling, kFallingLayout, kFallingReadings),
-         gridCaptions(kFallingCaption, kFallingCaptions)},
+         gridCaptions(kFallingCaption, true)},
     };
     return saveProjectTables(
         db, saves, [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); },

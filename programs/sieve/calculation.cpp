@@ -59,63 +59,165 @@ bool writeSieveChoice(TextTable &grid, int row, const QString &item)
     return true;
 }
 
-QString washingLoss(const QString &original, const QString &washed) { return plainText(Val(original) - Val(washed)); }
+QString washingLoss(const QString &original, const QString &washed)
+{
+    const std::optional<double> o = strictNumber(original), w = strictNumber(washed);
+    return o && w ? plainText(*o - *w) : QString();
+}
+
+namespace {
+
+// The input columns' headings as the form shows them.
+QString weightCaption(int col)
+{
+    return col == SieveWeight ? QStringLiteral("Weight Seive (g)") : QStringLiteral("Weight Seive + Soil (g)");
+}
+
+// "row 2 (#40)": a grid row with its sieve, as the messages name it.
+QString rowName(int row, const QString &designation)
+{
+    const QString name = QStringLiteral("row %1").arg(row);
+    return designation.isEmpty() ? name : name + QStringLiteral(" (") + designation + u')';
+}
+
+// A sample box: its number when it is one, else the problem ("\"<label>\" is blank") to which the message adds
+// what was left blank.
+std::optional<double> readBox(const QString &text, const char *label, QString &problem)
+{
+    MissingInputs one;
+    const std::optional<double> value = one.read(text, u'"' + QString::fromLatin1(label) + u'"');
+    if (!value)
+        problem = one.lines().constFirst().chopped(1);
+    return value;
+}
+
+const char kOriginalLabel[] = "Dry Wt. of Original Sample, (g)";
+const char kWashedLabel[] = "Dry Wt. after Prewashing  , (g)";
+const char kLossLabel[] = "Wt. of Washing Loss, (g)";
+
+} // namespace
 
 SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
 {
     SieveCalcResult result;
+    // Every row with a sieve or a weight is read: a weight blank or not a number is named, and what needs it stays
+    // blank. A row with neither is not used.
+    MissingInputs missing;
+    std::optional<double> empty[kSieveGridRows], full[kSieveGridRows];
+    QStringList tooLarge;
+    bool allWeights = true;
     // The sums and the cumulative run in single precision, as the sheet was worked.
     float s3 = 0, s2 = 0;
     for (int r = 1; r <= kSieveRows; ++r) {
-        s3 = s3 + float(Val(grid.cell(r, SieveWithSoil)));
-        s2 = s2 + float(Val(grid.cell(r, SieveWeight)));
+        const QString d = grid.cell(r, SieveName).trimmed();
+        if (d.isEmpty() && grid.cell(r, SieveWeight).trimmed().isEmpty() &&
+            grid.cell(r, SieveWithSoil).trimmed().isEmpty())
+            continue;
+        const QString row = rowName(r, d);
+        empty[r] = missing.read(grid.cell(r, SieveWeight), weightCaption(SieveWeight) + QStringLiteral(", ") + row);
+        full[r] = missing.read(grid.cell(r, SieveWithSoil), weightCaption(SieveWithSoil) + QStringLiteral(", ") + row);
+        // A weight past the single-precision range cannot be summed: it is as good as missing.
+        for (std::optional<double> *w : {&empty[r], &full[r]})
+            if (*w && !std::isfinite(float(**w))) {
+                w->reset();
+                if (!tooLarge.contains(row))
+                    tooLarge << row;
+            }
+        if (empty[r] && full[r]) {
+            s3 = s3 + float(*full[r]);
+            s2 = s2 + float(*empty[r]);
+        } else {
+            allWeights = false;
+        }
     }
-    const float wt = s3 - s2;
-    const double original = Val(sample.original);
-    const double reference = sample.prewashed ? Val(sample.washed) : original;
-    const double loss = sample.prewashed ? Val(sample.loss) : 0;
-    if (reference == 0) {
-        result.messages << (sample.prewashed ? QStringLiteral("\"Dry Wt. after Prewashing  , (g)\" is blank or 0: "
-                                                              "the error of the test is left blank.")
-                                             : QStringLiteral("\"Dry Wt. of Original Sample, (g)\" is blank or 0: "
-                                                              "the error of the test and the percent passing are "
-                                                              "left blank."));
-    } else {
-        result.error = Format((double(wt) - reference) / reference * 100, u"0.00") + QLatin1Char('%');
+    result.messages << missing.lines();
+    if (!tooLarge.isEmpty())
+        result.messages << QStringLiteral("Weights too large to be worked in %1: what needs them is left blank.")
+                               .arg(tooLarge.join(QStringLiteral(", ")));
+    const float wt = s3 - s2; // stands only with every weight
+
+    QString originalProblem, washedProblem, lossProblem;
+    const std::optional<double> original = readBox(sample.original, kOriginalLabel, originalProblem);
+    std::optional<double> washed, loss = 0.0;
+    if (sample.prewashed) {
+        washed = readBox(sample.washed, kWashedLabel, washedProblem);
+        loss = readBox(sample.loss, kLossLabel, lossProblem);
     }
-    if (sample.prewashed && original == 0)
-        result.messages << QStringLiteral("\"Dry Wt. of Original Sample, (g)\" is blank or 0: the percent passing is "
-                                          "left blank.");
+    const std::optional<double> reference = sample.prewashed ? washed : original;
+    const QString referenceProblem = sample.prewashed ? washedProblem : originalProblem;
+    const QString referenceLabel = QString::fromLatin1(sample.prewashed ? kWashedLabel : kOriginalLabel);
+    const QString referenceLoss = sample.prewashed
+                                      ? QStringLiteral("the error of the test is left blank.")
+                                      : QStringLiteral("the error of the test and the percent passing are left blank.");
+    if (!reference)
+        result.messages << referenceProblem + QStringLiteral(": ") + referenceLoss;
+    else if (*reference == 0)
+        result.messages << u'"' + referenceLabel + QStringLiteral("\" is 0: ") + referenceLoss;
+    else if (allWeights)
+        result.error = Format((double(wt) - *reference) / *reference * 100, u"0.00") + QLatin1Char('%');
+    if (sample.prewashed && !original)
+        result.messages << originalProblem + QStringLiteral(": the percent passing is left blank.");
+    else if (sample.prewashed && *original == 0)
+        result.messages << QStringLiteral("\"%1\" is 0: the percent passing is left blank.")
+                               .arg(QString::fromLatin1(kOriginalLabel));
+    if (!loss)
+        result.messages << lossProblem + QStringLiteral(": the Pan's results and the percentages are left blank.");
+    if (!allWeights)
+        result.messages << QStringLiteral("The total retained needs every weight: the error of the test and the "
+                                          "percentages of every sieve are left blank.");
     // A prewashed sample's total is what the sieves retained plus what washed through.
-    const double total = double(wt) + loss;
-    if (total == 0)
+    const bool haveTotal = allWeights && loss;
+    const double total = haveTotal ? double(wt) + *loss : 0;
+    if (haveTotal && total == 0)
         result.messages << QStringLiteral("No weight is retained on the sieves: the cumulative percent retained is "
                                           "left blank.");
+    // The percent passing is taken of the dry weight before washing, for either sample.
+    const double base = original.value_or(0);
+
     float cum = 0;
-    bool lossCounted = false;
+    bool cumKnown = true;
+    // Whether the washing loss is in the cumulative yet, unknown from a Pan whose loss is missing.
+    bool lossCounted = false, lossKnown = true;
+    QStringList blankRows;
     for (int r = 1; r <= kSieveRows; ++r) {
         const QString d = grid.cell(r, SieveName).trimmed();
         if (d.isEmpty())
             continue;
-        double retained = Val(grid.cell(r, SieveWithSoil)) - Val(grid.cell(r, SieveWeight));
+        std::optional<double> retained;
+        if (empty[r] && full[r])
+            retained = *full[r] - *empty[r];
         if (d == kPan && sample.prewashed) {
-            retained += loss;
-            lossCounted = lossCounted || loss != 0;
+            if (retained && loss)
+                *retained += *loss;
+            else
+                retained.reset();
+            lossKnown = lossKnown && loss;
+            lossCounted = lossKnown && (lossCounted || *loss != 0);
         }
-        grid.setCell(r, SieveRetained, Format(retained, u"#0.00"));
-        cum = cum + float(Val(grid.cell(r, SieveRetained)));
-        grid.setCell(r, SieveCumulative, Format(cum, u"#0.00"));
+        grid.setCell(r, SieveRetained, retained ? Format(*retained, u"#0.00") : QString());
+        // The cumulative runs on from the row above: one blank retained weight blanks it for the rows below.
+        cumKnown = cumKnown && retained;
+        if (cumKnown)
+            cum = cum + float(Val(grid.cell(r, SieveRetained)));
+        grid.setCell(r, SieveCumulative, cumKnown ? Format(cum, u"#0.00") : QString());
         const double c5 = Val(grid.cell(r, SieveCumulative));
         if (lossCounted) {
             // Everything of the sample has passed the sieves above: the Pan and below hold the rest.
             grid.setCell(r, SieveCumPercent, QStringLiteral("100.00"));
             grid.setCell(r, SievePassing, QStringLiteral("0.00"));
-            continue;
+        } else {
+            const bool known = cumKnown && lossKnown && haveTotal;
+            grid.setCell(r, SieveCumPercent, known && total != 0 ? Format(c5 / total * 100, u"#0.00") : QString());
+            grid.setCell(r, SievePassing, known && base != 0 ? Format((total - c5) / base * 100, u"#0.00") : QString());
         }
-        const double base = sample.prewashed ? original : reference;
-        grid.setCell(r, SieveCumPercent, total == 0 ? QString() : Format(c5 / total * 100, u"#0.00"));
-        grid.setCell(r, SievePassing, base == 0 ? QString() : Format((total - c5) / base * 100, u"#0.00"));
+        for (int c = SieveRetained; c <= SievePassing; ++c)
+            if (grid.cell(r, c).isEmpty()) {
+                blankRows << rowName(r, d);
+                break;
+            }
     }
+    if (!blankRows.isEmpty())
+        result.messages << QStringLiteral("Results left blank in %1.").arg(blankRows.join(QStringLiteral(", ")));
     // What the table's text(10) columns cannot hold is left blank, so the save never fails on a computed value.
     QStringList tooWide;
     for (int r = 1; r <= kSieveRows; ++r)
@@ -173,8 +275,16 @@ SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval)
     const int n = g.points.rows() - 1;
     const double step = Val(interval);
     QString refusal;
+    QStringList noPassing;
+    for (int i = 1; i <= n; ++i)
+        if (!strictNumber(g.points.cell(i, 1)))
+            noPassing << QStringLiteral("row %1").arg(i);
     if (n < 3) {
         refusal = QStringLiteral("At least three sieves with an opening are needed for the grading curve.");
+    } else if (!noPassing.isEmpty()) {
+        // A blank percent passing is no point of the curve, never one at 0 %.
+        refusal = QStringLiteral("The percent passing of %1 is blank: press \"Calculate\" with every weight typed.")
+                      .arg(noPassing.join(QStringLiteral(", ")));
     } else {
         for (int i = 1; i < n && refusal.isEmpty(); ++i)
             if (!(Val(g.points.cell(i, 0)) > Val(g.points.cell(i + 1, 0))))

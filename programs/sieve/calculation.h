@@ -52,7 +52,8 @@ struct SieveSample {
     QString loss;     // txtWl: washing loss
 };
 
-// The washing loss that Enter in txtDwp writes: the original less the washed weight, in plain form.
+// The washing loss that Enter in txtDwp writes: the original less the washed weight, in plain form; blank when
+// either is blank or not a number.
 QString washingLoss(const QString &original, const QString &washed);
 
 struct SieveCalcResult {
@@ -63,6 +64,8 @@ struct SieveCalcResult {
 // "Calculate": columns 4 to 7 of every row with a designation and the error of the test. For a prewashed sample
 // the percentages count the washing loss in the total and take the dry weight before washing as reference; rows
 // whose cumulative includes the loss read 100.00 and 0.00. A value wider than its stored column is left blank.
+// A weight or box that is blank or not a number is named and never read as 0: the row's retained weight, the
+// cumulative from that row down, and the total with the error and every percentage that needs it stay blank.
 SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample);
 
 // The points grid MSHData: opening and percent passing of the rows above the first without an opening.
@@ -90,7 +93,8 @@ struct SieveCoefficients {
 SieveCoefficients sieveCoefficients(const QString &d60, const QString &d30, const QString &d10);
 
 // "Plot Graph" without the drawing: points, spline at the interval text, D-values and coefficients. Fewer than
-// three points, sizes that do not strictly decrease or a bad interval give the points only, with a message.
+// three points, a point without a percent passing, sizes that do not strictly decrease or a bad interval give the
+// points only, with a message.
 SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval);
 
 } // namespace gv

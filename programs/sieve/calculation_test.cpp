@@ -112,7 +112,7 @@ TEST(SieveCalculation, BlankRowsAndZeroWeights)
     EXPECT_EQ(noW.cell(1, 7), "");
     EXPECT_EQ(noW.cell(1, 6), "100.00");
     EXPECT_FALSE(r1.messages.isEmpty());
-    TextTable noWt = sieveGrid({{4, "", ""}});
+    TextTable noWt = sieveGrid({{4, "400", "400"}});
     const gv::SieveCalcResult r2 = gv::CalculateSieve(noWt, {false, "500", "", ""});
     EXPECT_EQ(noWt.cell(1, 6), "");
     EXPECT_EQ(noWt.cell(1, 7), "0.00");
@@ -126,6 +126,89 @@ TEST(SieveCalculation, BlankRowsAndZeroWeights)
     EXPECT_EQ(wide.cell(1, 6), "100.00");
     EXPECT_EQ(r3.error, "");        // 9001922.00%
     EXPECT_EQ(r3.messages.size(), 1);
+}
+
+// A weight or box that is blank or not a number is named and never read as 0: the row's retained weight, the
+// cumulative from that row down and every percentage (the total needs every weight) stay blank; the rest is worked.
+// The sheet of "unwashed, 500 g" above: retained 50, 250, 199, cumulative 50, 300, 499.
+TEST(SieveCalculation, MissingInputsLeaveBlanks)
+{
+    enum { N4 = 4, N40 = 7, N200 = 11, Pan = 12 };
+    using Cols = std::vector<const char *>;
+    const Cols none{"", "", "", ""};
+    struct Case {
+        const char *name;
+        gv::SieveSample sample;
+        std::vector<Row> rows;
+        const char *error;
+        std::vector<Cols> expected; // columns 4 to 7 of rows 1..
+        const char *named;          // a line of the message
+    } cases[] = {
+        {"sieve + soil beyond range",
+         {false, "500", "", ""},
+         {{N4, "400", "450"}, {N40, "450", "1E309"}, {Pan, "300", "499"}},
+         "",
+         {{"50.00", "50.00", "", ""}, none, {"199.00", "", "", ""}},
+         "Weight Seive + Soil (g), row 2 (#40) \"1E309\" is not a number."},
+        {"sieve weight read only in part",
+         {false, "500", "", ""},
+         {{N4, "400", "450"}, {N40, "1,5", "630"}, {Pan, "300", "499"}},
+         "",
+         {{"50.00", "50.00", "", ""}, none, {"199.00", "", "", ""}},
+         "Weight Seive (g), row 2 (#40) \"1,5\" is not a number."},
+        {"blank sieve weight in the first row",
+         {false, "500", "", ""},
+         {{N4, "", "450"}, {N40, "380", "630"}, {Pan, "300", "499"}},
+         "",
+         {none, {"250.00", "", "", ""}, {"199.00", "", "", ""}},
+         "Weight Seive (g), row 1 (#4) is blank."},
+        {"blank Pan",
+         {false, "500", "", ""},
+         {{N4, "400", "450"}, {N40, "380", "630"}, {Pan, "300", " "}},
+         "",
+         {{"50.00", "50.00", "", ""}, {"250.00", "300.00", "", ""}, none},
+         "Weight Seive + Soil (g), row 3 (Pan) is blank."},
+        // A row without a sieve still counts in the total: its one weight missing leaves the total unknown.
+        {"half a row without a sieve",
+         {false, "500", "", ""},
+         {{N4, "400", "450"}, {N40, "380", "630"}, {Pan, "300", "499"}, {-1, "100", ""}},
+         "",
+         {{"50.00", "50.00", "", ""}, {"250.00", "300.00", "", ""}, {"199.00", "499.00", "", ""}},
+         "Weight Seive + Soil (g), row 4 is blank."},
+        // The weights are whole: the cumulative percent is worked, the passing (of the original) is not.
+        {"original weight read only in part",
+         {false, "1,5", "", ""},
+         {{N4, "400", "450"}, {N40, "380", "630"}, {Pan, "300", "499"}},
+         "",
+         {{"50.00", "50.00", "10.02", ""}, {"250.00", "300.00", "60.12", ""}, {"199.00", "499.00", "100.00", ""}},
+         "\"Dry Wt. of Original Sample, (g)\" \"1,5\" is not a number: the error of the test and the percent "
+         "passing are left blank."},
+        // Prewashed without a washing loss: the error (399 - 400) / 400 stands, the Pan and the percentages do not.
+        {"prewashed, no washing loss",
+         {true, "500", "400", ""},
+         {{N4, "400", "450"}, {N200, "380", "727"}, {Pan, "300", "302"}},
+         "-0.25%",
+         {{"50.00", "50.00", "", ""}, {"347.00", "397.00", "", ""}, none},
+         "\"Wt. of Washing Loss, (g)\" is blank: the Pan's results and the percentages are left blank."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextTable grid = sieveGrid(c.rows);
+        // Results of an earlier run stand in every computed cell: none may stay.
+        for (int r = 1; r <= 3; ++r)
+            for (int k = gv::SieveRetained; k <= gv::SievePassing; ++k)
+                grid.setCell(r, k, QStringLiteral("9.99"));
+        const gv::SieveCalcResult result = gv::CalculateSieve(grid, c.sample);
+        EXPECT_EQ(result.error, c.error);
+        for (int r = 0; r < int(c.expected.size()); ++r)
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(grid.cell(r + 1, 4 + k), c.expected[r][k]) << "row " << r + 1 << " col " << 4 + k;
+        EXPECT_TRUE(result.messages.contains(QString::fromLatin1(c.named)))
+            << result.messages.join(u'\n').toStdString();
+        EXPECT_TRUE(result.messages.contains("Results left blank in row 1 (#4), row 2 (" +
+                                             gv::SieveSizeTable().at(c.rows[1].item).designation + "), row 3 (Pan)."))
+            << result.messages.join(u'\n').toStdString();
+    }
 }
 
 TEST(SieveCalculation, ListPicksAndWashingLoss)
@@ -143,7 +226,8 @@ TEST(SieveCalculation, ListPicksAndWashingLoss)
     EXPECT_EQ(grid.cell(1, 1), "4.75");
     EXPECT_FALSE(gv::writeSieveChoice(grid, 11, "#4"));
     EXPECT_EQ(gv::washingLoss("1000", "850.5"), "149.5");
-    EXPECT_EQ(gv::washingLoss("", "850.5"), "-850.5");
+    EXPECT_EQ(gv::washingLoss("", "850.5"), "");
+    EXPECT_EQ(gv::washingLoss("1000", "850,5"), "");
     EXPECT_EQ(gv::sieveNominalSize("  3/8 in "), 9.51);
     EXPECT_FALSE(gv::sieveNominalSize("1 in").has_value());
     EXPECT_FALSE(gv::sieveNominalSize("Pan").has_value());
@@ -234,6 +318,7 @@ TEST(SieveGrading, PointsThatCannotCarryACurve)
         {"a sieve twice", {{"4.75", "90"}, {"4.75", "80"}, {"2", "50"}}, "0.005"},
         {"out of order", {{"2", "50"}, {"4.75", "90"}, {"0.075", "5"}}, "0.005"},
         {"blank interval", {{"4", "90"}, {"2", "50"}, {"1", "5"}}, ""},
+        {"a blank percent passing", {{"4", "90"}, {"2", ""}, {"1", "5"}}, "0.005"},
         {"negative interval", {{"4", "90"}, {"2", "50"}, {"1", "5"}}, "-0.5"},
     };
     for (const Case &c : cases) {

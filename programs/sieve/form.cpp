@@ -226,7 +226,8 @@ void SieveForm::drawChart(Surface &s, const QRectF &target) const
                                 p.setForeColor(QColor(0, 0, 0xFF));
                                 for (int r = 1; r <= kSieveRows; ++r)
                                     if (const auto d = sieveNominalSize(m_plotGrid.cell(r, SieveName)))
-                                        p.circle(axis.x(*d), axis.y(Val(m_plotGrid.cell(r, SievePassing))), 30);
+                                        if (const auto pass = strictNumber(m_plotGrid.cell(r, SievePassing)))
+                                            p.circle(axis.x(*d), axis.y(*pass), 30);
                                 if (m_grading.curve) {
                                     p.setDrawStyle(DrawStyle::Solid);
                                     const TextTable &g = m_plotSmooth ? m_grading.samples : m_grading.points;
@@ -351,12 +352,31 @@ void SieveForm::ComputeWashingLoss() { m_loss->setText(washingLoss(m_original->t
 void SieveForm::CalculateSieve()
 {
     TextTable grid = tableFromGrid(*m_grid);
+    // The washing loss follows the two weights as they stand now, never an earlier Enter's.
+    if (m_yes->isChecked())
+        ComputeWashingLoss();
     SieveSample sample{m_yes->isChecked(), m_original->text(), m_washed->text(), m_loss->text()};
     const SieveCalcResult result = gv::CalculateSieve(grid, sample);
     for (int r = 1; r < kSieveGridRows; ++r)
         for (int c = SieveRetained; c < kSieveGridCols; ++c)
             m_grid->setTextMatrix(r, c, grid.cell(r, c));
     m_error->setText(result.error);
+    // A curve plotted from other percents passing no longer stands: it, its D-values and the preview wait for
+    // "Plot Graph" again.
+    bool replot = false;
+    for (int r = 1; r < kSieveGridRows && m_plotted && !replot; ++r)
+        for (int c : {int(SieveName), int(SieveOpening), int(SievePassing)})
+            replot = replot || grid.cell(r, c) != m_plotGrid.cell(r, c);
+    if (replot) {
+        m_grading = SieveGrading();
+        m_plotted = false;
+        for (QLineEdit *box : {m_d60, m_d30, m_d10, m_cu, m_cc})
+            box->clear();
+        m_view->setEnabled(false);
+        if (m_previewWindow)
+            m_previewWindow->close();
+        m_chart->setDrawing([this](Surface &s, const QRectF &target) { drawChart(s, target); });
+    }
     if (!result.messages.isEmpty())
         Messages::show(this, QStringLiteral("Warning"), result.messages.join(u'\n'), Messages::Icon::Exclamation);
 }

@@ -36,7 +36,8 @@ public:
     void PickSieve(int item);
     // A click on the grid: the next pick fills the clicked row.
     void GridClicked();
-    // "Calculate": columns 4 to 7 and the error of the test.
+    // "Calculate": the washing loss of a prewashed sample, columns 4 to 7 and the error of the test; a curve plotted
+    // from other percents passing is cleared and "Print Preview" waits for "Plot Graph".
     void CalculateSieve();
     // "Plot Graph": points, spline, curve, D-values, Cu and Cc; enables "Print Preview".
     void PlotGraph();

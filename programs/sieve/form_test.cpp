@@ -196,5 +196,80 @@ TEST_F(SieveFormTest, FromPicksToTheLandscapePreview)
     EXPECT_EQ(g->textMatrix(1, 0), "   ");
 }
 
+// A weight that is no number: Calculate names it and blanks what needs it, the curve plotted from the earlier
+// percents is cleared with its D-values, and "Print Preview" waits for "Plot Graph" again.
+TEST_F(SieveFormTest, AWeightThatIsNoNumberClearsTheOldCurve)
+{
+    open(makeProject(QStringLiteral("N1"), QStringLiteral("NoNumber")));
+    ReadingsGrid *g = grid("MSHSieve");
+    for (int item : {4, 5, 7, 9, 11, 12})
+        pick(item);
+    const char *weights[6][2] = {{"400.0", "410.0"}, {"380.0", "420.0"}, {"360.0", "460.0"},
+                                 {"340.0", "470.0"}, {"320.0", "490.0"}, {"300.0", "348.0"}};
+    for (int r = 0; r < 6; ++r)
+        for (int k = 0; k < 2; ++k)
+            g->setTextMatrix(r + 1, SieveWeight + k, QString::fromLatin1(weights[r][k]));
+    box("txtGsoil")->setText(QStringLiteral("500"));
+    press("cmdCal");
+    press("cmdGraph");
+    ASSERT_TRUE(find<QPushButton>("cmdView")->isEnabled());
+    ASSERT_FALSE(box("txtD60")->text().isEmpty());
+    boxes.clear();
+
+    g->setTextMatrix(3, SieveWithSoil, QStringLiteral("1E309"));
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("Weight Seive + Soil (g), row 3 (#40) \"1E309\" is not a number."))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(2, SieveCumulative), "50.00"); // 10 + 40 above it
+    for (int c = SieveRetained; c <= SievePassing; ++c)
+        EXPECT_EQ(g->textMatrix(3, c), "") << c;
+    EXPECT_EQ(g->textMatrix(4, SievePassing), "");
+    EXPECT_EQ(box("txtErr")->text(), "");
+    for (const char *name : {"txtD60", "txtD30", "txtD10", "txtCu", "txtCc"})
+        EXPECT_TRUE(box(name)->text().isEmpty()) << name;
+    EXPECT_FALSE(form.grading().curve);
+    EXPECT_FALSE(find<QPushButton>("cmdView")->isEnabled());
+
+    // Plotted again: no curve through blank percents, and the preview opens on what the form shows.
+    press("cmdGraph");
+    EXPECT_FALSE(form.grading().curve);
+    EXPECT_TRUE(box("txtD60")->text().isEmpty());
+    EXPECT_TRUE(find<QPushButton>("cmdView")->isEnabled());
+}
+
+// A prewashed sample: Calculate takes the washing loss from the two weights as they stand, not an earlier Enter's.
+TEST_F(SieveFormTest, CalculateRefreshesTheWashingLoss)
+{
+    open(makeProject(QStringLiteral("W2"), QStringLiteral("Loss")));
+    ReadingsGrid *g = grid("MSHSieve");
+    pick(4);
+    pick(12);
+    g->setTextMatrix(1, SieveWeight, QStringLiteral("400"));
+    g->setTextMatrix(1, SieveWithSoil, QStringLiteral("450"));
+    g->setTextMatrix(2, SieveWeight, QStringLiteral("300"));
+    g->setTextMatrix(2, SieveWithSoil, QStringLiteral("302"));
+    find<QRadioButton>("optYes")->click();
+    box("txtGsoil")->setText(QStringLiteral("500"));
+    QLineEdit *washed = box("txtDwp");
+    washed->setText(QStringLiteral("100"));
+    QTest::keyClick(washed, Qt::Key_Return);
+    ASSERT_EQ(box("txtWl")->text(), "400");
+    washed->setText(QStringLiteral("60"));
+    press("cmdCal");
+    // Loss 440; total 52 + 440 = 492; Pan retained 2 + 440 = 442.00; row 1 passing (492 - 50) / 500 = 88.40 %.
+    EXPECT_EQ(box("txtWl")->text(), "440");
+    EXPECT_EQ(g->textMatrix(2, SieveRetained), "442.00");
+    EXPECT_EQ(g->textMatrix(1, SievePassing), "88.40");
+    // The original weight blanked: no loss, and nothing that needs it stays.
+    box("txtGsoil")->setText(QStringLiteral(""));
+    press("cmdCal");
+    EXPECT_EQ(box("txtWl")->text(), "");
+    EXPECT_EQ(g->textMatrix(1, SievePassing), "");
+    EXPECT_EQ(g->textMatrix(2, SieveRetained), "");
+    EXPECT_TRUE(boxes.last().text.contains("\"Dry Wt. of Original Sample, (g)\" is blank"))
+        << boxes.last().text.toStdString();
+}
+
 } // namespace
 } // namespace gv

@@ -309,15 +309,18 @@ void DrawSievePage2(Surface &s, const SieveReportData &d, int pageNumber, const 
     s.setFontBold(false);
     percentCaption(s);
 
-    // The sieve points up to the Pan (rows of no known sieve get none), then the curve of the last plot.
+    // The sieve points up to the Pan (rows of no known sieve or no percent passing get none), then the curve of the
+    // last plot.
     s.setDrawWidth(2);
     s.setFillStyle(FillStyle::Transparent);
     for (int r = 1; r <= kSieveRows; ++r) {
         const QString name = d.grid.cell(r, SieveName).trimmed();
         if (name == QLatin1String("Pan"))
             break;
-        if (const auto size = sieveNominalSize(name))
-            s.circle(box.x(*size), box.y(Val(d.grid.cell(r, SievePassing))), 40);
+        const auto size = sieveNominalSize(name);
+        const auto passing = strictNumber(d.grid.cell(r, SievePassing));
+        if (size && passing)
+            s.circle(box.x(*size), box.y(*passing), 40);
     }
     if (!d.curve)
         return;

@@ -2,31 +2,62 @@
 
 #include "platform/textnum.h"
 
+#include <cmath>
+
 namespace gv {
+
+const QStringList &splittingGridCaptions()
+{
+    static const QStringList captions{QStringLiteral("Specimen"),        QStringLiteral("Diameter\n(cm)"),
+                                      QStringLiteral("Length\n(cm)"),    QStringLiteral("Weight\n(kg)"),
+                                      QStringLiteral("Pmax\n(kg)"),      QStringLiteral("fs\n(ksc)")};
+    return captions;
+}
+
+const QStringList &splittingColumnCaptions()
+{
+    static const QStringList captions = [] {
+        QStringList list;
+        for (const QString &c : splittingGridCaptions())
+            list << QString(c).replace(u'\n', u' ');
+        return list;
+    }();
+    return captions;
+}
 
 double SplittingStrength(double p, double d, double l) { return 2 * p / (d * 3.141592654 * l); }
 
 QStringList CalculateSplittingStrength(TextTable &rows)
 {
+    const QStringList &captions = splittingColumnCaptions();
     QStringList problems;
     for (int r = 0; r < rows.rows(); ++r) {
         bool empty = true;
         for (int c = kSpecimenCol; c <= kPmaxCol; ++c)
             empty = empty && rows.cell(r, c).trimmed().isEmpty();
-        const QString row = QStringLiteral("row %1").arg(r + 1);
-        const auto blank = [&](int c) { return rows.cell(r, c).trimmed().isEmpty(); };
-        QString result;
         if (empty) {
-            // nothing to compute and nothing to say
-        } else if (blank(kDiaCol) || blank(kLengthCol) || blank(kPmaxCol)) {
-            problems << row + QStringLiteral(": the diameter, length or Pmax is blank");
-        } else if (Val(rows.cell(r, kDiaCol)) == 0 || Val(rows.cell(r, kLengthCol)) == 0) {
-            problems << row + QStringLiteral(": the diameter or length is 0");
+            rows.setCell(r, kFsCol, QString());
+            continue;
+        }
+        const QString row = QStringLiteral("row %1").arg(r + 1);
+        const auto name = [&](int c) { return row + QStringLiteral(": ") + captions[c]; };
+        // Every input the row lacks is named, not only the first.
+        MissingInputs missing;
+        const std::optional<double> d = missing.read(rows.cell(r, kDiaCol), name(kDiaCol));
+        const std::optional<double> l = missing.read(rows.cell(r, kLengthCol), name(kLengthCol));
+        const std::optional<double> p = missing.read(rows.cell(r, kPmaxCol), name(kPmaxCol));
+        problems << missing.lines();
+        if (d && *d == 0)
+            problems << name(kDiaCol) + QStringLiteral(" is 0");
+        if (l && *l == 0)
+            problems << name(kLengthCol) + QStringLiteral(" is 0");
+        QString result;
+        if (!d || !l || !p || *d == 0 || *l == 0) {
+            // named above
         } else {
-            result = Format(SplittingStrength(Val(rows.cell(r, kPmaxCol)), Val(rows.cell(r, kDiaCol)),
-                                              Val(rows.cell(r, kLengthCol))),
-                            u"#0.00");
-            if (result.size() > kSplittingValueWidth) {
+            const double fs = SplittingStrength(*p, *d, *l);
+            result = std::isfinite(fs) ? Format(fs, u"#0.00") : QString();
+            if (result.isEmpty() || result.size() > kSplittingValueWidth) {
                 problems << row + QStringLiteral(": fs is too large for its column");
                 result.clear();
             }

@@ -16,9 +16,15 @@ inline constexpr int kSplittingValueWidth = 10;
 // fs in ksc from the maximum load P (kg), the diameter D and the length L (cm), with pi as 3.141592654.
 double SplittingStrength(double p, double d, double l);
 
+// The grid's header row: each name over its unit.
+const QStringList &splittingGridCaptions();
+// The grid's columns as a message or a refusal names them (name and unit on one line).
+const QStringList &splittingColumnCaptions();
+
 // "Calculate" over the data rows: column 5 becomes fs with "#0.00"; the weight takes no part. A row whose D, L or
-// Pmax is blank, whose D or L reads 0 or whose fs is too wide for its column gets a blank fs and is named in the
-// returned message lines; an empty row stays blank without a word, and no row stops the rows below it.
+// Pmax is blank or not a number, whose D or L is 0 or whose fs is too wide for its column gets a blank fs; the
+// returned message lines name each such row with every input it lacks, by column caption. An empty row stays blank
+// without a word, and no row stops the rows below it.
 QStringList CalculateSplittingStrength(TextTable &rows);
 
 } // namespace gv

@@ -1,27 +1,37 @@
 // The splitting tensile strength against hand-computed values, and the rows that cannot be computed.
 #include "programs/splitting/calculation.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace gv {
 namespace {
 
+// Every row is computed or left blank on its own; a row left blank is named with what it lacks, each input by its
+// column caption and the text typed, and a stale fs never stays.
 TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
 {
     struct Case {
         const char *specimen, *d, *l, *weight, *p, *fs;
-        bool named;
+        const char *says; // what the row's message lines name, "|" between lines; none: the row is quiet
     };
     const Case cases[] = {
-        {"1", "15", "30", "12.5", "5000", "7.07", false},  // 10000 / (15 x 30 x 3.14159) = 7.0736
-        {"2", "10", "20", "", "3000", "9.55", false},      // 6000 / (200 pi) = 30 / pi = 9.5493; weight unused
-        {"", "10", "20", "", "3000", "9.55", false},       // a blank specimen number stops nothing
-        {"0", "15", "30", "12.9", "0", "0.00", false},     // a zero load is a reading
-        {"5", "", "30", "", "5000", "", true},             // D blank
-        {"6", "15", "0", "", "5000", "", true},            // L of 0
-        {"7", "15", "30", "", " ", "", true},              // Pmax blank
-        {"8", "0.001", "0.001", "", "9999999999", "", true}, // far too wide for text(10)
-        {"9", "15.24", "30.48", "", "20000", "27.41", false}, // 40000 / (464.5152 x 3.14159) = 27.410
+        {"1", "15", "30", "12.5", "5000", "7.07", nullptr},  // 10000 / (15 x 30 x 3.14159) = 7.0736
+        {"2", "10", "20", "", "3000", "9.55", nullptr},      // 6000 / (200 pi) = 30 / pi = 9.5493; weight unused
+        {"", "10", "20", "", "3000", "9.55", nullptr},       // a blank specimen number stops nothing
+        {"0", "15", "30", "12.9", "0", "0.00", nullptr},     // a zero load is a reading
+        {"5", "", "30", "", "5000", "", "Diameter (cm) is blank"},
+        {"6", "15", "0", "", "5000", "", "Length (cm)"},     // L of 0
+        {"7", "15", "30", "", " ", "", "Pmax (kg) is blank"},
+        {"8", "0.001", "0.001", "", "9999999999", "", "too large"}, // far too wide for text(10)
+        {"9", "15.24", "30.48", "", "20000", "27.41", nullptr}, // 40000 / (464.5152 x 3.14159) = 27.410
+        {"10", "1,5", "30", "", "5000", "", "Diameter (cm) \"1,5\" is not a number"},
+        {"11", "15", "30cm", "", "5000", "", "Length (cm) \"30cm\" is not a number"},
+        {"12", "15", "30", "", "1e400", "", "Pmax (kg) \"1e400\" is not a number"},
+        {"13", "15", "30", "", "&H10", "", "Pmax (kg) \"&H10\" is not a number"},
+        {"14", "", "30", "", "", "", "Diameter (cm) is blank|Pmax (kg) is blank"},
+        {"15", "15", "30", "abc", "5000", "7.07", nullptr},  // the weight takes no part
+        {"16", "1e-10", "1e-10", "", "1e300", "", "too large"}, // 2e300 / (pi 1e-20) is beyond any double
     };
     const int n = int(std::size(cases));
     TextTable rows(n + 1, kSplittingCols);
@@ -33,16 +43,20 @@ TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
     }
     rows.setCell(n, kFsCol, QStringLiteral("old")); // an empty row: blank and quiet
     const QStringList message = CalculateSplittingStrength(rows);
-    QStringList named;
+    int lines = 0;
     for (int r = 0; r < n; ++r) {
-        EXPECT_EQ(rows.cell(r, kFsCol), QString::fromLatin1(cases[r].fs)) << r;
-        if (cases[r].named)
-            named << QStringLiteral("row %1").arg(r + 1);
+        const Case &c = cases[r];
+        EXPECT_EQ(rows.cell(r, kFsCol).toStdString(), c.fs) << r + 1;
+        const QStringList said = message.filter(QRegularExpression(QStringLiteral("^row %1:").arg(r + 1)));
+        const QStringList says = c.says ? QString::fromLatin1(c.says).split(u'|') : QStringList();
+        ASSERT_EQ(said.size(), says.size()) << r + 1 << ": " << message.join(u'\n').toStdString();
+        for (int i = 0; i < says.size(); ++i)
+            EXPECT_TRUE(said[i].contains(says[i])) << said[i].toStdString();
+        lines += int(says.size());
     }
     EXPECT_EQ(rows.cell(n, kFsCol), QString());
-    ASSERT_EQ(message.size(), named.size() + 1);
-    for (int i = 0; i < named.size(); ++i)
-        EXPECT_TRUE(message[i + 1].startsWith(named[i] + u':')) << message[i + 1].toStdString();
+    ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
+    EXPECT_EQ(message.first(), QStringLiteral("These fs values could not be calculated and are left blank:"));
 }
 
 } // namespace

@@ -31,25 +31,6 @@ const ProjectTable &splittingTable()
     return table;
 }
 
-const QStringList &splittingGridCaptions()
-{
-    static const QStringList captions{QStringLiteral("Specimen"),        QStringLiteral("Diameter\n(cm)"),
-                                      QStringLiteral("Length\n(cm)"),    QStringLiteral("Weight\n(kg)"),
-                                      QStringLiteral("Pmax\n(kg)"),      QStringLiteral("fs\n(ksc)")};
-    return captions;
-}
-
-const QStringList &splittingColumnCaptions()
-{
-    static const QStringList captions = [] {
-        QStringList list;
-        for (const QString &c : splittingGridCaptions())
-            list << QString(c).replace(u'\n', u' ');
-        return list;
-    }();
-    return captions;
-}
-
 bool EnsureSplittingTable(Database &db) { return ensureTables(db, {splittingTable()}); }
 
 std::optional<TextTable> LoadSplittingRows(Database &db) { return loadTableRows(db, splittingTable()); }

@@ -16,10 +16,6 @@ inline constexpr int kSplittingSeededRows = 50;
 
 // RESULT: result_no text(3), result_specimen text(3), then diameter, length, weight, Pmax and fs, each text(10).
 const ProjectTable &splittingTable();
-// The grid's header row: each name over its unit.
-const QStringList &splittingGridCaptions();
-// The grid's columns as a refusal names them.
-const QStringList &splittingColumnCaptions();
 
 // Creates and seeds RESULT when the project lacks it. False (error in db.lastError()) when it could not be created.
 bool EnsureSplittingTable(Database &db);

@@ -3,8 +3,17 @@
 #include "platform/textnum.h"
 
 #include <QMap>
+#include <cmath>
 
 namespace gv {
+
+const QStringList &compressionColumnCaptions()
+{
+    static const QStringList captions{QStringLiteral("Brick Type"), QStringLiteral("Specimen"),
+                                      QStringLiteral("Max. Load (MN)"), QStringLiteral("Area (m^2)"),
+                                      QStringLiteral("Compression (MPa)")};
+    return captions;
+}
 
 QString brickSizeArea(const QString &size)
 {
@@ -22,6 +31,7 @@ QString brickSizeArea(const QString &size)
 
 QStringList CalculateBrickCompression(TextTable &rows)
 {
+    const QStringList &captions = compressionColumnCaptions();
     QStringList problems;
     for (int r = 0; r < rows.rows(); ++r) {
         bool empty = true;
@@ -35,14 +45,31 @@ QStringList CalculateBrickCompression(TextTable &rows)
         if (!area.isEmpty())
             rows.setCell(r, kAreaCol, area);
         const QString row = QStringLiteral("row %1").arg(r + 1);
+        const auto name = [&](int c) { return row + QStringLiteral(": ") + captions[c]; };
+        // Every input the row lacks is named, not only the first.
+        MissingInputs missing;
+        // The page lists and averages a row under the type its first cell reads: a brick type typed but not a
+        // number would land under the type its leading digits give, so the row keeps no compression.
+        const QString type = rows.cell(r, kTypeCol);
+        if (!type.trimmed().isEmpty())
+            missing.read(type, name(kTypeCol));
+        const std::optional<double> load = missing.read(rows.cell(r, kLoadCol), name(kLoadCol));
+        const bool noArea = rows.cell(r, kAreaCol).trimmed().isEmpty();
+        std::optional<double> bedding;
+        if (!noArea)
+            bedding = missing.read(rows.cell(r, kAreaCol), name(kAreaCol));
+        problems << missing.lines();
+        if (noArea)
+            problems << name(kAreaCol) + QStringLiteral(" is blank: the size is not in the list and no area is typed.");
         QString result;
-        if (rows.cell(r, kLoadCol).trimmed().isEmpty()) {
-            problems << row + QStringLiteral(": the maximum load is blank");
-        } else if (Val(rows.cell(r, kAreaCol)) <= 0) {
-            problems << row + QStringLiteral(": no area (a size not in the list and no area typed, or an area of 0)");
+        if (!missing.isEmpty() || !load || !bedding) {
+            // named above
+        } else if (*bedding <= 0) {
+            problems << name(kAreaCol) + QStringLiteral(" of 0 or less gives no compression");
         } else {
-            result = Format(Val(rows.cell(r, kLoadCol)) / Val(rows.cell(r, kAreaCol)), u"#0.00");
-            if (result.size() > kCompressionValueWidth) {
+            const double compression = *load / *bedding;
+            result = std::isfinite(compression) ? Format(compression, u"#0.00") : QString();
+            if (result.isEmpty() || result.size() > kCompressionValueWidth) {
                 problems << row + QStringLiteral(": the compression is too large for its column");
                 result.clear();
             }

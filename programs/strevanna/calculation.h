@@ -14,12 +14,16 @@ inline constexpr int kCompressionCols = 5;
 // Characters a stored value takes (every column of RESULT is text(10)).
 inline constexpr int kCompressionValueWidth = 10;
 
+// The grid's column captions, as the form shows them and a message or a refusal names them.
+const QStringList &compressionColumnCaptions();
+
 // The bedding area (m^2) of a listed size designation, compared trimmed; empty for a size not listed.
 QString brickSizeArea(const QString &size);
 
 // "Calculate" over the data rows: a listed size writes its area into column 3; column 4 becomes load / area with
-// "#0.00". A row whose load is blank, whose area reads 0 or whose result is too wide for its column gets a blank
-// compression and is named in the returned message lines; an empty row stays blank without a word.
+// "#0.00". A row whose load or area is blank or not a number, whose area is 0 or less, whose brick type is typed but
+// not a number or whose result is too wide for its column gets a blank compression; the returned message lines name
+// each such row with every input it lacks, by column caption. An empty row stays blank without a word.
 QStringList CalculateBrickCompression(TextTable &rows);
 
 } // namespace gv

@@ -2,6 +2,7 @@
 // cannot be computed.
 #include "programs/strevanna/calculation.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -32,26 +33,55 @@ TEST(BrickCompression, AreasAndCompressionsByHand)
     }
 }
 
-TEST(BrickCompression, RowsThatCannotBeComputedAreBlankAndNamedOnce)
+// Every row is computed or left blank on its own; a row left blank is named with what it lacks, each input by its
+// column caption and the text typed, and a stale result never stays.
+TEST(BrickCompression, RowsThatCannotBeComputedAreBlankAndNamed)
 {
-    TextTable rows(5, kCompressionCols);
-    const QStringList r1{"1", "140x65x40", "", "", "old"};     // no load
-    const QStringList r2{"2", "unknown", "0.3", "", "old"};    // no area
-    const QStringList r3{"", "", "", "", "old"};               // empty: quiet
-    const QStringList r4{"1", "140x65x40", "0.2", "", ""};     // fine
-    const QStringList r5{"1", "x", "9999999", "0.0000001", ""}; // too wide for text(10)
-    const QList<QStringList> all{r1, r2, r3, r4, r5};
-    for (int r = 0; r < all.size(); ++r)
-        for (int c = 0; c < kCompressionCols; ++c)
-            rows.setCell(r, c, all[r][c]);
+    struct Case {
+        const char *type, *size, *load, *typedArea, *area, *compression;
+        const char *says; // what the row's message lines name, "|" between lines; none: the row is quiet
+    };
+    const Case cases[] = {
+        {"1", "140x65x40", "", "", "0.0091", "", "Max. Load (MN) is blank"},
+        {"2", "unknown", "0.3", "", "", "", "Area (m^2) is blank"},                 // unlisted, no area typed
+        {"", "", "", "", "", "", nullptr},                                          // empty: quiet
+        {"1", "140x65x40", "0.2", "", "0.0091", "21.98", nullptr},                 // 0.2 / 0.0091
+        {"1", "x", "9999999", "0.0000001", "0.0000001", "", "too large"},           // too wide for text(10)
+        {"1", "140x65x40", "1,5", "", "0.0091", "", "Max. Load (MN) \"1,5\" is not a number"},
+        {"1", "140x65x40", "12a", "", "0.0091", "", "Max. Load (MN) \"12a\" is not a number"},
+        {"1", "140x65x40", "1e400", "", "0.0091", "", "Max. Load (MN) \"1e400\" is not a number"},
+        {"2", "190x90x65", "&H1", "", "0.0171", "", "Max. Load (MN) \"&H1\" is not a number"},
+        {"1", "150x70x40", "0.3", "0,01", "0,01", "", "Area (m^2) \"0,01\" is not a number"},
+        {"1", "150x70x40", "0.3", "0", "0", "", "Area (m^2)"},                      // an area of 0
+        {"2", "150x70x40", "", "", "", "", "Max. Load (MN) is blank|Area (m^2) is blank"},
+        // A type that does not read as a whole number would be listed and averaged under the type it begins with.
+        {"1,5", "140x65x40", "0.2", "", "0.0091", "", "Brick Type \"1,5\" is not a number"},
+        {"&H2", "190x90x65", "0.5", "", "0.0171", "", "Brick Type \"&H2\" is not a number"},
+        {"2", "190x90x65", " 0.5 ", "", "0.0171", "29.24", nullptr},               // 0.5 / 0.0171 = 29.239
+    };
+    const int n = int(std::size(cases));
+    TextTable rows(n, kCompressionCols);
+    for (int r = 0; r < n; ++r) {
+        const Case &c = cases[r];
+        const char *cells[] = {c.type, c.size, c.load, c.typedArea, "old"};
+        for (int col = 0; col < kCompressionCols; ++col)
+            rows.setCell(r, col, QString::fromLatin1(cells[col]));
+    }
     const QStringList message = CalculateBrickCompression(rows);
-    ASSERT_EQ(message.size(), 4);
-    EXPECT_TRUE(message[1].startsWith(QStringLiteral("row 1:")));
-    EXPECT_TRUE(message[2].startsWith(QStringLiteral("row 2:")));
-    EXPECT_TRUE(message[3].startsWith(QStringLiteral("row 5:")));
-    for (int r : {0, 1, 2, 4})
-        EXPECT_EQ(rows.cell(r, kCompressionCol), QString()) << r;
-    EXPECT_EQ(rows.cell(3, kCompressionCol), QStringLiteral("21.98"));
+    int lines = 0;
+    for (int r = 0; r < n; ++r) {
+        const Case &c = cases[r];
+        EXPECT_EQ(rows.cell(r, kAreaCol).toStdString(), c.area) << r + 1;
+        EXPECT_EQ(rows.cell(r, kCompressionCol).toStdString(), c.compression) << r + 1;
+        const QStringList said = message.filter(QRegularExpression(QStringLiteral("^row %1:").arg(r + 1)));
+        const QStringList says = c.says ? QString::fromLatin1(c.says).split(u'|') : QStringList();
+        ASSERT_EQ(said.size(), says.size()) << r + 1 << ": " << message.join(u'\n').toStdString();
+        for (int i = 0; i < says.size(); ++i)
+            EXPECT_TRUE(said[i].contains(says[i])) << said[i].toStdString();
+        lines += int(says.size());
+    }
+    ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
+    EXPECT_EQ(message.first(), QStringLiteral("These compressions could not be calculated and are left blank:"));
 }
 
 } // namespace

@@ -162,6 +162,36 @@ TEST_F(StrevannaFormTest, TypedWithThePickListAndCalculated)
     EXPECT_EQ(g->textMatrix(1, 4), "21.98");
 }
 
+// A blank or unreadable load blanks that row's compression on the form (never kept from before), one message names
+// each, the other rows are computed, and the page's averages count only the compressions present.
+TEST_F(StrevannaFormTest, MissingLoadsLeaveBlanksAndTheAveragesCountTheRest)
+{
+    const QString path = makeProject(QStringLiteral("M1"), QStringLiteral("Wall"));
+    open(path);
+    fill({{"1", "140x65x40", "0.2", "", "99.99"},  // 0.2 / 0.0091 = 21.98
+          {"1", "160x65x40", "", "", "99.99"},
+          {"1", "190x65x40", "1,5", "", "99.99"},
+          {"2", "190x90x65", "0.5", "", "99.99"},  // 0.5 / 0.0171 = 29.24
+          {"2", "190x90x90", "0.6", "", "99.99"}}); // 0.6 / 0.0171 = 35.09
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 2: Max. Load (MN) is blank.")))
+        << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 3: Max. Load (MN) \"1,5\" is not a number.")))
+        << boxes.last().text.toStdString();
+    ReadingsGrid *g = grid("MSHCompress");
+    QStringList shown;
+    for (int r = 1; r <= 5; ++r)
+        shown << g->textMatrix(r, kCompressionCol);
+    EXPECT_EQ(shown.join(u'|').toStdString(), "21.98|||29.24|35.09");
+    const auto means = brickTypeAverages(form.reportData().rows);
+    ASSERT_TRUE(means[0] && means[1]);
+    EXPECT_DOUBLE_EQ(*means[0], 21.98);
+    EXPECT_DOUBLE_EQ(*means[1], (29.24 + 35.09) / 2);
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    EXPECT_EQ(value(path, QStringLiteral("SELECT trim(result_compression) FROM RESULT WHERE rowid = 3")), "");
+}
+
 TEST_F(StrevannaFormTest, SaveAndReloadRoundTrip)
 {
     const QString path = makeProject(QStringLiteral("R1"), QStringLiteral("Wall"));

@@ -31,14 +31,6 @@ const ProjectTable &compressionTable()
     return table;
 }
 
-const QStringList &compressionColumnCaptions()
-{
-    static const QStringList captions{QStringLiteral("Brick Type"), QStringLiteral("Specimen"),
-                                      QStringLiteral("Max. Load (MN)"), QStringLiteral("Area (m^2)"),
-                                      QStringLiteral("Compression (MPa)")};
-    return captions;
-}
-
 bool EnsureCompressionTable(Database &db) { return ensureTables(db, {compressionTable()}); }
 
 std::optional<TextTable> LoadCompressionRows(Database &db) { return loadTableRows(db, compressionTable()); }

@@ -16,8 +16,6 @@ inline constexpr int kCompressionSeededRows = 50;
 
 // RESULT: result_no text(3), then type, size, load, area and compression, each text(10).
 const ProjectTable &compressionTable();
-// The grid's columns as a refusal names them.
-const QStringList &compressionColumnCaptions();
 
 // Creates and seeds RESULT when the project lacks it. False (error in db.lastError()) when it could not be created.
 bool EnsureCompressionTable(Database &db);

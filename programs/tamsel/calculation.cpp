@@ -5,111 +5,226 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace gv {
 
 namespace {
 
+constexpr int kColumnWidth = 10; // every computed value is stored as text(10)
+
 bool blank(const QString &text) {
     return text.trimmed().isEmpty();
 }
 
-// Pass 1 and 2: each container's water content, then the mean of the water contents of its group present.
-void waterContents(TextTable &water, QStringList &problems) {
+// A computed value as written; blank, and named, when it is no finite number or runs past its column.
+QString fitted(double value, QStringView pattern, const QString &name, QStringList &problems) {
+    const QString text = std::isfinite(value) ? Format(value, pattern) : QString();
+    if (!text.isEmpty() && text.size() <= kColumnWidth)
+        return text;
+    problems << QStringLiteral("%1 is too wide for its %2 characters; it is left blank.").arg(name).arg(kColumnWidth);
+    return QString();
+}
+
+// A container or mold column as the user names it: "container C1 (before soaking)".
+QString columnName(const TextTable &grid, int c, const char *what) {
+    return QStringLiteral("%1 %2 (%3)")
+        .arg(QString::fromLatin1(what), grid.cell(1, c).trimmed(),
+             c <= 3 ? QStringLiteral("before soaking") : QStringLiteral("after soaking"));
+}
+
+// An input's name for the message: its caption, then where it stands.
+QString inputName(const char *caption, const QString &place) {
+    return QStringLiteral("%1, %2").arg(QString::fromLatin1(caption), place);
+}
+
+// Mold m (0-2) of the swell and penetration grids as their headings show it: its mold number, else its place.
+QString moldName(const TextTable &compaction, int m) {
+    const QString no = compaction.cell(1, m + 1).trimmed();
+    return QStringLiteral("mold %1").arg(no.isEmpty() ? QString::number(m + 1) : no);
+}
+
+// The numbers of one input column over the given rows. A column blank in every one of them is named once, as
+// "<caption>, every reading"; otherwise each blank or unreadable cell is named with its reading.
+QList<std::optional<double>> readColumn(const TextTable &grid, const QList<int> &rows, int col, const QString &caption,
+                                        const std::function<QString(int row)> &reading, MissingInputs &missing) {
+    QList<std::optional<double>> numbers;
+    const bool none = std::all_of(rows.begin(), rows.end(), [&](int r) { return blank(grid.cell(r, col)); });
+    if (none && !rows.isEmpty())
+        missing.note(caption + QStringLiteral(", every reading"), NoNumber::Blank);
+    for (int r : rows)
+        numbers << (none ? std::nullopt : missing.read(grid.cell(r, col), caption + QStringLiteral(", ") + reading(r)));
+    return numbers;
+}
+
+// Pass 1 and 2: each container's water content, then the mean of the water contents of its group present. The
+// containers end at the first without a number; the columns after it keep no result.
+void waterContents(TextTable &water, MissingInputs &missing, QStringList &problems) {
     int reached = 0;
     for (int c = 1; c < kTamselWaterCols; ++c) {
         if (blank(water.cell(1, c)))
             break;
         reached = c;
-        const double a = Val(water.cell(2, c));
-        const double b = Val(water.cell(3, c));
-        const double d = Val(water.cell(4, c));
-        if (b == d) {
-            water.setCell(5, c, QString());
+        const QString place = columnName(water, c, "container");
+        const auto a = missing.read(water.cell(2, c), inputName("Weight of Wet Soil + Container", place));
+        const auto b = missing.read(water.cell(3, c), inputName("Weight of Dry Soil + Container", place));
+        const auto d = missing.read(water.cell(4, c), inputName("Weight of Container", place));
+        water.setCell(5, c, QString());
+        if (!a || !b || !d)
+            continue;
+        if (*b == *d) {
             problems << QStringLiteral("Water content, container %1: the dry soil + container weighs as much as "
                                        "the container; its water content is left blank.")
                             .arg(water.cell(1, c).trimmed());
             continue;
         }
-        water.setCell(5, c, Format((a - b) / (b - d) * 100, u"#0.00"));
+        water.setCell(5, c, fitted((*a - *b) / (*b - *d) * 100, u"#0.00", inputName("Water Content", place), problems));
     }
-    for (int c = 1; c <= reached; ++c) {
+    for (int c = 1; c < kTamselWaterCols; ++c) {
+        if (c > reached) {
+            water.setCell(5, c, QString());
+            water.setCell(6, c, QString());
+            continue;
+        }
         const int first = c <= 3 ? 1 : 4;
         double sum = 0;
         int count = 0;
         for (int j = first; j < first + 3 && j <= reached; ++j)
-            if (!blank(water.cell(5, j))) {
-                sum += Val(water.cell(5, j));
+            if (const auto w = strictNumber(water.cell(5, j))) {
+                sum += *w;
                 ++count;
             }
-        water.setCell(6, c, count > 0 ? Format(sum / count, u"#0.00") : QString());
+        water.setCell(6, c,
+                      count > 0
+                          ? fitted(sum / count, u"#0.00",
+                                   inputName("Average Water Content", columnName(water, c, "container")), problems)
+                          : QString());
     }
 }
 
-// Pass 3: wet density from the mold's weights and volume, dry density from it and the group's average.
-void densities(TextTable &compaction, const TextTable &water, QStringList &problems) {
+// Pass 3: wet density from the mold's weights and volume, dry density from it and the group's average. The molds
+// end at the first without a number; the columns after it keep no result.
+void densities(TextTable &compaction, const TextTable &water, MissingInputs &missing, QStringList &problems) {
+    int reached = 0;
     for (int c = 1; c < kTamselCompactionCols; ++c) {
         if (blank(compaction.cell(1, c)))
             break;
+        reached = c;
+        compaction.setCell(6, c, QString());
+        compaction.setCell(7, c, QString());
         const QString mold = compaction.cell(1, c).trimmed();
-        const double volume = Val(compaction.cell(3, c));
-        if (volume == 0) {
-            compaction.setCell(6, c, QString());
-            compaction.setCell(7, c, QString());
+        const QString place = columnName(compaction, c, "mold");
+        const auto volume = missing.read(compaction.cell(3, c), inputName("Volume of Mold", place));
+        const auto moldAndSoil =
+            missing.read(compaction.cell(4, c), inputName("Weight of TAMSEL Mold + Compaction Soil", place));
+        const auto moldWeight = missing.read(compaction.cell(5, c), inputName("Weight of TAMSEL Mold", place));
+        if (!volume || !moldAndSoil || !moldWeight)
+            continue;
+        if (*volume == 0) {
             problems << QStringLiteral("Mold %1: the volume of mold is 0; its densities are left blank.").arg(mold);
             continue;
         }
-        const QString wet = Format((Val(compaction.cell(4, c)) - Val(compaction.cell(5, c))) / volume, u"#0.00");
+        const QString wet =
+            fitted((*moldAndSoil - *moldWeight) / *volume, u"#0.00", inputName("Wet Density", place), problems);
         compaction.setCell(6, c, wet);
-        const double divisor = Val(water.cell(6, c)) / 100 + 1;
+        if (wet.isEmpty())
+            continue;
+        const auto average = strictNumber(water.cell(6, c));
+        if (!average) {
+            problems << QStringLiteral("Dry density, %1: the average water content is blank; the dry density is "
+                                       "left blank.")
+                            .arg(place);
+            continue;
+        }
+        const double divisor = *average / 100 + 1;
         if (divisor == 0) {
-            compaction.setCell(7, c, QString());
             problems << QStringLiteral("Mold %1: the average water content is -100; its dry density is left blank.")
                             .arg(mold);
             continue;
         }
-        compaction.setCell(7, c, Format(Val(wet) / divisor, u"#0.00"));
+        compaction.setCell(7, c, fitted(Val(wet) / divisor, u"#0.00", inputName("Dry Density", place), problems));
+    }
+    for (int c = reached + 1; c < kTamselCompactionCols; ++c) {
+        compaction.setCell(6, c, QString());
+        compaction.setCell(7, c, QString());
     }
 }
 
 // Pass 4: elapsed hours since the first reading and each mold's swell in percent of the sample height. A reading
-// whose elapsed time cannot be told (its date or the first one is no date) keeps its elapsed time and swell blank.
-void swell(TextTable &sw, const QString &h0Text, QStringList &problems) {
+// is a row with anything typed; one whose elapsed time cannot be told (its date or the first one is no date)
+// keeps its elapsed time and swell blank, and so does a value whose time, dial or height is blank or unreadable.
+void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, MissingInputs &missing,
+           QStringList &problems) {
     const int first = kTamselFirstSwellRow;
-    const double h0 = Val(h0Text);
     const QString noDate = QStringLiteral("Swell: \"%1\" is not a date (day first: d/m/yyyy, d/m/yy, d.m.yyyy, "
                                           "d-m-yyyy or yyyy-mm-dd); %2.");
+    auto reading = [first](int r) { return QStringLiteral("reading %1").arg(r - first + 1); };
     auto clear = [&sw](int r) {
         for (int j = 2; j <= 8; j += 2)
             sw.setCell(r, j, QString());
     };
+    auto typed = [&sw](int r) {
+        for (int j : {0, 1, 3, 5, 7})
+            if (!blank(sw.cell(r, j)))
+                return true;
+        return false;
+    };
+    bool later = false;
+    for (int r = first + 1; r < kTamselSwellRows; ++r)
+        later = later || typed(r);
     const QDate start = parseTypedDate(sw.cell(first, 0));
-    const bool later = first + 1 < kTamselSwellRows && !blank(sw.cell(first + 1, 0));
-    if (!start.isValid() && (!blank(sw.cell(first, 0)) || later))
-        problems << noDate.arg(sw.cell(first, 0).trimmed(),
-                               QStringLiteral("the elapsed times and swells of the readings are left blank"));
-    if (h0 == 0 && later)
-        problems << QStringLiteral("Swell: the height of sample is 0; the swell percentages are left blank.");
+    if (!start.isValid()) {
+        if (!blank(sw.cell(first, 0)))
+            problems << noDate.arg(sw.cell(first, 0).trimmed(),
+                                   QStringLiteral("the elapsed times and swells of the readings are left blank"));
+        else if (later)
+            missing.note(QStringLiteral("Date, %1").arg(reading(first)), NoNumber::Blank);
+    }
+    // The sample height a swell percentage divides by: none when blank, unreadable or 0.
+    double h0 = 0;
+    if (later) {
+        h0 = missing.read(h0Text, QStringLiteral("Height of Sample")).value_or(0);
+        if (strictNumber(h0Text) == 0.0)
+            problems << QStringLiteral("Swell: the height of sample is 0; the swell percentages are left blank.");
+    }
+    // The readings after the first whose elapsed time can be told.
+    QList<int> rows{first};
     for (int r = first + 1; r < kTamselSwellRows; ++r) {
-        if (blank(sw.cell(r, 0)))
-            break;
-        const QDate date = parseTypedDate(sw.cell(r, 0));
-        if (!date.isValid())
-            problems << noDate.arg(
-                sw.cell(r, 0).trimmed(),
-                QStringLiteral("the elapsed time and swell of reading %1 are left blank").arg(r - first + 1));
-        if (!start.isValid() || !date.isValid()) {
-            clear(r);
+        clear(r);
+        if (!typed(r))
             continue;
+        const QDate date = parseTypedDate(sw.cell(r, 0));
+        if (blank(sw.cell(r, 0)))
+            missing.note(QStringLiteral("Date, %1").arg(reading(r)), NoNumber::Blank);
+        else if (!date.isValid())
+            problems << noDate.arg(sw.cell(r, 0).trimmed(),
+                                   QStringLiteral("the elapsed time and swell of %1 are left blank").arg(reading(r)));
+        if (start.isValid() && date.isValid())
+            rows << r;
+    }
+    if (rows.size() > 1) {
+        const auto times = readColumn(sw, rows, 1, QStringLiteral("Time"), reading, missing);
+        for (int i = 1; i < rows.size(); ++i) {
+            const int r = rows[i];
+            if (times[0] && times[i])
+                sw.setCell(
+                    r, 2,
+                    fitted(double(start.daysTo(parseTypedDate(sw.cell(r, 0)))) * 24 + std::floor(*times[i] - *times[0]),
+                           u"0", QStringLiteral("Elapsed Time, ") + reading(r), problems));
         }
-        const long long hours =
-            start.daysTo(date) * 24 + (long long)std::floor(Val(sw.cell(r, 1)) - Val(sw.cell(first, 1)));
-        sw.setCell(r, 2, QString::number(hours));
-        for (int j = 3; j <= 7; j += 2)
-            sw.setCell(r, j + 1,
-                       h0 == 0 ? QString()
-                               : Format((Val(sw.cell(r, j)) - Val(sw.cell(first, j))) / h0 * 10, u"#0.000"));
+        for (int m = 0; m < 3; ++m) {
+            const int j = 3 + 2 * m;
+            const auto dials =
+                readColumn(sw, rows, j, QStringLiteral("Swell (mm) of ") + moldName(compaction, m), reading, missing);
+            for (int i = 1; i < rows.size(); ++i)
+                if (h0 != 0 && dials[0] && dials[i])
+                    sw.setCell(
+                        rows[i], j + 1,
+                        fitted((*dials[i] - *dials[0]) / h0 * 10, u"#0.000",
+                               QStringLiteral("Swell (%) of %1, %2").arg(moldName(compaction, m), reading(rows[i])),
+                               problems));
+        }
     }
     // The first reading is the origin of both; an empty table shows it too.
     if (!start.isValid() && !blank(sw.cell(first, 0))) {
@@ -121,30 +236,69 @@ void swell(TextTable &sw, const QString &h0Text, QStringList &problems) {
         sw.setCell(first, j, QStringLiteral("0.000"));
 }
 
-// Pass 5: load K x reading and stress load / 3 in^2 of each mold, to the first row without a mold-1 reading.
-void penetration(TextTable &pen, const QString &kText) {
-    const double k = Val(kText);
-    const int rows = pen.rows();
-    for (int r = 0; r < rows; ++r) {
-        if (blank(pen.cell(r, 1)))
-            break;
+// Pass 5: load K x reading and stress load / 3 in^2 of each mold, over the readings up to the first row without a
+// penetration; the rows after it keep no result.
+void penetration(TextTable &pen, const TextTable &compaction, const QString &kText, MissingInputs &missing,
+                 QStringList &problems) {
+    const int rows = plottedReadings(pen);
+    bool after = false;
+    for (int r = rows; r < pen.rows(); ++r)
         for (int j = 1; j <= 7; j += 3) {
-            const QString load = Format(k * Val(pen.cell(r, j)), u"#0.0");
+            pen.setCell(r, j + 1, QString());
+            pen.setCell(r, j + 2, QString());
+            after = after || !blank(pen.cell(r, j)) || !blank(pen.cell(r, 0));
+        }
+    if (after)
+        problems << QStringLiteral("Penetration, reading %1 is blank: the readings end there, and those after it "
+                                   "are not calculated.")
+                        .arg(rows + 1);
+    if (rows == 0)
+        return;
+    auto reading = [](int r) { return QStringLiteral("reading %1").arg(r + 1); };
+    QList<int> all;
+    for (int r = 0; r < rows; ++r) {
+        all << r;
+        missing.read(pen.cell(r, 0), QStringLiteral("Penetration, ") + reading(r));
+    }
+    const auto k = missing.read(kText, QStringLiteral("Prov. Ring Constant, K"));
+    for (int m = 0; m < 3; ++m) {
+        const int j = 1 + 3 * m;
+        const auto dials = readColumn(pen, all, j, QStringLiteral("Load Dial Reading of ") + moldName(compaction, m),
+                                      reading, missing);
+        for (int r = 0; r < rows; ++r) {
+            pen.setCell(r, j + 1, QString());
+            pen.setCell(r, j + 2, QString());
+            if (!k || !dials[r])
+                continue;
+            const QString where = QStringLiteral(" of %1, %2").arg(moldName(compaction, m), reading(r));
+            const QString load = fitted(*k * *dials[r], u"#0.0", QStringLiteral("Load") + where, problems);
             pen.setCell(r, j + 1, load);
-            pen.setCell(r, j + 2, Format(Val(load) / 3, u"#0.00"));
+            if (!load.isEmpty())
+                pen.setCell(r, j + 2, fitted(Val(load) / 3, u"#0.00", QStringLiteral("Stress") + where, problems));
         }
     }
+}
+
+// The set of ratios the design value reads: 0.2 in when mold 1's ratio there, as the results table writes it,
+// is not below that at 0.1 in (or is the only one there).
+bool designAt02(const BearingRatios &ratios) {
+    auto shown = [](const std::optional<double> &ratio) {
+        return ratio ? strictNumber(Format(*ratio, u"#0.00")) : std::nullopt;
+    };
+    const auto r01 = shown(ratios.at01[0]), r02 = shown(ratios.at02[0]);
+    return !r01 || (r02 && *r02 >= *r01);
 }
 
 } // namespace
 
 QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QString &h0) {
+    MissingInputs missing;
     QStringList problems;
-    waterContents(grids.water, problems);
-    densities(grids.compaction, grids.water, problems);
-    swell(grids.swell, h0, problems);
-    penetration(grids.penetrate, k);
-    return problems;
+    waterContents(grids.water, missing, problems);
+    densities(grids.compaction, grids.water, missing, problems);
+    swell(grids.swell, grids.compaction, h0, missing, problems);
+    penetration(grids.penetrate, grids.compaction, k, missing, problems);
+    return missing.lines() + problems;
 }
 
 int plottedReadings(const TextTable &penetrate) {
@@ -158,16 +312,16 @@ BearingRatios ComputeBearingRatios(const TextTable &penetrate) {
     BearingRatios ratios;
     const int rows = plottedReadings(penetrate);
     for (int r = 1; r < rows; ++r) {
-        const double pen = Val(penetrate.cell(r, 0));
+        const auto pen = strictNumber(penetrate.cell(r, 0));
+        if (!pen || (*pen != 0.1 && *pen != 0.2))
+            continue;
+        const double of = *pen == 0.1 ? 1000 : 1500;
         for (int m = 0; m < 3; ++m) {
-            const double stress = Val(penetrate.cell(r, 3 + 3 * m));
-            if (pen == 0.1)
-                ratios.at01[m] = stress * 100 / 1000;
-            else if (pen == 0.2)
-                ratios.at02[m] = stress * 100 / 1500;
+            const auto stress = strictNumber(penetrate.cell(r, 3 + 3 * m));
+            (*pen == 0.1 ? ratios.at01 : ratios.at02)[m] =
+                stress ? std::optional<double>(*stress * 100 / of) : std::nullopt;
         }
-        ratios.found01 = ratios.found01 || pen == 0.1;
-        ratios.found02 = ratios.found02 || pen == 0.2;
+        (*pen == 0.1 ? ratios.found01 : ratios.found02) = true;
     }
     return ratios;
 }
@@ -184,13 +338,16 @@ double largestStress(const TextTable &penetrate) {
     const int rows = plottedReadings(penetrate);
     for (int r = 1; r < rows; ++r)
         for (int j = 3; j <= 9; j += 3)
-            largest = std::max(largest, Val(penetrate.cell(r, j)));
+            if (const auto stress = strictNumber(penetrate.cell(r, j)))
+                largest = std::max(largest, *stress);
     return largest;
 }
 
 double penetrationDivisions(const TextTable &penetrate) {
-    const int rows = plottedReadings(penetrate);
-    return rows == 0 ? 1 : Val(penetrate.cell(rows - 1, 0)) / 0.1 + 1;
+    for (int r = plottedReadings(penetrate) - 1; r >= 0; --r)
+        if (const auto pen = strictNumber(penetrate.cell(r, 0)))
+            return *pen / 0.1 + 1;
+    return 1;
 }
 
 StressAxis ratioAxis(double largestRatio) {
@@ -224,58 +381,114 @@ std::optional<CompactionMethod> compactionMethod(const QString &blows) {
 }
 
 QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const BearingRatios &ratios, bool unsoaked) {
+    MissingInputs missing;
     QStringList problems;
     summary.resize(std::max(summary.rows(), kTamselSummaryRows), std::max(summary.cols(), kTamselSummaryCols));
     const TextTable &c = grids.compaction;
+    auto ratioText = [](const std::optional<double> &ratio) { return ratio ? Format(*ratio, u"#0.00") : QString(); };
     for (int j = 1; j <= 3; ++j) {
         summary.setCell(0, j, c.cell(1, j));
         summary.setCell(1, j, c.cell(2, j).trimmed().left(2));
-        summary.setCell(2, j, Format(ratios.at01[j - 1], u"#0.00"));
-        summary.setCell(3, j, Format(ratios.at02[j - 1], u"#0.00"));
+        summary.setCell(2, j, ratioText(ratios.at01[j - 1]));
+        summary.setCell(3, j, ratioText(ratios.at02[j - 1]));
         summary.setCell(4, j, c.cell(7, unsoaked ? j : j + 3));
         summary.setCell(5, j, grids.water.cell(5, j));
+        summary.setCell(6, j, QString());
+        summary.setCell(7, j, QString());
+        const struct {
+            bool found;
+            const std::optional<double> &ratio;
+            const char *at;
+        } sets[2] = {{ratios.found01, ratios.at01[j - 1], "0.1"}, {ratios.found02, ratios.at02[j - 1], "0.2"}};
+        for (const auto &set : sets)
+            if (set.found && !set.ratio)
+                problems << QStringLiteral("Mold %1: no stress at %2 in; its bearing ratio at %2 in is left blank.")
+                                .arg(c.cell(1, j).trimmed(), QString::fromLatin1(set.at));
     }
-    for (int r = kTamselFirstSwellRow; r < grids.swell.rows() && Val(grids.swell.cell(r, 0)) != 0; ++r)
-        for (int j = 1; j <= 3; ++j)
-            summary.setCell(6, j, grids.swell.cell(r, 2 + 2 * j));
+    // The percent swell of the last reading with a date.
+    for (int r = kTamselFirstSwellRow; r < grids.swell.rows(); ++r)
+        if (!grids.swell.cell(r, 0).trimmed().isEmpty())
+            for (int j = 1; j <= 3; ++j)
+                summary.setCell(6, j, grids.swell.cell(r, 2 + 2 * j));
     for (int j = 1; j <= 3; ++j) {
-        if (blank(c.cell(4, j + 3)))
-            break;
-        const double a = Val(c.cell(4, j + 3)), b = Val(c.cell(4, j)), m = Val(c.cell(5, j));
-        if (b == m) {
-            summary.setCell(7, j, QString());
+        // A mold not in the test, or one of an unsoaked test not weighed after soaking, absorbed nothing to tell.
+        if (blank(c.cell(1, j)) || (unsoaked && blank(c.cell(4, j + 3))))
+            continue;
+        const QString before = columnName(c, j, "mold");
+        const QString afterNo = blank(c.cell(1, j + 3)) ? c.cell(1, j).trimmed() : c.cell(1, j + 3).trimmed();
+        const auto a =
+            missing.read(c.cell(4, j + 3), inputName("Weight of TAMSEL Mold + Compaction Soil",
+                                                     QStringLiteral("mold %1 (after soaking)").arg(afterNo)));
+        const auto b = missing.read(c.cell(4, j), inputName("Weight of TAMSEL Mold + Compaction Soil", before));
+        const auto m = missing.read(c.cell(5, j), inputName("Weight of TAMSEL Mold", before));
+        const auto w = strictNumber(summary.cell(5, j));
+        if (!w)
+            problems << QStringLiteral("Mold %1: the water content is blank; its percent absorbed is left blank.")
+                            .arg(c.cell(1, j).trimmed());
+        if (!a || !b || !m || !w)
+            continue;
+        if (*b == *m) {
             problems << QStringLiteral("Mold %1: the mold + soil before soaking weighs as much as the mold; its "
                                        "percent absorbed is left blank.")
                             .arg(c.cell(1, j).trimmed());
             continue;
         }
-        summary.setCell(7, j, Format((a - b) * (Val(summary.cell(5, j)) + 100) / (b - m), u"#0.000"));
+        summary.setCell(7, j, Format((*a - *b) * (*w + 100) / (*b - *m), u"#0.000"));
     }
-    return problems;
+    return missing.lines() + problems;
 }
 
-DesignRatio DesignBearingRatio(const TamselGrids &grids, const TextTable &summary, bool unsoaked,
-                               const QString &maxDensity, const QString &percent, const QString &step) {
+DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QString &maxDensity,
+                               const QString &percent, const QString &step) {
     DesignRatio d;
+    QStringList reasons;
     const BearingRatios ratios = ComputeBearingRatios(grids.penetrate);
-    const bool at02 = Val(summary.cell(3, 1)) >= Val(summary.cell(2, 1));
+    const bool at02 = designAt02(ratios);
+    const std::optional<double> *set = at02 ? ratios.at02 : ratios.at01;
     d.points = TextTable(4, 2);
+    QStringList lacking;
     for (int j = 1; j <= 3; ++j) {
-        d.points.setCell(j, 0, grids.compaction.cell(7, unsoaked ? j : j + 3));
-        d.points.setCell(j, 1, plainText(at02 ? ratios.at02[j - 1] : ratios.at01[j - 1]));
+        const int col = unsoaked ? j : j + 3;
+        const QString density = grids.compaction.cell(7, col);
+        if (!strictNumber(density))
+            lacking << QStringLiteral("the dry density of %1").arg(columnName(grids.compaction, col, "mold"));
+        else
+            d.points.setCell(j, 0, density);
+        if (!set[j - 1])
+            lacking << QStringLiteral("the bearing ratio at %1 in of mold %2")
+                           .arg(at02 ? QStringLiteral("0.2") : QStringLiteral("0.1"),
+                                grids.compaction.cell(1, j).trimmed());
+        else
+            d.points.setCell(j, 1, plainText(*set[j - 1]));
     }
     d.work = TextTable(4, 5);
     d.curve = TextTable(2, 2);
-    SplineStatus status = computeSplineDerivatives(d.points, d.work);
-    if (status.ok())
-        status = interpolateSpline(d.points, d.work, QStringView(step), d.curve);
-    if (!status.ok()) {
-        d.reason = QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three molds "
-                                  "(%1); the design value is left as it is.")
-                       .arg(status.message);
+    bool built = lacking.isEmpty();
+    if (!built) {
+        reasons << QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three molds: %1 "
+                                  "%2 blank; the design value is left blank.")
+                       .arg(lacking.join(QStringLiteral(", ")),
+                            lacking.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+    } else {
+        SplineStatus status = computeSplineDerivatives(d.points, d.work);
+        if (status.ok())
+            status = interpolateSpline(d.points, d.work, QStringView(step), d.curve);
+        built = status.ok();
+        if (!built)
+            reasons << QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three molds "
+                                      "(%1); the design value is left blank.")
+                           .arg(status.message);
+    }
+    MissingInputs missing;
+    const auto density = missing.read(maxDensity, QStringLiteral("Max. Density (g/cm^3)"));
+    const auto share = missing.read(percent, QStringLiteral("TAMSEL Value at (%)"));
+    if (!missing.isEmpty())
+        reasons << missing.lines() << QStringLiteral("The design value is left blank.");
+    if (!built || !density || !share) {
+        d.reason = reasons.join(u'\n');
         return d;
     }
-    d.target = toSingle(Val(maxDensity) * Val(percent) / 100);
+    d.target = toSingle(*density * *share / 100);
     for (int i = 1; i + 1 < d.curve.rows(); ++i) {
         const float xi = toSingle(Val(d.curve.cell(i, 0)));
         const float xn = toSingle(Val(d.curve.cell(i + 1, 0)));
@@ -285,7 +498,7 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, const TextTable &summar
         }
     }
     d.reason = QStringLiteral("The density %1 g/cm^3 lies outside the dry densities of the curve; the design value "
-                              "is left as it is.")
+                              "is left blank.")
                    .arg(Format(d.target, u"#0.000"));
     return d;
 }

@@ -29,16 +29,19 @@ struct TamselGrids {
 };
 
 // Runs the five passes (water contents, group averages, densities, swell, penetration) on the grids with the
-// proving ring constant K (lb/div) and the sample height H0 (cm) as typed. A result that would divide by zero or
-// needs a date that is no date stays blank and is named in the returned lines; everything else is computed.
+// proving ring constant K (lb/div) and the sample height H0 (cm) as typed. A result that needs a blank or
+// unreadable input, would divide by zero or needs a date that is no date stays blank (an earlier one cleared)
+// and is named in the returned lines, each input with its caption and container, mold or reading; everything
+// else is computed.
 QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QString &h0);
 
 // The bearing ratios of the three molds at exactly 0.1 in (stress / 1000 lb/in^2) and 0.2 in (stress / 1500),
 // in percent, from the reading rows after the first up to the first without a penetration; the later of two
-// matching rows wins. A penetration without such a row keeps 0 and is named in `missing`.
+// matching rows wins. A mold whose stress at that row is blank has no ratio; found01 / found02 tell whether a
+// row at that penetration was read at all.
 struct BearingRatios {
-    double at01[3] = {0, 0, 0};
-    double at02[3] = {0, 0, 0};
+    std::optional<double> at01[3];
+    std::optional<double> at02[3];
     bool found01 = false;
     bool found02 = false;
 };
@@ -54,9 +57,9 @@ struct StressAxis {
     int count = 1;
 };
 StressAxis stressAxis(double largestStress);
-// The largest stress of the three molds over the plotted rows after the first (0 when none).
+// The largest stress of the three molds over the plotted rows after the first (0 when none; blanks left out).
 double largestStress(const TextTable &penetrate);
-// The number of 0.1 in divisions of the penetration axis: the last plotted penetration / 0.1 + 1.
+// The number of 0.1 in divisions of the penetration axis: the last plotted penetration that is a number / 0.1 + 1.
 double penetrationDivisions(const TextTable &penetrate);
 
 // The bearing ratio axis of the density-ratio graph: the step for the largest ratio (1, 5, 10; from 100 on 20,
@@ -82,21 +85,23 @@ std::optional<CompactionMethod> compactionMethod(const QString &blows);
 inline constexpr int kTamselSummaryRows = 8;
 inline constexpr int kTamselSummaryCols = 4;
 // Fills molds 1-3 of the results table from the grids and the ratios; the dry densities are the after-soaking
-// ones unless the test is unsoaked. A percent absorbed that would divide by zero stays blank and is named.
+// ones unless the test is unsoaked. Every cell is written, blank when its value is not there. A ratio of a
+// penetration read but without the mold's stress, and a percent absorbed whose inputs are blank or unreadable
+// or that would divide by zero, stay blank and are named.
 QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const BearingRatios &ratios, bool unsoaked);
 
 // The design bearing ratio: the ratio the density-ratio curve reaches at maxDensity x percent / 100, the curve
-// of the set mold 1's table ratios choose (0.2 in when its ratio is not below that at 0.1 in) through the three
-// molds' dry densities, tabulated at `step`. No value, with the reason, when the curve cannot be built or does
-// not reach the target.
+// of the set mold 1's ratios choose (0.2 in when its ratio there, as the results table writes it, is not below
+// that at 0.1 in, or is the only one) through the three molds' dry densities, tabulated at `step`. No value, with the
+// reasons, when a density or ratio of the curve is blank, the curve cannot be built, a typed box is blank or
+// unreadable, or the curve does not reach the target.
 struct DesignRatio {
     std::optional<QString> value; // "#0.00"
-    QString reason;
+    QString reason;               // one line for each reason, joined by line feeds
     float target = 0;
     TextTable points, work, curve; // the spline's points, work table and tabulated curve
 };
-DesignRatio DesignBearingRatio(const TamselGrids &grids, const TextTable &summary, bool unsoaked,
-                               const QString &maxDensity, const QString &percent,
-                               const QString &step = QStringLiteral("0.005"));
+DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QString &maxDensity,
+                               const QString &percent, const QString &step = QStringLiteral("0.005"));
 
 } // namespace gv

@@ -1,8 +1,12 @@
 // The readings calculation: worked examples by hand, a textbook bearing ratio case, the group mean of the water
-// contents present and the inputs that would divide by zero or are no date.
+// contents present, the inputs that would divide by zero or are no date, and blank inputs that leave what needs
+// them blank and named instead of worked from 0 or kept from an earlier calculation.
 #include "programs/tamsel/calculation.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace gv {
 namespace {
@@ -65,10 +69,13 @@ TEST(TamselCalculationTest, SwellAndElapsedHours) {
     g.swell.setCell(f + 2, 0, "01/03/2024"); // the same day, six hours later
     g.swell.setCell(f + 2, 1, "15");
     g.swell.setCell(f + 2, 3, "0.50");
-    EXPECT_TRUE(CalculateBearingRatio(g, "", "12.5").isEmpty());
+    // Molds 2 and 3 have no dial readings: their swells are unknown, not 0, and each is named once.
+    const QStringList told = CalculateBearingRatio(g, "", "12.5");
+    EXPECT_EQ(told, (QStringList{"Swell (mm) of mold 2, every reading is blank.",
+                                 "Swell (mm) of mold 3, every reading is blank."}));
     EXPECT_EQ(g.swell.cell(f + 1, 2), "23");
     EXPECT_EQ(g.swell.cell(f + 1, 4), "1.000"); // (1.75 - 0.50) / 12.5 * 10
-    EXPECT_EQ(g.swell.cell(f + 1, 6), "0.000");
+    EXPECT_EQ(g.swell.cell(f + 1, 6), "");
     EXPECT_EQ(g.swell.cell(f + 2, 2), "6");
     EXPECT_EQ(g.swell.cell(f, 2), "0");
     for (int j = 4; j <= 8; j += 2)
@@ -86,8 +93,8 @@ TEST(TamselCalculationTest, SwellDatesTypedInMixedForms) {
     TamselGrids g;
     const int f = kTamselFirstSwellRow;
     for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 3; ++j)
-            g.swell.setCell(f + i, j == 2 ? 3 : j, QString::fromUtf8(rows[i][j]));
+        for (int j = 0; j < 5; ++j) // the dial reading the same for the three molds
+            g.swell.setCell(f + i, j < 2 ? j : 2 * j - 1, QString::fromUtf8(rows[i][std::min(j, 2)]));
     const QStringList told = CalculateBearingRatio(g, "", "12.5");
     ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
     EXPECT_TRUE(told[0].contains(QStringLiteral("\"11-3-26\""))) << told[0].toStdString();
@@ -126,7 +133,9 @@ TEST(TamselCalculationTest, TextbookPenetrationStresses) {
         g.penetrate.setCell(r, 4, rows[r][2]);
         g.penetrate.setCell(r, 7, rows[r][3]);
     }
-    CalculateBearingRatio(g, "2.5", "");
+    const QStringList told = CalculateBearingRatio(g, "2.5", "");
+    EXPECT_EQ(told, (QStringList{"Load Dial Reading of mold 1, reading 3 is blank.",
+                                 "Load Dial Reading of mold 3, reading 1 is blank."}));
     EXPECT_EQ(g.penetrate.cell(0, 2), "300.0");
     EXPECT_EQ(g.penetrate.cell(0, 3), "100.00");
     EXPECT_EQ(g.penetrate.cell(1, 3), "150.00");
@@ -134,15 +143,19 @@ TEST(TamselCalculationTest, TextbookPenetrationStresses) {
     EXPECT_EQ(g.penetrate.cell(0, 6), "10.83");
     EXPECT_EQ(g.penetrate.cell(1, 5), "17.5");
     EXPECT_EQ(g.penetrate.cell(1, 6), "5.83");
-    EXPECT_EQ(g.penetrate.cell(0, 8), "0.0"); // a blank mold-3 reading
-    EXPECT_EQ(g.penetrate.cell(0, 9), "0.00");
-    EXPECT_EQ(g.penetrate.cell(3, 2), ""); // after the row without a mold-1 reading
+    EXPECT_EQ(g.penetrate.cell(0, 8), ""); // a blank mold-3 reading: no load, not 0
+    EXPECT_EQ(g.penetrate.cell(0, 9), "");
+    EXPECT_EQ(g.penetrate.cell(2, 2), "");
+    EXPECT_EQ(g.penetrate.cell(2, 6), "4.17");  // the other molds of that reading: 12.5 lb / 3
+    EXPECT_EQ(g.penetrate.cell(3, 2), "500.0"); // and the readings after it
 }
 
 TEST(TamselCalculationTest, ZeroDivisorsAndNoDateLeaveTheResultBlankAndSaySo) {
     TamselGrids g = withWater({{"1", "150", "30", "30"}, {"2", "150", "130", "30"}});
     g.compaction.setCell(1, 1, "M1");
+    g.compaction.setCell(3, 1, "0");
     g.compaction.setCell(4, 1, "6000");
+    g.compaction.setCell(5, 1, "4000");
     g.compaction.setCell(1, 2, "M2");
     g.compaction.setCell(3, 2, "1000");
     g.compaction.setCell(4, 2, "6000");
@@ -167,6 +180,7 @@ TEST(TamselCalculationTest, ZeroDivisorsAndNoDateLeaveTheResultBlankAndSaySo) {
     minus.compaction.setCell(1, 1, "M");
     minus.compaction.setCell(3, 1, "1");
     minus.compaction.setCell(4, 1, "2");
+    minus.compaction.setCell(5, 1, "0");
     EXPECT_EQ(CalculateBearingRatio(minus, "", "").size(), 1);
     EXPECT_EQ(minus.compaction.cell(6, 1), "2.00");
     EXPECT_EQ(minus.compaction.cell(7, 1), "");
@@ -192,17 +206,17 @@ TEST(TamselRatiosTest, RatiosAtExactlyPointOneAndPointTwoInch) {
                                                                   {"", ""},
                                                                   {"0.3", "999", "999", "999"}}));
     EXPECT_TRUE(r.found01 && r.found02);
-    EXPECT_DOUBLE_EQ(r.at01[0], 10);
-    EXPECT_DOUBLE_EQ(r.at01[1], 5);
-    EXPECT_DOUBLE_EQ(r.at01[2], 0.7);
-    EXPECT_DOUBLE_EQ(r.at02[0], 10);
-    EXPECT_DOUBLE_EQ(r.at02[1], 20);
-    EXPECT_DOUBLE_EQ(r.at02[2], 30);
+    EXPECT_DOUBLE_EQ(r.at01[0].value_or(-1), 10);
+    EXPECT_DOUBLE_EQ(r.at01[1].value_or(-1), 5);
+    EXPECT_DOUBLE_EQ(r.at01[2].value_or(-1), 0.7);
+    EXPECT_DOUBLE_EQ(r.at02[0].value_or(-1), 10);
+    EXPECT_DOUBLE_EQ(r.at02[1].value_or(-1), 20);
+    EXPECT_DOUBLE_EQ(r.at02[2].value_or(-1), 30);
 
     const BearingRatios none = ComputeBearingRatios(penetrationRows({{"0", "0"}, {"0.1", "100"}, {"0.25", "200"}}));
     EXPECT_TRUE(none.found01);
     EXPECT_FALSE(none.found02);
-    EXPECT_EQ(none.at02[0], 0);
+    EXPECT_FALSE(none.at02[0].has_value());
 }
 
 TEST(TamselRatiosTest, GraphAxes) {
@@ -278,8 +292,10 @@ TEST(TamselRatiosTest, ResultsTableSoakedAndUnsoaked) {
     const TamselGrids g = threeMolds();
     const BearingRatios r = ComputeBearingRatios(g.penetrate);
     TextTable soaked(kTamselSummaryRows, kTamselSummaryCols);
+    // Mold 3 not yet weighed after soaking, and mold 2's weights leaving nothing to divide by.
     const QStringList told = FillResultsTable(soaked, g, r, false);
-    EXPECT_EQ(told.size(), 1);
+    ASSERT_EQ(told.size(), 2) << told.join(u'\n').toStdString();
+    EXPECT_EQ(told[0], "Weight of TAMSEL Mold + Compaction Soil, mold C (after soaking) is blank.");
     EXPECT_EQ(soaked.cell(0, 1), "A");
     EXPECT_EQ(soaked.cell(1, 2), "40");
     EXPECT_EQ(soaked.cell(2, 3), "30.00");
@@ -300,17 +316,151 @@ TEST(TamselRatiosTest, DesignValueFromTheFirstBracketingRow) {
     // Densities 1.70, 1.80, 1.90 with ratios 10, 20, 30 at 0.2 in lie on a line: the spline is that line, and
     // 1.85 x 95 % = 1.7575 falls between the rows at 1.755 and 1.760; the row at 1.755 gives 15.50.
     TamselGrids g = threeMolds();
-    TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
-    const DesignRatio d = DesignBearingRatio(g, summary, true, "1.85", "95");
+    const DesignRatio d = DesignBearingRatio(g, true, "1.85", "95");
     ASSERT_TRUE(d.value.has_value()) << d.reason.toStdString();
     EXPECT_FLOAT_EQ(d.target, 1.7575f);
     EXPECT_EQ(*d.value, "15.50");
 
-    EXPECT_FALSE(DesignBearingRatio(g, summary, true, "1.85", "120").value.has_value()); // 2.22: off the curve
-    g.compaction.setCell(7, 2, "1.70");                                                  // mold 2 as dense as mold 1
-    const DesignRatio equal = DesignBearingRatio(g, summary, true, "1.85", "95");
+    EXPECT_FALSE(DesignBearingRatio(g, true, "1.85", "120").value.has_value()); // 2.22: off the curve
+    // A box that reads as a number only up to its comma is no number, not 1.
+    const DesignRatio comma = DesignBearingRatio(g, true, "1,85", "95");
+    EXPECT_FALSE(comma.value.has_value());
+    EXPECT_TRUE(comma.reason.contains("Max. Density (g/cm^3) \"1,85\" is not a number.")) << comma.reason.toStdString();
+    g.compaction.setCell(7, 2, "1.70"); // mold 2 as dense as mold 1
+    const DesignRatio equal = DesignBearingRatio(g, true, "1.85", "95");
     EXPECT_FALSE(equal.value.has_value());
     EXPECT_FALSE(equal.reason.isEmpty());
+}
+
+// A soaked test of three molds, complete: water contents 20, 21, 22 % before and 23 % after soaking (group means
+// 21.00 and 23.00), wet densities 2.20, 2.10, 2.00 and 2.25, 2.16, 2.07 g/cm^3, two swell readings a day apart and
+// penetrations of 0, 0.1 and 0.2 in read with K = 2.5 lb/div.
+TamselGrids completeTest() {
+    TamselGrids g;
+    const char *const wet[6] = {"150", "151", "152", "153", "153", "153"};
+    const char *const moldAndSoil[6] = {"8400", "8200", "8000", "8500", "8320", "8140"};
+    for (int c = 1; c <= 6; ++c) {
+        g.water.setCell(1, c, QStringLiteral("C%1").arg(c));
+        g.water.setCell(2, c, QString::fromLatin1(wet[c - 1]));
+        g.water.setCell(3, c, QStringLiteral("130"));
+        g.water.setCell(4, c, QStringLiteral("30"));
+        g.compaction.setCell(1, c, QStringLiteral("A%1").arg((c - 1) % 3 + 1));
+        g.compaction.setCell(2, c, QStringLiteral("56 5"));
+        g.compaction.setCell(3, c, QStringLiteral("2000"));
+        g.compaction.setCell(4, c, QString::fromLatin1(moldAndSoil[c - 1]));
+        g.compaction.setCell(5, c, QStringLiteral("4000"));
+    }
+    const int f = kTamselFirstSwellRow;
+    const char *const swell[2][5] = {{"01/03/2024", "9", "0.50", "0.60", "0.70"},
+                                     {"02/03/2024", "9", "0.62", "0.72", "0.82"}};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 5; ++j)
+            g.swell.setCell(f + i, j < 2 ? j : 2 * j - 1, QString::fromLatin1(swell[i][j]));
+    g.penetrate = TextTable(3, kTamselPenetrateCols);
+    const char *const rows[3][4] = {{"0", "0", "0", "0"}, {"0.1", "120", "80", "40"}, {"0.2", "180", "126", "72"}};
+    for (int r = 0; r < 3; ++r)
+        for (int m = 0; m < 4; ++m)
+            g.penetrate.setCell(r, m == 0 ? 0 : 3 * m - 2, QString::fromLatin1(rows[r][m]));
+    return g;
+}
+
+enum class Grid { Water, Compaction, Swell, Penetrate, Summary };
+
+// Each case calculates the complete test, blanks one input (or makes it give a value too wide to store),
+// calculates again and fills the soaked results table: what needed the input is blank (not worked from 0, not
+// kept from the first calculation), what did not is computed, and the one message names the input with its
+// caption and its container, mold or reading.
+TEST(TamselCalculationTest, WhatAnInputNoLongerGivesIsBlankAndNamed) {
+    const int f = kTamselFirstSwellRow;
+    struct Cell {
+        Grid grid;
+        int row, col;
+        const char *text;
+    };
+    struct Case {
+        const char *what;
+        std::function<void(TamselGrids &, QString &k)> blank;
+        QList<Cell> cells;
+        QStringList named;
+    };
+    const Case cases[] = {
+        {"wet soil + container of container 1",
+         [](TamselGrids &g, QString &) { g.water.setCell(2, 1, QString()); },
+         {{Grid::Water, 5, 1, ""},
+          {Grid::Water, 5, 2, "21.00"},
+          {Grid::Water, 6, 1, "21.50"}, // (21 + 22) / 2: the containers present
+          {Grid::Water, 6, 3, "21.50"},
+          {Grid::Compaction, 7, 1, "1.81"}, // 2.20 / 1.215
+          {Grid::Summary, 5, 1, ""}},
+         {"Weight of Wet Soil + Container", "C1", "before soaking"}},
+        {"mold + soil of mold 1",
+         [](TamselGrids &g, QString &) { g.compaction.setCell(4, 1, QStringLiteral("  ")); },
+         {{Grid::Compaction, 6, 1, ""},
+          {Grid::Compaction, 7, 1, ""},
+          {Grid::Compaction, 6, 2, "2.10"},
+          {Grid::Compaction, 6, 4, "2.25"},
+          {Grid::Summary, 7, 1, ""}, // its percent absorbed needs it too
+          {Grid::Summary, 7, 2, "3.457"}},
+         {"Weight of TAMSEL Mold + Compaction Soil", "A1"}},
+        {"mold + soil of mold 1 giving a wet density too wide for its column",
+         [](TamselGrids &g, QString &) { g.compaction.setCell(4, 1, QStringLiteral("1E15")); },
+         {{Grid::Compaction, 6, 1, ""}, // 499999999998.00
+          {Grid::Compaction, 7, 1, ""},
+          {Grid::Compaction, 6, 2, "2.10"}},
+         {"Wet Density, mold A1 (before soaking) is too wide"}},
+        {"ring constant K",
+         [](TamselGrids &, QString &k) { k.clear(); },
+         {{Grid::Penetrate, 1, 2, ""},
+          {Grid::Penetrate, 1, 3, ""},
+          {Grid::Penetrate, 2, 9, ""},
+          {Grid::Summary, 2, 1, ""},
+          {Grid::Summary, 3, 3, ""},
+          {Grid::Summary, 4, 1, "1.83"}},
+         {"Prov. Ring Constant, K"}},
+        {"after-soaking containers not yet weighed",
+         [](TamselGrids &g, QString &) {
+             for (int c = 4; c <= 6; ++c)
+                 for (int r = 2; r <= 4; ++r)
+                     g.water.setCell(r, c, QString());
+         },
+         {{Grid::Water, 5, 4, ""},
+          {Grid::Water, 6, 4, ""},
+          {Grid::Water, 6, 1, "21.00"},
+          {Grid::Compaction, 6, 4, "2.25"},
+          {Grid::Compaction, 7, 4, ""},
+          {Grid::Compaction, 7, 6, ""},
+          {Grid::Compaction, 7, 1, "1.82"}, // 2.20 / 1.21
+          {Grid::Summary, 4, 1, ""},
+          {Grid::Summary, 4, 3, ""}},
+         {"Weight of Wet Soil + Container", "C4", "after soaking", "Dry density, mold A1 (after soaking)"}},
+        {"date of swell reading 2 cleared",
+         [f](TamselGrids &g, QString &) { g.swell.setCell(f + 1, 0, QString()); },
+         {{Grid::Swell, f + 1, 2, ""}, {Grid::Swell, f + 1, 4, ""}, {Grid::Swell, f + 1, 8, ""}},
+         {"Date, reading 2"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TamselGrids g = completeTest();
+        QString k = QStringLiteral("2.5");
+        ASSERT_TRUE(CalculateBearingRatio(g, k, QStringLiteral("12")).isEmpty());
+        ASSERT_EQ(g.swell.cell(f + 1, 2), "24");
+        ASSERT_EQ(g.swell.cell(f + 1, 4), "0.100"); // (0.62 - 0.50) / 12 x 10
+        c.blank(g, k);
+        const QString told = CalculateBearingRatio(g, k, QStringLiteral("12")).join(u'\n');
+        TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
+        FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false);
+        for (const Cell &cell : c.cells) {
+            const TextTable &t = cell.grid == Grid::Water        ? g.water
+                                 : cell.grid == Grid::Compaction ? g.compaction
+                                 : cell.grid == Grid::Swell      ? g.swell
+                                 : cell.grid == Grid::Penetrate  ? g.penetrate
+                                                                 : summary;
+            EXPECT_EQ(t.cell(cell.row, cell.col), QString::fromLatin1(cell.text))
+                << int(cell.grid) << " row " << cell.row << " col " << cell.col;
+        }
+        for (const QString &name : c.named)
+            EXPECT_TRUE(told.contains(name)) << name.toStdString() << " in: " << told.toStdString();
+    }
 }
 
 } // namespace

@@ -52,10 +52,7 @@ TamselTestData tamselFixtureData() {
             grids.penetrate.setCell(r, 1 + 3 * m, Str(double(std::lround(at01[m] * 2 * p / (p + 0.1)))).trimmed());
     }
     CalculateBearingRatio(grids, g[TamselK], g[TamselH0]);
-    TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
-    FillResultsTable(summary, grids, ComputeBearingRatios(grids.penetrate), false);
-    if (const DesignRatio design = DesignBearingRatio(grids, summary, false, g[TamselDenmax], g[TamselPdenmax]);
-        design.value)
+    if (const DesignRatio design = DesignBearingRatio(grids, false, g[TamselDenmax], g[TamselPdenmax]); design.value)
         g[TamselDesign] = *design.value;
     return data;
 }

@@ -567,6 +567,12 @@ void TamselForm::Form_Load() {
     TamselTestData data;
     problems << LoadTamselTestData(m_db, data);
     showTestData(data);
+    // The project's results as Calculate and Plot Graph give them, for the form, the preview and the print; what
+    // they would tell waits for those buttons.
+    if (holdsReadings(data.grids)) {
+        calculate();
+        plotGraphs();
+    }
     if (!problems.isEmpty())
         Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
 }
@@ -615,36 +621,60 @@ void TamselForm::showMessages(const QStringList &messages) {
         Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
 }
 
-void TamselForm::CalculateBearingRatio() {
+QStringList TamselForm::calculate() {
     TamselGrids g = grids();
     const QStringList messages = gv::CalculateBearingRatio(g, m_k->text(), m_h0->text());
     showGrids(g);
+    return messages;
+}
+
+void TamselForm::CalculateBearingRatio() {
+    QStringList messages = calculate();
+    // Graphs and results already drawn follow the readings as now calculated: none is kept from before.
+    if (m_plot.plotted)
+        messages << plotGraphs();
+    messages.removeDuplicates();
     showMessages(messages);
 }
 
-void TamselForm::PlotGraph() {
+QStringList TamselForm::plotGraphs() {
     TextTable summary = tableFromGrid(*m_summary);
     const TamselGrids g = grids();
     const TamselPlotResult result = PlotTamselGraphs(g, testType(), summary);
     m_plot = result.plot;
     showPlot();
-    if (const auto method = compactionMethod(g.compaction.cell(2, 1))) {
-        m_method->setText(method->method);
-        m_hammer->setText(method->hammer);
-        m_height->setText(method->height);
-        m_layer->setText(method->layers);
-    }
+    const std::optional<CompactionMethod> &method = result.method;
+    m_method->setText(method ? method->method : QString());
+    m_hammer->setText(method ? method->hammer : QString());
+    m_height->setText(method ? method->height : QString());
+    m_layer->setText(method ? method->layers : QString());
     fillRange(*m_summary, summary, 0, kTamselSummaryRows - 1, 1, kTamselSummaryCols - 1);
-    showMessages(result.messages);
+    // A design value shown is worked again from the data as it now stands, and blank when it no longer gives one.
+    if (!m_tamsel->text().trimmed().isEmpty()) {
+        m_design = DesignBearingRatio(g, testType() == 2, m_maxDensity->text(), m_percent->text());
+        m_tamsel->setText(m_design.value.value_or(QString()));
+    }
+    return result.messages;
+}
+
+void TamselForm::PlotGraph() {
+    showMessages(plotGraphs());
 }
 
 void TamselForm::DetermineDesignValue() {
-    m_design = DesignBearingRatio(grids(), tableFromGrid(*m_summary), testType() == 2, m_maxDensity->text(),
-                                  m_percent->text());
-    if (m_design.value)
-        m_tamsel->setText(*m_design.value);
-    else
+    m_design = DesignBearingRatio(grids(), testType() == 2, m_maxDensity->text(), m_percent->text());
+    m_tamsel->setText(m_design.value.value_or(QString()));
+    if (!m_design.value)
         showMessages({m_design.reason});
+}
+
+bool TamselForm::holdsReadings(const TamselGrids &g) {
+    for (const TextTable *t : {&g.water, &g.compaction, &g.swell, &g.penetrate})
+        for (int r = 0; r < t->rows(); ++r)
+            for (int c = 0; c < t->cols(); ++c)
+                if (!t->cell(r, c).trimmed().isEmpty())
+                    return true;
+    return false;
 }
 
 TamselTestData TamselForm::testData() const {

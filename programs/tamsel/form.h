@@ -28,13 +28,17 @@ public:
     explicit TamselForm(QWidget *parent = nullptr);
     ~TamselForm() override;
 
-    // Resets every box, grid, result and picture and loads the project named in "FileRecent.txt".
+    // Resets every box, grid, result and picture and loads the project named in "FileRecent.txt"; a project with
+    // readings is calculated and plotted at once, without the messages.
     void Form_Load() override;
-    // "Calculate": water contents, densities, swell and penetration stresses into the grids.
+    // "Calculate": water contents, densities, swell and penetration stresses into the grids; graphs already
+    // plotted are plotted again from them.
     void CalculateBearingRatio();
-    // "Plot Graph": both graphs, the compaction method boxes and the results table.
+    // "Plot Graph": both graphs, the compaction method boxes and the results table; a design value shown is worked
+    // again (blank when the data no longer gives one).
     void PlotGraph();
-    // "Click for Determine TAMSEL Value from Graph": the design bearing ratio into "Equal (%)".
+    // "Click for Determine TAMSEL Value from Graph": the design bearing ratio into "Equal (%)", blank with the
+    // reason when there is none.
     void DetermineDesignValue();
     // Toolbar save: general data, test data and the four grids, as one transaction.
     bool SaveTestData() override;
@@ -66,6 +70,11 @@ private:
     void showPlot();
     void showMessages(const QStringList &messages);
     TamselGrids grids() const;
+    // Calculate and Plot Graph without their messages, which they return.
+    QStringList calculate();
+    QStringList plotGraphs();
+    // Whether a loaded project holds anything typed in its grids.
+    static bool holdsReadings(const TamselGrids &g);
 
     GridEntryFlags m_flags;
     TamselPlot m_plot;

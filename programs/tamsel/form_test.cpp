@@ -1,13 +1,18 @@
 // The bearing ratio main form offscreen: layout after load, the four editors' keys with the penetration grid's
 // append and the mold-number Enter, readings typed through the penetration editor to "Plot Graph", a load-save-load
-// round trip and a reload that leaves nothing of the project before.
+// round trip, a reload that leaves nothing of the project before, the design value blanked when the curve can no
+// longer be built, and a reopened project previewing its results without Calculate or Plot Graph.
 #include "programs/tamsel/form.h"
 
+#include "frame/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "platform/recorder.h"
 #include "platform/textnum.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +24,8 @@
 
 namespace gv {
 namespace {
+
+using namespace reporttest;
 
 class TamselFormTest : public ProgramFormTest<TamselForm> {
 protected:
@@ -149,7 +156,14 @@ TEST_F(TamselFormTest, ReadingsTypedThroughThePenetrationEditorToPlotGraph) {
     box("txtK")->setText(QStringLiteral("2.5"));
     QTest::mouseClick(find<QRadioButton>("optUnsoak"), Qt::LeftButton);
     EXPECT_EQ(find<QGroupBox>("fraResult")->title(), "Unsoaked Test Results");
-    // Molds of 1000 cm^3 with 1700, 1800 and 1900 g of soil and no water content: dry densities 1.70 to 1.90.
+    // Molds of 1000 cm^3 with 1700, 1800 and 1900 g of soil and containers that lost no water: dry densities 1.70
+    // to 1.90.
+    for (int j = 1; j <= 3; ++j) {
+        grid("MSHWater")->setTextMatrix(1, j, QString::number(j));
+        grid("MSHWater")->setTextMatrix(2, j, QStringLiteral("130"));
+        grid("MSHWater")->setTextMatrix(3, j, QStringLiteral("130"));
+        grid("MSHWater")->setTextMatrix(4, j, QStringLiteral("30"));
+    }
     ReadingsGrid *c = grid("MSHCompaction");
     for (int j = 1; j <= 3; ++j) {
         c->setTextMatrix(1, j, QStringLiteral("M%1").arg(j));
@@ -259,6 +273,110 @@ TEST_F(TamselFormTest, OpeningAnotherProjectLeavesNothingOfTheFirst) {
     EXPECT_EQ(p->rows(), 1);
     EXPECT_EQ(p->textMatrix(0, 0), "");
     EXPECT_FALSE(form.plot().plotted);
+}
+
+// A soaked test typed into the form's grids: water contents 20, 21, 22 % before and 23 % after soaking, three
+// molds of 2000 cm^3 compacted with "56 5" blows (modified), read with K = 2.5 lb/div at 0, 0.1 and 0.2 in, and a
+// design density of 1.90 x 95 %.
+void typeTextbookTest(TamselForm &form) {
+    auto grid = [&](const char *name) { return form.findChild<ReadingsGrid *>(QString::fromLatin1(name)); };
+    auto box = [&](const char *name) { return form.findChild<QLineEdit *>(QString::fromLatin1(name)); };
+    const char *const wet[6] = {"150", "151", "152", "153", "153", "153"};
+    const char *const moldAndSoil[6] = {"8400", "8200", "8000", "8500", "8320", "8140"};
+    for (int c = 1; c <= 6; ++c) {
+        grid("MSHWater")->setTextMatrix(1, c, QString::number(c));
+        grid("MSHWater")->setTextMatrix(2, c, QString::fromLatin1(wet[c - 1]));
+        grid("MSHWater")->setTextMatrix(3, c, QStringLiteral("130"));
+        grid("MSHWater")->setTextMatrix(4, c, QStringLiteral("30"));
+        ReadingsGrid *m = grid("MSHCompaction");
+        m->setTextMatrix(1, c, QStringLiteral("A%1").arg((c - 1) % 3 + 1));
+        m->setTextMatrix(2, c, QStringLiteral("56 5"));
+        m->setTextMatrix(3, c, QStringLiteral("2000"));
+        m->setTextMatrix(4, c, QString::fromLatin1(moldAndSoil[c - 1]));
+        m->setTextMatrix(5, c, QStringLiteral("4000"));
+    }
+    ReadingsGrid *p = grid("MSHPenetrate1");
+    p->setRows(3);
+    const char *const rows[3][4] = {{"0", "0", "0", "0"}, {"0.1", "120", "80", "40"}, {"0.2", "180", "126", "72"}};
+    for (int r = 0; r < 3; ++r)
+        for (int m = 0; m < 4; ++m)
+            p->setTextMatrix(r, m == 0 ? 0 : 3 * m - 2, QString::fromLatin1(rows[r][m]));
+    box("txtK")->setText(QStringLiteral("2.5"));
+    box("txtH0")->setText(QStringLiteral("11.64"));
+    box("txtDenmax")->setText(QStringLiteral("1.90"));
+    box("txtPdenmax")->setText(QStringLiteral("95"));
+    form.findChild<QRadioButton *>(QStringLiteral("optSoak"))->setChecked(true);
+}
+
+TEST_F(TamselFormTest, TheDesignValueIsBlankedWhenTheCurveCanNoLongerBeBuilt) {
+    open(makeProject(QStringLiteral("D1"), QStringLiteral("Design")));
+    typeTextbookTest(form);
+    ReadingsGrid *c = grid("MSHCompaction");
+    find<QTabWidget>("SSTData")->setCurrentIndex(3); // the results page with the design value
+    // Molds 1 and 2 after soaking made equally dense: no curve through the three molds.
+    for (const char *last : {"Command2", "cmdGraph"}) {
+        SCOPED_TRACE(last);
+        press("cmdcalculate");
+        press("cmdGraph");
+        press("Command2");
+        ASSERT_EQ(box("txtTamsel")->text(), "9.12"); // as the graph test works it out by hand
+        c->setTextMatrix(7, 5, c->textMatrix(7, 4));
+        boxes.clear();
+        press(last);
+        EXPECT_EQ(box("txtTamsel")->text(), "");
+        ASSERT_GT(boxes.count(), 0);
+        EXPECT_TRUE(boxes.last().text.contains("cannot be drawn")) << boxes.last().text.toStdString();
+    }
+}
+
+TEST_F(TamselFormTest, AReopenedProjectPreviewsItsResultsWithoutCalculateOrPlotGraph) {
+    open(makeProject(QStringLiteral("O1"), QStringLiteral("Reopened")));
+    typeTextbookTest(form);
+    find<QTabWidget>("SSTData")->setCurrentIndex(3);
+    press("cmdcalculate");
+    press("cmdGraph");
+    press("Command2");
+    ASSERT_EQ(box("txtTamsel")->text(), "9.12");
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+
+    form.Form_Load();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const TamselReportData d = form.reportData();
+    EXPECT_EQ(d.method, "Modified Compaction Test");
+    EXPECT_EQ(d.hammer, "10");
+    EXPECT_EQ(d.summary.cell(2, 1), "10.00"); // 100 lb/in^2 of 1000
+    EXPECT_EQ(d.summary.cell(3, 2), "7.00");  // 105 lb/in^2 of 1500
+    EXPECT_EQ(d.summary.cell(4, 1), "1.83");  // soaked: 2.25 / 1.23
+    EXPECT_EQ(d.summary.cell(7, 1), "2.727"); // (8500 - 8400) x 120 / 4400
+    EXPECT_EQ(d.design, "9.12");
+    EXPECT_TRUE(d.plot.plotted);
+    EXPECT_GT(d.plot.curve02.rows(), 2);
+    // The preview's page 2 reads the form as it stands.
+    RecordingSurface page2;
+    tamselPreviewPages([this] { return form.reportData(); })[1](page2, PageBrand());
+    for (const char *text : {"Modified Compaction Test", "10.00", "1.83", "2.727"})
+        EXPECT_TRUE(findText(page2, QString::fromLatin1(text))) << text;
+}
+
+TEST_F(TamselFormTest, ResultsAlreadyShownFollowTheNextCalculate) {
+    // The fixture project opens calculated and plotted; with K cleared, Calculate leaves no load, and the results
+    // table keeps no bearing ratio from before.
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("TAMSEL_fixture.mdb"));
+    ASSERT_TRUE(makeTamselFixture(ProgramFolder(), path));
+    form.Form_Load();
+    ReadingsGrid *s = grid("MSHSummary");
+    ASSERT_FALSE(s->textMatrix(2, 1).isEmpty());
+    ASSERT_FALSE(box("txtTamsel")->text().isEmpty());
+    box("txtK")->clear();
+    boxes.clear();
+    press("cmdcalculate");
+    EXPECT_EQ(grid("MSHPenetrate1")->textMatrix(10, 3), "");
+    for (int r : {2, 3})
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_EQ(s->textMatrix(r, j), "") << r << " " << j;
+    EXPECT_EQ(box("txtTamsel")->text(), "");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith("Prov. Ring Constant, K is blank.")) << boxes.last().text.toStdString();
 }
 
 } // namespace

@@ -41,12 +41,28 @@ void captions(GraphPicture &g, const QString &across, const QString &up) {
     s.setForeColor(kBlack);
 }
 
-// The spline through three (density, ratio) points tabulated every 0.005; an empty table when it cannot be built.
-TextTable splineCurve(const double densities[3], const double ratios[3], QString *why) {
+// The spline through three (density, ratio) points tabulated every 0.005; an empty table when a point is not
+// there or the curve cannot be built.
+TextTable splineCurve(const std::optional<double> densities[3], const std::optional<double> ratios[3],
+                      const TextTable &compaction, int densityColumn, const char *at, QString *why) {
     TextTable points(4, 2), work(4, 5), curve(2, 2);
+    QStringList lacking;
     for (int j = 1; j <= 3; ++j) {
-        points.setCell(j, 0, plainText(densities[j - 1]));
-        points.setCell(j, 1, plainText(ratios[j - 1]));
+        if (!densities[j - 1])
+            lacking
+                << QStringLiteral("the dry density of mold %1").arg(compaction.cell(1, densityColumn + j).trimmed());
+        if (!ratios[j - 1])
+            lacking << QStringLiteral("the bearing ratio at %1 in of mold %2")
+                           .arg(QString::fromLatin1(at), compaction.cell(1, j).trimmed());
+        if (densities[j - 1] && ratios[j - 1]) {
+            points.setCell(j, 0, plainText(*densities[j - 1]));
+            points.setCell(j, 1, plainText(*ratios[j - 1]));
+        }
+    }
+    if (!lacking.isEmpty()) {
+        *why = lacking.join(QStringLiteral(", ")) +
+               (lacking.size() == 1 ? QStringLiteral(" is blank") : QStringLiteral(" are blank"));
+        return TextTable();
     }
     SplineStatus status = computeSplineDerivatives(points, work);
     if (status.ok())
@@ -71,10 +87,22 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
         for (int c = 0; c < kTamselPenetrateCols; ++c)
             p.penetrate.setCell(r, c, grids.penetrate.cell(r, c));
     p.ratios = ComputeBearingRatios(grids.penetrate);
+    const int densityColumn = type == 2 ? 0 : 3; // the molds of the chosen condition: columns 1-3 or 4-6
     for (int j = 0; j < 3; ++j)
-        p.densities[j] = Val(grids.compaction.cell(7, type == 2 ? j + 1 : j + 4));
+        p.densities[j] = strictNumber(grids.compaction.cell(7, densityColumn + j + 1));
 
     result.messages << FillResultsTable(summary, grids, p.ratios, type == 2);
+    result.method = compactionMethod(grids.compaction.cell(2, 1));
+    // The method is told by mold 1's blows; without them it is left blank.
+    const QString blows = grids.compaction.cell(2, 1).trimmed();
+    const QString blowsName =
+        QStringLiteral("Number of Blows per Layer, mold %1").arg(grids.compaction.cell(1, 1).trimmed());
+    if (!result.method)
+        result.messages << (blows.isEmpty()
+                                ? QStringLiteral("%1 is blank; the compaction method is left blank.").arg(blowsName)
+                                : QStringLiteral("%1: \"%2\" ends in neither 3 (standard) nor 5 (modified); "
+                                                 "the compaction method is left blank.")
+                                      .arg(blowsName, blows));
     // A ratio needs a reading at exactly its penetration: without one it is not 0 but unknown.
     const struct {
         bool found;
@@ -100,9 +128,9 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
         return result;
     }
     QString why;
-    p.curve01 = splineCurve(p.densities, p.ratios.at01, &why);
+    p.curve01 = splineCurve(p.densities, p.ratios.at01, grids.compaction, densityColumn, "0.1", &why);
     if (p.curve01.rows() > 0)
-        p.curve02 = splineCurve(p.densities, p.ratios.at02, &why);
+        p.curve02 = splineCurve(p.densities, p.ratios.at02, grids.compaction, densityColumn, "0.2", &why);
     if (p.curve01.rows() == 0 || p.curve02.rows() == 0) {
         p.curve01 = p.curve02 = TextTable();
         result.messages << QStringLiteral("The dry density - bearing ratio curves cannot be drawn through the three "
@@ -144,13 +172,23 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
         s.line(0, H - i * dy, W, H - i * dy, kBlack);
     for (int i = 1; i <= nx - 1 && i < kMostDivisions; ++i)
         s.line(i * dx, 0, i * dx, H, kBlack);
-    auto point = [&](int r, int m) {
-        return QPointF(Val(pen.cell(r, 0)) * dx / 0.1, H - Val(pen.cell(r, 3 + 3 * m)) * dy / axis.step);
+    // A reading without a penetration or a stress has no point: the line runs on from the mold's last one.
+    auto point = [&](int r, int m) -> std::optional<QPointF> {
+        const auto x = strictNumber(pen.cell(r, 0)), y = strictNumber(pen.cell(r, 3 + 3 * m));
+        if (!x || !y)
+            return std::nullopt;
+        return QPointF(*x * dx / 0.1, H - *y * dy / axis.step);
     };
     const QColor colours[3] = {kGreen, kRed, kBlue};
+    std::optional<QPointF> last[3];
+    for (int m = 0; m < 3; ++m)
+        last[m] = pen.rows() > 0 ? point(0, m) : std::nullopt;
     for (int r = 1; r < pen.rows(); ++r)
         for (int m = 0; m < 3; ++m) {
-            const QPointF p = point(r, m);
+            const std::optional<QPointF> at = point(r, m);
+            if (!at)
+                continue;
+            const QPointF p = *at;
             if (g.markable(p)) {
                 if (m == 0) {
                     s.circle(p.x(), p.y(), 30, kBlack);
@@ -163,7 +201,9 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
                     s.line(p.x() - 25, p.y() - 25, p.x() + 25, p.y() + 25, kBlack, LineMode::Box);
                 }
             }
-            g.segment(point(r - 1, m), p, colours[m]);
+            if (last[m])
+                g.segment(*last[m], p, colours[m]);
+            last[m] = p;
         }
     g.end();
     g.end();
@@ -180,11 +220,15 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
     const bool chosen = plot.type == 1 || plot.type == 2;
     const BearingRatios &r = plot.ratios;
     double largest = 0;
-    for (int j = 0; j < 3; ++j)
-        largest = std::max({largest, r.at01[j], r.at02[j]});
+    QList<double> densities;
+    for (int j = 0; j < 3; ++j) {
+        largest = std::max({largest, r.at01[j].value_or(0), r.at02[j].value_or(0)});
+        if (plot.densities[j])
+            densities << *plot.densities[j];
+    }
     const StressAxis axis = ratioAxis(largest);
     const double dy = H / axis.count;
-    const DensityAxis dens = densityAxis({plot.densities[0], plot.densities[1], plot.densities[2]});
+    const DensityAxis dens = densityAxis(densities);
     const double dx = dens.divisions > 0 ? W / dens.divisions : 0;
     const double h = s.textHeight(QStringLiteral("1"));
     const double zero = s.textWidth(QStringLiteral("0"));
@@ -211,11 +255,15 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
         auto at = [&](double density, double ratio) {
             return QPointF((density - dens.bottom) * dx / 0.05, H - ratio * dy / axis.step);
         };
+        // A mold without a density, or without the ratio, has no point.
         for (int j = 0; j < 3; ++j) {
-            const QPointF open = at(plot.densities[j], r.at01[j]), filled = at(plot.densities[j], r.at02[j]);
-            if (g.markable(open))
+            if (!plot.densities[j])
+                continue;
+            const double density = *plot.densities[j];
+            const QPointF open = at(density, r.at01[j].value_or(0)), filled = at(density, r.at02[j].value_or(0));
+            if (r.at01[j] && g.markable(open))
                 s.circle(open.x(), open.y(), 30, kBlack);
-            if (g.markable(filled)) {
+            if (r.at02[j] && g.markable(filled)) {
                 s.setFillStyle(FillStyle::Solid);
                 s.setFillColor(kBlack);
                 s.circle(filled.x(), filled.y(), 30, kBlack);

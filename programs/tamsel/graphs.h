@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 namespace gv {
 
@@ -23,15 +24,17 @@ struct TamselPlot {
     bool plotted = false;
     TextTable penetrate{1, kTamselPenetrateCols}; // the plotted rows only
     BearingRatios ratios;
-    int type = 0;                    // 1 soaked, 2 unsoaked, 0 none chosen
-    double densities[3] = {0, 0, 0}; // dry densities of molds 1-3 for the chosen condition
-    TextTable curve01, curve02;      // the splines of the 0.1 in and 0.2 in ratios (rows from 1)
+    int type = 0;                       // 1 soaked, 2 unsoaked, 0 none chosen
+    std::optional<double> densities[3]; // dry densities of molds 1-3 for the chosen condition; none when blank
+    TextTable curve01, curve02;         // the splines of the 0.1 in and 0.2 in ratios (rows from 1)
 };
 
-// The results of "Plot Graph" worked out of the grids: the plot, the results table and the lines of what was
-// left blank or not drawn (no type of test, no reading at 0.1 or 0.2 in, molds of equal dry density...).
+// The results of "Plot Graph" worked out of the grids: the plot, the compaction method and the lines of what was
+// left blank or not drawn (no type of test, no reading at 0.1 or 0.2 in, a blank density or ratio, molds of equal
+// dry density, blows that tell no method...).
 struct TamselPlotResult {
     TamselPlot plot;
+    std::optional<CompactionMethod> method;
     QStringList messages;
 };
 // `summary` gets molds 1-3 (FillResultsTable); a ratio without a reading at its penetration is left blank.

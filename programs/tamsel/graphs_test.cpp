@@ -1,6 +1,6 @@
 // "Plot Graph" worked out of the grids: a textbook bearing ratio test checked by hand from the readings to the
 // design value, the axes the two graphs draw, and what is left blank or undrawn (no reading at 0.1 in, no type of
-// test, molds of equal dry density, an appended empty row).
+// test, molds of equal dry density, dry densities not yet known, an appended empty row).
 #include "programs/tamsel/graphs.h"
 
 #include "frame/reporttesting.h"
@@ -71,7 +71,7 @@ TEST(TamselPlotTest, TextbookTestByHandFromReadingsToDesignValue) {
     // Mold 1's ratios are equal, so the 0.2 in set: the spline through (1.83, 10), (1.76, 7), (1.68, 4) has
     // M2 = 6 (37.5 - 42.857) / (2 x -0.15) = 107.14; the target 1.90 x 95 % = 1.805 is first bracketed by the rows
     // at 1.810 and 1.805, and S(1.81) = 9.1429 - 0.0230 = 9.12.
-    const DesignRatio d = DesignBearingRatio(g, summary, false, QStringLiteral("1.90"), QStringLiteral("95"));
+    const DesignRatio d = DesignBearingRatio(g, false, QStringLiteral("1.90"), QStringLiteral("95"));
     ASSERT_TRUE(d.value.has_value()) << d.reason.toStdString();
     EXPECT_EQ(*d.value, "9.12");
 }
@@ -99,6 +99,35 @@ TEST(TamselPlotTest, MissingRatiosNoTypeAndEqualDensitiesAreToldNotDrawn) {
     r = PlotTamselGraphs(g, 1, summary);
     EXPECT_TRUE(r.messages.last().contains("cannot be drawn")) << r.messages.join(u'\n').toStdString();
     EXPECT_EQ(r.plot.curve02.rows(), 0);
+}
+
+TEST(TamselPlotTest, DensitiesNotYetKnownAreNeitherTabulatedNorPlotted) {
+    // The containers after soaking not yet weighed: the after-soaking dry densities are unknown, so the soaked
+    // test has no density to put in its table or on its graph, and no curve; the penetration graph still plots.
+    TamselGrids g = textbookTest();
+    for (int c = 4; c <= 6; ++c)
+        for (int r = 2; r <= 4; ++r)
+            g.water.setCell(r, c, QString());
+    CalculateBearingRatio(g, QStringLiteral("2.5"), QStringLiteral("11.64"));
+    TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
+    const TamselPlotResult r = PlotTamselGraphs(g, 1, summary);
+    for (int j = 1; j <= 3; ++j)
+        EXPECT_EQ(summary.cell(4, j), "") << j;
+    EXPECT_EQ(summary.cell(2, 1), "10.00");
+    EXPECT_EQ(r.plot.curve01.rows(), 0);
+    EXPECT_TRUE(r.messages.join(u'\n').contains("cannot be drawn")) << r.messages.join(u'\n').toStdString();
+    const QRectF target(QPointF(0, 0), TamselGraphLayout().outer);
+    RecordingSurface density, stress;
+    DrawDensityRatioGraph(density, target, r.plot);
+    DrawStressPenetrationGraph(stress, target, r.plot);
+    auto markers = [](const RecordingSurface &s) {
+        int n = 0;
+        for (const RecordedItem &i : s.items())
+            n += i.kind == RecordedItem::Kind::Ellipse;
+        return n;
+    };
+    EXPECT_EQ(markers(density), 0);
+    EXPECT_EQ(markers(stress), 4); // molds 1 and 2 at 0.1 and 0.2 in
 }
 
 std::vector<QString> textsOf(const RecordingSurface &s) {

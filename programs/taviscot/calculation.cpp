@@ -9,6 +9,8 @@ namespace gv {
 namespace {
 
 const char *const kQuantityNames[kQuantities] = {"width", "thickness", "length", "weight"};
+// The readings grid's headings of the four quantities.
+const char *const kQuantityHeadings[kQuantities] = {"Width (mm)", "Thickness (mm)", "Length (mm)", "Weight (gm)"};
 
 // No reading typed: the specimen's name alone does not count.
 bool noReadings(const TextTable &t, int row)
@@ -17,6 +19,13 @@ bool noReadings(const TextTable &t, int row)
         if (!t.cell(row, c).trimmed().isEmpty())
             return false;
     return true;
+}
+
+// "width", "width and weight", "width, length and weight".
+QString namesOf(QStringList names)
+{
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 } // namespace
@@ -28,26 +37,48 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
         results.setCell(i, 0, readings.cell(i, 0));
         if (noReadings(readings, i))
             continue;
-        QStringList undefined;
+        const QString specimen = readings.cell(i, 0).trimmed();
+        const QString row = QStringLiteral("Specimen row %1").arg(i + 1);
+        const QString where = QStringLiteral(", specimen row %1").arg(i + 1) +
+                              (specimen.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(specimen));
+        const QString place = specimen.isEmpty() ? row : QStringLiteral("%1 (\"%2\")").arg(row, specimen);
+        MissingInputs missing;
+        QStringList zero, incomplete, beyond;
         for (int q = 0; q < kQuantities; ++q) {
-            const double before = Val(readings.cell(i, kBeforeCol + q));
-            const double after = Val(readings.cell(i, kAfterCol + q));
-            const double value = after == 0 ? NAN : (before - after) / after * 100;
+            const QString heading = QString::fromLatin1(kQuantityHeadings[q]);
+            const auto before =
+                missing.read(readings.cell(i, kBeforeCol + q), QStringLiteral("Before Oven ") + heading + where);
+            const auto after =
+                missing.read(readings.cell(i, kAfterCol + q), QStringLiteral("After Oven ") + heading + where);
+            if (!before || !after) {
+                incomplete << QString::fromLatin1(kQuantityNames[q]);
+                continue;
+            }
+            if (*after == 0) {
+                zero << QString::fromLatin1(kQuantityNames[q]);
+                continue;
+            }
+            const double value = (*before - *after) / *after * 100;
             if (!std::isfinite(value)) {
-                undefined << QString::fromLatin1(kQuantityNames[q]);
+                beyond << QString::fromLatin1(kQuantityNames[q]);
                 continue;
             }
             results.setCell(i, 1 + q, Format(value, u"#0.00"));
         }
-        if (undefined.isEmpty())
-            continue;
-        const bool one = undefined.size() == 1;
-        const QString last = undefined.takeLast();
-        const QString names = one ? last : undefined.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-        messages << QStringLiteral("Specimen row %1 (\"%2\"): the %3 after oven drying %4 0 or blank; %5 left blank.")
-                        .arg(QString::number(i + 1), readings.cell(i, 0).trimmed(), names,
-                             one ? QStringLiteral("is") : QStringLiteral("are"),
-                             one ? QStringLiteral("its result is") : QStringLiteral("those results are"));
+        messages << missing.lines();
+        if (!incomplete.isEmpty())
+            messages << QStringLiteral("%1: the %2 %3 left blank.")
+                            .arg(place, namesOf(incomplete),
+                                 incomplete.size() == 1 ? QStringLiteral("result is") : QStringLiteral("results are"));
+        if (!zero.isEmpty())
+            messages << QStringLiteral("%1: the %2 after oven drying %3 0; %4 left blank.")
+                            .arg(place, namesOf(zero), zero.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                                 zero.size() == 1 ? QStringLiteral("its result is")
+                                                  : QStringLiteral("those results are"));
+        if (!beyond.isEmpty())
+            messages << QStringLiteral("%1: the %2 %3 beyond the range of a number; left blank.")
+                            .arg(place, namesOf(beyond),
+                                 beyond.size() == 1 ? QStringLiteral("result lies") : QStringLiteral("results lie"));
     }
     return results;
 }
@@ -57,7 +88,7 @@ QString moistureAverage(const QStringList &cells)
     double sum = 0;
     int count = 0;
     for (const QString &cell : cells)
-        if (const auto v = leadingNumber(cell)) {
+        if (const auto v = strictNumber(cell)) {
             sum += *v;
             ++count;
         }

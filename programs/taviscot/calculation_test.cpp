@@ -26,7 +26,6 @@ TEST(MoistureCalculation, EveryQuantityOnTheOvenDryBase)
         {"30.2", "29.85", "1.17"},  // 0.35 / 29.85 = 1.1725 %
         {"120", "100", "20.00"},    // 20 / 100
         {"10", "12.5", "-20.00"},   // a specimen that grew
-        {"12,5", "10", "20.00"},    // the comma ends the number: 12 read
         {" 11 ", "10", "10.00"},    // blanks around the number are skipped
     };
     for (const auto &c : cases)
@@ -82,10 +81,14 @@ TEST(MoistureCalculation, MissingDivisorsLeaveBlanksAndAreNamed)
     for (int c = 1; c < kResultCols; ++c)
         EXPECT_EQ(r.cell(3, c), QString());
     EXPECT_EQ(r.cell(3, 0), QStringLiteral("S4"));
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("row 2"))) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("width")) && messages[0].contains(QStringLiteral("weight")));
-    EXPECT_TRUE(messages[1].contains(QStringLiteral("row 3"))) << messages[1].toStdString();
+    EXPECT_EQ(messages, (QStringList{
+                            "After Oven Weight (gm), specimen row 2 (\"S1\") is blank.",
+                            "Specimen row 2 (\"S1\"): the weight result is left blank.",
+                            "Specimen row 2 (\"S1\"): the width after oven drying is 0; its result is left blank.",
+                            "After Oven Thickness (mm), specimen row 3 (\"S1\") \"abc\" is not a number.",
+                            "Specimen row 3 (\"S1\"): the thickness result is left blank.",
+                        }))
+        << messages.join(u'\n').toStdString();
     for (int i = 0; i < r.rows(); ++i)
         for (int c = 0; c < kResultCols; ++c)
             EXPECT_FALSE(r.cell(i, c).contains(QStringLiteral("inf")) || r.cell(i, c).contains(QStringLiteral("nan")));
@@ -95,7 +98,45 @@ TEST(MoistureCalculation, MissingDivisorsLeaveBlanksAndAreNamed)
     const TextTable big = CalculateShrinkageAndMoisture(
         oneRow({"X", "1E308", "1", "1", "1", "1E-308", "1", "1", "1"}), overflow);
     EXPECT_EQ(big.cell(0, 1), QString());
-    EXPECT_EQ(overflow.size(), 1);
+    EXPECT_EQ(overflow,
+              QStringList{"Specimen row 1 (\"X\"): the width result lies beyond the range of a number; left blank."});
+}
+
+// A before-drying width that is no number ("1,5" once read as 1) leaves the width result of its row blank and is
+// named; the row's other results are computed, and the width average counts the other row alone.
+TEST(MoistureCalculation, AnUnreadableOrBlankReadingIsNamedAndItsResultLeftOutOfTheMean)
+{
+    struct Case {
+        const char *typed, *named;
+    };
+    const Case cases[] = {
+        {"1,5", "Before Oven Width (mm), specimen row 2 (\"S2\") \"1,5\" is not a number."},
+        {"12a", "Before Oven Width (mm), specimen row 2 (\"S2\") \"12a\" is not a number."},
+        {"&H10", "Before Oven Width (mm), specimen row 2 (\"S2\") \"&H10\" is not a number."},
+        {"1E309", "Before Oven Width (mm), specimen row 2 (\"S2\") \"1E309\" is not a number."},
+        {"  ", "Before Oven Width (mm), specimen row 2 (\"S2\") is blank."},
+    };
+    for (const Case &c : cases) {
+        TextTable t(2, kMoistureCols);
+        // S1: 5.83, 1.17, 1.01, 20.00 as above. S2: thickness 30 / 25 = 20 %, length 200 / 196 = 2.04 %,
+        // weight 110 / 100 = 10 %.
+        const QStringList rows[2] = {{"S1", "25.4", "30.2", "100", "120", "24", "29.85", "99", "100"},
+                                     {"S2", c.typed, "30", "200", "110", "1", "25", "196", "100"}};
+        for (int r = 0; r < 2; ++r)
+            for (int col = 0; col < kMoistureCols; ++col)
+                t.setCell(r, col, rows[r][col]);
+        QStringList messages;
+        const TextTable r = CalculateShrinkageAndMoisture(t, messages);
+        EXPECT_EQ(r.cell(1, 1), QString()) << c.typed;
+        EXPECT_EQ(r.cell(1, 2), QStringLiteral("20.00")) << c.typed;
+        EXPECT_EQ(r.cell(1, 3), QStringLiteral("2.04")) << c.typed;
+        EXPECT_EQ(r.cell(1, 4), QStringLiteral("10.00")) << c.typed;
+        EXPECT_TRUE(messages.contains(QString::fromLatin1(c.named))) << messages.join(u'\n').toStdString();
+        // Width: S1's 5.83 alone; weight (20 + 10) / 2.
+        const QStringList means = moistureAverages(r);
+        EXPECT_EQ(means.value(0), QStringLiteral("5.83")) << c.typed;
+        EXPECT_EQ(means.value(3), QStringLiteral("15.00")) << c.typed;
+    }
 }
 
 // The averages count the results present: 2.00, blank and 4.00 give 3.00; a column with none shows nothing.

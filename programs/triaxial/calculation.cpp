@@ -4,8 +4,6 @@
 #include "platform/textnum.h"
 #include "tools/linefit.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -46,6 +44,24 @@ void writeRow(TextTable &grid, int row, const RowTexts &t)
 
 } // namespace
 
+QString triaxialHeadingCaption(int column)
+{
+    QStringList lines;
+    for (const char *line : kTriaxialHeadings[column])
+        if (!QString::fromLatin1(line).trimmed().isEmpty())
+            lines << QString::fromLatin1(line);
+    return lines.join(u' ');
+}
+
+int triaxialTypedRows(const TextTable &grid)
+{
+    for (int i = grid.rows() - 1; i >= 0; --i)
+        for (int c : {kColDeform, kColReading, kColVolume, kColPorePressure})
+            if (!isBlank(grid.cell(i, c)))
+                return i + 1;
+    return 0;
+}
+
 TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameters, int specimen, TextTable &grid)
 {
     TriaxialCalcStatus status;
@@ -54,9 +70,34 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
         return status;
     }
     const QString who = specimenPrefix(specimen);
-    const double height = Val(parameters.samhei);
-    const double diameter = Val(parameters.samdia);
-    const double ring = Val(parameters.ring);
+    const int readings = triaxialTypedRows(grid);
+    // Past the readings nothing computed may stay; seeded blanks are left as they are.
+    for (int i = readings; i < grid.rows(); ++i)
+        for (int c : {kColStrain, kColArea, kColLoad, kColDeviator, kColHorizontal, kColVertical, kColRatio, kColP,
+                      kColQ})
+            if (!isBlank(grid.cell(i, c)))
+                grid.setCell(i, c, QString());
+    if (readings == 0)
+        return status;
+
+    // Every input is read strictly and named as the form shows it; the lines come in the order they are found.
+    MissingInputs missing;
+    qsizetype shown = 0;  // lines of `missing` already in the messages
+    QStringList problems; // the other problems found since, each said once
+    auto take = [&] {
+        for (; shown < missing.lines().size(); ++shown)
+            addOnce(status.messages, missing.lines()[shown]);
+        for (const QString &problem : problems)
+            addOnce(status.messages, problem);
+        problems.clear();
+    };
+    auto parameter = [&](const QString &text, int box) {
+        return missing.read(text, who + QString::fromLatin1(kTriaxialParameterCaptions[box]));
+    };
+    const std::optional<double> ring = parameter(parameters.ring, 2);
+    const std::optional<double> cell = parameter(parameters.cell, 5);
+    const std::optional<double> diameter = parameter(parameters.samdia, 6);
+    const std::optional<double> height = parameter(parameters.samhei, 7);
     const QStringView loadPattern = specimen == 1 ? QStringView(u"#0.000") : kTwoDecimals;
     constexpr double pi = 22.0 / 7.0;
 
@@ -65,88 +106,107 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     const QString deviator = QStringLiteral("the load reading, the ring constant and the sample diameter");
     const QString stresses = QStringLiteral("the cell pressure, the load reading, the ring constant and the sample "
                                             "diameter");
-    QSet<QString> tooWide; // each quantity is named once, at its first reading
 
-    const int rows = grid.rows();
-    for (int i = 0; i < rows; ++i) {
-        if (isBlank(grid.cell(i, kColDeform)))
-            break;
-        // Every value is read back from the text it was written as, so later columns use the shown value.
-        RowTexts t;
-        QStringList problems;
-        // A value that is no number or too wide for its column is not written: it could not be saved.
-        auto fit = [&](double value, QStringView pattern, const QString &quantity, const QString &inputs) {
-            const ColumnText text = formatForColumn(value, pattern, kTriaxialValueWidth);
-            if (!text.fits) {
-                const QString why = text.text.isEmpty()
-                                        ? QStringLiteral("a %1 too large to show").arg(quantity)
-                                        : QStringLiteral("a %1 of %2, too wide for its column of %3 characters")
-                                              .arg(quantity, text.text)
-                                              .arg(kTriaxialValueWidth);
-                const QString message =
-                    who + QStringLiteral("reading %1 gives %2: check %3.").arg(i + 1).arg(why, inputs);
-                problems.append(tooWide.contains(quantity) ? QString() : message);
-                tooWide.insert(quantity);
-            }
-            return text.stored();
+    int reading = 0; // the reading a value too wide is named at
+    // A value that is no number or too wide for its column is not written: it could not be saved.
+    auto fit = [&](double value, QStringView pattern, const QString &quantity, const QString &inputs) {
+        const ColumnText text = formatForColumn(value, pattern, kTriaxialValueWidth);
+        if (!text.fits) {
+            const QString why = text.text.isEmpty()
+                                    ? QStringLiteral("a %1 too large to show").arg(quantity)
+                                    : QStringLiteral("a %1 of %2, too wide for its column of %3 characters")
+                                          .arg(quantity, text.text)
+                                          .arg(kTriaxialValueWidth);
+            problems.append(who + QStringLiteral("reading %1 gives %2: check %3.").arg(reading).arg(why, inputs));
+        }
+        return text.stored();
+    };
+
+    // The horizontal pressure is the cell pressure at every reading: worked out and named once, at reading 1.
+    reading = 1;
+    const QString horizontal = cell ? fit(*cell, kTwoDecimals, QStringLiteral("horizontal pressure"),
+                                          QStringLiteral("the cell pressure"))
+                                    : QString();
+    const double sigma3 = Val(horizontal);
+    if (!horizontal.isEmpty() && sigma3 == 0)
+        problems.append(who + QStringLiteral("the cell pressure is 0: the principal stress ratio is left blank."));
+    if (height && *height == 0)
+        problems.append(who + QStringLiteral("the sample height is missing or 0."));
+    take();
+
+    for (int i = 0; i < readings; ++i) {
+        reading = i + 1;
+        auto typed = [&](int column) {
+            const QString name = QStringLiteral("%1, reading %2").arg(triaxialHeadingCaption(column)).arg(reading);
+            return missing.read(grid.cell(i, column), who + name);
         };
-        t.load = fit(Val(grid.cell(i, kColReading)) * ring, loadPattern, QStringLiteral("load"), load);
-        t.horizontal = fit(Val(parameters.cell), kTwoDecimals, QStringLiteral("horizontal pressure"),
-                           QStringLiteral("the cell pressure"));
-        const bool horizontalShown = !t.horizontal.isEmpty();
-        if (height == 0) {
-            problems.append(who + QStringLiteral("the sample height is missing or 0."));
-        } else {
-            t.strain = fit(Val(grid.cell(i, kColDeform)) * 0.01 / (height * 10) * 100, kTwoDecimals,
-                           QStringLiteral("strain"), sizes);
+        const std::optional<double> deform = typed(kColDeform);
+        const std::optional<double> loadReading = typed(kColReading);
+        const std::optional<double> pore = typed(kColPorePressure);
+
+        // Each value is read back from the text it was written as, so later columns use the shown value; each
+        // is worked out when what it needs is there, whatever else of the reading is missing.
+        RowTexts t;
+        t.horizontal = horizontal;
+        if (deform && height && *height != 0)
+            t.strain = fit(*deform * 0.01 / (*height * 10) * 100, kTwoDecimals, QStringLiteral("strain"), sizes);
+        if (!t.strain.isEmpty() && diameter) {
             const double remaining = 1 - Val(t.strain) / 100;
             if (remaining == 0) {
                 problems.append(who + QStringLiteral("reading %1 reaches a strain of 100 %; its corrected area "
-                                                     "has no value.").arg(i + 1));
+                                                     "has no value.").arg(reading));
             } else {
-                t.area = fit(diameter * diameter * pi / 4 / remaining, kTwoDecimals, QStringLiteral("corrected area"),
-                             QStringLiteral("the sample diameter, ") + sizes);
-                if (!t.area.isEmpty() && !t.strain.isEmpty() && Val(t.area) == 0)
+                t.area = fit(*diameter * *diameter * pi / 4 / remaining, kTwoDecimals,
+                             QStringLiteral("corrected area"), QStringLiteral("the sample diameter, ") + sizes);
+                if (!t.area.isEmpty() && Val(t.area) == 0) {
                     problems.append(who + QStringLiteral("the sample diameter is missing or too small: the "
                                                          "corrected area is 0.00."));
-                else if (!t.area.isEmpty())
-                    t.deviator = fit(Val(t.load) / Val(t.area) * 10, kTwoDecimals, QStringLiteral("deviator stress"),
-                                     deviator);
+                    t.area.clear();
+                }
             }
         }
-        const double sigma3 = Val(t.horizontal);
-        if (sigma3 == 0 && horizontalShown)
-            problems.append(who + QStringLiteral("the cell pressure is missing or 0."));
-        if (problems.isEmpty()) {
+        if (loadReading && ring)
+            t.load = fit(*loadReading * *ring, loadPattern, QStringLiteral("load"), load);
+        if (!t.load.isEmpty() && !t.area.isEmpty())
+            t.deviator = fit(Val(t.load) / Val(t.area) * 10, kTwoDecimals, QStringLiteral("deviator stress"),
+                             deviator);
+        if (!t.horizontal.isEmpty() && !t.deviator.isEmpty())
             t.vertical = fit(sigma3 + Val(t.deviator), kTwoDecimals, QStringLiteral("vertical pressure"), stresses);
+        if (!t.vertical.isEmpty()) {
             const double sigma1 = Val(t.vertical);
-            t.ratio = fit(sigma1 / sigma3, kTwoDecimals, QStringLiteral("principal stress ratio"), stresses);
-            t.p = fit((sigma3 + sigma1) / 2 - Val(grid.cell(i, kColPorePressure)), kTwoDecimals, QStringLiteral("p'"),
-                      QStringLiteral("the excess pore pressure, ") + stresses);
+            if (sigma3 != 0)
+                t.ratio = fit(sigma1 / sigma3, kTwoDecimals, QStringLiteral("principal stress ratio"), stresses);
+            if (pore)
+                t.p = fit((sigma3 + sigma1) / 2 - *pore, kTwoDecimals, QStringLiteral("p'"),
+                          QStringLiteral("the excess pore pressure, ") + stresses);
             t.q = fit((sigma1 - sigma3) / 2, kTwoDecimals, QStringLiteral("q'"), stresses);
         }
-        if (problems.isEmpty()) {
-            writeRow(grid, i, t);
+        writeRow(grid, i, t);
+        const QString computed[] = {t.strain, t.area, t.load, t.deviator, t.horizontal, t.vertical, t.ratio, t.p, t.q};
+        if (std::all_of(std::begin(computed), std::end(computed), [](const QString &v) { return !v.isEmpty(); }))
             ++status.rowsComputed;
-        } else {
-            writeRow(grid, i, RowTexts());
+        else
             ++status.rowsBlanked;
-            for (const QString &problem : problems)
-                addOnce(status.messages, problem);
-        }
+        take();
     }
     return status;
 }
 
-TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const QString &cellText,
-                                    const TriaxialSpecimenBoxes &previous)
+TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const QString &cellText)
 {
     TriaxialPeak peak;
-    peak.boxes = previous;
-    if (specimen != 1 && isBlank(grid.cell(0, kColDeform)))
+    if (specimen != 1 && triaxialTypedRows(grid) == 0)
         return peak;
     peak.analysed = true;
-    peak.boxes.confining = cellText;
+    const QString who = specimenPrefix(specimen);
+    // A cell pressure that is no number is named, and its box stays blank rather than show the text.
+    MissingInputs missing;
+    const std::optional<double> cell =
+        missing.read(cellText, who + QString::fromLatin1(kTriaxialParameterCaptions[5]));
+    peak.boxes.confining = cell ? cellText : QString();
+    if (!cell)
+        peak.problems << missing.lines().constLast().chopped(1) + QStringLiteral(": the effective confining pressure "
+                                                                                 "and the Mohr circle are left out.");
 
     // Rows without a deviator stress (never computed, or blanked for a missing input) are no readings.
     auto deviatorOf = [&grid](int row) -> std::optional<double> {
@@ -171,16 +231,26 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
     if (peak.failureRow < 0) {
         peak.boxes.maxDeviator.clear();
         peak.boxes.strainAtFailure.clear();
-        peak.problem = specimenPrefix(specimen) +
-                       (grid.rows() < 2 ? QStringLiteral("there is no reading after the first one, so no failure "
-                                                         "can be found.")
-                                        : QStringLiteral("no deviator stress of 0 or more after the first "
-                                                         "reading, so no failure can be found."));
+        peak.problems << who + (grid.rows() < 2 ? QStringLiteral("there is no reading after the first one, so no "
+                                                                 "failure can be found.")
+                                                : QStringLiteral("no deviator stress of 0 or more after the first "
+                                                                 "reading, so no failure can be found."));
         return peak;
     }
     peak.failed = true;
     peak.maxDeviator = maxDeviator;
-    peak.poreAtFailure = toSingle(Val(grid.cell(peak.failureRow, kColPorePressure)));
+    const QString pore = QStringLiteral("%1, reading %2")
+                             .arg(triaxialHeadingCaption(kColPorePressure))
+                             .arg(peak.failureRow + 1);
+    if (const std::optional<double> u = missing.read(grid.cell(peak.failureRow, kColPorePressure), who + pore)) {
+        peak.poreAtFailure = toSingle(*u);
+        peak.poreKnown = std::isfinite(peak.poreAtFailure);
+        if (!peak.poreKnown)
+            peak.problems << who + pore + QStringLiteral(" is too large: the Mohr circle is left out.");
+    } else {
+        peak.problems << missing.lines().constLast().chopped(1) + QStringLiteral(" at failure: the Mohr circle is "
+                                                                                 "left out.");
+    }
     peak.boxes.maxDeviator = plainText(maxDeviator);
     peak.boxes.strainAtFailure = plainText(Val(grid.cell(peak.failureRow, kColStrain)));
     return peak;
@@ -239,8 +309,9 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
 
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
         TriaxialSpecimenResult &specimen = result.specimens[j];
-        specimen.peak = FindPeakDeviatorStress(j + 1, input[j].readings, input[j].parameters.cell, input[j].boxes);
-        addOnce(result.messages, specimen.peak.problem);
+        specimen.peak = FindPeakDeviatorStress(j + 1, input[j].readings, input[j].parameters.cell);
+        for (const QString &problem : specimen.peak.problems)
+            addOnce(result.messages, problem);
     }
 
     std::vector<TriaxialPathMaxima> points;
@@ -254,15 +325,21 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
         if (specimen.inFit)
             points.push_back(specimen.maxima);
 
-        const double confining = Val(boxes.confining);
+        // The boxes hold what the program wrote (or the cell pressure as typed, read strictly): sigma1' and
+        // sigma3' need the confining pressure and, at a failure, its pore pressure.
+        const std::optional<double> confining = strictNumber(boxes.confining);
         const double deviator = Val(boxes.maxDeviator);
-        specimen.sigma3 = toSingle(confining - specimen.peak.poreAtFailure);
-        specimen.sigma1 = toSingle(confining + deviator - specimen.peak.poreAtFailure);
+        const bool failed = specimen.peak.analysed && specimen.peak.failed;
+        specimen.stressesKnown = confining && (!failed || specimen.peak.poreKnown);
+        if (specimen.stressesKnown) {
+            specimen.sigma3 = toSingle(*confining - specimen.peak.poreAtFailure);
+            specimen.sigma1 = toSingle(*confining + deviator - specimen.peak.poreAtFailure);
+        }
 
         if (std::isfinite(deviator))
             result.deviatorScale = std::max(result.deviatorScale, toSingle(deviator));
-        if (std::isfinite(confining + deviator))
-            result.stressScale = std::max(result.stressScale, confining + deviator);
+        if (confining && std::isfinite(*confining + deviator))
+            result.stressScale = std::max(result.stressScale, *confining + deviator);
         for (int i = 1; i < grid.rows(); ++i) {
             const double p = Val(grid.cell(i, kColP));
             if (std::isfinite(p))
@@ -291,7 +368,7 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
         sum = 0;
         count = 0;
         for (const TriaxialSpecimenResult &specimen : result.specimens) {
-            if (specimen.sigma1 == 0)
+            if (!specimen.stressesKnown || specimen.sigma1 == 0)
                 continue;
             sum += double(specimen.sigma1) - double(specimen.sigma3);
             ++count;
@@ -304,7 +381,9 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
 
         const TriaxialSpecimenResult &first = result.specimens[0];
         if (first.peak.failed) {
-            const float half = toSingle((double(first.sigma1) - double(first.sigma3)) / 2);
+            // sigma1' - sigma3' is the peak deviator stress, known without the cell and pore pressures.
+            const float half = first.stressesKnown ? toSingle((double(first.sigma1) - double(first.sigma3)) / 2)
+                                                   : toSingle(first.peak.maxDeviator / 2);
             result.aText = Format(half, kTwoDecimals);
             result.cText = result.aText;
         }

@@ -33,6 +33,26 @@ inline constexpr int kTriaxialColumns = 13;
 inline constexpr int kTriaxialValueWidth = 10;
 inline constexpr int kTriaxialSpecimens = 3;
 
+// Captions the user sees, for the form and for messages: the nine parameter boxes in the order of the DATA
+// columns and the readings grid's headings (three lines a column).
+inline constexpr const char *kTriaxialParameterCaptions[9] = {
+    "Type of Test",          "Loading Rate (mm/min)",      "Ring Constant (kg/div.)",
+    "Initial Water Content (%)", "Final Water Content (%)", "Eff. Cell Pressure (t/m^2)",
+    "Sample Diameter (cm)",  "Sample Height (cm)",         "Back Pressure (t/m^2)"};
+inline constexpr const char *kTriaxialHeadings[kTriaxialColumns][3] = {
+    {"Deform", "x 0.01", "(mm)"},    {"Strain", "   ", "(%)"},          {"Correct", "Area", "(cm^2)"},
+    {"Load", "Reading", "(div)"},    {"Load", "   ", "(kg)"},           {"Deviator", "Stress", "(t/m^2)"},
+    {"Horiz.", "Press.", "(t/m^2)"}, {"Vertical", "Press.", "(t/m^2)"}, {"Principal", "Stress", "Ratio"},
+    {"p'", "  ", "(t/m^2)"},         {"q'", "  ", "(t/m^2)"},           {"Volume", "Change", "(Rdg,cc)"},
+    {"Excess", "Pore Press.", "(t/m^2)"},
+};
+// A heading's lines joined as one caption, blank lines left out: "Deform x 0.01 (mm)".
+QString triaxialHeadingCaption(int column);
+
+// The rows of a readings grid that are readings: up to the last one with a typed value (deformation, load
+// reading, volume change or pore pressure). A blank deformation above it is a reading with a missing input.
+int triaxialTypedRows(const TextTable &grid);
+
 // The nine parameter boxes of one specimen, as typed.
 struct TriaxialSpecimenParameters {
     QString type;   // txtType: "UU" or another type
@@ -48,17 +68,18 @@ struct TriaxialSpecimenParameters {
 
 // Outcome of one specimen's "Calculate": rows written and the problems found (empty when all went well).
 struct TriaxialCalcStatus {
-    int rowsComputed = 0; // rows whose computed cells got values
-    int rowsBlanked = 0;  // rows whose computed cells were left blank for a missing input
+    int rowsComputed = 0; // rows whose computed cells all got values
+    int rowsBlanked = 0;  // rows with a computed cell left blank (a missing input, a zero divisor, too wide)
     QStringList messages;
 
     bool ok() const { return messages.isEmpty(); }
 };
 
-// Computes columns 1, 2 and 4 to 10 of every row of specimen (1..3) up to the first blank deformation.
-// A row whose divisor is zero (height, 1 - strain/100, shown area, shown cell pressure) or with a value too
-// wide for its column gets blank computed cells and a message naming the reading and its inputs; the run goes
-// on with the next row.
+// Computes columns 1, 2 and 4 to 10 of every reading of specimen (1..3) (triaxialTypedRows). Typed values are
+// read strictly: a blank or unreadable input is named with its caption and reading, and only the results that
+// need it are left blank; a zero divisor (height, 1 - strain/100, shown area, shown cell pressure) or a value too
+// wide for its column blanks what follows from it and is named too. Computed cells of rows past the readings are
+// cleared.
 TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameters, int specimen, TextTable &grid);
 
 // The three result boxes of one specimen: txtE, txtM and txtS.
@@ -70,18 +91,20 @@ struct TriaxialSpecimenBoxes {
 
 // The failure state of one specimen.
 struct TriaxialPeak {
-    bool analysed = false;      // false for specimen 2 or 3 without a first deformation: boxes kept
+    bool analysed = false;      // false for specimen 2 or 3 without readings: its boxes are blank
     bool failed = false;        // a failure row was found
     int failureRow = -1;        // the first row from row 1 on with the largest deviator stress
     double maxDeviator = 0;     // deviator stress of the failure row (never below 0)
     float poreAtFailure = 0;    // u_f, excess pore pressure of the failure row
+    bool poreKnown = false;     // the failure row's pore pressure is a number
     TriaxialSpecimenBoxes boxes; // the boxes after the search
-    QString problem;            // why an analysed specimen has no failure row
+    QStringList problems;       // why an analysed specimen has no failure row, or inputs of it that are no number
 };
 
-// Finds specimen's (1..3) failure row and fills its boxes; a skipped specimen keeps the previous boxes.
-TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const QString &cellText,
-                                    const TriaxialSpecimenBoxes &previous);
+// Finds specimen's (1..3) failure row and fills its boxes. Specimen 2 or 3 without readings is skipped with blank
+// boxes: what an earlier click showed is no result of the readings now. A cell pressure that is no number leaves
+// the confining pressure box blank.
+TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const QString &cellText);
 
 // The largest p' and the largest q' of rows 1 onwards, each taken on its own, starting from 0.
 struct TriaxialPathMaxima {
@@ -111,11 +134,10 @@ struct MohrCoulombEnvelope {
 // phi' = arcsin(tan alpha'), c' = a' / cos phi'; none when tan alpha' >= 1.
 std::optional<MohrCoulombEnvelope> ConvertToMohrCoulomb(const TriaxialFailureLine &line);
 
-// What the "Graphic" click reads: each specimen's parameters, readings and the result boxes as they stand.
+// What the "Graphic" click reads: each specimen's parameters and readings.
 struct TriaxialSpecimenInput {
     TriaxialSpecimenParameters parameters;
     TextTable readings;
-    TriaxialSpecimenBoxes boxes;
 };
 
 // Everything one specimen contributes to the results and graphs.
@@ -124,6 +146,7 @@ struct TriaxialSpecimenResult {
     TriaxialPathMaxima maxima; // p'max, q'max
     float sigma1 = 0;          // sigma1' at failure, from the boxes: E + M - u_f
     float sigma3 = 0;          // sigma3' at failure: E - u_f
+    bool stressesKnown = false; // E and u_f are numbers: sigma1' and sigma3' hold values (else both 0)
     bool inFit = false;        // the specimen is a point of the failure line
 };
 

@@ -4,6 +4,7 @@
 #include "platform/textnum.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -80,12 +81,12 @@ TriaxialSpecimenInput pointSpecimen(const char *cell, double deviator, double pM
     return in;
 }
 
-// A specimen 2 or 3 without readings: the grid as freshly seeded, the boxes of an earlier click.
-TriaxialSpecimenInput skippedSpecimen(const char *e = "", const char *m = "", const char *s = "")
+// A specimen 2 or 3 without readings: the grid as freshly seeded, a cell pressure perhaps typed.
+TriaxialSpecimenInput skippedSpecimen(const char *cell = "")
 {
     TriaxialSpecimenInput in;
+    in.parameters.cell = QString::fromUtf8(cell);
     in.readings = typedGrid({{"   ", "   ", "   "}});
-    in.boxes = {QString::fromUtf8(e), QString::fromUtf8(m), QString::fromUtf8(s)};
     return in;
 }
 
@@ -171,22 +172,33 @@ TEST(CalculateReadings, WorkedExampleAllColumns)
     }
 }
 
-TEST(CalculateReadings, StopsAtFirstBlankDeformationAndOverwritesOldResults)
+// The readings run to the last row with a typed value: a blank deformation above it is named and blanks only
+// what needs it; computed cells below the readings are cleared, seeded blanks left as they are.
+TEST(CalculateReadings, ReadingsRunToTheLastTypedRowAndNothingStaleStays)
 {
     const auto params = parameters("7.6", "3.8", "0.35", "10");
-    TextTable grid = typedGrid({{"0", "0", "0"}, {"50", "18", "0.4"}, {"  ", "5", ""}, {"120", "29", "0.9"}});
-    for (int c : kComputedColumns)
-        grid.setCell(1, c, QStringLiteral("99.99")); // loaded from the table before
+    TextTable grid = typedGrid(
+        {{"0", "0", "0"}, {"50", "18", "0.4"}, {"  ", "5", ""}, {"120", "29", "0.9"}, {"   ", "   ", "   "}});
+    for (int r : {1, 2, 4})
+        for (int c : kComputedColumns)
+            grid.setCell(r, c, QStringLiteral("99.99")); // loaded from the table before
     grid.setCell(3, gv::kColStrain, QStringLiteral("7.77"));
-    const TextTable before = grid;
 
     const gv::TriaxialCalcStatus status = gv::CalculateReadings(params, 1, grid);
-    EXPECT_TRUE(status.ok());
-    EXPECT_EQ(status.rowsComputed, 2);
+    EXPECT_EQ(status.messages, (QStringList{"Specimen 1: Deform x 0.01 (mm), reading 3 is blank.",
+                                            "Specimen 1: Excess Pore Press. (t/m^2), reading 3 is blank."}));
+    EXPECT_EQ(status.rowsComputed, 3);
+    EXPECT_EQ(status.rowsBlanked, 1);
     EXPECT_EQ(grid.cell(1, gv::kColDeviator), "5.52");
     EXPECT_EQ(grid.cell(1, gv::kColQ), "2.76");
-    EXPECT_EQ(rowTexts(grid, 2), rowTexts(before, 2));
-    EXPECT_EQ(rowTexts(grid, 3), rowTexts(before, 3));
+    // Reading 3: 5 div x 0.35 = 1.750 kg and the cell pressure need no deformation.
+    EXPECT_EQ(rowTexts(grid, 2), (std::vector<QString>{"  ", "", "", "5", "1.750", "", "10.00", "", "", "", "", "   ",
+                                                       ""}));
+    // Reading 4 as in the worked example: 120 x 0.01 / 76 x 100 = 1.58 %.
+    EXPECT_EQ(rowTexts(grid, 3), (std::vector<QString>{"120", "1.58", "11.53", "29", "10.150", "8.80", "10.00",
+                                                       "18.80", "1.88", "13.50", "4.40", "   ", "0.9"}));
+    for (int c : kComputedColumns)
+        EXPECT_EQ(grid.cell(4, c), "") << c;
 
     // A freshly seeded grid is left as it is.
     TextTable seeded = typedGrid({{"   ", "   ", "   "}});
@@ -195,62 +207,164 @@ TEST(CalculateReadings, StopsAtFirstBlankDeformationAndOverwritesOldResults)
     EXPECT_EQ(seeded, seededBefore);
 }
 
-// Zero divisors and values too wide for their text(10) column: the row's computed cells are blank, the message
-// names the reading and the input, other rows are computed.
-TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankTheRowAndNameTheInput)
+// Blank or unreadable inputs: each is named with its caption (and reading); only the results it feeds are blank.
+// H = 7.6, D = 3.8, R = 0.35, sigma3 = 10; reading 2 is d = 50, r = 18, u = 0.4: strain 0.66 %, area 11.42 cm^2,
+// load 6.300 kg, deviator 5.52, sigma1 15.52, ratio 1.55, p' 12.36, q' 2.76.
+TEST(CalculateReadings, InputsThatAreNoNumberBlankOnlyWhatTheyFeedAndAreNamed)
 {
+    const std::vector<Typed> rows = {{"0", "0", "0"}, {"50", "18", "0.4"}, {"120", "29", "0.9"}};
+    const std::vector<QString> reading2 = {"0.66", "11.42", "6.300", "5.52", "10.00", "15.52", "1.55", "12.36", "2.76"};
+    const std::vector<int> afterStrain = {gv::kColStrain, gv::kColArea, gv::kColDeviator, gv::kColVertical,
+                                          gv::kColRatio, gv::kColP, gv::kColQ};
+    const std::vector<int> afterLoad = {gv::kColLoad, gv::kColDeviator, gv::kColVertical, gv::kColRatio, gv::kColP,
+                                        gv::kColQ};
+    struct Case {
+        const char *name;
+        TriaxialSpecimenParameters params;
+        int row, column; // the typed cell set to `text`; row -1: none
+        const char *text;
+        std::vector<int> rowsHit; // rows whose `blank` columns are left blank
+        std::vector<int> blank;
+        QString message;
+    };
+    const auto good = parameters("7.6", "3.8", "0.35", "10");
+    const std::vector<Case> cases = {
+        {"deformation beyond range", good, 1, gv::kColDeform, "1E309", {1}, afterStrain,
+         "Specimen 1: Deform x 0.01 (mm), reading 2 \"1E309\" is not a number."},
+        {"load reading beyond range", good, 1, gv::kColReading, "1e400", {1}, afterLoad,
+         "Specimen 1: Load Reading (div), reading 2 \"1e400\" is not a number."},
+        {"load reading with a comma", good, 1, gv::kColReading, "1,5", {1}, afterLoad,
+         "Specimen 1: Load Reading (div), reading 2 \"1,5\" is not a number."},
+        {"blank load reading", good, 1, gv::kColReading, " ", {1}, afterLoad,
+         "Specimen 1: Load Reading (div), reading 2 is blank."},
+        {"pore pressure with a comma", good, 1, gv::kColPorePressure, "0,4", {1}, {gv::kColP},
+         "Specimen 1: Excess Pore Press. (t/m^2), reading 2 \"0,4\" is not a number."},
+        {"ring constant beyond range", parameters("7.6", "3.8", "1e400", "10"), -1, 0, "", {0, 1, 2}, afterLoad,
+         "Specimen 1: Ring Constant (kg/div.) \"1e400\" is not a number."},
+        {"height beyond range", parameters("1E309", "3.8", "0.35", "10"), -1, 0, "", {0, 1, 2}, afterStrain,
+         "Specimen 1: Sample Height (cm) \"1E309\" is not a number."},
+        {"blank diameter", parameters("7.6", " ", "0.35", "10"), -1, 0, "", {0, 1, 2},
+         {gv::kColArea, gv::kColDeviator, gv::kColVertical, gv::kColRatio, gv::kColP, gv::kColQ},
+         "Specimen 1: Sample Diameter (cm) is blank."},
+        {"cell pressure with a comma", parameters("7.6", "3.8", "0.35", "1,5"), -1, 0, "", {0, 1, 2},
+         {gv::kColHorizontal, gv::kColVertical, gv::kColRatio, gv::kColP, gv::kColQ},
+         "Specimen 1: Eff. Cell Pressure (t/m^2) \"1,5\" is not a number."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextTable grid = typedGrid(rows);
+        if (c.row >= 0)
+            grid.setCell(c.row, c.column, QString::fromUtf8(c.text));
+        for (int r = 0; r < grid.rows(); ++r)
+            for (int col : kComputedColumns)
+                grid.setCell(r, col, QStringLiteral("1.23")); // results of an earlier run
+        const gv::TriaxialCalcStatus status = gv::CalculateReadings(c.params, 1, grid);
+        EXPECT_EQ(status.messages, QStringList{c.message});
+        EXPECT_EQ(status.rowsBlanked, int(c.rowsHit.size()));
+        for (int r : c.rowsHit)
+            for (int col : c.blank)
+                EXPECT_EQ(grid.cell(r, col), "") << "row " << r << " col " << col;
+        // Reading 2's other results are the hand values; no result keeps the earlier run's 1.23.
+        for (std::size_t k = 0; k < kComputedColumns.size(); ++k) {
+            const int col = kComputedColumns[k];
+            if (std::find(c.blank.begin(), c.blank.end(), col) == c.blank.end()) {
+                EXPECT_EQ(grid.cell(1, col), reading2[k]) << "col " << col;
+            }
+        }
+        for (int r = 0; r < grid.rows(); ++r)
+            for (int col : kComputedColumns)
+                EXPECT_NE(grid.cell(r, col), "1.23") << "row " << r << " col " << col;
+    }
+}
+
+// Every reading left blank is named, each at its own reading, and what the bad value does not feed is computed.
+// R = 0.35: 3000000 div give 1050000.000 kg, eleven characters; d = 1E10 gives a strain of 1E10 / 76 =
+// 131578947.37 %, twelve. The other readings: d = 10 x reading, strain = d / 76: 0.92, 1.32, 1.84, 1.97 % at
+// readings 7, 10, 14 and 15; r = 10 gives 3.500 kg at reading 12.
+TEST(CalculateReadings, EveryReadingLeftBlankIsNamedAndItsOtherResultsComputed)
+{
+    std::vector<Typed> rows;
+    std::vector<QByteArray> deforms;
+    for (int i = 1; i <= 15; ++i)
+        deforms.push_back(i == 12 ? QByteArray("1E10") : QByteArray::number(10 * i));
+    for (int i = 1; i <= 15; ++i) {
+        const bool wide = i == 7 || i == 10 || i == 14 || i == 15;
+        rows.push_back({deforms[std::size_t(i - 1)].constData(), wide ? "3000000" : "10", "0"});
+    }
+    TextTable grid = typedGrid(rows);
+    const gv::TriaxialCalcStatus status = gv::CalculateReadings(parameters("7.6", "3.8", "0.35", "10"), 1, grid);
+    EXPECT_EQ(status.rowsBlanked, 5);
+    EXPECT_EQ(status.messages.size(), 5) << status.messages.join(u'\n').toStdString();
+    for (int reading : {7, 10, 14, 15}) {
+        const QString named = QStringLiteral("reading %1 gives a load of 1050000.000, too wide").arg(reading);
+        EXPECT_EQ(status.messages.filter(named).size(), 1) << reading;
+        EXPECT_EQ(grid.cell(reading - 1, gv::kColLoad), "") << reading;
+        EXPECT_EQ(grid.cell(reading - 1, gv::kColDeviator), "") << reading;
+    }
+    EXPECT_EQ(status.messages.filter(QStringLiteral("reading 12 gives a strain of 131578947.37, too wide")).size(), 1);
+    EXPECT_EQ(grid.cell(11, gv::kColStrain), "");
+    EXPECT_EQ(grid.cell(11, gv::kColLoad), "3.500");
+    const std::pair<int, const char *> strains[] = {{7, "0.92"}, {10, "1.32"}, {14, "1.84"}, {15, "1.97"}};
+    for (auto [reading, strain] : strains)
+        EXPECT_EQ(grid.cell(reading - 1, gv::kColStrain), QString::fromLatin1(strain)) << reading;
+}
+
+// Zero divisors and values too wide for their text(10) column: what follows from them is blank, the message
+// names the reading or the input, the rest is computed.
+TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheInput)
+{
+    const std::vector<int> afterStrain = {gv::kColStrain, gv::kColArea, gv::kColDeviator, gv::kColVertical,
+                                          gv::kColRatio, gv::kColP, gv::kColQ};
+    const std::vector<int> afterArea = {gv::kColArea, gv::kColDeviator, gv::kColVertical, gv::kColRatio, gv::kColP,
+                                        gv::kColQ};
+    const std::vector<int> afterLoad = {gv::kColLoad, gv::kColDeviator, gv::kColVertical, gv::kColRatio, gv::kColP,
+                                        gv::kColQ};
+    const std::vector<int> afterHorizontal = {gv::kColHorizontal, gv::kColVertical, gv::kColRatio, gv::kColP,
+                                              gv::kColQ};
     struct Case {
         const char *name;
         TriaxialSpecimenParameters params;
         std::vector<Typed> rows;
         int specimen;
-        QString message;
-        std::vector<bool> computed; // per row
+        QStringList messages;
+        std::vector<int> rowsHit; // rows whose `blank` columns are left blank; the others fully computed
+        std::vector<int> blank;
     };
     const std::vector<Typed> threeRows = {{"0", "0", "0"}, {"50", "18", "0.4"}, {"120", "29", "0.9"}};
     const std::vector<Case> cases = {
-        {"blank height", parameters("", "3.8", "0.35", "10"), threeRows, 2,
-         "Specimen 2: the sample height is missing or 0.", {false, false, false}},
         {"zero height", parameters("0", "3.8", "0.35", "10"), threeRows, 1,
-         "Specimen 1: the sample height is missing or 0.", {false, false, false}},
-        // A number beyond range is missing: no infinite height giving every strain 0.00.
-        {"height beyond range", parameters("1E309", "3.8", "0.35", "10"), threeRows, 1,
-         "Specimen 1: the sample height is missing or 0.", {false, false, false}},
-        {"diameter beyond range", parameters("7.6", "-1E309", "0.35", "10"), threeRows, 2,
-         "Specimen 2: the sample diameter is missing or too small: the corrected area is 0.00.",
-         {false, false, false}},
-        {"blank diameter", parameters("7.6", " ", "0.35", "10"), threeRows, 3,
-         "Specimen 3: the sample diameter is missing or too small: the corrected area is 0.00.",
-         {false, false, false}},
+         {"Specimen 1: the sample height is missing or 0."}, {0, 1, 2}, afterStrain},
         // D = 0.05 cm: area 0.00196 cm^2 shows 0.00.
         {"area shows 0.00", parameters("7.6", "0.05", "0.35", "10"), threeRows, 1,
-         "Specimen 1: the sample diameter is missing or too small: the corrected area is 0.00.",
-         {false, false, false}},
-        {"blank cell pressure", parameters("7.6", "3.8", "0.35", ""), threeRows, 2,
-         "Specimen 2: the cell pressure is missing or 0.", {false, false, false}},
+         {"Specimen 1: the sample diameter is missing or too small: the corrected area is 0.00."}, {0, 1, 2},
+         afterArea},
+        // sigma3 = 0.004 shows 0.00: only the ratio divides by it.
         {"cell pressure shows 0.00", parameters("7.6", "3.8", "0.35", "0.004"), threeRows, 1,
-         "Specimen 1: the cell pressure is missing or 0.", {false, false, false}},
+         {"Specimen 1: the cell pressure is 0: the principal stress ratio is left blank."}, {0, 1, 2},
+         {gv::kColRatio}},
         // H = 1 cm: d = 1000 gives 1000 x 0.01 / 10 x 100 = 100.00 %; d = 500 gives 50 %.
         {"strain of 100 %", parameters("1", "3.8", "0.35", "10"),
          {{"0", "0", "0"}, {"1000", "18", "0"}, {"500", "29", "0"}}, 2,
-         "Specimen 2: reading 2 reaches a strain of 100 %; its corrected area has no value.", {true, false, true}},
+         {"Specimen 2: reading 2 reaches a strain of 100 %; its corrected area has no value."}, {1}, afterArea},
         // 50000 div x 350 kg/div = 17500000.000 kg: twelve characters.
         {"load too wide", parameters("7.6", "3.8", "350", "10"),
          {{"0", "0", "0"}, {"50", "50000", "0"}, {"120", "29", "0"}}, 1,
-         "Specimen 1: reading 2 gives a load of 17500000.000, too wide for its column of 10 characters: check the "
-         "load reading and the ring constant.",
-         {true, false, true}},
-        // 1000000 x 1 = 1000000.000 (eleven characters) is too wide; 999999.999 just fits.
+         {"Specimen 1: reading 2 gives a load of 17500000.000, too wide for its column of 10 characters: check the "
+          "load reading and the ring constant."},
+         {1}, afterLoad},
+        // 1000000 x 1 = 1000000.000 (eleven characters) is too wide; 999999.999 just fits. Both readings named.
         {"load one character too wide", parameters("7.6", "3.8", "1", "10"),
          {{"0", "999999.999", "0"}, {"50", "1000000", "0"}, {"120", "1000001", "0"}}, 1,
-         "Specimen 1: reading 2 gives a load of 1000000.000, too wide for its column of 10 characters: check the "
-         "load reading and the ring constant.",
-         {true, false, false}},
-        // A cell pressure of 1E12 t/m^2 shows as 1000000000000.00: every row, said once.
+         {"Specimen 1: reading 2 gives a load of 1000000.000, too wide for its column of 10 characters: check the "
+          "load reading and the ring constant.",
+          "Specimen 1: reading 3 gives a load of 1000001.000, too wide for its column of 10 characters: check the "
+          "load reading and the ring constant."},
+         {1, 2}, afterLoad},
+        // A cell pressure of 1E12 t/m^2 shows as 1000000000000.00: the same at every reading, said once.
         {"cell pressure too wide", parameters("7.6", "3.8", "0.35", "1E12"), threeRows, 3,
-         "Specimen 3: reading 1 gives a horizontal pressure of 1000000000000.00, too wide for its column of 10 "
-         "characters: check the cell pressure.",
-         {false, false, false}},
+         {"Specimen 3: reading 1 gives a horizontal pressure of 1000000000000.00, too wide for its column of 10 "
+          "characters: check the cell pressure."},
+         {0, 1, 2}, afterHorizontal},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,24 +373,30 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankTheRowAndNameTheInput)
             for (int col : kComputedColumns)
                 grid.setCell(r, col, QStringLiteral("1.23")); // results of an earlier run
         const gv::TriaxialCalcStatus status = gv::CalculateReadings(c.params, c.specimen, grid);
-        EXPECT_EQ(status.messages, QStringList{c.message});
+        EXPECT_EQ(status.messages, c.messages);
         for (int r = 0; r < grid.rows(); ++r) {
+            const bool hit = std::find(c.rowsHit.begin(), c.rowsHit.end(), r) != c.rowsHit.end();
             for (int col : kComputedColumns) {
+                const bool blank = hit && std::find(c.blank.begin(), c.blank.end(), col) != c.blank.end();
                 const QString text = grid.cell(r, col);
-                if (c.computed[r]) {
-                    EXPECT_NE(text, "1.23") << "row " << r << " col " << col;
-                } else {
+                if (blank) {
                     EXPECT_EQ(text, "") << "row " << r << " col " << col;
+                } else {
+                    EXPECT_NE(text, "") << "row " << r << " col " << col;
+                    EXPECT_NE(text, "1.23") << "row " << r << " col " << col;
                 }
             }
         }
         expectNoBadNumbers(grid);
     }
 
-    // The rows around the 100 % row are computed as usual: 50 % strain doubles the area (11.35 -> 22.69).
+    // The rows around the 100 % row are computed as usual: 50 % strain doubles the area (11.35 -> 22.69); the
+    // 100 % row keeps its strain and load (18 x 0.35 = 6.30).
     TextTable grid = typedGrid({{"0", "0", "0"}, {"1000", "18", "0"}, {"500", "29", "0"}});
     gv::CalculateReadings(parameters("1", "3.8", "0.35", "10"), 2, grid);
     EXPECT_EQ(grid.cell(0, gv::kColArea), "11.35");
+    EXPECT_EQ(grid.cell(1, gv::kColStrain), "100.00");
+    EXPECT_EQ(grid.cell(1, gv::kColLoad), "6.30");
     EXPECT_EQ(grid.cell(2, gv::kColStrain), "50.00");
     EXPECT_EQ(grid.cell(2, gv::kColArea), "22.69");
 }
@@ -388,7 +508,7 @@ TEST(FindPeakDeviatorStress, FailureRowRules)
         std::vector<Computed> rows;
         for (std::size_t i = 0; i < c.deviators.size(); ++i)
             rows.push_back({0.5 * double(i), c.deviators[i], 0, 0, 0.1 * double(i)});
-        const auto peak = gv::FindPeakDeviatorStress(1, computedGrid(rows), QStringLiteral("15"), {});
+        const auto peak = gv::FindPeakDeviatorStress(1, computedGrid(rows), QStringLiteral("15"));
         EXPECT_TRUE(peak.failed);
         EXPECT_EQ(peak.failureRow, c.failureRow);
         EXPECT_EQ(peak.boxes.maxDeviator, c.maxText);
@@ -412,22 +532,23 @@ TEST(CollectPathMaxima, SeparateMaximaFromRowOne)
     EXPECT_EQ(single.q, 0.0f);
 }
 
-// Specimen 3 without readings keeps its boxes and is no point of the fit: the line through (10, 7) and (20, 11)
-// is that of the worked example (m = 0.4, a' = 3), where a point (0, 0) would give m = 0.55, a' = 0.5.
-TEST(AnalyseFailure, SkippedSpecimenKeepsItsBoxesAndStaysOutOfTheFit)
+// Specimen 3 without readings has blank boxes (never those of an earlier click), no Mohr circle, and is no point
+// of the fit: the line through (10, 7) and (20, 11) is that of the worked example (m = 0.4, a' = 3), where a
+// point (0, 0) would give m = 0.55, a' = 0.5.
+TEST(AnalyseFailure, SkippedSpecimenHasBlankBoxesAndStaysOutOfTheFit)
 {
     const TriaxialAnalysis a = gv::AnalyseFailure(
-        {pointSpecimen("10", 8, 10, 7), pointSpecimen("20", 12, 20, 11), skippedSpecimen("30", "9.9", "4")});
+        {pointSpecimen("10", 8, 10, 7), pointSpecimen("20", 12, 20, 11), skippedSpecimen("30")});
     EXPECT_TRUE(a.messages.isEmpty());
     const auto &third = a.specimens[2];
     EXPECT_FALSE(third.peak.analysed);
     EXPECT_FALSE(third.inFit);
-    EXPECT_EQ(third.peak.boxes.confining, "30");
-    EXPECT_EQ(third.peak.boxes.maxDeviator, "9.9");
-    EXPECT_EQ(third.peak.boxes.strainAtFailure, "4");
-    EXPECT_EQ(third.peak.poreAtFailure, 0.0f);
-    EXPECT_FLOAT_EQ(third.sigma3, 30.0f); // Mohr circle from the kept boxes
-    EXPECT_FLOAT_EQ(third.sigma1, 39.9f);
+    EXPECT_FALSE(third.stressesKnown);
+    EXPECT_EQ(third.peak.boxes.confining, "");
+    EXPECT_EQ(third.peak.boxes.maxDeviator, "");
+    EXPECT_EQ(third.peak.boxes.strainAtFailure, "");
+    EXPECT_EQ(third.sigma3, 0.0f);
+    EXPECT_EQ(third.sigma1, 0.0f);
     EXPECT_EQ(results(a), (QStringList{"3.00", "21.80", "3.27", "23.58"}));
 }
 
@@ -494,7 +615,6 @@ TEST(AnalyseFailure, UnanswerableCasesGiveMessagesAndBlankBoxes)
     TriaxialSpecimenInput onlyFirstReading;
     onlyFirstReading.parameters.cell = QStringLiteral("20");
     onlyFirstReading.readings = computedGrid({{0, 0, 20, 0, 0}});
-    onlyFirstReading.boxes = {"20", "55.5", "9"}; // from an earlier click
     TriaxialSpecimenInput allNegative;
     allNegative.parameters.cell = QStringLiteral("10");
     allNegative.readings = computedGrid({{0, 0, 10, 0, 0}, {1, -1.5, 9, -0.75, 0}, {2, -2, 8, -1, 0}});
@@ -548,6 +668,44 @@ TEST(AnalyseFailure, UnanswerableCasesGiveMessagesAndBlankBoxes)
     EXPECT_EQ(second.peak.boxes.confining, "20");
     EXPECT_EQ(second.peak.boxes.maxDeviator, "");
     EXPECT_EQ(second.peak.boxes.strainAtFailure, "");
+}
+
+// "Graphic" reads the cell pressure and the failure reading's pore pressure strictly: one that is no number is
+// named, its specimen gets no confining pressure box or no Mohr circle (never one from 0), and what needs neither
+// goes on: the failure line of the worked example (m = 0.4, a' = 3) from the three stress paths.
+TEST(AnalyseFailure, CellOrPorePressureThatIsNoNumberLeavesItsCircleOut)
+{
+    std::array<TriaxialSpecimenInput, 3> input = {pointSpecimen("10", 8, 10, 7), pointSpecimen("20", 12, 20, 11),
+                                                  pointSpecimen("1,5", 16, 30, 15)};
+    input[1].readings.setCell(1, gv::kColPorePressure, QStringLiteral("  "));
+    const TriaxialAnalysis a = gv::AnalyseFailure(input);
+    EXPECT_EQ(a.messages,
+              (QStringList{"Specimen 2: Excess Pore Press. (t/m^2), reading 2 is blank at failure: the Mohr circle is "
+                           "left out.",
+                           "Specimen 3: Eff. Cell Pressure (t/m^2) \"1,5\" is not a number: the effective confining "
+                           "pressure and the Mohr circle are left out."}));
+    EXPECT_EQ(results(a), (QStringList{"3.00", "21.80", "3.27", "23.58"}));
+    EXPECT_TRUE(a.specimens[0].stressesKnown);
+    EXPECT_FLOAT_EQ(a.specimens[0].sigma1, 18.0f); // 10 + 8 - 0
+    for (int j : {1, 2}) {
+        EXPECT_FALSE(a.specimens[j].stressesKnown) << j;
+        EXPECT_EQ(a.specimens[j].sigma1, 0.0f) << j;
+        EXPECT_EQ(a.specimens[j].sigma3, 0.0f) << j;
+        EXPECT_TRUE(a.specimens[j].inFit) << j;
+    }
+    EXPECT_EQ(a.specimens[1].peak.boxes.confining, "20");
+    EXPECT_EQ(a.specimens[2].peak.boxes.confining, "");
+    EXPECT_EQ(a.specimens[2].peak.boxes.maxDeviator, "16");
+    EXPECT_DOUBLE_EQ(a.stressScale, 20 + 12); // specimen 3 has no E + M
+
+    // UU: a' = c' = (sigma1' - sigma3') / 2 is half the peak deviator stress, which needs neither.
+    input[0].parameters.type = QStringLiteral("UU");
+    input[0].parameters.cell = QStringLiteral("");
+    const TriaxialAnalysis uu = gv::AnalyseFailure(input);
+    EXPECT_EQ(uu.aText, "4.00");
+    EXPECT_EQ(uu.cText, "4.00");
+    EXPECT_FALSE(uu.uuMohrLevel); // no specimen with known stresses
+    EXPECT_EQ(uu.messages.filter(QStringLiteral("Specimen 1: Eff. Cell Pressure (t/m^2) is blank")).size(), 1);
 }
 
 } // namespace

@@ -396,9 +396,8 @@ void TriaxialForm::GraphicClick()
     std::array<TriaxialSpecimenInput, kTriaxialSpecimens> input;
     TriaxialReadings readings;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
-        const Specimen &s = m_specimens[j];
         readings[j] = readingsOf(j);
-        input[j] = {parametersOf(j), readings[j], {s.boxE->text(), s.boxM->text(), s.boxS->text()}};
+        input[j] = {parametersOf(j), readings[j]};
     }
     m_preview->setEnabled(true);
     TriaxialAnalysis analysis = AnalyseFailure(input);

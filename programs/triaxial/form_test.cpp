@@ -225,6 +225,7 @@ TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
     for (int r = 0; r < 99; ++r) {
         grid->setTextMatrix(r, 0, QString::number(r * 10));
         grid->setTextMatrix(r, 3, QString::number(r));
+        grid->setTextMatrix(r, 12, QStringLiteral("0")); // a blank pore pressure would be named at every reading
     }
     const char *parameters[][2] = {{"txtSamhei_1", "7.6"}, {"txtSamdia_1", "3.8"}, {"txtCell_1", "10"},
                                    {"txtRing_1", "350"}};
@@ -265,6 +266,47 @@ TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
     grid->setTextMatrix(20, 0, QStringLiteral("200"));
     ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
     EXPECT_EQ(db.query(QStringLiteral("SELECT count(*) FROM TEST1 WHERE data_deform <> '   '"))->values[0][0], "99");
+}
+
+// A value that is no number, typed after an earlier Calculate: one box names each, the results it fed are blanked
+// on the form (and so in what the report reads), the rest is computed. The worked example: H 7.6, D 3.8, R 0.35,
+// sigma3 10; reading 2 (d 50, r 18, u 0.4) gives strain 0.66 %, load 6.300 kg; reading 3 (d 120, r 29) 10.150 kg.
+TEST_F(TriaxialFormTest, CalculateNamesEveryInputThatIsNoNumberAndKeepsNoStaleResult)
+{
+    const QString path = makeProject(QStringLiteral("T4"), QStringLiteral("Strict"));
+    ASSERT_EQ(gv::writeRecentProject(gv::ProgramFolder(), path), QString());
+    form.Form_Load();
+    const char *parameters[][2] = {{"txtSamhei_1", "7.6"}, {"txtSamdia_1", "3.8"}, {"txtCell_1", "10"},
+                                   {"txtRing_1", "0.35"}};
+    for (const auto &p : parameters)
+        box(p[0])->setText(QString::fromLatin1(p[1]));
+    auto *grid = find<gv::ReadingsGrid>("MSHData1");
+    const char *readings[3][3] = {{"0", "0", "0"}, {"50", "18", "0.4"}, {"120", "29", "0.9"}};
+    grid->setRows(3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid->setTextMatrix(r, c == 0 ? 0 : c == 1 ? 3 : 12, QString::fromLatin1(readings[r][c]));
+    click("cmdcalculate");
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(grid->textMatrix(1, gv::kColLoad), QStringLiteral("6.300"));
+    ASSERT_EQ(grid->textMatrix(2, gv::kColStrain), QStringLiteral("1.58"));
+
+    grid->setTextMatrix(1, gv::kColReading, QStringLiteral("1,5"));
+    grid->setTextMatrix(2, gv::kColDeform, QStringLiteral("1E309"));
+    click("cmdcalculate");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("Specimen 1: Load Reading (div), reading 2 \"1,5\" is not a number.\n"
+                             "Specimen 1: Deform x 0.01 (mm), reading 3 \"1E309\" is not a number."));
+    for (int c : {gv::kColLoad, gv::kColDeviator, gv::kColVertical, gv::kColP})
+        EXPECT_EQ(grid->textMatrix(1, c), QString()) << c;
+    for (int c : {gv::kColStrain, gv::kColArea, gv::kColDeviator, gv::kColQ})
+        EXPECT_EQ(grid->textMatrix(2, c), QString()) << c;
+    EXPECT_EQ(grid->textMatrix(1, gv::kColStrain), QStringLiteral("0.66"));
+    EXPECT_EQ(grid->textMatrix(2, gv::kColLoad), QStringLiteral("10.150"));
+    const gv::TriaxialReportData report = form.reportData();
+    EXPECT_EQ(report.readings[0].cell(1, gv::kColLoad), QString());
+    EXPECT_EQ(report.readings[0].cell(2, gv::kColStrain), QString());
 }
 
 // Specimen pages 2 and 3 are built when first shown: until then what was loaded, computed and saved is

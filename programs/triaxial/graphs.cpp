@@ -154,14 +154,15 @@ private:
     TriaxialGraph which_;
 };
 
-// A point whose horizontal value is read strictly; none when the cell holds no number.
+// A point whose values are read strictly; none when a cell holds no number (a result left blank is no 0).
 std::optional<QPointF> strictPoint(const QString &xText, const QString &yText, double xScale, double yScale,
                                    double h)
 {
     const std::optional<double> x = strictNumber(xText);
-    if (!x)
+    const std::optional<double> y = strictNumber(yText);
+    if (!x || !y)
         return std::nullopt;
-    const QPointF p(*x * xScale, h - Val(yText) * yScale);
+    const QPointF p(*x * xScale, h - *y * yScale);
     if (!usablePoint(p))
         return std::nullopt;
     return p;
@@ -241,7 +242,7 @@ void DrawDeviatorStressGraph(Surface &s, const QRectF &target, const TriaxialRea
         const double yScale = dy / vertical->step;
         for (int j = 0; j < kTriaxialSpecimens; ++j) {
             const TextTable &grid = readings[j];
-            if (grid.cell(0, kColDeform).trimmed().isEmpty())
+            if (triaxialTypedRows(grid) == 0)
                 continue;
             g.curve(grid, j, true, [&](int i) {
                 return strictPoint(grid.cell(i, kColStrain), grid.cell(i, kColDeviator), dx, yScale, g.H());
@@ -303,8 +304,10 @@ void DrawMohrCircleGraph(Surface &s, const QRectF &target, const TriaxialAnalysi
     if (axis) {
         squareAxes(g, *axis, d, false);
         const double scale = d / axis->step;
-        // Every specimen's circle, centred on the bottom edge so that its upper half shows.
+        // Every specimen's circle with known stresses, centred on the bottom edge so that its upper half shows.
         for (int j = 0; j < kTriaxialSpecimens; ++j) {
+            if (!a.specimens[j].stressesKnown)
+                continue;
             const double s1 = a.specimens[j].sigma1;
             const double s3 = a.specimens[j].sigma3;
             const QPointF centre(scale * (s1 + s3) / 2, g.H());

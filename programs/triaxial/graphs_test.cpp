@@ -138,6 +138,7 @@ gv::TextTable grid(const std::vector<std::array<QString, 5>> &rows)
         t.setCell(i, gv::kColDeviator, rows[i][2]);
         t.setCell(i, gv::kColP, rows[i][3]);
         t.setCell(i, gv::kColQ, rows[i][4]);
+        t.setCell(i, gv::kColPorePressure, QStringLiteral("0")); // as typed: p' is worked out with it
     }
     return t;
 }
@@ -373,7 +374,7 @@ TEST(TriaxialGraphLines, UnconsolidatedUndrainedLevels)
     expectPoint(mohr[0].p2, 1200 + 6975, 360 + 2535 - 6.2 * 775.0 / 5, "mohr end");
 }
 
-// A row whose horizontal value is blank or not a number has no point and no line into or out of it.
+// A row whose horizontal or vertical value is blank or not a number has no point and no line into or out of it.
 TEST(TriaxialGraphLines, RowsWithoutAPositionAreSkipped)
 {
     struct Case {
@@ -388,6 +389,9 @@ TEST(TriaxialGraphLines, RowsWithoutAPositionAreSkipped)
          {{"0", "0.00", "0.00", "", ""}, {"50", "1.00", "5.00", "", ""}, {"", "", "", "", ""},
           {"150", "3.00", "7.00", "", ""}},
          2, 1},
+        // A deviator stress left blank (its load reading was missing) is no point at 0: a marker at row 2, no line.
+        {TriaxialGraph::DeviatorStress,
+         {{"0", "0.00", "0.00", "", ""}, {"50", "1.00", "", "", ""}, {"100", "2.00", "6.00", "", ""}}, 1, 0},
         // Blank strain in row 0: no first line; rows 1 and 2 joined.
         {TriaxialGraph::DeviatorStress,
          {{"0", "", "0.00", "", ""}, {"50", "1.00", "5.00", "", ""}, {"100", "2.00", "6.00", "", ""}}, 2, 1},

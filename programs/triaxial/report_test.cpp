@@ -278,7 +278,7 @@ TEST(TriaxialReport, PdfCarriesTheComputedValuesOnTheirPages)
             t.setCell(i, kColPorePressure, QStringLiteral("0"));
         }
         CalculateReadings(d.parameters[j], j + 1, t);
-        input[j] = {d.parameters[j], t, {}};
+        input[j] = {d.parameters[j], t};
     }
     d.analysis = AnalyseFailure(input);
     for (int j = 0; j < 3; ++j) {

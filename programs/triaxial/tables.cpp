@@ -56,16 +56,6 @@ QString Parameters::*const kParameterFields[] = {&Parameters::type,   &Parameter
                                                  &Parameters::inwc,   &Parameters::fiwc,   &Parameters::cell,
                                                  &Parameters::samdia, &Parameters::samhei, &Parameters::invol};
 
-// A heading's lines joined as one caption, blank lines left out: "Deform x 0.01 (mm)".
-QString headingCaption(int column)
-{
-    QStringList lines;
-    for (const char *line : kTriaxialHeadings[column])
-        if (!QString::fromLatin1(line).trimmed().isEmpty())
-            lines << QString::fromLatin1(line);
-    return lines.join(u' ');
-}
-
 // The parameters of specimen j stand on its page; reading i of specimen j is row i + 1 of that page's grid.
 TableCaptions parameterCaptions()
 {
@@ -81,7 +71,7 @@ TableCaptions readingCaptions(int specimen)
         return QStringLiteral("reading %1 on \"%2\"").arg(row + 1).arg(triaxialPageCaption(specimen));
     }};
     for (int c = 0; c < kTriaxialColumns; ++c)
-        captions.columns << headingCaption(c);
+        captions.columns << triaxialHeadingCaption(c);
     return captions;
 }
 

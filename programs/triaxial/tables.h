@@ -16,19 +16,8 @@ inline const QString kTriaxialSeed = QStringLiteral("   ");
 // Readings rows seeded in each TEST table.
 inline constexpr int kTriaxialSeededReadings = 90;
 
-// Captions the user sees, for the form and for messages: the nine parameter boxes in the order of the DATA
-// columns, the readings grid's headings (three lines a column) and the page of each specimen.
-inline constexpr const char *kTriaxialParameterCaptions[9] = {
-    "Type of Test",          "Loading Rate (mm/min)",      "Ring Constant (kg/div.)",
-    "Initial Water Content (%)", "Final Water Content (%)", "Eff. Cell Pressure (t/m^2)",
-    "Sample Diameter (cm)",  "Sample Height (cm)",         "Back Pressure (t/m^2)"};
-inline constexpr const char *kTriaxialHeadings[kTriaxialColumns][3] = {
-    {"Deform", "x 0.01", "(mm)"},    {"Strain", "   ", "(%)"},          {"Correct", "Area", "(cm^2)"},
-    {"Load", "Reading", "(div)"},    {"Load", "   ", "(kg)"},           {"Deviator", "Stress", "(t/m^2)"},
-    {"Horiz.", "Press.", "(t/m^2)"}, {"Vertical", "Press.", "(t/m^2)"}, {"Principal", "Stress", "Ratio"},
-    {"p'", "  ", "(t/m^2)"},         {"q'", "  ", "(t/m^2)"},           {"Volume", "Change", "(Rdg,cc)"},
-    {"Excess", "Pore Press.", "(t/m^2)"},
-};
+// The captions of the boxes and headings are in calculation.h, which the messages use as well.
+
 // "Data Monitor(No.1)" .. "Data Monitor(No.3)": the page of specimen 1..3.
 QString triaxialPageCaption(int specimen);
 

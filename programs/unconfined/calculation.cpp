@@ -26,7 +26,12 @@ QString fitting(double v, bool &tooWide) {
 }
 
 bool blank(const QString &text) {
-    return !leadingNumber(text).has_value();
+    return text.trimmed().isEmpty();
+}
+
+// An input's name for the message: the specimen, then the caption and where it stands.
+QString named(Specimen specimen, const QString &input) {
+    return QStringLiteral("\"%1\": %2").arg(specimenCaption(specimen), input);
 }
 
 } // namespace
@@ -38,38 +43,45 @@ QString specimenCaption(Specimen specimen) {
 QStringList DeriveSampleData(TextTable &sample, Specimen specimen) {
     QStringList messages;
     const QString where = QStringLiteral("\"%1\": ").arg(specimenCaption(specimen));
-    const double D = Val(sample.cell(0, 1));
-    if (D == 0)
+    bool typed = false;
+    for (int r = 0; r < 2; ++r)
+        for (int c : {1, 3})
+            typed = typed || !blank(sample.cell(r, c));
+    for (int r = 2; r < 4; ++r)
+        for (int c : {1, 3})
+            sample.setCell(r, c, QString());
+    // An empty sample grid has nothing to derive and nothing to tell.
+    if (!typed)
         return messages;
+    MissingInputs missing;
+    const auto D = missing.read(sample.cell(0, 1), named(specimen, QStringLiteral("Sample Diameter")));
+    const auto H = missing.read(sample.cell(1, 1), named(specimen, QStringLiteral("Sample Height")));
+    const auto W = missing.read(sample.cell(0, 3), named(specimen, QStringLiteral("Weight of Sample")));
+    const auto w = missing.read(sample.cell(1, 3), named(specimen, QStringLiteral("Water Content")));
     bool wide = false;
-    sample.setCell(2, 1, fitting(D * D * 3.141592654 / 4 / 100, wide));
-    const double H = Val(sample.cell(1, 1));
-    if (H != 0)
-        sample.setCell(3, 1, fitting(H * Val(sample.cell(2, 1)) / 10, wide));
-    else
-        sample.setCell(3, 1, QString());
-    const double W = Val(sample.cell(0, 3));
-    const double V = Val(sample.cell(3, 1));
-    if (W == 0) {
-        sample.setCell(2, 3, QString());
-    } else if (V == 0) {
-        sample.setCell(2, 3, QString());
-        messages << where + QStringLiteral("the Sample Volume is 0, so the Wet Unit Weight is left blank.");
-    } else {
-        sample.setCell(2, 3, fitting(W / V, wide));
+    if (D)
+        sample.setCell(2, 1, fitting(*D * *D * 3.141592654 / 4 / 100, wide));
+    // Each value below is worked from the one written before it, as it is written.
+    const auto A = strictNumber(sample.cell(2, 1));
+    if (A && H)
+        sample.setCell(3, 1, fitting(*H * *A / 10, wide));
+    const auto V = strictNumber(sample.cell(3, 1));
+    if (W && V) {
+        if (*V == 0)
+            messages << where + QStringLiteral("the Sample Volume is 0, so the Wet Unit Weight is left blank.");
+        else
+            sample.setCell(2, 3, fitting(*W / *V, wide));
     }
-    const double w = Val(sample.cell(1, 3));
-    if (w == 0 || blank(sample.cell(2, 3))) {
-        sample.setCell(3, 3, QString());
-    } else if (w == -100) {
-        sample.setCell(3, 3, QString());
-        messages << where + QStringLiteral("a Water Content of -100 % leaves the Dry Unit Weight blank.");
-    } else {
-        sample.setCell(3, 3, fitting(Val(sample.cell(2, 3)) / (w / 100 + 1), wide));
+    const auto wet = strictNumber(sample.cell(2, 3));
+    if (wet && w) {
+        if (*w == -100)
+            messages << where + QStringLiteral("a Water Content of -100 % leaves the Dry Unit Weight blank.");
+        else
+            sample.setCell(3, 3, fitting(*wet / (*w / 100 + 1), wide));
     }
     if (wide)
         messages << where + QStringLiteral("a derived value too wide for its 10 characters is left blank.");
-    return messages;
+    return missing.lines() + messages;
 }
 
 int readingCount(const TextTable &readings) {
@@ -81,43 +93,65 @@ int readingCount(const TextTable &readings) {
 
 QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sample, const QString &k,
                                         Specimen specimen) {
+    QStringList messages;
+    const QString where = QStringLiteral("\"%1\": ").arg(specimenCaption(specimen));
     const int n = readingCount(readings);
-    const double H = Val(sample.cell(1, 1));
-    const double A = Val(sample.cell(2, 1));
-    const double K = Val(k);
+    // The rows after the readings keep no result of an earlier calculation.
+    bool after = false;
+    for (int r = n + 1; r < readings.rows(); ++r)
+        for (int c = 0; c < kUnconfinedCols; ++c) {
+            if (c >= ColDeformation)
+                readings.setCell(r, c, QString());
+            else
+                after = after || !blank(readings.cell(r, c));
+        }
+    if (after)
+        messages << where + QStringLiteral("the Deformation Dial Reading of reading %1 is blank: the readings end "
+                                           "there, and those after it are not calculated.")
+                                .arg(n + 1);
+    if (n == 0)
+        return messages;
+    MissingInputs missing;
+    const auto H = missing.read(sample.cell(1, 1), named(specimen, QStringLiteral("Sample Height")));
+    const auto A = missing.read(sample.cell(2, 1), named(specimen, QStringLiteral("Sample Area")));
+    const auto K = missing.read(k, named(specimen, QStringLiteral("Proving Ring Constant(K)")));
     bool noHeight = false, noArea = false, fullStrain = false, zeroArea = false, wide = false;
     for (int i = 1; i <= n; ++i) {
-        readings.setCell(i, ColDeformation, fitting(Val(readings.cell(i, ColDial)) / 100, wide));
+        const QString reading = QStringLiteral(", reading %1").arg(i);
+        const auto dial = missing.read(readings.cell(i, ColDial),
+                                       named(specimen, QStringLiteral("Deformation Dial Reading (div)")) + reading);
+        const auto ring = missing.read(readings.cell(i, ColRing),
+                                       named(specimen, QStringLiteral("Load Proving Ring Reading (div)")) + reading);
+        readings.setCell(i, ColDeformation, dial ? fitting(*dial / 100, wide) : QString());
         QString strain;
-        if (H == 0)
+        const auto deformation = strictNumber(readings.cell(i, ColDeformation));
+        if (H && *H == 0)
             noHeight = true;
-        else
-            strain = fitting(Val(readings.cell(i, ColDeformation)) / H * 100, wide);
+        else if (H && deformation)
+            strain = fitting(*deformation / *H * 100, wide);
         readings.setCell(i, ColStrain, strain);
         QString area;
-        if (!strain.isEmpty()) {
-            const double e = Val(strain);
-            if (A == 0)
+        if (const auto e = strictNumber(strain); e && A) {
+            if (*A == 0)
                 noArea = true;
-            else if (e == 100)
+            else if (*e == 100)
                 fullStrain = true;
             else
-                area = fitting(A / (1 - e / 100), wide);
+                area = fitting(*A / (1 - *e / 100), wide);
         }
         readings.setCell(i, ColArea, area);
-        readings.setCell(i, ColLoad, fitting(K * Val(readings.cell(i, ColRing)), wide));
+        readings.setCell(i, ColLoad, K && ring ? fitting(*K * *ring, wide) : QString());
         QString stress;
-        if (!area.isEmpty()) {
-            const double a = Val(area);
-            if (a == 0)
+        const auto load = strictNumber(readings.cell(i, ColLoad));
+        if (const auto a = strictNumber(area); a && load) {
+            if (*a == 0)
                 zeroArea = true;
             else
-                stress = fitting(Val(readings.cell(i, ColLoad)) / a, wide);
+                stress = fitting(*load / *a, wide);
         }
         readings.setCell(i, ColStress, stress);
     }
-    QStringList messages;
-    const QString where = QStringLiteral("\"%1\": ").arg(specimenCaption(specimen));
+    messages = missing.lines() + messages;
     if (noHeight)
         messages << where + QStringLiteral("the Sample Height is 0, so the axial strain, corrected area and stress "
                                            "of its readings are left blank.");
@@ -172,36 +206,61 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
     double smax = 0, emax = 0;
     for (const TextTable *g : grids)
         for (int r = 1; r <= readingCount(*g); ++r) {
-            smax = std::max(smax, Val(g->cell(r, ColStress)));
-            emax = std::max(emax, Val(g->cell(r, ColStrain)));
+            smax = std::max(smax, strictNumber(g->cell(r, ColStress)).value_or(0));
+            emax = std::max(emax, strictNumber(g->cell(r, ColStrain)).value_or(0));
         }
     plot.strainCount = strainDivisions(emax);
     plot.axis = unconfinedStressAxis(smax);
 
     QString *boxes[2][3] = {{&results.com, &results.su, &results.failure},
                             {&results.com1, &results.su1, &results.failure1}};
+    int counts[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
         const TextTable &g = *grids[k];
-        const int n = readingCount(g);
-        if (n < 3)
+        const QString caption = specimenCaption(Specimen(k));
+        // The results stand only when this plot gives them again.
+        for (QString *box : boxes[k])
+            box->clear();
+        const int n = counts[k] = readingCount(g);
+        // The readings with both a strain and a stress make the curve; the others are left out of it and its peak.
+        QList<int> rows;
+        QStringList left;
+        for (int r = 1; r <= n; ++r) {
+            if (strictNumber(g.cell(r, ColStrain)) && strictNumber(g.cell(r, ColStress)))
+                rows << r;
+            else
+                left << QString::number(r);
+        }
+        if (!left.isEmpty())
+            out.messages << QStringLiteral("\"%1\": reading%2 %3 %4 no axial strain or stress; the curve and its peak "
+                                           "leave %5 out.")
+                                .arg(caption, left.size() == 1 ? QString() : QStringLiteral("s"),
+                                     left.join(QStringLiteral(", ")),
+                                     left.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"),
+                                     left.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+        if (rows.size() < 3) {
+            if (n > 0)
+                out.messages << QStringLiteral("\"%1\": a curve needs three readings with a strain and a stress, and "
+                                               "there %2 %3; its results are left blank.")
+                                    .arg(caption, rows.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                                    .arg(rows.size());
             continue;
+        }
         SpecimenCurve &c = plot.specimens[k];
         c.plotted = true;
-        c.points = TextTable(n + 1, 2);
-        for (int r = 1; r <= n; ++r) {
-            c.points.setCell(r, 0, g.cell(r, ColStrain));
-            c.points.setCell(r, 1, g.cell(r, ColStress));
+        c.points = TextTable(int(rows.size()) + 1, 2);
+        for (int i = 0; i < rows.size(); ++i) {
+            c.points.setCell(i + 1, 0, g.cell(rows[i], ColStrain));
+            c.points.setCell(i + 1, 1, g.cell(rows[i], ColStress));
         }
-        TextTable work(n + 1, 5), curve(2, 2);
+        TextTable work(int(rows.size()) + 1, 5), curve(2, 2);
         SplineStatus status = computeSplineDerivatives(c.points, work);
         if (status.ok())
             status = interpolateSpline(c.points, work, QStringView(u"0.01"), curve);
         if (!status.ok()) {
-            for (QString *box : boxes[k])
-                box->clear();
             out.messages << QStringLiteral("\"%1\": no curve could be drawn through its readings (%2), so its "
                                            "results are left blank.")
-                                .arg(specimenCaption(Specimen(k)), status.message);
+                                .arg(caption, status.message);
             continue;
         }
         c.curve = curve;
@@ -210,16 +269,19 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         *boxes[k][1] = fmt(Val(*boxes[k][0]) / 2);
         *boxes[k][2] = fmt(peak.strain);
     }
-    if (plot.specimens[1].plotted) {
-        results.sen.clear();
-        if (blank(results.su) || blank(results.su1))
+    // The sensitivity stands only when both shear strengths are there; it is told when the remolded specimen has
+    // readings and none can be given.
+    results.sen.clear();
+    const auto su = strictNumber(results.su), su1 = strictNumber(results.su1);
+    if (!su || !su1) {
+        if (counts[1] > 0)
             out.messages << QStringLiteral("The Sensitivity needs the Undrained Shear Strength of both samples: it "
                                            "is left blank.");
-        else if (Val(results.su1) == 0)
-            out.messages << QStringLiteral("The Undrained Shear Strength of the remolded sample is 0: the "
-                                           "Sensitivity is left blank.");
-        else
-            results.sen = fmt(Val(results.su) / Val(results.su1));
+    } else if (*su1 == 0) {
+        out.messages << QStringLiteral("The Undrained Shear Strength of the remolded sample is 0: the "
+                                       "Sensitivity is left blank.");
+    } else {
+        results.sen = fmt(*su / *su1);
     }
     return out;
 }

@@ -22,16 +22,17 @@ enum class Specimen { Undisturbed, Remolded };
 QString specimenCaption(Specimen specimen); // "Undisturbed Sample", "Remolded Sample"
 
 // "Stop" on a sample grid: area, volume, wet and dry unit weight into their cells ("#0.00", each read back by
-// the next). Nothing is derived without a diameter. A value that cannot be worked out (no height, no weight, a
-// volume of 0, a water content of -100) is left blank, never stale; the lines name what was left blank.
+// the next). A value that cannot be worked out (a blank or unreadable input, a volume of 0, a water content of
+// -100) is left blank, never stale; the lines name the inputs and what was left blank. An empty grid tells nothing.
 QStringList DeriveSampleData(TextTable &sample, Specimen specimen);
 
 // The readings of a grid: rows 1, 2, ... up to the first blank dial reading (a dial reading of 0 is a reading).
 int readingCount(const TextTable &readings);
 
 // "Calculate" on one specimen: deformation, strain, corrected area, load and stress of every reading. A value
-// that cannot be worked out (height or area 0, a strain of 100, a corrected area of 0, wider than its column) is
-// left blank and named in the lines returned.
+// that cannot be worked out (a blank or unreadable input, height or area 0, a strain of 100, a corrected area of
+// 0, wider than its column) is left blank and named in the lines returned, each input with its specimen and
+// reading; the rows after the readings keep no result.
 QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sample, const QString &k,
                                         Specimen specimen);
 
@@ -53,8 +54,8 @@ struct UnconfinedResults {
 
 // One specimen's curve: the readings plotted (strain, stress) and the spline tabulated every 0.01 % of strain.
 struct SpecimenCurve {
-    bool plotted = false; // at least three readings: points drawn
-    TextTable points;     // rows 1..n: column 0 strain, column 1 stress, as the grid holds them
+    bool plotted = false; // at least three readings with a strain and a stress: points drawn
+    TextTable points;     // rows 1..: column 0 strain, column 1 stress of those readings, as the grid holds them
     TextTable curve;      // rows 1..: the spline; empty when it could not be built
 };
 
@@ -73,9 +74,10 @@ struct CurvePeak {
 };
 CurvePeak curvePeak(const TextTable &curve);
 
-// "Plot Graph": the scale from both grids' readings, each specimen with three readings or more plotted and its
-// results written into `results` (blank when its curve cannot be built); the sensitivity when the remolded
-// specimen is plotted (blank when either Su is blank or the remolded Su is 0). The lines say what was left blank.
+// "Plot Graph": the scale from both grids' readings, each specimen with three readings or more that have a strain
+// and a stress plotted (the others left out of its curve and peak) and its results written into `results`,
+// blank when it has fewer or its curve cannot be built; the sensitivity, blank when either Su is blank or the
+// remolded Su is 0. Nothing of an earlier plot is kept. The lines say what was left out or blank.
 struct UnconfinedPlotResult {
     UnconfinedPlot plot;
     QStringList messages;

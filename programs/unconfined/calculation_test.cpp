@@ -1,6 +1,6 @@
 // The unconfined compression calculation against hand-worked values: the worked example of the sample data and
-// readings, a textbook test of two specimens, the axis table, the peak rules and the inputs that leave a value
-// blank instead of failing.
+// readings, a textbook test of two specimens, the axis table, the peak rules, the inputs that leave a value
+// blank instead of failing or counting as 0, and results of an earlier plot the readings no longer give.
 #include "programs/unconfined/calculation.h"
 
 #include "platform/textnum.h"
@@ -139,7 +139,7 @@ TEST(UnconfinedCalculation, PeakRules) {
     EXPECT_EQ(r.com, "1.27");
     EXPECT_EQ(r.su, "0.64");
     EXPECT_EQ(r.failure, "1.00");
-    EXPECT_EQ(r.sen, "3.00"); // only the remolded plot works the sensitivity out
+    EXPECT_EQ(r.sen, ""); // no remolded specimen: no sensitivity, an earlier one not kept
 }
 
 TEST(UnconfinedCalculation, ReadingsEndAtABlankDialReading) {
@@ -147,15 +147,19 @@ TEST(UnconfinedCalculation, ReadingsEndAtABlankDialReading) {
     EXPECT_EQ(readingCount(t), 2);
     TextTable s = sample("50", "100", "", "");
     DeriveSampleData(s, Specimen::Undisturbed);
-    CalculateUnconfinedReadings(t, s, "0.5", Specimen::Undisturbed);
+    t.setCell(4, ColStress, QStringLiteral("9.99")); // from an earlier calculation
+    const QStringList told = CalculateUnconfinedReadings(t, s, "0.5", Specimen::Undisturbed);
     EXPECT_EQ(t.cell(2, ColStress), "0.51");
-    EXPECT_EQ(t.cell(4, ColDeformation), ""); // past the blank: untouched
-    // Fewer than three readings: no points, the results keep their texts, but the readings set the axes.
+    EXPECT_EQ(t.cell(4, ColDeformation), ""); // past the blank: not calculated, nothing kept
+    EXPECT_EQ(t.cell(4, ColStress), "");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("reading 3")) << told[0].toStdString();
+    // Fewer than three readings: no points and no results (an earlier one not kept), but the readings set the axes.
     UnconfinedResults r;
     r.com = QStringLiteral("9.99");
     const UnconfinedPlotResult out = PlotUnconfined(t, TextTable(2, kUnconfinedCols), r);
     EXPECT_FALSE(out.plot.specimens[0].plotted);
-    EXPECT_EQ(r.com, "9.99");
+    EXPECT_EQ(r.com, "");
     EXPECT_DOUBLE_EQ(out.plot.axis.step, 0.1); // Smax 0.51
 }
 
@@ -169,8 +173,10 @@ TEST(UnconfinedCalculation, UnusableInputsLeaveBlanksNotInfinities) {
     const Case cases[] = {
         {"no height, with a weight: volume 0", "50", "", "400", "20", {"19.63", "", "", ""}, true},
         {"water content -100", "50", "100", "400", "-100", {"19.63", "196.30", "2.04", ""}, true},
-        {"no weight", "50", "100", "", "20", {"19.63", "196.30", "", ""}, false},
-        {"no diameter: nothing derived", "", "100", "400", "20", {"old", "old", "old", "old"}, false},
+        {"no weight", "50", "100", "", "20", {"19.63", "196.30", "", ""}, true},
+        {"no diameter: nothing derived, nothing kept", "", "100", "400", "20", {"", "", "", ""}, true},
+        {"water content 0: dry as wet", "50", "100", "400", "0", {"19.63", "196.30", "2.04", "2.04"}, false},
+        {"nothing typed", "", "", "", "", {"", "", "", ""}, false},
     };
     for (const Case &c : cases) {
         TextTable s = sample(c.d, c.h, c.w, c.wc);
@@ -182,8 +188,9 @@ TEST(UnconfinedCalculation, UnusableInputsLeaveBlanksNotInfinities) {
                   (QStringList{c.cells[0], c.cells[1], c.cells[2], c.cells[3]}))
             << c.what;
         EXPECT_EQ(!m.isEmpty(), c.message) << c.what;
-        if (c.message)
+        if (c.message) {
             EXPECT_TRUE(m.first().contains("Remolded Sample")) << c.what;
+        }
     }
 
     // Height 0: strain, area and stress blank; the load still computed.
@@ -250,6 +257,56 @@ TEST(UnconfinedCalculation, CurvesThatCannotBeBuiltLeaveTheirResultsBlank) {
     EXPECT_DOUBLE_EQ(out.plot.axis.step, 100);
     EXPECT_EQ(out.plot.axis.count, 10001);
     EXPECT_FALSE(r.com.contains("nan") || r.com.contains("inf"));
+}
+
+// The textbook specimen with its ring reading at 2.00 mm left blank: that reading's load and stress are blank and
+// named, the other readings are worked as before, and the curve and its peak go through the four readings left.
+TEST(UnconfinedCalculation, ABlankRingReadingIsLeftOutOfTheCurveAndNamed) {
+    TextTable s = sample("38", "76", "160", "25");
+    DeriveSampleData(s, Specimen::Undisturbed);
+    TextTable u = readings({{"0", "0"}, {"100", "40"}, {"200", ""}, {"300", "66"}, {"400", "62"}});
+    const QString told = CalculateUnconfinedReadings(u, s, "0.2", Specimen::Undisturbed).join(u'\n');
+    EXPECT_EQ(row(u, 3), (QStringList{"2.00", "2.63", "11.65", "", ""}));
+    EXPECT_EQ(row(u, 4), (QStringList{"3.00", "3.95", "11.81", "13.20", "1.12"}));
+    for (const char *name : {"Undisturbed Sample", "Load Proving Ring Reading", "reading 3"})
+        EXPECT_TRUE(told.contains(QString::fromLatin1(name))) << name << " in: " << told.toStdString();
+
+    UnconfinedResults r;
+    const UnconfinedPlotResult out = PlotUnconfined(u, TextTable(2, kUnconfinedCols), r);
+    const SpecimenCurve &c = out.plot.specimens[0];
+    ASSERT_TRUE(c.plotted);
+    ASSERT_EQ(c.points.rows(), 5); // four readings
+    EXPECT_EQ(c.points.cell(3, 0), "3.95");
+    // The peak lies at or a little above the highest stress, 1.12 at 3.95 %.
+    EXPECT_GE(Val(r.com), 1.12);
+    EXPECT_LE(Val(r.com), 1.16);
+    EXPECT_GE(Val(r.failure), 3.3);
+    EXPECT_LE(Val(r.failure), 4.6);
+    EXPECT_TRUE(out.messages.join(u'\n').contains("reading 3")) << out.messages.join(u'\n').toStdString();
+}
+
+// Results of an earlier Plot Graph are not kept when the readings no longer give them: the remolded specimen cut
+// to two readings has no curve, so its strength, shear strength, strain and the sensitivity go blank.
+TEST(UnconfinedCalculation, ResultsTheReadingsNoLongerGiveAreBlanked) {
+    auto grid = [](int n) {
+        const char *const pts[4][2] = {{"0", "0"}, {"1", "0.8"}, {"2", "1.0"}, {"3", "0.9"}};
+        TextTable t(n + 1, kUnconfinedCols);
+        for (int i = 0; i < n; ++i) {
+            t.setCell(i + 1, ColDial, QString::number(i * 50));
+            t.setCell(i + 1, ColStrain, QString::fromLatin1(pts[i][0]));
+            t.setCell(i + 1, ColStress, QString::fromLatin1(pts[i][1]));
+        }
+        return t;
+    };
+    UnconfinedResults r;
+    PlotUnconfined(grid(4), grid(4), r);
+    ASSERT_FALSE(r.com1.isEmpty());
+    ASSERT_EQ(r.sen, "1.00");
+    const UnconfinedPlotResult out = PlotUnconfined(grid(4), grid(2), r);
+    EXPECT_EQ((QStringList{r.com1, r.su1, r.failure1, r.sen}), (QStringList{"", "", "", ""}));
+    EXPECT_FALSE(r.com.isEmpty());
+    EXPECT_FALSE(out.plot.specimens[1].plotted);
+    EXPECT_TRUE(out.messages.join(u'\n').contains("Remolded Sample")) << out.messages.join(u'\n').toStdString();
 }
 
 } // namespace

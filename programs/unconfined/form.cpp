@@ -271,6 +271,12 @@ void UnconfinedForm::Form_Load() {
     UnconfinedTestData data;
     problems << LoadUnconfinedTestData(m_db, data);
     showTestData(data);
+    // A project with readings shows its results and curves as Calculate and Plot Graph give them, for the form,
+    // the preview and the print; what they would tell waits for those buttons.
+    if (readingCount(data.specimens[0].readings) > 0 || readingCount(data.specimens[1].readings) > 0) {
+        calculate();
+        plotGraph();
+    }
     if (!problems.isEmpty())
         Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
 }
@@ -336,7 +342,7 @@ void UnconfinedForm::DeriveSampleData(Specimen specimen) {
     showMessages(messages);
 }
 
-void UnconfinedForm::CalculateUnconfinedReadings() {
+QStringList UnconfinedForm::calculate() {
     QStringList messages;
     for (int k = 0; k < 2; ++k) {
         Side &s = m_sides[k];
@@ -346,17 +352,30 @@ void UnconfinedForm::CalculateUnconfinedReadings() {
             for (int c = ColDeformation; c < kUnconfinedCols; ++c)
                 s.readings->setTextMatrix(r, c, readings.cell(r, c));
     }
+    return messages;
+}
+
+void UnconfinedForm::CalculateUnconfinedReadings() {
+    QStringList messages = calculate();
+    // A graph and results already shown follow the readings as now calculated: none is kept from before.
+    if (m_plot.plotted)
+        messages << plotGraph();
+    messages.removeDuplicates();
     showMessages(messages);
 }
 
-void UnconfinedForm::PlotGraph() {
+QStringList UnconfinedForm::plotGraph() {
     UnconfinedResults r = results();
     const UnconfinedPlotResult result =
         PlotUnconfined(tableFromGrid(*m_sides[0].readings), tableFromGrid(*m_sides[1].readings), r);
     m_plot = result.plot;
     showPlot();
     showResults(r);
-    showMessages(result.messages);
+    return result.messages;
+}
+
+void UnconfinedForm::PlotGraph() {
+    showMessages(plotGraph());
 }
 
 UnconfinedTestData UnconfinedForm::testData() const {

@@ -27,13 +27,15 @@ public:
     explicit UnconfinedForm(QWidget *parent = nullptr);
     ~UnconfinedForm() override;
 
-    // Resets every box, grid, result and the graph, and loads the project named in "FileRecent.txt".
+    // Resets every box, grid, result and the graph, and loads the project named in "FileRecent.txt"; a project
+    // with readings is calculated and plotted at once, without the messages.
     void Form_Load() override;
     // A sample grid's "Stop": ends its entry and derives area, volume and unit weights.
     void DeriveSampleData(Specimen specimen);
-    // "Calculate": deformation, strain, corrected area, load and stress of both specimens' readings.
+    // "Calculate": deformation, strain, corrected area, load and stress of both specimens' readings; a graph
+    // already plotted is plotted again from them, with its results.
     void CalculateUnconfinedReadings();
-    // "Plot Graph": the graph of both specimens and the seven result boxes.
+    // "Plot Graph": the graph of both specimens and the seven result boxes (blank where the readings give none).
     void PlotGraph();
     // Toolbar save: general data, both specimens and the results, as one transaction.
     bool SaveTestData() override;
@@ -65,6 +67,9 @@ private:
     UnconfinedResults results() const;
     void showPlot();
     void showMessages(const QStringList &messages);
+    // Calculate and Plot Graph without their messages, which they return.
+    QStringList calculate();
+    QStringList plotGraph();
 
     GridEntryFlags m_flags;
     Side m_sides[2];

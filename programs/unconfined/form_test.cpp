@@ -1,14 +1,17 @@
 // The unconfined compression main form offscreen: layout and seeds of a new project, a table of editor key
 // moves (from computed columns, the append included), the worked example typed through the editors to
-// "Plot Graph", and a save and reload that keeps every reading.
+// "Plot Graph", and a save and reload that keeps every reading and shows the curve without Plot Graph.
 #include "programs/unconfined/form.h"
 
 #include "frame/formbuild.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "platform/recorder.h"
 #include "platform/textnum.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -144,8 +147,8 @@ TEST_F(UnconfinedFormTest, WorkedExampleThroughTheEditorsToPlotGraph) {
     EXPECT_GE(qu, 1.71);
     EXPECT_LE(qu, 1.80);
     EXPECT_EQ(box("txtSu")->text(), Format(qu / 2, u"#0.00"));
-    EXPECT_EQ(box("txtCom1")->text(), "   "); // the remolded specimen has no readings: kept
-    EXPECT_EQ(box("txtSen")->text(), "   ");
+    EXPECT_EQ(box("txtCom1")->text(), ""); // the remolded specimen has no readings: no results
+    EXPECT_EQ(box("txtSen")->text(), "");
 
     // Saved and loaded again, nothing is lost; another project resets everything.
     ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
@@ -154,11 +157,39 @@ TEST_F(UnconfinedFormTest, WorkedExampleThroughTheEditorsToPlotGraph) {
     EXPECT_EQ(g->textMatrix(1, 0), "0");
     EXPECT_EQ(g->textMatrix(4, 6), "1.71");
     EXPECT_EQ(box("txtCom")->text().toDouble(), qu);
-    EXPECT_FALSE(form.plot().plotted);
+    // The reopened project shows its curve, on the form and in the preview, without Plot Graph pressed.
+    EXPECT_TRUE(form.plot().specimens[0].plotted);
+    EXPECT_GT(form.plot().specimens[0].curve.rows(), 300);
+    RecordingSurface results;
+    unconfinedPreviewPages([this] { return form.reportData(); })[2](results, PageBrand());
+    int curveSegments = 0;
+    for (const RecordedItem &i : results.items())
+        curveSegments += i.kind == RecordedItem::Kind::Line && i.color == QColor(0, 0, 255);
+    EXPECT_GT(curveSegments, 300);
     open(makeProject(QStringLiteral("W2"), QStringLiteral("Other")));
     EXPECT_EQ(g->rows(), 2);
     EXPECT_EQ(box("txtK")->text(), "   ");
     EXPECT_EQ(sample->textMatrix(2, 1), "   ");
+}
+
+TEST_F(UnconfinedFormTest, ResultsAlreadyShownFollowTheNextCalculate) {
+    // The fixture project opens calculated and plotted; with the undisturbed ring constant cleared, Calculate
+    // leaves that specimen no load, and no strength, shear strength, strain or sensitivity is kept from before.
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_fixture.mdb"));
+    ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
+    form.Form_Load();
+    ASSERT_FALSE(box("txtCom")->text().isEmpty());
+    ASSERT_FALSE(box("txtSen")->text().isEmpty());
+    const QString remolded = box("txtCom1")->text();
+    box("txtK")->clear();
+    boxes.clear();
+    press("cmdCal");
+    EXPECT_EQ(grid("MSHUnconfined")->textMatrix(5, ColLoad), "");
+    for (const char *name : {"txtCom", "txtSu", "txtFailure", "txtSen"})
+        EXPECT_EQ(box(name)->text(), "") << name;
+    EXPECT_EQ(box("txtCom1")->text(), remolded);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("Proving Ring Constant(K) is blank.")) << boxes.last().text.toStdString();
 }
 
 } // namespace

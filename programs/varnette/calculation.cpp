@@ -37,12 +37,29 @@ QString trialName(const QString &grid, int trial)
     return QStringLiteral("\"%1\", trial %2").arg(grid).arg(trial);
 }
 
-// The first trial column whose stop cell is blank (kTrials + 1 when all five are filled).
-int endOfTrials(const TextTable &t, int stopRow)
+// The typed rows of each grid, from row 1, by the captions the grids show.
+const QStringList kLiquidInputs{QStringLiteral("Number of Blows"), QStringLiteral("Wt. of can + wet soil (g)"),
+                                QStringLiteral("Wt. of can + dry soil (g)"), QStringLiteral("Wt. of can (g)")};
+const QStringList kPlasticInputs{QStringLiteral("Wt. of can + wet soil (g)"), QStringLiteral("Wt. of can + dry soil (g)"),
+                                 QStringLiteral("Wt. of can (g)")};
+const QStringList kShrinkageInputs{QStringLiteral("Dish no."),
+                                   QStringLiteral("Wt. of wet soil + dish, g"),
+                                   QStringLiteral("Wt. of dish, g"),
+                                   QStringLiteral("Wt. of dry soil + dish, g"),
+                                   QStringLiteral("Wt. of mercury + dish, g"),
+                                   QStringLiteral("Wt. of mercury + tray, g"),
+                                   QStringLiteral("Wt. of tray, g")};
+
+// The first trial column whose typed rows are all blank (kTrials + 1 when none is): the trials end there.
+int endOfTrials(const TextTable &t, int typedRows)
 {
-    for (int j = 1; j <= kTrials; ++j)
-        if (blank(t.cell(stopRow, j)))
+    for (int j = 1; j <= kTrials; ++j) {
+        bool empty = true;
+        for (int r = 1; r <= typedRows && empty; ++r)
+            empty = blank(t.cell(r, j));
+        if (empty)
             return j;
+    }
     return kTrials + 1;
 }
 
@@ -53,53 +70,87 @@ void clearRows(TextTable &t, int fromRow, int toRow, int fromCol)
             t.setCell(r, j, QString());
 }
 
-// A quotient of two cells times 100; blank when either cell is blank or the divisor reads 0.
+// The typed values of one trial, each read strictly: a blank or no number is noted under its grid, trial and
+// row caption.
+struct TrialReader {
+    const TextTable &t;
+    int col;
+    QString where;
+    const QStringList &captions;
+    MissingInputs &missing;
+    bool complete = true;
+
+    std::optional<double> operator()(int row)
+    {
+        const auto v = missing.read(t.cell(row, col), QStringLiteral("%1: %2").arg(where, captions[row - 1]));
+        complete = complete && v.has_value();
+        return v;
+    }
+};
+
+// A computed value as the grids show it; blank when an operand is missing.
+QString difference(const std::optional<double> &a, const std::optional<double> &b, QStringList &messages,
+                   const QString &where)
+{
+    return a && b ? result(*a - *b, messages, where) : QString();
+}
+
+// A quotient of two computed cells times 100; blank when either cell is blank or the divisor reads 0.
 QString percent(const TextTable &t, int numeratorRow, int divisorRow, int col, QStringList &messages,
                 const QString &where, const QString &divisorName)
 {
-    const QString a = t.cell(numeratorRow, col), b = t.cell(divisorRow, col);
-    if (blank(a) || blank(b))
+    const auto a = strictNumber(t.cell(numeratorRow, col)), b = strictNumber(t.cell(divisorRow, col));
+    if (!a || !b)
         return QString();
-    if (Val(b) == 0) {
+    if (*b == 0) {
         messages << QStringLiteral("%1: the %2 is 0, so its water content stays blank.").arg(where, divisorName);
         return QString();
     }
-    return result(Val(a) / Val(b) * 100, messages, where);
+    return result(*a / *b * 100, messages, where);
 }
 
-void liquidPass(TextTable &t, QStringList &messages)
+int endOfLiquidTrials(const TextTable &t) { return endOfTrials(t, kLiquidCanRow); }
+int endOfPlasticTrials(const TextTable &t) { return endOfTrials(t, kPlasticCanRow); }
+
+void liquidPass(TextTable &t, MissingInputs &missing, QStringList &messages)
 {
-    const int end = endOfTrials(t, kLiquidBlowsRow);
+    const int end = endOfLiquidTrials(t);
     for (int j = 1; j < end; ++j) {
         const QString where = trialName(kLiquidCaption, j);
-        auto value = [&](int r) { return Val(t.cell(r, j)); };
-        t.setCell(kLiquidWaterRow, j, result(value(kLiquidCanWetRow) - value(kLiquidCanDryRow), messages, where));
-        t.setCell(kLiquidDrySoilRow, j, result(value(kLiquidCanDryRow) - value(kLiquidCanRow), messages, where));
+        TrialReader value{t, j, where, kLiquidInputs, missing};
+        const auto wet = value(kLiquidCanWetRow), dry = value(kLiquidCanDryRow), can = value(kLiquidCanRow);
+        t.setCell(kLiquidWaterRow, j, difference(wet, dry, messages, where));
+        t.setCell(kLiquidDrySoilRow, j, difference(dry, can, messages, where));
         t.setCell(
             kLiquidWaterContentRow, j,
             percent(t, kLiquidWaterRow, kLiquidDrySoilRow, j, messages, where, QStringLiteral("weight of dry soil")));
+        if (!value.complete)
+            messages << QStringLiteral("%1: its water content stays blank.").arg(where);
     }
     clearRows(t, kLiquidWaterRow, kLiquidWaterContentRow, end);
 }
 
-void plasticPass(TextTable &t, QStringList &messages)
+void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
 {
-    const int end = endOfTrials(t, kPlasticCanWetRow);
+    const int end = endOfPlasticTrials(t);
     float sum = 0;
     int count = 0;
     for (int j = 1; j < end; ++j) {
         const QString where = trialName(kPlasticCaption, j);
-        auto value = [&](int r) { return Val(t.cell(r, j)); };
-        t.setCell(kPlasticWaterRow, j, result(value(kPlasticCanWetRow) - value(kPlasticCanDryRow), messages, where));
-        t.setCell(kPlasticDrySoilRow, j, result(value(kPlasticCanDryRow) - value(kPlasticCanRow), messages, where));
+        TrialReader value{t, j, where, kPlasticInputs, missing};
+        const auto wet = value(kPlasticCanWetRow), dry = value(kPlasticCanDryRow), can = value(kPlasticCanRow);
+        t.setCell(kPlasticWaterRow, j, difference(wet, dry, messages, where));
+        t.setCell(kPlasticDrySoilRow, j, difference(dry, can, messages, where));
         t.setCell(
             kPlasticWaterContentRow, j,
             percent(t, kPlasticWaterRow, kPlasticDrySoilRow, j, messages, where, QStringLiteral("weight of dry soil")));
         t.setCell(kPlasticLimitRow, j, t.cell(kPlasticWaterContentRow, j));
-        if (!blank(t.cell(kPlasticLimitRow, j))) {
-            sum = float(sum + float(Val(t.cell(kPlasticLimitRow, j))));
+        if (const auto limit = strictNumber(t.cell(kPlasticLimitRow, j))) {
+            sum = float(sum + float(*limit));
             ++count;
         }
+        if (!value.complete)
+            messages << QStringLiteral("%1: its water content and plastic limit stay blank.").arg(where);
     }
     const QString average =
         count > 0 ? result(double(sum / float(count)), messages, QStringLiteral("The average plastic limit"))
@@ -109,41 +160,40 @@ void plasticPass(TextTable &t, QStringList &messages)
     clearRows(t, kPlasticWaterRow, kPlasticAverageRow, end);
 }
 
-void shrinkagePass(TextTable &t, QStringList &messages)
+void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
 {
-    const int end = endOfTrials(t, kWetSoilDishRow);
+    const int end = endOfTrials(t, kTrayRow);
     double sum = 0;
     int count = 0;
     for (int j = 1; j < end; ++j) {
         const QString where = trialName(kShrinkageCaption, j);
-        auto value = [&](int r) { return Val(t.cell(r, j)); };
-        auto put = [&](int r, double v) { t.setCell(r, j, result(v, messages, where)); };
-        put(kWetSoilRow, value(kWetSoilDishRow) - value(kDishRow));
-        put(kDrySoilRow, value(kDrySoilDishRow) - value(kDishRow));
-        put(kMercuryRow, value(kMercuryDishRow) - value(kDishRow));
-        t.setCell(kMercuryVolumeRow, j,
-                  blank(t.cell(kMercuryRow, j)) ? QString()
-                                                : result(value(kMercuryRow) / kMercuryDensity, messages, where));
-        put(kDisplacedMercuryRow, value(kMercuryTrayRow) - value(kTrayRow));
-        t.setCell(kDryVolumeRow, j,
-                  blank(t.cell(kDisplacedMercuryRow, j))
-                      ? QString()
-                      : result(value(kDisplacedMercuryRow) / kMercuryDensity, messages, where));
+        TrialReader value{t, j, where, kShrinkageInputs, missing};
+        const auto wetDish = value(kWetSoilDishRow), dish = value(kDishRow), dryDish = value(kDrySoilDishRow),
+                   mercuryDish = value(kMercuryDishRow), mercuryTray = value(kMercuryTrayRow), tray = value(kTrayRow);
+        auto computed = [&](int r) { return strictNumber(t.cell(r, j)); };
+        t.setCell(kWetSoilRow, j, difference(wetDish, dish, messages, where));
+        t.setCell(kDrySoilRow, j, difference(dryDish, dish, messages, where));
+        t.setCell(kMercuryRow, j, difference(mercuryDish, dish, messages, where));
+        const auto mercury = computed(kMercuryRow);
+        t.setCell(kMercuryVolumeRow, j, mercury ? result(*mercury / kMercuryDensity, messages, where) : QString());
+        t.setCell(kDisplacedMercuryRow, j, difference(mercuryTray, tray, messages, where));
+        const auto displaced = computed(kDisplacedMercuryRow);
+        t.setCell(kDryVolumeRow, j, displaced ? result(*displaced / kMercuryDensity, messages, where) : QString());
         QString limit;
-        const bool inputs = !blank(t.cell(kWetSoilRow, j)) && !blank(t.cell(kDrySoilRow, j)) &&
-                            !blank(t.cell(kMercuryVolumeRow, j)) && !blank(t.cell(kDryVolumeRow, j));
-        if (inputs && value(kDrySoilRow) == 0)
+        const auto ww = computed(kWetSoilRow), wd = computed(kDrySoilRow), v = computed(kMercuryVolumeRow),
+                   vd = computed(kDryVolumeRow);
+        if (ww && wd && v && vd && *wd == 0)
             messages
                 << QStringLiteral("%1: the weight of dry soil is 0, so its shrinkage limit stays blank.").arg(where);
-        else if (inputs)
-            limit = result((value(kWetSoilRow) - value(kDrySoilRow) - value(kMercuryVolumeRow) + value(kDryVolumeRow)) /
-                               value(kDrySoilRow) * 100,
-                           messages, where);
+        else if (ww && wd && v && vd)
+            limit = result((*ww - *wd - *v + *vd) / *wd * 100, messages, where);
         t.setCell(kShrinkageLimitRow, j, limit);
-        if (!blank(limit)) {
-            sum += Val(limit);
+        if (const auto l = strictNumber(limit)) {
+            sum += *l;
             ++count;
         }
+        if (!value.complete)
+            messages << QStringLiteral("%1: its shrinkage limit stays blank.").arg(where);
     }
     clearRows(t, kWetSoilRow, kShrinkageLimitRow, end);
     const QString average =
@@ -161,20 +211,21 @@ double log10Of(double n)
 
 QStringList CalculateLimits(TextTable &liquid, TextTable &plastic, TextTable &shrinkage)
 {
+    MissingInputs missing;
     QStringList messages;
-    liquidPass(liquid, messages);
-    plasticPass(plastic, messages);
-    shrinkagePass(shrinkage, messages);
-    return messages;
+    liquidPass(liquid, missing, messages);
+    plasticPass(plastic, missing, messages);
+    shrinkagePass(shrinkage, missing, messages);
+    return missing.lines() + messages;
 }
 
 int flowAxisSteps(const TextTable &liquid)
 {
     double m = 0;
     for (int j = 1; j <= kTrials; ++j) {
-        const double w = Val(liquid.cell(kLiquidWaterContentRow, j));
-        if (!(m > w))
-            m = w;
+        const auto w = strictNumber(liquid.cell(kLiquidWaterContentRow, j));
+        if (w && !(m > *w))
+            m = *w;
     }
     return int(roundHalfEven(m) / 10) + 1;
 }
@@ -189,29 +240,38 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
     FlowPlot plot;
     FlowCurve &c = plot.curve;
     ConsistencyResults &r = plot.results;
-    QStringList &messages = plot.messages;
+    MissingInputs missing;
+    QStringList messages;
     r.wn = naturalWater;
     c.plotted = true;
     c.steps = flowAxisSteps(liquid);
 
-    // The trials up to the first blank blow count; a count of 0 or less has no place on the blow axis.
+    // The trials of the grid; one without a number of blows or a water content is left out, and a count of 0 or
+    // less has no place on the blow axis.
     LineSums<float, double> sums;
-    bool refused = false;
-    for (int t = 1; t < endOfTrials(liquid, kLiquidBlowsRow); ++t) {
-        const double blows = Val(liquid.cell(kLiquidBlowsRow, t));
-        const QString w = liquid.cell(kLiquidWaterContentRow, t);
-        if (!(blows > 0)) {
-            messages << QStringLiteral("%1: the number of blows must be above 0.").arg(trialName(kLiquidCaption, t));
-            refused = true;
+    int refused = 0;
+    const int end = endOfLiquidTrials(liquid);
+    for (int t = 1; t < end; ++t) {
+        const QString where = trialName(kLiquidCaption, t);
+        const auto blows = missing.read(liquid.cell(kLiquidBlowsRow, t),
+                                        QStringLiteral("%1: %2").arg(where, kLiquidInputs[kLiquidBlowsRow - 1]));
+        if (!blows) {
+            messages << QStringLiteral("%1 is left out of the flow curve.").arg(where);
             continue;
         }
-        if (blank(w)) {
-            messages << QStringLiteral("%1 has no water content: it is left out of the flow curve.")
-                            .arg(trialName(kLiquidCaption, t));
+        if (!(*blows > 0)) {
+            messages << QStringLiteral("%1: the number of blows must be above 0.").arg(where);
+            if (!refused)
+                refused = t;
             continue;
         }
-        c.points << QPointF(blows, Val(w));
-        sums.add(log10Of(blows), Val(w));
+        const auto w = strictNumber(liquid.cell(kLiquidWaterContentRow, t));
+        if (!w) {
+            messages << QStringLiteral("%1 has no water content: it is left out of the flow curve.").arg(where);
+            continue;
+        }
+        c.points << QPointF(*blows, *w);
+        sums.add(log10Of(*blows), *w);
     }
     const LineFit<float, double> fit = fitLine(sums);
     if (!refused && fit.ok()) {
@@ -219,13 +279,18 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
         c.slope = fit.slope;
         c.intercept = fit.intercept;
         c.liquidLimit = c.waterContent(25);
-    } else if (!refused) {
-        messages << (fit.status == LineFitStatus::NoSpread
-                         ? QStringLiteral(
-                               "The trials of \"%1\" have equal numbers of blows: no flow line can be fitted.")
-                         : QStringLiteral("\"%1\" needs at least two trials with a number of blows and a water "
-                                          "content for the flow line."))
+    } else if (refused) {
+        c.missing = QStringLiteral("No flow line: the number of blows of trial %1 is not above 0.").arg(refused);
+    } else if (fit.status == LineFitStatus::NoSpread) {
+        messages << QStringLiteral("The trials of \"%1\" have equal numbers of blows: no flow line can be fitted.")
                         .arg(kLiquidCaption);
+        c.missing = QStringLiteral("No flow line: the trials have equal numbers of blows.");
+    } else {
+        messages << QStringLiteral("\"%1\" needs at least two trials with a number of blows and a water content for "
+                                   "the flow line.")
+                        .arg(kLiquidCaption);
+        c.missing = QStringLiteral("No flow line: it needs at least two trials with a number of blows and a water "
+                                   "content.");
     }
     if (c.fitted) {
         r.ll = result(c.liquidLimit, messages, QStringLiteral("The liquid limit"));
@@ -235,15 +300,14 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
         messages << QStringLiteral("The liquid limit and the flow index stay blank.");
     }
 
-    // The mean of the plastic limits present, up to the first blank can + wet soil.
+    // The mean of the plastic limits present.
     float sum = 0;
     int count = 0;
-    for (int t = 1; t < endOfTrials(plastic, kPlasticCanWetRow); ++t) {
-        const QString pl = plastic.cell(kPlasticLimitRow, t);
-        if (blank(pl))
-            continue;
-        sum = float(sum + float(Val(pl)));
-        ++count;
+    for (int t = 1; t < endOfPlasticTrials(plastic); ++t) {
+        if (const auto pl = strictNumber(plastic.cell(kPlasticLimitRow, t))) {
+            sum = float(sum + float(*pl));
+            ++count;
+        }
     }
     if (count > 0)
         r.pl = result(double(sum / float(count)), messages, QStringLiteral("The plastic limit"));
@@ -251,21 +315,28 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
         messages << QStringLiteral("\"%1\" has no plastic limit: calculate its trials first.").arg(kPlasticCaption);
 
     // The indices from the boxes as shown; one that cannot be computed stays blank.
-    auto present = [](const QString &box) { return !blank(box) && Val(box) != 0; };
-    if (present(r.ll) && present(r.pl)) {
-        const double pi = Val(r.ll) - Val(r.pl);
+    const auto ll = strictNumber(r.ll), pl = strictNumber(r.pl), fi = strictNumber(r.fi);
+    if (ll && pl) {
+        const double pi = *ll - *pl;
         r.pi = plainText(pi);
         if (r.pi.size() > kResultWidth)
             r.pi = result(pi, messages, QStringLiteral("The plasticity index"));
     }
-    if (present(r.pi) && present(r.fi))
-        r.ti = result(Val(r.pi) / Val(r.fi), messages, QStringLiteral("The toughness index"));
-    if (present(r.wn)) {
-        if (present(r.pi))
-            r.li = result((Val(r.wn) - Val(r.pl)) / Val(r.pi), messages, QStringLiteral("The liquidity index"));
-        else
-            messages << QStringLiteral("The liquidity index needs a plasticity index other than 0; it stays blank.");
-    }
+    const auto pi = strictNumber(r.pi);
+    if (!pi)
+        messages << QStringLiteral("The plasticity, toughness and liquidity indices stay blank.");
+    else if (fi && *fi == 0)
+        messages << QStringLiteral("The toughness index needs a flow index other than 0; it stays blank.");
+    else if (fi)
+        r.ti = result(*pi / *fi, messages, QStringLiteral("The toughness index"));
+    const auto wn = missing.read(naturalWater, QStringLiteral("Natural Water Content(%)"));
+    if (pi && *pi == 0)
+        messages << QStringLiteral("The liquidity index needs a plasticity index other than 0; it stays blank.");
+    else if (pi && !wn)
+        messages << QStringLiteral("The liquidity index stays blank.");
+    else if (pi)
+        r.li = result((*wn - *pl) / *pi, messages, QStringLiteral("The liquidity index"));
+    plot.messages = missing.lines() + messages;
     return plot;
 }
 

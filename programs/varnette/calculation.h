@@ -50,9 +50,10 @@ struct ConsistencyResults {
 };
 
 // "Calculate": the computed rows of the three grids from their typed masses. Each grid's trials end at the first
-// blank stop cell (blows, can + wet soil, wet soil + dish); the computed rows of the trials after it are emptied.
-// A dry-soil divisor of 0 or a value too wide for its column leaves that cell (and what rests on it) blank; the
-// messages say which grid and trial.
+// trial column left wholly blank; the computed rows of the trials after it are emptied. A mass that is blank or no
+// number leaves what rests on it blank, the other trials computed; a dry-soil divisor of 0 or a value too wide for
+// its column leaves that cell (and what rests on it) blank. The messages name each such input by its grid, trial
+// and row caption, and each trial left blank.
 QStringList CalculateLimits(TextTable &liquid, TextTable &plastic, TextTable &shrinkage);
 
 // The water-content axis of the flow curve runs from 0 to 10 * the result: the largest water content of the five
@@ -68,6 +69,7 @@ struct FlowCurve {
     double slope = 0;      // w = intercept + slope * log10 N
     double intercept = 0;
     double liquidLimit = 0; // w(25), when fitted
+    QString missing;        // what the flow line lacks, said on the graph when none was fitted
 
     // The fitted water content at N blows.
     double waterContent(double blows) const;
@@ -80,9 +82,10 @@ struct FlowPlot {
     QStringList messages;
 };
 
-// "Plot Graph": points and least-squares flow line of the liquid limit trials (ending at the first blank blow
-// count), LL at 25 blows, the mean plastic limit and the indices PI, FI, TI and LI. What cannot be computed is
-// blank, with a message.
+// "Plot Graph": points and least-squares flow line of the liquid limit trials (a trial whose number of blows is
+// blank or no number is left out and named), LL at 25 blows, the mean plastic limit and the indices PI, FI, TI and
+// LI. What cannot be computed is blank, with a message; the natural water content is named when it is blank or no
+// number.
 FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const QString &naturalWater);
 
 } // namespace gv

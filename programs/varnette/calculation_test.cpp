@@ -266,5 +266,88 @@ TEST(ConsistencyCalculation, IndicesThatCannotBeComputedStayBlank)
     EXPECT_EQ(PlotFlowCurve(ll, pl2, QString()).results.pi, "22");
 }
 
+// A mass that is blank, reads only in part or lies beyond range leaves what rests on it blank in its own trial and
+// is named with its grid, trial and row caption; the other trials are computed, the averages count them alone, and
+// what an earlier click left in the blanked cells is gone.
+TEST(ConsistencyCalculation, MissingMassesLeaveOnlyTheirTrialBlankAndAreNamed)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+    liquidTrial(ll, 1, "25", "35.20", "30.10", "15.05");
+    liquidTrial(ll, 2, "30", "35.20", "1,5", "15.05");
+    liquidTrial(ll, 3, "35", "35.20", "30.10", "15.05");
+    put(ll, 2, {{kLiquidWaterRow, "5.10"}, {kLiquidDrySoilRow, "15.05"}, {kLiquidWaterContentRow, "33.89"}});
+    plasticTrial(pl, 1, "20.50", "18.80", "10.25");
+    plasticTrial(pl, 2, "21.00", "19.00", "");
+    plasticTrial(pl, 3, "22.50", "20.00", "10.00");
+    put(pl, 2, {{kPlasticLimitRow, "50.00"}});
+    shrinkageTrial(sl, 1, "45.00", "20.00", "38.00", "290.60", "326.48", "1E309");
+    shrinkageTrial(sl, 2, "45.00", "20.00", "38.00", "290.60", "326.48", "110.00");
+    const QStringList messages = CalculateLimits(ll, pl, sl);
+
+    EXPECT_EQ(row(ll, kLiquidWaterRow), QStringList({"5.10", "", "5.10", "", ""}));
+    EXPECT_EQ(row(ll, kLiquidDrySoilRow), QStringList({"15.05", "", "15.05", "", ""}));
+    EXPECT_EQ(row(ll, kLiquidWaterContentRow), QStringList({"33.89", "", "33.89", "", ""}));
+    // Trial 2's water is 21.00 - 19.00; without the can neither its dry soil nor its limit. (19.88 + 25.00) / 2.
+    EXPECT_EQ(row(pl, kPlasticWaterRow), QStringList({"1.70", "2.00", "2.50", "", ""}));
+    EXPECT_EQ(row(pl, kPlasticLimitRow), QStringList({"19.88", "", "25.00", "", ""}));
+    EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"22.44", "22.44", "22.44", "", ""}));
+    // Trial 1 keeps what the tray does not enter: Ww 25.00, Wd 18.00, V 20.00.
+    EXPECT_EQ(row(sl, kWetSoilRow), QStringList({"25.00", "25.00", "", "", ""}));
+    EXPECT_EQ(row(sl, kMercuryVolumeRow), QStringList({"20.00", "20.00", "", "", ""}));
+    EXPECT_EQ(row(sl, kDisplacedMercuryRow), QStringList({"", "216.48", "", "", ""}));
+    EXPECT_EQ(row(sl, kShrinkageLimitRow), QStringList({"", "16.67", "", "", ""}));
+    EXPECT_EQ(row(sl, kShrinkageAverageRow), QStringList(5, QStringLiteral("16.67")));
+
+    const QString all = messages.join(u'\n');
+    for (const char *line : {"\"Liquid Limit Determination\", trial 2: Wt. of can + dry soil (g) \"1,5\" is not a number.",
+                             "\"Liquid Limit Determination\", trial 2: its water content stays blank.",
+                             "\"Platic Limit Determination\", trial 2: Wt. of can (g) is blank.",
+                             "\"Platic Limit Determination\", trial 2: its water content and plastic limit stay blank.",
+                             "\"Shrinkage Limit Determination\", trial 1: Wt. of tray, g \"1E309\" is not a number.",
+                             "\"Shrinkage Limit Determination\", trial 1: its shrinkage limit stays blank."})
+        EXPECT_TRUE(messages.contains(QString::fromLatin1(line))) << line << "\n" << all.toStdString();
+    EXPECT_EQ(messages.size(), 6) << all.toStdString();
+}
+
+// The flow curve of 15 blows at 52 % and 35 at 45 %, with PL 23.45: w = 52 - 19.023 (log10 N - log10 15), so
+// LL = 47.78, FI = 19.02 (a log cycle), PI = 24.33, TI = 1.28 and LI = (Wn - 23.45) / 24.33. A trial between
+// them whose blow count is blank or no number is left out and named; a natural water content that is no number
+// leaves LI blank and is named, and one of 0 is a value.
+TEST(ConsistencyCalculation, FlowCurveLeavesOutTrialsWithoutABlowCountAndReadsWnStrictly)
+{
+    const struct {
+        const char *blows, *wn, *li, *named;
+    } cases[] = {
+        {"1,5", "30", "0.27", "\"Liquid Limit Determination\", trial 2: Number of Blows \"1,5\" is not a number."},
+        {"", "30", "0.27", "\"Liquid Limit Determination\", trial 2: Number of Blows is blank."},
+        {"25", "1,5", "", "Natural Water Content(%) \"1,5\" is not a number."},
+        {"25", "", "", "Natural Water Content(%) is blank."},
+        {"25", "0", "-0.96", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.blows) + " blows, Wn " + c.wn);
+        TextTable ll = liquidGrid(), pl = plasticGrid();
+        put(ll, 1, {{kLiquidBlowsRow, "15"}, {kLiquidWaterContentRow, "52.00"}});
+        put(ll, 2, {{kLiquidBlowsRow, c.blows}, {kLiquidCanRow, "15.05"}, {kLiquidWaterContentRow, "48.00"}});
+        put(ll, 3, {{kLiquidBlowsRow, "35"}, {kLiquidWaterContentRow, "45.00"}});
+        put(pl, 1, {{kPlasticCanWetRow, "20.00"}, {kPlasticLimitRow, "23.45"}});
+        const FlowPlot plot = PlotFlowCurve(ll, pl, QString::fromLatin1(c.wn));
+        const QString all = plot.messages.join(u'\n');
+        EXPECT_EQ(plot.results.li, QString::fromLatin1(c.li)) << all.toStdString();
+        if (c.named) {
+            EXPECT_TRUE(plot.messages.contains(QString::fromLatin1(c.named))) << all.toStdString();
+        } else {
+            EXPECT_TRUE(plot.messages.isEmpty()) << all.toStdString();
+        }
+        if (QString::fromLatin1(c.blows) != QStringLiteral("25")) {
+            EXPECT_EQ(plot.curve.points.size(), 2);
+            EXPECT_EQ(plot.results.ll, QStringLiteral("47.78"));
+            EXPECT_EQ(plot.results.fi, QStringLiteral("19.02"));
+            EXPECT_EQ(plot.results.pi, QStringLiteral("24.33"));
+            EXPECT_EQ(plot.results.ti, QStringLiteral("1.28"));
+        }
+    }
+}
+
 } // namespace
 } // namespace gv

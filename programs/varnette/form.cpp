@@ -100,6 +100,17 @@ void fillRows(ReadingsGrid &grid, const TextTable &t, int fromRow, int toRow)
             grid.setTextMatrix(r, c, t.cell(r, c));
 }
 
+// The result boxes as a plot gives them; a box the plot leaves blank keeps the blanks it shows (a new project's
+// seeds), never a value.
+ConsistencyResults keepBlanks(const ConsistencyResults &shown, ConsistencyResults plotted)
+{
+    for (const auto box : {&ConsistencyResults::ll, &ConsistencyResults::pl, &ConsistencyResults::pi,
+                           &ConsistencyResults::fi, &ConsistencyResults::ti, &ConsistencyResults::li})
+        if ((plotted.*box).isEmpty() && (shown.*box).trimmed().isEmpty())
+            plotted.*box = shown.*box;
+    return plotted;
+}
+
 } // namespace
 
 VarnetteForm::VarnetteForm(QWidget *parent) : TestForm(varnetteFormSpec(), parent)
@@ -289,6 +300,12 @@ void VarnetteForm::Form_Load()
     ConsistencyTestData data;
     problems << LoadConsistencyTestData(m_db, data);
     showTestData(data);
+    // The flow curve and the result boxes as "Plot Graph" gives them from the loaded trials, so the graph and the
+    // pages show them without it being pressed.
+    const FlowPlot plot = PlotFlowCurve(data.liquid, data.plastic, data.results.wn);
+    m_curve = plot.curve;
+    showCurve();
+    showResults(keepBlanks(data.results, plot.results));
     if (!problems.isEmpty())
         Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
 }
@@ -350,10 +367,23 @@ void VarnetteForm::CalculateLimits()
 {
     TextTable liquid = tableFromGrid(*m_liquid), plastic = tableFromGrid(*m_plastic),
               shrinkage = shrinkageTable();
-    const QStringList messages = gv::CalculateLimits(liquid, plastic, shrinkage);
+    QStringList messages = gv::CalculateLimits(liquid, plastic, shrinkage);
     fillRows(*m_liquid, liquid, kLiquidWaterRow, kLiquidWaterContentRow);
     fillRows(*m_plastic, plastic, kPlasticWaterRow, kPlasticAverageRow);
     showShrinkage(shrinkage, kWetSoilRow, kShrinkageAverageRow);
+    // The flow curve and the result boxes follow the new water contents at once, none kept from before; when a
+    // result shown goes blank, the graph's messages say why.
+    const ConsistencyResults shown = results();
+    const FlowPlot plot = PlotFlowCurve(liquid, plastic, shown.wn);
+    for (const auto box : {&ConsistencyResults::ll, &ConsistencyResults::pl, &ConsistencyResults::pi,
+                           &ConsistencyResults::fi, &ConsistencyResults::ti, &ConsistencyResults::li})
+        if (!(shown.*box).trimmed().isEmpty() && (plot.results.*box).isEmpty()) {
+            messages << plot.messages;
+            break;
+        }
+    m_curve = plot.curve;
+    showCurve();
+    showResults(keepBlanks(shown, plot.results));
     showMessages(messages);
 }
 

@@ -3,6 +3,7 @@
 #include "programs/varnette/form.h"
 
 #include "frame/picturebox.h"
+#include "frame/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "programs/formtesting.h"
@@ -217,7 +218,8 @@ TEST_F(VarnetteFormTest, SaveReloadAndSwitchProjects)
     EXPECT_EQ(ll->textMatrix(1, 5), "   ");
     EXPECT_EQ(sl->textMatrix(1, 2), "   ");
     EXPECT_EQ(box("txtWn")->text(), "   ");
-    EXPECT_FALSE(form.curve().plotted);
+    EXPECT_TRUE(form.curve().points.isEmpty());
+    EXPECT_FALSE(form.curve().fitted);
 
     open(first);
     EXPECT_EQ(box("txtProject")->text(), "O'Brien ถนน");
@@ -238,6 +240,88 @@ TEST_F(VarnetteFormTest, SaveReloadAndSwitchProjects)
     fresh.ensureAllPages();
     EXPECT_EQ(fresh.findChild<ReadingsGrid *>(QStringLiteral("MSHShrinkage"))->textMatrix(1, 2), "ถาด'2");
     EXPECT_EQ(fresh.findChild<QLineEdit *>(QStringLiteral("txtWn"))->text(), "31.5");
+}
+
+// A mass blanked after "Plot Graph": "Calculate" leaves its trial's water content blank, and the liquid limit and
+// the indices resting on it go blank on the form and the pages with it, the message saying why; the plastic limit,
+// which does not need it, stays.
+TEST_F(VarnetteFormTest, CalculateBlanksGraphResultsItsTrialsNoLongerGive)
+{
+    open(makeProject(QStringLiteral("C1"), QStringLiteral("Stale")));
+    form.ensureAllPages();
+    ReadingsGrid *ll = grid("MSHLL"), *pl = grid("MSHPL");
+    const QStringList trials[2] = {{"10", "40.00", "30.00", "10.00"}, {"100", "36.00", "30.00", "10.00"}};
+    for (int j = 0; j < 2; ++j)
+        for (int r = 0; r < 4; ++r)
+            ll->setTextMatrix(1 + r, 1 + j, trials[j][r]);
+    const QStringList plastic{"22.50", "20.00", "10.00"};
+    for (int r = 0; r < 3; ++r)
+        pl->setTextMatrix(1 + r, 1, plastic[r]);
+    box("txtWn")->setText(QStringLiteral("30"));
+    press("cmdCal");
+    press("cmdPlot");
+    ASSERT_EQ(box("txtLL")->text(), "42.04");
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    ll->setTextMatrix(kLiquidCanDryRow, 2, QString());
+    press("cmdCal");
+    EXPECT_EQ(ll->textMatrix(kLiquidWaterContentRow, 2), "");
+    for (const char *name : {"txtLL", "txtFI", "txtPI", "txtTI", "txtLI"})
+        EXPECT_EQ(box(name)->text().trimmed(), "") << name;
+    EXPECT_EQ(box("txtPL")->text(), "25.00"); // 2.50 / 10.00
+    EXPECT_FALSE(form.reportData().curve.fitted);
+    EXPECT_EQ(form.reportData().results.ll.trimmed(), "");
+    ASSERT_EQ(boxes.count(), 1);
+    for (const char *line : {"\"Liquid Limit Determination\", trial 2: Wt. of can + dry soil (g) is blank.",
+                             "The liquid limit and the flow index stay blank."})
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(line))) << boxes.last().text.toStdString();
+}
+
+// A project saved after "Calculate" alone and opened again: the form and the pages show the flow curve and the
+// liquid limit read from it as "Plot Graph" would give them, and a graph that lacks trials says so in its frame.
+TEST_F(VarnetteFormTest, ReopenedProjectShowsTheFlowCurveWithoutPlotGraph)
+{
+    const struct {
+        const char *name;
+        QList<QStringList> trials; // blows, can + wet soil, can + dry soil, can
+        bool fitted;
+        const char *ll;
+    } cases[] = {
+        // 50 % at 10 blows and 30 % at 100: w = 70 - 20 log10 N, so LL = 70 - 20 log10 25 = 42.04.
+        {"R1", {{"10", "40.00", "30.00", "10.00"}, {"100", "36.00", "30.00", "10.00"}}, true, "42.04"},
+        // One trial gives no flow line.
+        {"R2", {{"25", "35.20", "30.10", "15.05"}}, false, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = makeProject(QString::fromLatin1(c.name), QStringLiteral("Reopened"));
+        open(path);
+        ReadingsGrid *ll = grid("MSHLL");
+        for (int j = 0; j < c.trials.size(); ++j)
+            for (int r = 0; r < 4; ++r)
+                ll->setTextMatrix(1 + r, 1 + j, c.trials[j][r]);
+        press("cmdCal");
+        ASSERT_TRUE(form.SaveTestData());
+
+        open(path);
+        const ConsistencyReportData d = form.reportData();
+        EXPECT_EQ(d.curve.fitted, c.fitted);
+        EXPECT_EQ(d.results.ll.trimmed(), c.ll);
+        RecordingSurface page1;
+        DrawConsistencyPreviewPage1(page1, d, PageBrand(), QDate(2026, 3, 7));
+        bool saysWhy = false;
+        for (const RecordedItem &t : page1.texts())
+            saysWhy = saysWhy || t.text.startsWith(QStringLiteral("No flow line"));
+        if (c.fitted) {
+            EXPECT_NEAR(d.curve.liquidLimit, 42.04, 0.005);
+            EXPECT_EQ(reporttest::countText(page1, QStringLiteral("LL"), 0), 1);
+            EXPECT_FALSE(saysWhy);
+        } else {
+            EXPECT_TRUE(saysWhy);
+        }
+        form.ensureAllPages();
+        find<PictureBox>("picGraph1")->image().save(QStringLiteral("/tmp/varkel-%1.png").arg(QString::fromLatin1(c.name)));
+    }
 }
 
 } // namespace

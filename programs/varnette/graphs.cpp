@@ -23,6 +23,31 @@ double log10Of(double v)
     return std::log(v) / std::log(10.0);
 }
 
+// What the graph lacks, in the middle of the plot on the plot's white: lines broken between words to four fifths
+// of the plot's width, each centred.
+void printNote(Surface &s, const QString &note, double W, double H)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : note.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && s.textWidth(longer) > W * 0.8) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    const double h = s.textCellHeight();
+    double y = (H - lines.size() * h) / 2;
+    for (const QString &l : lines) {
+        s.printAt(l, (W - s.textWidth(l)) / 2, y, LineEnd::Keep);
+        y += h;
+    }
+}
+
 } // namespace
 
 void DrawFlowGraph(Surface &s, const QRectF &target, const FlowCurve &c)
@@ -98,6 +123,12 @@ void DrawFlowGraph(Surface &s, const QRectF &target, const FlowCurve &c)
         const QPointF top(X(25), Y(c.liquidLimit));
         g.segment(QPointF(X(25), H), top, kRed);
         g.segment(top, QPointF(0, top.y()), kRed);
+    } else if (!c.missing.isEmpty()) {
+        s.setForeColor(kRed);
+        s.setBackColor(QColor(255, 255, 255));
+        s.setFontTransparent(false);
+        printNote(s, c.missing, W, H);
+        s.setFontTransparent(true);
     }
     s.setForeColor(kBlack);
     g.end();

@@ -14,7 +14,7 @@ struct FlowGraphLayout : GraphLayout {
 };
 
 // Draws the flow curve into target (the outer picture's rectangle); an unplotted curve draws the two cleared,
-// framed pictures only.
+// framed pictures only, and a curve without a flow line says in the plot what it lacks.
 void DrawFlowGraph(Surface &s, const QRectF &target, const FlowCurve &curve);
 
 } // namespace gv

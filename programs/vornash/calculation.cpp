@@ -45,19 +45,17 @@ QString stressTooLarge()
                           "readings.");
 }
 
-// Typed inputs: a blank or a text counts as 0, a number beyond range is missing and named once in a message.
+// Typed inputs, read strictly: a blank or unreadable one is missing (NaN, so what needs it stays blank) and named
+// as the form shows it, each line joining the messages where it is found.
 class Inputs {
 public:
     explicit Inputs(QStringList &messages) : messages_(messages) {}
     double operator()(const QString &text, const QString &name)
     {
-        if (const std::optional<double> v = readNumber(text))
-            return *v;
-        const QString message =
-            QStringLiteral("The %1 is a number beyond range: what needs it is left blank.").arg(name);
-        if (!messages_.contains(message))
-            messages_ << message;
-        return kMissing;
+        const std::optional<double> v = missing_.read(text, name);
+        for (; shown_ < missing_.lines().size(); ++shown_)
+            messages_ << missing_.lines()[shown_];
+        return v ? *v : kMissing;
     }
     double operator()(const TextTable &t, int row, int col, const QString &name)
     {
@@ -66,12 +64,28 @@ public:
 
 private:
     QStringList &messages_;
+    MissingInputs missing_;
+    qsizetype shown_ = 0;
 };
+
+// The caption of a sample-data row as the form shows it, without the padding before its unit.
+QString sampleCaption(int side, int row)
+{
+    return QString::fromLatin1(kShearSampleCaptions[side][row].words).simplified();
+}
+
+// The caption of a readings-grid column: its three heading lines joined.
+QString readingCaption(int col)
+{
+    const char *const *title = kShearReadingTitles[shearReadingTitle(col)];
+    return QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(title[0]), QString::fromLatin1(title[1]),
+                                          QString::fromLatin1(title[2]));
+}
 
 // Writes the "Calculate" results in "#0.00". A missing value (NaN: an input or an earlier result is missing, and
 // that cause has its own message) is left blank silently; a value too large or too wide for its text(10) column is
-// left blank and named with the inputs it came from, once per quantity (a reading's, at its first reading). What is
-// computed from a blank result stays blank, since a blank result reads as missing.
+// left blank and named with the inputs it came from, at each reading where it happens. What is computed from a
+// blank result stays blank, since a blank result reads as missing.
 class Results {
 public:
     Results(const TextTable &readings, QStringList &messages) : m_readings(readings), m_messages(messages) {}
@@ -88,8 +102,8 @@ public:
         if (text.fits)
             return true;
         const Name name = nameOf(t, row, col);
-        if (!m_named.contains(name.quantity)) {
-            m_named.insert(name.quantity);
+        if (!m_named.contains(name.where + name.quantity)) {
+            m_named.insert(name.where + name.quantity);
             const QString why = text.text.isEmpty()
                                     ? QStringLiteral("is too large to show")
                                     : QStringLiteral("(%1) is too wide for its column of %2 characters")
@@ -153,26 +167,31 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     if (sample.rows() < kShearSampleRows || sample.cols() < kShearSampleCols)
         sample.resize(std::max(sample.rows(), kShearSampleRows), std::max(sample.cols(), kShearSampleCols));
     Results results(readings, status.messages);
+    auto sampleInput = [&](int row) { return input(sample, row, S, sampleCaption(0, row)); };
 
-    // Area: the circular size wins over the square one. With neither the area is blank: an area of an earlier
-    // calculation is never reused for sizes the user has since cleared.
-    const double square = input(sample, kRowSquare, S, QStringLiteral("square size"));
-    const double circular = input(sample, kRowCircular, S, QStringLiteral("circular size"));
+    // Area: the circular size wins over the square one when it is above 0. A size typed that is no number is named
+    // and, when it is the one that counts, leaves the area blank; with neither size the area is blank: an area of
+    // an earlier calculation is never reused for sizes the user has since cleared.
+    const bool squareTyped = !blank(sample, kRowSquare, S);
+    const bool circularTyped = !blank(sample, kRowCircular, S);
+    const double square = squareTyped ? sampleInput(kRowSquare) : kMissing;
+    const double circular = circularTyped ? sampleInput(kRowCircular) : kMissing;
+    const bool circularUnreadable = circularTyped && std::isnan(circular);
+    const bool squareUnreadable = squareTyped && std::isnan(square);
     sample.setCell(kRowArea, S, QString());
-    if (square > 0)
-        results.put(sample, kRowArea, S, square * square);
     if (circular > 0)
         results.put(sample, kRowArea, S, circular * circular * kPi / 4);
-    if (!(square > 0) && !(circular > 0))
+    else if (!circularUnreadable && square > 0)
+        results.put(sample, kRowArea, S, square * square);
+    else if (!circularUnreadable && !squareUnreadable)
         status.messages << QStringLiteral("The sample has no square or circular size above 0: its area, volume, "
                                           "densities and the normal and shear stresses are left blank.");
     const double area = result(sample, kRowArea, S);
     const bool hasArea = std::isfinite(area) && area != 0;
 
-    results.put(sample, kRowVolume, S, input(sample, kRowHeight, S, QStringLiteral("height")) * area);
-    results.put(sample, kRowSoil, S,
-                input(sample, kRowBoxSoil, S, QStringLiteral("weight of shear box + soil"))
-                    - input(sample, kRowBox, S, QStringLiteral("weight of shear box")));
+    results.put(sample, kRowVolume, S, sampleInput(kRowHeight) * area);
+    const double box = sampleInput(kRowBox);
+    results.put(sample, kRowSoil, S, sampleInput(kRowBoxSoil) - box);
     const double volume = result(sample, kRowVolume, S);
     if (volume != 0) { // a missing volume stays missing: its cause has its own message
         results.put(sample, kRowWetDensity, S, result(sample, kRowSoil, S) / volume);
@@ -189,12 +208,14 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     int present = 0;
     for (int j = 0; j < kShearSpecimens; ++j) {
         const int c = kShearFirstSpecimenColumn + j;
-        const QString of = QStringLiteral(" of ") + specimenName(j);
-        const double load = input(sample, kRowNormalLoad, c, QStringLiteral("normal load") + of);
+        auto typed = [&](int row) {
+            return input(sample, row, c, sampleCaption(1, row) + QStringLiteral(", ") + specimenName(j));
+        };
+        const double container = typed(kRowWtContainer);
+        const double wet = typed(kRowWet);
+        const double drySoil = typed(kRowDry);
+        const double load = typed(kRowNormalLoad);
         results.put(sample, kRowNormalStress, c, hasArea ? load / area : kMissing);
-        const double wet = input(sample, kRowWet, c, QStringLiteral("weight of wet soil + container") + of);
-        const double drySoil = input(sample, kRowDry, c, QStringLiteral("weight of dry soil + container") + of);
-        const double container = input(sample, kRowWtContainer, c, QStringLiteral("weight of container") + of);
         results.put(sample, kRowWater, c, wet - drySoil);
         results.put(sample, kRowDrySoil, c, drySoil - container);
         const double dry = result(sample, kRowDrySoil, c);
@@ -225,22 +246,38 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         results.put(sample, kRowDryDensity, S, number(sample, kRowWetDensity, S) / ratio);
     }
 
-    // Shear forces and stresses down to the first blank horizontal displacement.
-    const double k = input(ringConstant, QStringLiteral("proving ring constant"));
-    const int last = readings.rows() - 1;
+    // Shear forces and stresses of every reading: the rows down to the last one with a typed value. A blank or
+    // unreadable cell among them is named and blanks only what needs it; below them nothing computed stays.
+    const int last = shearLastReadingRow(readings);
+    for (int r = last + 1; r < readings.rows(); ++r)
+        for (int col = kColForce1; col < kShearReadingCols; ++col)
+            if (!blank(readings, r, col))
+                readings.setCell(r, col, QString());
+    if (last < kShearFirstReadingRow)
+        return status;
+    const double k = input(ringConstant, QStringLiteral("Proving Ring Constant(K)"));
     for (int r = kShearFirstReadingRow; r <= last; ++r) {
-        if (blank(readings, r, kColHorizontal))
-            break;
+        const QString reading = QStringLiteral("reading %1").arg(r - kShearFirstReadingRow + 1);
+        // The displacement places the reading on the graphs; its forces do not need it.
+        input(readings, r, kColHorizontal, readingCaption(kColHorizontal) + QStringLiteral(", ") + reading);
         for (int j = 0; j < kShearSpecimens; ++j) {
-            const QString name = QStringLiteral("proving ring reading of %1 in reading %2")
-                                     .arg(specimenName(j))
-                                     .arg(r - kShearFirstReadingRow + 1);
+            const QString name = QStringLiteral("%1, %2, %3").arg(readingCaption(kColRing1 + j), specimenName(j),
+                                                                  reading);
             results.put(readings, r, kColForce1 + j, k * input(readings, r, kColRing1 + j, name));
         }
         for (int j = 0; j < kShearSpecimens; ++j)
             results.put(readings, r, kColStress1 + j, hasArea ? result(readings, r, kColForce1 + j) / area : kMissing);
     }
     return status;
+}
+
+int shearLastReadingRow(const TextTable &readings)
+{
+    for (int r = readings.rows() - 1; r >= kShearFirstReadingRow; --r)
+        for (int c = kColHorizontal; c < kColForce1; ++c)
+            if (!blank(readings, r, c))
+                return r;
+    return kShearFirstReadingRow - 1;
 }
 
 long long DisplacementAxisStep(double h)
@@ -295,7 +332,7 @@ ShearGraphScales ShearGraphScalesOf(const TextTable &readings)
             break;
         }
     if (lastReading >= 0)
-        scales.lastDisplacement = number(readings, lastReading, kColHorizontal);
+        scales.lastDisplacement = strictNumber(readings.cell(lastReading, kColHorizontal)).value_or(0);
     scales.displacementStep = DisplacementAxisStep(scales.lastDisplacement);
     if (scales.displacementStep == 0)
         scales.messages << QStringLiteral("The horizontal displacement of the last reading is missing or not above 0: "
@@ -304,14 +341,27 @@ ShearGraphScales ShearGraphScalesOf(const TextTable &readings)
     scales.stressTop = ShearStressAxisTop(scales.maxStress);
     if (scales.stressTop == 0)
         scales.messages << (std::isfinite(scales.maxStress) ? noShearStress() : stressTooLarge());
+    // Normal displacements are optional: a blank one is no point; one typed that is no number is named.
+    MissingInputs unreadable;
     double most = 0;
     double largest = 0;
     for (int r = kShearFirstReadingRow; r < readings.rows(); ++r)
         for (int j = 0; j < kShearSpecimens; ++j) {
-            const double v = number(readings, r, kColNormal1 + j);
-            most = std::max(most, v);
-            largest = std::max(largest, std::fabs(v) * 0.01);
+            NoNumber why;
+            const QString text = readings.cell(r, kColNormal1 + j);
+            const std::optional<double> v = strictNumber(text, why);
+            if (!v) {
+                if (why == NoNumber::Unreadable)
+                    unreadable.note(QStringLiteral("%1, %2, reading %3")
+                                        .arg(readingCaption(kColNormal1 + j), specimenName(j))
+                                        .arg(r - kShearFirstReadingRow + 1),
+                                    why, text);
+                continue;
+            }
+            most = std::max(most, *v);
+            largest = std::max(largest, std::fabs(*v) * 0.01);
         }
+    scales.messages << unreadable.lines();
     scales.hasNormalDisplacement = most > 0 && std::isfinite(largest) && largest < kLargestScale;
     scales.displacementRange = 2 * largest + 0.05;
     return scales;
@@ -333,9 +383,20 @@ FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &rea
 {
     FailureEnvelope e;
     e.tau = PeakShearStresses(readings);
+    QStringList left;
     for (int j = 0; j < kShearSpecimens; ++j) {
-        e.sigma[j] = number(sample, kRowNormalStress, kShearFirstSpecimenColumn + j);
+        // A specimen is a point of the line when it has a normal stress and a shear stress; a blank is no 0.
+        const std::optional<double> sigma =
+            strictNumber(sample.cell(kRowNormalStress, kShearFirstSpecimenColumn + j));
+        bool stressed = false;
+        for (int r = kShearFirstReadingRow; r < readings.rows() && !stressed; ++r)
+            stressed = strictNumber(readings.cell(r, kColStress1 + j)).has_value();
+        e.sigma[j] = sigma.value_or(0);
+        e.inFit[j] = sigma && stressed;
         e.tauMax = std::max(e.tauMax, e.tau[j]);
+        if (!e.inFit[j])
+            left << QStringLiteral("The failure envelope leaves out %1: it has no %2.")
+                        .arg(specimenName(j), sigma ? QStringLiteral("shear stress") : QStringLiteral("normal stress"));
     }
     e.axisTop = EnvelopeAxisTop(e.tauMax);
     e.step = e.axisTop / 10;
@@ -343,17 +404,25 @@ FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &rea
         e.messages << (std::isfinite(e.tauMax) ? noShearStress() : stressTooLarge());
         return e;
     }
+    e.messages << left;
+    const int points = int(std::count(e.inFit.begin(), e.inFit.end(), true));
+    if (points < 2) {
+        e.messages << QStringLiteral("The failure envelope needs at least two specimens with a normal stress and a "
+                                     "shear stress.");
+        return e;
+    }
     // Sums, means, slope and cohesion stored in single precision, each expression worked in double.
     LineSums<float, double> sums;
     for (int j = 0; j < kShearSpecimens; ++j)
-        sums.add(e.sigma[j], e.tau[j]);
+        if (e.inFit[j])
+            sums.add(e.sigma[j], e.tau[j]);
     const LineFit<float, double> fit = fitLine(sums, InterceptForm::FromMeans);
     if (fit.status == LineFitStatus::NotFinite) {
         e.messages << QStringLiteral("The normal stresses are too large for the failure envelope.");
         return e;
     }
     if (!fit.ok()) {
-        e.messages << QStringLiteral("The three normal stresses are equal: the failure envelope needs specimens "
+        e.messages << QStringLiteral("The normal stresses are equal: the failure envelope needs specimens "
                                      "under different normal loads.");
         return e;
     }
@@ -361,16 +430,21 @@ FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &rea
     e.cohesion = fit.intercept;
     e.fitted = true;
     const double sigma3 = e.sigma[2];
-    if (sigma3 != 0) {
+    if (e.inFit[2] && sigma3 != 0) {
         e.lineEndSigma = sigma3;
         e.lineEndTau = double(e.slope) * sigma3 + e.cohesion;
         e.phi = std::atan((e.lineEndTau - e.cohesion) / sigma3) * 180 / kPi;
     } else {
-        e.lineEndSigma = std::max({e.sigma[0], e.sigma[1], e.sigma[2]});
+        std::optional<double> largest;
+        for (int j = 0; j < kShearSpecimens; ++j)
+            if (e.inFit[j])
+                largest = std::max(largest.value_or(e.sigma[j]), e.sigma[j]);
+        e.lineEndSigma = largest.value_or(0);
         e.lineEndTau = double(e.slope) * e.lineEndSigma + e.cohesion;
         e.phi = std::atan(double(e.slope)) * 180 / kPi;
-        e.messages << QStringLiteral("The normal stress of specimen 3 is 0: the friction angle is taken from the "
-                                     "slope of the line.");
+        if (e.inFit[2])
+            e.messages << QStringLiteral("The normal stress of specimen 3 is 0: the friction angle is taken from "
+                                         "the slope of the line.");
     }
     e.cohesionText = QStringLiteral("= ") + Format(e.cohesion, u"#0.000") + QStringLiteral("   ksc");
     e.phiText = QStringLiteral("= ") + Format(e.phi, u"#0.000") + QStringLiteral("   degree");

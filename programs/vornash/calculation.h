@@ -40,6 +40,44 @@ enum ShearSampleRow : int {
     kRowNormalStress = 5, kRowWater = 6, kRowDrySoil = 7, kRowWaterContent = 8, kRowAverage = 9,
 };
 
+// What the user sees, for the form and for messages. A caption of the sample-data grid: its words, the blanks
+// before its unit's comma, and the unit; side 0 is the sample (column 0), side 1 the specimens (column 2).
+struct ShearSampleCaption {
+    const char *words;
+    int blanks;
+    const char *unit;
+};
+inline constexpr ShearSampleCaption kShearSampleCaptions[2][kShearSampleRows] = {
+    {{"Square size", 26, ",cm"},
+     {"Circular size", 26, ",cm"},
+     {"Height", 34, ",cm"},
+     {"Wt.of shear box", 22, ",g"},
+     {"Wt.of shear box + soil", 13, ",g"},
+     {"Area", 33, ",cm^2"},
+     {"Volume", 28, ",cm^3"},
+     {"Wt.of soil", 32, ",g"},
+     {"Wet density", 21, ",t/m^3"},
+     {"Dry density", 22, ",t/m^3"}},
+    {{"Container No.", 0, ""},
+     {"Wt. of container", 22, ",g"},
+     {"Wt. of wet soil + container", 6, ",g"},
+     {"Wt. of dry soil  + container", 6, ",g"},
+     {"Normal load", 27, ",kg"},
+     {"Normal stress", 14, ",kg/cm^2"},
+     {"Wt. of water", 28, ",g"},
+     {"Wt. of dry soil", 26, ",g"},
+     {"Water content", 24, ",%"},
+     {"Average water content", 11, ",%"}},
+};
+// The headings of the readings grid, three lines each: one over column 0, then one over each group of three.
+inline constexpr const char *kShearReadingTitles[5][3] = {
+    {"Horizontal", "Displacement", "(x 0.01mm)"}, {"Normal", "Displacement", "(x 0.01mm)"},
+    {"Proving Ring", "Reading", "(Div)"},         {"Shear Force", ",P", "(kg)"},
+    {"Shear Stress", "S = P/A", "(kg/cm^2)"},
+};
+// The heading over column c of the readings grid.
+inline constexpr int shearReadingTitle(int c) { return c == 0 ? 0 : 1 + (c - 1) / 3; }
+
 // Problems found by a calculation; empty when all went well.
 struct ShearCalcStatus {
     QStringList messages;
@@ -47,10 +85,14 @@ struct ShearCalcStatus {
 };
 
 // "Calculate": area, volume, soil weight, densities, normal stresses, water contents and their average in
-// `sample`; shear forces and stresses of every reading row of `readings` up to the first blank horizontal
-// displacement. Results are "#0.00" texts, each step reading what the earlier one wrote. A zero divisor
-// leaves its results blank and adds a message; the rest is still computed.
+// `sample`; shear forces and stresses of every reading of `readings` (rows down to shearLastReadingRow).
+// Results are "#0.00" texts, each step reading what the earlier one wrote. Typed values are read strictly: a
+// blank or unreadable one is named with its caption (specimen, reading) and leaves blank only the results that
+// need it. A zero divisor leaves its results blank and adds a message; the rest is still computed. Computed
+// cells of rows below the readings are cleared.
 ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const QString &ringConstant);
+// The last row of the readings grid with a typed value (columns 0 to 6); kShearFirstReadingRow - 1 with none.
+int shearLastReadingRow(const TextTable &readings);
 
 // Horizontal displacement per division (whole 0.01 mm) for ten divisions that reach h; 0 when h <= 0.
 long long DisplacementAxisStep(double h);
@@ -72,20 +114,22 @@ struct ShearGraphScales {
     QStringList messages;
 };
 // The last reading is the last row whose horizontal displacement is not blank (rows that the Right key
-// appended and left blank do not count).
+// appended and left blank do not count). Displacements are read strictly; a normal displacement typed that is
+// no number is named.
 ShearGraphScales ShearGraphScalesOf(const TextTable &readings);
 
 // The failure envelope of the three specimens: peaks, normal stresses and the least-squares line.
 struct FailureEnvelope {
     std::array<double, kShearSpecimens> sigma{}; // normal stress, kg/cm^2
     std::array<float, kShearSpecimens> tau{};    // peak shear stress, kg/cm^2
+    std::array<bool, kShearSpecimens> inFit{};   // the specimen has a normal stress and a shear stress: a point
     float tauMax = 0;
     double axisTop = 0;   // T of the envelope's axes; 0 when there is no scale
     double step = 0;      // axis step T / 10
     bool fitted = false;  // the line could be fitted
     float slope = 0;      // m
     float cohesion = 0;   // c, kg/cm^2
-    double lineEndSigma = 0; // where the drawn line ends: sigma 3, or the largest sigma when sigma 3 is 0
+    double lineEndSigma = 0; // where the line ends: sigma 3, else (0 or no point) the largest of the points
     double lineEndTau = 0;   // m * lineEndSigma + c
     double phi = 0;          // friction angle, degrees
     QString cohesionText;  // "= 0.350   ksc"
@@ -96,8 +140,9 @@ struct FailureEnvelope {
 
 // Peak shear stresses of specimens 1..3 over every reading row (zero rows do not end the scan).
 std::array<float, kShearSpecimens> PeakShearStresses(const TextTable &readings);
-// Fits the envelope from the normal stresses of row 5 of `sample` and the peaks of `readings`. No peak above 0
-// or three equal normal stresses give no line, blank texts and a message.
+// Fits the envelope from the normal stresses of row 5 of `sample` and the peaks of `readings`, through the
+// specimens that have both (a blank is no 0; each left out is named). No peak above 0, fewer than two points or
+// equal normal stresses give no line, blank texts and a message.
 FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &readings);
 
 } // namespace gv

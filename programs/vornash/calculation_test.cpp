@@ -57,22 +57,31 @@ TEST(ShearCalculation, AreaFromSquareOrCircleAndVolumeFromTheShownArea)
     struct Case {
         QString square, circular, height, oldArea;
         QString area, volume;
+        const char *says; // the message about the size, none when the area is computed
     } cases[] = {
-        {"6", "", "", "", "36.00", "0.00"},
-        {"5", "6.35", "", "", "31.67", "0.00"},      // the circle wins
-        {"", "6.35", "10", "", "31.67", "316.70"},    // 10 x 31.67 as shown, not 316.69
-        {"", "0", "2", "12.34", "", ""},              // neither size: no area, the old one is not reused
-        {"-3", "", "1", "7.00", "", ""},
+        {"6", "", "", "", "36.00", "", "Height is blank."},  // no height: no volume, never 0.00
+        {"5", "6.35", "1", "", "31.67", "31.67", nullptr},     // the circle wins
+        {"", "6.35", "10", "", "31.67", "316.70", nullptr},    // 10 x 31.67 as shown, not 316.69
+        {"", "0", "2", "12.34", "", "", "no square or circular size"}, // the old area is not reused
+        {"-3", "", "1", "7.00", "", "", "no square or circular size"},
+        // A size that is no number is named, never read in part: "6,5" is not 6, "1,5" is not 1.
+        {"6,5", "", "1", "42.25", "", "", "Square size \"6,5\" is not a number."},
+        {"6", "1,5", "1", "36.00", "", "", "Circular size \"1,5\" is not a number."},
+        {"6,5", "6.35", "1", "", "31.67", "31.67", "Square size \"6,5\" is not a number."},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.square.toStdString() + " / " + c.circular.toStdString());
         TextTable sample = sampleGrid({c.square, c.circular, c.height});
         sample.setCell(kRowArea, kShearSampleColumn, c.oldArea);
         TextTable readings = readingsGrid({});
         const ShearCalcStatus status = CalculateShearTest(sample, readings, QString());
-        EXPECT_EQ(sample.cell(kRowArea, 1), c.area) << c.square.toStdString() << "/" << c.circular.toStdString();
-        EXPECT_EQ(sample.cell(kRowVolume, 1), c.volume) << c.square.toStdString() << "/" << c.circular.toStdString();
-        EXPECT_EQ(status.messages.join(u'\n').contains(QStringLiteral("no square or circular size")),
-                  c.area.isEmpty());
+        EXPECT_EQ(sample.cell(kRowArea, 1), c.area);
+        EXPECT_EQ(sample.cell(kRowVolume, 1), c.volume);
+        const QString text = status.messages.join(u'\n');
+        if (c.says) {
+            EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
+        }
+        EXPECT_FALSE(text.contains(QStringLiteral("Proving Ring"))) << "no readings: the ring constant is not needed";
     }
 }
 
@@ -133,45 +142,65 @@ TEST(ShearCalculation, BlankedSizesLeaveTheAreaAndWhatNeedsItBlank)
     EXPECT_TRUE(status.messages.join(u'\n').contains(QStringLiteral("no square or circular size above 0")));
 }
 
-TEST(ShearCalculation, InputsBeyondRangeAreMissingNotZeroOrInfinite)
+// An input that is blank, beyond range or read only in part is missing: named with its caption (and specimen or
+// reading), what needs it blank, everything else computed.
+TEST(ShearCalculation, InputsThatAreNoNumberAreNamedAndBlankOnlyWhatNeedsThem)
 {
     struct Case {
         const char *what;
         std::function<void(WorkedExample &)> set;
         QList<std::pair<int, int>> blankSample; // (row, column) left blank
         QList<int> blankReadingCols;            // columns of reading 1 left blank
-        const char *named;                      // the input the message names
+        const char *named;                      // the message
     } cases[] = {
         {"height", [](WorkedExample &x) { x.sample.setCell(kRowHeight, 1, "1E309"); },
-         {{kRowVolume, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {}, "The height is"},
+         {{kRowVolume, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {}, "Height \"1E309\" is not a number."},
+        {"height with a comma", [](WorkedExample &x) { x.sample.setCell(kRowHeight, 1, "2,5"); },
+         {{kRowVolume, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {}, "Height \"2,5\" is not a number."},
         {"shear box", [](WorkedExample &x) { x.sample.setCell(kRowBox, 1, "-1E309"); },
-         {{kRowSoil, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {}, "The weight of shear box is"},
+         {{kRowSoil, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {},
+         "Wt.of shear box \"-1E309\" is not a number."},
+        {"blank shear box + soil", [](WorkedExample &x) { x.sample.setCell(kRowBoxSoil, 1, "   "); },
+         {{kRowSoil, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {}, "Wt.of shear box + soil is blank."},
         {"ring constant", [](WorkedExample &x) { x.k = QStringLiteral("1E309"); }, {},
-         {7, 8, 9, 10, 11, 12}, "The proving ring constant is"},
+         {7, 8, 9, 10, 11, 12}, "Proving Ring Constant(K) \"1E309\" is not a number."},
+        {"ring constant with a comma", [](WorkedExample &x) { x.k = QStringLiteral("0,35"); }, {},
+         {7, 8, 9, 10, 11, 12}, "Proving Ring Constant(K) \"0,35\" is not a number."},
         {"ring reading", [](WorkedExample &x) { x.readings.setCell(2, kColRing1 + 1, "-1E309"); }, {},
-         {8, 11}, "The proving ring reading of specimen 2 in reading 1 is"},
+         {8, 11}, "Proving Ring Reading (Div), specimen 2, reading 1 \"-1E309\" is not a number."},
+        {"ring reading with a comma", [](WorkedExample &x) { x.readings.setCell(2, kColRing1 + 2, "9,5"); }, {},
+         {9, 12}, "Proving Ring Reading (Div), specimen 3, reading 1 \"9,5\" is not a number."},
         {"wet soil", [](WorkedExample &x) { x.sample.setCell(kRowWet, 5, "&HFFFFFFFFFFFFFFFFFFFF"); },
-         {{kRowWater, 5}, {kRowWaterContent, 5}}, {}, "The weight of wet soil + container of specimen 3 is"},
+         {{kRowWater, 5}, {kRowWaterContent, 5}}, {},
+         "Wt. of wet soil + container, specimen 3 \"&HFFFFFFFFFFFFFFFFFFFF\" is not a number."},
+        {"blank container", [](WorkedExample &x) { x.sample.setCell(kRowWtContainer, 4, ""); },
+         {{kRowDrySoil, 4}, {kRowWaterContent, 4}}, {}, "Wt. of container, specimen 2 is blank."},
         {"normal load", [](WorkedExample &x) { x.sample.setCell(kRowNormalLoad, 4, "1E400"); },
-         {{kRowNormalStress, 4}}, {}, "The normal load of specimen 2 is"},
+         {{kRowNormalStress, 4}}, {}, "Normal load, specimen 2 \"1E400\" is not a number."},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         WorkedExample x;
+        // Results of an earlier run: none may stay where its input is gone.
+        for (int r = kRowArea; r < kShearSampleRows; ++r)
+            for (int col : {1, 3, 4, 5})
+                x.sample.setCell(r, col, QStringLiteral("7.77"));
+        for (int col = kColForce1; col < kShearReadingCols; ++col)
+            x.readings.setCell(2, col, QStringLiteral("7.77"));
         c.set(x);
         const ShearCalcStatus status = CalculateShearTest(x.sample, x.readings, x.k);
         for (auto [row, col] : c.blankSample)
-            EXPECT_EQ(x.sample.cell(row, col), "") << c.what << " " << row << "," << col;
+            EXPECT_EQ(x.sample.cell(row, col), "") << row << "," << col;
         for (int col : c.blankReadingCols)
-            EXPECT_EQ(x.readings.cell(2, col), "") << c.what << " " << col;
-        ASSERT_EQ(status.messages.size(), 1) << c.what << ": " << status.messages.join(u'\n').toStdString();
-        EXPECT_TRUE(status.messages[0].startsWith(QString::fromLatin1(c.named))) << status.messages[0].toStdString();
+            EXPECT_EQ(x.readings.cell(2, col), "") << col;
+        EXPECT_EQ(status.messages, QStringList{QString::fromLatin1(c.named)});
         // Everything that does not need the missing input keeps the worked example's value.
-        EXPECT_EQ(x.sample.cell(kRowArea, 1), "36.00") << c.what;
+        EXPECT_EQ(x.sample.cell(kRowArea, 1), "36.00");
         if (c.blankReadingCols.isEmpty()) {
-            EXPECT_EQ(x.readings.cell(2, kColStress1 + 2), "0.92") << c.what;
+            EXPECT_EQ(x.readings.cell(2, kColStress1 + 2), "0.92");
         }
         if (c.blankSample.isEmpty()) {
-            EXPECT_EQ(x.sample.cell(kRowDryDensity, 1), "1.62") << c.what;
+            EXPECT_EQ(x.sample.cell(kRowDryDensity, 1), "1.62");
         }
     }
     // Without specimen 3's water content the average counts the two present: (20.00 + 26.32) / 2 = 23.16.
@@ -181,30 +210,47 @@ TEST(ShearCalculation, InputsBeyondRangeAreMissingNotZeroOrInfinite)
     EXPECT_EQ(x.sample.cell(kRowAverage, 3), "23.16");
 }
 
-TEST(ShearCalculation, ReadingsRunToTheFirstBlankDisplacementAndZeroCounts)
+// The readings run to the last row with a typed value. A blank ring reading in the middle leaves only its force
+// and stress blank and is named; a blank displacement is named and its forces still computed; below the readings
+// no result of an earlier run stays. K = 0.36, A = 36: 10 div give 3.60 kg and 0.10 kg/cm^2.
+TEST(ShearCalculation, AReadingMissingInTheMiddleIsNamedAndTheOthersComputed)
 {
     TextTable sample = sampleGrid({"6"});
-    TextTable readings = readingsGrid({{"0", "", "", "", "10"},
-                                       {"20", "", "", "", ""},
-                                       {"30", "", "", "", "30"},
-                                       {"  ", "", "", "", "40", "", "", "9.99"},
-                                       {"50", "", "", "", "50", "", "", "8.88"}});
-    CalculateShearTest(sample, readings, QStringLiteral("0.36"));
-    EXPECT_EQ(readings.cell(2, kColForce1), "3.60");   // a displacement of 0 is a reading
+    TextTable readings = readingsGrid({{"0", "", "", "", "10", "10", "10"},
+                                       {"20", "", "", "", "", "20", "20", "5.55"},
+                                       {"30", "", "", "", "30", "30", "30"},
+                                       {"  ", "", "", "", "40", "40", "40", "9.99"},
+                                       {"50", "", "", "", "50", "50", "50", "8.88"},
+                                       {"", "", "", "", "", "", "", "7.77", "", "", "6.66"}});
+    const ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("0.36"));
+    EXPECT_EQ(readings.cell(2, kColForce1), "3.60"); // a displacement of 0 is a reading
     EXPECT_EQ(readings.cell(2, kColStress1), "0.10");
-    EXPECT_EQ(readings.cell(3, kColForce1), "0.00");   // blank ring reading: 0.00
-    EXPECT_EQ(readings.cell(3, kColStress1 + 2), "0.00");
-    EXPECT_EQ(readings.cell(5, kColForce1), "9.99");   // from the blank row on, old results stay
-    EXPECT_EQ(readings.cell(6, kColForce1), "8.88");
+    EXPECT_EQ(readings.cell(3, kColForce1), "");      // blank ring reading: no force, never 0.00
+    EXPECT_EQ(readings.cell(3, kColStress1), "");
+    EXPECT_EQ(readings.cell(3, kColForce1 + 1), "7.20"); // 20 x 0.36
+    EXPECT_EQ(readings.cell(5, kColForce1), "14.40");   // 40 x 0.36 needs no displacement
+    EXPECT_EQ(readings.cell(5, kColStress1 + 2), "0.40");
+    EXPECT_EQ(readings.cell(6, kColForce1), "18.00");
+    EXPECT_EQ(readings.cell(7, kColForce1), "");      // below the readings: cleared
+    EXPECT_EQ(readings.cell(7, kColStress1), "");
+    EXPECT_EQ(status.messages.filter(QStringLiteral("reading")),
+              (QStringList{"Proving Ring Reading (Div), specimen 1, reading 2 is blank.",
+                           "Horizontal Displacement (x 0.01mm), reading 4 is blank."}));
 }
 
+// Real zeros: a height of 0 (volume 0.00), a size of 0.001 cm (area 0.00) and equal dry soil and container
+// weights (dry soil 0.00). Specimen 2: (30 - 20) / (20 - 10) = 100.00 %; K 2 x 5 div = 10.00 kg.
 TEST(ShearCalculation, ZeroDivisorsLeaveBlanksAndSayWhy)
 {
-    TextTable sample = sampleGrid({}, {{}, {"", "10", "30", "20"}, {}});
+    TextTable sample = sampleGrid({"0.001", "", "0", "100", "150"}, {{"", "20", "30", "20", "5"},
+                                                                     {"", "10", "30", "20", "5"},
+                                                                     {"", "20", "30", "20", "5"}});
     TextTable readings = readingsGrid({{"10", "", "", "", "5", "5", "5"}});
     const ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("2"));
     EXPECT_FALSE(anyBadNumber(sample));
     EXPECT_FALSE(anyBadNumber(readings));
+    EXPECT_EQ(sample.cell(kRowArea, 1), "0.00");
+    EXPECT_EQ(sample.cell(kRowVolume, 1), "0.00");
     EXPECT_EQ(sample.cell(kRowWetDensity, 1), "");
     EXPECT_EQ(sample.cell(kRowDryDensity, 1), "");
     EXPECT_EQ(sample.cell(kRowNormalStress, 3), "");
@@ -222,8 +268,8 @@ TEST(ShearCalculation, ZeroDivisorsLeaveBlanksAndSayWhy)
     EXPECT_FALSE(text.contains(QStringLiteral("specimen 2")));
 }
 
-// A result too wide for its text(10) column is left blank, named once with its inputs; what is computed from it
-// stays blank, and the rest is computed as usual.
+// A result too wide for its text(10) column is left blank, named at each reading with its inputs; what is
+// computed from it stays blank, and the rest is computed as usual.
 TEST(ShearCalculation, ResultsTooWideForTheirColumnAreLeftBlankAndNamed)
 {
     // A ring reading of 1E300 gives a 300-digit force; the other specimens and readings are computed.
@@ -234,11 +280,14 @@ TEST(ShearCalculation, ResultsTooWideForTheirColumnAreLeftBlankAndNamed)
                                        {"20", "", "", "", "1E300", "60", "95"},
                                        {"30", "", "", "", "1E300", "60", "95"}});
     ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("0.35"));
-    ASSERT_EQ(status.messages.size(), 1);
-    EXPECT_TRUE(status.messages[0].startsWith(QStringLiteral("Reading 2: the shear force of specimen 1 (35000")));
-    EXPECT_TRUE(status.messages[0].endsWith(QStringLiteral(".00) is too wide for its column of 10 characters: check "
-                                                           "its proving ring reading and the proving ring constant "
-                                                           "(K). It is left blank.")));
+    ASSERT_EQ(status.messages.size(), 2); // each reading left blank is named
+    for (int i : {0, 1}) {
+        EXPECT_TRUE(status.messages[i].startsWith(
+            QStringLiteral("Reading %1: the shear force of specimen 1 (35000").arg(i + 2)));
+        EXPECT_TRUE(status.messages[i].endsWith(QStringLiteral(".00) is too wide for its column of 10 characters: "
+                                                               "check its proving ring reading and the proving ring "
+                                                               "constant (K). It is left blank.")));
+    }
     for (int r : {3, 4}) {
         EXPECT_EQ(readings.cell(r, kColForce1), "");
         EXPECT_EQ(readings.cell(r, kColStress1), "");
@@ -250,7 +299,7 @@ TEST(ShearCalculation, ResultsTooWideForTheirColumnAreLeftBlankAndNamed)
     // A circular size of 1E6 cm: the area 785398163500.00 does not fit; volume, densities and stresses stay
     // blank with no message of their own.
     sample = sampleGrid({"", "1E6", "2", "150", "290"}, specimens);
-    readings = readingsGrid({{"10", "", "", "", "40"}});
+    readings = readingsGrid({{"10", "", "", "", "40", "60", "95"}});
     status = CalculateShearTest(sample, readings, QStringLiteral("0.35"));
     EXPECT_EQ(status.messages, QStringList{QStringLiteral("The area of the sample (785398163500.00) is too wide for "
                                                           "its column of 10 characters: check its square or circular "
@@ -296,6 +345,17 @@ TEST(ShearGraphScales, LastReadingIgnoresAppendedBlankRowsAndRangeFollowsTheLarg
     EXPECT_DOUBLE_EQ(none.stressTop, 0);
     EXPECT_FALSE(none.hasNormalDisplacement); // only negative readings: no displacement graph
     EXPECT_EQ(none.messages.size(), 2);
+
+    // Displacements that are no number are never read in part: "6,5" is not 6 and "9,5" is not 9.
+    TextTable typo = readingsGrid({{"100", "-4", "9,5"}, {"6,5", "2", "3"}});
+    typo.setCell(3, kColStress1, QStringLiteral("0.92"));
+    const ShearGraphScales told = ShearGraphScalesOf(typo);
+    EXPECT_EQ(told.displacementStep, 0);
+    EXPECT_NEAR(told.displacementRange, 0.13, 1e-12); // 2 x 0.04 + 0.05: the 9,5 is left out
+    EXPECT_EQ(told.messages,
+              (QStringList{"The horizontal displacement of the last reading is missing or not above 0: the readings "
+                           "cannot be plotted.",
+                           "Normal Displacement (x 0.01mm), specimen 2, reading 1 \"9,5\" is not a number."}));
 }
 
 TEST(ShearGraphScales, StressesBeyondSinglePrecisionGiveNoScaleAndSaySo)
@@ -356,21 +416,32 @@ TEST(FailureEnvelope, DegenerateInputsGiveNoLineAndAMessage)
     EXPECT_DOUBLE_EQ(e.step, 0);
     EXPECT_TRUE(e.cohesionText.isEmpty());
     EXPECT_EQ(e.messages.size(), 1);
-    // Three equal normal stresses, blank ones included.
-    for (const QStringList &sigma : {QStringList{"1.00", "1.00", "1.00"}, QStringList{"", "", ""},
-                                     QStringList{"0.10", "0.10", "0.10"}}) {
+    // Equal normal stresses.
+    for (const QStringList &sigma : {QStringList{"1.00", "1.00", "1.00"}, QStringList{"0.10", "0.10", "0.10"}}) {
         e = FitFailureEnvelope(normalStresses(sigma), stressGrid({{"0.6", "0.8", "1.0"}}));
         EXPECT_FALSE(e.fitted);
         EXPECT_TRUE(e.phiText.isEmpty() && e.equationText.isEmpty());
         ASSERT_EQ(e.messages.size(), 1);
         EXPECT_TRUE(e.messages[0].contains(QStringLiteral("equal")));
     }
-    // Specimen 3 without a normal stress: the angle comes from the slope, the line runs to the largest stress.
+    // Blank normal stresses are no zeros: each specimen is left out and named, and no line is fitted.
+    e = FitFailureEnvelope(normalStresses({"", "", ""}), stressGrid({{"0.6", "0.8", "1.0"}}));
+    EXPECT_FALSE(e.fitted);
+    EXPECT_TRUE(e.phiText.isEmpty() && e.equationText.isEmpty());
+    EXPECT_EQ(e.messages, (QStringList{"The failure envelope leaves out specimen 1: it has no normal stress.",
+                                       "The failure envelope leaves out specimen 2: it has no normal stress.",
+                                       "The failure envelope leaves out specimen 3: it has no normal stress.",
+                                       "The failure envelope needs at least two specimens with a normal stress and "
+                                       "a shear stress."}));
+    // Specimen 3 without a normal stress is no point (0, 0.20): the line through (1, 0.90) and (2, 1.50) has
+    // m = 0.6 and c = 0.3, the angle from the slope, and runs to the largest normal stress.
     e = FitFailureEnvelope(normalStresses({"1.00", "2.00", ""}), stressGrid({{"0.90", "1.50", "0.20"}}));
     EXPECT_TRUE(e.fitted);
+    EXPECT_EQ(e.equationText, "     0.300 + 0.600x");
+    EXPECT_EQ(e.phiText, "= 30.964   degree"); // atan 0.6
     EXPECT_DOUBLE_EQ(e.lineEndSigma, 2.0);
-    EXPECT_FALSE(e.phiText.contains(QStringLiteral("nan")));
-    EXPECT_EQ(e.messages.size(), 1);
+    EXPECT_EQ(e.inFit, (std::array<bool, 3>{true, true, false}));
+    EXPECT_EQ(e.messages, QStringList{"The failure envelope leaves out specimen 3: it has no normal stress."});
 }
 
 // Hand calculation of a circular specimen from the typed readings to the envelope:

@@ -146,6 +146,53 @@ TEST_F(VornashFormTest, EmptyReadingsPlotWithMessagesAndNoUndefinedText)
     EXPECT_FALSE(find<PictureBox>("picGraph")->image().isNull());
 }
 
+// Values cleared or mistyped after an earlier Calculate: one box names each with its caption, their results are
+// blanked on the form (and so in what the report reads), and the other readings are computed. The worked
+// example: area 36 cm^2, volume 72 cm^3; K 0.35: 50, 60 div give 17.50, 21.00 kg.
+TEST_F(VornashFormTest, CalculateNamesEveryMissingInputAndKeepsNoStaleResult)
+{
+    open(makeProject(QStringLiteral("S1"), QStringLiteral("Strict")));
+    find<QLineEdit>("txtK")->setText(QStringLiteral("0.35"));
+    ReadingsGrid *s = grid("MSHSdata");
+    const char *sample[5] = {"6", "", "2", "150", "290"};
+    const char *specimens[3][5] = {{"A1", "20", "68", "60", "18"}, {"A2", "20", "68", "58", "36"},
+                                   {"A3", "20", "72", "62", "72"}};
+    for (int r = 0; r < 5; ++r) {
+        s->setTextMatrix(r, 1, QString::fromLatin1(sample[r]));
+        for (int j = 0; j < 3; ++j)
+            s->setTextMatrix(r, 3 + j, QString::fromLatin1(specimens[j][r]));
+    }
+    ReadingsGrid *p = grid("MSHPenetration");
+    const char *readings[3][7] = {{"50", "", "", "", "40", "60", "95"},
+                                  {"100", "", "", "", "50", "70", "100"},
+                                  {"150", "", "", "", "60", "80", "110"}};
+    p->setRows(5);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 7; ++c)
+            p->setTextMatrix(2 + r, c, QString::fromLatin1(readings[r][c]));
+    click("cmdCal");
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(s->textMatrix(kRowVolume, 1), "72.00");
+    ASSERT_EQ(p->textMatrix(3, kColForce1), "17.50");
+
+    s->setTextMatrix(kRowHeight, 1, QString());
+    p->setTextMatrix(3, kColRing1, QStringLiteral("1,5"));
+    click("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Height is blank.\nProving Ring Reading (Div), specimen 1, reading 2 \"1,5\" is not "
+                                 "a number.");
+    for (int row : {kRowVolume, kRowWetDensity, kRowDryDensity})
+        EXPECT_EQ(s->textMatrix(row, 1), "") << row;
+    EXPECT_EQ(s->textMatrix(kRowSoil, 1), "140.00");
+    EXPECT_EQ(p->textMatrix(3, kColForce1), "");
+    EXPECT_EQ(p->textMatrix(3, kColStress1), "");
+    EXPECT_EQ(p->textMatrix(3, kColForce1 + 1), "24.50"); // 70 x 0.35
+    EXPECT_EQ(p->textMatrix(4, kColForce1), "21.00");
+    const ShearReportData report = form.reportData();
+    EXPECT_EQ(report.sample.cell(kRowVolume, 1), "");
+    EXPECT_EQ(report.readings.cell(3, kColForce1), "");
+}
+
 TEST_F(VornashFormTest, MissingRecentFileGivesAMessageAndAUsableForm)
 {
     form.Form_Load();

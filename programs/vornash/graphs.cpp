@@ -48,13 +48,33 @@ public:
 
 QString wholeNumber(long long v) { return plainText(double(v)); }
 
-bool blankCell(const TextTable &t, int row, int col) { return t.cell(row, col).trimmed().isEmpty(); }
-
-// A shear stress series ends at its first blank reading: a blank stress, or a blank horizontal displacement (rows
-// below it were never calculated). A stress of 0 is a reading: most tests start at 0.
-bool stressSeriesEnds(const TextTable &readings, int r, int j)
+// A reading's point from its horizontal displacement and a value of column `col`, both read strictly; none when
+// either is blank or no number: that reading gets no marker and no line into or out of it, and the series goes on.
+std::optional<QPointF> readingPoint(const TextTable &readings, int r, int col,
+                                    const std::function<QPointF(double, double)> &place)
 {
-    return blankCell(readings, r, kColHorizontal) || blankCell(readings, r, kColStress1 + j);
+    const std::optional<double> x = strictNumber(readings.cell(r, kColHorizontal));
+    const std::optional<double> y = strictNumber(readings.cell(r, col));
+    if (!x || !y)
+        return std::nullopt;
+    return place(*x, *y);
+}
+
+// One specimen's series: a line from `origin` to the first reading, markers at the readings with a point, and a
+// line between each two neighbouring readings that both have one.
+void series(GraphPainter &g, const std::function<std::optional<QPointF>(int)> &pointOf, int rows,
+            const QPointF &origin, const QColor &colour)
+{
+    std::optional<QPointF> previous = origin;
+    for (int r = kShearFirstReadingRow; r < rows; ++r) {
+        const std::optional<QPointF> current = pointOf(r);
+        if (current) {
+            g.marker(*current, colour);
+            if (previous)
+                g.segment(*previous, *current, colour);
+        }
+        previous = current;
+    }
 }
 
 // The horizontal displacement axis: ten labelled divisions of s under the plot and "0" at the origin.
@@ -103,8 +123,9 @@ void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &rea
     const double dx = g.W() / 10, dy = g.H() / 10, h = g.lineHeight();
     const bool plotted = step > 0 && top > 0;
     auto point = [&](int r, int j) {
-        return QPointF(Val(readings.cell(r, kColHorizontal)) * dx / double(step),
-                       g.H() - Val(readings.cell(r, kColStress1 + j)) * dy / (top / 10));
+        return readingPoint(readings, r, kColStress1 + j, [&](double x, double stress) {
+            return QPointF(x * dx / double(step), g.H() - stress * dy / (top / 10));
+        });
     };
 
     displacementLabels(g, step);
@@ -115,11 +136,9 @@ void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &rea
     double yLast = 0;
     if (plotted)
         for (int j = 0; j < kShearSpecimens; ++j) {
-            for (int r = kShearFirstReadingRow; r < readings.rows(); ++r) {
-                if (stressSeriesEnds(readings, r, j))
-                    break;
-                yLast = point(r, j).y();
-            }
+            for (int r = kShearFirstReadingRow; r < readings.rows(); ++r)
+                if (const std::optional<QPointF> p = point(r, j))
+                    yLast = p->y();
             g.text(QStringLiteral("Line %1").arg(j + 1), g.L() + g.W() + 50, g.T() + yLast - h / 2);
         }
     g.horizontalCaption(QStringLiteral("Horizontal Deformation (x 0.01 mm)"));
@@ -134,14 +153,7 @@ void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &rea
         for (int j = 0; j < kShearSpecimens; ++j) {
             const QColor &colour = kSpecimenColour[j];
             s.setForeColor(colour);
-            g.segment(QPointF(0, g.H()), point(kShearFirstReadingRow, j), colour);
-            for (int r = kShearFirstReadingRow; r < readings.rows(); ++r) {
-                if (stressSeriesEnds(readings, r, j))
-                    break;
-                g.marker(point(r, j), colour);
-                if (r > kShearFirstReadingRow)
-                    g.segment(point(r - 1, j), point(r, j), colour);
-            }
+            series(g, [&](int r) { return point(r, j); }, readings.rows(), QPointF(0, g.H()), colour);
         }
     g.end();
 }
@@ -169,7 +181,8 @@ void DrawEnvelopeGraph(Surface &s, const QRectF &target, const FailureEnvelope &
     if (step > 0) {
         auto at = [&](double sigma, double tau) { return QPointF(sigma * d / step, g.H() - tau * d / step); };
         for (int j = 0; j < kShearSpecimens; ++j)
-            g.marker(at(e.sigma[j], e.tau[j]), kBlack);
+            if (e.inFit[j])
+                g.marker(at(e.sigma[j], e.tau[j]), kBlack);
         if (e.fitted) {
             s.setForeColor(kBlue);
             g.segment(at(0, e.cohesion), at(e.lineEndSigma, e.lineEndTau), kBlue);
@@ -211,21 +224,14 @@ void DrawDisplacementGraph(Surface &s, const QRectF &target, const TextTable &re
     s.setDrawWidth(1);
     if (step > 0) {
         auto point = [&](int r, int j) {
-            return QPointF(Val(readings.cell(r, kColHorizontal)) * dx / double(step),
-                           g.H() - 5 * dy - Val(readings.cell(r, kColNormal1 + j)) * 0.01 * dy / (R / 10));
+            return readingPoint(readings, r, kColNormal1 + j, [&](double x, double v) {
+                return QPointF(x * dx / double(step), g.H() - 5 * dy - v * 0.01 * dy / (R / 10));
+            });
         };
-        for (int j = 0; j < kShearSpecimens; ++j)
-            g.segment(QPointF(0, 5 * dy), point(kShearFirstReadingRow, j), kSpecimenColour[j]);
         for (int j = 0; j < kShearSpecimens; ++j) {
             const QColor &colour = kSpecimenColour[j];
             s.setForeColor(colour);
-            for (int r = kShearFirstReadingRow; r < readings.rows(); ++r) {
-                if (readings.cell(r, kColNormal1 + j).trimmed().isEmpty())
-                    break;
-                g.marker(point(r, j), colour);
-                if (r > kShearFirstReadingRow)
-                    g.segment(point(r - 1, j), point(r, j), colour);
-            }
+            series(g, [&](int r) { return point(r, j); }, readings.rows(), QPointF(0, 5 * dy), colour);
         }
         s.setForeColor(kBlack);
     }

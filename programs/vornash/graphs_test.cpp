@@ -101,10 +101,10 @@ TEST(ShearStressGraph, ScalesSeriesAndLegends)
     EXPECT_TRUE(texts.contains(QStringLiteral("Horizontal Deformation (x 0.01 mm)")));
 }
 
-TEST(ShearStressGraph, AZeroIsAReadingAndEachSeriesEndsAtItsFirstBlank)
+TEST(ShearStressGraph, AZeroIsAReadingAndAReadingWithoutAPointIsSkipped)
 {
-    // The usual start of a test: the first reading is 0 / 0 / 0. A row below a blank horizontal displacement keeps
-    // stresses of an earlier calculation that are no readings.
+    // The usual start of a test: the first reading is 0 / 0 / 0. A reading without a horizontal displacement, or
+    // without a stress of its own, gets no marker and no line; the readings after it are plotted.
     TextTable readings = readingsGrid({{"0"}, {"100"}, {"200"}, {""}, {"300"}});
     const char *stress[5][3] = {{"0.00", "0.00", "0.00"}, {"0.30", "0.20", "0.10"}, {"0.60", "0.00", ""},
                                 {"0.50", "0.50", "0.50"}, {"0.40", "0.40", "0.40"}};
@@ -119,12 +119,12 @@ TEST(ShearStressGraph, AZeroIsAReadingAndEachSeriesEndsAtItsFirstBlank)
 
     // dx = 733.5 per 30, dy = 337.5 per 0.1: a reading (H, S) stands at (24.45 H, 3375 - 3375 S) in the plot.
     auto at = [](double h, double stress) { return QPointF(kPlotLeft + 24.45 * h, kPlotTop + 3375 - 3375 * stress); };
-    const QList<QList<QPointF>> expected{{at(0, 0), at(100, 0.3), at(200, 0.6)},
-                                         {at(0, 0), at(100, 0.2), at(200, 0)},
-                                         {at(0, 0), at(100, 0.1)}};
+    const QList<QList<QPointF>> expected{{at(0, 0), at(100, 0.3), at(200, 0.6), at(300, 0.4)},
+                                         {at(0, 0), at(100, 0.2), at(200, 0), at(300, 0.4)},
+                                         {at(0, 0), at(100, 0.1), at(300, 0.4)}};
     const QColor colours[3] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0)};
     const auto circles = s.ellipses();
-    ASSERT_EQ(circles.size(), 8u);
+    ASSERT_EQ(circles.size(), 11u);
     int i = 0;
     for (int j = 0; j < 3; ++j)
         for (const QPointF &p : expected[j]) {
@@ -133,6 +133,14 @@ TEST(ShearStressGraph, AZeroIsAReadingAndEachSeriesEndsAtItsFirstBlank)
             EXPECT_NEAR(circles[size_t(i)].p1.y(), p.y(), 1e-6) << j << " " << i;
             ++i;
         }
+    // Specimen 3's last point stands alone: no line reaches it across the readings without a point.
+    int green = 0;
+    for (const RecordedItem &l : s.lines())
+        if (l.color == colours[2]) {
+            ++green;
+            EXPECT_GT(std::fabs(l.p2.x() - at(300, 0.4).x()), 1) << l.p1.x() << "," << l.p1.y();
+        }
+    EXPECT_GE(green, 1); // the line up to reading 2
     // Each legend stands level with its own series' last point; none piles up at the top edge.
     const double half = graphFont().textHeight(QStringLiteral("1")) / 2;
     for (int j = 0; j < 3; ++j) {

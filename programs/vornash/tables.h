@@ -15,43 +15,8 @@ inline const QString kShearSeed = QStringLiteral("   ");
 // Reading rows seeded in a new PENETRATION table.
 inline constexpr int kShearSeededReadings = 100;
 
-// What the user sees, for the form and for messages. A caption of the sample-data grid: its words, the blanks
-// before its unit's comma, and the unit; side 0 is the sample (column 0), side 1 the specimens (column 2).
-struct ShearSampleCaption {
-    const char *words;
-    int blanks;
-    const char *unit;
-};
-inline constexpr ShearSampleCaption kShearSampleCaptions[2][kShearSampleRows] = {
-    {{"Square size", 26, ",cm"},
-     {"Circular size", 26, ",cm"},
-     {"Height", 34, ",cm"},
-     {"Wt.of shear box", 22, ",g"},
-     {"Wt.of shear box + soil", 13, ",g"},
-     {"Area", 33, ",cm^2"},
-     {"Volume", 28, ",cm^3"},
-     {"Wt.of soil", 32, ",g"},
-     {"Wet density", 21, ",t/m^3"},
-     {"Dry density", 22, ",t/m^3"}},
-    {{"Container No.", 0, ""},
-     {"Wt. of container", 22, ",g"},
-     {"Wt. of wet soil + container", 6, ",g"},
-     {"Wt. of dry soil  + container", 6, ",g"},
-     {"Normal load", 27, ",kg"},
-     {"Normal stress", 14, ",kg/cm^2"},
-     {"Wt. of water", 28, ",g"},
-     {"Wt. of dry soil", 26, ",g"},
-     {"Water content", 24, ",%"},
-     {"Average water content", 11, ",%"}},
-};
-// The headings of the readings grid, three lines each: one over column 0, then one over each group of three.
-inline constexpr const char *kShearReadingTitles[5][3] = {
-    {"Horizontal", "Displacement", "(x 0.01mm)"}, {"Normal", "Displacement", "(x 0.01mm)"},
-    {"Proving Ring", "Reading", "(Div)"},         {"Shear Force", ",P", "(kg)"},
-    {"Shear Stress", "S = P/A", "(kg/cm^2)"},
-};
-// The heading over column c of the readings grid.
-inline constexpr int shearReadingTitle(int c) { return c == 0 ? 0 : 1 + (c - 1) / 3; }
+// The captions of the sample-data grid and the headings of the readings grid are in calculation.h, which the
+// messages use as well.
 
 // Characters the boxes "Proving Ring No." and "Proving Ring Constant(K)" take: their SPECIMEN columns' widths.
 int shearRingNumberWidth();

@@ -2,24 +2,71 @@
 
 #include "platform/textnum.h"
 
+#include <cmath>
+
 namespace gv {
 
 namespace {
 
-// The value formatted "#0.00", or blank with a problem when it is too wide for its column.
+// The value formatted "#0.00", or blank with a problem when it is too wide for its column (or beyond a double).
 QString shown(double value, const QString &what, const QString &specimen, QStringList &problems)
 {
-    const QString text = Format(value, u"#0.00");
-    if (text.size() <= kWeldResultWidth)
+    const QString text = std::isfinite(value) ? Format(value, u"#0.00") : QString();
+    if (!text.isEmpty() && text.size() <= kWeldResultWidth)
         return text;
     problems << specimen + QStringLiteral(": the %1 is too large for its column").arg(what);
     return {};
 }
 
+// The area of a reduced section typed "a x b", split at its first lower-case "x", each size read as a number as a
+// whole; none, with the one line that says why, when the section is blank, has no "x" or a size that is blank or
+// reads only in part.
+std::optional<double> reducedArea(const QString &typed, const QString &name, QStringList &problems)
+{
+    const QString reduced = typed.trimmed();
+    const qsizetype p = reduced.indexOf(u'x');
+    if (reduced.isEmpty()) {
+        problems << name + QStringLiteral(" is blank.");
+        return std::nullopt;
+    }
+    if (p < 0) {
+        problems << name + QStringLiteral(" \"%1\" has no \"x\" between its two sizes.").arg(reduced);
+        return std::nullopt;
+    }
+    double area = 1;
+    for (const QString &size : {reduced.left(p).trimmed(), reduced.mid(p + 1).trimmed()}) {
+        NoNumber why;
+        const std::optional<double> value = strictNumber(size, why);
+        if (!value) {
+            problems << (why == NoNumber::Blank
+                             ? name + QStringLiteral(" \"%1\" has a blank size.").arg(reduced)
+                             : name + QStringLiteral(" \"%1\": \"%2\" is not a number.").arg(reduced, size));
+            return std::nullopt;
+        }
+        area *= *value;
+    }
+    return area;
+}
+
 } // namespace
+
+const QStringList &weldRowCaptions()
+{
+    static const QStringList captions{QStringLiteral("Tension Test of Production Welds"),
+                                      QStringLiteral("Material"),
+                                      QStringLiteral("Type of Welding"),
+                                      QStringLiteral("Dimension of Reduced Section (mm)"),
+                                      QStringLiteral("Dimension of Rupture Section (mm)"),
+                                      QStringLiteral("Maximum Load (kg)"),
+                                      QStringLiteral("Type of Failure"),
+                                      QStringLiteral("Area of Reduced Section (mm^2)"),
+                                      QStringLiteral("Tensile Strength of Production Welds (kg/mm^2)")};
+    return captions;
+}
 
 QStringList CalculateWeldStrength(TextTable &cells)
 {
+    const QStringList &captions = weldRowCaptions();
     QStringList problems;
     for (int s = 1; s <= kWeldSpecimens; ++s) {
         const QString specimen = QStringLiteral("Specimen No.%1").arg(s);
@@ -27,29 +74,22 @@ QStringList CalculateWeldStrength(TextTable &cells)
         for (int r = kMaterialRow; r <= kFailureRow; ++r)
             empty = empty && cells.cell(r, s).trimmed().isEmpty();
         QString area, tensile;
-        const QString reduced = cells.cell(kReducedRow, s).trimmed();
-        const qsizetype p = reduced.indexOf(u'x');
-        if (empty) {
-            // nothing typed for this specimen: nothing to compute and nothing to say
-        } else if (reduced.isEmpty()) {
-            problems << specimen + QStringLiteral(": the dimension of the reduced section is blank");
-        } else if (p < 0) {
-            problems << specimen + QStringLiteral(": the dimension of the reduced section has no \"x\" between "
-                                                  "its two sizes");
-        } else if (reduced.left(p).trimmed().isEmpty() || reduced.mid(p + 1).trimmed().isEmpty()) {
-            problems << specimen + QStringLiteral(": a size of the reduced section is blank");
-        } else {
-            area = shown(Val(reduced.left(p)) * Val(reduced.mid(p + 1)), QStringLiteral("area"), specimen, problems);
-            const QString load = cells.cell(kMaxLoadRow, s).trimmed();
+        if (!empty) {
+            const auto name = [&](int row) { return specimen + QStringLiteral(": ") + captions[row]; };
+            const std::optional<double> section = reducedArea(cells.cell(kReducedRow, s), name(kReducedRow), problems);
+            if (section)
+                area = shown(*section, QStringLiteral("area"), specimen, problems);
+            // The load is read whatever the section gives, so that every input the specimen lacks is named.
+            MissingInputs missing;
+            const std::optional<double> load = missing.read(cells.cell(kMaxLoadRow, s), name(kMaxLoadRow));
+            problems << missing.lines();
             // The strength divides by the area as shown, rounded to two decimals.
-            if (area.isEmpty()) {
+            if (area.isEmpty() || !load) {
                 // already named
-            } else if (load.isEmpty()) {
-                problems << specimen + QStringLiteral(": the maximum load is blank");
             } else if (Val(area) == 0) {
                 problems << specimen + QStringLiteral(": the area of the reduced section is 0.00");
             } else {
-                tensile = shown(Val(load) / Val(area), QStringLiteral("tensile strength"), specimen, problems);
+                tensile = shown(*load / Val(area), QStringLiteral("tensile strength"), specimen, problems);
             }
         }
         cells.setCell(kAreaRow, s, area);

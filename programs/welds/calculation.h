@@ -24,11 +24,16 @@ inline constexpr int kWeldGridCols = kWeldSpecimens + 1;
 // Characters a computed value takes (result_area and result_tensile are text(10)).
 inline constexpr int kWeldResultWidth = 10;
 
+// Captions of the grid's rows 0 to 8 (row 0: the grid's heading), as the form shows them and a message names them.
+const QStringList &weldRowCaptions();
+
 // "Calculate" over cells laid out as the grid (kWeldGridRows x kWeldGridCols): rows 7 and 8 of every specimen
-// become the area ("#0.00") and the load divided by that shown area ("#0.00"). A specimen whose reduced section is
-// blank, has no lower-case "x" or a blank size gets blank results; a blank load or an area shown as 0.00 leaves
-// the strength blank; each is named in the returned message lines and the later specimens are still computed.
-// A specimen with no input at all is left blank without a word.
+// become the area ("#0.00") and the load divided by that shown area ("#0.00"). The reduced section is split at
+// its first lower-case "x" and each size must read as a number as a whole: a specimen whose reduced section is
+// blank, has no "x", or a size blank or not a number ("10mm") gets blank results; a load blank or not a number
+// or an area shown as 0.00 leaves the strength blank. The returned message lines name each such specimen with
+// every input it lacks, by row caption, and the later specimens are still computed. A specimen with no input at
+// all is left blank without a word.
 QStringList CalculateWeldStrength(TextTable &cells);
 
 } // namespace gv

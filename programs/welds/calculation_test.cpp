@@ -1,6 +1,7 @@
 // The weld tension calculation against hand-computed values, and the specimens that cannot be computed.
 #include "programs/welds/calculation.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -8,7 +9,7 @@ namespace {
 
 struct Case {
     const char *reduced, *load, *area, *tensile;
-    bool named;
+    const char *says = nullptr; // what the specimen's message lines name, "|" between lines; none: it is quiet
 };
 
 // Runs the cases three at a time, one per specimen, each specimen's results first set to stale text.
@@ -16,53 +17,77 @@ void check(const std::vector<Case> &cases)
 {
     for (size_t first = 0; first < cases.size(); first += kWeldSpecimens) {
         TextTable cells(kWeldGridRows, kWeldGridCols);
-        QStringList named;
-        for (int s = 1; s <= kWeldSpecimens && first + s - 1 < cases.size(); ++s) {
+        const int count = int(std::min<size_t>(kWeldSpecimens, cases.size() - first));
+        for (int s = 1; s <= count; ++s) {
             const Case &c = cases[first + s - 1];
             cells.setCell(kMaterialRow, s, QStringLiteral("SS400"));
             cells.setCell(kReducedRow, s, QString::fromLatin1(c.reduced));
             cells.setCell(kMaxLoadRow, s, QString::fromLatin1(c.load));
             cells.setCell(kAreaRow, s, QStringLiteral("old"));
             cells.setCell(kTensileRow, s, QStringLiteral("old"));
-            if (c.named)
-                named << QStringLiteral("Specimen No.%1:").arg(s);
         }
         const QStringList message = CalculateWeldStrength(cells);
-        for (int s = 1; s <= kWeldSpecimens && first + s - 1 < cases.size(); ++s) {
+        int lines = 0;
+        for (int s = 1; s <= count; ++s) {
             const Case &c = cases[first + s - 1];
-            EXPECT_EQ(cells.cell(kAreaRow, s), QString::fromLatin1(c.area)) << c.reduced;
-            EXPECT_EQ(cells.cell(kTensileRow, s), QString::fromLatin1(c.tensile)) << c.reduced;
+            EXPECT_EQ(cells.cell(kAreaRow, s).toStdString(), c.area) << c.reduced;
+            EXPECT_EQ(cells.cell(kTensileRow, s).toStdString(), c.tensile) << c.reduced;
+            const QStringList said = message.filter(QRegularExpression(QStringLiteral("^Specimen No.%1:").arg(s)));
+            const QStringList says = c.says ? QString::fromLatin1(c.says).split(u'|') : QStringList();
+            ASSERT_EQ(said.size(), says.size()) << c.reduced << ": " << message.join(u'\n').toStdString();
+            for (int i = 0; i < says.size(); ++i)
+                EXPECT_TRUE(said[i].contains(says[i])) << said[i].toStdString();
+            lines += int(says.size());
         }
-        ASSERT_EQ(message.size(), named.isEmpty() ? 0 : named.size() + 1) << message.join(u'\n').toStdString();
-        for (int i = 0; i < named.size(); ++i)
-            EXPECT_TRUE(message[i + 1].startsWith(named[i])) << message[i + 1].toStdString();
+        ASSERT_EQ(message.size(), lines == 0 ? 0 : lines + 1) << message.join(u'\n').toStdString();
     }
 }
 
 TEST(WeldStrength, ByHand)
 {
     check({
-        {"20x10", "5000", "200.00", "25.00", false},   // 20 x 10; 5000 / 200
-        {"20 x 10", "5000", "200.00", "25.00", false}, // blanks are skipped
-        {"1.234x1", "100", "1.23", "81.30", false},    // 100 / 1.23 (the shown area), not / 1.234
-        {"2x3x4", "60", "6.00", "10.00", false},       // only the first "x" splits; "3x4" reads 3
-        {"12.5x8mm", "3000", "100.00", "30.00", false},
-        {"25x12", "7500", "300.00", "25.00", false},
+        {"20x10", "5000", "200.00", "25.00"},   // 20 x 10; 5000 / 200
+        {"20 x 10", "5000", "200.00", "25.00"}, // blanks around a size are skipped
+        {"1.234x1", "100", "1.23", "81.30"},    // 100 / 1.23 (the shown area), not / 1.234
+        {" 12.5x8 ", "3000", "100.00", "30.00"},
+        {"25x12", " 7500 ", "300.00", "25.00"},
+        {"2.5E1x1.2e1", "7500", "300.00", "25.00"}, // 25 x 12 with exponents
     });
 }
 
 TEST(WeldStrength, BlankWhereItCannotBeComputedAndLaterSpecimensGoOn)
 {
+    const char *reduced = "Dimension of Reduced Section (mm)";
     check({
-        {"20x10", "5000", "200.00", "25.00", false},
-        {"", "5000", "", "", true},            // blank reduced section: specimen 3 is still computed
-        {"30x10", "6000", "300.00", "20.00", false},
-        {"20X10", "5000", "", "", true},       // no lower-case "x"
-        {"x10", "5000", "", "", true},         // a size blank
-        {"20x10", "", "200.00", "", true},     // load blank: the strength is blank, never 0.00 or stale
-        {"0x10", "5000", "0.00", "", true},    // area shown as 0.00
-        {"0.05x0.05", "10", "0.00", "", true}, // 0.0025 shows as 0.00
-        {"99999x99999", "1", "", "", true},    // 9999800001.00 does not fit text(10)
+        {"20x10", "5000", "200.00", "25.00"},
+        {"", "5000", "", "", "Dimension of Reduced Section (mm) is blank"}, // specimen 3 is still computed
+        {"30x10", "6000", "300.00", "20.00"},
+        {"20X10", "5000", "", "", reduced},   // no lower-case "x"
+        {"x10", "5000", "", "", reduced},     // a size blank
+        {"20x10", "", "200.00", "", "Maximum Load (kg) is blank"}, // the strength is blank, never 0.00 or stale
+        {"0x10", "5000", "0.00", "", "0.00"}, // area shown as 0.00
+        {"0.05x0.05", "10", "0.00", "", "0.00"}, // 0.0025 shows as 0.00
+        {"99999x99999", "1", "", "", "too large"}, // 9999800001.00 does not fit text(10)
+        {"", "", "", "", "Dimension of Reduced Section (mm) is blank|Maximum Load (kg) is blank"},
+        {"20x10", "5e", "200.00", "", "Maximum Load (kg) \"5e\" is not a number"},
+        {"20x10", "1,5", "200.00", "", "Maximum Load (kg) \"1,5\" is not a number"},
+    });
+}
+
+// A size of the reduced section must read as a number as a whole: one that reads only in part ("10mm", "3x4" after
+// the first "x") leaves the area and the strength blank and names that specimen's reduced section.
+TEST(WeldStrength, ASizeThatReadsOnlyInPartIsNoNumber)
+{
+    check({
+        {"20x10mm", "5000", "", "", "Dimension of Reduced Section (mm) \"20x10mm\": \"10mm\" is not a number"},
+        {"20x10", "5000", "200.00", "25.00"},
+        {"10mmx20", "5000", "", "", "Dimension of Reduced Section (mm) \"10mmx20\": \"10mm\" is not a number"},
+        {"12.5x8mm", "3000", "", "", "\"8mm\" is not a number"},  // was read as 12.5 x 8 = 100.00
+        {"2x3x4", "60", "", "", "\"3x4\" is not a number"},       // was read as 2 x 3 = 6.00
+        {"20x1,5", "5000", "", "", "\"1,5\" is not a number"},
+        {"&H14x10", "5000", "", "", "\"&H14\" is not a number"},
+        {"1e400x1", "5000", "", "", "\"1e400\" is not a number"},
+        {"20x10mm", "", "", "", "\"10mm\" is not a number|Maximum Load (kg) is blank"},
     });
 }
 

@@ -28,20 +28,6 @@ const QList<int> &weldTableGridRows()
     return rows;
 }
 
-const QStringList &weldRowCaptions()
-{
-    static const QStringList captions{QStringLiteral("Tension Test of Production Welds"),
-                                      QStringLiteral("Material"),
-                                      QStringLiteral("Type of Welding"),
-                                      QStringLiteral("Dimension of Reduced Section (mm)"),
-                                      QStringLiteral("Dimension of Rupture Section (mm)"),
-                                      QStringLiteral("Maximum Load (kg)"),
-                                      QStringLiteral("Type of Failure"),
-                                      QStringLiteral("Area of Reduced Section (mm^2)"),
-                                      QStringLiteral("Tensile Strength of Production Welds (kg/mm^2)")};
-    return captions;
-}
-
 TextTable weldRowsFromCells(const TextTable &cells)
 {
     const QList<int> &gridRows = weldTableGridRows();

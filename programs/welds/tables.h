@@ -5,6 +5,7 @@
 #include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
+#include "programs/welds/calculation.h"
 
 #include <QStringList>
 #include <optional>
@@ -13,8 +14,6 @@ namespace gv {
 
 // RESULT1: result_no text(3), material, weld, dimension1, area, dimension2, maxload, tensile, failure.
 const ProjectTable &weldTable();
-// Captions of the grid's rows 0 to 8 (row 0: the grid's heading).
-const QStringList &weldRowCaptions();
 
 // The grid rows of RESULT1's data columns, in the table's order.
 const QList<int> &weldTableGridRows();

@@ -2,7 +2,9 @@
 
 #include "platform/textnum.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace gv {
 
@@ -14,10 +16,23 @@ QString capacity(double value) {
     return Val(text) < 0 ? QStringLiteral("-") : text;
 }
 
+// "0.20 - 0.40 m": the layer as the data grid's From and To show it.
+QString layerPlace(int layer) {
+    return QStringLiteral("%1 - %2 m").arg(Format(layer * kProbingLayerDepth, u"#0.00"), layerBottom(layer));
+}
+
 } // namespace
 
 bool isBlankCount(const QString &text) {
     return text.trimmed().isEmpty();
+}
+
+int countedDepth(const QStringList &counts) {
+    int end = 0;
+    for (int i = 0; i < kProbingLayers && i < counts.size(); ++i)
+        if (!isBlankCount(counts[i]))
+            end = i + 1;
+    return end;
 }
 
 QString correctedCount(const QString &count) {
@@ -41,43 +56,78 @@ QString layerBottom(int layer) {
 
 BearingResults CalculateBearingCapacity(const QStringList &counts, const QString &from, const QString &to) {
     BearingResults r;
+    MissingInputs missing;
+    QStringList blankLayers;
+    bool worked[kProbingLayers] = {};
     for (int i = 0; i < kProbingLayers; ++i)
         r.rows.setCell(i, 0, layerBottom(i));
-    for (int i = 0; i < kProbingLayers && i < counts.size() && !isBlankCount(counts[i]); ++i) {
+    r.layers = countedDepth(counts);
+    for (int i = 0; i < r.layers; ++i) {
+        const QString layer = layerPlace(i);
+        const std::optional<double> n = missing.read(counts[i], QStringLiteral("Blows per 20 cm, layer ") + layer);
+        if (!n || std::abs(*n) >= kLargestProbingCount) {
+            if (n)
+                blankLayers << QStringLiteral("%1 (the count %2 is too large to work)").arg(layer, counts[i].trimmed());
+            else
+                blankLayers << layer;
+            continue;
+        }
         r.rows.setCell(i, 1, counts[i]);
         r.rows.setCell(i, 2, correctedCount(counts[i]));
         const double corrected = Val(r.rows.cell(i, 2));
         r.rows.setCell(i, 4, sandCapacity(corrected));
         r.rows.setCell(i, 3, clayCapacity(corrected));
-        r.layers = i + 1;
+        worked[i] = true;
     }
 
-    const double fromDepth = Val(from), toDepth = Val(to);
-    const long long s = roundHalfEven(fromDepth / kProbingLayerDepth);
-    const double e = toDepth / kProbingLayerDepth;
-    int first = 0, last = r.layers - 1; // the computed layers averaged
-    if (fromDepth < 0) {
+    // Both boxes empty, or both 0: no range. Otherwise each must be a number.
+    NoNumber fromWhy, toWhy;
+    const std::optional<double> fromDepth = strictNumber(from, fromWhy), toDepth = strictNumber(to, toWhy);
+    const bool noRange = (from.trimmed().isEmpty() && to.trimmed().isEmpty()) ||
+                         (fromDepth && toDepth && *fromDepth == 0 && *toDepth == 0);
+    int first = 0, last = r.layers - 1; // the layers averaged
+    if (noRange) {
+        // every counted layer from the top
+    } else if (!fromDepth || !toDepth) {
+        if (!fromDepth)
+            missing.note(QStringLiteral("From"), fromWhy, from);
+        if (!toDepth)
+            missing.note(QStringLiteral("To"), toWhy, to);
+        r.refusal = QStringLiteral("The averages are left blank: type a depth range in both \"From\" and \"To\", or "
+                                   "leave both boxes empty to average every counted layer.");
+    } else if (*fromDepth < 0) {
         r.refusal = QStringLiteral("The depth \"From\" cannot lie above the ground (below 0 m).");
-    } else if (!(s == 0 && e == 0)) {
+    } else {
+        // A From past the last layer starts below every layer (and never overflows the rounding).
+        const long long s = roundHalfEven(std::min(*fromDepth / kProbingLayerDepth, double(kProbingLayers)));
         first = int(std::min<long long>(s, kProbingLayers));
         last = first - 1;
         // Bottoms compared within half a centimetre: depths are typed to the centimetre.
-        while (last + 1 < r.layers && (last + 2) * kProbingLayerDepth <= toDepth + 0.005)
+        while (last + 1 < r.layers && (last + 2) * kProbingLayerDepth <= *toDepth + 0.005)
             ++last;
     }
-    if (r.refusal.isEmpty() && last < first)
+    r.messages = missing.lines();
+    if (!blankLayers.isEmpty())
+        r.messages << QStringLiteral("The results of layer%1 %2 are left blank.")
+                          .arg(blankLayers.size() > 1 ? QStringLiteral("s") : QString(),
+                               blankLayers.join(QStringLiteral(", ")));
+    // Each layer with results counts once; a layer left blank does not count.
+    int n = 0;
+    for (int i = first; i <= last; ++i)
+        n += worked[i];
+    if (r.refusal.isEmpty() && n == 0)
         r.refusal = QStringLiteral("No layer with a blow count lies between \"From\" and \"To\": type a depth range "
                                    "that holds counted layers, or leave both boxes empty to average every counted "
                                    "layer.");
     if (!r.refusal.isEmpty())
         return r;
-    // Sums in single precision, as the averages have always been summed.
+    // Sums in single precision, as the averages have always been summed; a sand "-" counts as 0.
     float clay = 0, sand = 0;
-    for (int i = first; i <= last; ++i) {
-        clay += float(Val(r.rows.cell(i, 3)));
-        sand += float(Val(r.rows.cell(i, 4)));
-    }
-    const int n = last - first + 1;
+    for (int i = first; i <= last; ++i)
+        if (worked[i]) {
+            clay += float(Val(r.rows.cell(i, 3)));
+            sand += float(Val(r.rows.cell(i, 4)));
+        }
     r.clay = Format(clay / n / 2.5, u"#0.00");
     r.sand = Format(sand / n / 2.5, u"#0.00");
     return r;

@@ -11,9 +11,14 @@ namespace gv {
 inline constexpr int kProbingLayers = 30;       // layers of 0.2 m down to 6.00 m
 inline constexpr double kProbingLayerDepth = 0.2;
 inline constexpr int kResultCols = 5;           // bottom depth, N, N', clay, sand
+// A count this large or larger is not worked (nor drawn): N' would pass 15 digits.
+inline constexpr double kLargestProbingCount = 1e15;
 
 // A count cell that holds no reading: empty or blanks only. A typed 0 is a reading.
 bool isBlankCount(const QString &text);
+
+// The layers down to the last count typed: blanks below it end the probing.
+int countedDepth(const QStringList &counts);
 
 // N' for a count as typed: the text itself up to 15, else Int(15 + (N - 15) / 2) as a whole number.
 QString correctedCount(const QString &count);
@@ -26,15 +31,17 @@ QString layerBottom(int layer);
 
 struct BearingResults {
     TextTable rows{kProbingLayers, kResultCols}; // column 0 the bottom depth; rows below the profile blank
-    int layers = 0;                              // computed layers: those above the first blank count
+    int layers = 0;                              // the layers down to the last count (countedDepth)
     QString clay, sand;                          // the averages; blank when refused
     QString refusal;                             // why the averages are blank; empty when they were computed
+    QStringList messages;                        // the inputs that could not be used and the layers left blank
 };
 
 // From the counts of layers 0..29 (as typed) and the From and To boxes: the results grid and the averages.
-// Layers end at the first blank count. No range (both boxes read 0) averages the computed layers from the top;
-// otherwise the layers from round(From / 0.2) (halves to even) whose bottom lies at most To deep, each layer
-// with a result counting once (a sand "-" as 0).
+// The probing ends at the last count typed. A count above it that is blank or no number leaves its layer's results
+// blank and is named in `messages`, as is a From or To that is no number (which refuses the averages). No range
+// (both boxes empty or 0) averages the layers with results from the top; otherwise the layers from round(From / 0.2)
+// (halves to even) whose bottom lies at most To deep, each layer with results counting once (a sand "-" as 0).
 BearingResults CalculateBearingCapacity(const QStringList &counts, const QString &from, const QString &to);
 
 } // namespace gv

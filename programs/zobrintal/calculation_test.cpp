@@ -49,18 +49,52 @@ TEST(ProbingCalculation, CorrectedCounts) {
     EXPECT_EQ(sandCapacity(4), "0.69"); // 0.43 x 1.6 = 0.688
 }
 
-TEST(ProbingCalculation, ATypedZeroIsAReadingAndABlankEndsTheProfile) {
-    const BearingResults r = CalculateBearingCapacity(counts({"0", "8", "  ", "12"}), {}, {});
+TEST(ProbingCalculation, ATypedZeroIsAReadingAndBlanksBelowTheLastCountEndTheProfile) {
+    const BearingResults r = CalculateBearingCapacity(counts({"0", "8", "  ", ""}), {}, {});
     ASSERT_EQ(r.layers, 2);
+    EXPECT_TRUE(r.messages.isEmpty());
     EXPECT_EQ(r.rows.cell(0, 2), "0");
     EXPECT_EQ(r.rows.cell(0, 3), "1.83"); // 0.954 x 1.92 = 1.832
     EXPECT_EQ(r.rows.cell(0, 4), "-");
-    // Nothing below the blank: the count 12 is not reached.
     for (int c = 1; c < kResultCols; ++c)
-        EXPECT_EQ(r.rows.cell(3, c), "");
+        EXPECT_EQ(r.rows.cell(2, c), "");
     // (1.83 + 17.19) / 2 / 2.5 = 3.804; (0 + 7.09) / 2 / 2.5 = 1.418.
     EXPECT_EQ(r.clay, "3.80");
     EXPECT_EQ(r.sand, "1.42");
+}
+
+// A count between counted layers that is blank or no number: that layer's results are blank and it is named; the
+// layers below are still computed and the averages count the layers with results. Layers 0 and 2 of the worked
+// example: (21.03 + 7.59) / 2 / 2.5 = 5.724; (10.29 + 0) / 2 / 2.5 = 2.058.
+TEST(ProbingCalculation, ABlankOrUnreadableCountBlanksItsLayerAndIsNamed) {
+    const struct {
+        const char *typed, *named;
+    } cases[] = {
+        {"", "Blows per 20 cm, layer 0.20 - 0.40 m is blank."},
+        {"  ", "Blows per 20 cm, layer 0.20 - 0.40 m is blank."},
+        {"1,5", "Blows per 20 cm, layer 0.20 - 0.40 m \"1,5\" is not a number."},
+        {"12a", "Blows per 20 cm, layer 0.20 - 0.40 m \"12a\" is not a number."},
+        {"-", "Blows per 20 cm, layer 0.20 - 0.40 m \"-\" is not a number."},
+        {"1E309", "Blows per 20 cm, layer 0.20 - 0.40 m \"1E309\" is not a number."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (const auto &[from, to] : {std::pair{"", ""}, std::pair{"0", "0.6"}}) {
+            const BearingResults r =
+                CalculateBearingCapacity(counts({"10", c.typed, "3"}), QString::fromUtf8(from), QString::fromUtf8(to));
+            EXPECT_EQ(r.rows.cell(1, 0), "0.40");
+            for (int col = 1; col < kResultCols; ++col)
+                EXPECT_EQ(r.rows.cell(1, col), "") << col;
+            EXPECT_EQ(r.rows.cell(0, 3), "21.03");
+            EXPECT_EQ(r.rows.cell(2, 3), "7.59");
+            EXPECT_EQ(r.rows.cell(2, 4), "-");
+            EXPECT_EQ(r.clay, "5.72") << from << "/" << to;
+            EXPECT_EQ(r.sand, "2.06") << from << "/" << to;
+            EXPECT_TRUE(r.messages.contains(QString::fromUtf8(c.named))) << r.messages.join(u'\n').toStdString();
+        }
+    }
+    // Blanks below the last count end the probing: nothing is named.
+    EXPECT_TRUE(CalculateBearingCapacity(counts({"10", "20", "3", "  "}), {}, {}).messages.isEmpty());
 }
 
 // A probing record worked by hand: counts 4 6 8 12 16 22 25 30 14 9 down to 2.00 m. Layers 5 to 9 (bottoms 1.20 to
@@ -99,19 +133,29 @@ TEST(ProbingCalculation, RefusedRangesLeaveBothAveragesBlank) {
     const struct {
         QStringList counts;
         const char *from, *to;
+        const char *named; // the line naming an input; none: nothing named
     } cases[] = {
-        {counts({"", "10"}), "", ""},   // no counts
-        {full, "1.0", "1.0"},           // To not deeper than From
-        {full, "2.0", "1.0"},
-        {full, "1.0", ""},              // blank after a From
-        {full, "5.9", "6.0"},           // From of 5.9 m or deeper
-        {full, "-0.2", "1.0"},          // From above the ground
+        {counts({"", "1,5"}), "", "", "Blows per 20 cm, layer 0.20 - 0.40 m \"1,5\" is not a number."},
+        {full, "1.0", "1.0", nullptr}, // To not deeper than From
+        {full, "2.0", "1.0", nullptr},
+        {full, "1.0", "", "To is blank."},   // blank after a From
+        {full, "", "1.0", "From is blank."}, // blank before a To
+        {full, "0", "", "To is blank."},     // once read as both 0: no range
+        {full, "1,5", "2.0", "From \"1,5\" is not a number."},
+        {full, "5.9", "6.0", nullptr},  // From of 5.9 m or deeper
+        {full, "1E300", "1E301", nullptr}, // far below every layer
+        {full, "-0.2", "1.0", nullptr}, // From above the ground
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.from) + "/" + c.to);
         const BearingResults r = CalculateBearingCapacity(c.counts, QString::fromUtf8(c.from), QString::fromUtf8(c.to));
-        EXPECT_EQ(r.clay, "") << c.from << "/" << c.to;
-        EXPECT_EQ(r.sand, "") << c.from << "/" << c.to;
-        EXPECT_FALSE(r.refusal.isEmpty()) << c.from << "/" << c.to;
+        EXPECT_EQ(r.clay, "");
+        EXPECT_EQ(r.sand, "");
+        EXPECT_FALSE(r.refusal.isEmpty());
+        if (c.named)
+            EXPECT_TRUE(r.messages.contains(QString::fromUtf8(c.named))) << r.messages.join(u'\n').toStdString();
+        else
+            EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'\n').toStdString();
     }
     // The last layer alone is a valid range.
     EXPECT_EQ(CalculateBearingCapacity(full, QStringLiteral("5.8"), QStringLiteral("6")).clay, "8.41");

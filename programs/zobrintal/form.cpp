@@ -303,8 +303,11 @@ void ZobrintalForm::CalculateBearingCapacity() {
             m_result->setTextMatrix(r, c, results.rows.cell(r, c));
     m_clay->setText(results.clay);
     m_sand->setText(results.sand);
+    QStringList problems = results.messages;
     if (!results.refusal.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), results.refusal, Messages::Icon::Exclamation);
+        problems << results.refusal;
+    if (!problems.isEmpty())
+        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
 }
 
 ProbingReportData ZobrintalForm::reportData() const {

@@ -161,11 +161,22 @@ TEST_F(ZobrintalFormTest, TypedCountsThroughGraphicCalculateAndThePreview) {
     settle();
     EXPECT_TRUE(preview->isFullSize());
     EXPECT_EQ(boxes.count(), 0);
-    // A fewer-layer recalculation empties the rows below.
+    // A count blanked between counts: its layer's results go blank and are named, the layer below stays; a blanked
+    // last count ends the probing higher, emptying its row without a message.
     form.dataGrid()->setTextMatrix(1, 2, QStringLiteral(" "));
     press("cmdCal1");
     EXPECT_EQ(form.resultGrid()->textMatrix(1, 1), "");
+    EXPECT_EQ(form.resultGrid()->textMatrix(1, 3), "");
+    EXPECT_EQ(form.resultGrid()->textMatrix(2, 3), "7.59");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Blows per 20 cm, layer 0.20 - 0.40 m is blank.")))
+        << boxes.last().text.toStdString();
+    boxes.clear();
+    form.dataGrid()->setTextMatrix(2, 2, QString());
+    press("cmdCal1");
     EXPECT_EQ(form.resultGrid()->textMatrix(2, 3), "");
+    EXPECT_EQ(box("txtSand")->text(), "4.12"); // layer 0 alone: 10.29 / 2.5
+    EXPECT_EQ(boxes.count(), 0);
     // Opening the project again empties pictures, results and boxes.
     form.Form_Load();
     EXPECT_FALSE(form.drawnLog().has_value());

@@ -4,6 +4,9 @@
 #include "programs/zobrintal/calculation.h"
 #include "programs/zobrintal/tables.h"
 
+#include <cmath>
+#include <optional>
+
 namespace gv {
 
 namespace {
@@ -84,11 +87,15 @@ void DrawPenetrationLog(Surface &s, const TextTable &data, double W) {
             s.line(3000, y, W, y, Qt::black);
     }
 
-    // Soil descriptions: each stretch of equal descriptions is named once, the loop ending at the first blank count.
+    // Soil descriptions: each stretch of equal descriptions is named once, the loop ending below the last count.
+    QStringList counts;
+    for (int k = 0; k < rows; ++k)
+        counts << count(k);
+    const int counted = countedDepth(counts);
     double top = 0;
     int first = 0, i = 2;
     for (; i <= rows; ++i) {
-        if (isBlankCount(count(i - 1)))
+        if (i > counted)
             break;
         if (soil(i - 2) != soil(i - 1)) {
             s.line(0, L * (i - 1), 3000, L * (i - 1), Qt::black);
@@ -116,14 +123,20 @@ void DrawPenetrationLog(Surface &s, const TextTable &data, double W) {
         textAt(s, n, 3800 + (800 - s.textWidth(n)) / 2, y, kBlue);
     }
 
-    // The profile: one red vertical per layer at its count, joined at the layer boundaries.
-    for (int k = 1; k <= rows; ++k) {
-        if (isBlankCount(count(k - 1)))
-            break;
-        const double x = blowX(Val(count(k - 1)), W);
-        s.line(x, L * k, x, L * (k - 1), kRed);
-        if (k > 1)
-            s.line(x, L * (k - 1), blowX(Val(count(k - 2)), W), L * (k - 1), kRed);
+    // The profile: one red vertical per layer at its count, joined at the layer boundaries; a layer whose count is
+    // blank or no number has none, and nothing joins it.
+    std::optional<double> above;
+    for (int k = 1; k <= counted; ++k) {
+        std::optional<double> n = strictNumber(count(k - 1));
+        if (n && std::abs(*n) >= kLargestProbingCount)
+            n.reset();
+        if (n) {
+            const double x = blowX(*n, W);
+            s.line(x, L * k, x, L * (k - 1), kRed);
+            if (above)
+                s.line(x, L * (k - 1), blowX(*above, W), L * (k - 1), kRed);
+        }
+        above = n;
     }
     s.setForeColor(Qt::black);
 }

@@ -59,6 +59,28 @@ TEST(ProbingLog, ProfileOfTenCountedLayers) {
     EXPECT_EQ(red.size(), 19u);
 }
 
+// A count between counts that is blank or no number draws no vertical and joins nothing; the layers below it are
+// drawn, and a description below it is named.
+TEST(ProbingLog, ALayerWithoutACountLeavesAGapInTheProfile) {
+    for (const char *gap : {"", "1,5"}) {
+        TextTable t = clayOverSand({3, 8, 0, 12, 20});
+        t.setCell(2, kProbingCountCol, QString::fromLatin1(gap));
+        t.setCell(4, kProbingSoilCol, QStringLiteral("Gravel"));
+        RecordingSurface s = RecordingSurface::picture(9015, 7500);
+        DrawPenetrationLog(s, t);
+        const auto red = linesIn(s, kRed);
+        const double x3 = 4600 + 3 * kBlow, x8 = 4600 + 8 * kBlow, x12 = 4600 + 12 * kBlow, x20 = 4600 + 20 * kBlow;
+        EXPECT_TRUE(hasLine(red, x8, 250, x3, 250)) << gap;
+        EXPECT_TRUE(hasLine(red, x12, 1000, x12, 750)) << gap;
+        EXPECT_TRUE(hasLine(red, x20, 1000, x12, 1000)) << gap;
+        EXPECT_EQ(red.size(), 6u) << gap; // four verticals, two joins
+        bool gravel = false;
+        for (const RecordedItem &i : s.texts())
+            gravel = gravel || i.text == "Gravel";
+        EXPECT_TRUE(gravel) << gap;
+    }
+}
+
 TEST(ProbingLog, DescriptionsDepthsAndGridLines) {
     RecordingSurface s = RecordingSurface::picture(9015, 7500);
     DrawPenetrationLog(s, clayOverSand({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}));

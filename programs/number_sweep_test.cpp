@@ -1,0 +1,276 @@
+// Numbers that are not there are never counted, in every program of the program list, on its fixture project:
+// each typed number in turn made blank, unreadable or beyond range, then Calculate (and Plot Graph) run as the
+// program's own buttons run them. A result may stay, go blank or follow the values still present; whenever one
+// changes, a message says so, and none ever shows "inf" or "nan". A test computed after its readings changed equals
+// the same test saved, opened afresh and computed.
+#include "frame/celleditor.h"
+#include "frame/connections.h"
+#include "frame/filepanel.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/recorder.h"
+#include "platform/textnum.h"
+#include "programs/registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMap>
+#include <algorithm>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+// A typed number of the form: a grid's input cell or a box the user types into.
+struct Input {
+    ReadingsGrid *grid = nullptr;
+    int row = 0, col = 0;
+    QLineEdit *box = nullptr;
+    QString describe() const
+    {
+        return box ? box->objectName()
+                   : QStringLiteral("%1 (%2, %3)").arg(grid->objectName()).arg(row).arg(col);
+    }
+    QString text() const { return box ? box->text() : grid->textMatrix(row, col); }
+    void setText(const QString &t) const
+    {
+        if (box)
+            box->setText(t);
+        else
+            grid->setTextMatrix(row, col, t);
+    }
+};
+
+bool insideFilePanel(const TestForm &form, const QWidget *w)
+{
+    const auto *panel = form.findChild<ProjectFilePanel *>();
+    return panel && panel->isAncestorOf(w);
+}
+
+void closeOtherWindows(QWidget *form)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != form && w->isVisible())
+            w->close();
+    QCoreApplication::processEvents();
+}
+
+class NumberSweep : public ::testing::TestWithParam<ProgramEntry> {
+protected:
+    void SetUp() override
+    {
+        const ProgramEntry &p = GetParam();
+        setProgramFolder(m_folder.path());
+        m_path = QDir(m_data.path()).filePath(p.prefix + QStringLiteral("Sweep.mdb"));
+        ASSERT_TRUE(p.makeFixture(ProgramFolder(), m_path));
+        m_form = load();
+    }
+    void TearDown() override
+    {
+        if (m_form)
+            closeOtherWindows(m_form.get());
+    }
+    std::unique_ptr<TestForm> load()
+    {
+        auto form = GetParam().makeForm();
+        form->Form_Load();
+        form->ensureAllPages();
+        return form;
+    }
+    void compute(TestForm &form)
+    {
+        m_boxes.clear();
+        GetParam().computeResults(form);
+        closeOtherWindows(&form);
+    }
+    // The typed numbers: a few per input column of each readings grid (first, middle, last reading holding one),
+    // and every box holding a number.
+    static QList<Input> inputs(TestForm &form)
+    {
+        QList<Input> found;
+        for (const TestForm::EntryButtons &b : form.entryButtons()) {
+            ReadingsGrid *g = b.editor->grid();
+            for (int c = 0; c < g->cols(); ++c) {
+                QList<int> rows;
+                for (int r = 0; r < g->rows(); ++r)
+                    if (b.editor->isInputCell(r, c) && strictNumber(g->textMatrix(r, c)))
+                        rows << r;
+                if (rows.isEmpty())
+                    continue;
+                QList<int> picked{rows.first(), rows.value(rows.size() / 2), rows.last()};
+                std::sort(picked.begin(), picked.end());
+                picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+                for (int r : picked)
+                    found << Input{g, r, c, nullptr};
+            }
+        }
+        for (QLineEdit *box : form.findChildren<QLineEdit *>())
+            if (!box->isReadOnly() && !box->property("gvCellEditor").toBool() && !insideFilePanel(form, box) &&
+                !box->objectName().isEmpty() && strictNumber(box->text()))
+                found << Input{nullptr, 0, 0, box};
+        return found;
+    }
+    // Every text a calculation may write: the grids' cells that take no input and the boxes it fills.
+    static QMap<QString, QString> results(TestForm &form)
+    {
+        QMap<QString, QString> shown;
+        for (const TestForm::EntryButtons &b : form.entryButtons()) {
+            ReadingsGrid *g = b.editor->grid();
+            for (int r = g->fixedRows(); r < g->rows(); ++r)
+                for (int c = g->fixedCols(); c < g->cols(); ++c)
+                    if (!b.editor->isInputCell(r, c))
+                        shown.insert(QStringLiteral("%1 (%2, %3)").arg(g->objectName()).arg(r).arg(c),
+                                     g->textMatrix(r, c).trimmed());
+        }
+        for (QLineEdit *box : form.findChildren<QLineEdit *>())
+            if (box->isReadOnly() && !insideFilePanel(form, box))
+                shown.insert(box->objectName(), box->text().trimmed());
+        return shown;
+    }
+    QString messages() const
+    {
+        QStringList texts;
+        for (const Messages::Box &b : m_boxes.boxes())
+            texts << b.text;
+        return texts.join(u'\n');
+    }
+
+    QTemporaryDir m_folder, m_data;
+    QString m_path;
+    MessageCapture m_boxes;
+    std::unique_ptr<TestForm> m_form;
+};
+
+TEST_P(NumberSweep, AMissingOrUnreadableNumberIsNeverCountedSilently)
+{
+    TestForm &form = *m_form;
+    compute(form);
+    const QMap<QString, QString> before = results(form);
+    const QList<Input> typed = inputs(form);
+    ASSERT_FALSE(typed.isEmpty());
+    int faults = 0;
+    for (const Input &in : typed) {
+        const QString kept = in.text();
+        for (const QString &bad : {QString(), QStringLiteral("1E309"), QStringLiteral("1,5"), QStringLiteral("-")}) {
+            in.setText(bad);
+            compute(form);
+            const QMap<QString, QString> after = results(form);
+            QStringList changed;
+            for (auto it = after.begin(); it != after.end(); ++it) {
+                const QString &now = it.value();
+                if (now.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
+                    now.contains(QLatin1String("nan"), Qt::CaseInsensitive))
+                    ADD_FAILURE() << GetParam().name.toStdString() << " " << in.describe().toStdString() << " = \""
+                                  << bad.toStdString() << "\": " << it.key().toStdString() << " shows "
+                                  << now.toStdString();
+                if (now != before.value(it.key()))
+                    changed << it.key();
+            }
+            if (!changed.isEmpty() && m_boxes.count() == 0 && ++faults <= 12)
+                ADD_FAILURE() << GetParam().name.toStdString() << " " << in.describe().toStdString() << " = \""
+                              << bad.toStdString() << "\" changed " << changed.join(u' ').toStdString()
+                              << " and no message said why";
+        }
+        in.setText(kept);
+    }
+    compute(form);
+    EXPECT_EQ(results(form), before) << "restoring every input restores every result";
+}
+
+TEST_P(NumberSweep, ResultsAfterAChangeEqualThoseOfTheChangedTestOpenedAfresh)
+{
+    // The last half of the readings of the first grid removed, and a value of a middle reading of each other grid
+    // blanked.
+    TestForm &form = *m_form;
+    compute(form);
+    for (const TestForm::EntryButtons &b : form.entryButtons()) {
+        ReadingsGrid *g = b.editor->grid();
+        QList<int> rows;
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c)
+                if (b.editor->isInputCell(r, c) && strictNumber(g->textMatrix(r, c)) && !rows.contains(r))
+                    rows << r;
+        if (rows.size() < 2)
+            continue;
+        const int middle = rows[rows.size() / 2];
+        if (&b == &form.entryButtons().first()) {
+            // The readings from the middle on removed.
+            for (int k = int(rows.size()) / 2; k < rows.size(); ++k)
+                for (int c = 0; c < g->cols(); ++c)
+                    if (b.editor->isInputCell(rows[k], c))
+                        g->setTextMatrix(rows[k], c, QString());
+        } else {
+            // One value of the middle reading blanked: its last typed number (the first one keys the reading).
+            for (int c = g->cols() - 1; c >= 0; --c)
+                if (b.editor->isInputCell(middle, c) && strictNumber(g->textMatrix(middle, c))) {
+                    g->setTextMatrix(middle, c, QString());
+                    break;
+                }
+        }
+    }
+    compute(form);
+    const QMap<QString, QString> changed = results(form);
+    m_boxes.clear();
+    ASSERT_TRUE(form.SaveTestData()) << messages().toStdString();
+    m_form.reset();
+
+    std::unique_ptr<TestForm> fresh = load();
+    compute(*fresh);
+    const QMap<QString, QString> reopened = results(*fresh);
+    for (auto it = changed.begin(); it != changed.end(); ++it)
+        EXPECT_EQ(it.value(), reopened.value(it.key()))
+            << GetParam().name.toStdString() << " " << it.key().toStdString() << ": a result kept from before the change";
+    m_form = std::move(fresh);
+}
+
+// The texts of every preview page, as the program's own "Print Preview" leaves them to draw.
+QStringList previewTexts(const ProgramEntry &program, TestForm &form, QPushButton *preview)
+{
+    preview->click();
+    QCoreApplication::processEvents();
+    closeOtherWindows(&form);
+    QStringList texts;
+    const QList<PreviewWindow::PageRoutine> pages = program.previewPages(form);
+    for (int k = 0; k < pages.size(); ++k) {
+        RecordingSurface page;
+        pages[k](page, PageBrand());
+        for (const RecordedItem &item : page.items())
+            if (item.kind == RecordedItem::Kind::Text && !item.text.trimmed().isEmpty())
+                texts << QStringLiteral("page %1 (%2, %3) %4")
+                             .arg(k + 1)
+                             .arg(qRound(item.p1.x()))
+                             .arg(qRound(item.p1.y()))
+                             .arg(item.text);
+    }
+    return texts;
+}
+
+TEST_P(NumberSweep, AReopenedTestPreviewsWhatItsDataGives)
+{
+    QPushButton *preview = nullptr;
+    for (QPushButton *b : m_form->findChildren<QPushButton *>())
+        if (b->text().remove(u'&') == QLatin1String("Print Preview"))
+            preview = b;
+    ASSERT_TRUE(preview);
+    // Where the preview waits for the graph ("Plot Graph" first), there is nothing to compare.
+    if (!preview->isEnabled())
+        return;
+    const QStringList opened = previewTexts(GetParam(), *m_form, preview);
+    compute(*m_form);
+    const QStringList computed = previewTexts(GetParam(), *m_form, preview);
+    for (const QString &t : computed)
+        EXPECT_TRUE(opened.contains(t)) << GetParam().name.toStdString() << ": only after Calculate: " << t.toStdString();
+    for (const QString &t : opened)
+        EXPECT_TRUE(computed.contains(t)) << GetParam().name.toStdString() << ": only before Calculate: " << t.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, NumberSweep, ::testing::ValuesIn(programEntries()),
+                         [](const ::testing::TestParamInfo<ProgramEntry> &info) {
+                             return info.param.name.toStdString();
+                         });
+
+} // namespace
+} // namespace gv
