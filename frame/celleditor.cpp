@@ -96,6 +96,15 @@ QString GridCellEditor::cellCaption(int row, int col) const
         if (!caption.isEmpty() && !strictNumber(caption))
             return caption;
     }
+    // Some grids keep their row captions in ordinary cells that take no input: the nearest one to the left.
+    if (m_grid->fixedCols() == 0)
+        for (int c = col - 1; c >= 0; --c)
+            if (!m_block.inputColumns.contains(c)) {
+                const QString caption = m_grid->textMatrix(row, c).simplified();
+                if (!caption.isEmpty() && !strictNumber(caption))
+                    return caption;
+                break;
+            }
     if (m_grid->fixedRows() > 0 && row >= m_grid->fixedRows()) {
         const QString caption = headingText(*m_grid, m_grid->fixedRows(), col);
         if (!caption.isEmpty())
@@ -105,7 +114,9 @@ QString GridCellEditor::cellCaption(int row, int col) const
     const ReadingsGrid *heading = nullptr;
     if (QWidget *parent = m_grid->parentWidget())
         for (const ReadingsGrid *g : parent->findChildren<ReadingsGrid *>(QString(), Qt::FindDirectChildrenOnly))
-            if (g != m_grid && g->cols() == m_grid->cols() && g->geometry().bottom() <= m_grid->geometry().top() + 2 &&
+            // Above the grid, or laid over its top rows.
+            if (g != m_grid && g->cols() == m_grid->cols() && g->geometry().top() <= m_grid->geometry().top() + 2 &&
+                g->geometry().bottom() < m_grid->geometry().bottom() &&
                 (!heading || g->geometry().bottom() > heading->geometry().bottom()))
                 heading = g;
     const QString caption = heading ? headingText(*heading, heading->rows(), col) : QString();

@@ -6,6 +6,7 @@
 #include "frame/celleditor.h"
 #include "frame/connections.h"
 #include "frame/filepanel.h"
+#include "frame/formbuild.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QMap>
 #include <algorithm>
 #include <QTemporaryDir>
@@ -35,6 +37,16 @@ struct Input {
                    : QStringLiteral("%1 (%2, %3)").arg(grid->objectName()).arg(row).arg(col);
     }
     QString text() const { return box ? box->text() : grid->textMatrix(row, col); }
+    // The caption the user sees for the input.
+    QString caption(TestForm &form) const
+    {
+        if (box)
+            return boxCaption(box).simplified();
+        for (const TestForm::EntryButtons &b : form.entryButtons())
+            if (b.editor->grid() == grid)
+                return b.editor->cellCaption(row, col).simplified();
+        return {};
+    }
     void setText(const QString &t) const
     {
         if (box)
@@ -43,6 +55,29 @@ struct Input {
             grid->setTextMatrix(row, col, t);
     }
 };
+
+// True when the message names the input: its caption without a leading number and the unit the form shows after
+// it ("1. Mass of Can (g)", "Wt. of Can, g"), or, for a caption the form joins from heading rows ("M1 Swell mm"), a
+// word of it of four letters or more that is not common to many captions.
+bool names(const QString &message, const QString &caption)
+{
+    static const QRegularExpression unit(QStringLiteral(R"((\s*\([^()]*\)|\s*,\s*[^,]*)$)"));
+    static const QRegularExpression number(QStringLiteral(R"(^\d+\.\s*)"));
+    static const QStringList common{QStringLiteral("data"), QStringLiteral("sample"), QStringLiteral("reading"),
+                                    QStringLiteral("weight"), QStringLiteral("mass"), QStringLiteral("with")};
+    QString bare = caption.simplified();
+    bare.remove(number);
+    bare.remove(unit);
+    const QString text = message.simplified();
+    if (bare.isEmpty())
+        return false;
+    if (text.contains(bare, Qt::CaseInsensitive))
+        return true;
+    for (QString word : caption.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts))
+        if (word.size() >= 4 && !common.contains(word.toLower()) && text.contains(word, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 
 bool insideFilePanel(const TestForm &form, const QWidget *w)
 {
@@ -169,6 +204,10 @@ TEST_P(NumberSweep, AMissingOrUnreadableNumberIsNeverCountedSilently)
                 if (now != before.value(it.key()))
                     changed << it.key();
             }
+            if (!changed.isEmpty() && m_boxes.count() > 0 && !names(messages(), in.caption(form)) && ++faults <= 12)
+                ADD_FAILURE() << GetParam().name.toStdString() << " " << in.describe().toStdString() << " = \""
+                              << bad.toStdString() << "\": the message does not name \""
+                              << in.caption(form).toStdString() << "\": " << messages().toStdString();
             if (!changed.isEmpty() && m_boxes.count() == 0 && ++faults <= 12)
                 ADD_FAILURE() << GetParam().name.toStdString() << " " << in.describe().toStdString() << " = \""
                               << bad.toStdString() << "\" changed " << changed.join(u' ').toStdString()

@@ -133,8 +133,9 @@ QStringList CalculateJointResults(const TextTable &curve, const QString &thickne
     const auto t = strictNumber(thickness, why);
     const QString thicknessName = QStringLiteral("\"Thickness of Specimen (inch)\"");
     if (!t)
-        wrong << (why == NoNumber::Blank ? QStringLiteral("%1 is blank").arg(thicknessName)
-                                         : QStringLiteral("%1 \"%2\" is not a number").arg(thicknessName, thickness.trimmed()));
+        wrong << (why == NoNumber::Blank
+                      ? QStringLiteral("%1 is blank").arg(thicknessName)
+                      : QStringLiteral("%1 \"%2\" is not a number").arg(thicknessName, thickness.trimmed()));
     else if (*t <= 0)
         wrong << QStringLiteral("%1 must be above 0").arg(thicknessName);
     QString boltWhy;

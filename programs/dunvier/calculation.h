@@ -39,8 +39,8 @@ struct JointResults {
 // The first tabulated load (kg, "#0.00") at which the curve's deformation exceeds 15 mm; none when it never does.
 std::optional<QString> loadAt15mm(const TextTable &curve);
 
-// A bolt diameter in inches as typed: "3/4" or "0.75" (single precision), each part a number as a whole; none for a
-// blank, a text that is no such number or a zero denominator, `why` (when given) saying which.
+// A bolt diameter in inches as typed: "3/4" or "0.75" (single precision), numerator and denominator each a number as
+// a whole; none for a blank, a text that is no such number or a zero denominator, `why` (when given) saying which.
 std::optional<double> boltDiameter(const QString &text, QString *why = nullptr);
 
 // "Result": the load at 15 mm slip from the curve and the bearing stress from the load at P.L. (in r), the

@@ -386,8 +386,8 @@ void DunvierForm::CalculateJointResults()
         return;
     }
     JointResults r = shownResults();
-    const QStringList messages = gv::CalculateJointResults(m_panel->curve()->table, m_sample->textMatrix(kThicknessRow, n),
-                                                           m_sample->textMatrix(kBoltRow, n), r, n);
+    const QStringList messages = gv::CalculateJointResults(
+        m_panel->curve()->table, m_sample->textMatrix(kThicknessRow, n), m_sample->textMatrix(kBoltRow, n), r, n);
     showResults(r);
     showWarnings(this, messages);
 }

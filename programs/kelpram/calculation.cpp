@@ -76,12 +76,13 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
                               : std::nullopt;
         QStringList strains;
         for (int n = 1; n <= kTensionSpecimens; ++n) {
-            readings.setCell(r, stressColumn(n), area[n] && load ? Format(*load / *area[n] * 100, u"#0.00") : QString());
+            readings.setCell(r, stressColumn(n),
+                             area[n] && load ? Format(*load / *area[n] * 100, u"#0.00") : QString());
             const bool within = tested[n] && r <= lastReading;
-            const auto def = within ? missing.read(readings.cell(r, n),
-                                                   QStringLiteral("Deformation (mm) %1, %2").arg(specimenName(n), reading))
-                                    : std::nullopt;
-            readings.setCell(r, strainColumn(n), gauge[n] && def ? Format(*def / *gauge[n], kStrainPattern) : QString());
+            const QString name = QStringLiteral("Deformation (mm) %1, %2").arg(specimenName(n), reading);
+            const auto def = within ? missing.read(readings.cell(r, n), name) : std::nullopt;
+            readings.setCell(r, strainColumn(n),
+                             gauge[n] && def ? Format(*def / *gauge[n], kStrainPattern) : QString());
             if (within && !def)
                 strains << specimenName(n);
         }
@@ -198,7 +199,8 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     if (missing.isEmpty())
         return {};
     const QString of = in.specimen > 0 ? QStringLiteral(" of specimen %1").arg(specimenName(in.specimen)) : QString();
-    return {QStringLiteral("These results%1 stay blank until their inputs are given: %2.").arg(of, missing.join(u", "))};
+    return {QStringLiteral("These results%1 stay blank until their inputs are given: %2.")
+                .arg(of, missing.join(u", "))};
 }
 
 PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore)

@@ -40,8 +40,8 @@ QString trialName(const QString &grid, int trial)
 // The typed rows of each grid, from row 1, by the captions the grids show.
 const QStringList kLiquidInputs{QStringLiteral("Number of Blows"), QStringLiteral("Wt. of can + wet soil (g)"),
                                 QStringLiteral("Wt. of can + dry soil (g)"), QStringLiteral("Wt. of can (g)")};
-const QStringList kPlasticInputs{QStringLiteral("Wt. of can + wet soil (g)"), QStringLiteral("Wt. of can + dry soil (g)"),
-                                 QStringLiteral("Wt. of can (g)")};
+const QStringList kPlasticInputs{QStringLiteral("Wt. of can + wet soil (g)"),
+                                 QStringLiteral("Wt. of can + dry soil (g)"), QStringLiteral("Wt. of can (g)")};
 const QStringList kShrinkageInputs{QStringLiteral("Dish no."),
                                    QStringLiteral("Wt. of wet soil + dish, g"),
                                    QStringLiteral("Wt. of dish, g"),

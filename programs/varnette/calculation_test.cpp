@@ -299,12 +299,13 @@ TEST(ConsistencyCalculation, MissingMassesLeaveOnlyTheirTrialBlankAndAreNamed)
     EXPECT_EQ(row(sl, kShrinkageAverageRow), QStringList(5, QStringLiteral("16.67")));
 
     const QString all = messages.join(u'\n');
-    for (const char *line : {"\"Liquid Limit Determination\", trial 2: Wt. of can + dry soil (g) \"1,5\" is not a number.",
-                             "\"Liquid Limit Determination\", trial 2: its water content stays blank.",
-                             "\"Platic Limit Determination\", trial 2: Wt. of can (g) is blank.",
-                             "\"Platic Limit Determination\", trial 2: its water content and plastic limit stay blank.",
-                             "\"Shrinkage Limit Determination\", trial 1: Wt. of tray, g \"1E309\" is not a number.",
-                             "\"Shrinkage Limit Determination\", trial 1: its shrinkage limit stays blank."})
+    for (const char *line :
+         {"\"Liquid Limit Determination\", trial 2: Wt. of can + dry soil (g) \"1,5\" is not a number.",
+          "\"Liquid Limit Determination\", trial 2: its water content stays blank.",
+          "\"Platic Limit Determination\", trial 2: Wt. of can (g) is blank.",
+          "\"Platic Limit Determination\", trial 2: its water content and plastic limit stay blank.",
+          "\"Shrinkage Limit Determination\", trial 1: Wt. of tray, g \"1E309\" is not a number.",
+          "\"Shrinkage Limit Determination\", trial 1: its shrinkage limit stays blank."})
         EXPECT_TRUE(messages.contains(QString::fromLatin1(line))) << line << "\n" << all.toStdString();
     EXPECT_EQ(messages.size(), 6) << all.toStdString();
 }

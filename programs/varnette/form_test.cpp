@@ -319,8 +319,6 @@ TEST_F(VarnetteFormTest, ReopenedProjectShowsTheFlowCurveWithoutPlotGraph)
         } else {
             EXPECT_TRUE(saysWhy);
         }
-        form.ensureAllPages();
-        find<PictureBox>("picGraph1")->image().save(QStringLiteral("/tmp/varkel-%1.png").arg(QString::fromLatin1(c.name)));
     }
 }
 

@@ -184,8 +184,9 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     else if (!circularUnreadable && square > 0)
         results.put(sample, kRowArea, S, square * square);
     else if (!circularUnreadable && !squareUnreadable)
-        status.messages << QStringLiteral("The sample has no square or circular size above 0: its area, volume, "
-                                          "densities and the normal and shear stresses are left blank.");
+        status.messages << QStringLiteral("Square size and Circular size: the sample has no square or circular size "
+                                          "above 0: its area, volume, densities and the normal and shear stresses "
+                                          "are left blank.");
     const double area = result(sample, kRowArea, S);
     const bool hasArea = std::isfinite(area) && area != 0;
 
