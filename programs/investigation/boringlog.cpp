@@ -19,8 +19,14 @@ constexpr double kRightColumn = 7000;
 // Beyond this the picture would be too tall to draw; a mistyped depth still gives a log.
 constexpr double kDeepestRounded = 1000;
 
+// A typed value as the log draws it: a number as a whole; a blank or unreadable one is drawn as absent (0), and
+// boringLogProblems names the unreadable ones.
+double value(const QString &cell) {
+    return strictNumber(cell).value_or(0);
+}
+
 double depthY(const QString &cell) {
-    return kTwipsPerMetre * Val(cell);
+    return kTwipsPerMetre * value(cell);
 }
 
 // One pass over the log: its graphics, its texts, or both. Texts are printed whole, each only where its top lies
@@ -186,9 +192,12 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
     Surface &s = p.s;
     const double D = (W - kRightColumn) / 5;
     const int sampleChars = int(g.cell(0, 0).size());
-    auto suX = [&](int r) { return kRightColumn + Val(g.cell(r, 9)) * D / 2; };
-    auto nX = [&](int r) { return kRightColumn + Val(g.cell(r, 10)) * D / 20; };
+    auto suX = [&](int r) { return kRightColumn + value(g.cell(r, 9)) * D / 2; };
+    auto nX = [&](int r) { return kRightColumn + value(g.cell(r, 10)) * D / 20; };
     for (int r = 0; r < g.rows(); ++r) {
+        // A sample without a depth that is a number has no place on the log.
+        if (!strictNumber(g.cell(r, 1)) || !strictNumber(g.cell(r, 2)))
+            continue;
         const QString sample = g.cell(r, 0);
         const double from = depthY(g.cell(r, 1)), to = depthY(g.cell(r, 2));
         const double textY = to - s.textHeight(g.cell(r, 2)) / 2 - 50;
@@ -197,21 +206,26 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
         p.text(sample.left(2), 600 + (300 - twoDigits) / 2, textY);
         p.line(900, from, 1200, from);
         p.line(900, to, 1200, to);
-        p.filled(1200, to, 1500, to - kTwipsPerMetre * Val(g.cell(r, 11)));
+        p.filled(1200, to, 1500, to - kTwipsPerMetre * value(g.cell(r, 11)));
 
-        const double w = Val(g.cell(r, 3));
+        const double w = value(g.cell(r, 3));
         if (w != 0) {
             p.circle(4800 + 22 * w, to);
-            if (r > 0 && Val(g.cell(r - 1, 3)) != 0)
-                p.line(4800 + 22 * Val(g.cell(r - 1, 3)), depthY(g.cell(r - 1, 2)), 4800 + 22 * w, to, kBlue);
+            if (r > 0 && value(g.cell(r - 1, 3)) != 0)
+                p.line(4800 + 22 * value(g.cell(r - 1, 3)), depthY(g.cell(r - 1, 2)), 4800 + 22 * w, to, kBlue);
         }
-        if (Val(g.cell(r, 5)) != 0) {
-            const double ll = 4800 + 22 * Val(g.cell(r, 4)), pl = 4800 + 22 * Val(g.cell(r, 5));
-            p.filled(ll - 30, to - 30, ll + 30, to + 30);
+        if (value(g.cell(r, 5)) != 0) {
+            // A liquid limit that is not there is not drawn at 0 %: the plastic limit stands alone then.
+            const std::optional<double> liquid = strictNumber(g.cell(r, 4));
+            const double pl = 4800 + 22 * value(g.cell(r, 5));
             p.box(pl - 30, to - 30, pl + 30, to + 30);
-            p.line(ll, to, pl, to);
+            if (liquid) {
+                const double ll = 4800 + 22 * *liquid;
+                p.filled(ll - 30, to - 30, ll + 30, to + 30);
+                p.line(ll, to, pl, to);
+            }
         }
-        const double N = Val(g.cell(r, 10));
+        const double N = value(g.cell(r, 10));
         if (N != 0) {
             const double x = nX(r);
             p.filled(x - 30, to - 30, x + 30, to + 30);
@@ -225,17 +239,27 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
                 p.box(x - 30, to - 30, x + 30, to + 30);
             else if (method == QLatin1String("FV"))
                 p.circle(x, to, true);
-            if (r > 0 && Val(g.cell(r - 1, 10)) == 0)
+            if (r > 0 && value(g.cell(r - 1, 10)) == 0)
                 p.line(suX(r - 1), depthY(g.cell(r - 1, 2)), x, to, kBlue);
         }
-        if (r > 0 && N != 0 && Val(g.cell(r - 1, 10)) != 0)
+        if (r > 0 && N != 0 && value(g.cell(r - 1, 10)) != 0)
             p.line(nX(r - 1), depthY(g.cell(r - 1, 2)), nX(r), to, kBlue);
     }
 }
 
+// A layer without depths that are numbers has no place on the log.
+bool drawable(const TextTable &layers, int r) {
+    return strictNumber(layers.cell(r, 0)) && strictNumber(layers.cell(r, 1));
+}
+
 void drawLayers(LogPass &p, const TextTable &g) {
     Surface &s = p.s;
+    int last = g.rows() - 1;
+    while (last >= 0 && !drawable(g, last))
+        --last;
     for (int r = 0; r < g.rows(); ++r) {
+        if (!drawable(g, r))
+            continue;
         const QString soil = g.cell(r, 3), usc = g.cell(r, 2), depth = g.cell(r, 1);
         const double from = depthY(g.cell(r, 0)), to = depthY(depth), middle = from + (to - from) / 2;
         const QString joined = soil + u'(' + usc + u')';
@@ -254,7 +278,7 @@ void drawLayers(LogPass &p, const TextTable &g) {
         s.setForeColor(kBlue);
         p.text(label, 4500 - s.textWidth(label), to - s.textHeight(depth));
         s.setForeColor(Qt::black);
-        if (r == g.rows() - 1) {
+        if (r == last) {
             const QString end = QStringLiteral("End of Boring");
             p.text(end, 1500 + (3000 - s.textWidth(end)) / 2, p.y);
         }
@@ -262,7 +286,7 @@ void drawLayers(LogPass &p, const TextTable &g) {
 
     for (int r = 0; r < g.rows(); ++r) {
         const QString soil = g.cell(r, 3);
-        if (soil.trimmed() == QLatin1String("Top Soil"))
+        if (soil.trimmed() == QLatin1String("Top Soil") || !drawable(g, r))
             continue;
         const double from = depthY(g.cell(r, 0)), to = depthY(g.cell(r, 1));
         const qsizetype comma = soil.indexOf(u',');
@@ -308,12 +332,45 @@ int halfMetreSteps(const BoringLog &log) {
 
 } // namespace
 
+QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCaptions,
+                              const QStringList &layerCaptions) {
+    QStringList problems;
+    const auto typed = [](const TextTable &t, int r) {
+        for (int c = 0; c < t.cols(); ++c)
+            if (!t.cell(r, c).trimmed().isEmpty())
+                return true;
+        return false;
+    };
+    const auto check = [&](const TextTable &t, int r, const QString &who, const QList<int> &columns,
+                           const QStringList &captions, const QList<int> &needed, const QString &left) {
+        for (int c : columns) {
+            const QString text = t.cell(r, c).trimmed();
+            if (text.isEmpty() && needed.contains(c))
+                problems << QStringLiteral("%1: %2 is blank; %3").arg(who, captions.value(c), left);
+            else if (!text.isEmpty() && !strictNumber(text))
+                problems << QStringLiteral("%1: %2 \"%3\" is not a number; %4")
+                                .arg(who, captions.value(c), text,
+                                     needed.contains(c) ? left : QStringLiteral("it is left off the log."));
+        }
+    };
+    for (int r = 0; r < log.samples.rows(); ++r)
+        if (typed(log.samples, r))
+            check(log.samples, r, QStringLiteral("Sample %1").arg(log.samples.cell(r, 0).trimmed()),
+                  {1, 2, 3, 4, 5, 6, 9, 10, 11}, sampleCaptions, {1, 2},
+                  QStringLiteral("the sample is left off the log."));
+    for (int r = 0; r < log.layers.rows(); ++r)
+        if (typed(log.layers, r))
+            check(log.layers, r, QStringLiteral("Layer %1").arg(r + 1), {0, 1}, layerCaptions, {0, 1},
+                  QStringLiteral("the layer is left off the log."));
+    return problems;
+}
+
 double deepestDepth(const BoringLog &log) {
     double deepest = 0;
     for (int r = 0; r < log.samples.rows(); ++r)
-        deepest = std::max(deepest, Val(log.samples.cell(r, 2)));
+        deepest = std::max(deepest, value(log.samples.cell(r, 2)));
     for (int r = 0; r < log.layers.rows(); ++r)
-        deepest = std::max(deepest, Val(log.layers.cell(r, 1)));
+        deepest = std::max(deepest, value(log.layers.cell(r, 1)));
     return deepest;
 }
 

@@ -125,10 +125,28 @@ TEST(BoringLogSamples, WaterContentAndLimits) {
     const RecordedItem *pl = rectAt(s, 5320, 570, 5380, 630);
     ASSERT_NE(pl, nullptr);
     EXPECT_FALSE(pl->fill.has_value());
-    // Row 2: a liquid limit without a plastic limit draws nothing; row 3: PL 20 with a blank LL at 0 %.
+    // Row 2: a liquid limit without a plastic limit draws nothing; row 3: PL 20 alone, its blank LL not drawn at 0 %.
     EXPECT_EQ(rectAt(s, 6090, 970, 6150, 1030), nullptr);
-    EXPECT_NE(rectAt(s, 4770, 1370, 4830, 1430), nullptr);
+    EXPECT_EQ(rectAt(s, 4770, 1370, 4830, 1430), nullptr);
     EXPECT_NE(rectAt(s, 5210, 1370, 5270, 1430), nullptr);
+}
+
+// A value that is not a number as a whole is never drawn where its leading digits would put it: a sample without
+// depths that are numbers is left off the log, and every such value is named.
+TEST(BoringLogSamples, UnreadableValuesAreLeftOffAndNamed) {
+    const BoringLog log = logOf({sample("ST-1", "1.0", "1,5", "30"), sample("ST-2", "2.0", "2.5", "3O")},
+                                {{"0", "2,5", "CL", "Clay, soft"}, {"2.5", "4", "SC", "Sand, loose"}});
+    const RecordingSurface s = drawn(log);
+    // ST-1's "1,5" would have put its w = 30 at (5460, 400); ST-2's "3O" would be a w of 3 at (4866, 1000).
+    EXPECT_EQ(circleAt(s, 5460, 400), nullptr);
+    EXPECT_EQ(circleAt(s, 4866, 1000), nullptr);
+    EXPECT_EQ(findText(s, QStringLiteral("2,5 m  ")), nullptr);
+    ASSERT_NE(findText(s, QStringLiteral("End of Boring")), nullptr);
+    const QStringList sampleCaptions{"Sample", "Depth From", "Depth To", "Water Content"};
+    EXPECT_EQ(boringLogProblems(log, sampleCaptions, {"Depth From", "Depth To"}),
+              (QStringList{QStringLiteral("Sample ST-1: Depth To \"1,5\" is not a number; the sample is left off the log."),
+                           QStringLiteral("Sample ST-2: Water Content \"3O\" is not a number; it is left off the log."),
+                           QStringLiteral("Layer 1: Depth To \"2,5\" is not a number; the layer is left off the log.")}));
 }
 
 TEST(BoringLogSamples, WaterContentJoinsConsecutiveRows) {

@@ -315,6 +315,16 @@ void InvestigationForm::showLog() {
 void InvestigationForm::DrawBoringLog() {
     m_log = BoringLog{tableFromGrid(*m_samples), tableFromGrid(*m_layers)};
     showLog();
+    const auto captions = [](const QList<QPair<QString, QString>> &heads) {
+        QStringList names;
+        for (const auto &h : heads)
+            names << QString(h.second.isEmpty() || h.first == h.second ? h.first : h.first + u' ' + h.second)
+                         .replace(kLineBreak, QStringLiteral(" "));
+        return names;
+    };
+    const QStringList problems = boringLogProblems(*m_log, captions(kSampleHeads), captions(kLayerHeads));
+    if (!problems.isEmpty())
+        Messages::show(this, QStringLiteral("Graphic"), problems.join(u'\n'), Messages::Icon::Exclamation);
 }
 
 void InvestigationForm::DeleteLayerRow() {
