@@ -60,6 +60,8 @@ std::optional<double> slopeText(const QString &text) {
 const char *const kCalibrationCaptions[kCalibrationGridCols] = {
     "Hydrometer Reading", "Length from Tip to Hydrometer Reading", "Hydrometer Bulb Length", "R", "Curve A", "Curve B"};
 
+} // namespace
+
 // The readings grid's headings as the form shows them on one line.
 const char *const kSizeCaptions[kSizeGridCols] = {"Date",
                                                   "Time",
@@ -74,6 +76,8 @@ const char *const kSizeCaptions[kSizeGridCols] = {"Date",
                                                   "K",
                                                   "D (mm)",
                                                   "%F'"};
+
+namespace {
 
 const char kDiameterLabel[] = "Sedimentation Jar Diameter ,cm";
 const char kSectionLabel[] = "Sedimentation Jar Cross Section ,sq.cm";

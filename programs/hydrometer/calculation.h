@@ -40,6 +40,8 @@ enum CalibrationColumn { CalReading = 0, CalLength, CalBulb, CalR, CalCurveA, Ca
 
 // The readings grid MSHSize: a heading row, the start row 1 and the readings.
 inline constexpr int kSizeGridCols = 13;
+// The readings grid's headings as the form shows them on one line, by column.
+extern const char *const kSizeCaptions[kSizeGridCols];
 // Readings the project can keep: its key holds two characters.
 inline constexpr int kMaxReadings = 99;
 enum SizeColumn {

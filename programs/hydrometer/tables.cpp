@@ -46,19 +46,6 @@ const char *const kCalibrationCaptions[kCalibrationGridCols] = {"Hydrometer Read
                                                                 "R = 1000(r-1)",
                                                                 "Curve A",
                                                                 "Curve B"};
-const char *const kReadingCaptions[kSizeGridCols] = {"Date",
-                                                     "Time",
-                                                     "Elapsed Time,min",
-                                                     "For 151H r",
-                                                     "For 151H R=1000(r-1)",
-                                                     "For 152H R",
-                                                     "Temp (Cellcius)",
-                                                     "Rc",
-                                                     "%Finer",
-                                                     "H (cm)",
-                                                     "K",
-                                                     "D (mm)",
-                                                     "%F'"};
 
 QList<TableColumn> columnsOf(const QStringList &names, int (*width)(int)) {
     QList<TableColumn> list;
@@ -193,7 +180,7 @@ QString hydrometerSaveRefusal(const HydrometerTestData &data) {
     for (int r = 1; r <= last; ++r)
         for (int c = 0; c < kSizeGridCols; ++c)
             if (g.cell(r, c).size() > sizeColumnWidth(c))
-                return tooWide(QStringLiteral("Row %1 of \"Grain Size Data\"").arg(r), kReadingCaptions[c],
+                return tooWide(QStringLiteral("Row %1 of \"Grain Size Data\"").arg(r), kSizeCaptions[c],
                                g.cell(r, c), sizeColumnWidth(c));
     return QString();
 }
