@@ -7,7 +7,10 @@
 #include "frame/samplepanel.h"
 #include "frame/statusbar.h"
 #include "platform/grid.h"
+#include "platform/messages.h"
 #include "platform/textnum.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -54,6 +57,20 @@ const char *const kSampleCaptions[kJointSampleRows] = {
 
 const QString kNumberMessage = QStringLiteral("The specimen number beside \"Draw Line\" must be 1, 2 or 3.");
 
+// Results as a blank RESULT2 row holds them.
+JointResults blankJointResults()
+{
+    const QString two = QStringLiteral("  "), three = QStringLiteral("   "), four = QStringLiteral("    ");
+    return JointResults{two, two, three, three, three, three, three, four, four};
+}
+
+bool anyFilled(const QStringList &values)
+{
+    return std::any_of(values.begin(), values.end(), [](const QString &v) { return !v.trimmed().isEmpty(); });
+}
+
+QString currentText(const ReadingsGrid &g) { return g.textMatrix(g.row(), g.col()); }
+
 } // namespace
 
 DunvierForm::DunvierForm(QWidget *parent) : TestForm(jointFormSpec(), parent)
@@ -65,6 +82,14 @@ DunvierForm::DunvierForm(QWidget *parent) : TestForm(jointFormSpec(), parent)
     m_preview = placeButton(right, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 780, 1455, 375);
     setColors(m_preview, kCommandButton);
     connect(m_preview, &QPushButton::clicked, this, &DunvierForm::ShowPreview);
+
+    // A cell's text is remembered when it becomes current, so Enter can tell a changed value from the same one.
+    connect(m_sample, &ReadingsGrid::enterCell, this, [this] { m_sampleBefore = currentText(*m_sample); });
+    connect(m_readings, &ReadingsGrid::enterCell, this, [this] { m_readingsBefore = currentText(*m_readings); });
+    connect(m_sampleEditor.get(), &GridCellEditor::entered, this,
+            [this](int row, int col, const QString &) { sampleEntered(row, col); });
+    connect(m_readingsEditor.get(), &GridCellEditor::entered, this,
+            [this](int row, int col, const QString &) { readingsEntered(row, col); });
 }
 
 DunvierForm::~DunvierForm() = default;
@@ -224,6 +249,7 @@ void DunvierForm::LayoutGrids()
     }
     t.setCurrentCell(0, 0);
     t.setRedraw(true);
+    rememberCurrentCells();
 }
 
 void DunvierForm::showTestData(const JointTestData &data)
@@ -234,6 +260,63 @@ void DunvierForm::showTestData(const JointTestData &data)
     for (int n = 0; n < kJointSpecimens; ++n)
         m_pmax[n]->setText(data.pmax.value(n));
     fillGrid(*m_readings, data.readings, {}, kComputedCell);
+    rememberCurrentCells();
+}
+
+void DunvierForm::rememberCurrentCells()
+{
+    m_sampleBefore = currentText(*m_sample);
+    m_readingsBefore = currentText(*m_readings);
+}
+
+void DunvierForm::sampleEntered(int row, int col)
+{
+    const QString now = m_sample->textMatrix(row, col);
+    const bool changed = now.trimmed() != m_sampleBefore.trimmed();
+    m_sampleBefore = now;
+    // The thickness and the bolt diameter feed the bearing stress; the other sizes feed no result.
+    if (changed && (row == kThicknessRow || row == kBoltRow) && col >= 1 && col <= kJointSpecimens)
+        ClearStaleResults({col});
+}
+
+void DunvierForm::readingsEntered(int row, int col)
+{
+    const QString now = m_readings->textMatrix(row, col);
+    const bool changed = now.trimmed() != m_readingsBefore.trimmed();
+    m_readingsBefore = now;
+    if (!changed)
+        return;
+    // A load is every specimen's, a deformation its own specimen's.
+    if (col == 0)
+        ClearStaleResults({1, 2, 3});
+    else if (col <= kJointSpecimens)
+        ClearStaleResults({col});
+}
+
+void DunvierForm::ClearStaleResults(const QList<int> &specimens)
+{
+    const JointResults blank = blankJointResults();
+    QStringList cleared;
+    for (int n : specimens) {
+        const bool shown = n == specimen();
+        const std::optional<JointResults> stored = m_db.isOpen() ? LoadJointResults(m_db, n) : std::nullopt;
+        const bool inRow = stored && anyFilled(stored->values());
+        const bool inBoxes = shown && anyFilled(shownResults().values());
+        if (!inRow && !inBoxes)
+            continue;
+        if (shown)
+            showResults(blank);
+        if (inRow && !StoreJointResults(m_db, n, blank))
+            Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
+        cleared << QStringLiteral("No.%1").arg(n);
+    }
+    if (cleared.isEmpty())
+        return;
+    showWarnings(this, {QStringLiteral("The results of %1 %2 were cleared: the readings or sample data they were worked "
+                                       "out from have changed. Draw the line, pick the load at P.L. and press "
+                                       "\"Result\" again.")
+                            .arg(cleared.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
+                                 cleared.join(QStringLiteral(", ")))});
 }
 
 void DunvierForm::showResults(const JointResults &r) { setBoxTexts(m_boxes, r.values()); }
@@ -317,8 +400,7 @@ void DunvierForm::StartDrawLine(bool on)
     if (!on)
         return;
     // A new line makes the shown results void; the stored row keeps them until the next save.
-    const QString two = QStringLiteral("  "), three = QStringLiteral("   "), four = QStringLiteral("    ");
-    showResults(JointResults{two, two, three, three, three, three, three, four, four});
+    showResults(blankJointResults());
     PlotLoadDeformationGraph();
     overlay()->setCrossPointer(true);
 }

@@ -65,10 +65,19 @@ private:
     void FitMarkedLine(bool on);
     void ShowSpecimenResults();
     void graphPressed(QPointF at);
+    // The text of each grid's current cell as it stood before the editor could change it.
+    void rememberCurrentCells();
+    // Enter stored a cell: a changed input of a specimen voids its results.
+    void sampleEntered(int row, int col);
+    void readingsEntered(int row, int col);
+    // Blanks the results of those specimens that have any, in their RESULT2 rows and (shown) in the boxes, and says
+    // once which were cleared.
+    void ClearStaleResults(const QList<int> &specimens);
 
     GridEntryFlags m_flags;
     ReadingsGrid *m_sample = nullptr, *m_head = nullptr, *m_readings = nullptr;
     std::unique_ptr<GridCellEditor> m_sampleEditor, m_readingsEditor;
+    QString m_sampleBefore, m_readingsBefore;
     QLineEdit *m_pmax[kJointSpecimens] = {};
     QPushButton *m_preview = nullptr;
 

@@ -5,6 +5,7 @@
 #include "frame/formbuild.h"
 #include "frame/linepick.h"
 #include "platform/textnum.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
 
 #include <QCheckBox>
@@ -264,6 +265,109 @@ TEST_F(DunvierFormTest, BlankLoadMidTableIsRefusedAndSpecimenNumberStaysInRange)
     QTest::mouseClick(form.overlay(), Qt::LeftButton, {}, QPoint(40, 40));
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(box("txtPL")->text(), "  ");
+}
+
+class DunvierStaleResultsTest : public DunvierFormTest {
+protected:
+    // A new fixture project (every specimen with stored results) opened, specimen 1 shown.
+    void openFixture(const QString &name)
+    {
+        ASSERT_TRUE(makeDunvierFixture(programDir.path(), projectDatabasePath(dataDir.path(), "JOINT_", name)));
+        boxes.clear();
+        form.Form_Load();
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        for (int n = 1; n <= kJointSpecimens; ++n)
+            ASSERT_FALSE(form.reportData().results(n).bearingPl.trimmed().isEmpty()) << n;
+    }
+    // Types a value over a cell of a grid through its editor: "Input Data", the arrows from the start cell, the
+    // text and Enter.
+    void typeInto(const char *input, const char *editorName, int downs, int rights, const QString &value)
+    {
+        press(input);
+        QLineEdit *e = box(editorName);
+        for (int i = 0; i < downs; ++i)
+            key(e, Qt::Key_Down);
+        for (int i = 0; i < rights; ++i)
+            key(e, Qt::Key_Right);
+        enter(e, value);
+        settle();
+    }
+    // The specimens whose RESULT2 rows (as the report pages read them) are blank.
+    QList<int> clearedRows()
+    {
+        QList<int> cleared;
+        for (int n = 1; n <= kJointSpecimens; ++n) {
+            const QStringList values = form.reportData().results(n).values();
+            const bool blank = std::all_of(values.begin(), values.end(), [](const QString &v) { return v.trimmed().isEmpty(); });
+            const bool full = std::none_of(values.begin(), values.end(), [](const QString &v) { return v.trimmed().isEmpty(); });
+            EXPECT_TRUE(blank || full) << "specimen " << n << " half cleared";
+            if (blank)
+                cleared << n;
+        }
+        return cleared;
+    }
+    void expectCleared(const QList<int> &expected)
+    {
+        EXPECT_EQ(clearedRows(), expected);
+        // Specimen 1 is shown: its boxes follow its row.
+        for (const char *name : {"txtBearingPL", "txtMaxload", "txtPL", "txtDef", "txtUltimate", "txtA", "txtX2"})
+            EXPECT_EQ(box(name)->text().trimmed().isEmpty(), expected.contains(1)) << name;
+        if (expected.isEmpty()) {
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+            return;
+        }
+        ASSERT_EQ(boxes.count(), 1);
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.contains("cleared") && text.contains("\"Result\"")) << text.toStdString();
+        for (int n = 1; n <= kJointSpecimens; ++n)
+            EXPECT_EQ(text.contains(QStringLiteral("No.%1").arg(n)), expected.contains(n)) << text.toStdString();
+    }
+};
+
+TEST_F(DunvierStaleResultsTest, ChangedInputClearsTheSpecimensResultsOnce)
+{
+    struct Case {
+        const char *what;
+        bool sample; // the sample grid, else the readings grid
+        int downs, rights;
+        const char *typed;
+        QList<int> cleared;
+    };
+    // The fixture's reading 1 is a load of 0 and slips of 0.00; each specimen is 2 inch thick with a 3/4 inch bolt.
+    const Case cases[] = {
+        {"same load", false, 0, 0, "0", {}},
+        {"same deformation", false, 0, 1, "0.00", {}},
+        {"load of every specimen", false, 0, 0, "10", {1, 2, 3}},
+        {"deformation of specimen 2", false, 0, 2, "0.10", {2}},
+        {"same bolt diameter", true, 5, 0, "3/4", {}},
+        {"thickness of specimen 1", true, 1, 0, "2.5", {1}},
+        {"bolt diameter of specimen 3", true, 5, 2, "5/8", {3}},
+        {"width: no input of the results", true, 2, 0, "5", {}},
+    };
+    int project = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        openFixture(QStringLiteral("FIX%1").arg(++project));
+        if (c.sample)
+            typeInto("cmdInput", "txtData", c.downs, c.rights, QString::fromLatin1(c.typed));
+        else
+            typeInto("cmdInput1", "txtData1", c.downs, c.rights, QString::fromLatin1(c.typed));
+        expectCleared(c.cleared);
+        press(c.sample ? "cmdStop" : "cmdStop1");
+    }
+}
+
+TEST_F(DunvierStaleResultsTest, ASecondChangeFindsNothingLeftToClear)
+{
+    openFixture(QStringLiteral("FIX"));
+    typeInto("cmdInput1", "txtData1", 0, 1, QStringLiteral("0.05")); // slip of specimen 1 at reading 1
+    expectCleared({1});
+    boxes.clear();
+    QLineEdit *e = box("txtData1");
+    key(e, Qt::Key_Down);
+    enter(e, QStringLiteral("0.30")); // its slip at reading 2
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(clearedRows(), QList<int>{1});
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "platform/messages.h"
 #include "platform/textnum.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -47,6 +49,24 @@ const char *const kSampleCaptions[kSampleGridRows] = {
     "Number of Specimen",      "Width of Specimen (mm)", "Thick of Specimen (mm)",    "Area before Test (mm^2)",
     "Area after Test (mm^2)",  "Gauge Length (mm)",      "Elongation after Test (mm)"};
 
+// Results as a blank RESULT row holds them.
+TensileResults blankTensileResults()
+{
+    TensileResults blank;
+    for (QString *v : {&blank.pl, &blank.yield, &blank.ultimate, &blank.modulus, &blank.elong, &blank.reduction,
+                       &blank.resilience, &blank.loadPl, &blank.defPl, &blank.loadYield, &blank.a, &blank.b,
+                       &blank.x1, &blank.x2})
+        *v = QStringLiteral("  ");
+    return blank;
+}
+
+bool anyFilled(const QStringList &values)
+{
+    return std::any_of(values.begin(), values.end(), [](const QString &v) { return !v.trimmed().isEmpty(); });
+}
+
+QString currentText(const ReadingsGrid &g) { return g.textMatrix(g.row(), g.col()); }
+
 } // namespace
 
 KelpramForm::KelpramForm(QWidget *parent) : TestForm(tensionFormSpec(), parent)
@@ -64,6 +84,14 @@ KelpramForm::KelpramForm(QWidget *parent) : TestForm(tensionFormSpec(), parent)
         setColors(b, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &KelpramForm::CalculateStressStrain);
     connect(m_preview, &QPushButton::clicked, this, &KelpramForm::ShowPreview);
+
+    // A cell's text is remembered when it becomes current, so Enter can tell a changed value from the same one.
+    connect(m_sample, &ReadingsGrid::enterCell, this, [this] { m_sampleBefore = currentText(*m_sample); });
+    connect(m_readings, &ReadingsGrid::enterCell, this, [this] { m_readingsBefore = currentText(*m_readings); });
+    connect(m_sampleEditor.get(), &GridCellEditor::entered, this,
+            [this](int row, int col, const QString &) { sampleEntered(row, col); });
+    connect(m_readingsEditor.get(), &GridCellEditor::entered, this,
+            [this](int row, int col, const QString &) { readingsEntered(row, col); });
 }
 
 KelpramForm::~KelpramForm() = default;
@@ -256,6 +284,7 @@ void KelpramForm::LayoutGrids()
     }
     t.setCurrentCell(0, 0);
     t.setRedraw(true);
+    rememberCurrentCells();
 }
 
 void KelpramForm::showTestData(const TensionTestData &data)
@@ -268,6 +297,63 @@ void KelpramForm::showTestData(const TensionTestData &data)
         m_loadUltimate[n]->setText(data.loadUltimate.value(n));
     }
     fillGrid(*m_readings, data.readings, cellRange(4, 6), kComputedCell);
+    rememberCurrentCells();
+}
+
+void KelpramForm::rememberCurrentCells()
+{
+    m_sampleBefore = currentText(*m_sample);
+    m_readingsBefore = currentText(*m_readings);
+}
+
+void KelpramForm::sampleEntered(int row, int col)
+{
+    const QString now = m_sample->textMatrix(row, col);
+    const bool changed = now.trimmed() != m_sampleBefore.trimmed();
+    m_sampleBefore = now;
+    // The areas, the gauge length and the elongation feed the results; width and thickness do not.
+    if (changed && row >= kAreaBeforeRow && row <= kElongRow && col >= 1 && col <= kTensionSpecimens)
+        ClearStaleResults({col});
+}
+
+void KelpramForm::readingsEntered(int row, int col)
+{
+    const QString now = m_readings->textMatrix(row, col);
+    const bool changed = now.trimmed() != m_readingsBefore.trimmed();
+    m_readingsBefore = now;
+    if (!changed)
+        return;
+    // A load is every specimen's, a deformation its own specimen's.
+    if (col == 0)
+        ClearStaleResults({1, 2, 3});
+    else if (col <= kTensionSpecimens)
+        ClearStaleResults({col});
+}
+
+void KelpramForm::ClearStaleResults(const QList<int> &specimens)
+{
+    const TensileResults blank = blankTensileResults();
+    QStringList cleared;
+    for (int n : specimens) {
+        const bool shown = n == specimen();
+        const std::optional<TensileResults> stored = m_db.isOpen() ? LoadTensileResults(m_db, n) : std::nullopt;
+        const bool inRow = stored && anyFilled(stored->values());
+        const bool inBoxes = shown && anyFilled(shownResults().values());
+        if (!inRow && !inBoxes)
+            continue;
+        if (shown)
+            showResults(blank);
+        if (inRow && !StoreTensileResults(m_db, n, blank))
+            Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
+        cleared << QStringLiteral("No.%1").arg(n);
+    }
+    if (cleared.isEmpty())
+        return;
+    showWarnings(this, {QStringLiteral("The results of %1 %2 were cleared: the readings or sample data they were worked "
+                                       "out from have changed. Draw the reference line, pick the load at P.L. and "
+                                       "press \"Result\" again.")
+                            .arg(cleared.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
+                                 cleared.join(QStringLiteral(", ")))});
 }
 
 void KelpramForm::showResults(const TensileResults &r) { setBoxTexts(m_boxes, r.values()); }
@@ -311,12 +397,20 @@ void KelpramForm::Form_Load()
 
 void KelpramForm::CalculateStressStrain()
 {
-    TextTable readings = tableFromGrid(*m_readings);
+    const TextTable before = tableFromGrid(*m_readings);
+    TextTable readings = before;
     const QStringList messages = gv::CalculateStressStrain(tableFromGrid(*m_sample), readings);
     for (int r = 0; r < readings.rows(); ++r)
         for (int c = 4; c < kReadingCols; ++c)
             m_readings->setTextMatrix(r, c, readings.cell(r, c));
     showWarnings(this, messages);
+    // A specimen whose stresses or strains came out otherwise than before has results of another curve.
+    QList<int> changed;
+    for (int n = 1; n <= kTensionSpecimens; ++n)
+        if (specimenReadings(before, n).points != specimenReadings(readings, n).points)
+            changed << n;
+    if (!changed.isEmpty())
+        ClearStaleResults(changed);
 }
 
 int KelpramForm::specimen() const { return m_panel->specimen(); }
@@ -373,11 +467,7 @@ void KelpramForm::StartDrawLine(bool on)
         return;
     }
     // A new line makes the specimen's results void: they are blanked in the boxes and its RESULT row at once.
-    TensileResults blank;
-    for (QString *v : {&blank.pl, &blank.yield, &blank.ultimate, &blank.modulus, &blank.elong, &blank.reduction,
-                       &blank.resilience, &blank.loadPl, &blank.defPl, &blank.loadYield, &blank.a, &blank.b,
-                       &blank.x1, &blank.x2})
-        *v = QStringLiteral("  ");
+    const TensileResults blank = blankTensileResults();
     showResults(blank);
     if (m_db.isOpen() && !StoreTensileResults(m_db, n, blank))
         Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);

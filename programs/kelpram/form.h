@@ -66,10 +66,19 @@ private:
     void FixDrawnLine(bool on);
     void graphPressed(QPointF at);
     QString areaBefore() const;
+    // The text of each grid's current cell as it stood before the editor could change it.
+    void rememberCurrentCells();
+    // Enter stored a cell: a changed input of a specimen voids its results.
+    void sampleEntered(int row, int col);
+    void readingsEntered(int row, int col);
+    // Blanks the results of those specimens that have any, in their RESULT rows and (shown) in the boxes, and says
+    // once which were cleared.
+    void ClearStaleResults(const QList<int> &specimens);
 
     GridEntryFlags m_flags;
     ReadingsGrid *m_sample = nullptr, *m_head = nullptr, *m_readings = nullptr;
     std::unique_ptr<GridCellEditor> m_sampleEditor, m_readingsEditor;
+    QString m_sampleBefore, m_readingsBefore;
     QLineEdit *m_loadYield[kTensionSpecimens] = {}, *m_loadUltimate[kTensionSpecimens] = {};
     QPushButton *m_calculate = nullptr, *m_preview = nullptr;
 

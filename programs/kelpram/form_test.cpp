@@ -4,6 +4,7 @@
 
 #include "frame/formbuild.h"
 #include "frame/linepick.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
 #include "platform/textnum.h"
 
@@ -223,6 +224,123 @@ TEST_F(KelpramFormTest, SpecimenSelectorStaysWithinOneToThree)
     no->selectAll();
     QTest::keyClicks(no, "7");
     EXPECT_NE(no->text(), "7");
+}
+
+class KelpramStaleResultsTest : public KelpramFormTest {
+protected:
+    // A new fixture project (every specimen with stored results) opened, specimen 1 shown.
+    void openFixture(const QString &name)
+    {
+        ASSERT_TRUE(makeKelpramFixture(programDir.path(), projectDatabasePath(dataDir.path(), "TENSIONS_", name)));
+        boxes.clear();
+        form.Form_Load();
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        for (int n = 1; n <= kTensionSpecimens; ++n)
+            ASSERT_FALSE(form.reportData().results(n).modulus.trimmed().isEmpty()) << n;
+    }
+    // Types a value over a cell of a grid through its editor: "Input Data", the arrows from the start cell, the
+    // text and Enter.
+    void typeInto(const char *input, const char *editorName, int downs, int rights, const QString &value)
+    {
+        press(input);
+        QLineEdit *e = editor(editorName);
+        for (int i = 0; i < downs; ++i)
+            key(e, Qt::Key_Down);
+        for (int i = 0; i < rights; ++i)
+            key(e, Qt::Key_Right);
+        enter(e, value);
+        settle();
+    }
+    // The specimens whose RESULT rows (as the report pages read them) hold no modulus.
+    QList<int> clearedRows()
+    {
+        QList<int> cleared;
+        for (int n = 1; n <= kTensionSpecimens; ++n) {
+            const QStringList values = form.reportData().results(n).values();
+            const bool blank = std::all_of(values.begin(), values.end(), [](const QString &v) { return v.trimmed().isEmpty(); });
+            const bool full = std::none_of(values.begin(), values.end(), [](const QString &v) { return v.trimmed().isEmpty(); });
+            EXPECT_TRUE(blank || full) << "specimen " << n << " half cleared";
+            if (blank)
+                cleared << n;
+        }
+        return cleared;
+    }
+    void expectCleared(const QList<int> &expected)
+    {
+        EXPECT_EQ(clearedRows(), expected);
+        // Specimen 1 is shown: its boxes follow its row.
+        for (const char *name : {"txtStrengthpl", "txtYield", "txtModulus", "txtPL", "txtA", "txtX2"})
+            EXPECT_EQ(box(name)->text().trimmed().isEmpty(), expected.contains(1)) << name;
+        if (expected.isEmpty()) {
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+            return;
+        }
+        ASSERT_EQ(boxes.count(), 1);
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.contains("cleared") && text.contains("\"Result\"")) << text.toStdString();
+        for (int n = 1; n <= kTensionSpecimens; ++n)
+            EXPECT_EQ(text.contains(QStringLiteral("No.%1").arg(n)), expected.contains(n)) << text.toStdString();
+    }
+};
+
+TEST_F(KelpramStaleResultsTest, ChangedInputClearsTheSpecimensResultsOnce)
+{
+    struct Case {
+        const char *what;
+        bool sample; // the sample grid, else the readings grid
+        int downs, rights;
+        const char *typed;
+        QList<int> cleared;
+    };
+    // The fixture's reading 1 is a load of 0 and deformations of 0.0000; each area before the test is 150.00.
+    const Case cases[] = {
+        {"same load", false, 0, 0, "0", {}},
+        {"same deformation", false, 0, 1, "0.0000", {}},
+        {"load of every specimen", false, 0, 0, "10", {1, 2, 3}},
+        {"deformation of specimen 2", false, 0, 2, "0.0100", {2}},
+        {"same area", true, 2, 0, "150.00", {}},
+        {"area of specimen 1", true, 2, 0, "151", {1}},
+        {"gauge length of specimen 3", true, 4, 2, "55", {3}},
+        {"width: no input of the results", true, 0, 0, "26", {}},
+    };
+    int project = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        openFixture(QStringLiteral("FIX%1").arg(++project));
+        if (c.sample)
+            typeInto("cmdInput", "txtData", c.downs, c.rights, QString::fromLatin1(c.typed));
+        else
+            typeInto("cmdInput1", "txtData1", c.downs, c.rights, QString::fromLatin1(c.typed));
+        expectCleared(c.cleared);
+        press(c.sample ? "cmdStop" : "cmdStop1");
+    }
+}
+
+TEST_F(KelpramStaleResultsTest, ASecondChangeFindsNothingLeftToClear)
+{
+    openFixture(QStringLiteral("FIX"));
+    typeInto("cmdInput", "txtData", 2, 2, QStringLiteral("149")); // area of specimen 3
+    expectCleared({3});
+    boxes.clear();
+    QLineEdit *e = editor("txtData");
+    key(e, Qt::Key_Down);
+    enter(e, QStringLiteral("90")); // its area after the test
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(clearedRows(), QList<int>{3});
+}
+
+TEST_F(KelpramStaleResultsTest, CalculateClearsOnlySpecimensWhoseCurveChanged)
+{
+    openFixture(QStringLiteral("FIX"));
+    // The stresses of the fixture were worked out from these very data: Calculate changes none.
+    find<QPushButton>("cmdCal")->click();
+    expectCleared({});
+    // Specimen 2's area set in the grid directly, not through the editor: only Calculate
+    // turns it into other stresses. 3420 kg on 100 mm^2 is 3420 ksc instead of 2280.
+    grid("MSHSdata")->setTextMatrix(kAreaBeforeRow, 2, QStringLiteral("100"));
+    find<QPushButton>("cmdCal")->click();
+    EXPECT_EQ(grid("MSHTension")->textMatrix(19, stressColumn(2)), "3420.00");
+    expectCleared({2});
 }
 
 } // namespace
