@@ -7,6 +7,7 @@
 #include "frame/samplepanel.h"
 #include "frame/statusbar.h"
 #include "platform/grid.h"
+#include "frame/staleresults.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
 
@@ -69,8 +70,6 @@ bool anyFilled(const QStringList &values)
     return std::any_of(values.begin(), values.end(), [](const QString &v) { return !v.trimmed().isEmpty(); });
 }
 
-QString currentText(const ReadingsGrid &g) { return g.textMatrix(g.row(), g.col()); }
-
 } // namespace
 
 DunvierForm::DunvierForm(QWidget *parent) : TestForm(jointFormSpec(), parent)
@@ -83,13 +82,19 @@ DunvierForm::DunvierForm(QWidget *parent) : TestForm(jointFormSpec(), parent)
     setColors(m_preview, kCommandButton);
     connect(m_preview, &QPushButton::clicked, this, &DunvierForm::ShowPreview);
 
-    // A cell's text is remembered when it becomes current, so Enter can tell a changed value from the same one.
-    connect(m_sample, &ReadingsGrid::enterCell, this, [this] { m_sampleBefore = currentText(*m_sample); });
-    connect(m_readings, &ReadingsGrid::enterCell, this, [this] { m_readingsBefore = currentText(*m_readings); });
-    connect(m_sampleEditor.get(), &GridCellEditor::entered, this,
-            [this](int row, int col, const QString &) { sampleEntered(row, col); });
-    connect(m_readingsEditor.get(), &GridCellEditor::entered, this,
-            [this](int row, int col, const QString &) { readingsEntered(row, col); });
+    // The thickness and the bolt diameter feed the bearing stress, and the pick of the P.L. takes Pmax as the
+    // ultimate load; the other sizes feed no result.
+    m_stale = std::make_unique<StaleResultsWatch>(
+        this, m_sampleEditor.get(), m_readingsEditor.get(),
+        StaleResultsWatch::Rules{
+            .specimens = kJointSpecimens,
+            .sampleRowFeeds = [](int row) { return row == kThicknessRow || row == kBoltRow; },
+            .held = [this](int n) { return resultsHeld(n); },
+            .clear = [this](int n) { clearResults(n); },
+            .inputs = QStringLiteral("the readings, sample data or Pmax"),
+            .again = QStringLiteral("Draw the line, pick the load at P.L. and press \"Result\" again.")});
+    for (int n = 0; n < kJointSpecimens; ++n)
+        m_stale->watchBox(m_pmax[n], n + 1);
 }
 
 DunvierForm::~DunvierForm() = default;
@@ -249,7 +254,8 @@ void DunvierForm::LayoutGrids()
     }
     t.setCurrentCell(0, 0);
     t.setRedraw(true);
-    rememberCurrentCells();
+    if (m_stale)
+        m_stale->remember();
 }
 
 void DunvierForm::showTestData(const JointTestData &data)
@@ -260,63 +266,22 @@ void DunvierForm::showTestData(const JointTestData &data)
     for (int n = 0; n < kJointSpecimens; ++n)
         m_pmax[n]->setText(data.pmax.value(n));
     fillGrid(*m_readings, data.readings, {}, kComputedCell);
-    rememberCurrentCells();
+    m_stale->remember();
 }
 
-void DunvierForm::rememberCurrentCells()
+bool DunvierForm::resultsHeld(int n)
 {
-    m_sampleBefore = currentText(*m_sample);
-    m_readingsBefore = currentText(*m_readings);
+    const std::optional<JointResults> stored = m_db.isOpen() ? LoadJointResults(m_db, n) : std::nullopt;
+    return (stored && anyFilled(stored->values())) || (n == specimen() && anyFilled(shownResults().values()));
 }
 
-void DunvierForm::sampleEntered(int row, int col)
-{
-    const QString now = m_sample->textMatrix(row, col);
-    const bool changed = now.trimmed() != m_sampleBefore.trimmed();
-    m_sampleBefore = now;
-    // The thickness and the bolt diameter feed the bearing stress; the other sizes feed no result.
-    if (changed && (row == kThicknessRow || row == kBoltRow) && col >= 1 && col <= kJointSpecimens)
-        ClearStaleResults({col});
-}
-
-void DunvierForm::readingsEntered(int row, int col)
-{
-    const QString now = m_readings->textMatrix(row, col);
-    const bool changed = now.trimmed() != m_readingsBefore.trimmed();
-    m_readingsBefore = now;
-    if (!changed)
-        return;
-    // A load is every specimen's, a deformation its own specimen's.
-    if (col == 0)
-        ClearStaleResults({1, 2, 3});
-    else if (col <= kJointSpecimens)
-        ClearStaleResults({col});
-}
-
-void DunvierForm::ClearStaleResults(const QList<int> &specimens)
+void DunvierForm::clearResults(int n)
 {
     const JointResults blank = blankJointResults();
-    QStringList cleared;
-    for (int n : specimens) {
-        const bool shown = n == specimen();
-        const std::optional<JointResults> stored = m_db.isOpen() ? LoadJointResults(m_db, n) : std::nullopt;
-        const bool inRow = stored && anyFilled(stored->values());
-        const bool inBoxes = shown && anyFilled(shownResults().values());
-        if (!inRow && !inBoxes)
-            continue;
-        if (shown)
-            showResults(blank);
-        if (inRow && !StoreJointResults(m_db, n, blank))
-            Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
-        cleared << QStringLiteral("No.%1").arg(n);
-    }
-    if (cleared.isEmpty())
-        return;
-    showWarnings(this, {QStringLiteral("The results of %1 %2 were cleared: the readings or sample data they were worked "
-                                       "out from have changed. Draw the line, pick the load at P.L. and press "
-                                       "\"Result\" again.")
-                            .arg(cleared.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
-                                 cleared.join(QStringLiteral(", ")))});
+    if (n == specimen())
+        showResults(blank);
+    if (m_db.isOpen() && !StoreJointResults(m_db, n, blank))
+        Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
 }
 
 void DunvierForm::showResults(const JointResults &r) { setBoxTexts(m_boxes, r.values()); }
@@ -336,6 +301,7 @@ void DunvierForm::Form_Load()
     LayoutGrids();
     for (QLineEdit *box : m_pmax)
         box->clear();
+    m_stale->remember();
     showResults(JointResults());
     m_panel->reset();
     if (m_previewWindow)
@@ -448,6 +414,7 @@ void DunvierForm::graphPressed(QPointF at)
     m_boxes[DefPl]->setText(p.deformation);
     // The ultimate load is the one typed for the specimen, when it is a number.
     const QString pmax = m_pmax[n - 1]->text();
+    m_stale->rememberBox(m_pmax[n - 1]); // the ultimate load now stands on it
     MissingInputs missing;
     const bool typed = missing.read(pmax, QStringLiteral("\"Pmax No.%1\"").arg(n)).has_value();
     m_boxes[Ultimate]->setText(typed ? pmax.trimmed() : QString());

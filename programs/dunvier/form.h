@@ -6,6 +6,7 @@
 #include "frame/linepick.h"
 #include "frame/preview.h"
 #include "frame/samplepanel.h"
+#include "frame/staleresults.h"
 #include "frame/testform.h"
 #include "platform/printing.h"
 #include "programs/dunvier/report.h"
@@ -65,20 +66,16 @@ private:
     void FitMarkedLine(bool on);
     void ShowSpecimenResults();
     void graphPressed(QPointF at);
-    // The text of each grid's current cell as it stood before the editor could change it.
-    void rememberCurrentCells();
-    // Enter stored a cell: a changed input of a specimen voids its results.
-    void sampleEntered(int row, int col);
-    void readingsEntered(int row, int col);
-    // Blanks the results of those specimens that have any, in their RESULT2 rows and (shown) in the boxes, and says
-    // once which were cleared.
-    void ClearStaleResults(const QList<int> &specimens);
+    // The specimen has results, stored in its RESULT2 row or shown in the boxes.
+    bool resultsHeld(int n);
+    // Blanks its results in the RESULT2 row and, when it is shown, in the boxes.
+    void clearResults(int n);
 
     GridEntryFlags m_flags;
     ReadingsGrid *m_sample = nullptr, *m_head = nullptr, *m_readings = nullptr;
     std::unique_ptr<GridCellEditor> m_sampleEditor, m_readingsEditor;
-    QString m_sampleBefore, m_readingsBefore;
     QLineEdit *m_pmax[kJointSpecimens] = {};
+    std::unique_ptr<StaleResultsWatch> m_stale; // a member, so it goes before the boxes it watches
     QPushButton *m_preview = nullptr;
 
     SpecimenGraphPanel *m_panel = nullptr;

@@ -292,6 +292,17 @@ protected:
         enter(e, value);
         settle();
     }
+    // Types a value over a box as the user does: a click into it, all its text selected and typed over, Tab away.
+    void typeIntoBox(const char *name, const QString &value)
+    {
+        QLineEdit *b = box(name);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(b, value);
+        QTest::keyClick(b, Qt::Key_Tab);
+        settle();
+        ASSERT_FALSE(b->hasFocus());
+    }
     // The specimens whose RESULT2 rows (as the report pages read them) are blank.
     QList<int> clearedRows()
     {
@@ -328,32 +339,39 @@ TEST_F(DunvierStaleResultsTest, ChangedInputClearsTheSpecimensResultsOnce)
 {
     struct Case {
         const char *what;
-        bool sample; // the sample grid, else the readings grid
-        int downs, rights;
+        const char *into; // the sample grid's editor txtData, the readings grid's txtData1, or a typed load box
+        int downs, rights; // from the grid's start cell
         const char *typed;
         QList<int> cleared;
     };
-    // The fixture's reading 1 is a load of 0 and slips of 0.00; each specimen is 2 inch thick with a 3/4 inch bolt.
+    // The fixture's reading 1 is a load of 0 and slips of 0.00; each specimen is 2 inch thick with a 3/4 inch bolt;
+    // Pmax of specimen 1 is 39550 kg. A load box is left with Tab.
     const Case cases[] = {
-        {"same load", false, 0, 0, "0", {}},
-        {"same deformation", false, 0, 1, "0.00", {}},
-        {"load of every specimen", false, 0, 0, "10", {1, 2, 3}},
-        {"deformation of specimen 2", false, 0, 2, "0.10", {2}},
-        {"same bolt diameter", true, 5, 0, "3/4", {}},
-        {"thickness of specimen 1", true, 1, 0, "2.5", {1}},
-        {"bolt diameter of specimen 3", true, 5, 2, "5/8", {3}},
-        {"width: no input of the results", true, 2, 0, "5", {}},
+        {"same load", "txtData1", 0, 0, "0", {}},
+        {"same deformation", "txtData1", 0, 1, "0.00", {}},
+        {"load of every specimen", "txtData1", 0, 0, "10", {1, 2, 3}},
+        {"deformation of specimen 2", "txtData1", 0, 2, "0.10", {2}},
+        {"same bolt diameter", "txtData", 5, 0, "3/4", {}},
+        {"thickness of specimen 1", "txtData", 1, 0, "2.5", {1}},
+        {"bolt diameter of specimen 3", "txtData", 5, 2, "5/8", {3}},
+        {"width: no input of the results", "txtData", 2, 0, "5", {}},
+        {"same Pmax, outer blanks", "txtPmax1", 0, 0, " 39550 ", {}},
+        {"Pmax of specimen 1", "txtPmax1", 0, 0, "40000", {1}},
     };
     int project = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         openFixture(QStringLiteral("FIX%1").arg(++project));
-        if (c.sample)
-            typeInto("cmdInput", "txtData", c.downs, c.rights, QString::fromLatin1(c.typed));
+        const QString into = QString::fromLatin1(c.into), typed = QString::fromLatin1(c.typed);
+        if (into == "txtData")
+            typeInto("cmdInput", c.into, c.downs, c.rights, typed);
+        else if (into == "txtData1")
+            typeInto("cmdInput1", c.into, c.downs, c.rights, typed);
         else
-            typeInto("cmdInput1", "txtData1", c.downs, c.rights, QString::fromLatin1(c.typed));
+            typeIntoBox(c.into, typed);
         expectCleared(c.cleared);
-        press(c.sample ? "cmdStop" : "cmdStop1");
+        if (into == "txtData" || into == "txtData1")
+            press(into == "txtData" ? "cmdStop" : "cmdStop1");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "frame/gridtable.h"
 #include "frame/materialsframe.h"
 #include "frame/samplepanel.h"
+#include "frame/staleresults.h"
 #include "frame/statusbar.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
@@ -65,8 +66,6 @@ bool anyFilled(const QStringList &values)
     return std::any_of(values.begin(), values.end(), [](const QString &v) { return !v.trimmed().isEmpty(); });
 }
 
-QString currentText(const ReadingsGrid &g) { return g.textMatrix(g.row(), g.col()); }
-
 } // namespace
 
 KelpramForm::KelpramForm(QWidget *parent) : TestForm(tensionFormSpec(), parent)
@@ -85,13 +84,20 @@ KelpramForm::KelpramForm(QWidget *parent) : TestForm(tensionFormSpec(), parent)
     connect(m_calculate, &QPushButton::clicked, this, &KelpramForm::CalculateStressStrain);
     connect(m_preview, &QPushButton::clicked, this, &KelpramForm::ShowPreview);
 
-    // A cell's text is remembered when it becomes current, so Enter can tell a changed value from the same one.
-    connect(m_sample, &ReadingsGrid::enterCell, this, [this] { m_sampleBefore = currentText(*m_sample); });
-    connect(m_readings, &ReadingsGrid::enterCell, this, [this] { m_readingsBefore = currentText(*m_readings); });
-    connect(m_sampleEditor.get(), &GridCellEditor::entered, this,
-            [this](int row, int col, const QString &) { sampleEntered(row, col); });
-    connect(m_readingsEditor.get(), &GridCellEditor::entered, this,
-            [this](int row, int col, const QString &) { readingsEntered(row, col); });
+    // The areas, the gauge length and the elongation feed the results, and Result reads the typed loads; width and
+    // thickness feed nothing.
+    m_stale = std::make_unique<StaleResultsWatch>(
+        this, m_sampleEditor.get(), m_readingsEditor.get(),
+        StaleResultsWatch::Rules{
+            .specimens = kTensionSpecimens,
+            .sampleRowFeeds = [](int row) { return row >= kAreaBeforeRow && row <= kElongRow; },
+            .held = [this](int n) { return resultsHeld(n); },
+            .clear = [this](int n) { clearResults(n); },
+            .inputs = QStringLiteral("the readings, sample data or loads"),
+            .again = QStringLiteral("Draw the reference line, pick the load at P.L. and press \"Result\" again.")});
+    for (int n = 0; n < kTensionSpecimens; ++n)
+        for (QLineEdit *box : {m_loadYield[n], m_loadUltimate[n]})
+            m_stale->watchBox(box, n + 1);
 }
 
 KelpramForm::~KelpramForm() = default;
@@ -284,7 +290,8 @@ void KelpramForm::LayoutGrids()
     }
     t.setCurrentCell(0, 0);
     t.setRedraw(true);
-    rememberCurrentCells();
+    if (m_stale)
+        m_stale->remember();
 }
 
 void KelpramForm::showTestData(const TensionTestData &data)
@@ -297,63 +304,22 @@ void KelpramForm::showTestData(const TensionTestData &data)
         m_loadUltimate[n]->setText(data.loadUltimate.value(n));
     }
     fillGrid(*m_readings, data.readings, cellRange(4, 6), kComputedCell);
-    rememberCurrentCells();
+    m_stale->remember();
 }
 
-void KelpramForm::rememberCurrentCells()
+bool KelpramForm::resultsHeld(int n)
 {
-    m_sampleBefore = currentText(*m_sample);
-    m_readingsBefore = currentText(*m_readings);
+    const std::optional<TensileResults> stored = m_db.isOpen() ? LoadTensileResults(m_db, n) : std::nullopt;
+    return (stored && anyFilled(stored->values())) || (n == specimen() && anyFilled(shownResults().values()));
 }
 
-void KelpramForm::sampleEntered(int row, int col)
-{
-    const QString now = m_sample->textMatrix(row, col);
-    const bool changed = now.trimmed() != m_sampleBefore.trimmed();
-    m_sampleBefore = now;
-    // The areas, the gauge length and the elongation feed the results; width and thickness do not.
-    if (changed && row >= kAreaBeforeRow && row <= kElongRow && col >= 1 && col <= kTensionSpecimens)
-        ClearStaleResults({col});
-}
-
-void KelpramForm::readingsEntered(int row, int col)
-{
-    const QString now = m_readings->textMatrix(row, col);
-    const bool changed = now.trimmed() != m_readingsBefore.trimmed();
-    m_readingsBefore = now;
-    if (!changed)
-        return;
-    // A load is every specimen's, a deformation its own specimen's.
-    if (col == 0)
-        ClearStaleResults({1, 2, 3});
-    else if (col <= kTensionSpecimens)
-        ClearStaleResults({col});
-}
-
-void KelpramForm::ClearStaleResults(const QList<int> &specimens)
+void KelpramForm::clearResults(int n)
 {
     const TensileResults blank = blankTensileResults();
-    QStringList cleared;
-    for (int n : specimens) {
-        const bool shown = n == specimen();
-        const std::optional<TensileResults> stored = m_db.isOpen() ? LoadTensileResults(m_db, n) : std::nullopt;
-        const bool inRow = stored && anyFilled(stored->values());
-        const bool inBoxes = shown && anyFilled(shownResults().values());
-        if (!inRow && !inBoxes)
-            continue;
-        if (shown)
-            showResults(blank);
-        if (inRow && !StoreTensileResults(m_db, n, blank))
-            Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
-        cleared << QStringLiteral("No.%1").arg(n);
-    }
-    if (cleared.isEmpty())
-        return;
-    showWarnings(this, {QStringLiteral("The results of %1 %2 were cleared: the readings or sample data they were worked "
-                                       "out from have changed. Draw the reference line, pick the load at P.L. and "
-                                       "press \"Result\" again.")
-                            .arg(cleared.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
-                                 cleared.join(QStringLiteral(", ")))});
+    if (n == specimen())
+        showResults(blank);
+    if (m_db.isOpen() && !StoreTensileResults(m_db, n, blank))
+        Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
 }
 
 void KelpramForm::showResults(const TensileResults &r) { setBoxTexts(m_boxes, r.values()); }
@@ -376,6 +342,7 @@ void KelpramForm::Form_Load()
         m_loadYield[n]->clear();
         m_loadUltimate[n]->clear();
     }
+    m_stale->remember();
     showResults(TensileResults());
     m_panel->reset();
     if (m_previewWindow)
@@ -410,7 +377,7 @@ void KelpramForm::CalculateStressStrain()
         if (specimenReadings(before, n).points != specimenReadings(readings, n).points)
             changed << n;
     if (!changed.isEmpty())
-        ClearStaleResults(changed);
+        m_stale->clear(changed);
 }
 
 int KelpramForm::specimen() const { return m_panel->specimen(); }
@@ -538,6 +505,9 @@ void KelpramForm::CalculateTensileResults()
     in.loadYield = m_loadYield[n - 1]->text();
     in.loadUltimate = m_loadUltimate[n - 1]->text();
     in.specimen = n;
+    // The results now stand on the loads as they read here.
+    m_stale->rememberBox(m_loadYield[n - 1]);
+    m_stale->rememberBox(m_loadUltimate[n - 1]);
     TensileResults r = shownResults();
     const QStringList messages = gv::CalculateTensileResults(in, *line, r);
     showResults(r);

@@ -6,6 +6,7 @@
 #include "frame/linepick.h"
 #include "frame/preview.h"
 #include "frame/samplepanel.h"
+#include "frame/staleresults.h"
 #include "frame/testform.h"
 #include "platform/printing.h"
 #include "programs/kelpram/report.h"
@@ -66,20 +67,16 @@ private:
     void FixDrawnLine(bool on);
     void graphPressed(QPointF at);
     QString areaBefore() const;
-    // The text of each grid's current cell as it stood before the editor could change it.
-    void rememberCurrentCells();
-    // Enter stored a cell: a changed input of a specimen voids its results.
-    void sampleEntered(int row, int col);
-    void readingsEntered(int row, int col);
-    // Blanks the results of those specimens that have any, in their RESULT rows and (shown) in the boxes, and says
-    // once which were cleared.
-    void ClearStaleResults(const QList<int> &specimens);
+    // The specimen has results, stored in its RESULT row or shown in the boxes.
+    bool resultsHeld(int n);
+    // Blanks its results in the RESULT row and, when it is shown, in the boxes.
+    void clearResults(int n);
 
     GridEntryFlags m_flags;
     ReadingsGrid *m_sample = nullptr, *m_head = nullptr, *m_readings = nullptr;
     std::unique_ptr<GridCellEditor> m_sampleEditor, m_readingsEditor;
-    QString m_sampleBefore, m_readingsBefore;
     QLineEdit *m_loadYield[kTensionSpecimens] = {}, *m_loadUltimate[kTensionSpecimens] = {};
+    std::unique_ptr<StaleResultsWatch> m_stale; // a member, so it goes before the boxes it watches
     QPushButton *m_calculate = nullptr, *m_preview = nullptr;
 
     SpecimenGraphPanel *m_panel = nullptr;

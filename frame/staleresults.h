@@ -1,0 +1,52 @@
+#pragma once
+// Results a specimen program stored from a specimen's inputs (and a line the user picked) go when those inputs
+// change: an entry in the sample or readings grid, or a typed box the results read, left with another text than
+// the results stand on clears that specimen's stored results at once, and the user is told once.
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace gv {
+
+class GridCellEditor;
+
+class StaleResultsWatch : public QObject {
+public:
+    struct Rules {
+        int specimens = 3;
+        // The sample grid's rows (a specimen a column) whose values the results are worked out from.
+        std::function<bool(int row)> sampleRowFeeds;
+        // The specimen has results, stored or shown.
+        std::function<bool(int specimen)> held;
+        // Clears them in the boxes (when shown) and in the stored row.
+        std::function<void(int specimen)> clear;
+        QString inputs; // what the results were worked out from, "the readings or sample data"
+        QString again;  // what the user does for new results
+    };
+    // In the readings grid a load (column 0) is every specimen's, a deformation (column n) specimen n's.
+    StaleResultsWatch(QWidget *form, GridCellEditor *sample, GridCellEditor *readings, Rules rules);
+
+    // A typed box of `specimen` that the results read.
+    void watchBox(QLineEdit *box, int specimen);
+    // What the grids' current cells and the boxes hold now is what the results stand on (after a load).
+    void remember();
+    // The results now stand on the box's text.
+    void rememberBox(const QLineEdit *box);
+    // Clears the results of those specimens that hold any and says once which; the specimens cleared.
+    QList<int> clear(const QList<int> &specimens);
+
+private:
+    void entered(GridCellEditor *editor, QString &before, int row, int col, bool readings);
+    QWidget *m_form;
+    GridCellEditor *m_sample, *m_readings;
+    Rules m_rules;
+    QString m_sampleBefore, m_readingsBefore;
+    QHash<const QLineEdit *, QString> m_boxBefore;
+};
+
+} // namespace gv
