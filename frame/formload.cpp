@@ -23,7 +23,8 @@ bool matchesProjectPattern(const QString &path, const QString &pattern)
 }
 
 FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, const QString &pattern,
-                            const QString &filePanelPage, const std::function<void(const QString &path)> &named)
+                            const QString &filePanelPage, const std::function<void(const QString &path)> &named,
+                            const QStringList &needed)
 {
     FormProject project;
     db.close();
@@ -55,6 +56,16 @@ FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, cons
     // An empty or foreign file is never turned into a project.
     if (!hasHeaderTable(db))
         return refuse(notOfTest + QStringLiteral(" It has no table HEAD."));
+    // The program reads and writes these columns of HEAD: a file without them could never be saved.
+    QStringList missing;
+    const QStringList have = db.tableColumns(QStringLiteral("HEAD"));
+    for (const QString &column : needed)
+        if (!have.contains(column, Qt::CaseInsensitive))
+            missing << column;
+    if (!missing.isEmpty())
+        return refuse(notOfTest + QStringLiteral(" Its general data has no %1 %2.")
+                                      .arg(missing.size() == 1 ? QStringLiteral("column") : QStringLiteral("columns"),
+                                           missing.join(QStringLiteral(", "))));
     project.path = recent.path;
     project.head = readHeader(db);
     if (!project.head)

@@ -32,10 +32,12 @@ bool matchesProjectPattern(const QString &path, const QString &pattern);
 // open in another program are each told in a box pointing to the file panel page `filePanelPage`, and leave
 // no project open and no lock held. A missing HEAD row is told and leaves the project open: its save inserts it.
 // `named` gets the path read from "FileRecent.txt" before any box is shown, so the status bar never names the
-// previous project while a failure is told.
+// previous project while a failure is told. A HEAD that lacks one of the `needed` columns (another test's layout, a
+// damaged header) is refused like a foreign file: the file is left as it was and no lock is kept.
 FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, const QString &pattern,
                             const QString &filePanelPage,
-                            const std::function<void(const QString &path)> &named = {});
+                            const std::function<void(const QString &path)> &named = {},
+                            const QStringList &needed = {});
 
 // Shows the header row in the panel; a date that is no date is told in a box and today's date is shown.
 void showFormHeader(QWidget *form, GeneralDataPanel &panel, const ProjectHeaderRecord &head);

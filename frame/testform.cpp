@@ -170,6 +170,16 @@ void TestForm::ensureFilePanel()
     connect(m_files, &ProjectFilePanel::projectOpened, this, [this] { Form_Load(); });
 }
 
+QStringList TestForm::headColumnsRead() const
+{
+    // The title, the brand of the pages and every box of the "General Data" panel.
+    QStringList columns{QStringLiteral("project_LabName"), QStringLiteral("project_brand")};
+    for (const GeneralDataBox &box : m_spec.general)
+        if (!box.column.isEmpty() && !columns.contains(box.column, Qt::CaseInsensitive))
+            columns << box.column;
+    return columns;
+}
+
 bool TestForm::openProject()
 {
     m_changes->loadStarted();
@@ -182,7 +192,8 @@ bool TestForm::openProject()
     m_projectPath.clear();
     const FormProject project =
         openFormProject(this, m_db, m_lock, m_spec.filePattern, m_spec.tabs.value(m_spec.tabs.size() - 1),
-                        [this](const QString &path) { m_status->setDatabasePath(path, m_spec.statusPrefix); });
+                        [this](const QString &path) { m_status->setDatabasePath(path, m_spec.statusPrefix); },
+                        headColumnsRead());
     if (m_files)
         m_files->setOpenProject(project.path);
     if (!project.ok()) {

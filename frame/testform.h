@@ -73,6 +73,8 @@ public:
     bool confirmLeave();
     // The program's help page in the help window.
     void ShowHelp();
+    // The columns of HEAD the form reads and writes: a project without one of them is refused on opening.
+    QStringList headColumnsRead() const;
     // The code that names the program's help page ("S15").
     QString helpCode() const { return m_spec.helpCode; }
 
@@ -126,6 +128,7 @@ protected:
 
 private:
     void ensureFilePanel();
+
     FormChanges *m_changes = nullptr;
     QList<EntryButtons> m_entryButtons;
     bool m_leaving = false; // the exit was confirmed: the close that follows asks nothing
