@@ -528,6 +528,11 @@ void LabListWindow::saveHeader()
         warn(kSelectTest, Messages::Icon::Information);
         return;
     }
+    ProjectLock lock;
+    if (lock.acquire(m_createdPath) == ProjectLock::Result::HeldElsewhere) {
+        warn(lock.error() + QStringLiteral("\nIt cannot be changed while it is open."), Messages::Icon::Information);
+        return;
+    }
     Database db;
     if (!OpenProjectDatabase(db, m_createdPath)) {
         warn(db.lastError(), Messages::Icon::Critical);
@@ -569,6 +574,12 @@ HeaderBoxes LabListWindow::headerBoxes() const
 
 void LabListWindow::editHeader()
 {
+    // Held while the header is written: a program that has the project open would put its own values back.
+    ProjectLock lock;
+    if (lock.acquire(m_path->text()) == ProjectLock::Result::HeldElsewhere) {
+        warn(lock.error() + QStringLiteral("\nIt cannot be changed while it is open."), Messages::Icon::Information);
+        return;
+    }
     Database db;
     if (!OpenProjectDatabase(db, m_path->text())) {
         Messages::show(this, kCantUpdate, db.lastError(), Messages::Icon::Information);

@@ -451,6 +451,42 @@ TEST_F(LabWindowTest, DeleteRefusesAProjectOpenInATestProgram)
     EXPECT_EQ(window->pathText(), path);
 }
 
+// Edit and the Save of a new project's header are refused as Delete is while a test program holds the project: the
+// program's next save would put its own values back unseen.
+TEST_F(LabWindowTest, EditAndSaveRefuseAProjectOpenInATestProgram)
+{
+    choose("wt");
+    typeBoxes({"Dam"});
+    createFile("E");
+    const QString path = folder.sample() + "/WATER_E.mdb";
+    {
+        ForeignLock program(path);
+        MessageCapture boxes;
+        window->saveHeader();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("cannot be changed while it is open")))
+            << boxes.last().text.toStdString();
+    }
+    Database db;
+    ASSERT_TRUE(db.open(path));
+    EXPECT_EQ(db.query("SELECT COUNT(*) FROM HEAD")->values[0][0], "0");
+    db.close();
+    window->saveHeader();
+    window->fileClick("WATER_E.mdb");
+    box("txtLocation")->setText("Khon Kaen");
+    {
+        ForeignLock program(path);
+        MessageCapture boxes;
+        window->editHeader();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(path) &&
+                    boxes.last().text.contains(QStringLiteral("cannot be changed while it is open")))
+            << boxes.last().text.toStdString();
+    }
+    ASSERT_TRUE(db.open(path));
+    EXPECT_NE(db.query("SELECT project_location FROM HEAD")->values[0][0], "Khon Kaen");
+}
+
 TEST_F(LabWindowTest, LoadAndEditKeepWhatTheUserDidNotEdit)
 {
     choose("wt");
