@@ -49,7 +49,8 @@ FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, cons
     if (!QFileInfo(recent.path).isFile())
         return refuse(QStringLiteral("The project database \"%1\" was not found.").arg(recent.path));
     // One window owns each project: a project open elsewhere is not opened a second time.
-    if (lock.acquire(recent.path) == ProjectLock::Result::HeldElsewhere)
+    const ProjectLock::Result locked = lock.acquire(recent.path);
+    if (locked == ProjectLock::Result::HeldElsewhere)
         return refuse(lock.error());
     if (!OpenProjectDatabase(db, recent.path))
         return refuse(QStringLiteral("The project database \"%1\" cannot be opened. %2").arg(recent.path, db.lastError()));
@@ -67,6 +68,12 @@ FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, cons
                                       .arg(missing.size() == 1 ? QStringLiteral("column") : QStringLiteral("columns"),
                                            missing.join(QStringLiteral(", "))));
     project.path = recent.path;
+    // A file or folder the user may not change is said at once, not at the first refused save.
+    const QFileInfo file(recent.path);
+    if (locked == ProjectLock::Result::Unwritable || !file.isWritable() || !QFileInfo(file.absolutePath()).isWritable())
+        Messages::show(form, QStringLiteral("Warning"),
+                       QStringLiteral("\"%1\" is read-only: changes cannot be saved.").arg(recent.path),
+                       Messages::Icon::Exclamation);
     project.head = readHeader(db);
     if (!project.head)
         Messages::show(form, QStringLiteral("Warning"),

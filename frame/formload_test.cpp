@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -64,6 +65,32 @@ TEST(FormLoad, AFailedOpenNeverLeavesThePreviousProjectNamed)
     EXPECT_EQ(form.projectPath(), QString());
     EXPECT_EQ(namedWhileTold, QStringList{QStringLiteral(" Database File is ") + empty});
     EXPECT_EQ(status->databaseText(), QStringLiteral(" Database File is ") + empty);
+}
+
+// A project in a folder (or a file) the user may not change is named on opening, before any save is refused.
+TEST(FormLoad, AReadOnlyProjectIsNamedOnOpening)
+{
+    QTemporaryDir programDir, dataDir;
+    setProgramFolder(programDir.path());
+    const QString path = dataDir.filePath(QStringLiteral("WATER_R.mdb"));
+    ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(dataDir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool refused = !QFileInfo(path).isWritable();
+    TestFormSpec spec;
+    spec.title = QStringLiteral("Water Content Determination");
+    spec.filePattern = QStringLiteral("WATER*.mdb");
+    spec.tabs = QStringList{QStringLiteral("Data"), QStringLiteral("Database of Files")};
+    PlainForm form(spec);
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+    MessageCapture boxes;
+    form.Form_Load();
+    QFile::setPermissions(dataDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!refused)
+        GTEST_SKIP() << "the superuser may change a read-only file";
+    EXPECT_EQ(form.projectPath(), path);
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.boxes().front().text, QStringLiteral("\"%1\" is read-only: changes cannot be saved.").arg(path));
 }
 
 } // namespace

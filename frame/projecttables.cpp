@@ -338,7 +338,7 @@ bool saveProjectTables(Database &db, const QList<TableSave> &saves, const std::f
     QString failed;
     auto fail = [&](const QString &place) {
         if (!place.isEmpty())
-            failed = QStringLiteral("\"%1\": %2").arg(place, db.lastError());
+            failed = QStringLiteral("\"%1\" could not be saved: %2").arg(place, db.lastError());
         return false;
     };
     const bool saved = db.inTransaction([&] {
@@ -349,8 +349,12 @@ bool saveProjectTables(Database &db, const QList<TableSave> &saves, const std::f
                 return fail(save.place);
         return true;
     });
-    if (!saved && !failed.isEmpty())
+    if (!saved && !failed.isEmpty()) {
+        // One sentence for the reason, one for the outcome.
+        if (!failed.endsWith(u'.'))
+            failed += u'.';
         db.setError(failed + QStringLiteral(" Nothing was saved."));
+    }
     return saved;
 }
 

@@ -359,11 +359,11 @@ TEST_F(ProjectTablesTest, AFailingStatementInTheLastTableRollsBackTheWholeSave)
     EXPECT_FALSE(saveProjectTables(db,
                                    {{&readings, filledRows(6, 2, QStringLiteral("r")), {}, QStringLiteral("Readings")},
                                     {&trials, tooWide, {}, QStringLiteral("Trials")}}));
-    EXPECT_EQ(db.lastError(), QStringLiteral("\"Trials\": trial_can refused Nothing was saved."));
+    EXPECT_EQ(db.lastError(), QStringLiteral("\"Trials\" could not be saved: trial_can refused. Nothing was saved."));
     EXPECT_FALSE(saveProjectTables(
         db, {{&readings, filledRows(6, 2, QStringLiteral("r")), {}, QStringLiteral("Readings")}},
         [&] { return db.exec(QStringLiteral("UPDATE NOWHERE SET x = 1")); }, QStringLiteral("General Data")));
-    EXPECT_TRUE(db.lastError().startsWith(QStringLiteral("\"General Data\": "))) << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().startsWith(QStringLiteral("\"General Data\" could not be saved: "))) << db.lastError().toStdString();
     EXPECT_TRUE(db.lastError().endsWith(QStringLiteral(" Nothing was saved.")));
     EXPECT_EQ(snapshot(QStringLiteral("READS")), reads);
 }

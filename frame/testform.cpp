@@ -217,7 +217,11 @@ bool TestForm::runSave(const std::function<bool(Database &)> &save)
         Messages::show(this, title, QStringLiteral("No project database is open."), Messages::Icon::Information);
         return false;
     }
-    if (!save(m_db)) {
+    // The engine waits up to 10 seconds for a database another program holds: the cursor says the form is busy.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const bool saved = save(m_db);
+    QApplication::restoreOverrideCursor();
+    if (!saved) {
         Messages::show(this, title, m_db.lastError(), Messages::Icon::Information);
         return false;
     }

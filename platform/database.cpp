@@ -30,6 +30,19 @@ QString errorText(const QSqlError &error)
         return QStringLiteral("The field %1 is too small to accept the amount of data you attempted to add "
                               "(at most %2 characters).")
             .arg(m.captured(1), m.captured(2));
+    // The engine's words for a file the user cannot change, said in the user's terms first.
+    static const struct {
+        const char *engine;
+        const char *plain;
+    } kPlain[] = {
+        {"database is locked", "the project database is locked by another program"},
+        {"attempt to write a readonly database", "the project file is read-only: changes cannot be saved"},
+        {"readonly database", "the project file is read-only: changes cannot be saved"},
+        {"database or disk is full", "the disk is full"},
+    };
+    for (const auto &p : kPlain)
+        if (text.contains(QLatin1String(p.engine), Qt::CaseInsensitive))
+            return QString::fromLatin1(p.plain);
     return text;
 }
 
@@ -87,13 +100,14 @@ bool Database::fail(const QString &text)
     return false;
 }
 
-bool Database::openConnection(const QString &path)
+bool Database::openConnection(const QString &path, Access access)
 {
     close();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        db.setConnectOptions(access == Access::ReadOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY")
+                                                        : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         if (!db.open()) {
             const QString text = errorText(db.lastError());
             db = QSqlDatabase();
@@ -105,11 +119,11 @@ bool Database::openConnection(const QString &path)
     return true;
 }
 
-bool Database::open(const QString &path)
+bool Database::open(const QString &path, Access access)
 {
     if (!QFileInfo(path).isFile())
         return fail(QStringLiteral("The database file \"%1\" was not found.").arg(path));
-    if (!openConnection(path))
+    if (!openConnection(path, access))
         return false;
     // The driver opens anything; reading the schema tells whether the file is a database.
     QSqlQuery q(connectionFor(m_connection));

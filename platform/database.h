@@ -28,8 +28,10 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Opens an existing database file; fails when the file is missing or is not a database.
-    bool open(const QString &path);
+    // Opens an existing database file; fails when the file is missing or is not a database. A read-only connection
+    // refuses every write, as a file the user may not change does.
+    enum class Access { ReadWrite, ReadOnly };
+    bool open(const QString &path, Access access = Access::ReadWrite);
     // Creates a new database file and opens it; fails when the file already exists.
     bool create(const QString &path);
     void close();
@@ -59,7 +61,7 @@ public:
     void setError(const QString &text) { m_error = text; }
 
 private:
-    bool openConnection(const QString &path);
+    bool openConnection(const QString &path, Access access = Access::ReadWrite);
     bool fail(const QString &text);
     QString m_connection;
     QString m_path;

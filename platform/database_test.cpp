@@ -34,6 +34,16 @@ TEST_F(DatabaseTest, ValuesRoundTripWithApostrophesAndThaiText)
     EXPECT_EQ(rows->value(0, u"nonexistent"), QString());
 }
 
+// A file the user may not change is said so in plain words, not in the engine's.
+TEST_F(DatabaseTest, AWriteToAReadOnlyFileSaysSoPlainly)
+{
+    makeTable();
+    db.close();
+    ASSERT_TRUE(db.open(path("P.mdb"), gv::Database::Access::ReadOnly)) << db.lastError().toStdString();
+    EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO DATA(No) VALUES (?)"), {QStringLiteral("1")}));
+    EXPECT_EQ(db.lastError(), QStringLiteral("the project file is read-only: changes cannot be saved"));
+}
+
 TEST_F(DatabaseTest, NullValuesAreStoredAsEmptyText)
 {
     makeTable();

@@ -278,7 +278,7 @@ TEST_F(HollisandFormTest, WideValuesAreHeldOrRefusedAndARefusedSaveNamesTheGrid)
     box("txtProject")->setText(QStringLiteral("changed"));
     EXPECT_FALSE(form.SaveTestData());
     EXPECT_EQ(boxes.last().title, "Can't update this file.");
-    EXPECT_TRUE(boxes.last().text.startsWith("\"Water Content Determination\": ")) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.startsWith("\"Water Content Determination\" could not be saved: ")) << boxes.last().text.toStdString();
     EXPECT_EQ(readHeader(form.projectConnection())->value(QStringLiteral("project_name")), "Refuse");
 }
 

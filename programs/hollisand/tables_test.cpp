@@ -171,7 +171,7 @@ TEST_F(WaterTablesTest, ARefusedSaveWritesNothingAndNamesWhatItWasWriting)
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON UNITWEIGHT "
                                        "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END")));
     EXPECT_FALSE(SaveWaterTestData(db, general, fullData()));
-    EXPECT_TRUE(db.lastError().startsWith("\"Unit Weight Determination\": ")) << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().startsWith("\"Unit Weight Determination\" could not be saved: ")) << db.lastError().toStdString();
     EXPECT_TRUE(db.lastError().contains("the disk is full"));
     EXPECT_TRUE(db.lastError().endsWith("Nothing was saved."));
     nothingWritten();
