@@ -560,6 +560,7 @@ void LabListWindow::saveHeader()
     m_files->refresh();
     m_createdPath.clear();
     button(QStringLiteral("cmdSave"))->setEnabled(false);
+    m_written = true;
 }
 
 HeaderBoxes LabListWindow::headerBoxes() const
@@ -594,8 +595,15 @@ void LabListWindow::editHeader()
         for (auto it = m_loadedColumns.cbegin(); it != m_loadedColumns.cend(); ++it)
             if (record.value(it.key()) == it->first)
                 record.setValue(it.key(), it->second);
-    if (!updateGeneralData(db, layout, record))
+    m_written = updateGeneralData(db, layout, record);
+    if (!m_written) {
         Messages::show(this, kCantUpdate, db.lastError(), Messages::Icon::Information);
+        return;
+    }
+    // What the file holds now is what the boxes show.
+    if (m_path->text() == m_loadedPath)
+        for (auto it = m_loadedColumns.begin(); it != m_loadedColumns.end(); ++it)
+            *it = {record.value(it.key()), record.value(it.key())};
 }
 
 void LabListWindow::deleteProject()
@@ -629,6 +637,44 @@ void LabListWindow::deleteProject()
     m_files->refresh();
 }
 
+bool LabListWindow::confirmUnsavedGeneralData()
+{
+    const QString path = m_path->text();
+    if (path.isEmpty())
+        return true;
+    const HeaderBoxes typed = headerBoxes();
+    const ProjectHeaderRecord record = headerFromBoxes(typed);
+    // A project just made whose header row is not saved, with something typed; or a loaded one whose boxes changed.
+    bool unsaved = false;
+    const bool created = path == m_createdPath && button(QStringLiteral("cmdSave"))->isEnabled();
+    if (created)
+        for (const char *name : {"txtProject", "txtSoil", "txtLocation", "txtSample", "txtBoring", "txtTest",
+                                 "txtCheck", "txtDepth"})
+            if (QLineEdit *b = box(QString::fromLatin1(name)); b && !b->text().trimmed().isEmpty())
+                unsaved = true;
+    if (!created && path == m_loadedPath)
+        for (auto it = m_loadedColumns.cbegin(); it != m_loadedColumns.cend(); ++it)
+            if (it.key() != QLatin1String("project_date") && record.value(it.key()) != it->first)
+                unsaved = true;
+    if (!unsaved)
+        return true;
+    switch (Messages::show(this, QStringLiteral("Main"),
+                           QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()),
+                           Messages::Icon::Question, Messages::Buttons::YesNoCancel)) {
+    case Messages::Answer::Yes:
+        m_written = false;
+        if (created)
+            saveHeader();
+        else
+            editHeader();
+        return m_written;
+    case Messages::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void LabListWindow::startProgram()
 {
     const TestEntry *test = testByThaiName(labName());
@@ -636,6 +682,8 @@ void LabListWindow::startProgram()
         warn(kSelectTest, Messages::Icon::Information);
         return;
     }
+    if (!confirmUnsavedGeneralData())
+        return;
     const QString folder = ProgramFolder();
     const QString program = folder + programFileName(test->program);
     // "FileRecent.txt" is written only for a program that is there to read it.

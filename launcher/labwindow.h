@@ -53,6 +53,9 @@ public:
     void deleteProject();
     // "Next": writes "FileRecent.txt" and starts the chosen test's program from the program folder.
     void startProgram();
+    // Before "Next" or closing: general data typed and not yet saved into the project asks "Save the changes to
+    // <project file>?" (Yes saves and goes on, No goes on, Cancel stays). True when the caller may go on.
+    bool confirmUnsavedGeneralData();
     // "New Project": empties the path box and the general-data panel, date today.
     void newProject();
     // Activation: copies missing support folders, creates an empty brand list when there is none, forgets the
@@ -127,6 +130,7 @@ private:
     // The header the last file click loaded, by HEAD column: the text it showed and the text the file held.
     // "Edit" writes the held text for what the user left as shown, so nothing unedited changes.
     QString m_loadedPath;
+    bool m_written = false; // the last "Save" or "Edit" wrote the header
     QHash<QString, QPair<QString, QString>> m_loadedColumns;
 };
 

@@ -392,6 +392,38 @@ TEST_F(LabWindowTest, NextWritesTheRecentFileAndStartsTheProgram)
     EXPECT_EQ(TestProgramFolder::readFile(marker), expected);
 }
 
+// General data typed for a new project and not saved: "Next" asks first. Cancel starts nothing; Yes writes the header
+// row before the program opens the project, so the program never finds it without one.
+TEST_F(LabWindowTest, NextBeforeSaveAsksToSaveTheGeneralData)
+{
+    TestProgramFolder::writeFile(folder.path() + "Triaxial", "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(folder.path() + "Triaxial", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    choose("tx");
+    typeBoxes({"Dam", "Clay"});
+    createFile("N2");
+    const QString path = folder.sample() + "/TRIAXIAL_N2.mdb";
+    MessageCapture boxes;
+    boxes.queue(Messages::Answer::Cancel);
+    window->startProgram();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to TRIAXIAL_N2.mdb?"));
+    EXPECT_EQ(boxes.last().buttons, Messages::Buttons::YesNoCancel);
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + "FileRecent.txt"));
+
+    boxes.queue(Messages::Answer::Yes);
+    window->startProgram();
+    ASSERT_EQ(boxes.count(), 2) << boxes.last().text.toStdString();
+    EXPECT_EQ(TestProgramFolder::readFile(folder.path() + "FileRecent.txt"), (path + "\r\n").toUtf8());
+    Database db;
+    ASSERT_TRUE(db.open(path));
+    EXPECT_EQ(readHeader(db)->value("project_name"), QStringLiteral("Dam"));
+    db.close();
+
+    // Saved: "Next" asks nothing.
+    window->startProgram();
+    EXPECT_EQ(boxes.count(), 2) << boxes.last().text.toStdString();
+}
+
 TEST_F(LabWindowTest, NextWithoutAProgramLeavesTheRecentFileAlone)
 {
     TestProgramFolder::writeFile(folder.path() + "FileRecent.txt", "/before.mdb\r\n");

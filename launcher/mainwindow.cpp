@@ -1,5 +1,7 @@
 #include "launcher/mainwindow.h"
 
+#include <QCloseEvent>
+
 #include "frame/connections.h"
 #include "frame/formbuild.h"
 #include "frame/helpwindow.h"
@@ -244,6 +246,15 @@ void MainWindow::showAbout()
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_lab && !m_lab->confirmUnsavedGeneralData()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 } // namespace gv

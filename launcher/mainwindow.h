@@ -59,6 +59,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // General data typed and not saved asks before the launcher closes.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenus();
