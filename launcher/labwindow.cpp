@@ -637,25 +637,59 @@ void LabListWindow::deleteProject()
     m_files->refresh();
 }
 
-bool LabListWindow::confirmUnsavedGeneralData()
+bool LabListWindow::unsavedGeneralData() const
 {
     const QString path = m_path->text();
     if (path.isEmpty())
-        return true;
-    const HeaderBoxes typed = headerBoxes();
-    const ProjectHeaderRecord record = headerFromBoxes(typed);
+        return false;
+    const ProjectHeaderRecord record = headerFromBoxes(headerBoxes());
     // A project just made whose header row is not saved, with something typed; or a loaded one whose boxes changed.
-    bool unsaved = false;
-    const bool created = path == m_createdPath && button(QStringLiteral("cmdSave"))->isEnabled();
-    if (created)
+    if (path == m_createdPath && button(QStringLiteral("cmdSave"))->isEnabled()) {
         for (const char *name : {"txtProject", "txtSoil", "txtLocation", "txtSample", "txtBoring", "txtTest",
                                  "txtCheck", "txtDepth"})
             if (QLineEdit *b = box(QString::fromLatin1(name)); b && !b->text().trimmed().isEmpty())
-                unsaved = true;
-    if (!created && path == m_loadedPath)
+                return true;
+        return false;
+    }
+    if (path == m_loadedPath)
         for (auto it = m_loadedColumns.cbegin(); it != m_loadedColumns.cend(); ++it)
             if (it.key() != QLatin1String("project_date") && record.value(it.key()) != it->first)
-                unsaved = true;
+                return true;
+    return false;
+}
+
+void LabListWindow::rereadHeader()
+{
+    // A header a program saved since shows here; what the user typed and has not saved is never overwritten.
+    const QString path = m_path->text();
+    if (path.isEmpty() || unsavedGeneralData() || !QFileInfo(path).isFile())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    if (trailing(m_dirs->path()) + name != path || !m_files->names().contains(name))
+        return;
+    const bool created = path == m_createdPath && button(QStringLiteral("cmdSave"))->isEnabled();
+    Database db;
+    if (!OpenProjectDatabase(db, path))
+        return;
+    const auto header = readHeader(db);
+    db.close();
+    if (!header)
+        return;
+    const QString picked = m_pickedPath;
+    fileClick(name);
+    m_pickedPath = picked;
+    // A header row a program wrote into the project just made: there is nothing left for "Save" to insert.
+    if (created) {
+        m_createdPath.clear();
+        button(QStringLiteral("cmdSave"))->setEnabled(false);
+    }
+}
+
+bool LabListWindow::confirmUnsavedGeneralData()
+{
+    const QString path = m_path->text();
+    const bool created = path == m_createdPath && button(QStringLiteral("cmdSave"))->isEnabled();
+    const bool unsaved = unsavedGeneralData();
     if (!unsaved)
         return true;
     switch (Messages::show(this, QStringLiteral("Main"),

@@ -56,6 +56,10 @@ public:
     // Before "Next" or closing: general data typed and not yet saved into the project asks "Save the changes to
     // <project file>?" (Yes saves and goes on, No goes on, Cancel stays). True when the caller may go on.
     bool confirmUnsavedGeneralData();
+    // True when general data is typed and not yet saved into the project shown.
+    bool unsavedGeneralData() const;
+    // Reads the shown project's header again (a program may have saved it), unless typing is not yet saved.
+    void rereadHeader();
     // "New Project": empties the path box and the general-data panel, date today.
     void newProject();
     // Activation: copies missing support folders, creates an empty brand list when there is none, forgets the

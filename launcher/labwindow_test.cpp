@@ -424,6 +424,27 @@ TEST_F(LabWindowTest, NextBeforeSaveAsksToSaveTheGeneralData)
     EXPECT_EQ(boxes.count(), 2) << boxes.last().text.toStdString();
 }
 
+// Back at the launcher: a header a program saved shows, typing not yet saved stays.
+TEST_F(LabWindowTest, TheHeaderIsReadAgainUnlessTypingIsUnsaved)
+{
+    choose("wt");
+    typeBoxes({"Dam"});
+    createFile("H");
+    window->saveHeader();
+    const QString path = folder.sample() + "/WATER_H.mdb";
+    window->fileClick("WATER_H.mdb");
+    Database db;
+    ASSERT_TRUE(db.open(path));
+    ASSERT_TRUE(db.exec("UPDATE HEAD SET project_name = ?", {"Saved by the program"}));
+    window->rereadHeader();
+    EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Saved by the program"));
+    box("txtLocation")->setText("Typed here");
+    ASSERT_TRUE(db.exec("UPDATE HEAD SET project_name = ?", {"Saved again"}));
+    window->rereadHeader();
+    EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Saved by the program"));
+    EXPECT_EQ(box("txtLocation")->text(), QStringLiteral("Typed here"));
+}
+
 TEST_F(LabWindowTest, NextWithoutAProgramLeavesTheRecentFileAlone)
 {
     TestProgramFolder::writeFile(folder.path() + "FileRecent.txt", "/before.mdb\r\n");

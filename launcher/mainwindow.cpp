@@ -1,6 +1,7 @@
 #include "launcher/mainwindow.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 
 #include "frame/connections.h"
 #include "frame/formbuild.h"
@@ -246,6 +247,13 @@ void MainWindow::showAbout()
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_lab && m_labActivated && !m_ending)
+        m_lab->rereadHeader();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

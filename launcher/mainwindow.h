@@ -61,6 +61,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     // General data typed and not saved asks before the launcher closes.
     void closeEvent(QCloseEvent *event) override;
+    // Back at the launcher, the shown project's header is read again: a program may have saved it meanwhile.
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildMenus();
