@@ -86,7 +86,7 @@ TEST_F(CompactionFormTest, TypedReadingsCalculateAndPlot)
     QTest::keyClicks(box("txtHeight"), QStringLiteral("11.64"));
     QTest::keyClicks(box("txtDia"), QStringLiteral("10.16"));
 
-    find<QPushButton>("cmdInput")->click();
+    handPress("cmdInput");
     QLineEdit *editor = find<QLineEdit>("txtData");
     ASSERT_TRUE(editor->isVisible());
     const QString skip;
@@ -96,15 +96,15 @@ TEST_F(CompactionFormTest, TypedReadingsCalculateAndPlot)
     typeCells(editor, {"20.00", "20.50", "20.00", "20.00", "20.00", "20.00"});
     find<QPushButton>("cmdStop")->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(editor->isVisible());
-    find<QPushButton>("cmdCal")->click();
+    handPress("cmdCal");
 
-    find<QPushButton>("cmdInput1")->click();
+    handPress("cmdInput1");
     QLineEdit *editor1 = find<QLineEdit>("txtData1");
     typeCells(editor1, {skip, skip, skip, skip, skip, skip});
     typeCells(editor1, {"5900", "6120", "6090", skip, skip, skip});
     typeCells(editor1, {"4120", "4120", "4120"});
     find<QPushButton>("cmdStop1")->setFocus(Qt::TabFocusReason);
-    find<QPushButton>("cmdCal1")->click();
+    handPress("cmdCal1");
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 
     ReadingsGrid *d = grid("MSHDensity");
@@ -112,7 +112,7 @@ TEST_F(CompactionFormTest, TypedReadingsCalculateAndPlot)
     EXPECT_EQ(d->textMatrix(kPointDryDensityRow, 3), QStringLiteral("1.78"));
 
     form.findChild<QTabWidget *>(QStringLiteral("SSTData"))->setCurrentIndex(1);
-    find<QPushButton>("cmdOMC")->click();
+    handPress("cmdOMC");
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     ReadingsGrid *points = grid("MSHData");
     ASSERT_EQ(points->rows(), 4);
@@ -145,7 +145,7 @@ TEST_F(CompactionFormTest, EditorKeysWalkTheInputCells)
     };
     for (const auto &m : moves) {
         const bool water = QLatin1String(m.grid) == QLatin1String("MSHWt");
-        find<QPushButton>(water ? "cmdInput" : "cmdInput1")->click();
+        handPress(water ? "cmdInput" : "cmdInput1");
         ReadingsGrid *g = water ? w : d;
         QLineEdit *editor = find<QLineEdit>(water ? "txtData" : "txtData1");
         g->setCurrentCell(m.row, m.col);
@@ -158,7 +158,7 @@ TEST_F(CompactionFormTest, EditorKeysWalkTheInputCells)
             << m.grid << " " << m.row << "," << m.col << " key " << m.key;
     }
     // Enter stores the text exactly as typed and selects it all.
-    find<QPushButton>("cmdInput")->click();
+    handPress("cmdInput");
     QLineEdit *editor = find<QLineEdit>("txtData");
     QTest::keyClick(editor, Qt::Key_Down);
     editor->setText(QStringLiteral(" 12.5 "));
@@ -180,7 +180,7 @@ TEST_F(CompactionFormTest, FocusLossesAdvanceAndAPressBelowTheBandSkipsOne)
                   {"MSHDensity", 1, 6, 2, 1}, {"MSHDensity", 2, 6, 0, 1}};
     for (const auto &l : losses) {
         const bool water = QLatin1String(l.grid) == QLatin1String("MSHWt");
-        find<QPushButton>(water ? "cmdInput" : "cmdInput1")->click();
+        handPress(water ? "cmdInput" : "cmdInput1");
         ReadingsGrid *g = grid(l.grid);
         QLineEdit *editor = find<QLineEdit>(water ? "txtData" : "txtData1");
         g->setCurrentCell(l.row, l.col);
@@ -194,7 +194,7 @@ TEST_F(CompactionFormTest, FocusLossesAdvanceAndAPressBelowTheBandSkipsOne)
 
     // A press on row 6 lies below the band of five rows: the editor stays where it was; only the grid's enter-cell
     // handler gives it the pressed cell's text.
-    find<QPushButton>("cmdInput")->click();
+    handPress("cmdInput");
     ReadingsGrid *w = grid("MSHWt");
     QLineEdit *editor = find<QLineEdit>("txtData");
     w->setCurrentCell(2, 3);
@@ -244,7 +244,7 @@ TEST_F(CompactionFormTest, TabCopyAndProjectSwitchResetEverything)
     EXPECT_EQ(grid("MSHData")->rows(), 7);
     EXPECT_EQ(grid("MSHData")->textMatrix(6, 1), grid("MSHDensity")->textMatrix(kPointDryDensityRow, 6));
     tabs->setCurrentIndex(1);
-    find<QPushButton>("cmdOMC")->click();
+    handPress("cmdOMC");
     EXPECT_FALSE(box("txtDmax")->text().isEmpty());
 
     open(makeProject(QStringLiteral("Other"), QStringLiteral("Some other test")));
@@ -257,7 +257,7 @@ TEST_F(CompactionFormTest, TabCopyAndProjectSwitchResetEverything)
     EXPECT_EQ(form.curve().plotted, false);
 
     // Plotting the empty project says why nothing is drawn.
-    find<QPushButton>("cmdOMC")->click();
+    handPress("cmdOMC");
     ASSERT_GT(boxes.count(), 0);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("at least three points")));
 }
@@ -321,7 +321,7 @@ TEST_F(CompactionFormTest, AReopenedProjectShowsItsCurveOnThePageWithoutAPressAn
     // Two points are no curve: "Calculate" of "Density" takes the old one, and its results, off the page.
     grid("MSHDensity")->setTextMatrix(kPointSoilMoldRow, 3, QString());
     grid("MSHDensity")->setTextMatrix(kPointMoldRow, 3, QString());
-    find<QPushButton>("cmdCal1")->click();
+    handPress("cmdCal1");
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     page = form.reportData();
     EXPECT_FALSE(form.curve().plotted);

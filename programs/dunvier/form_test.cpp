@@ -84,7 +84,7 @@ TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
     find<QCheckBox>("chkPL")->setChecked(false);
 
     boxes.clear();
-    find<QPushButton>("cmdPlot")->click();
+    handPress("cmdPlot");
     settle();
     EXPECT_EQ(boxes.count(), 0);
     // 8.7 mm: ten divisions of 1 mm (457.5 twips per mm); last load 3000 kg: four divisions of 1000 (873.75 twips).
@@ -136,7 +136,7 @@ TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
     EXPECT_EQ(box("txtUltimate")->text(), "5200");
 
     boxes.clear();
-    find<QPushButton>("cmdResult")->click();
+    handPress("cmdResult");
     settle();
     // The readings end at 8.7 mm: no 15 mm load, said once; 2283.26 / (2 x 2.54 x 0.75 x 2.54) = 235.94 ksc.
     EXPECT_EQ(boxes.count(), 1);
@@ -166,11 +166,11 @@ TEST_F(DunvierFormTest, FewReadingsDrawNoCurveAndSayWhy)
         grid("MSHJoint")->setTextMatrix(0, c, QStringLiteral("0"));
         grid("MSHJoint")->setTextMatrix(1, c, QStringLiteral("5"));
     }
-    find<QPushButton>("cmdPlot")->click();
+    handPress("cmdPlot");
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_TRUE(form.scale().plotted);
     boxes.clear();
-    find<QPushButton>("cmdResult")->click();
+    handPress("cmdResult");
     EXPECT_EQ(boxes.count(), 1); // no 15 mm load and no pick, said in one message
 }
 
@@ -187,7 +187,7 @@ TEST_F(DunvierFormTest, PlotLeavesOutAReadingThatIsNoNumberAndNamesIt)
         t->setTextMatrix(i, 1, QString::fromLatin1(rows[i][1]));
     }
     boxes.clear();
-    find<QPushButton>("cmdPlot")->click();
+    handPress("cmdPlot");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Deformation (mm) No.1, reading 2 \"1,5\" is not a number.")))
         << boxes.last().text.toStdString();
@@ -258,7 +258,7 @@ TEST_F(DunvierFormTest, BlankLoadMidTableIsRefusedAndSpecimenNumberStaysInRange)
     EXPECT_EQ(no->text(), "1");
 
     // An emptied specimen box: the pick names the number and picks nothing.
-    find<QPushButton>("cmdPlot")->click();
+    handPress("cmdPlot");
     no->clear();
     find<QCheckBox>("chkPL")->setChecked(true);
     boxes.clear();

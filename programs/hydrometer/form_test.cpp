@@ -17,11 +17,10 @@ namespace {
 class HydrometerFormTest : public ProgramFormTest<HydrometerForm> {
 protected:
     HydrometerFormTest() : ProgramFormTest(QStringLiteral("HYDRO_")) {}
-    // Types into a box and presses Enter there.
+    // Moves into a box with Tab, which selects its text as it does for the user, types and presses Enter there.
     void typeEnter(const char *name, const char *value) {
         QLineEdit *b = box(name);
-        b->setFocus();
-        b->selectAll();
+        b->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(b, QString::fromLatin1(value));
         QTest::keyClick(b, Qt::Key_Return);
         settle();

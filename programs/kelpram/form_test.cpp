@@ -71,7 +71,7 @@ TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
     ReadingsGrid *t = grid("MSHTension");
     ASSERT_EQ(t->rows(), 4);
     EXPECT_EQ(t->cellBackColor(3, 9), kComputedCell);
-    find<QPushButton>("cmdCal")->click();
+    handPress("cmdCal");
     // Specimens 2 and 3 have no data: named once, their cells blank.
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(t->textMatrix(2, 4), "2000.00"); // 3000 kg on 150 mm^2
@@ -89,7 +89,7 @@ TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
     EXPECT_EQ(box("txtPL")->text(), "  ");
     find<QCheckBox>("chkPL")->setChecked(false);
 
-    find<QPushButton>("cmdPlot")->click();
+    handPress("cmdPlot");
     settle();
     // Largest stress 3000: eight divisions of 500; largest strain 0.01: strain step 0.02.
     EXPECT_EQ(form.scale().yStep, 500);
@@ -118,7 +118,7 @@ TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
     boxes.clear();
     box("txtLoady1")->setText("3600");
     box("txtLoadm1")->setText("5400");
-    find<QPushButton>("cmdResult")->click();
+    handPress("cmdResult");
     settle();
     // Elongation and area after the test were not typed: named once, left blank; the rest is computed.
     EXPECT_EQ(boxes.count(), 1);
@@ -149,12 +149,12 @@ TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
 TEST_F(KelpramFormTest, ResultNeedsALineWithTwoEnds)
 {
     open(makeProject(QStringLiteral("T2"), QStringLiteral("Bridge")));
-    find<QPushButton>("cmdResult")->click();
+    handPress("cmdResult");
     EXPECT_EQ(boxes.count(), 1);
-    find<QPushButton>("cmdPlot")->click();
+    handPress("cmdPlot");
     boxes.clear();
     box("txtModulus")->setText("old");
-    find<QPushButton>("cmdResult")->click(); // both markers still at the left edge
+    handPress("cmdResult"); // both markers still at the left edge
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(box("txtModulus")->text(), "old");
 }
@@ -351,12 +351,12 @@ TEST_F(KelpramStaleResultsTest, CalculateClearsOnlySpecimensWhoseCurveChanged)
 {
     openFixture(QStringLiteral("FIX"));
     // The stresses of the fixture were worked out from these very data: Calculate changes none.
-    find<QPushButton>("cmdCal")->click();
+    handPress("cmdCal");
     expectCleared({});
     // Specimen 2's area set in the grid directly, not through the editor: only Calculate
     // turns it into other stresses. 3420 kg on 100 mm^2 is 3420 ksc instead of 2280.
     grid("MSHSdata")->setTextMatrix(kAreaBeforeRow, 2, QStringLiteral("100"));
-    find<QPushButton>("cmdCal")->click();
+    handPress("cmdCal");
     EXPECT_EQ(grid("MSHTension")->textMatrix(19, stressColumn(2)), "3420.00");
     expectCleared({2});
 }

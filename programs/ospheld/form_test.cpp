@@ -86,7 +86,7 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     EXPECT_FALSE(find<QCheckBox>("chkPL")->isChecked());
 
     boxes.clear();
-    find<QPushButton>("cmdPlot")->click();
+    handPress("cmdPlot");
     settle();
     EXPECT_EQ(boxes.count(), 0);
     // Max. Def. 2: ten divisions of 0.25 (1830 twips a unit); last load 800 kg: five divisions of 699 twips.
@@ -124,7 +124,7 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     EXPECT_EQ(box("txtDef")->text(), "0.75");
 
     boxes.clear();
-    find<QPushButton>("cmdResult")->click();
+    handPress("cmdResult");
     settle();
     EXPECT_EQ(boxes.count(), 0);
     // 3 x 570.82 x 30 / (2 x 10 x 100) = 25.69; 570.82 x 27000 / (48 x 0.75 x 833.33) = 513.74;
@@ -268,7 +268,7 @@ TEST_F(OspheldFormTest, ResultBlanksAnAreaItsDimensionsNoLongerGive)
         s->setTextMatrix(0, kAreaCol, QStringLiteral("100.00"));
         s->setTextMatrix(0, c.col, QString::fromLatin1(c.typed));
         boxes.clear();
-        find<QPushButton>("cmdResult")->click();
+        handPress("cmdResult");
         EXPECT_EQ(s->textMatrix(0, kAreaCol), "") << c.typed;
         EXPECT_EQ(box("txtShearing")->text(), "") << c.typed;
         EXPECT_EQ(box("txtAverage")->text(), "400.00") << c.typed; // 400 x 2 / 2 needs neither dimension
@@ -280,7 +280,7 @@ TEST_F(OspheldFormTest, ResultBlanksAnAreaItsDimensionsNoLongerGive)
     // Dimensions that give it again fill it again: 12.5 x 10.
     s->setTextMatrix(0, kWidthCol, QStringLiteral("12.5"));
     s->setTextMatrix(0, kDepthCol, QStringLiteral("10"));
-    find<QPushButton>("cmdResult")->click();
+    handPress("cmdResult");
     EXPECT_EQ(s->textMatrix(0, kAreaCol), "125.00");
 }
 
@@ -313,7 +313,7 @@ TEST_F(OspheldFormTest, TooFewReadingsAndOneDeflectionLineAreRefusedWithAMessage
     t->setTextMatrix(0, 1, QStringLiteral("0"));
     t->setTextMatrix(1, 0, QStringLiteral("200"));
     t->setTextMatrix(1, 1, QStringLiteral("0.5"));
-    find<QPushButton>("cmdPlot")->click();
+    handPress("cmdPlot");
     EXPECT_EQ(boxes.count(), 1); // two points, no curve
     EXPECT_TRUE(form.scale().plotted);
     // Both markers where a new form has them, at the left edge: one deflection, nothing fitted.
@@ -329,7 +329,7 @@ TEST_F(OspheldFormTest, TooFewReadingsAndOneDeflectionLineAreRefusedWithAMessage
     t->setTextMatrix(2, 0, QStringLiteral("200"));
     t->setTextMatrix(2, 1, QStringLiteral("0.9"));
     boxes.clear();
-    find<QPushButton>("cmdPlot")->click();
+    handPress("cmdPlot");
     EXPECT_EQ(boxes.count(), 1);
     // The beam number takes 1 to 3 only.
     QLineEdit *no = box("txtNo");

@@ -28,7 +28,8 @@ class TriaxialFormTest : public gv::ProgramFormTest<gv::TriaxialForm> {
 protected:
     TriaxialFormTest() : ProgramFormTest(QStringLiteral("TRIAXIAL_"), QStringLiteral("การทดสอบแรงอัดสามแกน")) {}
 
-    void click(const char *name) { find<QPushButton>(name)->click(); }
+    // A press and a release as the user gives them, events processed between.
+    void click(const char *name) { handPress(name); }
     void type(QWidget *w, const QString &text) { QTest::keyClicks(w, text); }
     void key(QWidget *w, Qt::Key k) { QTest::keyClick(w, k); }
     // Opens a page of the tab control as a click on its tab does.

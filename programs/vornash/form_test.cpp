@@ -28,7 +28,8 @@ namespace {
 class VornashFormTest : public ProgramFormTest<VornashForm> {
 protected:
     VornashFormTest() : ProgramFormTest(QStringLiteral("DIRECT_")) {}
-    void click(const char *name) { find<QPushButton>(name)->click(); }
+    // A press and a release as the user gives them, events processed between.
+    void click(const char *name) { handPress(name); }
     // Types each value into the editor, stores it with Enter and moves on with Right.
     void typeCells(QLineEdit *editor, const QStringList &values)
     {
