@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace gv {
 
 // A press and a release as a hand gives them: the press handled (and what it queued run) before the release comes.
@@ -26,6 +28,22 @@ inline void handClick(QWidget *widget, QPoint at = {})
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+// The specimens (1 to `count`) whose stored results are all blank; a row only partly blank fails the test.
+inline QList<int> blankResultSpecimens(int count, const std::function<QStringList(int specimen)> &valuesOf)
+{
+    QList<int> blank;
+    for (int n = 1; n <= count; ++n) {
+        const QStringList values = valuesOf(n);
+        int empty = 0;
+        for (const QString &v : values)
+            empty += v.trimmed().isEmpty() ? 1 : 0;
+        EXPECT_TRUE(empty == 0 || empty == values.size()) << "specimen " << n << " half cleared";
+        if (empty == values.size())
+            blank << n;
+    }
+    return blank;
 }
 
 template <typename Form> class ProgramFormTest : public ::testing::Test {
@@ -78,6 +96,30 @@ protected:
     }
     static void handClick(QWidget *widget, QPoint at = {}) { gv::handClick(widget, at); }
     void handPress(const char *name) { handClick(find<QWidget>(name)); }
+    // Types a value over a grid cell through its editor: "Input Data", the arrows from the start cell, the text and
+    // Enter.
+    void typeInto(const char *input, const char *editorName, int downs, int rights, const QString &value)
+    {
+        handPress(input);
+        QLineEdit *e = box(editorName);
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(e, Qt::Key_Down);
+        for (int i = 0; i < rights; ++i)
+            QTest::keyClick(e, Qt::Key_Right);
+        enter(e, value);
+        settle();
+    }
+    // Types a value over a box as the user does: a click into it, all its text selected and typed over, Tab away.
+    void typeIntoBox(const char *name, const QString &value)
+    {
+        QLineEdit *b = box(name);
+        handClick(b);
+        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(b, value);
+        QTest::keyClick(b, Qt::Key_Tab);
+        settle();
+        ASSERT_FALSE(b->hasFocus());
+    }
     // A hand's press on cell (row, col) of a grid, near its top edge.
     static void handPressCell(ReadingsGrid *g, int row, int col)
     {

@@ -279,43 +279,10 @@ protected:
         for (int n = 1; n <= kJointSpecimens; ++n)
             ASSERT_FALSE(form.reportData().results(n).bearingPl.trimmed().isEmpty()) << n;
     }
-    // Types a value over a cell of a grid through its editor: "Input Data", the arrows from the start cell, the
-    // text and Enter.
-    void typeInto(const char *input, const char *editorName, int downs, int rights, const QString &value)
-    {
-        press(input);
-        QLineEdit *e = box(editorName);
-        for (int i = 0; i < downs; ++i)
-            key(e, Qt::Key_Down);
-        for (int i = 0; i < rights; ++i)
-            key(e, Qt::Key_Right);
-        enter(e, value);
-        settle();
-    }
-    // Types a value over a box as the user does: a click into it, all its text selected and typed over, Tab away.
-    void typeIntoBox(const char *name, const QString &value)
-    {
-        QLineEdit *b = box(name);
-        QTest::mouseClick(b, Qt::LeftButton);
-        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(b, value);
-        QTest::keyClick(b, Qt::Key_Tab);
-        settle();
-        ASSERT_FALSE(b->hasFocus());
-    }
-    // The specimens whose RESULT2 rows (as the report pages read them) are blank.
+    // The specimens whose stored results, as the report pages read them, are blank.
     QList<int> clearedRows()
     {
-        QList<int> cleared;
-        for (int n = 1; n <= kJointSpecimens; ++n) {
-            const QStringList values = form.reportData().results(n).values();
-            const bool blank = std::all_of(values.begin(), values.end(), [](const QString &v) { return v.trimmed().isEmpty(); });
-            const bool full = std::none_of(values.begin(), values.end(), [](const QString &v) { return v.trimmed().isEmpty(); });
-            EXPECT_TRUE(blank || full) << "specimen " << n << " half cleared";
-            if (blank)
-                cleared << n;
-        }
-        return cleared;
+        return blankResultSpecimens(kJointSpecimens, [this](int n) { return form.reportData().results(n).values(); });
     }
     void expectCleared(const QList<int> &expected)
     {
