@@ -46,6 +46,16 @@ inline QList<int> blankResultSpecimens(int count, const std::function<QStringLis
     return blank;
 }
 
+// A change typed into a specimen program: into the sample grid's editor txtData, the readings grid's txtData1 (the
+// arrows from its start cell), or a typed box; and the specimens whose stored results it clears.
+struct SpecimenChange {
+    const char *what;
+    const char *into;
+    int downs, rights;
+    const char *typed;
+    QList<int> cleared;
+};
+
 template <typename Form> class ProgramFormTest : public ::testing::Test {
 protected:
     // prefix: the program's project file prefix ("WATER_"); labName: the laboratory the test projects name;
@@ -108,6 +118,18 @@ protected:
             QTest::keyClick(e, Qt::Key_Right);
         enter(e, value);
         settle();
+    }
+    // Types the change as the user does and ends the grid's entry with its "Stop".
+    void typeChange(const SpecimenChange &c)
+    {
+        const QString into = QString::fromLatin1(c.into), typed = QString::fromLatin1(c.typed);
+        if (into == QLatin1String("txtData") || into == QLatin1String("txtData1")) {
+            const bool sample = into == QLatin1String("txtData");
+            typeInto(sample ? "cmdInput" : "cmdInput1", c.into, c.downs, c.rights, typed);
+            handPress(sample ? "cmdStop" : "cmdStop1");
+        } else {
+            typeIntoBox(c.into, typed);
+        }
     }
     // Types a value over a box as the user does: a click into it, all its text selected and typed over, Tab away.
     void typeIntoBox(const char *name, const QString &value)

@@ -263,16 +263,9 @@ protected:
 
 TEST_F(KelpramStaleResultsTest, ChangedInputClearsTheSpecimensResultsOnce)
 {
-    struct Case {
-        const char *what;
-        const char *into; // the sample grid's editor txtData, the readings grid's txtData1, or a typed load box
-        int downs, rights; // from the grid's start cell
-        const char *typed;
-        QList<int> cleared;
-    };
     // The fixture's reading 1 is a load of 0 and deformations of 0.0000; each area before the test is 150.00; the
     // yield loads are 3620, 3640 and 3660 kg, the ultimate loads 5430, 5460 and 5490 kg. A load box is left with Tab.
-    const Case cases[] = {
+    const SpecimenChange cases[] = {
         {"same load", "txtData1", 0, 0, "0", {}},
         {"same deformation", "txtData1", 0, 1, "0.0000", {}},
         {"load of every specimen", "txtData1", 0, 0, "10", {1, 2, 3}},
@@ -285,19 +278,11 @@ TEST_F(KelpramStaleResultsTest, ChangedInputClearsTheSpecimensResultsOnce)
         {"ultimate load of specimen 2", "txtLoadm2", 0, 0, "5500", {2}},
     };
     int project = 0;
-    for (const Case &c : cases) {
+    for (const SpecimenChange &c : cases) {
         SCOPED_TRACE(c.what);
         openFixture(QStringLiteral("FIX%1").arg(++project));
-        const QString into = QString::fromLatin1(c.into), typed = QString::fromLatin1(c.typed);
-        if (into == "txtData")
-            typeInto("cmdInput", c.into, c.downs, c.rights, typed);
-        else if (into == "txtData1")
-            typeInto("cmdInput1", c.into, c.downs, c.rights, typed);
-        else
-            typeIntoBox(c.into, typed);
+        typeChange(c);
         expectCleared(c.cleared);
-        if (into == "txtData" || into == "txtData1")
-            press(into == "txtData" ? "cmdStop" : "cmdStop1");
     }
 }
 
