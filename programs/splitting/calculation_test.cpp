@@ -2,6 +2,8 @@
 #include "programs/splitting/calculation.h"
 
 #include <QRegularExpression>
+#include "programs/messagetesting.h"
+
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -47,12 +49,7 @@ TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
     for (int r = 0; r < n; ++r) {
         const Case &c = cases[r];
         EXPECT_EQ(rows.cell(r, kFsCol).toStdString(), c.fs) << r + 1;
-        const QStringList said = message.filter(QRegularExpression(QStringLiteral("^row %1:").arg(r + 1)));
-        const QStringList says = c.says ? QString::fromLatin1(c.says).split(u'|') : QStringList();
-        ASSERT_EQ(said.size(), says.size()) << r + 1 << ": " << message.join(u'\n').toStdString();
-        for (int i = 0; i < says.size(); ++i)
-            EXPECT_TRUE(said[i].contains(says[i])) << said[i].toStdString();
-        lines += int(says.size());
+        lines += expectRowLines(message, r + 1, c.says);
     }
     EXPECT_EQ(rows.cell(n, kFsCol), QString());
     ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();

@@ -3,6 +3,8 @@
 #include "programs/strevanna/calculation.h"
 
 #include <QRegularExpression>
+#include "programs/messagetesting.h"
+
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -73,12 +75,7 @@ TEST(BrickCompression, RowsThatCannotBeComputedAreBlankAndNamed)
         const Case &c = cases[r];
         EXPECT_EQ(rows.cell(r, kAreaCol).toStdString(), c.area) << r + 1;
         EXPECT_EQ(rows.cell(r, kCompressionCol).toStdString(), c.compression) << r + 1;
-        const QStringList said = message.filter(QRegularExpression(QStringLiteral("^row %1:").arg(r + 1)));
-        const QStringList says = c.says ? QString::fromLatin1(c.says).split(u'|') : QStringList();
-        ASSERT_EQ(said.size(), says.size()) << r + 1 << ": " << message.join(u'\n').toStdString();
-        for (int i = 0; i < says.size(); ++i)
-            EXPECT_TRUE(said[i].contains(says[i])) << said[i].toStdString();
-        lines += int(says.size());
+        lines += expectRowLines(message, r + 1, c.says);
     }
     ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
     EXPECT_EQ(message.first(), QStringLiteral("These compressions could not be calculated and are left blank:"));
