@@ -165,7 +165,11 @@ void MainWindow::buildMenus()
     m_fileMenu->addSeparator();
     add(m_fileMenu, "mnBrand", QStringLiteral("Brand List"), [this] { showBrandList(); }, this);
     m_fileMenu->addSeparator();
-    add(m_fileMenu, "mnExit", QStringLiteral("E&xit"), [] { QCoreApplication::quit(); }, this);
+    // Exit closes the window first, so unsaved general data is asked about as on the window's own close.
+    add(m_fileMenu, "mnExit", QStringLiteral("E&xit"), [this] {
+        if (close())
+            QCoreApplication::quit();
+    }, this);
 
     m_helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     m_helpMenu->setObjectName(QStringLiteral("mnHelp"));

@@ -2,12 +2,16 @@
 
 #include "launcher/brandeditor.h"
 #include "launcher/filemanager.h"
+#include "launcher/inputbox.h"
 #include "launcher/labwindow.h"
 #include "launcher/splash.h"
 #include "launcher/testfolder.h"
+#include "frame/projectheader.h"
 #include "platform/messages.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -55,6 +59,50 @@ TEST(MainWindow, TitleMenusAndTheLaboratoryWindowReady)
     EXPECT_TRUE(window.area()->activeSubWindow()->isMaximized());
     EXPECT_EQ(window.labWindow()->labName(), QString());
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// General data typed for a new project and not saved: closing the launcher, by its window or by "Exit", asks first.
+// Cancel keeps the launcher open; Yes writes the header row and closes.
+TEST(MainWindow, ClosingWithUnsavedGeneralDataAsksToSaveIt)
+{
+    TestProgramFolder folder;
+    MessageCapture boxes;
+    MainWindow window;
+    window.show();
+    window.showLabWindow();
+    QCoreApplication::processEvents();
+    LabListWindow *lab = window.labWindow();
+    lab->nodeClick("soil");
+    lab->nodeClick("tx");
+    QTest::keyClicks(lab->box("txtProject"), "Dam");
+    {
+        InputCapture input;
+        input.queue("C1");
+        lab->createProject();
+    }
+    const QString path = folder.sample() + "/TRIAXIAL_C1.mdb";
+    ASSERT_TRUE(QFileInfo::exists(path));
+    boxes.clear();
+
+    boxes.queue(Messages::Answer::Cancel);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    boxes.queue(Messages::Answer::Cancel);
+    action(window.fileMenu(), "mnExit")->trigger();
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Save the changes to TRIAXIAL_C1.mdb?"));
+    EXPECT_EQ(boxes.boxes()[1].text, QStringLiteral("Save the changes to TRIAXIAL_C1.mdb?"));
+    EXPECT_EQ(boxes.last().buttons, Messages::Buttons::YesNoCancel);
+
+    boxes.queue(Messages::Answer::Yes);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(boxes.count(), 3);
+    Database db;
+    ASSERT_TRUE(db.open(path));
+    const auto header = readHeader(db);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->value("project_name"), QStringLiteral("Dam"));
 }
 
 TEST(MainWindow, FileMenuShowsTheManagementPanelAndComingBackFromTheBrandListForgetsTheTest)
