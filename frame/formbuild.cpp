@@ -181,6 +181,61 @@ QString inputNote() { return latestNote(); }
 
 void clearInputNote() { latestNote().clear(); }
 
+namespace {
+
+// Steps a box's font down while its text runs wider than the box, and back up when it fits again.
+class WholeTextKeeper : public QObject {
+public:
+    explicit WholeTextKeeper(QLineEdit *box) : QObject(box), m_box(box), m_base(box->font())
+    {
+        m_applied = m_base;
+        connect(box, &QLineEdit::textChanged, this, [this] { fit(); });
+        box->installEventFilter(this);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        // A font the program set since the last fit is the new base size.
+        if (m_box->font() != m_applied)
+            m_base = m_box->font();
+        const double room = m_box->contentsRect().width() - m_box->textMargins().left() -
+                            m_box->textMargins().right() - 4;
+        const QString text = m_box->text().trimmed();
+        QFont font = m_base;
+        while (font.pointSizeF() - 0.25 >= kSmallestBoxPointSize &&
+               QFontMetricsF(font).horizontalAdvance(text) > room)
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        m_applied = font;
+        if (m_box->font() != font)
+            m_box->setFont(font);
+    }
+
+    QLineEdit *m_box;
+    QFont m_base;
+    QFont m_applied;
+};
+
+} // namespace
+
+void keepTextWhole(QLineEdit *box)
+{
+    static const char *const bound = "gvKeepsTextWhole";
+    if (box->property(bound).toBool())
+        return;
+    box->setProperty(bound, true);
+    new WholeTextKeeper(box);
+}
+
 void replaceBlanksOnTyping(QLineEdit *box)
 {
     static const char *const bound = "gvReplacesBlanks";

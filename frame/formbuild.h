@@ -43,6 +43,11 @@ ReadingsGrid *placeGrid(QWidget *parent, const QString &name, int x, int y, int 
 QStringList boxTexts(std::span<QLineEdit *const> boxes);
 // Shows values[i] in boxes[i] (a missing value empties its box).
 void setBoxTexts(std::span<QLineEdit *const> boxes, const QStringList &values);
+// The smallest font a box's text steps down to.
+inline constexpr double kSmallestBoxPointSize = 7;
+// A box whose whole text stays in view: while its text runs wider than the box, its font steps down in quarter
+// points (not below 7 point); it returns to the box's own size when the text fits again.
+void keepTextWhole(QLineEdit *box);
 // A box whose text is blanks only (the seeded "   ") has them replaced by the first character typed or pasted,
 // and shows them selected when it takes the focus.
 void replaceBlanksOnTyping(QLineEdit *box);

@@ -85,8 +85,15 @@ TEST(MaterialsPageFrame, PrintedHeaderPlacesFooterTitlesGeneralDataAndBrand)
         const RecordedItem item = textItem(s, QString::fromUtf8(c.text));
         EXPECT_NEAR(item.p1.x(), c.x, 0.01) << c.text;
         EXPECT_NEAR(item.p1.y(), top + 3.5 * u + 200 + c.row * heightAt(14), 0.01) << c.text;
-        EXPECT_EQ(item.font.size, 14) << c.text;
         EXPECT_FALSE(item.font.bold) << c.text;
+        // The date stands so far right that 14 point would run past the title box: it steps down to fit inside.
+        if (QString::fromUtf8(c.text) == QStringLiteral(" : 01/02/2026")) {
+            EXPECT_LT(item.font.size, 14);
+            EXPECT_GE(item.font.size, 7);
+            EXPECT_LE(item.box.right(), s.scaleWidth() - 500);
+        } else {
+            EXPECT_EQ(item.font.size, 14) << c.text;
+        }
     }
     // Only the five labels and values besides the footer, suite line, titles and brand name.
     EXPECT_EQ(s.texts().size(), 3u + 1u + 2u + 10u + 1u);

@@ -156,7 +156,79 @@ void DrawBrandLogo(Surface &s, const PageBrand &brand, const PageFrameOptions &o
         s.paintPicture(brand.logo, opt.logoX, 1600, 1080, 1080);
 }
 
-void DrawPageGeneralData(Surface &s, const PageGeneralData &data, double top)
+namespace {
+
+// The smallest size a general-data value steps down to before it wraps.
+constexpr double kSmallestDataSize = 7;
+// Room kept clear before the next column's label.
+constexpr double kDataGap = 60;
+
+// The lines `text` takes in `room` twips in the surface's font: words kept whole where they fit, a word wider than
+// the room broken between characters.
+QStringList wrapWithin(Surface &s, const QString &text, double room)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString tried = line.isEmpty() ? word : line + u' ' + word;
+        if (s.textWidth(tried) <= room) {
+            line = tried;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line.clear();
+        for (const QChar c : word) {
+            if (!line.isEmpty() && s.textWidth(line + c) > room) {
+                lines << line;
+                line.clear();
+            }
+            line += c;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+// Prints " : value" from the current place within `room` twips: at 14 point when it fits, else in a smaller size
+// (not below 7 point), else on two lines of 7 point within the row's height. A value longer than two such lines
+// ends its second line in an ellipsis. The font is back at 14 point after.
+void printDataValue(Surface &s, const QString &value, double room)
+{
+    const QString prefix = QStringLiteral(" : ");
+    const QString text = prefix + value;
+    const double x = s.currentX(), y = s.currentY();
+    double size = 14;
+    while (size > kSmallestDataSize && s.textWidth(text) > room) {
+        size = std::max(kSmallestDataSize, size - 0.5);
+        s.setFontSize(size);
+    }
+    if (s.textWidth(text) <= room) {
+        s.print(text, LineEnd::Keep);
+        s.setFontSize(14);
+        return;
+    }
+    const double indent = s.textWidth(prefix);
+    QStringList lines = wrapWithin(s, value, room - indent);
+    if (lines.size() > 2) {
+        QString second = lines.mid(1).join(u' ');
+        const QString ellipsis(QChar(0x2026));
+        while (second.size() > 1 && s.textWidth(second + ellipsis) > room - indent)
+            second.chop(1);
+        lines = QStringList{lines[0], second + ellipsis};
+    }
+    s.print(prefix + lines.value(0), LineEnd::Keep);
+    if (lines.size() > 1) {
+        s.setCurrentX(x + indent);
+        s.setCurrentY(y + s.textHeight(QStringLiteral("n")));
+        s.print(lines[1], LineEnd::Keep);
+        s.setCurrentY(y);
+    }
+    s.setFontSize(14);
+}
+
+void drawGeneralData(Surface &s, const PageGeneralData &data, double top, double right)
 {
     s.setFontSize(14);
     s.setFontBold(false);
@@ -173,12 +245,25 @@ void DrawPageGeneralData(Surface &s, const PageGeneralData &data, double top)
     for (qsizetype i = 0; i < data.entries.size(); ++i) {
         const PageDataEntry &e = data.entries[i];
         const bool lastOfRow = i + 1 == data.entries.size() || data.entries[i + 1].row != e.row;
+        // A value ends before the next label of its row, or at the frame's right side.
+        const double end = lastOfRow ? right : labelX.value(data.entries[i + 1].column) - kDataGap;
         s.setCurrentY(top + e.row * line);
         s.setCurrentX(labelX.value(e.column));
         s.print(e.label, LineEnd::Keep);
         s.setCurrentX(valueX.value(e.column));
-        s.print(QStringLiteral(" : ") + e.value, lastOfRow ? LineEnd::End : LineEnd::Keep);
+        printDataValue(s, e.value, end - valueX.value(e.column));
+        if (lastOfRow) {
+            s.setCurrentY(top + (e.row + 1) * line);
+            s.setCurrentX(0);
+        }
     }
+}
+
+} // namespace
+
+void DrawPageGeneralData(Surface &s, const PageGeneralData &data, double top)
+{
+    drawGeneralData(s, data, top, s.scaleWidth() - 500);
 }
 
 PageGeneralData soilPageData(const SoilGeneralData &g, double firstGap, double secondGap)
@@ -200,7 +285,7 @@ void DrawPageHeader(Surface &s, const PageTitles &titles, const PageGeneralData 
                     const PageFrameOptions &opt)
 {
     const TitleBox box = drawTitleBlock(s, titles, opt);
-    DrawPageGeneralData(s, data, box.bottom + 200);
+    drawGeneralData(s, data, box.bottom + 200, box.right);
 
     // Brand: the logo in its square and the name centred by its regular width, printed bold.
     if (brand.isSet()) {

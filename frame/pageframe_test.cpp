@@ -88,6 +88,50 @@ TEST(PageFrame, PrintedHeaderPlacesFooterTitlesAndGeneralData)
     EXPECT_EQ(s.drawWidth(), 2);
 }
 
+// Long general data stays inside its place: a value wider than the room before the next label steps down (not below
+// 7 point), and one too long even then takes two lines of 7 point within its row; nothing reaches the next label or
+// runs past the title box, and every character is printed.
+TEST(PageFrame, LongGeneralDataShrinksOrWrapsWithinItsPlace)
+{
+    SoilPageFrame frame;
+    frame.general.project = QStringLiteral("Northern Expressway Interchange Widening Phase 2, Contract 14, Embankment "
+                                           "and Bridge Approach Foundations");
+    frame.general.location = QStringLiteral("Km 112+350 to Km 114+900, Lampang - Ngao");
+    frame.general.date = QStringLiteral("28/12/2026");
+    frame.general.sample = QStringLiteral("UD-12A/S3B");
+    RecordingSurface s;
+    DrawSoilPageHeader(s, frame, PageBrand(), PageFrameOptions::forPrint(1));
+    const double row = heightAt(14);
+    const double top = textItem(s, QStringLiteral("Project Name ")).p1.y();
+    const double dateLabel = textItem(s, QStringLiteral("Date of Test ")).p1.x();
+    const double testedLabel = textItem(s, QStringLiteral("Tested by ")).p1.x();
+    const double right = s.scaleWidth() - 500;
+
+    // The pieces printed in one row between two x places, joined; each inside its place, 7 point or more.
+    const auto printedIn = [&](int r, double from, double to) {
+        QString shown;
+        for (const RecordedItem &t : s.texts()) {
+            if (t.p1.y() < top + r * row - 1 || t.p1.y() >= top + (r + 1) * row - 1 || t.p1.x() <= from ||
+                t.p1.x() >= to)
+                continue;
+            EXPECT_GE(t.font.size, 7) << t.text.toStdString();
+            EXPECT_LE(t.box.right(), to) << t.text.toStdString();
+            EXPECT_LE(t.box.bottom(), top + (r + 1) * row + 1) << t.text.toStdString();
+            shown += t.text;
+        }
+        return shown.remove(u' ');
+    };
+    const auto whole = [](const QString &value) {
+        QString text = QStringLiteral(":") + value;
+        return text.remove(u' ');
+    };
+    EXPECT_EQ(printedIn(0, 500 + 100, dateLabel), whole(frame.general.project));
+    EXPECT_EQ(printedIn(1, 500 + 100, testedLabel), whole(frame.general.location));
+    EXPECT_EQ(printedIn(0, textItem(s, QStringLiteral("Sample No. ")).p1.x() + 100, right), whole(frame.general.sample));
+    // A value that fits keeps 14 point.
+    EXPECT_EQ(textItem(s, QStringLiteral(" : 28/12/2026")).font.size, 14);
+}
+
 TEST(PageFrame, PreviewDiffersOnlyInFooterCentringAndLogo)
 {
     RecordingSurface paper, picture;

@@ -20,6 +20,8 @@ public:
     // Replaces the drawing; the picture is drawn anew when next shown.
     void setDrawing(Drawing drawing);
     const Drawing &drawing() const { return m_drawing; }
+    // The picture's own size in twips.
+    QSizeF twips() const { return m_twips; }
     // The picture as shown (rendered now if needed).
     QImage image();
 

@@ -130,8 +130,11 @@ void TestForm::ensurePage(int index)
         return;
     const auto build = std::exchange(m_pageBuilders[index], {});
     build();
-    for (QLineEdit *box : page(index)->findChildren<QLineEdit *>())
+    for (QLineEdit *box : page(index)->findChildren<QLineEdit *>()) {
         replaceBlanksOnTyping(box);
+        if (!m_general->isAncestorOf(box))
+            keepTextWhole(box);
+    }
     m_changes->addNewWidgets();
     // Widgets added to a page already on screen stay hidden until shown; those hidden on purpose stay so.
     QWidget *built = page(index);
@@ -183,10 +186,14 @@ QStringList TestForm::headColumnsRead() const
 bool TestForm::openProject()
 {
     m_changes->loadStarted();
-    // Seeded blanks in any box of the form give way to the first character typed.
+    // Seeded blanks in any box of the form give way to the first character typed; every box outside the general
+    // data keeps its whole value in view.
     for (QLineEdit *box : m_central->findChildren<QLineEdit *>())
-        if (!m_files || !m_files->isAncestorOf(box))
+        if (!m_files || !m_files->isAncestorOf(box)) {
             replaceBlanksOnTyping(box);
+            if (!m_general->isAncestorOf(box))
+                keepTextWhole(box);
+        }
     m_general->clear();
     m_labName->setText(m_spec.title);
     m_projectPath.clear();

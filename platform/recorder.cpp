@@ -1,6 +1,8 @@
 // The recording target: plain data of every primitive, in page twips.
 #include "platform/recorder.h"
 
+#include <cmath>
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -85,6 +87,13 @@ void RecordingSurface::drawText(const QPointF &topLeft, const TextItem &item)
     r.p1 = placement().map(topLeft);
     r.text = item.text;
     r.font = item.spec;
+    // The picture's scale along the text's upright direction gives the size the reader sees.
+    {
+        QTransform turn;
+        turn.rotate(-item.angle);
+        const QPointF up = (turn * placement()).map(QPointF(0, 1)) - (turn * placement()).map(QPointF(0, 0));
+        r.pointSize = item.spec.size * std::hypot(up.x(), up.y());
+    }
     r.angle = item.angle;
     r.transparent = item.transparent;
     r.color = item.color;

@@ -16,6 +16,7 @@ struct RecordedItem {
     QPointF p2;                      // line end, rect / image bottom-right
     QString text;                    // Text
     FontSpec font;                   // Text: the program's font spec
+    double pointSize = 0;            // Text: the size as it comes out on the page (a placed picture's scale applied)
     double angle = 0;                // Text: degrees counter-clockwise
     bool transparent = true;         // Text
     QColor color;                    // text colour or pen colour

@@ -24,16 +24,48 @@ inline ProjectHeaderRecord fixtureGeneralData()
     return general;
 }
 
+// The general data of a large fixture: every general-data box as long as its column takes, in words a technician
+// writes there (a long project name, a job number), the date a date.
+inline ProjectHeaderRecord largeGeneralData(HeadLayout layout)
+{
+    const struct {
+        const char *column;
+        const char *text; // cut to the column's width
+    } kTexts[] = {
+        {"project_name", "Northern Expressway Interchange Widening Phase 2, Contract 14, Embankment and Bridge "
+                         "Approach Foundations"},
+        {"project_soil", "Clay, soft to medium stiff, dark grey, with traces of fine sand and shell fragments, "
+                         "high plasticity"},
+        {"project_wtable", "-2.35 m below ground surface, measured 24 hours after drilling"},
+        {"project_location", "Km 112+350 to Km 114+900, Lampang - Ngao Highway No. 1, Amphoe Mueang Lampang, "
+                             "Changwat Lampang"},
+        {"project_sample", "UD-12A/S3B"},
+        {"project_job", "JOB-2026/NEXP-INTERCHANGE-PH2-C14-GEOTECH"},
+        {"project_boring", "BH-2026/17"},
+        {"project_test", "Somchai Wongsawat, Senior Laboratory Technician, Materials Section"},
+        {"project_check", "Malee Srisuwan, Chief Geotechnical Engineer, Design Division"},
+        {"project_depth", "12.50-13.0"},
+    };
+    ProjectHeaderRecord general;
+    for (const HeadColumn &c : headColumns(layout))
+        for (const auto &t : kTexts)
+            if (c.name == QLatin1String(t.column))
+                general.setValue(c.name, QString::fromLatin1(t.text).left(c.width).trimmed());
+    general.setValue(QStringLiteral("project_date"), QStringLiteral("28/12/2026"));
+    return general;
+}
+
 // Writes a program's fixture project: the project database at path (it must not exist) with its header row and
-// the program's tables, then `save` writes the program's data with the fixture's general data; the project is
-// named in programFolder's FileRecent.txt.
+// the program's tables, then `save` writes the program's data with the general data (the fixture's unless given);
+// the project is named in programFolder's FileRecent.txt.
 inline bool makeFixtureProject(const QString &programFolder, const QString &path, HeadLayout layout,
                                bool (*ensureTables)(Database &),
-                               const std::function<bool(Database &, const ProjectHeaderRecord &)> &save)
+                               const std::function<bool(Database &, const ProjectHeaderRecord &)> &save,
+                               const ProjectHeaderRecord &general = fixtureGeneralData())
 {
     Database db;
     return createProjectDatabase(path, layout).isEmpty() && db.open(path) &&
-           insertHeader(db, layout, headerFromBoxes({})) && ensureTables(db) && save(db, fixtureGeneralData()) &&
+           insertHeader(db, layout, headerFromBoxes({})) && ensureTables(db) && save(db, general) &&
            writeRecentProject(withTrailingSlash(programFolder), path).isEmpty();
 }
 
@@ -110,5 +142,29 @@ bool makeZobrintalFixture(const QString &programFolder, const QString &path);
 // The hydrometer analysis project at path (a 152H test: set-up, calibration and nineteen readings, calculated), named
 // in programFolder's FileRecent.txt.
 bool makeHydrometerFixture(const QString &programFolder, const QString &path);
+
+// The large fixtures: the same tests with a laboratory's largest realistic data (see ProgramEntry::makeLargeFixture).
+bool makeTriaxialLargeFixture(const QString &programFolder, const QString &path);
+bool makeShearLargeFixture(const QString &programFolder, const QString &path);
+bool makeWaterLargeFixture(const QString &programFolder, const QString &path);
+bool makePermeabilityLargeFixture(const QString &programFolder, const QString &path);
+bool makeSpecificLargeFixture(const QString &programFolder, const QString &path);
+bool makeCompactionLargeFixture(const QString &programFolder, const QString &path);
+bool makeVarnetteLargeFixture(const QString &programFolder, const QString &path);
+bool makeKelpramLargeFixture(const QString &programFolder, const QString &path);
+bool makeTamselLargeFixture(const QString &programFolder, const QString &path);
+bool makeUnconfinedLargeFixture(const QString &programFolder, const QString &path);
+bool makeDunvierLargeFixture(const QString &programFolder, const QString &path);
+bool makeOspheldLargeFixture(const QString &programFolder, const QString &path);
+bool makeMarrowickLargeFixture(const QString &programFolder, const QString &path);
+bool makeTaviscotLargeFixture(const QString &programFolder, const QString &path);
+bool makeStrevannaLargeFixture(const QString &programFolder, const QString &path);
+bool makeAbsorptionLargeFixture(const QString &programFolder, const QString &path);
+bool makeSplittingLargeFixture(const QString &programFolder, const QString &path);
+bool makeWeldsLargeFixture(const QString &programFolder, const QString &path);
+bool makeInvestigationLargeFixture(const QString &programFolder, const QString &path);
+bool makeSieveLargeFixture(const QString &programFolder, const QString &path);
+bool makeZobrintalLargeFixture(const QString &programFolder, const QString &path);
+bool makeHydrometerLargeFixture(const QString &programFolder, const QString &path);
 
 } // namespace gv

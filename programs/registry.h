@@ -27,6 +27,9 @@ struct ProgramEntry {
     QList<SeededTable> tables; // in the order they are seeded: the program is ready when the last is full
     // Writes a project full of readings at path (it must not exist) and names it in programFolder's FileRecent.txt.
     std::function<bool(const QString &programFolder, const QString &path)> makeFixture;
+    // The same with a laboratory's largest realistic data: at least 60 readings in every grid that appends rows,
+    // every row of a fixed grid, every general-data box as long as its column takes, large realistic values.
+    std::function<bool(const QString &programFolder, const QString &path)> makeLargeFixture;
     // The main form, not yet loaded.
     std::function<std::unique_ptr<TestForm>()> makeForm;
     // On a loaded form: runs what fills the results the report prints (Calculate, graphs).
