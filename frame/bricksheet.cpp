@@ -3,12 +3,15 @@
 #include "frame/reportprint.h"
 #include "platform/textnum.h"
 
+#include <algorithm>
+
 namespace gv {
 
 namespace {
 
 constexpr double kLeft = 500;
 constexpr int kValueCol = kBrickCols - 1;
+constexpr double kSmallestBodySize = 7;
 
 // A text centred in the band from `left`, `width` wide, on the line at y; a blank prints nothing.
 void centred(Surface &s, const QString &text, double left, double width, double y)
@@ -61,49 +64,95 @@ int brickBodyLines(int dataRows) { return dataRows + 7; }
 
 double brickBodyFontSize(Surface &s, int dataRows)
 {
-    return fittedBodyFontSize(s, brickBodyLines(dataRows), kBrickBodyTop, kBrickBodySize);
+    return std::max(fittedBodyFontSize(s, brickBodyLines(dataRows), kBrickBodyTop, kBrickBodySize),
+                    kSmallestBodySize);
 }
 
-void DrawBrickPageBody(Surface &s, const BrickPageTexts &texts, const TextTable &rows)
+double DrawRuledTable(Surface &s, const RuledTable &table, const QList<QStringList> &rows,
+                      const std::function<void()> &bodyFont, const std::function<void()> &nextPage)
 {
-    const int slotCount = rows.rows();
-    s.setFontSize(brickBodyFontSize(s, slotCount));
-    s.setFontBold(false);
-    s.setDrawWidth(2);
-    s.setFontTransparent(true);
-    const double x0 = kLeft, x1 = s.scaleWidth() - 500, W = (x1 - x0) / kBrickCols, y0 = kBrickBodyTop;
-    const double L = s.textHeight(QStringLiteral("n"));
-    auto y = [&](double line) { return y0 + line * L; };
-
-    s.setFontBold(true);
-    s.printAt(texts.title, x0, y0);
-    const double bottom = y(slotCount + 3);
-    s.line(x0, y(1), x1, bottom, std::nullopt, LineMode::Box);
-    s.line(x0, y(3), x1, y(3));
-    for (int c = 1; c <= kBrickCols; ++c)
-        s.line(x0 + c * W, y(1), x0 + c * W, bottom);
-    s.setDrawWidth(1);
-    for (int r = 2; r <= slotCount; ++r)
-        s.line(x0, y(r + 2), x1, y(r + 2));
-    s.setDrawWidth(2);
-    for (int c = 0; c < kBrickCols; ++c) {
-        centred(s, texts.captions.value(c), x0 + c * W, W, y(1));
-        centred(s, texts.units.value(c), x0 + c * W, W, y(2));
+    bodyFont();
+    const int cols = std::max<int>(table.captions.size(), 1);
+    const double x0 = kLeft, x1 = s.scaleWidth() - 500, w = (x1 - x0) / cols;
+    const double H = s.textHeight(QStringLiteral("n"));
+    const qsizetype n = std::max<qsizetype>(rows.size(), 1); // one blank row at least
+    double y0 = table.top, bottom = y0;
+    for (qsizetype first = 0;;) {
+        // Lines from y0 down to the gap above the footer: the title, two heading lines, then the rows.
+        const int lines = int((double(qint64(s.height())) - kReportFooterOffset - kReportFooterGap - y0) / H);
+        const qsizetype count = std::min<qsizetype>(n - first, std::max(lines - 3, 1));
+        s.setFontBold(true);
+        s.printAt(first > 0 ? table.title + QStringLiteral("(Continue)") : table.title, x0, y0);
+        bottom = y0 + (count + 3) * H;
+        s.setDrawWidth(2);
+        s.line(x0, y0 + H, x1, bottom, std::nullopt, LineMode::Box);
+        s.line(x0, y0 + 3 * H, x1, y0 + 3 * H);
+        for (int c = 1; c < cols; ++c)
+            s.line(x0 + c * w, y0 + H, x0 + c * w, bottom);
+        s.setDrawWidth(1);
+        for (qsizetype i = 1; i < count; ++i)
+            s.line(x0, y0 + (i + 3) * H, x1, y0 + (i + 3) * H);
+        s.setDrawWidth(2);
+        for (int c = 0; c < cols; ++c) {
+            centred(s, table.captions.value(c), x0 + c * w, w, y0 + H);
+            centred(s, table.units.value(c), x0 + c * w, w, y0 + 2 * H);
+        }
+        s.setFontBold(false);
+        for (qsizetype i = 0; i < count && first + i < rows.size(); ++i)
+            for (int c = 0; c < cols; ++c)
+                centred(s, rows[first + i].value(c).trimmed(), x0 + c * w, w, y0 + (i + 3) * H);
+        first += count;
+        if (first >= n || !nextPage)
+            break;
+        nextPage();
+        bodyFont();
+        y0 = table.continueTop;
     }
+    s.setCurrentX(0);
+    s.setCurrentY(bottom);
+    return bottom;
+}
 
-    // Type 1 fills the slotCount from the top in grid order, then type 2; other rows are left off.
-    s.setFontBold(false);
-    int slot = 0;
-    for (int type = 1; type <= 2; ++type)
-        for (int r = 0; r < slotCount; ++r) {
+void DrawBrickPageBody(Surface &s, const BrickPageTexts &texts, const TextTable &rows,
+                       const std::function<void()> &nextPage)
+{
+    // Type 1 in grid order, then type 2, then rows of no type, so every typed reading is printed.
+    QList<QStringList> ordered;
+    for (int type : {1, 2, 0})
+        for (int r = 0; r < rows.rows(); ++r) {
             if (brickTypeOf(rows, r) != type)
                 continue;
-            ++slot;
+            QStringList cells;
             for (int c = 0; c < kBrickCols; ++c)
-                centred(s, rows.cell(r, c).trimmed(), x0 + c * W, W, y(slot + 2));
+                cells << rows.cell(r, c);
+            if (type == 0 && cells.join(QString()).trimmed().isEmpty())
+                continue;
+            ordered << cells;
         }
+    // One line for each row slot of the grid, as the sheet always showed them.
+    while (ordered.size() < rows.rows())
+        ordered << QStringList();
+    const double size = brickBodyFontSize(s, int(ordered.size()));
+    const auto bodyFont = [&s, size] {
+        s.setFontSize(size);
+        s.setFontBold(false);
+        s.setDrawWidth(2);
+        s.setFontTransparent(true);
+    };
+    const double x0 = kLeft, x1 = s.scaleWidth() - 500;
+    const double tableBottom = DrawRuledTable(
+        s, RuledTable{texts.title, texts.captions, texts.units, kBrickBodyTop, kBrickContinueTop}, ordered, bodyFont,
+        nextPage);
 
-    const double Q = y(slotCount + 4);
+    // The summary block a line below the table, on a new page where it would reach the footer.
+    double L = s.textHeight(QStringLiteral("n"));
+    double Q = tableBottom + L;
+    if (nextPage && Q + 3 * L > double(qint64(s.height())) - kReportFooterOffset - kReportFooterGap) {
+        nextPage();
+        bodyFont();
+        L = s.textHeight(QStringLiteral("n"));
+        Q = kBrickContinueTop;
+    }
     const double H = (x1 - x0) / 2;
     s.setFontBold(true);
     s.printAt(texts.summaryTitle, x0, Q);
@@ -129,9 +178,17 @@ void DrawBrickPage(Surface &s, const BrickPageTexts &texts, const BrickReportDat
 {
     MaterialsFrameOptions opt = preview ? MaterialsFrameOptions::forPreview() : MaterialsFrameOptions::forPrintOn11520(1);
     opt.date = date;
-    DrawOnePageReport(
-        s, brand, [&](Surface &page, const PageBrand &b) { DrawMaterialsPageHeader(page, d.frame, b, opt); },
-        [&](Surface &page) { DrawBrickPageBody(page, texts, d.rows); });
+    DrawMaterialsPageHeader(s, d.frame, brand, opt);
+    if (preview) {
+        DrawBrickPageBody(s, texts, d.rows);
+        return;
+    }
+    DrawBrickPageBody(s, texts, d.rows, [&] {
+        s.newPage();
+        MaterialsFrameOptions next = MaterialsFrameOptions::forPrintOn11520(s.page());
+        next.date = date;
+        DrawMaterialsShortPageHeader(s, d.frame, brand, next);
+    });
 }
 
 } // namespace gv

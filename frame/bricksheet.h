@@ -8,12 +8,15 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace gv {
 
 // The body's top and the size its lines are drawn in when they all fit above the footer.
 inline constexpr double kBrickBodyTop = 4400;
+// The body's top on a continuation page, under the short header.
+inline constexpr double kBrickContinueTop = 3400;
 inline constexpr double kBrickBodySize = 13;
 inline constexpr int kBrickCols = 5;
 
@@ -41,11 +44,35 @@ std::array<std::optional<double>, 2> brickTypeAverages(const TextTable &rows);
 // Lines of the body from its top to the bottom of the summary box, for this many data rows (one slot each).
 int brickBodyLines(int dataRows);
 
-// The font size of the body: 13 point, or the largest smaller size at which every line ends above the footer.
+// The font size of the body: 13 point, or the largest smaller size at which every line ends above the footer, not
+// below 7 point.
 double brickBodyFontSize(Surface &s, int dataRows);
 
-// The body under the page header: `rows` are the grid's data rows (five columns), one slot each.
-void DrawBrickPageBody(Surface &s, const BrickPageTexts &texts, const TextTable &rows);
+// A ruled table of a materials report: a bold title, a line of captions and a line of units, then one line a row,
+// each text centred in its column across the page between the margins.
+struct RuledTable {
+    QString title;
+    QStringList captions;
+    QStringList units;
+    double top = 0;         // the title's line on the first page
+    double continueTop = 0; // the title's line on a continuation page, where it reads "<title>(Continue)"
+};
+
+// Lines kept clear: the footer line stands this far above the page's foot, and the body ends this far above it.
+inline constexpr double kReportFooterOffset = 1000;
+inline constexpr double kReportFooterGap = 100;
+
+// Draws the table in the surface's font (`bodyFont` sets it, and again after each page break). Where the rows reach
+// the footer and `nextPage` is given, it begins a new page and the table goes on from continueTop; without it (a
+// preview of page 1) the rows that fit stand on this page. Returns the y of the table's bottom.
+double DrawRuledTable(Surface &s, const RuledTable &table, const QList<QStringList> &rows,
+                      const std::function<void()> &bodyFont, const std::function<void()> &nextPage = {});
+
+// The body under the page header: `rows` are the grid's data rows (five columns), one slot each: type 1 first, then
+// type 2, then rows of no type (outside both averages). On paper (`nextPage` given) the body keeps at least 7
+// point and continues on the following pages; without it, it keeps to one page.
+void DrawBrickPageBody(Surface &s, const BrickPageTexts &texts, const TextTable &rows,
+                       const std::function<void()> &nextPage = {});
 
 // What a brick report page reads of its form.
 struct BrickReportData {

@@ -66,7 +66,10 @@ TEST(BrickSheet, TypeOneRowsComeFirstAndATypeWithoutRowsShowsNoValue)
     ASSERT_TRUE(first && second && typeTwo);
     EXPECT_LT(first->p1.y(), second->p1.y());
     EXPECT_LT(second->p1.y(), typeTwo->p1.y());
-    EXPECT_EQ(findText(texts, QStringLiteral("x")), nullptr); // a row of type 0 is left off
+    // A row of no type is printed after type 2, so its readings are on paper, and counts in neither average.
+    const RecordedItem *noType = findText(texts, QStringLiteral("x"));
+    ASSERT_TRUE(noType);
+    EXPECT_LT(typeTwo->p1.y(), noType->p1.y());
     // (21.98 + 28.85) / 2 = 25.415: 25.42; type 2 alone: 29.24.
     EXPECT_NE(findText(texts, QStringLiteral("25.42  MPa")), nullptr);
     EXPECT_NE(findText(texts, QStringLiteral("29.24  MPa")), nullptr);
@@ -100,6 +103,41 @@ TEST(BrickSheet, SixtyRowsEndAboveTheFooterOnOnePage)
     EXPECT_LT(lowest, footer);
     EXPECT_GT(lowest, footer - 1000); // stepped down only as far as needed
     EXPECT_LT(s.texts().front().font.size, kBrickBodySize);
+}
+
+// More rows than a page holds at 7 point: on paper the table keeps 7 point, every row is printed once, the later
+// pages carry the short header and "(Continue)" after the title, and the summary follows the last row.
+TEST(BrickSheet, RowsPastSevenPointContinueOnFollowingPagesOnPaper)
+{
+    QList<QStringList> many;
+    for (int i = 0; i < 100; ++i)
+        many << QStringList{i < 70 ? "1" : "2", QStringLiteral("S%1").arg(i + 1), "0.5", "0.0171", "29.24"};
+    BrickReportData d;
+    d.frame.thaiTitle = QStringLiteral("Brick");
+    d.frame.englishTitle = QStringLiteral("Compression");
+    d.rows = brickRows(many);
+    RecordingSurface s;
+    DrawBrickPage(s, kTexts, d, PageBrand(), false, QDate(2026, 12, 28));
+    s.endDoc();
+    // 7 point lines are 165.3 twips: page 1 from 4400 holds 65 rows (68 lines to 15640), a continuation page from
+    // 3400 holds 71, so 100 rows take two pages and the summary's four lines fit below them.
+    EXPECT_EQ(s.pages(), 2);
+    for (int i = 0; i < 100; ++i) {
+        int found = 0;
+        for (const RecordedItem &t : s.texts())
+            if (t.text == QStringLiteral("S%1").arg(i + 1)) {
+                ++found;
+                EXPECT_GE(t.pointSize, 7);
+                EXPECT_EQ(t.page, i < 65 ? 1 : 2) << i;
+            }
+        EXPECT_EQ(found, 1) << i;
+    }
+    const auto texts = s.texts();
+    EXPECT_NE(findText(texts, QStringLiteral("Compression Determination(Continue)")), nullptr);
+    EXPECT_NE(findText(texts, QStringLiteral("Page : 2")), nullptr);
+    const RecordedItem *summary = findText(texts, QStringLiteral("Summary Compression"));
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->page, 2);
 }
 
 } // namespace

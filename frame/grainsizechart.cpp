@@ -2,6 +2,7 @@
 
 #include "platform/textnum.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gv {
@@ -65,10 +66,20 @@ void DrawGrainSizeChartFrame(Surface &s, const QRectF &target, const GrainSizeCh
     if (style.sieveMarks) {
         s.setFontName(QStringLiteral("Cordia New"));
         s.setFontSize(10);
+        // Each label centred on its mark, moved right where it would come closer than a small gap to the label
+        // before it on its line (the close 1/2'' and 3/8'' sieves).
+        constexpr double kLabelGap = 30;
+        double lastRight = -1e9;
         for (const SieveMark &m : grainSizeSieveMarks()) {
             const QString label = QString::fromLatin1(m.label);
-            const double y = label == QLatin1String("#140") ? 0 : PT - s.textHeight(QStringLiteral("1"));
-            s.printAt(label, PL + axis.x(m.top) - s.textWidth(label) / 2, y);
+            const bool raised = label == QLatin1String("#140");
+            const double y = raised ? 0 : PT - s.textHeight(QStringLiteral("1"));
+            double x = PL + axis.x(m.top) - s.textWidth(label) / 2;
+            if (!raised) {
+                x = std::max(x, lastRight + kLabelGap);
+                lastRight = x + s.textWidth(label);
+            }
+            s.printAt(label, x, y);
         }
     }
     g.end();

@@ -1,5 +1,7 @@
 #include "frame/materialsframe.h"
 
+#include <algorithm>
+
 namespace gv {
 
 MaterialsGeneralData materialsGeneralData(const ProjectHeaderRecord &g)
@@ -55,6 +57,30 @@ void DrawMaterialsPageHeader(Surface &s, const MaterialsPageFrame &frame, const 
                              const MaterialsFrameOptions &opt)
 {
     DrawPageHeader(s, frame, materialsPageData(frame.general), brand, opt.frameOptions(s));
+}
+
+void DrawMaterialsShortPageHeader(Surface &s, const MaterialsPageFrame &frame, const PageBrand &brand,
+                                  const MaterialsFrameOptions &opt)
+{
+    SoilPageFrame titles;
+    static_cast<PageTitles &>(titles) = frame;
+    DrawShortPageHeader(s, titles, brand, opt.frameOptions(s), ShortHeaderBrand::forContinuation());
+}
+
+void DrawContinuedReadings(Surface &s, int total, int onFirstPage, int perPage, const std::function<void()> &nextPage,
+                           const std::function<void(int first, int count)> &drawPart)
+{
+    if (!nextPage || perPage <= 0)
+        return;
+    for (int first = onFirstPage; first < total; first += perPage) {
+        nextPage();
+        s.setFontName(QStringLiteral("DilleniaUPC"));
+        s.setFontSize(13);
+        s.setFontTransparent(true);
+        s.setForeColor(Qt::black);
+        s.setFontBold(true);
+        drawPart(first, std::min(total - first, perPage));
+    }
 }
 
 } // namespace gv

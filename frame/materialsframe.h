@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace gv {
@@ -52,5 +53,16 @@ struct MaterialsFrameOptions {
 // The whole materials page header; leaves the font "DilleniaUPC" at 14 point regular, transparent text, pen width 2.
 void DrawMaterialsPageHeader(Surface &s, const MaterialsPageFrame &frame, const PageBrand &brand,
                              const MaterialsFrameOptions &opt);
+
+// The short header of a materials report's continuation page: footer with the page number, suite line, title box
+// and brand, no general data.
+void DrawMaterialsShortPageHeader(Surface &s, const MaterialsPageFrame &frame, const PageBrand &brand,
+                                  const MaterialsFrameOptions &opt);
+
+// The readings past those a report's first page holds, on pages of their own, `perPage` to a page: each page begun
+// by `nextPage`, the font set to the report body's (13 point bold "DilleniaUPC", transparent, black), then
+// `drawPart(first, count)` prints its title and rows. Nothing when `nextPage` is empty (a preview of page 1).
+void DrawContinuedReadings(Surface &s, int total, int onFirstPage, int perPage, const std::function<void()> &nextPage,
+                           const std::function<void(int first, int count)> &drawPart);
 
 } // namespace gv

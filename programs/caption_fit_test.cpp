@@ -3,6 +3,9 @@
 // tabs and the caption cells of grids are measured with the font they are drawn in, across and down; a failure
 // names the window, the widget and the missing pixels. The "Input Data" buttons lie inside their tab pages.
 #include "frame/connections.h"
+#include "frame/filepanel.h"
+#include "frame/generaldata.h"
+#include "frame/picturebox.h"
 #include "launcher/brandeditor.h"
 #include "launcher/filemanager.h"
 #include "launcher/labwindow.h"
@@ -10,6 +13,8 @@
 #include "launcher/testfolder.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "programs/fixturecases.h"
+#include "programs/pagelint.h"
 #include "programs/registry.h"
 
 #include <QAbstractButton>
@@ -17,6 +22,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -237,7 +244,7 @@ private:
 };
 
 // Shows every page of every tab control under root in turn and checks what each shows.
-void checkAllPages(CaptionCheck &check, QWidget *root)
+template <typename Check> void checkAllPages(Check &check, QWidget *root)
 {
     check.check(root);
     for (QTabWidget *tabs : root->findChildren<QTabWidget *>()) {
@@ -253,13 +260,15 @@ void checkAllPages(CaptionCheck &check, QWidget *root)
 
 std::string report(const CaptionCheck &check) { return check.failures().join(u'\n').toStdString(); }
 
-// A program's main form, shown and loaded on its fixture project.
+// A program's main form, shown and loaded on its fixture project (or its large fixture).
 class ProgramForm {
 public:
-    explicit ProgramForm(const ProgramEntry &p)
+    explicit ProgramForm(const ProgramEntry &p) : ProgramForm(FixtureCase{p, Fixture::Usual}) {}
+    explicit ProgramForm(const FixtureCase &c)
     {
+        const ProgramEntry &p = c.program;
         setProgramFolder(m_folder.path());
-        m_ok = p.makeFixture(ProgramFolder(), QDir(m_data.path()).filePath(p.prefix + QStringLiteral("Fit.mdb")));
+        m_ok = c.make(ProgramFolder(), QDir(m_data.path()).filePath(p.prefix + QStringLiteral("Fit.mdb")));
         m_form = p.makeForm();
         m_form->show();
         m_form->Form_Load();
@@ -347,6 +356,124 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramCaptions, ::testing::ValuesIn(programE
                          [](const ::testing::TestParamInfo<ProgramEntry> &info) {
                              return info.param.name.toStdString();
                          });
+
+// The values a form shows after computing: every box outside the general data and the file panel, and every grid
+// cell that is not a caption, shows all its characters in a font of at least 7 point (the general data's long texts
+// scroll in their boxes as typed). The form's graph pictures have no two labels on each other.
+class ValueCheck {
+public:
+    explicit ValueCheck(const QString &window) : m_window(window) {}
+
+    void check(QWidget *root)
+    {
+        for (QLineEdit *box : root->findChildren<QLineEdit *>())
+            if (box->isVisible() && !m_seen.contains(box) && !inside<GeneralDataPanel>(box) &&
+                !inside<ProjectFilePanel>(box) && !inside<ReadingsGrid>(box)) {
+                m_seen.insert(box);
+                checkBox(box);
+            }
+        for (ReadingsGrid *grid : root->findChildren<ReadingsGrid *>())
+            if (grid->isVisible() && !m_seen.contains(grid)) {
+                m_seen.insert(grid);
+                checkGrid(grid);
+            }
+    }
+    void checkPictures(QWidget *root)
+    {
+        for (PictureBox *box : root->findChildren<PictureBox *>()) {
+            if (!box->drawing())
+                continue;
+            RecordingSurface picture = RecordingSurface::picture(box->twips().width(), box->twips().height());
+            box->drawing()(picture, QRectF(QPointF(0, 0), box->twips()));
+            for (const QString &fault : lintPage(picture.items(), QRectF(QPointF(0, 0), box->twips())))
+                if (fault.contains(QStringLiteral(" overlaps ")))
+                    m_failures << QStringLiteral("%1: picture %2: %3").arg(m_window, describe(box), fault);
+        }
+    }
+    const QStringList &failures() const { return m_failures; }
+
+private:
+    template <typename Holder> static bool inside(const QWidget *w)
+    {
+        for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<const Holder *>(p))
+                return true;
+        return false;
+    }
+    void checkBox(QLineEdit *box)
+    {
+        const QString text = box->text();
+        if (text.trimmed().isEmpty())
+            return;
+        QStyleOptionFrame opt;
+        opt.initFrom(box);
+        opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+        // The box draws its text 2 px in from either side of its contents.
+        const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).width() -
+                         box->textMargins().left() - box->textMargins().right() - 4;
+        const int need = qCeil(QFontMetricsF(box->font()).horizontalAdvance(text.trimmed()));
+        if (need > room)
+            m_failures << QStringLiteral("%1: %2 \"%3\" misses %4 px across")
+                              .arg(m_window, describe(box), text.trimmed())
+                              .arg(need - room);
+        if (box->font().pointSizeF() > 0 && box->font().pointSizeF() < kSmallestPointSize - 0.05)
+            m_failures << QStringLiteral("%1: %2 \"%3\" is in %4 point")
+                              .arg(m_window, describe(box), text.trimmed())
+                              .arg(box->font().pointSizeF());
+    }
+    // Cells that are not captions (fixed or grey) show their whole text: no line of it ends in an ellipsis.
+    void checkGrid(ReadingsGrid *grid)
+    {
+        static const QColor captionGrey(0xE0, 0xE0, 0xE0);
+        constexpr int padX = 3, padY = 1;
+        for (int r = grid->fixedRows(); r < grid->rows(); ++r)
+            for (int c = grid->fixedCols(); c < grid->cols(); ++c) {
+                const GridRange range = grid->mergedRange(r, c);
+                if (range.row != r || range.col != c)
+                    continue;
+                const QString text = grid->textMatrix(r, c);
+                const QColor back = grid->cellBackColor(r, c);
+                if (text.trimmed().isEmpty() || back == captionGrey || back == grid->backColorFixed())
+                    continue;
+                const QRect cell = grid->cellGeometry(r, c).united(grid->cellGeometry(range.lastRow, range.lastCol));
+                const QStringList lines = cellLines(text.trimmed(), grid->font(), cell.width() - 2 * padX - 1,
+                                                    cell.height() - 2 * padY - 1, grid->wordWrap());
+                QString shown = lines.join(QString());
+                shown.remove(u' ');
+                QString whole = text;
+                whole.remove(u' ').remove(u'\n').remove(u'\r');
+                if (shown != whole)
+                    m_failures << QStringLiteral("%1: %2 cell (%3, %4) \"%5\" shows \"%6\"")
+                                      .arg(m_window, describe(grid))
+                                      .arg(r)
+                                      .arg(c)
+                                      .arg(text.trimmed(), lines.join(u'|'));
+            }
+    }
+
+    QString m_window;
+    QSet<QWidget *> m_seen;
+    QStringList m_failures;
+};
+
+class ProgramValues : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(ProgramValues, EveryValueShowsWholeAndNoGraphLabelsOverlap)
+{
+    const ProgramEntry &p = GetParam().program;
+    ASSERT_TRUE(p.makeLargeFixture) << p.name.toStdString() << " has no large fixture";
+    ProgramForm program(GetParam());
+    ASSERT_TRUE(program.ok());
+    program.form().ensureAllPages();
+    p.computeResults(program.form());
+    QApplication::processEvents();
+    ValueCheck check(p.name);
+    checkAllPages(check, &program.form());
+    check.checkPictures(&program.form());
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramValues, ::testing::ValuesIn(fixtureCases()), fixtureCaseName);
 
 // The launcher's windows: the main window, the laboratory window, the project file manager in each of its modes
 // and the brand list editor.

@@ -1,10 +1,13 @@
 // Page lint: every printed and previewed report page of every program in the program list, drawn on the
-// recording surface from its fixture project, with and without a brand. No two texts overlap, no ruled line
-// crosses a text, no text is cut by the picture it stands in, and nothing lies outside the printable area.
+// recording surface from its fixture project and from its large fixture, with and without a brand. No two texts
+// overlap, no ruled line crosses a text, no text is cut by the picture it stands in or smaller than 7 point, nothing
+// lies outside the printable area or past the page's frame, and every reading typed into the form is printed.
 #include "frame/connections.h"
-#include "frame/graphpicture.h"
+#include "frame/celleditor.h"
+#include "platform/grid.h"
 #include "platform/messages.h"
-#include "platform/recorder.h"
+#include "programs/fixturecases.h"
+#include "programs/pagelint.h"
 #include "programs/registry.h"
 
 #include <QImage>
@@ -17,9 +20,6 @@
 namespace gv {
 namespace {
 
-// Twips two boxes may share, or a line may run inside a box's edge, before it counts: rounding, not ink.
-constexpr double kSlack = 1.0;
-
 // A pair the report places on purpose so: the program, the two texts, and why.
 struct LintException {
     QString program;
@@ -31,114 +31,13 @@ struct LintException {
 // None so far: every text of the present pages has a place of its own.
 const QList<LintException> kExceptions = {};
 
-bool excepted(const QString &program, const QString &a, const QString &b)
+std::function<bool(const QString &, const QString &)> exceptionsOf(const QString &program)
 {
-    return std::any_of(kExceptions.begin(), kExceptions.end(), [&](const LintException &e) {
-        return e.program == program && ((e.first == a && e.second == b) || (e.first == b && e.second == a));
-    });
-}
-
-QString point(const QPointF &p) { return QStringLiteral("(%1, %2)").arg(qRound(p.x())).arg(qRound(p.y())); }
-
-QString describe(const RecordedItem &i)
-{
-    switch (i.kind) {
-    case RecordedItem::Kind::Text:
-        return QStringLiteral("text \"%1\" %2-%3").arg(i.text, point(i.box.topLeft()), point(i.box.bottomRight()));
-    case RecordedItem::Kind::Line: return QStringLiteral("line %1-%2").arg(point(i.p1), point(i.p2));
-    case RecordedItem::Kind::Rect: return QStringLiteral("box %1-%2").arg(point(i.p1), point(i.p2));
-    case RecordedItem::Kind::Ellipse: return QStringLiteral("circle at %1").arg(point(i.p1));
-    case RecordedItem::Kind::Point: return QStringLiteral("point %1").arg(point(i.p1));
-    case RecordedItem::Kind::Image: return QStringLiteral("picture %1-%2").arg(point(i.p1), point(i.p2));
-    case RecordedItem::Kind::Clear: return QStringLiteral("cleared area %1-%2").arg(point(i.p1), point(i.p2));
-    }
-    return {};
-}
-
-// The ruled segments of an item, cut to its picture: a line, or the four sides of a box.
-QList<QLineF> ruledSegments(const RecordedItem &i)
-{
-    QList<QLineF> sides;
-    if (i.style == DrawStyle::Transparent)
-        return sides;
-    if (i.kind == RecordedItem::Kind::Line) {
-        sides << QLineF(i.p1, i.p2);
-    } else if (i.kind == RecordedItem::Kind::Rect) {
-        const QRectF r(i.p1, i.p2);
-        sides << QLineF(r.topLeft(), r.topRight()) << QLineF(r.topRight(), r.bottomRight())
-              << QLineF(r.bottomRight(), r.bottomLeft()) << QLineF(r.bottomLeft(), r.topLeft());
-    }
-    QList<QLineF> visible;
-    for (QLineF s : sides) {
-        QPointF a = s.p1(), b = s.p2();
-        if (!i.clip || clipSegment(a, b, *i.clip))
-            visible << QLineF(a, b);
-    }
-    return visible;
-}
-
-// What an item covers on the page (a line: the rectangle its ends span).
-QRectF extent(const RecordedItem &i)
-{
-    switch (i.kind) {
-    case RecordedItem::Kind::Text: return i.box;
-    case RecordedItem::Kind::Ellipse: return QRectF(i.p1.x() - i.rx, i.p1.y() - i.ry, 2 * i.rx, 2 * i.ry);
-    case RecordedItem::Kind::Point: return QRectF(i.p1, i.p1);
-    default: break;
-    }
-    QRectF r = QRectF(i.p1, i.p2).normalized();
-    if (i.kind == RecordedItem::Kind::Line && i.clip) {
-        QPointF a = i.p1, b = i.p2;
-        if (!clipSegment(a, b, *i.clip))
-            return {};
-        r = QRectF(a, b).normalized();
-    } else if (i.clip) {
-        r = r.intersected(*i.clip);
-    }
-    return r;
-}
-
-// Whether r lies inside area (lines without height or width too).
-bool within(const QRectF &r, const QRectF &area)
-{
-    return r.left() >= area.left() - kSlack && r.right() <= area.right() + kSlack && r.top() >= area.top() - kSlack &&
-           r.bottom() <= area.bottom() + kSlack;
-}
-
-// Every fault of one page, each naming the two items (or the item and the page) concerned.
-QStringList lintPage(const QString &program, const std::vector<RecordedItem> &items, const QRectF &printable)
-{
-    QStringList faults;
-    std::vector<const RecordedItem *> texts;
-    for (const RecordedItem &i : items)
-        if (i.kind == RecordedItem::Kind::Text && !i.box.isEmpty())
-            texts.push_back(&i);
-
-    for (const RecordedItem &i : items) {
-        const QRectF e = extent(i);
-        if (!e.isNull() && !within(e, printable))
-            faults << QStringLiteral("%1 lies outside the printable page").arg(describe(i));
-    }
-    for (const RecordedItem *t : texts)
-        if (t->clip && !within(t->box, *t->clip))
-            faults << QStringLiteral("%1 is cut by its picture %2-%3")
-                          .arg(describe(*t), point(t->clip->topLeft()), point(t->clip->bottomRight()));
-
-    for (size_t a = 0; a < texts.size(); ++a)
-        for (size_t b = a + 1; b < texts.size(); ++b) {
-            const QRectF both = texts[a]->box.intersected(texts[b]->box);
-            if (both.width() > kSlack && both.height() > kSlack && !excepted(program, texts[a]->text, texts[b]->text))
-                faults << QStringLiteral("%1 overlaps %2").arg(describe(*texts[a]), describe(*texts[b]));
-        }
-
-    for (const RecordedItem &i : items)
-        for (const QLineF &s : ruledSegments(i))
-            for (const RecordedItem *t : texts) {
-                QPointF a = s.p1(), b = s.p2();
-                if (clipSegment(a, b, t->box.adjusted(kSlack, kSlack, -kSlack, -kSlack)))
-                    faults << QStringLiteral("%1 is crossed by %2").arg(describe(*t), describe(i));
-            }
-    return faults;
+    return [program](const QString &a, const QString &b) {
+        return std::any_of(kExceptions.begin(), kExceptions.end(), [&](const LintException &e) {
+            return e.program == program && ((e.first == a && e.second == b) || (e.first == b && e.second == a));
+        });
+    };
 }
 
 // Items of page `page` of a recording.
@@ -177,7 +76,7 @@ TEST(PageLintRules, FindsOverlapsCrossingsCutTextsAndItemsOffThePage)
     s.print(QStringLiteral(" : Lampang"));
     s.setCurrentX(600);
     s.print(QStringLiteral("Soil Sample"));
-    EXPECT_EQ(lintPage(QStringLiteral("Test"), s.items(), printable), QStringList());
+    EXPECT_EQ(lintPage(s.items(), printable), QStringList());
 
     const struct {
         const char *name;
@@ -216,6 +115,32 @@ TEST(PageLintRules, FindsOverlapsCrossingsCutTextsAndItemsOffThePage)
              p.print(QStringLiteral("Page : 1"));
          },
          QStringLiteral("lies outside the printable page")},
+        {"a text smaller than 7 point",
+         [](RecordingSurface &p) {
+             p.setFontSize(6.5);
+             p.setCurrentX(4000);
+             p.setCurrentY(3000);
+             p.print(QStringLiteral("TAMSEL Value at"));
+         },
+         QStringLiteral("is 6.5 point, smaller than 7")},
+        {"a text in a picture drawn at half size",
+         [](RecordingSurface &p) {
+             p.beginPicture(QRectF(1000, 1000, 2000, 2000), QSizeF(4000, 4000));
+             p.setFontSize(12);
+             p.setCurrentX(100);
+             p.setCurrentY(100);
+             p.print(QStringLiteral("180.00"));
+             p.endPicture();
+         },
+         QStringLiteral("is 6.0 point, smaller than 7")},
+        {"a text past the page frame",
+         [](RecordingSurface &p) {
+             p.line(500, 1000, 10920, 2000, std::nullopt, LineMode::Box);
+             p.setCurrentX(10000);
+             p.setCurrentY(3000);
+             p.print(QStringLiteral("JOB-2026/NEXP"));
+         },
+         QStringLiteral("runs past the page frame (500, 1000)-(10920, 2000)")},
         {"a text cut by its picture",
          [](RecordingSurface &p) {
              p.beginPicture(QRectF(1000, 1000, 1000, 1000), QSizeF(1000, 1000));
@@ -230,33 +155,63 @@ TEST(PageLintRules, FindsOverlapsCrossingsCutTextsAndItemsOffThePage)
         page.setFontName(QStringLiteral("DilleniaUPC"));
         page.setFontSize(14);
         c.draw(page);
-        const QStringList faults = lintPage(QStringLiteral("Test"), page.items(), printable);
+        const QStringList faults = lintPage(page.items(), printable);
         ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
         EXPECT_TRUE(faults[0].contains(c.fault)) << faults[0].toStdString();
     }
 }
 
-class PageLint : public ::testing::TestWithParam<ProgramEntry> {};
+// The readings lint: a reading is printed as typed, as a word of a longer text, or rounded to the decimals printed.
+TEST(PageLintRules, FindsReadingsThePagesDoNotShow)
+{
+    RecordingSurface s;
+    s.setFontName(QStringLiteral("DilleniaUPC"));
+    s.setFontSize(14);
+    for (const char *text : {"Teak", "1,480.0", "Bolt 3/4 in", "12.35", "Page : 2"})
+        s.print(QString::fromLatin1(text));
+    EXPECT_EQ(readingsNotShown({"Teak", "1480", "3/4", "12.345", " ", "12.36", "12.4", "Oak", "2.0"}, s.items()),
+              QStringList({"12.36", "12.4", "Oak"}));
+}
+
+// The texts typed into the form's readings grids: every input cell that holds one.
+QStringList typedReadings(TestForm &form)
+{
+    QStringList readings;
+    for (const TestForm::EntryButtons &b : form.entryButtons()) {
+        const ReadingsGrid *grid = b.editor->grid();
+        for (int r = 0; r < grid->rows(); ++r)
+            for (int c = 0; c < grid->cols(); ++c)
+                if (b.editor->isInputCell(r, c) && !grid->textMatrix(r, c).trimmed().isEmpty())
+                    readings << grid->textMatrix(r, c);
+    }
+    return readings;
+}
+
+class PageLint : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(PageLint, EveryPageHasEachTextInAPlaceOfItsOwn)
 {
-    const ProgramEntry &p = GetParam();
+    const ProgramEntry &p = GetParam().program;
+    ASSERT_TRUE(p.makeLargeFixture) << p.name.toStdString() << " has no large fixture";
     QTemporaryDir programFolder, data;
     const QString previous = ProgramFolder();
     setProgramFolder(programFolder.path());
     const QString project = projectDatabasePath(data.path(), p.prefix, QStringLiteral("Lint"));
-    ASSERT_TRUE(p.makeFixture(withTrailingSlash(programFolder.path()), project));
+    ASSERT_TRUE(GetParam().make(withTrailingSlash(programFolder.path()), project));
     MessageCapture boxes;
     const std::unique_ptr<TestForm> form = p.makeForm();
     form->Form_Load();
     ASSERT_EQ(form->projectPath(), project);
+    form->ensureAllPages();
     p.computeResults(*form);
+    const QStringList readings = typedReadings(*form);
 
     // A page turned to landscape (a chart page) is checked against the turned sheet.
     const auto printableOf = [](Orientation o) {
         const PageMetrics m = a4PageMetrics(o);
         return QRectF(0, 0, m.scaleWidth, m.scaleHeight);
     };
+    const auto excepted = exceptionsOf(p.name);
     for (const PageBrand &brand : {PageBrand(), lintBrand()}) {
         const QString variant = brand.isSet() ? QStringLiteral("with a brand") : QStringLiteral("without a brand");
         RecordingSurface printed;
@@ -265,15 +220,20 @@ TEST_P(PageLint, EveryPageHasEachTextInAPlaceOfItsOwn)
         ASSERT_GT(printed.pages(), 0);
         for (int page = 1; page <= printed.pages(); ++page)
             for (const QString &fault :
-                 lintPage(p.name, pageItems(printed, page), printableOf(printed.pageOrientation(page))))
+                 lintPage(pageItems(printed, page), printableOf(printed.pageOrientation(page)), excepted))
                 ADD_FAILURE() << p.name.toStdString() << ", printed page " << page << ", " << variant.toStdString()
                               << ": " << fault.toStdString();
+        const QStringList missing = readingsNotShown(readings, printed.items());
+        EXPECT_TRUE(missing.isEmpty()) << p.name.toStdString() << ", " << variant.toStdString() << ": "
+                                       << missing.size() << " of " << readings.size()
+                                       << " readings on no printed page: "
+                                       << missing.mid(0, 20).join(QStringLiteral(" | ")).toStdString();
 
         const QList<PreviewWindow::PageRoutine> previews = p.previewPages(*form);
         for (int k = 0; k < previews.size(); ++k) {
             RecordingSurface previewed;
             previews[k](previewed, brand);
-            for (const QString &fault : lintPage(p.name, previewed.items(), printableOf(previewed.orientation())))
+            for (const QString &fault : lintPage(previewed.items(), printableOf(previewed.orientation()), excepted))
                 ADD_FAILURE() << p.name.toStdString() << ", preview page " << k + 1 << ", " << variant.toStdString()
                               << ": " << fault.toStdString();
         }
@@ -281,10 +241,7 @@ TEST_P(PageLint, EveryPageHasEachTextInAPlaceOfItsOwn)
     setProgramFolder(previous);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, PageLint, ::testing::ValuesIn(programEntries()),
-                         [](const ::testing::TestParamInfo<ProgramEntry> &info) {
-                             return info.param.name.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Programs, PageLint, ::testing::ValuesIn(fixtureCases()), fixtureCaseName);
 
 } // namespace
 } // namespace gv

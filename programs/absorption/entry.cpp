@@ -13,6 +13,7 @@ ProgramEntry absorptionProgramEntry()
     e.layout = HeadLayout::MaterialHeadLayout;
     e.tables = {{QStringLiteral("RESULT"), 50}};
     e.makeFixture = makeAbsorptionFixture;
+    e.makeLargeFixture = makeAbsorptionLargeFixture;
     e.makeForm = [] { return std::make_unique<AbsorptionForm>(); };
     e.computeResults = [](TestForm &f) { programForm<AbsorptionForm>(f).CalculateBrickAbsorption(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {

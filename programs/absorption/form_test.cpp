@@ -112,12 +112,13 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
     EXPECT_EQ(g->textMatrix(2, 1), thai);
     EXPECT_EQ(g->textMatrix(55, 4), "10.00");
 
-    // Type 1: (9.09 + 11.11) / 2 = 10.10; type 2: 10.00; the type-0 row is left off the page.
+    // Type 1: (9.09 + 11.11) / 2 = 10.10; type 2: 10.00; the type-0 row is printed after them, in neither average.
     ASSERT_TRUE(form.PrintReport(PrintTo::Pdf)) << boxes.last().text.toStdString();
     const QString text = reporttest::pdfPageText(QFileInfo(path).path() + QStringLiteral("/ABSORP_R1.pdf"), 1, true).simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("Summary Percent Absorption")));
     EXPECT_TRUE(text.contains(QStringLiteral("10.10"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("-10.00")));
+    EXPECT_TRUE(text.contains(QStringLiteral("-10.00")));
+    EXPECT_LT(text.indexOf(QStringLiteral("190x90x65")), text.indexOf(QStringLiteral("-10.00")));
     EXPECT_TRUE(text.contains(QStringLiteral("Page : 1")));
 
     // An empty row between filled ones: refused, nothing written.

@@ -13,6 +13,7 @@ ProgramEntry compactionProgramEntry()
     e.layout = HeadLayout::CompactionHeadLayout;
     e.tables = {{QStringLiteral("WATER"), kCans}, {QStringLiteral("DENSITY"), kPoints}};
     e.makeFixture = makeCompactionFixture;
+    e.makeLargeFixture = makeCompactionLargeFixture;
     e.makeForm = [] { return std::make_unique<CompactionForm>(); };
     e.computeResults = [](TestForm &f) {
         CompactionForm &form = programForm<CompactionForm>(f);

@@ -14,6 +14,8 @@ constexpr double kLeft = 500;  // L: left edge of every box
 constexpr double kTop = 4400;  // T: the mold box's first row
 constexpr double kLabelEnd = 3000; // X: the label column ends here
 constexpr double kUnitRight = 2900;
+constexpr double kResultsGap = 60;    // the preview's results keep this clear of the graph's frame and the page's
+constexpr double kResultsUnit = 1300; // from the results' label to their units
 
 
 double lineHeight(const Surface &s) { return s.textHeight(QStringLiteral("n")); }
@@ -190,9 +192,14 @@ void DrawCompactionPageBody(Surface &s, const CompactionReportData &d, bool prev
             printCentred(s, cell(d.density, r, c), X + (c - 1) * D / 6, D / 6);
     }
 
-    // The graph as the form shows it, its plot 60 twips further left.
+    // The graph as the form shows it, its plot 60 twips further left. The preview centres it unless the results
+    // beside it would then run past the frame: then it stands as far left as they need.
     const CompactionGraphLayout layout;
-    const double x0 = (W - layout.outer.width()) / 2 - (preview ? 0 : 500), y0 = kTop + 20 * h;
+    const QString densityUnit = QStringLiteral("g/cm^3");
+    const double results = kResultsGap + kResultsUnit + s.textWidth(densityUnit) + kResultsGap;
+    const double x0 = preview ? std::min((W - layout.outer.width()) / 2, R - results - layout.outer.width())
+                              : (W - layout.outer.width()) / 2 - 500;
+    const double y0 = kTop + 20 * h;
     const QRectF target(QPointF(x0, y0), layout.outer);
     if (d.graph) {
         d.graph(s, target, -60);
@@ -204,11 +211,11 @@ void DrawCompactionPageBody(Surface &s, const CompactionReportData &d, bool prev
     s.setDrawWidth(2);
     s.setFontTransparent(true);
 
-    // The results beside the graph: fixed on paper, from the graph's right edge in the preview.
+    // The results beside the graph: fixed on paper, in the preview from just right of the graph's frame.
     const double x1 = x0 + layout.outer.width();
-    const double label = preview ? x1 - 50 : 8800, colon = preview ? x1 + 550 : 9400;
-    const double value = preview ? x1 + 750 : 9600, unit = preview ? x1 + 1250 : 10100;
-    const double symbol = preview ? x1 - 100 : 8750;
+    const double label = preview ? x1 + kResultsGap : 8800, colon = preview ? label + 600 : 9400;
+    const double value = preview ? label + 800 : 9600, unit = preview ? label + kResultsUnit : 10100;
+    const double symbol = preview ? label - 50 : 8750;
     at(s, label, kTop + 26 * h);
     s.print(QStringLiteral("O.M.C."), LineEnd::Keep);
     s.setCurrentX(colon);
@@ -223,7 +230,7 @@ void DrawCompactionPageBody(Surface &s, const CompactionReportData &d, bool prev
     s.setCurrentX(value);
     s.print(d.dmax, LineEnd::Keep);
     s.setCurrentX(unit);
-    s.print(QStringLiteral("g/cm^3"));
+    s.print(densityUnit);
 }
 
 namespace {

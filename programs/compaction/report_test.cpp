@@ -146,7 +146,7 @@ TEST(CompactionReport, BodyPlacesOnPaperAndInThePreview)
     EXPECT_EQ(findTexts(paper, QStringLiteral("   ")).size(), 0u);
     EXPECT_GT(findTexts(picture, QStringLiteral("   ")).size(), 0u);
 
-    // The graph's outer picture: 500 twips left of the centre on paper, centred in the preview.
+    // The graph's outer picture: 500 twips left of the centre on paper.
     auto clears = [](const RecordingSurface &s) {
         std::vector<RecordedItem> out;
         for (const RecordedItem &i : s.items())
@@ -159,17 +159,26 @@ TEST(CompactionReport, BodyPlacesOnPaperAndInThePreview)
     EXPECT_NEAR(clears(paper)[0].p1.x(), x0, 0.01);
     EXPECT_NEAR(clears(paper)[0].p1.y(), T + 20 * h, 0.01);
     EXPECT_NEAR(clears(paper)[1].p1.x(), x0 + 1560 - 60, 0.01);
-    EXPECT_NEAR(clears(picture)[0].p1.x(), x0 + 500, 0.01);
 
     // The results: fixed places on paper, from the graph's right edge in the preview.
     EXPECT_EQ(textItem(paper, QStringLiteral("O.M.C.")).p1, QPointF(8800, T + 26 * h));
     EXPECT_EQ(textItem(paper, QStringLiteral("1.841")).p1, QPointF(9600, T + 27 * h));
     EXPECT_EQ(paper.images().back().p1, QPointF(8750, T + 27 * h));
     EXPECT_EQ(paper.images().back().p2, QPointF(8750 + 855, T + 27 * h + 375));
-    const double x1 = (W + 7095) / 2;
-    EXPECT_EQ(textItem(picture, QStringLiteral("O.M.C.")).p1, QPointF(x1 - 50, T + 26 * h));
-    EXPECT_EQ(textItem(picture, QStringLiteral("g/cm^3")).p1, QPointF(x1 + 1250, T + 27 * h));
     EXPECT_EQ(paper.font().size, 13);
+
+    // In the preview the results stand right of the graph's frame, on their rows, and end inside the page's frame
+    // (500 to 10920): the graph, centred at 2162.5, moves left as far as they need.
+    const double x1 = clears(picture)[0].p1.x() + 7095;
+    EXPECT_LE(clears(picture)[0].p1.x(), (W - 7095) / 2);
+    EXPECT_GE(clears(picture)[0].p1.x(), 500);
+    const RecordedItem omc = textItem(picture, QStringLiteral("O.M.C.")), unit = textItem(picture, QStringLiteral("g/cm^3"));
+    EXPECT_GT(omc.box.left(), x1);
+    EXPECT_DOUBLE_EQ(omc.p1.y(), T + 26 * h);
+    EXPECT_GT(picture.images().back().p1.x(), x1);
+    EXPECT_DOUBLE_EQ(unit.p1.y(), T + 27 * h);
+    EXPECT_LE(unit.box.right(), 10920);
+    EXPECT_LT(textItem(picture, QStringLiteral("1.841")).box.right(), unit.box.left());
 }
 
 // The printed page read back from the PDF: table values, the results, the title pair and the page number.

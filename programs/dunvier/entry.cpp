@@ -13,6 +13,7 @@ ProgramEntry dunvierProgramEntry()
     e.layout = HeadLayout::MaterialHeadLayout;
     e.tables = {{QStringLiteral("RESULT"), 3}, {QStringLiteral("RESULT1"), 50}, {QStringLiteral("RESULT2"), 3}};
     e.makeFixture = makeDunvierFixture;
+    e.makeLargeFixture = makeDunvierLargeFixture;
     e.makeForm = [] { return std::make_unique<DunvierForm>(); };
     e.computeResults = [](TestForm &f) { programForm<DunvierForm>(f).PlotLoadDeformationGraph(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {

@@ -1,5 +1,5 @@
-// The bolted joint fixture project: three specimens of teak with a 3/4 inch bolt, 50 readings each up to 39200 kg,
-// results included.
+// The bolted joint fixture projects: three specimens of teak with a 3/4 inch bolt, 50 readings each up to 39200 kg,
+// results included; and the large one, three of mai daeng with a 1 inch bolt, 80 readings each up to 59250 kg.
 #include "platform/textnum.h"
 #include "programs/dunvier/tables.h"
 #include "programs/fixture.h"
@@ -13,6 +13,44 @@ double slipAt(double load, double stiffness)
 {
     const double over = std::max(0.0, load - 16000) / 1000;
     return load / stiffness + 0.01 * over * over;
+}
+
+// The results of each specimen as a technician gets them (line through readings 3 and 16, pick at reading 21),
+// saved with the data into the project at path.
+bool saveJointFixture(const QString &programFolder, const QString &path, const JointTestData &data,
+                      const ProjectHeaderRecord &general)
+{
+    QList<JointResults> results;
+    for (int n = 1; n <= kJointSpecimens; ++n) {
+        const SpecimenReadings points = jointReadings(data.readings, n);
+        const SpecimenScale scale = specimenScale(points, jointAxes(), QSizeF(4575, 3495));
+        auto at = [&](int i) {
+            return scale.at(Val(data.readings.cell(i, n)), Val(data.readings.cell(i, 0)));
+        };
+        JointResults r;
+        if (const auto line = fitReferenceLine(at(2), at(15), scale)) {
+            r.a = line->a;
+            r.b = line->b;
+            r.x1 = line->x1;
+            r.x2 = line->x2;
+        }
+        const JointPick pick = pickJointLoad(scale, at(20));
+        r.loadPl = pick.load;
+        r.defPl = pick.deformation;
+        r.ultimate = data.pmax[n - 1];
+        const SpecimenCurve curve = specimenCurve(points, jointAxes().ySplineStep);
+        CalculateJointResults(curve.table, data.sample.cell(kThicknessRow, n), data.sample.cell(kBoltRow, n), r);
+        results << r;
+    }
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::MaterialHeadLayout, EnsureJointTables,
+        [&](Database &db, const ProjectHeaderRecord &head) {
+            for (int n = 2; n <= kJointSpecimens; ++n)
+                if (!StoreJointResults(db, n, results[n - 1]))
+                    return false;
+            return SaveJointTestData(db, head, data, 1, results[0]);
+        },
+        general);
 }
 
 } // namespace
@@ -36,35 +74,30 @@ bool makeDunvierFixture(const QString &programFolder, const QString &path)
         for (int n = 1; n <= kJointSpecimens; ++n)
             data.readings.setCell(i, n, Format(slipAt(load, stiffness[n - 1]), u"0.00"));
     }
-    QList<JointResults> results;
+    return saveJointFixture(programFolder, path, data, fixtureGeneralData());
+}
+
+bool makeDunvierLargeFixture(const QString &programFolder, const QString &path)
+{
+    constexpr int kReadings = 80;
+    JointTestData data;
+    const double stiffness[kJointSpecimens] = {3500, 3400, 3600};
     for (int n = 1; n <= kJointSpecimens; ++n) {
-        const SpecimenReadings points = jointReadings(data.readings, n);
-        const SpecimenScale scale = specimenScale(points, jointAxes(), QSizeF(4575, 3495));
-        auto at = [&](int i) {
-            return scale.at(Val(data.readings.cell(i, n)), Val(data.readings.cell(i, 0)));
-        };
-        JointResults r;
-        if (const auto line = fitReferenceLine(at(2), at(15), scale)) {
-            r.a = line->a;
-            r.b = line->b;
-            r.x1 = line->x1;
-            r.x2 = line->x2;
-        }
-        const JointPick pick = pickJointLoad(scale, at(20));
-        r.loadPl = pick.load;
-        r.defPl = pick.deformation;
-        r.ultimate = data.pmax[n - 1];
-        const SpecimenCurve curve = specimenCurve(points, jointAxes().ySplineStep);
-        CalculateJointResults(curve.table, data.sample.cell(kThicknessRow, n), data.sample.cell(kBoltRow, n), r);
-        results << r;
+        const QStringList column{QStringLiteral("Mai Daeng"), QStringLiteral("3.5"), QStringLiteral("7.25"),
+                                 QStringLiteral("%1").arg(12840 + 25 * n), QStringLiteral("1.5"), QStringLiteral("1"),
+                                 QStringLiteral("1-1/16")};
+        for (int r = 0; r < column.size(); ++r)
+            data.sample.setCell(r + 1, n, column[r]);
+        data.pmax[n - 1] = QStringLiteral("%1").arg(59400 + 150 * n);
     }
-    return makeFixtureProject(programFolder, path, HeadLayout::MaterialHeadLayout, EnsureJointTables,
-                              [&](Database &db, const ProjectHeaderRecord &general) {
-                                  for (int n = 2; n <= kJointSpecimens; ++n)
-                                      if (!StoreJointResults(db, n, results[n - 1]))
-                                          return false;
-                                  return SaveJointTestData(db, general, data, 1, results[0]);
-                              });
+    data.readings = TextTable(kReadings, kJointReadingCols);
+    for (int i = 0; i < kReadings; ++i) {
+        const double load = 750.0 * i;
+        data.readings.setCell(i, 0, Format(load, u"0"));
+        for (int n = 1; n <= kJointSpecimens; ++n)
+            data.readings.setCell(i, n, Format(slipAt(load, stiffness[n - 1]), u"0.00"));
+    }
+    return saveJointFixture(programFolder, path, data, largeGeneralData(HeadLayout::MaterialHeadLayout));
 }
 
 } // namespace gv

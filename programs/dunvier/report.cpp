@@ -16,6 +16,37 @@ void centred(Surface &s, const QString &text, double a, double b, double y, Line
 
 double rowY(Surface &s, double row) { return kY0 + row * s.textHeight(QStringLiteral("n")); }
 
+// "Data Monitor" from row `top`: its frame, the two heading rows and `count` readings from reading `first` under
+// them.
+void readingsTable(Surface &s, const JointReportData &d, int first, int count, double top)
+{
+    const double xr = s.scaleWidth() - 500, C = (s.scaleWidth() - 1000) / 4;
+    const double bottom = rowY(s, top + 2 + count);
+    s.setFontBold(true);
+    s.setDrawWidth(2);
+    s.line(kX0, rowY(s, top), xr, bottom, std::nullopt, LineMode::Box);
+    s.line(kX0 + C, rowY(s, top), kX0 + C, bottom);
+    s.setDrawWidth(1);
+    s.line(kX0 + 2 * C, rowY(s, top + 1), kX0 + 2 * C, bottom);
+    s.line(kX0 + 3 * C, rowY(s, top + 1), kX0 + 3 * C, bottom);
+    s.line(kX0 + C, rowY(s, top + 1), xr, rowY(s, top + 1));
+    s.setDrawWidth(2);
+    s.line(kX0, rowY(s, top + 2), xr, rowY(s, top + 2));
+    s.setDrawWidth(1);
+    for (int i = 1; i < count; ++i)
+        s.line(kX0, rowY(s, top + 2 + i), xr, rowY(s, top + 2 + i));
+    centred(s, QStringLiteral("Load"), kX0, kX0 + C, rowY(s, top));
+    centred(s, QStringLiteral("Deformation (mm)"), kX0 + C, kX0 + 4 * C, rowY(s, top));
+    for (int j = 1; j <= 3; ++j)
+        centred(s, QStringLiteral("No. %1").arg(j), kX0 + j * C, kX0 + (j + 1) * C, rowY(s, top + 1));
+    s.setFontBold(false);
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < kJointReadingCols; ++j)
+            centred(s, d.readings.cell(first + i, j).trimmed(), kX0 + j * C, kX0 + (j + 1) * C,
+                    rowY(s, top + 2 + i));
+    s.setDrawWidth(1);
+}
+
 JointResults resultsOf(const JointReportData &d, int specimen)
 {
     return d.results ? d.results(specimen) : JointResults();
@@ -41,16 +72,23 @@ bool hasSpecimenPage(const JointReportData &d, int specimen)
            !d.readings.cell(0, specimen).trimmed().isEmpty();
 }
 
+int jointContinuationPages(int readings)
+{
+    return readings <= kJointReadingsOnPage
+               ? 0
+               : (readings - kJointReadingsOnPage + kJointReadingsPerContinuation - 1) / kJointReadingsPerContinuation;
+}
+
 int specimenPageNumber(const JointReportData &d, int specimen)
 {
-    int page = 1;
+    int page = 1 + jointContinuationPages(d.readings.rows());
     for (int n = 1; n <= specimen; ++n)
         if (hasSpecimenPage(d, n))
             ++page;
     return page;
 }
 
-void DrawJointDataTables(Surface &s, const JointReportData &d)
+void DrawJointDataTables(Surface &s, const JointReportData &d, const std::function<void()> &nextPage)
 {
     s.setFontName(QStringLiteral("DilleniaUPC"));
     s.setFontSize(13);
@@ -96,30 +134,13 @@ void DrawJointDataTables(Surface &s, const JointReportData &d)
 
     s.setFontBold(true);
     s.printAt(QStringLiteral("Data Monitor"), kX0, rowY(s, 10));
-    const int m = std::min(d.readings.rows(), kJointReadingsOnPage);
-    const double C = (s.scaleWidth() - 1000) / 4;
-    const double bottom = rowY(s, m + 13);
-    s.setDrawWidth(2);
-    s.line(kX0, rowY(s, 11), xr, bottom, std::nullopt, LineMode::Box);
-    s.line(kX0 + C, rowY(s, 11), kX0 + C, bottom);
-    s.setDrawWidth(1);
-    s.line(kX0 + 2 * C, rowY(s, 12), kX0 + 2 * C, bottom);
-    s.line(kX0 + 3 * C, rowY(s, 12), kX0 + 3 * C, bottom);
-    s.line(kX0 + C, rowY(s, 12), xr, rowY(s, 12));
-    s.setDrawWidth(2);
-    s.line(kX0, rowY(s, 13), xr, rowY(s, 13));
-    s.setDrawWidth(1);
-    for (int i = 1; i < m; ++i)
-        s.line(kX0, rowY(s, i + 13), xr, rowY(s, i + 13));
-    centred(s, QStringLiteral("Load"), kX0, kX0 + C, rowY(s, 11));
-    centred(s, QStringLiteral("Deformation (mm)"), kX0 + C, kX0 + 4 * C, rowY(s, 11));
-    for (int j = 1; j <= 3; ++j)
-        centred(s, QStringLiteral("No. %1").arg(j), kX0 + j * C, kX0 + (j + 1) * C, rowY(s, 12));
-    s.setFontBold(false);
-    for (int i = 0; i < m; ++i)
-        for (int j = 0; j < kJointReadingCols; ++j)
-            centred(s, d.readings.cell(i, j).trimmed(), kX0 + j * C, kX0 + (j + 1) * C, rowY(s, i + 13));
-    s.setDrawWidth(1);
+    const int n = d.readings.rows();
+    readingsTable(s, d, 0, std::min(n, kJointReadingsOnPage), 11);
+    // The later readings continue on pages of their own, 30 to a page under the heading rows.
+    DrawContinuedReadings(s, n, kJointReadingsOnPage, kJointReadingsPerContinuation, nextPage, [&](int first, int count) {
+        s.printAt(QStringLiteral("Data Monitor(Continue)"), kX0, rowY(s, 0));
+        readingsTable(s, d, first, count, 1);
+    });
 }
 
 void DrawJointSpecimenGraph(Surface &s, const QRectF &target, const JointReportData &d, int specimen)
@@ -158,7 +179,13 @@ void DrawJointReport(Surface &s, const JointReportData &d, const PageBrand &bran
     MaterialsFrameOptions opt = MaterialsFrameOptions::forPrint(1, 710);
     opt.date = date;
     DrawMaterialsPageHeader(s, d.frame, brand, opt);
-    DrawJointDataTables(s, d);
+    DrawJointDataTables(s, d, [&] {
+        s.newPage();
+        // The short page header: footer with the page number, suite line, title box and brand.
+        MaterialsFrameOptions next = MaterialsFrameOptions::forPrint(s.page(), 710);
+        next.date = date;
+        DrawMaterialsShortPageHeader(s, d.frame, brand, next);
+    });
     // A specimen without a first reading has no sheet; the sheets are numbered as they come out.
     for (int specimen = 1; specimen <= kJointSpecimens; ++specimen) {
         if (!hasSpecimenPage(d, specimen))

@@ -1,6 +1,7 @@
 #pragma once
-// The bolted joint report: page 1 ("Sample Data" and "Data Monitor") and one graph-and-summary page per specimen
-// that has a first reading, each one routine on any surface, printed as one document or drawn in the preview.
+// The bolted joint report: page 1 ("Sample Data" and "Data Monitor", continued on "Data Monitor(Continue)" pages)
+// and one graph-and-summary page per specimen that has a first reading, each one routine on any surface, printed as
+// one document or drawn in the preview.
 #include "frame/materialsframe.h"
 #include "frame/preview.h"
 #include "frame/smallpreview.h"
@@ -21,8 +22,9 @@ namespace gv {
 inline const QString kJointThaiTitle = QString::fromUtf8("การทดสอบจุดต่อไม้ยึดด้วยสลักเกลียวแนวตั้งฉากเสี้ยน");
 inline const QString kJointTitle = QStringLiteral("Test of  Timber Bolted Joint Perpendicular to Grain");
 
-// Readings page 1 holds; the rest are printed on no page.
+// Readings page 1 holds; the rest continue on the following pages, 30 to a page.
 inline constexpr int kJointReadingsOnPage = 20;
+inline constexpr int kJointReadingsPerContinuation = 30;
 
 // What the pages read: the form's grids and boxes as they stand, and each specimen's stored RESULT2 row.
 struct JointReportData {
@@ -40,11 +42,16 @@ MaterialsPageFrame jointPageFrame(const QString &statusText, const MaterialsGene
 
 // Whether specimen n has a page: its first deformation reading is not blank.
 bool hasSpecimenPage(const JointReportData &d, int specimen);
-// The page number specimen n's sheet has in print order (page 1 first, missing specimens skipped).
+// Pages the readings continue on after page 1.
+int jointContinuationPages(int readings);
+// The page number specimen n's sheet has in print order (page 1 and its continuation pages first, missing
+// specimens skipped).
 int specimenPageNumber(const JointReportData &d, int specimen);
 
-// Page 1's tables under the frame: "Sample Data" and the first 20 readings of "Data Monitor".
-void DrawJointDataTables(Surface &s, const JointReportData &d);
+// Page 1's tables under the frame: "Sample Data" and the first 20 readings of "Data Monitor". `nextPage` starts
+// each continuation page ("Data Monitor(Continue)", 30 readings) with its header; without it (the preview) the
+// page stops at 20 readings.
+void DrawJointDataTables(Surface &s, const JointReportData &d, const std::function<void()> &nextPage = {});
 
 // The specimen's graph as the pages draw it, from the readings and its stored line.
 void DrawJointSpecimenGraph(Surface &s, const QRectF &target, const JointReportData &d, int specimen);
@@ -53,7 +60,7 @@ void DrawJointSpecimenGraph(Surface &s, const QRectF &target, const JointReportD
 void DrawJointSpecimenPage(Surface &s, const JointReportData &d, int specimen, int pageNumber, const PageBrand &brand,
                            bool preview, const QDate &date = QDate::currentDate());
 
-// The whole printed report: page 1, then the page of each specimen that has a first reading.
+// The whole printed report: page 1 and its continuation pages, then the page of each specimen that has a first reading.
 void DrawJointReport(Surface &s, const JointReportData &d, const PageBrand &brand,
                      const QDate &date = QDate::currentDate());
 

@@ -1,5 +1,6 @@
-// The bolted joint report: page 1 with at most 20 readings, one specimen page per specimen with a first reading,
-// numbered in print order (the preview the same), the stored results on them, and the PDF read back.
+// The bolted joint report: page 1 with 20 readings and its continuation pages of 30, one specimen page per specimen
+// with a first reading, numbered in print order (the preview the same), the stored results on them, and the PDF
+// read back.
 #include "programs/dunvier/report.h"
 
 #include "frame/reporttesting.h"
@@ -44,22 +45,58 @@ JointReportData reportWith(int readings, int specimens = kJointSpecimens)
     return d;
 }
 
-TEST(JointReport, PageOneHoldsTwentyReadingsAndEachSpecimenWithAReadingAPage)
+TEST(JointReport, ReadingsPastTwentyContinueOnPagesOfThirtyBeforeTheSpecimenPages)
 {
+    struct Case {
+        int readings, continuations;
+    } cases[] = {{1, 0}, {20, 0}, {21, 1}, {50, 1}, {51, 2}, {55, 2}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(jointContinuationPages(c.readings), c.continuations) << c.readings;
+        RecordingSurface s;
+        DrawJointReport(s, reportWith(c.readings), PageBrand(), QDate(2026, 12, 14));
+        EXPECT_EQ(s.page(), 1 + c.continuations + 3) << c.readings;
+        EXPECT_EQ(countText(s, QStringLiteral("Data Monitor(Continue)"), 0), c.continuations) << c.readings;
+    }
+
+    // 55 readings of 250 kg steps: 1-20 on page 1, 21-50 on page 2, 51-55 on page 3, the specimens on pages 4-6.
     RecordingSurface s;
-    DrawJointReport(s, reportWith(35), PageBrand(), QDate(2026, 12, 14));
-    EXPECT_EQ(s.page(), 4);
+    DrawJointReport(s, reportWith(55), PageBrand(), QDate(2026, 12, 14));
     EXPECT_TRUE(findText(s, QStringLiteral("Sample Data"), 1));
     EXPECT_TRUE(findText(s, QStringLiteral("5000"), 1));  // reading 20
-    EXPECT_FALSE(findText(s, QStringLiteral("5250")));    // reading 21 is printed on no page
-    EXPECT_TRUE(findText(s, QStringLiteral("No. 3"), 1)); // the readings head
-    for (int page = 2; page <= 4; ++page) {
+    EXPECT_FALSE(findText(s, QStringLiteral("5250"), 1)); // reading 21 ...
+    EXPECT_TRUE(findText(s, QStringLiteral("5250"), 2));  // ... heads page 2
+    EXPECT_TRUE(findText(s, QStringLiteral("12500"), 2)); // reading 50
+    EXPECT_TRUE(findText(s, QStringLiteral("12750"), 3)); // reading 51
+    EXPECT_TRUE(findText(s, QStringLiteral("13750"), 3)); // reading 55
+    EXPECT_TRUE(findText(s, QStringLiteral("27.80"), 3)); // its deformation of specimen 3: 0.5 x 55 + 0.3
+    for (int page = 2; page <= 3; ++page) {
+        // The short header and the heading rows: no general data and no sample table again.
+        EXPECT_TRUE(findText(s, QStringLiteral("Page : %1").arg(page), page)) << page;
+        EXPECT_TRUE(findText(s, kJointTitle, page)) << page;
+        EXPECT_TRUE(findText(s, QStringLiteral("Deformation (mm)"), page)) << page;
+        EXPECT_TRUE(findText(s, QStringLiteral("No. 3"), page)) << page;
+        EXPECT_FALSE(findText(s, QStringLiteral("Sample Data"), page)) << page;
+    }
+    for (int page = 4; page <= 6; ++page) {
         EXPECT_TRUE(findText(s, QStringLiteral("SUMMARY"), page)) << page;
         EXPECT_TRUE(findText(s, QStringLiteral("Page : %1").arg(page), page)) << page;
-        EXPECT_TRUE(findText(s, QStringLiteral("10%1.33").arg(page - 1), page)) << page; // stored bearing stress
+        EXPECT_TRUE(findText(s, QStringLiteral("10%1.33").arg(page - 3), page)) << page; // stored bearing stress
         EXPECT_TRUE(findText(s, QStringLiteral("Load, kg"), page)) << page;
     }
 
+    // The preview keeps its four pages: page 1 stops at reading 20, the specimen pages show their printed numbers.
+    const auto pages = jointPreviewPages([] { return reportWith(55); });
+    ASSERT_EQ(pages.size(), 4);
+    RecordingSurface first, last;
+    pages[0](first, PageBrand());
+    pages[3](last, PageBrand());
+    EXPECT_TRUE(findText(first, QStringLiteral("5000")));
+    EXPECT_FALSE(findText(first, QStringLiteral("5250")));
+    EXPECT_TRUE(findText(last, QStringLiteral("Page : 6")));
+}
+
+TEST(JointReport, EachSpecimenWithAFirstReadingHasAPage)
+{
     // Specimen 2 without a first reading: no sheet for it, specimen 3 follows as page 3.
     JointReportData gap = reportWith(10);
     for (int i = 0; i < 10; ++i)
@@ -109,17 +146,21 @@ TEST(JointReport, PrintedPdfReadsBack)
     const QString first = pdfPageText(pdf, 1).simplified();
     EXPECT_TRUE(first.contains(QStringLiteral("Sample Data"))) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("Timber Bolted Joint Perpendicular to Grain")));
-    for (int page = 2; page <= 4; ++page) {
+    // Readings 21-25 continue on page 2 (reading 25 is 6250 kg), then the three sheets.
+    const QString second = pdfPageText(pdf, 2).simplified();
+    EXPECT_TRUE(second.contains(QStringLiteral("Data Monitor(Continue)"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("6250"))) << second.toStdString();
+    for (int page = 3; page <= 5; ++page) {
         const QString text = pdfPageText(pdf, page).simplified();
         EXPECT_TRUE(text.contains(QStringLiteral("SUMMARY"))) << page;
-        EXPECT_TRUE(text.contains(QStringLiteral("10%1.33").arg(page - 1))) << page << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("10%1.33").arg(page - 2))) << page << text.toStdString();
     }
-    EXPECT_TRUE(pdfPageText(pdf, 4).contains(QStringLiteral("Page : 4")));
+    EXPECT_TRUE(pdfPageText(pdf, 5).contains(QStringLiteral("Page : 5")));
 
-    // Specimen 3 without a reading: three sheets.
+    // Specimen 3 without a reading: two sheets after the readings.
     ASSERT_TRUE(PrintJointReport(nullptr, reportWith(25, 2), f.project, f.path, PrintTo::Pdf));
-    EXPECT_TRUE(pdfPageText(pdf, 3).contains(QStringLiteral("Page : 3")));
-    EXPECT_TRUE(pdfPageText(pdf, 4).trimmed().isEmpty());
+    EXPECT_TRUE(pdfPageText(pdf, 4).contains(QStringLiteral("Page : 4")));
+    EXPECT_TRUE(pdfPageText(pdf, 5).trimmed().isEmpty());
 }
 
 } // namespace

@@ -12,6 +12,7 @@ ProgramEntry hollisandProgramEntry()
     e.prefix = QStringLiteral("WATER_");
     e.tables = {{QStringLiteral("WATER"), 3}, {QStringLiteral("UNITWEIGHT"), 3}};
     e.makeFixture = makeWaterFixture;
+    e.makeLargeFixture = makeWaterLargeFixture;
     e.makeForm = [] { return std::make_unique<HollisandForm>(); };
     e.computeResults = [](TestForm &f) { programForm<HollisandForm>(f).CalculateWaterContent(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {

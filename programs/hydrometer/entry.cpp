@@ -11,6 +11,7 @@ ProgramEntry hydrometerProgramEntry() {
     e.layout = HeadLayout::SoilHeadLayout;
     e.tables = {{QStringLiteral("HYDRO"), 1}, {QStringLiteral("HYDROGRAPH"), 4}, {QStringLiteral("HYDRODATA"), 20}};
     e.makeFixture = makeHydrometerFixture;
+    e.makeLargeFixture = makeHydrometerLargeFixture;
     e.makeForm = [] { return std::make_unique<HydrometerForm>(); };
     e.computeResults = [](TestForm &f) {
         HydrometerForm &form = programForm<HydrometerForm>(f);

@@ -157,8 +157,11 @@ void HydrometerForm::buildSetupPage(QWidget *page) {
                  {SetupVolume, "txtV", "Volume of Hydrometer (V = V2-V1) , cu.cm", 2760, true},
                  {SetupVolumeTerm, "txtV2A", "V/(2A) , cm", 3240, true}};
     for (const auto &r : rows) {
-        colouredLabel(boxes, QString::fromLatin1(r.label), 120, r.top, 3495, kCaptionBlue);
-        QLineEdit *box = placeBox(boxes, QString::fromLatin1(r.name), 3720, r.top, 855, 320);
+        // The hydrometer's number takes 15 characters, the numbers 10: its box reaches left over its short label's
+        // unused room, so a number as long as the column holds shows whole.
+        const int boxLeft = r.field == SetupNo ? 2880 : 3720;
+        colouredLabel(boxes, QString::fromLatin1(r.label), 120, r.top, boxLeft - 225, kCaptionBlue);
+        QLineEdit *box = placeBox(boxes, QString::fromLatin1(r.name), boxLeft, r.top, 4575 - boxLeft, 320);
         fitBoxToColumn(box, setupFieldWidth(r.field));
         if (r.computed)
             setColors(box, kComputedCell);

@@ -187,6 +187,46 @@ void readingsFrame(Surface &s, double CW, double TH, int rows) {
         s.line(kLeft, kTableTop + (j + 2) * TH, right, kTableTop + (j + 2) * TH);
 }
 
+// The names of the two curves beside their last points: in the grid column right of the points (the column left
+// of them when none is right), at the size that fits the column less 30 twips at either side but not below 7 point,
+// and one above the other a line apart at least, kept between two horizontal grid lines where the column's rows
+// hold them.
+void placeCurveNames(Surface &s, const CalibrationScale &k, double W, QPointF a4, QPointF b4) {
+    constexpr double margin = 30, smallest = 7;
+    const FontSpec kept = s.font();
+    const QString names[2] = {QStringLiteral("Curve A"), QStringLiteral("Curve B")};
+    const double dx = k.dx > 0 ? k.dx : W;
+    double left = std::ceil(a4.x() / dx - 1e-6) * dx;
+    if (left + dx > W + 1)
+        left = std::max(0.0, std::floor(a4.x() / dx + 1e-6) * dx - dx);
+    const double room = dx - 2 * margin;
+    s.setFontSize(std::max(smallest, std::min(s.fittedFontSize(names[0], room), s.fittedFontSize(names[1], room))));
+    const double th = s.textCellHeight();
+    // Tops centred on each point, then parted to a line apart about their middle.
+    double ya = a4.y() - th / 2, yb = b4.y() - th / 2;
+    if (yb - ya < th + margin) {
+        const double middle = (ya + yb + th) / 2;
+        ya = middle - th - margin / 2;
+        yb = middle + margin / 2;
+    }
+    // Both inside the row band of their middle when it holds them.
+    if (k.dy > 0) {
+        const double band = std::floor(((ya + yb + th) / 2) / k.dy) * k.dy;
+        const double top = band + margin, bottom = band + k.dy - margin;
+        if (yb + th - ya <= bottom - top) {
+            const double shift = std::max(top - ya, std::min(0.0, bottom - (yb + th)));
+            ya += shift;
+            yb += shift;
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        s.setCurrentX(left + margin);
+        s.setCurrentY(i == 0 ? ya : yb);
+        s.print(names[i], LineEnd::Keep);
+    }
+    s.setFont(kept);
+}
+
 } // namespace
 
 GraphLayout hydrometerChartLayout() {
@@ -260,18 +300,7 @@ void DrawCalibrationChart(Surface &s, const QRectF &target, const CalibrationPlo
                     s.pset(p.x(), p.y());
                     s.circle(p.x(), p.y(), 30);
                 }
-        const double th = s.textHeight(QStringLiteral("C"));
-        const QPointF a4 = at(plot.r[3], plot.ha[3]), b4 = at(plot.r[3], plot.hb[3]);
-        // Each name stands beside its curve's last point, scaled down where it would run over the next grid line.
-        const double nameX = a4.x() + 100;
-        const double nextLine = k.dx > 0 ? std::ceil(nameX / k.dx) * k.dx : W;
-        const double room = std::max((nextLine > nameX && nextLine < W ? nextLine : W) - nameX - 30, 60.0);
-        for (const auto &[name, y] :
-             {std::pair{QStringLiteral("Curve A"), a4.y()}, {QStringLiteral("Curve B"), b4.y()}}) {
-            s.setCurrentX(nameX);
-            s.setCurrentY(y - th / 2);
-            s.printFitted(name, room, LineEnd::Keep);
-        }
+        placeCurveNames(s, k, W, at(plot.r[3], plot.ha[3]), at(plot.r[3], plot.hb[3]));
         for (const auto &line : {plot.curveA, plot.curveB})
             if (line)
                 g.segment(at(plot.r[0], line->slope * plot.r[0] + line->intercept),

@@ -4,6 +4,7 @@
 
 #include "frame/reporttesting.h"
 #include "platform/messages.h"
+#include "programs/pagelint.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -96,6 +97,37 @@ TEST(HydrometerReport, LongReadingsContinueOnTheNextPage) {
         if (t.text != QStringLiteral("Page : 2") && !t.text.startsWith(QStringLiteral("Date")) &&
             !t.text.contains(QStringLiteral("Database")) && !t.text.startsWith(QStringLiteral("Page")))
             EXPECT_LT(t.box.bottom(), a4PageMetrics().height - 1000) << t.text.toStdString();
+}
+
+// The curve names beside the calibration's last point (R = 60) stand in the grid column right of it, at 7 point or
+// more, apart and clear of every grid line, whether the curves lie 1.06 cm or 0.63 cm (V/(2A)) apart.
+TEST(HydrometerReport, CurveNamesStandApartInTheColumnBesideTheLastPoint) {
+    for (const char *volumeTerm : {"1.06", "0.63"}) {
+        SCOPED_TRACE(volumeTerm);
+        TextTable grid(kCalibrationGridRows, kCalibrationGridCols);
+        const char *const cal[4][3] = {
+            {"0", "24.5", "14.0"}, {"20", "21.2", "14.0"}, {"40", "17.9", "14.0"}, {"60", "14.7", "14.0"}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                grid.setCell(r + 1, c, QString::fromLatin1(cal[r][c]));
+        const CalibrationResult fit =
+            CalculateCalibration(grid, HydrometerType::H152, QString::fromLatin1(volumeTerm));
+        ASSERT_TRUE(fit.fitted());
+        const GraphLayout layout = hydrometerChartLayout();
+        RecordingSurface s = RecordingSurface::picture(layout.outer.width(), layout.outer.height());
+        DrawCalibrationChart(s, QRectF(QPointF(0, 0), layout.outer), fit.plot);
+        EXPECT_EQ(lintPage(s.items(), QRectF(QPointF(0, 0), layout.outer)), QStringList());
+
+        // R runs to 70 in 14 columns of 7545 / 14 = 538 twips: R = 60 is the line at 12 x 538 = 6456 in the plot.
+        const double column = layout.plot.left() + 12 * 538;
+        const RecordedItem a = textItem(s, QStringLiteral("Curve A")), b = textItem(s, QStringLiteral("Curve B"));
+        for (const RecordedItem &name : {a, b}) {
+            EXPECT_GE(name.pointSize, 7 - 0.05);
+            EXPECT_GT(name.box.left(), column);
+            EXPECT_LT(name.box.right(), column + 538);
+        }
+        EXPECT_LE(a.box.bottom(), b.box.top()); // Curve A's H is the larger: its name above
+    }
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "platform/textnum.h"
 
+#include <QLineF>
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -188,6 +191,54 @@ void drawFrame(LogPass &p, double H, double W, int n) {
         p.line(kRightColumn + i * D, 0, kRightColumn + i * D, H, kGrey);
 }
 
+// Whether a segment crosses the inside of a box.
+bool crosses(const QLineF &segment, const QRectF &box) {
+    const QRectF inside = box.adjusted(1, 1, -1, -1);
+    if (inside.contains(segment.p1()) || inside.contains(segment.p2()))
+        return true;
+    const QLineF sides[4] = {{inside.topLeft(), inside.topRight()},
+                             {inside.topRight(), inside.bottomRight()},
+                             {inside.bottomRight(), inside.bottomLeft()},
+                             {inside.bottomLeft(), inside.topLeft()}};
+    for (const QLineF &side : sides)
+        if (segment.intersects(side, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+// Where a blow count's label stands: inside the half-metre band of the grid its symbol at (x, y) lies in (the band
+// above when the symbol sits on a rule), right of the symbol, or left of it where a division, the border, a join or
+// the symbol itself would cross it on the right, else just clear of the nearest division.
+QPointF blowCountPlace(Surface &s, const QString &label, double x, double y, double W, const QList<QLineF> &joins) {
+    const double h = s.textHeight(QStringLiteral("B")), w = s.textWidth(label);
+    const double band = 200 * (std::ceil(y / 200 - 1e-9) - 1);
+    const double top = std::max(band, 0.0) + (200 - h) / 2;
+    QList<QLineF> rules = joins;
+    const double D = (W - kRightColumn) / 5;
+    for (int i = 0; i <= 5; ++i)
+        rules << QLineF(kRightColumn + i * D, top - 1, kRightColumn + i * D, top + h + 1);
+    rules << QLineF(W - 50, top - 1, W - 50, top + h + 1);
+    const QRectF symbol(x - 30, y - 30, 60, 60);
+    rules << QLineF(symbol.topLeft(), symbol.topRight()) << QLineF(symbol.topRight(), symbol.bottomRight())
+          << QLineF(symbol.bottomRight(), symbol.bottomLeft()) << QLineF(symbol.bottomLeft(), symbol.topLeft());
+    // Beside the symbol, else just clear of the division nearest to it.
+    QList<double> lefts{x + 50, x - 50 - w};
+    QList<double> divisions;
+    for (int i = 0; i <= 5; ++i)
+        divisions << kRightColumn + i * D;
+    std::sort(divisions.begin(), divisions.end(),
+              [&](double a, double b) { return std::abs(a - x) < std::abs(b - x); });
+    for (double d : divisions)
+        lefts << d + 20 << d - 20 - w;
+    for (const double left : lefts) {
+        const QRectF box(left, top, w, h);
+        if (left >= kRightColumn && box.right() <= W - 50 &&
+            std::none_of(rules.begin(), rules.end(), [&](const QLineF &l) { return crosses(l, box); }))
+            return {left, top};
+    }
+    return {x + 50, top};
+}
+
 void drawSamples(LogPass &p, const TextTable &g, double W) {
     Surface &s = p.s;
     const double D = (W - kRightColumn) / 5;
@@ -201,9 +252,11 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
         const QString sample = g.cell(r, 0);
         const double from = depthY(g.cell(r, 1)), to = depthY(g.cell(r, 2));
         const double textY = to - s.textHeight(g.cell(r, 2)) / 2 - 50;
+        // Number and type lined up as two digits' width across their columns; a wider text centred by its own.
         const double twoDigits = s.textWidth(QStringLiteral("00"));
-        p.text(sample.mid(3, sampleChars), 300 + (300 - twoDigits) / 2, textY);
-        p.text(sample.left(2), 600 + (300 - twoDigits) / 2, textY);
+        const QString number = sample.mid(3, sampleChars), type = sample.left(2);
+        p.text(number, 300 + (300 - std::max(twoDigits, s.textWidth(number))) / 2, textY);
+        p.text(type, 600 + (300 - std::max(twoDigits, s.textWidth(type))) / 2, textY);
         p.line(900, from, 1200, from);
         p.line(900, to, 1200, to);
         p.filled(1200, to, 1500, to - kTwipsPerMetre * value(g.cell(r, 11)));
@@ -229,7 +282,14 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
         if (N != 0) {
             const double x = nX(r);
             p.filled(x - 30, to - 30, x + 30, to + 30);
-            p.text(g.cell(r, 10), x + 50, to - s.textHeight(QStringLiteral("B")) / 2);
+            // The joins to the blow counts above and below, which the count's label keeps clear of as of the rules.
+            QList<QLineF> joins;
+            if (r > 0 && value(g.cell(r - 1, 10)) != 0)
+                joins << QLineF(nX(r - 1), depthY(g.cell(r - 1, 2)), x, to);
+            if (r + 1 < g.rows() && value(g.cell(r + 1, 10)) != 0 && strictNumber(g.cell(r + 1, 2)))
+                joins << QLineF(x, to, nX(r + 1), depthY(g.cell(r + 1, 2)));
+            const QPointF at = blowCountPlace(s, g.cell(r, 10), x, to, W, joins);
+            p.text(g.cell(r, 10), at.x(), at.y());
         } else {
             const QString method = g.cell(r, 8).trimmed();
             const double x = suX(r);
@@ -252,6 +312,45 @@ bool drawable(const TextTable &layers, int r) {
     return strictNumber(layers.cell(r, 0)) && strictNumber(layers.cell(r, 1));
 }
 
+// One line of a layer's description: its words and, on the last line, the class "(CH)" printed after them.
+struct DescriptionLine {
+    QString words;
+    QString soilClass;
+};
+
+// A description and its class in lines at most `room` twips wide: one line when both fit, else broken at the
+// description's first double blank and between words (a word wider than the room stands alone); the class follows
+// the last words, or takes a line of its own where it does not fit after them.
+QList<DescriptionLine> descriptionLines(const Surface &s, const QString &soil, const QString &usc, double room) {
+    const QString soilClass = usc.trimmed().isEmpty() ? QString() : u'(' + usc + u')';
+    const QString text = soil.trimmed();
+    if (s.textWidth(text + soilClass) <= room)
+        return {{text, soilClass}};
+    QList<DescriptionLine> lines;
+    const qsizetype pair = text.indexOf(QLatin1String("  "));
+    const QStringList parts =
+        pair < 0 ? QStringList{text} : QStringList{text.left(pair), text.mid(pair + 2).trimmed()};
+    for (const QString &part : parts) {
+        QString line;
+        for (const QString &word : part.split(u' ', Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && s.textWidth(longer) > room) {
+                lines << DescriptionLine{line, {}};
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        if (!line.isEmpty())
+            lines << DescriptionLine{line, {}};
+    }
+    if (lines.isEmpty() || s.textWidth(lines.last().words + soilClass) <= room)
+        (lines.isEmpty() ? lines.emplace_back() : lines.last()).soilClass = soilClass;
+    else if (!soilClass.isEmpty())
+        lines << DescriptionLine{{}, soilClass};
+    return lines;
+}
+
 void drawLayers(LogPass &p, const TextTable &g) {
     Surface &s = p.s;
     int last = g.rows() - 1;
@@ -262,19 +361,20 @@ void drawLayers(LogPass &p, const TextTable &g) {
             continue;
         const QString soil = g.cell(r, 3), usc = g.cell(r, 2), depth = g.cell(r, 1);
         const double from = depthY(g.cell(r, 0)), to = depthY(depth), middle = from + (to - from) / 2;
-        const QString joined = soil + u'(' + usc + u')';
-        const qsizetype pair = soil.indexOf(QLatin1String("  "));
-        if (joined.size() < 44) {
-            p.text(usc.trimmed().isEmpty() ? soil : joined, 1600, middle - s.textHeight(QStringLiteral("H")) / 2);
-        } else if (pair >= 0) {
-            // A long description breaks at its first double blank into two lines around the layer's middle.
-            p.text(soil.left(pair + 1), 1600, middle - s.textHeight(QStringLiteral("H")));
-            p.text(soil.mid(pair + 2) + u'(' + usc + u')', 1600, p.y);
-        } else {
-            p.text(joined, 1600, p.y); // where the previous layer's label left the position
+        const QString label = depth + QStringLiteral(" m  ");
+        // The description and its class in lines around the layer's middle, clear of the layer's depth label.
+        const QList<DescriptionLine> lines =
+            descriptionLines(s, soil, usc, 4500 - s.textWidth(label.trimmed()) - 100 - 1600);
+        const double h = s.textHeight(QStringLiteral("H"));
+        double y = middle - lines.size() * h / 2;
+        for (const DescriptionLine &line : lines) {
+            if (!line.words.isEmpty())
+                p.text(line.words, 1600, y);
+            if (!line.soilClass.isEmpty())
+                p.text(line.soilClass, 1600 + (line.words.isEmpty() ? 0 : s.textWidth(line.words)), y);
+            y += h;
         }
         p.line(1500, to, 4800, to);
-        const QString label = depth + QStringLiteral(" m  ");
         s.setForeColor(kBlue);
         p.text(label, 4500 - s.textWidth(label), to - s.textHeight(depth));
         s.setForeColor(Qt::black);

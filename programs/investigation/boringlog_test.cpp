@@ -241,13 +241,72 @@ TEST(BoringLogLayers, DepthLabelDescriptionAndEnd) {
     EXPECT_NEAR(label->box.right(), 4500, 120); // its trailing blanks end at 4500
     EXPECT_LE(label->box.bottom(), 1600.5);
     ASSERT_NE(findText(s, QStringLiteral("Top Soil")), nullptr); // no class: the description alone
-    const RecordedItem *clay = findText(s, QStringLiteral("Clay, soft(CH)"));
+    // The description as typed, its class printed right after it.
+    const RecordedItem *clay = findText(s, QStringLiteral("Clay, soft"));
     ASSERT_NE(clay, nullptr);
     EXPECT_DOUBLE_EQ(clay->p1.x(), 1600);
+    const RecordedItem *usc = findText(s, QStringLiteral("(CH)"));
+    ASSERT_NE(usc, nullptr);
+    EXPECT_NEAR(usc->p1.x(), clay->box.right(), 0.5);
+    EXPECT_DOUBLE_EQ(usc->p1.y(), clay->p1.y());
     const RecordedItem *end = findText(s, QStringLiteral("End of Boring"));
     ASSERT_NE(end, nullptr);
     EXPECT_NEAR(end->p1.y(), 1600, 0.5);
     EXPECT_NEAR((end->p1.x() + end->box.width() / 2), 3000, 60);
+}
+
+// A description wider than its column breaks between words into lines around the layer's middle, each ending before
+// the layer's depth label; the class follows the last words.
+TEST(BoringLogLayers, LongDescriptionWrapsInsideItsColumn) {
+    const QString soil = QStringLiteral(
+        "Clay, stiff to very stiff, reddish brown, fissured, with calcareous nodules and traces of silt");
+    const RecordingSurface s = drawn(logOf({sample("ST-1", "0", "4")}, {{"0", "4.0", "CH", soil}}));
+    const RecordedItem *label = findText(s, QStringLiteral("4.0 m  "));
+    ASSERT_NE(label, nullptr);
+    QStringList words;
+    double top = 1e9, bottom = 0;
+    for (const RecordedItem &t : s.texts())
+        if (t.p1.x() == 1600) {
+            words << t.text;
+            top = std::min(top, t.box.top());
+            bottom = std::max(bottom, t.box.bottom());
+            EXPECT_LT(t.box.right(), 4500 - label->box.width() + 100) << t.text.toStdString();
+        }
+    ASSERT_GE(words.size(), 2);
+    EXPECT_EQ(words.join(u' '), soil);
+    // Centred on the layer's middle, 2 m = 800 twips down.
+    EXPECT_NEAR((top + bottom) / 2, 800, 1);
+    const RecordedItem *usc = findText(s, QStringLiteral("(CH)"));
+    ASSERT_NE(usc, nullptr);
+    EXPECT_NEAR(usc->box.bottom(), bottom, 0.5);
+}
+
+// Blow-count labels keep off the rules: a count on a half-metre rule stands in the band above it, and a count whose
+// right and left sides both meet a division (N 30 at 7604.5 between 7403 and 7806) stands clear of the divisions.
+// Three-digit sample numbers stay inside their 300-twip column.
+TEST(BoringLogSamples, LabelsStandClearOfTheRules) {
+    const RecordingSurface s = drawn(logOf({sample("SS-7", "2.5", "3.0", "   ", "   ", "   ", "SS", "   ", "30"),
+                                            sample("SS-120", "4.1", "4.75", "   ", "   ", "   ", "SS", "   ", "45")}));
+    const RecordedItem *thirty = findText(s, QStringLiteral("30"));
+    ASSERT_NE(thirty, nullptr);
+    EXPECT_GE(thirty->box.top(), 1000);
+    EXPECT_LE(thirty->box.bottom(), 1200);
+    for (int i = 0; i <= 5; ++i) {
+        const double division = 7000 + i * 403;
+        EXPECT_FALSE(thirty->box.left() < division && division < thirty->box.right()) << division;
+    }
+    EXPECT_FALSE(thirty->box.intersects(QRectF(7574.5, 1170, 60, 60)));
+    // 4.75 m = 1900 twips lies inside the band 1800 to 2000: the label stays right of its symbol at
+    // 7000 + 45 x 20.15 = 7906.75, clear of the divisions at 7806 and 8209.
+    const RecordedItem *count = findText(s, QStringLiteral("45"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_NEAR(count->p1.x(), 7906.75 + 50, 0.01);
+    EXPECT_GE(count->box.top(), 1800);
+    EXPECT_LE(count->box.bottom(), 2000);
+    const RecordedItem *number = findText(s, QStringLiteral("120"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_GT(number->box.left(), 300);
+    EXPECT_LT(number->box.right(), 600);
 }
 
 TEST(BoringLogHead, TitlesAndScales) {

@@ -11,6 +11,7 @@ ProgramEntry investigationProgramEntry() {
     e.layout = HeadLayout::InvestigationHeadLayout;
     e.tables = {{QStringLiteral("DATA"), 90}, {QStringLiteral("DATA1"), 90}};
     e.makeFixture = makeInvestigationFixture;
+    e.makeLargeFixture = makeInvestigationLargeFixture;
     e.makeForm = [] { return std::make_unique<InvestigationForm>(); };
     e.computeResults = [](TestForm &f) { programForm<InvestigationForm>(f).DrawBoringLog(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {

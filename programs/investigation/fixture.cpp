@@ -1,5 +1,6 @@
-// The soil investigation fixture project: one boring 67.5 m deep with 90 samples every 0.75 m and 90 layers of the
-// same thickness, described by the soils the log draws. Every fourth sample is a split spoon with its blow count.
+// The soil investigation fixture projects. The usual one: one boring 67.5 m deep with 90 samples every 0.75 m and 90
+// layers of the same thickness, described by the soils the log draws; every fourth sample is a split spoon with its
+// blow count. The large one: a boring 90 m deep with 120 samples and 60 layers described in a logger's full words.
 #include "programs/fixture.h"
 #include "platform/textnum.h"
 #include "programs/investigation/tables.h"
@@ -39,6 +40,48 @@ InvestigationGrids investigationFixtureData() {
     return g;
 }
 
+// 120 samples every 0.75 m down to 90 m and 60 layers of 1.5 m, stiffening with depth to blow counts in the eighties,
+// the descriptions as long as a logger writes them (up to 94 characters).
+InvestigationGrids investigationLargeFixtureData() {
+    constexpr int samples = 120, layers = 60;
+    InvestigationGrids g{TextTable(samples, kSampleCols), TextTable(layers, kLayerCols)};
+    static const char *const soils[7] = {
+        "Clay, soft, dark grey, with traces of fine sand and shell fragments",
+        "Silty Clay, medium stiff, brownish grey, mottled with reddish brown laterite",
+        "Clayey Sand, loose to medium dense, fine to medium grained, light grey",
+        "Sandy Gravel, very dense, subrounded, with cobbles",
+        "Organic Clay, very soft, black, with decayed wood and strong odour",
+        "Gravelly Sand, dense, coarse grained, yellowish brown, with some fines",
+        "Clay, stiff to very stiff, reddish brown, fissured, with calcareous nodules and traces of silt"};
+    static const char *const classes[7] = {"CH", "CL", "SC", "GW", "OH", "SW", "CH"};
+    static const char *const methods[3] = {"UC", "PC", "FV"};
+    for (int r = 0; r < samples; ++r) {
+        const double from = r * 0.75, to = (r + 1) * 0.75;
+        const bool spoon = r % 3 == 0;
+        const QString cells[kSampleCols] = {QStringLiteral("%1-%2").arg(spoon ? "SS" : "ST").arg(r + 1),
+                                            Format(from + 0.15, u"0.00"),
+                                            Format(to, u"0.00"),
+                                            Format(18.5 + r % 9 * 8.35, u"0.00"),
+                                            Format(48 + r % 6 * 8.5, u"0.0"),
+                                            Format(19 + r % 5 * 3.5, u"0.0"),
+                                            Format(1.65 + r % 5 * 0.085, u"0.000"),
+                                            QString::fromLatin1(classes[r % 7]),
+                                            spoon ? QStringLiteral("SS") : QString::fromLatin1(methods[r % 3]),
+                                            spoon ? QStringLiteral("   ") : Format(2.25 + r % 8 * 0.95, u"0.00"),
+                                            spoon ? QString::number(12 + r / 3 % 12 * 6) : QStringLiteral("   "),
+                                            Format(0.35 + r % 4 * 0.15, u"0.00")};
+        for (int c = 0; c < kSampleCols; ++c)
+            g.samples.setCell(r, c, cells[c]);
+    }
+    for (int r = 0; r < layers; ++r) {
+        g.layers.setCell(r, 0, Format(r * 1.5, u"0.00"));
+        g.layers.setCell(r, 1, Format((r + 1) * 1.5, u"0.00"));
+        g.layers.setCell(r, 2, r == 0 ? QStringLiteral("   ") : QString::fromLatin1(classes[r % 7]));
+        g.layers.setCell(r, 3, r == 0 ? QStringLiteral("Top Soil") : QString::fromLatin1(soils[r % 7]));
+    }
+    return g;
+}
+
 } // namespace
 
 bool makeInvestigationFixture(const QString &programFolder, const QString &path) {
@@ -51,6 +94,21 @@ bool makeInvestigationFixture(const QString &programFolder, const QString &path)
                                       return saveGeneralData(db, HeadLayout::InvestigationHeadLayout, general);
                                   });
                               });
+}
+
+bool makeInvestigationLargeFixture(const QString &programFolder, const QString &path) {
+    const InvestigationGrids grids = investigationLargeFixtureData();
+    // The box labelled "Job No." keeps project_wtable and the one labelled "Water Table" project_job.
+    ProjectHeaderRecord general = largeGeneralData(HeadLayout::InvestigationHeadLayout);
+    general.setValue(QStringLiteral("project_wtable"), QStringLiteral("JOB-2026/NEXP-INTERCHANGE-PH2-C14-GEOTECH"));
+    general.setValue(QStringLiteral("project_job"), QStringLiteral("-12.35 m"));
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::InvestigationHeadLayout, EnsureInvestigationTables,
+        [&](Database &db, const ProjectHeaderRecord &head) {
+            return SaveInvestigationData(
+                db, grids, [&] { return saveGeneralData(db, HeadLayout::InvestigationHeadLayout, head); });
+        },
+        general);
 }
 
 } // namespace gv

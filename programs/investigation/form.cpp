@@ -173,6 +173,8 @@ void InvestigationForm::buildLayerPage() {
         wholeGrid(kLayerCols, 1, [](int, int c) { return c == kLayerSoilColumn ? 100 : 10; });
     layerBlock.repeatColumn = kLayerSoilColumn; // "/" repeats the description above, in any column
     m_layerEditor = std::make_unique<GridCellEditor>(m_layers, m_flags, layerBlock, QStringLiteral("txtData1"));
+    // A description typed wider than its column shows whole on the lines its row grows to.
+    connect(m_layers, &ReadingsGrid::enterCell, this, &InvestigationForm::FitLayerRows);
 
     QPushButton *input = placeColouredButton(p, "cmdInput1", QStringLiteral("Input Data"), 8400, 1200, 1215, kInputButton);
     m_deleteRow = placeColouredButton(p, "cmdRow", QStringLiteral("Delete Row"), 8400, 1800, 1215, kInputButton);
@@ -282,8 +284,26 @@ void InvestigationForm::Form_Load() {
     }
     fillGrid(*m_samples, grids.samples, {}, QColor());
     fillGrid(*m_layers, grids.layers, {}, QColor());
+    FitLayerRows();
     if (!problems.isEmpty())
         Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+void InvestigationForm::FitLayerRows() {
+    // The height of one line, kept from before any row grew.
+    if (m_layerLineHeight == 0)
+        m_layerLineHeight = m_layers->rowHeight(0);
+    const int oneLine = m_layerLineHeight;
+    m_layers->setWordWrap(true);
+    const int col = kLayerSoilColumn, padX = 3, padY = 1;
+    const QFontMetrics metrics(m_layers->font());
+    const int width = m_layers->colWidth(col) / ReadingsGrid::TwipsPerPixel - 2 * padX - 1;
+    for (int r = 0; r < m_layers->rows(); ++r) {
+        const int lines =
+            int(cellLines(m_layers->textMatrix(r, col).trimmed(), m_layers->font(), width, 1 << 20, true).size());
+        const int pixels = std::max(1, lines) * metrics.lineSpacing() + 2 * padY + 2;
+        m_layers->setRowHeight(r, std::max(oneLine, pixels * ReadingsGrid::TwipsPerPixel));
+    }
 }
 
 InvestigationGrids InvestigationForm::testData() const {
@@ -347,6 +367,7 @@ void InvestigationForm::DeleteLayerRow() {
         ++to;
     }
     fillGrid(*m_layers, rest, {}, QColor());
+    FitLayerRows();
     m_layers->setCurrentCell(std::min(row, rest.rows() - 1), m_layers->col());
     // The deleted layer's text must not stay in the editor: Enter would write it into the layer that moved up.
     m_layerEditor->loadCurrentCell();

@@ -60,6 +60,8 @@ private:
     void buildLogPage();
     void buildLegend();
     void LayoutGrids();
+    // Each layer row as tall as the lines its wrapped description takes, at least the grid's own row height.
+    void FitLayerRows();
     void showLog();
 
     GridEntryFlags m_flags;
@@ -70,6 +72,7 @@ private:
     std::optional<BoringLog> m_log;
     QPushButton *m_graphic = nullptr, *m_preview = nullptr, *m_deleteRow = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
+    int m_layerLineHeight = 0; // a layer row's height before any grew
 };
 
 } // namespace gv

@@ -13,6 +13,8 @@ namespace {
 constexpr double kTableTop = 4400;
 constexpr double kPrintedLogLeft = 1200, kPreviewLogLeft = 1300;
 constexpr double kPreviewLogRows = 9751;
+// The title picture (4300 to 4300 + Hh) covers the top 50 twips of a printed slice (from Hh + 4250).
+constexpr double kHeadOverlap = 50;
 // The preview's footer stands 1400 twips above the bottom, higher than paper's: rows stop above it on both.
 constexpr double kFooterOffset = 1400;
 
@@ -90,6 +92,53 @@ void drawTable(Surface &s, const TextTable &samples, int first, int count, bool 
         }
 }
 
+// The soil layers' table: layer number, depths, class and the description, whole, in the widest column.
+const QList<QList<Heading>> kLayerHeadings{
+    {{0, 1, "Layer"}, {1, 2, "Depth"}, {3, 1, "USC"}, {4, 8, "Description of Soil"}},
+    {{0, 1, "No."}, {1, 1, "From (m)"}, {2, 1, "To (m)"}},
+};
+
+void drawLayerTable(Surface &s, const TextTable &layers, const QList<int> &rows, int first, int count,
+                    bool boldHeadings) {
+    setTableFont(s);
+    const double SW = s.scaleWidth(), w = (SW - 1000) / 12, TH = s.textHeight(QStringLiteral("n"));
+    const double T = kTableTop, heads = kLayerHeadings.size(), bottom = T + (count + heads) * TH;
+    s.setDrawWidth(2);
+    s.line(500, T, SW - 500, bottom, std::nullopt, LineMode::Box);
+    s.line(500, T + heads * TH, SW - 500, T + heads * TH);
+    for (int n : {1, 2, 3, 4})
+        s.line(500 + n * w, n == 2 ? T + TH : T, 500 + n * w, bottom);
+    s.setDrawWidth(1);
+    s.line(500 + w, T + TH, 500 + 3 * w, T + TH);
+    for (int j = 1; j < count; ++j)
+        s.line(500, T + (j + heads) * TH, SW - 500, T + (j + heads) * TH);
+
+    s.setFontBold(boldHeadings);
+    for (int line = 0; line < kLayerHeadings.size(); ++line)
+        for (const Heading &h : kLayerHeadings[line]) {
+            s.setCurrentY(T + line * TH);
+            s.printCentredFitted(QString::fromLatin1(h.text), 500 + h.column * w, h.span * w, LineEnd::Keep);
+        }
+    s.setFontBold(false);
+    const double textLeft = 500 + 4 * w + 100, textRoom = SW - 500 - 100 - textLeft;
+    // Layer grid columns: from, to, class, description.
+    for (int k = 0; k < count; ++k) {
+        const int r = rows[first + k];
+        s.setCurrentY(T + (k + heads) * TH);
+        s.printCentredFitted(QString::number(r + 1), 500, w, LineEnd::Keep);
+        for (int c = 0; c < 3; ++c) {
+            s.setCurrentY(T + (k + heads) * TH);
+            s.printCentredFitted(layers.cell(r, c), 500 + (c + 1) * w, w, LineEnd::Keep);
+        }
+        // The description as typed, on its line; a description wider than its column steps its size down.
+        const QString soil = layers.cell(r, 3).trimmed();
+        const double size = s.font().size;
+        s.setFontSize(std::max(7.0, s.fittedFontSize(soil, textRoom)));
+        s.printAt(soil, textLeft, T + (k + heads) * TH, LineEnd::Keep);
+        s.setFontSize(size);
+    }
+}
+
 void drawHeader(Surface &s, const InvestigationReportData &d, const PageBrand &brand, const PageFrameOptions &opt) {
     DrawPageHeader(s, d.titles, d.general, brand, opt);
 }
@@ -97,7 +146,7 @@ void drawHeader(Surface &s, const InvestigationReportData &d, const PageBrand &b
 // The log placed with its row `firstRow` at `top` on the page, cut to `rows` rows: graphics clipped to the cut,
 // texts whole where their top lies inside it (with `textsInside`, only those that end inside it too).
 void drawLogCut(Surface &s, const InvestigationReportData &d, double left, double top, double firstRow, double rows,
-                bool textsInside = false) {
+                double hidden = 0, bool textsInside = false) {
     if (!d.log)
         return; // an undrawn log picture is blank
     const double H = d.logHeight();
@@ -110,8 +159,13 @@ void drawLogCut(Surface &s, const InvestigationReportData &d, double left, doubl
     s.beginPicture(whole, QSizeF(kLogWidth, H));
     // A text of the log is one line of the picture's font, at most this high.
     const double textRoom = textsInside ? 250 : 0;
+    // Texts whose top the title picture hides on this page stand on the page before, whose slice shows them whole.
+    const double nextHidden = textsInside ? 0 : kHeadOverlap;
     DrawBoringLog(s, *d.log,
-                  LogSlice{.graphics = false, .texts = true, .top = firstRow, .bottom = firstRow + rows - textRoom});
+                  LogSlice{.graphics = false,
+                           .texts = true,
+                           .top = firstRow + hidden,
+                           .bottom = firstRow + rows + nextHidden - textRoom});
     s.endPicture();
 }
 
@@ -152,6 +206,32 @@ int investigationRowsPerPage(Surface &s) {
     return std::max(1, int(std::floor((footer - kTableTop) / TH)) - 3);
 }
 
+int investigationLayerRowsPerPage(Surface &s) {
+    // The layer table has one heading line fewer than the sample table.
+    return investigationRowsPerPage(s) + 3 - int(kLayerHeadings.size());
+}
+
+QList<int> investigationLayerRows(const InvestigationReportData &d) {
+    QList<int> rows;
+    if (!d.log)
+        return rows;
+    const TextTable &layers = d.log->layers;
+    for (int r = 0; r < layers.rows(); ++r)
+        for (int c = 0; c < layers.cols(); ++c)
+            if (!layers.cell(r, c).trimmed().isEmpty()) {
+                rows << r;
+                break;
+            }
+    return rows;
+}
+
+void DrawInvestigationLayerPage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
+                                const PageFrameOptions &opt, int first, int count, bool boldHeadings) {
+    drawHeader(s, d, brand, opt);
+    if (d.log)
+        drawLayerTable(s, d.log->layers, investigationLayerRows(d), first, count, boldHeadings);
+}
+
 void DrawInvestigationTablePage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
                                 const PageFrameOptions &opt, int first, int count, bool boldHeadings) {
     drawHeader(s, d, brand, opt);
@@ -161,7 +241,8 @@ void DrawInvestigationTablePage(Surface &s, const InvestigationReportData &d, co
 void DrawInvestigationLogPage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
                               const PageFrameOptions &opt, int k) {
     drawHeader(s, d, brand, opt);
-    drawLogCut(s, d, kPrintedLogLeft, kLogHeadHeight + 4250, (k - 1) * kLogSliceHeight, kLogSliceHeight);
+    drawLogCut(s, d, kPrintedLogLeft, kLogHeadHeight + 4250, (k - 1) * kLogSliceHeight, kLogSliceHeight,
+               k > 1 ? kHeadOverlap : 0);
     drawHead(s, d, kPrintedLogLeft);
 }
 
@@ -169,7 +250,7 @@ void DrawInvestigationPreviewLogPage(Surface &s, const InvestigationReportData &
                                      const PageFrameOptions &opt) {
     drawHeader(s, d, brand, opt);
     drawHead(s, d, kPreviewLogLeft);
-    drawLogCut(s, d, kPreviewLogLeft, kLogHeadHeight + 4220, 0, std::min(kPreviewLogRows, d.logHeight()), true);
+    drawLogCut(s, d, kPreviewLogLeft, kLogHeadHeight + 4220, 0, std::min(kPreviewLogRows, d.logHeight()), 0, true);
 }
 
 void DrawInvestigationReport(Surface &s, const InvestigationReportData &d, const PageBrand &brand, const QDate &date) {
@@ -186,6 +267,9 @@ void DrawInvestigationReport(Surface &s, const InvestigationReportData &d, const
     };
     for (int from = 0; from < rows; from += perPage)
         DrawInvestigationTablePage(s, d, brand, options(), from, std::min(perPage, rows - from), true);
+    const int layers = int(investigationLayerRows(d).size()), perLayerPage = investigationLayerRowsPerPage(s);
+    for (int from = 0; from < layers; from += perLayerPage)
+        DrawInvestigationLayerPage(s, d, brand, options(), from, std::min(perLayerPage, layers - from), true);
     const int logPages = investigationLogPages(d.logHeight());
     for (int k = 1; k <= logPages; ++k)
         DrawInvestigationLogPage(s, d, brand, options(), k);

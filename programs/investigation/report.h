@@ -1,7 +1,8 @@
 #pragma once
 // The investigation report: page 1 (page frame and the sample table, continued on pages of their own when the rows
-// pass the footer) and the boring log in 10000-twip slices under its title picture, one slice a page; the preview
-// shows page 1 and the top of the log. Each page is one routine on any surface.
+// pass the footer), the layer table on pages of its own, and the boring log in 10000-twip slices under its title
+// picture, one slice a page; the preview shows page 1 and the top of the log. Each page is one routine on any
+// surface.
 #include "frame/pageframe.h"
 #include "frame/preview.h"
 #include "platform/printing.h"
@@ -39,8 +40,17 @@ int investigationLogPages(double logHeight);
 // Sample rows a table page holds above its footer (the preview's, which stands higher; at least one).
 int investigationRowsPerPage(Surface &s);
 
+// Layer rows a layer table page holds above its footer (at least one).
+int investigationLayerRowsPerPage(Surface &s);
+// The rows of the log's layer grid that hold anything typed, in order; none when the log is empty.
+QList<int> investigationLayerRows(const InvestigationReportData &d);
+
 // A table page: the frame and the sample rows from `first`, `count` of them, headings bold on paper.
 void DrawInvestigationTablePage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
+                                const PageFrameOptions &opt, int first, int count, bool boldHeadings);
+// A layer table page: the frame and the typed layers from `first` (of investigationLayerRows), `count` of them, each
+// with its number, depths, class and whole description; headings bold on paper.
+void DrawInvestigationLayerPage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
                                 const PageFrameOptions &opt, int first, int count, bool boldHeadings);
 // Log page k (from 1) on paper: the frame, slice k of the log from (1200, Hh + 4250) and the title picture at
 // (1200, 4300) over its top.
@@ -50,7 +60,7 @@ void DrawInvestigationLogPage(Surface &s, const InvestigationReportData &d, cons
 void DrawInvestigationPreviewLogPage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
                                      const PageFrameOptions &opt);
 
-// The printed document: the table pages, then the log pages.
+// The printed document: the sample table pages, the layer table pages, then the log pages.
 void DrawInvestigationReport(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
                              const QDate &date = QDate::currentDate());
 // Prints the report as one document to the default printer (else the PDF beside the project).

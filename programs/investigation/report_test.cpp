@@ -61,11 +61,12 @@ TEST(InvestigationReport, LogPagesFollowTheLogHeight) {
         std::optional<BoringLog> log;
         double height;
         int logPages;
+        int layerPages;
     } cases[] = {
-        {"undrawn", std::nullopt, 1335, 1},
-        {"R 19", layered({19}), 10000, 1},
-        {"R 20", layered({20}), 10400, 2},
-        {"R 21", layered({21}), 10800, 2},
+        {"undrawn", std::nullopt, 1335, 1, 0},
+        {"R 19", layered({19}), 10000, 1, 1},
+        {"R 20", layered({20}), 10400, 2, 1},
+        {"R 21", layered({21}), 10800, 2, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,14 +76,14 @@ TEST(InvestigationReport, LogPagesFollowTheLogHeight) {
         RecordingSurface s;
         DrawInvestigationReport(s, d, PageBrand());
         s.endDoc();
-        EXPECT_EQ(s.pages(), 1 + c.logPages);
+        EXPECT_EQ(s.pages(), 1 + c.layerPages + c.logPages);
         EXPECT_EQ(s.endedDocuments(), 1);
     }
 }
 
 // Checks that each depth label of the layers stands whole inside its clip on exactly one page, where a log row y
-// lands at page y = Hh + 4250 + y - (k - 1) 10000 on log page k (pages after the one table page).
-void expectLabelsOnce(const RecordingSurface &s, const QList<double> &bottoms) {
+// lands at page y = Hh + 4250 + y - (k - 1) 10000 on log page k (pages after the sample and layer table pages).
+void expectLabelsOnce(const RecordingSurface &s, const QList<double> &bottoms, int tablePages = 2) {
     RecordingSurface m = RecordingSurface::picture(100, 100);
     for (double bottom : bottoms) {
         const QString depth = QString::number(bottom);
@@ -92,7 +93,7 @@ void expectLabelsOnce(const RecordingSurface &s, const QList<double> &bottoms) {
             if (t.text != depth + QStringLiteral(" m  ") || !t.clip || !t.clip->contains(t.box))
                 continue;
             ++visible;
-            const int k = t.page - 1;
+            const int k = t.page - tablePages;
             EXPECT_NEAR(t.p1.y() + m.textHeight(depth), kLogHeadHeight + 4250 + 400 * bottom - (k - 1) * 10000, 0.01);
         }
         EXPECT_EQ(visible, 1);
@@ -104,11 +105,11 @@ TEST(InvestigationReport, EachDepthLabelIsWholeOnExactlyOnePage) {
     RecordingSurface s;
     DrawInvestigationReport(s, report(layered(bottoms)), PageBrand());
     s.endDoc();
-    ASSERT_EQ(s.pages(), 1 + 3);
+    ASSERT_EQ(s.pages(), 2 + 3);
     expectLabelsOnce(s, bottoms);
     // Nothing of the log's graphics below its slice.
     for (const RecordedItem &i : s.items())
-        if (i.page > 1 && i.kind == RecordedItem::Kind::Line && i.clip)
+        if (i.page > 2 && i.kind == RecordedItem::Kind::Line && i.clip)
             EXPECT_LE(i.clip->bottom(), kLogHeadHeight + 14250 + 0.01);
 }
 
@@ -151,6 +152,39 @@ TEST(InvestigationReport, SampleRowsPastTheFooterContinueBeforeTheLog) {
     for (const RecordedItem &r : s.rects())
         if (r.p1 == QPointF(500, 4400))
             EXPECT_LT(r.p2.y(), s.height() - 1400);
+}
+
+// Every typed layer on the layer table pages after the samples: number, depths (the first from 0.00), class and the
+// whole description, however long; rows past a page's footer continue on the next page under the same headings.
+TEST(InvestigationReport, LayerTablePrintsEveryLayerWholeAndContinues) {
+    RecordingSurface probe;
+    const int perPage = investigationLayerRowsPerPage(probe);
+    const int layers = perPage + 5;
+    const QString longSoil = QStringLiteral(
+        "Clay, stiff to very stiff, reddish brown, fissured, with calcareous nodules and traces of silt");
+    BoringLog log{TextTable(1, kSampleCols), TextTable(layers, kLayerCols)};
+    for (int r = 0; r < layers; ++r) {
+        log.layers.setCell(r, 0, QString::number(r * 0.5, 'f', 2));
+        log.layers.setCell(r, 1, QString::number((r + 1) * 0.5, 'f', 2));
+        log.layers.setCell(r, 2, QStringLiteral("CH"));
+        log.layers.setCell(r, 3, r == 0 ? QStringLiteral("Top Soil") : longSoil);
+    }
+    RecordingSurface s;
+    DrawInvestigationReport(s, report(log), PageBrand());
+    s.endDoc();
+    // One sample page, two layer pages, then the log.
+    EXPECT_EQ(countText(s, QStringLiteral("Description of Soil"), 2), 1);
+    EXPECT_EQ(countText(s, QStringLiteral("Description of Soil"), 3), 1);
+    EXPECT_EQ(countText(s, QStringLiteral("Top Soil"), 2), 1);
+    EXPECT_EQ(countText(s, QStringLiteral("0.00"), 2), 1);
+    EXPECT_EQ(countText(s, longSoil, 2), perPage - 1);
+    EXPECT_EQ(countText(s, longSoil, 3), 5);
+    const auto last = findText(s, QString::number(layers), 3);
+    ASSERT_TRUE(last.has_value());
+    for (const RecordedItem &t : findTexts(s, longSoil)) {
+        EXPECT_LE(t.box.right(), s.scaleWidth() - 500);
+        EXPECT_GE(t.font.size, 7);
+    }
 }
 
 TEST(InvestigationReport, PrintedPdfHoldsTheFrameAndTheSamplesInOrder) {

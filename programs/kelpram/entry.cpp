@@ -13,6 +13,7 @@ ProgramEntry kelpramProgramEntry()
     e.layout = HeadLayout::WideMaterialHeadLayout;
     e.tables = {{QStringLiteral("SAMPLE"), 3}, {QStringLiteral("TEST"), 50}, {QStringLiteral("RESULT"), 3}};
     e.makeFixture = makeKelpramFixture;
+    e.makeLargeFixture = makeKelpramLargeFixture;
     e.makeForm = [] { return std::make_unique<KelpramForm>(); };
     e.computeResults = [](TestForm &f) {
         KelpramForm &form = programForm<KelpramForm>(f);

@@ -181,8 +181,12 @@ void KelpramForm::buildGraphPage(QWidget *page)
                                    {"txtResilience", "Modulus of Resilience", "ksc", 2400}};
     QLineEdit *shown[7];
     for (int i = 0; i < 7; ++i) {
-        placeBlueLabel(results, QString::fromLatin1(places[i].caption), 120, places[i].top + 30, 2150);
-        shown[i] = resultBox(results, places[i].name, 2310, places[i].top);
+        // A steel modulus runs to seven digits before the point ("2040816.33"): its box reaches 300 twips further
+        // left, into the room its shorter caption leaves.
+        const int widen = QLatin1String(places[i].name) == QLatin1String("txtModulus") ? 300 : 0;
+        placeBlueLabel(results, QString::fromLatin1(places[i].caption), 120, places[i].top + 30, 2150 - widen);
+        shown[i] = placeComputedBox(results, QString::fromLatin1(places[i].name), 2310 - widen, places[i].top,
+                                    735 + widen, 315, kTensionValueWidth);
         placeLabel(results, QString::fromLatin1(places[i].unit), 3075, places[i].top + 30, 300);
     }
     QGroupBox *select = placeFrame(page, QStringLiteral("Select"), 6240, 3240, 3385, 1035);

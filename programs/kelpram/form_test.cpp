@@ -3,9 +3,11 @@
 #include "programs/kelpram/form.h"
 
 #include "frame/formbuild.h"
+#include "frame/reporttesting.h"
 #include "frame/linepick.h"
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
+#include "platform/recorder.h"
 #include "platform/textnum.h"
 
 #include <QCheckBox>
@@ -224,6 +226,34 @@ TEST_F(KelpramFormTest, SpecimenSelectorStaysWithinOneToThree)
     no->selectAll();
     QTest::keyClicks(no, "7");
     EXPECT_NE(no->text(), "7");
+}
+
+// A real steel modulus has seven digits before the point: the large fixture's specimen 1 picks 32000 kg on
+// 1600 mm^2 (2000 ksc) at a strain of 0.00098, 2000 / 0.00098 = 2 040 816.33 ksc. The box shows all of it, and so
+// does specimen 1's printed page (page 6, after the data page and four continuation pages of 80 readings).
+TEST_F(KelpramFormTest, SevenDigitModulusShowsWholeInItsBoxAndOnPaper)
+{
+    ASSERT_TRUE(makeKelpramLargeFixture(programDir.path(), projectDatabasePath(dataDir.path(), "TENSIONS_", "BIG")));
+    boxes.clear();
+    form.Form_Load();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    form.CalculateStressStrain();
+    form.PlotStressStrainGraph();
+    settle();
+    QLineEdit *modulus = box("txtModulus");
+    EXPECT_EQ(modulus->text(), "2040816.33");
+    const double room = modulus->contentsRect().width() - modulus->textMargins().left() -
+                        modulus->textMargins().right() - 4;
+    EXPECT_LE(QFontMetricsF(modulus->font()).horizontalAdvance(modulus->text()), room);
+    EXPECT_GE(modulus->font().pointSizeF(), 7);
+
+    RecordingSurface s;
+    DrawTensionReport(s, form.reportData(), PageBrand(), QDate(2026, 12, 14));
+    EXPECT_EQ(s.page(), 1 + 4 + 3);
+    const auto printed = reporttest::findText(s, QStringLiteral("2040816.33"), 6);
+    ASSERT_TRUE(printed);
+    EXPECT_GE(printed->pointSize, 7);
+    EXPECT_LE(printed->box.right(), s.scaleWidth() - 500);
 }
 
 class KelpramStaleResultsTest : public KelpramFormTest {

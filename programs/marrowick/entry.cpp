@@ -14,6 +14,7 @@ ProgramEntry marrowickProgramEntry()
     e.tables = {{QStringLiteral("MASSSAND"), 3}, {QStringLiteral("DENSITYSAND"), 3}, {QStringLiteral("MASSSOIL"), 5},
                 {QStringLiteral("VOLUME"), 5},   {QStringLiteral("WATER"), 5},       {QStringLiteral("SUMMARY"), 5}};
     e.makeFixture = makeMarrowickFixture;
+    e.makeLargeFixture = makeMarrowickLargeFixture;
     e.makeForm = [] { return std::make_unique<MarrowickForm>(); };
     e.computeResults = [](TestForm &f) { programForm<MarrowickForm>(f).CalculateFieldDensity(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {

@@ -13,6 +13,7 @@ ProgramEntry ospheldProgramEntry()
     e.layout = HeadLayout::MaterialHeadLayout;
     e.tables = {{QStringLiteral("RESULT"), 3}, {QStringLiteral("RESULT1"), 50}, {QStringLiteral("RESULT2"), 3}};
     e.makeFixture = makeOspheldFixture;
+    e.makeLargeFixture = makeOspheldLargeFixture;
     e.makeForm = [] { return std::make_unique<OspheldForm>(); };
     e.computeResults = [](TestForm &f) {
         OspheldForm &form = programForm<OspheldForm>(f);

@@ -26,6 +26,35 @@ void centred(Surface &s, const QString &text, int a, int b, int n, double row)
 
 double boundary(Surface &s, int c, int n) { return kX0 + c * (s.scaleWidth() - 1000) / n; }
 
+// "Data Monitor" from row `top`: its frame, the two heading rows and `count` readings from reading `first` under
+// them.
+void readingsTable(Surface &s, const BendingReportData &d, int first, int count, double top)
+{
+    const double xr = s.scaleWidth() - 500;
+    const double bottom = rowY(s, top + 2 + count);
+    s.setFontBold(true);
+    s.setDrawWidth(2);
+    s.line(kX0, rowY(s, top), xr, bottom, std::nullopt, LineMode::Box);
+    s.line(boundary(s, 1, 4), rowY(s, top), boundary(s, 1, 4), bottom);
+    s.setDrawWidth(1);
+    for (int c = 2; c <= 3; ++c)
+        s.line(boundary(s, c, 4), rowY(s, top + 1), boundary(s, c, 4), bottom);
+    s.line(boundary(s, 1, 4), rowY(s, top + 1), xr, rowY(s, top + 1));
+    s.setDrawWidth(2);
+    s.line(kX0, rowY(s, top + 2), xr, rowY(s, top + 2));
+    s.setDrawWidth(1);
+    for (int i = 1; i < count; ++i)
+        s.line(kX0, rowY(s, top + 2 + i), xr, rowY(s, top + 2 + i));
+    centred(s, QStringLiteral("Load"), 0, 0, 4, top);
+    centred(s, QStringLiteral("Center Deformation (mm)"), 1, 3, 4, top);
+    for (int j = 1; j <= 3; ++j)
+        centred(s, QStringLiteral("No. %1").arg(j), j, j, 4, top + 1);
+    s.setFontBold(false);
+    for (int r = 0; r < count; ++r)
+        for (int c = 0; c < 4; ++c)
+            centred(s, d.readings.cell(first + r, c).trimmed(), c, c, 4, top + 2 + r);
+}
+
 BendingResults resultsOf(const BendingReportData &d, int specimen)
 {
     return d.results ? d.results(specimen) : BendingResults();
@@ -45,7 +74,8 @@ MaterialsPageFrame bendingPageFrame(const QString &statusText, const MaterialsGe
     return f;
 }
 
-void DrawBendingDataTables(Surface &s, const BendingReportData &d, bool preview)
+void DrawBendingDataTables(Surface &s, const BendingReportData &d, bool preview,
+                           const std::function<void()> &nextPage)
 {
     s.setFontName(QStringLiteral("DilleniaUPC"));
     s.setFontSize(13);
@@ -105,28 +135,13 @@ void DrawBendingDataTables(Surface &s, const BendingReportData &d, bool preview)
     s.setFontBold(true);
     s.printAt(QStringLiteral("Data Monitor"), kX0, rowY(s, 9), LineEnd::Keep);
     const int R = d.readings.rows();
-    const int m = std::min(R, kBendingReadingsOnPage);
-    const double bottom = rowY(s, R > kBendingReadingsOnPage ? 34 : R + 12);
-    s.setDrawWidth(2);
-    s.line(kX0, rowY(s, 10), xr, bottom, std::nullopt, LineMode::Box);
-    s.line(boundary(s, 1, 4), rowY(s, 10), boundary(s, 1, 4), bottom);
-    s.setDrawWidth(1);
-    for (int c = 2; c <= 3; ++c)
-        s.line(boundary(s, c, 4), rowY(s, 11), boundary(s, c, 4), bottom);
-    s.line(boundary(s, 1, 4), rowY(s, 11), xr, rowY(s, 11));
-    s.setDrawWidth(2);
-    s.line(kX0, rowY(s, 12), xr, rowY(s, 12));
-    s.setDrawWidth(1);
-    for (int i = 1; i < m; ++i)
-        s.line(kX0, rowY(s, 12 + i), xr, rowY(s, 12 + i));
-    centred(s, QStringLiteral("Load"), 0, 0, 4, 10);
-    centred(s, QStringLiteral("Center Deformation (mm)"), 1, 3, 4, 10);
-    for (int j = 1; j <= 3; ++j)
-        centred(s, QStringLiteral("No. %1").arg(j), j, j, 4, 11);
-    s.setFontBold(false);
-    for (int r = 0; r < m; ++r)
-        for (int c = 0; c < 4; ++c)
-            centred(s, d.readings.cell(r, c).trimmed(), c, c, 4, 12 + r);
+    readingsTable(s, d, 0, std::min(R, kBendingReadingsOnPage), 10);
+    // The later readings continue on pages of their own, 31 to a page under the heading rows.
+    DrawContinuedReadings(s, R, kBendingReadingsOnPage, kBendingReadingsPerContinuation, nextPage,
+                          [&](int first, int count) {
+                              s.printAt(QStringLiteral("Data Monitor(Continue)"), kX0, rowY(s, 0), LineEnd::Keep);
+                              readingsTable(s, d, first, count, 1);
+                          });
 }
 
 void DrawBendingReport(Surface &s, const BendingReportData &d, const PageBrand &brand, const QDate &date)
@@ -134,7 +149,13 @@ void DrawBendingReport(Surface &s, const BendingReportData &d, const PageBrand &
     MaterialsFrameOptions opt = MaterialsFrameOptions::forPrint(1, 710);
     opt.date = date;
     DrawMaterialsPageHeader(s, d.frame, brand, opt);
-    DrawBendingDataTables(s, d, false);
+    DrawBendingDataTables(s, d, false, [&] {
+        s.newPage();
+        // The short page header: footer with the page number, suite line, title box and brand.
+        MaterialsFrameOptions next = MaterialsFrameOptions::forPrint(s.page(), 710);
+        next.date = date;
+        DrawMaterialsShortPageHeader(s, d.frame, brand, next);
+    });
 }
 
 void DrawBendingPreviewPage1(Surface &s, const BendingReportData &d, const PageBrand &brand, const QDate &date)

@@ -1,6 +1,7 @@
 #pragma once
-// The wood bending report: the data page ("Sample Data", "Pattern of Failure", "Data Monitor"), printed alone, and
-// one preview summary page per beam with its graph and its seven stored results, each one routine on any surface.
+// The wood bending report: the data page ("Sample Data", "Pattern of Failure", "Data Monitor", continued on "Data
+// Monitor(Continue)" pages), printed alone, and one preview summary page per beam with its graph and its seven
+// stored results, each one routine on any surface.
 #include "frame/materialsframe.h"
 #include "frame/preview.h"
 #include "frame/smallpreview.h"
@@ -21,8 +22,9 @@ namespace gv {
 inline const QString kBendingThaiTitle = QString::fromUtf8("การทดสอบกำลังต้านทานแรงดัดของไม้");
 inline const QString kBendingTitle = QStringLiteral("Static Bending Test of Wood");
 
-// Readings the data page holds; the rest are printed on no page.
+// Readings the data page holds; the rest continue on the following pages, 31 to a page.
 inline constexpr int kBendingReadingsOnPage = 22;
+inline constexpr int kBendingReadingsPerContinuation = 31;
 
 // What the pages read: the form's grids and boxes as they stand, and each beam's stored RESULT2 row.
 struct BendingReportData {
@@ -41,9 +43,12 @@ SpecimenGraphOptions bendingGraphOptions();
 MaterialsPageFrame bendingPageFrame(const QString &statusText, const MaterialsGeneralData &general);
 
 // The data page's body under the frame; "Pattern of Failure" is bold on paper and regular in the preview.
-void DrawBendingDataTables(Surface &s, const BendingReportData &d, bool preview);
+// `nextPage` starts each continuation page ("Data Monitor(Continue)", 31 readings) with its header; without it
+// (the preview) the page stops at 22 readings.
+void DrawBendingDataTables(Surface &s, const BendingReportData &d, bool preview,
+                           const std::function<void()> &nextPage = {});
 
-// The printed report: the data page with its frame (page 1).
+// The printed report: the data page with its frame (page 1) and its continuation pages.
 void DrawBendingReport(Surface &s, const BendingReportData &d, const PageBrand &brand,
                        const QDate &date = QDate::currentDate());
 void DrawBendingPreviewPage1(Surface &s, const BendingReportData &d, const PageBrand &brand,
@@ -60,7 +65,7 @@ void DrawBendingSpecimenPage(Surface &s, const BendingReportData &d, int specime
 // Preview page 1 and the three beam summary pages.
 QList<PreviewWindow::PageRoutine> bendingPreviewPages(std::function<BendingReportData()> data);
 
-// Prints the data page as one document to the default printer (else the PDF beside the project).
+// Prints the data page and its continuation pages as one document to the default printer (else the PDF beside the project).
 bool PrintBendingReport(QWidget *parent, const BendingReportData &d, Database &project, const QString &projectPath,
                         PrintTo to = PrintTo::DefaultPrinter);
 

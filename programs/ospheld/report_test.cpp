@@ -1,5 +1,5 @@
-// The wood bending report: the data page with at most 22 readings (printed and previewed), the beam summary pages
-// with their own graph, stored results and one footer, and the printed PDF read back.
+// The wood bending report: the data page with 22 readings (printed and previewed) and its printed continuation pages
+// of 31, the beam summary pages with their own graph, stored results and one footer, and the printed PDF read back.
 #include "programs/ospheld/report.h"
 
 #include "frame/reporttesting.h"
@@ -49,15 +49,14 @@ BendingReportData reportWith(int readings, int beams = kBendingSpecimens)
 TEST(BendingReport, DataPageHoldsTwentyTwoReadingsTheNameAndThePatterns)
 {
     RecordingSurface s;
-    DrawBendingReport(s, reportWith(30), PageBrand(), QDate(2026, 12, 14));
+    DrawBendingReport(s, reportWith(22), PageBrand(), QDate(2026, 12, 14));
     EXPECT_EQ(s.page(), 1); // the data page alone is printed
     EXPECT_TRUE(findText(s, QStringLiteral("Static Bending Test of Wood")));
     EXPECT_TRUE(findText(s, QStringLiteral("Name of Wood    :    ") + QString::fromUtf8("สัก")));
     EXPECT_TRUE(findText(s, QStringLiteral("Specimen No.2 :   Brash Tension")));
     EXPECT_TRUE(findText(s, QStringLiteral("Specimen No.3 :   ")));
     EXPECT_TRUE(findText(s, QStringLiteral("2.4"))); // cells trimmed
-    EXPECT_TRUE(findText(s, QStringLiteral("880")));  // reading 22
-    EXPECT_FALSE(findText(s, QStringLiteral("920"))); // reading 23 is printed on no page
+    EXPECT_TRUE(findText(s, QStringLiteral("880"))); // reading 22
     EXPECT_TRUE(findText(s, QStringLiteral("Center Deformation (mm)")));
     EXPECT_TRUE(findText(s, QStringLiteral("Page : 1")));
     EXPECT_TRUE(textItem(s, QStringLiteral("Pattern of Failure")).font.bold);
@@ -67,6 +66,44 @@ TEST(BendingReport, DataPageHoldsTwentyTwoReadingsTheNameAndThePatterns)
     bendingPreviewPages([] { return reportWith(30); })[0](p, PageBrand());
     EXPECT_FALSE(textItem(p, QStringLiteral("Pattern of Failure")).font.bold);
     EXPECT_TRUE(textItem(p, QStringLiteral("Data Monitor")).font.bold);
+    EXPECT_TRUE(findText(p, QStringLiteral("880")));
+    EXPECT_FALSE(findText(p, QStringLiteral("920")));
+}
+
+TEST(BendingReport, ReadingsPastTwentyTwoContinueOnPagesOfThirtyOne)
+{
+    struct Case {
+        int readings, pages;
+    } cases[] = {{1, 1}, {22, 1}, {23, 2}, {53, 2}, {54, 3}, {60, 3}};
+    for (const Case &c : cases) {
+        RecordingSurface s;
+        DrawBendingReport(s, reportWith(c.readings), PageBrand(), QDate(2026, 12, 14));
+        EXPECT_EQ(s.page(), c.pages) << c.readings;
+        EXPECT_EQ(countText(s, QStringLiteral("Data Monitor(Continue)"), 0), c.pages - 1) << c.readings;
+    }
+
+    // 60 readings of 40 kg steps: 1-22 on the data page, 23-53 on page 2, 54-60 on page 3.
+    RecordingSurface s;
+    DrawBendingReport(s, reportWith(60), PageBrand(), QDate(2026, 12, 14));
+    EXPECT_TRUE(findText(s, QStringLiteral("880"), 1));   // reading 22
+    EXPECT_FALSE(findText(s, QStringLiteral("920"), 1));  // reading 23 ...
+    EXPECT_TRUE(findText(s, QStringLiteral("920"), 2));   // ... heads page 2
+    EXPECT_TRUE(findText(s, QStringLiteral("2120"), 2));  // reading 53
+    EXPECT_TRUE(findText(s, QStringLiteral("2160"), 3));  // reading 54
+    EXPECT_TRUE(findText(s, QStringLiteral("2400"), 3));  // reading 60
+    EXPECT_TRUE(findText(s, QStringLiteral("4.23"), 3));  // its deflection of beam 3: 0.07 x 60 + 0.03
+    for (int page = 2; page <= 3; ++page) {
+        // The short header and the heading rows: no general data and no sample table again.
+        EXPECT_TRUE(findText(s, QStringLiteral("Page : %1").arg(page), page)) << page;
+        EXPECT_TRUE(findText(s, kBendingTitle, page)) << page;
+        EXPECT_TRUE(findText(s, QStringLiteral("Center Deformation (mm)"), page)) << page;
+        EXPECT_TRUE(findText(s, QStringLiteral("No. 3"), page)) << page;
+        EXPECT_FALSE(findText(s, QStringLiteral("Sample Data"), page)) << page;
+    }
+
+    // The preview keeps its data page of 22 readings.
+    RecordingSurface p;
+    bendingPreviewPages([] { return reportWith(60); })[0](p, PageBrand());
     EXPECT_TRUE(findText(p, QStringLiteral("880")));
     EXPECT_FALSE(findText(p, QStringLiteral("920")));
 }
@@ -124,7 +161,11 @@ TEST(BendingReport, PrintedPdfReadsBack)
     EXPECT_TRUE(text.contains(QStringLiteral("Specimen No.2 : Brash Tension")));
     EXPECT_TRUE(text.contains(QStringLiteral("880")));
     EXPECT_FALSE(text.contains(QStringLiteral("920")));
-    EXPECT_TRUE(pdfPageText(pdf, 2).trimmed().isEmpty());
+    // Readings 23-25 (920 to 1000 kg) continue on page 2, the last page.
+    const QString second = pdfPageText(pdf, 2).simplified();
+    EXPECT_TRUE(second.contains(QStringLiteral("Data Monitor(Continue)"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("920")) && second.contains(QStringLiteral("1000")));
+    EXPECT_TRUE(pdfPageText(pdf, 3).trimmed().isEmpty());
 }
 
 } // namespace

@@ -12,6 +12,7 @@ ProgramEntry pemberlinProgramEntry()
     e.prefix = QStringLiteral("SPECIFIC_");
     e.tables = {{QStringLiteral("CALIBRATION"), 7}, {QStringLiteral("SPECIFIC"), 3}};
     e.makeFixture = makeSpecificFixture;
+    e.makeLargeFixture = makeSpecificLargeFixture;
     e.makeForm = [] { return std::make_unique<PemberlinForm>(); };
     e.computeResults = [](TestForm &f) {
         PemberlinForm &form = programForm<PemberlinForm>(f);

@@ -1,8 +1,24 @@
-// The specific gravity fixture project: seven calibration points and three trials, results included.
+// The specific gravity fixture projects: seven calibration points and three trials, results included. The large one
+// calibrates a 1000 ml flask from 15 to 45 degrees and tests about 485 g of a heavy soil in each trial.
 #include "programs/fixture.h"
 #include "programs/pemberlin/tables.h"
 
 namespace gv {
+
+namespace {
+
+// Fits the calibration, computes the trials and writes the project with the given general data.
+bool saveSpecificFixture(const QString &programFolder, const QString &path, SpecificTestData &data,
+                         const ProjectHeaderRecord &general)
+{
+    const CalibrationFit fit = FitCalibration(data.calibration);
+    CalculateSpecificGravity(data.specific, fit.formula);
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::SoilHeadLayout, EnsureSpecificTables,
+        [&](Database &db, const ProjectHeaderRecord &head) { return SaveSpecificTestData(db, head, data); }, general);
+}
+
+} // namespace
 
 bool makeSpecificFixture(const QString &programFolder, const QString &path)
 {
@@ -23,12 +39,30 @@ bool makeSpecificFixture(const QString &programFolder, const QString &path)
         for (int i = 0; i < 5; ++i)
             data.specific.setCell(rows[i], 1 + t, QString::fromLatin1(trials[t][i]));
     }
-    const CalibrationFit fit = FitCalibration(data.calibration);
-    CalculateSpecificGravity(data.specific, fit.formula);
-    return makeFixtureProject(programFolder, path, HeadLayout::SoilHeadLayout, EnsureSpecificTables,
-                              [&](Database &db, const ProjectHeaderRecord &general) {
-                                  return SaveSpecificTestData(db, general, data);
-                              });
+    return saveSpecificFixture(programFolder, path, data, fixtureGeneralData());
+}
+
+bool makeSpecificLargeFixture(const QString &programFolder, const QString &path)
+{
+    SpecificTestData data;
+    // A 335.48 g flask of 1000 ml filled with water of the tabled density at each temperature.
+    const char *const points[kCalibrationPoints][2] = {{"1334.58", "15"}, {"1333.69", "20"}, {"1332.53", "25"},
+                                                       {"1331.13", "30"}, {"1329.51", "35"}, {"1327.70", "40"},
+                                                       {"1325.70", "45"}};
+    for (int i = 0; i < kCalibrationPoints; ++i) {
+        data.calibration.setCell(1 + i, 0, QStringLiteral(" %1").arg(i + 1));
+        data.calibration.setCell(1 + i, kColFlaskWater, QString::fromLatin1(points[i][0]));
+        data.calibration.setCell(1 + i, kColTemp, QString::fromLatin1(points[i][1]));
+    }
+    const char *const trials[kTrials][5] = {{"22.5", "1648.25", "CAN-A10247", "730.84", "245.36"},
+                                            {"27.25", "1647.02", "CAN-B20518", "736.19", "248.75"},
+                                            {"31.75", "1644.87", "CAN-C30762", "729.47", "244.08"}};
+    for (int t = 0; t < kTrials; ++t) {
+        const int rows[5] = {kRowTemp, kRowFwsoil, kRowCan, kRowDscan, kRowWcan};
+        for (int i = 0; i < 5; ++i)
+            data.specific.setCell(rows[i], 1 + t, QString::fromLatin1(trials[t][i]));
+    }
+    return saveSpecificFixture(programFolder, path, data, largeGeneralData(HeadLayout::SoilHeadLayout));
 }
 
 } // namespace gv

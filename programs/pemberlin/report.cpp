@@ -143,11 +143,11 @@ void DrawSpecificReportBody(Surface &s, const SpecificReportData &d, bool previe
     s.setFontTransparent(true);
     s.setFontBold(false);
     const Body b{s, s.textHeight(QStringLiteral("n"))};
-    const double S = s.scaleWidth();
-    const double R = preview ? S - 500 : S - 400;
+    // The chart and the testing table end at the title box's right side, on paper and in the preview.
+    const double R = s.scaleWidth() - 500;
     drawCalibrationTable(b, d.calibration);
     const CalibrationGraphLayout layout;
-    const double xg = R - layout.outer.width() + (preview ? 400 : 0);
+    const double xg = R - layout.outer.width();
     const QRectF chart(xg, kY0 + b.h, layout.outer.width(), layout.outer.height());
     DrawCalibrationGraph(s, chart, d.fit);
     s.setFontSize(13);

@@ -26,8 +26,8 @@ struct SpecificReportData {
 // The page frame with the program's titles, the given footer text and general data.
 SoilPageFrame specificPageFrame(const QString &statusText, const SoilGeneralData &general);
 
-// The body under the frame from y 4400 in 13 point. The preview's testing table ends 100 twips further left, its
-// chart stands 400 twips further right and its units drop their brackets.
+// The body under the frame from y 4400 in 13 point: the chart and the testing table end at the title box's right
+// side (ScaleWidth - 500). The preview's units drop their brackets.
 void DrawSpecificReportBody(Surface &s, const SpecificReportData &d, bool preview);
 
 // The whole page: the soil frame (in the preview footer 1000 twips above the bottom, page 1) and the body.

@@ -1,5 +1,5 @@
-// The specific gravity report page: the two tables and the chart in their places on the recorder, the preview's
-// differences, the testing table kept clear of the chart, the printed PDF read back with pdftotext, and the
+// The specific gravity report page: the two tables and the chart in their places on the recorder, inside the
+// title box's right side, the preview's differences, the testing table kept clear of the chart, the printed PDF read back with pdftotext, and the
 // preview window from the main form.
 #include "programs/pemberlin/report.h"
 
@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -62,8 +63,16 @@ TEST(PemberlinReport, TablesAndValuesInTheirPlacesOnPaperAndInThePreview)
         const auto surface = bodySurface();
         RecordingSurface &s = *surface;
         DrawSpecificReportBody(s, d, preview);
-        const double h = heightAt(13), S = s.scaleWidth(), R = preview ? S - 500 : S - 400;
+        // The testing table and the chart end at the title box's right side: 11420 - 500 = 10920 twips.
+        ASSERT_DOUBLE_EQ(s.scaleWidth(), 11420);
+        const double h = heightAt(13), R = 10920;
         const double c = (R - 4500) / 3;
+        double rightmost = 0;
+        for (const RecordedItem &i : s.items())
+            if (i.kind == RecordedItem::Kind::Rect || i.kind == RecordedItem::Kind::Clear ||
+                i.kind == RecordedItem::Kind::Line)
+                rightmost = std::max({rightmost, i.p1.x(), i.p2.x()});
+        EXPECT_NEAR(rightmost, R, 0.01);
 
         const RecordedItem title = textItem(s, QStringLiteral("Calibration Data"));
         EXPECT_TRUE(title.font.bold);

@@ -12,6 +12,7 @@ ProgramEntry permeabilityProgramEntry()
     e.prefix = QStringLiteral("PERMEA_");
     e.tables = {{QStringLiteral("SDATA"), 1}, {QStringLiteral("CONSTANTH"), 10}, {QStringLiteral("FALLINGH"), 10}};
     e.makeFixture = makePermeabilityFixture;
+    e.makeLargeFixture = makePermeabilityLargeFixture;
     e.makeForm = [] { return std::make_unique<PermeabilityForm>(); };
     e.computeResults = [](TestForm &f) { programForm<PermeabilityForm>(f).CalculatePermeability(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {

@@ -1,9 +1,25 @@
-// The permeability fixture project: the sample data, ten constant-head and eight falling-head readings, results
-// included.
+// The permeability fixture projects: the sample data, ten constant-head and eight falling-head readings, results
+// included. The large one tests a 6-inch sample of dense gravelly sand with the heads, volumes and times of a long run.
 #include "programs/fixture.h"
+#include "platform/textnum.h"
 #include "programs/permeability/tables.h"
 
 namespace gv {
+
+namespace {
+
+// Calculates the readings and writes the project with the given general data.
+bool savePermeabilityFixture(const QString &programFolder, const QString &path, PermeabilityTestData &data,
+                             const ProjectHeaderRecord &general)
+{
+    CalculatePermeability(data.constant, data.falling, data.sample);
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::SoilHeadLayout, EnsurePermeabilityTables,
+        [&](Database &db, const ProjectHeaderRecord &head) { return SavePermeabilityTestData(db, head, data); },
+        general);
+}
+
+} // namespace
 
 bool makePermeabilityFixture(const QString &programFolder, const QString &path)
 {
@@ -30,11 +46,35 @@ bool makePermeabilityFixture(const QString &programFolder, const QString &path)
         for (int c = 0; c < 5; ++c)
             data.falling.setCell(i, 1 + c, row[c]);
     }
-    CalculatePermeability(data.constant, data.falling, data.sample);
-    return makeFixtureProject(programFolder, path, HeadLayout::SoilHeadLayout, EnsurePermeabilityTables,
-                              [&](Database &db, const ProjectHeaderRecord &general) {
-                                  return SavePermeabilityTestData(db, general, data);
-                              });
+    return savePermeabilityFixture(programFolder, path, data, fixtureGeneralData());
+}
+
+bool makePermeabilityLargeFixture(const QString &programFolder, const QString &path)
+{
+    PermeabilityTestData data;
+    SampleTexts &s = data.sample;
+    s[kDia] = QStringLiteral("15.24");
+    s[kHeight] = QStringLiteral("17.78");
+    s[kIWSP] = QStringLiteral("12485.6");
+    s[kFWSP] = QStringLiteral("5236.8");
+    s[kWcontent] = QStringLiteral("24.85");
+    s[kGs] = QStringLiteral("2.72");
+    s[kDiaBurette] = QStringLiteral("1.25");
+    for (int box : {kHeight, kFWSP, kWcontent, kGs})
+        SampleEnterStep(s, box);
+    for (int i = 0; i < kConstantReadings; ++i) {
+        const QStringList row{QStringLiteral("17.78"), Format(18.5 + 1.5 * i, u"0.0"), Format(95 + 6.5 * i, u"0.0"),
+                              Format(850 + 185.5 * i, u"0.0"), QString::number(300 + 150 * i)};
+        for (int c = 0; c < 5; ++c)
+            data.constant.setCell(1 + i, 1 + c, row[c]);
+    }
+    for (int i = 0; i < kFallingReadings; ++i) {
+        const QStringList row{QStringLiteral("17.78"), Format(19.5 + 1.5 * i, u"0.0"), Format(185 - 3.5 * i, u"0.0"),
+                              Format(120 - 8.5 * i, u"0.0"), QString::number(1200 + 850 * i)};
+        for (int c = 0; c < 5; ++c)
+            data.falling.setCell(i, 1 + c, row[c]);
+    }
+    return savePermeabilityFixture(programFolder, path, data, largeGeneralData(HeadLayout::SoilHeadLayout));
 }
 
 } // namespace gv

@@ -12,6 +12,7 @@ ProgramEntry sieveProgramEntry()
     e.layout = HeadLayout::SieveHeadLayout;
     e.tables = {{QStringLiteral("SIEVE"), 10}};
     e.makeFixture = makeSieveFixture;
+    e.makeLargeFixture = makeSieveLargeFixture;
     e.makeForm = [] { return std::make_unique<SieveForm>(); };
     e.computeResults = [](TestForm &f) {
         SieveForm &form = programForm<SieveForm>(f);

@@ -236,7 +236,13 @@ void SieveForm::drawChart(Surface &s, const QRectF &target) const
                                                axis.x(Val(g.cell(i, 0))), axis.y(Val(g.cell(i, 1))),
                                                QColor(0xFF, 0, 0));
                                 }
+                                // The D-values stand on white over the first decade, starting midway between its
+                                // 90 and 80 mm lines: the grid lines under them do not run through their letters,
+                                // and no point or curve of a sieve (25 mm at most) lies there.
                                 p.setForeColor(QColor(0, 0, 0xFF));
+                                p.setBackColor(Qt::white);
+                                p.setFontTransparent(false);
+                                const double dx = (axis.x(90) + axis.x(80)) / 2;
                                 const double th = p.textHeight(QStringLiteral("D"));
                                 const struct {
                                     const char *label;
@@ -248,7 +254,8 @@ void SieveForm::drawChart(Surface &s, const QRectF &target) const
                                 for (const auto &v : ds)
                                     p.printAt(QString::fromLatin1(v.label) +
                                                   (v.value.isEmpty() ? QString() : Format(Val(v.value), u"#0.000")),
-                                              100, axis.height - v.tens * axis.M - th);
+                                              dx, axis.height - v.tens * axis.M - th);
+                                p.setFontTransparent(true);
                             });
 }
 

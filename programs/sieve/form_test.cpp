@@ -3,6 +3,10 @@
 #include "programs/sieve/form.h"
 
 #include "frame/grainsizechart.h"
+#include "frame/picturebox.h"
+#include "frame/reporttesting.h"
+#include "platform/recorder.h"
+#include "programs/fixture.h"
 #include "frame/testtoolbar.h"
 #include "programs/formtesting.h"
 
@@ -269,6 +273,47 @@ TEST_F(SieveFormTest, CalculateRefreshesTheWashingLoss)
     EXPECT_EQ(g->textMatrix(2, SieveRetained), "");
     EXPECT_TRUE(boxes.last().text.contains("\"Dry Wt. of Original Sample, (g)\" is blank"))
         << boxes.last().text.toStdString();
+}
+
+// The chart's texts after plotting the large fixture (D60 some 8.6 mm), recorded from the form's picture.
+RecordingSurface plottedChart(SieveForm &form, const QString &folder, const QString &data)
+{
+    const QString path = projectDatabasePath(data, QStringLiteral("SIEVE_"), QStringLiteral("Large"));
+    EXPECT_TRUE(makeSieveLargeFixture(folder, path));
+    form.Form_Load();
+    form.CalculateSieve();
+    form.PlotGraph();
+    PictureBox *chart = form.findChild<PictureBox *>(QStringLiteral("Picgraph1"));
+    RecordingSurface s = RecordingSurface::picture(chart->twips().width(), chart->twips().height());
+    chart->drawing()(s, QRectF(QPointF(0, 0), chart->twips()));
+    return s;
+}
+
+// D60, D30 and D10 stand on white, each starting 30 twips or more clear of every size line of the chart.
+TEST_F(SieveFormTest, DValueLabelsStartClearOfTheGridLines)
+{
+    const RecordingSurface s = plottedChart(form, ProgramFolder(), dataDir.path());
+    int labels = 0;
+    for (const RecordedItem &t : s.texts()) {
+        if (!t.text.startsWith(QLatin1String("D")) || !t.text.contains(QLatin1String(" = ")))
+            continue;
+        ++labels;
+        EXPECT_FALSE(t.transparent) << t.text.toStdString();
+        for (const RecordedItem &l : s.lines())
+            if (l.p1.x() == l.p2.x() && std::min(l.p1.y(), l.p2.y()) < t.box.top())
+                EXPECT_GE(std::abs(l.p1.x() - t.box.left()), 30) << t.text.toStdString() << " at " << l.p1.x();
+    }
+    EXPECT_EQ(labels, 3);
+}
+
+// Neighbouring sieve labels over the chart keep 30 twips apart ("1/2''" and "3/8''" are the closest pair). The
+// labels are drawn by the shared grain-size chart; enabled once it keeps them apart.
+TEST_F(SieveFormTest, SieveLabelsKeepApart)
+{
+    const RecordingSurface s = plottedChart(form, ProgramFolder(), dataDir.path());
+    const RecordedItem half = reporttest::textItem(s, QStringLiteral("1/2''"));
+    const RecordedItem threeEighths = reporttest::textItem(s, QStringLiteral("3/8''"));
+    EXPECT_GE(threeEighths.box.left() - half.box.right(), 30);
 }
 
 } // namespace

@@ -10,6 +10,13 @@ namespace gv {
 namespace {
 
 constexpr double kLeft = 500;
+// How far inside the preview's title box the page text ends.
+constexpr double kPreviewInset = 220;
+// Room kept between the unit "mm" and the grading box's right side.
+constexpr double kUnitClearance = 120;
+// The general-data columns of page 1 on paper, whose title box runs to the scale width; the preview's box ends 500
+// short of it, so there each gap is 250 narrower and the last column keeps the same room.
+constexpr double kPaperFirstGap = 4200, kPaperSecondGap = 2400, kPreviewGapCut = 250;
 const QString kFont = QStringLiteral("DilleniaUPC");
 
 double log10of(double v) { return std::log(v) / std::log(10.0); }
@@ -31,6 +38,8 @@ PageFrameOptions sieveFrameOptions(const Surface &s, SieveSheet sheet, const QDa
     o.date = date;
     if (sheet == SieveSheet::Preview) {
         o.logoX = 720;
+        // The preview's title box ends 500 short of the scale width: the page text ends inside it.
+        o.pageTextRight = s.scaleWidth() - 500 - kPreviewInset;
     } else {
         // On paper the box is filled to 40 short of the scale width and outlined and ruled to it.
         o.boxRightInset = 0;
@@ -117,7 +126,10 @@ void dataSheet(Surface &s, const SieveReportData &d, SieveSheet sheet)
     const double xR = L + s.textWidth(QStringLiteral("Remark :   "));
     const double xF = xR + s.textWidth(QStringLiteral("1.  For Sand         "));
     const double xD = L + 6 * C + 250;
-    const double xU = L + 6 * C + 700 + s.textWidth(QStringLiteral("D60               =   "));
+    // The unit "mm" stands at full size clear of the grading box's right side, the D-value text ending before it.
+    const double unitWidth = s.textWidth(QStringLiteral("mm"));
+    const double xU = std::min(L + 6 * C + 700 + s.textWidth(QStringLiteral("D60               =   ")),
+                               L + 8 * C - kUnitClearance - unitWidth);
     const double xK = L + 5 * C + 200;
     const QString cuLabel = QStringLiteral("Coefficient of Uniformity , Cu ");
     const QString ccLabel = QStringLiteral("Coefficient of Curvature  , Cc ");
@@ -141,7 +153,7 @@ void dataSheet(Surface &s, const SieveReportData &d, SieveSheet sheet)
         }
         upTo(s, QString::fromLatin1(grading[i].dLabel) + QStringLiteral("            =   ") + grading[i].value, xD,
              xU - 60);
-        upTo(s, QStringLiteral("mm"), xU, boxRight, LineEnd::End);
+        upTo(s, QStringLiteral("mm"), xU, xU + unitWidth, LineEnd::End);
     }
     s.setCurrentY(T + 14 * H);
     upTo(s, QStringLiteral("% Error should less than 0.5%"), xR, xD - 60, LineEnd::End);
@@ -187,7 +199,9 @@ double SieveChartBox::y(double p) const { return float(B - S * p / 10); }
 
 void DrawSievePage1(Surface &s, const SieveReportData &d, const PageBrand &brand, SieveSheet sheet, const QDate &date)
 {
-    DrawPageHeader(s, d.frame, soilPageData(d.frame.general, 4200, 2400), brand, sieveFrameOptions(s, sheet, date));
+    const double cut = sheet == SieveSheet::Preview ? kPreviewGapCut : 0;
+    DrawPageHeader(s, d.frame, soilPageData(d.frame.general, kPaperFirstGap - cut, kPaperSecondGap - cut), brand,
+                   sieveFrameOptions(s, sheet, date));
     if (sheet == SieveSheet::HiddenButton && brand.isSet()) {
         if (!brand.logo.isNull())
             s.paintPicture(brand.logo, 800, 1600, 850, 1100);

@@ -143,5 +143,40 @@ TEST(SieveReport, PrintedPdfReadsBack)
     EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Page +2 size: +842(\\.\\d+)? x 595")))) << out.toStdString();
 }
 
+// The unit after D60, D30 and D10 prints at the sheet's 14 point and ends 100 twips or more inside the grading box's
+// right side: W - 30 = 11390 on paper and by the hidden button, W - 500 = 10920 in the preview.
+TEST(SieveReport, DValueUnitsStandClearOfTheGradingBox)
+{
+    const struct {
+        SieveSheet sheet;
+        double boxRight;
+    } sheets[] = {{SieveSheet::Paper, 11390}, {SieveSheet::HiddenButton, 11390}, {SieveSheet::Preview, 10920}};
+    for (const auto &c : sheets) {
+        SCOPED_TRACE(int(c.sheet));
+        RecordingSurface s;
+        DrawSievePage1(s, workedReport(), PageBrand(), c.sheet);
+        const auto units = findTexts(s, QStringLiteral("mm"));
+        ASSERT_EQ(units.size(), 3u);
+        for (const RecordedItem &u : units) {
+            EXPECT_DOUBLE_EQ(u.pointSize, 14);
+            EXPECT_LE(u.box.right(), c.boxRight - 100);
+        }
+        EXPECT_LT(textItem(s, QStringLiteral("D60            =   0.600")).box.right(), units[0].box.left());
+    }
+}
+
+// In the preview the title box ends at W - 500 = 10920: the page number and every general-data value end inside it.
+TEST(SieveReport, PreviewHeaderEndsInsideItsTitleBox)
+{
+    SieveReportData d = workedReport();
+    d.frame.general = {QStringLiteral("Bridge foundation"), QStringLiteral("14/12/2026"), QStringLiteral("S-1"),
+                       QStringLiteral("Lampang"),           QStringLiteral("Somchai"),    QStringLiteral("B-2"),
+                       QStringLiteral("Clay"),              QStringLiteral("Malee"),      QStringLiteral("1.50")};
+    RecordingSurface s;
+    DrawSievePage1(s, d, sampleBrand(), SieveSheet::Preview);
+    for (const char *text : {"Page : 1", " : S-1", " : B-2", " : 1.50"})
+        EXPECT_LE(textItem(s, QString::fromLatin1(text)).box.right(), 10920) << text;
+}
+
 } // namespace
 } // namespace gv

@@ -13,6 +13,7 @@ ProgramEntry splittingProgramEntry()
     e.layout = HeadLayout::MaterialHeadLayout;
     e.tables = {{QStringLiteral("RESULT"), 50}};
     e.makeFixture = makeSplittingFixture;
+    e.makeLargeFixture = makeSplittingLargeFixture;
     e.makeForm = [] { return std::make_unique<SplittingForm>(); };
     e.computeResults = [](TestForm &f) { programForm<SplittingForm>(f).CalculateSplittingStrength(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {

@@ -13,6 +13,7 @@ ProgramEntry strevannaProgramEntry()
     e.layout = HeadLayout::MaterialHeadLayout;
     e.tables = {{QStringLiteral("RESULT"), 50}};
     e.makeFixture = makeStrevannaFixture;
+    e.makeLargeFixture = makeStrevannaLargeFixture;
     e.makeForm = [] { return std::make_unique<StrevannaForm>(); };
     e.computeResults = [](TestForm &f) { programForm<StrevannaForm>(f).CalculateBrickCompression(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {

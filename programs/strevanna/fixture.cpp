@@ -1,26 +1,58 @@
-// The brick compression fixture project: 50 specimens of both brick types, areas and compressions computed.
+// The brick compression fixture projects, areas and compressions computed: 50 specimens of both brick types, and a
+// laboratory's largest realistic project of 60 engineering bricks broken at up to three quarters of a meganewton.
 #include "programs/fixture.h"
 #include "frame/bricksheet.h"
 #include "platform/textnum.h"
 #include "programs/strevanna/tables.h"
 
+#include <functional>
+
 namespace gv {
 
-bool makeStrevannaFixture(const QString &programFolder, const QString &path)
+namespace {
+
+// The project of `count` specimens alternating brick types 1 and 2 through their listed sizes, the maximum load of
+// row i given by `load` (its type and the position in the cycle).
+bool writeCompressionProject(const QString &programFolder, const QString &path, int count,
+                             const std::function<QString(int type, int i)> &load,
+                             const ProjectHeaderRecord &general)
 {
-    TextTable rows(kCompressionSeededRows, kCompressionCols);
+    TextTable rows(count, kCompressionCols);
     for (int i = 0; i < rows.rows(); ++i) {
-        const QString type = QString::number(1 + i % 2);
-        const QStringList sizes = brickSizesOfType(type);
-        rows.setCell(i, kTypeCol, type);
+        const int type = 1 + i % 2;
+        const QStringList sizes = brickSizesOfType(QString::number(type));
+        rows.setCell(i, kTypeCol, QString::number(type));
         rows.setCell(i, kSizeCol, sizes[i % sizes.size()]);
-        rows.setCell(i, kLoadCol, Format(0.15 + 0.005 * (i % 9), u"0.000"));
+        rows.setCell(i, kLoadCol, load(type, i));
     }
     CalculateBrickCompression(rows);
     return makeFixtureProject(programFolder, path, HeadLayout::MaterialHeadLayout, EnsureCompressionTable,
-                              [&](Database &db, const ProjectHeaderRecord &general) {
-                                  return SaveCompressionData(db, general, rows);
-                              });
+                              [&](Database &db, const ProjectHeaderRecord &g) {
+                                  return SaveCompressionData(db, g, rows);
+                              },
+                              general);
+}
+
+} // namespace
+
+bool makeStrevannaFixture(const QString &programFolder, const QString &path)
+{
+    return writeCompressionProject(
+        programFolder, path, kCompressionSeededRows,
+        [](int, int i) { return Format(0.15 + 0.005 * (i % 9), u"0.000"); }, fixtureGeneralData());
+}
+
+// 60 specimens, 30 of each type: loads of 0.33 to 0.42 MN on type 1 and 0.65 to 0.79 MN on type 2, compressions
+// of 17 to 46 MPa.
+bool makeStrevannaLargeFixture(const QString &programFolder, const QString &path)
+{
+    return writeCompressionProject(
+        programFolder, path, 60,
+        [](int type, int i) {
+            const int k = i % 13;
+            return Format(type == 1 ? 0.3275 + 0.0075 * k : 0.6455 + 0.0125 * k, u"0.0000");
+        },
+        largeGeneralData(HeadLayout::MaterialHeadLayout));
 }
 
 } // namespace gv

@@ -326,10 +326,25 @@ BearingRatios ComputeBearingRatios(const TextTable &penetrate) {
     return ratios;
 }
 
-StressAxis stressAxis(double largestStress) {
+double nextReadableStep(double step, bool decimals) {
+    if (!(step > 0) || !std::isfinite(step))
+        return step;
+    for (double power = std::pow(10.0, std::floor(std::log10(step)) - 1);; power *= 10)
+        for (double m : {1.0, 2.0, 2.5, 5.0})
+            if ((decimals || m != 2.5) && m * power > step * (1 + 1e-9))
+                return m * power;
+}
+
+StressAxis stressAxis(double largestStress, int mostSteps) {
     StressAxis axis;
     axis.step = largestStress < 25 ? 10 : largestStress < 50 ? 20 : largestStress < 250 ? 25 : 50;
-    axis.count = std::max(1, int(roundHalfEven(largestStress) / axis.step + 1));
+    const auto steps = [&] { return std::max(1, int(roundHalfEven(largestStress) / axis.step + 1)); };
+    axis.count = steps();
+    // A mistyped stress of 1e12 must not run past the whole-number steps: past 10^9 the step stays.
+    while (axis.count > mostSteps && axis.step < 1000000000) {
+        axis.step = int(nextReadableStep(axis.step, false));
+        axis.count = steps();
+    }
     return axis;
 }
 
@@ -358,7 +373,7 @@ StressAxis ratioAxis(double largestRatio) {
     return axis;
 }
 
-DensityAxis densityAxis(const QList<double> &densities) {
+DensityAxis densityAxis(const QList<double> &densities, int mostDivisions) {
     DensityAxis axis;
     if (densities.isEmpty())
         return axis;
@@ -366,6 +381,14 @@ DensityAxis densityAxis(const QList<double> &densities) {
     axis.bottom = Val(plainText(*low).left(3));
     axis.top = Val(plainText(*high).left(3)) + 0.1;
     axis.divisions = 2 * (axis.top - axis.bottom) / 0.1;
+    const double bottom = axis.bottom, top = axis.top;
+    // A count a rounding above a whole one is that one; a step of 10^9 g/cm^3 is past any density drawn.
+    while (axis.divisions > mostDivisions + 1e-6 && std::isfinite(axis.divisions) && axis.step < 1e9) {
+        axis.step = nextReadableStep(axis.step, true);
+        axis.bottom = std::floor(bottom / axis.step + 1e-9) * axis.step;
+        axis.top = std::ceil(top / axis.step - 1e-9) * axis.step;
+        axis.divisions = std::round((axis.top - axis.bottom) / axis.step);
+    }
     return axis;
 }
 

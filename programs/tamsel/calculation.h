@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <optional>
 
 namespace gv {
@@ -51,12 +52,17 @@ BearingRatios ComputeBearingRatios(const TextTable &penetrate);
 // plots nor sets the penetration axis).
 int plottedReadings(const TextTable &penetrate);
 
-// The stress axis of the penetration graph: the step for the largest stress and the number of steps.
+// The step after `step` in the series 1, 2, 5 x 10^n; with `decimals` (labels that may carry them) 2.5 x 10^n too.
+double nextReadableStep(double step, bool decimals);
+
+// The stress axis of the penetration graph: the step for the largest stress (10, from 25 on 20, from 50 25, from
+// 250 50) and the number of steps. When that takes more than `mostSteps` steps (labels one on another), the step
+// is raised through whole 1, 2, 5 x 10^n until it takes no more.
 struct StressAxis {
     int step = 10;
     int count = 1;
 };
-StressAxis stressAxis(double largestStress);
+StressAxis stressAxis(double largestStress, int mostSteps = std::numeric_limits<int>::max());
 // The largest stress of the three molds over the plotted rows after the first (0 when none; blanks left out).
 double largestStress(const TextTable &penetrate);
 // The number of 0.1 in divisions of the penetration axis: the last plotted penetration that is a number / 0.1 + 1.
@@ -66,13 +72,16 @@ double penetrationDivisions(const TextTable &penetrate);
 // from 200 50, from 500 100) and the number of steps, so that count x step reaches the largest ratio.
 StressAxis ratioAxis(double largestRatio);
 // The dry density axis of the density-ratio graph: from the first three characters of the smallest density to
-// those of the largest + 0.1, in divisions of 0.05 g/cm^3.
+// those of the largest + 0.1, in divisions of 0.05 g/cm^3. When that takes more than `mostDivisions` divisions
+// (labels one on another), the step is raised through 1, 2, 2.5, 5 x 10^n until it takes no more, the ends moved
+// out to whole steps.
 struct DensityAxis {
     double bottom = 0;
     double top = 0;
     double divisions = 0;
+    double step = 0.05;
 };
-DensityAxis densityAxis(const QList<double> &densities);
+DensityAxis densityAxis(const QList<double> &densities, int mostDivisions = std::numeric_limits<int>::max());
 
 // The compaction method from the last character of mold 1's blows cell: "3" standard, "5" modified.
 struct CompactionMethod {

@@ -229,6 +229,26 @@ TEST(TamselRatiosTest, GraphAxes) {
         EXPECT_EQ(a.step, c.step) << c.smax;
         EXPECT_EQ(a.count, c.count) << c.smax;
     }
+    // Where the table's step would take more steps than labels fit, the step rises through 1, 2, 5 x 10^n (the
+    // labels are whole numbers: no 250): 1666.67 by 50 is 34 steps, by 100 int(1667 / 100 + 1) = 17.
+    const struct {
+        double smax;
+        int most, step, count;
+    } raised[] = {{1666.67, 18, 100, 17}, {1666.67, 16, 200, 9}, {880, 18, 50, 18},  {900, 18, 100, 10},
+                  {300, 18, 50, 7},       {240, 5, 50, 5},       {4000, 18, 500, 9}, {249, 10, 25, 10}};
+    for (const auto &c : raised) {
+        const StressAxis a = stressAxis(c.smax, c.most);
+        EXPECT_EQ(a.step, c.step) << c.smax << " in " << c.most;
+        EXPECT_EQ(a.count, c.count) << c.smax << " in " << c.most;
+    }
+    const struct {
+        double step;
+        bool decimals;
+        double next;
+    } series[] = {{0.05, true, 0.1}, {0.1, true, 0.2}, {0.2, true, 0.25}, {0.25, true, 0.5}, {0.5, true, 1},
+                  {25, false, 50},   {50, false, 100}, {200, false, 500}, {500, false, 1000}, {20, true, 25}};
+    for (const auto &c : series)
+        EXPECT_NEAR(nextReadableStep(c.step, c.decimals), c.next, 1e-12) << c.step;
     EXPECT_DOUBLE_EQ(penetrationDivisions(penetrationRows({{"0"}, {"0.25"}, {"0.5"}})), 6);
     EXPECT_LT(penetrationDivisions(penetrationRows({{"0"}, {"0.3"}})), 4); // 3.9999999999999996
     // An appended empty row neither sets the axis nor plots; stresses after it are not the largest.
@@ -254,6 +274,23 @@ TEST(TamselRatiosTest, DensityRatioGraphAxes) {
     EXPECT_DOUBLE_EQ(d.bottom, 1.7);
     EXPECT_NEAR(d.top, 1.9, 1e-12);
     EXPECT_NEAR(d.divisions, 4, 1e-9);
+    EXPECT_NEAR(densityAxis({1.857, 1.762, 1.8}, 4).divisions, 4, 1e-9); // readable: the table's rule stays
+    EXPECT_DOUBLE_EQ(densityAxis({1.857, 1.762, 1.8}, 4).step, 0.05);
+
+    // A mistyped 0.10 among 2.28 and 2.22: 0.1 to 2.3 is 44 divisions of 0.05. By 0.1 that is 22; by 0.2 the ends
+    // move out to 0.0 and 2.4, 12; by 0.25 to 0 and 2.5, 10.
+    const struct {
+        int most;
+        double step, bottom, top, divisions;
+    } stray[] = {{44, 0.05, 0.1, 2.3, 44}, {22, 0.1, 0.1, 2.3, 22}, {21, 0.2, 0, 2.4, 12}, {11, 0.25, 0, 2.5, 10},
+                 {9, 0.5, 0, 2.5, 5}};
+    for (const auto &c : stray) {
+        const DensityAxis a = densityAxis({2.28, 0.10, 2.22}, c.most);
+        EXPECT_NEAR(a.step, c.step, 1e-12) << c.most;
+        EXPECT_NEAR(a.bottom, c.bottom, 1e-9) << c.most;
+        EXPECT_NEAR(a.top, c.top, 1e-9) << c.most;
+        EXPECT_NEAR(a.divisions, c.divisions, 1e-9) << c.most;
+    }
 }
 
 TEST(TamselRatiosTest, CompactionMethodFromTheLastCharacterOfTheBlows) {

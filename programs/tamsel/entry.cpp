@@ -14,6 +14,7 @@ ProgramEntry tamselProgramEntry() {
                 {QStringLiteral("SWELL"), 5},
                 {QStringLiteral("PENETRATE"), 50}};
     e.makeFixture = makeTamselFixture;
+    e.makeLargeFixture = makeTamselLargeFixture;
     e.makeForm = [] { return std::make_unique<TamselForm>(); };
     e.computeResults = [](TestForm &f) {
         TamselForm &form = programForm<TamselForm>(f);

@@ -149,11 +149,12 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
     }
     const double L = g.L(), T = g.T(), W = g.W(), H = g.H();
     const TextTable &pen = plot.penetrate;
-    const StressAxis axis = stressAxis(largestStress(pen));
+    const double h = s.textHeight(QStringLiteral("1"));
+    // As many steps as labels one line high stand apart in the plot's height.
+    const StressAxis axis = stressAxis(largestStress(pen), int(H / h));
     const double dy = H / axis.count;
     const double nx = penetrationDivisions(pen);
     const double dx = W / nx;
-    const double h = s.textHeight(QStringLiteral("1"));
     for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
         axisLabel(s, L, T + H - i * dy - h / 2, i * axis.step, true);
     axisLabel(s, L, T - h / 2, axis.count * axis.step, true);
@@ -228,10 +229,13 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
     }
     const StressAxis axis = ratioAxis(largest);
     const double dy = H / axis.count;
-    const DensityAxis dens = densityAxis(densities);
-    const double dx = dens.divisions > 0 ? W / dens.divisions : 0;
     const double h = s.textHeight(QStringLiteral("1"));
     const double zero = s.textWidth(QStringLiteral("0"));
+    // As many divisions as labels, the wider end's with a digit's gap, stand apart in the plot's width.
+    const DensityAxis table = densityAxis(densities);
+    const double label = std::max(s.textWidth(Format(table.bottom, u"#0.00")), s.textWidth(Format(table.top, u"#0.00")));
+    const DensityAxis dens = densityAxis(densities, int(W / (label + zero)));
+    const double dx = dens.divisions > 0 ? W / dens.divisions : 0;
     if (chosen) {
         for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
             axisLabel(s, L, T + H - i * dy - h / 2, i * axis.step, false);
@@ -241,7 +245,7 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
             s.printAt(text, L + x - s.textHeight(text) / 2 - zero / 2, T + H + 50);
         };
         for (int i = 1; i <= dens.divisions && i < kMostDivisions; ++i)
-            across(dens.bottom + i * 0.1 / 2, i * dx);
+            across(dens.bottom + i * dens.step, i * dx);
         across(dens.bottom, 0);
     }
     captions(g, QStringLiteral("Dry Density, g/cm^3"), QStringLiteral("California Bearing Ratio, %"));
@@ -253,7 +257,7 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
         for (int i = 1; i <= dens.divisions && i < kMostDivisions; ++i)
             s.line(i * dx, 0, i * dx, H, kBlack);
         auto at = [&](double density, double ratio) {
-            return QPointF((density - dens.bottom) * dx / 0.05, H - ratio * dy / axis.step);
+            return QPointF((density - dens.bottom) * dx / dens.step, H - ratio * dy / axis.step);
         };
         // A mold without a density, or without the ratio, has no point.
         for (int j = 0; j < 3; ++j) {

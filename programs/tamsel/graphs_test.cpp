@@ -5,6 +5,7 @@
 
 #include "frame/reporttesting.h"
 #include "platform/recorder.h"
+#include "programs/pagelint.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,36 @@ TEST(TamselPlotTest, AxesOfBothGraphs) {
     RecordingSurface again;
     DrawStressPenetrationGraph(again, target, appended);
     EXPECT_EQ(textsOf(again), textsOf(stress));
+}
+
+// A base course read with K = 10 lb/div: 500 div at 0.2 in is 1666.67 lb/in^2 (a ratio of 111 %), and mold 3's
+// weights after soaking typed 246 g apart, a dry density of 0.123 / 1.23 = 0.10 g/cm^3. Neither graph piles its
+// labels: the stress axis by 50 would stack 34 of them, the density axis by 0.05 36.
+TEST(TamselPlotTest, LargeStressesAndAStrayDensityKeepTheirLabelsApart) {
+    TamselGrids g = textbookTest();
+    g.penetrate.setCell(2, 1, QStringLiteral("500"));
+    g.compaction.setCell(4, 6, QStringLiteral("4246"));
+    CalculateBearingRatio(g, QStringLiteral("10"), QStringLiteral("11.64"));
+    ASSERT_EQ(g.penetrate.cell(2, 3), "1666.67");
+    ASSERT_EQ(g.compaction.cell(7, 6), "0.10");
+    TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
+    const TamselPlot plot = PlotTamselGraphs(g, 1, summary).plot;
+    EXPECT_EQ(summary.cell(3, 1), "111.11");
+    const QRectF target(QPointF(0, 0), TamselGraphLayout().outer);
+    RecordingSurface stress, density;
+    DrawStressPenetrationGraph(stress, target, plot);
+    DrawDensityRatioGraph(density, target, plot);
+    for (const RecordingSurface *s : {&stress, &density})
+        for (const QString &fault : lintPage(s->items(), target))
+            EXPECT_FALSE(fault.contains(QStringLiteral(" overlaps "))) << fault.toStdString();
+    // The stress labels still reach past 1666.67 on a whole step of the series; 50 is no longer one of them.
+    EXPECT_FALSE(has(stress, "50"));
+    EXPECT_TRUE(has(stress, "100") || has(stress, "200"));
+    EXPECT_TRUE(has(stress, "1700") || has(stress, "1800") || has(stress, "2000"));
+    // The density axis starts at 0.00 on a step of 0.2 or more; 0.10 and 0.15 are no labels.
+    EXPECT_TRUE(has(density, "0.00"));
+    EXPECT_FALSE(has(density, "0.10"));
+    EXPECT_FALSE(has(density, "0.15"));
 }
 
 } // namespace

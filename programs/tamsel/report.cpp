@@ -332,15 +332,22 @@ void DrawTamselPage2(Surface &s, const TamselReportData &d, const PageBrand &bra
     cell(kLeft + T, kLeft + 2 * T, 2, "Height of Drop", d.height, "in");
     cell(kLeft + 2 * T, S - 500, 2, "Number of Layer", d.layer, "");
     cell(kLeft, kLeft + T, 3, "Maximum Density", d.maxDensity, "t/m^3");
+    // The design sentence at the page's size, each text from its place or, when the text before reaches past it,
+    // right after that one; only the method's text and the value shrink, to the colon and the frame.
     const double a = kLeft + T;
-    upTo(s, QStringLiteral("TAMSEL Value at"), a + 200, a + 1100 - 60);
-    upTo(s, d.percent, a + 1100, a + 1500 - 30);
-    upTo(s, QStringLiteral("% of ") + d.method + QStringLiteral(" is"), a + 1500, a + T + 2000 - 60);
+    s.setCurrentY(y0 + 3 * h);
+    s.setCurrentX(a + 200);
+    s.print(QStringLiteral("TAMSEL Value at"), LineEnd::Keep);
+    s.setCurrentX(std::max(a + 1100, s.currentX() + s.textWidth(QStringLiteral(" "))));
+    s.print(d.percent, LineEnd::Keep);
+    upTo(s, QStringLiteral("% of ") + d.method + QStringLiteral(" is"), std::max(a + 1500, s.currentX()),
+         a + T + 2000 - 60);
     s.setCurrentX(a + T + 2000);
     s.print(QStringLiteral(" : "), LineEnd::Keep);
-    upTo(s, d.design, a + T + 2500, a + T + 2900 - 60);
-    s.setCurrentX(a + T + 2900);
-    s.print(QStringLiteral("%"));
+    const QString percentSign = QStringLiteral("%");
+    upTo(s, d.design, a + T + 2500, S - 500 - 60 - s.textWidth(percentSign));
+    s.setCurrentX(std::max(a + T + 2900, s.currentX()));
+    s.print(percentSign);
 
     // Summary table: eight rows, the label column to 4000 and one column per mold; its labels bold in the
     // preview, regular on paper.

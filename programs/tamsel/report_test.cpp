@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 namespace gv {
 namespace {
@@ -105,6 +106,29 @@ TEST(TamselReport, PrintedDocumentHasItsThreePages) {
     EXPECT_EQ(countText(s, QStringLiteral("Resistant of Penetration, lb/in^2"), 3), 1);
     EXPECT_EQ(countText(s, QStringLiteral("California Bearing Ratio, %"), 3), 1);
     EXPECT_EQ(countText(s, QStringLiteral("at 0.2 in"), 3), 1);
+}
+
+// Page 2's design sentence keeps the page's 13 point on paper and in the preview: its label is not squeezed into
+// the room of the percent, and nothing of the sentence lies on the next.
+TEST(TamselReport, DesignSentenceKeepsThePageSize) {
+    const TamselReportData d = workedReport();
+    RecordingSurface printed, previewed;
+    DrawTamselReport(printed, d, PageBrand(), false, QDate(2026, 12, 14));
+    tamselPreviewPages([d] { return d; })[1](previewed, sampleBrand());
+    for (const auto &[name, s, page] : {std::tuple{"printed", &printed, 2}, std::tuple{"previewed", &previewed, 0}}) {
+        SCOPED_TRACE(name);
+        QList<RecordedItem> sentence;
+        for (const char *text : {"TAMSEL Value at", "95", "% of Modified Compaction Test is", " : ", "7.25", "%"}) {
+            std::vector<RecordedItem> found = findTexts(*s, QString::fromLatin1(text), page);
+            ASSERT_FALSE(found.empty()) << text;
+            sentence << found.back();
+        }
+        for (int i = 0; i < sentence.size(); ++i) {
+            EXPECT_NEAR(sentence[i].pointSize, 13, 0.05) << sentence[i].text.toStdString();
+            if (i > 0)
+                EXPECT_LE(sentence[i - 1].box.right(), sentence[i].box.left() + 1) << sentence[i].text.toStdString();
+        }
+    }
 }
 
 TEST(TamselReport, PageThreeReadingsRunOnToPagesOfTheirOwn) {

@@ -13,6 +13,7 @@ ProgramEntry taviscotProgramEntry()
     e.layout = HeadLayout::MaterialHeadLayout;
     e.tables = {{QStringLiteral("DATA"), 50}, {QStringLiteral("RESULT"), 50}};
     e.makeFixture = makeTaviscotFixture;
+    e.makeLargeFixture = makeTaviscotLargeFixture;
     e.makeForm = [] { return std::make_unique<TaviscotForm>(); };
     e.computeResults = [](TestForm &f) { programForm<TaviscotForm>(f).CalculateShrinkageAndMoisture(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {

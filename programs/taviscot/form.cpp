@@ -1,5 +1,7 @@
 #include "programs/taviscot/form.h"
 
+#include <QFontMetrics>
+
 #include "frame/formbuild.h"
 #include "frame/generaldata.h"
 #include "frame/gridhandlers.h"
@@ -10,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/textnum.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -144,8 +147,14 @@ void TaviscotForm::LayoutGrids()
     g.setMergeRow(0, true);
     g.setMergeCol(0, true);
     const int width = g.width() * kTwipsPerPixel;
+    const int equal = int(roundHalfEven(width / 9.0 - 10));
+    // The specimen column holds a whole mark of as many characters as its column keeps ("TK-B12-001"); the
+    // quantity columns share what is left.
+    const int mark = (QFontMetrics(g.font()).horizontalAdvance(QString(kMoistureValueWidth, u'0')) + 8) *
+                     kTwipsPerPixel;
+    const int first = std::max(equal, mark);
     for (int c = 0; c < kMoistureCols; ++c) {
-        g.setColWidth(c, int(roundHalfEven(width / 9.0 - 10)));
+        g.setColWidth(c, c == 0 ? first : equal - (first - equal) / (kMoistureCols - 1));
         g.setColAlignment(c, GridAlign::CenterCenter);
         g.setColAlignmentFixed(c, GridAlign::CenterCenter);
     }

@@ -6,6 +6,7 @@
 #include "programs/formtesting.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -64,7 +65,15 @@ TEST_F(TaviscotFormTest, NewProjectShowsOneBlankRowInEachGrid)
     ReadingsGrid *r = grid("MSHCalculate");
     EXPECT_EQ(g->rows(), 3);
     EXPECT_EQ(r->rows(), 2);
-    EXPECT_EQ(g->colWidth(4), 868);
+    // The quantity columns share the width equally; the specimen column holds a whole ten-character mark, and all
+    // nine stay within the grid.
+    int total = g->colWidth(0);
+    for (int c = 1; c < 9; ++c) {
+        EXPECT_EQ(g->colWidth(c), g->colWidth(1)) << c;
+        total += g->colWidth(c);
+    }
+    EXPECT_GE(g->colWidth(0) / 15, QFontMetrics(g->font()).horizontalAdvance(QStringLiteral("TK-B12-001")) + 6);
+    EXPECT_LE(total / 15, g->width());
     EXPECT_EQ(r->colWidth(0), 1831);
     EXPECT_EQ(g->textMatrix(0, 3), "Before Oven");
     EXPECT_EQ(g->textMatrix(1, 8), "Weight\r\n(gm)");

@@ -1,6 +1,7 @@
 #pragma once
-// The wood moisture program's one report page: the materials page frame, the "Moisture Content Data" table and
-// the "Result of Calculation" table closed by its "Average" row, one routine for paper and for the preview picture.
+// The wood moisture program's report: the materials page frame, the "Moisture Content Data" table and the "Result
+// of Calculation" table closed by its "Average" row, one routine for paper and for the preview picture. Tables too
+// long for the first page continue on following pages under the short page header, in the same size.
 #include "frame/materialsframe.h"
 #include "frame/preview.h"
 #include "platform/printing.h"
@@ -18,8 +19,10 @@ namespace gv {
 inline const QString kMoistureThaiTitle = QString::fromUtf8("การทดสอบหาความชื้นของไม้");
 inline const QString kMoistureTitle = QStringLiteral("Moisture Content of Wood");
 
-// The body's top and the size its lines are drawn in when they all fit above the footer.
+// The body's top on the first page and on a continuation page (under the short page header), and the size every
+// line of it is drawn in.
 inline constexpr double kMoistureBodyTop = 4200;
+inline constexpr double kMoistureContinueTop = 3400;
 inline constexpr double kMoistureBodySize = 13;
 
 // What the page reads of the main form, as it shows at the moment of drawing: specimen rows only.
@@ -32,21 +35,22 @@ struct MoistureReportData {
 // The frame's titles, footer text and general data.
 MaterialsPageFrame moisturePageFrame(const QString &statusText, const MaterialsGeneralData &general);
 
-// Lines of the body counted from its top, down to the bottom of the results frame: the results table is ruled
-// for the larger of the readings and the result rows.
-int moistureBodyLines(const MoistureReportData &d);
+// Lines of the body from `top` down to 100 twips above the footer, in the body's size.
+int moistureLinesFrom(Surface &s, double top);
 
-// The font size of the body: 13 point, or the largest smaller size at which every line ends above the footer.
-double moistureBodyFontSize(Surface &s, const MoistureReportData &d);
+// The body under the frame from y 4200: both tables, each row one line of 13 point. A table part that reaches the
+// footer ends there; with `nextPage` (it starts a new page with its header) the rows left continue on following
+// pages from y 3400 under the heading rows and a "(Continue)" title, otherwise the body ends with the first page.
+// The results table is ruled for the larger of the readings and the result rows; its "Average" row closes it.
+void DrawMoistureBody(Surface &s, const MoistureReportData &d, const std::function<void()> &nextPage = {});
 
-// The body under the frame (PrintReportPage1, and the body of DrawPreviewPage1): both tables from y 4200.
-void DrawMoistureBody(Surface &s, const MoistureReportData &d);
-
-// The whole page: the materials frame (page 1; logo at 710 on paper, 720 in the preview) and the body.
+// The whole report: the materials frame (page 1; logo at 710 on paper, 720 in the preview) and the body; on paper
+// every row on its page, each continuation page under the short page header showing its page number; the preview
+// shows the first page.
 void DrawMoisturePage(Surface &s, const MoistureReportData &d, const PageBrand &brand, bool preview,
                       const QDate &date = QDate::currentDate());
 
-// Prints the page as one document to the default printer (else the PDF beside the project); a failure aborts it
+// Prints the report as one document to the default printer (else the PDF beside the project); a failure aborts it
 // with a message box. Returns whether the document was completed.
 bool PrintMoistureReport(QWidget *parent, const MoistureReportData &d, Database &project, const QString &projectPath,
                          PrintTo to = PrintTo::DefaultPrinter);

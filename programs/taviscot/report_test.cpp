@@ -92,28 +92,88 @@ TEST(MoistureReport, AveragesAndResultRowsBeyondTheReadings)
     EXPECT_TRUE(hasRect(s, 500, y0 + 7 * th, s.scaleWidth() - 500, average + th));
 }
 
-// A table too long for the page is drawn smaller: every row and the averages end above the footer.
-TEST(MoistureReport, LongTablesShrinkToFitAboveTheFooter)
+// The pages a text stands on, in page order (a specimen's name: its readings row, then its results row).
+std::vector<int> pagesOf(const RecordingSurface &s, const QString &text)
 {
-    double previous = 14;
-    for (int n : {1, 5, 20, 60, 99}) {
-        RecordingSurface s;
-        s.setFontName(QStringLiteral("DilleniaUPC"));
-        const MoistureReportData d = report(n);
-        const double size = moistureBodyFontSize(s, d);
-        if (n <= 5)
-            EXPECT_EQ(size, 13) << n;
-        else
-            EXPECT_LT(size, previous) << n;
-        previous = size;
-        DrawMoistureBody(s, d);
-        const double footer = s.height() - 1000;
-        for (const RecordedItem &t : s.texts())
-            EXPECT_LT(t.p1.y() + heightAt(size), footer) << n << " " << t.text.toStdString();
-        for (const RecordedItem &r : s.rects())
-            EXPECT_LT(r.p2.y(), footer) << n;
-        EXPECT_TRUE(findText(s, QStringLiteral("S%1").arg(n)).has_value());
+    std::vector<int> pages;
+    for (const RecordedItem &t : findTexts(s, text))
+        pages.push_back(t.page);
+    return pages;
+}
+
+// Every text of the body in 13 point and above the footer line, on every page.
+void expectReadableAboveTheFooter(const RecordingSurface &s)
+{
+    const double footer = s.height() - 1000;
+    for (const RecordedItem &t : s.texts()) {
+        if (t.p1.y() < (t.page == 1 ? kMoistureBodyTop : kMoistureContinueTop) || t.p1.y() >= footer)
+            continue; // the page header and the footer
+        EXPECT_EQ(t.pointSize, 13) << t.page << " " << t.text.toStdString();
+        EXPECT_LE(t.p1.y() + heightAt(13), footer - 100) << t.page << " " << t.text.toStdString();
     }
+    for (const RecordedItem &r : s.rects())
+        EXPECT_LT(r.p2.y(), footer) << r.page;
+}
+
+// A table too long for the first page keeps its 13 point and continues on the following pages under its title
+// "(Continue)" and its heading rows. A line of 13 point is 306.72 twips high: the first page has room for
+// (16840 - 1000 - 100 - 4200) / 306.72 = 37.6, 37 lines (title, three heading lines, 33 readings), a continuation
+// page from 3400 for 40.2, 40 lines. 60 specimens: readings 1-33 on page 1, 34-60 on lines 4-30 of page 2; the
+// results' title on line 32 leaves three lines of 40 for two heading lines and results 1-5; results 6-42 fill page 3
+// (37 below title and headings) and 43-60 with the "Average" end on page 4.
+TEST(MoistureReport, LongTablesContinueOnFollowingPagesInTheirOwnSize)
+{
+    struct Case {
+        int specimens, pages;
+        std::vector<std::pair<const char *, std::vector<int>>> where;
+    };
+    const Case cases[] = {
+        // 5 specimens: 5 + 4, a blank line, 5 + 4: 19 lines, one page.
+        {5, 1, {{"S5", {1, 1}}, {"Average", {1}}, {"Result of Calculation", {1}}}},
+        // 20: readings end on line 23; results' title on 25, room for 9 results; 10-20 and the average on page 2.
+        {20, 2, {{"S9", {1, 1}}, {"S10", {1, 2}}, {"S20", {1, 2}}, {"Average", {2}},
+                 {"Result of Calculation(Continue)", {2}}, {"Moisture Content Data(Continue)", {}}}},
+        // 50: readings 34-50 on lines 4-20 of page 2, results' title on 22, room for 15; 16-50 on page 3.
+        {50, 3, {{"S33", {1, 3}}, {"S34", {2, 3}}, {"S50", {2, 3}}, {"S15", {1, 2}}, {"S16", {1, 3}},
+                 {"Average", {3}}, {"Moisture Content Data(Continue)", {2}}, {"Result of Calculation", {2}}}},
+        {60, 4, {{"S1", {1, 2}}, {"S33", {1, 3}}, {"S34", {2, 3}}, {"S5", {1, 2}}, {"S6", {1, 3}}, {"S42", {2, 3}},
+                 {"S43", {2, 4}}, {"S60", {2, 4}}, {"Average", {4}}, {"Moisture Content Data(Continue)", {2}},
+                 {"Before Oven", {1, 2}}, {"Result of Calculation", {2}},
+                 {"Result of Calculation(Continue)", {3, 4}}, {"Shrinkage at Length", {2, 3, 4}}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.specimens);
+        RecordingSurface s;
+        DrawMoisturePage(s, report(c.specimens), PageBrand(), false, QDate(2026, 3, 7));
+        s.endDoc();
+        ASSERT_EQ(s.pages(), c.pages);
+        for (const auto &[text, pages] : c.where)
+            EXPECT_EQ(pagesOf(s, QString::fromLatin1(text)), pages) << text;
+        expectReadableAboveTheFooter(s);
+        // Each page shows its number; the later ones carry the short header, without the general data.
+        for (int page = 1; page <= c.pages; ++page) {
+            EXPECT_EQ(countText(s, QStringLiteral("Page : %1").arg(page), page), 1) << page;
+            EXPECT_EQ(countText(s, QStringLiteral("Project Name "), page), page == 1 ? 1 : 0) << page;
+            EXPECT_EQ(countText(s, kMoistureTitle, page), 1) << page;
+        }
+        // 2, 4, ..., 2n average n + 1 in each of the four columns.
+        EXPECT_EQ(countText(s, QStringLiteral("%1.00").arg(c.specimens + 1), c.pages),
+                  c.specimens % 2 ? 8 : 4)
+            << "the four means, and the four results of specimen (n + 1) / 2 when n is odd";
+    }
+}
+
+// The preview keeps its one page: the first 33 readings of 60 in 13 point, nothing past the footer.
+TEST(MoistureReport, PreviewShowsTheFirstPageReadable)
+{
+    RecordingSurface s;
+    DrawMoisturePage(s, report(60), PageBrand(), true, QDate(2026, 3, 7));
+    s.endDoc();
+    EXPECT_EQ(s.pages(), 1);
+    EXPECT_EQ(pagesOf(s, QStringLiteral("S33")), std::vector<int>{1});
+    EXPECT_FALSE(findText(s, QStringLiteral("S34")).has_value());
+    EXPECT_FALSE(findText(s, QStringLiteral("Result of Calculation")).has_value());
+    expectReadableAboveTheFooter(s);
 }
 
 TEST(MoistureReport, PrintedPageReadsBack)

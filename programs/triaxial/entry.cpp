@@ -13,6 +13,7 @@ ProgramEntry triaxialProgramEntry()
     e.tables = {{QStringLiteral("DATA"), 3}, {QStringLiteral("TEST1"), 90}, {QStringLiteral("TEST2"), 90},
                 {QStringLiteral("TEST3"), 90}};
     e.makeFixture = makeTriaxialFixture;
+    e.makeLargeFixture = makeTriaxialLargeFixture;
     e.makeForm = [] { return std::make_unique<TriaxialForm>(); };
     e.computeResults = [](TestForm &f) {
         programForm<TriaxialForm>(f).CalculateClick();

@@ -27,4 +27,31 @@ bool makeTriaxialFixture(const QString &programFolder, const QString &path)
                               });
 }
 
+// The triaxial project of a stiff, deep sample: the most readings the readings tables key, at their columns'
+// width, with cell pressures of hundreds of t/m^2 and load readings in the thousands of divisions.
+bool makeTriaxialLargeFixture(const QString &programFolder, const QString &path)
+{
+    TriaxialTestData data;
+    const int readings = triaxialMaxReadings();
+    for (int j = 0; j < kTriaxialSpecimens; ++j) {
+        const QString cell = QString::number(150 * (j + 1) + 0.5, 'f', 2);
+        data.parameters[j] = {QStringLiteral("CU"),    QStringLiteral("0.0125"), QStringLiteral("0.45275"),
+                              QStringLiteral("38.65"), QStringLiteral("34.125"), cell,
+                              QStringLiteral("7.112"), QStringLiteral("14.224"), QStringLiteral("250.75")};
+        data.readings[j] = TextTable(readings, kTriaxialColumns);
+        for (int r = 0; r < readings; ++r) {
+            data.readings[j].setCell(r, kColDeform, QString::number(r * 25.5, 'f', 1));
+            data.readings[j].setCell(r, kColReading,
+                                     QString::number(1850.0 * (j + 1) * std::sin(r / 60.0), 'f', 1));
+            data.readings[j].setCell(r, kColVolume, QString::number(-0.125 * r, 'f', 3));
+            data.readings[j].setCell(r, kColPorePressure,
+                                     QString::number(95.5 * (j + 1) * std::sin(r / 70.0), 'f', 2));
+        }
+    }
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::SoilHeadLayout, EnsureTriaxialTables,
+        [&](Database &db, const ProjectHeaderRecord &general) { return SaveTestData(db, general, data); },
+        largeGeneralData(HeadLayout::SoilHeadLayout));
+}
+
 } // namespace gv

@@ -4,7 +4,10 @@
 #include "platform/fonts.h"
 #include "platform/textnum.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -23,11 +26,41 @@ constexpr double kMarker = 15;
 // More grid intervals than this on one axis draw nothing on it (a scale taken from nonsense values).
 constexpr long long kMaxIntervals = 10000;
 
-// The label step of an axis and its number of intervals.
+// The label step of an axis and its number of intervals; raised when the step table's own step piled its labels.
 struct Axis {
     int step = 1;
     int intervals = 1;
+    bool raised = false;
 };
+
+// Twips kept between two labels of an axis.
+constexpr double kLabelGap = 30;
+
+// The step after `step` in the series 1, 2, 5, 10, 20, 50, ...
+long long nextReadableStep(long long step)
+{
+    for (long long power = 1;; power *= 10)
+        for (long long m : {1, 2, 5})
+            if (m * power > step)
+                return m * power;
+}
+
+// An axis whose labels, `room(axis)` twips apart at the least, would pile on `length` twips: its step raised
+// through 1, 2, 5 x 10^n until they stand apart, reaching at least as far as the table's axis did. An axis whose
+// labels stand apart keeps its table's step.
+Axis readableAxis(Axis axis, double length, const std::function<double(const Axis &)> &room)
+{
+    const long long top = static_cast<long long>(axis.step) * axis.intervals;
+    while (length / axis.intervals < room(axis) && axis.intervals > 1) {
+        const long long step = nextReadableStep(axis.step);
+        if (step > std::numeric_limits<int>::max())
+            break;
+        axis.step = int(step);
+        axis.intervals = int(std::max(1LL, (top + step - 1) / step));
+        axis.raised = true;
+    }
+    return axis;
+}
 
 // nearest(x), half to even; none for a value no axis can take.
 std::optional<long long> nearest(double v)
@@ -80,22 +113,37 @@ public:
     {
     }
 
-    // A vertical-axis label at plot height y; labels whose 5-multiple has one digit move right by a digit.
-    void verticalLabel(long long value, long long nudge, double y)
+    // A vertical-axis label at plot height y; labels whose 5-multiple has one digit move right by a digit. The
+    // labels of a raised axis, wider, end a little left of the plot instead.
+    void verticalLabel(long long value, long long nudge, double y, bool raised = false)
     {
         s_.setCurrentY(T() + y - s_.textHeight(QStringLiteral("1")) / 2);
+        const QString text = Str(double(value));
         const double x = L() - 350;
-        s_.setCurrentX(plainText(double(nudge)).size() < 2 ? x + s_.textWidth(QStringLiteral("1")) : x);
-        s_.print(Str(double(value)));
+        if (raised)
+            s_.setCurrentX(L() - kLabelGap - s_.textWidth(text));
+        else
+            s_.setCurrentX(plainText(double(nudge)).size() < 2 ? x + s_.textWidth(QStringLiteral("1")) : x);
+        s_.print(text);
     }
 
-    // A horizontal-axis label under plot position x, centred by half its text height.
-    void horizontalLabel(long long value, double x)
+    // A horizontal-axis label under plot position x, centred by half its text height (by half its width on a
+    // raised axis).
+    void horizontalLabel(long long value, double x, bool raised = false)
     {
         const QString text = Str(double(value));
-        s_.setCurrentX(L() + x - s_.textHeight(text) / 2);
+        s_.setCurrentX(L() + x - (raised ? s_.textWidth(text) : s_.textHeight(text)) / 2);
         s_.setCurrentY(T() + H() + 50);
         s_.print(text);
+    }
+
+    // Room a label of the axis takes along it: across, the widest label; upwards, a line of text.
+    double labelRoom(const Axis &axis, bool across)
+    {
+        if (!across)
+            return s_.textHeight(QStringLiteral("1")) + kLabelGap;
+        const long long top = static_cast<long long>(axis.step) * axis.intervals;
+        return s_.textWidth(Str(double(top))) + kLabelGap;
     }
 
     // The horizontal caption centred under the plot and the vertical one reading upwards beside it.
@@ -174,9 +222,9 @@ void squareAxes(GraphPainter &g, const Axis &axis, double d, bool labels)
     if (labels) {
         long long n = 0;
         for (double y = 0; y <= g.H(); y = double(++n) * d)
-            g.verticalLabel(axis.step * n, 5 * n, g.H() - y);
+            g.verticalLabel(axis.step * n, 5 * n, g.H() - y, axis.raised);
         for (int t = 1; t <= axis.intervals; ++t)
-            g.horizontalLabel(static_cast<long long>(axis.step) * t, t * d);
+            g.horizontalLabel(static_cast<long long>(axis.step) * t, t * d, axis.raised);
         return;
     }
     long long n = 0;
@@ -184,6 +232,17 @@ void squareAxes(GraphPainter &g, const Axis &axis, double d, bool labels)
         g.surface().line(0, g.H() - y, g.W(), g.H() - y);
     for (int t = 1; t < axis.intervals; ++t)
         g.surface().line(t * d, 0, t * d, g.H());
+}
+
+// The shared axis of graphs 2 and 3 (one spacing both ways), raised until neither its labels across nor those
+// upwards pile.
+std::optional<Axis> readableSquareAxis(GraphPainter &g, std::optional<Axis> axis)
+{
+    if (!axis)
+        return axis;
+    return readableAxis(*axis, g.W(), [&](const Axis &a) {
+        return std::max(g.labelRoom(a, true), g.labelRoom(a, false));
+    });
 }
 
 } // namespace
@@ -208,25 +267,33 @@ void DrawDeviatorStressGraph(Surface &s, const QRectF &target, const TriaxialRea
                              const TriaxialAnalysis &a)
 {
     GraphPainter g(s, target, TriaxialGraph::DeviatorStress);
-    const std::optional<Axis> vertical = deviatorAxis(a.deviatorScale);
+    g.beginOuter();
+    std::optional<Axis> vertical = deviatorAxis(a.deviatorScale);
+    if (vertical)
+        vertical = readableAxis(*vertical, g.H(), [&](const Axis &axis) { return g.labelRoom(axis, false); });
     const int xmax = a.strainScale;
     const bool strainAxis = xmax >= 1 && xmax <= kMaxIntervals;
     const double dy = vertical ? g.H() / vertical->intervals : 0;
     const double dx = strainAxis ? g.W() / xmax : 0;
 
-    g.beginOuter();
     if (vertical) {
         for (int t = 0; t < vertical->intervals; ++t)
-            g.verticalLabel(static_cast<long long>(vertical->step) * t, 5LL * t, g.H() - t * dy);
+            g.verticalLabel(static_cast<long long>(vertical->step) * t, 5LL * t, g.H() - t * dy, vertical->raised);
         // The top label at the frame, never moved right.
-        s.setCurrentX(g.L() - 350);
+        const QString top = Str(double(static_cast<long long>(vertical->step) * vertical->intervals));
+        s.setCurrentX(vertical->raised ? g.L() - kLabelGap - s.textWidth(top) : g.L() - 350);
         s.setCurrentY(g.T() - s.textHeight(QStringLiteral("1")) / 2);
-        s.print(Str(double(static_cast<long long>(vertical->step) * vertical->intervals)));
+        s.print(top);
     }
     if (strainAxis) {
-        // Past 20 intervals only the even strains are labelled.
+        // Past 20 intervals only the even strains are labelled; labels that would still pile go to every 5th,
+        // 10th, 20th ... strain.
+        long long every = xmax <= 20 ? 1 : 2;
+        const double wide = s.textWidth(Str(double(xmax))) + kLabelGap;
+        while (every * dx < wide && every < xmax)
+            every = nextReadableStep(every);
         for (int t = 1; t <= xmax; ++t)
-            if (xmax <= 20 || t % 2 == 0)
+            if (t % every == 0)
                 g.horizontalLabel(t, t * dx);
     }
     g.captions(QStringLiteral("Axial Strain, %"), QStringLiteral("Deviator Stress, t/m^2"));
@@ -257,10 +324,10 @@ void DrawStressPathGraph(Surface &s, const QRectF &target, const TriaxialReading
                          const TriaxialAnalysis &a)
 {
     GraphPainter g(s, target, TriaxialGraph::StressPath);
-    const std::optional<Axis> axis = pathAxis(a.pScale);
+    g.beginOuter();
+    const std::optional<Axis> axis = readableSquareAxis(g, pathAxis(a.pScale));
     const double d = axis ? g.W() / axis->intervals : 0;
 
-    g.beginOuter();
     if (axis)
         squareAxes(g, *axis, d, true);
     g.captions(QStringLiteral("p', t/m^2"), QStringLiteral("q', t/m^2"));
@@ -292,10 +359,10 @@ void DrawStressPathGraph(Surface &s, const QRectF &target, const TriaxialReading
 void DrawMohrCircleGraph(Surface &s, const QRectF &target, const TriaxialAnalysis &a)
 {
     GraphPainter g(s, target, TriaxialGraph::MohrCircle);
-    const std::optional<Axis> axis = stressAxis(a.stressScale);
+    g.beginOuter();
+    const std::optional<Axis> axis = readableSquareAxis(g, stressAxis(a.stressScale));
     const double d = axis ? g.W() / axis->intervals : 0;
 
-    g.beginOuter();
     if (axis)
         squareAxes(g, *axis, d, true);
     g.captions(QStringLiteral("Effective Normal Stress, t/m^2"), QStringLiteral("Effective Shear Stress, t/m^2"));

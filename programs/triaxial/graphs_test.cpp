@@ -189,6 +189,59 @@ TEST(TriaxialGraphAxes, ScalesFromTheAnalysis)
     }
 }
 
+// Stresses of hundreds of t/m^2 and strains past a hundred intervals: the table's step would pile the labels, so it
+// rises through 1, 2, 5 x 10^n. Every axis then steps evenly by such a step, reaches the largest value, and no
+// two labels overlap.
+TEST(TriaxialGraphAxes, LargeScalesRaiseTheStepUntilNoLabelsPile)
+{
+    const auto isReadableStep = [](long long step) {
+        for (long long power = 1; power <= step; power *= 10)
+            if (step == power || step == 2 * power || step == 5 * power)
+                return true;
+        return false;
+    };
+    const struct {
+        TriaxialGraph graph;
+        double scale;
+        int strainScale;
+    } cases[] = {{TriaxialGraph::DeviatorStress, 630, 200}, {TriaxialGraph::DeviatorStress, 4875.5, 45},
+                 {TriaxialGraph::StressPath, 505, 0},        {TriaxialGraph::MohrCircle, 1180, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.graph) << " scale " << c.scale);
+        gv::TriaxialAnalysis a;
+        a.deviatorScale = float(c.scale);
+        a.strainScale = c.strainScale;
+        a.pScale = c.scale;
+        a.stressScale = c.scale;
+        const RecordingSurface s = draw(c.graph, a);
+        for (bool vertical : {true, false}) {
+            const auto axis = labels(s, c.graph, vertical);
+            ASSERT_GE(axis.size(), 2u) << vertical;
+            for (std::size_t i = 0; i < axis.size(); ++i)
+                for (std::size_t j = i + 1; j < axis.size(); ++j)
+                    EXPECT_FALSE(axis[i].box.intersects(axis[j].box))
+                        << axis[i].text.toStdString() << " / " << axis[j].text.toStdString();
+            const long long step = axis[1].text.trimmed().toLongLong() - axis[0].text.trimmed().toLongLong();
+            EXPECT_TRUE(isReadableStep(step)) << step;
+            for (std::size_t i = 1; i < axis.size(); ++i)
+                EXPECT_EQ(axis[i].text.trimmed().toLongLong() - axis[i - 1].text.trimmed().toLongLong(), step);
+            // The stress axis reaches past the largest stress: graph 1 upwards, graphs 2 and 3 across (their labels
+            // upwards stop at the plot's lower height).
+            const bool stressAxis = c.graph == TriaxialGraph::DeviatorStress ? vertical : !vertical;
+            if (stressAxis)
+                EXPECT_GE(axis.back().text.trimmed().toDouble(), c.scale);
+        }
+    }
+    // Deviator 630: the table's 128 steps of 5 up to 640 stand 2415 / 128 = 19 twips apart; 50 would still give 13
+    // labels 186 twips apart, under a label's line and gap; 100 gives 0 to 700, 345 twips apart.
+    ASSERT_GT(digitHeight() + 30, 2415.0 / 13);
+    gv::TriaxialAnalysis a;
+    a.deviatorScale = 630;
+    a.strainScale = 20;
+    EXPECT_EQ(textsOf(labels(draw(TriaxialGraph::DeviatorStress, a), TriaxialGraph::DeviatorStress, true)),
+              range(0, 700, 100));
+}
+
 TEST(TriaxialGraphAxes, LabelPositions)
 {
     const double h = digitHeight();

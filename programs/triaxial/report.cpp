@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace gv {
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 constexpr int kRowsPerSheet = 25;
 constexpr double kLeftEdge = 500;
 constexpr double kBlockTop = 4400;
+// Twips a parameter's unit keeps clear of its cell's right rule.
+constexpr double kCellMargin = 60;
 
 const char *kHead[13][3] = {
     {"Deform", "x 0.01", "(mm)"},       {"Strain", nullptr, "(%)"},          {"Correct", "Area", "(cm^2)"},
@@ -73,11 +77,14 @@ double drawSheetBody(Surface &s, const TriaxialReportData &d, int j, bool contin
         const double origin = kLeftEdge + (c % 3) * group;
         s.setCurrentX(origin + 200);
         s.print(QString::fromLatin1(kCells[c].label), LineEnd::Keep);
+        // A value wider than its place pushes its unit on, and both shrink to stay inside the cell.
+        const QString unit = kCells[c].unit ? QString::fromLatin1(kCells[c].unit) : QString();
+        const double room = group - 2000 - kCellMargin - s.textWidth(unit);
         s.setCurrentX(origin + 2000);
-        s.print(QStringLiteral(" : ") + (p.*kCells[c].value).trimmed(), LineEnd::Keep);
-        if (kCells[c].unit) {
-            s.setCurrentX(origin + 2600);
-            s.print(QString::fromLatin1(kCells[c].unit), c % 3 == 2 ? LineEnd::End : LineEnd::Keep);
+        s.printFitted(QStringLiteral(" : ") + (p.*kCells[c].value).trimmed(), room, LineEnd::Keep);
+        if (!unit.isEmpty()) {
+            s.setCurrentX(std::max(origin + 2600, s.currentX()));
+            s.print(unit, c % 3 == 2 ? LineEnd::End : LineEnd::Keep);
         }
     }
     s.newLine();

@@ -175,6 +175,40 @@ TEST(TriaxialReport, ParameterBlockAndColumnHead)
     EXPECT_EQ(countText(s, QStringLiteral("Load"), 1), 2);
 }
 
+// A value as long as its column (ten characters) pushes its unit on instead of running under it, and the two stay
+// inside their third of the block; a short value keeps the unit at its place.
+TEST(TriaxialReport, LongParameterValuesPushTheirUnitsOnInsideTheCell)
+{
+    TriaxialReportData d = reportData({3, 3, 3});
+    d.parameters[0].strain = QStringLiteral("0.01254375");
+    d.parameters[0].ring = QStringLiteral("0.45275");
+    d.parameters[0].cell = QStringLiteral("1234567.89");
+    RecordingSurface s;
+    DrawSpecimenPage(s, d, 1, PageBrand{}, ReportPageOptions{});
+    const double group = (s.scaleWidth() - 1000) / 3;
+    const struct {
+        const char *value, *unit;
+        int column;
+    } cases[] = {{" : 0.01254375", " mm/min ", 0}, {" : 0.45275", " kg/div ", 0}, {" : 1234567.89", " t/m^2 ", 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto value = findText(s, QString::fromLatin1(c.value));
+        ASSERT_TRUE(value);
+        std::optional<RecordedItem> unit;
+        for (const RecordedItem &u : findTexts(s, QString::fromLatin1(c.unit)))
+            if (std::abs(u.p1.y() - value->p1.y()) < 1)
+                unit = u;
+        ASSERT_TRUE(unit);
+        EXPECT_GE(unit->box.left(), value->box.right() - 1);
+        EXPECT_LE(unit->box.right(), 500 + (c.column + 1) * group);
+        EXPECT_GE(value->pointSize, 7);
+    }
+    // " : 20" is narrower than its 600 twips: " % " stays 2600 into its cell.
+    const auto percent = findTexts(s, QStringLiteral(" % "));
+    ASSERT_FALSE(percent.empty());
+    EXPECT_NEAR(percent.front().p1.x(), 500 + group + 2600, 0.01);
+}
+
 TEST(TriaxialReport, SummaryPagePrintsTheFormsValues)
 {
     RecordingSurface s;

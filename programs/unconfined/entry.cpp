@@ -14,6 +14,7 @@ ProgramEntry unconfinedProgramEntry() {
                 {QStringLiteral("UNCONFINED1"), 50},
                 {QStringLiteral("RESULT"), 1}};
     e.makeFixture = makeUnconfinedFixture;
+    e.makeLargeFixture = makeUnconfinedLargeFixture;
     e.makeForm = [] { return std::make_unique<UnconfinedForm>(); };
     e.computeResults = [](TestForm &f) {
         UnconfinedForm &form = programForm<UnconfinedForm>(f);

@@ -170,8 +170,9 @@ void UnconfinedForm::buildGraphPage(QWidget *page) {
     m_graph->setObjectName(QStringLiteral("picGraph"));
     m_graph->move(120 / kTwipsPerPixel, 240 / kTwipsPerPixel);
 
+    // Result boxes wide enough for a strength of hundreds of ksc ("152.72") in the form's font, their units after.
     auto resultBox = [](QWidget *parent, const QString &name, int y) {
-        QLineEdit *box = columnBox(parent, name, 2640, y, 495, 285);
+        QLineEdit *box = columnBox(parent, name, 2640, y, 675, 285);
         box->setAlignment(Qt::AlignRight);
         setColors(box, kComputedCell);
         return box;
@@ -200,7 +201,7 @@ void UnconfinedForm::buildGraphPage(QWidget *page) {
             QLineEdit *box = resultBox(f, QString::fromLatin1(r.name) + frames[k].suffix, r.y);
             box->setFont(font());
             m_sides[k].*(r.box) = box;
-            QLabel *unit = placeLabel(f, QString::fromLatin1(r.unit), 3240, r.y, 400);
+            QLabel *unit = placeLabel(f, QString::fromLatin1(r.unit), 3375, r.y, 300);
             unit->setFont(font());
         }
     }

@@ -11,7 +11,11 @@
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QtMath>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -170,6 +174,29 @@ TEST_F(UnconfinedFormTest, WorkedExampleThroughTheEditorsToPlotGraph) {
     EXPECT_EQ(g->rows(), 2);
     EXPECT_EQ(box("txtK")->text(), "   ");
     EXPECT_EQ(sample->textMatrix(2, 1), "   ");
+}
+
+// A strength of hundreds of ksc shows whole in each result box, in at least 7 point: "152.72" once showed "52.72".
+TEST_F(UnconfinedFormTest, ResultBoxesShowStrengthsOfHundredsWhole) {
+    open(makeProject(QStringLiteral("R1"), QStringLiteral("Core")));
+    find<QTabWidget>("SSTData")->setCurrentIndex(2);
+    for (const char *name : {"txtCom", "txtSu", "txtFailure", "txtCom1", "txtSu1", "txtFailure1", "txtSen"}) {
+        QLineEdit *b = box(name);
+        for (const char *value : {"152.72", "1152.72"}) {
+            b->setText(QString::fromLatin1(value));
+            QApplication::processEvents();
+            QStyleOptionFrame opt;
+            opt.initFrom(b);
+            opt.lineWidth = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+            const int room = b->style()->subElementRect(QStyle::SE_LineEditContents, &opt, b).width() - 4;
+            EXPECT_LE(qCeil(QFontMetricsF(b->font()).horizontalAdvance(b->text())), room) << name << " " << value;
+            EXPECT_GE(b->font().pointSizeF(), 7 - 0.05) << name << " " << value;
+        }
+        // Nothing of the unit after the box lies on it.
+        for (QLabel *unit : b->parentWidget()->findChildren<QLabel *>())
+            if (unit->geometry().top() == b->geometry().top() && unit->geometry().left() > b->geometry().left())
+                EXPECT_GT(unit->geometry().left(), b->geometry().right()) << name;
+    }
 }
 
 TEST_F(UnconfinedFormTest, ResultsAlreadyShownFollowTheNextCalculate) {

@@ -33,8 +33,23 @@ void DrawUnconfinedGraph(Surface &s, const QRectF &target, const UnconfinedPlot 
     for (int i = 1; i <= N; ++i)
         s.printAt(QStringLiteral(" %1 ").arg(i), L + i * b - s.textWidth(QString::number(i)), T + H + 100);
     s.printAt(QStringLiteral("0"), L - s.textWidth(QStringLiteral("0")) / 2, T + H + 100);
-    // Stress numbers left of the plot, from the bottom.
-    const double labelX = L - s.textWidth(QStringLiteral("#0.00")) - 50;
+    // The upright caption's face, and how far across it reads.
+    const QString up = QStringLiteral("Vertical Stress , ksc");
+    const FontSpec font = s.font();
+    FontSpec rotated;
+    rotated.name = QStringLiteral("TimesNewRoman");
+    rotated.size = 12 * kTwipsPerScreenPixel / 1.107 / 20.0;
+    s.setFont(rotated);
+    const double across = s.textHeight(up);
+    s.setFont(font);
+    // Stress numbers left of the plot, from the bottom, all starting where the widest (the top one) ends 50 twips
+    // short of the plot, the caption 30 twips left of them; where numbers of hundreds leave less room than that
+    // between the picture's edge and the plot, both gaps share what there is.
+    const double widest = std::max(s.textWidth(QStringLiteral("#0.00")), s.textWidth(Format(u * e, u"#0.00")));
+    double labelGap = 50, captionGap = 30;
+    if (const double room = L - widest - across - 15; room < labelGap + captionGap)
+        labelGap = captionGap = std::max(0.0, room / 2);
+    const double labelX = L - widest - labelGap;
     const double half = s.textHeight(QStringLiteral("1")) / 2;
     for (int i = 1; i <= u; ++i)
         s.printAt(Format(i * e, u"#0.00"), labelX, T + H - half - i * a);
@@ -43,16 +58,9 @@ void DrawUnconfinedGraph(Surface &s, const QRectF &target, const UnconfinedPlot 
     const QString strainCaption = QStringLiteral("Axial Srain , %");
     s.printAt(strainCaption, L + (W - s.textWidth(QStringLiteral("Axial Strain, %"))) / 2,
               layout.outer.height() - s.textHeight(QStringLiteral("A")) - 200);
-    const QString up = QStringLiteral("Vertical Stress , ksc");
     // At 100, or further left when the stand-in face's line would run into the stress numbers.
-    const FontSpec font = s.font();
-    FontSpec rotated;
-    rotated.name = QStringLiteral("TimesNewRoman");
-    rotated.size = 12 * kTwipsPerScreenPixel / 1.107 / 20.0;
-    s.setFont(rotated);
-    const double across = s.textHeight(up);
-    s.setFont(font);
-    g.printRotatedCaption(up, std::max(15.0, std::min(100.0, labelX - across - 30)), T + H - (H - s.textWidth(up)) / 2);
+    g.printRotatedCaption(up, std::max(15.0, std::min(100.0, labelX - across - captionGap)),
+                          T + H - (H - s.textWidth(up)) / 2);
     s.setForeColor(kBlack);
 
     g.beginPlot();

@@ -81,6 +81,36 @@ TEST(UnconfinedGraph, AxesPointsAndCurves) {
     EXPECT_TRUE(empty.ellipses().empty());
 }
 
+// Strengths of hundreds of ksc: 152.72 at the top makes a step of 20 and round(152.72 / 20 + 1) = 9 divisions, so
+// the top number is "180.00". On the form and with the plot 50 twips left on the results page, every stress number
+// ends short of the plot's frame and clear of the upright caption.
+TEST(UnconfinedGraph, StressNumbersOfHundredsStandClearOfThePlotAndTheCaption) {
+    TextTable t(4, kUnconfinedCols);
+    const char *const stresses[3] = {"98.40", "152.72", "140.10"};
+    for (int r = 1; r <= 3; ++r) {
+        t.setCell(r, ColDial, QString::number(r * 100));
+        t.setCell(r, ColStrain, QString::number(r * 2));
+        t.setCell(r, ColStress, QString::fromLatin1(stresses[r - 1]));
+    }
+    UnconfinedResults results;
+    const UnconfinedPlot plot = PlotUnconfined(t, TextTable(2, kUnconfinedCols), results).plot;
+    ASSERT_DOUBLE_EQ(plot.axis.step, 20);
+    ASSERT_EQ(plot.axis.count, 9);
+    for (const double shift : {0.0, -50.0}) {
+        SCOPED_TRACE(shift);
+        RecordingSurface s;
+        const UnconfinedGraphLayout layout(shift);
+        DrawUnconfinedGraph(s, QRectF(QPointF(0, 0), layout.outer), plot, shift);
+        const RecordedItem caption = textItem(s, QStringLiteral("Vertical Stress , ksc"));
+        for (int i = 0; i <= 9; ++i) {
+            const RecordedItem label = textItem(s, Format(i * 20.0, u"#0.00"));
+            EXPECT_LT(label.box.right(), layout.plot.left()) << label.text.toStdString();
+            EXPECT_GE(label.box.left(), caption.box.right()) << label.text.toStdString();
+        }
+        EXPECT_GE(caption.box.left(), 0);
+    }
+}
+
 TEST(UnconfinedReport, SheetPagingAndPageNumbers) {
     const double h = heightAt(12.5), h13 = heightAt(13);
     const struct {

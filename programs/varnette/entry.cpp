@@ -14,6 +14,7 @@ ProgramEntry varnetteProgramEntry()
                 {QStringLiteral("SHRINKAGE"), kTrials},
                 {QStringLiteral("RESULT"), 1}};
     e.makeFixture = makeVarnetteFixture;
+    e.makeLargeFixture = makeVarnetteLargeFixture;
     e.makeForm = [] { return std::make_unique<VarnetteForm>(); };
     e.computeResults = [](TestForm &f) {
         VarnetteForm &form = programForm<VarnetteForm>(f);

@@ -73,8 +73,16 @@ void DrawFlowGraph(Surface &s, const QRectF &target, const FlowCurve &c)
         s.printAt(numberText((10 - f) * 10), log10Of(10 - f) * W + L - hundred / 2, T + H + 100, LineEnd::Keep);
     s.printAt(numberText(10), L - hundred / 2, T + H + 100, LineEnd::Keep);
     s.printAt(numberText(100), L + W - hundred / 2, T + H + 100, LineEnd::Keep);
+    // Water contents every 10 %, or every 20, 50, 100 ... % where a taller axis would pile them on each other and
+    // on the 0, which stands a quarter of "100" lower than the rest.
+    const double room = s.textCellHeight() + hundred / 4;
+    int every = 1;
+    for (int decade = 1; every * H / n < room; decade *= 10)
+        for (int m : {1, 2, 5})
+            if (every * H / n < room)
+                every = std::max(every, m * decade);
     QList<QRectF> ticks;
-    for (int f = 1; f <= n; ++f) {
+    for (int f = every; f <= n; f += every) {
         const QString text = numberText(10 * f);
         const QPointF at(L - 400, T + H - f * H / n - hundred / 4);
         s.printAt(text, at.x(), at.y(), LineEnd::Keep);

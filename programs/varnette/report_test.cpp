@@ -2,6 +2,9 @@
 // page numbers), the printed PDF read back with pdftotext, and the two-page preview window from the main form.
 #include "programs/varnette/report.h"
 
+#include "platform/recorder.h"
+#include "programs/varnette/graphs.h"
+
 #include "frame/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
@@ -41,6 +44,37 @@ ConsistencyReportData workedReport()
     d.curve = plot.curve;
     d.results = plot.results;
     return d;
+}
+
+// The water-content labels of the flow graph (the blow numbers below it are 10 to 100, so the labels above 100 are
+// the axis's own): every 10 % on an axis to 120 % (a plot 3255 twips high, 271 twips a step); on an axis to 150 %
+// (217 twips a step, under a label's height and the 0's lower place) every 20 %. No two labels overlap.
+TEST(ConsistencyGraph, WaterContentLabelsStepUpWhereTheyWouldPile)
+{
+    const struct {
+        int steps;
+        QStringList shown, absent;
+    } cases[] = {{12, {" 110 ", " 120 "}, {" 130 "}}, {15, {" 120 ", " 140 "}, {" 110 ", " 130 ", " 150 "}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.steps);
+        FlowCurve curve;
+        curve.plotted = true;
+        curve.steps = c.steps;
+        RecordingSurface s = RecordingSurface::picture(8000, 6000);
+        s.setFontName(QStringLiteral("DilleniaUPC"));
+        s.setFontSize(13);
+        DrawFlowGraph(s, QRectF(0, 0, 6975, 4455), curve);
+        for (const QString &label : c.shown)
+            EXPECT_TRUE(findText(s, label)) << label.toStdString();
+        for (const QString &label : c.absent)
+            EXPECT_FALSE(findText(s, label)) << label.toStdString();
+        const auto texts = s.texts();
+        for (size_t a = 0; a < texts.size(); ++a)
+            for (size_t b = a + 1; b < texts.size(); ++b)
+                EXPECT_FALSE(texts[a].box.intersected(texts[b].box).height() > 1 &&
+                             texts[a].box.intersected(texts[b].box).width() > 1)
+                    << texts[a].text.toStdString() << " / " << texts[b].text.toStdString();
+    }
 }
 
 TEST(ConsistencyReport, PrintedDocumentHasTwoPagesWithTheirTablesAndSummary)

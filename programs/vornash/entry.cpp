@@ -12,6 +12,7 @@ ProgramEntry vornashProgramEntry()
     e.prefix = QStringLiteral("DIRECT_");
     e.tables = {{QStringLiteral("SPECIMEN"), 1}, {QStringLiteral("SPECIMEN1"), 3}, {QStringLiteral("PENETRATION"), 100}};
     e.makeFixture = makeShearFixture;
+    e.makeLargeFixture = makeShearLargeFixture;
     e.makeForm = [] { return std::make_unique<VornashForm>(); };
     e.computeResults = [](TestForm &f) {
         programForm<VornashForm>(f).CalculateShearTest();

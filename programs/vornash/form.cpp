@@ -18,6 +18,7 @@
 #include "programs/vornash/graphs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +35,12 @@ const QColor kCaptionCell(0xE0, 0xE0, 0xE0);
 const QColor kInputButton(0xC0, 0xC0, 0xC0);
 const QString kTitle = QStringLiteral("Direct Shear Test");
 const QList<int> kComputedColumns{7, 8, 9, 10, 11, 12};
+
+// The laid-out width of readings column c in twips: 1050 for the displacement, the rest shared by the others.
+int readingColumnWidth(const ReadingsGrid &grid, int c)
+{
+    return c == 0 ? 1050 : int(roundHalfEven((grid.width() * kTwipsPerPixel - 1360) / 12.0));
+}
 const QList<int> kValueColumns{1, 3, 4, 5};
 
 QLabel *placeColoredLabel(QWidget *parent, const QString &name, const QString &caption, int x, int y, int w, int h,
@@ -116,7 +123,8 @@ void VornashForm::buildSpecimenPage(QWidget *page)
     QGroupBox *proving = placeFrame(page, QStringLiteral("Proving Ring"), 120, 480, 6015, 855);
     proving->setObjectName(QStringLiteral("fraProving"));
     setColors(placeLabel(proving, QStringLiteral("Proving Ring No."), 240, 360, 1300), QColor(), kCaptionBlue);
-    m_ringNumber = placeBox(proving, QStringLiteral("txtNo"), 1560, 360, 735, 285);
+    // Wide enough for a ring number as long as its column takes, up to the next caption.
+    m_ringNumber = placeBox(proving, QStringLiteral("txtNo"), 1560, 360, 900, 285);
     m_ringNumber->setAlignment(Qt::AlignCenter);
     fitBoxToColumn(m_ringNumber, shearRingNumberWidth());
     setColors(placeLabel(proving, QStringLiteral("Proving Ring Constant(K)"), 2520, 360, 1900), QColor(), kCaptionBlue);
@@ -285,10 +293,8 @@ void VornashForm::LayoutTestForm()
         p.setCellBackColor(2, c, QColor());
     }
     p.setRowHeight(0, 800);
-    const int readingsWidth = p.width() * kTwipsPerPixel;
     for (int c = 0; c < kShearReadingCols; ++c)
-        p.setColWidth(c, int(roundHalfEven((readingsWidth - 1360) / 12.0)));
-    p.setColWidth(0, 1050);
+        p.setColWidth(c, readingColumnWidth(p, c));
     for (int c = 0; c < kShearReadingCols; ++c) {
         p.setColAlignmentFixed(c, GridAlign::CenterCenter);
         p.setColAlignment(c, GridAlign::CenterCenter);
@@ -352,6 +358,25 @@ void VornashForm::showTestData(const ShearTestData &data)
         m_cu->setChecked(true);
     fillSample(*m_sample, data.sample);
     fillReadings(*m_readings, data.readings);
+    fitReadingColumns();
+}
+
+void VornashForm::fitReadingColumns()
+{
+    // The grid keeps 3 pixels either side of a cell's text and a pixel for its rule.
+    constexpr int kCellPadding = 2 * 3 + 2;
+    ReadingsGrid &p = *m_readings;
+    const QFontMetrics fm(p.font());
+    const bool redraw = p.redraw();
+    p.setRedraw(false);
+    for (int c = 0; c < kShearReadingCols; ++c) {
+        int widest = 0;
+        for (int r = kShearFirstReadingRow; r < p.rows(); ++r)
+            widest = std::max(widest, fm.horizontalAdvance(p.textMatrix(r, c).trimmed()));
+        const int need = widest > 0 ? (widest + kCellPadding) * kTwipsPerPixel : 0;
+        p.setColWidth(c, std::max(readingColumnWidth(p, c), need));
+    }
+    p.setRedraw(redraw);
 }
 
 void VornashForm::showMessages(const QStringList &messages)
@@ -372,6 +397,7 @@ void VornashForm::CalculateShearTest()
     for (int r = kShearFirstReadingRow; r < readings.rows(); ++r)
         for (int c : kComputedColumns)
             m_readings->setTextMatrix(r, c, readings.cell(r, c));
+    fitReadingColumns();
     showMessages(status.messages);
 }
 

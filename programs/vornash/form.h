@@ -62,6 +62,8 @@ private:
     void LoadTestData();
     void showTestData(const ShearTestData &data);
     void showMessages(const QStringList &messages);
+    // Widens each readings column whose widest value would not show whole; the grid then scrolls sideways.
+    void fitReadingColumns();
 
     GridEntryFlags m_flags;
     FailureEnvelope m_envelope;

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -192,6 +193,42 @@ TEST_F(VornashFormTest, CalculateNamesEveryMissingInputAndKeepsNoStaleResult)
     const ShearReportData report = form.reportData();
     EXPECT_EQ(report.sample.cell(kRowVolume, 1), "");
     EXPECT_EQ(report.readings.cell(3, kColForce1), "");
+}
+
+// Values as large as a big box gives show whole: a ring number as long as its column in its box, and a shear force
+// of thousands of kilograms in a readings column widened for it (the grid then scrolls sideways), while columns
+// whose values fit keep their width. K 0.45275: 5550 div give 2512.76 kg; 40 div give 18.11 kg.
+TEST_F(VornashFormTest, LargeValuesShowWholeInTheRingBoxAndTheReadingsColumns)
+{
+    open(makeProject(QStringLiteral("W1"), QStringLiteral("Wide")));
+    auto *number = find<QLineEdit>("txtNo");
+    number->setText(QStringLiteral("PR-2026/07"));
+    settle();
+    EXPECT_GE(number->font().pointSizeF(), 7);
+    EXPECT_LE(QFontMetrics(number->font()).horizontalAdvance(number->text()), number->contentsRect().width() - 4);
+
+    find<QLineEdit>("txtK")->setText(QStringLiteral("0.45275"));
+    ReadingsGrid *s = grid("MSHSdata");
+    const char *sample[5] = {"6", "", "2", "150", "290"};
+    for (int r = 0; r < 5; ++r) {
+        s->setTextMatrix(r, 1, QString::fromLatin1(sample[r]));
+        for (int j = 0; j < 3; ++j)
+            s->setTextMatrix(r, 3 + j, r == 0 ? QStringLiteral("A%1").arg(j) : QStringLiteral("60"));
+    }
+    ReadingsGrid *p = grid("MSHPenetration");
+    const int narrow = p->colWidth(kColForce1 + 1);
+    p->setRows(3);
+    const char *reading[7] = {"12.5", "", "", "", "5550", "40", "40"};
+    for (int c = 0; c < 7; ++c)
+        p->setTextMatrix(2, c, QString::fromLatin1(reading[c]));
+    click("cmdCal");
+    ASSERT_EQ(p->textMatrix(2, kColForce1), "2512.76");
+    ASSERT_EQ(p->textMatrix(2, kColForce1 + 1), "18.11");
+    // The grid keeps 3 pixels either side of a cell's text.
+    const QFontMetrics fm(p->font());
+    EXPECT_GE(p->cellGeometry(2, kColForce1).width() - 7, fm.horizontalAdvance(QStringLiteral("2512.76")));
+    EXPECT_EQ(p->colWidth(kColForce1 + 1), narrow);
+    EXPECT_EQ(p->colWidth(0), 1050);
 }
 
 TEST_F(VornashFormTest, MissingRecentFileGivesAMessageAndAUsableForm)

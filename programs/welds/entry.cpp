@@ -13,6 +13,7 @@ ProgramEntry weldsProgramEntry()
     e.layout = HeadLayout::WideMaterialHeadLayout;
     e.tables = {{QStringLiteral("RESULT1"), 3}};
     e.makeFixture = makeWeldsFixture;
+    e.makeLargeFixture = makeWeldsLargeFixture;
     e.makeForm = [] { return std::make_unique<WeldsForm>(); };
     e.computeResults = [](TestForm &f) { programForm<WeldsForm>(f).CalculateWeldStrength(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {

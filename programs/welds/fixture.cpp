@@ -26,4 +26,24 @@ bool makeWeldsFixture(const QString &programFolder, const QString &path)
                               });
 }
 
+// The weld tension project of a heavy plate order: three wide, thick specimens at every column's width, loads of
+// tens of tonnes.
+bool makeWeldsLargeFixture(const QString &programFolder, const QString &path)
+{
+    TextTable cells(kWeldGridRows, kWeldGridCols);
+    const char *specimens[kWeldSpecimens][6] = {
+        {"ASTM A572G", "Butt Weld", "150.5x25.4", "152.4x26.2", "98500.50", "Between Weld"},
+        {"SM490YB-TM", "Fillet Weld", "125.25x32", "126.75x31", "104750.25", "Out of Weld"},
+        {"JIS SS540", "Fillet Weld", "200x19.05", "201.5x18.5", "87300", "Between Weld"}};
+    const int rows[6] = {kMaterialRow, kWeldTypeRow, kReducedRow, kRuptureRow, kMaxLoadRow, kFailureRow};
+    for (int s = 1; s <= kWeldSpecimens; ++s)
+        for (int k = 0; k < 6; ++k)
+            cells.setCell(rows[k], s, QString::fromLatin1(specimens[s - 1][k]));
+    CalculateWeldStrength(cells);
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::WideMaterialHeadLayout, EnsureWeldTable,
+        [&](Database &db, const ProjectHeaderRecord &general) { return SaveWeldData(db, general, cells); },
+        largeGeneralData(HeadLayout::WideMaterialHeadLayout));
+}
+
 } // namespace gv

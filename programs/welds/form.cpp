@@ -2,18 +2,21 @@
 
 #include "frame/formbuild.h"
 #include "frame/materialsframe.h"
+#include "frame/picturebox.h"
 #include "frame/reportprint.h"
 #include "frame/smallpreview.h"
 #include "frame/statusbar.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "programs/welds/calculation.h"
+#include "programs/welds/shapes.h"
 #include "programs/welds/tables.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRectF>
 
 namespace gv {
 
@@ -50,13 +53,19 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &cap
     return b;
 }
 
-// A frame of weld shapes: each shape's caption under its place.
-void shapeFrame(QWidget *parent, const QString &caption, int x, const QStringList &shapes)
+// A frame of weld shapes: each shape's picture with its caption under it.
+void shapeFrame(QWidget *parent, const QString &caption, const char *name, int x, const QList<WeldShape> &shapes)
 {
     QGroupBox *frame = placeFrame(parent, caption, x, 3600, 4695, 1695);
+    frame->setObjectName(QString::fromLatin1(name));
     const int w = 4455 / int(shapes.size());
+    const int pictureWidth = int(kWeldShapeSize.width()), pictureHeight = int(kWeldShapeSize.height());
     for (int i = 0; i < shapes.size(); ++i) {
-        QLabel *label = placeLabel(frame, shapes[i], 120 + i * w, 1200, w, 315);
+        const WeldShape shape = shapes[i];
+        auto *picture = new PictureBox(kWeldShapeSize, frame);
+        picture->setGeometry(twipsRect(120 + i * w + (w - pictureWidth) / 2, 360, pictureWidth, pictureHeight));
+        picture->setDrawing([shape](Surface &s, const QRectF &target) { DrawWeldShape(s, target, shape); });
+        QLabel *label = placeLabel(frame, weldShapeCaption(shape), 120 + i * w, 1200, w, 315);
         label->setAlignment(Qt::AlignCenter);
     }
 }
@@ -116,9 +125,10 @@ WeldsForm::WeldsForm(QWidget *parent) : TestForm(weldsFormSpec(), parent)
     QPushButton *stop = placeButton(frame, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8160, 2595, 1215, 375);
     bindEntryButtons(input, stop, m_editor.get());
 
-    shapeFrame(p, QStringLiteral("Type of Butt Weld"), 120,
-               {QStringLiteral("Normal"), QStringLiteral("Single V"), QStringLiteral("Double V")});
-    shapeFrame(p, QStringLiteral("Type of Fillet Weld"), 4920, {QStringLiteral("Side Weld"), QStringLiteral("Transverse Weld")});
+    shapeFrame(p, QStringLiteral("Type of Butt Weld"), "fraButtWeld", 120,
+               {WeldShape::Normal, WeldShape::SingleV, WeldShape::DoubleV});
+    shapeFrame(p, QStringLiteral("Type of Fillet Weld"), "fraFilletWeld", 4920,
+               {WeldShape::SideWeld, WeldShape::TransverseWeld});
 
     QGroupBox *buttons = placeFrame(m_central, QString(), 9960, 5835, 1935, 1935);
     QPushButton *calculate = commandButton(buttons, "cmdCal", QStringLiteral("Calculate"), 240, 480);

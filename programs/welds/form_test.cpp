@@ -7,10 +7,20 @@
 #include "programs/formtesting.h"
 #include "frame/formbuild.h"
 #include "programs/welds/calculation.h"
+#include "programs/welds/shapes.h"
+#include "frame/picturebox.h"
+#include "platform/recorder.h"
 
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineF>
 #include <QListWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace gv {
 namespace {
@@ -205,6 +215,111 @@ TEST_F(WeldsFormTest, AReducedSectionPastItsColumnIsRefusedWithANote)
     EXPECT_EQ(e->text(), QStringLiteral("25.4 x 12."));
     EXPECT_EQ(inputNote(), QStringLiteral("Dimension of Reduced Section (mm): at most 10 characters"));
     EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most 10 characters"))) << inputNote().toStdString();
+}
+
+// The weld outline drawn under a caption of the shape frames: the red lines of the picture just above it.
+QList<QLineF> weldLinesAbove(QGroupBox *frame, const QString &caption)
+{
+    QLabel *label = nullptr;
+    for (QLabel *l : frame->findChildren<QLabel *>())
+        if (l->text() == caption)
+            label = l;
+    if (!label)
+        return {};
+    QList<QLineF> lines;
+    int pictures = 0;
+    for (PictureBox *box : frame->findChildren<PictureBox *>()) {
+        const QRect g = box->geometry();
+        if (g.center().x() < label->geometry().left() || g.center().x() > label->geometry().right() ||
+            g.bottom() > label->geometry().top() || !box->drawing())
+            continue;
+        ++pictures;
+        RecordingSurface s = RecordingSurface::picture(box->twips().width(), box->twips().height());
+        box->drawing()(s, QRectF(QPointF(0, 0), box->twips()));
+        for (const RecordedItem &i : s.items())
+            if (i.kind == RecordedItem::Kind::Line && i.color == kWeldMetal)
+                lines << QLineF(i.p1, i.p2);
+    }
+    EXPECT_EQ(pictures, 1) << caption.toStdString();
+    return lines;
+}
+
+bool upright(const QLineF &l) { return std::abs(l.dx()) < 1 && std::abs(l.dy()) >= 1; }
+bool slanted(const QLineF &l) { return std::abs(l.dx()) >= 1 && std::abs(l.dy()) >= 1; }
+
+// Closed triangles among the lines: three lines each sharing an end with the other two, at three distinct corners.
+int triangles(const QList<QLineF> &lines)
+{
+    const auto same = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 1; };
+    // The end two lines share, if any.
+    const auto corner = [&](const QLineF &a, const QLineF &b) -> std::optional<QPointF> {
+        for (QPointF p : {a.p1(), a.p2()})
+            if (same(p, b.p1()) || same(p, b.p2()))
+                return p;
+        return std::nullopt;
+    };
+    int count = 0;
+    for (int i = 0; i < lines.size(); ++i)
+        for (int j = i + 1; j < lines.size(); ++j)
+            for (int k = j + 1; k < lines.size(); ++k) {
+                const auto a = corner(lines[i], lines[j]), b = corner(lines[j], lines[k]),
+                           c = corner(lines[i], lines[k]);
+                if (a && b && c && !same(*a, *b) && !same(*b, *c) && !same(*a, *c))
+                    ++count;
+            }
+    return count;
+}
+
+// How many of the slanted lines end at one common point (the root of a V).
+int slantedMeetingAtOnePoint(const QList<QLineF> &lines)
+{
+    int most = 0;
+    for (const QLineF &l : lines)
+        for (QPointF end : {l.p1(), l.p2()}) {
+            int meeting = 0;
+            for (const QLineF &m : lines)
+                if (slanted(m) && (QLineF(m.p1(), end).length() < 1 || QLineF(m.p2(), end).length() < 1))
+                    ++meeting;
+            most = std::max(most, meeting);
+        }
+    return most;
+}
+
+// Each weld shape is drawn above its caption: a normal butt joint a straight gap between two upright faces, a
+// single V two slanted faces meeting at the root (closed by the crown), a double V four meeting halfway down (two
+// such Vs), each fillet weld two triangles.
+TEST_F(WeldsFormTest, EachWeldShapeIsDrawnAboveItsCaption)
+{
+    open(makeProject(QStringLiteral("S1"), QStringLiteral("Shapes")));
+    const struct {
+        const char *frame, *caption;
+        int upright, slanted, meeting, triangles;
+    } cases[] = {
+        {"fraButtWeld", "Normal", 2, 0, 0, 0},      {"fraButtWeld", "Single V", 0, 2, 2, 1},
+        {"fraButtWeld", "Double V", 0, 4, 4, 2},    {"fraFilletWeld", "Side Weld", 2, 2, 1, 2},
+        {"fraFilletWeld", "Transverse Weld", 2, 2, 1, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        auto *frame = form.findChild<QGroupBox *>(QString::fromLatin1(c.frame));
+        ASSERT_NE(frame, nullptr);
+        const QList<QLineF> lines = weldLinesAbove(frame, QString::fromLatin1(c.caption));
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), upright), c.upright);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), slanted), c.slanted);
+        EXPECT_EQ(slantedMeetingAtOnePoint(lines), c.meeting);
+        EXPECT_EQ(triangles(lines), c.triangles);
+    }
+    // The straight gap: two upright faces of one height, apart.
+    const QList<QLineF> normal =
+        weldLinesAbove(form.findChild<QGroupBox *>(QStringLiteral("fraButtWeld")), QStringLiteral("Normal"));
+    QList<QLineF> faces;
+    for (const QLineF &l : normal)
+        if (upright(l))
+            faces << l;
+    ASSERT_EQ(faces.size(), 2);
+    EXPECT_NEAR(std::abs(faces[0].dy()), std::abs(faces[1].dy()), 1);
+    EXPECT_GT(std::abs(faces[0].x1() - faces[1].x1()), 50);
 }
 
 } // namespace

@@ -11,6 +11,7 @@ ProgramEntry zobrintalProgramEntry() {
     e.layout = HeadLayout::SoilHeadLayout;
     e.tables = {{QStringLiteral("DATA"), 50}};
     e.makeFixture = makeZobrintalFixture;
+    e.makeLargeFixture = makeZobrintalLargeFixture;
     e.makeForm = [] { return std::make_unique<ZobrintalForm>(); };
     e.computeResults = [](TestForm &f) {
         ZobrintalForm &form = programForm<ZobrintalForm>(f);

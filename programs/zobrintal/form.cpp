@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace gv {
 
@@ -208,9 +209,15 @@ void ZobrintalForm::LayoutGrids() {
         m_head->setColAlignmentFixed(c, GridAlign::CenterCenter);
         m_result->setColAlignment(c, GridAlign::CenterCenter);
     }
+    // The two capacity columns share what the results grid holds across beside its vertical bar, so it needs no
+    // horizontal bar over its last row; the heading grid above keeps the same columns.
+    const int bar = m_result->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_result);
+    const int across = kResultGridWidth - int((2 * m_result->frameWidth() + bar) * kTwipsPerPixel) - 3 * 960;
     for (ReadingsGrid *g : {m_head, m_result}) {
-        g->setColWidth(3, 3055);
-        g->setColWidth(4, 3055);
+        for (int c = 0; c < 3; ++c)
+            g->setColWidth(c, 960);
+        g->setColWidth(3, across / 2);
+        g->setColWidth(4, across - across / 2);
     }
     // The results start empty: nothing of an earlier project or calculation stays.
     for (int r = 0; r < kProbingLayers; ++r) {

@@ -5,10 +5,13 @@
 #include "frame/logpicture.h"
 #include "frame/picturebox.h"
 #include "platform/grid.h"
+#include "platform/recorder.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
 
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -183,6 +186,50 @@ TEST_F(ZobrintalFormTest, TypedCountsThroughGraphicCalculateAndThePreview) {
     EXPECT_EQ(form.resultGrid()->textMatrix(0, 1), "");
     EXPECT_EQ(box("txtClay")->text(), "");
     EXPECT_FALSE(find<QPushButton>("cmdCal1")->isEnabled());
+}
+
+// The results of the large fixture's 30 layers: the grid's columns fit beside its vertical bar, so no horizontal bar
+// covers the last row, and scrolled to the bottom the last row (6.00 m) lies wholly in view.
+TEST_F(ZobrintalFormTest, ResultsGridShowsEveryRowWithoutASidewaysBar) {
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ZOBRINTAL_"), QStringLiteral("Large"));
+    ASSERT_TRUE(makeZobrintalLargeFixture(ProgramFolder(), path));
+    form.Form_Load();
+    form.DrawPenetrationLog();
+    form.CalculateBearingCapacity();
+    find<QTabWidget>("SSTData")->setCurrentIndex(2);
+    settle();
+    ReadingsGrid *g = form.resultGrid();
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+    g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+    settle();
+    EXPECT_EQ(g->textMatrix(29, 0), "6.00");
+    EXPECT_EQ(g->textMatrix(29, 1), "98");
+    // The cell's rectangle takes in its closing grid line, one pixel right and down.
+    const QRect last = g->cellGeometry(29, 4).translated(-g->viewport()->pos()).adjusted(0, 0, -1, -1);
+    EXPECT_TRUE(g->viewport()->rect().contains(last)) << last.bottom() << " of " << g->viewport()->height();
+}
+
+// The log header's "Blows/20 cm" lies wholly inside its place: below the frame's top rule (at 10 twips, two
+// pixels of 15 twips thick: to 25), above the scale's numbers and across the blow scale (4600 to the frame's side).
+TEST_F(ZobrintalFormTest, BlowScaleCaptionLiesInsideTheLogHeader) {
+    openNew();
+    form.DrawPenetrationLog();
+    PictureBox *head = form.logPicture()->titleBox();
+    RecordingSurface s = RecordingSurface::picture(head->twips().width(), head->twips().height());
+    head->drawing()(s, QRectF(QPointF(0, 0), head->twips()));
+    std::optional<RecordedItem> caption;
+    double numbersTop = head->twips().height();
+    for (const RecordedItem &t : s.texts()) {
+        if (t.text == QLatin1String("Blows/20 cm"))
+            caption = t;
+        else if (t.text.trimmed().toInt() > 0)
+            numbersTop = std::min(numbersTop, t.box.top());
+    }
+    ASSERT_TRUE(caption);
+    EXPECT_GE(caption->box.top(), 25);
+    EXPECT_LE(caption->box.bottom(), numbersTop);
+    EXPECT_GE(caption->box.left(), 4600);
+    EXPECT_LE(caption->box.right(), 9015 - 50);
 }
 
 } // namespace

@@ -25,6 +25,54 @@ void textAt(Surface &s, const QString &text, double x, double y, const QColor &c
     s.printAt(text, x, y);
 }
 
+// The description column's room across: its 3000 twips less 60 at either side, clear of the frame and the rule.
+constexpr double kDescriptionLeft = 60, kDescriptionWidth = 2880;
+// No description is printed smaller than this, in points.
+constexpr double kSmallestDescription = 7;
+
+// The lines a description takes in the current font: the whole text scaled down to fit the column (not below
+// 7 point), and, only when it is wider still, broken between words at 7 point. The font is left at that size.
+QStringList descriptionLines(Surface &s, const QString &text) {
+    s.setFontSize(std::max(kSmallestDescription, s.fittedFontSize(text, kDescriptionWidth)));
+    if (s.textWidth(text) <= kDescriptionWidth)
+        return {text};
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString tried = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && s.textWidth(tried) > kDescriptionWidth) {
+            lines << line;
+            line = word;
+        } else {
+            line = tried;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+// A description centred across its column, its block of lines from y (kept above `lowest`).
+void descriptionAt(Surface &s, const QString &text, double y, double lowest) {
+    if (text.trimmed().isEmpty())
+        return;
+    const double size = s.font().size;
+    const QStringList lines = descriptionLines(s, text.trimmed());
+    const double h = s.textHeight(QStringLiteral("S"));
+    y = std::min(y, lowest - h * lines.size());
+    for (int k = 0; k < lines.size(); ++k)
+        textAt(s, lines[k], kDescriptionLeft + (kDescriptionWidth - s.textWidth(lines[k])) / 2, y + k * h, kBlue);
+    s.setFontSize(size);
+}
+
+// The height of a description's block of lines, in the font it is printed in.
+double descriptionHeight(Surface &s, const QString &text) {
+    const double size = s.font().size;
+    const int lines = int(descriptionLines(s, text.trimmed()).size());
+    const double h = s.textHeight(QStringLiteral("S")) * lines;
+    s.setFontSize(size);
+    return h;
+}
+
 } // namespace
 
 double blowX(double count, double width) {
@@ -49,9 +97,13 @@ void DrawPenetrationHead(Surface &s, bool titled, double W, double H) {
     centred(QStringLiteral("Depth(m)"), 3000, 800, "D");
     centred(QStringLiteral("N/20 cm"), 3800, 800, "N");
     const QString blows = QStringLiteral("Blows/20 cm");
-    s.printAt(blows, 4600 + (W - 4600 - s.textWidth(blows)) / 2, 150 - s.textHeight(QStringLiteral("B")) / 2);
     const double st = step(W);
     const double y = H - 70 - s.textHeight(QStringLiteral("B"));
+    // The scale's caption stands midway between the frame's top rule (at 10, two screen pixels of 15 twips thick,
+    // so ending by 25) and the scale's numbers.
+    const double ruleBottom = 25;
+    s.printAt(blows, 4600 + (W - 4600 - s.textWidth(blows)) / 2,
+              ruleBottom + (y - ruleBottom - s.textHeight(QStringLiteral("B"))) / 2);
     for (int m = 1; m <= 10; ++m) {
         const QString digits = QString::number(10 * m);
         // Drawn as a number: the sign's blank leads the digits, which stand one blank right of the point.
@@ -99,20 +151,17 @@ void DrawPenetrationLog(Surface &s, const TextTable &data, double W) {
             break;
         if (soil(i - 2) != soil(i - 1)) {
             s.line(0, L * (i - 1), 3000, L * (i - 1), Qt::black);
+            // Centred in its stretch, from the stretch's top down to the boundary just drawn.
             const QString text = soil(i - 2);
-            textAt(s, text, (3000 - s.textWidth(text)) / 2, top + (L * (i - 1 - first) - s.textHeight(text)) / 2,
-                   kBlue);
-            top = L * i;
-            first = i;
+            descriptionAt(s, text, top + (L * (i - 1 - first) - descriptionHeight(s, text)) / 2, L * (i - 1));
+            top = L * (i - 1);
+            first = i - 1;
         }
     }
     // The texts of the deepest layer stay above the frame's bottom line, which runs 50 twips above its bottom.
     const double frameBottom = H - 50;
-    if (rows >= 1) {
-        const QString last = soil(std::min(i, rows + 1) - 2);
-        textAt(s, last, (3000 - s.textWidth(last)) / 2,
-               std::min(L * (std::min(i, rows + 1) - 2) + 50, frameBottom - s.textHeight(last)), kBlue);
-    }
+    if (rows >= 1)
+        descriptionAt(s, soil(std::min(i, rows + 1) - 2), L * (std::min(i, rows + 1) - 2) + 50, frameBottom);
 
     // Depths and counts, just above the bottom line of each layer.
     const double depthX = 3000 + (800 - s.textWidth(QStringLiteral("10.00"))) / 2;

@@ -169,5 +169,34 @@ TEST(ProbingLog, HeaderStripScaleAndTicks) {
     EXPECT_TRUE(blank.texts().empty());
 }
 
+// Descriptions as long as a technician writes them fit the 3000-twip column at 7 point or more, and a stretch of
+// one layer (layer 11, 2500 to 2750 twips) has its name between its two boundaries.
+TEST(ProbingLog, LongDescriptionsFitTheirColumnAndStretch) {
+    const QString clay = QStringLiteral("Clay, very soft, dark grey, with shell fragments");
+    const QString band = QStringLiteral("Gravel band, dense");
+    const QString sand = QStringLiteral("Sand, very dense, with gravel, yellowish brown");
+    TextTable t(30, 2);
+    for (int r = 0; r < 30; ++r) {
+        t.setCell(r, kProbingCountCol, QString::number(5 + r));
+        t.setCell(r, kProbingSoilCol, r < 10 ? clay : r == 10 ? band : sand);
+    }
+    RecordingSurface s = RecordingSurface::picture(9015, 7500);
+    DrawPenetrationLog(s, t);
+    int found = 0;
+    for (const RecordedItem &text : s.texts()) {
+        if (text.text != clay && text.text != band && text.text != sand)
+            continue;
+        ++found;
+        EXPECT_GE(text.pointSize, 7 - 0.05) << text.text.toStdString();
+        EXPECT_GT(text.box.left(), 25) << text.text.toStdString();
+        EXPECT_LT(text.box.right(), 3000) << text.text.toStdString();
+        if (text.text == band) {
+            EXPECT_GE(text.box.top(), 2500);
+            EXPECT_LE(text.box.bottom(), 2750);
+        }
+    }
+    EXPECT_EQ(found, 3);
+}
+
 } // namespace
 } // namespace gv

@@ -1,0 +1,185 @@
+#pragma once
+// The page lint the report checks share: every fault of a page recorded on the recording surface. Texts overlapping,
+// ruled lines crossing texts, texts cut by their picture, items outside the printable page or past the page's
+// frame, texts smaller than 7 point; and the readings of a form that its printed pages do not show.
+#include "frame/graphpicture.h"
+#include "platform/recorder.h"
+#include "platform/textnum.h"
+
+#include <QRectF>
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace gv {
+
+// Twips two boxes may share, or a line may run inside a box's edge, before it counts: rounding, not ink.
+inline constexpr double kSlack = 1.0;
+// No text on paper is smaller than this, in points.
+inline constexpr double kSmallestPointSize = 7;
+
+inline QString point(const QPointF &p) { return QStringLiteral("(%1, %2)").arg(qRound(p.x())).arg(qRound(p.y())); }
+
+inline QString describe(const RecordedItem &i)
+{
+    switch (i.kind) {
+    case RecordedItem::Kind::Text:
+        return QStringLiteral("text \"%1\" %2-%3").arg(i.text, point(i.box.topLeft()), point(i.box.bottomRight()));
+    case RecordedItem::Kind::Line: return QStringLiteral("line %1-%2").arg(point(i.p1), point(i.p2));
+    case RecordedItem::Kind::Rect: return QStringLiteral("box %1-%2").arg(point(i.p1), point(i.p2));
+    case RecordedItem::Kind::Ellipse: return QStringLiteral("circle at %1").arg(point(i.p1));
+    case RecordedItem::Kind::Point: return QStringLiteral("point %1").arg(point(i.p1));
+    case RecordedItem::Kind::Image: return QStringLiteral("picture %1-%2").arg(point(i.p1), point(i.p2));
+    case RecordedItem::Kind::Clear: return QStringLiteral("cleared area %1-%2").arg(point(i.p1), point(i.p2));
+    }
+    return {};
+}
+
+// The ruled segments of an item, cut to its picture: a line, or the four sides of a box.
+inline QList<QLineF> ruledSegments(const RecordedItem &i)
+{
+    QList<QLineF> sides;
+    if (i.style == DrawStyle::Transparent)
+        return sides;
+    if (i.kind == RecordedItem::Kind::Line) {
+        sides << QLineF(i.p1, i.p2);
+    } else if (i.kind == RecordedItem::Kind::Rect) {
+        const QRectF r(i.p1, i.p2);
+        sides << QLineF(r.topLeft(), r.topRight()) << QLineF(r.topRight(), r.bottomRight())
+              << QLineF(r.bottomRight(), r.bottomLeft()) << QLineF(r.bottomLeft(), r.topLeft());
+    }
+    QList<QLineF> visible;
+    for (QLineF s : sides) {
+        QPointF a = s.p1(), b = s.p2();
+        if (!i.clip || clipSegment(a, b, *i.clip))
+            visible << QLineF(a, b);
+    }
+    return visible;
+}
+
+// What an item covers on the page (a line: the rectangle its ends span).
+inline QRectF extent(const RecordedItem &i)
+{
+    switch (i.kind) {
+    case RecordedItem::Kind::Text: return i.box;
+    case RecordedItem::Kind::Ellipse: return QRectF(i.p1.x() - i.rx, i.p1.y() - i.ry, 2 * i.rx, 2 * i.ry);
+    case RecordedItem::Kind::Point: return QRectF(i.p1, i.p1);
+    default: break;
+    }
+    QRectF r = QRectF(i.p1, i.p2).normalized();
+    if (i.kind == RecordedItem::Kind::Line && i.clip) {
+        QPointF a = i.p1, b = i.p2;
+        if (!clipSegment(a, b, *i.clip))
+            return {};
+        r = QRectF(a, b).normalized();
+    } else if (i.clip) {
+        r = r.intersected(*i.clip);
+    }
+    return r;
+}
+
+// Whether r lies inside area (lines without height or width too).
+inline bool within(const QRectF &r, const QRectF &area)
+{
+    return r.left() >= area.left() - kSlack && r.right() <= area.right() + kSlack && r.top() >= area.top() - kSlack &&
+           r.bottom() <= area.bottom() + kSlack;
+}
+
+// Every fault of one page, each naming the two items (or the item and the page) concerned. `excepted` passes over
+// a pair of overlapping texts a report places so on purpose.
+inline QStringList lintPage(const std::vector<RecordedItem> &items, const QRectF &printable,
+                            const std::function<bool(const QString &, const QString &)> &excepted = {})
+{
+    QStringList faults;
+    std::vector<const RecordedItem *> texts;
+    for (const RecordedItem &i : items)
+        if (i.kind == RecordedItem::Kind::Text && !i.box.isEmpty())
+            texts.push_back(&i);
+
+    // The page's frame: the title box, the first outlined box drawn across most of the page and low; nothing that
+    // shows runs past its sides (a white fill does not show). A chart sheet without a title box has none.
+    std::optional<QRectF> frame;
+    for (const RecordedItem &i : items)
+        if (i.kind == RecordedItem::Kind::Rect && !i.fill &&
+            QRectF(i.p1, i.p2).normalized().width() > 0.6 * printable.width() &&
+            QRectF(i.p1, i.p2).normalized().height() < 0.2 * printable.height()) {
+            frame = QRectF(i.p1, i.p2).normalized();
+            break;
+        }
+    for (const RecordedItem &i : items) {
+        const QRectF e = extent(i);
+        const bool shows = !(i.kind == RecordedItem::Kind::Rect && i.fill == QColor(Qt::white) &&
+                             i.color == QColor(Qt::white));
+        if (!e.isNull() && !within(e, printable))
+            faults << QStringLiteral("%1 lies outside the printable page").arg(describe(i));
+        else if (frame && shows && !e.isNull() &&
+                 (e.left() < frame->left() - kSlack || e.right() > frame->right() + kSlack))
+            faults << QStringLiteral("%1 runs past the page frame %2-%3")
+                          .arg(describe(i), point(frame->topLeft()), point(frame->bottomRight()));
+    }
+    for (const RecordedItem *t : texts)
+        if (t->pointSize > 0 && t->pointSize < kSmallestPointSize - 0.05)
+            faults << QStringLiteral("%1 is %2 point, smaller than %3")
+                          .arg(describe(*t), QString::number(t->pointSize, 'f', 1))
+                          .arg(kSmallestPointSize);
+    for (const RecordedItem *t : texts)
+        if (t->clip && !within(t->box, *t->clip))
+            faults << QStringLiteral("%1 is cut by its picture %2-%3")
+                          .arg(describe(*t), point(t->clip->topLeft()), point(t->clip->bottomRight()));
+
+    for (size_t a = 0; a < texts.size(); ++a)
+        for (size_t b = a + 1; b < texts.size(); ++b) {
+            const QRectF both = texts[a]->box.intersected(texts[b]->box);
+            if (both.width() > kSlack && both.height() > kSlack && !(excepted && excepted(texts[a]->text, texts[b]->text)))
+                faults << QStringLiteral("%1 overlaps %2").arg(describe(*texts[a]), describe(*texts[b]));
+        }
+
+    for (const RecordedItem &i : items)
+        for (const QLineF &s : ruledSegments(i))
+            for (const RecordedItem *t : texts) {
+                QPointF a = s.p1(), b = s.p2();
+                if (clipSegment(a, b, t->box.adjusted(kSlack, kSlack, -kSlack, -kSlack)))
+                    faults << QStringLiteral("%1 is crossed by %2").arg(describe(*t), describe(i));
+            }
+    return faults;
+}
+
+// The readings (texts typed into a form's grids) that no printed text shows: a reading is shown by a text or a
+// blank-separated word equal to it, or, for a number, by a number that is the reading rounded to its decimals.
+inline QStringList readingsNotShown(const QStringList &readings, const std::vector<RecordedItem> &items)
+{
+    QSet<QString> words;
+    std::vector<std::pair<double, int>> numbers; // value, decimals shown
+    for (const RecordedItem &i : items) {
+        if (i.kind != RecordedItem::Kind::Text)
+            continue;
+        words.insert(i.text.trimmed());
+        for (QString w : i.text.split(u' ', Qt::SkipEmptyParts)) {
+            words.insert(w);
+            w.remove(u',');
+            if (const auto v = strictNumber(w)) {
+                const int dot = w.indexOf(u'.');
+                numbers.push_back({*v, dot < 0 ? 0 : int(w.size() - dot - 1)});
+            }
+        }
+    }
+    QStringList missing;
+    for (const QString &reading : readings) {
+        const QString r = reading.trimmed();
+        if (r.isEmpty() || words.contains(r))
+            continue;
+        const auto v = strictNumber(r);
+        const bool shown = v && std::any_of(numbers.begin(), numbers.end(), [&](const std::pair<double, int> &n) {
+            return std::abs(n.first - *v) <= 0.5 * std::pow(10.0, -n.second) + 1e-9;
+        });
+        if (!shown)
+            missing << r;
+    }
+    return missing;
+}
+
+} // namespace gv
