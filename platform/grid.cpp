@@ -895,13 +895,52 @@ void ReadingsGrid::paintRange(QPainter &p, const QFontMetrics &fm, const GridRan
     if (text.isEmpty())
         return;
     const QRect inner = box.adjusted(TextPadX, TextPadY, -TextPadX - 1, -TextPadY - 1);
-    // Every line already fits across, so nothing is wrapped or cut by the drawing itself.
-    const QStringList lines = fitLines(text, p.font(), fm, inner.width(), box.height() - 1, m_wordWrap);
     p.save();
+    // A value too wide for its cell is drawn smaller, so it shows whole.
+    const QFont font = wholeTextFont(text, range, inner.width(), box.height() - 1);
+    if (font != p.font())
+        p.setFont(font);
+    // Every line already fits across, so nothing is wrapped or cut by the drawing itself.
+    const QStringList lines = font == p.font() && font == this->font()
+                                  ? fitLines(text, font, fm, inner.width(), box.height() - 1, m_wordWrap)
+                                  : cellLines(text, font, inner.width(), box.height() - 1, m_wordWrap);
     p.setClipRect(box.adjusted(0, 0, -1, -1), Qt::IntersectClip);
     p.setPen(cellForeColor(range.row, range.col));
     p.drawText(inner, int(qtAlignment(range.row, range.col, text)), lines.join(QLatin1Char('\n')));
     p.restore();
+}
+
+QFont ReadingsGrid::wholeTextFont(const QString &text, const GridRange &range, int width, int height) const
+{
+    QFont f = font();
+    if (text.isEmpty() || isFixed(range.row, range.col))
+        return f;
+    const auto whole = [&](const QFont &tried) {
+        for (const QString &line : cellLines(text, tried, width, height, m_wordWrap))
+            if (line.endsWith(QChar(0x2026)))
+                return false;
+        return true;
+    };
+    if (QFontMetrics(f).horizontalAdvance(text) <= width || whole(f))
+        return f;
+    QFont smaller = f;
+    while (smaller.pointSizeF() - 0.25 >= kSmallestCellPointSize) {
+        smaller.setPointSizeF(smaller.pointSizeF() - 0.25);
+        if (whole(smaller))
+            return smaller;
+    }
+    // No readable size shows it whole: the cell shows its beginning in its own font.
+    return f;
+}
+
+QFont ReadingsGrid::cellFont(int row, int col) const
+{
+    if (row < 0 || col < 0 || row >= rows() || col >= cols())
+        return font();
+    const GridRange range = mergedRange(row, col);
+    const int width = colX(range.lastCol) + colPixels(range.lastCol) - colX(range.col);
+    const int height = rowY(range.lastRow) + rowPixels(range.lastRow) - rowY(range.row);
+    return wholeTextFont(textMatrix(row, col), range, width - 2 * TextPadX - 1, height - 1);
 }
 
 void ReadingsGrid::paintEvent(QPaintEvent *)

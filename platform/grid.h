@@ -50,6 +50,9 @@ struct GridRange {
 // line that fits down when more follow, end in an ellipsis: a cell always shows the beginning of its text.
 QStringList cellLines(const QString &text, const QFont &font, int width, int height, bool wordWrap);
 
+// The smallest size a cell's text steps down to.
+inline constexpr double kSmallestCellPointSize = 7;
+
 class ReadingsGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -127,6 +130,10 @@ public:
     void setCellAlignment(GridAlign align) { setCellAlignment(m_row, m_col, align); }
     // Line breaks in a text always break it; word wrap also breaks long lines at the cell's width.
     bool wordWrap() const { return m_wordWrap; }
+    // The font a cell's text is drawn in: the grid's, or for a cell outside the fixed rows and columns whose text
+    // would not show whole, the largest smaller one (in quarter points, not below 7 point) that shows it whole;
+    // where none does, the grid's (the cell shows its beginning).
+    QFont cellFont(int row, int col) const;
     void setWordWrap(bool on);
 
     // Column captions, alignments and widths at once: "<Key|^Name|>Sum;|row 1|row 2" ("|" between columns,
@@ -237,6 +244,8 @@ private:
     bool isFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
     void moveByKey(int row, int col);
     void paintRange(QPainter &p, const QFontMetrics &fm, const GridRange &range) const;
+    // The font that shows `text` whole in a space of width x height pixels (see cellFont).
+    QFont wholeTextFont(const QString &text, const GridRange &range, int width, int height) const;
     Qt::Alignment qtAlignment(int row, int col, const QString &text) const;
 
     std::vector<std::vector<Cell>> m_cells;

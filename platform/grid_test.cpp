@@ -449,14 +449,42 @@ TEST(GridText, LongNumberPaintsItsBeginning)
         QApplication::processEvents();
         return g.viewport()->grab().toImage();
     };
-    const QString shown = gv::cellLines("15323992.99", ReadingsGrid().font(), 60 - 7, 15, false).value(0);
+    // Too long to show whole even at 7 point.
+    const QString shown = gv::cellLines("15323992991234.99", ReadingsGrid().font(), 60 - 7, 15, false).value(0);
     ASSERT_TRUE(shown.startsWith("153") && shown.endsWith(QChar(0x2026)));
     // A general cell puts a number to the right, as it does the number's shown beginning.
     const std::pair<GridAlign, GridAlign> cases[] = {{GridAlign::RightCenter, GridAlign::RightCenter},
                                                      {GridAlign::General, GridAlign::RightCenter},
                                                      {GridAlign::LeftCenter, GridAlign::LeftCenter}};
     for (const auto &[align, same] : cases)
-        EXPECT_EQ(image(align, "15323992.99"), image(same, shown)) << int(align);
+        EXPECT_EQ(image(align, "15323992991234.99"), image(same, shown)) << int(align);
+}
+
+// A value a little too wide for its cell is drawn in a smaller font, down to 7 point, and shows whole; a caption
+// cell keeps the grid's font.
+TEST(GridText, AValueTooWideStepsItsFontDownToShowWhole)
+{
+    ReadingsGrid g;
+    g.setRows(2);
+    g.setCols(2);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    const QFontMetrics fm(g.font());
+    // A column as wide as "1245.50" needs at 85 % of the grid's size, plus the cell's padding.
+    QFont smaller = g.font();
+    smaller.setPointSizeF(g.font().pointSizeF() * 0.85);
+    const int room = QFontMetrics(smaller).horizontalAdvance(QStringLiteral("1245.50")) + 2;
+    ASSERT_GT(fm.horizontalAdvance(QStringLiteral("1245.50")), room);
+    g.setColWidth(0, (room + 7) * 15);
+    g.setTextMatrix(0, 0, QStringLiteral("1245.50"));
+    g.setTextMatrix(1, 0, QStringLiteral("1245.50"));
+    g.setTextMatrix(1, 1, QStringLiteral("12.5"));
+    const QFont drawn = g.cellFont(1, 0);
+    EXPECT_LT(drawn.pointSizeF(), g.font().pointSizeF());
+    EXPECT_GE(drawn.pointSizeF(), 7);
+    EXPECT_EQ(gv::cellLines(QStringLiteral("1245.50"), drawn, room, 15, false), QStringList{"1245.50"});
+    EXPECT_EQ(g.cellFont(0, 0), g.font()); // the caption row
+    EXPECT_EQ(g.cellFont(1, 1), g.font()); // a value that fits
 }
 
 // The direct shear grids as laid out: walking their input cells as the editor does (reading the cell's place)

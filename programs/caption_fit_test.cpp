@@ -436,7 +436,16 @@ private:
                 if (text.trimmed().isEmpty() || back == captionGrey || back == grid->backColorFixed())
                     continue;
                 const QRect cell = grid->cellGeometry(r, c).united(grid->cellGeometry(range.lastRow, range.lastCol));
-                const QStringList lines = cellLines(text.trimmed(), grid->font(), cell.width() - 2 * padX - 1,
+                // A value stepped down to show whole stays at 7 point or more.
+                const QFont font = grid->cellFont(r, c);
+                if (font.pointSizeF() < grid->font().pointSizeF() && font.pointSizeF() < kSmallestPointSize - 0.05)
+                    m_failures << QStringLiteral("%1: %2 cell (%3, %4) \"%5\" is in %6 point")
+                                      .arg(m_window, describe(grid))
+                                      .arg(r)
+                                      .arg(c)
+                                      .arg(text.trimmed())
+                                      .arg(font.pointSizeF());
+                const QStringList lines = cellLines(text.trimmed(), font, cell.width() - 2 * padX - 1,
                                                     cell.height() - 2 * padY - 1, grid->wordWrap());
                 QString shown = lines.join(QString());
                 shown.remove(u' ');

@@ -70,13 +70,13 @@ bool makeCompactionFixture(const QString &programFolder, const QString &path)
     return saveCompactionFixture(programFolder, path, set, fixtureGeneralData());
 }
 
-// A well-graded sandy gravel in the 6 in mold: cans of about 650 g of soil on 145 g tares (under 1000 g weighed, as
-// the water grid's columns show them), a 6.5 kg mold, dry densities rising to about 2.28 g/cm^3 near 7 % water.
+// A well-graded sandy gravel in the 6 in mold: pans of about 1050 g of soil on 245 g tares (over 1300 g weighed), a
+// 6.5 kg mold, dry densities rising to about 2.28 g/cm^3 near 7 % water.
 bool makeCompactionLargeFixture(const QString &programFolder, const QString &path)
 {
     const CompactionFixtureSet set{{3.8, 5.4, 7.1, 8.6, 10.3, 12.2},
                                    {2.11, 2.21, 2.28, 2.26, 2.19, 2.10},
-                                   11.64, 15.24, 145.35, 650.5, 6520, 100, "56", "3", "2.5 kg"};
+                                   11.64, 15.24, 245.35, 1050.5, 6520, 100, "56", "3", "2.5 kg"};
     return saveCompactionFixture(programFolder, path, set, largeGeneralData(HeadLayout::CompactionHeadLayout));
 }
 
