@@ -324,6 +324,30 @@ bool writeTableRows(Database &db, const ProjectTable &table, const TextTable &ro
     return (updates.isEmpty() || db.execBatch(update, updates)) && (inserts.isEmpty() || db.execBatch(insert, inserts));
 }
 
+bool deleteTableRow(Database &db, const ProjectTable &table, int row)
+{
+    if (table.key.isEmpty())
+        return false;
+    const QStringList names = table.columnNames();
+    return db.inTransaction([&] {
+        const auto stored = db.query(QStringLiteral("SELECT %1,%2 FROM %3 ORDER BY rowid")
+                                         .arg(table.key, names.join(u','), table.name));
+        if (!stored)
+            return false;
+        const int n = stored->size();
+        if (row < 0 || row >= n)
+            return true;
+        QList<QStringList> updates;
+        for (int i = row; i < n; ++i) {
+            QStringList values = i + 1 < n ? stored->values[i + 1].mid(1) : table.seedRow(i + 1);
+            values << stored->values[i].value(0);
+            updates << values;
+        }
+        return db.execBatch(
+            QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table.name, assignments(names), table.key), updates);
+    });
+}
+
 bool saveProjectTables(Database &db, const QList<TableSave> &saves, const std::function<bool()> &first,
                        const QString &firstPlace)
 {

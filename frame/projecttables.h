@@ -92,6 +92,11 @@ QString saveRefusal(const ProjectTable &table, const TextTable &rows, const Tabl
 // row 0. Does not check saveRefusal.
 bool writeTableRows(Database &db, const ProjectTable &table, const TextTable &rows);
 
+// Deletes stored row `row` (from 0, in key order) of a keyed table, as one transaction: every later stored row moves
+// up under the key before it and the last stored row goes back to its seeds; the keys stay as stored. Nothing
+// changes for a row past the stored ones. False when the database refuses (db.lastError()).
+bool deleteTableRow(Database &db, const ProjectTable &table, int row);
+
 // One table's rows to save, and how a refusal names its places.
 struct TableSave {
     const ProjectTable *table = nullptr;

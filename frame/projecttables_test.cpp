@@ -208,6 +208,24 @@ TEST_F(ProjectTablesTest, SavedRowsReadBackUnderTheirKeys)
     }
 }
 
+// Deleting a stored row moves the later rows up under the keys before them and reseeds the last; the keys stay.
+TEST_F(ProjectTablesTest, DeletingARowMovesTheLaterRowsUpAndReseedsTheLast)
+{
+    const ProjectTable table = readingsTable();
+    ASSERT_TRUE(saveProjectTables(db, {{&table, filledRows(4, 2, QStringLiteral("r"))}}));
+    const QStringList keys = column(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(table.key, table.name));
+    ASSERT_TRUE(deleteTableRow(db, table, 1)) << db.lastError().toStdString();
+    EXPECT_EQ(snapshot(table.name),
+              (QList<QStringList>{{keys[0], "r1.0", "r1.1"},
+                                  {keys[1], "r3.0", "r3.1"},
+                                  {keys[2], "r4.0", "r4.1"},
+                                  (QStringList{keys[3]} << table.seedRow(4))}));
+    // A row past the stored ones changes nothing.
+    const auto before = snapshot(table.name);
+    EXPECT_TRUE(deleteTableRow(db, table, 9));
+    EXPECT_EQ(snapshot(table.name), before);
+}
+
 TEST_F(ProjectTablesTest, ShorterGridResetsTheRowsItNoLongerCoversButNotHiddenOnes)
 {
     const ProjectTable readings = readingsTable();

@@ -123,26 +123,6 @@ bool SaveInvestigationData(Database &db, const InvestigationGrids &grids, const 
     return saveProjectTables(db, list, first, firstPlace);
 }
 
-bool DeleteStoredLayer(Database &db, int row) {
-    const ProjectTable &t = kLayerTable;
-    return db.inTransaction([&] {
-        const auto stored =
-            db.query(QStringLiteral("SELECT data_no,%1 FROM DATA1 ORDER BY rowid").arg(t.columnNames().join(u',')));
-        if (!stored)
-            return false;
-        const int n = stored->size();
-        if (row < 0 || row >= n)
-            return true;
-        const QString update = QStringLiteral("UPDATE DATA1 SET data_from = ?, data_to = ?, data_soil = ?, "
-                                              "data_usc = ? WHERE data_no = ?");
-        QList<QStringList> values;
-        for (int i = row; i < n; ++i) {
-            QStringList v = i + 1 < n ? stored->values[i + 1].mid(1) : t.seedRow(i + 1);
-            v << stored->values[i].value(0);
-            values << v;
-        }
-        return db.execBatch(update, values);
-    });
-}
+bool DeleteStoredLayer(Database &db, int row) { return deleteTableRow(db, kLayerTable, row); }
 
 } // namespace gv
