@@ -228,6 +228,32 @@ CompactionPeak compactionPeak(const TextTable &curve)
     return peak;
 }
 
+CompactionPeakPlace compactionPeakPlace(const TextTable &points)
+{
+    // Read as the scales read them: single precision, so equal texts are equal densities.
+    const int n = points.rows() - 1;
+    float dhi = 0, wlo = 0, whi = 0;
+    for (int i = 1; i <= n; ++i) {
+        const float w = toSingle(Val(points.cell(i, 0))), d = toSingle(Val(points.cell(i, 1)));
+        if (i == 1 || d > dhi)
+            dhi = d;
+        if (i == 1 || w < wlo)
+            wlo = w;
+        if (i == 1 || w > whi)
+            whi = w;
+    }
+    bool driest = false;
+    for (int i = 1; i <= n; ++i) {
+        const float w = toSingle(Val(points.cell(i, 0))), d = toSingle(Val(points.cell(i, 1)));
+        if (d != dhi)
+            continue;
+        if (w > wlo && w < whi)
+            return CompactionPeakPlace::Between;
+        driest = driest || w == wlo;
+    }
+    return driest ? CompactionPeakPlace::Driest : CompactionPeakPlace::Wettest;
+}
+
 CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &step)
 {
     CompactionCurve c;
@@ -285,12 +311,20 @@ CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &ste
     if (!tabulated.ok())
         return refuse(tabulated.message);
     c.curve = curve;
+    c.plotted = true;
+    // A highest point at either end leaves the peak outside the points: the curve's end is no optimum.
+    const CompactionPeakPlace place = compactionPeakPlace(c.points);
+    if (place != CompactionPeakPlace::Between) {
+        c.message = QStringLiteral("The optimum water content is not between the points: add a point on the %1 side.")
+                        .arg(place == CompactionPeakPlace::Driest ? QStringLiteral("dry") : QStringLiteral("wet"));
+        return c;
+    }
     const CompactionPeak peak = compactionPeak(curve);
     c.wpk = peak.w;
     c.dpk = peak.d;
     c.omc = Format(c.wpk, u"#0.000");
     c.dmax = Format(double(c.dpk), u"#0.000");
-    c.plotted = true;
+    c.peaked = true;
     return c;
 }
 

@@ -52,8 +52,9 @@ inline const QString kCompactionStep = QStringLiteral("0.005");
 // The plotted compaction curve: scales, the curve as the spline tabulates it, and its highest point.
 struct CompactionCurve {
     TextTable points = TextTable(1, 2); // the points grid (title row and one row a point)
-    bool plotted = false;    // scales, curve and results are set
-    QString message;         // why nothing was plotted
+    bool plotted = false;    // scales and curve are set
+    bool peaked = false;     // the curve's peak lies between the points: results and peak marks are set
+    QString message;         // why nothing, or no peak, was plotted
     float dhi = 0, dlo = 0;  // largest and smallest positive dry density
     float whi = 0, wlo = 0;  // largest and smallest positive water content
     float y0 = 0;            // dry density at the bottom edge
@@ -64,7 +65,8 @@ struct CompactionCurve {
     TextTable curve;         // rows 1.. : x (water content), y (dry density)
     double wpk = 0;          // optimum water content
     float dpk = 0;           // maximum dry density
-    QString omc, dmax;       // "#0.000" texts of the optimum water content and maximum dry density; blank if unplotted
+    QString omc, dmax;       // "#0.000" texts of the optimum water content and maximum dry density; blank unless
+                             // peaked
 };
 
 // The density scale's label step: s in seven digits, "#0.00", read from its decimal point on (1.25 gives 0.25).
@@ -78,9 +80,17 @@ struct CompactionPeak {
 };
 CompactionPeak compactionPeak(const TextTable &curve);
 
+// Where the highest dry density of the points (rows 1.., water content and dry density) lies: at a point wetter
+// than the driest and drier than the wettest, or only at the driest or only at the wettest point, where the
+// points do not bracket the optimum. The driest wins when both ends hold it and no point between does.
+enum class CompactionPeakPlace { Between, Driest, Wettest };
+CompactionPeakPlace compactionPeakPlace(const TextTable &points);
+
 // "Plot Graph": copies the points and, when at least three points with water contents and dry densities, no two
-// neighbours of equal water content and a usable scale are there, the spline curve at `step` and its peak (the
-// later row on a tie). Otherwise nothing is plotted and the message says why.
+// neighbours of equal water content and a usable scale are there, the spline curve at `step`. Otherwise nothing
+// is plotted and the message says why. The curve's peak (the later row on a tie) gives the results only when the
+// highest dry density of the points lies between the driest and the wettest point; else the results stay blank
+// and the message asks for a point on the dry or the wet side.
 CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &step = kCompactionStep);
 
 } // namespace gv

@@ -307,6 +307,54 @@ TEST(CompactionCurveScales, UnplottableInputsAreRefusedWithTheirCause)
     }
 }
 
+// An optimum only where the points bracket the curve's peak: the highest dry density at the driest point asks for a
+// point on the dry side, at the wettest one on the wet side (by water content, whatever the grid order), and both
+// results stay blank; a highest point between them gives the spline's peak. Hand values (natural spline, h = 2):
+//   symmetric 1.70, 1.80, 1.70: the peak is the middle point itself, 12.000 % and 1.800.
+//   1.80, 1.80, 1.70: M2 = 6 (-0.10 / 2 - 0) / 8 = -0.0375; in the first interval S' = 0.0125 - 0.0375 u^2 / 4 = 0
+//     at u = 1.1547, S = 1.80 + 0.0125 u - 0.0375 u^3 / 12 = 1.80962: 11.155 % and 1.810.
+//   1.80, 1.79, 1.60: M2 = 6 (-0.095 + 0.005) / 8 = -0.0675, S' = 0.0175 - 0.0675 u^2 / 4 = 0 at u = 1.0184, where
+//     S = 1.81188: the spline rises past the driest point, yet no point on the dry side is lower, so no optimum.
+TEST(CompactionCurve, AnOptimumOnlyWhereThePointsBracketThePeak)
+{
+    const QString dry =
+        QStringLiteral("The optimum water content is not between the points: add a point on the dry side.");
+    const QString wet =
+        QStringLiteral("The optimum water content is not between the points: add a point on the wet side.");
+    const struct {
+        const char *what;
+        QList<std::pair<const char *, const char *>> points;
+        QString message;
+        double omc;        // hand value, when there is one
+        const char *dmax;  // "" when left blank
+    } cases[] = {
+        {"peak at the first point", {{"12.31", "1.80"}, {"14.50", "1.76"}, {"16.80", "1.70"}}, dry, 0, ""},
+        {"spline rising past the first point", {{"10.00", "1.80"}, {"12.00", "1.79"}, {"14.00", "1.60"}}, dry, 0, ""},
+        {"peak at the last point", {{"10.20", "1.62"}, {"12.40", "1.70"}, {"14.60", "1.75"}}, wet, 0, ""},
+        {"peak at the last of four", {{"10.20", "1.62"}, {"12.40", "1.70"}, {"14.60", "1.75"}, {"16.30", "1.77"}}, wet,
+         0, ""},
+        {"driest point last in the grid", {{"16.80", "1.70"}, {"14.50", "1.76"}, {"12.31", "1.80"}}, dry, 0, ""},
+        {"wettest point first in the grid", {{"16.80", "1.80"}, {"14.50", "1.76"}, {"12.31", "1.70"}}, wet, 0, ""},
+        {"both ends highest", {{"10.00", "1.80"}, {"12.00", "1.70"}, {"14.00", "1.80"}}, dry, 0, ""},
+        {"peak at the middle point", {{"10.00", "1.70"}, {"12.00", "1.80"}, {"14.00", "1.70"}}, QString(), 12.000,
+         "1.800"},
+        {"highest shared by the first and an inner point", {{"10.00", "1.80"}, {"12.00", "1.80"}, {"14.00", "1.70"}},
+         QString(), 11.1547, "1.810"},
+    };
+    for (const auto &c : cases) {
+        const CompactionCurve curve = PlotCompactionCurve(densityOfPoints(c.points));
+        // The curve itself is drawn either way, so the user sees where it runs.
+        EXPECT_TRUE(curve.plotted) << c.what;
+        EXPECT_GT(curve.curve.rows(), 2) << c.what;
+        EXPECT_EQ(curve.message, c.message) << c.what;
+        EXPECT_EQ(curve.dmax, QString::fromLatin1(c.dmax)) << c.what;
+        if (c.message.isEmpty())
+            EXPECT_NEAR(Val(curve.omc), c.omc, 0.006) << c.what << ": " << curve.omc.toStdString();
+        else
+            EXPECT_EQ(curve.omc, QString()) << c.what;
+    }
+}
+
 // A standard compaction test worked by hand: three points, each from two cans, in a mold of 944.07 cm^3.
 //   point 1: cans 120.00/110.00/20.00 and 130.50/119.50/20.50 give 11.11 % and 11.11 %; 5900 - 4120 = 1780 g,
 //            1780 / 944.07 = 1.89, 1.89 / 1.1111 = 1.70

@@ -424,7 +424,8 @@ void CompactionForm::PlotGraph()
     m_curve = PlotCompactionCurve(tableFromGrid(*m_density));
     CopyPoints();
     showCurve();
-    if (!m_curve.plotted)
+    // Why nothing was plotted, or why the curve gives no optimum.
+    if (!m_curve.message.isEmpty())
         showMessages({m_curve.message});
 }
 

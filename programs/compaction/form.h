@@ -36,7 +36,8 @@ public:
     void CalculateDensity();
     // Leaving the data tab copies the points into the points grid.
     void CopyPoints();
-    // "Plot Graph": the points, the spline curve, the maximum dry density and the optimum water content.
+    // "Plot Graph": the points, the spline curve, the maximum dry density and the optimum water content; those two
+    // stay blank, with a message, when the points do not bracket the curve's peak.
     void PlotGraph();
     // Toolbar save: general data, mold and hammer, both grids, as one transaction.
     bool SaveTestData() override;

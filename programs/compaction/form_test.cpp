@@ -3,12 +3,14 @@
 #include "programs/compaction/form.h"
 
 #include "programs/formtesting.h"
+#include "frame/reporttesting.h"
 #include "frame/formbuild.h"
 #include "frame/connections.h"
 #include "frame/generaldata.h"
 #include "frame/projectheader.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "platform/recorder.h"
 #include "programs/fixture.h"
 
 #include <QApplication>
@@ -21,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+// Failures show texts as they read.
+static void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace gv {
 namespace {
@@ -49,6 +54,24 @@ protected:
         }
     }
     QPoint cellCentre(ReadingsGrid *g, int row, int col) { return g->cellGeometry(row, col).center(); }
+    // The hand-worked standard test in the mold boxes and grids: points 11.11 %, 15.39 % and 17.65 % of dry density
+    // 1.70, 1.84 and 1.78, soil and mold of point 3 as given.
+    void enterHandWorkedTest(const char *soilMold3 = "6090")
+    {
+        box("txtHeight")->setText(QStringLiteral("11.64"));
+        box("txtDia")->setText(QStringLiteral("10.16"));
+        const char *cans[6][3] = {{"120.00", "110.00", "20.00"}, {"130.50", "119.50", "20.50"},
+                                  {"125.00", "111.00", "20.00"}, {"135.40", "120.00", "20.00"},
+                                  {"140.00", "122.00", "20.00"}, {"130.00", "113.50", "20.00"}};
+        for (int c = 1; c <= 6; ++c)
+            for (int k = 0; k < 3; ++k)
+                grid("MSHWt")->setTextMatrix(kCanWetRow + k, c, QString::fromLatin1(cans[c - 1][k]));
+        const char *soilMold[3] = {"5900", "6120", soilMold3};
+        for (int p = 1; p <= 3; ++p) {
+            grid("MSHDensity")->setTextMatrix(kPointSoilMoldRow, p, QString::fromLatin1(soilMold[p - 1]));
+            grid("MSHDensity")->setTextMatrix(kPointMoldRow, p, QStringLiteral("4120"));
+        }
+    }
 };
 
 TEST_F(CompactionFormTest, StandardProjectLoadsWithItsTitleLayoutAndSeededGrids)
@@ -293,19 +316,7 @@ TEST_F(CompactionFormTest, AReopenedProjectShowsItsCurveOnThePageWithoutAPressAn
 {
     const QString path = makeProject(QStringLiteral("R1"), kStandard);
     open(path);
-    box("txtHeight")->setText(QStringLiteral("11.64"));
-    box("txtDia")->setText(QStringLiteral("10.16"));
-    const char *cans[6][3] = {{"120.00", "110.00", "20.00"}, {"130.50", "119.50", "20.50"},
-                              {"125.00", "111.00", "20.00"}, {"135.40", "120.00", "20.00"},
-                              {"140.00", "122.00", "20.00"}, {"130.00", "113.50", "20.00"}};
-    for (int c = 1; c <= 6; ++c)
-        for (int k = 0; k < 3; ++k)
-            grid("MSHWt")->setTextMatrix(kCanWetRow + k, c, QString::fromLatin1(cans[c - 1][k]));
-    const char *soilMold[3] = {"5900", "6120", "6090"};
-    for (int p = 1; p <= 3; ++p) {
-        grid("MSHDensity")->setTextMatrix(kPointSoilMoldRow, p, QString::fromLatin1(soilMold[p - 1]));
-        grid("MSHDensity")->setTextMatrix(kPointMoldRow, p, QStringLiteral("4120"));
-    }
+    enterHandWorkedTest();
     ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
     open(makeProject(QStringLiteral("R2"), kStandard));
     open(path);
@@ -327,6 +338,68 @@ TEST_F(CompactionFormTest, AReopenedProjectShowsItsCurveOnThePageWithoutAPressAn
     EXPECT_FALSE(form.curve().plotted);
     EXPECT_EQ(page.dmax, QString());
     EXPECT_EQ(page.omc, QString());
+}
+
+// Point 3 made the densest (soil and mold 6200 g: 2080 g / 944.07 cm^3 = 2.20, 2.20 / 1.1765 = 1.87 above 1.84), so
+// the wettest point is the highest: "Plot Graph" says a point on the wet side is wanted, and the O.M.C. and the
+// maximum dry density of the plotted test (15.160 %, 1.841) go blank on the form and the page, and stay blank when
+// the saved project is opened again.
+TEST_F(CompactionFormTest, AnOptimumTheWetSideDoesNotBracketIsLeftBlankEverywhere)
+{
+    const QString path = makeProject(QStringLiteral("W1"), kStandard);
+    open(path);
+    enterHandWorkedTest();
+    auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("SSTData"));
+    handPress("cmdCal");
+    handPress("cmdCal1");
+    tabs->setCurrentIndex(1);
+    handPress("cmdOMC");
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtDmax")->text(), QStringLiteral("1.841"));
+
+    tabs->setCurrentIndex(0);
+    grid("MSHDensity")->setTextMatrix(kPointSoilMoldRow, 3, QStringLiteral("6200"));
+    handPress("cmdCal1");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString(); // "Calculate" draws the curve without a word
+    EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointDryDensityRow, 3), QStringLiteral("1.87"));
+    tabs->setCurrentIndex(1);
+    handPress("cmdOMC");
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("The optimum water content is not between the points: add a point on the wet side."));
+
+    // The page, printed and previewed, shows the fresh densities and no result.
+    auto checkBlank = [this](const char *when) {
+        EXPECT_EQ(box("txtOMC")->text(), QString()) << when;
+        EXPECT_EQ(box("txtDmax")->text(), QString()) << when;
+        const CompactionReportData d = form.reportData();
+        EXPECT_EQ(d.omc, QString()) << when;
+        EXPECT_EQ(d.dmax, QString()) << when;
+        RecordingSurface paper, preview;
+        DrawCompactionReport(paper, d, PageBrand{});
+        DrawCompactionPreviewPage(preview, d, PageBrand{});
+        EXPECT_TRUE(reporttest::findText(paper, QStringLiteral("1.87"))) << when;
+        for (const RecordingSurface *page : {&paper, &preview}) {
+            EXPECT_TRUE(reporttest::findText(*page, QStringLiteral("O.M.C."))) << when;
+            for (const char *stale : {"15.160", "1.841", "17.650", "1.870"})
+                EXPECT_FALSE(reporttest::findText(*page, QString::fromLatin1(stale))) << when << ": " << stale;
+            for (const char *mark : {"Max Dry Density", "OMC"})
+                EXPECT_FALSE(reporttest::findText(*page, QString::fromLatin1(mark))) << when << ": " << mark;
+        }
+        // On paper the values print from 9600 on the rows of the results: nothing stands there.
+        for (const RecordedItem &t : paper.texts())
+            EXPECT_FALSE(t.p1.x() == 9600 && !t.text.trimmed().isEmpty()) << when << ": " << t.text.toStdString();
+    };
+    checkBlank("after Plot Graph");
+
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    open(makeProject(QStringLiteral("W2"), kStandard));
+    boxes.clear();
+    open(path);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString(); // opening works the curve out quietly
+    EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointDryDensityRow, 3), QStringLiteral("1.87"));
+    EXPECT_TRUE(form.curve().plotted);
+    checkBlank("reopened");
 }
 
 // The pointer over a calculation button lights it; over its frame's free surface its frame's buttons go back, and

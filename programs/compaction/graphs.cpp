@@ -77,14 +77,16 @@ void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve
 
     g.beginPlot();
     // The peak's captions: "Max Dry Density" over the red line at the peak, "OMC" beside the vertical one, both
-    // kept clear of the lines they stand by and of the frame.
+    // kept clear of the lines they stand by and of the frame. A curve without a peak between its points has none.
     const double xp = X(c.wpk), yp = Y(c.dpk);
     const double cell = s.textCellHeight();
     const QString maxText = QStringLiteral("Max Dry Density"), omcText = QStringLiteral("OMC");
     const QPointF maxAt((xp - s.textWidth(maxText)) / 2, std::min(yp - h + 20, yp - cell - 2));
     const QPointF omcAt(xp + 20, std::min(H - 20 - h, H - 50 - cell - 2));
-    const QList<QRectF> captions{QRectF(maxAt, QSizeF(s.textWidth(maxText), cell)),
-                                 QRectF(omcAt, QSizeF(s.textWidth(omcText), cell))};
+    QList<QRectF> captions;
+    if (c.peaked)
+        captions = {QRectF(maxAt, QSizeF(s.textWidth(maxText), cell)),
+                    QRectF(omcAt, QSizeF(s.textWidth(omcText), cell))};
     for (int j = 1; j <= 12; ++j)
         gridLine(s, QPointF(0, j * dy), QPointF(W, j * dy), captions);
     for (int j = 1; j <= c.nx; ++j)
@@ -100,12 +102,14 @@ void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve
     for (int r = 2; r < c.curve.rows(); ++r)
         g.segment(QPointF(X(Val(c.curve.cell(r - 1, 0))), Y(Val(c.curve.cell(r - 1, 1)))),
                   QPointF(X(Val(c.curve.cell(r, 0))), Y(Val(c.curve.cell(r, 1)))), kBlue);
-    s.setForeColor(kRed);
-    g.segment(QPointF(xp, H), QPointF(xp, yp), kRed);
-    g.segment(QPointF(0, yp), QPointF(xp, yp), kRed);
-    s.setForeColor(kBlue);
-    s.printAt(maxText, maxAt.x(), maxAt.y());
-    s.printAt(omcText, omcAt.x(), omcAt.y());
+    if (c.peaked) {
+        s.setForeColor(kRed);
+        g.segment(QPointF(xp, H), QPointF(xp, yp), kRed);
+        g.segment(QPointF(0, yp), QPointF(xp, yp), kRed);
+        s.setForeColor(kBlue);
+        s.printAt(maxText, maxAt.x(), maxAt.y());
+        s.printAt(omcText, omcAt.x(), omcAt.y());
+    }
     s.setForeColor(kBlack);
     g.end();
     g.end();

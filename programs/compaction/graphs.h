@@ -17,7 +17,7 @@ struct CompactionGraphLayout : GraphLayout {
 
 // Draws the graph into target (the outer picture's rectangle); `plotShift` moves the plot picture across inside it
 // (the printed and previewed pages paint it 60 twips further left than the form shows it). An unplotted curve
-// draws the two empty frames only.
+// draws the two empty frames only; a curve without a peak between its points draws no peak lines or captions.
 void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve &curve, double plotShift = 0);
 
 // A graph as the form holds it, for the pages: drawn into the outer picture's rectangle with the plot's shift.

@@ -1,5 +1,6 @@
 // The compaction graph on the recording surface: scale labels of the worked cases, points, curve and peak marks,
-// the empty frames of an unplotted curve, and captions that no grid line runs through.
+// no peak marks on a curve whose points do not bracket its peak, the empty frames of an unplotted curve, and
+// captions that no grid line runs through.
 #include "programs/compaction/graphs.h"
 
 #include "platform/recorder.h"
@@ -126,6 +127,29 @@ TEST(CompactionGraph, PointsCurvePeakAndCaptionsClearOfLines)
             EXPECT_NEAR(l.p1.x(), 1500 + (c.wpk - c.x0) * dx, 0.01);
         }
     }
+}
+
+// A curve whose highest point is the wettest has no peak between the points: its points and curve are drawn, but no
+// red line and no caption mark an optimum that is not there.
+TEST(CompactionGraph, CurveWithoutABracketedPeakHasNoPeakMarks)
+{
+    const CompactionCurve c = curveOf({{"10.20", "1.62"}, {"12.40", "1.70"}, {"14.60", "1.75"}});
+    const RecordingSurface s = drawn(c);
+    int circles = 0;
+    for (const RecordedItem &e : s.ellipses())
+        circles += e.rx == 30;
+    EXPECT_EQ(circles, 3);
+    int blue = 0, red = 0;
+    for (const RecordedItem &l : s.lines()) {
+        blue += l.color == QColor(0, 0, 255);
+        red += l.color == QColor(255, 0, 0);
+    }
+    EXPECT_GT(blue, 0);
+    EXPECT_EQ(red, 0);
+    const QStringList all = texts(s);
+    EXPECT_FALSE(all.contains(QStringLiteral("Max Dry Density")));
+    EXPECT_FALSE(all.contains(QStringLiteral("OMC")));
+    EXPECT_TRUE(all.contains(QStringLiteral(" 11 "))); // the scales are there
 }
 
 // A curve not plotted draws the two empty frames only.

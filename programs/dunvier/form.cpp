@@ -70,6 +70,13 @@ bool anyFilled(const QStringList &values)
     return std::any_of(values.begin(), values.end(), [](const QString &v) { return !v.trimmed().isEmpty(); });
 }
 
+QString noLineMessage(int specimen)
+{
+    return QStringLiteral("Specimen No.%1 has no line of its own: tick \"Draw Line\", draw it on the graph of "
+                          "specimen No.%1 and tick \"Load at P.L.\".")
+        .arg(specimen);
+}
+
 } // namespace
 
 DunvierForm::DunvierForm(QWidget *parent) : TestForm(jointFormSpec(), parent)
@@ -304,6 +311,7 @@ void DunvierForm::Form_Load()
     m_stale->remember();
     showResults(JointResults());
     m_panel->reset();
+    m_plotted = m_drawnOn = m_lineOf = 0;
     if (m_previewWindow)
         m_previewWindow->close();
     if (!openProject())
@@ -314,10 +322,12 @@ void DunvierForm::Form_Load()
     JointTestData data;
     problems << LoadJointTestData(m_db, data);
     showTestData(data);
-    if (const auto r = LoadJointResults(m_db, 1))
+    if (const auto r = LoadJointResults(m_db, 1)) {
         showResults(*r);
-    else
+        m_lineOf = 1;
+    } else {
         problems << QStringLiteral("The results of specimen No.1 cannot be loaded.");
+    }
     showWarnings(this, problems);
 }
 
@@ -337,13 +347,19 @@ void DunvierForm::PlotLoadDeformationGraph()
     SpecimenGraphOptions opt = jointGraphOptions();
     if (const QString message = m_panel->plotWithCurve(points, line, opt); !message.isEmpty())
         messages << message;
+    // Markers left on another specimen's graph are no line of this one.
+    if (m_drawnOn != n)
+        m_drawnOn = 0;
+    m_plotted = n;
     showWarnings(this, messages);
 }
 
 void DunvierForm::ShowSpecimenResults()
 {
-    if (const auto r = LoadJointResults(m_db, specimen()))
+    if (const auto r = LoadJointResults(m_db, specimen())) {
         showResults(*r);
+        m_lineOf = specimen();
+    }
     PlotLoadDeformationGraph();
 }
 
@@ -377,6 +393,9 @@ void DunvierForm::FitMarkedLine(bool on)
         fitReferenceLine(m_panel->pick().markerCentre(1), m_panel->pick().markerCentre(2), m_panel->scale());
     if (!m_panel->scale().plotted) {
         showWarnings(this, {QStringLiteral("Plot the graph first: the line is read on its scale.")});
+    } else if (const int n = specimen(); !n || m_drawnOn != n) {
+        // Markers placed on another specimen's graph would give this one a foreign line.
+        showWarnings(this, {n ? noLineMessage(n) : kNumberMessage});
     } else if (!line) {
         showWarnings(this, {QStringLiteral("The two ends of the line stand at one deformation: draw the line again.")});
     } else {
@@ -386,6 +405,7 @@ void DunvierForm::FitMarkedLine(bool on)
         m_boxes[LineB]->setText(line->b);
         m_boxes[LineX1]->setText(line->x1);
         m_boxes[LineX2]->setText(line->x2);
+        m_lineOf = m_drawnOn;
     }
     overlay()->update();
     m_draw->setChecked(false);
@@ -398,6 +418,9 @@ void DunvierForm::FitMarkedLine(bool on)
 
 void DunvierForm::graphPressed(QPointF at)
 {
+    // With "Draw Line" ticked the press placed a marker on the graph shown.
+    if (m_draw->isChecked())
+        m_drawnOn = m_plotted;
     if (!m_pl->isChecked())
         return;
     if (!m_panel->scale().plotted) {
@@ -435,8 +458,14 @@ void DunvierForm::CalculateJointResults()
         return;
     }
     JointResults r = shownResults();
-    const QStringList messages = gv::CalculateJointResults(
+    QStringList messages = gv::CalculateJointResults(
         m_panel->curve()->table, m_sample->textMatrix(kThicknessRow, n), m_sample->textMatrix(kBoltRow, n), r, n);
+    // Only the specimen's own line is kept with its results.
+    if (m_lineOf != n || !anyFilled({r.a, r.b, r.x1, r.x2})) {
+        const JointResults blank = blankJointResults();
+        r.a = blank.a, r.b = blank.b, r.x1 = blank.x1, r.x2 = blank.x2;
+        messages << noLineMessage(n);
+    }
     showResults(r);
     showWarnings(this, messages);
 }

@@ -37,7 +37,8 @@ public:
     // The specimen selector: one specimen down or up (1 to 3), its stored results loaded, replotted.
     void SelectPreviousSpecimen();
     void SelectNextSpecimen();
-    // "Result": the load at 15 mm slip and the bearing stress at the proportional limit.
+    // "Result": the load at 15 mm slip and the bearing stress at the proportional limit; a specimen whose line
+    // boxes hold no line of its own has them blanked, so none is saved with it, and a message asks for one.
     void CalculateJointResults();
     // Toolbar save: general data, RESULT, RESULT1 and the shown specimen's RESULT2 row, as one transaction.
     bool SaveTestData() override;
@@ -85,6 +86,9 @@ private:
     QLineEdit *m_boxes[9] = {};
 
     QPointer<PreviewWindow> m_previewWindow;
+    // The specimen of the last plot, the one whose graph the markers were placed on, and the one whose row or
+    // graph gave the line in the line boxes (0: none).
+    int m_plotted = 0, m_drawnOn = 0, m_lineOf = 0;
 };
 
 } // namespace gv

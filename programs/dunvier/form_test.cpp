@@ -4,6 +4,7 @@
 
 #include "frame/formbuild.h"
 #include "frame/linepick.h"
+#include "platform/messages.h"
 #include "platform/textnum.h"
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
@@ -156,6 +157,92 @@ TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
     EXPECT_EQ(box("txtBearingPL")->text(), "235.94");
     EXPECT_EQ(grid("MSHJoint")->textMatrix(2, 1), "4.5");
     EXPECT_FALSE(form.scale().plotted);
+}
+
+// The line belongs to the specimen whose graph it is drawn on. Both specimens load to 3000 kg: four divisions of
+// 1000 kg, 3495 / 4 = 873.75 twips each, the line frame counting kg below the top. Specimen 1 slips to 8.7 mm: ten
+// divisions of 1 mm, 457.5 twips a mm; specimen 2 to 17.4 mm: 17 / 2 + 1 = 9 divisions of 2 mm, 254.17 twips a mm.
+// Specimen 1's line through (915, 2790) and (1830, 2100) twips: 2 and 4 mm, 3193.13 and 2403.43 kg: B = -394.850,
+// A = 3193.13 + 394.85 x 2 = 3982.833. Specimen 2's through (450, 3000) and (1350, 1800): 1.7705 and 5.3115 mm,
+// 3433.48 and 2060.09 kg: B = -1373.39 / 3.5410 = -387.856, A = 3433.48 + 387.856 x 1.7705 = 4120.172.
+TEST_F(DunvierFormTest, OnlyTheLineDrawnOnTheSpecimenShownIsStoredWithIt)
+{
+    struct Line {
+        double a, b, x1, x2;
+    };
+    const Line one{3982.833, -394.850, 2, 4}, two{4120.172, -387.856, 1.770492, 5.311475};
+    auto expectLine = [](const JointResults &r, const Line &l, const char *where) {
+        EXPECT_NEAR(Val(r.a), l.a, 0.002) << where;
+        EXPECT_NEAR(Val(r.b), l.b, 0.002) << where;
+        EXPECT_NEAR(Val(r.x1), l.x1, 0.00001) << where;
+        EXPECT_NEAR(Val(r.x2), l.x2, 0.00001) << where;
+    };
+    auto expectNoLine = [](const JointResults &r, const char *where) {
+        for (const QString &v : {r.a, r.b, r.x1, r.x2})
+            EXPECT_TRUE(v.trimmed().isEmpty()) << where << ": " << v.toStdString();
+    };
+    // Draw Line, two markers, Load at P.L. and a pick at 3 mm, then Result.
+    auto drawFitPickResult = [this](QPoint from, QPoint to) {
+        find<QCheckBox>("chkDraw")->setChecked(true);
+        settle();
+        click(form.overlay(), from);
+        click(form.overlay(), to);
+        click(form.overlay(), to, Qt::RightButton);
+        find<QCheckBox>("chkPL")->setChecked(true);
+        click(form.overlay(), QPoint(91, 100));
+        handPress("cmdResult");
+    };
+    const struct {
+        const char *way;
+        bool typed; // the number typed into txtNo and "Plot Graph" pressed, else the up arrow
+    } ways[] = {{"up arrow", false}, {"typed number", true}};
+    int project = 0;
+    for (const auto &w : ways) {
+        SCOPED_TRACE(w.way);
+        open(makeProject(QStringLiteral("JL%1").arg(++project), QStringLiteral("Bridge")));
+        typeSpecimenOne();
+        const char *slips[4] = {"0", "4", "9", "17.4"};
+        for (int r = 0; r < 4; ++r)
+            grid("MSHJoint")->setTextMatrix(r, 2, QString::fromLatin1(slips[r]));
+        find<QTabWidget>("SSTData")->setCurrentIndex(1);
+        handPress("cmdPlot");
+        drawFitPickResult(QPoint(61, 186), QPoint(122, 140));
+        expectLine(form.shownResults(), one, "specimen 1 on the form");
+        ASSERT_TRUE(form.SaveTestData());
+
+        // Specimen 2 without a line of its own: "Load at P.L." fits none, "Result" keeps none and asks for it.
+        if (w.typed) {
+            box("txtNo")->setText(QStringLiteral("2"));
+            handPress("cmdPlot");
+        } else {
+            find<QToolButton>("UpDown1Up")->click();
+        }
+        ASSERT_EQ(form.specimen(), 2);
+        EXPECT_DOUBLE_EQ(form.scale().twipsPerX, 4575.0 / 9 / 2);
+        find<QCheckBox>("chkPL")->setChecked(true);
+        click(form.overlay(), QPoint(91, 100));
+        boxes.clear();
+        handPress("cmdResult");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(
+            QStringLiteral("Specimen No.2 has no line of its own: tick \"Draw Line\", draw it on the graph")))
+            << boxes.last().text.toStdString();
+        expectNoLine(form.shownResults(), "specimen 2 on the form");
+        ASSERT_TRUE(form.SaveTestData());
+        expectNoLine(form.reportData().results(2), "specimen 2 saved");
+        expectLine(form.reportData().results(1), one, "specimen 1 saved");
+
+        // Its own line drawn: fitted on its own scale and saved with it.
+        boxes.clear();
+        drawFitPickResult(QPoint(30, 200), QPoint(90, 120));
+        for (const Messages::Box &b : boxes.boxes()) {
+            EXPECT_FALSE(b.text.contains("of its own")) << b.text.toStdString();
+        }
+        expectLine(form.shownResults(), two, "specimen 2 on the form, drawn");
+        ASSERT_TRUE(form.SaveTestData());
+        expectLine(form.reportData().results(2), two, "specimen 2 saved, drawn");
+        expectLine(form.reportData().results(1), one, "specimen 1 saved at the end");
+    }
 }
 
 TEST_F(DunvierFormTest, FewReadingsDrawNoCurveAndSayWhy)

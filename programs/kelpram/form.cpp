@@ -349,6 +349,7 @@ void KelpramForm::Form_Load()
     m_stale->remember();
     showResults(TensileResults());
     m_panel->reset();
+    m_plotted = m_drawnOn = 0;
     if (m_previewWindow)
         m_previewWindow->close();
     if (!openProject())
@@ -408,6 +409,10 @@ void KelpramForm::PlotStressStrainGraph()
     opt.smooth = m_smooth->isChecked();
     opt.splineXPattern = QStringLiteral("##0.00000");
     m_panel->plot(points, line, opt);
+    // Markers left on another specimen's graph are no line of this one.
+    if (m_drawnOn != n)
+        m_drawnOn = 0;
+    m_plotted = n;
     if (opt.smooth) {
         if (const QString message = m_panel->smoothMessage(); !message.isEmpty())
             showWarnings(this, {message});
@@ -460,6 +465,9 @@ void KelpramForm::FixDrawnLine(bool on)
 
 void KelpramForm::graphPressed(QPointF at)
 {
+    // With "Draw Line" ticked the press placed a marker on the graph shown.
+    if (m_draw->isChecked())
+        m_drawnOn = m_plotted;
     const bool pickPl = m_pl->isChecked(), pickYield = m_offset->isChecked();
     if (!pickPl && !pickYield)
         return;
@@ -493,6 +501,13 @@ void KelpramForm::CalculateTensileResults()
     }
     if (!m_panel->scale().plotted) {
         showWarnings(this, {QStringLiteral("Plot the graph and draw the reference line first.")});
+        return;
+    }
+    // The line is fitted only on the graph it was drawn on; another specimen's markers would give a foreign line.
+    if (m_drawnOn != n) {
+        showWarnings(this, {QStringLiteral("Specimen No.%1 has no reference line of its own: tick \"Draw Line\", draw "
+                                           "it on the graph of specimen No.%1 and press \"Result\" again.")
+                                .arg(n)});
         return;
     }
     const auto line = fitReferenceLine(m_panel->pick().markerCentre(1), m_panel->pick().markerCentre(2), m_panel->scale());

@@ -38,7 +38,8 @@ public:
     // The specimen selector: one specimen down or up (1 to 3), replotting.
     void SelectPreviousSpecimen();
     void SelectNextSpecimen();
-    // "Result": the reference line through the markers and the results of the shown specimen.
+    // "Result": the reference line through the markers and the results of the shown specimen; only a line drawn on
+    // that specimen's own graph is fitted, else a message asks for one and no box changes.
     void CalculateTensileResults();
     // Toolbar save: general data, SAMPLE, TEST and the shown specimen's RESULT row, as one transaction.
     bool SaveTestData() override;
@@ -86,6 +87,8 @@ private:
     QLineEdit *m_boxes[14] = {};
 
     QPointer<PreviewWindow> m_previewWindow;
+    // The specimen of the last plot, and the one whose graph the markers were placed on (0: none).
+    int m_plotted = 0, m_drawnOn = 0;
 };
 
 } // namespace gv

@@ -161,6 +161,91 @@ TEST_F(KelpramFormTest, ResultNeedsALineWithTwoEnds)
     EXPECT_EQ(box("txtModulus")->text(), "old");
 }
 
+// The reference line belongs to the specimen whose graph it is drawn on. Specimen 1 (150 mm^2, gauge 50 mm, 4500 kg
+// at 0.5 mm: 3000 ksc, strain 0.01) plots 8 divisions of 500 ksc and a strain step of 0.02; specimen 2 (75 mm^2,
+// 4500 kg at 2.5 mm: 6000 ksc, strain 0.05) plots 8 divisions of 1000 ksc and a step of 0.05 / 6 + 0.02 = 0.03.
+// A division is 3495 / 8 = 436.875 twips high; a strain is 762.5 / step twips across (38125 and 25416.67).
+// Specimen 1's line through (15, 3480) and (600, 300) twips: x = 0.000393 and 0.015738, heights 3480 and 300 twips
+// x 500 / 436.875 = 3982.83 and 343.35 ksc: B = -237188.66, A = 3982.83 + 237188.66 x 0.000393 = 4076.15.
+// Specimen 2's through (30, 3300) and (750, 450): x = 0.001180 and 0.029508, heights x 1000 / 436.875 = 7553.65
+// and 1030.04: B = -230289.30, A = 7825.46.
+TEST_F(KelpramFormTest, ResultFitsOnlyTheLineDrawnOnTheSpecimenShown)
+{
+    struct Line {
+        double a, b, x2;
+    };
+    const Line one{4076.15, -237188.66, 0.015738}, two{7825.46, -230289.30, 0.029508};
+    auto expectLine = [](const TensileResults &r, const Line &l, const char *where) {
+        EXPECT_NEAR(Val(r.a), l.a, 0.02) << where;
+        EXPECT_NEAR(Val(r.b), l.b, 0.5) << where;
+        EXPECT_NEAR(Val(r.x2), l.x2, 0.000001) << where;
+    };
+    auto expectNoLine = [](const TensileResults &r, const char *where) {
+        for (const QString &v : {r.a, r.b, r.x1, r.x2})
+            EXPECT_TRUE(v.trimmed().isEmpty()) << where << ": " << v.toStdString();
+    };
+    auto stored = [this](int n) { return form.reportData().results(n); };
+    auto draw = [this](QPoint from, QPoint to) {
+        find<QCheckBox>("chkDraw")->setChecked(true);
+        settle();
+        click(form.overlay(), from);
+        click(form.overlay(), to);
+        click(form.overlay(), to, Qt::RightButton);
+        find<QCheckBox>("chkDraw")->setChecked(false);
+    };
+
+    open(makeProject(QStringLiteral("T5"), QStringLiteral("Bridge")));
+    typeSpecimenOne();
+    ReadingsGrid *s = grid("MSHSdata"), *t = grid("MSHTension");
+    s->setTextMatrix(kAreaBeforeRow, 2, QStringLiteral("75"));
+    s->setTextMatrix(kGaugeRow, 2, QStringLiteral("50"));
+    const char *deformations[4] = {"0", "0.0245", "0.049", "2.5"};
+    for (int r = 0; r < 4; ++r)
+        t->setTextMatrix(r, 2, QString::fromLatin1(deformations[r]));
+    handPress("cmdCal");
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    handPress("cmdPlot");
+    draw(QPoint(1, 232), QPoint(40, 20));
+    handPress("cmdResult");
+    expectLine(form.shownResults(), one, "specimen 1 on the form");
+    ASSERT_TRUE(form.SaveTestData());
+
+    // Specimen 2 without a line of its own: "Result" fits none, and asks for it.
+    find<QToolButton>("UpDown1Up")->click();
+    ASSERT_EQ(form.specimen(), 2);
+    EXPECT_EQ(form.scale().yStep, 1000);
+    EXPECT_DOUBLE_EQ(form.scale().xStep, 0.03);
+    boxes.clear();
+    handPress("cmdResult");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("No.2") && boxes.last().text.contains("\"Draw Line\""))
+        << boxes.last().text.toStdString();
+    expectNoLine(form.shownResults(), "specimen 2 on the form");
+    ASSERT_TRUE(form.SaveTestData());
+    expectNoLine(stored(2), "specimen 2 saved");
+    expectLine(stored(1), one, "specimen 1 saved");
+
+    // Its own line drawn: fitted on its own scale and saved with it; specimen 1 keeps its line.
+    draw(QPoint(2, 220), QPoint(50, 30));
+    boxes.clear();
+    handPress("cmdResult");
+    for (const Messages::Box &b : boxes.boxes()) {
+        EXPECT_FALSE(b.text.contains("of its own")) << b.text.toStdString();
+    }
+    expectLine(form.shownResults(), two, "specimen 2 on the form, drawn");
+    ASSERT_TRUE(form.SaveTestData());
+    expectLine(stored(2), two, "specimen 2 saved, drawn");
+    expectLine(stored(1), one, "specimen 1 saved at the end");
+
+    // Back on specimen 1, its line is the one of specimen 2's graph no more.
+    find<QToolButton>("UpDown1Down")->click();
+    boxes.clear();
+    handPress("cmdResult");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("No.1")) << boxes.last().text.toStdString();
+    expectLine(form.shownResults(), one, "specimen 1 reloaded");
+}
+
 TEST_F(KelpramFormTest, EditorKeysOfBothGrids)
 {
     open(makeProject(QStringLiteral("T3"), QStringLiteral("Bridge")));

@@ -71,7 +71,7 @@ QString areaOf(const Input &width, const Input &depth, QString &why)
 SpecimenAxes bendingAxes()
 {
     SpecimenAxes a;
-    a.xCaption = QStringLiteral("Deformation, mm");
+    a.xCaption = QStringLiteral("Deformation, cm"); // deflections are typed and used in cm
     a.yCaption = QStringLiteral("Load, kg");
     a.xDivisions = 10;
     a.xRoundedAddend = 0.5;

@@ -53,6 +53,13 @@ QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int width 
 
 const QString kNumberMessage = QStringLiteral("The specimen number beside \"Draw Line\" must be 1, 2 or 3.");
 
+QString noLineMessage(int specimen)
+{
+    return QStringLiteral("Specimen No.%1 has no line of its own: tick \"Draw Line\", draw it on the graph of "
+                          "specimen No.%1 and tick \"Load at P.L.\".")
+        .arg(specimen);
+}
+
 constexpr int kSampleWidth = 7935, kHeadWidth = 7680;
 
 } // namespace
@@ -279,14 +286,15 @@ void OspheldForm::buildGraphPage(QWidget *page)
                                                {"Modulus of Elasticity", "txtEs", "ksc"},
                                                {"Modulus of Resilience", "txtResilience", "ksc"},
                                                {"Maximum Shearing Stress", "txtShearing", "ksc"},
-                                               {"Avg.Total Work to Ult. Load", "txtAverage", "ksc"},
+                                               {"Avg.Total Work to Ult. Load", "txtAverage", "kg-cm"},
                                                {"Moisture Content", "txtMoisture", "%"}};
     for (int i = 0; i < 7; ++i) {
         const int y = 330 + 360 * i + (i ? 30 : 0);
-        // The stand-in face is wider than the original: the captions take the room up to their boxes.
-        placeBlueLabel(results, QString::fromLatin1(kResults[i][0]), 120, y + 45, 2000, 255);
-        m_boxes[i] = resultBox(results, kResults[i][1], 2160, y);
-        QLabel *unit = placeLabel(results, QString::fromLatin1(kResults[i][2]), 3045, y + 45, 300);
+        // The stand-in face is wider than the original: the captions take the room up to their boxes, which stand
+        // 150 twips left of the original so the unit "kg-cm" has its width inside the frame.
+        placeBlueLabel(results, QString::fromLatin1(kResults[i][0]), 120, y + 45, 1860, 255);
+        m_boxes[i] = resultBox(results, kResults[i][1], 2010, y);
+        QLabel *unit = placeLabel(results, QString::fromLatin1(kResults[i][2]), 2895, y + 45, 420);
         setColors(unit, QColor(), kCaptionBlue);
     }
 
@@ -296,7 +304,7 @@ void OspheldForm::buildGraphPage(QWidget *page)
     placeLabel(select, QStringLiteral("kg"), 3045, 285, 300);
     placeBlueLabel(select, QStringLiteral("Deformation at P.L."), 525, 675, 1455, 255);
     m_boxes[DefPl] = resultBox(select, "txtDef", 2160, 595);
-    placeLabel(select, QStringLiteral("mm"), 3045, 640, 300);
+    placeLabel(select, QStringLiteral("cm"), 3045, 640, 300); // the deflection as typed
 
     m_panel->buildSelector(page, {QRect(6240, 4490, 2055, 810), QRect(240, 240, 1095, 390), QRect(1440, 290, 240, 300), QPoint(1680, 285)});
     m_draw = m_panel->drawCheck();
@@ -436,6 +444,7 @@ void OspheldForm::Form_Load()
         box->setEditText(QString());
     showResults(BendingResults());
     m_panel->reset();
+    m_plotted = m_drawnOn = m_lineOf = 0;
     if (m_previewWindow)
         m_previewWindow->close();
     if (!openProject())
@@ -446,10 +455,12 @@ void OspheldForm::Form_Load()
     BendingTestData data;
     problems << LoadBendingTestData(m_db, data);
     showTestData(data);
-    if (const auto r = storedResults(1))
+    if (const auto r = storedResults(1)) {
         showResults(*r);
-    else
+        m_lineOf = 1;
+    } else {
         problems << QStringLiteral("The results of specimen No.1 cannot be loaded.");
+    }
     showWarnings(this, problems);
 }
 
@@ -470,6 +481,10 @@ void OspheldForm::PlotLoadDeformationGraph()
     SpecimenGraphOptions opt = bendingGraphOptions();
     if (const QString message = m_panel->plotWithCurve(points, line, opt); !message.isEmpty())
         messages << message;
+    // Markers left on another beam's graph are no line of this one.
+    if (m_drawnOn != n)
+        m_drawnOn = 0;
+    m_plotted = n;
     showWarnings(this, messages);
 }
 
@@ -491,8 +506,10 @@ std::optional<BendingResults> OspheldForm::storedResults(int specimen)
 
 void OspheldForm::ShowSpecimenResults()
 {
-    if (const auto r = storedResults(specimen()))
+    if (const auto r = storedResults(specimen())) {
         showResults(*r);
+        m_lineOf = specimen();
+    }
     PlotLoadDeformationGraph();
 }
 
@@ -525,11 +542,19 @@ void OspheldForm::FitMarkedLine(bool on)
 {
     const std::optional<ReferenceLine> line =
         fitReferenceLine(m_panel->pick().markerCentre(1), m_panel->pick().markerCentre(2), m_panel->scale());
-    if (!line) {
+    const int n = specimen();
+    QString why;
+    if (!m_panel->scale().plotted)
+        why = QStringLiteral("Plot the graph first: the line is read on its scale.");
+    else if (!n)
+        why = kNumberMessage;
+    else if (m_drawnOn != n) // markers placed on another beam's graph would give this one a foreign line
+        why = noLineMessage(n);
+    else if (!line)
+        why = QStringLiteral("The two ends of the line stand at one deflection: draw the line again.");
+    if (!why.isEmpty()) {
         // Nothing is fitted and nothing armed: every box keeps its value.
-        showWarnings(this, {m_panel->scale().plotted
-                          ? QStringLiteral("The two ends of the line stand at one deflection: draw the line again.")
-                          : QStringLiteral("Plot the graph first: the line is read on its scale.")});
+        showWarnings(this, {why});
         const QSignalBlocker blocked(m_pl);
         m_pl->setChecked(false);
         overlay()->setCrossPointer(m_draw->isChecked());
@@ -541,6 +566,7 @@ void OspheldForm::FitMarkedLine(bool on)
     m_boxes[LineB]->setText(line->b);
     m_boxes[LineX1]->setText(line->x1);
     m_boxes[LineX2]->setText(line->x2);
+    m_lineOf = n;
     overlay()->update();
     m_draw->setChecked(false);
     overlay()->setCrossPointer(on);
@@ -552,6 +578,9 @@ void OspheldForm::FitMarkedLine(bool on)
 
 void OspheldForm::graphPressed(QPointF at)
 {
+    // With "Draw Line" ticked the press placed a marker on the graph shown.
+    if (m_draw->isChecked())
+        m_drawnOn = m_plotted;
     if (!m_pl->isChecked())
         return;
     const std::optional<SpecimenPick> p = pickSpecimenPoint(m_panel->scale(), at);
@@ -578,6 +607,11 @@ void OspheldForm::CalculateBendingResults()
         m_sample->setTextMatrix(r, kAreaCol, sample.cell(r, kAreaCol));
     BendingResults r = shownResults();
     messages << gv::CalculateBendingResults(sampleRow(n), r);
+    // Only the beam's own line is kept with its results.
+    if (m_lineOf != n || (r.a + r.b + r.x1 + r.x2).trimmed().isEmpty()) {
+        r.a = r.b = r.x1 = r.x2 = QStringLiteral("  ");
+        messages << noLineMessage(n);
+    }
     messages.removeDuplicates();
     showResults(r);
     showWarnings(this, messages);

@@ -46,7 +46,8 @@ public:
     // The specimen selector: one beam down or up (1 to 3), its stored results loaded, replotted.
     void SelectPreviousSpecimen();
     void SelectNextSpecimen();
-    // "Result": the seven results of the beam shown.
+    // "Result": the seven results of the beam shown; a beam whose line boxes hold no line of its own has them
+    // blanked, so none is saved with it, and a message asks for one.
     void CalculateBendingResults();
     // A click on failure sketch j (1 to 6): only it framed, its name under the sketches.
     void SelectFailurePicture(int j);
@@ -107,6 +108,9 @@ private:
     QLineEdit *m_boxes[13] = {};
 
     QPointer<PreviewWindow> m_previewWindow;
+    // The beam of the last plot, the one whose graph the markers were placed on, and the one whose row or graph
+    // gave the line in the line boxes (0: none).
+    int m_plotted = 0, m_drawnOn = 0, m_lineOf = 0;
 };
 
 } // namespace gv

@@ -4,6 +4,9 @@
 #include "programs/ospheld/form.h"
 
 #include "frame/linepick.h"
+#include "frame/picturebox.h"
+#include "frame/reporttesting.h"
+#include "platform/recorder.h"
 #include "platform/database.h"
 #include "platform/grid.h"
 #include "platform/textnum.h"
@@ -158,6 +161,127 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     ASSERT_TRUE(db.open(path));
     EXPECT_EQ(LoadBendingResults(db, 2)->stressPl, "   ");
     EXPECT_EQ(LoadBendingResults(db, 1)->stressPl, "25.69");
+}
+
+// The line belongs to the beam whose graph it is drawn on. Both beams load to 800 kg: five divisions of 200 kg,
+// 3495 / 5 = 699 twips each, the line frame counting kg below the top. Beam 1's Max. Def. 2 cm gives ten divisions
+// of (2 + 0.5) / 10 = 0.25 cm, 1830 twips a cm; beam 2's 4 cm gives (4 + 0.5) / 10 = 0.45 cm, 1016.67 twips a cm.
+// Beam 1's line through (915, 2790) and (1830, 2100) twips: 0.5 and 1 cm, 798.28 and 600.86 kg: B = -394.850,
+// A = 798.28 + 394.85 x 0.5 = 995.708. Beam 2's through (450, 3000) and (1350, 1800): 0.4426 and 1.3279 cm, 858.37
+// and 515.02 kg: B = -343.35 / 0.8852 = -387.856, A = 858.37 + 387.856 x 0.4426 = 1030.043.
+TEST_F(OspheldFormTest, OnlyTheLineDrawnOnTheBeamShownIsStoredWithIt)
+{
+    struct Line {
+        double a, b, x1, x2;
+    };
+    const Line one{995.708, -394.850, 0.5, 1}, two{1030.043, -387.856, 0.442623, 1.327869};
+    auto expectLine = [](const BendingResults &r, const Line &l, const char *where) {
+        EXPECT_NEAR(Val(r.a), l.a, 0.002) << where;
+        EXPECT_NEAR(Val(r.b), l.b, 0.002) << where;
+        EXPECT_NEAR(Val(r.x1), l.x1, 0.00001) << where;
+        EXPECT_NEAR(Val(r.x2), l.x2, 0.00001) << where;
+    };
+    auto expectNoLine = [](const BendingResults &r, const char *where) {
+        for (const QString &v : {r.a, r.b, r.x1, r.x2})
+            EXPECT_TRUE(v.trimmed().isEmpty()) << where << ": " << v.toStdString();
+    };
+    // Draw Line, two markers, Load at P.L. and a pick, then Result.
+    auto drawFitPickResult = [this](QPoint from, QPoint to) {
+        find<QCheckBox>("chkDraw")->setChecked(true);
+        settle();
+        click(form.overlay(), from);
+        click(form.overlay(), to);
+        click(form.overlay(), to, Qt::RightButton);
+        find<QCheckBox>("chkPL")->setChecked(true);
+        click(form.overlay(), QPoint(91, 100));
+        handPress("cmdResult");
+    };
+    const struct {
+        const char *way;
+        bool typed; // the number typed into txtNo and "Plot Graph" pressed, else the up arrow
+    } ways[] = {{"up arrow", false}, {"typed number", true}};
+    int project = 0;
+    for (const auto &w : ways) {
+        SCOPED_TRACE(w.way);
+        const QString path = makeProject(QStringLiteral("BL%1").arg(++project), QStringLiteral("Bridge"));
+        open(path);
+        typeBeamOne();
+        ReadingsGrid *s = grid("MSHSdata");
+        const char *row[8] = {"10", "10", "30", "100.00", "120", "100", "400", "4"};
+        for (int c = kWidthCol; c < kBendingSampleCols; ++c)
+            s->setTextMatrix(1, c, QString::fromLatin1(row[c - kWidthCol]));
+        const char *deflections[5] = {"0", "0.8", "1.6", "2.6", "4.0"};
+        for (int r = 0; r < 5; ++r)
+            grid("MSHOspheld")->setTextMatrix(r, 2, QString::fromLatin1(deflections[r]));
+        find<QTabWidget>("SSTData")->setCurrentIndex(1);
+        handPress("cmdPlot");
+        drawFitPickResult(QPoint(61, 186), QPoint(122, 140));
+        expectLine(form.shownResults(), one, "beam 1 on the form");
+        ASSERT_TRUE(form.SaveTestData());
+
+        // Beam 2 without a line of its own: "Load at P.L." fits none and arms nothing; "Result" keeps none and
+        // asks for it.
+        if (w.typed) {
+            box("txtNo")->setText(QStringLiteral("2"));
+            handPress("cmdPlot");
+        } else {
+            find<QToolButton>("UpDown1Up")->click();
+        }
+        ASSERT_EQ(form.specimen(), 2);
+        EXPECT_FLOAT_EQ(form.scale().xStep, 0.45f);
+        boxes.clear();
+        find<QCheckBox>("chkPL")->setChecked(true);
+        EXPECT_FALSE(find<QCheckBox>("chkPL")->isChecked());
+        handPress("cmdResult");
+        ASSERT_EQ(boxes.count(), 2);
+        for (const Messages::Box &b : boxes.boxes()) {
+            EXPECT_TRUE(b.text.contains(
+                QStringLiteral("Specimen No.2 has no line of its own: tick \"Draw Line\", draw it on the graph")))
+                << b.text.toStdString();
+        }
+        expectNoLine(form.shownResults(), "beam 2 on the form");
+        ASSERT_TRUE(form.SaveTestData());
+        Database db;
+        ASSERT_TRUE(db.open(path));
+        expectNoLine(*LoadBendingResults(db, 2), "beam 2 saved");
+        expectLine(*LoadBendingResults(db, 1), one, "beam 1 saved");
+
+        // Its own line drawn: fitted on its own scale and saved with it.
+        boxes.clear();
+        drawFitPickResult(QPoint(30, 200), QPoint(90, 120));
+        for (const Messages::Box &b : boxes.boxes()) {
+            EXPECT_FALSE(b.text.contains("of its own")) << b.text.toStdString();
+        }
+        expectLine(form.shownResults(), two, "beam 2 on the form, drawn");
+        ASSERT_TRUE(form.SaveTestData());
+        expectLine(*LoadBendingResults(db, 2), two, "beam 2 saved, drawn");
+        expectLine(*LoadBendingResults(db, 1), one, "beam 1 saved at the end");
+    }
+}
+
+// Deflections are typed and used in cm, and the work Pmax Dmax / 2 is in kg-cm: the form's graph, the unit beside
+// "Deformation at P.L." and beside the work say so.
+TEST_F(OspheldFormTest, UnitsOfDeflectionAndWorkOnTheForm)
+{
+    open(makeProject(QStringLiteral("B7"), QStringLiteral("Bridge")));
+    typeBeamOne();
+    handPress("cmdPlot");
+    // The unit label to the right of a box, on its row.
+    auto unitBeside = [](QLineEdit *b) {
+        for (QLabel *l : b->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (l->x() >= b->geometry().right() &&
+                std::abs(l->geometry().center().y() - b->geometry().center().y()) < b->height())
+                return l->text();
+        return QString();
+    };
+    EXPECT_EQ(unitBeside(box("txtDef")), "cm");
+    EXPECT_EQ(unitBeside(box("txtAverage")), "kg-cm");
+    EXPECT_EQ(unitBeside(box("txtRupture")), "ksc");
+    auto *graph = find<PictureBox>("picGraph");
+    RecordingSurface g = RecordingSurface::picture(graph->twips().width(), graph->twips().height());
+    graph->drawing()(g, QRectF(QPointF(), graph->twips()));
+    EXPECT_TRUE(reporttest::findText(g, QStringLiteral("Deformation, cm")));
+    EXPECT_FALSE(reporttest::findText(g, QStringLiteral("Deformation, mm")));
 }
 
 // The preview: page 1 first, the "Graph" entries draw a beam's summary page without touching the main form, the

@@ -46,7 +46,7 @@ void readingsTable(Surface &s, const BendingReportData &d, int first, int count,
     for (int i = 1; i < count; ++i)
         s.line(kX0, rowY(s, top + 2 + i), xr, rowY(s, top + 2 + i));
     centred(s, QStringLiteral("Load"), 0, 0, 4, top);
-    centred(s, QStringLiteral("Center Deformation (mm)"), 1, 3, 4, top);
+    centred(s, QStringLiteral("Center Deformation (cm)"), 1, 3, 4, top);
     for (int j = 1; j <= 3; ++j)
         centred(s, QStringLiteral("No. %1").arg(j), j, j, 4, top + 1);
     s.setFontBold(false);
@@ -203,12 +203,13 @@ void DrawBendingSpecimenPage(Surface &s, const BendingReportData &d, int specime
     page.graphSize = SpecimenGraphLayout().outer;
     page.graph = [&d, specimen](Surface &g, const QRectF &target) { DrawBendingSpecimenGraph(g, target, d, specimen); };
     const QString ksc = QStringLiteral("kg/cm^2");
+    const QString work = QStringLiteral("kg-cm"); // Pmax Dmax / 2: a load times a deflection
     page.rows = {{QStringLiteral("Bending Stress"), r.stressPl, ksc},
                  {QStringLiteral("Modulus of Rupture"), r.rupture, ksc},
                  {QStringLiteral("Modulus of Elasticity"), r.elastic, ksc},
                  {QStringLiteral("Modulus of Resilience"), r.resilience, ksc},
                  {QStringLiteral("Maximum Shearing Stress"), r.shear, ksc},
-                 {QStringLiteral("Average Total Work to Ultimate Strength"), r.work, ksc},
+                 {QStringLiteral("Average Total Work to Ultimate Strength"), r.work, work},
                  {QStringLiteral("Moisture Content"), r.moisture, QStringLiteral("%")}};
     DrawSpecimenPage(s, page, brand);
 }

@@ -57,7 +57,9 @@ TEST(BendingReport, DataPageHoldsTwentyTwoReadingsTheNameAndThePatterns)
     EXPECT_TRUE(findText(s, QStringLiteral("Specimen No.3 :   ")));
     EXPECT_TRUE(findText(s, QStringLiteral("2.4"))); // cells trimmed
     EXPECT_TRUE(findText(s, QStringLiteral("880"))); // reading 22
-    EXPECT_TRUE(findText(s, QStringLiteral("Center Deformation (mm)")));
+    // The deflections are typed in cm: so says the heading over them.
+    EXPECT_TRUE(findText(s, QStringLiteral("Center Deformation (cm)")));
+    EXPECT_FALSE(findText(s, QStringLiteral("Center Deformation (mm)")));
     EXPECT_TRUE(findText(s, QStringLiteral("Page : 1")));
     EXPECT_TRUE(textItem(s, QStringLiteral("Pattern of Failure")).font.bold);
 
@@ -96,7 +98,7 @@ TEST(BendingReport, ReadingsPastTwentyTwoContinueOnPagesOfThirtyOne)
         // The short header and the heading rows: no general data and no sample table again.
         EXPECT_TRUE(findText(s, QStringLiteral("Page : %1").arg(page), page)) << page;
         EXPECT_TRUE(findText(s, kBendingTitle, page)) << page;
-        EXPECT_TRUE(findText(s, QStringLiteral("Center Deformation (mm)"), page)) << page;
+        EXPECT_TRUE(findText(s, QStringLiteral("Center Deformation (cm)"), page)) << page;
         EXPECT_TRUE(findText(s, QStringLiteral("No. 3"), page)) << page;
         EXPECT_FALSE(findText(s, QStringLiteral("Sample Data"), page)) << page;
     }
@@ -119,9 +121,16 @@ TEST(BendingReport, SummaryPagesDrawTheirOwnBeamWithOneFooterOfTheirOwnNumber)
         EXPECT_TRUE(findText(s, QStringLiteral("25%1.00").arg(beam))) << beam; // its stored stress
         EXPECT_EQ(countText(s, QStringLiteral("Page : %1").arg(beam + 1), 1), 1) << beam;
         EXPECT_FALSE(findText(s, QStringLiteral("Page : 1"))) << beam;
-        EXPECT_EQ(countText(s, QStringLiteral("kg/cm^2"), 1), 6) << beam;
+        // Five stresses in kg/cm^2; the work Pmax Dmax / 2 (kg times cm) in kg-cm on its own row; deflections in cm.
+        EXPECT_EQ(countText(s, QStringLiteral("kg/cm^2"), 1), 5) << beam;
         EXPECT_TRUE(findText(s, QStringLiteral("%"))) << beam;
-        EXPECT_TRUE(findText(s, QStringLiteral("Average Total Work to Ultimate Strength"))) << beam;
+        const auto work = findText(s, QStringLiteral("Average Total Work to Ultimate Strength"));
+        const auto workUnit = findText(s, QStringLiteral("kg-cm"));
+        ASSERT_TRUE(work && workUnit) << beam;
+        EXPECT_NEAR(workUnit->p1.y(), work->p1.y(), 1) << beam;
+        EXPECT_GT(workUnit->p1.x(), work->p1.x()) << beam;
+        EXPECT_TRUE(findText(s, QStringLiteral("Deformation, cm"))) << beam;
+        EXPECT_FALSE(findText(s, QStringLiteral("Deformation, mm"))) << beam;
         // Max. Def. 2.4: rounded 2, ten divisions of 0.25; last load 480 kg: three divisions of 200 kg.
         EXPECT_TRUE(findText(s, QStringLiteral("2.50"))) << beam;
         EXPECT_TRUE(findText(s, QStringLiteral(" 600"))) << beam;

@@ -149,6 +149,7 @@ struct HeadPass {
     const char *test;
     bool falling;
     CalcNotes &notes;
+    QList<std::pair<double, double>> counted = {}; // unrounded Kt and K20 of the readings the averages take
 
     int reading(int row) const { return row - first + 1; }
 
@@ -213,15 +214,18 @@ struct HeadPass {
     }
 
     // Writes the row's three results; false (after the message) when one is no number or too wide for its column.
-    bool write(int row, double ratio, double kt, QStringView ktPattern) const
+    // K20 is the ratio as shown times the unrounded Kt; a Kt of 0 is named (`zeroCause`) and left out of the
+    // averages, the others are kept unrounded for them.
+    bool write(int row, double ratio, double kt, QStringView ktPattern, const QString &zeroCause)
     {
         if (!std::isfinite(kt)) {
             fail(row, QStringLiteral("Kt works out as no finite number"));
             return false;
         }
         const QString ratioText = Format(ratio, u"#0.0000");
+        const double k20 = Val(ratioText) * kt;
         const QString ktText = coefficientText(kt, ktPattern);
-        const QString k20Text = coefficientText(Val(ratioText) * Val(ktText), ktPattern);
+        const QString k20Text = coefficientText(k20, ktPattern);
         for (const QString &t : {ratioText, ktText, k20Text})
             if (!fitsColumn(t, kPermeabilityWidth)) {
                 fail(row, QStringLiteral("a result (%1) is wider than the %2 characters its column holds")
@@ -232,27 +236,29 @@ struct HeadPass {
         grid.setCell(row, kColRatio, ratioText);
         grid.setCell(row, kColKt, ktText);
         grid.setCell(row, kColK20, k20Text);
+        if (kt == 0) {
+            notes.messages << QStringLiteral("%1, reading %2: Kt is 0 because %3; the reading is left out of the "
+                                             "averages.")
+                                  .arg(QString::fromLatin1(test))
+                                  .arg(reading(row))
+                                  .arg(zeroCause.isEmpty() ? QStringLiteral("it works out as 0") : zeroCause);
+            return true;
+        }
+        counted << std::pair{kt, k20};
         return true;
     }
 
-    // The averages of Kt and K20 over the readings that have them, in single precision; a single reading shows
-    // its own texts again in the pattern.
-    void averages(SampleTexts &boxes, int ktBox, int k20Box, QStringView pattern, bool singleAsShown) const
+    // The averages of the unrounded Kt and K20 of the readings counted by write(); empty with none.
+    void averages(SampleTexts &boxes, int ktBox, int k20Box, QStringView pattern) const
     {
-        float kt = 0, k20 = 0;
-        int n = 0, only = -1;
-        for (int r = first; r <= last; ++r) {
-            const Value a = strictNumber(grid.cell(r, kColKt)), b = strictNumber(grid.cell(r, kColK20));
-            if (!a || !b)
-                continue;
-            kt = float(double(kt) + *a);
-            k20 = float(double(k20) + *b);
-            ++n;
-            only = r;
-        }
-        if (n == 0) {
+        if (counted.isEmpty()) {
             boxes[ktBox] = boxes[k20Box] = QString();
             return;
+        }
+        double kt = 0, k20 = 0;
+        for (const auto &[a, b] : counted) {
+            kt += a;
+            k20 += b;
         }
         const auto put = [&](int box, double value) {
             const QString text = coefficientText(value, pattern);
@@ -266,18 +272,13 @@ struct HeadPass {
                                       .arg(kPermeabilityWidth);
             }
         };
-        if (n == 1 && singleAsShown) {
-            put(ktBox, Val(grid.cell(only, kColKt)));
-            put(k20Box, Val(grid.cell(only, kColK20)));
-            return;
-        }
-        put(ktBox, Val(singleText(kt / float(n))));
-        put(k20Box, Val(singleText(k20 / float(n))));
+        put(ktBox, kt / counted.size());
+        put(k20Box, k20 / counted.size());
     }
 };
 
 // Every reading of the constant-head grid: a blank row is no reading; the others are computed or named.
-void constantHead(const HeadPass &p, const BoxNumber &area)
+void constantHead(HeadPass &p, const BoxNumber &area)
 {
     for (int r = p.first; r <= p.last; ++r) {
         p.clearResults(r);
@@ -295,11 +296,15 @@ void constantHead(const HeadPass &p, const BoxNumber &area)
         else if (h == 0)
             p.fail(r, QStringLiteral("the head is zero"));
         else if (p.areaGiven(r, area))
-            p.write(r, *ratio, L * Q / (t * h * *area.value), u"#0.00000");
+            p.write(r, *ratio, L * Q / (t * h * *area.value), u"#0.00000",
+                    Q == 0   ? QStringLiteral("the discharge is 0")
+                    : L == 0 ? QStringLiteral("the sample length is 0")
+                             : QString());
     }
 }
 
-void fallingHead(const HeadPass &p, const BoxNumber &area, double burette)
+// `burette` is the unrounded area of the burette, not the one its box shows to 0.01 cm^2.
+void fallingHead(HeadPass &p, const BoxNumber &area, double burette)
 {
     for (int r = p.first; r <= p.last; ++r) {
         p.clearResults(r);
@@ -323,7 +328,10 @@ void fallingHead(const HeadPass &p, const BoxNumber &area, double burette)
         else if (burette == 0)
             p.fail(r, QStringLiteral("the burette area is zero"));
         else
-            p.write(r, *ratio, burette * L / (t * *area.value) * std::log(h0 / h1), u"#0.000000");
+            p.write(r, *ratio, burette * L / (t * *area.value) * std::log(h0 / h1), u"#0.000000",
+                    h0 == h1 ? QStringLiteral("the head h1 equals ho")
+                    : L == 0 ? QStringLiteral("the sample length is 0")
+                             : QString());
     }
 }
 
@@ -399,9 +407,24 @@ QString coefficientText(double value, QStringView fixedPattern)
     if (!std::isfinite(value))
         return QString();
     const QString fixed = Format(value, fixedPattern);
-    if (Val(fixed) != 0)
+    // Digits from the first one that is not 0: "0.000174" has three, "0.000004" one.
+    int significant = 0;
+    for (QChar c : fixed)
+        if (c.isDigit() && (significant > 0 || c != u'0'))
+            ++significant;
+    if (significant >= 3)
         return fixed;
-    return QString::number(value, 'E', 2);
+    // "0.00E+00": the mantissa rounded, half away from zero, from the value's 15-digit decimal form.
+    const QString full = QString::number(value, 'E', 14);
+    const qsizetype e = full.indexOf(u'E');
+    int exponent = full.mid(e + 1).toInt();
+    QString mantissa = Format(full.left(e).toDouble(), u"0.00");
+    if (mantissa == u"10.00" || mantissa == u"-10.00") {
+        mantissa = value < 0 ? QStringLiteral("-1.00") : QStringLiteral("1.00");
+        ++exponent;
+    }
+    return mantissa + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
+           QString::number(std::abs(exponent)).rightJustified(2, u'0');
 }
 
 PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &falling, SampleTexts &boxes)
@@ -410,11 +433,11 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
     CalcNotes notes(status.messages);
     const BoxNumber area(boxes[kArea]);
 
-    const HeadPass c{constant, 1, kConstantReadings, "Constant Head", false, notes};
+    HeadPass c{constant, 1, kConstantReadings, "Constant Head", false, notes};
     constantHead(c, area);
-    c.averages(boxes, kKt, kK20, u"#0.00000", false);
+    c.averages(boxes, kKt, kK20, u"#0.00000");
 
-    const HeadPass f{falling, 0, kFallingReadings - 1, "Falling Head", true, notes};
+    HeadPass f{falling, 0, kFallingReadings - 1, "Falling Head", true, notes};
     const auto skipFalling = [&] {
         for (int r = f.first; r <= f.last; ++r)
             f.clearResults(r);
@@ -443,14 +466,14 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
         status.messages << kBuretteMessage;
         return status;
     }
-    const Value burette =
-        putBox(boxes, kBurette, *d.value * *d.value * 4 * std::atan(1.0) / 4, u"#0.00", status.messages);
-    if (!burette) {
+    // The box shows the area to 0.01 cm^2; the coefficients take it unrounded.
+    const double burette = *d.value * *d.value * 4 * std::atan(1.0) / 4;
+    if (!putBox(boxes, kBurette, burette, u"#0.00", status.messages)) {
         skipFalling();
         return status;
     }
-    fallingHead(f, area, *burette);
-    f.averages(boxes, kFkt, kFk20, u"#0.000000", true);
+    fallingHead(f, area, burette);
+    f.averages(boxes, kFkt, kFk20, u"#0.000000");
     return status;
 }
 

@@ -61,7 +61,8 @@ int nextSampleBox(int typedBox);
 // ut/u20 at T degrees Celsius: 2.2902 x 0.9842^T / T^0.1702; none for T <= 0.
 std::optional<double> viscosityRatio(double celsius);
 
-// A coefficient as its grid or label shows it: the fixed pattern, or "0.00E+00" where that pattern would show 0.
+// A coefficient as its grid or label shows it, with at least three significant figures: the fixed pattern, or
+// "0.00E+00" where that pattern would show fewer ("0.000001" for 8.72E-07).
 QString coefficientText(double value, QStringView fixedPattern);
 
 // What "Calculate" did: its messages, one per failing reading, and whether it ended at the missing burette.
@@ -77,8 +78,10 @@ QString headColumnCaption(bool fallingHead, int col);
 // the burette area and the four averages (into `boxes`). A blank row is no reading; a reading with an input blank
 // or no number (each named by test, reading and column heading), or with impossible arithmetic, has its results
 // emptied and is named, and the readings after it are still computed. The area and the burette diameter are read
-// as typed. The falling-head test is skipped when its grid holds no input. Averages count the readings that have
-// results; with none they are empty.
+// as typed; the burette area is shown to 0.01 cm^2 but used unrounded. K20 and the averages take the unrounded Kt.
+// A reading whose Kt is 0 (h1 equal to ho, no discharge) is named and left out of the averages. The falling-head
+// test is skipped when its grid holds no input. Averages count the readings that have results; with none they are
+// empty.
 PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &falling, SampleTexts &boxes);
 
 // The message shown when the falling-head test has readings but no burette diameter.

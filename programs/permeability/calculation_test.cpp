@@ -1,6 +1,6 @@
 // The permeability calculations against hand-worked values: the sample data chain with its zero divisors and
-// stale boxes, the viscosity ratio, both tests' coefficients and averages, the burette, failing readings and
-// coefficients of fine soils.
+// stale boxes, the viscosity ratio, coefficient texts of three significant figures, both tests' coefficients and
+// averages, the unrounded burette area, readings whose Kt is 0, failing readings and coefficients of fine soils.
 #include "programs/permeability/calculation.h"
 
 #include <gtest/gtest.h>
@@ -180,10 +180,36 @@ TEST(PermeabilityRatio, ViscosityRatioOfWater)
     EXPECT_NEAR(*viscosityRatio(25), 0.8893, 5e-5);
     EXPECT_FALSE(viscosityRatio(0));
     EXPECT_FALSE(viscosityRatio(-3));
-    EXPECT_EQ(coefficientText(0.00425, u"#0.00000"), "0.00425");
-    EXPECT_EQ(coefficientText(4.519e-7, u"#0.000000"), "4.52E-07");
-    EXPECT_EQ(coefficientText(4.4e-6, u"#0.00000"), "4.40E-06");
-    EXPECT_EQ(coefficientText(0, u"#0.00000"), "0.00E+00");
+}
+
+TEST(PermeabilityRatio, CoefficientTextsKeepThreeSignificantFigures)
+{
+    // The fixed pattern where it shows three figures or more, else the mantissa to two decimals, half away from 0.
+    const struct {
+        double value;
+        const char16_t *pattern;
+        const char *text;
+    } cases[] = {
+        {0.00425, u"#0.00000", "0.00425"},
+        {0.001234, u"#0.00000", "0.00123"},
+        {0.0012, u"#0.00000", "0.00120"},    // trailing zeros are figures shown
+        {5.67e-4, u"#0.00000", "5.67E-04"},  // "0.00057" shows two
+        {4.4e-6, u"#0.00000", "4.40E-06"},   // "0.00000" shows none
+        {1.088793e-3, u"#0.000000", "0.001089"},
+        {1.742e-4, u"#0.000000", "0.000174"},
+        {9.996e-5, u"#0.000000", "0.000100"}, // rounds up to three figures
+        {9.94e-5, u"#0.000000", "9.94E-05"},  // "0.000099" shows two
+        {3.69e-6, u"#0.000000", "3.69E-06"},  // "0.000004" was 8 % off
+        {8.72e-7, u"#0.000000", "8.72E-07"},  // "0.000001" was 15 % off
+        {8.725e-7, u"#0.000000", "8.73E-07"}, // a half goes away from zero
+        {9.996e-7, u"#0.000000", "1.00E-06"}, // the mantissa rounds up into the next power
+        {4.56e-8, u"#0.000000", "4.56E-08"},
+        {1.23e-9, u"#0.000000", "1.23E-09"},
+        {-4.4e-6, u"#0.000000", "-4.40E-06"},
+        {0, u"#0.00000", "0.00E+00"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(coefficientText(c.value, c.pattern), QString::fromLatin1(c.text)) << c.value;
 }
 
 struct Grids {
@@ -214,7 +240,7 @@ TEST(PermeabilityCalculation, ConstantHeadReadingsAndAverages)
     // L 10, T 25, h 50, Q 100, t 60: Kt = 10 x 100 / (60 x 50 x 78.5) = 0.0042463; K20 = 0.8893 x 0.00425 = 0.0037795.
     g.constantRow(1, {"10", "25", "50", "100", "60"});
     // Row 2 is blank, no reading: row 3 is read all the same.
-    // L 10, T 20, h 50, Q 200, t 60: Kt = 0.0084926 -> 0.00849; ratio 1.0002; K20 = 0.0084917 -> 0.00849.
+    // L 10, T 20, h 50, Q 200, t 60: Kt = 0.0084926 -> 0.00849; ratio 1.0002; K20 = 0.0084943 -> 0.00849.
     g.constantRow(3, {"10", "20", "50", "200", "60"});
     g.constant.setCell(2, kColKt, QStringLiteral("0.88888")); // an old result of a reading since blanked
     g.constant.setCell(5, kColKt, QStringLiteral("0.99999")); // an old result past the end of the readings
@@ -224,10 +250,9 @@ TEST(PermeabilityCalculation, ConstantHeadReadingsAndAverages)
     EXPECT_EQ(g.results(g.constant, 2), QStringList({"", "", ""}));
     EXPECT_EQ(g.results(g.constant, 3), QStringList({"0.00849", "1.0002", "0.00849"}));
     EXPECT_EQ(g.results(g.constant, 5), QStringList({"", "", ""}));
-    // (0.00425 + 0.00849) / 2 = 0.00637; (0.00378 + 0.00849) / 2 = 0.006135 -> 0.00614 (0.00613 in single
-    // precision would be a fault of rounding: 0.006135 is held as 0.00613500...).
+    // Unrounded: (0.0042463 + 0.0084926) / 2 = 0.0063694; (0.0037762 + 0.0084943) / 2 = 0.0061353.
     EXPECT_EQ(g.boxes[kKt], "0.00637");
-    EXPECT_EQ(g.boxes[kK20].left(6), "0.0061");
+    EXPECT_EQ(g.boxes[kK20], "0.00614");
     // No falling-head reading: its part is skipped silently, its averages empty.
     EXPECT_EQ(g.boxes[kFkt], "");
     EXPECT_FALSE(status.buretteMissing);
@@ -235,12 +260,13 @@ TEST(PermeabilityCalculation, ConstantHeadReadingsAndAverages)
 
 TEST(PermeabilityCalculation, TextbookConstantHeadCase)
 {
-    // L 30 cm, A 177 cm^2, h 50 cm, Q 350 cm^3 in 300 s: k = 350 x 30 / (177 x 50 x 300) = 3.95E-3 cm/s.
+    // L 30 cm, A 177 cm^2, h 50 cm, Q 350 cm^3 in 300 s: k = 350 x 30 / (177 x 50 x 300) = 3.9548E-3 cm/s;
+    // K20 = 1.0002 x 0.0039548 = 0.0039556 -> 0.00396 (0.00395 from the rounded Kt).
     Grids g;
     g.boxes[kArea] = QStringLiteral("177.000");
     g.constantRow(1, {"30", "20", "50", "350", "300"});
     g.run();
-    EXPECT_EQ(g.results(g.constant, 1), QStringList({"0.00395", "1.0002", "0.00395"}));
+    EXPECT_EQ(g.results(g.constant, 1), QStringList({"0.00395", "1.0002", "0.00396"}));
     EXPECT_EQ(g.boxes[kKt], "0.00395");
 }
 
@@ -249,20 +275,21 @@ TEST(PermeabilityCalculation, FallingHeadBuretteReadingsAndAverages)
     Grids g;
     g.boxes[kArea] = QStringLiteral("78.500");
     g.boxes[kDiaBurette] = QStringLiteral("0.5");
-    // a = 0.5^2 pi / 4 = 0.19635 -> 0.20; Kt = 0.20 x 10 / (600 x 78.5) x ln 2 = 2.9433E-5 -> 0.000029.
+    // a = 0.5^2 pi / 4 = 0.19635, shown 0.20; Kt = 0.19635 x 10 / (600 x 78.5) x ln 2 = 2.8896E-5;
+    // K20 = 1.0002 x 2.8896E-5 = 2.8902E-5.
     g.fallingRow(0, {"10", "20", "100", "50", "600"});
     const PermeabilityCalcStatus status = g.run();
     EXPECT_TRUE(status.messages.isEmpty());
     EXPECT_EQ(g.boxes[kBurette], "0.20");
-    EXPECT_EQ(g.results(g.falling, 0), QStringList({"0.000029", "1.0002", "0.000029"}));
+    EXPECT_EQ(g.results(g.falling, 0), QStringList({"2.89E-05", "1.0002", "2.89E-05"}));
     // One reading: its own Kt and K20 are the averages.
-    EXPECT_EQ(g.boxes[kFkt], "0.000029");
-    EXPECT_EQ(g.boxes[kFk20], "0.000029");
+    EXPECT_EQ(g.boxes[kFkt], "2.89E-05");
+    EXPECT_EQ(g.boxes[kFk20], "2.89E-05");
     // Constant head has no reading: empty averages, not old ones.
     EXPECT_EQ(g.boxes[kKt], "");
 
-    // A hand case: d 1.0 gives a = 0.785 -> 0.79; L 12, A 50, h0 120, h1 60, t 1200, T 25:
-    // Kt = 0.79 x 12 / (1200 x 50) x ln 2 = 1.0952E-4 -> 0.000110; K20 = 0.8893 x 0.000110 = 9.78E-5 -> 0.000098.
+    // A hand case: d 1.0 gives a = 0.785398 (shown 0.79); L 12, A 50, h0 120, h1 60, t 1200, T 25:
+    // Kt = 0.785398 x 12 / (1200 x 50) x ln 2 = 1.08879E-4 -> 0.000109; K20 = 0.8893 x 1.08879E-4 = 9.6826E-5.
     Grids h;
     h.boxes[kArea] = QStringLiteral("50");
     h.boxes[kDiaBurette] = QStringLiteral("1.0");
@@ -270,11 +297,10 @@ TEST(PermeabilityCalculation, FallingHeadBuretteReadingsAndAverages)
     h.fallingRow(1, {"10", "20", "100", "50", "600"});
     h.run();
     EXPECT_EQ(h.boxes[kBurette], "0.79");
-    EXPECT_EQ(h.results(h.falling, 0), QStringList({"0.000110", "0.8893", "0.000098"}));
-    // 0.79 x 10 / (600 x 50) x ln 2 = 1.8253E-4 -> 0.000183; mean of 0.000110 and 0.000183 = 0.0001465 -> 0.000147
-    // (0.000146 when the single-precision sum falls below the half).
-    EXPECT_EQ(h.results(h.falling, 1)[0], "0.000183");
-    EXPECT_TRUE(h.boxes[kFkt] == "0.000147" || h.boxes[kFkt] == "0.000146") << h.boxes[kFkt].toStdString();
+    EXPECT_EQ(h.results(h.falling, 0), QStringList({"0.000109", "0.8893", "9.68E-05"}));
+    // 0.785398 x 10 / (600 x 50) x ln 2 = 1.81466E-4; mean of 1.08879E-4 and 1.81466E-4 = 1.45172E-4.
+    EXPECT_EQ(h.results(h.falling, 1)[0], "0.000181");
+    EXPECT_EQ(h.boxes[kFkt], "0.000145");
 }
 
 TEST(PermeabilityCalculation, FineSoilsShowTheirCoefficientAndTheAveragesGoOn)
@@ -282,13 +308,108 @@ TEST(PermeabilityCalculation, FineSoilsShowTheirCoefficientAndTheAveragesGoOn)
     Grids g;
     g.boxes[kArea] = QStringLiteral("78.500");
     g.boxes[kDiaBurette] = QStringLiteral("0.5");
-    // Kt = 0.20 x 10 / (86400 x 78.5) x ln(100 / 21.6) = 4.519E-7; K20 = 1.0002 x 4.52E-7 = 4.521E-7.
+    // Kt = 0.19635 x 10 / (86400 x 78.5) x ln(100 / 21.6) = 4.4365E-7; K20 = 1.0002 x 4.4365E-7 = 4.4374E-7.
     g.fallingRow(0, {"10", "20", "100", "21.6", "86400"});
     g.fallingRow(1, {"10", "20", "100", "21.6", "86400"});
     g.run();
-    EXPECT_EQ(g.results(g.falling, 0), QStringList({"4.52E-07", "1.0002", "4.52E-07"}));
-    EXPECT_EQ(g.boxes[kFkt], "4.52E-07");
-    EXPECT_EQ(g.boxes[kFk20], "4.52E-07");
+    EXPECT_EQ(g.results(g.falling, 0), QStringList({"4.44E-07", "1.0002", "4.44E-07"}));
+    EXPECT_EQ(g.boxes[kFkt], "4.44E-07");
+    EXPECT_EQ(g.boxes[kFk20], "4.44E-07");
+}
+
+TEST(PermeabilityCalculation, CoefficientsFrom1E3To1E9KeepThreeFiguresInTheRowsAndAverages)
+{
+    // Constant head, A 100, L 10, h 100, t 1000, T 25 (ratio 0.8893): Kt = 10 Q / (1000 x 100 x 100) = Q x 1E-6,
+    // K20 = 0.8893 x the unrounded Kt.
+    const struct {
+        const char *discharge, *kt, *k20;
+    } constantRows[] = {
+        {"1234", "0.00123", "0.00110"},     // 1.234E-3; K20 1.0974E-3 (0.00109 from the rounded Kt)
+        {"567", "5.67E-04", "5.04E-04"},    // "0.00057" would show two figures; K20 5.0423E-4
+        {"87.2", "8.72E-05", "7.75E-05"},   // K20 7.7547E-5
+        {"3.69", "3.69E-06", "3.28E-06"},   // K20 3.2815E-6
+        {"0.872", "8.72E-07", "7.75E-07"},  // K20 7.7547E-7
+        {"0.0456", "4.56E-08", "4.06E-08"}, // K20 4.0552E-8
+        {"0.00123", "1.23E-09", "1.09E-09"}, // K20 1.0938E-9
+    };
+    // Falling head, d 1 (a = pi / 4 = 0.785398, shown 0.79), A 100, L 10, h0 100, h1 50, T 25:
+    // Kt = 0.785398 x 10 / (t x 100) x ln 2 = 0.0544397 / t.
+    const struct {
+        const char *time, *kt, *k20;
+    } fallingRows[] = {
+        {"50", "0.001089", "0.000968"},     // 1.08879E-3; K20 9.6826E-4
+        {"600", "9.07E-05", "8.07E-05"},    // 9.0733E-5 ("0.000091"); K20 8.0689E-5
+        {"60000", "9.07E-07", "8.07E-07"},  // 9.0733E-7 ("0.000001")
+        {"6000000", "9.07E-09", "8.07E-09"}, // 9.0733E-9 ("0.000000")
+    };
+    Grids g;
+    g.boxes[kArea] = QStringLiteral("100.000");
+    g.boxes[kDiaBurette] = QStringLiteral("1");
+    int row = 1;
+    for (const auto &c : constantRows)
+        g.constantRow(row++, {"10", "25", "100", c.discharge, "1000"});
+    row = 0;
+    for (const auto &f : fallingRows)
+        g.fallingRow(row++, {"10", "25", "100", "50", f.time});
+    const auto status = g.run();
+    EXPECT_EQ(lines(status.messages), "");
+    row = 1;
+    for (const auto &c : constantRows) {
+        EXPECT_EQ(g.results(g.constant, row), QStringList({c.kt, "0.8893", c.k20})) << c.discharge;
+        ++row;
+    }
+    row = 0;
+    for (const auto &f : fallingRows) {
+        EXPECT_EQ(g.results(g.falling, row), QStringList({f.kt, "0.8893", f.k20})) << f.time;
+        ++row;
+    }
+    // Means of the unrounded values: Kt 1.892809E-3 / 7 = 2.70401E-4 ("0.00027"); K20 0.8893 x that = 2.40468E-4.
+    EXPECT_EQ(g.boxes[kKt], "2.70E-04");
+    EXPECT_EQ(g.boxes[kK20], "2.40E-04");
+    // Kt (1.08879E-3 + 9.0733E-5 + 9.0733E-7 + 9.0733E-9) / 4 = 2.95111E-4; K20 0.8893 x that = 2.62442E-4.
+    EXPECT_EQ(g.boxes[kFkt], "0.000295");
+    EXPECT_EQ(g.boxes[kFk20], "0.000262");
+}
+
+TEST(PermeabilityCalculation, FallingHeadTakesTheUnroundedBuretteArea)
+{
+    // d 0.4: a = 0.16 pi / 4 = 0.1256637, shown 0.13 (3.5 % more). L 10, A 50, t 100, h0 100, h1 50, T 20:
+    // Kt = 0.1256637 x 10 / (100 x 50) x ln 2 = 1.74207E-4 (1.80218E-4 from 0.13); K20 = 1.0002 x Kt = 1.74242E-4.
+    Grids g;
+    g.boxes[kArea] = QStringLiteral("50.000");
+    g.boxes[kDiaBurette] = QStringLiteral("0.4");
+    g.fallingRow(0, {"10", "20", "100", "50", "100"});
+    EXPECT_EQ(lines(g.run().messages), "");
+    EXPECT_EQ(g.boxes[kBurette], "0.13");
+    EXPECT_EQ(g.results(g.falling, 0), QStringList({"0.000174", "1.0002", "0.000174"}));
+    EXPECT_EQ(g.boxes[kFkt], "0.000174");
+}
+
+TEST(PermeabilityCalculation, AReadingWhoseKtIsZeroIsNamedAndLeftOutOfTheAverages)
+{
+    // Falling head as worked above (Kt 1.74207E-4, K20 1.74242E-4) with a second reading of h0 = h1 = 80:
+    // ln 1 = 0. Constant head: L 10, T 25, h 50, Q 100, t 60 over A 50: Kt = 1000 / 150000 = 6.6667E-3,
+    // K20 = 0.8893 x Kt = 5.9287E-3; then a reading with no discharge. Each average is its one counted reading
+    // (the zero reading counted would halve it).
+    Grids g;
+    g.boxes[kArea] = QStringLiteral("50.000");
+    g.boxes[kDiaBurette] = QStringLiteral("0.4");
+    g.constantRow(1, {"10", "25", "50", "100", "60"});
+    g.constantRow(2, {"10", "25", "50", "0", "60"});
+    g.fallingRow(0, {"10", "20", "100", "50", "100"});
+    g.fallingRow(1, {"10", "20", "80", "80", "100"});
+    const auto status = g.run();
+    EXPECT_EQ(lines(status.messages),
+              lines({"Constant Head, reading 2: Kt is 0 because the discharge is 0; the reading is left out of the "
+                     "averages.",
+                     "Falling Head, reading 2: Kt is 0 because the head h1 equals ho; the reading is left out of the "
+                     "averages."}));
+    EXPECT_EQ(g.results(g.constant, 2), QStringList({"0.00E+00", "0.8893", "0.00E+00"}));
+    EXPECT_EQ(g.results(g.falling, 1), QStringList({"0.00E+00", "1.0002", "0.00E+00"}));
+    EXPECT_EQ(g.boxes[kKt], "0.00667");
+    EXPECT_EQ(g.boxes[kK20], "0.00593");
+    EXPECT_EQ(g.boxes[kFkt], "0.000174");
+    EXPECT_EQ(g.boxes[kFk20], "0.000174");
 }
 
 TEST(PermeabilityCalculation, FailingReadingsAreNamedAndTheOthersStillComputed)
@@ -413,7 +534,7 @@ TEST(PermeabilityCalculation, FallingHeadReadingsAfterAnIncompleteFirstOne)
     EXPECT_TRUE(none.run().messages.isEmpty());
     EXPECT_FALSE(none.run().buretteMissing);
 
-    // A first reading without its length is named; the second is computed (0.000029, as worked above) and, as
+    // A first reading without its length is named; the second is computed (2.89E-05, as worked above) and, as
     // the one reading with results, is its own average.
     Grids g;
     g.boxes[kArea] = QStringLiteral("78.500");
@@ -426,18 +547,18 @@ TEST(PermeabilityCalculation, FallingHeadReadingsAfterAnIncompleteFirstOne)
                            "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because an input is blank or "
                            "no number."}));
     EXPECT_EQ(g.results(g.falling, 0), QStringList({"", "", ""}));
-    EXPECT_EQ(g.results(g.falling, 1), QStringList({"0.000029", "1.0002", "0.000029"}));
-    EXPECT_EQ(g.boxes[kFkt], "0.000029");
+    EXPECT_EQ(g.results(g.falling, 1), QStringList({"2.89E-05", "1.0002", "2.89E-05"}));
+    EXPECT_EQ(g.boxes[kFkt], "2.89E-05");
 
-    // A burette of 0.05 cm shows an area of 0.00: the readings are named, never computed as Kt 0.
+    // A burette of 0.05 cm shows an area of 0.00, but the reading takes 0.0019635: never Kt 0.
+    // Kt = 0.0019635 x 10 / (600 x 78.5) x ln 2 = 2.8896E-7.
     Grids thin;
     thin.boxes[kArea] = QStringLiteral("78.500");
     thin.boxes[kDiaBurette] = QStringLiteral("0.05");
     thin.fallingRow(0, {"10", "20", "100", "50", "600"});
-    EXPECT_EQ(lines(thin.run().messages),
-              "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because the burette area is zero.");
+    EXPECT_EQ(lines(thin.run().messages), "");
     EXPECT_EQ(thin.boxes[kBurette], "0.00");
-    EXPECT_EQ(thin.results(thin.falling, 0), QStringList({"", "", ""}));
+    EXPECT_EQ(thin.results(thin.falling, 0)[0], "2.89E-07");
 
     // The same without a burette: the burette is asked for.
     Grids noBurette;

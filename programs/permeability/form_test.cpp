@@ -1,10 +1,13 @@
 // The permeability main form offscreen: layout after load, the Enter chain of the sample boxes, the editor keys
-// of both grids, typing both grids and "Calculate", saving and reloading, refused saves, a project switch and help.
+// of both grids, typing both grids and "Calculate", small coefficients on the form, in the tables and on the page,
+// saving and reloading, refused saves, a project switch and help.
 #include "programs/permeability/form.h"
+#include "programs/permeability/report.h"
 
 #include "frame/connections.h"
 #include "frame/helpwindow.h"
 #include "frame/projectheader.h"
+#include "frame/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "programs/formtesting.h"
@@ -228,7 +231,7 @@ TEST_F(PermeabilityFormTest, BothGridsTypedCalculatedSavedAndReloaded)
     enter(box("txtDiaBurette"), QStringLiteral("0.5"));
     press("cmdInput1");
     QLineEdit *fe = box("txtData1");
-    // a 0.20, L 10, t 600, A 78.5, h0 100, h1 50: Kt = 0.000029.
+    // a 0.19635 (shown 0.20), L 10, t 600, A 78.5, h0 100, h1 50: Kt = 2.8896E-5.
     for (int r = 0; r < 8; ++r) {
         const QStringList row{"10", "20", "100", "50", "600"};
         for (const QString &v : row) {
@@ -246,13 +249,13 @@ TEST_F(PermeabilityFormTest, BothGridsTypedCalculatedSavedAndReloaded)
     EXPECT_EQ(c->textMatrix(1, 7), "0.8893");
     EXPECT_EQ(c->textMatrix(1, 8), "0.00378");
     EXPECT_EQ(c->textMatrix(10, 6), "0.00849"); // 0.0084926
-    // (9 x 0.00425 + 0.00849) / 10 = 0.004674 -> 0.00467; (9 x 0.00378 + 0.8893 x 0.00849 -> 0.00755) / 10.
+    // Unrounded: (9 x 0.0042463 + 0.0084926) / 10 = 0.0046709; (9 x 0.0037762 + 0.0075524) / 10 = 0.0041538.
     EXPECT_EQ(label("lblKt"), "0.00467");
-    EXPECT_EQ(label("lblK20"), "0.00416");
+    EXPECT_EQ(label("lblK20"), "0.00415");
     EXPECT_EQ(box("txtBurette")->text(), "0.20");
-    EXPECT_EQ(f->textMatrix(7, 6), "0.000029");
-    EXPECT_EQ(label("lblFkt"), "0.000029");
-    EXPECT_EQ(label("lblFk20"), "0.000029");
+    EXPECT_EQ(f->textMatrix(7, 6), "2.89E-05");
+    EXPECT_EQ(label("lblFkt"), "2.89E-05");
+    EXPECT_EQ(label("lblFk20"), "2.89E-05");
 
     form.ToolbarClick(2);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
@@ -263,7 +266,7 @@ TEST_F(PermeabilityFormTest, BothGridsTypedCalculatedSavedAndReloaded)
     EXPECT_EQ(c->textMatrix(10, 8), "0.00755");
     EXPECT_EQ(f->textMatrix(7, 5), "600");
     EXPECT_EQ(label("lblKt"), "0.00467");
-    EXPECT_EQ(label("lblFk20"), "0.000029");
+    EXPECT_EQ(label("lblFk20"), "2.89E-05");
     EXPECT_EQ(box("txtDiaBurette")->text(), "0.5");
 
     // Another project: nothing of this one stays, and entry ended.
@@ -276,6 +279,97 @@ TEST_F(PermeabilityFormTest, BothGridsTypedCalculatedSavedAndReloaded)
     EXPECT_EQ(box("txtArea")->text(), "");
     EXPECT_EQ(label("lblKt"), "");
     EXPECT_EQ(box("txtProject")->text(), "Other");
+}
+
+TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTablesAndOnThePage)
+{
+    const QString path = makeProject(QStringLiteral("S1"), QStringLiteral("Clay"));
+    open(path);
+    ReadingsGrid *c = grid("MSHChead");
+    ReadingsGrid *f = grid("MSHFhead");
+    const auto reading = [](ReadingsGrid *g, int row, const QStringList &inputs) {
+        for (int i = 0; i < inputs.size(); ++i)
+            g->setTextMatrix(row, 1 + i, inputs[i]);
+    };
+    box("txtArea")->setText(QStringLiteral("100.000"));
+    box("txtDiaBurette")->setText(QStringLiteral("0.4"));
+    // Constant head, L 10, T 25 (ratio 0.8893), h 100, t 1000 over A 100: Kt = Q x 1E-6, K20 = 0.8893 x Kt.
+    reading(c, 1, {"10", "25", "100", "1234", "1000"}); // 1.234E-3; K20 1.0974E-3
+    reading(c, 2, {"10", "25", "100", "567", "1000"});  // 5.67E-4 ("0.00057"); K20 5.0423E-4
+    reading(c, 3, {"10", "25", "100", "0.872", "1000"}); // 8.72E-7 ("0.00000"); K20 7.7547E-7
+    reading(c, 4, {"10", "25", "100", "0", "1000"});    // Kt 0: named, not averaged
+    // Falling head, a = 0.16 pi / 4 = 0.1256637 (shown 0.13), L 10, T 20, t 100, A 100, h0 100, h1 50:
+    // Kt = 0.1256637 x 10 / (100 x 100) x ln 2 = 8.7103E-5 (9.0109E-5 from 0.13); K20 = 1.0002 x Kt = 8.7121E-5.
+    reading(f, 0, {"10", "20", "100", "50", "100"});
+    reading(f, 1, {"10", "20", "80", "80", "100"}); // h0 = h1: Kt 0, named, not averaged
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "Constant Head, reading 4: Kt is 0 because the discharge is 0; the reading is left out of the averages.\n"
+              "Falling Head, reading 2: Kt is 0 because the head h1 equals ho; the reading is left out of the "
+              "averages.");
+
+    // The texts, each with its hand value: (1.234E-3 + 5.67E-4 + 8.72E-7) / 3 = 6.00624E-4, K20 0.8893 x that
+    // = 5.34135E-4; the falling-head averages are its one counted reading.
+    const struct {
+        ReadingsGrid *grid;
+        int row, col;
+        const char *text;
+        const char *column; // the saved table's column
+    } cells[] = {
+        {c, 1, kColKt, "0.00123", "constanth_kt"},   {c, 1, kColK20, "0.00110", "constanth_k20"},
+        {c, 2, kColKt, "5.67E-04", "constanth_kt"},  {c, 2, kColK20, "5.04E-04", "constanth_k20"},
+        {c, 3, kColKt, "8.72E-07", "constanth_kt"},  {c, 3, kColK20, "7.75E-07", "constanth_k20"},
+        {c, 4, kColKt, "0.00E+00", "constanth_kt"},  {f, 0, kColKt, "8.71E-05", "fallingh_kt"},
+        {f, 0, kColK20, "8.71E-05", "fallingh_k20"}, {f, 1, kColKt, "0.00E+00", "fallingh_kt"},
+    };
+    const struct {
+        const char *label, *text, *column;
+    } averages[] = {{"lblKt", "6.01E-04", "sdata_ktc"},
+                    {"lblK20", "5.34E-04", "sdata_k20c"},
+                    {"lblFkt", "8.71E-05", "sdata_ktf"},
+                    {"lblFk20", "8.71E-05", "sdata_k20f"}};
+    const auto checkShown = [&](const char *when) {
+        for (const auto &x : cells)
+            EXPECT_EQ(x.grid->textMatrix(x.row, x.col), x.text) << when << " " << x.column << " " << x.row;
+        for (const auto &a : averages) {
+            QLabel *l = find<QLabel>(a.label);
+            EXPECT_EQ(l->text(), a.text) << when << " " << a.label;
+            // The scientific text is wider than the fixed one; it still shows whole in its label.
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << a.label;
+        }
+        EXPECT_EQ(box("txtBurette")->text(), "0.13") << when;
+    };
+    checkShown("calculated");
+
+    form.ToolbarClick(2);
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    Database &db = form.projectConnection();
+    for (const auto &x : cells) {
+        const bool constant = x.grid == c;
+        const auto rows = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                       .arg(QString::fromLatin1(x.column), constant ? "CONSTANTH" : "FALLINGH",
+                                            constant ? "constanth_ID" : "fallingh_ID"),
+                                   {QStringLiteral(" %1").arg(constant ? x.row : x.row + 1)});
+        ASSERT_TRUE(rows && rows->values.size() == 1) << x.column;
+        EXPECT_EQ(rows->values[0][0], x.text) << x.column << " " << x.row;
+    }
+    for (const auto &a : averages)
+        EXPECT_EQ(db.query(QStringLiteral("SELECT %1 FROM SDATA").arg(QString::fromLatin1(a.column)))->values[0][0],
+                  a.text)
+            << a.column;
+
+    // Reopened, the program shows the same texts; the recorded page prints them.
+    open(path);
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    checkShown("reopened");
+    RecordingSurface page;
+    page.setFontName(QStringLiteral("DilleniaUPC"));
+    DrawPermeabilityReportBody(page, form.reportData(), false);
+    for (const char *text : {"0.00123", "0.00110", "5.67E-04", "5.04E-04", "8.72E-07", "7.75E-07", "6.01E-04",
+                             "5.34E-04", "0.13"})
+        EXPECT_EQ(reporttest::countText(page, QString::fromLatin1(text), 0), 1) << text;
+    EXPECT_EQ(reporttest::countText(page, QStringLiteral("8.71E-05"), 0), 4) << "falling Kt, K20 and their averages";
 }
 
 TEST_F(PermeabilityFormTest, FailingReadingsAndARefusedSaveAreNamed)

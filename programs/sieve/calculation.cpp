@@ -1,9 +1,11 @@
 #include "programs/sieve/calculation.h"
 
 #include "platform/textnum.h"
-#include "tools/spline.h"
+#include "tools/gradingcurve.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace gv {
 
@@ -252,12 +254,80 @@ TextTable sievePoints(const TextTable &grid)
     return points;
 }
 
-QString sieveDValue(const TextTable &samples, double limit)
+namespace {
+
+// The points as sizes and percents passing, in row order.
+std::vector<GradingPoint> gradingPoints(const TextTable &points)
 {
-    for (int i = 1; i < samples.rows(); ++i)
-        if (Val(samples.cell(i, 1)) < limit)
-            return i == 1 ? QString() : samples.cell(i - 1, 0);
-    return QString();
+    std::vector<GradingPoint> out;
+    for (int r = 1; r < points.rows(); ++r)
+        out.push_back({Val(points.cell(r, 0)), Val(points.cell(r, 1))});
+    return out;
+}
+
+// The most samples a curve may get; a smaller interval for the sizes is refused.
+constexpr double kMaxSamples = 1000000;
+
+// The samples of the monotone curve from the coarsest size down: the first size, then steps of `step` within each
+// pair of sieves (an interval whose quotient falls a hair short of a whole number has one step less), and the
+// second sieve after the first pair. The sizes must strictly decrease and `step` be above 0.
+TextTable curveSamples(const std::vector<GradingPoint> &points, double step)
+{
+    const GradingCurve curve(points);
+    const double finest = points.back().size, coarsest = points.front().size;
+    // The running size drifts by the rounding of each subtraction: it is read within the sieves' range.
+    auto write = [&](TextTable &t, int row, double x) {
+        t.setCell(row, 0, Format(x, u"##0.0#0"));
+        t.setCell(row, 1, Format(curve.passingAt(std::clamp(x, finest, coarsest)).value_or(0), u"##0.0#####0"));
+    };
+    TextTable t(2, 2);
+    double x = coarsest;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const double quotient = (points[i].size - points[i + 1].size) / step;
+        for (long long pass = 1; double(pass) <= quotient; ++pass) {
+            if (i > 0 || pass > 1) {
+                x -= step;
+                t.setRows(t.rows() + 1);
+            }
+            write(t, t.rows() - 1, x);
+        }
+        x = points[i + 1].size;
+        if (i == 0) {
+            // A first pair closer than one step still starts the curve at the first sieve.
+            if (quotient < 1)
+                write(t, 1, coarsest);
+            t.setRows(t.rows() + 1);
+            write(t, t.rows() - 1, x);
+        }
+    }
+    return t;
+}
+
+// Why the percent passing is blank: the dry weight of the original sample it is taken of, when that is blank, not
+// a number or 0; else the weights or a "Calculate" not yet pressed.
+QString missingPassingReason(const std::optional<QString> &original)
+{
+    const QString label = QString::fromLatin1(kOriginalLabel);
+    if (original) {
+        QString problem;
+        const std::optional<double> o = readBox(*original, kOriginalLabel, problem);
+        if (!o)
+            return problem + QStringLiteral(", and the percent passing is taken of it: type it and press "
+                                            "\"Calculate\".");
+        if (*o == 0)
+            return QStringLiteral("\"%1\" is 0, and the percent passing is taken of it: type the weight and press "
+                                  "\"Calculate\".")
+                .arg(label);
+    }
+    return QStringLiteral("press \"Calculate\" with every weight typed.");
+}
+
+} // namespace
+
+QString sieveDValue(const TextTable &points, double limit)
+{
+    const std::optional<double> d = sizeAtPassing(gradingPoints(points), limit);
+    return d ? Format(*d, u"##0.0#0") : QString();
 }
 
 SieveCoefficients sieveCoefficients(const QString &d60, const QString &d30, const QString &d10)
@@ -268,7 +338,7 @@ SieveCoefficients sieveCoefficients(const QString &d60, const QString &d30, cons
     return {a / c, b * b / c / a};
 }
 
-SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval)
+SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval, const std::optional<QString> &original)
 {
     SieveGrading g;
     g.points = sievePoints(grid);
@@ -282,9 +352,10 @@ SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval)
     if (n < 3) {
         refusal = QStringLiteral("At least three sieves with an opening are needed for the grading curve.");
     } else if (!noPassing.isEmpty()) {
-        // A blank percent passing is no point of the curve, never one at 0 %.
-        refusal = QStringLiteral("The percent passing of %1 is blank: press \"Calculate\" with every weight typed.")
-                      .arg(noPassing.join(QStringLiteral(", ")));
+        // A blank percent passing is no point of the curve, never one at 0 %: nothing is drawn or printed.
+        g.noPassing = true;
+        refusal = QStringLiteral("The percent passing of %1 is missing: %2")
+                      .arg(noPassing.join(QStringLiteral(", ")), missingPassingReason(original));
     } else {
         for (int i = 1; i < n && refusal.isEmpty(); ++i)
             if (!(Val(g.points.cell(i, 0)) > Val(g.points.cell(i + 1, 0))))
@@ -292,26 +363,22 @@ SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval)
                                          "pick the sieves from coarse to fine, each once.")
                               .arg(i)
                               .arg(i + 1);
-        if (refusal.isEmpty() && !(step > 0))
+        if (refusal.isEmpty() && !(step > 0 && std::isfinite(step)))
             refusal = QStringLiteral("The interval \"%1\" is not a size above 0.").arg(interval);
-    }
-    if (refusal.isEmpty()) {
-        const SplineStatus derivatives = computeSplineDerivatives(g.points, g.work);
-        SplineStatus status = derivatives;
-        if (status.ok())
-            status = interpolateSpline(g.points, g.work, step, g.samples, u"##0.0#0", SplineWalk::DecreasingOnly);
-        if (!status.ok())
-            refusal = status.message;
+        if (refusal.isEmpty() && !(Val(g.points.cell(1, 0)) / step <= kMaxSamples))
+            refusal = QStringLiteral("The interval \"%1\" is too small for the sieve sizes (more than %2 samples).")
+                          .arg(interval)
+                          .arg(qint64(kMaxSamples));
     }
     if (!refusal.isEmpty()) {
-        g.samples = TextTable(2, 2);
         g.messages << refusal + QStringLiteral(" No curve is drawn and D60, D30, D10, Cu and Cc are left blank.");
         return g;
     }
     g.curve = true;
-    g.d60 = sieveDValue(g.samples, 60);
-    g.d30 = sieveDValue(g.samples, 30);
-    g.d10 = sieveDValue(g.samples, 10);
+    g.samples = curveSamples(gradingPoints(g.points), step);
+    g.d60 = sieveDValue(g.points, 60);
+    g.d30 = sieveDValue(g.points, 30);
+    g.d10 = sieveDValue(g.points, 10);
     QStringList missing;
     for (const auto &[name, value] : {std::pair{"D60", &g.d60}, {"D30", &g.d30}, {"D10", &g.d10}})
         if (value->isEmpty())

@@ -71,20 +71,21 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample);
 // The points grid MSHData: opening and percent passing of the rows above the first without an opening.
 TextTable sievePoints(const TextTable &grid);
 
-// What "Plot Graph" leaves: points, spline system and samples, the D-values and the coefficient texts.
+// What "Plot Graph" leaves: points, the samples of the drawn curve, the D-values and the coefficient texts.
 struct SieveGrading {
     TextTable points{1, 2};
-    TextTable work{1, 5};
-    TextTable samples{2, 2}; // MSH3
-    bool curve = false;      // the spline could be drawn
+    TextTable samples{2, 2}; // MSH3: the monotone curve from the coarsest size down
+    bool curve = false;      // the curve could be drawn
+    bool noPassing = false;  // a point has no percent passing: nothing is drawn and nothing printed
     QString d60, d30, d10;   // three decimals, or empty
     QString cu, cc;          // " Cu = 1.67", " Cc = 1.07", or empty
     QStringList messages;
 };
 
-// The D-value for a limit: the smallest sample size still at or above the limit before the curve first drops below
-// it; empty when no sample is below it or the first already is.
-QString sieveDValue(const TextTable &samples, double limit);
+// The D-value for a limit: the size where the straight segment on the log size axis between the first two
+// neighbouring points (coarse to fine) whose percent passing brackets the limit crosses it, in three decimals;
+// empty when no such pair is found.
+QString sieveDValue(const TextTable &points, double limit);
 
 // Cu = D60 / D10 and Cc = D30^2 / (D10 D60) from the D texts; none when D10 or D60 is missing or 0.
 struct SieveCoefficients {
@@ -92,9 +93,12 @@ struct SieveCoefficients {
 };
 SieveCoefficients sieveCoefficients(const QString &d60, const QString &d30, const QString &d10);
 
-// "Plot Graph" without the drawing: points, spline at the interval text, D-values and coefficients. Fewer than
-// three points, a point without a percent passing, sizes that do not strictly decrease or a bad interval give the
-// points only, with a message.
-SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval);
+// "Plot Graph" without the drawing: points, the monotone cubic on (log10 size, passing) sampled at the interval
+// text, D-values and coefficients. Fewer than three points, a point without a percent passing, sizes that do not
+// strictly decrease or a bad interval give the points only, with a message; for a missing percent passing the
+// message says why, naming `original` (the dry weight of the original sample as typed) when it is blank, not a
+// number or 0.
+SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval,
+                              const std::optional<QString> &original = std::nullopt);
 
 } // namespace gv

@@ -253,37 +253,116 @@ std::vector<QString> column(const TextTable &t, int c)
     return out;
 }
 
-TEST(SieveGrading, WorkedCurves)
+// D-values read on the straight segment of the log size axis between the two sieves whose percents passing bracket
+// the limit: D = D1 (D2 / D1)^((P1 - P) / (P1 - P2)), worked by hand; Cu and Cc from the three-decimal texts.
+TEST(SieveGrading, LogLinearDValues)
 {
     struct Case {
         const char *name;
         std::vector<std::pair<const char *, const char *>> points;
-        const char *interval;
         const char *d60, *d30, *d10, *cu, *cc;
     } cases[] = {
-        // Second derivatives 0, -25, 0 by hand; samples 90, 83.90625, 76.25, 65.46875, 50, 29.0625, 5.
-        {"three points", {{"4", "90"}, {"2", "50"}, {"1", "5"}}, "0.5", "2.500", "2.000", "1.500", " Cu = 1.67",
-         " Cc = 1.07"},
-        // The last sample is exactly 10: it does not stop the search, so D10 and the coefficients stay blank.
-        // Here the middle second derivative is -20, so S(2.5) = 64.375 and S(1.5) = 31.25.
-        {"D10 of exactly 10", {{"4", "90"}, {"2", "50"}, {"1", "10"}}, "0.5", "2.500", "1.500", "", "", ""},
+        // D60 = 4 * 0.5^(30/40) = 2.3784; D30 = 2 * 0.5^(20/45) = 1.4697; D10 = 2 * 0.5^(40/45) = 1.0801;
+        // Cu = 2.378 / 1.080 = 2.20; Cc = 1.470^2 / (1.080 * 2.378) = 0.84.
+        {"three points", {{"4", "90"}, {"2", "50"}, {"1", "5"}}, "2.378", "1.470", "1.080", " Cu = 2.20", " Cc = 0.84"},
+        // Textbook sheet (#4 to #200): D60 = 0.425 * (0.15 / 0.425)^(9.6 / 26) = 0.2893, where the spline read
+        // 0.235; D30 = 0.15 * 0.5^(13.6 / 24) = 0.1013; 19.6 % passes the finest sieve, so no D10, Cu or Cc.
+        {"textbook, no D10",
+         {{"4.75", "97.60"}, {"2.00", "89.60"}, {"0.425", "69.60"}, {"0.15", "43.60"}, {"0.075", "19.60"}},
+         "0.289", "0.101", "", "", ""},
+        // Widely spaced sieves: D60 = 2 * 0.2125^(20/35) = 0.8254; D30 = 0.425 * (0.075 / 0.425)^(15/40) = 0.2218;
+        // D10 = 0.425 * (0.075 / 0.425)^(35/40) = 0.0932; Cu = 0.825 / 0.093 = 8.87 (well graded, "Cu > 6"; the
+        // spline gave 5.04); Cc = 0.222^2 / (0.093 * 0.825) = 0.64.
+        {"Cu across 6", {{"4.75", "100"}, {"2.00", "80"}, {"0.425", "45"}, {"0.075", "5"}}, "0.825", "0.222", "0.093",
+         " Cu = 8.87", " Cc = 0.64"},
+        // Limits met on sieves: D60 = 0.85 and D10 = 0.075 (the finest, exactly 10 %); D30 = sqrt(0.25 * 0.15) =
+        // 0.1936, halfway between 40 and 20 %; Cu = 0.850 / 0.075 = 11.33; Cc = 0.194^2 / (0.075 * 0.850) = 0.59.
+        {"limits on sieves",
+         {{"9.51", "100"}, {"4.75", "90"}, {"2.00", "75"}, {"0.85", "60"}, {"0.425", "50"}, {"0.25", "40"},
+          {"0.15", "20"}, {"0.075", "10"}},
+         "0.850", "0.194", "0.075", " Cu = 11.33", " Cc = 0.59"},
+        // Every sieve passes less than 60 %: D60 stays blank, and with it Cu and Cc. D30 = 2 * 0.2125^(25/30) =
+        // 0.5502; D10 = 0.425 * (0.075 / 0.425)^(15/20) = 0.1157.
+        {"no D60", {{"2.00", "55"}, {"0.425", "25"}, {"0.075", "5"}}, "", "0.550", "0.116", "", ""},
     };
     for (const Case &c : cases) {
-        const gv::SieveGrading g = gv::PlotSieveGrading(pointsGrid(c.points), QString::fromLatin1(c.interval));
-        EXPECT_TRUE(g.curve) << c.name;
-        EXPECT_EQ(g.d60, c.d60) << c.name;
-        EXPECT_EQ(g.d30, c.d30) << c.name;
-        EXPECT_EQ(g.d10, c.d10) << c.name;
-        EXPECT_EQ(g.cu, c.cu) << c.name;
-        EXPECT_EQ(g.cc, c.cc) << c.name;
-        EXPECT_EQ(g.messages.isEmpty(), QString::fromLatin1(c.d10) != "") << c.name;
+        SCOPED_TRACE(c.name);
+        for (const char *interval : {"0.005", "0.5"}) {
+            const gv::SieveGrading g = gv::PlotSieveGrading(pointsGrid(c.points), QString::fromLatin1(interval));
+            EXPECT_TRUE(g.curve);
+            EXPECT_EQ(g.d60, c.d60);
+            EXPECT_EQ(g.d30, c.d30);
+            EXPECT_EQ(g.d10, c.d10);
+            EXPECT_EQ(g.cu, c.cu);
+            EXPECT_EQ(g.cc, c.cc);
+            // A D-value the sieves do not bracket is named in the message.
+            EXPECT_EQ(g.messages.isEmpty(), QString::fromLatin1(c.cu) != "") << g.messages.join(u'\n').toStdString();
+        }
     }
+}
+
+// The samples of the smooth curve: a monotone cubic on (log10 size, passing) through the points.
+TEST(SieveGrading, SmoothCurveSamples)
+{
+    // (4, 90), (2, 50), (1, 5) are one log step apart (h = log10 2): secants 40 / h and 45 / h, so h times the
+    // slopes is 40 at 4 mm, 42.5 at 2 mm and 45 at 1 mm. At 3 mm, t = log2(1.5) = 0.58496 from 2 mm, the cubic
+    // Hermite gives 0.37378 * 50 + 0.10076 * 42.5 + 0.62622 * 90 - 0.14202 * 40 = 73.6504; at 1.5 mm, t = 0.58496
+    // from 1 mm: 0.37378 * 5 + 0.10076 * 45 + 0.62622 * 50 - 0.14202 * 42.5 = 31.6784.
     const gv::SieveGrading g = gv::PlotSieveGrading(pointsGrid({{"4", "90"}, {"2", "50"}, {"1", "5"}}), "0.5");
     EXPECT_EQ(column(g.samples, 0), (std::vector<QString>{"4.000", "3.500", "3.000", "2.500", "2.000", "1.500",
                                                           "1.000"}));
-    EXPECT_EQ(column(g.samples, 1), (std::vector<QString>{"90.0000000", "83.9062500", "76.2500000", "65.4687500",
-                                                          "50.0000000", "29.0625000", "5.0000000"}));
-    EXPECT_EQ(g.points.rows(), 4);
+    const std::vector<QString> y = column(g.samples, 1);
+    EXPECT_EQ(y[0], "90.0000000");
+    EXPECT_NEAR(gv::Val(y[2]), 73.6504, 1e-4);
+    EXPECT_EQ(y[4], "50.0000000");
+    EXPECT_NEAR(gv::Val(y[5]), 31.6784, 1e-4);
+    EXPECT_EQ(y[6], "5.0000000");
+
+    // Widely spaced sieves, where the natural spline rose to 106 % and climbed back up between #10 and #40: every
+    // sample at the default interval stays within 9.6 and 97.6 % and never rises as the size falls.
+    const gv::SieveGrading wide = gv::PlotSieveGrading(
+        pointsGrid({{"4.75", "97.60"}, {"2.00", "89.60"}, {"0.425", "69.60"}, {"0.15", "43.60"}, {"0.075", "9.60"}}),
+        "0.005");
+    ASSERT_GT(wide.samples.rows(), 900);
+    EXPECT_EQ(wide.samples.cell(1, 1), "97.6000000");
+    double last = 100;
+    for (int r = 1; r < wide.samples.rows(); ++r) {
+        const double p = gv::Val(wide.samples.cell(r, 1));
+        EXPECT_GE(p, 9.6) << "row " << r;
+        EXPECT_LE(p, last) << "row " << r << " at " << wide.samples.cell(r, 0).toStdString();
+        last = p;
+    }
+    EXPECT_EQ(wide.samples.cell(wide.samples.rows() - 1, 0), "0.075");
+    EXPECT_NEAR(last, 9.6, 1e-6);
+}
+
+// Percents passing left blank by Calculate: nothing is drawn, and the message says which are missing and why.
+TEST(SieveGrading, MissingPercentPassingSaysWhy)
+{
+    const struct {
+        const char *name;
+        std::optional<QString> original;
+        const char *why;
+    } cases[] = {
+        {"original blank", QString(), "\"Dry Wt. of Original Sample, (g)\" is blank, and the percent passing is taken of it"},
+        {"original 0", QStringLiteral("0"), "\"Dry Wt. of Original Sample, (g)\" is 0, and the percent passing is taken of it"},
+        {"original not a number", QStringLiteral("5OO"), "\"Dry Wt. of Original Sample, (g)\" \"5OO\" is not a number"},
+        {"original typed", QStringLiteral("500"), "press \"Calculate\" with every weight typed"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const gv::SieveGrading g =
+            gv::PlotSieveGrading(pointsGrid({{"4.75", ""}, {"2.00", ""}, {"0.425", ""}}), "0.005", c.original);
+        EXPECT_TRUE(g.noPassing);
+        EXPECT_FALSE(g.curve);
+        EXPECT_TRUE(g.d60.isEmpty() && g.cu.isEmpty());
+        ASSERT_EQ(g.messages.size(), 1);
+        EXPECT_TRUE(g.messages[0].startsWith("The percent passing of row 1, row 2, row 3 is missing: "))
+            << g.messages[0].toStdString();
+        EXPECT_TRUE(g.messages[0].contains(QString::fromLatin1(c.why))) << g.messages[0].toStdString();
+    }
+    // Other points that carry no curve still draw their markers: they are not a missing percent passing.
+    EXPECT_FALSE(gv::PlotSieveGrading(pointsGrid({{"4", "90"}, {"2", "50"}}), "0.005").noPassing);
 }
 
 TEST(SieveGrading, StepsAtTheDefaultInterval)

@@ -118,7 +118,7 @@ SieveForm::SieveForm(QWidget *parent) : TestForm(sieveFormSpec(), parent)
         m_lastTab = index;
     });
 
-    // The working boxes the report reads: the D-values and the spline interval.
+    // The working boxes the report reads: the D-values and the interval of the smooth curve's samples.
     m_d60 = placeBox(m_central, QStringLiteral("txtD60"), 0, 0, 10, 10);
     m_d30 = placeBox(m_central, QStringLiteral("txtD30"), 0, 0, 10, 10);
     m_d10 = placeBox(m_central, QStringLiteral("txtD10"), 0, 0, 10, 10);
@@ -341,7 +341,7 @@ void SieveForm::PickSieve(int item)
         return;
     if (m_nextRow >= kSieveRows) {
         Messages::show(this, QStringLiteral("Select Sieve"),
-                       QStringLiteral("All ten sieve rows are filled. Click the row to replace in the grid first."),
+                       QStringLiteral("The last row (row 10) is reached. Click the row to fill in the grid first."),
                        Messages::Icon::Exclamation);
         return;
     }
@@ -392,11 +392,14 @@ void SieveForm::copyPoints() { m_grading.points = sievePoints(tableFromGrid(*m_g
 
 void SieveForm::PlotGraph()
 {
-    m_view->setEnabled(true);
     m_plotGrid = tableFromGrid(*m_grid);
     m_plotSmooth = m_smooth->isChecked();
-    m_grading = PlotSieveGrading(m_plotGrid, m_interval->text());
-    m_plotted = true;
+    m_grading = PlotSieveGrading(m_plotGrid, m_interval->text(), m_original->text());
+    // Without the percent passing there is no grading to draw or print.
+    m_plotted = !m_grading.noPassing;
+    m_view->setEnabled(m_plotted);
+    if (!m_plotted && m_previewWindow)
+        m_previewWindow->close();
     m_d60->setText(m_grading.d60);
     m_d30->setText(m_grading.d30);
     m_d10->setText(m_grading.d10);

@@ -32,14 +32,15 @@ public:
     // Ends any entry, resets the grid, the curve, the D-values, the coefficients and the next-row counter, and
     // loads the project named in "FileRecent.txt".
     void Form_Load() override;
-    // A pick in the sieve list (0-based item): the next row gets the sieve; with all ten rows filled a message.
+    // A pick in the sieve list (0-based item): the next row gets the sieve; past row 10 a message.
     void PickSieve(int item);
     // A click on the grid: the next pick fills the clicked row.
     void GridClicked();
     // "Calculate": the washing loss of a prewashed sample, columns 4 to 7 and the error of the test; a curve plotted
     // from other percents passing is cleared and "Print Preview" waits for "Plot Graph".
     void CalculateSieve();
-    // "Plot Graph": points, spline, curve, D-values, Cu and Cc; enables "Print Preview".
+    // "Plot Graph": points, curve, D-values, Cu and Cc; enables "Print Preview", unless a percent passing is missing,
+    // when nothing is drawn and the preview stays disabled.
     void PlotGraph();
     // Enter in the prewashed weight box: the washing loss.
     void ComputeWashingLoss();

@@ -62,7 +62,9 @@ TEST_F(SieveFormTest, ListPicksFillTheRowsInTurn)
     EXPECT_EQ(g->textMatrix(10, 0), "     #200");
     boxes.clear();
     pick(4);
-    EXPECT_EQ(boxes.count(), 1);
+    ASSERT_EQ(boxes.count(), 1);
+    // Rows 7 to 9 are empty: the message says the last row is reached, not that all are filled.
+    EXPECT_EQ(boxes.last().text, "The last row (row 10) is reached. Click the row to fill in the grid first.");
     EXPECT_EQ(g->textMatrix(10, 0), "     #200");
     EXPECT_EQ(form.nextRow(), 10);
 }
@@ -235,11 +237,129 @@ TEST_F(SieveFormTest, AWeightThatIsNoNumberClearsTheOldCurve)
     EXPECT_FALSE(form.grading().curve);
     EXPECT_FALSE(find<QPushButton>("cmdView")->isEnabled());
 
-    // Plotted again: no curve through blank percents, and the preview opens on what the form shows.
+    // Plotted again: no curve through blank percents, and nothing to preview.
     press("cmdGraph");
     EXPECT_FALSE(form.grading().curve);
     EXPECT_TRUE(box("txtD60")->text().isEmpty());
-    EXPECT_TRUE(find<QPushButton>("cmdView")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("cmdView")->isEnabled());
+}
+
+// The textbook sheet of FromPicksToTheLandscapePreview: #4, #10, #40, #100, #200 and the Pan retain 10, 40, 100,
+// 130, 170 and 48 g of 500 g, so 97.60, 89.60, 69.60, 43.60, 9.60 and 0.00 % pass (the natural spline through them
+// rose to 106 %). Read on the log size axis between the bracketing sieves, by hand:
+//   D60 = 0.425 * (0.15 / 0.425)^((69.6 - 60) / 26) = 0.2893, D30 = 0.15 * 0.5^((43.6 - 30) / 34) = 0.1137,
+//   D10 = 0.15 * 0.5^((43.6 - 10) / 34) = 0.0756; Cu = 0.289 / 0.076 = 3.80, Cc = 0.114^2 / (0.076 * 0.289) = 0.59.
+void enterTextbookSheet(SieveForm &form, ReadingsGrid *g, QLineEdit *original)
+{
+    for (int item : {4, 5, 7, 9, 11, 12})
+        form.PickSieve(item);
+    const char *weights[6][2] = {{"400.0", "410.0"}, {"380.0", "420.0"}, {"360.0", "460.0"},
+                                 {"340.0", "470.0"}, {"320.0", "490.0"}, {"300.0", "348.0"}};
+    for (int r = 0; r < 6; ++r)
+        for (int k = 0; k < 2; ++k)
+            g->setTextMatrix(r + 1, SieveWeight + k, QString::fromLatin1(weights[r][k]));
+    original->setText(QStringLiteral("500"));
+}
+
+RecordingSurface recordedChart(SieveForm &form)
+{
+    PictureBox *chart = form.findChild<PictureBox *>(QStringLiteral("Picgraph1"));
+    RecordingSurface s = RecordingSurface::picture(chart->twips().width(), chart->twips().height());
+    chart->drawing()(s, QRectF(QPointF(0, 0), chart->twips()));
+    return s;
+}
+
+TEST_F(SieveFormTest, DValuesFromTheLogSegmentsOnFormSavedTableAndPage)
+{
+    const QString path = makeProject(QStringLiteral("D1"), QStringLiteral("DValues"));
+    open(path);
+    ReadingsGrid *g = grid("MSHSieve");
+    enterTextbookSheet(form, g, box("txtGsoil"));
+    find<QCheckBox>("chkSmooth")->setChecked(true);
+    press("cmdCal");
+    press("cmdGraph");
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const struct {
+        const char *box, *value;
+    } expected[] = {{"txtD60", "0.289"}, {"txtD30", "0.114"}, {"txtD10", "0.076"}, {"txtCu", " Cu = 3.80"},
+                    {"txtCc", " Cc = 0.59"}};
+    for (const auto &e : expected)
+        EXPECT_EQ(box(e.box)->text(), e.value) << e.box;
+    const RecordingSurface chart = recordedChart(form);
+    for (const char *text : {"D60 = 0.289", "D30 = 0.114", "D10 = 0.076"})
+        EXPECT_EQ(reporttest::findTexts(chart, QString::fromLatin1(text)).size(), 1u) << text;
+
+    // The recorded data sheet prints them, and the smooth curve of page 2 never rises as the size falls nor
+    // leaves the points' range (9.60 to 97.60 %): its lines follow the markers.
+    RecordingSurface page;
+    DrawSieveReport(page, form.reportData(), PageBrand());
+    for (const char *text : {"D60            =   0.289", "D30            =   0.114", "D10            =   0.076",
+                             "=   3.80", "=   0.59"})
+        EXPECT_EQ(reporttest::findTexts(page, QString::fromLatin1(text), 1).size(), 1u) << text;
+    const SieveChartBox box2(16840, 11900);
+    int curveLines = 0;
+    bool afterMarkers = false;
+    for (const RecordedItem &item : page.items()) {
+        if (item.page != 2)
+            continue;
+        if (item.kind == RecordedItem::Kind::Ellipse)
+            afterMarkers = true;
+        else if (afterMarkers && item.kind == RecordedItem::Kind::Line) {
+            ++curveLines;
+            EXPECT_GE(item.p1.y(), box2.y(97.6) - 0.5);
+            EXPECT_LE(item.p2.y(), box2.y(9.6) + 0.5);
+            EXPECT_GE(item.p2.y(), item.p1.y() - 1e-6) << "the curve rises at x " << item.p2.x();
+        }
+    }
+    EXPECT_GT(curveLines, 900);
+
+    // Saved and opened again: the table holds the percents passing worked by hand, and they give the same values.
+    ASSERT_TRUE(form.SaveTestData());
+    {
+        Database db;
+        ASSERT_TRUE(db.open(path));
+        SieveTestData saved;
+        ASSERT_EQ(LoadSieveTestData(db, saved), QStringList());
+        const char *passing[6] = {"97.60", "89.60", "69.60", "43.60", "9.60", "0.00"};
+        for (int r = 0; r < 6; ++r)
+            EXPECT_EQ(saved.grid.cell(r + 1, SievePassing), passing[r]) << "row " << r + 1;
+    }
+    open(path);
+    press("cmdGraph");
+    for (const auto &e : expected)
+        EXPECT_EQ(box(e.box)->text(), e.value) << "opened again: " << e.box;
+}
+
+// "Plot Graph" while the percent passing is blank for want of the original weight: nothing is drawn, the message
+// says why, and "Print Preview" stays disabled, also after an earlier plot had enabled it.
+TEST_F(SieveFormTest, NoPercentPassingPlotsAndPrintsNothing)
+{
+    open(makeProject(QStringLiteral("P1"), QStringLiteral("NoPassing")));
+    ReadingsGrid *g = grid("MSHSieve");
+    enterTextbookSheet(form, g, box("txtGsoil"));
+    press("cmdCal");
+    press("cmdGraph");
+    ASSERT_TRUE(find<QPushButton>("cmdView")->isEnabled());
+    for (const auto &[original, why] : {std::pair{"", "\"Dry Wt. of Original Sample, (g)\" is blank"},
+                                        {"0", "\"Dry Wt. of Original Sample, (g)\" is 0"}}) {
+        SCOPED_TRACE(original);
+        box("txtGsoil")->setText(QString::fromLatin1(original));
+        press("cmdCal");
+        ASSERT_EQ(g->textMatrix(1, SievePassing), "");
+        boxes.clear();
+        press("cmdGraph");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains("The percent passing of row 1, row 2, row 3, row 4, row 5 is missing"))
+            << boxes.last().text.toStdString();
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(why))) << boxes.last().text.toStdString();
+        EXPECT_FALSE(find<QPushButton>("cmdView")->isEnabled());
+        for (const char *name : {"txtD60", "txtD30", "txtD10", "txtCu", "txtCc"})
+            EXPECT_TRUE(box(name)->text().isEmpty()) << name;
+        const RecordingSurface chart = recordedChart(form);
+        EXPECT_TRUE(chart.ellipses().empty());
+        for (const RecordedItem &l : chart.lines())
+            EXPECT_NE(l.color, QColor(0xFF, 0, 0)) << "a curve is drawn";
+    }
 }
 
 // A prewashed sample: Calculate takes the washing loss from the two weights as they stand, not an earlier Enter's.

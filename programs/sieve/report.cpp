@@ -99,10 +99,11 @@ void dataSheet(Surface &s, const SieveReportData &d, SieveSheet sheet)
     for (int i = 1; i <= 7; ++i)
         s.line(L + i * C, T - 3 * H, L + i * C, T + 10 * H);
     const QString g = sheet == SieveSheet::HiddenButton ? QStringLiteral("(gm)") : QStringLiteral("(g)");
+    // Column 5 holds the cumulative weight in grams: headed with the form's own words on every sheet.
     const QString heads[3][8] = {
-        {"Sieve", "Sieve", "Weight", "Weight Sieve", "Weight Soil", "Percent", "Comulative", "Percent"},
+        {"Sieve", "Sieve", "Weight", "Weight Sieve", "Weight Soil", "Comulative", "Comulative", "Percent"},
         {"No.", "Opening", "Sieve", "+ Soil", "Retained", "Retained", "Percent", "Passing"},
-        {"", "(mm)", g, g, g, "(%)", "Retained", "(%)"}};
+        {"", "(mm)", g, g, g, "(g)", "Retained", "(%)"}};
     auto cellText = [&](const QString &text, int j, double y) {
         s.setCurrentY(y);
         if (!text.isEmpty())

@@ -80,7 +80,7 @@ TEST(SieveReport, PageOneVariants)
     EXPECT_EQ(bandOf(preview).p2.x(), W - 500);
     EXPECT_EQ(*bandOf(hidden).fill, QColor(255, 255, 0));
     EXPECT_EQ(countText(hidden, QStringLiteral("(gm)"), 0), 3);
-    EXPECT_EQ(countText(paper, QStringLiteral("(g)"), 0), 3);
+    EXPECT_EQ(countText(paper, QStringLiteral("(g)"), 0), 4); // the three weights and the cumulative weight
     // Column 1's opening "4.75" is centred on L + 1.5 C.
     const RecordedItem p = textItem(paper, QStringLiteral("4.75")), v = textItem(preview, QStringLiteral("4.75"));
     EXPECT_NEAR((p.box.left() + p.box.right()) / 2, 500 + 1.5 * (W - 530) / 8, 25);
@@ -92,6 +92,31 @@ TEST(SieveReport, PageOneVariants)
     EXPECT_EQ(countText(hidden, QStringLiteral("Geo Lab "), 0), 1);
     EXPECT_EQ(textItem(hidden, QStringLiteral("=   1.50")).p1.x(), textItem(hidden, QStringLiteral("=   6.00")).p1.x());
     EXPECT_NE(textItem(paper, QStringLiteral("=   1.50")).p1.x(), textItem(preview, QStringLiteral("=   1.50")).p1.x());
+}
+
+// Column 5 holds the cumulative weight retained in grams: on every sheet it is headed as on the form.
+TEST(SieveReport, CumulativeWeightColumnHeadedInGrams)
+{
+    const double W = a4PageMetrics().scaleWidth;
+    const struct {
+        SieveSheet sheet;
+        double C; // column width
+    } sheets[] = {{SieveSheet::Paper, (W - 530) / 8}, {SieveSheet::Preview, (W - 1000) / 8},
+                  {SieveSheet::HiddenButton, (W - 530) / 8}};
+    for (const auto &c : sheets) {
+        SCOPED_TRACE(int(c.sheet));
+        RecordingSurface s;
+        DrawSievePage1(s, workedReport(), sampleBrand(), c.sheet);
+        const double top = textItem(s, QStringLiteral("Sample Prewashed")).p1.y();
+        const double firstRow = textItem(s, QStringLiteral("4.75")).p1.y();
+        QStringList heading;
+        for (const RecordedItem &t : s.texts()) {
+            const double x = (t.box.left() + t.box.right()) / 2;
+            if (t.font.bold && t.p1.y() > top && t.p1.y() < firstRow && x > 500 + 5 * c.C && x < 500 + 6 * c.C)
+                heading << t.text;
+        }
+        EXPECT_EQ(heading, QStringList({"Comulative", "Retained", "(g)"}));
+    }
 }
 
 TEST(SieveReport, ChartPageIsLandscapeWithMarkersUpToThePan)
