@@ -324,6 +324,15 @@ bool writeTableRows(Database &db, const ProjectTable &table, const TextTable &ro
     return (updates.isEmpty() || db.execBatch(update, updates)) && (inserts.isEmpty() || db.execBatch(insert, inserts));
 }
 
+bool updateKeyedRow(Database &db, const ProjectTable &table, int number, const QStringList &values)
+{
+    if (table.key.isEmpty())
+        return false;
+    return db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE trim(%3) = ?")
+                       .arg(table.name, assignments(table.columnNames()), table.key),
+                   QStringList(values) << QString::number(number));
+}
+
 bool deleteTableRow(Database &db, const ProjectTable &table, int row)
 {
     if (table.key.isEmpty())

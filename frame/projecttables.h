@@ -92,6 +92,10 @@ QString saveRefusal(const ProjectTable &table, const TextTable &rows, const Tabl
 // row 0. Does not check saveRefusal.
 bool writeTableRows(Database &db, const ProjectTable &table, const TextTable &rows);
 
+// Writes the data columns of the stored row numbered `number` (its key read as a number: " 2" and "2" alike), one
+// value a column in the table's order; a row that is not stored is left unwritten (true).
+bool updateKeyedRow(Database &db, const ProjectTable &table, int number, const QStringList &values);
+
 // Deletes stored row `row` (from 0, in key order) of a keyed table, as one transaction: every later stored row moves
 // up under the key before it and the last stored row goes back to its seeds; the keys stay as stored. Nothing
 // changes for a row past the stored ones. False when the database refuses (db.lastError()).

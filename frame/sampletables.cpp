@@ -31,7 +31,7 @@ bool storeSpecimenResults(Database &db, const SpecimenResultRow &result, int spe
         db.setError(refusal);
         return false;
     }
-    return db.exec(result.update, QStringList(values) << QString::number(specimen));
+    return updateKeyedRow(db, *result.table, specimen, values);
 }
 
 TextTable loadSpecimenSamples(Database &db, const ProjectTable &table, const QString &place, int specimens,
@@ -95,7 +95,7 @@ bool saveSpecimenTest(Database &db, HeadLayout head, const ProjectHeaderRecord &
         db, saves,
         [&] {
             return saveGeneralData(db, head, general) &&
-                   db.exec(result.update, QStringList(values) << QString::number(specimen));
+                   updateKeyedRow(db, *result.table, specimen, values);
         },
         QStringLiteral("General Data"));
 }

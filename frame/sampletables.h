@@ -16,7 +16,6 @@ namespace gv {
 struct SpecimenResultRow {
     const ProjectTable *table = nullptr;
     QStringList captions{};
-    QString update{};
 };
 
 // The values of specimen's row (1 up); none when the table cannot be read or has no such row.

@@ -14,8 +14,7 @@ const ProjectTable kReads{.name = QStringLiteral("READS"),
                           .key = QStringLiteral("reads_no"),
                           .columns = {{QStringLiteral("reads_load")}, {QStringLiteral("reads_def")}},
                           .seededRows = 0};
-const SpecimenResultRow kRow{&kResults, {QStringLiteral("\"A\""), QStringLiteral("\"B\"")},
-                             QStringLiteral("UPDATE RES SET res_a = ?, res_b = ? WHERE trim(res_no) = ?")};
+const SpecimenResultRow kRow{&kResults, {QStringLiteral("\"A\""), QStringLiteral("\"B\"")}};
 
 struct SpecimenTablesTest : ::testing::Test {
     void SetUp() override

@@ -97,11 +97,7 @@ TextTable readingRows(const JointTestData &data)
     return rows;
 }
 
-const QString kUpdateResult = QStringLiteral(
-    "UPDATE RESULT2 SET result_bearingpl = ?, result_maxload = ?, result_loadpl = ?, result_defpl = ?, "
-    "result_ultimate = ?, result_a = ?, result_b = ?, result_x1 = ?, result_x2 = ? WHERE trim(result_no) = ?");
-
-const SpecimenResultRow kResultRow{&kResultTable, kResultCaptions, kUpdateResult};
+const SpecimenResultRow kResultRow{&kResultTable, kResultCaptions};
 
 } // namespace
 

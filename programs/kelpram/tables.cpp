@@ -89,12 +89,7 @@ TextTable sampleRows(const TensionTestData &data)
     return rows;
 }
 
-const QString kUpdateResult = QStringLiteral(
-    "UPDATE RESULT SET result_pl = ?, result_yield = ?, result_ultimate = ?, result_modulus = ?, result_elong = ?, "
-    "result_reduction = ?, result_resilience = ?, result_loadpl = ?, result_defpl = ?, result_loady = ?, "
-    "result_a = ?, result_b = ?, result_x1 = ?, result_x2 = ? WHERE trim(result_no) = ?");
-
-const SpecimenResultRow kResultRow{&kResultTable, kResultCaptions, kUpdateResult};
+const SpecimenResultRow kResultRow{&kResultTable, kResultCaptions};
 
 } // namespace
 

@@ -101,12 +101,7 @@ TextTable readingRows(const BendingTestData &data)
     return rows;
 }
 
-const QString kUpdateResult = QStringLiteral(
-    "UPDATE RESULT2 SET result_strpl = ?, result_rupture = ?, result_elastic = ?, result_resilience = ?, "
-    "result_shear = ?, result_work = ?, result_moisture = ?, result_loadpl = ?, result_defpl = ?, result_a = ?, "
-    "result_b = ?, result_x1 = ?, result_x2 = ? WHERE trim(result_no) = ?");
-
-const SpecimenResultRow kResultRow{&kResultTable, kResultCaptions, kUpdateResult};
+const SpecimenResultRow kResultRow{&kResultTable, kResultCaptions};
 
 } // namespace
 
