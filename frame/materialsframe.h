@@ -1,11 +1,14 @@
 #pragma once
 // The page frame of the materials reports (footer, suite line, title box, five general-data values, brand), drawn
 // by the soil frame's routine with the materials suite line and general-data block: the printed page and its
-// preview differ only in the options.
+// preview differ only in the options. Also the data pages' shared parts: continuation pages and the readings table
+// of a load and three specimens.
 #include "frame/pageframe.h"
+#include "platform/texttable.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -29,6 +32,10 @@ PageGeneralData materialsPageData(const MaterialsGeneralData &general);
 struct MaterialsPageFrame : PageTitles {
     MaterialsGeneralData general;
 };
+
+// The page frame of a report titled `thaiTitle` and `englishTitle`.
+MaterialsPageFrame materialsPageFrame(const QString &thaiTitle, const QString &englishTitle,
+                                      const QString &statusText, const MaterialsGeneralData &general);
 
 // Where the programs' printed frames and the preview differ. Footer 1000 above the page's foot, page text ending at
 // 10700, titles and status text centred on the page width, in every variant.
@@ -64,5 +71,22 @@ void DrawMaterialsShortPageHeader(Surface &s, const MaterialsPageFrame &frame, c
 // `drawPart(first, count)` prints its title and rows. Nothing when `nextPage` is empty (a preview of page 1).
 void DrawContinuedReadings(Surface &s, int total, int onFirstPage, int perPage, const std::function<void()> &nextPage,
                            const std::function<void(int first, int count)> &drawPart);
+
+// The preview's page 1 header (see MaterialsFrameOptions::forPreview) with the footer dated `date`.
+void DrawMaterialsPreviewHeader(Surface &s, const MaterialsPageFrame &frame, const PageBrand &brand,
+                                const QDate &date);
+
+// A report's data pages on paper: the header of the page s stands on, then `tables`, whose `nextPage` starts each
+// continuation page on a new page with the header again, the short one unless `fullHeader`. The logo at `logoX`.
+void DrawMaterialsDataPages(Surface &s, const MaterialsPageFrame &frame, const PageBrand &brand, const QDate &date,
+                            double logoX, bool fullHeader,
+                            const std::function<void(const std::function<void()> &nextPage)> &tables);
+
+// A readings table of a load and three specimens in four equal columns across the body (500 twips in from either
+// edge), rows as high as an "n" counted from `y0`: from row `top` its frame, the heading rows ("Load" over the
+// first column, `group` over the others, "No. 1" to "No. 3" under it) and `count` readings from row `first` of
+// `readings`. With `fit` a text wider than its cells is set smaller so it stays inside them.
+void DrawLoadAndThreeReadings(Surface &s, const TextTable &readings, int first, int count, double top, double y0,
+                              const QString &group, bool fit);
 
 } // namespace gv

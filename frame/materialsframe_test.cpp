@@ -205,5 +205,57 @@ TEST(MaterialsPageFrame, PrintedToPdfWithTheBrandOfTheProject)
         EXPECT_TRUE(text.contains(QString::fromLatin1(v))) << v << "\n" << text.toStdString();
 }
 
+TEST(MaterialsDataPages, ContinuationPagesRepeatTheWholeHeaderOrTheShortOne)
+{
+    // The body starts two continuation pages; the project name (" : Bridge 4") stands only in the whole header's general data.
+    for (const bool full : {false, true}) {
+        RecordingSurface s;
+        DrawMaterialsDataPages(s, weldFrame(), PageBrand(), QDate(2026, 12, 14), 710, full,
+                               [](const std::function<void()> &nextPage) {
+                                   nextPage();
+                                   nextPage();
+                               });
+        EXPECT_EQ(s.page(), 3) << full;
+        EXPECT_TRUE(findText(s, QStringLiteral(" : Bridge 4"), 1)) << full;
+        for (int page = 2; page <= 3; ++page) {
+            EXPECT_TRUE(findText(s, QStringLiteral("Page : %1").arg(page), page)) << full << page;
+            EXPECT_TRUE(findText(s, QStringLiteral("Test for Property of Welds"), page)) << full << page;
+            EXPECT_EQ(findText(s, QStringLiteral(" : Bridge 4"), page).has_value(), full) << full << page;
+        }
+    }
+}
+
+TEST(LoadAndThreeReadings, HeadingsAndValuesStandCentredInTheirQuartersAndAWideValueShrinksOnlyWhenFitted)
+{
+    TextTable readings(2, 4);
+    const QString wide = QStringLiteral("123456789012345678901234567890");
+    const QStringList rows[2] = {{QStringLiteral("250"), QStringLiteral("1.20"), QStringLiteral("1.35"),
+                                  QStringLiteral("1.50")},
+                                 {QStringLiteral("500"), QStringLiteral("2.40"), QStringLiteral("2.70"), wide}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c)
+            readings.setCell(r, c, rows[r][c]);
+    for (const bool fit : {false, true}) {
+        RecordingSurface s;
+        s.setFontName(QStringLiteral("DilleniaUPC"));
+        s.setFontSize(13);
+        DrawLoadAndThreeReadings(s, readings, 0, 2, 0, 4400, QStringLiteral("Deformation (mm)"), fit);
+        // Four equal columns between 500 and the width less 500: column c spans 500 + c W / 4 to 500 + (c + 1) W / 4.
+        const double W = s.scaleWidth() - 1000;
+        auto centreOf = [&](const QString &text) { return textItem(s, text).box.center().x(); };
+        EXPECT_NEAR(centreOf(QStringLiteral("Load")), 500 + W / 8, 20) << fit;
+        EXPECT_NEAR(centreOf(QStringLiteral("Deformation (mm)")), 500 + 5 * W / 8, 20) << fit;
+        EXPECT_NEAR(centreOf(QStringLiteral("No. 2")), 500 + 5 * W / 8, 20) << fit;
+        EXPECT_NEAR(centreOf(QStringLiteral("2.70")), 500 + 5 * W / 8, 20) << fit;
+        // The heading rows take rows 0 and 1, the readings rows 2 and 3, each as high as an "n".
+        const double n = s.textHeight(QStringLiteral("n"));
+        EXPECT_NEAR(textItem(s, QStringLiteral("500")).p1.y(), 4400 + 3 * n, 1) << fit;
+        const RecordedItem w = textItem(s, wide);
+        EXPECT_EQ(w.box.width() <= W / 4, fit) << fit;
+        EXPECT_EQ(w.pointSize < 13, fit) << fit;
+        EXPECT_DOUBLE_EQ(textItem(s, QStringLiteral("1.50")).pointSize, 13) << fit;
+    }
+}
+
 } // namespace
 } // namespace gv

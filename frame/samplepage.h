@@ -2,8 +2,10 @@
 // A graph-and-summary page of a materials report: the reduced page frame (footer, suite line, title box with the
 // titles, the brand; no general data), the specimen's graph as vectors centred on the band from 500 to 11200, and
 // the "SUMMARY" block of its results, each row a caption, "  =  ", the value right-aligned and its unit.
+// The preview's list of such pages after page 1.
 #include "frame/materialsframe.h"
 #include "frame/pageframe.h"
+#include "frame/preview.h"
 #include "platform/surface.h"
 
 #include <QList>
@@ -37,5 +39,20 @@ struct SpecimenPage {
 
 // Draws the page on s's current page. Leaves 12 point regular, pen width 2.
 void DrawSpecimenPage(Surface &s, const SpecimenPage &page, const PageBrand &brand);
+
+// The specimen programs' preview pages: page 1, then the page of each specimen 1 to `specimens`, each drawn from
+// the data the form holds when the page is shown.
+template <typename Data>
+QList<PreviewWindow::PageRoutine>
+specimenPreviewPages(std::function<Data()> data, int specimens,
+                     std::function<void(Surface &, const Data &, const PageBrand &)> first,
+                     std::function<void(Surface &, const Data &, int specimen, const PageBrand &)> page)
+{
+    QList<PreviewWindow::PageRoutine> pages;
+    pages << [data, first](Surface &s, const PageBrand &brand) { first(s, data(), brand); };
+    for (int specimen = 1; specimen <= specimens; ++specimen)
+        pages << [data, page, specimen](Surface &s, const PageBrand &brand) { page(s, data(), specimen, brand); };
+    return pages;
+}
 
 } // namespace gv

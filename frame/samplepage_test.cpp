@@ -111,5 +111,25 @@ TEST(SpecimenPage, SuiteLineInTheEntrySizeAndLongCaptionsEndBeforeTheEquals)
     EXPECT_DOUBLE_EQ(suiteTop(13, false), at12); // the footer's 12 point (bold without a brand)
 }
 
+TEST(SpecimenPreviewPages, PageOneThenEachSpecimenDrawnFromTheDataAsItIsWhenShown)
+{
+    int version = 0;
+    QStringList drawn;
+    const auto pages = specimenPreviewPages<int>(
+        [&version] { return version; }, 3,
+        [&drawn](Surface &, const int &data, const PageBrand &) { drawn << QStringLiteral("page 1 of %1").arg(data); },
+        [&drawn](Surface &, const int &data, int specimen, const PageBrand &) {
+            drawn << QStringLiteral("specimen %1 of %2").arg(specimen).arg(data);
+        });
+    ASSERT_EQ(pages.size(), 4);
+    RecordingSurface s;
+    pages[0](s, PageBrand());
+    version = 2; // the form changed after the preview opened
+    pages[3](s, PageBrand());
+    pages[1](s, PageBrand());
+    EXPECT_EQ(drawn, (QStringList{QStringLiteral("page 1 of 0"), QStringLiteral("specimen 3 of 2"),
+                                  QStringLiteral("specimen 1 of 2")}));
+}
+
 } // namespace
 } // namespace gv

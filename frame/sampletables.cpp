@@ -112,4 +112,72 @@ bool saveSpecimenTable(Database &db, HeadLayout head, const ProjectHeaderRecord 
         db, saves, [&] { return saveGeneralData(db, head, general); }, QStringLiteral("General Data"));
 }
 
+QList<TableColumn> sameWidthColumns(const QStringList &names, int width)
+{
+    QList<TableColumn> list;
+    for (const QString &name : names)
+        list << TableColumn{name, width};
+    return list;
+}
+
+TextTable seededRowsFromGrid(const TextTable &grid, const GridLayout &layout)
+{
+    TextTable rows = rowsFromGrid(grid, layout);
+    for (int c = 0; c < layout.cells.size(); ++c)
+        if (layout.cells[c] < 0)
+            for (int i = 0; i < rows.rows(); ++i)
+                rows.setCell(i, c, kBlankSeed);
+    return rows;
+}
+
+TextTable specimenColumnRows(const TextTable &grid, int specimens, const QList<QStringList> &boxes)
+{
+    const int values = grid.rows() - 1;
+    TextTable rows(specimens, values + int(boxes.size()));
+    for (int n = 1; n <= specimens; ++n) {
+        for (int r = 1; r <= values; ++r)
+            rows.setCell(n - 1, r - 1, grid.cell(r, n));
+        for (int b = 0; b < boxes.size(); ++b)
+            rows.setCell(n - 1, values + b, boxes[b].value(n - 1));
+    }
+    return rows;
+}
+
+void specimenColumnsFromRows(const TextTable &rows, TextTable &grid, const QList<QStringList *> &boxes)
+{
+    const int values = grid.rows() - 1;
+    for (int i = 0; i < rows.rows(); ++i) {
+        for (int r = 1; r <= values; ++r)
+            grid.setCell(r, i + 1, rows.cell(i, r - 1));
+        for (int b = 0; b < boxes.size(); ++b)
+            if (i < boxes[b]->size())
+                (*boxes[b])[i] = rows.cell(i, values + b);
+    }
+}
+
+bool ensureSpecimenTables(Database &db, const SpecimenTestTables &tables)
+{
+    return ensureTables(db, {*tables.sample, *tables.readings, *tables.result.table});
+}
+
+QStringList loadSpecimenTest(Database &db, const SpecimenTestTables &tables, TextTable &sampleRows,
+                             TextTable &readings)
+{
+    QStringList problems;
+    sampleRows = loadSpecimenSamples(db, *tables.sample, QStringLiteral("Sample Data"), tables.specimens, tables.noun,
+                                     problems);
+    problems << loadSpecimenReadings(db, *tables.readings, tables.readingsLayout, tables.readingCols,
+                                     tables.seededReadingCols, QStringLiteral("Data Monitor"), readings);
+    return problems;
+}
+
+bool saveSpecimenTest(Database &db, const SpecimenTestTables &tables, const ProjectHeaderRecord &general,
+                      const TextTable &sampleRows, const TextTable &readings, int specimen, const QStringList &values)
+{
+    return saveSpecimenTest(db, tables.head, general, {tables.sample, sampleRows, tables.sampleCaptions},
+                            {tables.readings, seededRowsFromGrid(readings, tables.readingsLayout),
+                             tables.readingCaptions},
+                            tables.result, specimen, values);
+}
+
 } // namespace gv

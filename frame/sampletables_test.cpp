@@ -79,5 +79,53 @@ TEST_F(SpecimenTablesTest, EmptyOrMissingReadingsTableGivesOneSeededRow)
     EXPECT_EQ(grid.rows(), 1);
 }
 
+TEST(SpecimenColumns, GridColumnsAndBoxesBecomeOneRowASpecimenAndComeBack)
+{
+    // Two specimens: captions in column 0, numbers in row 0, two values a specimen, one box a specimen.
+    TextTable grid(3, 3);
+    grid.setCell(1, 1, QStringLiteral("12.5"));
+    grid.setCell(2, 1, QStringLiteral("3/4"));
+    grid.setCell(1, 2, QStringLiteral("12.7"));
+    grid.setCell(2, 2, QStringLiteral("5/8"));
+    const QStringList pmax{QStringLiteral("1050"), QStringLiteral("990")};
+    const TextTable rows = specimenColumnRows(grid, 2, {pmax});
+    ASSERT_EQ(rows.rows(), 2);
+    ASSERT_EQ(rows.cols(), 3);
+    const QStringList expected[2] = {{QStringLiteral("12.5"), QStringLiteral("3/4"), QStringLiteral("1050")},
+                                     {QStringLiteral("12.7"), QStringLiteral("5/8"), QStringLiteral("990")}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(rows.cell(r, c), expected[r][c]) << r << c;
+
+    // Back: a table of one row fills specimen 1 only; specimen 2's column and box keep what they held.
+    TextTable one(1, 3);
+    for (int c = 0; c < 3; ++c)
+        one.setCell(0, c, rows.cell(0, c));
+    TextTable back(3, 3);
+    back.setCell(1, 2, QStringLiteral("kept"));
+    QStringList box{QString(), QStringLiteral("kept")};
+    specimenColumnsFromRows(one, back, {&box});
+    EXPECT_EQ(back.cell(1, 1), QStringLiteral("12.5"));
+    EXPECT_EQ(back.cell(2, 1), QStringLiteral("3/4"));
+    EXPECT_EQ(back.cell(1, 2), QStringLiteral("kept"));
+    EXPECT_EQ(box, (QStringList{QStringLiteral("1050"), QStringLiteral("kept")}));
+}
+
+TEST(SpecimenColumns, TableColumnsTheGridDoesNotShowGetTheBlankSeed)
+{
+    TextTable grid(2, 2);
+    grid.setCell(0, 0, QStringLiteral("250"));
+    grid.setCell(0, 1, QStringLiteral("1.2"));
+    grid.setCell(1, 0, QStringLiteral("500"));
+    grid.setCell(1, 1, QStringLiteral("2.4"));
+    const TextTable rows = seededRowsFromGrid(grid, GridLayout{false, 0, {0, 1, -1}});
+    ASSERT_EQ(rows.rows(), 2);
+    ASSERT_EQ(rows.cols(), 3);
+    EXPECT_EQ(rows.cell(1, 0), QStringLiteral("500"));
+    EXPECT_EQ(rows.cell(1, 1), QStringLiteral("2.4"));
+    EXPECT_EQ(rows.cell(0, 2), QStringLiteral("   "));
+    EXPECT_EQ(rows.cell(1, 2), QStringLiteral("   "));
+}
+
 } // namespace
 } // namespace gv

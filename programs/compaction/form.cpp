@@ -20,6 +20,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <utility>
 
 namespace gv {
 
@@ -107,6 +110,7 @@ CompactionForm::CompactionForm(QWidget *parent) : TestForm(compactionFormSpec(),
     buildDataPage(page(0));
     // The graph page is built when first shown or needed, so the form opens sooner; it shows the last plot then.
     buildPageWhenShown(1, [this] {
+        settle();
         buildGraphPage(page(1));
         LayoutPoints();
         showCurve();
@@ -326,6 +330,7 @@ void CompactionForm::Form_Load()
         m_densityEditor->EndGridEntry();
     }
     // Nothing of a previous project may stay: grids, points, graph, results and preview.
+    m_pendingCurve = {};
     LayoutGrids();
     LayoutPoints();
     m_curve = CompactionCurve();
@@ -368,23 +373,56 @@ CompactionStatus CompactionForm::calculateWater()
     return status;
 }
 
-CompactionStatus CompactionForm::calculateDensity()
+CompactionStatus CompactionForm::calculateDensityCells()
 {
     TextTable density = tableFromGrid(*m_density);
     const CompactionStatus status =
         gv::CalculateDensity(tableFromGrid(*m_water), density, m_general->box(QStringLiteral("txtHeight"))->text(),
                              m_general->box(QStringLiteral("txtDia"))->text());
     fillResultCells(*m_density, density, kPointWaterContentRow, kPointDryDensityRow);
-    // The curve follows the points it is drawn from: a curve and results of other points are never kept.
-    m_curve = PlotCompactionCurve(tableFromGrid(*m_density));
-    showCurve();
     return status;
+}
+
+CompactionStatus CompactionForm::calculateDensity()
+{
+    const CompactionStatus status = calculateDensityCells();
+    // The curve follows the points it is drawn from: a curve and results of other points are never kept.
+    m_pendingCurve = {};
+    plotCurve(tableFromGrid(*m_density));
+    return status;
+}
+
+void CompactionForm::plotCurve(const TextTable &density)
+{
+    m_curve = PlotCompactionCurve(density);
+    showCurve();
 }
 
 void CompactionForm::recalculateQuietly()
 {
     calculateWater();
-    calculateDensity();
+    if (isVisible()) {
+        calculateDensity();
+        return;
+    }
+    // Before the form is first shown, the curve of the loaded points waits for its first paint: only the graph
+    // page and the report show it.
+    calculateDensityCells();
+    m_pendingCurve = [this, density = tableFromGrid(*m_density)] { plotCurve(density); };
+}
+
+void CompactionForm::settle() const
+{
+    if (const auto plot = std::exchange(m_pendingCurve, {}))
+        plot();
+}
+
+bool CompactionForm::event(QEvent *e)
+{
+    // Right after the first paint, the curve the load left is drawn.
+    if (e->type() == QEvent::Paint && m_pendingCurve)
+        QTimer::singleShot(0, this, [this] { settle(); });
+    return TestForm::event(e);
 }
 
 void CompactionForm::CalculateWaterContent() { showMessages(calculateWater().messages); }
@@ -421,6 +459,7 @@ void CompactionForm::showCurve()
 
 void CompactionForm::PlotGraph()
 {
+    m_pendingCurve = {};
     m_curve = PlotCompactionCurve(tableFromGrid(*m_density));
     CopyPoints();
     showCurve();
@@ -445,6 +484,7 @@ bool CompactionForm::SaveTestData()
 
 CompactionReportData CompactionForm::reportData() const
 {
+    settle();
     CompactionReportData d;
     d.frame = compactionPageFrame(m_labName->text(), m_status->databaseText(),
                                   soilGeneralData(m_general->generalData()));
@@ -465,6 +505,7 @@ CompactionReportData CompactionForm::reportData() const
 
 void CompactionForm::ShowPreview()
 {
+    settle();
     ShowCompactionPreview(
         m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(false); }, this);
 }

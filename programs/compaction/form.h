@@ -9,6 +9,7 @@
 #include "programs/compaction/tables.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -28,7 +29,8 @@ public:
     ~CompactionForm() override;
 
     // Resets every box, grid, result and picture and loads the project named in "FileRecent.txt"; its results and
-    // curve are worked out at once, as both "Calculate" and "Plot Graph" would, so the page shows them unpressed.
+    // curve are worked out at once, as both "Calculate" and "Plot Graph" would, so the page shows them unpressed; on
+    // a form not yet shown, the curve waits for the first paint or for whatever reads it first.
     void Form_Load() override;
     // "Calculate" of "Water Content" and of "Density"; the latter draws the curve again from the points it gives,
     // without a word when it cannot (that is "Plot Graph"'s).
@@ -49,10 +51,17 @@ public:
     // The form's state as the tables hold it, and what the page reads.
     CompactionTestData testData() const;
     CompactionReportData reportData() const;
-    const CompactionCurve &curve() const { return m_curve; }
+    const CompactionCurve &curve() const
+    {
+        settle();
+        return m_curve;
+    }
+    // Draws at once the curve a load left until after the form's first paint (nothing when none waits).
+    void settle() const;
     PreviewWindow *previewWindow() const { return m_previewWindow; }
 
 protected:
+    bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -65,6 +74,10 @@ private:
     // Both calculations into the grids, returning what they could not work out; the density one draws the curve.
     CompactionStatus calculateWater();
     CompactionStatus calculateDensity();
+    // The density grid's computed cells alone, without the curve.
+    CompactionStatus calculateDensityCells();
+    // The curve, its optimum and maximum from the density grid's points.
+    void plotCurve(const TextTable &density);
     // Both calculations and the curve, without messages.
     void recalculateQuietly();
     void showCurve();
@@ -85,6 +98,9 @@ private:
     QLineEdit *m_omc = nullptr, *m_dmax = nullptr;
     QPushButton *m_plot = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
+    // The curve of the loaded points, when the load ran before the form was shown: it runs right after the first
+    // paint or when first read.
+    mutable std::function<void()> m_pendingCurve;
 };
 
 } // namespace gv

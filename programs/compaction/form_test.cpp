@@ -456,5 +456,28 @@ TEST_F(CompactionFormTest, ACorrectionReplacesTheValueAndAPressBelowTheBandKeeps
     EXPECT_EQ(w->textMatrix(6, 1), computed);
 }
 
+// A project opened before the form is shown leaves its curve until the first paint or its first reader: a point
+// changed before then does not enter it, the curve is that of the points as loaded.
+TEST_F(CompactionFormTest, ACurveLeftForTheFirstPaintIsThatOfTheLoadedPoints)
+{
+    const QString path = dataDir.filePath(QStringLiteral("COMPACTS_Late.mdb"));
+    ASSERT_TRUE(makeCompactionFixture(ProgramFolder(), path));
+    CompactionCurve read;
+    {
+        CompactionForm hidden;
+        hidden.Form_Load();
+        hidden.findChild<ReadingsGrid *>(QStringLiteral("MSHDensity"))
+            ->setTextMatrix(kPointDryDensityRow, 3, QStringLiteral("2.50"));
+        read = hidden.curve();
+        EXPECT_EQ(hidden.reportData().omc, read.omc);
+    }
+    form.Form_Load();
+    const CompactionCurve &atOnce = form.curve();
+    ASSERT_TRUE(atOnce.peaked) << atOnce.message.toStdString();
+    EXPECT_EQ(read.omc, atOnce.omc);
+    EXPECT_EQ(read.dmax, atOnce.dmax);
+    EXPECT_EQ(read.curve.rows(), atOnce.curve.rows());
+}
+
 } // namespace
 } // namespace gv

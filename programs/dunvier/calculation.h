@@ -55,4 +55,11 @@ struct JointPick {
 };
 JointPick pickJointLoad(const SpecimenScale &scale, QPointF at);
 
+// What a joint project holds besides its general data and results, laid out as the form shows it.
+struct JointTestData {
+    TextTable sample{kJointSampleRows, kJointSampleCols}; // MSHSdata (captions not stored)
+    QStringList pmax{QString(), QString(), QString()};    // txtPmax(1..3)
+    TextTable readings{1, kJointReadingCols};             // MSHJoint, one row per reading
+};
+
 } // namespace gv

@@ -20,31 +20,7 @@ double rowY(Surface &s, double row) { return kY0 + row * s.textHeight(QStringLit
 // them.
 void readingsTable(Surface &s, const JointReportData &d, int first, int count, double top)
 {
-    const double xr = s.scaleWidth() - 500, C = (s.scaleWidth() - 1000) / 4;
-    const double bottom = rowY(s, top + 2 + count);
-    s.setFontBold(true);
-    s.setDrawWidth(2);
-    s.line(kX0, rowY(s, top), xr, bottom, std::nullopt, LineMode::Box);
-    s.line(kX0 + C, rowY(s, top), kX0 + C, bottom);
-    s.setDrawWidth(1);
-    s.line(kX0 + 2 * C, rowY(s, top + 1), kX0 + 2 * C, bottom);
-    s.line(kX0 + 3 * C, rowY(s, top + 1), kX0 + 3 * C, bottom);
-    s.line(kX0 + C, rowY(s, top + 1), xr, rowY(s, top + 1));
-    s.setDrawWidth(2);
-    s.line(kX0, rowY(s, top + 2), xr, rowY(s, top + 2));
-    s.setDrawWidth(1);
-    for (int i = 1; i < count; ++i)
-        s.line(kX0, rowY(s, top + 2 + i), xr, rowY(s, top + 2 + i));
-    centred(s, QStringLiteral("Load"), kX0, kX0 + C, rowY(s, top));
-    centred(s, QStringLiteral("Deformation (mm)"), kX0 + C, kX0 + 4 * C, rowY(s, top));
-    for (int j = 1; j <= 3; ++j)
-        centred(s, QStringLiteral("No. %1").arg(j), kX0 + j * C, kX0 + (j + 1) * C, rowY(s, top + 1));
-    s.setFontBold(false);
-    for (int i = 0; i < count; ++i)
-        for (int j = 0; j < kJointReadingCols; ++j)
-            centred(s, d.readings.cell(first + i, j).trimmed(), kX0 + j * C, kX0 + (j + 1) * C,
-                    rowY(s, top + 2 + i));
-    s.setDrawWidth(1);
+    DrawLoadAndThreeReadings(s, d.readings, first, count, top, kY0, QStringLiteral("Deformation (mm)"), false);
 }
 
 JointResults resultsOf(const JointReportData &d, int specimen)
@@ -58,12 +34,7 @@ SpecimenGraphOptions jointGraphOptions() { return curvedSpecimenGraphOptions(joi
 
 MaterialsPageFrame jointPageFrame(const QString &statusText, const MaterialsGeneralData &general)
 {
-    MaterialsPageFrame f;
-    f.thaiTitle = kJointThaiTitle;
-    f.englishTitle = kJointTitle;
-    f.statusText = statusText;
-    f.general = general;
-    return f;
+    return materialsPageFrame(kJointThaiTitle, kJointTitle, statusText, general);
 }
 
 bool hasSpecimenPage(const JointReportData &d, int specimen)
@@ -176,16 +147,9 @@ void DrawJointSpecimenPage(Surface &s, const JointReportData &d, int specimen, i
 
 void DrawJointReport(Surface &s, const JointReportData &d, const PageBrand &brand, const QDate &date)
 {
-    MaterialsFrameOptions opt = MaterialsFrameOptions::forPrint(1, 710);
-    opt.date = date;
-    DrawMaterialsPageHeader(s, d.frame, brand, opt);
-    DrawJointDataTables(s, d, [&] {
-        s.newPage();
-        // The short page header: footer with the page number, suite line, title box and brand.
-        MaterialsFrameOptions next = MaterialsFrameOptions::forPrint(s.page(), 710);
-        next.date = date;
-        DrawMaterialsShortPageHeader(s, d.frame, brand, next);
-    });
+    // Continuation pages have the short header: footer with the page number, suite line, title box and brand.
+    DrawMaterialsDataPages(s, d.frame, brand, date, 710, false,
+                           [&](const std::function<void()> &nextPage) { DrawJointDataTables(s, d, nextPage); });
     // A specimen without a first reading has no sheet; the sheets are numbered as they come out.
     for (int specimen = 1; specimen <= kJointSpecimens; ++specimen) {
         if (!hasSpecimenPage(d, specimen))
@@ -197,23 +161,19 @@ void DrawJointReport(Surface &s, const JointReportData &d, const PageBrand &bran
 
 void DrawJointPreviewPage1(Surface &s, const JointReportData &d, const PageBrand &brand, const QDate &date)
 {
-    MaterialsFrameOptions opt = MaterialsFrameOptions::forPreview();
-    opt.date = date;
-    DrawMaterialsPageHeader(s, d.frame, brand, opt);
+    DrawMaterialsPreviewHeader(s, d.frame, brand, date);
     DrawJointDataTables(s, d);
 }
 
 QList<PreviewWindow::PageRoutine> jointPreviewPages(std::function<JointReportData()> data)
 {
-    QList<PreviewWindow::PageRoutine> pages;
-    pages << [data](Surface &s, const PageBrand &brand) { DrawJointPreviewPage1(s, data(), brand); };
-    for (int specimen = 1; specimen <= kJointSpecimens; ++specimen)
-        pages << [data, specimen](Surface &s, const PageBrand &brand) {
-            const JointReportData d = data();
+    return specimenPreviewPages<JointReportData>(
+        std::move(data), kJointSpecimens,
+        [](Surface &s, const JointReportData &d, const PageBrand &brand) { DrawJointPreviewPage1(s, d, brand); },
+        [](Surface &s, const JointReportData &d, int specimen, const PageBrand &brand) {
             if (hasSpecimenPage(d, specimen))
                 DrawJointSpecimenPage(s, d, specimen, specimenPageNumber(d, specimen), brand, true);
-        };
-    return pages;
+        });
 }
 
 bool PrintJointReport(QWidget *parent, const JointReportData &d, Database &project, const QString &projectPath,
@@ -222,13 +182,6 @@ bool PrintJointReport(QWidget *parent, const JointReportData &d, Database &proje
     return PrintReportDocument(
         parent, project, reportPdfFile(projectPath, QStringLiteral("Dunvier")),
         [&](Surface &s, const PageBrand &brand) { DrawJointReport(s, d, brand); }, to);
-}
-
-PreviewWindow *ShowJointPreview(QPointer<PreviewWindow> &window, Database &project,
-                                std::function<JointReportData()> data, std::function<void()> print, QWidget *parent,
-                                const PageMetrics &page)
-{
-    return ShowSpecimenPreview(window, project, jointPreviewPages(std::move(data)), std::move(print), parent, page);
 }
 
 } // namespace gv

@@ -27,11 +27,8 @@ inline constexpr int kJointReadingsOnPage = 20;
 inline constexpr int kJointReadingsPerContinuation = 30;
 
 // What the pages read: the form's grids and boxes as they stand, and each specimen's stored RESULT2 row.
-struct JointReportData {
+struct JointReportData : JointTestData {
     MaterialsPageFrame frame; // titles, footer status text, general data
-    TextTable sample{kJointSampleRows, kJointSampleCols};
-    QStringList pmax{QString(), QString(), QString()};
-    TextTable readings{1, kJointReadingCols};
     std::function<JointResults(int specimen)> results; // the specimen's RESULT2 row
 };
 
@@ -72,9 +69,5 @@ QList<PreviewWindow::PageRoutine> jointPreviewPages(std::function<JointReportDat
 // Prints the report as one document to the default printer (else the PDF beside the project).
 bool PrintJointReport(QWidget *parent, const JointReportData &d, Database &project, const QString &projectPath,
                       PrintTo to = PrintTo::DefaultPrinter);
-
-PreviewWindow *ShowJointPreview(QPointer<PreviewWindow> &window, Database &project,
-                                std::function<JointReportData()> data, std::function<void()> print, QWidget *parent,
-                                const PageMetrics &page = PageMetrics());
 
 } // namespace gv

@@ -8,13 +8,7 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QStringList &names, int width = 10)
-{
-    QList<TableColumn> list;
-    for (const QString &name : names)
-        list << TableColumn{name, width};
-    return list;
-}
+QList<TableColumn> columns(const QStringList &names, int width = 10) { return sameWidthColumns(names, width); }
 
 const ProjectTable kSampleTable{
     .name = QStringLiteral("RESULT"),
@@ -77,27 +71,18 @@ const QStringList kResultCaptions{
     QStringLiteral("the marked line (X1)"),
     QStringLiteral("the marked line (X2)")};
 
-TextTable sampleRows(const JointTestData &data)
-{
-    TextTable rows(kJointSpecimens, 8);
-    for (int n = 1; n <= kJointSpecimens; ++n) {
-        for (int r = kWoodRow; r <= kHoleRow; ++r)
-            rows.setCell(n - 1, r - 1, data.sample.cell(r, n));
-        rows.setCell(n - 1, 7, data.pmax.value(n - 1));
-    }
-    return rows;
-}
-
-TextTable readingRows(const JointTestData &data)
-{
-    TextTable rows = rowsFromGrid(data.readings, kReadingsLayout);
-    for (int i = 0; i < rows.rows(); ++i)
-        for (int c = 4; c < rows.cols(); ++c)
-            rows.setCell(i, c, kBlankSeed);
-    return rows;
-}
-
 const SpecimenResultRow kResultRow{&kResultTable, kResultCaptions};
+
+const SpecimenTestTables kTables{.head = HeadLayout::MaterialHeadLayout,
+                                 .sample = &kSampleTable,
+                                 .readings = &kReadingTable,
+                                 .result = kResultRow,
+                                 .sampleCaptions = kSampleCaptions,
+                                 .readingCaptions = kReadingCaptions,
+                                 .readingsLayout = kReadingsLayout,
+                                 .specimens = kJointSpecimens,
+                                 .readingCols = kJointReadingCols,
+                                 .seededReadingCols = kJointReadingCols};
 
 } // namespace
 
@@ -108,28 +93,20 @@ int jointSampleCellWidth(int row, int col)
 
 int jointReadingCellWidth(int, int col) { return col >= 0 && col < kJointReadingCols ? 10 : 0; }
 
-bool EnsureJointTables(Database &db) { return ensureTables(db, {kSampleTable, kReadingTable, kResultTable}); }
+bool EnsureJointTables(Database &db) { return ensureSpecimenTables(db, kTables); }
 
 QStringList LoadJointTestData(Database &db, JointTestData &data)
 {
-    QStringList problems;
-    const TextTable rows = loadSpecimenSamples(db, kSampleTable, QStringLiteral("Sample Data"), kJointSpecimens,
-                                               QStringLiteral("specimens"), problems);
-    for (int i = 0; i < rows.rows(); ++i) {
-        for (int r = kWoodRow; r <= kHoleRow; ++r)
-            data.sample.setCell(r, i + 1, rows.cell(i, r - 1));
-        data.pmax[i] = rows.cell(i, 7);
-    }
-    problems << loadSpecimenReadings(db, kReadingTable, kReadingsLayout, kJointReadingCols, kJointReadingCols,
-                                     QStringLiteral("Data Monitor"), data.readings);
+    TextTable rows;
+    const QStringList problems = loadSpecimenTest(db, kTables, rows, data.readings);
+    // The wood to the bolt hole, then Pmax.
+    specimenColumnsFromRows(rows, data.sample, {&data.pmax});
     return problems;
 }
 
 std::optional<JointResults> LoadJointResults(Database &db, int specimen)
 {
-    if (const auto values = loadSpecimenResults(db, kResultRow, specimen))
-        return JointResults::fromValues(*values);
-    return std::nullopt;
+    return loadSpecimenResultsAs<JointResults>(db, kResultRow, specimen);
 }
 
 bool StoreJointResults(Database &db, int specimen, const JointResults &results)
@@ -140,9 +117,7 @@ bool StoreJointResults(Database &db, int specimen, const JointResults &results)
 bool SaveJointTestData(Database &db, const ProjectHeaderRecord &general, const JointTestData &data, int specimen,
                        const JointResults &results)
 {
-    return saveSpecimenTest(db, HeadLayout::MaterialHeadLayout, general,
-                            {&kSampleTable, sampleRows(data), kSampleCaptions},
-                            {&kReadingTable, readingRows(data), kReadingCaptions}, kResultRow, specimen,
+    return saveSpecimenTest(db, kTables, general, specimenColumnRows(data.sample, kJointSpecimens, {data.pmax}), data.readings, specimen,
                             results.values());
 }
 

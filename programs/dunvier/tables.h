@@ -11,13 +11,6 @@
 
 namespace gv {
 
-// What a joint project holds besides its general data and results, laid out as the form shows it.
-struct JointTestData {
-    TextTable sample{kJointSampleRows, kJointSampleCols}; // MSHSdata (captions not stored)
-    QStringList pmax{QString(), QString(), QString()};    // txtPmax(1..3)
-    TextTable readings{1, kJointReadingCols};             // MSHJoint, one row per reading
-};
-
 // Characters a cell or box takes (the width of the column that stores it; 0: not stored).
 int jointSampleCellWidth(int row, int col);
 int jointReadingCellWidth(int row, int col);

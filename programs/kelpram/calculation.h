@@ -65,4 +65,12 @@ PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, 
 // The load at the yield point at the clicked height on the graph's own scale, kg.
 PickedLoad pickYieldLoad(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore);
 
+// What a tension project holds besides its general data and results, laid out as the form shows it.
+struct TensionTestData {
+    TextTable sample{kSampleGridRows, kSampleGridCols}; // MSHSdata (captions not stored)
+    QStringList loadYield{QString(), QString(), QString()};    // txtLoady(1..3)
+    QStringList loadUltimate{QString(), QString(), QString()}; // txtLoadm(1..3)
+    TextTable readings{1, kReadingCols};                // MSHTension, one row per reading
+};
+
 } // namespace gv

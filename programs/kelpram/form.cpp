@@ -4,14 +4,9 @@
 #include "frame/generaldata.h"
 #include "frame/gridtable.h"
 #include "frame/materialsframe.h"
-#include "frame/samplepanel.h"
-#include "frame/staleresults.h"
 #include "frame/statusbar.h"
 #include "platform/grid.h"
-#include "platform/messages.h"
 #include "platform/textnum.h"
-
-#include <algorithm>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -23,8 +18,6 @@
 namespace gv {
 
 namespace {
-
-const QColor kGridButton(0xC0, 0xC0, 0xC0);
 
 TestFormSpec tensionFormSpec()
 {
@@ -46,55 +39,36 @@ QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y)
     return placeComputedBox(parent, QString::fromLatin1(name), x, y, 735, 315, kTensionValueWidth);
 }
 
-const char *const kSampleCaptions[kSampleGridRows] = {
-    "Number of Specimen",      "Width of Specimen (mm)", "Thick of Specimen (mm)",    "Area before Test (mm^2)",
-    "Area after Test (mm^2)",  "Gauge Length (mm)",      "Elongation after Test (mm)"};
+const QStringList kSampleCaptions{
+    QStringLiteral("Number of Specimen"),     QStringLiteral("Width of Specimen (mm)"),
+    QStringLiteral("Thick of Specimen (mm)"), QStringLiteral("Area before Test (mm^2)"),
+    QStringLiteral("Area after Test (mm^2)"), QStringLiteral("Gauge Length (mm)"),
+    QStringLiteral("Elongation after Test (mm)")};
 
-// Results as a blank RESULT row holds them.
-TensileResults blankTensileResults()
-{
-    TensileResults blank;
-    for (QString *v : {&blank.pl, &blank.yield, &blank.ultimate, &blank.modulus, &blank.elong, &blank.reduction,
-                       &blank.resilience, &blank.loadPl, &blank.defPl, &blank.loadYield, &blank.a, &blank.b,
-                       &blank.x1, &blank.x2})
-        *v = QStringLiteral("  ");
-    return blank;
-}
-
-bool anyFilled(const QStringList &values)
-{
-    return std::any_of(values.begin(), values.end(), [](const QString &v) { return !v.trimmed().isEmpty(); });
-}
+const QString kNumberMessage = QStringLiteral("The specimen number beside \"Smooth Line\" must be 1, 2 or 3.");
 
 } // namespace
 
-KelpramForm::KelpramForm(QWidget *parent) : TestForm(tensionFormSpec(), parent)
+KelpramForm::KelpramForm(QWidget *parent)
+    : SpecimenFormOf(tensionFormSpec(), {.specimens = kTensionSpecimens, .numberMessage = kNumberMessage}, parent)
 {
     buildDataPage(page(0));
     buildGraphPage(page(1));
 
     QGroupBox *right = placeFrame(m_central, QString(), 9960, 5835, 1935, 1935);
     m_calculate = placeButton(right, QStringLiteral("cmdCal"), QStringLiteral("Calculate"), 240, 480, 1455, 375);
-    m_preview = placeButton(right, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 1080, 1455, 375);
+    placePreviewButton(right, 1080);
     QPushButton *print = placeButton(right, QStringLiteral("cmdPrint"), QStringLiteral("Print Report"), 240, 1560, 1455,
                                      375);
     print->hide();
-    for (QPushButton *b : {m_calculate, m_preview})
-        setColors(b, kCommandButton);
+    setColors(m_calculate, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &KelpramForm::CalculateStressStrain);
-    connect(m_preview, &QPushButton::clicked, this, &KelpramForm::ShowPreview);
 
     // The areas, the gauge length and the elongation feed the results, and Result reads the typed loads; width and
     // thickness feed nothing.
-    m_stale = std::make_unique<StaleResultsWatch>(
-        this, m_sampleEditor.get(), m_readingsEditor.get(),
-        StaleResultsWatch::Rules{
-            .specimens = kTensionSpecimens,
-            .sampleRowFeeds = [](int row) { return row >= kAreaBeforeRow && row <= kElongRow; },
-            .held = [this](int n) { return resultsHeld(n); },
-            .clear = [this](int n) { clearResults(n); },
-            .inputs = QStringLiteral("the readings, sample data or loads"),
-            .again = QStringLiteral("Draw the reference line, pick the load at P.L. and press \"Result\" again.")});
+    watchResults([](int row) { return row >= kAreaBeforeRow && row <= kElongRow; },
+                 QStringLiteral("the readings, sample data or loads"),
+                 QStringLiteral("Draw the reference line, pick the load at P.L. and press \"Result\" again."));
     for (int n = 0; n < kTensionSpecimens; ++n)
         for (QLineEdit *box : {m_loadYield[n], m_loadUltimate[n]})
             m_stale->watchBox(box, n + 1);
@@ -105,21 +79,7 @@ KelpramForm::~KelpramForm() = default;
 void KelpramForm::buildDataPage(QWidget *page)
 {
     QGroupBox *sample = placeFrame(page, QStringLiteral("Sample Data"), 120, 360, 5190, 2055);
-    m_sample = placeGrid(sample, "MSHSdata", 120, 240, 4935, 1695);
-    m_sample->setRows(kSampleGridRows);
-    m_sample->setCols(kSampleGridCols);
-    m_sample->setFixedRows(1);
-    m_sample->setFixedCols(1);
-    GridInputBlock sb;
-    sb.firstRow = 1;
-    sb.lastRow = kSampleGridRows - 1;
-    sb.inputColumns = cellRange(1, kTensionSpecimens);
-    sb.wrapColumn = 1;
-    sb.leftAtFirstReloads = true;
-    sb.startRow = sb.parkRow = 1;
-    sb.startCol = sb.parkCol = 1;
-    sb.cellWidth = sampleCellWidth;
-    m_sampleEditor = std::make_unique<GridCellEditor>(m_sample, m_flags, sb, QStringLiteral("txtData"));
+    placeSpecimenColumnsGrid(sample, QRect(120, 240, 4935, 1695), kSampleGridRows, sampleCellWidth);
 
     for (int k = 0; k < 2; ++k) {
         QGroupBox *loads = placeFrame(page, k == 0 ? QStringLiteral("Yield Load(kg)") : QStringLiteral("Ultimate Load(kg)"),
@@ -132,40 +92,18 @@ void KelpramForm::buildDataPage(QWidget *page)
             (k == 0 ? m_loadYield : m_loadUltimate)[n] = box;
         }
     }
-    QPushButton *input = placeColouredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 5400, 2040,
-                                             2055, kGridButton);
-    QPushButton *stop =
-        placeColouredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 7560, 2040, 2055, kGridButton);
-    bindEntryButtons(input, stop, m_sampleEditor.get());
+    placeEntryButtons(page, QString(), QPoint(5400, 2040), QPoint(7560, 2040), 2055, m_sampleEditor.get());
 
     QGroupBox *monitor = placeFrame(page, QStringLiteral("Data Monitor"), 120, 2565, 9495, 2295);
     m_head = placeGrid(monitor, "MSHHead1", 120, 240, 9000, 495);
-    m_readings = placeGrid(monitor, "MSHTension", 120, 720, 9255, 1455);
-    m_readings->setCols(kReadingCols);
-    m_readings->setFixedRows(0);
-    m_readings->setFixedCols(0);
-    GridInputBlock rb;
-    rb.firstRow = 0;
-    rb.inputColumns = cellRange(0, 4);
-    rb.wrapColumn = 0;
-    rb.appendAtEnd = true;
-    rb.leftAtFirstReloads = false;
-    rb.offInputMove = OffInputMove::None;
-    rb.markedColumns = cellRange(4, 6);
-    rb.markColor = kComputedCell;
-    rb.cellWidth = readingCellWidth;
-    m_readingsEditor = std::make_unique<GridCellEditor>(m_readings, m_flags, rb, QStringLiteral("txtData1"));
-    QPushButton *input1 = placeColouredButton(page, QStringLiteral("cmdInput1"), QStringLiteral("Input Data"), 7560,
-                                              4920, 975, kGridButton);
-    QPushButton *stop1 =
-        placeColouredButton(page, QStringLiteral("cmdStop1"), QStringLiteral("Stop"), 8640, 4920, 975, kGridButton);
-    bindEntryButtons(input1, stop1, m_readingsEditor.get());
+    placeReadingsGrid(monitor, QStringLiteral("MSHTension"), QRect(120, 720, 9255, 1455), kReadingCols, cellRange(0, 4),
+                      readingCellWidth, cellRange(4, 6));
+    placeEntryButtons(page, QStringLiteral("1"), QPoint(7560, 4920), QPoint(8640, 4920), 975, m_readingsEditor.get());
 }
 
 void KelpramForm::buildGraphPage(QWidget *page)
 {
-    m_panel = new SpecimenGraphPanel(page, kTensionSpecimens);
-    connect(m_panel, &SpecimenGraphPanel::pressed, this, &KelpramForm::graphPressed);
+    placeGraphPanel(page);
 
     QGroupBox *results = placeFrame(page, QStringLiteral("Result of Testing"), 6240, 360, 3385, 2805);
     struct ResultPlace {
@@ -197,105 +135,50 @@ void KelpramForm::buildGraphPage(QWidget *page)
     QLineEdit *loadY = resultBox(select, "txtStrengthy", 2310, 585);
     placeLabel(select, QStringLiteral("kg"), 3075, 615, 300);
 
-    m_panel->buildSelector(page,
-                           {QRect(6240, 4275, 3385, 615), QRect(120, 210, 1250, 300), QRect(2760, 210, 240, 300),
-                            QPoint(3000, 210)},
-                           [this](QGroupBox *frame) {
-                               m_smooth = placeCheck(frame, QStringLiteral("chkSmooth"), QStringLiteral("Smooth Line"), 1400, 210,
-                                                     1300, 300);
-                           });
-    m_draw = m_panel->drawCheck();
-    connect(m_panel, &SpecimenGraphPanel::nextRequested, this, &KelpramForm::SelectNextSpecimen);
-    connect(m_panel, &SpecimenGraphPanel::previousRequested, this, &KelpramForm::SelectPreviousSpecimen);
-
-    m_plot = placeButton(page, QStringLiteral("cmdPlot"), QStringLiteral("Plot Graph"), 6240, 4920, 1575, 350);
-    m_result = placeButton(page, QStringLiteral("cmdResult"), QStringLiteral("Result"), 8040, 4920, 1575, 350);
+    placeGraphCommands(page,
+                       {QRect(6240, 4275, 3385, 615), QRect(120, 210, 1250, 300), QRect(2760, 210, 240, 300),
+                        QPoint(3000, 210)},
+                       QRect(6240, 4920, 1575, 350), QRect(8040, 4920, 1575, 350), [this](QGroupBox *frame) {
+                           m_smooth = placeCheck(frame, QStringLiteral("chkSmooth"), QStringLiteral("Smooth Line"),
+                                                 1400, 210, 1300, 300);
+                       });
     m_ofset = placeButton(page, QStringLiteral("cmdOfset"), QStringLiteral("Offset Line"), 6240, 4920, 975, 350);
     m_ofset->hide();
     m_ofset->setEnabled(false);
-    setColors(m_plot, kGridButton);
-    setColors(m_result, kGridButton);
-    connect(m_plot, &QPushButton::clicked, this, &KelpramForm::PlotStressStrainGraph);
-    connect(m_result, &QPushButton::clicked, this, &KelpramForm::CalculateTensileResults);
-    connect(m_draw, &QCheckBox::toggled, this, &KelpramForm::StartDrawLine);
-    connect(m_pl, &QCheckBox::toggled, this, &KelpramForm::FixDrawnLine);
 
     // The stored line and the picked strain are kept in hidden boxes, as the RESULT row holds them.
     const char *hidden[5] = {"txtDef", "txtA", "txtB", "txtX1", "txtX2"};
     QLineEdit *hiddenBoxes[5];
-    for (int i = 0; i < 5; ++i) {
-        hiddenBoxes[i] = placeBox(m_central, QString::fromLatin1(hidden[i]), 9960, 3840, 1935, 315);
-        hiddenBoxes[i]->hide();
-    }
+    for (int i = 0; i < 5; ++i)
+        hiddenBoxes[i] = placeHiddenBox(QString::fromLatin1(hidden[i]), 3840, 0);
     // RESULT's column order: the seven results, txtPL, txtDef, txtStrengthy, the line.
     QLineEdit *order[14] = {shown[0], shown[1],       shown[2],       shown[5],       shown[3],
                             shown[4], shown[6],       pl,             hiddenBoxes[0], loadY,
                             hiddenBoxes[1], hiddenBoxes[2], hiddenBoxes[3], hiddenBoxes[4]};
-    std::copy(std::begin(order), std::end(order), m_boxes);
+    m_boxes.assign(std::begin(order), std::end(order));
 }
 
 void KelpramForm::LayoutGrids()
 {
-    ReadingsGrid &s = *m_sample;
-    s.setRedraw(false);
-    s.setColWidth(0, 2300);
-    for (int c = 1; c < kSampleGridCols; ++c)
-        s.setColWidth(c, rounded((4935 - 2300) / 3.0));
-    for (int c = 0; c < kSampleGridCols; ++c) {
-        s.setColAlignment(c, GridAlign::CenterCenter);
-        s.setColAlignmentFixed(c, GridAlign::CenterCenter);
-    }
-    for (int r = 0; r < kSampleGridRows; ++r)
-        s.setTextMatrix(r, 0, QString::fromLatin1(kSampleCaptions[r]));
-    for (int c = 1; c < kSampleGridCols; ++c) {
-        s.setTextMatrix(0, c, QStringLiteral("     No.%1").arg(c));
-        for (int r = 1; r < kSampleGridRows; ++r)
-            s.setTextMatrix(r, c, QString());
-    }
-    s.setCurrentCell(1, 1);
-    s.setRedraw(true);
-
-    ReadingsGrid &h = *m_head;
-    h.setRedraw(false);
-    h.setRows(3);
-    h.setCols(kReadingCols);
-    h.setFixedRows(2);
-    h.setFixedCols(0);
-    h.setMergeCells(GridMerge::Free);
-    h.setMergeCol(0, true);
-    h.setMergeRow(0, true);
-    for (int c = 0; c < 4; ++c)
-        h.setColWidth(c, 700);
-    for (int c = 4; c < kReadingCols; ++c)
-        h.setColWidth(c, rounded((9000 - 2800) / 6.0));
+    layoutSpecimenColumns(kSampleCaptions, 4935, 2300, [](int n) { return QStringLiteral("     No.%1").arg(n); }, 0);
     const QString load = QStringLiteral("Load\r\n(kg)"), def = QStringLiteral("Deformation  (mm)");
-    const QStringList row0{load, def, def, def, "No.1", "No.1", "No.2", "No.2", "No.3", "No.3"};
-    const QStringList row1{load, "No.1", "No.2", "No.3", "Stress(ksc)", "Strain", "Stress(ksc)", "Strain",
-                           "Stress(ksc)", "Strain"};
-    for (int c = 0; c < kReadingCols; ++c) {
-        h.setColAlignmentFixed(c, GridAlign::CenterCenter);
-        h.setTextMatrix(0, c, row0[c]);
-        h.setTextMatrix(1, c, row1[c]);
-    }
-    h.setRedraw(true);
-
-    ReadingsGrid &t = *m_readings;
-    t.setRedraw(false);
-    t.setRows(1);
-    for (int c = 0; c < 4; ++c)
-        t.setColWidth(c, 700);
-    for (int c = 4; c < kReadingCols; ++c)
-        t.setColWidth(c, rounded((9255 - 3000) / 6.0));
-    for (int c = 0; c < kReadingCols; ++c) {
-        t.setColAlignment(c, GridAlign::CenterCenter);
-        t.setTextMatrix(0, c, QStringLiteral("  "));
-        if (c >= 4)
-            t.setCellBackColor(0, c, kComputedCell);
-    }
-    t.setCurrentCell(0, 0);
-    t.setRedraw(true);
+    const int head = rounded((9000 - 2800) / 6.0), body = rounded((9255 - 3000) / 6.0);
+    layoutHeadGrid(*m_head, 3, {load, def, def, def, "No.1", "No.1", "No.2", "No.2", "No.3", "No.3"},
+                   {load, "No.1", "No.2", "No.3", "Stress(ksc)", "Strain", "Stress(ksc)", "Strain", "Stress(ksc)",
+                    "Strain"},
+                   {700, 700, 700, 700, head, head, head, head, head, head}, {0});
+    layoutReadings({700, 700, 700, 700, body, body, body, body, body, body}, kReadingCols, cellRange(4, 6));
     if (m_stale)
         m_stale->remember();
+}
+
+void KelpramForm::clearInputs()
+{
+    m_offset->setChecked(false);
+    for (int n = 0; n < kTensionSpecimens; ++n) {
+        m_loadYield[n]->clear();
+        m_loadUltimate[n]->clear();
+    }
 }
 
 void KelpramForm::showTestData(const TensionTestData &data)
@@ -311,61 +194,7 @@ void KelpramForm::showTestData(const TensionTestData &data)
     m_stale->remember();
 }
 
-bool KelpramForm::resultsHeld(int n)
-{
-    const std::optional<TensileResults> stored = m_db.isOpen() ? LoadTensileResults(m_db, n) : std::nullopt;
-    return (stored && anyFilled(stored->values())) || (n == specimen() && anyFilled(shownResults().values()));
-}
-
-void KelpramForm::clearResults(int n)
-{
-    const TensileResults blank = blankTensileResults();
-    if (n == specimen())
-        showResults(blank);
-    if (m_db.isOpen() && !StoreTensileResults(m_db, n, blank))
-        Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
-}
-
-void KelpramForm::showResults(const TensileResults &r) { setBoxTexts(m_boxes, r.values()); }
-
-TensileResults KelpramForm::shownResults() const { return TensileResults::fromValues(boxTexts(m_boxes)); }
-
-void KelpramForm::Form_Load()
-{
-    if (m_flags.EditActive) {
-        m_sampleEditor->EndGridEntry();
-        m_readingsEditor->EndGridEntry();
-    }
-    // Nothing of a previous project may stay: grids, loads, results, the graph and the drawing state.
-    const QSignalBlocker b1(m_draw), b2(m_pl);
-    m_draw->setChecked(false);
-    m_pl->setChecked(false);
-    m_offset->setChecked(false);
-    LayoutGrids();
-    for (int n = 0; n < kTensionSpecimens; ++n) {
-        m_loadYield[n]->clear();
-        m_loadUltimate[n]->clear();
-    }
-    m_stale->remember();
-    showResults(TensileResults());
-    m_panel->reset();
-    m_plotted = m_drawnOn = 0;
-    if (m_previewWindow)
-        m_previewWindow->close();
-    if (!openProject())
-        return;
-    QStringList problems;
-    if (!EnsureTensionTables(m_db))
-        problems << QStringLiteral("The tables of the test cannot be created. %1").arg(m_db.lastError());
-    TensionTestData data;
-    problems << LoadTensionTestData(m_db, data);
-    showTestData(data);
-    if (const auto r = LoadTensileResults(m_db, 1))
-        showResults(*r);
-    else
-        problems << QStringLiteral("The results of specimen No.1 cannot be loaded.");
-    showWarnings(this, problems);
-}
+QStringList KelpramForm::blankResults() const { return QStringList(14, QStringLiteral("  ")); }
 
 void KelpramForm::CalculateStressStrain()
 {
@@ -385,8 +214,6 @@ void KelpramForm::CalculateStressStrain()
         m_stale->clear(changed);
 }
 
-int KelpramForm::specimen() const { return m_panel->specimen(); }
-
 QString KelpramForm::areaBefore() const
 {
     const int n = specimen();
@@ -395,79 +222,48 @@ QString KelpramForm::areaBefore() const
 
 void KelpramForm::PlotStressStrainGraph()
 {
-    const int n = specimen();
-    if (!n) {
-        showWarnings(this, {QStringLiteral("The specimen number beside \"Smooth Line\" must be 1, 2 or 3.")});
+    const int n = shownSpecimenOrWarn();
+    if (!n)
         return;
-    }
     const SpecimenReadings points = specimenReadings(tableFromGrid(*m_readings), n);
-    if (const auto r = LoadTensileResults(m_db, n))
-        showResults(*r);
-    const TensileResults r = shownResults();
-    const ReferenceLine line{r.a, r.b, r.x1, r.x2};
+    if (const auto r = storedResults(n))
+        showValues(*r);
     SpecimenGraphOptions opt;
     opt.smooth = m_smooth->isChecked();
     opt.splineXPattern = QStringLiteral("##0.00000");
-    m_panel->plot(points, line, opt);
-    // Markers left on another specimen's graph are no line of this one.
-    if (m_drawnOn != n)
-        m_drawnOn = 0;
-    m_plotted = n;
+    m_panel->plot(points, shownLine(), opt);
+    notePlotted(n);
     if (opt.smooth) {
         if (const QString message = m_panel->smoothMessage(); !message.isEmpty())
             showWarnings(this, {message});
     }
 }
 
-void KelpramForm::SelectPreviousSpecimen()
-{
-    if (m_panel->stepSpecimen(-1))
-        PlotStressStrainGraph();
-}
-
-void KelpramForm::SelectNextSpecimen()
-{
-    if (m_panel->stepSpecimen(+1))
-        PlotStressStrainGraph();
-}
-
-void KelpramForm::StartDrawLine(bool on)
+void KelpramForm::drawToggled(bool on)
 {
     overlay()->setCrossPointer(on);
     m_ofset->setEnabled(on);
     if (!on)
         return;
-    const int n = specimen();
-    if (!n) {
-        showWarnings(this, {QStringLiteral("The specimen number beside \"Smooth Line\" must be 1, 2 or 3.")});
+    const int n = shownSpecimenOrWarn();
+    if (!n)
         return;
-    }
     // A new line makes the specimen's results void: they are blanked in the boxes and its RESULT row at once.
-    const TensileResults blank = blankTensileResults();
-    showResults(blank);
-    if (m_db.isOpen() && !StoreTensileResults(m_db, n, blank))
-        Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
+    const QStringList blank = blankResults();
+    showValues(blank);
+    storeOrSay(n, blank);
     PlotStressStrainGraph();
     overlay()->setCrossPointer(true);
 }
 
-void KelpramForm::FixDrawnLine(bool on)
+void KelpramForm::plToggled(bool on)
 {
     m_panel->pick().fix();
-    overlay()->update();
-    m_draw->setChecked(false);
-    overlay()->setCrossPointer(on);
-    if (on) {
-        m_boxes[7]->setText(QStringLiteral("  "));
-        m_boxes[8]->setText(QStringLiteral("  "));
-    }
+    endLinePick(on, m_boxes[7], m_boxes[8]);
 }
 
-void KelpramForm::graphPressed(QPointF at)
+void KelpramForm::graphPicked(QPointF at)
 {
-    // With "Draw Line" ticked the press placed a marker on the graph shown.
-    if (m_draw->isChecked())
-        m_drawnOn = m_plotted;
     const bool pickPl = m_pl->isChecked(), pickYield = m_offset->isChecked();
     if (!pickPl && !pickYield)
         return;
@@ -494,11 +290,9 @@ void KelpramForm::graphPressed(QPointF at)
 
 void KelpramForm::CalculateTensileResults()
 {
-    const int n = specimen();
-    if (!n) {
-        showWarnings(this, {QStringLiteral("The specimen number beside \"Smooth Line\" must be 1, 2 or 3.")});
+    const int n = shownSpecimenOrWarn();
+    if (!n)
         return;
-    }
     if (!m_panel->scale().plotted) {
         showWarnings(this, {QStringLiteral("Plot the graph and draw the reference line first.")});
         return;
@@ -510,7 +304,7 @@ void KelpramForm::CalculateTensileResults()
                                 .arg(n)});
         return;
     }
-    const auto line = fitReferenceLine(m_panel->pick().markerCentre(1), m_panel->pick().markerCentre(2), m_panel->scale());
+    const auto line = markedLine();
     if (!line) {
         showWarnings(this, {QStringLiteral("Draw the reference line first: its two ends stand at one strain.")});
         return;
@@ -529,7 +323,7 @@ void KelpramForm::CalculateTensileResults()
     m_stale->rememberBox(m_loadUltimate[n - 1]);
     TensileResults r = shownResults();
     const QStringList messages = gv::CalculateTensileResults(in, *line, r);
-    showResults(r);
+    showValues(r.values());
     showWarnings(this, messages);
 }
 
@@ -545,44 +339,6 @@ TensionTestData KelpramForm::testData() const
     return data;
 }
 
-bool KelpramForm::SaveTestData()
-{
-    const int n = specimen();
-    if (!n) {
-        showWarnings(this, {QStringLiteral("The specimen number beside \"Smooth Line\" must be 1, 2 or 3.")});
-        return false;
-    }
-    const TensionTestData data = testData();
-    const TensileResults results = shownResults();
-    return runSave(
-        [&](Database &db) { return SaveTensionTestData(db, m_general->generalData(), data, n, results); });
-}
-
-TensionReportData KelpramForm::reportData()
-{
-    TensionReportData d;
-    d.frame = tensionPageFrame(m_status->databaseText(), materialsGeneralData(m_general->generalData()));
-    const TensionTestData data = testData();
-    d.sample = data.sample;
-    d.loadYield = data.loadYield;
-    d.loadUltimate = data.loadUltimate;
-    d.readings = data.readings;
-    d.smooth = m_smooth->isChecked();
-    d.results = [this](int specimen) {
-        return LoadTensileResults(m_db, specimen).value_or(TensileResults());
-    };
-    return d;
-}
-
-void KelpramForm::ShowPreview()
-{
-    ShowTensionPreview(
-        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
-}
-
-bool KelpramForm::PrintReport(PrintTo to)
-{
-    return PrintTensionReport(this, reportData(), m_db, m_projectPath, to);
-}
+void KelpramForm::completeReport(TensionReportData &d) { d.smooth = m_smooth->isChecked(); }
 
 } // namespace gv

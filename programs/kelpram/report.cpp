@@ -71,12 +71,7 @@ TensileResults resultsOf(const TensionReportData &d, int specimen)
 
 MaterialsPageFrame tensionPageFrame(const QString &statusText, const MaterialsGeneralData &general)
 {
-    MaterialsPageFrame f;
-    f.thaiTitle = kTensionThaiTitle;
-    f.englishTitle = kTensionTitle;
-    f.statusText = statusText;
-    f.general = general;
-    return f;
+    return materialsPageFrame(kTensionThaiTitle, kTensionTitle, statusText, general);
 }
 
 int continuationPages(int readings)
@@ -193,16 +188,9 @@ void DrawTensionSpecimenPage(Surface &s, const TensionReportData &d, int specime
 
 void DrawTensionReport(Surface &s, const TensionReportData &d, const PageBrand &brand, const QDate &date)
 {
-    auto header = [&] {
-        MaterialsFrameOptions opt = MaterialsFrameOptions::forPrint(s.page(), 720);
-        opt.date = date;
-        DrawMaterialsPageHeader(s, d.frame, brand, opt);
-    };
-    header();
-    DrawTensionDataTables(s, d, [&] {
-        s.newPage();
-        header();
-    });
+    // Continuation pages have the whole header again.
+    DrawMaterialsDataPages(s, d.frame, brand, date, 720, true,
+                           [&](const std::function<void()> &nextPage) { DrawTensionDataTables(s, d, nextPage); });
     for (int specimen = 1; specimen <= kTensionSpecimens; ++specimen) {
         s.newPage();
         DrawTensionSpecimenPage(s, d, specimen, s.page(), brand, date);
@@ -211,24 +199,20 @@ void DrawTensionReport(Surface &s, const TensionReportData &d, const PageBrand &
 
 void DrawTensionPreviewPage1(Surface &s, const TensionReportData &d, const PageBrand &brand, const QDate &date)
 {
-    MaterialsFrameOptions opt = MaterialsFrameOptions::forPreview();
-    opt.date = date;
-    DrawMaterialsPageHeader(s, d.frame, brand, opt);
+    DrawMaterialsPreviewHeader(s, d.frame, brand, date);
     DrawTensionDataTables(s, d);
 }
 
 QList<PreviewWindow::PageRoutine> tensionPreviewPages(std::function<TensionReportData()> data)
 {
-    QList<PreviewWindow::PageRoutine> pages;
-    pages << [data](Surface &s, const PageBrand &brand) { DrawTensionPreviewPage1(s, data(), brand); };
-    for (int specimen = 1; specimen <= kTensionSpecimens; ++specimen)
-        pages << [data, specimen](Surface &s, const PageBrand &brand) {
-            const TensionReportData d = data();
+    return specimenPreviewPages<TensionReportData>(
+        std::move(data), kTensionSpecimens,
+        [](Surface &s, const TensionReportData &d, const PageBrand &brand) { DrawTensionPreviewPage1(s, d, brand); },
+        [](Surface &s, const TensionReportData &d, int specimen, const PageBrand &brand) {
             // The page shows the number it has on paper.
             const int number = 1 + continuationPages(d.readings.rows()) + specimen;
             DrawTensionSpecimenPage(s, d, specimen, number, brand);
-        };
-    return pages;
+        });
 }
 
 bool PrintTensionReport(QWidget *parent, const TensionReportData &d, Database &project, const QString &projectPath,
@@ -237,13 +221,6 @@ bool PrintTensionReport(QWidget *parent, const TensionReportData &d, Database &p
     return PrintReportDocument(
         parent, project, reportPdfFile(projectPath, QStringLiteral("Kelpram")),
         [&](Surface &s, const PageBrand &brand) { DrawTensionReport(s, d, brand); }, to);
-}
-
-PreviewWindow *ShowTensionPreview(QPointer<PreviewWindow> &window, Database &project,
-                                  std::function<TensionReportData()> data, std::function<void()> print,
-                                  QWidget *parent, const PageMetrics &page)
-{
-    return ShowSpecimenPreview(window, project, tensionPreviewPages(std::move(data)), std::move(print), parent, page);
 }
 
 } // namespace gv

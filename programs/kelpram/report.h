@@ -26,11 +26,8 @@ inline const QString kTensionTitle = QStringLiteral("Tensile Test of Steel");
 inline constexpr int kReadingsPerPage = 19;
 
 // What the pages read: the form's grids and boxes as they stand, and each specimen's stored RESULT row.
-struct TensionReportData {
+struct TensionReportData : TensionTestData {
     MaterialsPageFrame frame; // titles, footer status text, general data
-    TextTable sample{kSampleGridRows, kSampleGridCols};
-    QStringList loadYield{QString(), QString(), QString()}, loadUltimate{QString(), QString(), QString()};
-    TextTable readings{1, kReadingCols};
     bool smooth = false; // "Smooth Line"
     std::function<TensileResults(int specimen)> results; // the specimen's RESULT row
 };
@@ -64,9 +61,5 @@ QList<PreviewWindow::PageRoutine> tensionPreviewPages(std::function<TensionRepor
 // Prints the report as one document to the default printer (else the PDF beside the project).
 bool PrintTensionReport(QWidget *parent, const TensionReportData &d, Database &project, const QString &projectPath,
                         PrintTo to = PrintTo::DefaultPrinter);
-
-PreviewWindow *ShowTensionPreview(QPointer<PreviewWindow> &window, Database &project,
-                                  std::function<TensionReportData()> data, std::function<void()> print,
-                                  QWidget *parent, const PageMetrics &page = PageMetrics());
 
 } // namespace gv

@@ -8,13 +8,7 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QStringList &names, int width = 10)
-{
-    QList<TableColumn> list;
-    for (const QString &name : names)
-        list << TableColumn{name, width};
-    return list;
-}
+QList<TableColumn> columns(const QStringList &names, int width = 10) { return sameWidthColumns(names, width); }
 
 const ProjectTable kSampleTable{
     .name = QStringLiteral("SAMPLE"),
@@ -77,19 +71,18 @@ const QStringList kResultCaptions{
     QStringLiteral("the reference line (A)"),          QStringLiteral("the reference line (B)"),
     QStringLiteral("the reference line (X1)"),         QStringLiteral("the reference line (X2)")};
 
-TextTable sampleRows(const TensionTestData &data)
-{
-    TextTable rows(kTensionSpecimens, 8);
-    for (int n = 1; n <= kTensionSpecimens; ++n) {
-        for (int r = kWidthRow; r <= kElongRow; ++r)
-            rows.setCell(n - 1, r - 1, data.sample.cell(r, n));
-        rows.setCell(n - 1, 6, data.loadUltimate.value(n - 1));
-        rows.setCell(n - 1, 7, data.loadYield.value(n - 1));
-    }
-    return rows;
-}
-
 const SpecimenResultRow kResultRow{&kResultTable, kResultCaptions};
+
+const SpecimenTestTables kTables{.head = HeadLayout::WideMaterialHeadLayout,
+                                 .sample = &kSampleTable,
+                                 .readings = &kTestTable,
+                                 .result = kResultRow,
+                                 .sampleCaptions = kSampleCaptions,
+                                 .readingCaptions = kReadingCaptions,
+                                 .readingsLayout = kReadingsLayout,
+                                 .specimens = kTensionSpecimens,
+                                 .readingCols = kReadingCols,
+                                 .seededReadingCols = kReadingCols};
 
 } // namespace
 
@@ -100,29 +93,20 @@ int sampleCellWidth(int row, int col)
 
 int readingCellWidth(int, int col) { return col >= 0 && col < kReadingCols ? 10 : 0; }
 
-bool EnsureTensionTables(Database &db) { return ensureTables(db, {kSampleTable, kTestTable, kResultTable}); }
+bool EnsureTensionTables(Database &db) { return ensureSpecimenTables(db, kTables); }
 
 QStringList LoadTensionTestData(Database &db, TensionTestData &data)
 {
-    QStringList problems;
-    const TextTable rows = loadSpecimenSamples(db, kSampleTable, QStringLiteral("Sample Data"), kTensionSpecimens,
-                                               QStringLiteral("specimens"), problems);
-    for (int i = 0; i < rows.rows(); ++i) {
-        for (int r = kWidthRow; r <= kElongRow; ++r)
-            data.sample.setCell(r, i + 1, rows.cell(i, r - 1));
-        data.loadUltimate[i] = rows.cell(i, 6);
-        data.loadYield[i] = rows.cell(i, 7);
-    }
-    problems << loadSpecimenReadings(db, kTestTable, kReadingsLayout, kReadingCols, kReadingCols,
-                                     QStringLiteral("Data Monitor"), data.readings);
+    TextTable rows;
+    const QStringList problems = loadSpecimenTest(db, kTables, rows, data.readings);
+    // The width to the elongation, then the ultimate and the yield load.
+    specimenColumnsFromRows(rows, data.sample, {&data.loadUltimate, &data.loadYield});
     return problems;
 }
 
 std::optional<TensileResults> LoadTensileResults(Database &db, int specimen)
 {
-    if (const auto values = loadSpecimenResults(db, kResultRow, specimen))
-        return TensileResults::fromValues(*values);
-    return std::nullopt;
+    return loadSpecimenResultsAs<TensileResults>(db, kResultRow, specimen);
 }
 
 bool StoreTensileResults(Database &db, int specimen, const TensileResults &results)
@@ -133,9 +117,7 @@ bool StoreTensileResults(Database &db, int specimen, const TensileResults &resul
 bool SaveTensionTestData(Database &db, const ProjectHeaderRecord &general, const TensionTestData &data, int specimen,
                          const TensileResults &results)
 {
-    return saveSpecimenTest(db, HeadLayout::WideMaterialHeadLayout, general,
-                            {&kSampleTable, sampleRows(data), kSampleCaptions},
-                            {&kTestTable, rowsFromGrid(data.readings, kReadingsLayout), kReadingCaptions}, kResultRow, specimen,
+    return saveSpecimenTest(db, kTables, general, specimenColumnRows(data.sample, kTensionSpecimens, {data.loadUltimate, data.loadYield}), data.readings, specimen,
                             results.values());
 }
 

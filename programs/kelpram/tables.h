@@ -11,14 +11,6 @@
 
 namespace gv {
 
-// What a tension project holds besides its general data and results, laid out as the form shows it.
-struct TensionTestData {
-    TextTable sample{kSampleGridRows, kSampleGridCols}; // MSHSdata (captions not stored)
-    QStringList loadYield{QString(), QString(), QString()};    // txtLoady(1..3)
-    QStringList loadUltimate{QString(), QString(), QString()}; // txtLoadm(1..3)
-    TextTable readings{1, kReadingCols};                // MSHTension, one row per reading
-};
-
 // Characters a cell takes (the width of the column that stores it; 0: not stored).
 int sampleCellWidth(int row, int col);
 int readingCellWidth(int row, int col);

@@ -65,4 +65,12 @@ QStringList CalculateBendingResults(const QStringList &sampleRow, BendingResults
 // when the row no longer gives it); one stored blank stays as stored.
 BendingResults refreshedBendingResults(const QStringList &sampleRow, const BendingResults &stored);
 
+// What a bending project holds besides its general data and results, laid out as the form shows it.
+struct BendingTestData {
+    QString woodName;                                    // txtNamewood
+    TextTable sample{kBendingSpecimens, kBendingSampleCols}; // MSHSdata
+    QStringList failure{QString(), QString(), QString()};    // cboFailure(0..2)
+    TextTable readings{1, kBendingReadingCols};          // MSHOspheld, one row per reading
+};
+
 } // namespace gv

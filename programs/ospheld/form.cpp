@@ -25,8 +25,6 @@ namespace gv {
 
 namespace {
 
-const QColor kGridButton(0xC0, 0xC0, 0xC0);
-
 // Indices of the RESULT2 boxes.
 enum Box { StressPl, Rupture, Elastic, Resilience, Shear, Work, Moisture, LoadPl, DefPl, LineA, LineB, LineX1, LineX2 };
 
@@ -52,13 +50,6 @@ QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int width 
 }
 
 const QString kNumberMessage = QStringLiteral("The specimen number beside \"Draw Line\" must be 1, 2 or 3.");
-
-QString noLineMessage(int specimen)
-{
-    return QStringLiteral("Specimen No.%1 has no line of its own: tick \"Draw Line\", draw it on the graph of "
-                          "specimen No.%1 and tick \"Load at P.L.\".")
-        .arg(specimen);
-}
 
 constexpr int kSampleWidth = 7935, kHeadWidth = 7680;
 
@@ -123,16 +114,16 @@ void DrawFailureSketch(Surface &s, const QRectF &target, int j, bool framed)
     }
 }
 
-OspheldForm::OspheldForm(QWidget *parent) : TestForm(bendingFormSpec(), parent)
+OspheldForm::OspheldForm(QWidget *parent)
+    : SpecimenFormOf(bendingFormSpec(), {.specimens = kBendingSpecimens, .numberMessage = kNumberMessage,
+                                            .nextNeedsReading = true},
+                        parent)
 {
     buildDataPage(page(0));
     buildGraphPage(page(1));
     buildFailureFrame();
 
-    QGroupBox *right = placeFrame(m_central, QString(), 9960, 5835, 1935, 1935);
-    m_preview = placeButton(right, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 840, 1455, 375);
-    setColors(m_preview, kCommandButton);
-    connect(m_preview, &QPushButton::clicked, this, &OspheldForm::ShowPreview);
+    placePreviewButton(placeFrame(m_central, QString(), 9960, 5835, 1935, 1935), 840);
 
     new FormActivateRule(this, [this] { Form_Activate(); });
 }
@@ -189,33 +180,15 @@ void OspheldForm::buildDataPage(QWidget *page)
                                     sectionArea(m_sample->textMatrix(row, kWidthCol), m_sample->textMatrix(row, kDepthCol)));
     };
     m_sampleEditor = std::make_unique<GridCellEditor>(m_sample, m_flags, sb, QStringLiteral("txtData"));
-    QPushButton *input = placeColouredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 8400, 2040,
-                                             1215, kGridButton);
-    QPushButton *stop =
-        placeColouredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400, 2520, 1215, kGridButton);
-    bindEntryButtons(input, stop, m_sampleEditor.get());
+    placeEntryButtons(page, QString(), QPoint(8400, 2040), QPoint(8400, 2520), 1215, m_sampleEditor.get());
 
     QGroupBox *monitor = placeFrame(page, QStringLiteral("Data Monitor"), 120, 3120, 8175, 2175);
     m_head1 = placeGrid(monitor, "MSHHead1", 120, 240, kHeadWidth, 495);
     m_head1->setScrollBars(GridScrollBars::None);
-    m_readings = placeGrid(monitor, "MSHOspheld", 120, 720, kSampleWidth, 1335);
-    m_readings->setCols(kBendingReadingCols);
-    m_readings->setFixedRows(0);
-    m_readings->setFixedCols(0);
-    GridInputBlock rb;
-    rb.firstRow = 0;
-    rb.inputColumns = cellRange(0, kBendingReadingCols);
-    rb.wrapColumn = 0;
-    rb.appendAtEnd = true;
-    rb.leftAtFirstReloads = false;
-    rb.offInputMove = OffInputMove::None;
-    rb.cellWidth = bendingReadingCellWidth;
-    m_readingsEditor = std::make_unique<GridCellEditor>(m_readings, m_flags, rb, QStringLiteral("txtData1"));
-    QPushButton *input1 = placeColouredButton(page, QStringLiteral("cmdInput1"), QStringLiteral("Input Data"), 8400,
-                                              4440, 1215, kGridButton);
-    QPushButton *stop1 =
-        placeColouredButton(page, QStringLiteral("cmdStop1"), QStringLiteral("Stop"), 8400, 4920, 1215, kGridButton);
-    bindEntryButtons(input1, stop1, m_readingsEditor.get());
+    placeReadingsGrid(monitor, QStringLiteral("MSHOspheld"), QRect(120, 720, kSampleWidth, 1335), kBendingReadingCols,
+                      cellRange(0, kBendingReadingCols), bendingReadingCellWidth);
+    placeEntryButtons(page, QStringLiteral("1"), QPoint(8400, 4440), QPoint(8400, 4920), 1215,
+                      m_readingsEditor.get());
 }
 
 void OspheldForm::buildFailureFrame()
@@ -253,7 +226,7 @@ bool OspheldForm::eventFilter(QObject *watched, QEvent *event)
                 SelectFailurePicture(j);
                 return true;
             }
-    return TestForm::eventFilter(watched, event);
+    return SpecimenGraphForm::eventFilter(watched, event);
 }
 
 void OspheldForm::SelectFailurePicture(int j)
@@ -277,8 +250,8 @@ void OspheldForm::Form_Activate()
 
 void OspheldForm::buildGraphPage(QWidget *page)
 {
-    m_panel = new SpecimenGraphPanel(page, kBendingSpecimens, bendingGraphOptions().lineColor);
-    connect(m_panel, &SpecimenGraphPanel::pressed, this, &OspheldForm::graphPressed);
+    placeGraphPanel(page, bendingGraphOptions().lineColor);
+    m_boxes.resize(13);
 
     QGroupBox *results = placeFrame(page, QStringLiteral("Result of Testing"), 6240, 480, 3375, 2925);
     static const char *const kResults[7][3] = {{"Bending Stress at P.L.", "txtStressPL", "ksc"},
@@ -306,59 +279,29 @@ void OspheldForm::buildGraphPage(QWidget *page)
     m_boxes[DefPl] = resultBox(select, "txtDef", 2160, 595);
     placeLabel(select, QStringLiteral("cm"), 3045, 640, 300); // the deflection as typed
 
-    m_panel->buildSelector(page, {QRect(6240, 4490, 2055, 810), QRect(240, 240, 1095, 390), QRect(1440, 290, 240, 300), QPoint(1680, 285)});
-    m_draw = m_panel->drawCheck();
-    connect(m_panel, &SpecimenGraphPanel::nextRequested, this, &OspheldForm::SelectNextSpecimen);
-    connect(m_panel, &SpecimenGraphPanel::previousRequested, this, &OspheldForm::SelectPreviousSpecimen);
-
-    m_plot = placeButton(page, QStringLiteral("cmdPlot"), QStringLiteral("Plot Graph"), 8400, 4560, 1215, 350);
-    m_result = placeButton(page, QStringLiteral("cmdResult"), QStringLiteral("Result"), 8400, 4920, 1215, 350);
-    setColors(m_plot, kGridButton);
-    setColors(m_result, kGridButton);
-    connect(m_plot, &QPushButton::clicked, this, &OspheldForm::PlotLoadDeformationGraph);
-    connect(m_result, &QPushButton::clicked, this, &OspheldForm::CalculateBendingResults);
-    connect(m_draw, &QCheckBox::toggled, this, &OspheldForm::StartDrawLine);
-    connect(m_pl, &QCheckBox::toggled, this, &OspheldForm::FitMarkedLine);
+    placeGraphCommands(page, {QRect(6240, 4490, 2055, 810), QRect(240, 240, 1095, 390), QRect(1440, 290, 240, 300), QPoint(1680, 285)},
+                       QRect(8400, 4560, 1215, 350), QRect(8400, 4920, 1215, 350));
 
     // The marked line is kept in hidden boxes, as the RESULT2 row holds it.
     const char *hidden[4] = {"txtA", "txtB", "txtX1", "txtX2"};
-    for (int i = 0; i < 4; ++i) {
-        m_boxes[LineA + i] = placeBox(m_central, QString::fromLatin1(hidden[i]), 9960, 4320 + 360 * i, 1935, 315);
-        fitBoxToColumn(m_boxes[LineA + i], kBendingLineWidth);
-        m_boxes[LineA + i]->hide();
-    }
+    for (int i = 0; i < 4; ++i)
+        m_boxes[LineA + i] = placeHiddenBox(QString::fromLatin1(hidden[i]), 4320 + 360 * i, kBendingLineWidth);
 }
 
 void OspheldForm::LayoutGrids()
 {
     const int ninth = rounded(kSampleWidth / 9.0);
     const QString crlf = QStringLiteral("\r\n");
-    ReadingsGrid &h = *m_head;
-    h.setRedraw(false);
-    // Only the two fixed rows show; the grid holds no others, so it needs no scroll bar.
-    h.setRows(2);
-    h.setCols(kBendingSampleCols);
-    h.setFixedRows(2);
-    h.setFixedCols(0);
-    h.setMergeCells(GridMerge::Free);
-    h.setMergeRow(0, true);
     const QString dim = QStringLiteral("Dimension"), weight = QStringLiteral("Weight (g)");
     const QString specimen = QStringLiteral("Specimen") + crlf + QStringLiteral("  ");
     const QString area = QStringLiteral("Area") + crlf + QStringLiteral("(cm^2)");
     const QString load = QStringLiteral("Max. Load") + crlf + QStringLiteral("(kg)");
     const QString def = QStringLiteral("Max. Def.") + crlf + QStringLiteral("(cm)");
-    const QStringList row0{specimen, dim, dim, dim, area, weight, weight, load, def};
-    const QStringList row1{specimen, QStringLiteral("Width(cm)"), QStringLiteral("Depth(cm)"),
-                           QStringLiteral("Length(cm)"), area, QStringLiteral("Before"), QStringLiteral("After"),
-                           load, def};
-    for (int c = 0; c < kBendingSampleCols; ++c) {
-        h.setColWidth(c, ninth);
-        h.setMergeCol(c, true);
-        h.setColAlignmentFixed(c, GridAlign::CenterCenter);
-        h.setTextMatrix(0, c, row0[c]);
-        h.setTextMatrix(1, c, row1[c]);
-    }
-    h.setRedraw(true);
+    // Only the two fixed rows show; the grid holds no others, so it needs no scroll bar.
+    layoutHeadGrid(*m_head, 2, {specimen, dim, dim, dim, area, weight, weight, load, def},
+                   {specimen, QStringLiteral("Width(cm)"), QStringLiteral("Depth(cm)"), QStringLiteral("Length(cm)"),
+                    area, QStringLiteral("Before"), QStringLiteral("After"), load, def},
+                   QList<int>(kBendingSampleCols, ninth), cellRange(0, kBendingSampleCols));
 
     ReadingsGrid &s = *m_sample;
     s.setRedraw(false);
@@ -375,41 +318,22 @@ void OspheldForm::LayoutGrids()
     s.setCurrentCell(2, kAreaCol);
     s.setRedraw(true);
 
-    ReadingsGrid &h1 = *m_head1;
-    h1.setRedraw(false);
     // The header labels the load and the three beams; blank columns past them would only push its second row
     // under a scroll bar.
-    h1.setRows(2);
-    h1.setCols(4);
-    h1.setFixedRows(2);
-    h1.setFixedCols(0);
-    h1.setMergeCells(GridMerge::Free);
-    h1.setMergeCol(0, true);
-    h1.setMergeRow(0, true);
     const QString loadHead = QStringLiteral("Load") + crlf + QStringLiteral("(kg)");
     const QString centre = QStringLiteral("Center Deformation  (cm)");
-    const QStringList head0{loadHead, centre, centre, centre};
-    const QStringList head1{loadHead, QStringLiteral("No.1"), QStringLiteral("No.2"), QStringLiteral("No.3")};
     const int quarter = rounded(kHeadWidth / 4.0);
-    for (int c = 0; c < 4; ++c) {
-        h1.setColWidth(c, quarter);
-        h1.setColAlignmentFixed(c, GridAlign::CenterCenter);
-        h1.setTextMatrix(0, c, head0[c]);
-        h1.setTextMatrix(1, c, head1[c]);
-    }
-    h1.setRedraw(true);
+    layoutHeadGrid(*m_head1, 2, {loadHead, centre, centre, centre},
+                   {loadHead, QStringLiteral("No.1"), QStringLiteral("No.2"), QStringLiteral("No.3")},
+                   {quarter, quarter, quarter, quarter}, {0});
+    layoutReadings({quarter, quarter, quarter, quarter}, 4);
+}
 
-    ReadingsGrid &t = *m_readings;
-    t.setRedraw(false);
-    t.setRows(1);
-    for (int c = 0; c < kBendingReadingCols; ++c) {
-        if (c < 4)
-            t.setColWidth(c, quarter);
-        t.setColAlignment(c, GridAlign::CenterCenter);
-        t.setTextMatrix(0, c, c < 4 ? QStringLiteral("  ") : QString());
-    }
-    t.setCurrentCell(0, 0);
-    t.setRedraw(true);
+void OspheldForm::clearInputs()
+{
+    m_name->clear();
+    for (QComboBox *box : m_failure)
+        box->setEditText(QString());
 }
 
 void OspheldForm::showTestData(const BendingTestData &data)
@@ -423,69 +347,15 @@ void OspheldForm::showTestData(const BendingTestData &data)
     fillGrid(*m_readings, data.readings, {}, kComputedCell);
 }
 
-void OspheldForm::showResults(const BendingResults &r) { setBoxTexts(m_boxes, r.values()); }
-
-BendingResults OspheldForm::shownResults() const { return BendingResults::fromValues(boxTexts(m_boxes)); }
-
-void OspheldForm::Form_Load()
-{
-    if (m_flags.EditActive) {
-        m_sampleEditor->EndGridEntry();
-        m_readingsEditor->EndGridEntry();
-    }
-    // Nothing of a previous project may stay: grids, boxes, results, the graph and the drawing state. The load
-    // fills beam 1's boxes, so the beam shown is beam 1.
-    const QSignalBlocker b1(m_draw), b2(m_pl);
-    m_draw->setChecked(false);
-    m_pl->setChecked(false);
-    LayoutGrids();
-    m_name->clear();
-    for (QComboBox *box : m_failure)
-        box->setEditText(QString());
-    showResults(BendingResults());
-    m_panel->reset();
-    m_plotted = m_drawnOn = m_lineOf = 0;
-    if (m_previewWindow)
-        m_previewWindow->close();
-    if (!openProject())
-        return;
-    QStringList problems;
-    if (!EnsureBendingTables(m_db))
-        problems << QStringLiteral("The tables of the test cannot be created. %1").arg(m_db.lastError());
-    BendingTestData data;
-    problems << LoadBendingTestData(m_db, data);
-    showTestData(data);
-    if (const auto r = storedResults(1)) {
-        showResults(*r);
-        m_lineOf = 1;
-    } else {
-        problems << QStringLiteral("The results of specimen No.1 cannot be loaded.");
-    }
-    showWarnings(this, problems);
-}
-
-int OspheldForm::specimen() const { return m_panel->specimen(); }
-
 void OspheldForm::PlotLoadDeformationGraph()
 {
-    const int n = specimen();
-    if (!n) {
-        showWarnings(this, {kNumberMessage});
+    const int n = shownSpecimenOrWarn();
+    if (!n)
         return;
-    }
     QStringList messages;
     const SpecimenReadings points =
         bendingReadings(tableFromGrid(*m_readings), m_sample->textMatrix(n - 1, kMaxDefCol), n, &messages);
-    const BendingResults r = shownResults();
-    const ReferenceLine line{r.a, r.b, r.x1, r.x2};
-    SpecimenGraphOptions opt = bendingGraphOptions();
-    if (const QString message = m_panel->plotWithCurve(points, line, opt); !message.isEmpty())
-        messages << message;
-    // Markers left on another beam's graph are no line of this one.
-    if (m_drawnOn != n)
-        m_drawnOn = 0;
-    m_plotted = n;
-    showWarnings(this, messages);
+    plotWithCurve(n, points, bendingGraphOptions(), messages);
 }
 
 QStringList OspheldForm::sampleRow(int specimen) const
@@ -496,52 +366,25 @@ QStringList OspheldForm::sampleRow(int specimen) const
     return row;
 }
 
-std::optional<BendingResults> OspheldForm::storedResults(int specimen)
+std::optional<QStringList> OspheldForm::storedResults(int specimen)
 {
     const std::optional<BendingResults> stored = LoadBendingResults(m_db, specimen);
-    if (!stored || specimen < 1 || specimen > kBendingSpecimens)
-        return stored;
-    return refreshedBendingResults(sampleRow(specimen), *stored);
+    if (!stored)
+        return std::nullopt;
+    if (specimen < 1 || specimen > kBendingSpecimens)
+        return stored->values();
+    return refreshedBendingResults(sampleRow(specimen), *stored).values();
 }
 
-void OspheldForm::ShowSpecimenResults()
+QStringList OspheldForm::blankResults() const
 {
-    if (const auto r = storedResults(specimen())) {
-        showResults(*r);
-        m_lineOf = specimen();
-    }
-    PlotLoadDeformationGraph();
+    // A blank row as a new line leaves the shown results: two blanks in every box.
+    return QStringList(13, QStringLiteral("  "));
 }
 
-void OspheldForm::SelectPreviousSpecimen()
+void OspheldForm::plToggled(bool on)
 {
-    if (m_panel->stepSpecimen(-1))
-        ShowSpecimenResults();
-}
-
-void OspheldForm::SelectNextSpecimen()
-{
-    // A beam without a first reading is not offered.
-    if (m_panel->stepSpecimen(+1, [this](int n) { return !m_readings->textMatrix(0, n).trimmed().isEmpty(); }))
-        ShowSpecimenResults();
-}
-
-void OspheldForm::StartDrawLine(bool on)
-{
-    overlay()->setCrossPointer(on);
-    if (!on)
-        return;
-    // A new line makes the shown results void; the stored row keeps them until the next save.
-    const QString two = QStringLiteral("  ");
-    showResults(BendingResults{two, two, two, two, two, two, two, two, two, two, two, two, two});
-    PlotLoadDeformationGraph();
-    overlay()->setCrossPointer(true);
-}
-
-void OspheldForm::FitMarkedLine(bool on)
-{
-    const std::optional<ReferenceLine> line =
-        fitReferenceLine(m_panel->pick().markerCentre(1), m_panel->pick().markerCentre(2), m_panel->scale());
+    const std::optional<ReferenceLine> line = markedLine();
     const int n = specimen();
     QString why;
     if (!m_panel->scale().plotted)
@@ -560,27 +403,12 @@ void OspheldForm::FitMarkedLine(bool on)
         overlay()->setCrossPointer(m_draw->isChecked());
         return;
     }
-    m_panel->pick().endsOnMarkers();
-    m_panel->pick().fix();
-    m_boxes[LineA]->setText(line->a);
-    m_boxes[LineB]->setText(line->b);
-    m_boxes[LineX1]->setText(line->x1);
-    m_boxes[LineX2]->setText(line->x2);
-    m_lineOf = n;
-    overlay()->update();
-    m_draw->setChecked(false);
-    overlay()->setCrossPointer(on);
-    if (on) {
-        m_boxes[LoadPl]->setText(QStringLiteral("  "));
-        m_boxes[DefPl]->setText(QStringLiteral("  "));
-    }
+    keepLine(*line);
+    endLinePick(on, m_boxes[LoadPl], m_boxes[DefPl]);
 }
 
-void OspheldForm::graphPressed(QPointF at)
+void OspheldForm::graphPicked(QPointF at)
 {
-    // With "Draw Line" ticked the press placed a marker on the graph shown.
-    if (m_draw->isChecked())
-        m_drawnOn = m_plotted;
     if (!m_pl->isChecked())
         return;
     const std::optional<SpecimenPick> p = pickSpecimenPoint(m_panel->scale(), at);
@@ -595,11 +423,9 @@ void OspheldForm::graphPressed(QPointF at)
 
 void OspheldForm::CalculateBendingResults()
 {
-    const int n = specimen();
-    if (!n) {
-        showWarnings(this, {kNumberMessage});
+    const int n = shownSpecimenOrWarn();
+    if (!n)
         return;
-    }
     // Every beam's area again, so none stays from dimensions since changed; then the shown beam's results.
     TextTable sample = tableFromGrid(*m_sample);
     QStringList messages = CalculateSectionAreas(sample, n);
@@ -608,12 +434,10 @@ void OspheldForm::CalculateBendingResults()
     BendingResults r = shownResults();
     messages << gv::CalculateBendingResults(sampleRow(n), r);
     // Only the beam's own line is kept with its results.
-    if (m_lineOf != n || (r.a + r.b + r.x1 + r.x2).trimmed().isEmpty()) {
-        r.a = r.b = r.x1 = r.x2 = QStringLiteral("  ");
-        messages << noLineMessage(n);
-    }
+    QStringList values = r.values();
+    keepOwnLineOnly(n, values, messages);
     messages.removeDuplicates();
-    showResults(r);
+    showValues(values);
     showWarnings(this, messages);
 }
 
@@ -628,40 +452,14 @@ BendingTestData OspheldForm::testData() const
     return data;
 }
 
-bool OspheldForm::SaveTestData()
+std::function<BendingResults(int)> OspheldForm::reportResults()
 {
-    const int n = specimen();
-    if (!n) {
-        showWarnings(this, {kNumberMessage});
-        return false;
-    }
-    const BendingTestData data = testData();
-    const BendingResults results = shownResults();
-    return runSave([&](Database &db) { return SaveBendingTestData(db, m_general->generalData(), data, n, results); });
-}
-
-BendingReportData OspheldForm::reportData()
-{
-    BendingReportData d;
-    d.frame = bendingPageFrame(m_status->databaseText(), materialsGeneralData(m_general->generalData()));
-    const BendingTestData data = testData();
-    d.woodName = data.woodName;
-    d.sample = data.sample;
-    d.failure = data.failure;
-    d.readings = data.readings;
-    // The shown beam's results as its boxes hold them; the others' stored rows as their sample rows give them now.
-    d.results = [this, shown = specimen(), boxes = shownResults()](int specimen) {
-        return specimen == shown ? boxes : storedResults(specimen).value_or(BendingResults());
+    return [this, shown = specimen(), boxes = shownResults()](int specimen) {
+        if (specimen == shown)
+            return boxes;
+        const std::optional<QStringList> stored = storedResults(specimen);
+        return stored ? BendingResults::fromValues(*stored) : BendingResults();
     };
-    return d;
 }
-
-void OspheldForm::ShowPreview()
-{
-    ShowBendingPreview(
-        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
-}
-
-bool OspheldForm::PrintReport(PrintTo to) { return PrintBendingReport(this, reportData(), m_db, m_projectPath, to); }
 
 } // namespace gv

@@ -30,29 +30,7 @@ double boundary(Surface &s, int c, int n) { return kX0 + c * (s.scaleWidth() - 1
 // them.
 void readingsTable(Surface &s, const BendingReportData &d, int first, int count, double top)
 {
-    const double xr = s.scaleWidth() - 500;
-    const double bottom = rowY(s, top + 2 + count);
-    s.setFontBold(true);
-    s.setDrawWidth(2);
-    s.line(kX0, rowY(s, top), xr, bottom, std::nullopt, LineMode::Box);
-    s.line(boundary(s, 1, 4), rowY(s, top), boundary(s, 1, 4), bottom);
-    s.setDrawWidth(1);
-    for (int c = 2; c <= 3; ++c)
-        s.line(boundary(s, c, 4), rowY(s, top + 1), boundary(s, c, 4), bottom);
-    s.line(boundary(s, 1, 4), rowY(s, top + 1), xr, rowY(s, top + 1));
-    s.setDrawWidth(2);
-    s.line(kX0, rowY(s, top + 2), xr, rowY(s, top + 2));
-    s.setDrawWidth(1);
-    for (int i = 1; i < count; ++i)
-        s.line(kX0, rowY(s, top + 2 + i), xr, rowY(s, top + 2 + i));
-    centred(s, QStringLiteral("Load"), 0, 0, 4, top);
-    centred(s, QStringLiteral("Center Deformation (cm)"), 1, 3, 4, top);
-    for (int j = 1; j <= 3; ++j)
-        centred(s, QStringLiteral("No. %1").arg(j), j, j, 4, top + 1);
-    s.setFontBold(false);
-    for (int r = 0; r < count; ++r)
-        for (int c = 0; c < 4; ++c)
-            centred(s, d.readings.cell(first + r, c).trimmed(), c, c, 4, top + 2 + r);
+    DrawLoadAndThreeReadings(s, d.readings, first, count, top, kY0, QStringLiteral("Center Deformation (cm)"), true);
 }
 
 BendingResults resultsOf(const BendingReportData &d, int specimen)
@@ -66,12 +44,7 @@ SpecimenGraphOptions bendingGraphOptions() { return curvedSpecimenGraphOptions(b
 
 MaterialsPageFrame bendingPageFrame(const QString &statusText, const MaterialsGeneralData &general)
 {
-    MaterialsPageFrame f;
-    f.thaiTitle = kBendingThaiTitle;
-    f.englishTitle = kBendingTitle;
-    f.statusText = statusText;
-    f.general = general;
-    return f;
+    return materialsPageFrame(kBendingThaiTitle, kBendingTitle, statusText, general);
 }
 
 void DrawBendingDataTables(Surface &s, const BendingReportData &d, bool preview,
@@ -146,23 +119,15 @@ void DrawBendingDataTables(Surface &s, const BendingReportData &d, bool preview,
 
 void DrawBendingReport(Surface &s, const BendingReportData &d, const PageBrand &brand, const QDate &date)
 {
-    MaterialsFrameOptions opt = MaterialsFrameOptions::forPrint(1, 710);
-    opt.date = date;
-    DrawMaterialsPageHeader(s, d.frame, brand, opt);
-    DrawBendingDataTables(s, d, false, [&] {
-        s.newPage();
-        // The short page header: footer with the page number, suite line, title box and brand.
-        MaterialsFrameOptions next = MaterialsFrameOptions::forPrint(s.page(), 710);
-        next.date = date;
-        DrawMaterialsShortPageHeader(s, d.frame, brand, next);
+    // Continuation pages have the short header: footer with the page number, suite line, title box and brand.
+    DrawMaterialsDataPages(s, d.frame, brand, date, 710, false, [&](const std::function<void()> &nextPage) {
+        DrawBendingDataTables(s, d, false, nextPage);
     });
 }
 
 void DrawBendingPreviewPage1(Surface &s, const BendingReportData &d, const PageBrand &brand, const QDate &date)
 {
-    MaterialsFrameOptions opt = MaterialsFrameOptions::forPreview();
-    opt.date = date;
-    DrawMaterialsPageHeader(s, d.frame, brand, opt);
+    DrawMaterialsPreviewHeader(s, d.frame, brand, date);
     DrawBendingDataTables(s, d, true);
 }
 
@@ -216,13 +181,12 @@ void DrawBendingSpecimenPage(Surface &s, const BendingReportData &d, int specime
 
 QList<PreviewWindow::PageRoutine> bendingPreviewPages(std::function<BendingReportData()> data)
 {
-    QList<PreviewWindow::PageRoutine> pages;
-    pages << [data](Surface &s, const PageBrand &brand) { DrawBendingPreviewPage1(s, data(), brand); };
-    for (int specimen = 1; specimen <= kBendingSpecimens; ++specimen)
-        pages << [data, specimen](Surface &s, const PageBrand &brand) {
-            DrawBendingSpecimenPage(s, data(), specimen, brand);
-        };
-    return pages;
+    return specimenPreviewPages<BendingReportData>(
+        std::move(data), kBendingSpecimens,
+        [](Surface &s, const BendingReportData &d, const PageBrand &brand) { DrawBendingPreviewPage1(s, d, brand); },
+        [](Surface &s, const BendingReportData &d, int specimen, const PageBrand &brand) {
+            DrawBendingSpecimenPage(s, d, specimen, brand);
+        });
 }
 
 bool PrintBendingReport(QWidget *parent, const BendingReportData &d, Database &project, const QString &projectPath,
@@ -231,13 +195,6 @@ bool PrintBendingReport(QWidget *parent, const BendingReportData &d, Database &p
     return PrintReportDocument(
         parent, project, reportPdfFile(projectPath, QStringLiteral("Ospheld")),
         [&](Surface &s, const PageBrand &brand) { DrawBendingReport(s, d, brand); }, to);
-}
-
-PreviewWindow *ShowBendingPreview(QPointer<PreviewWindow> &window, Database &project,
-                                  std::function<BendingReportData()> data, std::function<void()> print,
-                                  QWidget *parent, const PageMetrics &page)
-{
-    return ShowSpecimenPreview(window, project, bendingPreviewPages(std::move(data)), std::move(print), parent, page);
 }
 
 } // namespace gv

@@ -27,12 +27,8 @@ inline constexpr int kBendingReadingsOnPage = 22;
 inline constexpr int kBendingReadingsPerContinuation = 31;
 
 // What the pages read: the form's grids and boxes as they stand, and each beam's stored RESULT2 row.
-struct BendingReportData {
+struct BendingReportData : BendingTestData {
     MaterialsPageFrame frame; // titles, footer status text, general data
-    QString woodName;
-    TextTable sample{kBendingSpecimens, kBendingSampleCols};
-    QStringList failure{QString(), QString(), QString()};
-    TextTable readings{1, kBendingReadingCols};
     std::function<BendingResults(int specimen)> results; // the beam's RESULT2 row
 };
 
@@ -68,9 +64,5 @@ QList<PreviewWindow::PageRoutine> bendingPreviewPages(std::function<BendingRepor
 // Prints the data page and its continuation pages as one document to the default printer (else the PDF beside the project).
 bool PrintBendingReport(QWidget *parent, const BendingReportData &d, Database &project, const QString &projectPath,
                         PrintTo to = PrintTo::DefaultPrinter);
-
-PreviewWindow *ShowBendingPreview(QPointer<PreviewWindow> &window, Database &project,
-                                  std::function<BendingReportData()> data, std::function<void()> print,
-                                  QWidget *parent, const PageMetrics &page = PageMetrics());
 
 } // namespace gv

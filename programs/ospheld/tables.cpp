@@ -8,13 +8,7 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QStringList &names, int width = kBendingValueWidth)
-{
-    QList<TableColumn> list;
-    for (const QString &name : names)
-        list << TableColumn{name, width};
-    return list;
-}
+QList<TableColumn> columns(const QStringList &names, int width = kBendingValueWidth) { return sameWidthColumns(names, width); }
 
 const ProjectTable kSampleTable{
     .name = QStringLiteral("RESULT"),
@@ -92,16 +86,19 @@ TextTable sampleRows(const BendingTestData &data)
     return rows;
 }
 
-TextTable readingRows(const BendingTestData &data)
-{
-    TextTable rows = rowsFromGrid(data.readings, kReadingsLayout);
-    for (int i = 0; i < rows.rows(); ++i)
-        for (int c = 4; c < rows.cols(); ++c)
-            rows.setCell(i, c, kBlankSeed);
-    return rows;
-}
-
 const SpecimenResultRow kResultRow{&kResultTable, kResultCaptions};
+
+const SpecimenTestTables kTables{.head = HeadLayout::MaterialHeadLayout,
+                                 .sample = &kSampleTable,
+                                 .readings = &kReadingTable,
+                                 .result = kResultRow,
+                                 .sampleCaptions = kSampleCaptions,
+                                 .readingCaptions = kReadingCaptions,
+                                 .readingsLayout = kReadingsLayout,
+                                 .specimens = kBendingSpecimens,
+                                 .noun = QStringLiteral("beams"),
+                                 .readingCols = kBendingReadingCols,
+                                 .seededReadingCols = 4};
 
 } // namespace
 
@@ -109,13 +106,12 @@ int bendingSampleCellWidth(int, int col) { return col >= 1 && col < kBendingSamp
 
 int bendingReadingCellWidth(int, int col) { return col >= 0 && col < kBendingReadingCols ? kBendingValueWidth : 0; }
 
-bool EnsureBendingTables(Database &db) { return ensureTables(db, {kSampleTable, kReadingTable, kResultTable}); }
+bool EnsureBendingTables(Database &db) { return ensureSpecimenTables(db, kTables); }
 
 QStringList LoadBendingTestData(Database &db, BendingTestData &data)
 {
-    QStringList problems;
-    const TextTable rows = loadSpecimenSamples(db, kSampleTable, QStringLiteral("Sample Data"), kBendingSpecimens,
-                                               QStringLiteral("beams"), problems);
+    TextTable rows;
+    const QStringList problems = loadSpecimenTest(db, kTables, rows, data.readings);
     for (int i = 0; i < rows.rows(); ++i) {
         // Every row holds the same name; the last one read stays.
         data.woodName = rows.cell(i, 0);
@@ -123,16 +119,12 @@ QStringList LoadBendingTestData(Database &db, BendingTestData &data)
             data.sample.setCell(i, c, rows.cell(i, c + 1));
         data.failure[i] = rows.cell(i, 10);
     }
-    problems << loadSpecimenReadings(db, kReadingTable, kReadingsLayout, kBendingReadingCols, 4,
-                                     QStringLiteral("Data Monitor"), data.readings);
     return problems;
 }
 
 std::optional<BendingResults> LoadBendingResults(Database &db, int specimen)
 {
-    if (const auto values = loadSpecimenResults(db, kResultRow, specimen))
-        return BendingResults::fromValues(*values);
-    return std::nullopt;
+    return loadSpecimenResultsAs<BendingResults>(db, kResultRow, specimen);
 }
 
 bool StoreBendingResults(Database &db, int specimen, const BendingResults &results)
@@ -143,9 +135,7 @@ bool StoreBendingResults(Database &db, int specimen, const BendingResults &resul
 bool SaveBendingTestData(Database &db, const ProjectHeaderRecord &general, const BendingTestData &data, int specimen,
                          const BendingResults &results)
 {
-    return saveSpecimenTest(db, HeadLayout::MaterialHeadLayout, general,
-                            {&kSampleTable, sampleRows(data), kSampleCaptions},
-                            {&kReadingTable, readingRows(data), kReadingCaptions}, kResultRow, specimen,
+    return saveSpecimenTest(db, kTables, general, sampleRows(data), data.readings, specimen,
                             results.values());
 }
 

@@ -12,14 +12,6 @@
 
 namespace gv {
 
-// What a bending project holds besides its general data and results, laid out as the form shows it.
-struct BendingTestData {
-    QString woodName;                                    // txtNamewood
-    TextTable sample{kBendingSpecimens, kBendingSampleCols}; // MSHSdata
-    QStringList failure{QString(), QString(), QString()};    // cboFailure(0..2)
-    TextTable readings{1, kBendingReadingCols};          // MSHOspheld, one row per reading
-};
-
 // Characters a box or cell takes (the width of the column that stores it).
 inline constexpr int kBendingValueWidth = 10; // the wood name, sample cells, readings and result boxes
 inline constexpr int kBendingFailureWidth = 25;

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/textnum.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <utility>
 
 namespace gv {
 
@@ -154,6 +158,8 @@ TamselForm::TamselForm(QWidget *parent) : TestForm(tamselFormSpec(), parent) {
     buildSideFrames();
     LayoutGrids();
     showPlot();
+    // The graph and results pages show the plot the load left, if it still waits.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { settle(); });
 }
 
 TamselForm::~TamselForm() = default;
@@ -546,6 +552,7 @@ void TamselForm::Form_Load() {
          {m_waterEditor.get(), m_compactionEditor.get(), m_swellEditor.get(), m_penetrateEditor.get()})
         e->EndGridEntry();
     m_flags = GridEntryFlags{};
+    m_pendingPlot = {};
     if (m_previewWindow)
         m_previewWindow->close();
     for (QLineEdit *box :
@@ -571,7 +578,16 @@ void TamselForm::Form_Load() {
     // they would tell waits for those buttons.
     if (holdsReadings(data.grids)) {
         calculate();
-        plotGraphs();
+        // Before the form is first shown, the graphs and results wait for its first paint (none is on the page it
+        // opens on); they are plotted from the data as loaded.
+        if (isVisible())
+            plotGraphs();
+        else
+            m_pendingPlot = [this, g = grids(), type = testType(), summary = tableFromGrid(*m_summary),
+                             designShown = !m_tamsel->text().trimmed().isEmpty(), maxDensity = m_maxDensity->text(),
+                             percent = m_percent->text()] {
+                plotFrom(g, type, summary, designShown, maxDensity, percent);
+            };
     }
     if (!problems.isEmpty())
         Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
@@ -629,6 +645,7 @@ QStringList TamselForm::calculate() {
 }
 
 void TamselForm::CalculateBearingRatio() {
+    settle();
     QStringList messages = calculate();
     // Graphs and results already drawn follow the readings as now calculated: none is kept from before.
     if (m_plot.plotted)
@@ -638,9 +655,14 @@ void TamselForm::CalculateBearingRatio() {
 }
 
 QStringList TamselForm::plotGraphs() {
-    TextTable summary = tableFromGrid(*m_summary);
-    const TamselGrids g = grids();
-    const TamselPlotResult result = PlotTamselGraphs(g, testType(), summary);
+    settle();
+    return plotFrom(grids(), testType(), tableFromGrid(*m_summary), !m_tamsel->text().trimmed().isEmpty(),
+                    m_maxDensity->text(), m_percent->text());
+}
+
+QStringList TamselForm::plotFrom(const TamselGrids &g, int type, TextTable summary, bool designShown,
+                                 const QString &maxDensity, const QString &percent) {
+    const TamselPlotResult result = PlotTamselGraphs(g, type, summary);
     m_plot = result.plot;
     showPlot();
     const std::optional<CompactionMethod> &method = result.method;
@@ -650,11 +672,23 @@ QStringList TamselForm::plotGraphs() {
     m_layer->setText(method ? method->layers : QString());
     fillRange(*m_summary, summary, 0, kTamselSummaryRows - 1, 1, kTamselSummaryCols - 1);
     // A design value shown is worked again from the data as it now stands, and blank when it no longer gives one.
-    if (!m_tamsel->text().trimmed().isEmpty()) {
-        m_design = DesignBearingRatio(g, testType() == 2, m_maxDensity->text(), m_percent->text());
+    if (designShown) {
+        m_design = DesignBearingRatio(g, type == 2, maxDensity, percent);
         m_tamsel->setText(m_design.value.value_or(QString()));
     }
     return result.messages;
+}
+
+void TamselForm::settle() const {
+    if (const auto plot = std::exchange(m_pendingPlot, {}))
+        plot();
+}
+
+bool TamselForm::event(QEvent *e) {
+    // Right after the first paint, the graphs the load left are plotted.
+    if (e->type() == QEvent::Paint && m_pendingPlot)
+        QTimer::singleShot(0, this, [this] { settle(); });
+    return TestForm::event(e);
 }
 
 void TamselForm::PlotGraph() {
@@ -662,6 +696,7 @@ void TamselForm::PlotGraph() {
 }
 
 void TamselForm::DetermineDesignValue() {
+    settle();
     m_design = DesignBearingRatio(grids(), testType() == 2, m_maxDensity->text(), m_percent->text());
     m_tamsel->setText(m_design.value.value_or(QString()));
     if (!m_design.value)
@@ -678,6 +713,7 @@ bool TamselForm::holdsReadings(const TamselGrids &g) {
 }
 
 TamselTestData TamselForm::testData() const {
+    settle();
     TamselTestData data;
     data.general[TamselK] = m_k->text();
     data.general[TamselWeight] = m_weight->text();
@@ -701,6 +737,7 @@ bool TamselForm::SaveTestData() {
 }
 
 TamselReportData TamselForm::reportData() const {
+    settle();
     TamselReportData d;
     d.frame = tamselPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
     d.type = testType();
@@ -725,6 +762,7 @@ TamselReportData TamselForm::reportData() const {
 }
 
 void TamselForm::ShowPreview() {
+    settle();
     ShowTamselPreview(
         m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(false); }, this);
 }

@@ -10,6 +10,7 @@
 #include "programs/tamsel/tables.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QGroupBox;
@@ -29,7 +30,8 @@ public:
     ~TamselForm() override;
 
     // Resets every box, grid, result and picture and loads the project named in "FileRecent.txt"; a project with
-    // readings is calculated and plotted at once, without the messages.
+    // readings is calculated and plotted at once, without the messages; on a form not yet shown, the plot waits for
+    // the first paint or for whatever reads it first.
     void Form_Load() override;
     // "Calculate": water contents, densities, swell and penetration stresses into the grids; graphs already
     // plotted are plotted again from them.
@@ -52,10 +54,21 @@ public:
     // The form's state as the tables hold it, and what the pages read.
     TamselTestData testData() const;
     TamselReportData reportData() const;
-    const TamselPlot &plot() const { return m_plot; }
+    const TamselPlot &plot() const {
+        settle();
+        return m_plot;
+    }
     // The spline of the last design value (points, work table and curve), as the hidden spline grids held it.
-    const DesignRatio &design() const { return m_design; }
+    const DesignRatio &design() const {
+        settle();
+        return m_design;
+    }
+    // Runs at once the plot a load left until after the form's first paint (nothing when none waits).
+    void settle() const;
     PreviewWindow *previewWindow() const { return m_previewWindow; }
+
+protected:
+    bool event(QEvent *e) override;
 
 private:
     void buildReadingsPages();
@@ -73,6 +86,9 @@ private:
     // Calculate and Plot Graph without their messages, which they return.
     QStringList calculate();
     QStringList plotGraphs();
+    // Both graphs, the method boxes, the results table and a design value shown (`designShown`), from these data.
+    QStringList plotFrom(const TamselGrids &g, int type, TextTable summary, bool designShown,
+                         const QString &maxDensity, const QString &percent);
     // Whether a loaded project holds anything typed in its grids.
     static bool holdsReadings(const TamselGrids &g);
 
@@ -90,6 +106,9 @@ private:
     QPushButton *m_calculate = nullptr, *m_plotButton = nullptr, *m_preview = nullptr, *m_print = nullptr,
                 *m_determine = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
+    // The plot of the loaded data, when the load ran before the form was shown: it runs right after the first paint
+    // or when first read.
+    mutable std::function<void()> m_pendingPlot;
 };
 
 } // namespace gv

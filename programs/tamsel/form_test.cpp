@@ -12,6 +12,7 @@
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -377,6 +378,41 @@ TEST_F(TamselFormTest, ResultsAlreadyShownFollowTheNextCalculate) {
     EXPECT_EQ(box("txtTamsel")->text(), "");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.startsWith("Prov. Ring Constant, K is blank.")) << boxes.last().text.toStdString();
+}
+
+// A project opened before the form is shown is plotted after its first paint, or at once by whatever reads its
+// results first: from the data as loaded, a box changed before then left out.
+TEST_F(TamselFormTest, APlotLeftForTheFirstPaintGivesTheLoadedDataResults) {
+    const QString path = makeProject(QStringLiteral("L1"), QStringLiteral("Later"));
+    open(path);
+    typeTextbookTest(form);
+    press("cmdcalculate");
+    press("cmdGraph");
+    press("Command2");
+    ASSERT_EQ(box("txtTamsel")->text(), "9.12");
+    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    open(makeProject(QStringLiteral("L2"), QStringLiteral("Other")));
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+    {
+        TamselForm hidden;
+        hidden.Form_Load();
+        hidden.findChild<QLineEdit *>(QStringLiteral("txtDenmax"))->setText(QStringLiteral("1.50"));
+        const TamselReportData d = hidden.reportData();
+        EXPECT_EQ(d.design, "9.12");
+        EXPECT_EQ(d.method, "Modified Compaction Test");
+        EXPECT_EQ(d.summary.cell(2, 1), "10.00"); // 100 lb/in^2 of 1000
+        EXPECT_EQ(d.summary.cell(7, 1), "2.727"); // (8500 - 8400) x 120 / 4400
+        EXPECT_TRUE(hidden.plot().plotted);
+    }
+    TamselForm later;
+    later.Form_Load();
+    later.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(later.findChild<ReadingsGrid *>(QStringLiteral("MSHSummary"))->textMatrix(2, 1), "10.00");
+    EXPECT_EQ(later.findChild<QLineEdit *>(QStringLiteral("txtMethod"))->text(), "Modified Compaction Test");
+    EXPECT_EQ(later.findChild<QLineEdit *>(QStringLiteral("txtTamsel"))->text(), "9.12");
 }
 
 } // namespace

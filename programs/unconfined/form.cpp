@@ -10,10 +10,15 @@
 #include "platform/textnum.h"
 #include "programs/unconfined/graphs.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <utility>
 
 namespace gv {
 
@@ -83,6 +88,8 @@ UnconfinedForm::UnconfinedForm(QWidget *parent) : TestForm(unconfinedFormSpec(),
     connect(m_calculate, &QPushButton::clicked, this, &UnconfinedForm::CalculateUnconfinedReadings);
     connect(m_preview, &QPushButton::clicked, this, &UnconfinedForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
+    // The graph page shows the plot the load left, if it still waits.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { settle(); });
     LayoutGrids();
     showPlot();
 }
@@ -258,6 +265,7 @@ void UnconfinedForm::Form_Load() {
             box->clear();
     }
     m_sen->clear();
+    m_pendingPlot = {};
     m_flags = GridEntryFlags{};
     if (m_previewWindow)
         m_previewWindow->close();
@@ -276,7 +284,13 @@ void UnconfinedForm::Form_Load() {
     // the preview and the print; what they would tell waits for those buttons.
     if (readingCount(data.specimens[0].readings) > 0 || readingCount(data.specimens[1].readings) > 0) {
         calculate();
-        plotGraph();
+        // Before the form is first shown, the plot waits for its first paint; it plots the readings as loaded.
+        if (isVisible())
+            plotGraph();
+        else
+            m_pendingPlot = [this, undisturbed = tableFromGrid(*m_sides[0].readings),
+                             remolded = tableFromGrid(*m_sides[1].readings),
+                             shown = results()] { plotReadings(undisturbed, remolded, shown); };
     }
     if (!problems.isEmpty())
         Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
@@ -356,7 +370,20 @@ QStringList UnconfinedForm::calculate() {
     return messages;
 }
 
+void UnconfinedForm::settle() const {
+    if (const auto plot = std::exchange(m_pendingPlot, {}))
+        plot();
+}
+
+bool UnconfinedForm::event(QEvent *e) {
+    // Right after the first paint, the plot the load left runs.
+    if (e->type() == QEvent::Paint && m_pendingPlot)
+        QTimer::singleShot(0, this, [this] { settle(); });
+    return TestForm::event(e);
+}
+
 void UnconfinedForm::CalculateUnconfinedReadings() {
+    settle();
     QStringList messages = calculate();
     // A graph and results already shown follow the readings as now calculated: none is kept from before.
     if (m_plot.plotted)
@@ -366,9 +393,13 @@ void UnconfinedForm::CalculateUnconfinedReadings() {
 }
 
 QStringList UnconfinedForm::plotGraph() {
-    UnconfinedResults r = results();
-    const UnconfinedPlotResult result =
-        PlotUnconfined(tableFromGrid(*m_sides[0].readings), tableFromGrid(*m_sides[1].readings), r);
+    settle();
+    return plotReadings(tableFromGrid(*m_sides[0].readings), tableFromGrid(*m_sides[1].readings), results());
+}
+
+QStringList UnconfinedForm::plotReadings(const TextTable &undisturbed, const TextTable &remolded,
+                                         UnconfinedResults r) {
+    const UnconfinedPlotResult result = PlotUnconfined(undisturbed, remolded, r);
     m_plot = result.plot;
     showPlot();
     showResults(r);
@@ -380,6 +411,7 @@ void UnconfinedForm::PlotGraph() {
 }
 
 UnconfinedTestData UnconfinedForm::testData() const {
+    settle();
     UnconfinedTestData data;
     for (int k = 0; k < 2; ++k) {
         const Side &s = m_sides[k];
@@ -405,6 +437,7 @@ bool UnconfinedForm::SaveTestData() {
 }
 
 UnconfinedReportData UnconfinedForm::reportData() const {
+    settle();
     UnconfinedReportData d;
     d.frame.statusText = m_status->databaseText();
     d.frame.general = soilGeneralData(m_general->generalData());
@@ -417,6 +450,7 @@ UnconfinedReportData UnconfinedForm::reportData() const {
 }
 
 void UnconfinedForm::ShowPreview() {
+    settle();
     ShowUnconfinedPreview(
         m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(false); }, this);
 }

@@ -11,6 +11,7 @@
 #include "programs/unconfined/tables.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -28,7 +29,8 @@ public:
     ~UnconfinedForm() override;
 
     // Resets every box, grid, result and the graph, and loads the project named in "FileRecent.txt"; a project
-    // with readings is calculated and plotted at once, without the messages.
+    // with readings is calculated and plotted at once, without the messages; on a form not yet shown, the plot
+    // waits for the first paint or for whatever reads it first.
     void Form_Load() override;
     // A sample grid's "Stop": ends its entry and derives area, volume and unit weights.
     void DeriveSampleData(Specimen specimen);
@@ -47,10 +49,18 @@ public:
     // The form's state as the tables hold it, and what the pages read.
     UnconfinedTestData testData() const;
     UnconfinedReportData reportData() const;
-    const UnconfinedPlot &plot() const { return m_plot; }
+    const UnconfinedPlot &plot() const {
+        settle();
+        return m_plot;
+    }
     PreviewWindow *previewWindow() const { return m_previewWindow; }
+    // Runs at once the plot a load left until after the form's first paint (nothing when none waits).
+    void settle() const;
     GridCellEditor *sampleEditor(Specimen s) const { return m_sides[int(s)].sampleEditor.get(); }
     GridCellEditor *readingsEditor(Specimen s) const { return m_sides[int(s)].readingsEditor.get(); }
+
+protected:
+    bool event(QEvent *e) override;
 
 private:
     struct Side {
@@ -70,6 +80,8 @@ private:
     // Calculate and Plot Graph without their messages, which they return.
     QStringList calculate();
     QStringList plotGraph();
+    // The graph and the result boxes from these readings; `r` holds the boxes' texts before.
+    QStringList plotReadings(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults r);
 
     GridEntryFlags m_flags;
     Side m_sides[2];
@@ -78,6 +90,9 @@ private:
     UnconfinedPlot m_plot;
     QPushButton *m_calculate = nullptr, *m_plotButton = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
+    // The plot of the loaded readings, when the load ran before the form was shown: its graph and results are on
+    // a page the first paint does not show, so it runs right after that paint or when first read.
+    mutable std::function<void()> m_pendingPlot;
 };
 
 } // namespace gv

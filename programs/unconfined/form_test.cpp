@@ -219,5 +219,53 @@ TEST_F(UnconfinedFormTest, ResultsAlreadyShownFollowTheNextCalculate) {
     EXPECT_TRUE(boxes.last().text.contains("Proving Ring Constant(K) is blank.")) << boxes.last().text.toStdString();
 }
 
+// A project opened before the form is shown is plotted after its first paint or when first read: either way its
+// results are those of the readings as loaded, as when the shown form opens it at once.
+TEST_F(UnconfinedFormTest, APlotLeftForTheFirstPaintGivesTheLoadedReadingsResults) {
+    const char *const names[] = {"txtCom", "txtSu", "txtFailure", "txtCom1", "txtSu1", "txtFailure1", "txtSen"};
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_fixture.mdb"));
+    ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
+    // Its results stored blank, so only a plot fills them.
+    form.Form_Load();
+    for (const char *name : names)
+        box(name)->clear();
+    ASSERT_TRUE(form.SaveTestData());
+    open(makeProject(QStringLiteral("W2"), QStringLiteral("Other")));
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+
+    auto shown = [&names](UnconfinedForm &f) {
+        QStringList texts;
+        for (const char *name : names)
+            texts << f.findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+        return texts;
+    };
+    QStringList read, painted;
+    {
+        // A stress changed before anything reads the results does not enter the plot of the load.
+        UnconfinedForm hidden;
+        hidden.Form_Load();
+        hidden.findChild<ReadingsGrid *>(QStringLiteral("MSHUnconfined"))->setTextMatrix(2, ColStress,
+                                                                                        QStringLiteral("900"));
+        EXPECT_TRUE(hidden.plot().specimens[0].plotted);
+        const UnconfinedResults r = hidden.testData().results;
+        read = QStringList{r.com, r.su, r.failure, r.com1, r.su1, r.failure1, r.sen};
+    }
+    {
+        UnconfinedForm later;
+        later.Form_Load();
+        later.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        painted = shown(later);
+    }
+    form.Form_Load();
+    const QStringList atOnce = shown(form);
+    ASSERT_FALSE(atOnce.first().isEmpty());
+    ASSERT_FALSE(atOnce.last().isEmpty());
+    EXPECT_EQ(read, atOnce);
+    EXPECT_EQ(painted, atOnce);
+}
+
 } // namespace
 } // namespace gv
