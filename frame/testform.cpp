@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -142,6 +143,20 @@ void TestForm::ensurePage(int index)
         for (QWidget *child : built->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
                 child->show();
+}
+
+void TestForm::settle() const
+{
+    if (const auto work = std::exchange(m_afterFirstPaint, {}))
+        work();
+}
+
+bool TestForm::event(QEvent *e)
+{
+    // Right after the first paint, the work the load left runs.
+    if (e->type() == QEvent::Paint && m_afterFirstPaint)
+        QTimer::singleShot(0, this, [this] { settle(); });
+    return QMainWindow::event(e);
 }
 
 void TestForm::ensureAllPages()

@@ -95,11 +95,16 @@ public:
     QString projectPath() const { return m_projectPath; }
     Database &projectConnection() { return m_db; }
 
+    // Runs at once the work a load left until after the form's first paint (nothing when none waits). Every
+    // routine that reads that work's results calls it first.
+    void settle() const;
+
 signals:
     // The toolbar's exit was confirmed: the program ends now.
     void programEnding();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The first half of every load: general data and title cleared, the recent project opened and its header
@@ -114,8 +119,12 @@ protected:
     void buildPageWhenShown(int index, std::function<void()> build);
     // A grid's "Input Data" starts entry on click; its "Stop" ends it as the form's `stopOn` says.
     void bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor);
+    // Leaves `work` (results the first painted page does not show) until right after the first paint, or until
+    // settle() runs it; replaces any work left before. An empty `work` drops what waits.
+    void runAfterFirstPaint(std::function<void()> work) const { m_afterFirstPaint = std::move(work); }
 
     // Held while the project is open, so no other window or the launcher changes it; released after m_db closes.
+    mutable std::function<void()> m_afterFirstPaint;
     ProjectLock m_lock;
     Database m_db;
     QString m_projectPath;

@@ -330,7 +330,7 @@ void CompactionForm::Form_Load()
         m_densityEditor->EndGridEntry();
     }
     // Nothing of a previous project may stay: grids, points, graph, results and preview.
-    m_pendingCurve = {};
+    runAfterFirstPaint({});
     LayoutGrids();
     LayoutPoints();
     m_curve = CompactionCurve();
@@ -387,7 +387,7 @@ CompactionStatus CompactionForm::calculateDensity()
 {
     const CompactionStatus status = calculateDensityCells();
     // The curve follows the points it is drawn from: a curve and results of other points are never kept.
-    m_pendingCurve = {};
+    runAfterFirstPaint({});
     plotCurve(tableFromGrid(*m_density));
     return status;
 }
@@ -408,21 +408,7 @@ void CompactionForm::recalculateQuietly()
     // Before the form is first shown, the curve of the loaded points waits for its first paint: only the graph
     // page and the report show it.
     calculateDensityCells();
-    m_pendingCurve = [this, density = tableFromGrid(*m_density)] { plotCurve(density); };
-}
-
-void CompactionForm::settle() const
-{
-    if (const auto plot = std::exchange(m_pendingCurve, {}))
-        plot();
-}
-
-bool CompactionForm::event(QEvent *e)
-{
-    // Right after the first paint, the curve the load left is drawn.
-    if (e->type() == QEvent::Paint && m_pendingCurve)
-        QTimer::singleShot(0, this, [this] { settle(); });
-    return TestForm::event(e);
+    runAfterFirstPaint([this, density = tableFromGrid(*m_density)] { plotCurve(density); });
 }
 
 void CompactionForm::CalculateWaterContent() { showMessages(calculateWater().messages); }
@@ -459,7 +445,7 @@ void CompactionForm::showCurve()
 
 void CompactionForm::PlotGraph()
 {
-    m_pendingCurve = {};
+    runAfterFirstPaint({});
     m_curve = PlotCompactionCurve(tableFromGrid(*m_density));
     CopyPoints();
     showCurve();

@@ -56,12 +56,9 @@ public:
         settle();
         return m_curve;
     }
-    // Draws at once the curve a load left until after the form's first paint (nothing when none waits).
-    void settle() const;
     PreviewWindow *previewWindow() const { return m_previewWindow; }
 
 protected:
-    bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -99,8 +96,6 @@ private:
     QPushButton *m_plot = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
     // The curve of the loaded points, when the load ran before the form was shown: it runs right after the first
-    // paint or when first read.
-    mutable std::function<void()> m_pendingCurve;
 };
 
 } // namespace gv

@@ -552,7 +552,7 @@ void TamselForm::Form_Load() {
          {m_waterEditor.get(), m_compactionEditor.get(), m_swellEditor.get(), m_penetrateEditor.get()})
         e->EndGridEntry();
     m_flags = GridEntryFlags{};
-    m_pendingPlot = {};
+    runAfterFirstPaint({});
     if (m_previewWindow)
         m_previewWindow->close();
     for (QLineEdit *box :
@@ -583,11 +583,11 @@ void TamselForm::Form_Load() {
         if (isVisible())
             plotGraphs();
         else
-            m_pendingPlot = [this, g = grids(), type = testType(), summary = tableFromGrid(*m_summary),
-                             designShown = !m_tamsel->text().trimmed().isEmpty(), maxDensity = m_maxDensity->text(),
-                             percent = m_percent->text()] {
+            runAfterFirstPaint([this, g = grids(), type = testType(), summary = tableFromGrid(*m_summary),
+                                designShown = !m_tamsel->text().trimmed().isEmpty(),
+                                maxDensity = m_maxDensity->text(), percent = m_percent->text()] {
                 plotFrom(g, type, summary, designShown, maxDensity, percent);
-            };
+            });
     }
     if (!problems.isEmpty())
         Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
@@ -677,18 +677,6 @@ QStringList TamselForm::plotFrom(const TamselGrids &g, int type, TextTable summa
         m_tamsel->setText(m_design.value.value_or(QString()));
     }
     return result.messages;
-}
-
-void TamselForm::settle() const {
-    if (const auto plot = std::exchange(m_pendingPlot, {}))
-        plot();
-}
-
-bool TamselForm::event(QEvent *e) {
-    // Right after the first paint, the graphs the load left are plotted.
-    if (e->type() == QEvent::Paint && m_pendingPlot)
-        QTimer::singleShot(0, this, [this] { settle(); });
-    return TestForm::event(e);
 }
 
 void TamselForm::PlotGraph() {

@@ -63,12 +63,9 @@ public:
         settle();
         return m_design;
     }
-    // Runs at once the plot a load left until after the form's first paint (nothing when none waits).
-    void settle() const;
     PreviewWindow *previewWindow() const { return m_previewWindow; }
 
 protected:
-    bool event(QEvent *e) override;
 
 private:
     void buildReadingsPages();
@@ -107,8 +104,6 @@ private:
                 *m_determine = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
     // The plot of the loaded data, when the load ran before the form was shown: it runs right after the first paint
-    // or when first read.
-    mutable std::function<void()> m_pendingPlot;
 };
 
 } // namespace gv

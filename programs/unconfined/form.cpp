@@ -265,7 +265,7 @@ void UnconfinedForm::Form_Load() {
             box->clear();
     }
     m_sen->clear();
-    m_pendingPlot = {};
+    runAfterFirstPaint({});
     m_flags = GridEntryFlags{};
     if (m_previewWindow)
         m_previewWindow->close();
@@ -288,9 +288,9 @@ void UnconfinedForm::Form_Load() {
         if (isVisible())
             plotGraph();
         else
-            m_pendingPlot = [this, undisturbed = tableFromGrid(*m_sides[0].readings),
-                             remolded = tableFromGrid(*m_sides[1].readings),
-                             shown = results()] { plotReadings(undisturbed, remolded, shown); };
+            runAfterFirstPaint([this, undisturbed = tableFromGrid(*m_sides[0].readings),
+                                remolded = tableFromGrid(*m_sides[1].readings),
+                                shown = results()] { plotReadings(undisturbed, remolded, shown); });
     }
     if (!problems.isEmpty())
         Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
@@ -368,18 +368,6 @@ QStringList UnconfinedForm::calculate() {
                 s.readings->setTextMatrix(r, c, readings.cell(r, c));
     }
     return messages;
-}
-
-void UnconfinedForm::settle() const {
-    if (const auto plot = std::exchange(m_pendingPlot, {}))
-        plot();
-}
-
-bool UnconfinedForm::event(QEvent *e) {
-    // Right after the first paint, the plot the load left runs.
-    if (e->type() == QEvent::Paint && m_pendingPlot)
-        QTimer::singleShot(0, this, [this] { settle(); });
-    return TestForm::event(e);
 }
 
 void UnconfinedForm::CalculateUnconfinedReadings() {

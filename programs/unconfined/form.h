@@ -54,13 +54,10 @@ public:
         return m_plot;
     }
     PreviewWindow *previewWindow() const { return m_previewWindow; }
-    // Runs at once the plot a load left until after the form's first paint (nothing when none waits).
-    void settle() const;
     GridCellEditor *sampleEditor(Specimen s) const { return m_sides[int(s)].sampleEditor.get(); }
     GridCellEditor *readingsEditor(Specimen s) const { return m_sides[int(s)].readingsEditor.get(); }
 
 protected:
-    bool event(QEvent *e) override;
 
 private:
     struct Side {
@@ -91,8 +88,6 @@ private:
     QPushButton *m_calculate = nullptr, *m_plotButton = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
     // The plot of the loaded readings, when the load ran before the form was shown: its graph and results are on
-    // a page the first paint does not show, so it runs right after that paint or when first read.
-    mutable std::function<void()> m_pendingPlot;
 };
 
 } // namespace gv
