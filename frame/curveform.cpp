@@ -1,4 +1,4 @@
-#include "frame/specimenform.h"
+#include "frame/curveform.h"
 
 #include "frame/formbuild.h"
 #include "frame/gridtable.h"
