@@ -146,10 +146,10 @@ TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
 
     // Saved, then specimen 2 (no readings) is not offered; reloaded, the results come back on specimen 1.
     ASSERT_TRUE(form.SaveTestData());
-    find<QToolButton>("UpDown1Up")->click();
+    handClick(find<QToolButton>("UpDown1Up"));
     EXPECT_EQ(box("txtNo")->text(), "1");
     grid("MSHJoint")->setTextMatrix(0, 2, QStringLiteral("0"));
-    find<QToolButton>("UpDown1Up")->click();
+    handClick(find<QToolButton>("UpDown1Up"));
     EXPECT_EQ(box("txtNo")->text(), "2");
     EXPECT_EQ(box("txtBearingPL")->text(), "   ");
     form.Form_Load();
@@ -215,7 +215,7 @@ TEST_F(DunvierFormTest, OnlyTheLineDrawnOnTheSpecimenShownIsStoredWithIt)
             box("txtNo")->setText(QStringLiteral("2"));
             handPress("cmdPlot");
         } else {
-            find<QToolButton>("UpDown1Up")->click();
+            handClick(find<QToolButton>("UpDown1Up"));
         }
         ASSERT_EQ(form.specimen(), 2);
         EXPECT_DOUBLE_EQ(form.scale().twipsPerX, 4575.0 / 9 / 2);
@@ -338,10 +338,13 @@ TEST_F(DunvierFormTest, BlankLoadMidTableIsRefusedAndSpecimenNumberStaysInRange)
     EXPECT_FALSE(form.SaveTestData());
     EXPECT_EQ(boxes.count(), 1);
     QLineEdit *no = box("txtNo");
-    no->selectAll();
+    // As a hand corrects it: End, the digit erased, then 7.
+    QTest::keyClick(no, Qt::Key_End);
+    QTest::keyClick(no, Qt::Key_Backspace);
     QTest::keyClicks(no, "7");
     EXPECT_NE(no->text(), "7");
-    find<QToolButton>("UpDown1Down")->click();
+    QTest::keyClicks(no, "1");
+    handClick(find<QToolButton>("UpDown1Down"));
     EXPECT_EQ(no->text(), "1");
 
     // An emptied specimen box: the pick names the number and picks nothing.

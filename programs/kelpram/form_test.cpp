@@ -138,7 +138,7 @@ TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
     // Saved, then reloaded: specimen 1's results come back.
     ASSERT_TRUE(form.SaveTestData());
     const QString modulus = box("txtModulus")->text();
-    find<QToolButton>("UpDown1Up")->click();
+    handClick(find<QToolButton>("UpDown1Up"));
     EXPECT_EQ(box("txtNo")->text(), "2");
     EXPECT_EQ(box("txtModulus")->text(), "   ");
     form.Form_Load();
@@ -211,7 +211,7 @@ TEST_F(KelpramFormTest, ResultFitsOnlyTheLineDrawnOnTheSpecimenShown)
     ASSERT_TRUE(form.SaveTestData());
 
     // Specimen 2 without a line of its own: "Result" fits none, and asks for it.
-    find<QToolButton>("UpDown1Up")->click();
+    handClick(find<QToolButton>("UpDown1Up"));
     ASSERT_EQ(form.specimen(), 2);
     EXPECT_EQ(form.scale().yStep, 1000);
     EXPECT_DOUBLE_EQ(form.scale().xStep, 0.03);
@@ -238,7 +238,7 @@ TEST_F(KelpramFormTest, ResultFitsOnlyTheLineDrawnOnTheSpecimenShown)
     expectLine(stored(1), one, "specimen 1 saved at the end");
 
     // Back on specimen 1, its line is the one of specimen 2's graph no more.
-    find<QToolButton>("UpDown1Down")->click();
+    handClick(find<QToolButton>("UpDown1Down"));
     boxes.clear();
     handPress("cmdResult");
     ASSERT_EQ(boxes.count(), 1);
@@ -298,17 +298,19 @@ TEST_F(KelpramFormTest, SpecimenSelectorStaysWithinOneToThree)
     open(makeProject(QStringLiteral("T4"), QStringLiteral("Bridge")));
     auto *up = find<QToolButton>("UpDown1Up");
     auto *down = find<QToolButton>("UpDown1Down");
-    down->click();
+    handClick(down);
     EXPECT_EQ(box("txtNo")->text(), "1");
     EXPECT_FALSE(form.scale().plotted); // no replot at the end
-    up->click();
-    up->click();
-    up->click();
+    handClick(up);
+    handClick(up);
+    handClick(up);
     EXPECT_EQ(box("txtNo")->text(), "3");
     EXPECT_TRUE(form.scale().plotted);
     // The box takes 1 to 3 only.
     QLineEdit *no = box("txtNo");
-    no->selectAll();
+    // As a hand corrects it: End, the digit erased, then 7.
+    QTest::keyClick(no, Qt::Key_End);
+    QTest::keyClick(no, Qt::Key_Backspace);
     QTest::keyClicks(no, "7");
     EXPECT_NE(no->text(), "7");
 }

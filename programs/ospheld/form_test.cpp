@@ -140,10 +140,10 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
 
     // Saved, then beam 2 (no first reading) is not offered; with one it is, and shows its own stored row.
     ASSERT_TRUE(form.SaveTestData());
-    find<QToolButton>("UpDown1Up")->click();
+    handClick(find<QToolButton>("UpDown1Up"));
     EXPECT_EQ(box("txtNo")->text(), "1");
     grid("MSHOspheld")->setTextMatrix(0, 2, QStringLiteral("0"));
-    find<QToolButton>("UpDown1Up")->click();
+    handClick(find<QToolButton>("UpDown1Up"));
     EXPECT_EQ(box("txtNo")->text(), "2");
     EXPECT_EQ(box("txtStressPL")->text(), "   ");
 
@@ -225,7 +225,7 @@ TEST_F(OspheldFormTest, OnlyTheLineDrawnOnTheBeamShownIsStoredWithIt)
             box("txtNo")->setText(QStringLiteral("2"));
             handPress("cmdPlot");
         } else {
-            find<QToolButton>("UpDown1Up")->click();
+            handClick(find<QToolButton>("UpDown1Up"));
         }
         ASSERT_EQ(form.specimen(), 2);
         EXPECT_FLOAT_EQ(form.scale().xStep, 0.45f);
@@ -457,7 +457,9 @@ TEST_F(OspheldFormTest, TooFewReadingsAndOneDeflectionLineAreRefusedWithAMessage
     EXPECT_EQ(boxes.count(), 1);
     // The beam number takes 1 to 3 only.
     QLineEdit *no = box("txtNo");
-    no->selectAll();
+    // As a hand corrects it: End, the digit erased, then 7.
+    QTest::keyClick(no, Qt::Key_End);
+    QTest::keyClick(no, Qt::Key_Backspace);
     QTest::keyClicks(no, "7");
     EXPECT_NE(no->text(), "7");
 }
