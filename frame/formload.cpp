@@ -6,19 +6,42 @@
 #include "platform/messages.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace gv {
+
+namespace {
+
+// Whether `name` matches the wildcard `pattern` ('*' any run of characters, '?' one), letters in either case.
+bool wildcardMatches(QStringView pattern, QStringView name)
+{
+    qsizetype p = 0, n = 0, star = -1, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == u'*') {
+            star = p++;
+            resume = n;
+        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
+            ++p;
+            ++n;
+        } else if (star >= 0) {
+            p = star + 1; // the last '*' takes one more character
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
+} // namespace
 
 bool matchesProjectPattern(const QString &path, const QString &pattern)
 {
     const QString name = QFileInfo(path).fileName();
-    for (const QString &one : ProjectFilePanel::patterns(pattern)) {
-        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(one),
-                                    QRegularExpression::CaseInsensitiveOption);
-        if (re.match(name).hasMatch())
+    for (const QString &one : ProjectFilePanel::patterns(pattern))
+        if (wildcardMatches(one, name))
             return true;
-    }
     return false;
 }
 

@@ -24,6 +24,29 @@ public:
     bool SaveTestData() override { return false; }
 };
 
+// The recent project is opened only when its file name fits the program's pattern, as the file panel lists them.
+TEST(FormLoad, ProjectNamesMatchThePatternInEitherCase)
+{
+    const struct {
+        const char *path, *pattern;
+        bool matches;
+    } cases[] = {
+        {"/lab/TAMSEL_01.mdb", "TAMSEL*.mdb", true},
+        {"/lab/tamsel.MDB", "TAMSEL*.mdb", true},            // the star takes nothing; case set aside
+        {"/lab/TAMSEL1.mdb.bak", "TAMSEL*.mdb", false},     // the end must fit
+        {"/lab/XTAMSEL1.mdb", "TAMSEL*.mdb", false},        // so must the start
+        {"/TAMSEL/other.mdb", "TAMSEL*.mdb", false},        // the folder does not count
+        {"/lab/COMPACTM2.mdb", "COMPACTS*.mdb;COMPACTM*.mdb", true},
+        {"/lab/COMPACTX2.mdb", "COMPACTS*.mdb;COMPACTM*.mdb", false},
+        {"/lab/WAT.mdb.mdb", "WAT*.mdb", true},              // the star backs off to the last ".mdb"
+        {"/lab/WAT1.mdb", "WAT?.mdb", true},
+        {"/lab/WAT12.mdb", "WAT?.mdb", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(matchesProjectPattern(QString::fromUtf8(c.path), QString::fromUtf8(c.pattern)), c.matches)
+            << c.path << " against " << c.pattern;
+}
+
 TEST(FormLoad, AFailedOpenNeverLeavesThePreviousProjectNamed)
 {
     QTemporaryDir programDir, dataDir;

@@ -1,6 +1,7 @@
 #include "platform/startup.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QTextBoundaryFinder>
 #include <atomic>
@@ -130,7 +131,15 @@ void ThaiBreaksWarmUp::wait()
 DatabaseDriverWarmUp::DatabaseDriverWarmUp()
     : m_thread([] {
           const QString name = QStringLiteral("gv_driver_warm_up");
-          QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+          {
+              // A query on an in-memory database also readies the engine itself for the first project.
+              QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+              db.setDatabaseName(QStringLiteral(":memory:"));
+              if (db.open()) {
+                  QSqlQuery query(db);
+                  query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+              }
+          }
           QSqlDatabase::removeDatabase(name);
       })
 {
