@@ -171,8 +171,7 @@ void BrickSpecimenForm::Form_Load()
     else
         problems << QStringLiteral("The table %1 of \"%2\" could not be loaded: %3")
                         .arg(m_brick.table->name, m_brick.frameCaption, m_db.lastError());
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 TextTable BrickSpecimenForm::specimenRows() const
@@ -188,8 +187,7 @@ void BrickSpecimenForm::CalculateSpecimens()
         for (int c = 0; c < rows.cols(); ++c)
             if (m_grid->textMatrix(r + 1, c) != rows.cell(r, c))
                 m_grid->setTextMatrix(r + 1, c, rows.cell(r, c));
-    if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, messages);
 }
 
 bool BrickSpecimenForm::SaveTestData()

@@ -112,6 +112,30 @@ protected:
     bool openProject();
     // Runs a save on the open project; a failure shows the engine's text under "Can't update this file.".
     bool runSave(const std::function<bool(Database &)> &save);
+    // Saves the general data and the program's `data` through its table routine `save(db, general, data)`.
+    template <typename Save, typename Data> bool saveWith(Save save, const Data &data)
+    {
+        return runSave([&](Database &db) { return save(db, m_general->generalData(), data); });
+    }
+    // Reads the test's tables from the open project into `data`: `ensure(db)` creates those missing, `load(db, data)`
+    // reads them. Returns the lines naming what could not be created or read.
+    template <typename Ensure, typename Load, typename Data> QStringList readTestTables(Ensure ensure, Load load, Data &data)
+    {
+        QStringList problems;
+        if (!ensure(m_db))
+            problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
+        problems << load(m_db, data);
+        return problems;
+    }
+    // The same for a table routine that saves the header itself, in its own transaction, through
+    // `save(db, data, saveHeader, "General Data")`, the header kept in `layout`.
+    template <typename Save, typename Data> bool saveWithHeader(Save save, const Data &data, HeadLayout layout)
+    {
+        const ProjectHeaderRecord general = m_general->generalData();
+        return runSave([&](Database &db) {
+            return save(db, data, [&] { return saveGeneralData(db, layout, general); }, QStringLiteral("General Data"));
+        });
+    }
     // A page of the tab control, counted from 0, to place controls on in the tab control's own twips (the strip
     // included), as the forms give them: the page's offset inside the tab control is taken off whatever its style.
     QWidget *page(int index) const;

@@ -77,6 +77,12 @@ Messages::Answer Messages::show(const QString &title, const QString &text, Icon 
     return show(nullptr, title, text, icon, buttons);
 }
 
+void Messages::warn(QWidget *parent, const QStringList &lines)
+{
+    if (!lines.isEmpty())
+        show(parent, QStringLiteral("Warning"), lines.join(u'\n'), Icon::Exclamation);
+}
+
 Messages::Answer Messages::show(QWidget *parent, const QString &title, const QString &text, Icon icon,
                                 Buttons buttons)
 {

@@ -2,6 +2,7 @@
 // The one way every program shows a message box and gets its answer. Tests install a capture that records
 // each box and answers it without showing anything.
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     // The same over the active window.
     static Answer show(const QString &title, const QString &text, Icon icon = Icon::None,
                        Buttons buttons = Buttons::Ok);
+    // One "Warning" listing `lines`, one a line; nothing when there are none.
+    static void warn(QWidget *parent, const QStringList &lines);
 
     // Installs the handler that answers every box (none restores the dialogs); returns the previous one.
     static Handler setHandler(Handler handler);

@@ -361,8 +361,7 @@ void CompactionForm::showTestData(const CompactionTestData &data)
 
 void CompactionForm::showMessages(const QStringList &messages)
 {
-    if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, messages);
 }
 
 CompactionStatus CompactionForm::calculateWater()
@@ -464,8 +463,7 @@ CompactionTestData CompactionForm::testData() const
 
 bool CompactionForm::SaveTestData()
 {
-    const CompactionTestData data = testData();
-    return runSave([&](Database &db) { return SaveCompactionTestData(db, m_general->generalData(), data); });
+    return saveWith(SaveCompactionTestData, testData());
 }
 
 CompactionReportData CompactionForm::reportData() const

@@ -183,14 +183,10 @@ void HollisandForm::LoadTestData()
 {
     if (!openProject())
         return;
-    QStringList problems;
-    if (!EnsureWaterTables(m_db))
-        problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
     WaterTestData data;
-    problems << LoadWaterTestData(m_db, data);
+    const QStringList problems = readTestTables(EnsureWaterTables, LoadWaterTestData, data);
     showTestData(data);
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 void HollisandForm::showTestData(const WaterTestData &data)
@@ -214,30 +210,23 @@ void HollisandForm::CalculateWaterContent()
         for (int r = kRowSoilMass; r < kUnitGridRows; ++r)
             m_unit->setTextMatrix(r, c, unit.cell(r, c));
     }
-    if (!status.messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), status.messages.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, status.messages);
 }
 
 WaterTestData HollisandForm::testData() const
 {
-    WaterTestData data;
-    data.water = tableFromGrid(*m_water);
-    data.unit = tableFromGrid(*m_unit);
-    return data;
+    return {tableFromGrid(*m_water), tableFromGrid(*m_unit)};
 }
 
 bool HollisandForm::SaveTestData()
 {
-    const WaterTestData data = testData();
-    return runSave([&](Database &db) { return SaveWaterTestData(db, m_general->generalData(), data); });
+    return saveWith(SaveWaterTestData, testData());
 }
 
 WaterReportData HollisandForm::reportData() const
 {
-    WaterReportData d;
+    WaterReportData d{testData()};
     d.frame = waterPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
-    d.water = tableFromGrid(*m_water);
-    d.unit = tableFromGrid(*m_unit);
     return d;
 }
 

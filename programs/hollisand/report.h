@@ -6,6 +6,7 @@
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/hollisand/calculation.h"
+#include "programs/hollisand/tables.h"
 
 #include <QPointer>
 #include <functional>
@@ -14,11 +15,10 @@ class QWidget;
 
 namespace gv {
 
-// What the page reads of the main form, as the form shows it at the moment of drawing.
-struct WaterReportData {
-    SoilPageFrame frame;                               // titles, footer text, general data
-    TextTable water{kWaterGridRows, kSampleGridCols};  // MSHWt
-    TextTable unit{kUnitGridRows, kSampleGridCols};    // MSHWt1
+// What the page reads of the main form, as the form shows it at the moment of drawing: the test's data and the
+// page's frame.
+struct WaterReportData : WaterTestData {
+    SoilPageFrame frame; // titles, footer text, general data
 };
 
 // The page frame with the program's titles, the given footer text and general data.

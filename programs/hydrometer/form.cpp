@@ -456,8 +456,7 @@ void HydrometerForm::LoadTestData() {
                                                                                       : data.readings.cell(r, c));
         shadeSizeRow(r);
     }
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 void HydrometerForm::ComputeCrossSection() {
@@ -594,8 +593,7 @@ HydrometerTestData HydrometerForm::testData() const {
 }
 
 bool HydrometerForm::SaveTestData() {
-    const HydrometerTestData data = testData();
-    return runSave([&](Database &db) { return SaveHydrometerTestData(db, m_general->generalData(), data); });
+    return saveWith(SaveHydrometerTestData, testData());
 }
 
 HydrometerReportData HydrometerForm::reportData() const {

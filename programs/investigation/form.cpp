@@ -277,16 +277,12 @@ void InvestigationForm::Form_Load() {
 
     InvestigationGrids grids{blankGrid(kSampleCols), blankGrid(kLayerCols)};
     QStringList problems;
-    if (openProject()) {
-        if (!EnsureInvestigationTables(m_db))
-            problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
-        problems << LoadInvestigationData(m_db, grids);
-    }
+    if (openProject())
+        problems = readTestTables(EnsureInvestigationTables, LoadInvestigationData, grids);
     fillGrid(*m_samples, grids.samples, {}, QColor());
     fillGrid(*m_layers, grids.layers, {}, QColor());
     FitLayerRows();
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 void InvestigationForm::FitLayerRows() {
@@ -311,13 +307,7 @@ InvestigationGrids InvestigationForm::testData() const {
 }
 
 bool InvestigationForm::SaveTestData() {
-    const InvestigationGrids grids = testData();
-    const ProjectHeaderRecord general = m_general->generalData();
-    return runSave([&](Database &db) {
-        return SaveInvestigationData(
-            db, grids, [&] { return saveGeneralData(db, HeadLayout::InvestigationHeadLayout, general); },
-            QStringLiteral("General Data"));
-    });
+    return saveWithHeader(SaveInvestigationData, testData(), HeadLayout::InvestigationHeadLayout);
 }
 
 void InvestigationForm::showLog() {

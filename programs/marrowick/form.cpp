@@ -229,9 +229,7 @@ void MarrowickForm::LoadTestData()
             m_diameter->setText(head->value(kMoldDiameterColumn).trimmed());
             m_height->setText(head->value(kMoldHeightColumn).trimmed());
         }
-        if (!EnsureFieldDensityTables(m_db))
-            problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
-        problems << LoadFieldDensityData(m_db, data);
+        problems = readTestTables(EnsureFieldDensityTables, LoadFieldDensityData, data);
     }
     for (int i = 0; i < kFieldGridCount; ++i) {
         const TextTable &t = fieldGrid(data, FieldGrid(i));
@@ -239,8 +237,7 @@ void MarrowickForm::LoadTestData()
             for (int c = 1; c < t.cols(); ++c)
                 m_grids[i]->setTextMatrix(r, c, t.cell(r, c));
     }
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 FieldDensityGrids MarrowickForm::testData() const
@@ -269,8 +266,7 @@ void MarrowickForm::CalculateFieldDensity()
     lines << status.inputs;
     if (!status.missing.isEmpty())
         lines << QStringLiteral("These values could not be calculated and are left blank:") << status.missing;
-    if (!lines.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), lines.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, lines);
 }
 
 bool MarrowickForm::SaveTestData()

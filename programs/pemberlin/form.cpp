@@ -243,11 +243,8 @@ void PemberlinForm::LoadTestData()
 {
     if (!openProject())
         return;
-    QStringList problems;
-    if (!EnsureSpecificTables(m_db))
-        problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
     SpecificTestData data;
-    problems << LoadSpecificTestData(m_db, data);
+    const QStringList problems = readTestTables(EnsureSpecificTables, LoadSpecificTestData, data);
     for (int r = 1; r < kCalibrationGridRows; ++r)
         for (int c = 0; c < kCalibrationGridCols; ++c)
             if (c > 0 || !data.calibration.cell(r, 0).isEmpty())
@@ -255,8 +252,7 @@ void PemberlinForm::LoadTestData()
     for (int r = 1; r < kSpecificGridRows; ++r)
         for (int c = 1; c < kSpecificGridCols; ++c)
             m_specific->setTextMatrix(r, c, data.specific.cell(r, c));
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 void PemberlinForm::PlotGraphCalibration()
@@ -265,8 +261,7 @@ void PemberlinForm::PlotGraphCalibration()
     showChart();
     m_formula->setText(m_fit.formula);
     m_calculate->setEnabled(m_fit.fitted);
-    if (!m_fit.messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), m_fit.messages.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, m_fit.messages);
 }
 
 void PemberlinForm::CalculateSpecificGravity()
@@ -280,30 +275,23 @@ void PemberlinForm::CalculateSpecificGravity()
     for (int r : {kRowFwater, kRowDsoil, kRowGt, kRowGs, kRowGsAvg})
         for (int c = 1; c < kSpecificGridCols; ++c)
             m_specific->setTextMatrix(r, c, g.cell(r, c));
-    if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, messages);
 }
 
 SpecificTestData PemberlinForm::testData() const
 {
-    SpecificTestData data;
-    data.calibration = tableFromGrid(*m_calibration);
-    data.specific = tableFromGrid(*m_specific);
-    return data;
+    return {tableFromGrid(*m_calibration), tableFromGrid(*m_specific)};
 }
 
 bool PemberlinForm::SaveTestData()
 {
-    const SpecificTestData data = testData();
-    return runSave([&](Database &db) { return SaveSpecificTestData(db, m_general->generalData(), data); });
+    return saveWith(SaveSpecificTestData, testData());
 }
 
 SpecificReportData PemberlinForm::reportData() const
 {
-    SpecificReportData d;
+    SpecificReportData d{testData()};
     d.frame = specificPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
-    d.calibration = tableFromGrid(*m_calibration);
-    d.specific = tableFromGrid(*m_specific);
     // The chart of the points as they stand, plotted or not: a reopened project prints its chart, and points
     // changed since the plot never print the old one.
     d.fit = FitCalibration(d.calibration);
@@ -316,9 +304,6 @@ void PemberlinForm::ShowPreview()
         m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
 }
 
-bool PemberlinForm::PrintReport(PrintTo to)
-{
-    return PrintSpecificReport(this, reportData(), m_db, m_projectPath, to);
-}
+bool PemberlinForm::PrintReport(PrintTo to) { return PrintSpecificReport(this, reportData(), m_db, m_projectPath, to); }
 
 } // namespace gv

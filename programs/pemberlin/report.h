@@ -6,6 +6,7 @@
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/pemberlin/calculation.h"
+#include "programs/pemberlin/tables.h"
 
 #include <QDate>
 #include <QPointer>
@@ -15,11 +16,10 @@ class QWidget;
 
 namespace gv {
 
-// What the page reads of the main form, as the form shows it at the moment of drawing.
-struct SpecificReportData {
+// What the page reads of the main form, as the form shows it at the moment of drawing: the test's data and the
+// page's frame.
+struct SpecificReportData : SpecificTestData {
     SoilPageFrame frame;
-    TextTable calibration{kCalibrationGridRows, kCalibrationGridCols}; // MSHCalibration
-    TextTable specific{kSpecificGridRows, kSpecificGridCols};          // MSHSpecific
     CalibrationFit fit; // the fit of the calibration points (no formula: the empty frames)
 };
 

@@ -305,11 +305,8 @@ void PermeabilityForm::LoadTestData()
 {
     if (!openProject())
         return;
-    QStringList problems;
-    if (!EnsurePermeabilityTables(m_db))
-        problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
     PermeabilityTestData data;
-    problems << LoadPermeabilityTestData(m_db, data);
+    const QStringList problems = readTestTables(EnsurePermeabilityTables, LoadPermeabilityTestData, data);
     showSampleTexts(data.sample);
     for (int c = 1; c < kHeadGridCols; ++c) {
         for (int r = 1; r < kConstantGridRows; ++r)
@@ -317,8 +314,7 @@ void PermeabilityForm::LoadTestData()
         for (int r = 0; r < kFallingGridRows; ++r)
             m_falling->setTextMatrix(r, c, data.falling.cell(r, c));
     }
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 SampleTexts PermeabilityForm::sampleTexts() const
@@ -361,8 +357,7 @@ void PermeabilityForm::SampleEnter(int box)
     showSampleTexts(texts);
     // The focus moves on before the message, so it stands in the next box once the message is answered.
     m_boxes[nextSampleBox(box)]->setFocus();
-    if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, messages);
 }
 
 void PermeabilityForm::CalculatePermeability()
@@ -380,34 +375,25 @@ void PermeabilityForm::CalculatePermeability()
     showSampleTexts(texts);
     QStringList others = status.messages;
     others.removeAll(kBuretteMessage);
-    if (!others.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), others.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, others);
     if (status.buretteMissing)
         Messages::show(this, QStringLiteral("Warning"), kBuretteMessage, Messages::Icon::Information);
 }
 
 PermeabilityTestData PermeabilityForm::testData() const
 {
-    PermeabilityTestData data;
-    data.sample = sampleTexts();
-    data.constant = tableFromGrid(*m_constant);
-    data.falling = tableFromGrid(*m_falling);
-    return data;
+    return {sampleTexts(), tableFromGrid(*m_constant), tableFromGrid(*m_falling)};
 }
 
 bool PermeabilityForm::SaveTestData()
 {
-    const PermeabilityTestData data = testData();
-    return runSave([&](Database &db) { return SavePermeabilityTestData(db, m_general->generalData(), data); });
+    return saveWith(SavePermeabilityTestData, testData());
 }
 
 PermeabilityReportData PermeabilityForm::reportData() const
 {
-    PermeabilityReportData d;
+    PermeabilityReportData d{testData()};
     d.frame = permeabilityPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
-    d.sample = sampleTexts();
-    d.constant = tableFromGrid(*m_constant);
-    d.falling = tableFromGrid(*m_falling);
     return d;
 }
 

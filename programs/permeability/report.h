@@ -6,6 +6,7 @@
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/permeability/calculation.h"
+#include "programs/permeability/tables.h"
 
 #include <QDate>
 #include <QPointer>
@@ -15,12 +16,10 @@ class QWidget;
 
 namespace gv {
 
-// What the page reads of the main form, as the form shows it at the moment of drawing.
-struct PermeabilityReportData {
-    SoilPageFrame frame;                                  // titles, footer text, general data
-    SampleTexts sample = emptySampleTexts();              // sample boxes, burette line, averages
-    TextTable constant{kConstantGridRows, kHeadGridCols}; // MSHChead
-    TextTable falling{kFallingGridRows, kHeadGridCols};   // MSHFhead
+// What the page reads of the main form, as the form shows it at the moment of drawing: the test's data and the
+// page's frame.
+struct PermeabilityReportData : PermeabilityTestData {
+    SoilPageFrame frame; // titles, footer text, general data
 };
 
 // The caption before each average value, on the form and on the page.

@@ -315,7 +315,6 @@ void SieveForm::LoadTestData()
 {
     if (!openProject())
         return;
-    QStringList problems;
     if (const auto head = readHeader(m_db)) {
         const SieveHeadValues h = sieveHeadValues(*head);
         (h.prewashed ? m_yes : m_no)->setChecked(true);
@@ -324,15 +323,12 @@ void SieveForm::LoadTestData()
         m_loss->setText(h.loss);
         m_error->setText(h.error);
     }
-    if (!EnsureSieveTables(m_db))
-        problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
     SieveTestData data;
-    problems << LoadSieveTestData(m_db, data);
+    const QStringList problems = readTestTables(EnsureSieveTables, LoadSieveTestData, data);
     for (int r = 1; r < kSieveGridRows; ++r)
         for (int c = 0; c < kSieveGridCols; ++c)
             m_grid->setTextMatrix(r, c, data.grid.cell(r, c));
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 void SieveForm::PickSieve(int item)
@@ -384,8 +380,7 @@ void SieveForm::CalculateSieve()
             m_previewWindow->close();
         m_chart->setDrawing([this](Surface &s, const QRectF &target) { drawChart(s, target); });
     }
-    if (!result.messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), result.messages.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, result.messages);
 }
 
 void SieveForm::copyPoints() { m_grading.points = sievePoints(tableFromGrid(*m_grid)); }
@@ -421,8 +416,7 @@ SieveTestData SieveForm::testData() const
 
 bool SieveForm::SaveTestData()
 {
-    const SieveTestData data = testData();
-    return runSave([&](Database &db) { return SaveSieveTestData(db, m_general->generalData(), data); });
+    return saveWith(SaveSieveTestData, testData());
 }
 
 SieveReportData SieveForm::reportData() const

@@ -568,11 +568,8 @@ void TamselForm::Form_Load() {
     showPlot();
     if (!openProject())
         return;
-    QStringList problems;
-    if (!EnsureTamselTables(m_db))
-        problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
     TamselTestData data;
-    problems << LoadTamselTestData(m_db, data);
+    const QStringList problems = readTestTables(EnsureTamselTables, LoadTamselTestData, data);
     showTestData(data);
     // The project's results as Calculate and Plot Graph give them, for the form, the preview and the print; what
     // they would tell waits for those buttons.
@@ -589,8 +586,7 @@ void TamselForm::Form_Load() {
                 plotFrom(g, type, summary, designShown, maxDensity, percent);
             });
     }
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 void TamselForm::showTestData(const TamselTestData &data) {
@@ -633,8 +629,7 @@ void TamselForm::showPlot() {
 }
 
 void TamselForm::showMessages(const QStringList &messages) {
-    if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, messages);
 }
 
 QStringList TamselForm::calculate() {
@@ -715,13 +710,7 @@ TamselTestData TamselForm::testData() const {
 }
 
 bool TamselForm::SaveTestData() {
-    const TamselTestData data = testData();
-    const ProjectHeaderRecord general = m_general->generalData();
-    return runSave([&](Database &db) {
-        return SaveTamselTestData(
-            db, data, [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); },
-            QStringLiteral("General Data"));
-    });
+    return saveWithHeader(SaveTamselTestData, testData(), HeadLayout::SoilHeadLayout);
 }
 
 TamselReportData TamselForm::reportData() const {

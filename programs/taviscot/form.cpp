@@ -209,14 +209,10 @@ void TaviscotForm::Form_Load()
     LayoutGrids();
     if (!openProject())
         return;
-    QStringList problems;
-    if (!EnsureMoistureTables(m_db))
-        problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
     MoistureTestData data;
-    problems << LoadMoistureTestData(m_db, data);
+    const QStringList problems = readTestTables(EnsureMoistureTables, LoadMoistureTestData, data);
     showTestData(data);
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 void TaviscotForm::showTestData(const MoistureTestData &data)
@@ -234,8 +230,7 @@ void TaviscotForm::CalculateShrinkageAndMoisture()
 {
     QStringList messages;
     showResults(gv::CalculateShrinkageAndMoisture(specimenRows(*m_readings, kReadingsHeadRows), messages));
-    if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, messages);
 }
 
 MoistureTestData TaviscotForm::testData() const
@@ -248,8 +243,7 @@ MoistureTestData TaviscotForm::testData() const
 
 bool TaviscotForm::SaveTestData()
 {
-    const MoistureTestData data = testData();
-    return runSave([&](Database &db) { return SaveMoistureTestData(db, m_general->generalData(), data); });
+    return saveWith(SaveMoistureTestData, testData());
 }
 
 MoistureReportData TaviscotForm::reportData() const

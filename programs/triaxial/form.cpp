@@ -374,8 +374,7 @@ void TriaxialForm::showTestData()
 
 void TriaxialForm::showMessages(const QStringList &messages)
 {
-    if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, messages);
 }
 
 void TriaxialForm::CalculateClick()
@@ -426,7 +425,7 @@ bool TriaxialForm::SaveTestData()
         data.parameters[j] = parametersOf(j);
         data.readings[j] = readingsOf(j);
     }
-    return runSave([&](Database &db) { return gv::SaveTestData(db, m_general->generalData(), data); });
+    return saveWith(gv::SaveTestData, data);
 }
 
 TriaxialReportData TriaxialForm::reportData() const

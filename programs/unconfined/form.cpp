@@ -274,11 +274,8 @@ void UnconfinedForm::Form_Load() {
     showPlot();
     if (!openProject())
         return;
-    QStringList problems;
-    if (!EnsureUnconfinedTables(m_db))
-        problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
     UnconfinedTestData data;
-    problems << LoadUnconfinedTestData(m_db, data);
+    const QStringList problems = readTestTables(EnsureUnconfinedTables, LoadUnconfinedTestData, data);
     showTestData(data);
     // A project with readings shows its results and curves as Calculate and Plot Graph give them, for the form,
     // the preview and the print; what they would tell waits for those buttons.
@@ -292,8 +289,7 @@ void UnconfinedForm::Form_Load() {
                                 remolded = tableFromGrid(*m_sides[1].readings),
                                 shown = results()] { plotReadings(undisturbed, remolded, shown); });
     }
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 void UnconfinedForm::showTestData(const UnconfinedTestData &data) {
@@ -343,8 +339,7 @@ void UnconfinedForm::showPlot() {
 }
 
 void UnconfinedForm::showMessages(const QStringList &messages) {
-    if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, messages);
 }
 
 void UnconfinedForm::DeriveSampleData(Specimen specimen) {
@@ -415,13 +410,7 @@ UnconfinedTestData UnconfinedForm::testData() const {
 }
 
 bool UnconfinedForm::SaveTestData() {
-    const UnconfinedTestData data = testData();
-    const ProjectHeaderRecord general = m_general->generalData();
-    return runSave([&](Database &db) {
-        return SaveUnconfinedTestData(
-            db, data, [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); },
-            QStringLiteral("General Data"));
-    });
+    return saveWithHeader(SaveUnconfinedTestData, testData(), HeadLayout::SoilHeadLayout);
 }
 
 UnconfinedReportData UnconfinedForm::reportData() const {

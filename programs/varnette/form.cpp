@@ -294,11 +294,8 @@ void VarnetteForm::Form_Load()
     showResults(ConsistencyResults());
     if (!openProject())
         return;
-    QStringList problems;
-    if (!EnsureConsistencyTables(m_db))
-        problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
     ConsistencyTestData data;
-    problems << LoadConsistencyTestData(m_db, data);
+    const QStringList problems = readTestTables(EnsureConsistencyTables, LoadConsistencyTestData, data);
     showTestData(data);
     // The flow curve and the result boxes as "Plot Graph" gives them from the loaded trials, so the graph and the
     // pages show them without it being pressed.
@@ -306,8 +303,7 @@ void VarnetteForm::Form_Load()
     m_curve = plot.curve;
     showCurve();
     showResults(keepBlanks(data.results, plot.results));
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 void VarnetteForm::showTestData(const ConsistencyTestData &data)
@@ -359,8 +355,7 @@ void VarnetteForm::showCurve()
 
 void VarnetteForm::showMessages(const QStringList &messages)
 {
-    if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, messages);
 }
 
 void VarnetteForm::CalculateLimits()
@@ -408,8 +403,7 @@ ConsistencyTestData VarnetteForm::testData() const
 
 bool VarnetteForm::SaveTestData()
 {
-    const ConsistencyTestData data = testData();
-    return runSave([&](Database &db) { return SaveConsistencyTestData(db, m_general->generalData(), data); });
+    return saveWith(SaveConsistencyTestData, testData());
 }
 
 ConsistencyReportData VarnetteForm::reportData() const

@@ -383,8 +383,7 @@ void VornashForm::showMessages(const QStringList &messages)
 {
     QStringList shown = messages;
     shown.removeDuplicates();
-    if (!shown.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), shown.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, shown);
 }
 
 void VornashForm::CalculateShearTest()
@@ -433,8 +432,7 @@ ShearTestData VornashForm::testData() const
 
 bool VornashForm::SaveTestData()
 {
-    const ShearTestData data = testData();
-    return runSave([&](Database &db) { return SaveShearTestData(db, m_general->generalData(), data); });
+    return saveWith(SaveShearTestData, testData());
 }
 
 ShearReportData VornashForm::reportData() const

@@ -212,8 +212,7 @@ void WeldsForm::Form_Load()
         problems << QStringLiteral("The table RESULT1 of \"Tension Testing\" could not be loaded: %1")
                         .arg(m_db.lastError());
     }
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 TextTable WeldsForm::weldCells() const
@@ -232,15 +231,12 @@ void WeldsForm::CalculateWeldStrength()
     for (int r = kAreaRow; r <= kTensileRow; ++r)
         for (int s = 1; s <= kWeldSpecimens; ++s)
             m_grid->setTextMatrix(r, s, cells.cell(r, s));
-    if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, messages);
 }
 
 bool WeldsForm::SaveTestData()
 {
-    const TextTable cells = weldCells();
-    const ProjectHeaderRecord general = m_general->generalData();
-    return runSave([&](Database &db) { return SaveWeldData(db, general, cells); });
+    return saveWith(SaveWeldData, weldCells());
 }
 
 WeldReportData WeldsForm::reportData() const

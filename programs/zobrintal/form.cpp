@@ -262,8 +262,7 @@ void ZobrintalForm::Form_Load() {
         m_data->setCellBackColor(r, 0, back);
         m_data->setCellBackColor(r, 1, back);
     }
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 ProbingData ZobrintalForm::testData() const {
@@ -276,9 +275,7 @@ ProbingData ZobrintalForm::testData() const {
 }
 
 bool ZobrintalForm::SaveTestData() {
-    const ProbingData data = testData();
-    const ProjectHeaderRecord general = m_general->generalData();
-    return runSave([&](Database &db) { return SaveProbingData(db, general, data); });
+    return saveWith(SaveProbingData, testData());
 }
 
 void ZobrintalForm::showLog() {
@@ -313,8 +310,7 @@ void ZobrintalForm::CalculateBearingCapacity() {
     QStringList problems = results.messages;
     if (!results.refusal.isEmpty())
         problems << results.refusal;
-    if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Warning"), problems.join(u'\n'), Messages::Icon::Exclamation);
+    Messages::warn(this, problems);
 }
 
 ProbingReportData ZobrintalForm::reportData() const {
