@@ -218,10 +218,7 @@ PreviewWindow::PageRoutine BrickSpecimenForm::previewPage()
 
 void BrickSpecimenForm::ShowPreview()
 {
-    SmallPreviewPages pages;
-    pages.firstPage = previewPage();
-    pages.print = [this] { PrintReport(); };
-    ShowSmallPreview(m_previewWindow, m_db, plainPreviewToolbar(QStringLiteral("Page")), pages, this);
+    ShowOnePagePreview(m_previewWindow, m_db, previewPage(), [this] { PrintReport(); }, this);
 }
 
 bool BrickSpecimenForm::PrintReport(PrintTo to)

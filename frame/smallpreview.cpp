@@ -134,6 +134,16 @@ PreviewWindow *ShowTwoPagePreview(QPointer<PreviewWindow> &window, Database &pro
     return ShowSmallPreview(window, project, twoPagePreviewToolbar(), pages, parent, page);
 }
 
+PreviewWindow *ShowOnePagePreview(QPointer<PreviewWindow> &window, Database &project,
+                                  PreviewWindow::PageRoutine firstPage, std::function<void()> print, QWidget *parent,
+                                  const PageMetrics &page, const QString &caption)
+{
+    SmallPreviewPages pages;
+    pages.firstPage = std::move(firstPage);
+    pages.print = std::move(print);
+    return ShowSmallPreview(window, project, plainPreviewToolbar(QStringLiteral("Page")), pages, parent, page, caption);
+}
+
 PreviewWindow *ShowSpecimenPreview(QPointer<PreviewWindow> &window, Database &project,
                                    const QList<PreviewWindow::PageRoutine> &routines, std::function<void()> print,
                                    QWidget *parent, const PageMetrics &page)

@@ -67,6 +67,12 @@ PreviewWindow *ShowSmallPreview(QPointer<PreviewWindow> &window, Database &proje
                                 const PageMetrics &page = PageMetrics(),
                                 const QString &caption = QStringLiteral("Print Preview"));
 
+// The one-page preview: `firstPage` on the toolbar "Page", "Print", "Close".
+PreviewWindow *ShowOnePagePreview(QPointer<PreviewWindow> &window, Database &project,
+                                  PreviewWindow::PageRoutine firstPage, std::function<void()> print, QWidget *parent,
+                                  const PageMetrics &page = PageMetrics(),
+                                  const QString &caption = QStringLiteral("Print Preview"));
+
 // The two-page preview: `routines` holds page 1 and page 2 (drawn turned on its side when `secondTurned`), on the
 // toolbar "Page 1", "Page 2", "Print", "Close".
 PreviewWindow *ShowTwoPagePreview(QPointer<PreviewWindow> &window, Database &project,

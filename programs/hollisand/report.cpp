@@ -167,10 +167,7 @@ PreviewWindow *ShowWaterPreview(QPointer<PreviewWindow> &window, Database &proje
                                 std::function<WaterReportData()> data, std::function<void()> print, QWidget *parent,
                                 const PageMetrics &page)
 {
-    SmallPreviewPages pages;
-    pages.firstPage = waterPreviewPage(std::move(data));
-    pages.print = std::move(print);
-    return ShowSmallPreview(window, project, plainPreviewToolbar(QStringLiteral("Page")), pages, parent, page);
+    return ShowOnePagePreview(window, project, waterPreviewPage(std::move(data)), std::move(print), parent, page);
 }
 
 } // namespace gv

@@ -215,11 +215,8 @@ PreviewWindow *ShowFieldDensityPreview(QPointer<PreviewWindow> &window, Database
                                        std::function<FieldDensityReportData()> data, std::function<void()> print,
                                        QWidget *parent, const PageMetrics &page)
 {
-    SmallPreviewPages pages;
-    pages.firstPage = fieldDensityPreviewPage(std::move(data));
-    pages.print = std::move(print);
-    return ShowSmallPreview(window, project, plainPreviewToolbar(QStringLiteral("Page")), pages, parent, page,
-                            QStringLiteral("Field Density"));
+    return ShowOnePagePreview(window, project, fieldDensityPreviewPage(std::move(data)), std::move(print), parent, page,
+                              QStringLiteral("Field Density"));
 }
 
 } // namespace gv

@@ -186,10 +186,7 @@ PreviewWindow *ShowSpecificPreview(QPointer<PreviewWindow> &window, Database &pr
                                    std::function<SpecificReportData()> data, std::function<void()> print,
                                    QWidget *parent, const PageMetrics &page)
 {
-    SmallPreviewPages pages;
-    pages.firstPage = specificPreviewPage(std::move(data));
-    pages.print = std::move(print);
-    return ShowSmallPreview(window, project, plainPreviewToolbar(QStringLiteral("Page")), pages, parent, page);
+    return ShowOnePagePreview(window, project, specificPreviewPage(std::move(data)), std::move(print), parent, page);
 }
 
 } // namespace gv

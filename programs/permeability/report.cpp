@@ -294,10 +294,7 @@ PreviewWindow *ShowPermeabilityPreview(QPointer<PreviewWindow> &window, Database
                                        std::function<PermeabilityReportData()> data, std::function<void()> print,
                                        QWidget *parent, const PageMetrics &page)
 {
-    SmallPreviewPages pages;
-    pages.firstPage = permeabilityPreviewPage(std::move(data));
-    pages.print = std::move(print);
-    return ShowSmallPreview(window, project, plainPreviewToolbar(QStringLiteral("Page")), pages, parent, page);
+    return ShowOnePagePreview(window, project, permeabilityPreviewPage(std::move(data)), std::move(print), parent, page);
 }
 
 } // namespace gv

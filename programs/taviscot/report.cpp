@@ -244,10 +244,7 @@ PreviewWindow *ShowMoisturePreview(QPointer<PreviewWindow> &window, Database &pr
                                    std::function<MoistureReportData()> data, std::function<void()> print,
                                    QWidget *parent, const PageMetrics &page)
 {
-    SmallPreviewPages pages;
-    pages.firstPage = moisturePreviewPage(std::move(data));
-    pages.print = std::move(print);
-    return ShowSmallPreview(window, project, plainPreviewToolbar(QStringLiteral("Page")), pages, parent, page);
+    return ShowOnePagePreview(window, project, moisturePreviewPage(std::move(data)), std::move(print), parent, page);
 }
 
 } // namespace gv

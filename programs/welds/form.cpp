@@ -257,10 +257,7 @@ PreviewWindow::PageRoutine WeldsForm::previewPage()
 
 void WeldsForm::ShowPreview()
 {
-    SmallPreviewPages pages;
-    pages.firstPage = previewPage();
-    pages.print = [this] { PrintReport(); };
-    ShowSmallPreview(m_previewWindow, m_db, plainPreviewToolbar(QStringLiteral("Page")), pages, this);
+    ShowOnePagePreview(m_previewWindow, m_db, previewPage(), [this] { PrintReport(); }, this);
 }
 
 bool WeldsForm::PrintReport(PrintTo to)
