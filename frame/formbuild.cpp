@@ -331,6 +331,27 @@ ReadingsGrid *placeGrid(QWidget *parent, const QString &name, int x, int y, int 
     return grid;
 }
 
+ReadingsGrid *placeFixedGrid(QWidget *parent, const QString &name, int x, int y, int width, int height, int rows,
+                             int cols, int fixedRows, int fixedCols)
+{
+    ReadingsGrid *grid = placeGrid(parent, name, x, y, width, height);
+    grid->setCols(cols);
+    grid->setRows(rows);
+    grid->setFixedRows(fixedRows);
+    grid->setFixedCols(fixedCols);
+    grid->setScrollBars(GridScrollBars::None);
+    grid->setWordWrap(false);
+    return grid;
+}
+
+void useFormColours(ReadingsGrid *grid, const QWidget *form)
+{
+    const QPalette plain = form->palette();
+    grid->setPalette(plain);
+    grid->setForeColor(plain.color(QPalette::Text));
+    grid->setForeColorFixed(plain.color(QPalette::ButtonText));
+}
+
 QPushButton *placeColouredButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
                                  const QColor &back) {
     QPushButton *button = placeButton(parent, name, caption, x, y, width, 375);

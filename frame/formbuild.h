@@ -39,6 +39,12 @@ QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, 
 QLabel *placeBlueLabel(QWidget *parent, const QString &caption, int x, int y, int width = 0, int height = 0);
 // A readings grid named name at (x, y) with the size in twips.
 ReadingsGrid *placeGrid(QWidget *parent, const QString &name, int x, int y, int width, int height);
+// The same of `rows` x `cols` cells with `fixedRows` heading rows and `fixedCols` heading columns, sized to show every
+// cell: no scroll bars, no word wrap.
+ReadingsGrid *placeFixedGrid(QWidget *parent, const QString &name, int x, int y, int width, int height, int rows,
+                             int cols, int fixedRows = 1, int fixedCols = 1);
+// The grid takes the colours of `form` (where only its frame's caption is coloured).
+void useFormColours(ReadingsGrid *grid, const QWidget *form);
 // The boxes' texts, in order.
 QStringList boxTexts(std::span<QLineEdit *const> boxes);
 // Shows values[i] in boxes[i] (a missing value empties its box).

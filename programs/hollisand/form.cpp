@@ -69,20 +69,9 @@ HollisandForm::~HollisandForm() = default;
 
 ReadingsGrid *HollisandForm::makeGrid(QWidget *frame, const QString &name, int rows, int height)
 {
-    auto *grid = new ReadingsGrid(frame);
-    grid->setObjectName(name);
-    grid->setGeometry(twipsRect(120, 240, 7935, height));
-    grid->setCols(kSampleGridCols);
-    grid->setRows(rows);
-    grid->setFixedRows(1);
-    grid->setFixedCols(1);
-    grid->setScrollBars(GridScrollBars::None);
-    grid->setWordWrap(false);
+    ReadingsGrid *grid = placeFixedGrid(frame, name, 120, 240, 7935, height, rows, kSampleGridCols);
     // Only the frame's caption is blue: the grid keeps the form's own colours.
-    const QPalette plain = frame->parentWidget()->palette();
-    grid->setPalette(plain);
-    grid->setForeColor(plain.color(QPalette::Text));
-    grid->setForeColorFixed(plain.color(QPalette::ButtonText));
+    useFormColours(grid, frame->parentWidget());
     return grid;
 }
 

@@ -39,14 +39,7 @@ TestFormSpec investigationFormSpec() {
 
 // A header grid: three fixed rows of titles over one row, cells of equal text merged.
 ReadingsGrid *headGrid(QWidget *parent, const char *name, int width, int cols) {
-    auto *grid = new ReadingsGrid(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setGeometry(twipsRect(120, 240, width, 735));
-    grid->setCols(cols);
-    grid->setRows(4);
-    grid->setFixedRows(3);
-    grid->setFixedCols(0);
-    grid->setScrollBars(GridScrollBars::None);
+    ReadingsGrid *grid = placeFixedGrid(parent, QString::fromLatin1(name), 120, 240, width, 735, 4, cols, 3, 0);
     grid->setWordWrap(true);
     return grid;
 }

@@ -140,20 +140,9 @@ void MarrowickForm::buildGrid(FieldGrid which)
     frame->setObjectName(QString::fromLatin1(g.frameName));
     setColors(frame, QColor(), kCaptionBlue);
 
-    auto *grid = new ReadingsGrid(frame);
-    grid->setObjectName(QString::fromLatin1(g.gridName));
-    grid->setGeometry(twipsRect(120, 240, 7935, g.gridHeight));
-    grid->setCols(g.cols);
-    grid->setRows(g.rows);
-    grid->setFixedRows(1);
-    grid->setFixedCols(1);
-    grid->setScrollBars(GridScrollBars::None);
-    grid->setWordWrap(false);
+    ReadingsGrid *grid = placeFixedGrid(frame, QString::fromLatin1(g.gridName), 120, 240, 7935, g.gridHeight, g.rows, g.cols);
     // Only the frame's caption is blue: the grid keeps the form's own colours.
-    const QPalette plain = p->palette();
-    grid->setPalette(plain);
-    grid->setForeColor(plain.color(QPalette::Text));
-    grid->setForeColorFixed(plain.color(QPalette::ButtonText));
+    useFormColours(grid, p);
     m_grids[int(which)] = grid;
 
     GridInputBlock block;

@@ -75,19 +75,8 @@ PemberlinForm::~PemberlinForm() = default;
 
 ReadingsGrid *PemberlinForm::makeGrid(QWidget *frame, const QString &name, int rows, int cols, int width, int height)
 {
-    auto *grid = new ReadingsGrid(frame);
-    grid->setObjectName(name);
-    grid->setGeometry(twipsRect(120, 240, width, height));
-    grid->setCols(cols);
-    grid->setRows(rows);
-    grid->setFixedRows(1);
-    grid->setFixedCols(1);
-    grid->setScrollBars(GridScrollBars::None);
-    grid->setWordWrap(false);
-    const QPalette plain = frame->parentWidget()->palette();
-    grid->setPalette(plain);
-    grid->setForeColor(plain.color(QPalette::Text));
-    grid->setForeColorFixed(plain.color(QPalette::ButtonText));
+    ReadingsGrid *grid = placeFixedGrid(frame, name, 120, 240, width, height, rows, cols);
+    useFormColours(grid, frame->parentWidget());
     return grid;
 }
 

@@ -133,21 +133,10 @@ void PermeabilityForm::buildSamplePage(QWidget *page)
 ReadingsGrid *PermeabilityForm::makeGrid(QWidget *frame, const QString &name, int rows, int fixedRows, int y,
                                          int height)
 {
-    auto *grid = new ReadingsGrid(frame);
-    grid->setObjectName(name);
-    grid->setGeometry(twipsRect(120, y, 7935, height));
+    ReadingsGrid *grid = placeFixedGrid(frame, name, 120, y, 7935, height, rows, kHeadGridCols, fixedRows);
     grid->setFont(gridFont());
-    grid->setCols(kHeadGridCols);
-    grid->setRows(rows);
-    grid->setFixedRows(fixedRows);
-    grid->setFixedCols(1);
-    grid->setScrollBars(GridScrollBars::None);
-    grid->setWordWrap(false);
     // Only the frame's caption is blue: the grid keeps the form's own colours.
-    const QPalette plain = frame->parentWidget()->palette();
-    grid->setPalette(plain);
-    grid->setForeColor(plain.color(QPalette::Text));
-    grid->setForeColorFixed(plain.color(QPalette::ButtonText));
+    useFormColours(grid, frame->parentWidget());
     return grid;
 }
 

@@ -95,16 +95,7 @@ private:
 
 ReadingsGrid *placeGrid(QWidget *frame, const char *name, int x, int y, int width, int height, int rows, int cols,
                         int fixedRows, int fixedCols) {
-    auto *grid = new ReadingsGrid(frame);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setGeometry(twipsRect(x, y, width, height));
-    grid->setRows(rows);
-    grid->setCols(cols);
-    grid->setFixedRows(fixedRows);
-    grid->setFixedCols(fixedCols);
-    grid->setScrollBars(GridScrollBars::None);
-    grid->setWordWrap(false);
-    return grid;
+    return placeFixedGrid(frame, QString::fromLatin1(name), x, y, width, height, rows, cols, fixedRows, fixedCols);
 }
 
 QPushButton *placeCommand(QWidget *parent, const char *name, const QString &caption, int x, int y) {

@@ -64,16 +64,7 @@ TestFormSpec varnetteFormSpec()
 
 ReadingsGrid *placeGrid(QWidget *frame, const char *name, int rows, int height)
 {
-    auto *grid = new ReadingsGrid(frame);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setGeometry(twipsRect(120, 240, kGridWidth, height));
-    grid->setRows(rows);
-    grid->setCols(kTrialGridCols);
-    grid->setFixedRows(1);
-    grid->setFixedCols(1);
-    grid->setScrollBars(GridScrollBars::None);
-    grid->setWordWrap(false);
-    return grid;
+    return placeFixedGrid(frame, QString::fromLatin1(name), 120, 240, kGridWidth, height, rows, kTrialGridCols);
 }
 
 QPushButton *placeCommand(QWidget *parent, const char *name, const QString &caption, int x, int y, int w)
