@@ -1,5 +1,6 @@
 #include "programs/strevanna/calculation.h"
 
+#include "platform/specimenrows.h"
 #include "platform/textnum.h"
 
 #include <QMap>
@@ -31,54 +32,34 @@ QString brickSizeArea(const QString &size)
 
 QStringList CalculateBrickCompression(TextTable &rows)
 {
-    const QStringList &captions = compressionColumnCaptions();
-    QStringList problems;
-    for (int r = 0; r < rows.rows(); ++r) {
-        bool empty = true;
-        for (int c = kTypeCol; c <= kAreaCol; ++c)
-            empty = empty && rows.cell(r, c).trimmed().isEmpty();
-        if (empty) {
-            rows.setCell(r, kCompressionCol, QString());
-            continue;
-        }
-        const QString area = brickSizeArea(rows.cell(r, kSizeCol));
+    const SpecimenColumn column{kTypeCol, kAreaCol, kCompressionCol, kCompressionValueWidth,
+                                QStringLiteral("the compression"),
+                                QStringLiteral("These compressions could not be calculated and are left blank:")};
+    return CalculateSpecimenColumn(rows, column, compressionColumnCaptions(),
+                                   [&rows](SpecimenRow &row, QStringList &problems) -> std::optional<double> {
+        const QString area = brickSizeArea(rows.cell(row.index, kSizeCol));
         if (!area.isEmpty())
-            rows.setCell(r, kAreaCol, area);
-        const QString row = QStringLiteral("row %1").arg(r + 1);
-        const auto name = [&](int c) { return row + QStringLiteral(": ") + captions[c]; };
-        // Every input the row lacks is named, not only the first.
-        MissingInputs missing;
+            rows.setCell(row.index, kAreaCol, area);
         // The page lists and averages a row under the type its first cell reads: a brick type typed but not a
         // number would land under the type its leading digits give, so the row keeps no compression.
-        const QString type = rows.cell(r, kTypeCol);
-        if (!type.trimmed().isEmpty())
-            missing.read(type, name(kTypeCol));
-        const std::optional<double> load = missing.read(rows.cell(r, kLoadCol), name(kLoadCol));
-        const bool noArea = rows.cell(r, kAreaCol).trimmed().isEmpty();
+        if (!rows.cell(row.index, kTypeCol).trimmed().isEmpty())
+            row.read(rows, kTypeCol);
+        const std::optional<double> load = row.read(rows, kLoadCol);
+        const bool noArea = rows.cell(row.index, kAreaCol).trimmed().isEmpty();
         std::optional<double> bedding;
         if (!noArea)
-            bedding = missing.read(rows.cell(r, kAreaCol), name(kAreaCol));
-        problems << missing.lines();
+            bedding = row.read(rows, kAreaCol);
         if (noArea)
-            problems << name(kAreaCol) + QStringLiteral(" is blank: the size is not in the list and no area is typed.");
-        QString result;
-        if (!missing.isEmpty() || !load || !bedding) {
-            // named above
-        } else if (*bedding <= 0) {
-            problems << name(kAreaCol) + QStringLiteral(" of 0 or less gives no compression");
-        } else {
-            const double compression = *load / *bedding;
-            result = std::isfinite(compression) ? Format(compression, u"#0.00") : QString();
-            if (result.isEmpty() || result.size() > kCompressionValueWidth) {
-                problems << row + QStringLiteral(": the compression is too large for its column");
-                result.clear();
-            }
+            problems << row.name(kAreaCol) +
+                            QStringLiteral(" is blank: the size is not in the list and no area is typed.");
+        if (!row.missing.isEmpty() || !load || !bedding)
+            return std::nullopt;
+        if (*bedding <= 0) {
+            problems << row.name(kAreaCol) + QStringLiteral(" of 0 or less gives no compression");
+            return std::nullopt;
         }
-        rows.setCell(r, kCompressionCol, result);
-    }
-    if (!problems.isEmpty())
-        problems.prepend(QStringLiteral("These compressions could not be calculated and are left blank:"));
-    return problems;
+        return *load / *bedding;
+    });
 }
 
 } // namespace gv

@@ -1,0 +1,38 @@
+#include "platform/specimenrows.h"
+
+#include <cmath>
+
+namespace gv {
+
+QStringList CalculateSpecimenColumn(
+    TextTable &rows, const SpecimenColumn &column, const QStringList &captions,
+    const std::function<std::optional<double>(SpecimenRow &row, QStringList &problems)> &compute)
+{
+    QStringList problems;
+    for (int r = 0; r < rows.rows(); ++r) {
+        bool empty = true;
+        for (int c = column.firstInput; c <= column.lastInput; ++c)
+            empty = empty && rows.cell(r, c).trimmed().isEmpty();
+        QString result;
+        if (!empty) {
+            SpecimenRow row{r, QStringLiteral("row %1").arg(r + 1), &captions, {}};
+            QStringList reasons;
+            const std::optional<double> value = compute(row, reasons);
+            problems << row.missing.lines() << reasons;
+            if (row.missing.isEmpty() && value) {
+                result = std::isfinite(*value) ? Format(*value, u"#0.00") : QString();
+                if (result.isEmpty() || result.size() > column.width) {
+                    problems << row.label + QStringLiteral(": ") + column.name +
+                                    QStringLiteral(" is too large for its column");
+                    result.clear();
+                }
+            }
+        }
+        rows.setCell(r, column.result, result);
+    }
+    if (!problems.isEmpty())
+        problems.prepend(column.heading);
+    return problems;
+}
+
+} // namespace gv
