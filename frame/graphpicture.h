@@ -43,6 +43,13 @@ public:
     void beginPlot();
     // Ends the picture begun last.
     void end() { m_s.endPicture(); }
+    // After beginOuter(): the plot's blank frame with nothing plotted, and both pictures ended.
+    void endBlank()
+    {
+        beginPlot();
+        end();
+        end();
+    }
 
     // A line of the plot, cut where it runs far out of the plot; nothing when a point has no position.
     void segment(QPointF a, QPointF b, const QColor &colour);

@@ -48,9 +48,7 @@ void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve
     GraphPicture g(s, target, layout);
     g.beginOuter();
     if (!c.plotted) {
-        g.beginPlot();
-        g.end();
-        g.end();
+        g.endBlank();
         return;
     }
     // The labels are placed by the plot's place on the form.

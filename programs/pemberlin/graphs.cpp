@@ -20,9 +20,7 @@ void DrawCalibrationGraph(Surface &s, const QRectF &target, const CalibrationFit
     GraphPicture g(s, target, layout);
     g.beginOuter();
     if (!f.fitted) {
-        g.beginPlot();
-        g.end();
-        g.end();
+        g.endBlank();
         return;
     }
     const double L = g.L(), T = g.T(), W = g.W(), H = g.H();

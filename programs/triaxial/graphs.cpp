@@ -258,9 +258,7 @@ void DrawEmptyGraph(Surface &s, const QRectF &target, TriaxialGraph which)
 {
     GraphPainter g(s, target, which);
     g.beginOuter();
-    g.beginPlot();
-    g.end();
-    g.end();
+    g.endBlank();
 }
 
 void DrawDeviatorStressGraph(Surface &s, const QRectF &target, const TriaxialReadings &readings,

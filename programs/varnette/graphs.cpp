@@ -56,9 +56,7 @@ void DrawFlowGraph(Surface &s, const QRectF &target, const FlowCurve &c)
     GraphPicture g(s, target, layout);
     g.beginOuter();
     if (!c.plotted) {
-        g.beginPlot();
-        g.end();
-        g.end();
+        g.endBlank();
         return;
     }
     const double L = g.L(), T = g.T(), W = g.W(), H = g.H(), H1 = layout.outer.height();
