@@ -359,11 +359,6 @@ void CompactionForm::showTestData(const CompactionTestData &data)
     fillGridCells(*m_density, data.density, 0, kDensityGridRows - 1);
 }
 
-void CompactionForm::showMessages(const QStringList &messages)
-{
-    Messages::warn(this, messages);
-}
-
 CompactionStatus CompactionForm::calculateWater()
 {
     TextTable water = tableFromGrid(*m_water);
@@ -410,9 +405,9 @@ void CompactionForm::recalculateQuietly()
     runAfterFirstPaint([this, density = tableFromGrid(*m_density)] { plotCurve(density); });
 }
 
-void CompactionForm::CalculateWaterContent() { showMessages(calculateWater().messages); }
+void CompactionForm::CalculateWaterContent() { Messages::warn(this, calculateWater().messages); }
 
-void CompactionForm::CalculateDensity() { showMessages(calculateDensity().messages); }
+void CompactionForm::CalculateDensity() { Messages::warn(this, calculateDensity().messages); }
 
 void CompactionForm::CopyPoints()
 {
@@ -450,7 +445,7 @@ void CompactionForm::PlotGraph()
     showCurve();
     // Why nothing was plotted, or why the curve gives no optimum.
     if (!m_curve.message.isEmpty())
-        showMessages({m_curve.message});
+        Messages::warn(this, {m_curve.message});
 }
 
 CompactionTestData CompactionForm::testData() const

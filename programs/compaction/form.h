@@ -78,7 +78,6 @@ private:
     // Both calculations and the curve, without messages.
     void recalculateQuietly();
     void showCurve();
-    void showMessages(const QStringList &messages);
     void tabChanged(int index);
     void highlight(QPushButton *button);
     void unhighlight(const QList<QPushButton *> &buttons);

@@ -619,10 +619,6 @@ void TamselForm::showPlot() {
         [plot = m_plot](Surface &s, const QRectF &target) { DrawDensityRatioGraph(s, target, plot); });
 }
 
-void TamselForm::showMessages(const QStringList &messages) {
-    Messages::warn(this, messages);
-}
-
 QStringList TamselForm::calculate() {
     TamselGrids g = grids();
     const QStringList messages = gv::CalculateBearingRatio(g, m_k->text(), m_h0->text());
@@ -637,7 +633,7 @@ void TamselForm::CalculateBearingRatio() {
     if (m_plot.plotted)
         messages << plotGraphs();
     messages.removeDuplicates();
-    showMessages(messages);
+    Messages::warn(this, messages);
 }
 
 QStringList TamselForm::plotGraphs() {
@@ -666,7 +662,7 @@ QStringList TamselForm::plotFrom(const TamselGrids &g, int type, TextTable summa
 }
 
 void TamselForm::PlotGraph() {
-    showMessages(plotGraphs());
+    Messages::warn(this, plotGraphs());
 }
 
 void TamselForm::DetermineDesignValue() {
@@ -674,7 +670,7 @@ void TamselForm::DetermineDesignValue() {
     m_design = DesignBearingRatio(grids(), testType() == 2, m_maxDensity->text(), m_percent->text());
     m_tamsel->setText(m_design.value.value_or(QString()));
     if (!m_design.value)
-        showMessages({m_design.reason});
+        Messages::warn(this, {m_design.reason});
 }
 
 bool TamselForm::holdsReadings(const TamselGrids &g) {

@@ -78,7 +78,6 @@ private:
     void showTestData(const TamselTestData &data);
     void showGrids(const TamselGrids &grids);
     void showPlot();
-    void showMessages(const QStringList &messages);
     TamselGrids grids() const;
     // Calculate and Plot Graph without their messages, which they return.
     QStringList calculate();

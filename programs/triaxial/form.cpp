@@ -372,11 +372,6 @@ void TriaxialForm::showTestData()
                        Messages::Icon::Exclamation);
 }
 
-void TriaxialForm::showMessages(const QStringList &messages)
-{
-    Messages::warn(this, messages);
-}
-
 void TriaxialForm::CalculateClick()
 {
     m_graphic->setEnabled(true);
@@ -386,7 +381,7 @@ void TriaxialForm::CalculateClick()
         messages << CalculateReadings(parametersOf(j), j + 1, table).messages;
         showReadings(j, table, false);
     }
-    showMessages(messages);
+    Messages::warn(this, messages);
 }
 
 void TriaxialForm::GraphicClick()
@@ -414,7 +409,7 @@ void TriaxialForm::GraphicClick()
     m_alpha->setText(analysis.alphaText);
     m_c->setText(analysis.cText);
     m_phi->setText(analysis.phiText);
-    showMessages(analysis.messages);
+    Messages::warn(this, analysis.messages);
     m_analysis = std::move(analysis);
 }
 

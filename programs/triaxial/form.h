@@ -75,7 +75,6 @@ private:
     void resetForm();
     void showTestData();
     void clearGraphs();
-    void showMessages(const QStringList &messages);
     // A specimen's parameters and readings as its page shows them (or will, when built).
     TriaxialSpecimenParameters parametersOf(int j) const;
     TextTable readingsOf(int j) const;

@@ -338,10 +338,6 @@ void UnconfinedForm::showPlot() {
     m_graph->setDrawing([plot = m_plot](Surface &s, const QRectF &target) { DrawUnconfinedGraph(s, target, plot); });
 }
 
-void UnconfinedForm::showMessages(const QStringList &messages) {
-    Messages::warn(this, messages);
-}
-
 void UnconfinedForm::DeriveSampleData(Specimen specimen) {
     Side &s = m_sides[int(specimen)];
     TextTable sample = tableFromGrid(*s.sample);
@@ -349,7 +345,7 @@ void UnconfinedForm::DeriveSampleData(Specimen specimen) {
     for (int r = 2; r < 4; ++r)
         for (int c : {1, 3})
             s.sample->setTextMatrix(r, c, sample.cell(r, c));
-    showMessages(messages);
+    Messages::warn(this, messages);
 }
 
 QStringList UnconfinedForm::calculate() {
@@ -372,7 +368,7 @@ void UnconfinedForm::CalculateUnconfinedReadings() {
     if (m_plot.plotted)
         messages << plotGraph();
     messages.removeDuplicates();
-    showMessages(messages);
+    Messages::warn(this, messages);
 }
 
 QStringList UnconfinedForm::plotGraph() {
@@ -390,7 +386,7 @@ QStringList UnconfinedForm::plotReadings(const TextTable &undisturbed, const Tex
 }
 
 void UnconfinedForm::PlotGraph() {
-    showMessages(plotGraph());
+    Messages::warn(this, plotGraph());
 }
 
 UnconfinedTestData UnconfinedForm::testData() const {

@@ -73,7 +73,6 @@ private:
     void showResults(const UnconfinedResults &r);
     UnconfinedResults results() const;
     void showPlot();
-    void showMessages(const QStringList &messages);
     // Calculate and Plot Graph without their messages, which they return.
     QStringList calculate();
     QStringList plotGraph();

@@ -344,11 +344,6 @@ void VarnetteForm::showCurve()
     m_graph->setDrawing([curve = m_curve](Surface &s, const QRectF &target) { DrawFlowGraph(s, target, curve); });
 }
 
-void VarnetteForm::showMessages(const QStringList &messages)
-{
-    Messages::warn(this, messages);
-}
-
 void VarnetteForm::CalculateLimits()
 {
     TextTable liquid = tableFromGrid(*m_liquid), plastic = tableFromGrid(*m_plastic),
@@ -370,7 +365,7 @@ void VarnetteForm::CalculateLimits()
     m_curve = plot.curve;
     showCurve();
     showResults(keepBlanks(shown, plot.results));
-    showMessages(messages);
+    Messages::warn(this, messages);
 }
 
 void VarnetteForm::PlotGraph()
@@ -379,7 +374,7 @@ void VarnetteForm::PlotGraph()
     m_curve = plot.curve;
     showCurve();
     showResults(plot.results);
-    showMessages(plot.messages);
+    Messages::warn(this, plot.messages);
 }
 
 ConsistencyTestData VarnetteForm::testData() const

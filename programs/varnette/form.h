@@ -58,7 +58,6 @@ private:
     TextTable shrinkageTable() const;
     void showShrinkage(const TextTable &table, int fromRow, int toRow);
     void showCurve();
-    void showMessages(const QStringList &messages);
     std::unique_ptr<GridCellEditor> makeEditor(ReadingsGrid *grid, int lastRow, int (*width)(int, int),
                                                const char *name);
 
