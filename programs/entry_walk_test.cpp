@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/textnum.h"
 #include "programs/formtesting.h"
+#include "programs/handtesting.h"
 #include "programs/programtesting.h"
 #include "programs/registry.h"
 
@@ -22,9 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStackedWidget>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -38,20 +36,6 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-}
-
-// Brings the page holding `widget` to the front of every tab control around it, by a click on its tab.
-void showPageOf(QWidget *widget)
-{
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
-        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
-        if (!tabs)
-            continue;
-        const int index = tabs->indexOf(w);
-        if (index >= 0 && tabs->currentIndex() != index)
-            handClick(tabs->tabBar(), tabs->tabBar()->tabRect(index).center());
-    }
 }
 
 // Windows the test opened (preview, help) are closed again so the next step starts on the form alone.

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
+#include "programs/handtesting.h"
 #include "programs/registry.h"
 
 #include <QApplication>
@@ -268,7 +269,7 @@ TEST_P(NumberSweep, ResultsAfterAChangeEqualThoseOfTheChangedTestOpenedAfresh)
 // The texts of every preview page, as the program's own "Print Preview" leaves them to draw.
 QStringList previewTexts(const ProgramEntry &program, TestForm &form, QPushButton *preview)
 {
-    preview->click();
+    handClickShown(preview);
     QCoreApplication::processEvents();
     closeOtherWindows(&form);
     QStringList texts;
@@ -297,6 +298,7 @@ TEST_P(NumberSweep, AReopenedTestPreviewsWhatItsDataGives)
     // Where the preview waits for the graph ("Plot Graph" first), there is nothing to compare.
     if (!preview->isEnabled())
         return;
+    showWindow(m_form.get());
     const QStringList opened = previewTexts(GetParam(), *m_form, preview);
     compute(*m_form);
     const QStringList computed = previewTexts(GetParam(), *m_form, preview);

@@ -8,6 +8,7 @@
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/compaction/form.h"
+#include "programs/handtesting.h"
 #include "programs/fixture.h"
 
 #include <QFileInfo>
@@ -219,7 +220,8 @@ TEST(CompactionPreview, FormPreviewWithTheSmallToolbar)
     form.CalculateDensity();
     form.PlotGraph();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    form.findChild<QPushButton *>(QStringLiteral("cmdPreprint"))->click();
+    showWindow(&form);
+    handClickShown(form.findChild<QPushButton *>(QStringLiteral("cmdPreprint")));
     PreviewWindow *w = form.previewWindow();
     ASSERT_TRUE(w);
     QPointer<PreviewWindow> guard(w);
@@ -227,16 +229,16 @@ TEST(CompactionPreview, FormPreviewWithTheSmallToolbar)
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn1"))->text(), QStringLiteral("Page "));
     w->ZoomPreview(1);
     EXPECT_FALSE(w->isFullSize());
-    w->findChild<QToolButton *>(QStringLiteral("mn1"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn1")));
     EXPECT_TRUE(w->isFullSize());
     EXPECT_EQ(w->pageImage(), page);
     if (!hasDefaultPrinter()) {
-        w->findChild<QToolButton *>(QStringLiteral("mn2"))->click();
+        handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn2")));
         EXPECT_TRUE(QFileInfo::exists(dataDir.filePath(QStringLiteral("COMPACTS_v.pdf"))))
             << (boxes.count() ? boxes.last().text.toStdString() : std::string());
     }
     EXPECT_FALSE(guard.isNull());
-    w->findChild<QToolButton *>(QStringLiteral("mn3"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn3")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
     setProgramFolder(previous);

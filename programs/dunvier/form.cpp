@@ -180,16 +180,20 @@ void DunvierForm::PlotLoadDeformationGraph()
 
 void DunvierForm::plToggled(bool on)
 {
-    const std::optional<ReferenceLine> line = markedLine();
-    if (!m_panel->scale().plotted) {
-        showWarnings(this, {QStringLiteral("Plot the graph first: the line is read on its scale.")});
-    } else if (const int n = specimen(); !n || m_drawnOn != n) {
-        // Markers placed on another specimen's graph would give this one a foreign line.
-        showWarnings(this, {n ? noLineMessage(n) : kNumberMessage});
-    } else if (!line) {
-        showWarnings(this, {QStringLiteral("The two ends of the line stand at one deformation: draw the line again.")});
-    } else {
-        keepLine(*line);
+    // The line is checked and kept when the box is ticked; the untick that ends a pick only ends it.
+    if (on) {
+        const std::optional<ReferenceLine> line = markedLine();
+        if (!m_panel->scale().plotted) {
+            showWarnings(this, {QStringLiteral("Plot the graph first: the line is read on its scale.")});
+        } else if (const int n = specimen(); !n || m_drawnOn != n) {
+            // Markers placed on another specimen's graph would give this one a foreign line.
+            showWarnings(this, {n ? noLineMessage(n) : kNumberMessage});
+        } else if (!line) {
+            showWarnings(this,
+                         {QStringLiteral("The two ends of the line stand at one deformation: draw the line again.")});
+        } else {
+            keepLine(*line);
+        }
     }
     endLinePick(on, m_boxes[LoadPl], m_boxes[DefPl]);
 }

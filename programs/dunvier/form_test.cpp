@@ -7,7 +7,7 @@
 #include "platform/messages.h"
 #include "platform/textnum.h"
 #include "programs/fixture.h"
-#include "programs/formtesting.h"
+#include "programs/curveformtesting.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,15 +19,39 @@
 namespace gv {
 namespace {
 
-class DunvierFormTest : public ProgramFormTest<DunvierForm> {
+// The line belongs to the specimen whose graph it is drawn on. Both specimens load to 3000 kg: four divisions of
+// 1000 kg, 3495 / 4 = 873.75 twips each, the line frame counting kg below the top. Specimen 1 slips to 8.7 mm: ten
+// divisions of 1 mm, 457.5 twips a mm; specimen 2 to 17.4 mm: 17 / 2 + 1 = 9 divisions of 2 mm, 254.17 twips a mm.
+// Specimen 1's line through (915, 2790) and (1830, 2100) twips: 2 and 4 mm, 3193.13 and 2403.43 kg: B = -394.850,
+// A = 3193.13 + 394.85 x 2 = 3982.833. Specimen 2's through (450, 3000) and (1350, 1800): 1.7705 and 5.3115 mm,
+// 3433.48 and 2060.09 kg: B = -1373.39 / 3.5410 = -387.856, A = 3433.48 + 387.856 x 1.7705 = 4120.172.
+class DunvierFormTest : public SpecimenFormTest<DunvierForm> {
 protected:
-    DunvierFormTest() : ProgramFormTest(QStringLiteral("JOINT_"), QStringLiteral("Timber Lab"), HeadLayout::MaterialHeadLayout)
+    DunvierFormTest()
+        : SpecimenFormTest(QStringLiteral("JOINT_"), QStringLiteral("Timber Lab"), HeadLayout::MaterialHeadLayout)
     {
-    }
-    void key(QLineEdit *e, Qt::Key k)
-    {
-        QTest::keyClick(e, k);
-        settle();
+        lineOne = {QPoint(61, 186), QPoint(122, 140), {3982.833, -394.850, 2, 4}};
+        lineTwo = {QPoint(30, 200), QPoint(90, 120), {4120.172, -387.856, 1.770492, 5.311475}};
+        lineTakenOnPl = true;
+        readingsGrid = "MSHJoint";
+        nextNeedsReading = true;
+        heldResult = &JointResults::bearingPl;
+        resultBoxes = {"txtBearingPL", "txtMaxload", "txtPL", "txtDef", "txtUltimate", "txtA", "txtX2"};
+        // The fixture's reading 1 is a load of 0 and slips of 0.00; each specimen is 2 inch thick with a 3/4 inch
+        // bolt; Pmax of specimen 1 is 39550 kg. A load box is left with Tab.
+        zeroDeformation = "0.00";
+        changedDeformation = "0.10";
+        ownChanges = {
+            {"same bolt diameter", "txtData", 5, 0, "3/4", {}},
+            {"thickness of specimen 1", "txtData", 1, 0, "2.5", {1}},
+            {"bolt diameter of specimen 3", "txtData", 5, 2, "5/8", {3}},
+            {"width: no input of the results", "txtData", 2, 0, "5", {}},
+            {"same Pmax, outer blanks", "txtPmax1", 0, 0, " 39550 ", {}},
+            {"Pmax of specimen 1", "txtPmax1", 0, 0, "40000", {1}},
+        };
+        // The slip of specimen 1 at reading 1, then at reading 2.
+        firstChange = {"slip of specimen 1", "txtData1", 0, 1, "0.05", {1}};
+        nextBelow = "0.30";
     }
     // Types specimen 1's thickness and bolt diameter, its ultimate load and four readings through the editors.
     void typeSpecimenOne()
@@ -41,26 +65,28 @@ protected:
         enter(e, QStringLiteral("3/4"));
         press("cmdStop");
         box("txtPmax1")->setText(QStringLiteral("5200"));
-        press("cmdInput1");
-        QLineEdit *r = box("txtData1");
-        const char *rows[4][2] = {{"0", "0"}, {"1000", "2"}, {"2000", "4.5"}, {"3000", "8.7"}};
-        for (int i = 0; i < 4; ++i) {
-            enter(r, QString::fromLatin1(rows[i][0]));
-            key(r, Qt::Key_Right);
-            enter(r, QString::fromLatin1(rows[i][1]));
-            key(r, Qt::Key_Right);
-            key(r, Qt::Key_Right);
-            if (i < 3)
-                key(r, Qt::Key_Right); // appends the next reading
-        }
-        press("cmdStop1");
+        typeReadings({{"0", "0"}, {"1000", "2"}, {"2000", "4.5"}, {"3000", "8.7"}}, 3);
     }
-    void click(QWidget *w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
+    // Specimen 2 slips twice as far under the same loads.
+    void typeTwoSpecimens() override
     {
-        QTest::mouseClick(w, b, {}, at);
-        settle();
+        typeSpecimenOne();
+        const char *slips[4] = {"0", "4", "9", "17.4"};
+        for (int r = 0; r < 4; ++r)
+            grid("MSHJoint")->setTextMatrix(r, 2, QString::fromLatin1(slips[r]));
     }
+    void expectScaleOfSpecimenTwo() override { EXPECT_DOUBLE_EQ(form.scale().twipsPerX, 4575.0 / 9 / 2); }
+    // "Load at P.L." fits the line on the markers; the pick at 3 mm follows.
+    void takeLine() override
+    {
+        tick("chkPL");
+        pressGraph(QPoint(91, 100));
+    }
+    bool makeFixtureProject(const QString &path) override { return makeDunvierFixture(programDir.path(), path); }
 };
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Dunvier, SpecimenGraphCases, DunvierFormTest);
+INSTANTIATE_TYPED_TEST_SUITE_P(Dunvier, SpecimenStaleResultsCases, DunvierFormTest);
 
 TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
 {
@@ -159,92 +185,6 @@ TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
     EXPECT_FALSE(form.scale().plotted);
 }
 
-// The line belongs to the specimen whose graph it is drawn on. Both specimens load to 3000 kg: four divisions of
-// 1000 kg, 3495 / 4 = 873.75 twips each, the line frame counting kg below the top. Specimen 1 slips to 8.7 mm: ten
-// divisions of 1 mm, 457.5 twips a mm; specimen 2 to 17.4 mm: 17 / 2 + 1 = 9 divisions of 2 mm, 254.17 twips a mm.
-// Specimen 1's line through (915, 2790) and (1830, 2100) twips: 2 and 4 mm, 3193.13 and 2403.43 kg: B = -394.850,
-// A = 3193.13 + 394.85 x 2 = 3982.833. Specimen 2's through (450, 3000) and (1350, 1800): 1.7705 and 5.3115 mm,
-// 3433.48 and 2060.09 kg: B = -1373.39 / 3.5410 = -387.856, A = 3433.48 + 387.856 x 1.7705 = 4120.172.
-TEST_F(DunvierFormTest, OnlyTheLineDrawnOnTheSpecimenShownIsStoredWithIt)
-{
-    struct Line {
-        double a, b, x1, x2;
-    };
-    const Line one{3982.833, -394.850, 2, 4}, two{4120.172, -387.856, 1.770492, 5.311475};
-    auto expectLine = [](const JointResults &r, const Line &l, const char *where) {
-        EXPECT_NEAR(Val(r.a), l.a, 0.002) << where;
-        EXPECT_NEAR(Val(r.b), l.b, 0.002) << where;
-        EXPECT_NEAR(Val(r.x1), l.x1, 0.00001) << where;
-        EXPECT_NEAR(Val(r.x2), l.x2, 0.00001) << where;
-    };
-    auto expectNoLine = [](const JointResults &r, const char *where) {
-        for (const QString &v : {r.a, r.b, r.x1, r.x2})
-            EXPECT_TRUE(v.trimmed().isEmpty()) << where << ": " << v.toStdString();
-    };
-    // Draw Line, two markers, Load at P.L. and a pick at 3 mm, then Result.
-    auto drawFitPickResult = [this](QPoint from, QPoint to) {
-        find<QCheckBox>("chkDraw")->setChecked(true);
-        settle();
-        click(form.overlay(), from);
-        click(form.overlay(), to);
-        click(form.overlay(), to, Qt::RightButton);
-        find<QCheckBox>("chkPL")->setChecked(true);
-        click(form.overlay(), QPoint(91, 100));
-        handPress("cmdResult");
-    };
-    const struct {
-        const char *way;
-        bool typed; // the number typed into txtNo and "Plot Graph" pressed, else the up arrow
-    } ways[] = {{"up arrow", false}, {"typed number", true}};
-    int project = 0;
-    for (const auto &w : ways) {
-        SCOPED_TRACE(w.way);
-        open(makeProject(QStringLiteral("JL%1").arg(++project), QStringLiteral("Bridge")));
-        typeSpecimenOne();
-        const char *slips[4] = {"0", "4", "9", "17.4"};
-        for (int r = 0; r < 4; ++r)
-            grid("MSHJoint")->setTextMatrix(r, 2, QString::fromLatin1(slips[r]));
-        find<QTabWidget>("SSTData")->setCurrentIndex(1);
-        handPress("cmdPlot");
-        drawFitPickResult(QPoint(61, 186), QPoint(122, 140));
-        expectLine(form.shownResults(), one, "specimen 1 on the form");
-        ASSERT_TRUE(form.SaveTestData());
-
-        // Specimen 2 without a line of its own: "Load at P.L." fits none, "Result" keeps none and asks for it.
-        if (w.typed) {
-            box("txtNo")->setText(QStringLiteral("2"));
-            handPress("cmdPlot");
-        } else {
-            handClick(find<QToolButton>("UpDown1Up"));
-        }
-        ASSERT_EQ(form.specimen(), 2);
-        EXPECT_DOUBLE_EQ(form.scale().twipsPerX, 4575.0 / 9 / 2);
-        find<QCheckBox>("chkPL")->setChecked(true);
-        click(form.overlay(), QPoint(91, 100));
-        boxes.clear();
-        handPress("cmdResult");
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_TRUE(boxes.last().text.contains(
-            QStringLiteral("Specimen No.2 has no line of its own: tick \"Draw Line\", draw it on the graph")))
-            << boxes.last().text.toStdString();
-        expectNoLine(form.shownResults(), "specimen 2 on the form");
-        ASSERT_TRUE(form.SaveTestData());
-        expectNoLine(form.reportData().results(2), "specimen 2 saved");
-        expectLine(form.reportData().results(1), one, "specimen 1 saved");
-
-        // Its own line drawn: fitted on its own scale and saved with it.
-        boxes.clear();
-        drawFitPickResult(QPoint(30, 200), QPoint(90, 120));
-        for (const Messages::Box &b : boxes.boxes()) {
-            EXPECT_FALSE(b.text.contains("of its own")) << b.text.toStdString();
-        }
-        expectLine(form.shownResults(), two, "specimen 2 on the form, drawn");
-        ASSERT_TRUE(form.SaveTestData());
-        expectLine(form.reportData().results(2), two, "specimen 2 saved, drawn");
-        expectLine(form.reportData().results(1), one, "specimen 1 saved at the end");
-    }
-}
-
 TEST_F(DunvierFormTest, FewReadingsDrawNoCurveAndSayWhy)
 {
     open(makeProject(QStringLiteral("J2"), QStringLiteral("Bridge")));
@@ -328,7 +268,7 @@ TEST_F(DunvierFormTest, EditorKeysOfBothGrids)
     EXPECT_EQ(t->textMatrix(1, 0), "12.5");
 }
 
-TEST_F(DunvierFormTest, BlankLoadMidTableIsRefusedAndSpecimenNumberStaysInRange)
+TEST_F(DunvierFormTest, BlankLoadMidTableIsRefusedAndAnEmptiedNumberPicksNothing)
 {
     open(makeProject(QStringLiteral("J4"), QStringLiteral("Bridge")));
     ReadingsGrid *t = grid("MSHJoint");
@@ -337,97 +277,15 @@ TEST_F(DunvierFormTest, BlankLoadMidTableIsRefusedAndSpecimenNumberStaysInRange)
         t->setTextMatrix(i, 0, i == 1 ? QStringLiteral("  ") : QString::number(100 * (i + 1)));
     EXPECT_FALSE(form.SaveTestData());
     EXPECT_EQ(boxes.count(), 1);
-    QLineEdit *no = box("txtNo");
-    // As a hand corrects it: End, the digit erased, then 7.
-    QTest::keyClick(no, Qt::Key_End);
-    QTest::keyClick(no, Qt::Key_Backspace);
-    QTest::keyClicks(no, "7");
-    EXPECT_NE(no->text(), "7");
-    QTest::keyClicks(no, "1");
-    handClick(find<QToolButton>("UpDown1Down"));
-    EXPECT_EQ(no->text(), "1");
 
     // An emptied specimen box: the pick names the number and picks nothing.
     handPress("cmdPlot");
-    no->clear();
+    box("txtNo")->clear();
     find<QCheckBox>("chkPL")->setChecked(true);
     boxes.clear();
     QTest::mouseClick(form.overlay(), Qt::LeftButton, {}, QPoint(40, 40));
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(box("txtPL")->text(), "  ");
-}
-
-class DunvierStaleResultsTest : public DunvierFormTest {
-protected:
-    // A new fixture project (every specimen with stored results) opened, specimen 1 shown.
-    void openFixture(const QString &name)
-    {
-        ASSERT_TRUE(makeDunvierFixture(programDir.path(), projectDatabasePath(dataDir.path(), "JOINT_", name)));
-        boxes.clear();
-        form.Form_Load();
-        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-        for (int n = 1; n <= kJointSpecimens; ++n)
-            ASSERT_FALSE(form.reportData().results(n).bearingPl.trimmed().isEmpty()) << n;
-    }
-    // The specimens whose stored results, as the report pages read them, are blank.
-    QList<int> clearedRows()
-    {
-        return blankResultSpecimens(kJointSpecimens, [this](int n) { return form.reportData().results(n).values(); });
-    }
-    void expectCleared(const QList<int> &expected)
-    {
-        EXPECT_EQ(clearedRows(), expected);
-        // Specimen 1 is shown: its boxes follow its row.
-        for (const char *name : {"txtBearingPL", "txtMaxload", "txtPL", "txtDef", "txtUltimate", "txtA", "txtX2"})
-            EXPECT_EQ(box(name)->text().trimmed().isEmpty(), expected.contains(1)) << name;
-        if (expected.isEmpty()) {
-            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-            return;
-        }
-        ASSERT_EQ(boxes.count(), 1);
-        const QString text = boxes.last().text;
-        EXPECT_TRUE(text.contains("cleared") && text.contains("\"Result\"")) << text.toStdString();
-        for (int n = 1; n <= kJointSpecimens; ++n)
-            EXPECT_EQ(text.contains(QStringLiteral("No.%1").arg(n)), expected.contains(n)) << text.toStdString();
-    }
-};
-
-TEST_F(DunvierStaleResultsTest, ChangedInputClearsTheSpecimensResultsOnce)
-{
-    // The fixture's reading 1 is a load of 0 and slips of 0.00; each specimen is 2 inch thick with a 3/4 inch bolt;
-    // Pmax of specimen 1 is 39550 kg. A load box is left with Tab.
-    const SpecimenChange cases[] = {
-        {"same load", "txtData1", 0, 0, "0", {}},
-        {"same deformation", "txtData1", 0, 1, "0.00", {}},
-        {"load of every specimen", "txtData1", 0, 0, "10", {1, 2, 3}},
-        {"deformation of specimen 2", "txtData1", 0, 2, "0.10", {2}},
-        {"same bolt diameter", "txtData", 5, 0, "3/4", {}},
-        {"thickness of specimen 1", "txtData", 1, 0, "2.5", {1}},
-        {"bolt diameter of specimen 3", "txtData", 5, 2, "5/8", {3}},
-        {"width: no input of the results", "txtData", 2, 0, "5", {}},
-        {"same Pmax, outer blanks", "txtPmax1", 0, 0, " 39550 ", {}},
-        {"Pmax of specimen 1", "txtPmax1", 0, 0, "40000", {1}},
-    };
-    int project = 0;
-    for (const SpecimenChange &c : cases) {
-        SCOPED_TRACE(c.what);
-        openFixture(QStringLiteral("FIX%1").arg(++project));
-        typeChange(c);
-        expectCleared(c.cleared);
-    }
-}
-
-TEST_F(DunvierStaleResultsTest, ASecondChangeFindsNothingLeftToClear)
-{
-    openFixture(QStringLiteral("FIX"));
-    typeInto("cmdInput1", "txtData1", 0, 1, QStringLiteral("0.05")); // slip of specimen 1 at reading 1
-    expectCleared({1});
-    boxes.clear();
-    QLineEdit *e = box("txtData1");
-    key(e, Qt::Key_Down);
-    enter(e, QStringLiteral("0.30")); // its slip at reading 2
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(clearedRows(), QList<int>{1});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "programs/hollisand/form.h"
+#include "programs/handtesting.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -201,7 +202,8 @@ TEST(WaterPreview, FormPreviewDrawsPrintsAndCloses)
     form.CalculateWaterContent();
     EXPECT_EQ(waterContentAverage(form.reportData().water), "28.270");
 
-    form.findChild<QPushButton *>(QStringLiteral("cmdPreprint"))->click();
+    showWindow(&form);
+    handClickShown(form.findChild<QPushButton *>(QStringLiteral("cmdPreprint")));
     PreviewWindow *w = form.previewWindow();
     ASSERT_TRUE(w);
     QPointer<PreviewWindow> guard(w);
@@ -212,17 +214,17 @@ TEST(WaterPreview, FormPreviewDrawsPrintsAndCloses)
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn1"))->text(), "Page");
     w->ZoomPreview(1);
     EXPECT_FALSE(w->isFullSize());
-    w->findChild<QToolButton *>(QStringLiteral("mn1"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn1")));
     EXPECT_TRUE(w->isFullSize());
     EXPECT_EQ(w->pageImage(), page);
 
     if (!hasDefaultPrinter()) {
-        w->findChild<QToolButton *>(QStringLiteral("mn2"))->click();
+        handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn2")));
         EXPECT_TRUE(QFileInfo::exists(f.dir.filePath(QStringLiteral("WATER_v.pdf"))))
             << boxes.last().text.toStdString();
         EXPECT_EQ(pdfPageText(f.dir.filePath(QStringLiteral("WATER_v.pdf")), 1).count(QStringLiteral("28.27")), 2);
     }
-    w->findChild<QToolButton *>(QStringLiteral("mn3"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn3")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
 }

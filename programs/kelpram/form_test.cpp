@@ -6,7 +6,7 @@
 #include "frame/reporttesting.h"
 #include "frame/linepick.h"
 #include "programs/fixture.h"
-#include "programs/formtesting.h"
+#include "programs/curveformtesting.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 
@@ -19,18 +19,45 @@
 namespace gv {
 namespace {
 
-class KelpramFormTest : public ProgramFormTest<KelpramForm> {
+// The reference line belongs to the specimen whose graph it is drawn on. Specimen 1 (150 mm^2, gauge 50 mm, 4500 kg
+// at 0.5 mm: 3000 ksc, strain 0.01) plots 8 divisions of 500 ksc and a strain step of 0.02; specimen 2 (75 mm^2,
+// 4500 kg at 2.5 mm: 6000 ksc, strain 0.05) plots 8 divisions of 1000 ksc and a step of 0.05 / 6 + 0.02 = 0.03.
+// A division is 3495 / 8 = 436.875 twips high; a strain is 762.5 / step twips across (38125 and 25416.67).
+// Specimen 1's line through (15, 3480) and (600, 300) twips: x = 0.000393 and 0.015738, heights 3480 and 300 twips
+// x 500 / 436.875 = 3982.83 and 343.35 ksc: B = -237188.66, A = 3982.83 + 237188.66 x 0.000393 = 4076.15.
+// Specimen 2's through (30, 3300) and (750, 450): x = 0.001180 and 0.029508, heights x 1000 / 436.875 = 7553.65
+// and 1030.04: B = -230289.30, A = 7825.46.
+class KelpramFormTest : public SpecimenFormTest<KelpramForm> {
 protected:
     KelpramFormTest()
-        : ProgramFormTest(QStringLiteral("TENSIONS_"), QStringLiteral("Steel Lab"), HeadLayout::WideMaterialHeadLayout)
+        : SpecimenFormTest(QStringLiteral("TENSIONS_"), QStringLiteral("Steel Lab"), HeadLayout::WideMaterialHeadLayout)
     {
+        lineOne = {QPoint(1, 232), QPoint(40, 20), {4076.15, -237188.66, 0.000393, 0.015738}};
+        lineTwo = {QPoint(2, 220), QPoint(50, 30), {7825.46, -230289.30, 0.001180, 0.029508}};
+        tolerance = {0.02, 0.5, 0.000001};
+        noLineAsk = QStringLiteral("Specimen No.%1 has no reference line of its own: tick \"Draw Line\", draw it on the "
+                                   "graph of specimen No.%1");
+        asksForLineOnReturn = true; // "Result" fits only a line drawn since the specimen was shown
+        heldResult = &TensileResults::modulus;
+        resultBoxes = {"txtStrengthpl", "txtYield", "txtModulus", "txtPL", "txtA", "txtX2"};
+        // The fixture's reading 1 is a load of 0 and deformations of 0.0000; each area before the test is 150.00;
+        // the yield loads are 3620, 3640 and 3660 kg, the ultimate loads 5430, 5460 and 5490 kg. A load box is left
+        // with Tab.
+        zeroDeformation = "0.0000";
+        changedDeformation = "0.0100";
+        ownChanges = {
+            {"same area", "txtData", 2, 0, "150.00", {}},
+            {"area of specimen 1", "txtData", 2, 0, "151", {1}},
+            {"gauge length of specimen 3", "txtData", 4, 2, "55", {3}},
+            {"width: no input of the results", "txtData", 0, 0, "26", {}},
+            {"same yield load, outer blanks", "txtLoady1", 0, 0, " 3620 ", {}},
+            {"ultimate load of specimen 2", "txtLoadm2", 0, 0, "5500", {2}},
+        };
+        // The area of specimen 3, then its area after the test.
+        firstChange = {"area of specimen 3", "txtData", 2, 2, "149", {3}};
+        nextBelow = "90";
     }
     QLineEdit *editor(const char *name) { return box(name); }
-    void key(QLineEdit *e, Qt::Key k)
-    {
-        QTest::keyClick(e, k);
-        settle();
-    }
     // Types specimen 1's area and gauge length and four readings through the editors.
     void typeSpecimenOne()
     {
@@ -43,26 +70,36 @@ protected:
         key(e, Qt::Key_Down); // row 5, gauge length
         enter(e, QStringLiteral("50"));
         press("cmdStop");
-        press("cmdInput1");
-        QLineEdit *r = editor("txtData1");
-        const char *rows[4][2] = {{"0", "0"}, {"1500", "0.0245"}, {"3000", "0.049"}, {"4500", "0.5"}};
-        for (int i = 0; i < 4; ++i) {
-            enter(r, QString::fromLatin1(rows[i][0]));
-            key(r, Qt::Key_Right);
-            enter(r, QString::fromLatin1(rows[i][1]));
-            key(r, Qt::Key_Right);
-            key(r, Qt::Key_Right);
-            if (i < 3)
-                key(r, Qt::Key_Right); // appends the next reading
-        }
-        press("cmdStop1");
+        typeReadings({{"0", "0"}, {"1500", "0.0245"}, {"3000", "0.049"}, {"4500", "0.5"}}, 3);
     }
-    void click(QWidget *w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
+    // Specimen 2: 75 mm^2, gauge 50 mm, deformations to 2.5 mm; "Calculate" works out the stresses of both.
+    void typeTwoSpecimens() override
     {
-        QTest::mouseClick(w, b, {}, at);
-        settle();
+        typeSpecimenOne();
+        ReadingsGrid *s = grid("MSHSdata"), *t = grid("MSHTension");
+        s->setTextMatrix(kAreaBeforeRow, 2, QStringLiteral("75"));
+        s->setTextMatrix(kGaugeRow, 2, QStringLiteral("50"));
+        const char *deformations[4] = {"0", "0.0245", "0.049", "2.5"};
+        for (int r = 0; r < 4; ++r)
+            t->setTextMatrix(r, 2, QString::fromLatin1(deformations[r]));
+        pressShown("cmdCal");
     }
+    void expectScaleOfSpecimenTwo() override
+    {
+        EXPECT_EQ(form.scale().yStep, 1000);
+        EXPECT_DOUBLE_EQ(form.scale().xStep, 0.03);
+    }
+    // "Result" fits the markers of the graph shown: "Draw Line" is cleared once they stand.
+    void takeLine() override
+    {
+        if (find<QCheckBox>("chkDraw")->isChecked())
+            pressShown("chkDraw");
+    }
+    bool makeFixtureProject(const QString &path) override { return makeKelpramFixture(programDir.path(), path); }
 };
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Kelpram, SpecimenGraphCases, KelpramFormTest);
+INSTANTIATE_TYPED_TEST_SUITE_P(Kelpram, SpecimenStaleResultsCases, KelpramFormTest);
 
 TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
 {
@@ -161,91 +198,6 @@ TEST_F(KelpramFormTest, ResultNeedsALineWithTwoEnds)
     EXPECT_EQ(box("txtModulus")->text(), "old");
 }
 
-// The reference line belongs to the specimen whose graph it is drawn on. Specimen 1 (150 mm^2, gauge 50 mm, 4500 kg
-// at 0.5 mm: 3000 ksc, strain 0.01) plots 8 divisions of 500 ksc and a strain step of 0.02; specimen 2 (75 mm^2,
-// 4500 kg at 2.5 mm: 6000 ksc, strain 0.05) plots 8 divisions of 1000 ksc and a step of 0.05 / 6 + 0.02 = 0.03.
-// A division is 3495 / 8 = 436.875 twips high; a strain is 762.5 / step twips across (38125 and 25416.67).
-// Specimen 1's line through (15, 3480) and (600, 300) twips: x = 0.000393 and 0.015738, heights 3480 and 300 twips
-// x 500 / 436.875 = 3982.83 and 343.35 ksc: B = -237188.66, A = 3982.83 + 237188.66 x 0.000393 = 4076.15.
-// Specimen 2's through (30, 3300) and (750, 450): x = 0.001180 and 0.029508, heights x 1000 / 436.875 = 7553.65
-// and 1030.04: B = -230289.30, A = 7825.46.
-TEST_F(KelpramFormTest, ResultFitsOnlyTheLineDrawnOnTheSpecimenShown)
-{
-    struct Line {
-        double a, b, x2;
-    };
-    const Line one{4076.15, -237188.66, 0.015738}, two{7825.46, -230289.30, 0.029508};
-    auto expectLine = [](const TensileResults &r, const Line &l, const char *where) {
-        EXPECT_NEAR(Val(r.a), l.a, 0.02) << where;
-        EXPECT_NEAR(Val(r.b), l.b, 0.5) << where;
-        EXPECT_NEAR(Val(r.x2), l.x2, 0.000001) << where;
-    };
-    auto expectNoLine = [](const TensileResults &r, const char *where) {
-        for (const QString &v : {r.a, r.b, r.x1, r.x2})
-            EXPECT_TRUE(v.trimmed().isEmpty()) << where << ": " << v.toStdString();
-    };
-    auto stored = [this](int n) { return form.reportData().results(n); };
-    auto draw = [this](QPoint from, QPoint to) {
-        find<QCheckBox>("chkDraw")->setChecked(true);
-        settle();
-        click(form.overlay(), from);
-        click(form.overlay(), to);
-        click(form.overlay(), to, Qt::RightButton);
-        find<QCheckBox>("chkDraw")->setChecked(false);
-    };
-
-    open(makeProject(QStringLiteral("T5"), QStringLiteral("Bridge")));
-    typeSpecimenOne();
-    ReadingsGrid *s = grid("MSHSdata"), *t = grid("MSHTension");
-    s->setTextMatrix(kAreaBeforeRow, 2, QStringLiteral("75"));
-    s->setTextMatrix(kGaugeRow, 2, QStringLiteral("50"));
-    const char *deformations[4] = {"0", "0.0245", "0.049", "2.5"};
-    for (int r = 0; r < 4; ++r)
-        t->setTextMatrix(r, 2, QString::fromLatin1(deformations[r]));
-    handPress("cmdCal");
-    find<QTabWidget>("SSTData")->setCurrentIndex(1);
-    handPress("cmdPlot");
-    draw(QPoint(1, 232), QPoint(40, 20));
-    handPress("cmdResult");
-    expectLine(form.shownResults(), one, "specimen 1 on the form");
-    ASSERT_TRUE(form.SaveTestData());
-
-    // Specimen 2 without a line of its own: "Result" fits none, and asks for it.
-    handClick(find<QToolButton>("UpDown1Up"));
-    ASSERT_EQ(form.specimen(), 2);
-    EXPECT_EQ(form.scale().yStep, 1000);
-    EXPECT_DOUBLE_EQ(form.scale().xStep, 0.03);
-    boxes.clear();
-    handPress("cmdResult");
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.contains("No.2") && boxes.last().text.contains("\"Draw Line\""))
-        << boxes.last().text.toStdString();
-    expectNoLine(form.shownResults(), "specimen 2 on the form");
-    ASSERT_TRUE(form.SaveTestData());
-    expectNoLine(stored(2), "specimen 2 saved");
-    expectLine(stored(1), one, "specimen 1 saved");
-
-    // Its own line drawn: fitted on its own scale and saved with it; specimen 1 keeps its line.
-    draw(QPoint(2, 220), QPoint(50, 30));
-    boxes.clear();
-    handPress("cmdResult");
-    for (const Messages::Box &b : boxes.boxes()) {
-        EXPECT_FALSE(b.text.contains("of its own")) << b.text.toStdString();
-    }
-    expectLine(form.shownResults(), two, "specimen 2 on the form, drawn");
-    ASSERT_TRUE(form.SaveTestData());
-    expectLine(stored(2), two, "specimen 2 saved, drawn");
-    expectLine(stored(1), one, "specimen 1 saved at the end");
-
-    // Back on specimen 1, its line is the one of specimen 2's graph no more.
-    handClick(find<QToolButton>("UpDown1Down"));
-    boxes.clear();
-    handPress("cmdResult");
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.contains("No.1")) << boxes.last().text.toStdString();
-    expectLine(form.shownResults(), one, "specimen 1 reloaded");
-}
-
 TEST_F(KelpramFormTest, EditorKeysOfBothGrids)
 {
     open(makeProject(QStringLiteral("T3"), QStringLiteral("Bridge")));
@@ -293,28 +245,6 @@ TEST_F(KelpramFormTest, EditorKeysOfBothGrids)
     EXPECT_EQ(t->textMatrix(1, 0), "12.5");
 }
 
-TEST_F(KelpramFormTest, SpecimenSelectorStaysWithinOneToThree)
-{
-    open(makeProject(QStringLiteral("T4"), QStringLiteral("Bridge")));
-    auto *up = find<QToolButton>("UpDown1Up");
-    auto *down = find<QToolButton>("UpDown1Down");
-    handClick(down);
-    EXPECT_EQ(box("txtNo")->text(), "1");
-    EXPECT_FALSE(form.scale().plotted); // no replot at the end
-    handClick(up);
-    handClick(up);
-    handClick(up);
-    EXPECT_EQ(box("txtNo")->text(), "3");
-    EXPECT_TRUE(form.scale().plotted);
-    // The box takes 1 to 3 only.
-    QLineEdit *no = box("txtNo");
-    // As a hand corrects it: End, the digit erased, then 7.
-    QTest::keyClick(no, Qt::Key_End);
-    QTest::keyClick(no, Qt::Key_Backspace);
-    QTest::keyClicks(no, "7");
-    EXPECT_NE(no->text(), "7");
-}
-
 // A real steel modulus has seven digits before the point: the large fixture's specimen 1 picks 32000 kg on
 // 1600 mm^2 (2000 ksc) at a strain of 0.00098, 2000 / 0.00098 = 2 040 816.33 ksc. The box shows all of it, and so
 // does specimen 1's printed page (page 6, after the data page and four continuation pages of 80 readings).
@@ -343,80 +273,7 @@ TEST_F(KelpramFormTest, SevenDigitModulusShowsWholeInItsBoxAndOnPaper)
     EXPECT_LE(printed->box.right(), s.scaleWidth() - 500);
 }
 
-class KelpramStaleResultsTest : public KelpramFormTest {
-protected:
-    // A new fixture project (every specimen with stored results) opened, specimen 1 shown.
-    void openFixture(const QString &name)
-    {
-        ASSERT_TRUE(makeKelpramFixture(programDir.path(), projectDatabasePath(dataDir.path(), "TENSIONS_", name)));
-        boxes.clear();
-        form.Form_Load();
-        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-        for (int n = 1; n <= kTensionSpecimens; ++n)
-            ASSERT_FALSE(form.reportData().results(n).modulus.trimmed().isEmpty()) << n;
-    }
-    // The specimens whose stored results, as the report pages read them, are blank.
-    QList<int> clearedRows()
-    {
-        return blankResultSpecimens(kTensionSpecimens, [this](int n) { return form.reportData().results(n).values(); });
-    }
-    void expectCleared(const QList<int> &expected)
-    {
-        EXPECT_EQ(clearedRows(), expected);
-        // Specimen 1 is shown: its boxes follow its row.
-        for (const char *name : {"txtStrengthpl", "txtYield", "txtModulus", "txtPL", "txtA", "txtX2"})
-            EXPECT_EQ(box(name)->text().trimmed().isEmpty(), expected.contains(1)) << name;
-        if (expected.isEmpty()) {
-            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-            return;
-        }
-        ASSERT_EQ(boxes.count(), 1);
-        const QString text = boxes.last().text;
-        EXPECT_TRUE(text.contains("cleared") && text.contains("\"Result\"")) << text.toStdString();
-        for (int n = 1; n <= kTensionSpecimens; ++n)
-            EXPECT_EQ(text.contains(QStringLiteral("No.%1").arg(n)), expected.contains(n)) << text.toStdString();
-    }
-};
-
-TEST_F(KelpramStaleResultsTest, ChangedInputClearsTheSpecimensResultsOnce)
-{
-    // The fixture's reading 1 is a load of 0 and deformations of 0.0000; each area before the test is 150.00; the
-    // yield loads are 3620, 3640 and 3660 kg, the ultimate loads 5430, 5460 and 5490 kg. A load box is left with Tab.
-    const SpecimenChange cases[] = {
-        {"same load", "txtData1", 0, 0, "0", {}},
-        {"same deformation", "txtData1", 0, 1, "0.0000", {}},
-        {"load of every specimen", "txtData1", 0, 0, "10", {1, 2, 3}},
-        {"deformation of specimen 2", "txtData1", 0, 2, "0.0100", {2}},
-        {"same area", "txtData", 2, 0, "150.00", {}},
-        {"area of specimen 1", "txtData", 2, 0, "151", {1}},
-        {"gauge length of specimen 3", "txtData", 4, 2, "55", {3}},
-        {"width: no input of the results", "txtData", 0, 0, "26", {}},
-        {"same yield load, outer blanks", "txtLoady1", 0, 0, " 3620 ", {}},
-        {"ultimate load of specimen 2", "txtLoadm2", 0, 0, "5500", {2}},
-    };
-    int project = 0;
-    for (const SpecimenChange &c : cases) {
-        SCOPED_TRACE(c.what);
-        openFixture(QStringLiteral("FIX%1").arg(++project));
-        typeChange(c);
-        expectCleared(c.cleared);
-    }
-}
-
-TEST_F(KelpramStaleResultsTest, ASecondChangeFindsNothingLeftToClear)
-{
-    openFixture(QStringLiteral("FIX"));
-    typeInto("cmdInput", "txtData", 2, 2, QStringLiteral("149")); // area of specimen 3
-    expectCleared({3});
-    boxes.clear();
-    QLineEdit *e = editor("txtData");
-    key(e, Qt::Key_Down);
-    enter(e, QStringLiteral("90")); // its area after the test
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(clearedRows(), QList<int>{3});
-}
-
-TEST_F(KelpramStaleResultsTest, CalculateClearsOnlySpecimensWhoseCurveChanged)
+TEST_F(KelpramFormTest, CalculateClearsOnlySpecimensWhoseCurveChanged)
 {
     openFixture(QStringLiteral("FIX"));
     // The stresses of the fixture were worked out from these very data: Calculate changes none.

@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "programs/marrowick/form.h"
+#include "programs/handtesting.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -202,7 +203,8 @@ TEST(FieldDensityPreview, FormPreviewOpensOnceDrawsAndCloses)
     MessageCapture boxes;
     MarrowickForm form;
     form.Form_Load();
-    form.findChild<QPushButton *>(QStringLiteral("cmdPreprint"))->click();
+    showWindow(&form);
+    handClickShown(form.findChild<QPushButton *>(QStringLiteral("cmdPreprint")));
     PreviewWindow *w = form.previewWindow();
     ASSERT_TRUE(w);
     QPointer<PreviewWindow> guard(w);
@@ -218,7 +220,7 @@ TEST(FieldDensityPreview, FormPreviewOpensOnceDrawsAndCloses)
     form.ShowSizedPreview();
     EXPECT_EQ(form.previewWindow(), w);
     EXPECT_EQ(w->pageImage(), page);
-    w->findChild<QToolButton *>(QStringLiteral("mn3"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn3")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
 }

@@ -10,7 +10,7 @@
 #include "platform/database.h"
 #include "platform/grid.h"
 #include "platform/textnum.h"
-#include "programs/formtesting.h"
+#include "programs/curveformtesting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,17 +24,22 @@
 namespace gv {
 namespace {
 
-class OspheldFormTest : public ProgramFormTest<OspheldForm> {
+// The line belongs to the beam whose graph it is drawn on. Both beams load to 800 kg: five divisions of 200 kg,
+// 3495 / 5 = 699 twips each, the line frame counting kg below the top. Beam 1's Max. Def. 2 cm gives ten divisions
+// of (2 + 0.5) / 10 = 0.25 cm, 1830 twips a cm; beam 2's 4 cm gives (4 + 0.5) / 10 = 0.45 cm, 1016.67 twips a cm.
+// Beam 1's line through (915, 2790) and (1830, 2100) twips: 0.5 and 1 cm, 798.28 and 600.86 kg: B = -394.850,
+// A = 798.28 + 394.85 x 0.5 = 995.708. Beam 2's through (450, 3000) and (1350, 1800): 0.4426 and 1.3279 cm, 858.37
+// and 515.02 kg: B = -343.35 / 0.8852 = -387.856, A = 858.37 + 387.856 x 0.4426 = 1030.043.
+class OspheldFormTest : public SpecimenFormTest<OspheldForm> {
 protected:
     OspheldFormTest()
-        : ProgramFormTest(QStringLiteral("BENDING_"), QStringLiteral("Timber Lab"), HeadLayout::MaterialHeadLayout)
+        : SpecimenFormTest(QStringLiteral("BENDING_"), QStringLiteral("Timber Lab"), HeadLayout::MaterialHeadLayout)
     {
-    }
-    void key(QLineEdit *e, Qt::Key k, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(e, k);
-        settle();
+        lineOne = {QPoint(61, 186), QPoint(122, 140), {995.708, -394.850, 0.5, 1}};
+        lineTwo = {QPoint(30, 200), QPoint(90, 120), {1030.043, -387.856, 0.442623, 1.327869}};
+        lineTakenOnPl = true;
+        readingsGrid = "MSHOspheld";
+        nextNeedsReading = true;
     }
     // Beam 1's sample row and five readings, typed through the editors.
     void typeBeamOne()
@@ -46,24 +51,33 @@ protected:
             key(e, Qt::Key_Right);
         }
         press("cmdStop");
-        press("cmdInput1");
-        QLineEdit *r = box("txtData1");
-        const char *rows[5][2] = {{"0", "0"}, {"200", "0.4"}, {"400", "0.8"}, {"600", "1.3"}, {"800", "2.0"}};
-        for (int i = 0; i < 5; ++i) {
-            enter(r, QString::fromLatin1(rows[i][0]));
-            key(r, Qt::Key_Right);
-            enter(r, QString::fromLatin1(rows[i][1]));
-            if (i < 4)
-                key(r, Qt::Key_Right, 6); // over the other beams and the spare columns, appending the next row
-        }
-        press("cmdStop1");
+        // Six presses of Right pass the other beams and the spare columns.
+        typeReadings({{"0", "0"}, {"200", "0.4"}, {"400", "0.8"}, {"600", "1.3"}, {"800", "2.0"}}, 6);
     }
-    void click(QWidget *w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
+    // Beam 2: beam 1's row with a Max. Def. of 4 cm, deflections twice as large under the same loads.
+    void typeTwoSpecimens() override
     {
-        QTest::mouseClick(w, b, {}, at);
-        settle();
+        typeBeamOne();
+        ReadingsGrid *s = grid("MSHSdata");
+        const char *row[8] = {"10", "10", "30", "100.00", "120", "100", "400", "4"};
+        for (int c = kWidthCol; c < kBendingSampleCols; ++c)
+            s->setTextMatrix(1, c, QString::fromLatin1(row[c - kWidthCol]));
+        const char *deflections[5] = {"0", "0.8", "1.6", "2.6", "4.0"};
+        for (int r = 0; r < 5; ++r)
+            grid("MSHOspheld")->setTextMatrix(r, 2, QString::fromLatin1(deflections[r]));
+    }
+    void expectScaleOfSpecimenTwo() override { EXPECT_FLOAT_EQ(form.scale().xStep, 0.45f); }
+    // "Load at P.L." fits the line on the markers; the pick follows.
+    void takeLine() override
+    {
+        tick("chkPL");
+        pressGraph(QPoint(91, 100));
     }
 };
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Ospheld, SpecimenGraphCases, OspheldFormTest);
+// The stale-results cases run on the fixture projects of the programs whose tests link one.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SpecimenStaleResultsCases);
 
 TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
 {
@@ -163,102 +177,6 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     EXPECT_EQ(LoadBendingResults(db, 1)->stressPl, "25.69");
 }
 
-// The line belongs to the beam whose graph it is drawn on. Both beams load to 800 kg: five divisions of 200 kg,
-// 3495 / 5 = 699 twips each, the line frame counting kg below the top. Beam 1's Max. Def. 2 cm gives ten divisions
-// of (2 + 0.5) / 10 = 0.25 cm, 1830 twips a cm; beam 2's 4 cm gives (4 + 0.5) / 10 = 0.45 cm, 1016.67 twips a cm.
-// Beam 1's line through (915, 2790) and (1830, 2100) twips: 0.5 and 1 cm, 798.28 and 600.86 kg: B = -394.850,
-// A = 798.28 + 394.85 x 0.5 = 995.708. Beam 2's through (450, 3000) and (1350, 1800): 0.4426 and 1.3279 cm, 858.37
-// and 515.02 kg: B = -343.35 / 0.8852 = -387.856, A = 858.37 + 387.856 x 0.4426 = 1030.043.
-TEST_F(OspheldFormTest, OnlyTheLineDrawnOnTheBeamShownIsStoredWithIt)
-{
-    struct Line {
-        double a, b, x1, x2;
-    };
-    const Line one{995.708, -394.850, 0.5, 1}, two{1030.043, -387.856, 0.442623, 1.327869};
-    auto expectLine = [](const BendingResults &r, const Line &l, const char *where) {
-        EXPECT_NEAR(Val(r.a), l.a, 0.002) << where;
-        EXPECT_NEAR(Val(r.b), l.b, 0.002) << where;
-        EXPECT_NEAR(Val(r.x1), l.x1, 0.00001) << where;
-        EXPECT_NEAR(Val(r.x2), l.x2, 0.00001) << where;
-    };
-    auto expectNoLine = [](const BendingResults &r, const char *where) {
-        for (const QString &v : {r.a, r.b, r.x1, r.x2})
-            EXPECT_TRUE(v.trimmed().isEmpty()) << where << ": " << v.toStdString();
-    };
-    // Draw Line, two markers, Load at P.L. and a pick, then Result.
-    auto drawFitPickResult = [this](QPoint from, QPoint to) {
-        find<QCheckBox>("chkDraw")->setChecked(true);
-        settle();
-        click(form.overlay(), from);
-        click(form.overlay(), to);
-        click(form.overlay(), to, Qt::RightButton);
-        find<QCheckBox>("chkPL")->setChecked(true);
-        click(form.overlay(), QPoint(91, 100));
-        handPress("cmdResult");
-    };
-    const struct {
-        const char *way;
-        bool typed; // the number typed into txtNo and "Plot Graph" pressed, else the up arrow
-    } ways[] = {{"up arrow", false}, {"typed number", true}};
-    int project = 0;
-    for (const auto &w : ways) {
-        SCOPED_TRACE(w.way);
-        const QString path = makeProject(QStringLiteral("BL%1").arg(++project), QStringLiteral("Bridge"));
-        open(path);
-        typeBeamOne();
-        ReadingsGrid *s = grid("MSHSdata");
-        const char *row[8] = {"10", "10", "30", "100.00", "120", "100", "400", "4"};
-        for (int c = kWidthCol; c < kBendingSampleCols; ++c)
-            s->setTextMatrix(1, c, QString::fromLatin1(row[c - kWidthCol]));
-        const char *deflections[5] = {"0", "0.8", "1.6", "2.6", "4.0"};
-        for (int r = 0; r < 5; ++r)
-            grid("MSHOspheld")->setTextMatrix(r, 2, QString::fromLatin1(deflections[r]));
-        find<QTabWidget>("SSTData")->setCurrentIndex(1);
-        handPress("cmdPlot");
-        drawFitPickResult(QPoint(61, 186), QPoint(122, 140));
-        expectLine(form.shownResults(), one, "beam 1 on the form");
-        ASSERT_TRUE(form.SaveTestData());
-
-        // Beam 2 without a line of its own: "Load at P.L." fits none and arms nothing; "Result" keeps none and
-        // asks for it.
-        if (w.typed) {
-            box("txtNo")->setText(QStringLiteral("2"));
-            handPress("cmdPlot");
-        } else {
-            handClick(find<QToolButton>("UpDown1Up"));
-        }
-        ASSERT_EQ(form.specimen(), 2);
-        EXPECT_FLOAT_EQ(form.scale().xStep, 0.45f);
-        boxes.clear();
-        find<QCheckBox>("chkPL")->setChecked(true);
-        EXPECT_FALSE(find<QCheckBox>("chkPL")->isChecked());
-        handPress("cmdResult");
-        ASSERT_EQ(boxes.count(), 2);
-        for (const Messages::Box &b : boxes.boxes()) {
-            EXPECT_TRUE(b.text.contains(
-                QStringLiteral("Specimen No.2 has no line of its own: tick \"Draw Line\", draw it on the graph")))
-                << b.text.toStdString();
-        }
-        expectNoLine(form.shownResults(), "beam 2 on the form");
-        ASSERT_TRUE(form.SaveTestData());
-        Database db;
-        ASSERT_TRUE(db.open(path));
-        expectNoLine(*LoadBendingResults(db, 2), "beam 2 saved");
-        expectLine(*LoadBendingResults(db, 1), one, "beam 1 saved");
-
-        // Its own line drawn: fitted on its own scale and saved with it.
-        boxes.clear();
-        drawFitPickResult(QPoint(30, 200), QPoint(90, 120));
-        for (const Messages::Box &b : boxes.boxes()) {
-            EXPECT_FALSE(b.text.contains("of its own")) << b.text.toStdString();
-        }
-        expectLine(form.shownResults(), two, "beam 2 on the form, drawn");
-        ASSERT_TRUE(form.SaveTestData());
-        expectLine(*LoadBendingResults(db, 2), two, "beam 2 saved, drawn");
-        expectLine(*LoadBendingResults(db, 1), one, "beam 1 saved at the end");
-    }
-}
-
 // Deflections are typed and used in cm, and the work Pmax Dmax / 2 is in kg-cm: the form's graph, the unit beside
 // "Deformation at P.L." and beside the work say so.
 TEST_F(OspheldFormTest, UnitsOfDeflectionAndWorkOnTheForm)
@@ -341,8 +259,9 @@ TEST_F(OspheldFormTest, SampleGridKeysSkipTheAreaAndFillItOnRight)
     for (const Step &st : steps) {
         key(e, st.key);
         EXPECT_EQ(cellOf(s), QPoint(st.row, st.col)) << int(st.key) << " to " << st.row << "," << st.col;
-        if (st.area)
+        if (st.area) {
             EXPECT_EQ(s->textMatrix(st.row, kAreaCol), st.area);
+        }
     }
     // Typing and an arrow leave the cell; Enter stores it trimmed and selects as many characters from the start.
     e->setText(QStringLiteral("9"));
@@ -455,13 +374,6 @@ TEST_F(OspheldFormTest, TooFewReadingsAndOneDeflectionLineAreRefusedWithAMessage
     boxes.clear();
     handPress("cmdPlot");
     EXPECT_EQ(boxes.count(), 1);
-    // The beam number takes 1 to 3 only.
-    QLineEdit *no = box("txtNo");
-    // As a hand corrects it: End, the digit erased, then 7.
-    QTest::keyClick(no, Qt::Key_End);
-    QTest::keyClick(no, Qt::Key_Backspace);
-    QTest::keyClicks(no, "7");
-    EXPECT_NE(no->text(), "7");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "programs/fixture.h"
+#include "programs/handtesting.h"
 #include "programs/pemberlin/form.h"
 
 #include <QCoreApplication>
@@ -137,7 +138,8 @@ TEST(PemberlinPreview, FormPreviewDrawsPrintsAndCloses)
     form.PlotGraphCalibration();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 
-    form.findChild<QPushButton *>(QStringLiteral("cmdPreprint"))->click();
+    showWindow(&form);
+    handClickShown(form.findChild<QPushButton *>(QStringLiteral("cmdPreprint")));
     PreviewWindow *w = form.previewWindow();
     ASSERT_TRUE(w);
     QPointer<PreviewWindow> guard(w);
@@ -146,15 +148,15 @@ TEST(PemberlinPreview, FormPreviewDrawsPrintsAndCloses)
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn1"))->text(), "Page");
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn2"))->text(), "Print");
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn3"))->text(), "Close");
-    w->findChild<QToolButton *>(QStringLiteral("mn1"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn1")));
     EXPECT_EQ(w->pageImage(), page);
     if (!hasDefaultPrinter()) {
         const QString pdf = f.dir.filePath(QStringLiteral("SPECIFIC_v.pdf"));
-        w->findChild<QToolButton *>(QStringLiteral("mn2"))->click();
+        handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn2")));
         EXPECT_TRUE(QFileInfo::exists(pdf)) << boxes.last().text.toStdString();
         EXPECT_TRUE(pdfPageText(pdf, 1).contains(QStringLiteral("651.5")));
     }
-    w->findChild<QToolButton *>(QStringLiteral("mn3"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn3")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
 }

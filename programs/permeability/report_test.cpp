@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "programs/permeability/form.h"
+#include "programs/handtesting.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -200,7 +201,8 @@ TEST(PermeabilityPreview, FormPreviewDrawsPrintsAndCloses)
     form.CalculatePermeability();
     EXPECT_EQ(form.reportData().sample[kKt], "0.00425");
 
-    form.findChild<QPushButton *>(QStringLiteral("cmdPreprint"))->click();
+    showWindow(&form);
+    handClickShown(form.findChild<QPushButton *>(QStringLiteral("cmdPreprint")));
     PreviewWindow *w = form.previewWindow();
     ASSERT_TRUE(w);
     QPointer<PreviewWindow> guard(w);
@@ -212,22 +214,22 @@ TEST(PermeabilityPreview, FormPreviewDrawsPrintsAndCloses)
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn3"))->text(), "Close");
     w->ZoomPreview(1);
     EXPECT_FALSE(w->isFullSize());
-    w->findChild<QToolButton *>(QStringLiteral("mn1"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn1")));
     EXPECT_TRUE(w->isFullSize());
     EXPECT_EQ(w->pageImage(), page);
 
     if (!hasDefaultPrinter()) {
         const QString pdf = f.dir.filePath(QStringLiteral("PERMEA_v.pdf"));
-        w->findChild<QToolButton *>(QStringLiteral("mn2"))->click();
+        handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn2")));
         EXPECT_TRUE(QFileInfo::exists(pdf)) << boxes.last().text.toStdString();
         EXPECT_EQ(pdfPageText(pdf, 1).count(QStringLiteral("0.00425")), 2); // the reading and its average
         QFile::remove(pdf);
         QPushButton *hidden = form.findChild<QPushButton *>(QStringLiteral("cmdPrint"));
         EXPECT_TRUE(hidden->isHidden());
-        hidden->click();
+        hidden->click(); // never on the screen, so no hand can press it: its click signal is all there is to test
         EXPECT_TRUE(QFileInfo::exists(pdf));
     }
-    w->findChild<QToolButton *>(QStringLiteral("mn3"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn3")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
 }

@@ -9,6 +9,7 @@
 #include "programs/fixture.h"
 #include "frame/testtoolbar.h"
 #include "programs/formtesting.h"
+#include "programs/handtesting.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -135,13 +136,13 @@ TEST_F(SieveFormTest, PrewashBoxesAndWashingLoss)
     QLineEdit *washed = box("txtDwp"), *loss = box("txtWl");
     EXPECT_TRUE(find<QRadioButton>("optNo")->isChecked());
     EXPECT_FALSE(washed->isEnabled());
-    find<QRadioButton>("optYes")->click();
+    handClickShown(find<QRadioButton>("optYes"));
     EXPECT_TRUE(washed->isEnabled());
     box("txtGsoil")->setText(QStringLiteral("1000"));
     washed->setText(QStringLiteral("850.5"));
     QTest::keyClick(washed, Qt::Key_Return);
     EXPECT_EQ(loss->text(), "149.5");
-    find<QRadioButton>("optNo")->click();
+    handClickShown(find<QRadioButton>("optNo"));
     EXPECT_FALSE(washed->isEnabled());
     EXPECT_EQ(washed->text(), "850.5");
     // The toolbar's print button shows the help window, and its tooltips are the program's own.
@@ -373,7 +374,7 @@ TEST_F(SieveFormTest, CalculateRefreshesTheWashingLoss)
     g->setTextMatrix(1, SieveWithSoil, QStringLiteral("450"));
     g->setTextMatrix(2, SieveWeight, QStringLiteral("300"));
     g->setTextMatrix(2, SieveWithSoil, QStringLiteral("302"));
-    find<QRadioButton>("optYes")->click();
+    handClickShown(find<QRadioButton>("optYes"));
     box("txtGsoil")->setText(QStringLiteral("500"));
     QLineEdit *washed = box("txtDwp");
     washed->setText(QStringLiteral("100"));

@@ -8,6 +8,7 @@
 #include "platform/printing.h"
 #include "platform/textnum.h"
 #include "programs/tamsel/form.h"
+#include "programs/handtesting.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -223,7 +224,8 @@ TEST(TamselPreview, FormPreviewToolbar) {
     MessageCapture boxes;
     TamselForm form;
     form.Form_Load();
-    form.findChild<QPushButton *>(QStringLiteral("cmdPreprint"))->click();
+    showWindow(&form);
+    handClickShown(form.findChild<QPushButton *>(QStringLiteral("cmdPreprint")));
     PreviewWindow *w = form.previewWindow();
     ASSERT_TRUE(w);
     QPointer<PreviewWindow> guard(w);

@@ -4,6 +4,7 @@
 
 #include "frame/helpwindow.h"
 #include "programs/formtesting.h"
+#include "programs/handtesting.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -190,7 +191,7 @@ TEST_F(TaviscotFormTest, PreviewDrawsPrintsAndCloses)
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn1"))->text(), "Page");
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn2"))->text(), "Print");
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn3"))->text(), "Close");
-    w->findChild<QToolButton *>(QStringLiteral("mn3"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn3")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
 }

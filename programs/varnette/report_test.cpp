@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "programs/varnette/form.h"
+#include "programs/handtesting.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -149,7 +150,8 @@ TEST(ConsistencyPreview, FormPreviewWalksBothPagesPrintsAndCloses)
     MessageCapture boxes;
     VarnetteForm form;
     form.Form_Load();
-    form.findChild<QPushButton *>(QStringLiteral("cmdPreprint"))->click();
+    showWindow(&form);
+    handClickShown(form.findChild<QPushButton *>(QStringLiteral("cmdPreprint")));
     PreviewWindow *w = form.previewWindow();
     ASSERT_TRUE(w);
     QPointer<PreviewWindow> guard(w);
@@ -157,17 +159,17 @@ TEST(ConsistencyPreview, FormPreviewWalksBothPagesPrintsAndCloses)
     ASSERT_TRUE(w->findChild<QToolButton *>(QStringLiteral("mn2")));
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn1"))->text(), "Page1");
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn2"))->text(), "Page2");
-    w->findChild<QToolButton *>(QStringLiteral("mn2"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn2")));
     EXPECT_NE(w->pageImage(), page1);
-    w->findChild<QToolButton *>(QStringLiteral("mn1"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn1")));
     EXPECT_EQ(w->pageImage(), page1);
     if (!hasDefaultPrinter()) {
-        w->findChild<QToolButton *>(QStringLiteral("mn3"))->click();
+        handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn3")));
         const QString pdf = f.dir.filePath(QStringLiteral("VARNETTE_v.pdf"));
         EXPECT_TRUE(QFileInfo::exists(pdf)) << boxes.last().text.toStdString();
         EXPECT_TRUE(pdfPageText(pdf, 2).contains(QStringLiteral("Page : 2")));
     }
-    w->findChild<QToolButton *>(QStringLiteral("mn4"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn4")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
 }

@@ -3,6 +3,7 @@
 #include "programs/vornash/form.h"
 
 #include "programs/formtesting.h"
+#include "programs/handtesting.h"
 #include "frame/formbuild.h"
 #include "frame/connections.h"
 #include "frame/helpwindow.h"
@@ -311,7 +312,7 @@ TEST_F(VornashFormTest, WhateverIsTypedIntoANewProjectSaves)
     QTest::keyClicks(constant, QStringLiteral("0.3500000000001"));
     EXPECT_EQ(number->text(), QStringLiteral("UU"));
     EXPECT_EQ(constant->text(), QStringLiteral("0.35000000"));
-    find<QRadioButton>("optUU")->click();
+    handClickShown(find<QRadioButton>("optUU"));
     // So do the cell editors of both grids.
     click("cmdInput");
     auto *sampleEditor = find<QLineEdit>("txtData");

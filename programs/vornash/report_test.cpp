@@ -6,6 +6,7 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
+#include "programs/handtesting.h"
 #include "programs/vornash/form.h"
 #include "programs/vornash/graphs.h"
 
@@ -430,11 +431,12 @@ TEST(ShearPreview, FormPreviewSwitchesPagesWithTheSmallToolbar)
         for (int j = 0; j < 3; ++j)
             readings->setTextMatrix(r, 4 + j, QString::number((j + 1) * (r < 12 ? r : 24 - r)));
     }
-    form.findChild<QPushButton *>(QStringLiteral("cmdCal"))->click();
-    form.findChild<QPushButton *>(QStringLiteral("cmdGraph"))->click();
+    showWindow(&form);
+    handClickShown(form.findChild<QPushButton *>(QStringLiteral("cmdCal")));
+    handClickShown(form.findChild<QPushButton *>(QStringLiteral("cmdGraph")));
     QPushButton *preview = form.findChild<QPushButton *>(QStringLiteral("cmdPreprint"));
     ASSERT_TRUE(preview->isEnabled());
-    preview->click();
+    handClickShown(preview);
     PreviewWindow *w = form.previewWindow();
     ASSERT_TRUE(w);
     QPointer<PreviewWindow> guard(w);
@@ -455,19 +457,19 @@ TEST(ShearPreview, FormPreviewSwitchesPagesWithTheSmallToolbar)
     menu->menu()->actions()[1]->trigger();
     const QImage results = w->pageImage();
     EXPECT_NE(results, graphs);
-    w->findChild<QToolButton *>(QStringLiteral("mn2"))->click(); // the drop-down button itself draws nothing
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn2"))); // the drop-down button itself draws nothing
     EXPECT_EQ(w->pageImage(), results);
-    w->findChild<QToolButton *>(QStringLiteral("mn1"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn1")));
     EXPECT_EQ(w->pageImage(), page1);
 
     // Print (only where no printer would take the test's page): the PDF beside the project; the preview stays.
     if (!hasDefaultPrinter()) {
-        w->findChild<QToolButton *>(QStringLiteral("mn3"))->click();
+        handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn3")));
         EXPECT_TRUE(QFileInfo::exists(f.dir.filePath(QStringLiteral("DIRECT_v.pdf"))));
         EXPECT_EQ(w->pageImage(), page1);
     }
     EXPECT_FALSE(guard.isNull());
-    w->findChild<QToolButton *>(QStringLiteral("mn4"))->click();
+    handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn4")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
 }

@@ -8,6 +8,7 @@
 #include "platform/recorder.h"
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
+#include "programs/handtesting.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -160,7 +161,7 @@ TEST_F(ZobrintalFormTest, TypedCountsThroughGraphicCalculateAndThePreview) {
     auto *page2 = preview->findChild<QToolButton *>(QStringLiteral("mn2"));
     ASSERT_NE(page2, nullptr);
     EXPECT_EQ(page2->text(), "Page 2");
-    page2->click();
+    handClickShown(page2);
     settle();
     EXPECT_TRUE(preview->isFullSize());
     EXPECT_EQ(boxes.count(), 0);

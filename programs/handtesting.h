@@ -1,0 +1,47 @@
+#pragma once
+// A control reached as a hand reaches it: its window on the screen, the tab page holding it brought forward by a
+// click on its tab, then a press and a release on it.
+#include "programs/formtesting.h"
+
+#include <QApplication>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace gv {
+
+// Shows a window as the program opens it: on the screen and active.
+inline void showWindow(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+}
+
+// Brings the page holding `widget` to the front of every tab control around it, by a click on its tab.
+inline void showPageOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
+        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        if (!tabs)
+            continue;
+        const int index = tabs->indexOf(w);
+        if (index >= 0 && tabs->currentIndex() != index)
+            handClick(tabs->tabBar(), tabs->tabBar()->tabRect(index).center());
+    }
+}
+
+// A hand's click on a control of a window on the screen, its page brought forward first; a control still out of
+// sight fails the test, since no hand could press it.
+inline void handClickShown(QWidget *widget)
+{
+    ASSERT_TRUE(widget);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(widget->window())) << widget->objectName().toStdString();
+    showPageOf(widget);
+    ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is out of sight";
+    handClick(widget);
+}
+
+} // namespace gv
