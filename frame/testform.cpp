@@ -159,6 +159,16 @@ bool TestForm::event(QEvent *e)
     return QMainWindow::event(e);
 }
 
+void TestForm::calculateThenRedraw(const std::function<QStringList()> &calculate,
+                                   const std::function<QStringList()> &redraw)
+{
+    settle();
+    QStringList messages = calculate();
+    messages << redraw();
+    messages.removeDuplicates();
+    Messages::warn(this, messages);
+}
+
 void TestForm::ensureAllPages()
 {
     for (int i = 0; i < m_pageBuilders.size(); ++i)

@@ -95,6 +95,10 @@ public:
     QString projectPath() const { return m_projectPath; }
     Database &projectConnection() { return m_db; }
 
+    // "Calculate" of a form whose graph follows its readings: the waiting work settled, `calculate` run, then
+    // `redraw` (the graph drawn again from what was just calculated, where one is drawn; nothing otherwise); one
+    // warning lists the messages of both, each once.
+    void calculateThenRedraw(const std::function<QStringList()> &calculate, const std::function<QStringList()> &redraw);
     // Runs at once the work a load left until after the form's first paint (nothing when none waits). Every
     // routine that reads that work's results calls it first.
     void settle() const;

@@ -627,13 +627,9 @@ QStringList TamselForm::calculate() {
 }
 
 void TamselForm::CalculateBearingRatio() {
-    settle();
-    QStringList messages = calculate();
     // Graphs and results already drawn follow the readings as now calculated: none is kept from before.
-    if (m_plot.plotted)
-        messages << plotGraphs();
-    messages.removeDuplicates();
-    Messages::warn(this, messages);
+    calculateThenRedraw([this] { return calculate(); },
+                        [this] { return m_plot.plotted ? plotGraphs() : QStringList(); });
 }
 
 QStringList TamselForm::plotGraphs() {

@@ -362,13 +362,8 @@ QStringList UnconfinedForm::calculate() {
 }
 
 void UnconfinedForm::CalculateUnconfinedReadings() {
-    settle();
-    QStringList messages = calculate();
     // A graph and results already shown follow the readings as now calculated: none is kept from before.
-    if (m_plot.plotted)
-        messages << plotGraph();
-    messages.removeDuplicates();
-    Messages::warn(this, messages);
+    calculateThenRedraw([this] { return calculate(); }, [this] { return m_plot.plotted ? plotGraph() : QStringList(); });
 }
 
 QStringList UnconfinedForm::plotGraph() {
