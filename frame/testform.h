@@ -95,10 +95,6 @@ public:
     QString projectPath() const { return m_projectPath; }
     Database &projectConnection() { return m_db; }
 
-    // "Calculate" of a form whose graph follows its readings: the waiting work settled, `calculate` run, then
-    // `redraw` (the graph drawn again from what was just calculated, where one is drawn; nothing otherwise); one
-    // warning lists the messages of both, each once.
-    void calculateThenRedraw(const std::function<QStringList()> &calculate, const std::function<QStringList()> &redraw);
     // Runs at once the work a load left until after the form's first paint (nothing when none waits). Every
     // routine that reads that work's results calls it first.
     void settle() const;
@@ -121,16 +117,6 @@ protected:
     {
         return runSave([&](Database &db) { return save(db, m_general->generalData(), data); });
     }
-    // Reads the test's tables from the open project into `data`: `ensure(db)` creates those missing, `load(db, data)`
-    // reads them. Returns the lines naming what could not be created or read.
-    template <typename Ensure, typename Load, typename Data> QStringList readTestTables(Ensure ensure, Load load, Data &data)
-    {
-        QStringList problems;
-        if (!ensure(m_db))
-            problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
-        problems << load(m_db, data);
-        return problems;
-    }
     // The same for a table routine that saves the header itself, in its own transaction, through
     // `save(db, data, saveHeader, "General Data")`, the header kept in `layout`.
     template <typename Save, typename Data> bool saveWithHeader(Save save, const Data &data, HeadLayout layout)
@@ -139,6 +125,21 @@ protected:
         return runSave([&](Database &db) {
             return save(db, data, [&] { return saveGeneralData(db, layout, general); }, QStringLiteral("General Data"));
         });
+    }
+    // "Calculate" of a form whose graph follows its readings: the waiting work settled, `calculate` run, then
+    // `redraw` (the graph drawn again from what was just calculated, where one is drawn; nothing otherwise); one
+    // warning lists the messages of both, each once.
+    void calculateThenRedraw(const std::function<QStringList()> &calculate, const std::function<QStringList()> &redraw);
+    // Reads the test's tables from the open project into `data`: `ensure(db)` creates those missing, `load(db, data)`
+    // reads them. Returns the lines naming what could not be created or read.
+    template <typename Ensure, typename Load, typename Data>
+    QStringList readTestTables(Ensure ensure, Load load, Data &data)
+    {
+        QStringList problems;
+        if (!ensure(m_db))
+            problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
+        problems << load(m_db, data);
+        return problems;
     }
     // A page of the tab control, counted from 0, to place controls on in the tab control's own twips (the strip
     // included), as the forms give them: the page's offset inside the tab control is taken off whatever its style.

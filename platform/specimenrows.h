@@ -26,7 +26,10 @@ struct SpecimenRow {
     const QStringList *captions = nullptr;
     MissingInputs missing;
     QString name(int col) const { return label + QStringLiteral(": ") + captions->value(col); }
-    std::optional<double> read(const TextTable &rows, int col) { return missing.read(rows.cell(index, col), name(col)); }
+    std::optional<double> read(const TextTable &rows, int col)
+    {
+        return missing.read(rows.cell(index, col), name(col));
+    }
 };
 
 // Fills column.result of every typed row with compute(row, problems), shown to two decimals ("#0.00"); a row whose

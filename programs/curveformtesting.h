@@ -53,8 +53,8 @@ protected:
     {
     }
 
-    // What the program states for the shared cases. Types specimen 1 through the editors and gives specimen 2 readings of another scale; whatever the program
-    // needs before "Plot Graph" is pressed too.
+    // What the program states for the shared cases. Types specimen 1 through the editors and gives specimen 2
+    // readings of another scale; whatever the program needs before "Plot Graph" is pressed too.
     virtual void typeTwoSpecimens() = 0;
     // The scale specimen 2's readings give.
     virtual void expectScaleOfSpecimenTwo() = 0;

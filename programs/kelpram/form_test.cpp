@@ -35,8 +35,8 @@ protected:
         lineOne = {QPoint(1, 232), QPoint(40, 20), {4076.15, -237188.66, 0.000393, 0.015738}};
         lineTwo = {QPoint(2, 220), QPoint(50, 30), {7825.46, -230289.30, 0.001180, 0.029508}};
         tolerance = {0.02, 0.5, 0.000001};
-        noLineAsk = QStringLiteral("Specimen No.%1 has no reference line of its own: tick \"Draw Line\", draw it on the "
-                                   "graph of specimen No.%1");
+        noLineAsk = QStringLiteral("Specimen No.%1 has no reference line of its own: tick \"Draw Line\", draw it on "
+                                   "the graph of specimen No.%1");
         asksForLineOnReturn = true; // "Result" fits only a line drawn since the specimen was shown
         heldResult = &TensileResults::modulus;
         resultBoxes = {"txtStrengthpl", "txtYield", "txtModulus", "txtPL", "txtA", "txtX2"};

@@ -140,7 +140,8 @@ void MarrowickForm::buildGrid(FieldGrid which)
     frame->setObjectName(QString::fromLatin1(g.frameName));
     setColors(frame, QColor(), kCaptionBlue);
 
-    ReadingsGrid *grid = placeFixedGrid(frame, QString::fromLatin1(g.gridName), 120, 240, 7935, g.gridHeight, g.rows, g.cols);
+    ReadingsGrid *grid =
+        placeFixedGrid(frame, QString::fromLatin1(g.gridName), 120, 240, 7935, g.gridHeight, g.rows, g.cols);
     // Only the frame's caption is blue: the grid keeps the form's own colours.
     useFormColours(grid, p);
     m_grids[int(which)] = grid;

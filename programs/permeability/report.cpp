@@ -294,7 +294,8 @@ PreviewWindow *ShowPermeabilityPreview(QPointer<PreviewWindow> &window, Database
                                        std::function<PermeabilityReportData()> data, std::function<void()> print,
                                        QWidget *parent, const PageMetrics &page)
 {
-    return ShowOnePagePreview(window, project, permeabilityPreviewPage(std::move(data)), std::move(print), parent, page);
+    return ShowOnePagePreview(window, project, permeabilityPreviewPage(std::move(data)), std::move(print), parent,
+                              page);
 }
 
 } // namespace gv

@@ -363,7 +363,8 @@ QStringList UnconfinedForm::calculate() {
 
 void UnconfinedForm::CalculateUnconfinedReadings() {
     // A graph and results already shown follow the readings as now calculated: none is kept from before.
-    calculateThenRedraw([this] { return calculate(); }, [this] { return m_plot.plotted ? plotGraph() : QStringList(); });
+    calculateThenRedraw([this] { return calculate(); },
+                        [this] { return m_plot.plotted ? plotGraph() : QStringList(); });
 }
 
 QStringList UnconfinedForm::plotGraph() {
