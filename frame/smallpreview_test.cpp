@@ -11,9 +11,15 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include "frame/handclicks.h"
 #include "frame/reporttesting.h"
 
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -105,38 +111,41 @@ TEST(SmallPreviewToolbar, KeysRedrawPageOnePrintOrCloseAndMenuEntriesSwitchPages
     EXPECT_EQ(ShowSmallPreview(window, f.project, bar, {}, nullptr), w); // brought up, not loaded again
     EXPECT_EQ(f.drawn.size(), 1);
 
-    // The drop-down button itself, keys off by case or blanks, and unknown entries do nothing.
-    for (const char *key : {"mn2", "MN1", "mn1 ", " mn3", "Mn4", "no3"}) {
+    // The drop-down button itself, keys off by case or blanks, and unknown entries do nothing; the unknown ones, which
+    // no hand can press, are sent as the toolbar's signals.
+    clickToolbarKey(w, QStringLiteral("mn2"));
+    for (const char *key : {"MN1", "mn1 ", " mn3", "Mn4", "no3"})
         emit w->buttonClicked(QString::fromLatin1(key));
+    for (const char *key : {"mn2", "MN1", "mn1 ", " mn3", "Mn4", "no3"})
         emit w->menuClicked(QString::fromLatin1(key));
-    }
     EXPECT_EQ(f.drawn.size(), 1);
     EXPECT_EQ(f.prints, 0);
 
     // A menu entry shows its page; printing leaves it shown; the page key returns to page 1 at full size.
-    emit w->menuClicked(QStringLiteral("no2"));
+    chooseToolbarEntry(w, QStringLiteral("no2"));
     EXPECT_EQ(f.drawn.last(), QStringLiteral("specimen 2"));
     const QImage second = w->pageImage();
-    emit w->buttonClicked(QStringLiteral("mn3"));
+    clickToolbarKey(w, QStringLiteral("mn3"));
     EXPECT_EQ(f.prints, 1);
     EXPECT_EQ(w->pageImage(), second);
     EXPECT_EQ(f.drawn.size(), 2);
     w->ZoomPreview(2);
     for (int i = 0; i < 2; ++i) {
-        emit w->buttonClicked(QStringLiteral("mn1"));
+        clickToolbarKey(w, QStringLiteral("mn1"));
         EXPECT_EQ(f.drawn.last(), QStringLiteral("one"));
         EXPECT_TRUE(w->isFullSize());
         EXPECT_EQ(w->scaleText(), QString());
     }
     EXPECT_EQ(f.drawn.size(), 4);
 
-    // The toolbar's menu entry reaches the same page through the widget.
+    // The first entry of the "Graph" drop-down.
     auto *dropDown = w->findChild<QToolButton *>(QStringLiteral("mn2"));
     ASSERT_TRUE(dropDown && dropDown->menu());
-    dropDown->menu()->actions().at(0)->trigger();
+    ASSERT_EQ(dropDown->menu()->actions().at(0)->objectName(), QStringLiteral("no1"));
+    chooseToolbarEntry(w, QStringLiteral("no1"));
     EXPECT_EQ(f.drawn.last(), QStringLiteral("specimen 1"));
 
-    emit w->buttonClicked(QStringLiteral("mn4"));
+    clickToolbarKey(w, QStringLiteral("mn4"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
 }
@@ -147,13 +156,13 @@ TEST(SmallPreviewToolbar, ThreeButtonLayoutPrintsWithItsOwnKey)
     QPointer<PreviewWindow> window;
     PreviewWindow *w = ShowSmallPreview(window, f.project, plainPreviewToolbar(), f.pages(), nullptr, a4PageMetrics());
     ASSERT_TRUE(w);
-    emit w->buttonClicked(QStringLiteral("mn3")); // the close key here, not print
+    clickToolbarKey(w, QStringLiteral("mn3")); // the close key here, not print
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(f.prints, 0);
 
     w = ShowSmallPreview(window, f.project, plainPreviewToolbar(), f.pages(), nullptr, a4PageMetrics());
-    emit w->buttonClicked(QStringLiteral("mn2"));
+    clickToolbarKey(w, QStringLiteral("mn2"));
     EXPECT_EQ(f.prints, 1);
     EXPECT_FALSE(window.isNull());
     w->close();
@@ -170,7 +179,7 @@ struct Click {
     bool closes = false;
 };
 
-// Opens the preview on `bar` and `pages`, then runs the clicks through the window's signals in order; a click that
+// Opens the preview on `bar` and `pages`, then runs the clicks on its toolbar in order; a click that
 // closes the window is followed by opening it again.
 void runClicks(SmallPreviewFixture &f, const SmallPreviewToolbar &bar, const SmallPreviewPages &pages,
                const std::vector<Click> &clicks)
@@ -179,6 +188,13 @@ void runClicks(SmallPreviewFixture &f, const SmallPreviewToolbar &bar, const Sma
     PreviewWindow *w = ShowSmallPreview(window, f.project, bar, pages, nullptr, a4PageMetrics());
     ASSERT_TRUE(w);
     ASSERT_EQ(f.drawn, QStringList({"page 1"}));
+    // The toolbar's own keys and entries are pressed by hand; any other is sent as the toolbar's signal.
+    QStringList buttonKeys, menuKeys;
+    for (const PreviewButton &b : bar.buttons) {
+        buttonKeys << b.key;
+        for (const auto &entry : b.menu)
+            menuKeys << entry.second;
+    }
     for (const Click &c : clicks) {
         const QString key = QString::fromLatin1(c.key);
         const QString what = (c.menu ? QStringLiteral("menu ") : QStringLiteral("button ")) + u'"' + key + u'"';
@@ -186,9 +202,13 @@ void runClicks(SmallPreviewFixture &f, const SmallPreviewToolbar &bar, const Sma
         const int printsBefore = f.prints;
         const QImage shown = w->pageImage();
         w->ZoomPreview(1);
-        if (c.menu)
+        if (c.menu && menuKeys.contains(key))
+            chooseToolbarEntry(w, key);
+        else if (!c.menu && buttonKeys.contains(key))
+            clickToolbarKey(w, key);
+        else if (c.menu) // an unknown entry, which no hand can choose
             emit w->menuClicked(key);
-        else
+        else // an unknown key, which no hand can press
             emit w->buttonClicked(key);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -3,6 +3,7 @@
 // captured, the form shown and active; projects of the program made with their header row and opened as the
 // program opens them.
 #include "frame/connections.h"
+#include "frame/handclicks.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "programs/programtesting.h"
@@ -15,20 +16,6 @@
 #include <functional>
 
 namespace gv {
-
-// A press and a release as a hand gives them: the press handled (and what it queued run) before the release comes.
-inline void handClick(QWidget *widget, QPoint at = {})
-{
-    if (at.isNull())
-        at = widget->rect().center();
-    QTest::mousePress(widget, Qt::LeftButton, {}, at);
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QTest::qWait(20);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
 
 // The specimens (1 to `count`) whose stored results are all blank; a row only partly blank fails the test.
 inline QList<int> blankResultSpecimens(int count, const std::function<QStringList(int specimen)> &valuesOf)

@@ -216,18 +216,18 @@ TEST_F(OspheldFormTest, PreviewSummaryPagesLeaveTheMainFormAlone)
     QPointer<PreviewWindow> guard(w);
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn2"))->text(), "Graph");
     const QImage page1 = w->pageImage();
-    emit w->buttonClicked(QStringLiteral("mn2"));
+    clickToolbarKey(w, QStringLiteral("mn2"));
     EXPECT_EQ(w->pageImage(), page1);
-    emit w->menuClicked(QStringLiteral("no1"));
+    chooseToolbarEntry(w, QStringLiteral("no1"));
     const QImage summary = w->pageImage();
     EXPECT_NE(summary, page1);
-    emit w->menuClicked(QStringLiteral("no3")); // beam 3 has no readings: its frame alone
+    chooseToolbarEntry(w, QStringLiteral("no3")); // beam 3 has no readings: its frame alone
     EXPECT_NE(w->pageImage(), summary);
     EXPECT_EQ(box("txtNo")->text(), "1");
     EXPECT_EQ(box("txtStressPL")->text(), "99.99");
-    emit w->buttonClicked(QStringLiteral("mn1"));
+    clickToolbarKey(w, QStringLiteral("mn1"));
     EXPECT_EQ(w->pageImage(), page1);
-    emit w->buttonClicked(QStringLiteral("mn4"));
+    clickToolbarKey(w, QStringLiteral("mn4"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
     EXPECT_EQ(boxes.count(), 0);

@@ -185,12 +185,12 @@ TEST_F(SieveFormTest, FromPicksToTheLandscapePreview)
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn2"))->text(), "Page 2");
     const QImage page1 = w->pageImage();
     EXPECT_LT(page1.width(), page1.height());
-    emit w->buttonClicked(QStringLiteral("mn2"));
+    clickToolbarKey(w, QStringLiteral("mn2"));
     EXPECT_GT(w->pageImage().width(), w->pageImage().height());
     EXPECT_GT(w->shownMetrics().width, w->shownMetrics().height);
     w->ZoomPreview(0); // scaled as a landscape page
     EXPECT_GT(w->scaledImage().width(), w->scaledImage().height());
-    emit w->buttonClicked(QStringLiteral("mn1"));
+    clickToolbarKey(w, QStringLiteral("mn1"));
     EXPECT_EQ(w->pageImage(), page1);
 
     // Open another project: nothing of this one stays.

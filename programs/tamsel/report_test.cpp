@@ -232,16 +232,16 @@ TEST(TamselPreview, FormPreviewToolbar) {
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn1"))->text(), "Page ");
     EXPECT_EQ(w->findChild<QToolButton *>(QStringLiteral("mn2"))->text(), "Graph");
     const QImage page1 = w->pageImage();
-    emit w->buttonClicked(QStringLiteral("mn1")); // the drop-down button itself draws nothing
+    clickToolbarKey(w, QStringLiteral("mn1")); // the drop-down button itself draws nothing
     EXPECT_EQ(w->pageImage(), page1);
-    emit w->menuClicked(QStringLiteral("mnPage2"));
+    chooseToolbarEntry(w, QStringLiteral("mnPage2"));
     const QImage page2 = w->pageImage();
     EXPECT_NE(page2, page1);
-    emit w->buttonClicked(QStringLiteral("mn2"));
+    clickToolbarKey(w, QStringLiteral("mn2"));
     EXPECT_NE(w->pageImage(), page2);
-    emit w->menuClicked(QStringLiteral("mnPage1"));
+    chooseToolbarEntry(w, QStringLiteral("mnPage1"));
     EXPECT_EQ(w->pageImage(), page1);
-    emit w->buttonClicked(QStringLiteral("mn4"));
+    clickToolbarKey(w, QStringLiteral("mn4"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
 }

@@ -3,6 +3,7 @@
 #include "frame/brands.h"
 #include "frame/reporttesting.h"
 #include "platform/messages.h"
+#include "programs/handtesting.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -388,26 +389,28 @@ TEST(TriaxialPreview, ToolbarKeysChooseThePageOrPrintOrClose)
     const QImage page1 = w->pageImage();
     EXPECT_EQ(ShowTriaxialPreview(window, project, {}, {}, nullptr), w); // brought up, not opened again
 
-    for (const char *nothing : {"mn1", "MN2", "Mn3", "mnpage2"}) {
+    clickToolbarKey(w, QStringLiteral("mn1")); // the drop-down button itself draws nothing
+    // Unknown keys and entries, which no hand can press, sent as the toolbar's signals.
+    for (const char *nothing : {"MN2", "Mn3", "mnpage2"})
         emit w->buttonClicked(QString::fromLatin1(nothing));
+    for (const char *nothing : {"mn1", "MN2", "Mn3", "mnpage2"})
         emit w->menuClicked(QString::fromLatin1(nothing));
-    }
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(prints, 0);
 
-    emit w->menuClicked(QStringLiteral("mnPage2"));
+    chooseToolbarEntry(w, QStringLiteral("mnPage2"));
     EXPECT_EQ(reads, 2);
     EXPECT_NE(w->pageImage(), page1);
     w->ZoomPreview(1);
-    emit w->buttonClicked(QStringLiteral("mn2")); // the summary page, back at full size
+    clickToolbarKey(w, QStringLiteral("mn2")); // the summary page, back at full size
     EXPECT_EQ(reads, 3);
     EXPECT_TRUE(w->isFullSize());
-    emit w->menuClicked(QStringLiteral("mnPage1"));
+    chooseToolbarEntry(w, QStringLiteral("mnPage1"));
     EXPECT_EQ(w->pageImage(), page1); // the same page drawn again is the same picture
 
-    emit w->buttonClicked(QStringLiteral("mn3"));
+    clickToolbarKey(w, QStringLiteral("mn3"));
     EXPECT_EQ(prints, 1);
-    emit w->buttonClicked(QStringLiteral("mn4"));
+    clickToolbarKey(w, QStringLiteral("mn4"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
 }

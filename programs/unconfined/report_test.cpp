@@ -9,6 +9,7 @@
 #include "platform/textnum.h"
 #include "programs/unconfined/form.h"
 #include "programs/unconfined/graphs.h"
+#include "programs/handtesting.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -231,14 +232,14 @@ TEST(UnconfinedPreview, OpeningRuleAndPageMenu) {
     PreviewWindow *w = form.previewWindow();
     ASSERT_TRUE(w);
     const QImage none = w->pageImage();
-    emit w->menuClicked(QStringLiteral("mnPage1"));
-    emit w->menuClicked(QStringLiteral("mnPage2"));
+    chooseToolbarEntry(w, QStringLiteral("mnPage1"));
+    chooseToolbarEntry(w, QStringLiteral("mnPage2"));
     EXPECT_EQ(w->pageImage(), none);
-    emit w->buttonClicked(QStringLiteral("mn2"));
+    clickToolbarKey(w, QStringLiteral("mn2"));
     const QImage graph = w->pageImage();
     EXPECT_NE(graph, none);
     QPointer<PreviewWindow> guard(w);
-    emit w->buttonClicked(QStringLiteral("mn4"));
+    clickToolbarKey(w, QStringLiteral("mn4"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
 
@@ -249,9 +250,9 @@ TEST(UnconfinedPreview, OpeningRuleAndPageMenu) {
     ASSERT_TRUE(w);
     const QImage remolded = w->pageImage();
     EXPECT_NE(remolded, none);
-    emit w->menuClicked(QStringLiteral("mnPage1"));
+    chooseToolbarEntry(w, QStringLiteral("mnPage1"));
     EXPECT_EQ(w->pageImage(), remolded);
-    emit w->buttonClicked(QStringLiteral("mn1")); // the drop-down button itself draws nothing
+    clickToolbarKey(w, QStringLiteral("mn1")); // the drop-down button itself draws nothing
     EXPECT_EQ(w->pageImage(), remolded);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -263,9 +264,9 @@ TEST(UnconfinedPreview, OpeningRuleAndPageMenu) {
     ASSERT_TRUE(w);
     const QImage undisturbed = w->pageImage();
     EXPECT_NE(undisturbed, remolded);
-    emit w->menuClicked(QStringLiteral("mnPage2"));
+    chooseToolbarEntry(w, QStringLiteral("mnPage2"));
     EXPECT_EQ(w->pageImage(), remolded);
-    emit w->menuClicked(QStringLiteral("mnPage1"));
+    chooseToolbarEntry(w, QStringLiteral("mnPage1"));
     EXPECT_EQ(w->pageImage(), undisturbed);
     w->close();
 }
