@@ -28,15 +28,15 @@ inline void handClick(QWidget *widget, QPoint at = {})
         QCoreApplication::processEvents();
 }
 
-// The part of a tool button a press lands on: its face (left of a drop-down's arrow) or the arrow opening its menu.
-inline QRect toolButtonPart(QToolButton *button, QStyle::SubControl part)
+// The area of a tool button a press lands on: its face (left of a drop-down's arrow) or the arrow opening its menu.
+inline QRect toolButtonArea(QToolButton *button, QStyle::SubControl area)
 {
     QStyleOptionToolButton opt;
     opt.initFrom(button);
     opt.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
     if (button->popupMode() == QToolButton::MenuButtonPopup)
         opt.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
-    return button->style()->subControlRect(QStyle::CC_ToolButton, &opt, part, button);
+    return button->style()->subControlRect(QStyle::CC_ToolButton, &opt, area, button);
 }
 
 // Whether a hand reaches `widget` at `at`: its window on the screen and nothing else in front of it there.
@@ -53,7 +53,7 @@ inline void clickToolbarKey(QWidget *window, const QString &key)
 {
     auto *button = window->findChild<QToolButton *>(key);
     ASSERT_TRUE(button) << "no toolbar button " << key.toStdString();
-    const QPoint at = toolButtonPart(button, QStyle::SC_ToolButton).center();
+    const QPoint at = toolButtonArea(button, QStyle::SC_ToolButton).center();
     expectInReach(button, at);
     handClick(button, at);
 }
@@ -74,7 +74,7 @@ inline void chooseToolbarEntry(QWidget *window, const QString &entry)
     ASSERT_TRUE(action) << "no drop-down entry " << entry.toStdString();
     QPointer<QMenu> menu = button->menu();
     const std::string owner = button->objectName().toStdString();
-    const QPoint arrow = toolButtonPart(button, QStyle::SC_ToolButtonMenu).center();
+    const QPoint arrow = toolButtonArea(button, QStyle::SC_ToolButtonMenu).center();
     expectInReach(button, arrow);
 
     // The open menu may run its own event loop, so the entry is clicked from a timer once the menu shows; a menu the
