@@ -86,12 +86,7 @@ void DrawContinuedReadings(Surface &s, int total, int onFirstPage, int perPage, 
 MaterialsPageFrame materialsPageFrame(const QString &thaiTitle, const QString &englishTitle,
                                       const QString &statusText, const MaterialsGeneralData &general)
 {
-    MaterialsPageFrame f;
-    f.thaiTitle = thaiTitle;
-    f.englishTitle = englishTitle;
-    f.statusText = statusText;
-    f.general = general;
-    return f;
+    return MaterialsPageFrame{{thaiTitle, englishTitle, statusText}, general};
 }
 
 void DrawMaterialsPreviewHeader(Surface &s, const MaterialsPageFrame &frame, const PageBrand &brand,

@@ -1,6 +1,6 @@
 #include "programs/absorption/calculation.h"
 
-#include "platform/specimenrows.h"
+#include "platform/rowcolumn.h"
 #include "platform/textnum.h"
 
 #include <cmath>

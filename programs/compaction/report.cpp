@@ -89,12 +89,9 @@ void drawMoldBox(Surface &s, const CompactionReportData &d, double R, double h)
 SoilPageFrame compactionPageFrame(const QString &titleBox, const QString &statusText, const SoilGeneralData &general)
 {
     const bool standard = titleBox.contains(QStringLiteral("Standard"));
-    SoilPageFrame f;
-    f.thaiTitle = standard ? kStandardCompactionName : kModifiedCompactionName;
-    f.englishTitle = standard ? QStringLiteral("Standard Compaction Test") : QStringLiteral("Modified Compaction Test");
-    f.statusText = statusText;
-    f.general = general;
-    return f;
+    const QString english =
+        standard ? QStringLiteral("Standard Compaction Test") : QStringLiteral("Modified Compaction Test");
+    return SoilPageFrame{{standard ? kStandardCompactionName : kModifiedCompactionName, english, statusText}, general};
 }
 
 QImage maxDryDensitySymbol()

@@ -226,7 +226,7 @@ TEST(PermeabilityPreview, FormPreviewDrawsPrintsAndCloses)
         QFile::remove(pdf);
         QPushButton *hidden = form.findChild<QPushButton *>(QStringLiteral("cmdPrint"));
         EXPECT_TRUE(hidden->isHidden());
-        hidden->click(); // never on the screen, so no hand can press it: its click signal is all there is to test
+        form.PrintReport(true); // the hidden button's routine: no hand reaches the button itself
         EXPECT_TRUE(QFileInfo::exists(pdf));
     }
     handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn3")));

@@ -1,6 +1,6 @@
 #include "programs/strevanna/calculation.h"
 
-#include "platform/specimenrows.h"
+#include "platform/rowcolumn.h"
 #include "platform/textnum.h"
 
 #include <QMap>

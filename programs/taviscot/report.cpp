@@ -129,12 +129,7 @@ void resultsPart(Body &b, const TextTable &results, int first, int count, double
 
 MaterialsPageFrame moisturePageFrame(const QString &statusText, const MaterialsGeneralData &general)
 {
-    MaterialsPageFrame frame;
-    frame.thaiTitle = kMoistureThaiTitle;
-    frame.englishTitle = kMoistureTitle;
-    frame.statusText = statusText;
-    frame.general = general;
-    return frame;
+    return materialsPageFrame(kMoistureThaiTitle, kMoistureTitle, statusText, general);
 }
 
 int moistureLinesFrom(Surface &s, double top)

@@ -155,12 +155,7 @@ void drawPage1Header(Surface &s, const ConsistencyReportData &d, const PageBrand
 
 SoilPageFrame consistencyPageFrame(const QString &statusText, const SoilGeneralData &general)
 {
-    SoilPageFrame f;
-    f.thaiTitle = kConsistencyThaiTitle;
-    f.englishTitle = kConsistencyTitle;
-    f.statusText = statusText;
-    f.general = general;
-    return f;
+    return SoilPageFrame{{kConsistencyThaiTitle, kConsistencyTitle, statusText}, general};
 }
 
 void DrawConsistencyPage1Body(Surface &s, const ConsistencyReportData &d, bool preview)

@@ -32,12 +32,7 @@ void drawLog(Surface &s, const ProbingReportData &d, double top) {
 } // namespace
 
 SoilPageFrame probingPageFrame(const QString &statusText, const SoilGeneralData &general) {
-    SoilPageFrame f;
-    f.thaiTitle = kProbingThaiTitle;
-    f.englishTitle = kProbingTitle;
-    f.statusText = statusText;
-    f.general = general;
-    return f;
+    return SoilPageFrame{{kProbingThaiTitle, kProbingTitle, statusText}, general};
 }
 
 void DrawProbingResultsPage(Surface &s, const ProbingReportData &d, bool preview) {

@@ -1,4 +1,4 @@
-#include "platform/specimenrows.h"
+#include "platform/rowcolumn.h"
 
 #include <cmath>
 
