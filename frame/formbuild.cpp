@@ -313,7 +313,47 @@ QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, 
     box->setAlignment(Qt::AlignRight);
     setColors(box, kComputedCell);
     fitBoxToColumn(box, columnWidth);
+    makeComputedBox(box);
     return box;
+}
+
+void makeComputedBox(QLineEdit *box)
+{
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+}
+
+namespace {
+
+// Runs its routine when a watched box loses the focus or takes Enter.
+class LeaveWatch : public QObject {
+public:
+    LeaveWatch(QObject *parent, std::function<void()> compute) : QObject(parent), m_compute(std::move(compute)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            m_compute();
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                m_compute();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_compute;
+};
+
+} // namespace
+
+void computeWhenLeft(std::span<QLineEdit *const> inputs, const std::function<void()> &compute)
+{
+    if (inputs.empty())
+        return;
+    auto *watch = new LeaveWatch(inputs.front(), compute);
+    for (QLineEdit *box : inputs)
+        box->installEventFilter(watch);
 }
 
 QLabel *placeBlueLabel(QWidget *parent, const QString &caption, int x, int y, int width, int height)

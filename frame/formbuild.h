@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <span>
 
 class QFont;
@@ -35,6 +36,10 @@ QLineEdit *placeBox(QWidget *parent, const QString &name, int x, int y, int widt
 // "text(n)" column keeps.
 QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, int width, int height,
                             int columnWidth);
+// A box the program works out from other inputs: it takes no typing, and neither Tab nor a press gives it the focus.
+void makeComputedBox(QLineEdit *box);
+// Runs `compute` whenever one of `inputs` is left by any route: Enter, Tab, Shift+Tab, a click elsewhere.
+void computeWhenLeft(std::span<QLineEdit *const> inputs, const std::function<void()> &compute);
 // A label with its caption in blue.
 QLabel *placeBlueLabel(QWidget *parent, const QString &caption, int x, int y, int width = 0, int height = 0);
 // A readings grid named name at (x, y) with the size in twips.
