@@ -70,6 +70,7 @@ GridCellEditor::GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const 
     m_editor->hide();
     m_editor->installEventFilter(this);
     replaceBlanksOnTyping(m_editor);
+    replaceOnArrival(m_editor, true);
     if (m_block.inputColumns.isEmpty())
         for (int c = 0; c < grid->cols(); ++c)
             m_block.inputColumns << c;
@@ -77,6 +78,20 @@ GridCellEditor::GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const 
     connect(grid, &ReadingsGrid::enterCell, this, &GridCellEditor::applyCellWidth);
     connect(grid, &ReadingsGrid::mouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { gridPressed(x, y); });
+    connect(grid, &ReadingsGrid::scrolled, this, &GridCellEditor::followScroll);
+}
+
+void GridCellEditor::followScroll()
+{
+    if (m_editor->isHidden() || m_editorRow < 0 || m_editorRow >= m_grid->rows() || m_editorCol >= m_grid->cols())
+        return;
+    // Out of view the editor keeps the focus; the next key brings its cell back into view under it.
+    if (!m_grid->cellShown(m_editorRow, m_editorCol)) {
+        m_editor->move(-m_editor->width() - 8, -m_editor->height() - 8);
+        return;
+    }
+    const QRect cell = m_grid->cellGeometry(m_editorRow, m_editorCol).translated(-m_grid->viewport()->pos());
+    m_editor->setGeometry(cell);
 }
 
 void GridCellEditor::applyCellWidth()
@@ -127,7 +142,7 @@ void GridCellEditor::loadCurrentCell()
 {
     applyCellWidth();
     m_editor->setText(m_grid->text());
-    m_editor->selectAll();
+    markArrival(m_editor);
 }
 
 bool GridCellEditor::hasPendingText() const { return !m_editor->isHidden() && m_editor->isModified(); }
@@ -342,10 +357,47 @@ bool GridCellEditor::GridEditorKeyDown(int key)
         else
             reload();
         return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        tabKey(key == Qt::Key_Backtab);
+        return true;
+    case Qt::Key_Escape:
+        // Typing is cancelled first; Esc on the stored text ends entry.
+        if (m_editor->isModified())
+            reload();
+        else
+            emit escapedAtStored();
+        return true;
     default:
         PlaceCellEditor();
         return false;
     }
+}
+
+void GridCellEditor::tabKey(bool back)
+{
+    if (!storeText()) {
+        reload();
+        return;
+    }
+    if (!back) {
+        GridEditorKeyDown(Qt::Key_Right);
+        return;
+    }
+    const QList<int> &inputs = m_block.inputColumns;
+    const int col = m_grid->col();
+    const int at = int(inputs.indexOf(col));
+    int before = -1;
+    for (int c : inputs)
+        if (c < col)
+            before = c;
+    if (at != 0 && before >= 0) {
+        m_grid->setCol(before);
+    } else if (const int above = inputRowAbove(m_grid->row()); above >= 0 && !inputs.isEmpty()) {
+        m_grid->setRow(above);
+        m_grid->setCol(inputs.last());
+    }
+    reload();
 }
 
 bool GridCellEditor::storeText()
@@ -379,11 +431,20 @@ bool GridCellEditor::storeText()
 bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_editor && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto *press = static_cast<QKeyEvent *>(event);
+        int key = press->key();
+        // Shift+Tab may arrive as Tab with Shift held.
+        if (key == Qt::Key_Tab && (press->modifiers() & Qt::ShiftModifier))
+            key = Qt::Key_Backtab;
+        // Tab with Ctrl or Alt is the window's, not the grid's.
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+            (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
         const int fromRow = m_grid->row(), fromCol = m_grid->col();
         const bool handled = GridEditorKeyDown(key);
-        if (handled)
-            emit keyDone(key, fromRow, fromCol);
+        const int reported = key == Qt::Key_Tab ? int(Qt::Key_Right) : key == Qt::Key_Backtab ? int(Qt::Key_Left) : key;
+        if (handled && key != Qt::Key_Escape)
+            emit keyDone(reported, fromRow, fromCol);
         // Arrows and Enter are the editor's own; every other key reaches the box as usual.
         return handled;
     }

@@ -1,6 +1,9 @@
 #pragma once
 // The floating cell editor of a readings grid: one single-line box moved over the grid's current cell.
 // "Input Data" starts entry, Enter stores the typed text, the arrows walk the input cells, "Stop" ends it.
+// Tab and Shift+Tab store as Enter does and go to the next or previous input cell; Esc gives the cell's stored text
+// back, and on a box holding it ends entry. Every arrival (a press on the editor, a double-click, the focus coming
+// back) selects the whole text, and the editor moves with its cell when the grid scrolls.
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -137,8 +140,11 @@ signals:
     // Enter stored the editor's text in cell (row, col); `typed` is the text as typed, blanks kept, whatever the
     // cell took (a program writing the same value elsewhere, e.g. into a header grid, trims it as it needs).
     void entered(int row, int col, const QString &typed);
-    // An arrow or Enter was handled; (fromRow, fromCol) was the current cell when the key arrived.
+    // An arrow or Enter was handled; (fromRow, fromCol) was the current cell when the key arrived. Tab reports as
+    // Right, Shift+Tab as Left.
     void keyDone(int key, int fromRow, int fromCol);
+    // Esc on an editor holding the cell's stored text: entry is to end as "Stop" ends it.
+    void escapedAtStored();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -146,6 +152,10 @@ protected:
 private:
     void reload();
     void applyCellWidth();
+    // Tab (forward) or Shift+Tab: stores the text as Enter does, then goes to the next or previous input cell.
+    void tabKey(bool back);
+    // Keeps the editor over its cell while the grid scrolls; out of view while the cell is.
+    void followScroll();
     // Stores the editor's text in the current cell as Enter does; false when a "/" repeat was refused.
     bool storeText();
     int lastRow() const;

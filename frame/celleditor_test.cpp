@@ -225,6 +225,8 @@ protected:
         editor = new gv::GridCellEditor(grid, flags, block, QStringLiteral("txtData"));
         stop = new QPushButton(QStringLiteral("Stop"), &form);
         stop->setGeometry(600, 250, 90, 25);
+        after = new QLineEdit(&form);
+        after->setGeometry(600, 300, 90, 25);
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -236,6 +238,7 @@ protected:
     gv::ReadingsGrid *grid = nullptr;
     gv::GridCellEditor *editor = nullptr;
     QPushButton *stop = nullptr;
+    QLineEdit *after = nullptr; // the control after Stop in the tab order
 };
 
 TEST_F(StopButtonTest, StopOnFocusEndsEntryWhenTheUserGivesItTheFocus)
@@ -243,7 +246,8 @@ TEST_F(StopButtonTest, StopOnFocusEndsEntryWhenTheUserGivesItTheFocus)
     gv::bindStopButton(stop, editor, gv::StopOn::Focus);
     editor->BeginGridEntry();
     grid->setCurrentCell(2, 3);
-    QTest::keyClick(editor->editor(), Qt::Key_Tab); // the next control after the editor is Stop
+    after->setFocus();
+    QTest::keyClick(after, Qt::Key_Backtab); // Shift+Tab from the control after Stop
     EXPECT_EQ(QApplication::focusWidget(), stop);
     EXPECT_TRUE(flags.EditStopped);
     EXPECT_TRUE(editor->editor()->isHidden());
@@ -273,7 +277,8 @@ TEST_F(StopButtonTest, StopOnClickIgnoresTheFocus)
 {
     gv::bindStopButton(stop, editor, gv::StopOn::Click);
     editor->BeginGridEntry();
-    QTest::keyClick(editor->editor(), Qt::Key_Tab);
+    after->setFocus();
+    QTest::keyClick(after, Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), stop);
     EXPECT_FALSE(flags.EditStopped);
     QTest::mouseClick(stop, Qt::LeftButton);

@@ -6,11 +6,14 @@
 #include <QFontMetricsF>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
@@ -19,6 +22,7 @@
 #include <QVariant>
 
 #include <climits>
+#include <utility>
 
 namespace gv {
 
@@ -26,13 +30,23 @@ namespace {
 
 bool blanksOnly(const QString &text) { return !text.isEmpty() && text.trimmed().isEmpty(); }
 
+// The widget that takes the focus and the keys for a box: an editable combo box for its text, which it hands its
+// focus and key events directly (past the text's own event filters); the box itself otherwise.
+QWidget *focusOwner(QLineEdit *box)
+{
+    auto *combo = qobject_cast<QComboBox *>(box->parentWidget());
+    return combo && combo->lineEdit() == box ? static_cast<QWidget *>(combo) : box;
+}
+
 // Selects a box's seeded blanks on focus and before a character or a paste, so typing replaces them. Blanks the
 // user typed are text like any other.
 class BlankReplacer : public QObject {
 public:
-    explicit BlankReplacer(QLineEdit *box) : QObject(box), m_box(box)
+    explicit BlankReplacer(QLineEdit *box) : QObject(box), m_box(box), m_owner(focusOwner(box))
     {
         box->installEventFilter(this);
+        if (m_owner != box)
+            m_owner->installEventFilter(this);
         // A user's edit emits textEdited and textChanged with the same text; a text set by the program only
         // textChanged, which forgets the user's text when it differs.
         connect(box, &QLineEdit::textEdited, this, [this](const QString &text) { m_typed = text; });
@@ -44,7 +58,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_box || m_box->isReadOnly())
+        if ((watched != m_box && watched != m_owner) || m_box->isReadOnly())
             return false;
         if (event->type() == QEvent::FocusIn && seeded()) {
             m_box->selectAll();
@@ -66,7 +80,73 @@ private:
     bool seeded() const { return blanksOnly(m_box->text()) && m_box->text() != m_typed; }
 
     QLineEdit *m_box;
+    QWidget *m_owner;
     QString m_typed; // the text as the user's last edit left it
+};
+
+// The user's arrival in a box selects its whole text, so the first character typed replaces it: the press that
+// brings the focus (or the first press after the program placed the box) keeps it selected instead of placing a
+// cursor, and a double-click selects the whole value rather than one word.
+class ArrivalSelector : public QObject {
+public:
+    ArrivalSelector(QLineEdit *box, bool everyRoute)
+        : QObject(box), m_box(box), m_owner(focusOwner(box)), m_everyRoute(everyRoute)
+    {
+        setObjectName(QStringLiteral("gvArrival"));
+        box->installEventFilter(this);
+        if (m_owner != box)
+            m_owner->installEventFilter(this);
+    }
+
+    // The box was placed on a new text: the next press keeps it selected.
+    void arrive()
+    {
+        m_box->selectAll();
+        m_pressArrival = true;
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((watched != m_box && watched != m_owner) || m_box->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::MouseFocusReason || (m_everyRoute && !m_box->isModified()))
+                arrive();
+            return false;
+        }
+        case QEvent::KeyPress:
+            m_pressArrival = false;
+            return false;
+        case QEvent::MouseButtonPress:
+            // A press on a combo box's arrow opens its list as usual.
+            if (watched != m_box || !m_pressArrival || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+                return false;
+            m_pressArrival = false;
+            m_swallowRelease = true;
+            m_box->selectAll();
+            return true;
+        case QEvent::MouseButtonRelease:
+            return watched == m_box && std::exchange(m_swallowRelease, false);
+        case QEvent::MouseButtonDblClick:
+            if (watched != m_box || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+                return false;
+            m_pressArrival = false;
+            m_swallowRelease = true;
+            m_box->selectAll();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QLineEdit *m_box;
+    QWidget *m_owner;
+    bool m_everyRoute;
+    bool m_pressArrival = false;   // the next press is the one that arrives
+    bool m_swallowRelease = false; // the release of a press taken here
 };
 
 // Refuses any edit that would make the box longer than its column keeps; the box reverts the edit whole.
@@ -245,6 +325,23 @@ void replaceBlanksOnTyping(QLineEdit *box)
     new BlankReplacer(box);
 }
 
+void replaceOnArrival(QLineEdit *box, bool everyRoute)
+{
+    static const char *const bound = "gvReplacesOnArrival";
+    if (box->property(bound).toBool())
+        return;
+    box->setProperty(bound, true);
+    new ArrivalSelector(box, everyRoute);
+}
+
+void markArrival(QLineEdit *box)
+{
+    if (auto *selector = box->findChild<QObject *>(QStringLiteral("gvArrival"), Qt::FindDirectChildrenOnly))
+        static_cast<ArrivalSelector *>(selector)->arrive();
+    else
+        box->selectAll();
+}
+
 void fitLabelFont(QLabel *label, const QFont &base)
 {
     QFont font = base;
@@ -313,7 +410,6 @@ QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, 
     box->setAlignment(Qt::AlignRight);
     setColors(box, kComputedCell);
     fitBoxToColumn(box, columnWidth);
-    makeComputedBox(box);
     return box;
 }
 

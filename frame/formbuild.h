@@ -62,6 +62,12 @@ void keepTextWhole(QLineEdit *box);
 // A box whose text is blanks only (the seeded "   ") has them replaced by the first character typed or pasted,
 // and shows them selected when it takes the focus.
 void replaceBlanksOnTyping(QLineEdit *box);
+// The user's arrival in the box selects its whole text, so the first character typed replaces it: a press that
+// brings the focus, a double-click (the whole value, never one word), Tab and Shift+Tab. With `everyRoute`, the focus
+// coming back by any other route (a tab switch, a message box closed) selects the text too, unless it was typed.
+void replaceOnArrival(QLineEdit *box, bool everyRoute = false);
+// The program placed the box on a new text: it is selected whole, and the next press on the box keeps it so.
+void markArrival(QLineEdit *box);
 // A box bound to a "text(width)" column: it takes at most `width` characters (0: no limit) and its seeded
 // blanks give way to typing, so whatever it holds can be saved. `caption` names the box in the note of a refusal;
 // empty: the caption the form shows beside or above it.

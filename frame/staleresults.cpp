@@ -3,11 +3,25 @@
 #include "frame/celleditor.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "platform/textnum.h"
 
 #include <QLineEdit>
 #include <QStringList>
 
 namespace gv {
+
+namespace {
+
+// Two texts give another value: numbers are compared as numbers ("92.5" is "92.50"), other texts without blanks.
+bool differs(const QString &a, const QString &b)
+{
+    const auto x = strictNumber(a), y = strictNumber(b);
+    if (x && y)
+        return *x != *y;
+    return a.trimmed() != b.trimmed();
+}
+
+} // namespace
 
 StaleResultsWatch::StaleResultsWatch(QWidget *form, GridCellEditor *sample, GridCellEditor *readings, Rules rules)
     : m_form(form), m_sample(sample), m_readings(readings), m_rules(std::move(rules))
@@ -25,7 +39,7 @@ StaleResultsWatch::StaleResultsWatch(QWidget *form, GridCellEditor *sample, Grid
 void StaleResultsWatch::entered(GridCellEditor *editor, QString &before, int row, int col, bool readings)
 {
     const QString now = editor->grid()->textMatrix(row, col);
-    const bool changed = now.trimmed() != before.trimmed();
+    const bool changed = differs(now, before);
     before = now;
     if (!changed || col < (readings ? 0 : 1) || col > m_rules.specimens)
         return;
@@ -44,7 +58,7 @@ void StaleResultsWatch::watchBox(QLineEdit *box, int specimen)
     m_boxBefore[box] = box->text();
     connect(box, &QLineEdit::editingFinished, this, [this, box, specimen] {
         QString &before = m_boxBefore[box];
-        const bool changed = box->text().trimmed() != before.trimmed();
+        const bool changed = differs(box->text(), before);
         // Noted before the clearing: its message takes the focus, and that leave must find nothing new.
         before = box->text();
         if (changed)

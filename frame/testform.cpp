@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -69,6 +70,17 @@ private:
     QTabWidget *m_tabs;
     QList<QWidget *> m_canvases;
 };
+
+// The first control after `widget` in its window's tab order that Tab would reach.
+void focusAfter(QWidget *widget)
+{
+    for (QWidget *w = widget->nextInFocusChain(); w && w != widget; w = w->nextInFocusChain())
+        if (w->window() == widget->window() && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+            w->isEnabled() && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
 
 } // namespace
 
@@ -133,6 +145,7 @@ void TestForm::ensurePage(int index)
     build();
     for (QLineEdit *box : page(index)->findChildren<QLineEdit *>()) {
         replaceBlanksOnTyping(box);
+        replaceOnArrival(box);
         if (!m_general->isAncestorOf(box))
             keepTextWhole(box);
     }
@@ -179,6 +192,14 @@ void TestForm::bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellE
 {
     connect(input, &QPushButton::clicked, editor, &GridCellEditor::BeginGridEntry);
     bindStopButton(stop, editor, m_spec.stopOn);
+    // Esc on the stored text ends entry as "Stop" does and takes the focus on to the control after "Stop".
+    connect(editor, &GridCellEditor::escapedAtStored, this, [this, stop, editor] {
+        if (m_spec.stopOn == StopOn::Click && stop->isVisible() && stop->isEnabled())
+            stop->click();
+        else
+            editor->EndGridEntry();
+        focusAfter(stop);
+    });
     m_entryButtons.append({input, stop, editor});
 }
 
@@ -216,6 +237,7 @@ bool TestForm::openProject()
     for (QLineEdit *box : m_central->findChildren<QLineEdit *>())
         if (!m_files || !m_files->isAncestorOf(box)) {
             replaceBlanksOnTyping(box);
+            replaceOnArrival(box);
             if (!m_general->isAncestorOf(box))
                 keepTextWhole(box);
         }
@@ -327,6 +349,19 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
     // "Calculate" works from what the user typed: an open editor's text is stored first, as Enter would, before
     // the button's click reaches the program.
     const QEvent::Type type = event->type();
+    // Enter presses the button that has the focus, as Space does.
+    if (type == QEvent::KeyPress) {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (button && button->window() == this && button->hasFocus() && button->isEnabled() &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat() &&
+            !qobject_cast<QCheckBox *>(button)) {
+            if (button->text().remove(u'&') == QLatin1String("Calculate"))
+                storePendingEntries();
+            button->click();
+            return true;
+        }
+    }
     if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) {
         auto *button = qobject_cast<QAbstractButton *>(watched);
         if (button && button->isDown() && button->window() == this &&

@@ -1,5 +1,6 @@
 #include "platform/classicstyle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QPainter>
@@ -71,6 +72,17 @@ private:
     QPainter *m_painter;
 };
 
+// The dotted line round the inside of a control with the focus.
+void focusLine(QPainter *painter, const QRect &r, const QPalette &pal)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(pal.color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(r.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
 } // namespace
 
 ClassicFrameStyle::ClassicFrameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -118,10 +130,21 @@ void ClassicFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
         lines.edges(option->rect.adjusted(1, 1, -1, -1), pal.color(QPalette::Midlight), pal.color(QPalette::Dark));
         return;
     }
+    case PE_FrameFocusRect:
+        // A button with the focus shows a dotted line inside its face, whether the focus came by a key or a click.
+        if (qobject_cast<const QAbstractButton *>(widget)) {
+            focusLine(painter, option->rect, pal);
+            return;
+        }
+        break;
     case PE_PanelButtonCommand: {
-        // Raised, two lines deep; sunken while pressed or checked.
-        PixelLines lines(painter);
-        lines.button(option->rect, pal, option->state & (State_Sunken | State_On));
+        // Raised, two lines deep; sunken while pressed or checked; a dotted line inside while it has the focus.
+        {
+            PixelLines lines(painter);
+            lines.button(option->rect, pal, option->state & (State_Sunken | State_On));
+        }
+        if (option->state & State_HasFocus)
+            focusLine(painter, option->rect.adjusted(3, 3, -3, -3), pal);
         return;
     }
     default:

@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -72,6 +74,34 @@ TEST(ClassicFrameStyle, TextBoxIsSunkenWithFusionsTextArea)
     EXPECT_LT(qGray(image.pixel(60, 0)), qGray(image.pixel(60, 23)));
     EXPECT_LT(qGray(image.pixel(0, 12)), qGray(image.pixel(119, 12)));
     box.setStyle(nullptr);
+}
+
+// A button shows when it has the focus, whether a key or a click gave it: a dotted line inside its face.
+TEST(ClassicFrameStyle, AButtonWithTheFocusShowsIt)
+{
+    ClassicFrameStyle classic;
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("Calculate"), &window);
+    auto *other = new QPushButton(QStringLiteral("Stop"), &window);
+    for (QPushButton *b : {button, other})
+        b->setStyle(&classic);
+    button->setGeometry(10, 10, 100, 30);
+    other->setGeometry(10, 50, 100, 30);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus(Qt::MouseFocusReason);
+    const QImage plain = render(*button);
+    button->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    const QImage focused = render(*button);
+    int marked = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            marked += plain.pixel(x, y) != focused.pixel(x, y);
+    EXPECT_GT(marked, 60) << "no focus line inside the face";
+    for (QPushButton *b : {button, other})
+        b->setStyle(nullptr);
 }
 
 // A tab control's page is raised (light above, dark below), and the chosen tab runs into it: under the tab the

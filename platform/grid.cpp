@@ -531,6 +531,16 @@ QRect ReadingsGrid::cellGeometry(int row, int col) const
     return QRect(origin + QPoint(colX(col), rowY(row)), QSize(colPixels(col), rowPixels(row)));
 }
 
+bool ReadingsGrid::cellShown(int row, int col) const
+{
+    if (row < 0 || col < 0 || row >= rows() || col >= cols())
+        return false;
+    if ((row >= m_fixedRows && row < m_topRow) || (col >= m_fixedCols && col < m_leftCol))
+        return false;
+    const QSize view = viewport()->size();
+    return rowY(row) < view.height() && colX(col) < view.width();
+}
+
 bool ReadingsGrid::cellAt(const QPoint &pos, int *row, int *col) const
 {
     auto find = [](const std::vector<int> &posv, int fixed, int first, int count, int p) -> int {

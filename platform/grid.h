@@ -116,6 +116,8 @@ public:
     int cellHeight();
     // Rectangle of a cell in pixels, in the grid widget's own coordinates, at the present scroll position.
     QRect cellGeometry(int row, int col) const;
+    // True when some of the cell is in view: not scrolled away, nor under the fixed rows or columns.
+    bool cellShown(int row, int col) const;
     // The cell under a point of the client area (pixels); false when the point is on no cell.
     bool cellAt(const QPoint &viewportPos, int *row, int *col) const;
 

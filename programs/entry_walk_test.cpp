@@ -26,7 +26,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -46,6 +51,51 @@ void closeOtherWindows(QWidget *form)
             w->close();
     settle();
 }
+
+// A value other than the one a cell holds, for typing over it.
+QString otherValue(const QString &held) { return held.trimmed() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"); }
+
+// Tab pressed on whatever has the focus until `target` has it; false when Tab never gets there.
+bool tabToWidget(QWidget *form, QWidget *target)
+{
+    QStringList visited;
+    for (int i = 0; i < 400; ++i) {
+        QWidget *at = QApplication::focusWidget();
+        if (at == target)
+            return true;
+        visited << (at ? QString::fromLatin1(at->metaObject()->className()) + u':' + at->objectName() : QStringLiteral("-"));
+        QTest::keyClick(at ? at : form, Qt::Key_Tab);
+        settle();
+    }
+    visited.removeDuplicates();
+    ADD_FAILURE() << "Tab went through " << visited.join(u' ').toStdString() << " and never reached "
+                  << target->objectName().toStdString();
+    return false;
+}
+
+// Keys alone bring `target` the focus: its page brought forward with the arrows on its tab bar, then Tab.
+bool tabTo(QWidget *form, QWidget *target)
+{
+    for (QWidget *w = target; w; w = w->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
+        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        const int index = tabs ? tabs->indexOf(w) : -1;
+        if (index < 0 || tabs->currentIndex() == index)
+            continue;
+        if (!tabToWidget(form, tabs->tabBar()))
+            return false;
+        for (int i = 0; i < 20 && tabs->currentIndex() != index; ++i) {
+            QTest::keyClick(tabs->tabBar(), tabs->currentIndex() < index ? Qt::Key_Right : Qt::Key_Left);
+            settle();
+        }
+        if (tabs->currentIndex() != index)
+            return false;
+    }
+    return tabToWidget(form, target);
+}
+
+// The editor's cell: the current cell of its grid.
+QPoint editorCell(const TestForm::EntryButtons &b) { return {b.editor->grid()->row(), b.editor->grid()->col()}; }
 
 class ProgramWalk : public ::testing::TestWithParam<ProgramEntry> {
 protected:
@@ -295,6 +345,243 @@ TEST_P(ProgramWalk, SeededBlanksGiveWayToTyping)
     }
 }
 
+TEST_P(ProgramWalk, EveryRouteBackIntoACellReplacesItsText)
+{
+    QLineEdit *general = m_form->findChild<QLineEdit *>(QStringLiteral("txtProject"));
+    ASSERT_TRUE(general) << GetParam().name.toStdString() << ": no general-data box";
+    for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+        QLineEdit *editor = b.editor->editor();
+        ReadingsGrid *grid = b.editor->grid();
+        auto *tabs = m_form->findChild<QTabWidget *>(QStringLiteral("SSTData"));
+        const QList<std::pair<std::string, std::function<void()>>> routes = {
+            {"a press on the editor after a click in a general-data box",
+             [&] {
+                 handClick(general);
+                 closeOtherWindows(m_form.get());
+                 handClick(editor);
+             }},
+            {"a press on the editor where it stands", [&] { handClick(editor); }},
+            {"a press on the editor after \"Calculate\"",
+             [&] {
+                 for (QPushButton *button : m_form->findChildren<QPushButton *>())
+                     if (button->isVisible() && button->isEnabled() &&
+                         button->text().remove(u'&').startsWith(QLatin1String("Calculate"))) {
+                         handClick(button);
+                         break;
+                     }
+                 closeOtherWindows(m_form.get());
+                 if (editor->isVisible())
+                     handClick(editor);
+             }},
+            {"a double-click on the editor",
+             [&] {
+                 QTest::mouseDClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 4, editor->height() / 2));
+                 settle();
+             }},
+            {"another page shown and this one again",
+             [&] {
+                 const int here = tabs->currentIndex();
+                 handClick(tabs->tabBar(), tabs->tabBar()->tabRect(tabs->count() - 1).center());
+                 handClick(tabs->tabBar(), tabs->tabBar()->tabRect(here).center());
+                 if (!editor->hasFocus())
+                     handClick(editor);
+             }},
+        };
+        for (const auto &[route, arrive] : routes) {
+            const std::string where = name(b).toStdString() + ", " + route;
+            ASSERT_TRUE(arriveOnValue(b)) << where;
+            arrive();
+            closeOtherWindows(m_form.get());
+            // A program whose entry ends when its editor loses the focus has no editor to come back to.
+            if (editor->isHidden())
+                continue;
+            const QPoint cell = editorCell(b);
+            const QString before = grid->textMatrix(cell.x(), cell.y());
+            const QString value = otherValue(before);
+            QTest::keyClicks(editor, value);
+            QTest::keyClick(editor, Qt::Key_Return);
+            settle();
+            EXPECT_EQ(grid->textMatrix(cell.x(), cell.y()), value)
+                << where << ": cell " << cell.x() << "," << cell.y() << " held \"" << before.toStdString() << "\"";
+            closeOtherWindows(m_form.get());
+        }
+        handClick(b.stop);
+        closeOtherWindows(m_form.get());
+    }
+}
+
+TEST_P(ProgramWalk, APressIntoAComboBoxTextReplacesIt)
+{
+    int combos = 0;
+    QLineEdit *elsewhere = m_form->findChild<QLineEdit *>(QStringLiteral("txtProject"));
+    ASSERT_TRUE(elsewhere);
+    for (QComboBox *combo : m_form->findChildren<QComboBox *>()) {
+        showPageOf(combo);
+        if (!combo->isEditable() || !combo->isVisible() || !combo->isEnabled())
+            continue;
+        ++combos;
+        for (const QString &held : {QStringLiteral("   "), QStringLiteral("Kept")}) {
+            combo->setEditText(held);
+            handClick(elsewhere); // the focus leaves the combo box first
+            handClick(combo->lineEdit(), QPoint(3, combo->lineEdit()->height() / 2));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zq"));
+            EXPECT_TRUE(combo->currentText().startsWith(QLatin1String("Zq")))
+                << GetParam().name.toStdString() << " " << combo->objectName().toStdString() << " held \""
+                << held.toStdString() << "\": \"" << combo->currentText().toStdString() << "\"";
+        }
+    }
+    if (combos == 0)
+        GTEST_SKIP() << "no editable combo box";
+}
+
+TEST_P(ProgramWalk, TabStoresAndMovesOnEscGivesTheStoredTextBackThenEndsEntry)
+{
+    for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+        const std::string where = name(b).toStdString();
+        QLineEdit *editor = b.editor->editor();
+        ReadingsGrid *grid = b.editor->grid();
+        ASSERT_TRUE(arriveOnValue(b)) << where;
+        const QPoint from = editorCell(b);
+        const QString value = otherValue(grid->textMatrix(from.x(), from.y()));
+        QTest::keyClicks(editor, value);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        settle();
+        closeOtherWindows(m_form.get());
+        EXPECT_EQ(grid->textMatrix(from.x(), from.y()), value) << where << ": Tab dropped the typing";
+        EXPECT_EQ(QApplication::focusWidget(), editor) << where << ": Tab left the grid";
+        const QPoint next = editorCell(b);
+        EXPECT_TRUE(b.editor->isInputCell(next.x(), next.y())) << where;
+        // Shift+Tab stores too and goes back along the row.
+        const QString back = otherValue(grid->textMatrix(next.x(), next.y()));
+        QTest::keyClicks(editor, back);
+        QTest::keyClick(editor, Qt::Key_Backtab);
+        settle();
+        closeOtherWindows(m_form.get());
+        EXPECT_EQ(grid->textMatrix(next.x(), next.y()), back) << where << ": Shift+Tab dropped the typing";
+        if (next.x() == from.x() && next.y() > from.y())
+            EXPECT_EQ(editorCell(b), from) << where << ": Shift+Tab went on instead of back";
+
+        // Esc gives the stored text back: nothing cancelled is stored later.
+        const QPoint at = editorCell(b);
+        const QString stored = grid->textMatrix(at.x(), at.y());
+        QTest::keyClicks(editor, QStringLiteral("55"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(editor->text(), stored) << where;
+        EXPECT_FALSE(b.editor->hasPendingText()) << where;
+        m_form->storePendingEntries();
+        EXPECT_EQ(grid->textMatrix(at.x(), at.y()), stored) << where << ": the cancelled text was stored";
+        // Esc on the stored text ends entry; the focus goes on to a control of the form.
+        QTest::keyClick(editor, Qt::Key_Escape);
+        settle();
+        closeOtherWindows(m_form.get());
+        EXPECT_TRUE(editor->isHidden()) << where << ": Esc did not end entry";
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && focus != editor && focus->window() == m_form.get()) << where;
+    }
+}
+
+TEST_P(ProgramWalk, TheEditorGoesWithItsCellWhenTheGridScrolls)
+{
+    // The largest data, so the grids have rows to scroll.
+    const QString large = QDir(m_data.path()).filePath(GetParam().prefix + QStringLiteral("Large.mdb"));
+    ASSERT_TRUE(GetParam().makeLargeFixture(ProgramFolder(), large));
+    m_form.reset();
+    load();
+    int scrolled = 0;
+    for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+        const std::string where = name(b).toStdString();
+        QLineEdit *editor = b.editor->editor();
+        ReadingsGrid *grid = b.editor->grid();
+        ASSERT_TRUE(arriveOnValue(b)) << where;
+        // Down the input rows as far as they go, so the wheel has rows above to bring into view.
+        for (int i = 0; i < 80; ++i) {
+            QTest::keyClick(editor, Qt::Key_Down);
+            closeOtherWindows(m_form.get());
+        }
+        if (grid->verticalScrollBar()->value() == grid->verticalScrollBar()->minimum())
+            continue;
+        ++scrolled;
+        const QPoint cell = editorCell(b);
+        const int top = grid->topRow();
+        QPoint at = grid->viewport()->rect().center();
+        QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 3 * 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &wheel);
+        settle();
+        ASSERT_NE(grid->topRow(), top) << where << ": the wheel did not scroll";
+        const QRect shown = grid->cellGeometry(cell.x(), cell.y()).translated(-grid->viewport()->pos());
+        if (grid->cellShown(cell.x(), cell.y()))
+            EXPECT_EQ(editor->geometry(), shown) << where << ": the editor stayed where its cell was";
+        else
+            EXPECT_FALSE(editor->geometry().intersects(grid->viewport()->rect()))
+                << where << ": the editor stands over another cell than its own";
+        // Typing lands in the editor's cell, brought back into view under it.
+        const QString value = otherValue(grid->textMatrix(cell.x(), cell.y()));
+        QTest::keyClicks(editor, value);
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(grid->textMatrix(cell.x(), cell.y()), value) << where;
+        EXPECT_TRUE(grid->cellShown(cell.x(), cell.y())) << where;
+        EXPECT_EQ(editor->geometry(), grid->cellGeometry(cell.x(), cell.y()).translated(-grid->viewport()->pos()))
+            << where;
+        handClick(b.stop);
+        closeOtherWindows(m_form.get());
+    }
+    if (scrolled == 0)
+        GTEST_SKIP() << "no grid of this program scrolls with its largest data";
+}
+
+TEST_P(ProgramWalk, KeysAloneTypeCalculateAndSave)
+{
+    const TestForm::EntryButtons &b = m_form->entryButtons().first();
+    const std::string where = name(b).toStdString();
+    QLineEdit *editor = b.editor->editor();
+    ReadingsGrid *grid = b.editor->grid();
+    ASSERT_TRUE(tabTo(m_form.get(), b.input)) << where << ": Tab does not reach \"Input Data\"";
+    QTest::keyClick(b.input, Qt::Key_Space);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), editor) << where;
+    for (int i = 0; i < 200 && !(b.editor->isInputCell(grid->row(), grid->col()) && !editor->text().trimmed().isEmpty());
+         ++i) {
+        QTest::keyClick(editor, Qt::Key_Right);
+        closeOtherWindows(m_form.get());
+    }
+    const QPoint cell = editorCell(b);
+    const QString value = otherValue(grid->textMatrix(cell.x(), cell.y()));
+    QTest::keyClicks(editor, value);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    settle();
+    closeOtherWindows(m_form.get());
+    ASSERT_TRUE(editor->isHidden()) << where;
+    ASSERT_EQ(grid->textMatrix(cell.x(), cell.y()), value) << where;
+
+    QPushButton *calculate = nullptr;
+    for (QPushButton *button : m_form->findChildren<QPushButton *>())
+        if (!calculate && button->text().remove(u'&').startsWith(QLatin1String("Calculate")) && button->isEnabled())
+            calculate = button;
+    if (calculate) {
+        QSignalSpy pressed(calculate, &QAbstractButton::clicked);
+        ASSERT_TRUE(tabTo(m_form.get(), calculate)) << where << ": Tab does not reach \"Calculate\"";
+        QTest::keyClick(calculate, Qt::Key_Return);
+        settle();
+        closeOtherWindows(m_form.get());
+        EXPECT_EQ(pressed.count(), 1) << where << ": Enter did not press \"Calculate\"";
+    }
+    auto *save = m_form->findChild<QToolButton *>(QStringLiteral("tblMenuButton2"));
+    ASSERT_TRUE(save);
+    ASSERT_TRUE(tabTo(m_form.get(), save)) << where << ": Tab does not reach the toolbar's save";
+    QTest::keyClick(save, Qt::Key_Space);
+    settle();
+    closeOtherWindows(m_form.get());
+    EXPECT_FALSE(m_form->hasChanges()) << where << ": Space on the save button saved nothing";
+    m_form.reset();
+    load();
+    const ReadingsGrid *again = m_form->entryButtons().first().editor->grid();
+    EXPECT_EQ(strictNumber(again->textMatrix(cell.x(), cell.y())), strictNumber(value)) << where << ": not saved";
+}
+
 TEST_P(ProgramWalk, HelpPageSaysHowTypingReplacesAndLeavingAsks)
 {
     const QString folder = withTrailingSlash(qEnvironmentVariable("GV_PROGRAM_FOLDER"));
@@ -303,6 +590,9 @@ TEST_P(ProgramWalk, HelpPageSaysHowTypingReplacesAndLeavingAsks)
     const QString text = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("so what you type replaces it"))) << page.fileName().toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Save the changes to"))) << page.fileName().toStdString();
+    for (const char *key : {"<b>Tab</b> stores", "<b>Shift+Tab</b>", "<b>Esc</b> gives the cell its stored text back",
+                            "A double-click"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(key))) << page.fileName().toStdString() << " says nothing of " << key;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramWalk, ::testing::ValuesIn(programEntries()),

@@ -99,18 +99,22 @@ TEST_F(HollisandFormTest, KeysWalkTheInputBlockAndLeavingTheEditorAdvancesIt)
     QTest::keyClick(editor, Qt::Key_Up);
     EXPECT_EQ(u->textMatrix(4, 2), "7.5");
 
-    // Leaving the editor for another control steps it on: Tab keeps the focus in the editor.
+    // Tab stores what is typed and steps on to the next input cell, the focus staying in the editor; at the last
+    // input cell it stores and stays.
     u->setCurrentCell(1, 3);
     editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("12.5"));
     QTest::keyClick(editor, Qt::Key_Tab);
     settle();
+    EXPECT_EQ(u->textMatrix(1, 3), "12.5");
     EXPECT_EQ(cellOf(u), QPoint(2, 1));
     EXPECT_EQ(QApplication::focusWidget(), editor);
     u->setCurrentCell(4, 3);
     QTest::keyClick(editor, Qt::Key_Tab);
     settle();
-    EXPECT_EQ(cellOf(u), QPoint(1, 1));
-    EXPECT_EQ(editor->text(), u->textMatrix(1, 1));
+    EXPECT_EQ(cellOf(u), QPoint(4, 3));
+    EXPECT_EQ(editor->text(), u->textMatrix(4, 3));
+    u->setCurrentCell(1, 1);
 
     // A click on a box of the form steps the editor on too, but the box keeps the focus and takes typing.
     QLineEdit *project = box("txtProject");
