@@ -287,5 +287,20 @@ TEST_F(KelpramFormTest, CalculateClearsOnlySpecimensWhoseCurveChanged)
     expectCleared({2});
 }
 
+// The same number typed again in another form ("150" over "150.00", "3620.00" over "3620", "0" over "0.0000") gives
+// the same results: nothing is cleared and nothing said. A changed number still clears (the cases above).
+// Disabled until the shared stale-results watch compares the values as numbers; it fails while it compares texts.
+TEST_F(KelpramFormTest, DISABLED_TheSameNumberTypedInAnotherFormClearsNothing)
+{
+    expectEachChangeClears({
+        {"area before the test without its decimals", "txtData", 2, 0, "150", {}},
+        {"area before the test as 150.0", "txtData", 2, 1, "150.0", {}},
+        {"yield load with decimals", "txtLoady1", 0, 0, "3620.00", {}},
+        {"ultimate load with a plus sign", "txtLoadm3", 0, 0, "+5490", {}},
+        {"load of reading 1 as 0.00", "txtData1", 0, 0, "0.00", {}},
+        {"deformation of reading 1 as 0", "txtData1", 0, 1, "0", {}},
+    });
+}
+
 } // namespace
 } // namespace gv

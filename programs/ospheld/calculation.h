@@ -25,6 +25,8 @@ enum BendingSampleCol {
 };
 // MSHOspheld: the load, the centre deflection of beams 1 to 3 and three spare columns.
 constexpr int kBendingReadingCols = 7;
+// The columns of MSHOspheld that RESULT1 stores: the load and the three deflections.
+constexpr int kBendingStoredReadingCols = 4;
 constexpr int kBendingSeededReadings = 50;
 
 // Ten deflection divisions reaching the maximum deflection, 200 kg divisions up to the last load, the spline

@@ -52,6 +52,8 @@ QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int width 
 const QString kNumberMessage = QStringLiteral("The specimen number beside \"Draw Line\" must be 1, 2 or 3.");
 
 constexpr int kSampleWidth = 7935, kHeadWidth = 7680;
+// The readings grid's three spare columns keep a grid's default width.
+constexpr int kSpareColWidth = 960;
 
 } // namespace
 
@@ -184,9 +186,16 @@ void OspheldForm::buildDataPage(QWidget *page)
 
     QGroupBox *monitor = placeFrame(page, QStringLiteral("Data Monitor"), 120, 3120, 8175, 2175);
     m_head1 = placeGrid(monitor, "MSHHead1", 120, 240, kHeadWidth, 495);
+    // The heading scrolls sideways only with the readings below it, never by a bar of its own that would cover its
+    // second row.
     m_head1->setScrollBars(GridScrollBars::None);
+    m_head1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_head1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The editor walks the load and the three deflections, the columns RESULT1 stores: Right from No.3 goes on to
+    // the next reading, never into the spare columns, whose typing no save would keep.
     placeReadingsGrid(monitor, QStringLiteral("MSHOspheld"), QRect(120, 720, kSampleWidth, 1335), kBendingReadingCols,
-                      cellRange(0, kBendingReadingCols), bendingReadingCellWidth);
+                      cellRange(0, kBendingStoredReadingCols), bendingReadingCellWidth);
+    connect(m_readings, &ReadingsGrid::scrolled, this, &OspheldForm::alignReadingsHeading);
     placeEntryButtons(page, QStringLiteral("1"), QPoint(8400, 4440), QPoint(8400, 4920), 1215,
                       m_readingsEditor.get());
 }
@@ -320,14 +329,24 @@ void OspheldForm::LayoutGrids()
 
     // The header labels the load and the three beams; blank columns past them would only push its second row
     // under a scroll bar.
+    // The header has a column over each readings column, the spare ones blank; its last is wide enough that the
+    // header can scroll as far as the readings do.
     const QString loadHead = QStringLiteral("Load") + crlf + QStringLiteral("(kg)");
     const QString centre = QStringLiteral("Center Deformation  (cm)");
     const int quarter = rounded(kHeadWidth / 4.0);
-    layoutHeadGrid(*m_head1, 2, {loadHead, centre, centre, centre},
-                   {loadHead, QStringLiteral("No.1"), QStringLiteral("No.2"), QStringLiteral("No.3")},
-                   {quarter, quarter, quarter, quarter}, {0});
-    layoutReadings({quarter, quarter, quarter, quarter}, 4);
+    const QList<int> widths{quarter, quarter, quarter, quarter, kSpareColWidth, kSpareColWidth, kSpareColWidth};
+    QList<int> headWidths = widths;
+    headWidths.last() += kHeadWidth;
+    layoutHeadGrid(*m_head1, 2, {loadHead, centre, centre, centre, QString(), QString(), QString()},
+                   {loadHead, QStringLiteral("No.1"), QStringLiteral("No.2"), QStringLiteral("No.3"), QString(),
+                    QString(), QString()},
+                   headWidths, {0});
+    layoutReadings(widths, kBendingStoredReadingCols);
+    m_readings->setLeftCol(0);
+    alignReadingsHeading();
 }
+
+void OspheldForm::alignReadingsHeading() { m_head1->setLeftCol(m_readings->leftCol()); }
 
 void OspheldForm::clearInputs()
 {

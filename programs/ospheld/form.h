@@ -73,6 +73,9 @@ private:
     void plToggled(bool on) override;
     void graphPicked(QPointF at) override;
     void drawFailureSketches();
+    // Scrolls the readings' heading sideways to the readings' first shown column, so each heading stands over its
+    // column.
+    void alignReadingsHeading();
     // Beam n's row of the sample grid, its nine cells.
     QStringList sampleRow(int specimen) const;
 

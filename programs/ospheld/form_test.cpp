@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QPointer>
 #include <QToolButton>
@@ -51,8 +52,8 @@ protected:
             key(e, Qt::Key_Right);
         }
         press("cmdStop");
-        // Six presses of Right pass the other beams and the spare columns.
-        typeReadings({{"0", "0"}, {"200", "0.4"}, {"400", "0.8"}, {"600", "1.3"}, {"800", "2.0"}}, 6);
+        // Three presses of Right pass the other beams to the next reading.
+        typeReadings({{"0", "0"}, {"200", "0.4"}, {"400", "0.8"}, {"600", "1.3"}, {"800", "2.0"}}, 3);
     }
     // Beam 2: beam 1's row with a Max. Def. of 4 cm, deflections twice as large under the same loads.
     void typeTwoSpecimens() override
@@ -276,17 +277,73 @@ TEST_F(OspheldFormTest, SampleGridKeysSkipTheAreaAndFillItOnRight)
     press("cmdStop");
     EXPECT_EQ(cellOf(s), QPoint(1, 1));
 
-    // The readings grid walks the spare columns and appends a row at the end.
+}
+
+// A technician types the readings row by row, a load and the three deflections each: Right from No.3 goes on to the
+// next reading (appended at the end), never into the spare columns, so every value lands under its heading and is
+// saved and read back in its place.
+TEST_F(OspheldFormTest, ReadingsTypedRowByRowGoFromNo3ToTheNextLoadAndAreAllSaved)
+{
+    const QString path = makeProject(QStringLiteral("B7"), QStringLiteral("Bridge"));
+    open(path);
     ReadingsGrid *t = grid("MSHOspheld");
-    press("cmdInput1");
+    const QStringList rows[3] = {{"0", "0", "0", "0"}, {"100", "0.1", "0.2", "0.3"}, {"200", "0.2", "0.4", "0.6"}};
+    pressShown("cmdInput1");
     QLineEdit *r = box("txtData1");
-    key(r, Qt::Key_Right, 4);
-    EXPECT_EQ(cellOf(t), QPoint(0, 4));
-    key(r, Qt::Key_Right, 2);
-    EXPECT_EQ(cellOf(t), QPoint(0, 6));
-    key(r, Qt::Key_Right);
-    EXPECT_EQ(cellOf(t), QPoint(1, 0));
-    EXPECT_EQ(t->rows(), 2);
+    for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < 4; ++c) {
+            ASSERT_EQ(cellOf(t), QPoint(i, c));
+            enter(r, rows[i][c]);
+            key(r, Qt::Key_Right);
+        }
+    EXPECT_EQ(cellOf(t), QPoint(3, 0));
+    EXPECT_EQ(t->rows(), 4);
+    pressShown("cmdStop1");
+    for (int c = 4; c < kBendingReadingCols; ++c)
+        EXPECT_EQ(t->textMatrix(0, c), "") << c;
+    handClickShown(find<QWidget>("tblMenuButton2"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    open(path);
+    ASSERT_EQ(t->rows(), 3);
+    for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(t->textMatrix(i, c), rows[i][c]) << i << "," << c;
+}
+
+// The readings scrolled sideways by their scroll bar: the heading grid scrolls with them, each heading over its own
+// column; reopening the project brings both back to the load column.
+TEST_F(OspheldFormTest, TheReadingsHeadingStaysOverItsColumnsWhenTheReadingsScrollSideways)
+{
+    const QString path = makeProject(QStringLiteral("B8"), QStringLiteral("Bridge"));
+    open(path);
+    ReadingsGrid *t = grid("MSHOspheld"), *h = grid("MSHHead1");
+    QWidget *monitor = t->parentWidget();
+    showPageOf(t);
+    settle();
+    // Each readings column's left edge and the left edge of the heading above it, in the frame's pixels.
+    const auto expectHeadingsOverColumns = [&](const char *when) {
+        for (int c = t->leftCol(); c < kBendingStoredReadingCols; ++c) {
+            const int column = t->mapTo(monitor, t->cellGeometry(0, c).topLeft()).x();
+            const int heading = h->mapTo(monitor, h->cellGeometry(1, c).topLeft()).x();
+            EXPECT_EQ(heading, column) << when << ", column " << c;
+        }
+    };
+    expectHeadingsOverColumns("opened");
+    QScrollBar *bar = t->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    for (int i = 0; i < 3 && t->leftCol() < 2; ++i)
+        handClick(bar, QPoint(bar->width() - bar->height() - 4, bar->height() / 2));
+    ASSERT_GE(t->leftCol(), 2);
+    EXPECT_EQ(h->leftCol(), t->leftCol());
+    expectHeadingsOverColumns("scrolled");
+    // The heading shows no scroll bar of its own over its second row.
+    EXPECT_FALSE(h->horizontalScrollBar()->isVisible());
+
+    open(path);
+    EXPECT_EQ(t->leftCol(), 0);
+    EXPECT_EQ(h->leftCol(), 0);
+    expectHeadingsOverColumns("reopened");
 }
 
 // A width or depth changed after the area was filled: "Result" blanks the area and names why, never keeping the

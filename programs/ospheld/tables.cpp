@@ -98,7 +98,7 @@ const SpecimenTestTables kTables{.head = HeadLayout::MaterialHeadLayout,
                                  .specimens = kBendingSpecimens,
                                  .noun = QStringLiteral("beams"),
                                  .readingCols = kBendingReadingCols,
-                                 .seededReadingCols = 4};
+                                 .seededReadingCols = kBendingStoredReadingCols};
 
 } // namespace
 

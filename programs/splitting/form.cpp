@@ -1,6 +1,7 @@
 #include "programs/splitting/form.h"
 
 #include "platform/grid.h"
+#include "programs/splitting/calculation.h"
 #include "programs/splitting/report.h"
 #include "programs/splitting/tables.h"
 
@@ -25,8 +26,10 @@ BrickFormSpec splittingFormSpec()
     spec.inputColumns = {kSpecimenCol, kDiaCol, kLengthCol, kWeightCol, kPmaxCol};
     spec.markedColumns = {kFsCol};
     spec.headerRowHeight = 500; // twips: the name over its unit
-    spec.cellHandlers = false;  // clicks on the grid neither place nor fill the editor
-    spec.mouseCells = 0;        // the grid takes no mouse entry: only "Input Data" and the keys place the editor
+    spec.cellHandlers = false;  // moving over the grid neither fills nor blanks the editor
+    // A press on one of the five input columns (left of five widths of the pressed cell) brings the editor there;
+    // one on fs leaves it where it stands.
+    spec.mouseCells = kFsCol;
     spec.table = &splittingTable();
     spec.columnCaptions = splittingColumnCaptions();
     spec.calculate = CalculateSplittingStrength;

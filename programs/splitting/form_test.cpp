@@ -101,6 +101,45 @@ TEST_F(SplittingFormTest, NewProjectAndEditorKeys)
     EXPECT_EQ(e->text(), "12");
 }
 
+// A press on an input cell while entry runs brings the editor there, whatever cell it stood on (here the Specimen
+// cell of the row Right appended); a press on fs leaves it where it stands. The values typed after each press land
+// in the cells the editor stood over: fs = 2 x 7500 / (pi x 16 x 30) = 9.95 ksc.
+TEST_F(SplittingFormTest, APressOnAnInputCellBringsTheEditorThere)
+{
+    open(makeProject(QStringLiteral("M1"), QStringLiteral("Slab")));
+    ReadingsGrid *g = grid("MSHCompress");
+    handPress("cmdInput");
+    QLineEdit *e = box("txtData");
+    for (const char *v : {"1", "15", "30", "12.5", "5000"}) {
+        enter(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Right);
+    }
+    ASSERT_EQ(cellOf(g), QPoint(2, kSpecimenCol));
+    const struct {
+        int col;
+        const char *typed;
+        int landsIn;
+    } presses[] = {{kDiaCol, "16", kDiaCol}, {kPmaxCol, "7000", kPmaxCol}, {kFsCol, "7500", kPmaxCol}};
+    for (const auto &p : presses) {
+        SCOPED_TRACE(p.col);
+        handPressCell(g, 1, p.col);
+        EXPECT_EQ(cellOf(g), QPoint(1, p.landsIn));
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_TRUE(e->hasFocus());
+        EXPECT_TRUE(e->geometry().contains(g->cellGeometry(1, p.landsIn).translated(-g->viewport()->pos()).center()));
+        QTest::keyClicks(e, QString::fromLatin1(p.typed));
+        QTest::keyClick(e, Qt::Key_Return);
+        settle();
+    }
+    EXPECT_EQ(g->textMatrix(1, kDiaCol), "16");
+    EXPECT_EQ(g->textMatrix(1, kPmaxCol), "7500");
+    EXPECT_EQ(g->textMatrix(2, kSpecimenCol), "");
+    EXPECT_EQ(g->textMatrix(1, kFsCol), "");
+    handPress("cmdStop");
+    handPress("cmdCal");
+    EXPECT_EQ(g->textMatrix(1, kFsCol), "9.95");
+}
+
 // Through the editor to "Calculate", as the user does it.
 TEST_F(SplittingFormTest, TypedAndCalculated)
 {

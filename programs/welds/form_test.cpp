@@ -5,6 +5,7 @@
 #include "frame/helpwindow.h"
 #include "frame/reporttesting.h"
 #include "programs/formtesting.h"
+#include "programs/handtesting.h"
 #include "frame/formbuild.h"
 #include "programs/welds/calculation.h"
 #include "programs/welds/shapes.h"
@@ -199,22 +200,124 @@ TEST_F(WeldsFormTest, HelpPage)
     EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M07HelpText/M07HelpTextInput.htm")));
 }
 
-// "25.4 x 12.7" is one character more than the reduced section's column keeps: the last key is refused with a note
-// naming the row, and nothing is cut unseen.
-TEST_F(WeldsFormTest, AReducedSectionPastItsColumnIsRefusedWithANote)
+// A reduced section of two five-character sizes, "wwwww x ttttt", goes in whole through the editor and is
+// calculated and saved as typed; a fourteenth character is refused with a note naming the row, and an unreadable
+// size is named at "Calculate" with its specimen left blank.
+// 25.4 x 12.7 = 322.58 mm^2, 1000 / 322.58 = 3.10; 10.50 x 20.40 = 214.20 mm^2, 1000 / 214.20 = 4.67.
+TEST_F(WeldsFormTest, AReducedSectionOfTwoFiveCharacterSizesIsTypedCalculatedAndSaved)
 {
-    open(makeProject(QStringLiteral("R1"), QStringLiteral("Bridge")));
+    const QString path = makeProject(QStringLiteral("R1"), QStringLiteral("Bridge"));
+    open(path);
+    ReadingsGrid *g = grid("MSHWelds");
     handPress("cmdInput");
     QLineEdit *e = box("txtData");
-    ReadingsGrid *g = grid("MSHWelds");
-    while (g->row() < kReducedRow)
-        QTest::keyClick(e, Qt::Key_Down);
+    key(e, Qt::Key_Down);
+    key(e, Qt::Key_Down);
     ASSERT_EQ(cellOf(g), QPoint(kReducedRow, 1));
+    enter(e, QStringLiteral("25.4 x 12.7"));
+    key(e, Qt::Key_Right);
+    enter(e, QStringLiteral("10.50 x 20.40"));
+    key(e, Qt::Key_Right);
     clearInputNote();
-    QTest::keyClicks(e, QStringLiteral("25.4 x 12.7"));
-    EXPECT_EQ(e->text(), QStringLiteral("25.4 x 12."));
-    EXPECT_EQ(inputNote(), QStringLiteral("Dimension of Reduced Section (mm): at most 10 characters"));
-    EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most 10 characters"))) << inputNote().toStdString();
+    QTest::keyClicks(e, QStringLiteral("12.345 x 10.25"));
+    EXPECT_EQ(e->text(), QStringLiteral("12.345 x 10.2"));
+    EXPECT_EQ(inputNote(), QStringLiteral("Dimension of Reduced Section (mm): at most 13 characters"));
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    enter(e, QStringLiteral("25.4 x 12.7a"));
+    key(e, Qt::Key_Right); // on to the rupture section
+    key(e, Qt::Key_Down);
+    ASSERT_EQ(cellOf(g), QPoint(kMaxLoadRow, 1));
+    for (int s = 1; s <= kWeldSpecimens; ++s) {
+        enter(e, QStringLiteral("1000"));
+        key(e, Qt::Key_Right);
+    }
+    handPress("cmdStop");
+    EXPECT_EQ(g->textMatrix(kReducedRow, 1), "25.4 x 12.7");
+    EXPECT_EQ(g->textMatrix(kReducedRow, 2), "10.50 x 20.40");
+
+    handPress("cmdCal");
+    EXPECT_EQ(g->textMatrix(kAreaRow, 1), "322.58");
+    EXPECT_EQ(g->textMatrix(kTensileRow, 1), "3.10");
+    EXPECT_EQ(g->textMatrix(kAreaRow, 2), "214.20");
+    EXPECT_EQ(g->textMatrix(kTensileRow, 2), "4.67");
+    EXPECT_EQ(g->textMatrix(kAreaRow, 3), "");
+    EXPECT_EQ(g->textMatrix(kTensileRow, 3), "");
+    ASSERT_EQ(boxes.count(), 1);
+    const QString said = boxes.last().text;
+    EXPECT_TRUE(said.contains(QStringLiteral("Specimen No.3: Dimension of Reduced Section (mm)")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("\"12.7a\" is not a number"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("Specimen No.1"))) << said.toStdString();
+
+    boxes.clear();
+    handClickShown(find<QWidget>("tblMenuButton2"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_dimension1 FROM RESULT1 WHERE result_no = ' 1'")),
+              "25.4 x 12.7");
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_dimension1 FROM RESULT1 WHERE result_no = ' 2'")),
+              "10.50 x 20.40");
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_area FROM RESULT1 WHERE result_no = ' 1'")), "322.58");
+}
+
+// A project whose RESULT1 was made with the reduced section in ten characters, specimen 2 filled.
+QString makeNarrowProject(const QString &path)
+{
+    Database db;
+    EXPECT_TRUE(db.open(path));
+    EXPECT_TRUE(db.exec(QStringLiteral(
+        "CREATE TABLE RESULT1(result_no text(3),result_material text(10),result_weld text(15),result_dimension1 "
+        "text(10),result_area text(10),result_dimension2 text(10),result_maxload text(10),result_tensile "
+        "text(10),result_failure text(20))")));
+    const QList<QStringList> rows{{" 1", "   ", "   ", "   ", "   "},
+                                  {" 2", "SS400", "Butt Weld", "20x10", "5000"},
+                                  {" 3", "   ", "   ", "   ", "   "}};
+    for (const QStringList &row : rows)
+        EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO RESULT1 (result_no,result_material,result_weld,"
+                                           "result_dimension1,result_maxload) VALUES (?,?,?,?,?)"),
+                            row));
+    return path;
+}
+
+// Such a project opens as it is, every specimen read, and takes what fits its columns at the toolbar's save.
+TEST_F(WeldsFormTest, AProjectWithANarrowReducedSectionOpensAndSaves)
+{
+    const QString path = makeNarrowProject(makeProject(QStringLiteral("R2"), QStringLiteral("Pier")));
+    open(path);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ReadingsGrid *g = grid("MSHWelds");
+    EXPECT_EQ(g->textMatrix(kMaterialRow, 2), "SS400");
+    EXPECT_EQ(g->textMatrix(kReducedRow, 2), "20x10");
+    handPress("cmdCal");
+    EXPECT_EQ(g->textMatrix(kTensileRow, 2), "25.00"); // 5000 / (20 x 10)
+    handClickShown(find<QWidget>("tblMenuButton2"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_tensile FROM RESULT1 WHERE result_no = ' 2'")), "25.00");
+}
+
+// Saving a thirteen-character reduced section into it widens the table, its rows, keys and order kept.
+// Disabled until the shared table save widens a stored column narrower than the program's table.
+TEST_F(WeldsFormTest, DISABLED_AProjectWithANarrowReducedSectionIsWidenedAtSave)
+{
+    const QString path = makeNarrowProject(makeProject(QStringLiteral("R3"), QStringLiteral("Pier")));
+    open(path);
+    handPress("cmdInput");
+    QLineEdit *e = box("txtData");
+    key(e, Qt::Key_Down);
+    key(e, Qt::Key_Down);
+    enter(e, QStringLiteral("25.4 x 12.7"));
+    handPress("cmdStop");
+    handClickShown(find<QWidget>("tblMenuButton2"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_dimension1 FROM RESULT1 WHERE rowid = 1")), "25.4 x 12.7");
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_no FROM RESULT1 WHERE rowid = 2")), " 2");
+    EXPECT_EQ(value(path, QStringLiteral("SELECT result_material FROM RESULT1 WHERE rowid = 2")), "SS400");
+    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT1")), "3");
+    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE 'gv_narrow%'")), "0");
+
+    open(path);
+    ReadingsGrid *g = grid("MSHWelds");
+    EXPECT_EQ(g->textMatrix(kReducedRow, 1), "25.4 x 12.7");
+    EXPECT_EQ(g->textMatrix(kWeldTypeRow, 2), "Butt Weld");
 }
 
 // The weld outline drawn under a caption of the shape frames: the red lines of the picture just above it.

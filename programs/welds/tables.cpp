@@ -11,7 +11,7 @@ const ProjectTable &weldTable()
                                     .key = QStringLiteral("result_no"),
                                     .columns = {{QStringLiteral("result_material"), 10},
                                                 {QStringLiteral("result_weld"), 15},
-                                                {QStringLiteral("result_dimension1"), 10},
+                                                {QStringLiteral("result_dimension1"), kReducedSectionWidth},
                                                 {QStringLiteral("result_area"), 10},
                                                 {QStringLiteral("result_dimension2"), 10},
                                                 {QStringLiteral("result_maxload"), 10},

@@ -12,7 +12,11 @@
 
 namespace gv {
 
-// RESULT1: result_no text(3), material, weld, dimension1, area, dimension2, maxload, tensile, failure.
+// Characters the reduced section takes: two sizes of five characters joined by " x " ("12.50 x 10.25").
+inline constexpr int kReducedSectionWidth = 13;
+
+// RESULT1: result_no text(3), material, weld, dimension1 (the reduced section, text(13)), area, dimension2, maxload,
+// tensile, failure.
 const ProjectTable &weldTable();
 
 // The grid rows of RESULT1's data columns, in the table's order.
