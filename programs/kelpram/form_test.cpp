@@ -289,8 +289,7 @@ TEST_F(KelpramFormTest, CalculateClearsOnlySpecimensWhoseCurveChanged)
 
 // The same number typed again in another form ("150" over "150.00", "3620.00" over "3620", "0" over "0.0000") gives
 // the same results: nothing is cleared and nothing said. A changed number still clears (the cases above).
-// Disabled until the shared stale-results watch compares the values as numbers; it fails while it compares texts.
-TEST_F(KelpramFormTest, DISABLED_TheSameNumberTypedInAnotherFormClearsNothing)
+TEST_F(KelpramFormTest, TheSameNumberTypedInAnotherFormClearsNothing)
 {
     expectEachChangeClears({
         {"area before the test without its decimals", "txtData", 2, 0, "150", {}},
