@@ -185,6 +185,9 @@ void CompactionForm::buildGraphPage(QWidget *page)
     placeLabel(points, QStringLiteral("%"), 1620, 2520, 300);
     placeLabel(points, QString(QChar(0x03C1)) + QStringLiteral("d(max)"), 120, 2880, 600);
     m_dmax = placeBox(points, QStringLiteral("txtDmax"), 720, 2850, 855, 285);
+    // Both are read off the plotted curve: the report prints them, never a typed value.
+    makeComputedBox(m_omc);
+    makeComputedBox(m_dmax);
 
     m_plot = placeButton(page, QStringLiteral("cmdOMC"), QStringLiteral("Plot Graph"), 7680, 3840, 1815, 375);
     m_preview = placeButton(page, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 7680, 4320, 1815,

@@ -135,12 +135,11 @@ HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QS
     NoNumber why;
     const std::optional<double> a = strictNumber(crossSection, why);
     if (!a && why == NoNumber::Unreadable)
-        problems << QStringLiteral("%1 \"%2\" is not a number: V/(2A) cannot be worked out. Enter the jar diameter "
-                                   "and press Enter.")
+        problems << QStringLiteral("%1 \"%2\" is not a number: V/(2A) cannot be worked out. Enter the jar diameter.")
                         .arg(QString::fromLatin1(kSectionLabel), crossSection.trimmed());
     else if (!a || *a == 0)
         problems << QStringLiteral("The sedimentation jar cross section is blank or 0: V/(2A) cannot be worked out. "
-                                   "Enter the jar diameter and press Enter.");
+                                   "Enter the jar diameter.");
     else if (!r.volume.isEmpty())
         r.volumeTerm = Format(Val(r.volume) / (*a * 2), u"#0.00");
     r.message = problems.join(u'\n');
@@ -170,8 +169,8 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
         result.messages << (why == NoNumber::Blank
                                 ? QStringLiteral("V/(2A) is blank")
                                 : QStringLiteral("V/(2A) \"%1\" is not a number").arg(volumeTerm.trimmed())) +
-                               QStringLiteral(": Curve B cannot be worked out. Enter V1 and V2 on \"Data Monitor\" "
-                                              "and press Enter in the V2 box.");
+                               QStringLiteral(": Curve B cannot be worked out. Enter the jar diameter, V1 and V2 on "
+                                              "\"Data Monitor\".");
     }
     auto put = [&](int row, int col, const QString &text) {
         if (text.size() > calibrationColumnWidth(col)) {

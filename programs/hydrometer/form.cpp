@@ -163,10 +163,15 @@ void HydrometerForm::buildSetupPage(QWidget *page) {
         colouredLabel(boxes, QString::fromLatin1(r.label), 120, r.top, boxLeft - 225, kCaptionBlue);
         QLineEdit *box = placeBox(boxes, QString::fromLatin1(r.name), boxLeft, r.top, 4575 - boxLeft, 320);
         fitBoxToColumn(box, setupFieldWidth(r.field));
-        if (r.computed)
+        if (r.computed) {
             setColors(box, kComputedCell);
+            makeComputedBox(box);
+        }
         m_setup[r.field] = box;
     }
+    // The cross-section, V and V/(2A) follow the diameter, V1 and V2 however they are left.
+    QLineEdit *const inputs[] = {m_setup[SetupDiameter], m_setup[SetupV1], m_setup[SetupV2]};
+    computeWhenLeft(inputs, [this] { workOutSetup(); });
     connect(m_setup[SetupNo], &QLineEdit::returnPressed, this, [this] { m_setup[SetupDiameter]->setFocus(); });
     connect(m_setup[SetupDiameter], &QLineEdit::returnPressed, this, [this] {
         ComputeCrossSection();
@@ -444,6 +449,8 @@ void HydrometerForm::LoadTestData() {
         SelectType(HydrometerType::H152);
     for (int f = SetupNo; f < kSetupFields; ++f)
         m_setup[f]->setText(data.setup.value(f));
+    // The computed boxes show what the stored diameter, V1 and V2 give.
+    workOutSetup();
     for (int r = 1; r < kCalibrationGridRows; ++r)
         for (int c = 0; c < kCalibrationGridCols; ++c)
             m_calGrid->setTextMatrix(r, c, data.calibration.cell(r, c));
@@ -457,6 +464,19 @@ void HydrometerForm::LoadTestData() {
         shadeSizeRow(r);
     }
     Messages::warn(this, problems);
+}
+
+QStringList HydrometerForm::workOutSetup() {
+    MissingInputs missing;
+    const QString section = jarCrossSection(m_setup[SetupDiameter]->text(), missing);
+    const HydrometerVolume v = hydrometerVolume(m_setup[SetupV1]->text(), m_setup[SetupV2]->text(), section);
+    m_setup[SetupSection]->setText(section);
+    m_setup[SetupVolume]->setText(v.volume);
+    m_setup[SetupVolumeTerm]->setText(v.volumeTerm);
+    QStringList messages = missing.lines();
+    if (!v.message.isEmpty())
+        messages << v.message;
+    return messages;
 }
 
 void HydrometerForm::ComputeCrossSection() {
@@ -487,6 +507,8 @@ void HydrometerForm::ComputeVolume() {
 }
 
 void HydrometerForm::CalculateCalibration() {
+    // V/(2A) is worked out again from the jar's inputs, so Curve B never rests on a stale one.
+    const QStringList setup = workOutSetup();
     TextTable grid = tableFromGrid(*m_calGrid);
     const HydrometerType rule = m_fraCalibrate->title() == kUse151 ? HydrometerType::H151 : HydrometerType::H152;
     const CalibrationResult r = gv::CalculateCalibration(grid, rule, m_setup[SetupVolumeTerm]->text());
@@ -511,7 +533,8 @@ void HydrometerForm::CalculateCalibration() {
     // Without both lines there is nothing for "Calculate" to read, and the depths and diameters worked from earlier
     // lines no longer stand.
     m_calculate->setEnabled(fitted);
-    QStringList messages = r.messages;
+    // The inputs that leave V/(2A) blank are named before what it leaves blank.
+    QStringList messages = m_setup[SetupVolumeTerm]->text().isEmpty() ? setup + r.messages : r.messages;
     QStringList cleared;
     if (!fitted)
         for (int row = 2; row < m_sizeGrid->rows(); ++row)

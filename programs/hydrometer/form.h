@@ -38,8 +38,9 @@ public:
     // V/(2A).
     void ComputeCrossSection();
     void ComputeVolume();
-    // "Calculate/Plot": columns 3 to 5, both lines, the chart and the equations; enables "Calculate" when fitted,
-    // else blanks the readings' depths and diameters, worked from lines that no longer stand.
+    // "Calculate/Plot": V/(2A) worked out again from the jar's inputs, then columns 3 to 5, both lines, the chart
+    // and the equations; enables "Calculate" when fitted, else blanks the readings' depths and diameters, worked
+    // from lines that no longer stand.
     void CalculateCalibration();
     // "Calculate": the computed columns of every reading.
     void CalculateGrainSize();
@@ -77,6 +78,8 @@ private:
     // What the grain-size calculation reads of the form, with the calibration lines given.
     GrainSizeInputs grainSizeInputs(const QString &a0, const QString &b0, const QString &a1, const QString &b1) const;
     QLineEdit *setupBox(int field) const { return m_setup[field]; }
+    // The cross-section, V and V/(2A) from the diameter, V1 and V2 as they stand; returns what is missing.
+    QStringList workOutSetup();
 
     GridEntryFlags m_flags;
     QLineEdit *m_setup[kSetupFields] = {};

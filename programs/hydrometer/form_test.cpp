@@ -226,5 +226,39 @@ TEST_F(HydrometerFormTest, OpenResetsTheTypeAndItsBoxes) {
     EXPECT_EQ(boxes.count(), 1);
 }
 
+// The cross-section, V and V/(2A) are worked out, never typed: they follow the diameter, V1 and V2 left with Tab, Tab
+// passes them by, typing into them changes nothing, and Calculate/Plot takes V/(2A) from the diameter.
+TEST_F(HydrometerFormTest, TheJarBoxesFollowTheirInputsLeftWithTab) {
+    open(makeProject(QStringLiteral("J1"), QStringLiteral("Jar")));
+    showTab(0);
+    typeIntoBox("txtDia", QStringLiteral("6.5"));
+    // 6.5^2 x 22/7 / 4 = 33.196 sq.cm; Tab went on to V1, past the cross-section.
+    EXPECT_EQ(box("txtsec")->text(), "33.20");
+    EXPECT_EQ(focused(), box("txtV1"));
+    QLineEdit *section = box("txtsec");
+    handClick(section);
+    EXPECT_FALSE(section->hasFocus());
+    QTest::keyClicks(section, QStringLiteral("99"));
+    EXPECT_EQ(section->text(), "33.20");
+
+    typeIntoBox("txtV1", QStringLiteral("500"));
+    typeIntoBox("txtV2", QStringLiteral("560"));
+    // V = 60, V/(2A) = 60 / 66.39 = 0.904 (a typed-in 99 would give 0.30).
+    EXPECT_EQ(box("txtV")->text(), "60");
+    EXPECT_EQ(box("txtV2A")->text(), "0.90");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    // Curve B of L+h 20.5 and h 14: 20.5 - 7 - 0.90 = 12.60.
+    ReadingsGrid *cal = grid("MSHCalibrate");
+    const char *const points[4][3] = {
+        {"0", "20.5", "14"}, {"10", "18.5", "14"}, {"20", "16.5", "14"}, {"30", "14.5", "14"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            cal->setTextMatrix(r + 1, c, QString::fromLatin1(points[r][c]));
+    press("cmdcal1");
+    EXPECT_EQ(cal->textMatrix(1, 4), "13.50");
+    EXPECT_EQ(cal->textMatrix(1, 5), "12.60");
+}
+
 } // namespace
 } // namespace gv

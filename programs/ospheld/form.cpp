@@ -182,6 +182,12 @@ void OspheldForm::buildDataPage(QWidget *page)
                                     sectionArea(m_sample->textMatrix(row, kWidthCol), m_sample->textMatrix(row, kDepthCol)));
     };
     m_sampleEditor = std::make_unique<GridCellEditor>(m_sample, m_flags, sb, QStringLiteral("txtData"));
+    // A width or depth stored gives its beam's area at once.
+    connect(m_sampleEditor.get(), &GridCellEditor::entered, this, [this](int row, int col) {
+        if (col == kWidthCol || col == kDepthCol)
+            m_sample->setTextMatrix(row, kAreaCol, sectionArea(m_sample->textMatrix(row, kWidthCol),
+                                                               m_sample->textMatrix(row, kDepthCol)));
+    });
     placeEntryButtons(page, QString(), QPoint(8400, 2040), QPoint(8400, 2520), 1215, m_sampleEditor.get());
 
     QGroupBox *monitor = placeFrame(page, QStringLiteral("Data Monitor"), 120, 3120, 8175, 2175);

@@ -346,6 +346,22 @@ TEST_F(OspheldFormTest, TheReadingsHeadingStaysOverItsColumnsWhenTheReadingsScro
     expectHeadingsOverColumns("reopened");
 }
 
+// The area follows the width and depth each Enter stores, without Right from the length, and takes no typing.
+TEST_F(OspheldFormTest, TheAreaFollowsTheWidthAndDepthEnterStores)
+{
+    open(makeProject(QStringLiteral("B7"), QStringLiteral("Bridge")));
+    ReadingsGrid *s = grid("MSHSdata");
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    enter(e, QStringLiteral("12.5"));
+    key(e, Qt::Key_Right);
+    enter(e, QStringLiteral("5"));
+    EXPECT_EQ(s->textMatrix(0, kAreaCol), "62.50"); // 12.5 x 5
+    key(e, Qt::Key_Left);
+    enter(e, QStringLiteral("10"));
+    EXPECT_EQ(s->textMatrix(0, kAreaCol), "50.00"); // 10 x 5
+}
+
 // A width or depth changed after the area was filled: "Result" blanks the area and names why, never keeping the
 // 100.00 of the 10 x 10 beam; the beam's own results that need the value are blank too.
 TEST_F(OspheldFormTest, ResultBlanksAnAreaItsDimensionsNoLongerGive)

@@ -113,6 +113,7 @@ void PemberlinForm::buildCalibrationPage(QWidget *page)
     m_formula = placeBox(page, QStringLiteral("txtFormula"), 360, 4200, 2655, 350);
     m_formula->setAlignment(Qt::AlignCenter);
     setColors(m_formula, QColor(), kCaptionBlue);
+    makeComputedBox(m_formula);
     m_plot = placeButton(page, QStringLiteral("cmdGraph"), QStringLiteral("Plot Graph Calibration"), 360, 4800, 2655,
                          375);
     connect(m_plot, &QPushButton::clicked, this, &PemberlinForm::PlotGraphCalibration);
@@ -259,8 +260,13 @@ void PemberlinForm::CalculateSpecificGravity()
         Messages::show(this, QStringLiteral("Warning"), kPlotFirstMessage);
         return;
     }
+    // The formula is fitted again from the calibration points as they stand, never taken from an earlier plot.
+    m_fit = FitCalibration(tableFromGrid(*m_calibration));
+    showChart();
+    m_formula->setText(m_fit.formula);
     TextTable g = tableFromGrid(*m_specific);
-    const QStringList messages = gv::CalculateSpecificGravity(g, m_formula->text());
+    QStringList messages = m_fit.fitted ? QStringList() : m_fit.messages;
+    messages << gv::CalculateSpecificGravity(g, m_formula->text());
     for (int r : {kRowFwater, kRowDsoil, kRowGt, kRowGs, kRowGsAvg})
         for (int c = 1; c < kSpecificGridCols; ++c)
             m_specific->setTextMatrix(r, c, g.cell(r, c));

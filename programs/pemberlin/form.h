@@ -32,7 +32,7 @@ public:
     // "Plot Graph Calibration": fits the calibration, redraws the chart, writes the formula and enables
     // "Calculate" when a formula was fitted; what was left out is named in a message.
     void PlotGraphCalibration();
-    // "Calculate": the trials from the formula box's text.
+    // "Calculate": the formula fitted again from the calibration points as they stand, then the trials from it.
     void CalculateSpecificGravity();
     // Toolbar save: general data and both tables as one transaction.
     bool SaveTestData() override;

@@ -248,6 +248,45 @@ TEST_F(PemberlinFormTest, PointsPlottedTrialCalculatedSavedAndReloaded)
     EXPECT_EQ(box("txtProject")->text(), "O'Neil's dam");
 }
 
+// The formula is worked out, never typed: typing into it changes nothing, and "Calculate" fits it again from the
+// calibration points as they stand, never taking the one of an earlier plot.
+TEST_F(PemberlinFormTest, CalculateFitsTheFormulaOfThePointsAsTheyStand)
+{
+    open(makeProject(QStringLiteral("C1"), QStringLiteral("Calc")));
+    ReadingsGrid *cal = grid("MSHCalibration");
+    for (int r = 1; r <= 3; ++r) {
+        cal->setTextMatrix(r, 1, QStringLiteral("660"));
+        cal->setTextMatrix(r, 2, QString::number(10 + 10 * r));
+    }
+    ReadingsGrid *trialGrid = grid("MSHSpecific");
+    const std::pair<int, const char *> trial[] = {
+        {kRowTemp, "20"}, {kRowFwsoil, "722.30"}, {kRowCan, "C-1"}, {kRowDscan, "150.00"}, {kRowWcan, "50.00"}};
+    for (const auto &[row, value] : trial)
+        trialGrid->setTextMatrix(row, 1, QString::fromLatin1(value));
+    press("cmdGraph");
+    QLineEdit *formula = box("txtFormula");
+    ASSERT_EQ(formula->text(), "y = 660.00e^(0.000000x)");
+    handClick(formula);
+    EXPECT_FALSE(formula->hasFocus());
+    QTest::keyClicks(formula, QStringLiteral("1"));
+    EXPECT_EQ(formula->text(), "y = 660.00e^(0.000000x)");
+
+    // The flask and water weigh 650 at every temperature now, typed without a new plot.
+    press("cmdInput");
+    QLineEdit *ce = box("txtData");
+    for (int r = 1; r <= 3; ++r) {
+        enter(ce, QStringLiteral("650"));
+        QTest::keyClick(ce, Qt::Key_Right);
+        QTest::keyClick(ce, Qt::Key_Right);
+    }
+    press("cmdStop");
+    press("cmdCal");
+    EXPECT_EQ(formula->text(), "y = 650.00e^(0.000000x)");
+    // 0.9982 x 100 / (100 + 650 - 722.30) = 3.6036.
+    EXPECT_EQ(trialGrid->textMatrix(kRowFwater, 1), "650.00");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "3.60");
+}
+
 TEST_F(PemberlinFormTest, AFailedFitLeavesCalculateDisabledAndNamesWhy)
 {
     open(makeProject(QStringLiteral("F1"), QStringLiteral("Fit")));

@@ -201,9 +201,9 @@ struct HeadPass {
     // The sample area the reading needs; none (after the messages) when the box holds none or 0.
     bool areaGiven(int row, const BoxNumber &area) const
     {
+        // The area is worked out from the Diameter, which names what is missing.
         if (!area.value) {
-            notes.note(sampleBoxCaption(kArea), area.why, area.text);
-            fail(row, QStringLiteral("the sample area is blank or no number"));
+            fail(row, QStringLiteral("the sample area cannot be worked out from the Diameter"));
             return false;
         }
         if (*area.value == 0) {
@@ -392,6 +392,42 @@ QStringList SampleEnterStep(SampleTexts &boxes, int typedBox)
         }
     }
     return messages;
+}
+
+QStringList WorkOutSampleBoxes(SampleTexts &boxes)
+{
+    MissingInputs missing;
+    ChainValues v{};
+    std::array<NoNumber, kSampleBoxes> why{};
+    for (int box : kTypedBoxes) {
+        v[box] = strictNumber(boxes[box], why[box]);
+        if (!v[box] && why[box] == NoNumber::Unreadable)
+            missing.note(sampleBoxCaption(box), why[box], boxes[box]);
+    }
+    QStringList said;
+    for (const ChainStep &step : kChain) {
+        QList<int> absent;
+        for (int box : step.reads)
+            if (!v[box])
+                absent << box;
+        // A blank typed box is named where it alone keeps a derived box empty; boxes not yet filled together (both
+        // masses, say) are left to be filled later.
+        if (absent.size() == 1 && std::find(std::begin(kTypedBoxes), std::end(kTypedBoxes), absent.front()) !=
+                                      std::end(kTypedBoxes))
+            missing.note(sampleBoxCaption(absent.front()), why[absent.front()], boxes[absent.front()]);
+        const Value value = absent.isEmpty() ? step.compute(v, said) : std::nullopt;
+        v[step.out] = putBox(boxes, step.out, value, QStringView(step.pattern), said);
+    }
+    return missing.lines() + said;
+}
+
+QString buretteAreaText(const QString &diameter)
+{
+    const Value d = strictNumber(diameter);
+    if (!d || *d == 0)
+        return QString();
+    const QString text = Format(*d * *d * std::atan(1.0), u"#0.00");
+    return fitsColumn(text, kPermeabilityWidth) ? text : QString();
 }
 
 std::optional<double> viscosityRatio(double celsius)

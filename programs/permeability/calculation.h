@@ -57,6 +57,13 @@ SampleTexts emptySampleTexts();
 QStringList SampleEnterStep(SampleTexts &boxes, int typedBox);
 // The typed box after `typedBox` in the Enter cycle.
 int nextSampleBox(int typedBox);
+// Every derived box worked out again from the six typed boxes, as "Calculate" does before the readings. Named: each
+// typed box that is no number, each blank one that alone keeps a derived box empty, then a zero divisor or a result
+// too wide for its column.
+QStringList WorkOutSampleBoxes(SampleTexts &boxes);
+// The burette's inside cross-section from its diameter, "#0.00"; empty for a diameter blank, no number or 0, or an
+// area too wide for its column.
+QString buretteAreaText(const QString &diameter);
 
 // ut/u20 at T degrees Celsius: 2.2902 x 0.9842^T / T^0.1702; none for T <= 0.
 std::optional<double> viscosityRatio(double celsius);

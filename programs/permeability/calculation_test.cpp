@@ -174,6 +174,41 @@ TEST(PermeabilitySampleChain, AChangedInputBringsTheLaterBoxesUpToDate)
     EXPECT_EQ(fresh[kWU], "");
 }
 
+// "Calculate" works every derived box out afresh from the typed ones, whatever the derived boxes held, and names
+// each typed box that is missing rather than a box the user cannot type into.
+TEST(PermeabilitySampleChain, CalculateWorksOutEveryDerivedBoxFromTheTypedOnes)
+{
+    // 10^2 x 3.14 / 4 = 78.5; 78.5 x 10 = 785; 1885 - 315 = 1570; 1570 / 785 = 2.0; 2.0 / 1.25 = 1.6;
+    // 2.65 / 1.6 - 1 = 0.65625.
+    SampleTexts whole = boxesWith({{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "25"},
+                                   {kGs, "2.65"}, {kArea, "99"}, {kVolume, "1"}, {kE, "7"}});
+    EXPECT_EQ(lines(WorkOutSampleBoxes(whole)), "");
+    const QStringList expected{"78.500", "785.000", "1570", "2.000", "1.600", "0.656"};
+    const int derived[] = {kArea, kVolume, kWSC, kWU, kDUW, kE};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(whole[derived[i]], expected[i]) << sampleBoxCaption(derived[i]).toStdString();
+
+    SampleTexts noHeight = boxesWith({{kDia, "10"}, {kHeight, ""}, {kIWSP, "1885"}, {kFWSP, "315"},
+                                      {kWcontent, "2,5"}, {kGs, "2.65"}, {kVolume, "785.000"}, {kWU, "2.000"}});
+    EXPECT_EQ(lines(WorkOutSampleBoxes(noHeight)),
+              lines({"Water Content \"2,5\" is not a number.", "Height is blank."}));
+    EXPECT_EQ(noHeight[kArea], "78.500");
+    EXPECT_EQ(noHeight[kWSC], "1570");
+    EXPECT_EQ(noHeight[kVolume], "");
+    EXPECT_EQ(noHeight[kWU], "");
+
+    // Both masses still to be typed: nothing is named, and what reads them stays empty.
+    SampleTexts noMasses = boxesWith({{kDia, "10"}, {kHeight, "10"}, {kWSC, "1570"}});
+    EXPECT_EQ(lines(WorkOutSampleBoxes(noMasses)), "");
+    EXPECT_EQ(noMasses[kVolume], "785.000");
+    EXPECT_EQ(noMasses[kWSC], "");
+
+    // The burette's area: 0.5^2 x pi / 4 = 0.19635.
+    EXPECT_EQ(buretteAreaText(QStringLiteral("0.5")), "0.20");
+    for (const char *none : {"", "0", "0,5"})
+        EXPECT_EQ(buretteAreaText(QString::fromLatin1(none)), "") << none;
+}
+
 TEST(PermeabilityRatio, ViscosityRatioOfWater)
 {
     EXPECT_NEAR(*viscosityRatio(20), 1.0002, 5e-5);
@@ -456,19 +491,16 @@ TEST(PermeabilityCalculation, FailingReadingsAreNamedAndTheOthersStillComputed)
 
 TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
 {
+    // The area is worked out from the Diameter, which is named when missing: each reading says why it is empty.
+    const QString noArea = QStringLiteral("%1, reading 1: Kt, ut/u20 and K20 are left empty because the sample area "
+                                          "cannot be worked out from the Diameter.");
     const struct {
         const char *name;
         const char *area;
         QStringList said;
     } areas[] = {
-        {"no area", "",
-         {"Area is blank.",
-          "Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is blank or no number.",
-          "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is blank or no number."}},
-        {"area with a comma", "78,5",
-         {"Area \"78,5\" is not a number.",
-          "Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is blank or no number.",
-          "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is blank or no number."}},
+        {"no area", "", {noArea.arg("Constant Head"), noArea.arg("Falling Head")}},
+        {"area with a comma", "78,5", {noArea.arg("Constant Head"), noArea.arg("Falling Head")}},
         {"zero area", "0.000",
          {"Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is zero.",
           "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is zero."}},

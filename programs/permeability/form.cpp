@@ -120,14 +120,20 @@ void PermeabilityForm::buildSamplePage(QWidget *page)
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         fitBoxToColumn(box, kPermeabilityWidth);
         const bool typed = std::find(std::begin(kTypedBoxes), std::end(kTypedBoxes), p.box) != std::end(kTypedBoxes);
-        if (typed)
+        if (typed) {
             box->installEventFilter(this);
-        else
+        } else {
             setColors(box, kComputedCell);
+            makeComputedBox(box);
+        }
         if (p.unit)
             setColors(placeLabel(frame, QString::fromLatin1(p.unit), p.x + 1155, p.y + 30, 840, 255), QColor(), kCaptionBlue);
         m_boxes[p.box] = box;
     }
+    // The derived boxes follow the typed ones however they are left.
+    QLineEdit *const typed[] = {m_boxes[kDia], m_boxes[kHeight], m_boxes[kIWSP],
+                                m_boxes[kFWSP], m_boxes[kWcontent], m_boxes[kGs]};
+    computeWhenLeft(typed, [this] { workOutSampleBoxes(); });
 }
 
 ReadingsGrid *PermeabilityForm::makeGrid(QWidget *frame, const QString &name, int rows, int fixedRows, int y,
@@ -222,8 +228,11 @@ void PermeabilityForm::buildFallingPage(QWidget *page)
         fitBoxToColumn(box, kPermeabilityWidth);
     }
     setColors(area, kComputedCell);
+    makeComputedBox(area);
     m_boxes[kDiaBurette] = dia;
     m_boxes[kBurette] = area;
+    QLineEdit *const diameter[] = {dia};
+    computeWhenLeft(diameter, [this] { m_boxes[kBurette]->setText(buretteAreaText(m_boxes[kDiaBurette]->text())); });
 
     averagesPanel(page, "Label33", "Label32", kFkt, kFk20);
     QPushButton *input = placeColouredButton(page, "cmdInput1", QStringLiteral("Input Data"), 8400, 2805, 1215, kGreyButton);
@@ -297,6 +306,9 @@ void PermeabilityForm::LoadTestData()
     PermeabilityTestData data;
     const QStringList problems = readTestTables(EnsurePermeabilityTables, LoadPermeabilityTestData, data);
     showSampleTexts(data.sample);
+    // The derived boxes show what the stored typed boxes give.
+    workOutSampleBoxes();
+    m_boxes[kBurette]->setText(buretteAreaText(m_boxes[kDiaBurette]->text()));
     for (int c = 1; c < kHeadGridCols; ++c) {
         for (int r = 1; r < kConstantGridRows; ++r)
             m_constant->setTextMatrix(r, c, data.constant.cell(r, c));
@@ -349,12 +361,23 @@ void PermeabilityForm::SampleEnter(int box)
     Messages::warn(this, messages);
 }
 
+QStringList PermeabilityForm::workOutSampleBoxes()
+{
+    SampleTexts texts = sampleTexts();
+    const QStringList messages = WorkOutSampleBoxes(texts);
+    showSampleTexts(texts);
+    return messages;
+}
+
 void PermeabilityForm::CalculatePermeability()
 {
     TextTable constant = tableFromGrid(*m_constant);
     TextTable falling = tableFromGrid(*m_falling);
+    // The derived boxes first, from the typed ones as they stand: the readings never take a stale area.
+    const QStringList sample = workOutSampleBoxes();
     SampleTexts texts = sampleTexts();
-    const PermeabilityCalcStatus status = gv::CalculatePermeability(constant, falling, texts);
+    PermeabilityCalcStatus status = gv::CalculatePermeability(constant, falling, texts);
+    status.messages = sample + status.messages;
     for (int c = kColKt; c <= kColK20; ++c) {
         for (int r = 1; r < kConstantGridRows; ++r)
             m_constant->setTextMatrix(r, c, constant.cell(r, c));

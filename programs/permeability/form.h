@@ -29,8 +29,8 @@ public:
 
     // Ends any entry, resets every box, label and grid and loads the project named in "FileRecent.txt".
     void Form_Load() override;
-    // "Calculate": the coefficients of both tests, the burette area and the averages; what could not be computed
-    // is named in a message.
+    // "Calculate": the derived sample boxes worked out again from the typed ones, then the coefficients of both
+    // tests, the burette area and the averages; what could not be computed is named in a message.
     void CalculatePermeability();
     // Toolbar save: general data and the three tables as one transaction.
     bool SaveTestData() override;
@@ -61,6 +61,8 @@ private:
     SampleTexts sampleTexts() const;
     void showSampleTexts(const SampleTexts &texts);
     void SampleEnter(int box);
+    // The derived sample boxes worked out from the typed ones as they stand; returns what is missing.
+    QStringList workOutSampleBoxes();
 
     GridEntryFlags m_flags;
     ReadingsGrid *m_constant = nullptr, *m_falling = nullptr, *m_fallingHead = nullptr;

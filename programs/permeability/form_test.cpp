@@ -291,7 +291,9 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
         for (int i = 0; i < inputs.size(); ++i)
             g->setTextMatrix(row, 1 + i, inputs[i]);
     };
-    box("txtArea")->setText(QStringLiteral("100.000"));
+    // 11.28665^2 x 3.14 / 4 = 99.99995: an area of 100.000.
+    box("txtDia")->setText(QStringLiteral("11.28665"));
+    box("txtHeight")->setText(QStringLiteral("10"));
     box("txtDiaBurette")->setText(QStringLiteral("0.4"));
     // Constant head, L 10, T 25 (ratio 0.8893), h 100, t 1000 over A 100: Kt = Q x 1E-6, K20 = 0.8893 x Kt.
     reading(c, 1, {"10", "25", "100", "1234", "1000"}); // 1.234E-3; K20 1.0974E-3
@@ -382,7 +384,8 @@ TEST_F(PermeabilityFormTest, FailingReadingsAndARefusedSaveAreNamed)
         c->setTextMatrix(1, 1 + i, reading[i]);
         f->setTextMatrix(0, 1 + i, reading[i]);
     }
-    box("txtArea")->setText(QStringLiteral("78.500"));
+    box("txtDia")->setText(QStringLiteral("10")); // an area of 78.500
+    box("txtHeight")->setText(QStringLiteral("10"));
     find<QLabel>("lblFkt")->setText(QStringLiteral("0.123456")); // an old average
     c->setTextMatrix(2, 2, QStringLiteral("25")); // a reading with only a temperature
     press("cmdCal");
@@ -409,6 +412,41 @@ TEST_F(PermeabilityFormTest, FailingReadingsAndARefusedSaveAreNamed)
     EXPECT_EQ(boxes.last().title, "Can't update this file.");
     EXPECT_TRUE(boxes.last().text.contains("refused")) << boxes.last().text.toStdString();
     EXPECT_EQ(readHeader(form.projectConnection())->value(QStringLiteral("project_name")), "Refuse");
+}
+
+// The derived sample boxes are worked out, never typed: the diameter and height left with Tab give the area and
+// volume at once, Tab passes them by, typing into them changes nothing, and Calculate reads the area they give.
+TEST_F(PermeabilityFormTest, DiameterAndHeightLeftWithTabGiveTheAreaCalculateReads)
+{
+    open(makeProject(QStringLiteral("T1"), QStringLiteral("Tab")));
+    typeIntoBox("txtDia", QStringLiteral("10"));
+    typeIntoBox("txtHeight", QStringLiteral("10"));
+    // 10^2 x 3.14 / 4 = 78.5; 78.5 x 10 = 785.
+    EXPECT_EQ(box("txtArea")->text(), "78.500");
+    EXPECT_EQ(box("txtVolume")->text(), "785.000");
+    EXPECT_EQ(QApplication::focusWidget(), box("txtIWSP"));
+    QLineEdit *area = box("txtArea");
+    handClick(area);
+    EXPECT_FALSE(area->hasFocus());
+    QTest::keyClicks(area, QStringLiteral("50"));
+    EXPECT_EQ(area->text(), "78.500");
+
+    showTab(1);
+    press("cmdInput");
+    QLineEdit *ce = box("txtData");
+    for (int r = 0; r < 2; ++r)
+        for (const char *v : {"10", "25", "50", "100", "60"}) {
+            enter(ce, QString::fromLatin1(v));
+            QTest::keyClick(ce, Qt::Key_Right);
+        }
+    press("cmdStop");
+    press("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    // Kt = 10 x 100 / (60 x 50 x 78.5) = 0.0042463; K20 = 0.8893 x Kt = 0.0037762.
+    for (int row : {1, 2}) {
+        EXPECT_EQ(grid("MSHChead")->textMatrix(row, kColKt), "0.00425") << row;
+        EXPECT_EQ(grid("MSHChead")->textMatrix(row, kColK20), "0.00378") << row;
+    }
 }
 
 TEST_F(PermeabilityFormTest, HelpButtonShowsTheProgramsHelpPage)

@@ -197,7 +197,8 @@ TEST(PermeabilityPreview, FormPreviewDrawsPrintsAndCloses)
     const QStringList reading{"10", "25", "50", "100", "60"};
     for (int c = 0; c < reading.size(); ++c)
         constant->setTextMatrix(1, 1 + c, reading[c]);
-    form.findChild<QLineEdit *>(QStringLiteral("txtArea"))->setText(QStringLiteral("78.500"));
+    form.findChild<QLineEdit *>(QStringLiteral("txtDia"))->setText(QStringLiteral("10")); // an area of 78.500
+    form.findChild<QLineEdit *>(QStringLiteral("txtHeight"))->setText(QStringLiteral("10"));
     form.CalculatePermeability();
     EXPECT_EQ(form.reportData().sample[kKt], "0.00425");
 

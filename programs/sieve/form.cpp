@@ -124,8 +124,10 @@ SieveForm::SieveForm(QWidget *parent) : TestForm(sieveFormSpec(), parent)
     m_d10 = placeBox(m_central, QStringLiteral("txtD10"), 0, 0, 10, 10);
     m_interval = placeBox(m_central, QStringLiteral("Text6"), 0, 0, 10, 10);
     m_interval->setText(QStringLiteral("0.005"));
-    for (QLineEdit *box : {m_d60, m_d30, m_d10, m_interval})
+    for (QLineEdit *box : {m_d60, m_d30, m_d10, m_interval}) {
         box->setVisible(false);
+        makeComputedBox(box);
+    }
 }
 
 SieveForm::~SieveForm() = default;
@@ -155,10 +157,17 @@ void SieveForm::buildDataPage(QWidget *page)
     m_error = placeBox(weights, QStringLiteral("txtErr"), 5880, 240, 855, 315);
     tipLabel(weights, "Wt. of Washing Loss, (g)", 3960, 600, 1815, 255, kDarkRed, "น้ำนหักดินที่หายไป");
     m_loss = placeBox(weights, QStringLiteral("txtWl"), 5880, 600, 855, 315);
-    m_loss->setReadOnly(true);
     for (QLineEdit *box : {m_original, m_washed, m_error, m_loss})
         fitBoxToColumn(box, kSieveHeadWidth);
+    // The error is worked out by "Calculate", the washing loss from the two weights however either is left.
+    makeComputedBox(m_error);
+    makeComputedBox(m_loss);
     connect(m_washed, &QLineEdit::returnPressed, this, &SieveForm::ComputeWashingLoss);
+    QLineEdit *const weighed[] = {m_original, m_washed};
+    computeWhenLeft(weighed, [this] {
+        if (m_yes->isChecked())
+            ComputeWashingLoss();
+    });
     setPrewashed(false);
 
     QGroupBox *frame = placeFrame(page, QStringLiteral("Percent Passing Determination"), 120, 1550, 9495, 3765);
@@ -208,6 +217,7 @@ void SieveForm::buildChartPage(QWidget *page)
     m_cc = placeBox(frame, QStringLiteral("txtCc"), px + 6400, py + 370, 1080, 315);
     for (QLineEdit *box : {m_cu, m_cc}) {
         setColors(box, kLightCyan, kDarkBlue);
+        makeComputedBox(box);
         box->raise();
     }
     m_smooth = placeCheck(frame, QStringLiteral("chkSmooth"), QStringLiteral("Smooth Curve"), 120 + 7560, 240 + 4200,

@@ -42,7 +42,7 @@ public:
     // "Plot Graph": points, curve, D-values, Cu and Cc; enables "Print Preview", unless a percent passing is missing,
     // when nothing is drawn and the preview stays disabled.
     void PlotGraph();
-    // Enter in the prewashed weight box: the washing loss.
+    // Enter in the prewashed weight box, or either weight left while the sample is prewashed: the washing loss.
     void ComputeWashingLoss();
     // Toolbar save: general data, the sample boxes and the ten rows as one transaction.
     bool SaveTestData() override;

@@ -149,6 +149,25 @@ TEST_F(SieveFormTest, PrewashBoxesAndWashingLoss)
     EXPECT_EQ(find<QToolButton>("tblMenuButton2")->toolTip(), QStringLiteral("บันทึก"));
 }
 
+// The washing loss is worked out, never typed: it follows either weight left with Tab, and Tab passes it and the
+// error by.
+TEST_F(SieveFormTest, TheWashingLossFollowsBothWeightsLeftWithTab)
+{
+    open(makeProject(QStringLiteral("W3"), QStringLiteral("Tab")));
+    handClickShown(find<QRadioButton>("optYes"));
+    typeIntoBox("txtGsoil", QStringLiteral("1000"));
+    typeIntoBox("txtDwp", QStringLiteral("850.5"));
+    EXPECT_EQ(box("txtWl")->text(), "149.5"); // 1000 - 850.5
+    EXPECT_FALSE(box("txtWl")->hasFocus());
+    EXPECT_FALSE(box("txtErr")->hasFocus());
+    typeIntoBox("txtGsoil", QStringLiteral("1200"));
+    EXPECT_EQ(box("txtWl")->text(), "349.5");
+    QLineEdit *loss = box("txtWl");
+    handClick(loss);
+    QTest::keyClicks(loss, QStringLiteral("5"));
+    EXPECT_EQ(loss->text(), "349.5");
+}
+
 // Picks, weights, Calculate, Plot Graph, the preview on page 2 turned, and Open resetting everything.
 TEST_F(SieveFormTest, FromPicksToTheLandscapePreview)
 {

@@ -275,7 +275,7 @@ void TamselForm::buildSummaryPage(QWidget *page) {
     auto resultBox = [&](const char *name, int x, int y, int w) {
         QLineEdit *box = placeBox(m_result, QString::fromLatin1(name), x, y, w, 285);
         box->setFont(font());
-        box->setReadOnly(true);
+        makeComputedBox(box);
         setColors(box, kFixedBack, QColor(0, 0, 0xC0));
         return box;
     };
@@ -310,6 +310,8 @@ void TamselForm::buildSummaryPage(QWidget *page) {
     label(QStringLiteral("Equal (%)"), 6360, 1485, true, 7800);
     m_tamsel = dataBox("txtTamsel", 7800);
     setColors(m_tamsel, Qt::white);
+    // The design value is read off the curve by the button above, never typed.
+    makeComputedBox(m_tamsel);
 
     QGroupBox *table = placeFrame(page, QString(), 240, 2640, 9255, 2535);
     table->setObjectName(QStringLiteral("fraSummary"));
@@ -650,11 +652,14 @@ QStringList TamselForm::plotFrom(const TamselGrids &g, int type, TextTable summa
     m_layer->setText(method ? method->layers : QString());
     fillRange(*m_summary, summary, 0, kTamselSummaryRows - 1, 1, kTamselSummaryCols - 1);
     // A design value shown is worked again from the data as it now stands, and blank when it no longer gives one.
+    QStringList messages = result.messages;
     if (designShown) {
         m_design = DesignBearingRatio(g, type == 2, maxDensity, percent);
         m_tamsel->setText(m_design.value.value_or(QString()));
+        if (!m_design.value)
+            messages << m_design.reason;
     }
-    return result.messages;
+    return messages;
 }
 
 void TamselForm::PlotGraph() {

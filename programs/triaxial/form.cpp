@@ -64,7 +64,7 @@ constexpr TriaxialGraph kGraphs[3] = {TriaxialGraph::DeviatorStress, TriaxialGra
 QLineEdit *placeResultBox(QWidget *parent, const QString &name, int x, int y, const QColor &background = QColor())
 {
     QLineEdit *box = placeBox(parent, name, x, y, 1095, 285);
-    box->setReadOnly(true);
+    makeComputedBox(box);
     if (background.isValid())
         setColors(box, background);
     return box;

@@ -113,7 +113,8 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
         return messages;
     MissingInputs missing;
     const auto H = missing.read(sample.cell(1, 1), named(specimen, QStringLiteral("Sample Height")));
-    const auto A = missing.read(sample.cell(2, 1), named(specimen, QStringLiteral("Sample Area")));
+    // The area is worked out from the diameter, which names what is missing; it is never typed.
+    const auto A = strictNumber(sample.cell(2, 1));
     const auto K = missing.read(k, named(specimen, QStringLiteral("Proving Ring Constant(K)")));
     bool noHeight = false, noArea = false, fullStrain = false, zeroArea = false, wide = false;
     for (int i = 1; i <= n; ++i) {
@@ -155,6 +156,9 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     if (noHeight)
         messages << where + QStringLiteral("the Sample Height is 0, so the axial strain, corrected area and stress "
                                            "of its readings are left blank.");
+    if (!A)
+        messages << where + QStringLiteral("the Sample Area cannot be worked out from the Sample Diameter, so the "
+                                           "corrected area and stress of its readings are left blank.");
     if (noArea)
         messages << where + QStringLiteral("the Sample Area is 0, so the corrected area and stress of its readings "
                                            "are left blank.");

@@ -136,6 +136,9 @@ void UnconfinedForm::buildSpecimenPage(int k) {
     sb.cellWidth = width10;
     s.sampleEditor = std::make_unique<GridCellEditor>(s.sample, m_flags, sb,
                                                       k == 0 ? QStringLiteral("txtData") : QStringLiteral("txtData2"));
+    // Area, volume and unit weights follow each stored input at once; what is missing is told at "Stop" and
+    // "Calculate".
+    connect(s.sampleEditor.get(), &GridCellEditor::entered, this, [this, k] { deriveSample(k); });
     GridInputBlock rb;
     rb.firstRow = 1;
     rb.inputColumns = {0, 1};
@@ -182,6 +185,7 @@ void UnconfinedForm::buildGraphPage(QWidget *page) {
         QLineEdit *box = columnBox(parent, name, 2640, y, 675, 285);
         box->setAlignment(Qt::AlignRight);
         setColors(box, kComputedCell);
+        makeComputedBox(box);
         return box;
     };
     const struct {
@@ -338,26 +342,34 @@ void UnconfinedForm::showPlot() {
     m_graph->setDrawing([plot = m_plot](Surface &s, const QRectF &target) { DrawUnconfinedGraph(s, target, plot); });
 }
 
-void UnconfinedForm::DeriveSampleData(Specimen specimen) {
-    Side &s = m_sides[int(specimen)];
+QStringList UnconfinedForm::deriveSample(int k) {
+    Side &s = m_sides[k];
     TextTable sample = tableFromGrid(*s.sample);
-    const QStringList messages = gv::DeriveSampleData(sample, specimen);
+    const QStringList messages = gv::DeriveSampleData(sample, Specimen(k));
     for (int r = 2; r < 4; ++r)
         for (int c : {1, 3})
-            s.sample->setTextMatrix(r, c, sample.cell(r, c));
-    Messages::warn(this, messages);
+            if (s.sample->textMatrix(r, c) != sample.cell(r, c))
+                s.sample->setTextMatrix(r, c, sample.cell(r, c));
+    return messages;
+}
+
+void UnconfinedForm::DeriveSampleData(Specimen specimen) {
+    Messages::warn(this, deriveSample(int(specimen)));
 }
 
 QStringList UnconfinedForm::calculate() {
     QStringList messages;
     for (int k = 0; k < 2; ++k) {
         Side &s = m_sides[k];
+        // The sample's derived cells first, from its inputs as they stand: no reading takes a stale area.
+        messages << deriveSample(k);
         TextTable readings = tableFromGrid(*s.readings);
         messages << gv::CalculateUnconfinedReadings(readings, tableFromGrid(*s.sample), s.k->text(), Specimen(k));
         for (int r = 1; r < readings.rows(); ++r)
             for (int c = ColDeformation; c < kUnconfinedCols; ++c)
                 s.readings->setTextMatrix(r, c, readings.cell(r, c));
     }
+    messages.removeDuplicates();
     return messages;
 }
 

@@ -32,10 +32,10 @@ public:
     // with readings is calculated and plotted at once, without the messages; on a form not yet shown, the plot
     // waits for the first paint or for whatever reads it first.
     void Form_Load() override;
-    // A sample grid's "Stop": ends its entry and derives area, volume and unit weights.
+    // A sample grid's "Stop": ends its entry and derives area, volume and unit weights, telling what is missing.
     void DeriveSampleData(Specimen specimen);
-    // "Calculate": deformation, strain, corrected area, load and stress of both specimens' readings; a graph
-    // already plotted is plotted again from them, with its results.
+    // "Calculate": each sample's derived cells worked out again, then deformation, strain, corrected area, load
+    // and stress of both specimens' readings; a graph already plotted is plotted again from them, with its results.
     void CalculateUnconfinedReadings();
     // "Plot Graph": the graph of both specimens and the seven result boxes (blank where the readings give none).
     void PlotGraph();
@@ -73,6 +73,9 @@ private:
     void showResults(const UnconfinedResults &r);
     UnconfinedResults results() const;
     void showPlot();
+    // The area, volume and unit weights of specimen k's sample grid from its inputs as they stand; returns what is
+    // missing.
+    QStringList deriveSample(int k);
     // Calculate and Plot Graph without their messages, which they return.
     QStringList calculate();
     QStringList plotGraph();

@@ -176,6 +176,37 @@ TEST_F(UnconfinedFormTest, WorkedExampleThroughTheEditorsToPlotGraph) {
     EXPECT_EQ(sample->textMatrix(2, 1), "   ");
 }
 
+// The sample's area, volume and unit weights follow each input Enter stores, without "Stop": a diameter changed
+// from 38.1 to 50.0 gives its own area at once, and Calculate's stresses take it.
+TEST_F(UnconfinedFormTest, AChangedDiameterGivesItsAreaAtOnceAndCalculateTakesIt) {
+    open(makeProject(QStringLiteral("D1"), QStringLiteral("Diameter")));
+    typeIntoBox("txtK", QStringLiteral("0.5"));
+    ReadingsGrid *sample = grid("MSHSdata");
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("38.1"));
+    // 38.1^2 x pi / 4 = 1140.09 mm^2 = 11.40 cm^2.
+    EXPECT_EQ(sample->textMatrix(2, 1), "11.40");
+    typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("76.2"));
+    EXPECT_EQ(sample->textMatrix(3, 1), "86.87"); // 11.40 x 76.2 / 10
+    handPress("cmdStop");
+
+    typeInto("cmdInput1", "txtData1", 0, 0, QStringLiteral("100"));
+    typeInto("cmdInput1", "txtData1", 0, 1, QStringLiteral("50"));
+    handPress("cmdStop1");
+    handPress("cmdCal");
+    ReadingsGrid *g = grid("MSHUnconfined");
+    // Strain 1.00 / 76.2 = 1.31 %; area 11.40 / 0.9869 = 11.55; stress 25.00 / 11.55 = 2.16.
+    EXPECT_EQ(g->textMatrix(1, ColStress), "2.16");
+
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("50.0"));
+    // 50^2 x pi / 4 = 1963.50 mm^2 = 19.63 cm^2, and the volume 19.63 x 76.2 / 10 = 149.58.
+    EXPECT_EQ(sample->textMatrix(2, 1), "19.63");
+    EXPECT_EQ(sample->textMatrix(3, 1), "149.58");
+    handPress("cmdCal");
+    // Area 19.63 / 0.9869 = 19.89; stress 25.00 / 19.89 = 1.26.
+    EXPECT_EQ(g->textMatrix(1, ColArea), "19.89");
+    EXPECT_EQ(g->textMatrix(1, ColStress), "1.26");
+}
+
 // A strength of hundreds of ksc shows whole in each result box, in at least 7 point: "152.72" once showed "52.72".
 TEST_F(UnconfinedFormTest, ResultBoxesShowStrengthsOfHundredsWhole) {
     open(makeProject(QStringLiteral("R1"), QStringLiteral("Core")));

@@ -81,6 +81,7 @@ QLineEdit *placeResultBox(QWidget *frame, const char *name, const QString &label
     box->setAlignment(Qt::AlignRight);
     setColors(box, kComputedCell);
     fitBoxToColumn(box, kResultWidth);
+    makeComputedBox(box);
     return box;
 }
 

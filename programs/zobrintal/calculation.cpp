@@ -54,7 +54,8 @@ QString layerBottom(int layer) {
     return Format((layer + 1) * kProbingLayerDepth, u"#0.00");
 }
 
-BearingResults CalculateBearingCapacity(const QStringList &counts, const QString &from, const QString &to) {
+BearingResults CalculateBearingCapacity(const QStringList &counts, const QString &from, const QString &to,
+                                        const QStringList &soils) {
     BearingResults r;
     MissingInputs missing;
     QStringList blankLayers;
@@ -107,6 +108,16 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
             ++last;
     }
     r.messages = missing.lines();
+    // A layer described below the last count lost its count: it is named, never dropped unseen.
+    QStringList uncounted;
+    for (int i = r.layers; i < kProbingLayers && i < soils.size(); ++i)
+        if (!soils[i].trimmed().isEmpty())
+            uncounted << layerPlace(i);
+    if (!uncounted.isEmpty())
+        r.messages << QStringLiteral("Blows per 20 cm, layer%1 %2: the soil is described but the count is blank, so "
+                                     "the layer is left out of the results.")
+                          .arg(uncounted.size() > 1 ? QStringLiteral("s") : QString(),
+                               uncounted.join(QStringLiteral(", ")));
     if (!blankLayers.isEmpty())
         r.messages << QStringLiteral("The results of layer%1 %2 are left blank.")
                           .arg(blankLayers.size() > 1 ? QStringLiteral("s") : QString(),

@@ -42,6 +42,8 @@ struct BearingResults {
 // blank and is named in `messages`, as is a From or To that is no number (which refuses the averages). No range
 // (both boxes empty or 0) averages the layers with results from the top; otherwise the layers from round(From / 0.2)
 // (halves to even) whose bottom lies at most To deep, each layer with results counting once (a sand "-" as 0).
-BearingResults CalculateBearingCapacity(const QStringList &counts, const QString &from, const QString &to);
+// A layer below the last count whose soil is described in `soils` has its count named as blank.
+BearingResults CalculateBearingCapacity(const QStringList &counts, const QString &from, const QString &to,
+                                        const QStringList &soils = {});
 
 } // namespace gv

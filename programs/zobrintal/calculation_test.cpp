@@ -95,6 +95,12 @@ TEST(ProbingCalculation, ABlankOrUnreadableCountBlanksItsLayerAndIsNamed) {
     }
     // Blanks below the last count end the probing: nothing is named.
     EXPECT_TRUE(CalculateBearingCapacity(counts({"10", "20", "3", "  "}), {}, {}).messages.isEmpty());
+    // A layer described below the last count has lost its count: it is named.
+    QStringList soils(kProbingLayers);
+    soils[3] = QStringLiteral("Sand, loose");
+    EXPECT_EQ(CalculateBearingCapacity(counts({"10", "20", "3", "  "}), {}, {}, soils).messages,
+              QStringList{"Blows per 20 cm, layer 0.60 - 0.80 m: the soil is described but the count is blank, so the "
+                          "layer is left out of the results."});
 }
 
 // A probing record worked by hand: counts 4 6 8 12 16 22 25 30 14 9 down to 2.00 m. Layers 5 to 9 (bottoms 1.20 to

@@ -146,6 +146,9 @@ void ZobrintalForm::buildSideFrames() {
         QLineEdit *box = placeBox(average, QString::fromLatin1(boxes[i].name), 600, y, 735, 315);
         box->setAlignment(Qt::AlignCenter);
         setColors(box, i >= 2 ? QColor(0xC0, 0xFF, 0xFF) : QColor(), QColor(0, 0, 255));
+        // The averages are worked out by "Calculate"; the depths are typed.
+        if (i >= 2)
+            makeComputedBox(box);
         placeLabel(average, QString::fromLatin1(boxes[i].unit), 1395, y + 45);
         *boxes[i].box = box;
     }
@@ -298,10 +301,12 @@ void ZobrintalForm::DrawPenetrationLog() {
 
 void ZobrintalForm::CalculateBearingCapacity() {
     m_preview->setEnabled(true);
-    QStringList counts;
-    for (int r = 0; r < kProbingLayers; ++r)
+    QStringList counts, soils;
+    for (int r = 0; r < kProbingLayers; ++r) {
         counts << m_data->textMatrix(r, 2);
-    const BearingResults results = gv::CalculateBearingCapacity(counts, m_start->text(), m_end->text());
+        soils << m_data->textMatrix(r, 3);
+    }
+    const BearingResults results = gv::CalculateBearingCapacity(counts, m_start->text(), m_end->text(), soils);
     for (int r = 0; r < kProbingLayers; ++r)
         for (int c = 1; c < kResultCols; ++c)
             m_result->setTextMatrix(r, c, results.rows.cell(r, c));
