@@ -254,7 +254,8 @@ void showInputNote(QWidget *box, const QString &note)
 {
     latestNote() = note;
     QApplication::beep();
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box);
+    // The note stays until the next key or click, however long the user looks at what the box kept.
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box, QRect(), 24 * 60 * 60 * 1000);
 }
 
 QString inputNote() { return latestNote(); }
