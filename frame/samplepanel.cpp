@@ -56,6 +56,7 @@ QGroupBox *SpecimenGraphPanel::buildSelector(QWidget *page, const SpecimenSelect
     m_no = placeBox(m_frame, QStringLiteral("txtNo"), place.number.x(), place.number.y(), place.number.width(),
                     place.number.height());
     m_no->setAlignment(Qt::AlignCenter);
+    setBoxCaption(m_no, QStringLiteral("Specimen number")); // the box has no label of its own
     m_no->setMaxLength(1);
     // The save, the selector and the pick address the specimen's row and column by it: only 1 to the count.
     m_no->setValidator(new QRegularExpressionValidator(
