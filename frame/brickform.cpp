@@ -91,6 +91,7 @@ BrickSpecimenForm::BrickSpecimenForm(BrickFormSpec spec, QWidget *parent)
     connect(m_calculate, &QPushButton::clicked, this, &BrickSpecimenForm::CalculateSpecimens);
     connect(m_preview, &QPushButton::clicked, this, &BrickSpecimenForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(); });
+    calculateFirst(m_calculate, {m_preview, m_print});
 }
 
 BrickSpecimenForm::~BrickSpecimenForm() = default;

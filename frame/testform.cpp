@@ -203,6 +203,61 @@ void TestForm::bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellE
     m_entryButtons.append({input, stop, editor});
 }
 
+void TestForm::calculateFirst(QPushButton *calculate, const QList<QPushButton *> &shows)
+{
+    qsizetype index = 0;
+    while (index < m_calculations.size() && m_calculations[index].calculate != calculate)
+        ++index;
+    const bool known = index < m_calculations.size();
+    if (!known)
+        m_calculations << Calculation{calculate, {}, {}, false};
+    for (QPushButton *show : shows)
+        m_calculations[index].shows << show;
+    // The form as a calculation or a showing of its results leaves it, noted once their own handlers are done.
+    auto note = [this, index] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, index] {
+                m_calculations[index].after = m_changes->snapshot();
+                m_calculations[index].done = true;
+            },
+            Qt::QueuedConnection);
+    };
+    if (!known)
+        connect(calculate, &QPushButton::clicked, this, note);
+    for (QPushButton *show : shows)
+        connect(show, &QPushButton::clicked, this, note);
+}
+
+bool TestForm::stale(const Calculation &c) const
+{
+    return c.calculate && (!c.done || m_changes->snapshot() != c.after);
+}
+
+void TestForm::calculateBeforeShowing(const QAbstractButton *pressed)
+{
+    for (const Calculation &c : std::as_const(m_calculations))
+        if (c.shows.contains(pressed)) {
+            storePendingEntries();
+            if (stale(c))
+                c.calculate->click();
+        }
+}
+
+void TestForm::recalculateQuietly()
+{
+    settle();
+    for (const Calculation &c : std::as_const(m_calculations)) {
+        if (!stale(c))
+            continue;
+        // The messages stay those of "Calculate": saving half-typed work says nothing new.
+        const Messages::Handler shown = Messages::setHandler(
+            [](const Messages::Box &box) { return Messages::defaultAnswer(box.buttons); });
+        c.calculate->click();
+        Messages::setHandler(shown);
+    }
+}
+
 void TestForm::ensureFilePanel()
 {
     if (m_files)
@@ -312,6 +367,7 @@ void TestForm::storePendingEntries()
 bool TestForm::saveChanges()
 {
     storePendingEntries();
+    recalculateQuietly();
     if (!SaveTestData())
         return false;
     m_changes->markSaved();
@@ -358,22 +414,26 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
             !qobject_cast<QCheckBox *>(button)) {
             if (button->text().remove(u'&') == QLatin1String("Calculate"))
                 storePendingEntries();
+            calculateBeforeShowing(button);
             button->click();
             return true;
         }
     }
+    // The release that clicks a button of the form: a "Calculate" stores what its editors hold first, a button that
+    // shows results has their calculation run first when the form changed since.
     if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) {
         auto *button = qobject_cast<QAbstractButton *>(watched);
-        if (button && button->isDown() && button->window() == this &&
-            button->text().remove(u'&') == QLatin1String("Calculate")) {
+        if (button && button->isDown() && button->window() == this) {
             bool clicks = false;
             if (type == QEvent::MouseButtonRelease)
                 clicks = button->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint());
             else
                 clicks = static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space &&
                          !static_cast<QKeyEvent *>(event)->isAutoRepeat();
-            if (clicks)
+            if (clicks && button->text().remove(u'&') == QLatin1String("Calculate"))
                 storePendingEntries();
+            if (clicks)
+                calculateBeforeShowing(button);
         }
     }
     return QMainWindow::eventFilter(watched, event);

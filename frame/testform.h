@@ -13,13 +13,15 @@
 #include "platform/database.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
-class QPushButton;
 class QTabWidget;
 
 namespace gv {
@@ -90,6 +92,14 @@ public:
         GridCellEditor *editor = nullptr;
     };
     const QList<EntryButtons> &entryButtons() const { return m_entryButtons; }
+    // The calculations that run before their results are shown, printed or saved (see calculateFirst), by button.
+    QList<QPushButton *> calculations() const
+    {
+        QList<QPushButton *> buttons;
+        for (const Calculation &c : m_calculations)
+            buttons << c.calculate;
+        return buttons;
+    }
 
     // The open project database (empty when none could be opened).
     QString projectPath() const { return m_projectPath; }
@@ -148,6 +158,11 @@ protected:
     void buildPageWhenShown(int index, std::function<void()> build);
     // A grid's "Input Data" starts entry on click; its "Stop" ends it as the form's `stopOn` says.
     void bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor);
+    // What is previewed, printed or plotted follows what is typed: a press on one of `shows` (a preview, a print, a
+    // graph) while anything on the form changed since `calculate` last ran presses `calculate` first, its messages
+    // shown once; a save runs it first without its messages, so it stores what the inputs give. Called again for the
+    // same calculation, it adds the buttons (those of a page built later).
+    void calculateFirst(QPushButton *calculate, const QList<QPushButton *> &shows);
     // Leaves `work` (results the first painted page does not show) until right after the first paint, or until
     // settle() runs it; replaces any work left before. An empty `work` drops what waits.
     void runAfterFirstPaint(std::function<void()> work) const { m_afterFirstPaint = std::move(work); }
@@ -166,9 +181,22 @@ protected:
 
 private:
     void ensureFilePanel();
+    // A calculation and the buttons that show its results.
+    struct Calculation {
+        QPointer<QPushButton> calculate;
+        QList<QPointer<QPushButton>> shows;
+        QHash<QWidget *, QString> after; // the form as the calculation, or a press on what shows it, left it
+        bool done = false;
+    };
+    bool stale(const Calculation &c) const;
+    // Before `pressed` shows results: the calculation behind it runs when the form changed since it last ran.
+    void calculateBeforeShowing(const QAbstractButton *pressed);
+    // Before a save: every calculation whose inputs changed runs, its messages unshown.
+    void recalculateQuietly();
 
     FormChanges *m_changes = nullptr;
     QList<EntryButtons> m_entryButtons;
+    QList<Calculation> m_calculations;
     bool m_leaving = false; // the exit was confirmed: the close that follows asks nothing
     QList<QWidget *> m_canvases; // one per page, the size of the tab control
     TestFormSpec m_spec;

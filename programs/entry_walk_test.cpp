@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -94,6 +95,34 @@ bool tabTo(QWidget *form, QWidget *target)
     return tabToWidget(form, target);
 }
 
+// What the form shows as results: the grids' cells that take no input and the read-only boxes.
+QMap<QString, QString> shownResults(TestForm &form)
+{
+    QMap<QString, QString> shown;
+    for (const TestForm::EntryButtons &b : form.entryButtons()) {
+        ReadingsGrid *g = b.editor->grid();
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            for (int c = g->fixedCols(); c < g->cols(); ++c)
+                if (!b.editor->isInputCell(r, c))
+                    shown.insert(QStringLiteral("%1 (%2, %3)").arg(g->objectName()).arg(r).arg(c), g->textMatrix(r, c));
+    }
+    auto *files = form.findChild<ProjectFilePanel *>();
+    for (QLineEdit *box : form.findChildren<QLineEdit *>())
+        if (box->isReadOnly() && !(files && files->isAncestorOf(box)) && !box->objectName().isEmpty())
+            shown.insert(box->objectName(), box->text());
+    return shown;
+}
+
+// The results that differ between two pictures of them, "name: before -> after", one a line.
+std::string differences(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList lines;
+    for (auto it = after.begin(); it != after.end(); ++it)
+        if (before.value(it.key()) != it.value())
+            lines << QStringLiteral("%1: \"%2\" -> \"%3\"").arg(it.key(), before.value(it.key()), it.value());
+    return lines.join(u'\n').toStdString();
+}
+
 // The editor's cell: the current cell of its grid.
 QPoint editorCell(const TestForm::EntryButtons &b) { return {b.editor->grid()->row(), b.editor->grid()->col()}; }
 
@@ -145,6 +174,29 @@ protected:
                 return false;
         }
         return false;
+    }
+    // Starts entry and walks Right to an input cell holding a number, then types it times 1.37 and stores it with
+    // Enter, as a technician corrects a reading; false when the walk finds no number.
+    bool correctANumber(const TestForm::EntryButtons &b)
+    {
+        if (!arriveOnValue(b))
+            return false;
+        QLineEdit *editor = b.editor->editor();
+        ReadingsGrid *grid = b.editor->grid();
+        for (int step = 0; step < 200 && !strictNumber(grid->text()); ++step) {
+            QTest::keyClick(editor, Qt::Key_Right);
+            closeOtherWindows(m_form.get());
+        }
+        const auto held = strictNumber(grid->text());
+        if (!held || editor->isHidden())
+            return false;
+        QTest::keyClicks(editor, QString::number(*held * 1.37 + 0.5, 'f', 2));
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+        closeOtherWindows(m_form.get());
+        handClick(b.stop);
+        closeOtherWindows(m_form.get());
+        return true;
     }
     QString name(const TestForm::EntryButtons &b) const
     {
@@ -580,6 +632,45 @@ TEST_P(ProgramWalk, KeysAloneTypeCalculateAndSave)
     load();
     const ReadingsGrid *again = m_form->entryButtons().first().editor->grid();
     EXPECT_EQ(strictNumber(again->textMatrix(cell.x(), cell.y())), strictNumber(value)) << where << ": not saved";
+}
+
+TEST_P(ProgramWalk, PreviewAndSaveShowWhatTheInputsGiveWithoutAnotherCalculate)
+{
+    if (m_form->calculations().isEmpty())
+        GTEST_SKIP() << "no calculation runs before its results are shown";
+    const std::string where = GetParam().name.toStdString();
+    auto calculateOf = [](TestForm &form) { return form.calculations().first(); };
+    QPushButton *preview = nullptr;
+    for (QPushButton *button : m_form->findChildren<QPushButton *>())
+        if (button->text() == QLatin1String("Print Preview") && button->isEnabled())
+            preview = button;
+    const TestForm::EntryButtons &b = m_form->entryButtons().first();
+    handClickShown(calculateOf(*m_form));
+    closeOtherWindows(m_form.get());
+    if (preview) {
+        // A reading corrected after Calculate: the preview shows the results it gives.
+        ASSERT_TRUE(correctANumber(b)) << where;
+        handClickShown(preview);
+        closeOtherWindows(m_form.get());
+        const QMap<QString, QString> previewed = shownResults(*m_form);
+        handClickShown(calculateOf(*m_form));
+        closeOtherWindows(m_form.get());
+        const QMap<QString, QString> calculated = shownResults(*m_form);
+        EXPECT_TRUE(calculated == previewed) << where << ": the preview showed other results than Calculate gives:\n"
+                                             << differences(previewed, calculated);
+    }
+    // Another correction saved without Calculate: the project stores the results its readings give.
+    ASSERT_TRUE(correctANumber(b)) << where;
+    handClickShown(m_form->findChild<QToolButton *>(QStringLiteral("tblMenuButton2")));
+    closeOtherWindows(m_form.get());
+    m_form.reset();
+    load();
+    const QMap<QString, QString> stored = shownResults(*m_form);
+    handClickShown(calculateOf(*m_form));
+    closeOtherWindows(m_form.get());
+    const QMap<QString, QString> calculated = shownResults(*m_form);
+    EXPECT_TRUE(calculated == stored) << where << ": the saved results differ from what Calculate gives:\n"
+                                      << differences(stored, calculated);
 }
 
 TEST_P(ProgramWalk, HelpPageSaysHowTypingReplacesAndLeavingAsks)

@@ -197,6 +197,8 @@ void CompactionForm::buildGraphPage(QWidget *page)
     connect(m_plot, &QPushButton::clicked, this, &CompactionForm::PlotGraph);
     connect(m_preview, &QPushButton::clicked, this, &CompactionForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
+    calculateFirst(m_waterSet[2], {m_plot, m_preview, m_print});
+    calculateFirst(m_densitySet[2], {m_plot, m_preview, m_print});
 }
 
 void CompactionForm::buildButtons()
@@ -224,6 +226,9 @@ void CompactionForm::buildButtons()
     m_densityButtons = placeFrame(m_central, QStringLiteral("Density"), 9960, 6120, 1935, 1695);
     m_densityButtons->setObjectName(QStringLiteral("Frame3"));
     set(m_densityButtons, "1", m_densitySet, m_densityEditor.get(), &CompactionForm::CalculateDensity);
+    // A save stores what both grids' readings give; the graph page adds what shows their results.
+    calculateFirst(m_waterSet[2], {});
+    calculateFirst(m_densitySet[2], {});
 }
 
 void CompactionForm::highlight(QPushButton *button) { paintButton(button, kButtonLit); }

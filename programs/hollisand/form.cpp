@@ -63,6 +63,7 @@ HollisandForm::HollisandForm(QWidget *parent) : TestForm(hollisandFormSpec(), pa
                                     1455, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &HollisandForm::CalculateWaterContent);
     connect(m_preview, &QPushButton::clicked, this, &HollisandForm::ShowPreview);
+    calculateFirst(m_calculate, {m_preview});
 }
 
 HollisandForm::~HollisandForm() = default;

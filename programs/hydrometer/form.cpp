@@ -112,6 +112,7 @@ HydrometerForm::HydrometerForm(QWidget *parent) : TestForm(hydrometerFormSpec(),
     print->setVisible(false);
     connect(view, &QPushButton::clicked, this, &HydrometerForm::ShowPreview);
     connect(print, &QPushButton::clicked, this, [this] { PrintReport(HydrometerSheet::HiddenButton); });
+    calculateFirst(m_calculate, {graph, view, print});
 }
 
 HydrometerForm::~HydrometerForm() = default;

@@ -110,6 +110,7 @@ MarrowickForm::MarrowickForm(QWidget *parent) : TestForm(marrowickFormSpec(), pa
     connect(m_calculate, &QPushButton::clicked, this, &MarrowickForm::CalculateFieldDensity);
     connect(m_preview, &QPushButton::clicked, this, &MarrowickForm::ShowSizedPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
+    calculateFirst(m_calculate, {m_preview, m_print});
 }
 
 MarrowickForm::~MarrowickForm() = default;

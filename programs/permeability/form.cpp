@@ -100,6 +100,7 @@ PermeabilityForm::PermeabilityForm(QWidget *parent) : TestForm(permeabilityFormS
     connect(m_calculate, &QPushButton::clicked, this, &PermeabilityForm::CalculatePermeability);
     connect(m_preview, &QPushButton::clicked, this, &PermeabilityForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
+    calculateFirst(m_calculate, {m_preview, m_print});
 
     new FormActivateRule(this, [this] { m_boxes[kDia]->setFocus(); });
 }

@@ -110,6 +110,7 @@ SieveForm::SieveForm(QWidget *parent) : TestForm(sieveFormSpec(), parent)
     connect(m_plot, &QPushButton::clicked, this, &SieveForm::PlotGraph);
     connect(m_view, &QPushButton::clicked, this, &SieveForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(SieveSheet::HiddenButton); });
+    calculateFirst(m_calculate, {m_plot, m_view, m_print});
 
     // Leaving the readings tab copies the points, as Plot Graph does first.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {

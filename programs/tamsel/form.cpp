@@ -365,6 +365,7 @@ void TamselForm::buildSideFrames() {
     connect(m_plotButton, &QPushButton::clicked, this, &TamselForm::PlotGraph);
     connect(m_preview, &QPushButton::clicked, this, &TamselForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
+    calculateFirst(m_calculate, {m_plotButton, m_preview, m_print});
 }
 
 void TamselForm::LayoutGrids() {

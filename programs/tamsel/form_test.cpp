@@ -315,13 +315,21 @@ TEST_F(TamselFormTest, TheDesignValueIsBlankedWhenTheCurveCanNoLongerBeBuilt) {
     ReadingsGrid *c = grid("MSHCompaction");
     find<QTabWidget>("SSTData")->setCurrentIndex(3); // the results page with the design value
     // Molds 1 and 2 after soaking made equally dense: no curve through the three molds.
+    QStringList mold2;
+    for (int r = 0; r < c->rows(); ++r)
+        mold2 << c->textMatrix(r, 5);
     for (const char *last : {"Command2", "cmdGraph"}) {
         SCOPED_TRACE(last);
+        for (int r = 0; r < c->rows(); ++r)
+            c->setTextMatrix(r, 5, mold2[r]);
         press("cmdcalculate");
         press("cmdGraph");
         press("Command2");
         ASSERT_EQ(box("txtTamsel")->text(), "9.12"); // as the graph test works it out by hand
-        c->setTextMatrix(7, 5, c->textMatrix(7, 4));
+        // Mold 2 after soaking read as mold 1: Plot Graph calculates first, so its readings are copied, not only
+        // the density worked out from them.
+        for (int r = c->fixedRows(); r < c->rows(); ++r)
+            c->setTextMatrix(r, 5, c->textMatrix(r, 4));
         boxes.clear();
         press(last);
         EXPECT_EQ(box("txtTamsel")->text(), "");

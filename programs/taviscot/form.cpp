@@ -89,6 +89,7 @@ TaviscotForm::TaviscotForm(QWidget *parent) : TestForm(moistureFormSpec(), paren
                                     1455, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &TaviscotForm::CalculateShrinkageAndMoisture);
     connect(m_preview, &QPushButton::clicked, this, &TaviscotForm::ShowPreview);
+    calculateFirst(m_calculate, {m_preview});
 }
 
 TaviscotForm::~TaviscotForm() = default;

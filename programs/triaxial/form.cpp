@@ -109,6 +109,7 @@ TriaxialForm::TriaxialForm(QWidget *parent) : TestForm(triaxialFormSpec(), paren
     connect(m_graphic, &QPushButton::clicked, this, &TriaxialForm::GraphicClick);
     connect(m_preview, &QPushButton::clicked, this, &TriaxialForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
+    calculateFirst(m_calculate, {m_graphic, m_preview, m_print});
     // Activate: at start and back from the help or preview window, specimen 1's "Type of Test" takes the focus.
     new FormActivateRule(this, [this] { m_specimens[0].parameters[0]->setFocus(); });
 }

@@ -88,6 +88,7 @@ UnconfinedForm::UnconfinedForm(QWidget *parent) : TestForm(unconfinedFormSpec(),
     connect(m_calculate, &QPushButton::clicked, this, &UnconfinedForm::CalculateUnconfinedReadings);
     connect(m_preview, &QPushButton::clicked, this, &UnconfinedForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
+    calculateFirst(m_calculate, {m_preview, m_print});
     // The graph page shows the plot the load left, if it still waits.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { settle(); });
     LayoutGrids();

@@ -128,6 +128,7 @@ VarnetteForm::VarnetteForm(QWidget *parent) : TestForm(varnetteFormSpec(), paren
     connect(m_calculate, &QPushButton::clicked, this, &VarnetteForm::CalculateLimits);
     connect(m_preview, &QPushButton::clicked, this, &VarnetteForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
+    calculateFirst(m_calculate, {m_preview, m_print});
 }
 
 VarnetteForm::~VarnetteForm() = default;

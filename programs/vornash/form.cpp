@@ -113,6 +113,7 @@ VornashForm::VornashForm(QWidget *parent) : TestForm(vornashFormSpec(), parent)
     m_print->hide();
     connect(m_preview, &QPushButton::clicked, this, &VornashForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
+    calculateFirst(m_calculate, {m_graph, m_preview, m_print});
 
 }
 

@@ -138,6 +138,7 @@ WeldsForm::WeldsForm(QWidget *parent) : TestForm(weldsFormSpec(), parent)
     connect(calculate, &QPushButton::clicked, this, &WeldsForm::CalculateWeldStrength);
     connect(preview, &QPushButton::clicked, this, &WeldsForm::ShowPreview);
     connect(print, &QPushButton::clicked, this, [this] { PrintReport(); });
+    calculateFirst(calculate, {preview, print});
     LayoutGrid();
 }
 

@@ -164,6 +164,7 @@ void ZobrintalForm::buildSideFrames() {
     connect(m_graphic, &QPushButton::clicked, this, &ZobrintalForm::DrawPenetrationLog);
     connect(m_calculate, &QPushButton::clicked, this, &ZobrintalForm::CalculateBearingCapacity);
     connect(m_preview, &QPushButton::clicked, this, &ZobrintalForm::ShowPreview);
+    calculateFirst(m_calculate, {m_preview});
 }
 
 void ZobrintalForm::LayoutGrids() {
