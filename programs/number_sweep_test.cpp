@@ -1,8 +1,9 @@
 // Numbers that are not there are never counted, in every program of the program list, on its fixture project:
 // each typed number in turn made blank, unreadable or beyond range, then Calculate (and Plot Graph) run as the
 // program's own buttons run them. A result may stay, go blank or follow the values still present; whenever one
-// changes, a message says so, and none ever shows "inf" or "nan". A test computed after its readings changed equals
-// the same test saved, opened afresh and computed.
+// changes from what it was before that number was spoilt, a message says so, and none ever shows "inf" or "nan".
+// Every number typed back gives every result back, except those only a line drawn by hand gives. A test computed
+// after its readings changed equals the same test saved, opened afresh and computed.
 #include "frame/celleditor.h"
 #include "frame/connections.h"
 #include "frame/filepanel.h"
@@ -92,6 +93,19 @@ void closeOtherWindows(QWidget *form)
         if (w != form && w->isVisible())
             w->close();
     QCoreApplication::processEvents();
+}
+
+// Results that only "Result" fills, from a reference line the user draws on the graph: a changed reading voids them
+// (the line was drawn on the old curve) and only a new line brings them back, which the sweep cannot draw. Once
+// every number is typed back, each of them is as it was or blank, never another value.
+const QMap<QString, QStringList> &restOnDrawnLine()
+{
+    static const QMap<QString, QStringList> boxes{
+        {QStringLiteral("Kelpram"),
+         {QStringLiteral("txtStrengthpl"), QStringLiteral("txtYield"), QStringLiteral("txtUltimate"),
+          QStringLiteral("txtElong"), QStringLiteral("txtReduction"), QStringLiteral("txtModulus"),
+          QStringLiteral("txtResilience"), QStringLiteral("txtPL"), QStringLiteral("txtStrengthy")}}};
+    return boxes;
 }
 
 class NumberSweep : public ::testing::TestWithParam<ProgramEntry> {
@@ -185,10 +199,25 @@ TEST_P(NumberSweep, AMissingOrUnreadableNumberIsNeverCountedSilently)
     TestForm &form = *m_form;
     compute(form);
     const QMap<QString, QString> before = results(form);
+    const QStringList drawn = restOnDrawnLine().value(GetParam().name);
+    for (const QString &name : drawn)
+        ASSERT_TRUE(before.contains(name))
+            << name.toStdString() << " is no result of " << GetParam().name.toStdString();
     const QList<Input> typed = inputs(form);
     ASSERT_FALSE(typed.isEmpty());
     int faults = 0;
+    QString previous;
     for (const Input &in : typed) {
+        // Each number is judged against the results just before it was spoilt: what an earlier one voided for good
+        // (a result resting on a drawn line) is no change of this one. Every other result is back as it was.
+        compute(form);
+        const QMap<QString, QString> baseline = results(form);
+        for (auto it = before.begin(); it != before.end(); ++it)
+            if (!drawn.contains(it.key()) && baseline.value(it.key()) != it.value() && ++faults <= 12)
+                ADD_FAILURE() << GetParam().name.toStdString() << " " << previous.toStdString() << " typed back: "
+                              << it.key().toStdString() << " shows " << baseline.value(it.key()).toStdString()
+                              << " for " << it.value().toStdString();
+        previous = in.describe();
         const QString kept = in.text();
         for (const QString &bad : {QString(), QStringLiteral("1E309"), QStringLiteral("1,5"), QStringLiteral("-")}) {
             in.setText(bad);
@@ -202,7 +231,7 @@ TEST_P(NumberSweep, AMissingOrUnreadableNumberIsNeverCountedSilently)
                     ADD_FAILURE() << GetParam().name.toStdString() << " " << in.describe().toStdString() << " = \""
                                   << bad.toStdString() << "\": " << it.key().toStdString() << " shows "
                                   << now.toStdString();
-                if (now != before.value(it.key()))
+                if (now != baseline.value(it.key()))
                     changed << it.key();
             }
             if (!changed.isEmpty() && m_boxes.count() > 0 && !names(messages(), in.caption(form)) && ++faults <= 12)
@@ -217,7 +246,18 @@ TEST_P(NumberSweep, AMissingOrUnreadableNumberIsNeverCountedSilently)
         in.setText(kept);
     }
     compute(form);
-    EXPECT_EQ(results(form), before) << "restoring every input restores every result";
+    const QMap<QString, QString> restored = results(form);
+    EXPECT_EQ(restored.keys(), before.keys());
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        const QString now = restored.value(it.key());
+        if (drawn.contains(it.key()))
+            EXPECT_TRUE(now == it.value() || now.isEmpty())
+                << GetParam().name.toStdString() << " " << it.key().toStdString() << " was " << it.value().toStdString()
+                << " and shows " << now.toStdString() << ": a drawn line's result comes back as it was or not at all";
+        else
+            EXPECT_EQ(now, it.value()) << GetParam().name.toStdString() << " " << it.key().toStdString()
+                                       << ": restoring every input restores every result";
+    }
 }
 
 TEST_P(NumberSweep, ResultsAfterAChangeEqualThoseOfTheChangedTestOpenedAfresh)

@@ -36,9 +36,12 @@ TestFormSpec jointFormSpec()
     return spec;
 }
 
+// A box the program fills from the pick on the graph or from "Result": it takes no typing and no focus.
 QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int width = kJointValueWidth)
 {
-    return placeComputedBox(parent, QString::fromLatin1(name), x, y, 855, 315, width);
+    QLineEdit *box = placeComputedBox(parent, QString::fromLatin1(name), x, y, 855, 315, width);
+    makeComputedBox(box);
+    return box;
 }
 
 const QStringList kSampleCaptions{

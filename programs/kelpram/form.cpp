@@ -34,9 +34,12 @@ TestFormSpec tensionFormSpec()
 
 int rounded(double v) { return int(roundHalfEven(v)); }
 
-QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y)
+// A box the program fills from the pick on the graph or from "Result": it takes no typing and no focus.
+QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int boxWidth = 735)
 {
-    return placeComputedBox(parent, QString::fromLatin1(name), x, y, 735, 315, kTensionValueWidth);
+    QLineEdit *box = placeComputedBox(parent, QString::fromLatin1(name), x, y, boxWidth, 315, kTensionValueWidth);
+    makeComputedBox(box);
+    return box;
 }
 
 const QStringList kSampleCaptions{
@@ -123,8 +126,7 @@ void KelpramForm::buildGraphPage(QWidget *page)
         // left, into the room its shorter caption leaves.
         const int widen = QLatin1String(places[i].name) == QLatin1String("txtModulus") ? 300 : 0;
         placeBlueLabel(results, QString::fromLatin1(places[i].caption), 120, places[i].top + 30, 2150 - widen);
-        shown[i] = placeComputedBox(results, QString::fromLatin1(places[i].name), 2310 - widen, places[i].top,
-                                    735 + widen, 315, kTensionValueWidth);
+        shown[i] = resultBox(results, places[i].name, 2310 - widen, places[i].top, 735 + widen);
         placeLabel(results, QString::fromLatin1(places[i].unit), 3075, places[i].top + 30, 300);
     }
     QGroupBox *select = placeFrame(page, QStringLiteral("Select"), 6240, 3240, 3385, 1035);

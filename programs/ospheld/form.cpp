@@ -44,9 +44,12 @@ TestFormSpec bendingFormSpec()
 
 int rounded(double v) { return int(roundHalfEven(v)); }
 
+// A box the program fills from the pick on the graph or from "Result": it takes no typing and no focus.
 QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int width = kBendingValueWidth)
 {
-    return placeComputedBox(parent, QString::fromLatin1(name), x, y, 855, 315, width);
+    QLineEdit *box = placeComputedBox(parent, QString::fromLatin1(name), x, y, 855, 315, width);
+    makeComputedBox(box);
+    return box;
 }
 
 const QString kNumberMessage = QStringLiteral("The specimen number beside \"Draw Line\" must be 1, 2 or 3.");

@@ -11,6 +11,7 @@
 #include "platform/grid.h"
 #include "platform/textnum.h"
 #include "programs/curveformtesting.h"
+#include "programs/fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +42,7 @@ protected:
         lineTakenOnPl = true;
         readingsGrid = "MSHOspheld";
         nextNeedsReading = true;
+        heldResult = &BendingResults::stressPl;
     }
     // Beam 1's sample row and five readings, typed through the editors.
     void typeBeamOne()
@@ -74,10 +76,12 @@ protected:
         tick("chkPL");
         pressGraph(QPoint(91, 100));
     }
+    bool makeFixtureProject(const QString &path) override { return makeOspheldFixture(programDir.path(), path); }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Ospheld, SpecimenGraphCases, OspheldFormTest);
-// The stale-results cases run on the fixture projects of the programs whose tests link one.
+// No watch clears the beams' results when an input changes: "Result" works them out anew from the sample row and
+// the pick, so the stale-results cases are not this program's.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SpecimenStaleResultsCases);
 
 TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
@@ -447,6 +451,42 @@ TEST_F(OspheldFormTest, TooFewReadingsAndOneDeflectionLineAreRefusedWithAMessage
     boxes.clear();
     handPress("cmdPlot");
     EXPECT_EQ(boxes.count(), 1);
+}
+
+// The boxes the pick and "Result" fill take no typing and no focus: a press on each and a key typed into it leave
+// the fixture's stored results as they are, and Tab passes them by.
+TEST_F(OspheldFormTest, PickAndResultBoxesTakeNoTypingAndTabPassesThem)
+{
+    static const char *const kFilled[] = {"txtStressPL", "txtRupture", "txtEs", "txtResilience", "txtShearing",
+                                          "txtAverage", "txtMoisture", "txtPL", "txtDef"};
+    openFixture(QStringLiteral("RO"));
+    for (const char *name : kFilled) {
+        QLineEdit *b = box(name);
+        const QString held = b->text();
+        ASSERT_FALSE(held.trimmed().isEmpty()) << name;
+        handClickShown(b);
+        EXPECT_FALSE(b->hasFocus()) << name;
+        QTest::keyClicks(b, QStringLiteral("7"));
+        EXPECT_EQ(b->text(), held) << name;
+        QTest::keyClick(b, Qt::Key_Backspace);
+        EXPECT_EQ(b->text(), held) << name;
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    // Tab from the specimen number round the form: it passes "Load at P.L." and stops on none of the boxes.
+    QLineEdit *no = box("txtNo");
+    handClickShown(no);
+    ASSERT_TRUE(no->hasFocus());
+    QStringList reached;
+    for (int i = 0; i < 80 && (i == 0 || !no->hasFocus()); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        reached << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_TRUE(no->hasFocus()) << reached.join(u' ').toStdString();
+    EXPECT_TRUE(reached.contains(QStringLiteral("chkPL"))) << reached.join(u' ').toStdString();
+    for (const char *name : kFilled)
+        EXPECT_FALSE(reached.contains(QLatin1String(name))) << name;
 }
 
 } // namespace
