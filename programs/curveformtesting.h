@@ -188,6 +188,39 @@ protected:
         for (int n = 1; n <= kSpecimens; ++n)
             ASSERT_FALSE((form.reportData().results(n).*heldResult).trimmed().isEmpty()) << n;
     }
+    // The boxes the program fills (`filled`) on the fixture project: a press on each and a key typed into it leave the
+    // stored result as it is, and Tab from the specimen number round the form passes "Load at P.L." and stops on none.
+    void expectFilledBoxesTakeNoTyping(const QStringList &filled)
+    {
+        openFixture(QStringLiteral("RO"));
+        for (const QString &name : filled) {
+            QLineEdit *b = box(name.toLatin1().constData());
+            const QString held = b->text();
+            ASSERT_FALSE(held.trimmed().isEmpty()) << name.toStdString();
+            handClickShown(b);
+            EXPECT_FALSE(b->hasFocus()) << name.toStdString();
+            QTest::keyClicks(b, QStringLiteral("7"));
+            EXPECT_EQ(b->text(), held) << name.toStdString();
+            QTest::keyClick(b, Qt::Key_Backspace);
+            EXPECT_EQ(b->text(), held) << name.toStdString();
+        }
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+        QLineEdit *no = box("txtNo");
+        handClickShown(no);
+        ASSERT_TRUE(no->hasFocus());
+        QStringList reached;
+        for (int i = 0; i < 80 && (i == 0 || !no->hasFocus()); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+            reached << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_TRUE(no->hasFocus()) << reached.join(u' ').toStdString();
+        EXPECT_TRUE(reached.contains(QStringLiteral("chkPL"))) << reached.join(u' ').toStdString();
+        for (const QString &name : filled)
+            EXPECT_FALSE(reached.contains(name)) << name.toStdString();
+    }
+
     // The specimens whose stored results, as the report pages read them, are blank.
     QList<int> clearedRows()
     {

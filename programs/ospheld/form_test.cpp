@@ -457,36 +457,8 @@ TEST_F(OspheldFormTest, TooFewReadingsAndOneDeflectionLineAreRefusedWithAMessage
 // the fixture's stored results as they are, and Tab passes them by.
 TEST_F(OspheldFormTest, PickAndResultBoxesTakeNoTypingAndTabPassesThem)
 {
-    static const char *const kFilled[] = {"txtStressPL", "txtRupture", "txtEs", "txtResilience", "txtShearing",
-                                          "txtAverage", "txtMoisture", "txtPL", "txtDef"};
-    openFixture(QStringLiteral("RO"));
-    for (const char *name : kFilled) {
-        QLineEdit *b = box(name);
-        const QString held = b->text();
-        ASSERT_FALSE(held.trimmed().isEmpty()) << name;
-        handClickShown(b);
-        EXPECT_FALSE(b->hasFocus()) << name;
-        QTest::keyClicks(b, QStringLiteral("7"));
-        EXPECT_EQ(b->text(), held) << name;
-        QTest::keyClick(b, Qt::Key_Backspace);
-        EXPECT_EQ(b->text(), held) << name;
-    }
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-
-    // Tab from the specimen number round the form: it passes "Load at P.L." and stops on none of the boxes.
-    QLineEdit *no = box("txtNo");
-    handClickShown(no);
-    ASSERT_TRUE(no->hasFocus());
-    QStringList reached;
-    for (int i = 0; i < 80 && (i == 0 || !no->hasFocus()); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        settle();
-        reached << QApplication::focusWidget()->objectName();
-    }
-    EXPECT_TRUE(no->hasFocus()) << reached.join(u' ').toStdString();
-    EXPECT_TRUE(reached.contains(QStringLiteral("chkPL"))) << reached.join(u' ').toStdString();
-    for (const char *name : kFilled)
-        EXPECT_FALSE(reached.contains(QLatin1String(name))) << name;
+    expectFilledBoxesTakeNoTyping({"txtStressPL", "txtRupture", "txtEs", "txtResilience", "txtShearing",
+                                   "txtAverage", "txtMoisture", "txtPL", "txtDef"});
 }
 
 } // namespace
