@@ -673,6 +673,26 @@ TEST_P(ProgramWalk, PreviewAndSaveShowWhatTheInputsGiveWithoutAnotherCalculate)
                                       << differences(stored, calculated);
 }
 
+TEST_P(ProgramWalk, BoxesTheProgramFillsTakeNoFocusOrTyping)
+{
+    auto *files = m_form->findChild<ProjectFilePanel *>();
+    for (QLineEdit *box : m_form->findChildren<QLineEdit *>()) {
+        if ((files && files->isAncestorOf(box)) || box->property("gvCellEditor").toBool() || !box->isReadOnly())
+            continue;
+        const std::string where = GetParam().name.toStdString() + " " + box->objectName().toStdString();
+        EXPECT_FALSE(box->focusPolicy() & Qt::TabFocus) << where << ": Tab stops on a box the program fills";
+        showPageOf(box);
+        if (!box->isVisible())
+            continue;
+        const QString held = box->text();
+        handClick(box);
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : box, QStringLiteral("7"));
+        EXPECT_EQ(box->text(), held) << where;
+        EXPECT_FALSE(box->hasFocus()) << where;
+        closeOtherWindows(m_form.get());
+    }
+}
+
 TEST_P(ProgramWalk, HelpPageSaysHowTypingReplacesAndLeavingAsks)
 {
     const QString folder = withTrailingSlash(qEnvironmentVariable("GV_PROGRAM_FOLDER"));

@@ -269,7 +269,7 @@ void HydrometerForm::buildCurvePage(QWidget *page) {
         const int y = int(layout.plot.top()) + (i < 5 ? 120 : 480);
         QLineEdit *box = placeBox(m_calChart, QString::fromLatin1(names[i]), x, y, ws[i % 5], 285);
         box->setFrame(false);
-        box->setReadOnly(true);
+        makeComputedBox(box); // the fitted lines' equations
         if (i % 5)
             box->setAlignment(Qt::AlignCenter);
         setColors(box, kComputedCell);
