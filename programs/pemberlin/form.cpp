@@ -69,6 +69,7 @@ PemberlinForm::PemberlinForm(QWidget *parent) : TestForm(pemberlinFormSpec(), pa
     m_calculate->setEnabled(false);
     connect(m_calculate, &QPushButton::clicked, this, &PemberlinForm::CalculateSpecificGravity);
     connect(m_preview, &QPushButton::clicked, this, &PemberlinForm::ShowPreview);
+    calculateFirst(m_calculate, {m_preview});
 }
 
 PemberlinForm::~PemberlinForm() = default;
