@@ -19,7 +19,7 @@ const QColor kClay{255, 255, 0};
 const QColor kSand{0, 255, 0};
 const QColor kGravel{0, 0, 255};
 constexpr double kRightColumn = 7000;
-// Beyond this the picture would be too tall to draw; a mistyped depth still gives a log.
+// The deepest depth (m) the log draws: a deeper one is named and its row left off, so the picture stays drawable.
 constexpr double kDeepestRounded = 1000;
 
 // A typed value as the log draws it: a number as a whole; a blank or unreadable one is drawn as absent (0), and
@@ -30,6 +30,17 @@ double value(const QString &cell) {
 
 double depthY(const QString &cell) {
     return kTwipsPerMetre * value(cell);
+}
+
+// A depth the log can place: a number from the ground (0 m) down to the deepest the picture holds.
+bool onLog(const QString &cell) {
+    const std::optional<double> d = strictNumber(cell);
+    return d && *d >= 0 && *d <= kDeepestRounded;
+}
+
+// A sample has a place on the log when both its depths do.
+bool placed(const TextTable &samples, int r) {
+    return onLog(samples.cell(r, 1)) && onLog(samples.cell(r, 2));
 }
 
 // One pass over the log: its graphics, its texts, or both. Texts are printed whole, each only where its top lies
@@ -169,7 +180,10 @@ void drawTitles(Surface &s, double H, double W) {
 void drawFrame(LogPass &p, double H, double W, int n) {
     for (double x : {300.0, 600.0, 900.0, 1200.0, 1500.0, 4500.0, 4800.0, kRightColumn})
         p.line(x, 0, x, H);
-    for (int i = 1; i <= n + 10; ++i) {
+    // Only the ticks near the band: a slice of a long log costs what the slice shows, not the whole length.
+    const int firstTick = std::max(1, int(std::floor(std::max(p.top, -1e9) / 200)) - 2);
+    const int lastTick = std::min(n + 10, int(std::ceil(std::min(p.bottom, 1e9) / 200)) + 2);
+    for (int i = firstTick; i <= lastTick; ++i) {
         const double y = 200.0 * i;
         p.line(0, y, 300, y, kGrey);
         p.line(4800, y, W, y, kGrey);
@@ -246,8 +260,8 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
     auto suX = [&](int r) { return kRightColumn + value(g.cell(r, 9)) * D / 2; };
     auto nX = [&](int r) { return kRightColumn + value(g.cell(r, 10)) * D / 20; };
     for (int r = 0; r < g.rows(); ++r) {
-        // A sample without a depth that is a number has no place on the log.
-        if (!strictNumber(g.cell(r, 1)) || !strictNumber(g.cell(r, 2)))
+        // A sample without depths that are numbers on the log has no place on it.
+        if (!placed(g, r))
             continue;
         const QString sample = g.cell(r, 0);
         const double from = depthY(g.cell(r, 1)), to = depthY(g.cell(r, 2));
@@ -264,7 +278,7 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
         const double w = value(g.cell(r, 3));
         if (w != 0) {
             p.circle(4800 + 22 * w, to);
-            if (r > 0 && value(g.cell(r - 1, 3)) != 0)
+            if (r > 0 && placed(g, r - 1) && value(g.cell(r - 1, 3)) != 0)
                 p.line(4800 + 22 * value(g.cell(r - 1, 3)), depthY(g.cell(r - 1, 2)), 4800 + 22 * w, to, kBlue);
         }
         if (value(g.cell(r, 5)) != 0) {
@@ -284,9 +298,9 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
             p.filled(x - 30, to - 30, x + 30, to + 30);
             // The joins to the blow counts above and below, which the count's label keeps clear of as of the rules.
             QList<QLineF> joins;
-            if (r > 0 && value(g.cell(r - 1, 10)) != 0)
+            if (r > 0 && placed(g, r - 1) && value(g.cell(r - 1, 10)) != 0)
                 joins << QLineF(nX(r - 1), depthY(g.cell(r - 1, 2)), x, to);
-            if (r + 1 < g.rows() && value(g.cell(r + 1, 10)) != 0 && strictNumber(g.cell(r + 1, 2)))
+            if (r + 1 < g.rows() && value(g.cell(r + 1, 10)) != 0 && placed(g, r + 1))
                 joins << QLineF(x, to, nX(r + 1), depthY(g.cell(r + 1, 2)));
             const QPointF at = blowCountPlace(s, g.cell(r, 10), x, to, W, joins);
             p.text(g.cell(r, 10), at.x(), at.y());
@@ -299,17 +313,17 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
                 p.box(x - 30, to - 30, x + 30, to + 30);
             else if (method == QLatin1String("FV"))
                 p.circle(x, to, true);
-            if (r > 0 && value(g.cell(r - 1, 10)) == 0)
+            if (r > 0 && placed(g, r - 1) && value(g.cell(r - 1, 10)) == 0)
                 p.line(suX(r - 1), depthY(g.cell(r - 1, 2)), x, to, kBlue);
         }
-        if (r > 0 && N != 0 && value(g.cell(r - 1, 10)) != 0)
+        if (r > 0 && placed(g, r - 1) && N != 0 && value(g.cell(r - 1, 10)) != 0)
             p.line(nX(r - 1), depthY(g.cell(r - 1, 2)), nX(r), to, kBlue);
     }
 }
 
-// A layer without depths that are numbers has no place on the log.
+// A layer has a place on the log when both depths are numbers on it and "to" lies below "from".
 bool drawable(const TextTable &layers, int r) {
-    return strictNumber(layers.cell(r, 0)) && strictNumber(layers.cell(r, 1));
+    return onLog(layers.cell(r, 0)) && onLog(layers.cell(r, 1)) && value(layers.cell(r, 0)) < value(layers.cell(r, 1));
 }
 
 // One line of a layer's description: its words and, on the last line, the class "(CH)" printed after them.
@@ -399,8 +413,13 @@ void drawLayers(LogPass &p, const TextTable &g) {
         if (hasWord(main, "Gravel,", "gravel,"))
             p.filled(4510, from + 20, 4790, to - 20, kGravel);
         auto across = [&](double first, double last, int width) {
+            if (!p.graphics)
+                return;
             p.width(width);
-            for (double y = first; y <= last; y += 50)
+            // Rules every 50 twips, only those near the band: a thick layer costs no more than the slice shows.
+            const double start = first + 50 * std::max(0.0, std::floor((std::max(p.top, first) - first) / 50) - 1);
+            const double end = std::min(last, p.bottom + 50);
+            for (double y = start; y <= end; y += 50)
                 p.line(4500, y, 4800, y);
             p.width(1);
         };
@@ -451,6 +470,9 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
                 problems << QStringLiteral("%1: %2 \"%3\" is not a number; %4")
                                 .arg(who, captions.value(c), text,
                                      needed.contains(c) ? left : QStringLiteral("it is left off the log."));
+            else if (needed.contains(c) && !onLog(text))
+                problems << QStringLiteral("%1: %2 %3 lies outside the 0 to %4 m the log draws; %5")
+                                .arg(who, captions.value(c), text, plainText(kDeepestRounded), left);
         }
     };
     for (int r = 0; r < log.samples.rows(); ++r)
@@ -459,18 +481,27 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
                   {1, 2, 3, 4, 5, 6, 9, 10, 11}, sampleCaptions, {1, 2},
                   QStringLiteral("the sample is left off the log."));
     for (int r = 0; r < log.layers.rows(); ++r)
-        if (typed(log.layers, r))
-            check(log.layers, r, QStringLiteral("Layer %1").arg(r + 1), {0, 1}, layerCaptions, {0, 1},
-                  QStringLiteral("the layer is left off the log."));
+        if (typed(log.layers, r)) {
+            const QString who = QStringLiteral("Layer %1").arg(r + 1),
+                          left = QStringLiteral("the layer is left off the log.");
+            check(log.layers, r, who, {0, 1}, layerCaptions, {0, 1}, left);
+            const QString from = log.layers.cell(r, 0).trimmed(), to = log.layers.cell(r, 1).trimmed();
+            if (onLog(from) && onLog(to) && value(to) <= value(from))
+                problems << QStringLiteral("%1: %2 %3 is not deeper than %4 %5; %6")
+                                .arg(who, layerCaptions.value(1), to, layerCaptions.value(0), from, left);
+        }
     return problems;
 }
 
 double deepestDepth(const BoringLog &log) {
     double deepest = 0;
+    // A "to" the log cannot draw does not stretch the picture: its row is left off.
     for (int r = 0; r < log.samples.rows(); ++r)
-        deepest = std::max(deepest, value(log.samples.cell(r, 2)));
+        if (onLog(log.samples.cell(r, 2)))
+            deepest = std::max(deepest, value(log.samples.cell(r, 2)));
     for (int r = 0; r < log.layers.rows(); ++r)
-        deepest = std::max(deepest, value(log.layers.cell(r, 1)));
+        if (onLog(log.layers.cell(r, 1)))
+            deepest = std::max(deepest, value(log.layers.cell(r, 1)));
     return deepest;
 }
 

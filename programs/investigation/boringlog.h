@@ -20,10 +20,11 @@ struct BoringLog {
     TextTable layers;
 };
 
-// The deepest "to" (m) of every sample and layer row; 0 when none.
+// The deepest "to" (m) of every sample and layer row the log can draw (0 to 1000 m); 0 when none.
 double deepestDepth(const BoringLog &log);
-// The typed values the log cannot draw, one line each: a value that is not a number as a whole, and a blank depth of
-// a sample (which leaves it off the log). Captions name the grids' columns.
+// The typed values the log cannot draw, one line each: a value that is not a number as a whole, a blank depth, a
+// depth outside 0 to 1000 m, and a layer whose "to" is not deeper than its "from" (each leaves its row off the log).
+// Captions name the grids' columns.
 QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCaptions,
                               const QStringList &layerCaptions);
 // The log picture's height: 400 R + 2400 twips, R the deepest "to" rounded to whole metres (halves to even).

@@ -4,6 +4,8 @@
 
 #include "platform/recorder.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -81,6 +83,9 @@ TEST(BoringLogFrame, LengthFollowsTheDeepestToOfSamplesAndLayers) {
         {"a deeper earlier sample", logOf({sample("ST-1", "0", "20"), sample("ST-2", "1", "2")}), 10400},
         {"a layer deeper than the samples", logOf({sample("ST-1", "0", "2")}, {{"0", "30.2", "CH", "Clay, soft"}}),
          14400},
+        {"a layer beyond the log adds nothing",
+         logOf({sample("ST-1", "0", "2")}, {{"0", "2", "CH", "Clay, soft"}, {"2", "99999", "SC", "Sand, loose"}}),
+         3200},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,6 +152,45 @@ TEST(BoringLogSamples, UnreadableValuesAreLeftOffAndNamed) {
               (QStringList{QStringLiteral("Sample ST-1: Depth To \"1,5\" is not a number; the sample is left off the log."),
                            QStringLiteral("Sample ST-2: Water Content \"3O\" is not a number; it is left off the log."),
                            QStringLiteral("Layer 1: Depth To \"2,5\" is not a number; the layer is left off the log.")}));
+}
+
+// Layers whose depths do not increase or lie outside 0 to 1000 m are left off the log and named; the layers around
+// them keep their places, and a hatched layer of any thickness is drawn at once.
+TEST(BoringLogLayers, DepthsTheLogCannotDrawAreLeftOffAndNamed) {
+    const BoringLog log = logOf({sample("ST-1", "0", "1"), sample("ST-2", "1", "1e300", "30")},
+                                {{"0", "5", "CH", "Clayey sand, dense"},
+                                 {"5", "3", "CL", "Clay, stiff"},
+                                 {"3", "99999", "SC", "Clayey sand, dense"},
+                                 {"-1", "2", "ML", "Silt, soft"},
+                                 {"5", "1e300", "SC", "Clayey sand, dense"},
+                                 {"5", "8", "SP", "Sand, loose"}});
+    QElapsedTimer clock;
+    clock.start();
+    const RecordingSurface s = drawn(log);
+    EXPECT_LT(clock.elapsed(), 1000);
+    // R = 8: (16 + 2 + 10) x 200.
+    EXPECT_DOUBLE_EQ(boringLogHeight(log), 5600);
+    EXPECT_NE(findText(s, QStringLiteral("5 m  ")), nullptr);
+    EXPECT_NE(findText(s, QStringLiteral("8 m  ")), nullptr);
+    for (const char *gone : {"3 m  ", "99999 m  ", "2 m  ", "1e300 m  "})
+        EXPECT_EQ(findText(s, QString::fromLatin1(gone)), nullptr) << gone;
+    // Layer 1's clayey hatch: rules every 50 twips from 0 to 2000, none below it.
+    EXPECT_EQ(countLines(s, [](const RecordedItem &i) { return i.p1.x() == 4500 && i.p2.x() == 4800; }), 41);
+    // ST-2 is left off: no water content circle at 30 %.
+    EXPECT_EQ(circleAt(s, 5460, 400), nullptr);
+    const QStringList sampleCaptions{"Sample", "Depth From", "Depth To", "Water Content"};
+    EXPECT_EQ(
+        boringLogProblems(log, sampleCaptions, {"Depth From", "Depth To"}),
+        (QStringList{
+            QStringLiteral("Sample ST-2: Depth To 1e300 lies outside the 0 to 1000 m the log draws; the sample is "
+                           "left off the log."),
+            QStringLiteral("Layer 2: Depth To 3 is not deeper than Depth From 5; the layer is left off the log."),
+            QStringLiteral("Layer 3: Depth To 99999 lies outside the 0 to 1000 m the log draws; the layer is left "
+                           "off the log."),
+            QStringLiteral("Layer 4: Depth From -1 lies outside the 0 to 1000 m the log draws; the layer is left "
+                           "off the log."),
+            QStringLiteral("Layer 5: Depth To 1e300 lies outside the 0 to 1000 m the log draws; the layer is left "
+                           "off the log.")}));
 }
 
 TEST(BoringLogSamples, WaterContentJoinsConsecutiveRows) {

@@ -8,6 +8,7 @@
 #include "programs/formtesting.h"
 #include "frame/formbuild.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -175,6 +176,29 @@ TEST_F(InvestigationFormTest, ATooLongRepeatIsRefusedAndDeleteRowReloadsTheEdito
     EXPECT_EQ(editor->text(), QStringLiteral("SC"));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(g->textMatrix(1, 2), QStringLiteral("SC"));
+}
+
+// Layers typed out of order or far too deep: "Graphic" names each in one message, leaves them off the log, and draws
+// the log as long as the layers it keeps.
+TEST_F(InvestigationFormTest, GraphicNamesLayerDepthsTheLogCannotDraw) {
+    openNew();
+    typeRows("cmdInput1", box("txtData1"),
+             {{"0", "5", "CH", "Clayey sand, dense"},
+              {"5", "3", "CL", "Clay, stiff"},
+              {"3", "99999", "SC", "Clayey sand, dense"}});
+    press("cmdStop1");
+    QElapsedTimer clock;
+    clock.start();
+    press("cmdCal");
+    form.logPicture()->logBox()->grab(); // the whole log picture, drawn as the form shows it
+    EXPECT_LT(clock.elapsed(), 1000);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Graphic");
+    EXPECT_EQ(boxes.last().text,
+              "Layer 2: Depth(m) To 3 is not deeper than Depth(m) From 5; the layer is left off the log.\n"
+              "Layer 3: Depth(m) To 99999 lies outside the 0 to 1000 m the log draws; the layer is left off the log.");
+    // R = 5: (12 + 10) x 200.
+    EXPECT_DOUBLE_EQ(form.logPicture()->logHeight(), 4400);
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "programs/formtesting.h"
 #include "programs/investigation/form.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -226,6 +228,34 @@ TEST(InvestigationReport, PreviewShowsPageOneRowsAndTheTopOfTheLog) {
     RecordingSurface m = RecordingSurface::picture(100, 100);
     EXPECT_NEAR(ten->p1.y() + m.textHeight(QStringLiteral("10")), kLogHeadHeight + 4220 + 4000, 0.01);
     EXPECT_FALSE(findText(second, QStringLiteral("30 m  ")).has_value());
+}
+
+// A layer typed 99999 or 1e300 m deep is left off: the report, its log pages and the preview draw within a second,
+// and the log is as long as the layers it draws (one page for R = 3).
+TEST(InvestigationReport, ALayerBeyondTheLogDrawsWithinASecond) {
+    for (const char *depth : {"99999", "1e300"}) {
+        SCOPED_TRACE(depth);
+        BoringLog log = layered({2, 3}, QStringLiteral("Clayey sand, dense"));
+        log.layers.setCell(1, 1, QString::fromLatin1(depth));
+        log.samples.setCell(0, 2, QString::fromLatin1(depth));
+        const InvestigationReportData d = report(log);
+        QElapsedTimer clock;
+        clock.start();
+        RecordingSurface s;
+        DrawInvestigationReport(s, d, PageBrand());
+        s.endDoc();
+        const auto pages = investigationPreviewPages([&] { return d; });
+        QImage image(int(a4PageMetrics().width / 15), int(a4PageMetrics().height / 15), QImage::Format_RGB32);
+        PainterSurface preview(&image);
+        pages[1](preview, PageBrand());
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_DOUBLE_EQ(d.logHeight(), 400 * 2 + 2400);
+        EXPECT_EQ(investigationLogPages(d.logHeight()), 1);
+        // Page 3, after the sample and layer tables, is the only log page.
+        EXPECT_EQ(s.pages(), 3);
+        EXPECT_TRUE(findText(s, QStringLiteral("2 m  "), 3).has_value());
+        EXPECT_FALSE(findText(s, QString::fromLatin1(depth) + QStringLiteral(" m  ")).has_value());
+    }
 }
 
 class InvestigationReportFormTest : public ProgramFormTest<InvestigationForm> {
