@@ -7,6 +7,7 @@
 #include "frame/materialsframe.h"
 #include "frame/picturebox.h"
 #include "frame/samplepanel.h"
+#include "frame/staleresults.h"
 #include "frame/statusbar.h"
 #include "platform/grid.h"
 #include "platform/textnum.h"
@@ -43,6 +44,15 @@ TestFormSpec bendingFormSpec()
 }
 
 int rounded(double v) { return int(roundHalfEven(v)); }
+
+// Two cell texts give another value: numbers compare as numbers ("92.5" is "92.50"), other texts without blanks.
+bool otherValue(const QString &a, const QString &b)
+{
+    const auto x = strictNumber(a), y = strictNumber(b);
+    if (x && y)
+        return *x != *y;
+    return a.trimmed() != b.trimmed();
+}
 
 // A box the program fills from the pick on the graph or from "Result": it takes no typing and no focus.
 QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int width = kBendingValueWidth)
@@ -130,10 +140,31 @@ OspheldForm::OspheldForm(QWidget *parent)
 
     placePreviewButton(placeFrame(m_central, QString(), 9960, 5835, 1935, 1935), 840);
 
+    // The readings give the graph the line and the pick are read on; the shared watch takes them. The sample grid
+    // holds a beam a row, not a column, so its entries are watched here instead.
+    watchResults([](int) { return false; }, QStringLiteral("the readings or sample data"),
+                 QStringLiteral("Draw the line, pick the load at P.L. and press \"Result\" again."));
+    watchSampleRows();
+
     new FormActivateRule(this, [this] { Form_Activate(); });
 }
 
 OspheldForm::~OspheldForm() = default;
+
+void OspheldForm::watchSampleRows()
+{
+    // A cell's text is remembered when it becomes current, so Enter tells a changed value from the same one.
+    connect(m_sample, &ReadingsGrid::enterCell, this, [this] { m_sampleBefore = m_sample->text(); });
+    connect(m_sampleEditor.get(), &GridCellEditor::entered, this, [this](int row, int col) {
+        const QString now = m_sample->textMatrix(row, col);
+        const bool changed = otherValue(now, m_sampleBefore);
+        m_sampleBefore = now;
+        // Every typed column of a beam feeds its results; the maximum deflection sets the graph's scale as well.
+        const bool feeds = col >= kWidthCol && col <= kMaxDefCol && col != kAreaCol;
+        if (changed && feeds && row >= 0 && row < kBendingSpecimens)
+            m_stale->clear({row + 1});
+    });
+}
 
 void OspheldForm::buildDataPage(QWidget *page)
 {
@@ -353,6 +384,14 @@ void OspheldForm::LayoutGrids()
     layoutReadings(widths, kBendingStoredReadingCols);
     m_readings->setLeftCol(0);
     alignReadingsHeading();
+    if (m_stale)
+        rememberInputs();
+}
+
+void OspheldForm::rememberInputs()
+{
+    m_stale->remember();
+    m_sampleBefore = m_sample->text();
 }
 
 void OspheldForm::alignReadingsHeading() { m_head1->setLeftCol(m_readings->leftCol()); }
@@ -373,6 +412,7 @@ void OspheldForm::showTestData(const BendingTestData &data)
     for (int n = 0; n < kBendingSpecimens; ++n)
         m_failure[n]->setEditText(data.failure.value(n));
     fillGrid(*m_readings, data.readings, {}, kComputedCell);
+    rememberInputs();
 }
 
 void OspheldForm::PlotLoadDeformationGraph()

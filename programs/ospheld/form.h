@@ -76,6 +76,10 @@ private:
     // Scrolls the readings' heading sideways to the readings' first shown column, so each heading stands over its
     // column.
     void alignReadingsHeading();
+    // A value typed into a beam's row of the sample grid other than the one it held clears that beam's results.
+    void watchSampleRows();
+    // What the grids' current cells hold now is what the results stand on (after a layout or a load).
+    void rememberInputs();
     // Beam n's row of the sample grid, its nine cells.
     QStringList sampleRow(int specimen) const;
 
@@ -85,6 +89,7 @@ private:
     PictureBox *m_pics[6] = {};
     bool m_framed[6] = {};
     QLabel *m_pattern = nullptr;
+    QString m_sampleBefore; // the current sample cell's text when it became current
 };
 
 } // namespace gv

@@ -43,6 +43,24 @@ protected:
         readingsGrid = "MSHOspheld";
         nextNeedsReading = true;
         heldResult = &BendingResults::stressPl;
+        resultBoxes = {"txtStressPL", "txtRupture", "txtEs", "txtMoisture", "txtPL", "txtA", "txtX2"};
+        // The fixture's reading 1 is a load of 0 and deflections of 0.000. Each beam is 5 x 5 cm on a 70 cm span;
+        // beam n weighs 1020 + 10n g before drying and 900 + 5n g after, and breaks at 1000 + 15n kg. The sample
+        // editor starts on beam 1's width; Right goes on to the depth, the length and past the area to the weights.
+        zeroDeformation = "0.000";
+        changedDeformation = "0.010";
+        ownChanges = {
+            {"same width", "txtData", 0, 0, "5", {}},
+            {"width of beam 1", "txtData", 0, 0, "6", {1}},
+            {"depth of beam 2", "txtData", 1, 1, "4.5", {2}},
+            {"span of beam 3", "txtData", 2, 2, "75", {3}},
+            {"weight after drying of beam 2", "txtData", 1, 4, "950", {2}},
+            {"maximum load of beam 1", "txtData", 0, 5, "1100", {1}},
+            {"maximum deflection of beam 3", "txtData", 2, 6, "9", {3}},
+        };
+        // Beam 2's deflection at reading 1, then its deflection at reading 2.
+        firstChange = {"deflection of beam 2", "txtData1", 0, 2, "0.010", {2}};
+        nextBelow = "0.5";
     }
     // Beam 1's sample row and five readings, typed through the editors.
     void typeBeamOne()
@@ -80,9 +98,66 @@ protected:
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Ospheld, SpecimenGraphCases, OspheldFormTest);
-// No watch clears the beams' results when an input changes: "Result" works them out anew from the sample row and
-// the pick, so the stale-results cases are not this program's.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SpecimenStaleResultsCases);
+INSTANTIATE_TYPED_TEST_SUITE_P(Ospheld, SpecimenStaleResultsCases, OspheldFormTest);
+
+// The same number typed again in another form gives the same results: nothing is cleared and nothing said.
+TEST_F(OspheldFormTest, TheSameNumberTypedInAnotherFormClearsNothing)
+{
+    expectEachChangeClears({
+        {"width as 5.00", "txtData", 0, 0, "5.00", {}},
+        {"depth of beam 3 as 5.0", "txtData", 2, 1, "5.0", {}},
+        {"span with a plus sign", "txtData", 1, 2, "+70", {}},
+        {"weight before drying with decimals", "txtData", 0, 3, "1030.0", {}},
+        {"load of reading 1 as 0.00", "txtData1", 0, 0, "0.00", {}},
+        {"deflection of reading 1 as 0", "txtData1", 0, 3, "0", {}},
+    });
+}
+
+// After "Result" a beam's width typed anew clears its strengths with one message; the preview's summary page of the
+// beam then prints none of them. By hand, 10 x 10 cm on a 30 cm span picked at 570.82 kg and broken at 400 kg:
+// 3 x 570.82 x 30 / (2 x 10 x 10^2) = 25.69 ksc at P.L., 3 x 400 x 30 / 2000 = 18.00 ksc of rupture, and
+// 3 x 400 / (4 x 10 x 10) = 3.00 ksc of shear.
+TEST_F(OspheldFormTest, AWidthTypedAfterResultClearsTheBeamsStrengthsAndThePreviewShowsNone)
+{
+    open(makeProject(QStringLiteral("ST1"), QStringLiteral("Bridge")));
+    typeBeamOne();
+    pressShown("cmdPlot");
+    drawLine(lineOne);
+    const QStringList strengths{"25.69", "18.00", "3.00"};
+    const char *strengthBoxes[3] = {"txtStressPL", "txtRupture", "txtShearing"};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(box(strengthBoxes[i])->text(), strengths[i]) << strengthBoxes[i];
+    // The beam's summary page as the preview draws it, and the texts it holds.
+    const auto summaryPage = [this] {
+        RecordingSurface s;
+        bendingPreviewPages([this] { return form.reportData(); })[1](s, PageBrand());
+        return s;
+    };
+    for (const QString &v : strengths)
+        ASSERT_TRUE(reporttest::findText(summaryPage(), v)) << v.toStdString();
+
+    boxes.clear();
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("12"));
+    pressShown("cmdStop");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("No.1") && boxes.last().text.contains("cleared"))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(grid("MSHSdata")->textMatrix(0, kAreaCol), "120.00"); // 12 x 10
+    for (const char *name : strengthBoxes)
+        EXPECT_TRUE(box(name)->text().trimmed().isEmpty()) << name;
+
+    boxes.clear();
+    pressShown("cmdPreprint");
+    PreviewWindow *w = form.previewWindow();
+    ASSERT_TRUE(w);
+    chooseToolbarEntry(w, QStringLiteral("no1"));
+    EXPECT_FALSE(w->pageImage().isNull());
+    const RecordingSurface page = summaryPage();
+    EXPECT_TRUE(reporttest::findText(page, QStringLiteral("SUMMARY")));
+    for (const QString &v : strengths)
+        EXPECT_FALSE(reporttest::findText(page, v)) << v.toStdString();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
 
 TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
 {
