@@ -10,9 +10,6 @@
 
 namespace gv {
 
-namespace {
-
-// Two texts give another value: numbers are compared as numbers ("92.5" is "92.50"), other texts without blanks.
 bool differs(const QString &a, const QString &b)
 {
     const auto x = strictNumber(a), y = strictNumber(b);
@@ -20,8 +17,6 @@ bool differs(const QString &a, const QString &b)
         return *x != *y;
     return a.trimmed() != b.trimmed();
 }
-
-} // namespace
 
 StaleResultsWatch::StaleResultsWatch(QWidget *form, GridCellEditor *sample, GridCellEditor *readings, Rules rules)
     : m_form(form), m_sample(sample), m_readings(readings), m_rules(std::move(rules))

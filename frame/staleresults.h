@@ -13,6 +13,10 @@ class QWidget;
 
 namespace gv {
 
+// Two texts of an input give another value: numbers are compared as numbers ("92.5" is "92.50"), other texts
+// without their outer blanks.
+bool differs(const QString &a, const QString &b);
+
 class GridCellEditor;
 
 class StaleResultsWatch : public QObject {

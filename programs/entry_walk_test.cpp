@@ -335,7 +335,10 @@ TEST_P(ProgramWalk, LeavingWithChangesAsksAndWithoutActsAtOnce)
     m_boxes.queue(Messages::Answer::Yes);
     QSignalSpy ended(m_form.get(), &TestForm::programEnding);
     handClick(m_form->findChildren<QToolButton *>().last());
-    EXPECT_EQ(m_boxes.count(), 1);
+    // One question; a program whose stored value voids results drawn by hand may say so besides.
+    EXPECT_EQ(std::count_if(m_boxes.boxes().begin(), m_boxes.boxes().end(),
+                            [&](const Messages::Box &box) { return box.text == question; }),
+              1);
     EXPECT_EQ(ended.count(), 1);
     m_form.reset();
     load();

@@ -45,15 +45,6 @@ TestFormSpec bendingFormSpec()
 
 int rounded(double v) { return int(roundHalfEven(v)); }
 
-// Two cell texts give another value: numbers compare as numbers ("92.5" is "92.50"), other texts without blanks.
-bool otherValue(const QString &a, const QString &b)
-{
-    const auto x = strictNumber(a), y = strictNumber(b);
-    if (x && y)
-        return *x != *y;
-    return a.trimmed() != b.trimmed();
-}
-
 // A box the program fills from the pick on the graph or from "Result": it takes no typing and no focus.
 QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int width = kBendingValueWidth)
 {
@@ -157,7 +148,7 @@ void OspheldForm::watchSampleRows()
     connect(m_sample, &ReadingsGrid::enterCell, this, [this] { m_sampleBefore = m_sample->text(); });
     connect(m_sampleEditor.get(), &GridCellEditor::entered, this, [this](int row, int col) {
         const QString now = m_sample->textMatrix(row, col);
-        const bool changed = otherValue(now, m_sampleBefore);
+        const bool changed = differs(now, m_sampleBefore);
         m_sampleBefore = now;
         // Every typed column of a beam feeds its results; the maximum deflection sets the graph's scale as well.
         const bool feeds = col >= kWidthCol && col <= kMaxDefCol && col != kAreaCol;
