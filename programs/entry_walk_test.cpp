@@ -14,6 +14,7 @@
 #include "programs/handtesting.h"
 #include "programs/programtesting.h"
 #include "programs/registry.h"
+#include "programs/resultstesting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,24 +94,6 @@ bool tabTo(QWidget *form, QWidget *target)
             return false;
     }
     return tabToWidget(form, target);
-}
-
-// What the form shows as results: the grids' cells that take no input and the read-only boxes.
-QMap<QString, QString> shownResults(TestForm &form)
-{
-    QMap<QString, QString> shown;
-    for (const TestForm::EntryButtons &b : form.entryButtons()) {
-        ReadingsGrid *g = b.editor->grid();
-        for (int r = g->fixedRows(); r < g->rows(); ++r)
-            for (int c = g->fixedCols(); c < g->cols(); ++c)
-                if (!b.editor->isInputCell(r, c))
-                    shown.insert(QStringLiteral("%1 (%2, %3)").arg(g->objectName()).arg(r).arg(c), g->textMatrix(r, c));
-    }
-    auto *files = form.findChild<ProjectFilePanel *>();
-    for (QLineEdit *box : form.findChildren<QLineEdit *>())
-        if (box->isReadOnly() && !(files && files->isAncestorOf(box)) && !box->objectName().isEmpty())
-            shown.insert(box->objectName(), box->text());
-    return shown;
 }
 
 // The results that differ between two pictures of them, "name: before -> after", one a line.
@@ -655,10 +638,10 @@ TEST_P(ProgramWalk, PreviewAndSaveShowWhatTheInputsGiveWithoutAnotherCalculate)
         ASSERT_TRUE(correctANumber(b)) << where;
         handClickShown(preview);
         closeOtherWindows(m_form.get());
-        const QMap<QString, QString> previewed = shownResults(*m_form);
+        const QMap<QString, QString> previewed = formResults(*m_form);
         handClickShown(calculateOf(*m_form));
         closeOtherWindows(m_form.get());
-        const QMap<QString, QString> calculated = shownResults(*m_form);
+        const QMap<QString, QString> calculated = formResults(*m_form);
         EXPECT_TRUE(calculated == previewed) << where << ": the preview showed other results than Calculate gives:\n"
                                              << differences(previewed, calculated);
     }
@@ -668,10 +651,10 @@ TEST_P(ProgramWalk, PreviewAndSaveShowWhatTheInputsGiveWithoutAnotherCalculate)
     closeOtherWindows(m_form.get());
     m_form.reset();
     load();
-    const QMap<QString, QString> stored = shownResults(*m_form);
+    const QMap<QString, QString> stored = formResults(*m_form);
     handClickShown(calculateOf(*m_form));
     closeOtherWindows(m_form.get());
-    const QMap<QString, QString> calculated = shownResults(*m_form);
+    const QMap<QString, QString> calculated = formResults(*m_form);
     EXPECT_TRUE(calculated == stored) << where << ": the saved results differ from what Calculate gives:\n"
                                       << differences(stored, calculated);
 }

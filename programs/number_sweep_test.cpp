@@ -14,6 +14,7 @@
 #include "platform/textnum.h"
 #include "programs/handtesting.h"
 #include "programs/registry.h"
+#include "programs/resultstesting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -163,23 +164,7 @@ protected:
                 found << Input{nullptr, 0, 0, box};
         return found;
     }
-    // Every text a calculation may write: the grids' cells that take no input and the boxes it fills.
-    static QMap<QString, QString> results(TestForm &form)
-    {
-        QMap<QString, QString> shown;
-        for (const TestForm::EntryButtons &b : form.entryButtons()) {
-            ReadingsGrid *g = b.editor->grid();
-            for (int r = g->fixedRows(); r < g->rows(); ++r)
-                for (int c = g->fixedCols(); c < g->cols(); ++c)
-                    if (!b.editor->isInputCell(r, c))
-                        shown.insert(QStringLiteral("%1 (%2, %3)").arg(g->objectName()).arg(r).arg(c),
-                                     g->textMatrix(r, c).trimmed());
-        }
-        for (QLineEdit *box : form.findChildren<QLineEdit *>())
-            if (box->isReadOnly() && !insideFilePanel(form, box))
-                shown.insert(box->objectName(), box->text().trimmed());
-        return shown;
-    }
+    static QMap<QString, QString> results(TestForm &form) { return formResults(form); }
     QString messages() const
     {
         QStringList texts;
