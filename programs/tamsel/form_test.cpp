@@ -309,6 +309,24 @@ void typeTextbookTest(TamselForm &form) {
     form.findChild<QRadioButton *>(QStringLiteral("optSoak"))->setChecked(true);
 }
 
+// Molds typed without their numbers: "Plot Graph" names each by its place, never as "mold " with nothing after it.
+TEST_F(TamselFormTest, PlotGraphNamesMoldsWithoutNumbersByTheirPlace) {
+    open(makeProject(QStringLiteral("M1"), QStringLiteral("Unnumbered")));
+    typeTextbookTest(form);
+    ReadingsGrid *c = grid("MSHCompaction");
+    for (int col = 1; col <= 6; ++col)
+        c->setTextMatrix(1, col, QString());
+    c->setTextMatrix(2, 1, QString());
+    boxes.clear();
+    press("cmdGraph");
+    ASSERT_GT(boxes.count(), 0);
+    const QString told = boxes.last().text;
+    EXPECT_TRUE(told.contains("Number of Blows per Layer, mold 1 is blank")) << told.toStdString();
+    EXPECT_TRUE(told.contains("the dry density of mold 2")) << told.toStdString();
+    EXPECT_FALSE(told.contains("mold ,")) << told.toStdString();
+    EXPECT_FALSE(told.contains("mold  ")) << told.toStdString();
+}
+
 TEST_F(TamselFormTest, TheDesignValueIsBlankedWhenTheCurveCanNoLongerBeBuilt) {
     open(makeProject(QStringLiteral("D1"), QStringLiteral("Design")));
     typeTextbookTest(form);
