@@ -356,6 +356,25 @@ TEST_F(TamselFormTest, TheDesignValueIsBlankedWhenTheCurveCanNoLongerBeBuilt) {
     }
 }
 
+// No reading at exactly 0.1 in leaves that set of ratios blank: the 0.2 in curve, which the design value reads,
+// is still drawn.
+TEST_F(TamselFormTest, OneMissingSetOfRatiosStillDrawsTheOtherCurve) {
+    open(makeProject(QStringLiteral("S1"), QStringLiteral("One set")));
+    typeTextbookTest(form);
+    grid("MSHPenetrate1")->setTextMatrix(1, 0, QStringLiteral("0.11"));
+    find<QTabWidget>("SSTData")->setCurrentIndex(3);
+    press("cmdcalculate");
+    boxes.clear();
+    press("cmdGraph");
+    EXPECT_EQ(form.plot().curve01.rows(), 0);
+    EXPECT_GT(form.plot().curve02.rows(), 2);
+    ASSERT_GT(boxes.count(), 0);
+    EXPECT_TRUE(boxes.last().text.contains("curve at 0.1 in cannot be drawn")) << boxes.last().text.toStdString();
+    EXPECT_FALSE(boxes.last().text.contains("0.2 in cannot be drawn")) << boxes.last().text.toStdString();
+    press("Command2");
+    EXPECT_EQ(box("txtTamsel")->text(), "9.12"); // the same 0.2 in curve as with every reading
+}
+
 TEST_F(TamselFormTest, AReopenedProjectPreviewsItsResultsWithoutCalculateOrPlotGraph) {
     open(makeProject(QStringLiteral("O1"), QStringLiteral("Reopened")));
     typeTextbookTest(form);

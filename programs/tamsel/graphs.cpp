@@ -6,6 +6,8 @@
 #include "platform/textnum.h"
 #include "tools/spline.h"
 
+#include <tuple>
+
 namespace gv {
 
 namespace {
@@ -127,16 +129,20 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
                                           "bearing ratio graph is left empty.");
         return result;
     }
-    QString why;
-    p.curve01 = splineCurve(p.densities, p.ratios.at01, grids.compaction, densityColumn, "0.1", &why);
-    if (p.curve01.rows() > 0)
-        p.curve02 = splineCurve(p.densities, p.ratios.at02, grids.compaction, densityColumn, "0.2", &why);
-    if (p.curve01.rows() == 0 || p.curve02.rows() == 0) {
-        p.curve01 = p.curve02 = TextTable();
+    // Each set's curve is built on its own: one set lacking a ratio still leaves the other drawn.
+    QString why01, why02;
+    p.curve01 = splineCurve(p.densities, p.ratios.at01, grids.compaction, densityColumn, "0.1", &why01);
+    p.curve02 = splineCurve(p.densities, p.ratios.at02, grids.compaction, densityColumn, "0.2", &why02);
+    if (p.curve01.rows() == 0 && p.curve02.rows() == 0 && why01 == why02)
         result.messages << QStringLiteral("The dry density - bearing ratio curves cannot be drawn through the three "
                                           "molds (%1); only their points are shown.")
-                               .arg(why);
-    }
+                               .arg(why01);
+    else
+        for (const auto &[curve, at, why] : {std::tuple{&p.curve01, "0.1", &why01}, {&p.curve02, "0.2", &why02}})
+            if (curve->rows() == 0)
+                result.messages << QStringLiteral("The dry density - bearing ratio curve at %1 in cannot be drawn "
+                                                  "through the three molds (%2); only its points are shown.")
+                                       .arg(QString::fromLatin1(at), *why);
     return result;
 }
 
