@@ -432,9 +432,9 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
                 problems << QStringLiteral("Mold %1: no stress at %2 in; its bearing ratio at %2 in is left blank.")
                                 .arg(TamselColumnNumber(c, j), QString::fromLatin1(set.at));
     }
-    // The percent swell of the last reading with a date.
+    // The percent swell of the last reading with a readable date: a mistyped date has no swell worked out.
     for (int r = kTamselFirstSwellRow; r < grids.swell.rows(); ++r)
-        if (!grids.swell.cell(r, 0).trimmed().isEmpty())
+        if (parseTypedDate(grids.swell.cell(r, 0)).isValid())
             for (int j = 1; j <= 3; ++j)
                 summary.setCell(6, j, grids.swell.cell(r, 2 + 2 * j));
     for (int j = 1; j <= 3; ++j) {
