@@ -30,7 +30,7 @@ QString fitted(double value, QStringView pattern, const QString &name, QStringLi
 // A container or mold column as the user names it: "container C1 (before soaking)".
 QString columnName(const TextTable &grid, int c, const char *what) {
     return QStringLiteral("%1 %2 (%3)")
-        .arg(QString::fromLatin1(what), grid.cell(1, c).trimmed(),
+        .arg(QString::fromLatin1(what), TamselColumnNumber(grid, c),
              c <= 3 ? QStringLiteral("before soaking") : QStringLiteral("after soaking"));
 }
 
@@ -41,8 +41,7 @@ QString inputName(const char *caption, const QString &place) {
 
 // Mold m (0-2) of the swell and penetration grids as their headings show it: its mold number, else its place.
 QString moldName(const TextTable &compaction, int m) {
-    const QString no = compaction.cell(1, m + 1).trimmed();
-    return QStringLiteral("mold %1").arg(no.isEmpty() ? QString::number(m + 1) : no);
+    return QStringLiteral("mold %1").arg(TamselColumnNumber(compaction, m + 1));
 }
 
 // The numbers of one input column over the given rows. A column blank in every one of them is named once, as
@@ -291,6 +290,11 @@ bool designAt02(const BearingRatios &ratios) {
 
 } // namespace
 
+QString TamselColumnNumber(const TextTable &grid, int c) {
+    const QString no = grid.cell(1, c).trimmed();
+    return no.isEmpty() ? QString::number((c - 1) % 3 + 1) : no;
+}
+
 QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QString &h0) {
     MissingInputs missing;
     QStringList problems;
@@ -426,11 +430,11 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
         for (const auto &set : sets)
             if (set.found && !set.ratio)
                 problems << QStringLiteral("Mold %1: no stress at %2 in; its bearing ratio at %2 in is left blank.")
-                                .arg(c.cell(1, j).trimmed(), QString::fromLatin1(set.at));
+                                .arg(TamselColumnNumber(c, j), QString::fromLatin1(set.at));
     }
-    // The percent swell of the last reading with a date.
+    // The percent swell of the last reading with a readable date: a mistyped date has no swell worked out.
     for (int r = kTamselFirstSwellRow; r < grids.swell.rows(); ++r)
-        if (!grids.swell.cell(r, 0).trimmed().isEmpty())
+        if (parseTypedDate(grids.swell.cell(r, 0)).isValid())
             for (int j = 1; j <= 3; ++j)
                 summary.setCell(6, j, grids.swell.cell(r, 2 + 2 * j));
     for (int j = 1; j <= 3; ++j) {
@@ -480,7 +484,7 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
         if (!set[j - 1])
             lacking << QStringLiteral("the bearing ratio at %1 in of mold %2")
                            .arg(at02 ? QStringLiteral("0.2") : QStringLiteral("0.1"),
-                                grids.compaction.cell(1, j).trimmed());
+                                TamselColumnNumber(grids.compaction, j));
         else
             d.points.setCell(j, 1, plainText(*set[j - 1]));
     }

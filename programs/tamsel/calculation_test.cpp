@@ -82,6 +82,21 @@ TEST(TamselCalculationTest, SwellAndElapsedHours) {
         EXPECT_EQ(g.swell.cell(f, j), "0.000");
 }
 
+// A last reading whose date is no date has no swell: the results table's percent swell is that of the reading
+// before it, (1.75 - 0.50) / 12.5 x 10 = 1.000 %, not a blank.
+TEST(TamselCalculationTest, PercentSwellComesFromTheLastReadableDate) {
+    TamselGrids g;
+    const int f = kTamselFirstSwellRow;
+    const char *const rows[3][3] = {{"01/03/2024", "9", "0.50"}, {"02/03/2024", "9", "1.75"}, {"31/02/2024", "9", "2"}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            g.swell.setCell(f + i, j < 2 ? j : 3, QString::fromLatin1(rows[i][j]));
+    CalculateBearingRatio(g, "", "12.5");
+    TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
+    FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false);
+    EXPECT_EQ(summary.cell(6, 1), "1.000");
+}
+
 TEST(TamselCalculationTest, SwellDatesTypedInMixedForms) {
     // From 7 March at 9 h: 8 March at 9 h is 24 h; 9 March at 10.5 h is 48 + floor(1.5) = 49 h; 10 March at
     // 8.25 h is 72 + floor(-0.75) = 71 h. "11-3-26" takes a two-digit year without a slash: no date.

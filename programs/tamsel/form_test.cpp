@@ -309,6 +309,24 @@ void typeTextbookTest(TamselForm &form) {
     form.findChild<QRadioButton *>(QStringLiteral("optSoak"))->setChecked(true);
 }
 
+// Molds typed without their numbers: "Plot Graph" names each by its place, never as "mold " with nothing after it.
+TEST_F(TamselFormTest, PlotGraphNamesMoldsWithoutNumbersByTheirPlace) {
+    open(makeProject(QStringLiteral("M1"), QStringLiteral("Unnumbered")));
+    typeTextbookTest(form);
+    ReadingsGrid *c = grid("MSHCompaction");
+    for (int col = 1; col <= 6; ++col)
+        c->setTextMatrix(1, col, QString());
+    c->setTextMatrix(2, 1, QString());
+    boxes.clear();
+    press("cmdGraph");
+    ASSERT_GT(boxes.count(), 0);
+    const QString told = boxes.last().text;
+    EXPECT_TRUE(told.contains("Number of Blows per Layer, mold 1 is blank")) << told.toStdString();
+    EXPECT_TRUE(told.contains("the dry density of mold 2")) << told.toStdString();
+    EXPECT_FALSE(told.contains("mold ,")) << told.toStdString();
+    EXPECT_FALSE(told.contains("mold  ")) << told.toStdString();
+}
+
 TEST_F(TamselFormTest, TheDesignValueIsBlankedWhenTheCurveCanNoLongerBeBuilt) {
     open(makeProject(QStringLiteral("D1"), QStringLiteral("Design")));
     typeTextbookTest(form);
@@ -336,6 +354,25 @@ TEST_F(TamselFormTest, TheDesignValueIsBlankedWhenTheCurveCanNoLongerBeBuilt) {
         ASSERT_GT(boxes.count(), 0);
         EXPECT_TRUE(boxes.last().text.contains("cannot be drawn")) << boxes.last().text.toStdString();
     }
+}
+
+// No reading at exactly 0.1 in leaves that set of ratios blank: the 0.2 in curve, which the design value reads,
+// is still drawn.
+TEST_F(TamselFormTest, OneMissingSetOfRatiosStillDrawsTheOtherCurve) {
+    open(makeProject(QStringLiteral("S1"), QStringLiteral("One set")));
+    typeTextbookTest(form);
+    grid("MSHPenetrate1")->setTextMatrix(1, 0, QStringLiteral("0.11"));
+    find<QTabWidget>("SSTData")->setCurrentIndex(3);
+    press("cmdcalculate");
+    boxes.clear();
+    press("cmdGraph");
+    EXPECT_EQ(form.plot().curve01.rows(), 0);
+    EXPECT_GT(form.plot().curve02.rows(), 2);
+    ASSERT_GT(boxes.count(), 0);
+    EXPECT_TRUE(boxes.last().text.contains("curve at 0.1 in cannot be drawn")) << boxes.last().text.toStdString();
+    EXPECT_FALSE(boxes.last().text.contains("0.2 in cannot be drawn")) << boxes.last().text.toStdString();
+    press("Command2");
+    EXPECT_EQ(box("txtTamsel")->text(), "9.12"); // the same 0.2 in curve as with every reading
 }
 
 TEST_F(TamselFormTest, AReopenedProjectPreviewsItsResultsWithoutCalculateOrPlotGraph) {

@@ -6,6 +6,8 @@
 #include "platform/textnum.h"
 #include "tools/spline.h"
 
+#include <tuple>
+
 namespace gv {
 
 namespace {
@@ -50,10 +52,10 @@ TextTable splineCurve(const std::optional<double> densities[3], const std::optio
     for (int j = 1; j <= 3; ++j) {
         if (!densities[j - 1])
             lacking
-                << QStringLiteral("the dry density of mold %1").arg(compaction.cell(1, densityColumn + j).trimmed());
+                << QStringLiteral("the dry density of mold %1").arg(TamselColumnNumber(compaction, densityColumn + j));
         if (!ratios[j - 1])
             lacking << QStringLiteral("the bearing ratio at %1 in of mold %2")
-                           .arg(QString::fromLatin1(at), compaction.cell(1, j).trimmed());
+                           .arg(QString::fromLatin1(at), TamselColumnNumber(compaction, j));
         if (densities[j - 1] && ratios[j - 1]) {
             points.setCell(j, 0, plainText(*densities[j - 1]));
             points.setCell(j, 1, plainText(*ratios[j - 1]));
@@ -96,7 +98,7 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
     // The method is told by mold 1's blows; without them it is left blank.
     const QString blows = grids.compaction.cell(2, 1).trimmed();
     const QString blowsName =
-        QStringLiteral("Number of Blows per Layer, mold %1").arg(grids.compaction.cell(1, 1).trimmed());
+        QStringLiteral("Number of Blows per Layer, mold %1").arg(TamselColumnNumber(grids.compaction, 1));
     if (!result.method)
         result.messages << (blows.isEmpty()
                                 ? QStringLiteral("%1 is blank; the compaction method is left blank.").arg(blowsName)
@@ -115,7 +117,7 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
         QStringList molds;
         for (int j = 1; j <= 3; ++j) {
             summary.setCell(set.row, j, QString());
-            molds << grids.compaction.cell(1, j).trimmed();
+            molds << TamselColumnNumber(grids.compaction, j);
         }
         result.messages << QStringLiteral("No penetration reading at exactly %1 in: the bearing ratios at %1 in of "
                                           "molds %2 are left blank.")
@@ -127,16 +129,20 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
                                           "bearing ratio graph is left empty.");
         return result;
     }
-    QString why;
-    p.curve01 = splineCurve(p.densities, p.ratios.at01, grids.compaction, densityColumn, "0.1", &why);
-    if (p.curve01.rows() > 0)
-        p.curve02 = splineCurve(p.densities, p.ratios.at02, grids.compaction, densityColumn, "0.2", &why);
-    if (p.curve01.rows() == 0 || p.curve02.rows() == 0) {
-        p.curve01 = p.curve02 = TextTable();
+    // Each set's curve is built on its own: one set lacking a ratio still leaves the other drawn.
+    QString why01, why02;
+    p.curve01 = splineCurve(p.densities, p.ratios.at01, grids.compaction, densityColumn, "0.1", &why01);
+    p.curve02 = splineCurve(p.densities, p.ratios.at02, grids.compaction, densityColumn, "0.2", &why02);
+    if (p.curve01.rows() == 0 && p.curve02.rows() == 0 && why01 == why02)
         result.messages << QStringLiteral("The dry density - bearing ratio curves cannot be drawn through the three "
                                           "molds (%1); only their points are shown.")
-                               .arg(why);
-    }
+                               .arg(why01);
+    else
+        for (const auto &[curve, at, why] : {std::tuple{&p.curve01, "0.1", &why01}, {&p.curve02, "0.2", &why02}})
+            if (curve->rows() == 0)
+                result.messages << QStringLiteral("The dry density - bearing ratio curve at %1 in cannot be drawn "
+                                                  "through the three molds (%2); only its points are shown.")
+                                       .arg(QString::fromLatin1(at), *why);
     return result;
 }
 

@@ -44,8 +44,9 @@ void labelWithUnit(Surface &s, const QString &label, const QString &unit, double
     }
 }
 
-QString conditionText(int type, const char *soaked, const char *unsoaked) {
-    return type == 1 ? QString::fromLatin1(soaked) : type == 2 ? QString::fromLatin1(unsoaked) : QString();
+// The condition as the page names it; a project without a type of test says so rather than leave it blank.
+QString conditionText(int type, const char *soaked, const char *unsoaked, const char *none) {
+    return QString::fromLatin1(type == 1 ? soaked : type == 2 ? unsoaked : none);
 }
 
 // The printed and the previewed short header of pages 2 and 3 (and page 3's continuation pages on paper).
@@ -173,7 +174,7 @@ void DrawTamselPage1Body(Surface &s, const TamselReportData &d) {
         if (!u.isEmpty())
             upTo(s, u, a + 3400, end - 100);
     };
-    item(L, 0, "Type of Test", conditionText(d.type, "Soaked Condition", "Unsoaked Condition"), "", C);
+    item(L, 0, "Type of Test", conditionText(d.type, "Soaked Condition", "Unsoaked Condition", "Not chosen"), "", C);
     item(C, 0, "Proving Ring Constant (K)", d.k, "lb/div", R);
     item(L, 1, "Height of Sample", d.h0.trimmed(), "cm", C);
     item(C, 1, "Surcharge Weight", d.weight, "kg", R);
@@ -307,7 +308,8 @@ void DrawTamselPage2(Surface &s, const TamselReportData &d, const PageBrand &bra
     if (!opt.preview)
         s.setFontBold(true);
     at(s, kLeft, y0);
-    s.print(conditionText(d.type, "Soaked Test Result", "Unsoaked Test Result"));
+    s.print(conditionText(d.type, "Soaked Test Result", "Unsoaked Test Result",
+                           "Test Result (no type of test chosen)"));
     s.setFontBold(false);
 
     // Result block: the method across, three cells, then the density and the design sentence.

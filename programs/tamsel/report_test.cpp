@@ -77,6 +77,16 @@ bool boldOn(const RecordingSurface &s, const QString &text, int page) {
     return t && t->font.bold;
 }
 
+// A project without a type of test says so on the data sheet and the results page instead of leaving both blank.
+TEST(TamselReport, NoTypeOfTestIsToldOnThePages) {
+    TamselReportData d = workedReport();
+    d.type = 0;
+    RecordingSurface s;
+    DrawTamselReport(s, d, PageBrand(), false, QDate(2026, 12, 14));
+    EXPECT_EQ(countText(s, QStringLiteral("Not chosen"), 1), 1);
+    EXPECT_EQ(countText(s, QStringLiteral("Test Result (no type of test chosen)"), 2), 1);
+}
+
 TEST(TamselReport, PrintedDocumentHasItsThreePages) {
     RecordingSurface s;
     DrawTamselReport(s, workedReport(), PageBrand(), false, QDate(2026, 12, 14));

@@ -30,12 +30,7 @@ double result(const TextTable &t, int row, int col)
     return blank(t, row, col) ? kMissing : number(t, row, col);
 }
 
-// One text for both graphs, so the form shows it once.
-QString noShearStress()
-{
-    return QStringLiteral("No shear stress is above 0: enter the proving ring constant, the sample size and the "
-                          "readings, then press \"Calculate\".");
-}
+QString noShearStress() { return NoShearStressMessage(); }
 
 QString specimenName(int j) { return QStringLiteral("specimen %1").arg(j + 1); }
 
@@ -157,7 +152,76 @@ private:
     QSet<QString> m_named;
 };
 
+// Reading numbers as "reading 3" or "readings 1-4, 7".
+QString readingList(const QList<int> &numbers)
+{
+    QStringList parts;
+    for (int i = 0; i < numbers.size();) {
+        int j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+            ++j;
+        parts << (j == i ? QString::number(numbers[i]) : QStringLiteral("%1-%2").arg(numbers[i]).arg(numbers[j]));
+        i = j + 1;
+    }
+    return (numbers.size() == 1 ? QStringLiteral("reading ") : QStringLiteral("readings ")) +
+           parts.join(QStringLiteral(", "));
+}
+
 } // namespace
+
+// One text for both graphs, so the form shows it once.
+QString NoShearStressMessage()
+{
+    return QStringLiteral("No shear stress is above 0: enter the proving ring constant, the sample size and the "
+                          "readings, then press \"Calculate\".");
+}
+
+QStringList TooWideShearResults(const TextTable &sample, const TextTable &readings, const QString &ringConstant)
+{
+    QStringList lines;
+    const std::optional<double> k = strictNumber(ringConstant);
+    if (!k)
+        return lines;
+    const std::optional<double> area = strictNumber(sample.cell(kRowArea, kShearSampleColumn));
+    const int last = shearLastReadingRow(readings);
+    for (int j = 0; j < kShearSpecimens; ++j) {
+        QList<int> forceRows, stressRows;
+        QString firstForce, firstStress;
+        for (int r = kShearFirstReadingRow; r <= last; ++r) {
+            const std::optional<double> ring = strictNumber(readings.cell(r, kColRing1 + j));
+            if (!ring || !blank(readings, r, kColStress1 + j))
+                continue;
+            const int n = r - kShearFirstReadingRow + 1;
+            const ColumnText force = formatForColumn(*k * *ring, u"#0.00", kShearValueWidth);
+            if (!force.fits) {
+                if (forceRows.isEmpty())
+                    firstForce = force.text.isEmpty() ? QStringLiteral("too large to show") : force.text;
+                forceRows << n;
+                continue;
+            }
+            if (!area || *area == 0)
+                continue;
+            const ColumnText stress = formatForColumn(Val(force.text) / *area, u"#0.00", kShearValueWidth);
+            if (!stress.fits) {
+                if (stressRows.isEmpty())
+                    firstStress = stress.text.isEmpty() ? QStringLiteral("too large to show") : stress.text;
+                stressRows << n;
+            }
+        }
+        const QString width = QString::number(kShearValueWidth);
+        if (!forceRows.isEmpty())
+            lines << QStringLiteral("The shear force of %1 at %2 (%3 at the first) is too wide for its column of %4 "
+                                    "characters, so it and its shear stress are left blank and not plotted: check "
+                                    "the proving ring constant (K) and the proving ring readings.")
+                         .arg(specimenName(j), readingList(forceRows), firstForce, width);
+        if (!stressRows.isEmpty())
+            lines << QStringLiteral("The shear stress of %1 at %2 (%3 at the first) is too wide for its column of %4 "
+                                    "characters, so it is left blank and not plotted: check the proving ring "
+                                    "constant (K) and the sample size.")
+                         .arg(specimenName(j), readingList(stressRows), firstStress, width);
+    }
+    return lines;
+}
 
 ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const QString &ringConstant)
 {

@@ -138,6 +138,14 @@ struct FailureEnvelope {
     QStringList messages;
 };
 
+// The message of the graphs when no shear stress is above 0.
+QString NoShearStressMessage();
+// Why readings with a proving ring reading typed have a blank shear stress: their shear force (K x reading) or
+// shear stress (force / the sample's area) is too wide for its text(10) column, so "Calculate" left it blank. One
+// line for each specimen's force or stress column, naming its readings, the first value and the inputs to check;
+// empty when no such value is too wide (a blank K or area has its own message).
+QStringList TooWideShearResults(const TextTable &sample, const TextTable &readings, const QString &ringConstant);
+
 // Peak shear stresses of specimens 1..3 over every reading row (zero rows do not end the scan).
 std::array<float, kShearSpecimens> PeakShearStresses(const TextTable &readings);
 // Fits the envelope from the normal stresses of row 5 of `sample` and the peaks of `readings`, through the

@@ -399,6 +399,22 @@ TEST(FailureEnvelope, WorkedExamples)
     }
 }
 
+// With K = 1000 kg/div and an area of 0.001 cm^2 the forces fit (100 x 1000 = 100000.00), but the stresses of
+// readings 1 and 3 (100000.00 / 0.001 = 100000000.00, 12 characters) do not; reading 2 (1000000.00) does.
+TEST(TooWideShearResults, NamesTheStressColumnAndItsReadings)
+{
+    TextTable sample(kShearSampleRows, kShearSampleCols);
+    sample.setCell(kRowArea, kShearSampleColumn, QStringLiteral("0.001"));
+    const TextTable readings =
+        readingsGrid({{"10", "", "", "", "100", "", ""}, {"20", "", "", "", "1", "", ""}, {"30", "", "", "", "100", "", ""}});
+    EXPECT_EQ(TooWideShearResults(sample, readings, QStringLiteral("1000")),
+              QStringList{"The shear stress of specimen 1 at readings 1, 3 (100000000.00 at the first) is too wide for "
+                          "its column of 10 characters, so it is left blank and not plotted: check the proving ring "
+                          "constant (K) and the sample size."});
+    // A blank K is named by "Calculate" itself.
+    EXPECT_TRUE(TooWideShearResults(sample, readings, QStringLiteral("")).isEmpty());
+}
+
 TEST(FailureEnvelope, PeaksScanEveryRowPastZeros)
 {
     const TextTable readings = stressGrid({{"0.30", "0.20", ""}, {"0.00", "0.00", ""}, {"0.50", "0.10", ""}});

@@ -417,7 +417,15 @@ void VornashForm::PlotShearGraphs()
     m_equation->setText(m_envelope.equationText);
     m_cohesion->setText(m_envelope.cohesionText);
     m_phi->setText(m_envelope.phiText);
-    showMessages(scales.messages + m_envelope.messages);
+    QStringList messages = scales.messages + m_envelope.messages;
+    // Stresses left blank as too wide for their column are named instead of "no shear stress".
+    const QStringList tooWide =
+        TooWideShearResults(tableFromGrid(*m_sample), readings, m_ringConstant->text());
+    if (!tooWide.isEmpty()) {
+        messages.removeAll(NoShearStressMessage());
+        messages = tooWide + messages;
+    }
+    showMessages(messages);
 }
 
 ShearTestData VornashForm::testData() const

@@ -132,6 +132,34 @@ TEST_F(VornashFormTest, TypeCalculatePlotSaveAndReload)
     EXPECT_EQ(find<QLineEdit>("txtProject")->text(), "Other");
 }
 
+// A ring constant of 99999999 kg/div makes every shear force (30 x 99999999 = 2999999970.00) too wide for its
+// column of 10 characters: "Plot Graph" names those readings and why, not that no stress is above 0.
+TEST_F(VornashFormTest, PlotGraphNamesReadingsTooWideForTheirColumn)
+{
+    open(makeProject(QStringLiteral("W1"), QStringLiteral("Wide")));
+    find<QLineEdit>("txtK")->setText(QStringLiteral("99999999"));
+    click("cmdInput");
+    typeCells(find<QLineEdit>("txtData"), {"6", "A1", "A2", "A3", "", "20", "20", "20", "2", "68", "68", "72",
+                                            "150", "60", "58", "62", "290", "18", "36", "72"});
+    click("cmdStop");
+    click("cmdInput3");
+    typeCells(find<QLineEdit>("txtData1"),
+              {"50", "2", "3", "4", "30", "40", "70", "100", "5", "6", "8", "60", "85", "135"});
+    click("cmdStop3");
+    click("cmdCal");
+    EXPECT_EQ(grid("MSHPenetration")->textMatrix(2, 10), "");
+    boxes.clear();
+    click("cmdGraph");
+    ASSERT_EQ(boxes.count(), 1);
+    const QString told = boxes.last().text;
+    EXPECT_FALSE(told.contains(QStringLiteral("No shear stress is above 0"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("The shear force of specimen 1 at readings 1-2 (2999999970.00 at the "
+                                             "first) is too wide for its column of 10 characters")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("The shear force of specimen 3 at readings 1-2 (6999999930.00")))
+        << told.toStdString();
+}
+
 TEST_F(VornashFormTest, EmptyReadingsPlotWithMessagesAndNoUndefinedText)
 {
     open(makeProject(QStringLiteral("E1"), QStringLiteral("Empty")));
