@@ -11,7 +11,7 @@ namespace gv {
 namespace {
 
 // One program font name: the installed families to try in order, the Thai family its glyphs fall back to, and the
-// metrics of the original face to reproduce, per pixel of em size (0: keep the stand-in's own).
+// metrics the form layouts were measured with, per pixel of em size (0: keep the installed face's own).
 struct FontMapping {
     QStringList names;       // program names (case-insensitive)
     QStringList candidates;  // installed families, best first
@@ -115,7 +115,7 @@ Resolved resolve(const QString &programName)
         r.families << m->thai;
     r.metrics = measureFace(r.family);
     if (m) {
-        // The largest size at which neither the line height nor the average advance exceeds the original's.
+        // The largest size at which neither the line height nor the average advance exceeds the measured metrics.
         double factor = 0;
         if (m->lineHeightRatio > 0)
             factor = m->lineHeightRatio / r.metrics.lineSpacing;

@@ -1,4 +1,5 @@
-// The stand-in for "MS Sans Serif": within the original face's metrics at 8.25 pt, with Thai from a Thai family.
+// The face for "MS Sans Serif": within the metrics the forms were laid out with at 8.25 pt, with Thai from a Thai
+// family.
 #include "platform/fonts.h"
 #include "platform/startup.h"
 

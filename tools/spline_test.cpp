@@ -160,7 +160,7 @@ TEST(SplineDerivatives, TooFewColumnsLeavesWorkUntouched)
     EXPECT_EQ(work.cell(1, 3), "keep");
 }
 
-// The x column of each stepped table, against the Parts' worked examples and hand counts of the quotients.
+// The x column of each stepped table, against tables and quotients counted by hand.
 TEST(SplineTable, StepsFollowTheFloatingQuotient)
 {
     struct Case {
@@ -174,7 +174,7 @@ TEST(SplineTable, StepsFollowTheFloatingQuotient)
         {"falling 2, 1, 0 at 0.25", {2, 1, 0}, 0.25,
          {"2.000", "1.750", "1.500", "1.250", "1.000", "0.750", "0.500", "0.250", "0.000"}},
         // q = 3 on interval 1, then the node 0.03; q just above 2 on interval 2.
-        {"worked example at 0.01", {0, 0.03, 0.05}, 0.01, {"0.000", "0.010", "0.020", "0.030", "0.040", "0.050"}},
+        {"hand-worked example at 0.01", {0, 0.03, 0.05}, 0.01, {"0.000", "0.010", "0.020", "0.030", "0.040", "0.050"}},
         // 0.05 to 0.07: q just above 2, so the end knot is landed on.
         {"first interval 0 to 0.05", {0, 0.05, 0.07}, 0.01,
          {"0.000", "0.010", "0.020", "0.030", "0.040", "0.050", "0.060", "0.070"}},
@@ -238,7 +238,7 @@ TEST(SplineTable, ValuesMatchTheHandFormula)
     EXPECT_EQ(column(out, 1), texts({"0.0000000", "0.3671875", "0.6875000", "0.9140625", "1.0000000", "0.9140625",
                                      "0.6875000", "0.3671875", "0.0000000"}));
 
-    // The worked example: the written knots carry the points' own y.
+    // The hand-worked example: the written knots carry the points' own y.
     const TextTable example = pointTable({0, 0.03, 0.05}, {0, 0.3, 0.4});
     ASSERT_TRUE(gv::computeSplineDerivatives(example, work).ok());
     ASSERT_TRUE(gv::interpolateSpline(example, work, u"0.01", out).ok());

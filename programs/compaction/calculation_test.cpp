@@ -28,7 +28,7 @@ QStringList column(const TextTable &t, int col, int from, int to)
     return cells;
 }
 
-// The cans and the point of the worked example, and each can's weights of water and dry soil and water content.
+// The cans and the point of the hand-worked example, and each can's weights of water and dry soil and water content.
 TEST(CompactionWaterContent, WorkedCansGiveTheirRoundedResults)
 {
     const struct {

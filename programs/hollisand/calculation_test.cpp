@@ -1,4 +1,4 @@
-// The water content and unit weight calculation against the worked examples and a hand calculation, and the
+// The water content and unit weight calculation against the hand-worked examples and a hand calculation, and the
 // averages the page prints.
 #include "programs/hollisand/calculation.h"
 
@@ -49,7 +49,7 @@ TEST(WaterCalculation, WorkedExamplesHandCalculationAndZeroDivisors)
     } cases[] = {
         // The water content comes from the rounded masses (unrounded: 28.26); the unit weight from the density
         // rounded to 1.78 (unrounded: 17.49).
-        {"worked examples", {"A1", "45.678", "40.121", "20.454"}, {"5.56", "19.67", "28.27"},
+        {"hand-worked examples", {"A1", "45.678", "40.121", "20.454"}, {"5.56", "19.67", "28.27"},
          {"5", "2", "50", "120"}, {"70.00", "39.27", "1.78", "17.46"}, nullptr},
         // By hand: 40.68 - 35.12 = 5.56, 35.12 - 15.26 = 19.86, 5.56 / 19.86 = 27.996 %; 7.5^2 x pi / 4 = 44.179,
         // x 2.5 = 110.447 cm^3, 205.30 / 110.45 = 1.859 -> 1.86, 1.86 x 9.81 = 18.247.
@@ -126,7 +126,7 @@ TEST(WaterCalculation, AnEmptiedSampleLosesItsResultsAndCalculatingTwiceGivesThe
 }
 
 // A blank or unreadable input of sample 2 is named with its row and sample and leaves only what needs it blank,
-// named too; the rest of sample 2 and samples 1 and 3 (the worked examples, 28.27 % and 17.46 kN/m^3) are computed.
+// named too; the rest of sample 2 and samples 1 and 3 (the hand-worked examples, 28.27 % and 17.46 kN/m^3) are computed.
 TEST(WaterCalculation, BlankOrUnreadableInputsLeaveOnlyWhatNeedsThemBlankAndAreNamed)
 {
     const QStringList can{"A1", "45.678", "40.121", "20.454"}, ring{"5", "2", "50", "120"};

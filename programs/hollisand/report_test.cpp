@@ -22,7 +22,7 @@ namespace {
 
 using namespace reporttest;
 
-// The worked examples in sample 1, a second sample of other values, and an untouched third sample.
+// The hand-worked examples in sample 1, a second sample of other values, and an untouched third sample.
 WaterReportData workedReport()
 {
     SoilGeneralData g;

@@ -117,7 +117,7 @@ void drawTitles(Surface &s, double H, double W) {
     rotated.size = 9; // 12 pixels of the picture
     for (const auto &[left, title] : upward) {
         s.setFont(rotated);
-        // A stand-in face wider than the original is scaled to stay inside its column and under the border.
+        // A face wider than the title's room is scaled to stay inside its column and under the border.
         s.setFontSize(s.fittedFontSize(title, H - 80 - 40, 300 - 40));
         s.printRotated(title, left + (300 - s.textHeight(title)) / 2, H - 80, 90);
         s.setFont(plain);

@@ -31,7 +31,7 @@ QStringList column(const TextTable &t, int col, int from, int to)
     return cells;
 }
 
-// The calibration of the worked example: cone 4000/2480 and 2500/990 (1520, 1510).
+// The calibration of the hand-worked example: cone 4000/2480 and 2500/990 (1520, 1510).
 FieldDensityGrids partExample()
 {
     FieldDensityGrids g;

@@ -1,5 +1,5 @@
 // The field density form: layout and seeded grids, the editors' moves per input block and the mouse band, a
-// worked example typed through the editors and calculated, and load-save-load with Thai text and apostrophes.
+// hand-worked example typed through the editors and calculated, and load-save-load with Thai text and apostrophes.
 #include "frame/formbuild.h"
 #include "programs/marrowick/form.h"
 

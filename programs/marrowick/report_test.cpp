@@ -22,7 +22,7 @@ namespace {
 
 using namespace reporttest;
 
-// The worked example of the calibration (4000/2480 and 2500/990: 1520, 1510, average 1515.00), the mold of
+// The hand-worked example of the calibration (4000/2480 and 2500/990: 1520, 1510, average 1515.00), the mold of
 // 10.16 x 11.64 cm (943.69 cm^3) and one test hole.
 FieldDensityReportData workedReport()
 {

@@ -303,8 +303,8 @@ void OspheldForm::buildGraphPage(QWidget *page)
                                                {"Moisture Content", "txtMoisture", "%"}};
     for (int i = 0; i < 7; ++i) {
         const int y = 330 + 360 * i + (i ? 30 : 0);
-        // The stand-in face is wider than the original: the captions take the room up to their boxes, which stand
-        // 150 twips left of the original so the unit "kg-cm" has its width inside the frame.
+        // The captions take the room up to their boxes; the boxes stand far enough left that the unit "kg-cm" has
+        // its width inside the frame.
         placeBlueLabel(results, QString::fromLatin1(kResults[i][0]), 120, y + 45, 1860, 255);
         m_boxes[i] = resultBox(results, kResults[i][1], 2010, y);
         QLabel *unit = placeLabel(results, QString::fromLatin1(kResults[i][2]), 2895, y + 45, 420);

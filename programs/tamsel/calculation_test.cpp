@@ -1,4 +1,4 @@
-// The readings calculation: worked examples by hand, a textbook bearing ratio case, the group mean of the water
+// The readings calculation: examples worked by hand, a textbook bearing ratio case, the group mean of the water
 // contents present, the inputs that would divide by zero or are no date, and blank inputs that leave what needs
 // them blank and named instead of worked from 0 or kept from an earlier calculation.
 #include "programs/tamsel/calculation.h"

@@ -194,7 +194,7 @@ TEST(CalculateReadings, ReadingsRunToTheLastTypedRowAndNothingStaleStays)
     // Reading 3: 5 div x 0.35 = 1.750 kg and the cell pressure need no deformation.
     EXPECT_EQ(rowTexts(grid, 2), (std::vector<QString>{"  ", "", "", "5", "1.750", "", "10.00", "", "", "", "", "   ",
                                                        ""}));
-    // Reading 4 as in the worked example: 120 x 0.01 / 76 x 100 = 1.58 %.
+    // Reading 4 as in the hand-worked example: 120 x 0.01 / 76 x 100 = 1.58 %.
     EXPECT_EQ(rowTexts(grid, 3), (std::vector<QString>{"120", "1.58", "11.53", "29", "10.150", "8.80", "10.00",
                                                        "18.80", "1.88", "13.50", "4.40", "   ", "0.9"}));
     for (int c : kComputedColumns)
@@ -533,7 +533,7 @@ TEST(CollectPathMaxima, SeparateMaximaFromRowOne)
 }
 
 // Specimen 3 without readings has blank boxes (never those of an earlier click), no Mohr circle, and is no point
-// of the fit: the line through (10, 7) and (20, 11) is that of the worked example (m = 0.4, a' = 3), where a
+// of the fit: the line through (10, 7) and (20, 11) is that of the hand-worked example (m = 0.4, a' = 3), where a
 // point (0, 0) would give m = 0.55, a' = 0.5.
 TEST(AnalyseFailure, SkippedSpecimenHasBlankBoxesAndStaysOutOfTheFit)
 {
@@ -628,7 +628,7 @@ TEST(AnalyseFailure, UnanswerableCasesGiveMessagesAndBlankBoxes)
         {"specimen 2 without a reading after the first",
          {pointSpecimen("10", 8, 10, 7), onlyFirstReading, pointSpecimen("30", 16, 30, 15)},
          {"Specimen 2: there is no reading after the first one, so no failure can be found."},
-         // fitted through specimens 1 and 3 only: the worked example's line
+         // fitted through specimens 1 and 3 only: the hand-worked example's line
          {"3.00", "21.80", "3.27", "23.58"}},
         {"specimen 1 with only negative deviator stresses",
          {allNegative, pointSpecimen("20", 12, 20, 11), skippedSpecimen()},
@@ -672,7 +672,7 @@ TEST(AnalyseFailure, UnanswerableCasesGiveMessagesAndBlankBoxes)
 
 // "Graphic" reads the cell pressure and the failure reading's pore pressure strictly: one that is no number is
 // named, its specimen gets no confining pressure box or no Mohr circle (never one from 0), and what needs neither
-// goes on: the failure line of the worked example (m = 0.4, a' = 3) from the three stress paths.
+// goes on: the failure line of the hand-worked example (m = 0.4, a' = 3) from the three stress paths.
 TEST(AnalyseFailure, CellOrPorePressureThatIsNoNumberLeavesItsCircleOut)
 {
     std::array<TriaxialSpecimenInput, 3> input = {pointSpecimen("10", 8, 10, 7), pointSpecimen("20", 12, 20, 11),

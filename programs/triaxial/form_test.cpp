@@ -60,7 +60,7 @@ TEST_F(TriaxialFormTest, TypeReadingsCalculateGraphicSaveAndReload)
     EXPECT_EQ(box("txtType_1")->text(), QStringLiteral("   "));
     EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
 
-    // Specimen 1 of the worked example: H 7.6, D 3.8, R 0.35, cell pressure 10, typed with the Enter walk.
+    // Specimen 1 of the hand-worked example: H 7.6, D 3.8, R 0.35, cell pressure 10, typed with the Enter walk.
     QLineEdit *first = box("txtType_1");
     first->setFocus();
     const char *values[9] = {"CU", "0.5", "0.35", "20", "18", "10", "3.8", "7.6", "0"};
@@ -270,7 +270,7 @@ TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
 }
 
 // A value that is no number, typed after an earlier Calculate: one box names each, the results it fed are blanked
-// on the form (and so in what the report reads), the rest is computed. The worked example: H 7.6, D 3.8, R 0.35,
+// on the form (and so in what the report reads), the rest is computed. The hand-worked example: H 7.6, D 3.8, R 0.35,
 // sigma3 10; reading 2 (d 50, r 18, u 0.4) gives strain 0.66 %, load 6.300 kg; reading 3 (d 120, r 29) 10.150 kg.
 TEST_F(TriaxialFormTest, CalculateNamesEveryInputThatIsNoNumberAndKeepsNoStaleResult)
 {

@@ -306,7 +306,7 @@ TEST(TriaxialGraphAxes, Captions)
     }
 }
 
-// Three specimens through the failure analysis: p'max 10, 20, 30 and q'max 7, 11, 15 (the worked example of
+// Three specimens through the failure analysis: p'max 10, 20, 30 and q'max 7, 11, 15 (the hand-worked example of
 // the fit: m = 0.4, a' = 3, phi' = arcsin 0.4, c' = 3 / cos phi'), cell pressures 3, 9, 15, peaks 14, 22, 30.
 class TriaxialGraphData : public ::testing::Test {
 protected:

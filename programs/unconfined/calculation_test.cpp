@@ -1,4 +1,4 @@
-// The unconfined compression calculation against hand-worked values: the worked example of the sample data and
+// The unconfined compression calculation against hand-worked values: the hand-worked example of the sample data and
 // readings, a textbook test of two specimens, the axis table, the peak rules, the inputs that leave a value
 // blank instead of failing or counting as 0, and results of an earlier plot the readings no longer give.
 #include "programs/unconfined/calculation.h"

@@ -1,5 +1,5 @@
 // The unconfined compression main form offscreen: layout and seeds of a new project, a table of editor key
-// moves (from computed columns, the append included), the worked example typed through the editors to
+// moves (from computed columns, the append included), the hand-worked example typed through the editors to
 // "Plot Graph", and a save and reload that keeps every reading and shows the curve without Plot Graph.
 #include "programs/unconfined/form.h"
 

@@ -103,7 +103,7 @@ TEST(ConsistencyCalculation, HandWorkedTextbookTest)
     EXPECT_EQ(plot.curve.steps, 6);
 }
 
-// The flow curve's worked example, in both orders of the trials: 15, 25 and 35 blows at 52, 48 and 45 %.
+// The flow curve's hand-worked example, in both orders of the trials: 15, 25 and 35 blows at 52, 48 and 45 %.
 TEST(ConsistencyCalculation, FlowCurveWorkedExampleInEitherOrder)
 {
     for (const bool reversed : {false, true}) {

@@ -1,4 +1,4 @@
-// The direct shear calculation, graph scales and failure envelope against the worked examples and a hand
+// The direct shear calculation, graph scales and failure envelope against the hand-worked examples and a hand
 // calculation.
 #include "programs/vornash/testgrids.h"
 #include "programs/vornash/calculation.h"
@@ -111,7 +111,7 @@ TEST(ShearCalculation, WorkedExampleOfSampleSpecimensAndReadings)
         EXPECT_EQ(readings.cell(2, kColForce1 + c), forces[c]);
 }
 
-// The worked example's sample, specimens and one reading (K 0.35).
+// The hand-worked example's sample, specimens and one reading (K 0.35).
 struct WorkedExample {
     TextTable sample = sampleGrid({"6", "", "2", "150", "290"},
                                   {{"A1", "20", "68", "60", "18"}, {"A2", "20", "68", "58", "36"},
@@ -194,7 +194,7 @@ TEST(ShearCalculation, InputsThatAreNoNumberAreNamedAndBlankOnlyWhatNeedsThem)
         for (int col : c.blankReadingCols)
             EXPECT_EQ(x.readings.cell(2, col), "") << col;
         EXPECT_EQ(status.messages, QStringList{QString::fromLatin1(c.named)});
-        // Everything that does not need the missing input keeps the worked example's value.
+        // Everything that does not need the missing input keeps the hand-worked example's value.
         EXPECT_EQ(x.sample.cell(kRowArea, 1), "36.00");
         if (c.blankReadingCols.isEmpty()) {
             EXPECT_EQ(x.readings.cell(2, kColStress1 + 2), "0.92");

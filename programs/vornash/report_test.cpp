@@ -377,7 +377,7 @@ TEST(ShearReport, PreviewPageOneShowsTheFirstSixteenReadingsAtThirteenPoint)
     EXPECT_TRUE(findText(s, QStringLiteral("Page : 1")));
 }
 
-// The worked example: normal stresses 0.5, 1 and 2 kg/cm^2 with peaks 0.6, 0.85 and 1.35 kg/cm^2. By hand the
+// The hand-worked example: normal stresses 0.5, 1 and 2 kg/cm^2 with peaks 0.6, 0.85 and 1.35 kg/cm^2. By hand the
 // least-squares line has slope (3 x 3.85 - 3.5 x 2.8) / (3 x 5.25 - 3.5^2) = 0.5 and intercept
 // (2.8 - 0.5 x 3.5) / 3 = 0.350: cohesion 0.350 ksc, friction angle atan 0.5 = 26.565 degrees.
 TEST(ShearReport, PrintedResultsPageCarriesTheHandCalculatedEnvelope)

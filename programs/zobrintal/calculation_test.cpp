@@ -1,4 +1,4 @@
-// The bearing capacity calculation against hand-worked values: the worked example of three layers, the corrected
+// The bearing capacity calculation against hand-worked values: the hand-worked example of three layers, the corrected
 // counts above 15, a typed 0 as a reading, a range over a probing record worked by hand, and the refused ranges.
 #include "programs/zobrintal/calculation.h"
 
