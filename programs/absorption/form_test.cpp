@@ -134,7 +134,7 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
 TEST_F(AbsorptionFormTest, HelpPage)
 {
     open(makeProject(QStringLiteral("H1"), QStringLiteral("Help")));
-    form.ToolbarClick(1);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
     auto *help = form.findChild<HelpWindow *>();
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M01HelpText/M01HelpTextInput.htm")));

@@ -236,7 +236,7 @@ TEST_F(HollisandFormTest, BothGridsTypedThenCalculatedSavedAndReloaded)
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(u->textMatrix(5 + r, 1 + j), unit[j][r]) << r << "," << j;
 
-    form.ToolbarClick(2);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     open(path);
     EXPECT_EQ(box("txtProject")->text(), "O'Neil's dam");
@@ -289,10 +289,10 @@ TEST_F(HollisandFormTest, WideValuesAreHeldOrRefusedAndARefusedSaveNamesTheGrid)
 TEST_F(HollisandFormTest, HelpButtonShowsTheProgramsHelpPage)
 {
     open(makeProject(QStringLiteral("P1"), QStringLiteral("Help")));
-    form.ToolbarClick(3); // the print button does nothing
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton3")); // the print button does nothing
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(find<QWidget>("tblMenuButton1")->toolTip(), "ติดต่ออินเทอร์เน็ต");
-    form.ToolbarClick(1);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
     auto *help = form.findChild<HelpWindow *>();
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/S01HelpText/S01HelpTextInput.htm")));

@@ -226,7 +226,7 @@ TEST_F(PemberlinFormTest, PointsPlottedTrialCalculatedSavedAndReloaded)
     EXPECT_EQ(trialGrid->textMatrix(kRowGsAvg, 1), "2.65");
     EXPECT_EQ(trialGrid->textMatrix(kRowCan, 1), "C-1");
 
-    form.ToolbarClick(2);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     open(path);
     // The results come back; the formula, chart and "Calculate" do not.
@@ -240,7 +240,7 @@ TEST_F(PemberlinFormTest, PointsPlottedTrialCalculatedSavedAndReloaded)
     // A cell too wide for its column: the save is refused, names the grid and writes nothing.
     trialGrid->setTextMatrix(kRowFwsoil, 2, QStringLiteral("12345678901"));
     box("txtProject")->setText(QStringLiteral("changed"));
-    form.ToolbarClick(2);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().title, "Can't update this file.");
     EXPECT_TRUE(boxes.last().text.contains("Data Monitor")) << boxes.last().text.toStdString();

@@ -257,7 +257,7 @@ TEST_F(PermeabilityFormTest, BothGridsTypedCalculatedSavedAndReloaded)
     EXPECT_EQ(label("lblFkt"), "2.89E-05");
     EXPECT_EQ(label("lblFk20"), "2.89E-05");
 
-    form.ToolbarClick(2);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     open(path);
     EXPECT_EQ(box("txtProject")->text(), "O'Neil's dam");
@@ -344,7 +344,7 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
     };
     checkShown("calculated");
 
-    form.ToolbarClick(2);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
     EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
     Database &db = form.projectConnection();
     for (const auto &x : cells) {
@@ -452,10 +452,10 @@ TEST_F(PermeabilityFormTest, DiameterAndHeightLeftWithTabGiveTheAreaCalculateRea
 TEST_F(PermeabilityFormTest, HelpButtonShowsTheProgramsHelpPage)
 {
     open(makeProject(QStringLiteral("P1"), QStringLiteral("Help")));
-    form.ToolbarClick(3); // the print button does nothing
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton3")); // the print button does nothing
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(find<QWidget>("tblMenuButton1")->toolTip(), "ติดต่ออินเทอร์เน็ต");
-    form.ToolbarClick(1);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
     auto *help = form.findChild<HelpWindow *>();
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/S08HelpText/S08HelpTextInput.htm")));

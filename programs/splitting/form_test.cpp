@@ -231,7 +231,7 @@ TEST_F(SplittingFormTest, LabNameAndHelpPage)
     const QString shown = lab->property("plainText").isValid() ? lab->property("plainText").toString()
                                                                 : lab->property("text").toString();
     EXPECT_EQ(shown, "Concrete Lab\nSplitting Test of Concrete");
-    form.ToolbarClick(1);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
     auto *help = form.findChild<HelpWindow *>();
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M15HelpText/M15HelpTextInput.htm")));

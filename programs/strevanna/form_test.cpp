@@ -266,9 +266,9 @@ TEST_F(StrevannaFormTest, PrintedPageReadBack)
 TEST_F(StrevannaFormTest, HelpPageAndPreview)
 {
     open(makeProject(QStringLiteral("H1"), QStringLiteral("Help")));
-    form.ToolbarClick(3);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton3"));
     EXPECT_EQ(boxes.count(), 0);
-    form.ToolbarClick(1);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
     auto *help = form.findChild<HelpWindow *>();
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M02HelpText/M02HelpTextInput.htm")));

@@ -199,9 +199,9 @@ TEST_F(TaviscotFormTest, PreviewDrawsPrintsAndCloses)
 TEST_F(TaviscotFormTest, HelpButtonShowsTheProgramsHelpPage)
 {
     open(makeProject(QStringLiteral("H1"), QStringLiteral("Help")));
-    form.ToolbarClick(3); // the print button does nothing
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton3")); // the print button does nothing
     EXPECT_EQ(boxes.count(), 0);
-    form.ToolbarClick(1);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
     auto *help = form.findChild<HelpWindow *>();
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M08HelpText/M08HelpTextInput.htm")));

@@ -110,7 +110,7 @@ TEST_F(VornashFormTest, TypeCalculatePlotSaveAndReload)
     EXPECT_TRUE(find<QPushButton>("cmdPreprint")->isEnabled());
     EXPECT_FALSE(find<PictureBox>("picGraph4")->image().isNull());
 
-    form.ToolbarClick(2);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     open(path);
     EXPECT_EQ(find<QLineEdit>("txtProject")->text(), "O'Neil's dam");
@@ -291,9 +291,9 @@ TEST_F(VornashFormTest, MissingHeaderRowOrBadDateIsToldAndTheTestStillLoads)
 TEST_F(VornashFormTest, HelpButtonShowsTheProgramsHelpPage)
 {
     open(makeProject(QStringLiteral("P1"), QStringLiteral("Help")));
-    form.ToolbarClick(3); // the print button does nothing
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton3")); // the print button does nothing
     EXPECT_EQ(boxes.count(), 0);
-    form.ToolbarClick(1);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
     auto *help = form.findChild<HelpWindow *>();
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/S13HelpText/S13HelpTextInput.htm")));

@@ -194,7 +194,7 @@ TEST_F(WeldsFormTest, SavedReloadedAndPrinted)
 TEST_F(WeldsFormTest, HelpPage)
 {
     open(makeProject(QStringLiteral("H1"), QStringLiteral("Help")));
-    form.ToolbarClick(1);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
     auto *help = form.findChild<HelpWindow *>();
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M07HelpText/M07HelpTextInput.htm")));
