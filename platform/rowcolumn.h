@@ -26,9 +26,9 @@ struct SpecimenRow {
     const QStringList *captions = nullptr;
     MissingInputs missing;
     QString name(int col) const { return label + QStringLiteral(": ") + captions->value(col); }
-    std::optional<double> read(const TextTable &rows, int col)
+    std::optional<double> read(const TextTable &rows, int col, Allowed allowed = Allowed::AnyValue)
     {
-        return missing.read(rows.cell(index, col), name(col));
+        return missing.read(rows.cell(index, col), name(col), allowed);
     }
 };
 

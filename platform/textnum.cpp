@@ -48,8 +48,9 @@ std::optional<double> radixInteger(const QString &s, int pos)
     return double(v);
 }
 
-// Length of the longest leading number of s: sign, digits, one point, optional exponent.
-int numberLength(const QString &s)
+// Length of the longest leading number of s: sign, digits, one point, optional exponent ("E", or "D" as well when
+// dExponent).
+int numberLength(const QString &s, bool dExponent = true)
 {
     int i = 0;
     const int n = s.size();
@@ -69,7 +70,7 @@ int numberLength(const QString &s)
     }
     if (digits == 0)
         return 0;
-    if (i < n && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
+    if (i < n && (s[i] == u'e' || s[i] == u'E' || (dExponent && (s[i] == u'd' || s[i] == u'D')))) {
         int j = i + 1;
         if (j < n && (s[j] == u'+' || s[j] == u'-'))
             ++j;
@@ -193,7 +194,7 @@ std::optional<double> strictNumber(QStringView text, NoNumber &why)
     if (s.isEmpty())
         return std::nullopt;
     why = NoNumber::Unreadable;
-    const int len = numberLength(s);
+    const int len = numberLength(s, false);
     if (len != s.size())
         return std::nullopt;
     return parseNumber(s);
@@ -205,13 +206,62 @@ std::optional<double> strictNumber(QStringView text)
     return strictNumber(text, why);
 }
 
-std::optional<double> MissingInputs::read(QStringView text, const QString &name)
+bool allows(Allowed allowed, double value)
+{
+    switch (allowed) {
+    case Allowed::AboveZero:
+        return value > 0;
+    case Allowed::ZeroOrMore:
+        return value >= 0;
+    case Allowed::WaterTemperature:
+        return value >= 0 && value <= 100;
+    case Allowed::AnyValue:
+        break;
+    }
+    return true;
+}
+
+std::optional<double> MissingInputs::read(QStringView text, const QString &name, Allowed allowed)
 {
     NoNumber why;
     const std::optional<double> number = strictNumber(text, why);
-    if (!number)
+    if (!number) {
         note(name, why, text);
+        return number;
+    }
+    if (!allows(allowed, *number)) {
+        noteOutOfRange(name, *number, allowed);
+        return std::nullopt;
+    }
     return number;
+}
+
+void MissingInputs::noteOutOfRange(const QString &name, double value, Allowed allowed)
+{
+    if (m_names.contains(name))
+        return;
+    m_names << name;
+    const QString rule = allowed == Allowed::AboveZero    ? QStringLiteral("it must be above 0")
+                         : allowed == Allowed::ZeroOrMore ? QStringLiteral("it must be 0 or more")
+                                                          : QStringLiteral("it must lie within 0 to 100 °C");
+    m_lines << QStringLiteral("%1 is %2: %3.").arg(name, plainText(value), rule);
+}
+
+bool MissingInputs::ordered(std::optional<double> low, const QString &lowName, std::optional<double> high,
+                            const QString &highName, bool strictly)
+{
+    if (!low || !high)
+        return false;
+    if (strictly ? *low < *high : *low <= *high)
+        return true;
+    const QString key = lowName + u'\n' + highName;
+    if (!m_names.contains(key)) {
+        m_names << key;
+        m_lines << QStringLiteral("%1 (%2) must %3 %4 (%5).")
+                       .arg(lowName, plainText(*low), strictly ? QStringLiteral("be below") : QStringLiteral("not be above"),
+                            highName, plainText(*high));
+    }
+    return false;
 }
 
 void MissingInputs::note(const QString &name, NoNumber why, QStringView text)

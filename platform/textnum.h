@@ -23,8 +23,9 @@ std::optional<double> leadingNumber(QStringView text);
 double Val(QStringView text);
 
 // Strict reading, the one test of whether a typed value is a number a calculation may use: the trimmed text must
-// be a number as a whole. A blank, a text that reads only in part ("1,5", "12a", "-", "."), a hex or octal integer
-// (read otherwise by Val) and a number beyond range ("1E309") are no number.
+// be a number as a whole, its exponent (if any) written with "E". A blank, a text that reads only in part ("1,5",
+// "12a", "-", ".", "2d1"), a hex or octal integer (read otherwise by Val) and a number beyond range ("1E309") are
+// no number.
 std::optional<double> strictNumber(QStringView text);
 
 // Why a text is no number for a calculation.
@@ -32,16 +33,31 @@ enum class NoNumber { Blank, Unreadable };
 // The strict reading with the reason when there is no number.
 std::optional<double> strictNumber(QStringView text, NoNumber &why);
 
+// The values a typed quantity can take. Sizes, masses, constants, durations and specific gravity are above 0;
+// loads, blow counts and counts are 0 or more (a zero is a reading); a water temperature lies within 0 to 100 °C.
+// Readings that may go either way (dials, gauges, swell, settlement) take any value.
+enum class Allowed { AnyValue, AboveZero, ZeroOrMore, WaterTemperature };
+
+// True when the quantity can take the value.
+bool allows(Allowed allowed, double value);
+
 // The inputs one calculation could not use, each named as the user sees it ("Load Reading, reading 14"), for the
 // one message that names them all. Reading through it is reading through strictNumber.
 class MissingInputs {
 public:
-    // The input's number; none when it is blank or unreadable, and then the input is noted under `name`.
-    std::optional<double> read(QStringView text, const QString &name);
+    // The input's number; none when it is blank, unreadable or a value its quantity cannot take, and then the input
+    // is noted under `name`.
+    std::optional<double> read(QStringView text, const QString &name, Allowed allowed = Allowed::AnyValue);
     // Notes an input as missing (blank) or unreadable, once per name.
     void note(const QString &name, NoNumber why, QStringView text = {});
+    // Notes a value its quantity cannot take: "Height of Sample is -2: it must be above 0."
+    void noteOutOfRange(const QString &name, double value, Allowed allowed);
+    // True when both values are there and `low` is not above `high` (below it when `strictly`); otherwise, with
+    // both there, notes "<lowName> (150) must not be above <highName> (140)." and returns false.
+    bool ordered(std::optional<double> low, const QString &lowName, std::optional<double> high,
+                 const QString &highName, bool strictly = false);
     bool isEmpty() const { return m_lines.isEmpty(); }
-    // One line per input: "<name> is blank." or "<name> \"1,5\" is not a number."
+    // One line per input: "<name> is blank.", "<name> \"1,5\" is not a number." or why its value cannot be.
     const QStringList &lines() const { return m_lines; }
 
 private:

@@ -60,6 +60,8 @@ TEST(TextNum, StrictReadingTellsBlankFromUnreadable)
         {u"d'Amb", gv::NoNumber::Unreadable}, {u"1E309", gv::NoNumber::Unreadable}, {u"-1E309", gv::NoNumber::Unreadable},
         {u"1e400", gv::NoNumber::Unreadable}, {u"&H10", gv::NoNumber::Unreadable},
         {u"&HFFFFFFFFFFFFFFFFFFFF", gv::NoNumber::Unreadable}, {u" 7 ", std::nullopt}, {u"0", std::nullopt},
+        // Only an "E" writes an exponent: "2d1" and "21D0" are slips, not 20 and 21.
+        {u"2d1", gv::NoNumber::Unreadable},  {u"21D0", gv::NoNumber::Unreadable}, {u"2e1", std::nullopt},
     };
     for (const auto &c : cases) {
         gv::NoNumber why = gv::NoNumber::Blank;
@@ -76,6 +78,41 @@ TEST(TextNum, StrictReadingTellsBlankFromUnreadable)
     EXPECT_EQ(*missing.read(u"2.5", QStringLiteral("Area")), 2.5);
     EXPECT_EQ(missing.lines(), (QStringList{QStringLiteral("Load, reading 3 is blank."),
                                             QStringLiteral("Deformation, reading 4 \"1,5\" is not a number.")}));
+}
+
+TEST(TextNum, ValuesAQuantityCannotTakeAreNamedAndMissing)
+{
+    const struct {
+        const char16_t *text;
+        gv::Allowed allowed;
+        const char *line; // empty: the value is taken
+    } cases[] = {
+        {u"-2", gv::Allowed::AboveZero, "Height is -2: it must be above 0."},
+        {u"0", gv::Allowed::AboveZero, "Height is 0: it must be above 0."},
+        {u"0.001", gv::Allowed::AboveZero, ""},
+        {u"0", gv::Allowed::ZeroOrMore, ""},
+        {u"-6", gv::Allowed::ZeroOrMore, "Height is -6: it must be 0 or more."},
+        {u"100", gv::Allowed::WaterTemperature, ""},
+        {u"101", gv::Allowed::WaterTemperature, "Height is 101: it must lie within 0 to 100 °C."},
+        {u"-0.5", gv::Allowed::WaterTemperature, "Height is -0.5: it must lie within 0 to 100 °C."},
+        {u"-3", gv::Allowed::AnyValue, ""},
+    };
+    for (const auto &c : cases) {
+        gv::MissingInputs missing;
+        const std::optional<double> v = missing.read(c.text, QStringLiteral("Height"), c.allowed);
+        const QString line = QString::fromUtf8(c.line);
+        EXPECT_EQ(v.has_value(), line.isEmpty()) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(missing.lines(), line.isEmpty() ? QStringList() : QStringList{line});
+    }
+    // An ordered pair: equal is fine unless strictly; a missing one is no fault of the pair.
+    gv::MissingInputs pairs;
+    EXPECT_TRUE(pairs.ordered(140, QStringLiteral("Dry"), 140, QStringLiteral("Wet")));
+    EXPECT_FALSE(pairs.ordered(150, QStringLiteral("Dry"), std::nullopt, QStringLiteral("Wet")));
+    EXPECT_TRUE(pairs.isEmpty());
+    EXPECT_FALSE(pairs.ordered(150, QStringLiteral("Dry"), 140, QStringLiteral("Wet")));
+    EXPECT_FALSE(pairs.ordered(60, QStringLiteral("h1"), 60, QStringLiteral("h0"), true));
+    EXPECT_EQ(pairs.lines(), (QStringList{QStringLiteral("Dry (150) must not be above Wet (140)."),
+                                          QStringLiteral("h1 (60) must be below h0 (60).")}));
 }
 
 TEST(TextNum, StrictReadingRefusesBlanksAndTrailingText)
