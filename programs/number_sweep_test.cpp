@@ -8,6 +8,7 @@
 #include "frame/connections.h"
 #include "frame/filepanel.h"
 #include "frame/formbuild.h"
+#include "platform/database.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
@@ -23,7 +24,9 @@
 #include <QRegularExpression>
 #include <QMap>
 #include <algorithm>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -331,6 +334,188 @@ TEST_P(NumberSweep, AReopenedTestPreviewsWhatItsDataGives)
         EXPECT_TRUE(opened.contains(t)) << GetParam().name.toStdString() << ": only after Calculate: " << t.toStdString();
     for (const QString &t : opened)
         EXPECT_TRUE(computed.contains(t)) << GetParam().name.toStdString() << ": only before Calculate: " << t.toStdString();
+}
+
+// Every table of a project file, row by row, for telling two saves apart.
+QStringList projectRows(const QString &path)
+{
+    Database db;
+    if (!db.open(path, Database::Access::ReadOnly))
+        return {QStringLiteral("cannot open ") + path};
+    QStringList lines;
+    const std::optional<Rows> tables =
+        db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    for (const QStringList &table : tables ? tables->values : QList<QStringList>()) {
+        const std::optional<Rows> rows = db.query(QStringLiteral("SELECT * FROM \"%1\"").arg(table.value(0)));
+        int k = 0;
+        for (const QStringList &row : rows ? rows->values : QList<QStringList>())
+            lines << QStringLiteral("%1 row %2: %3").arg(table.value(0)).arg(++k).arg(row.join(QStringLiteral(" | ")));
+    }
+    return lines;
+}
+
+// The lines of `a` not in `b`, for a failure's message.
+QString missingFrom(const QStringList &a, const QStringList &b)
+{
+    QStringList only;
+    for (const QString &line : a)
+        if (!b.contains(line))
+            only << line;
+    return only.mid(0, 8).join(u'\n');
+}
+
+QPushButton *buttonCaptioned(TestForm &form, QLatin1String caption)
+{
+    for (QPushButton *b : form.findChildren<QPushButton *>())
+        if (b->text().remove(u'&') == caption)
+            return b;
+    return nullptr;
+}
+
+TEST_P(NumberSweep, SavePreviewAndPrintWithoutCalculateShowWhatEveryChangedNumberGives)
+{
+    // Each typed number in turn made 1.37 times as large after Calculate, then the program's own "Print Preview",
+    // "Print" and save pressed with no Calculate between: the form, the pages and the project file hold what a
+    // Calculate pressed then gives.
+    TestForm &form = *m_form;
+    const std::string where = GetParam().name.toStdString();
+    QPushButton *calculate = form.calculations().value(0);
+    if (!calculate)
+        GTEST_SKIP() << "no calculation runs before its results are shown";
+    QToolButton *save = form.findChild<QToolButton *>(QStringLiteral("tblMenuButton2"));
+    ASSERT_TRUE(save);
+    showWindow(&form);
+    int faults = 0;
+    compute(form);
+    for (const Input &in : inputs(form)) {
+        compute(form);
+        const QString kept = in.text();
+        in.setText(plainText(*strictNumber(kept) * 1.37));
+        const std::string changed = where + " " + in.describe().toStdString();
+        for (const QLatin1String caption : {QLatin1String("Print Preview"), QLatin1String("Print")}) {
+            QPushButton *show = buttonCaptioned(form, caption);
+            if (!show || !show->isEnabled())
+                continue;
+            const QStringList shownPages = previewTexts(GetParam(), form, show);
+            const QMap<QString, QString> shown = results(form);
+            handClickShown(calculate);
+            closeOtherWindows(&form);
+            if (results(form) != shown && ++faults <= 12)
+                ADD_FAILURE() << changed << ": " << caption.data() << " showed other results than Calculate gives";
+            const QStringList pages = previewTexts(GetParam(), form, show);
+            if (pages != shownPages && ++faults <= 12)
+                ADD_FAILURE() << changed << ": " << caption.data() << " drew other pages than Calculate gives:\n"
+                              << missingFrom(shownPages, pages).toStdString();
+            in.setText(plainText(*strictNumber(kept) * 1.37 * 1.37));
+        }
+        handClickShown(save);
+        closeOtherWindows(&form);
+        const QStringList saved = projectRows(m_path);
+        handClickShown(calculate);
+        closeOtherWindows(&form);
+        handClickShown(save);
+        closeOtherWindows(&form);
+        const QStringList calculated = projectRows(m_path);
+        if (saved != calculated && ++faults <= 12)
+            ADD_FAILURE() << changed << ": saved without Calculate:\n" << missingFrom(saved, calculated).toStdString()
+                          << "\nwhere Calculate gives:\n" << missingFrom(calculated, saved).toStdString();
+        in.setText(kept);
+    }
+}
+
+// Inputs whose quantity may go either way, by program and caption: a negative one gives signed results on purpose.
+bool takesAnySign(const QString &program, const QString &caption)
+{
+    static const QMap<QString, QStringList> words{};
+    for (const QString &word : words.value(program))
+        if (caption.contains(word, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+TEST_P(NumberSweep, AValueItsQuantityCannotTakeIsNamedNotComputed)
+{
+    // Each typed number in turn set to -1 and to 0, and swapped with the next number of its reading: a result that
+    // was above 0 and turns negative (or, for a box's constant or size, 0) comes with a message naming the input.
+    TestForm &form = *m_form;
+    const QString program = GetParam().name;
+    int faults = 0;
+    compute(form);
+    const QList<Input> typed = inputs(form);
+    auto check = [&](const Input &in, const QString &what, const QMap<QString, QString> &baseline, bool zeroIsWrong) {
+        compute(form);
+        QStringList wrong;
+        const QMap<QString, QString> after = results(form);
+        for (auto it = after.begin(); it != after.end(); ++it) {
+            const std::optional<double> was = strictNumber(baseline.value(it.key()));
+            const std::optional<double> now = strictNumber(it.value());
+            if (was && *was > 0 && now && (*now < 0 || (zeroIsWrong && *now == 0)))
+                wrong << it.key() + QStringLiteral(" = ") + it.value();
+        }
+        if (!wrong.isEmpty() && !names(messages(), in.caption(form)) && !takesAnySign(program, in.caption(form)) &&
+            ++faults <= 16)
+            ADD_FAILURE() << program.toStdString() << " " << in.describe().toStdString() << " (\""
+                          << in.caption(form).toStdString() << "\") " << what.toStdString() << ": "
+                          << wrong.mid(0, 4).join(QStringLiteral(", ")).toStdString()
+                          << (m_boxes.count() ? " and the message does not name it: " + messages().toStdString()
+                                              : std::string(" and no message"));
+    };
+    for (const Input &in : typed) {
+        compute(form);
+        const QMap<QString, QString> baseline = results(form);
+        const QString kept = in.text();
+        for (const QString &bad : {QStringLiteral("-1"), QStringLiteral("0")}) {
+            in.setText(bad);
+            check(in, QStringLiteral("= ") + bad, baseline, bad == u"0" && in.box);
+        }
+        in.setText(kept);
+        if (!in.grid)
+            continue;
+        // The next typed number of the same row, and of the same column (a grid may hold a reading down a column),
+        // swapped with this one.
+        const TestForm::EntryButtons *entry = nullptr;
+        for (const TestForm::EntryButtons &b : form.entryButtons())
+            if (b.editor->grid() == in.grid)
+                entry = &b;
+        for (const auto &[dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+            int r = in.row + dr, c = in.col + dc;
+            while (entry && r < in.grid->rows() && c < in.grid->cols() &&
+                   !(entry->editor->isInputCell(r, c) && strictNumber(in.grid->textMatrix(r, c))))
+                r += dr, c += dc;
+            if (!entry || r >= in.grid->rows() || c >= in.grid->cols())
+                continue;
+            const QString other = in.grid->textMatrix(r, c);
+            if (other.trimmed() == kept.trimmed())
+                continue;
+            in.setText(other);
+            in.grid->setTextMatrix(r, c, kept);
+            check(in, QStringLiteral("swapped with (%1, %2)").arg(r).arg(c), baseline, false);
+            in.setText(kept);
+            in.grid->setTextMatrix(r, c, other);
+        }
+    }
+}
+
+TEST_P(NumberSweep, EveryPageIsDrawnWithinASecondWhateverANumberIs)
+{
+    TestForm &form = *m_form;
+    for (const Input &in : inputs(form)) {
+        const QString kept = in.text();
+        for (const QString &huge : {QStringLiteral("1E300"), QStringLiteral("-1E300")}) {
+            in.setText(huge);
+            compute(form);
+            const QList<PreviewWindow::PageRoutine> pages = GetParam().previewPages(form);
+            for (int k = 0; k < pages.size(); ++k) {
+                QElapsedTimer clock;
+                clock.start();
+                RecordingSurface page;
+                pages[k](page, PageBrand());
+                EXPECT_LT(clock.elapsed(), 1000) << GetParam().name.toStdString() << " " << in.describe().toStdString()
+                                                 << " = " << huge.toStdString() << ": page " << k + 1;
+            }
+        }
+        in.setText(kept);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, NumberSweep, ::testing::ValuesIn(programEntries()),
