@@ -45,9 +45,37 @@ bool matchesProjectPattern(const QString &path, const QString &pattern)
     return false;
 }
 
+QString foreignTables(Database &db, const QList<ProjectTable> &own)
+{
+    const std::optional<Rows> tables = db.query(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                       "ORDER BY name"));
+    if (!tables)
+        return QStringLiteral("Its tables cannot be read: %1").arg(db.lastError());
+    for (const QStringList &row : tables->values) {
+        const QString name = row.value(0);
+        if (name.compare(QLatin1String("HEAD"), Qt::CaseInsensitive) == 0)
+            continue;
+        const ProjectTable *mine = nullptr;
+        for (const ProjectTable &t : own)
+            if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+                mine = &t;
+        if (!mine)
+            return QStringLiteral("It holds the table %1, which this test does not keep.").arg(name);
+        const QStringList have = db.tableColumns(name);
+        QStringList wanted = mine->columnNames();
+        if (!mine->key.isEmpty())
+            wanted.prepend(mine->key);
+        for (const QString &column : wanted)
+            if (!have.contains(column, Qt::CaseInsensitive))
+                return QStringLiteral("Its table %1 has no column %2.").arg(name, column);
+    }
+    return {};
+}
+
 FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, const QString &pattern,
                             const QString &filePanelPage, const std::function<void(const QString &path)> &named,
-                            const QStringList &needed)
+                            const QStringList &needed, const QList<ProjectTable> &own)
 {
     FormProject project;
     db.close();
@@ -90,6 +118,10 @@ FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, cons
         return refuse(notOfTest + QStringLiteral(" Its general data has no %1 %2.")
                                       .arg(missing.size() == 1 ? QStringLiteral("column") : QStringLiteral("columns"),
                                            missing.join(QStringLiteral(", "))));
+    // Another test's tables are never adopted, changed or added to.
+    if (!own.isEmpty())
+        if (const QString foreign = foreignTables(db, own); !foreign.isEmpty())
+            return refuse(notOfTest + u' ' + foreign);
     project.path = recent.path;
     // A file or folder the user may not change is said at once, not at the first refused save.
     const QFileInfo file(recent.path);

@@ -3,6 +3,7 @@
 // row in the general-data panel, telling each failure in a box so the form stays usable.
 #include "frame/projectheader.h"
 #include "frame/projectlock.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 
 #include <QString>
@@ -34,10 +35,16 @@ bool matchesProjectPattern(const QString &path, const QString &pattern);
 // `named` gets the path read from "FileRecent.txt" before any box is shown, so the status bar never names the
 // previous project while a failure is told. A HEAD that lacks one of the `needed` columns (another test's layout, a
 // damaged header) is refused like a foreign file: the file is left as it was and no lock is kept.
+// Every other table of the file must be one of `own` (named in any case) holding at least its key and columns: a
+// file of another test is refused by its tables, not only by its header. A file with HEAD alone is a new project.
 FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, const QString &pattern,
                             const QString &filePanelPage,
                             const std::function<void(const QString &path)> &named = {},
-                            const QStringList &needed = {});
+                            const QStringList &needed = {}, const QList<ProjectTable> &own = {});
+
+// Why a project's tables are not those of a test keeping `own`: the first table that is none of them, or one of
+// them that lacks a column ("It holds the table …, which this test does not keep."); empty when they all fit.
+QString foreignTables(Database &db, const QList<ProjectTable> &own);
 
 // Shows the header row in the panel; a date that is no date is told in a box and today's date is shown.
 void showFormHeader(QWidget *form, GeneralDataPanel &panel, const ProjectHeaderRecord &head);

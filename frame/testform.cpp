@@ -302,7 +302,7 @@ bool TestForm::openProject()
     const FormProject project =
         openFormProject(this, m_db, m_lock, m_spec.filePattern, m_spec.tabs.value(m_spec.tabs.size() - 1),
                         [this](const QString &path) { m_status->setDatabasePath(path, m_spec.statusPrefix); },
-                        headColumnsRead());
+                        headColumnsRead(), m_spec.tables);
     if (m_files)
         m_files->setOpenProject(project.path);
     if (!project.ok()) {
@@ -331,7 +331,20 @@ bool TestForm::runSave(const std::function<bool(Database &)> &save)
     const bool saved = save(m_db);
     QApplication::restoreOverrideCursor();
     if (!saved) {
-        Messages::show(this, title, m_db.lastError(), Messages::Icon::Information);
+        // A save refused as a whole (the file gone, read-only or full) is said as one refused on a page is.
+        QString text = m_db.lastError();
+        if (!text.endsWith(QLatin1String("Nothing was saved."))) {
+            int shown = m_tabs->currentIndex();
+            if (shown < 0 || shown == m_tabs->count() - 1)
+                shown = 0;
+            if (!text.isEmpty())
+                text[0] = text[0].toLower();
+            text = QStringLiteral("\"%1\" could not be saved: %2").arg(m_tabs->tabText(shown), text);
+            if (!text.endsWith(u'.'))
+                text += u'.';
+            text += QStringLiteral(" Nothing was saved.");
+        }
+        Messages::show(this, title, text, Messages::Icon::Information);
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "frame/helpwindow.h"
 #include "frame/suiteapplication.h"
 #include "frame/projectlock.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 
 #include <QApplication>
@@ -44,6 +45,9 @@ struct TestFormSpec {
     QStringList tabs;    // page captions; the last page holds the project file panel
     int firstTab = 0;    // the page shown when the form opens
     StopOn stopOn = StopOn::Click; // when a grid's "Stop" ends entry
+    // The test's own tables: a project holding any other table beside HEAD, or one of these without its columns, is
+    // another test's file and is refused on opening.
+    QList<ProjectTable> tables;
     // The title box's text for the stored test name (project_LabName); none: the name, a line break and `title`.
     // Before a project is open the box shows `title`.
     std::function<QString(const QString &labName)> titleText = {};

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <atomic>
+#include <sys/stat.h>
 
 namespace gv {
 
@@ -36,8 +37,8 @@ QString errorText(const QSqlError &error)
         const char *plain;
     } kPlain[] = {
         {"database is locked", "the project database is locked by another program"},
-        {"attempt to write a readonly database", "the project file is read-only: changes cannot be saved"},
-        {"readonly database", "the project file is read-only: changes cannot be saved"},
+        {"attempt to write a readonly database", "the project file is read-only"},
+        {"readonly database", "the project file is read-only"},
         {"database or disk is full", "the disk is full"},
     };
     for (const auto &p : kPlain)
@@ -100,6 +101,47 @@ bool Database::fail(const QString &text)
     return false;
 }
 
+namespace {
+
+// The device and inode of a file; false when it cannot be read (the file is not there).
+bool fileIdentity(const QString &path, unsigned long long &device, unsigned long long &inode)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    device = st.st_dev;
+    inode = st.st_ino;
+    return true;
+}
+
+} // namespace
+
+QString Database::fileGone() const
+{
+    if (m_path.isEmpty() || m_inode == 0)
+        return {};
+    unsigned long long device = 0, inode = 0;
+    if (fileIdentity(m_path, device, inode) && device == m_device && inode == m_inode)
+        return {};
+    return QStringLiteral("the project file \"%1\" is no longer there (or was replaced); what you typed is still on "
+                          "the form")
+        .arg(QDir::toNativeSeparators(m_path));
+}
+
+QString Database::plainError(const QSqlError &error) const
+{
+    const QString text = errorText(error);
+    // A folder the user may not change refuses the engine's journal beside the file: say "folder", not "file".
+    const bool refused = text == QLatin1String("the project file is read-only") ||
+                         error.databaseText().contains(QLatin1String("unable to open database file"));
+    if (refused && !m_path.isEmpty()) {
+        const QFileInfo file(m_path);
+        if (file.isWritable() && !QFileInfo(file.absolutePath()).isWritable())
+            return QStringLiteral("the folder of the project file is read-only");
+    }
+    return text;
+}
+
 bool Database::openConnection(const QString &path, Access access)
 {
     close();
@@ -116,6 +158,8 @@ bool Database::openConnection(const QString &path, Access access)
         }
     }
     m_path = path;
+    if (!fileIdentity(path, m_device, m_inode))
+        m_device = m_inode = 0;
     return true;
 }
 
@@ -155,6 +199,9 @@ bool Database::create(const QString &path)
         QFile::remove(path);
         return fail(text);
     }
+    // The file stands now that its first page is written.
+    if (!fileIdentity(path, m_device, m_inode))
+        m_device = m_inode = 0;
     m_error.clear();
     return true;
 }
@@ -169,6 +216,7 @@ void Database::close()
     }
     QSqlDatabase::removeDatabase(m_connection);
     m_path.clear();
+    m_device = m_inode = 0;
 }
 
 bool Database::isOpen() const { return QSqlDatabase::contains(m_connection) && connectionFor(m_connection).isOpen(); }
@@ -177,13 +225,15 @@ bool Database::exec(const QString &sql, const QStringList &values)
 {
     if (!isOpen())
         return fail(QStringLiteral("No database is open."));
+    if (const QString gone = fileGone(); !gone.isEmpty())
+        return fail(gone);
     const bool create = sql.trimmed().startsWith(QStringLiteral("create table"), Qt::CaseInsensitive);
     QSqlQuery q(connectionFor(m_connection));
     if (!q.prepare(create ? enforceColumnWidths(sql) : sql))
-        return fail(errorText(q.lastError()));
+        return fail(plainError(q.lastError()));
     bindAll(q, values);
     if (!q.exec())
-        return fail(errorText(q.lastError()));
+        return fail(plainError(q.lastError()));
     m_error.clear();
     return true;
 }
@@ -192,13 +242,15 @@ bool Database::execBatch(const QString &sql, const QList<QStringList> &valueList
 {
     if (!isOpen())
         return fail(QStringLiteral("No database is open."));
+    if (const QString gone = fileGone(); !gone.isEmpty())
+        return fail(gone);
     QSqlQuery q(connectionFor(m_connection));
     if (!q.prepare(sql))
-        return fail(errorText(q.lastError()));
+        return fail(plainError(q.lastError()));
     for (const QStringList &values : valueLists) {
         bindAll(q, values);
         if (!q.exec())
-            return fail(errorText(q.lastError()));
+            return fail(plainError(q.lastError()));
     }
     m_error.clear();
     return true;
@@ -257,14 +309,16 @@ bool Database::transaction()
 {
     if (!isOpen())
         return fail(QStringLiteral("No database is open."));
+    if (const QString gone = fileGone(); !gone.isEmpty())
+        return fail(gone);
     QSqlDatabase db = connectionFor(m_connection);
-    return db.transaction() || fail(errorText(db.lastError()));
+    return db.transaction() || fail(plainError(db.lastError()));
 }
 
 bool Database::commit()
 {
     QSqlDatabase db = connectionFor(m_connection);
-    return db.commit() || fail(errorText(db.lastError()));
+    return db.commit() || fail(plainError(db.lastError()));
 }
 
 bool Database::rollback()

@@ -3,6 +3,8 @@
 // Every value is text and travels as a bound parameter; errors are kept for the caller's message box.
 #include <QString>
 #include <QStringList>
+
+class QSqlError;
 #include <functional>
 #include <optional>
 
@@ -60,12 +62,21 @@ public:
     // Keeps an error text for a request refused before it reached the engine.
     void setError(const QString &text) { m_error = text; }
 
+    // Why the file opened can no longer be written: it was deleted, moved away or replaced by another file since
+    // it was opened ("the project file … is no longer there (or was replaced)…"); empty while it is in place.
+    // Every write is refused then, so nothing goes into a replacing file and no empty file is made.
+    QString fileGone() const;
+
 private:
     bool openConnection(const QString &path, Access access = Access::ReadWrite);
     bool fail(const QString &text);
+    // The engine's error in the user's words; a refused write says whether the file or its folder is read-only.
+    QString plainError(const QSqlError &error) const;
     QString m_connection;
     QString m_path;
     QString m_error;
+    // The opened file's device and inode, to tell it from a file put in its place.
+    unsigned long long m_device = 0, m_inode = 0;
 };
 
 // "text(n)" column widths are enforced: a CREATE TABLE is rewritten so that a value wider than its column

@@ -41,7 +41,47 @@ TEST_F(DatabaseTest, AWriteToAReadOnlyFileSaysSoPlainly)
     db.close();
     ASSERT_TRUE(db.open(path("P.mdb"), gv::Database::Access::ReadOnly)) << db.lastError().toStdString();
     EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO DATA(No) VALUES (?)"), {QStringLiteral("1")}));
-    EXPECT_EQ(db.lastError(), QStringLiteral("the project file is read-only: changes cannot be saved"));
+    EXPECT_EQ(db.lastError(), QStringLiteral("the project file is read-only"));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A file deleted, moved away or replaced while open is never written: no empty file appears in its place and a file
+// put there keeps every byte.
+TEST_F(DatabaseTest, AFileGoneOrReplacedWhileOpenIsNeverWritten)
+{
+    const QString insert = QStringLiteral("INSERT INTO DATA(No) VALUES (?)");
+    for (const char *how : {"deleted", "moved", "replaced"}) {
+        makeTable();
+        const QString file = path("P.mdb");
+        ASSERT_TRUE(db.exec(insert, {QStringLiteral("1")}));
+        const std::string what = how;
+        if (what == "deleted") {
+            ASSERT_TRUE(QFile::remove(file));
+        } else {
+            ASSERT_TRUE(QFile::rename(file, path("Moved.mdb")));
+            if (what == "replaced")
+                ASSERT_TRUE(QFile::copy(path("Moved.mdb"), file));
+        }
+        const QByteArray before = fileBytes(file);
+        EXPECT_FALSE(db.transaction()) << how;
+        EXPECT_FALSE(db.exec(insert, {QStringLiteral("2")})) << how;
+        EXPECT_FALSE(db.execBatch(insert, {{QStringLiteral("3")}})) << how;
+        EXPECT_EQ(db.lastError(),
+                  QStringLiteral("the project file \"%1\" is no longer there (or was replaced); what you typed is still "
+                                 "on the form")
+                      .arg(file))
+            << how;
+        EXPECT_EQ(QFile::exists(file), what == "replaced") << how;
+        EXPECT_EQ(fileBytes(file), before) << how;
+        db.close();
+        QFile::remove(file);
+        QFile::remove(path("Moved.mdb"));
+    }
 }
 
 TEST_F(DatabaseTest, NullValuesAreStoredAsEmptyText)

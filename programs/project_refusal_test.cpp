@@ -1,18 +1,22 @@
 // A program opens only a project it can keep: in every program of the program list, a file under the program's own
-// name pattern whose HEAD lacks a column the program reads or writes (a one-column HEAD, another test's layout) is
-// refused with a message, left byte for byte as it was, and keeps no lock; the program stands with no project.
+// name pattern whose HEAD lacks a column the program reads or writes (a one-column HEAD, another test's layout), or
+// that holds another test's tables, is refused with a message, left byte for byte as it was, and keeps no lock; the
+// program stands with no project. A project file deleted, moved or replaced while open is never written.
 #include "frame/connections.h"
 #include "frame/projectheader.h"
 #include "frame/projectlock.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "programs/handtesting.h"
 #include "programs/programtesting.h"
 #include "programs/registry.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -81,6 +85,130 @@ TEST_P(ProjectRefusal, AHeadWithoutTheProgramsColumnsIsRefusedAndLeftAsItWas)
             << p.name.toStdString() << ": " << boxes.last().text.toStdString();
         EXPECT_EQ(hashOf(path), before) << p.name.toStdString() << " changed " << path.toStdString();
         EXPECT_FALSE(QFile::exists(projectLockPath(path))) << p.name.toStdString() << " kept the lock of " << path.toStdString();
+    }
+}
+
+TEST_P(ProjectRefusal, EveryOtherTestsProjectIsRefusedByItsTables)
+{
+    // Each other program's own project, full of its readings, under this program's name.
+    const ProgramEntry &p = GetParam();
+    QTemporaryDir folder, data;
+    setProgramFolder(folder.path());
+    MessageCapture boxes;
+    const std::unique_ptr<TestForm> form = p.makeForm();
+    for (const ProgramEntry &other : programEntries()) {
+        if (other.name == p.name)
+            continue;
+        const QString path = QDir(data.path()).filePath(p.prefix + other.name + QStringLiteral(".mdb"));
+        ASSERT_TRUE(other.makeFixture(ProgramFolder(), path)) << other.name.toStdString();
+        ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+        const QByteArray before = hashOf(path);
+        boxes.clear();
+        form->Form_Load();
+        const std::string where = p.name.toStdString() + " given a project of " + other.name.toStdString();
+        EXPECT_EQ(form->projectPath(), QString()) << where << ": adopted";
+        EXPECT_TRUE(boxes.count() > 0 && boxes.boxes().front().text.contains(QStringLiteral("is not a project of this test")))
+            << where << ": " << boxes.last().text.toStdString();
+        EXPECT_EQ(hashOf(path), before) << where << ": the file was changed";
+        EXPECT_FALSE(QFile::exists(projectLockPath(path))) << where << ": the lock was kept";
+    }
+}
+
+TEST_P(ProjectRefusal, AProjectFileGoneOrReplacedWhileOpenIsSaidAndNeverWritten)
+{
+    const ProgramEntry &p = GetParam();
+    QTemporaryDir folder, data;
+    setProgramFolder(folder.path());
+    for (const char *how : {"deleted", "replaced"}) {
+        const QString path = QDir(data.path()).filePath(p.prefix + QStringLiteral("Open.mdb"));
+        const QString other = QDir(data.path()).filePath(p.prefix + QStringLiteral("Other.mdb"));
+        ASSERT_TRUE(p.makeFixture(ProgramFolder(), other));
+        ASSERT_TRUE(p.makeFixture(ProgramFolder(), path));
+        MessageCapture boxes;
+        std::unique_ptr<TestForm> form = p.makeForm();
+        form->Form_Load();
+        ASSERT_EQ(form->projectPath(), path);
+        showWindow(form.get());
+        const std::string where = p.name.toStdString() + " with its project file " + how;
+        ASSERT_TRUE(QFile::remove(path));
+        if (std::string(how) == "replaced")
+            ASSERT_TRUE(QFile::copy(other, path));
+        const QByteArray before = hashOf(path);
+        boxes.clear();
+        handClickShown(form->findChild<QToolButton *>(QStringLiteral("tblMenuButton2")));
+        QCoreApplication::processEvents();
+        ASSERT_GT(boxes.count(), 0) << where << ": the save said nothing";
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("is no longer there (or was replaced)")) &&
+                    text.endsWith(QStringLiteral("Nothing was saved.")) && text.startsWith(u'"'))
+            << where << ": " << text.toStdString();
+        EXPECT_EQ(hashOf(path), before) << where << ": written";
+        EXPECT_EQ(QFile::exists(path), std::string(how) == "replaced") << where << ": a file was made";
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != form.get() && w->isVisible())
+                w->close();
+        form.reset();
+        QFile::remove(path);
+        QFile::remove(other);
+    }
+}
+
+TEST_P(ProjectRefusal, ARefusedSaveIsOneSentenceNamingThePageAndTheCause)
+{
+    // The engine refusing the general data's write as a full disk or a read-only file would (a trigger stands in for
+    // them; the superuser could write into a read-only file), and a folder the user may not change.
+    const ProgramEntry &p = GetParam();
+    QTemporaryDir folder, data;
+    setProgramFolder(folder.path());
+    const struct {
+        const char *engine; // the engine's words; empty: the project's folder made read-only
+        const char *cause;
+    } cases[] = {
+        {"database or disk is full", "the disk is full"},
+        {"attempt to write a readonly database", "the project file is read-only"},
+        {"", "the folder of the project file is read-only"},
+    };
+    for (const auto &c : cases) {
+        const QString dir = QDir(data.path()).filePath(QString::fromLatin1(c.cause).replace(u' ', u'_'));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString path = QDir(dir).filePath(p.prefix + QStringLiteral("Refused.mdb"));
+        ASSERT_TRUE(p.makeFixture(ProgramFolder(), path));
+        const bool folderCase = *c.engine == 0;
+        if (!folderCase) {
+            Database db;
+            ASSERT_TRUE(db.open(path));
+            for (const char *when : {"UPDATE", "INSERT", "DELETE"})
+                ASSERT_TRUE(db.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON HEAD BEGIN SELECT RAISE(ABORT, "
+                                                   "'%2'); END")
+                                        .arg(QLatin1String(when), QLatin1String(c.engine))))
+                    << db.lastError().toStdString();
+        }
+        MessageCapture boxes;
+        std::unique_ptr<TestForm> form = p.makeForm();
+        form->Form_Load();
+        ASSERT_EQ(form->projectPath(), path);
+        if (folderCase) {
+            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            if (QFileInfo(dir).isWritable()) {
+                QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                continue; // the superuser writes into a read-only folder
+            }
+        }
+        showWindow(form.get());
+        boxes.clear();
+        handClickShown(form->findChild<QToolButton *>(QStringLiteral("tblMenuButton2")));
+        QCoreApplication::processEvents();
+        const std::string where = p.name.toStdString() + " " + c.cause;
+        ASSERT_GT(boxes.count(), 0) << where << ": the save said nothing";
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.startsWith(u'"') && text.contains(QStringLiteral("\" could not be saved: ")) &&
+                    text.endsWith(QStringLiteral(": %1. Nothing was saved.").arg(QLatin1String(c.cause))))
+            << where << ": " << text.toStdString();
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != form.get() && w->isVisible())
+                w->close();
+        form.reset();
     }
 }
 

@@ -14,6 +14,7 @@ BrickFormSpec absorptionFormSpec()
     spec.form.title = QStringLiteral("Absorption Test of Bricks");
     spec.form.filePattern = QStringLiteral("ABSORP*.mdb");
     spec.form.helpCode = QStringLiteral("M01");
+    spec.form.tables = absorptionProjectTables();
     spec.frameCaption = QStringLiteral("Absoption Determination");
     spec.gridName = QStringLiteral("MSHAbsorp");
     spec.captions = absorptionColumnCaptions();

@@ -30,7 +30,9 @@ const ProjectTable &absorptionTable()
     return table;
 }
 
-bool EnsureAbsorptionTable(Database &db) { return ensureTables(db, {absorptionTable()}); }
+QList<ProjectTable> absorptionProjectTables() { return {absorptionTable()}; }
+
+bool EnsureAbsorptionTable(Database &db) { return ensureTables(db, absorptionProjectTables()); }
 
 std::optional<TextTable> LoadAbsorptionRows(Database &db) { return loadTableRows(db, absorptionTable()); }
 

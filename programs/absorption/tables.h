@@ -17,6 +17,8 @@ inline constexpr int kAbsorptionSeededRows = 50;
 // RESULT: result_no text(3), then type, size, W1, W2 and absorption, each text(10).
 const ProjectTable &absorptionTable();
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> absorptionProjectTables();
 // Creates and seeds RESULT when the project lacks it. False (error in db.lastError()) when it could not be created.
 bool EnsureAbsorptionTable(Database &db);
 // RESULT's rows in key order up to the first all-blank row (a type of 0 is a value); none when it cannot be read.

@@ -54,6 +54,7 @@ TestFormSpec compactionFormSpec()
     spec.caption = QStringLiteral("Compaction Test");
     spec.filePattern = QStringLiteral("COMPACTS*.mdb;COMPACTM*.mdb");
     spec.helpCode = QStringLiteral("S09");
+    spec.tables = compactionProjectTables();
     spec.general = compactionGeneralLayout();
     spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"),
                             QStringLiteral("Optimum Moisture Content Determination"),

@@ -64,7 +64,9 @@ int compactionDensityCellWidth(int row, int col)
     return gridCellWidth(kDensityTable, kDensityLayout, row, col, kPoints);
 }
 
-bool EnsureCompactionTables(Database &db) { return ensureTables(db, {kWaterTable, kDensityTable}); }
+QList<ProjectTable> compactionProjectTables() { return {kWaterTable, kDensityTable}; }
+
+bool EnsureCompactionTables(Database &db) { return ensureTables(db, compactionProjectTables()); }
 
 bool LoadCompactionTestData(Database &db, CompactionTestData &data)
 {

@@ -2,6 +2,7 @@
 // The compaction program's tables in the project database: WATER (the twelve moisture cans) and DENSITY (the six
 // compaction points), one table row per grid column: creation, loading and saving with the header row.
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/compaction/calculation.h"
@@ -18,6 +19,8 @@ struct CompactionTestData {
 int compactionWaterCellWidth(int row, int col);
 int compactionDensityCellWidth(int row, int col);
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> compactionProjectTables();
 // Creates and seeds each of WATER (12 rows, keys " 1" to " 12") and DENSITY (6 rows) that the project lacks, each
 // on its own; existing tables stay as they are. False (error in db.lastError()) when one could not be created.
 bool EnsureCompactionTables(Database &db);

@@ -30,6 +30,7 @@ TestFormSpec jointFormSpec()
     spec.caption = QStringLiteral("Test of Timber Bolted Joint Perpendicular to Grain"); // one blank, unlike the title
     spec.filePattern = QStringLiteral("JOINT*.mdb");
     spec.helpCode = QStringLiteral("M12");
+    spec.tables = dunvierProjectTables();
     spec.general = materialsGeneralLayout();
     spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Load Deformation Curve"),
                             QStringLiteral("Database of Files")};

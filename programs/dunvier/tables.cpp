@@ -93,7 +93,9 @@ int jointSampleCellWidth(int row, int col)
 
 int jointReadingCellWidth(int, int col) { return col >= 0 && col < kJointReadingCols ? 10 : 0; }
 
-bool EnsureJointTables(Database &db) { return ensureSpecimenTables(db, kTables); }
+QList<ProjectTable> dunvierProjectTables() { return {*kTables.sample, *kTables.readings, *kTables.result.table}; }
+
+bool EnsureJointTables(Database &db) { return ensureTables(db, dunvierProjectTables()); }
 
 QStringList LoadJointTestData(Database &db, JointTestData &data)
 {

@@ -2,6 +2,7 @@
 // The bolted joint program's tables in the project database: RESULT (three specimens' sample data), RESULT1 (one
 // row per reading, 50 seeded) and RESULT2 (one row of results per specimen): creation, loading and saving.
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/dunvier/calculation.h"
@@ -17,6 +18,8 @@ int jointReadingCellWidth(int row, int col);
 inline constexpr int kJointValueWidth = 10; // txtPmax and the result boxes; the line's boxes take 15
 inline constexpr int kJointLineWidth = 15;
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> dunvierProjectTables();
 // Creates and seeds each of RESULT (3 rows), RESULT1 (50) and RESULT2 (3) that the project lacks, each on its own,
 // every value three blanks. False (error in db.lastError()) when one could not be created.
 bool EnsureJointTables(Database &db);

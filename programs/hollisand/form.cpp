@@ -42,6 +42,7 @@ TestFormSpec hollisandFormSpec()
     spec.caption = QStringLiteral("Water Content and Unit Weight");
     spec.filePattern = QStringLiteral("WAT*.mdb");
     spec.helpCode = QStringLiteral("S01");
+    spec.tables = hollisandProjectTables();
     spec.helpTip = QStringLiteral("ติดต่ออินเทอร์เน็ต");
     spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Database of Files")};
     spec.stopOn = StopOn::Focus;

@@ -88,7 +88,9 @@ int waterCellWidth(int row, int col) { return gridCellWidth(kWaterTable, kWaterL
 
 int unitCellWidth(int row, int col) { return gridCellWidth(kUnitTable, kUnitLayout, row, col, kWaterSamples); }
 
-bool EnsureWaterTables(Database &db) { return ensureTables(db, {kWaterTable, kUnitTable}); }
+QList<ProjectTable> hollisandProjectTables() { return {kWaterTable, kUnitTable}; }
+
+bool EnsureWaterTables(Database &db) { return ensureTables(db, hollisandProjectTables()); }
 
 QStringList LoadWaterTestData(Database &db, WaterTestData &data)
 {

@@ -2,6 +2,7 @@
 // The water content program's tables in the project database: WATER (three moisture-can samples) and UNITWEIGHT
 // (three ring samples), one table row per sample, row n shown in grid column n: creation, loading and saving.
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/hollisand/calculation.h"
@@ -21,6 +22,8 @@ struct WaterTestData {
 int waterCellWidth(int row, int col);
 int unitCellWidth(int row, int col);
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> hollisandProjectTables();
 // Creates and seeds each of WATER and UNITWEIGHT (three rows, keys " 1" to " 3", every value three blanks)
 // that the project lacks, each on its own; existing tables stay as they are. False (error in db.lastError())
 // when one could not be created; the other is still created.

@@ -36,6 +36,7 @@ TestFormSpec hydrometerFormSpec() {
     spec.caption = QStringLiteral("Hydrometer Analysis");
     spec.filePattern = QStringLiteral("HYDRO*.mdb");
     spec.helpCode = QStringLiteral("S06");
+    spec.tables = hydrometerProjectTables();
     spec.statusPrefix = QStringLiteral(" Database File is ");
     spec.toolbarTips = QStringList{QStringLiteral("ติดต่ออินเทอร์เน็ต"), QStringLiteral("บันทึก"), QStringLiteral("พิมพ์รายงาน"),
                                    QStringLiteral("ออกจากโปรแกรม")};

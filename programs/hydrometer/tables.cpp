@@ -99,11 +99,13 @@ int setupFieldWidth(int field) {
     return field >= 0 && field < kSetupFields ? widths[field] : 0;
 }
 
+QList<ProjectTable> hydrometerProjectTables() { return {kSetupTable, kCalibrationTable, kReadingTable}; }
+
 QStringList EnsureHydrometerTables(Database &db) {
     QStringList problems;
-    for (const ProjectTable *table : {&kSetupTable, &kCalibrationTable, &kReadingTable})
-        if (!db.hasTable(table->name) && !ensureTables(db, {*table}))
-            problems << QStringLiteral("The table %1 could not be created: %2").arg(table->name, db.lastError());
+    for (const ProjectTable &table : hydrometerProjectTables())
+        if (!db.hasTable(table.name) && !ensureTables(db, {table}))
+            problems << QStringLiteral("The table %1 could not be created: %2").arg(table.name, db.lastError());
     return problems;
 }
 

@@ -2,6 +2,7 @@
 // The hydrometer program's tables HYDRO (the set-up, one row), HYDROGRAPH (the four calibration points, keys "1" to
 // "4") and HYDRODATA (the readings, keys "1", "2", ...): creation, loading and saving.
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/hydrometer/calculation.h"
@@ -20,6 +21,8 @@ struct HydrometerTestData {
     TextTable readings{2, kSizeGridCols};                              // rows 1 on: the start row and the readings
 };
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> hydrometerProjectTables();
 // Creates and seeds each missing table on its own (one row of three blanks; keys "1" to "4"; keys "1" to "20"); an
 // existing table stays as it is. Returns what could not be created.
 QStringList EnsureHydrometerTables(Database &db);

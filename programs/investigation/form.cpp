@@ -31,6 +31,7 @@ TestFormSpec investigationFormSpec() {
     spec.caption = QStringLiteral("Soil Investigation");
     spec.filePattern = QStringLiteral("INVEST*.mdb");
     spec.helpCode = QStringLiteral("S03");
+    spec.tables = investigationProjectTables();
     spec.general = investigationGeneralLayout();
     spec.tabs = QStringList{QStringLiteral("Data Monitor"), QStringLiteral("Soil Data"), QStringLiteral("Boring Log"),
                             QStringLiteral("Database of Files")};

@@ -82,8 +82,10 @@ TextTable blankGrid(int cols) {
     return t;
 }
 
+QList<ProjectTable> investigationProjectTables() { return {kSampleTable, kLayerTable}; }
+
 bool EnsureInvestigationTables(Database &db) {
-    return ensureTables(db, {kSampleTable, kLayerTable});
+    return ensureTables(db, investigationProjectTables());
 }
 
 QStringList LoadInvestigationData(Database &db, InvestigationGrids &grids) {

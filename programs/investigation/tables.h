@@ -1,6 +1,7 @@
 #pragma once
 // The investigation program's tables in the project database: DATA (one row per sample) and DATA1 (one row per
 // soil layer), keyed by data_no "1", "2", ...: creation, loading, saving and the removal of a stored layer.
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 
@@ -23,6 +24,8 @@ struct InvestigationGrids {
 // A grid row of three blanks in every cell, as an untouched seeded row shows.
 TextTable blankGrid(int cols);
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> investigationProjectTables();
 // Creates and seeds each table the project lacks (90 rows, data_no "1" to "90", three blanks elsewhere), each
 // on its own; an existing table is left as it is.
 bool EnsureInvestigationTables(Database &db);

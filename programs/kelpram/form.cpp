@@ -26,6 +26,7 @@ TestFormSpec tensionFormSpec()
     spec.title = kTensionTitle;
     spec.filePattern = QStringLiteral("TENSIONS*.mdb");
     spec.helpCode = QStringLiteral("M05");
+    spec.tables = kelpramProjectTables();
     spec.general = materialsGeneralLayout();
     spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Stress Strain Curve"),
                             QStringLiteral("Database of Files")};

@@ -93,7 +93,9 @@ int sampleCellWidth(int row, int col)
 
 int readingCellWidth(int, int col) { return col >= 0 && col < kReadingCols ? 10 : 0; }
 
-bool EnsureTensionTables(Database &db) { return ensureSpecimenTables(db, kTables); }
+QList<ProjectTable> kelpramProjectTables() { return {*kTables.sample, *kTables.readings, *kTables.result.table}; }
+
+bool EnsureTensionTables(Database &db) { return ensureTables(db, kelpramProjectTables()); }
 
 QStringList LoadTensionTestData(Database &db, TensionTestData &data)
 {

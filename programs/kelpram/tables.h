@@ -2,6 +2,7 @@
 // The steel tension program's tables in the project database: SAMPLE (three specimens), TEST (one row per reading,
 // 50 seeded) and RESULT (one row per specimen): creation, loading and saving.
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/kelpram/calculation.h"
@@ -17,6 +18,8 @@ int readingCellWidth(int row, int col);
 // Characters a box takes: the yield and ultimate loads (10), txtPL, txtDef, txtStrengthy and the results (10).
 inline constexpr int kTensionValueWidth = 10;
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> kelpramProjectTables();
 // Creates and seeds each of SAMPLE (3 rows), TEST (50) and RESULT (3) that the project lacks, each on its own, every
 // value three blanks. False (error in db.lastError()) when one could not be created.
 bool EnsureTensionTables(Database &db);

@@ -88,6 +88,7 @@ TestFormSpec marrowickFormSpec()
     spec.caption = QStringLiteral("Field Density");
     spec.filePattern = QStringLiteral("DENSITY*.mdb");
     spec.helpCode = QStringLiteral("S11");
+    spec.tables = marrowickProjectTables();
     spec.tabs = QStringList{QStringLiteral("Sand Cone Calibration"), QStringLiteral("Data Monitor Determnation"),
                             QStringLiteral("Summary of Field Density"), QStringLiteral("Database of Files")};
     return spec;

@@ -93,13 +93,15 @@ int fieldCellWidth(FieldGrid grid, int row, int col)
     return gridCellWidth(d.table, d.layout, row, col, d.table.seededRows);
 }
 
-bool EnsureFieldDensityTables(Database &db)
+QList<ProjectTable> marrowickProjectTables()
 {
     QList<ProjectTable> tables;
     for (const FieldTableDef &d : defs())
         tables << d.table;
-    return ensureTables(db, tables);
+    return tables;
 }
+
+bool EnsureFieldDensityTables(Database &db) { return ensureTables(db, marrowickProjectTables()); }
 
 QStringList LoadFieldDensityData(Database &db, FieldDensityGrids &data)
 {

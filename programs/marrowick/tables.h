@@ -3,6 +3,7 @@
 // determinations each), MASSSOIL, VOLUME, WATER and SUMMARY (five test holes each); table row i is grid column i
 // and the table's data columns are the grid's rows 1, 2, ... in order. Creation, loading and saving.
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "programs/marrowick/calculation.h"
 
@@ -24,6 +25,8 @@ int fieldCellWidth(FieldGrid grid, int row, int col);
 inline const QString kMoldDiameterColumn = QStringLiteral("project_diameter");
 inline const QString kMoldHeightColumn = QStringLiteral("project_height");
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> marrowickProjectTables();
 // Creates and seeds each of the six tables the project lacks, each on its own (3, 3, 5, 5, 5 and 5 rows, keys
 // " 1" .. " n", values three blanks); existing tables stay as they are. False when one could not be created.
 bool EnsureFieldDensityTables(Database &db);

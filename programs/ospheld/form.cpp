@@ -37,6 +37,7 @@ TestFormSpec bendingFormSpec()
     spec.caption = kBendingTitle;
     spec.filePattern = QStringLiteral("BENDING*.mdb");
     spec.helpCode = QStringLiteral("M11");
+    spec.tables = ospheldProjectTables();
     spec.general = materialsGeneralLayout();
     spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Load Deformation Curve"),
                             QStringLiteral("Database of Files")};

@@ -106,7 +106,9 @@ int bendingSampleCellWidth(int, int col) { return col >= 1 && col < kBendingSamp
 
 int bendingReadingCellWidth(int, int col) { return col >= 0 && col < kBendingReadingCols ? kBendingValueWidth : 0; }
 
-bool EnsureBendingTables(Database &db) { return ensureSpecimenTables(db, kTables); }
+QList<ProjectTable> ospheldProjectTables() { return {*kTables.sample, *kTables.readings, *kTables.result.table}; }
+
+bool EnsureBendingTables(Database &db) { return ensureTables(db, ospheldProjectTables()); }
 
 QStringList LoadBendingTestData(Database &db, BendingTestData &data)
 {

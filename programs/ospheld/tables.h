@@ -3,6 +3,7 @@
 // failure), RESULT1 (one row per reading, 50 seeded) and RESULT2 (one row of results per beam): creation, loading
 // and saving.
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/ospheld/calculation.h"
@@ -19,6 +20,8 @@ inline constexpr int kBendingLineWidth = 15;  // the line's boxes
 int bendingSampleCellWidth(int row, int col);
 int bendingReadingCellWidth(int row, int col);
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> ospheldProjectTables();
 // Creates and seeds each of RESULT (3 rows), RESULT1 (50) and RESULT2 (3) that the project lacks, each on its own,
 // every value three blanks. False (error in db.lastError()) when one could not be created.
 bool EnsureBendingTables(Database &db);

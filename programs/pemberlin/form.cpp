@@ -29,6 +29,7 @@ TestFormSpec pemberlinFormSpec()
     spec.caption = QStringLiteral("Specific Gravity");
     spec.filePattern = QStringLiteral("SPECIFIC*.mdb");
     spec.helpCode = QStringLiteral("S02");
+    spec.tables = pemberlinProjectTables();
     spec.helpTip = QStringLiteral("ติดต่ออินเทอร์เน็ต");
     spec.tabs = QStringList{QStringLiteral("Pycnometer Calibration"), QStringLiteral("Data Monitor "),
                             QStringLiteral("Database of Files")};

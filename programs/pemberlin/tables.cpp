@@ -85,7 +85,9 @@ int specificCellWidth(int row, int col)
     return gridCellWidth(kSpecificTable, kSpecificLayout, row, col, kTrials);
 }
 
-bool EnsureSpecificTables(Database &db) { return ensureTables(db, {kCalibrationTable, kSpecificTable}); }
+QList<ProjectTable> pemberlinProjectTables() { return {kCalibrationTable, kSpecificTable}; }
+
+bool EnsureSpecificTables(Database &db) { return ensureTables(db, pemberlinProjectTables()); }
 
 QStringList LoadSpecificTestData(Database &db, SpecificTestData &data)
 {

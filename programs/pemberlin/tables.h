@@ -2,6 +2,7 @@
 // The specific gravity program's tables in the project database: CALIBRATION (seven flask calibration points)
 // and SPECIFIC (three trials, trial j in column j of its grid): creation, loading and saving.
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/pemberlin/calculation.h"
@@ -24,6 +25,8 @@ inline const QString kSpecificCaption = QStringLiteral("Data Monitor");
 int calibrationCellWidth(int row, int col);
 int specificCellWidth(int row, int col);
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> pemberlinProjectTables();
 // Creates and seeds each of CALIBRATION and SPECIFIC that the project lacks, each on its own.
 bool EnsureSpecificTables(Database &db);
 

@@ -32,6 +32,7 @@ TestFormSpec permeabilityFormSpec()
     spec.caption = QStringLiteral("Permeability");
     spec.filePattern = QStringLiteral("PERMEA*.mdb");
     spec.helpCode = QStringLiteral("S08");
+    spec.tables = permeabilityProjectTables();
     spec.helpTip = QStringLiteral("ติดต่ออินเทอร์เน็ต");
     spec.tabs = QStringList{QStringLiteral("Soil Sample Data"), QStringLiteral("Data Monitor of Costant Head"),
                             QStringLiteral("Data Monitor of Falling Head"), QStringLiteral("Database of Files")};

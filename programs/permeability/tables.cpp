@@ -109,7 +109,9 @@ int fallingCellWidth(int row, int col)
     return gridCellWidth(kFallingTable, kFallingLayout, row, col, kFallingReadings);
 }
 
-bool EnsurePermeabilityTables(Database &db) { return ensureTables(db, {kSampleTable, kConstantTable, kFallingTable}); }
+QList<ProjectTable> permeabilityProjectTables() { return {kSampleTable, kConstantTable, kFallingTable}; }
+
+bool EnsurePermeabilityTables(Database &db) { return ensureTables(db, permeabilityProjectTables()); }
 
 QStringList LoadPermeabilityTestData(Database &db, PermeabilityTestData &data)
 {

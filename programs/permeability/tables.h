@@ -3,6 +3,7 @@
 // burette line and the four averages), CONSTANTH (ten constant-head readings) and FALLINGH (ten rows, of which the
 // eight falling-head readings are shown): creation, loading and saving.
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/permeability/calculation.h"
@@ -26,6 +27,8 @@ inline const QString kFallingCaption = QStringLiteral("Falling Head");
 int constantCellWidth(int row, int col);
 int fallingCellWidth(int row, int col);
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> permeabilityProjectTables();
 // Creates and seeds each of SDATA, CONSTANTH and FALLINGH that the project lacks, each on its own; existing tables
 // stay as they are. False (error in db.lastError()) when one could not be created.
 bool EnsurePermeabilityTables(Database &db);

@@ -38,6 +38,7 @@ TestFormSpec sieveFormSpec()
     spec.caption = QStringLiteral("Sieve Analysis");
     spec.filePattern = QStringLiteral("SIEVE*.mdb");
     spec.helpCode = QStringLiteral("S05");
+    spec.tables = sieveProjectTables();
     spec.statusPrefix = QStringLiteral(" Database File is ");
     spec.toolbarTips = QStringList{QStringLiteral("ติดต่ออินเทอร์เน็ต"), QStringLiteral("บันทึก"),
                                    QStringLiteral("พิมพ์รายงาน"), QStringLiteral("ออกจากโปรแกรม")};

@@ -49,7 +49,9 @@ SieveHeadValues sieveHeadValues(const ProjectHeaderRecord &head)
     return v;
 }
 
-bool EnsureSieveTables(Database &db) { return ensureTables(db, {kSieveTable}); }
+QList<ProjectTable> sieveProjectTables() { return {kSieveTable}; }
+
+bool EnsureSieveTables(Database &db) { return ensureTables(db, sieveProjectTables()); }
 
 QStringList LoadSieveTestData(Database &db, SieveTestData &data)
 {

@@ -2,6 +2,7 @@
 // The sieve program's table SIEVE (ten rows, keys " 1" to " 10", one per grid row) and the sieve columns of HEAD:
 // creation, loading and saving.
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/sieve/calculation.h"
@@ -30,6 +31,8 @@ inline constexpr int kSieveHeadWidth = 10;
 // The sample values from a header row: "Yes" when project_ssp reads "1" without its blanks.
 SieveHeadValues sieveHeadValues(const ProjectHeaderRecord &head);
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> sieveProjectTables();
 // Creates and seeds SIEVE (ten rows of three blanks) when the project lacks it; an existing table stays as it is.
 bool EnsureSieveTables(Database &db);
 

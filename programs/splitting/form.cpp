@@ -16,6 +16,7 @@ BrickFormSpec splittingFormSpec()
     spec.form.title = kSplittingTitle;
     spec.form.filePattern = QStringLiteral("SPLITTING*.mdb");
     spec.form.helpCode = QStringLiteral("M15");
+    spec.form.tables = splittingProjectTables();
     spec.form.titleText = [](const QString &labName) {
         return labName + QStringLiteral("\n") + QStringLiteral("Splitting Test of Concrete");
     };

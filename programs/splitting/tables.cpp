@@ -31,7 +31,9 @@ const ProjectTable &splittingTable()
     return table;
 }
 
-bool EnsureSplittingTable(Database &db) { return ensureTables(db, {splittingTable()}); }
+QList<ProjectTable> splittingProjectTables() { return {splittingTable()}; }
+
+bool EnsureSplittingTable(Database &db) { return ensureTables(db, splittingProjectTables()); }
 
 std::optional<TextTable> LoadSplittingRows(Database &db) { return loadTableRows(db, splittingTable()); }
 

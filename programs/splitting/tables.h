@@ -17,6 +17,8 @@ inline constexpr int kSplittingSeededRows = 50;
 // RESULT: result_no text(3), result_specimen text(3), then diameter, length, weight, Pmax and fs, each text(10).
 const ProjectTable &splittingTable();
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> splittingProjectTables();
 // Creates and seeds RESULT when the project lacks it. False (error in db.lastError()) when it could not be created.
 bool EnsureSplittingTable(Database &db);
 // RESULT's rows in key order up to the first all-blank row (a specimen number of 0 is a value); none when it

@@ -14,6 +14,7 @@ BrickFormSpec strevannaFormSpec()
     spec.form.title = QStringLiteral("Compression Test of Bricks");
     spec.form.filePattern = QStringLiteral("STREVANNA*.mdb");
     spec.form.helpCode = QStringLiteral("M02");
+    spec.form.tables = strevannaProjectTables();
     spec.frameCaption = QStringLiteral("Compression Determination");
     spec.gridName = QStringLiteral("MSHCompress");
     spec.captions = compressionColumnCaptions();

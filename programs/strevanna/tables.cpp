@@ -31,7 +31,9 @@ const ProjectTable &compressionTable()
     return table;
 }
 
-bool EnsureCompressionTable(Database &db) { return ensureTables(db, {compressionTable()}); }
+QList<ProjectTable> strevannaProjectTables() { return {compressionTable()}; }
+
+bool EnsureCompressionTable(Database &db) { return ensureTables(db, strevannaProjectTables()); }
 
 std::optional<TextTable> LoadCompressionRows(Database &db) { return loadTableRows(db, compressionTable()); }
 

@@ -17,6 +17,8 @@ inline constexpr int kCompressionSeededRows = 50;
 // RESULT: result_no text(3), then type, size, load, area and compression, each text(10).
 const ProjectTable &compressionTable();
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> strevannaProjectTables();
 // Creates and seeds RESULT when the project lacks it. False (error in db.lastError()) when it could not be created.
 bool EnsureCompressionTable(Database &db);
 // RESULT's rows in key order up to the first all-blank row (a type of 0 is a value); none when it cannot be read.

@@ -68,6 +68,7 @@ TestFormSpec tamselFormSpec() {
     spec.caption = QStringLiteral("California Bearing Ratio");
     spec.filePattern = QStringLiteral("TAMSEL*.mdb");
     spec.helpCode = QStringLiteral("S10");
+    spec.tables = tamselProjectTables();
     spec.general = soilGeneralLayout({{240, 6360, 9600}, {1320, 7320, 10560}, {4695, 1935, 855}});
     spec.tabs = QStringList{QStringLiteral("Data Monitor"), QStringLiteral("Data Monitor"), QStringLiteral("Graph"),
                             QStringLiteral("Summary"), QStringLiteral("Database Files")};

@@ -112,8 +112,10 @@ int tamselType(const QString &stored) {
     return n && (*n == 1 || *n == 2) ? int(*n) : 0;
 }
 
+QList<ProjectTable> tamselProjectTables() { return {kGeneralTable, kWaterTable, kCompactionTable, kSwellTable, kPenetrateTable}; }
+
 bool EnsureTamselTables(Database &db) {
-    return ensureTables(db, {kGeneralTable, kWaterTable, kCompactionTable, kSwellTable, kPenetrateTable});
+    return ensureTables(db, tamselProjectTables());
 }
 
 QStringList LoadTamselTestData(Database &db, TamselTestData &data) {

@@ -2,6 +2,7 @@
 // The bearing ratio program's tables in the project database: GENDATA (the test data boxes), WATER (six
 // containers), COMPACTION (six mold columns), SWELL (five readings) and PENETRATE (the penetration readings):
 // creation, loading and saving.
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/tamsel/calculation.h"
@@ -34,6 +35,8 @@ QString tamselTypeText(int type);
 // The type read from its stored text: 1, 2, or 0 for anything else.
 int tamselType(const QString &stored);
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> tamselProjectTables();
 // Creates and seeds each of the five tables the project lacks (GENDATA one row of blanks, WATER and COMPACTION
 // six rows, SWELL five, PENETRATE fifty), each on its own; existing tables stay as they are.
 bool EnsureTamselTables(Database &db);

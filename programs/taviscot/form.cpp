@@ -31,6 +31,7 @@ TestFormSpec moistureFormSpec()
     spec.title = kMoistureTitle;
     spec.filePattern = QStringLiteral("MOISTURE*.mdb");
     spec.helpCode = QStringLiteral("M08");
+    spec.tables = taviscotProjectTables();
     spec.general = materialsGeneralLayout();
     spec.tabs = QStringList{QStringLiteral("General Data"), QStringLiteral("Data Monitor Determination"),
                             QStringLiteral("Database of Files")};

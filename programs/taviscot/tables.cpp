@@ -57,7 +57,9 @@ int moistureCellWidth(int row, int col)
     return row >= 2 && col >= 0 && col < kMoistureCols ? kMoistureValueWidth : 0;
 }
 
-bool EnsureMoistureTables(Database &db) { return ensureTables(db, {kDataTable, kResultTable}); }
+QList<ProjectTable> taviscotProjectTables() { return {kDataTable, kResultTable}; }
+
+bool EnsureMoistureTables(Database &db) { return ensureTables(db, taviscotProjectTables()); }
 
 QStringList LoadMoistureTestData(Database &db, MoistureTestData &data)
 {

@@ -2,6 +2,7 @@
 // The wood moisture program's tables in the project database: DATA (one row of readings per specimen) and RESULT
 // (one row of results per specimen), 50 rows seeded each: creation, loading and saving.
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/taviscot/calculation.h"
@@ -22,6 +23,8 @@ inline constexpr int kSeededSpecimens = 50;
 // Characters cell (row, col) of the readings grid takes: 10 below the two heading rows, 0 in them.
 int moistureCellWidth(int row, int col);
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> taviscotProjectTables();
 // Creates and seeds each of DATA and RESULT that the project lacks, each on its own (keys " 1" .. " 50", values
 // three blanks); an existing table stays as it is. False (error in db.lastError()) when one could not be created.
 bool EnsureMoistureTables(Database &db);

@@ -80,6 +80,7 @@ TestFormSpec triaxialFormSpec()
     spec.title = kTitle;
     spec.filePattern = QStringLiteral("TRIAXIAL*.mdb");
     spec.helpCode = QStringLiteral("S15");
+    spec.tables = triaxialProjectTables();
     spec.general = soilGeneralLayout({{240, 6360, 9600}, {1320, 7320, 10560}, {4695, 1935, 855}});
     spec.tabs = QStringList{triaxialPageCaption(1), triaxialPageCaption(2), triaxialPageCaption(3),
                             QStringLiteral("Summary"), QStringLiteral("Mohr 's Circle"),

@@ -91,13 +91,15 @@ int triaxialMaxReadings() { return maxKeyedRows(readingsTable(1)); }
 
 QString triaxialReadingsTable(int specimen) { return QStringLiteral("TEST%1").arg(specimen); }
 
-bool EnsureTriaxialTables(Database &db)
+QList<ProjectTable> triaxialProjectTables()
 {
     QList<ProjectTable> tables{dataTable()};
     for (int j = 1; j <= kTriaxialSpecimens; ++j)
         tables << readingsTable(j);
-    return ensureTables(db, tables);
+    return tables;
 }
+
+bool EnsureTriaxialTables(Database &db) { return ensureTables(db, triaxialProjectTables()); }
 
 int triaxialReadingCount(const TextTable &readings)
 {

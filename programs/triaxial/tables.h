@@ -2,6 +2,7 @@
 // The triaxial program's own tables in the project database: DATA (three specimens) and TEST1 to TEST3
 // (the readings of each specimen), their creation, loading and saving.
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/triaxial/calculation.h"
@@ -31,6 +32,8 @@ int triaxialMaxReadings();
 // Names of the readings tables, specimen 1..3.
 QString triaxialReadingsTable(int specimen);
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> triaxialProjectTables();
 // Creates and seeds each of DATA, TEST1, TEST2, TEST3 that the project lacks; existing tables stay as they are.
 // Returns false (error in db.lastError()) when a table could not be created; the others are still tried.
 bool EnsureTriaxialTables(Database &db);

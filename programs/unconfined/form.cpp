@@ -43,6 +43,7 @@ TestFormSpec unconfinedFormSpec() {
     spec.title = kUnconfinedTitle;
     spec.filePattern = QStringLiteral("UNCONFINED*.mdb");
     spec.helpCode = QStringLiteral("S14");
+    spec.tables = unconfinedProjectTables();
     spec.tabs = QStringList{QStringLiteral("Undisturbed Sample"), QStringLiteral("Remolded Sample"),
                             QStringLiteral("Graph of Unconfined Compression Test"),
                             QStringLiteral("Database of Files")};

@@ -81,8 +81,10 @@ const QStringList kResultCaptions{
 
 } // namespace
 
+QList<ProjectTable> unconfinedProjectTables() { return {kSampleTables[0], kSampleTables[1], kReadingTables[0], kReadingTables[1], kResultTable}; }
+
 bool EnsureUnconfinedTables(Database &db) {
-    return ensureTables(db, {kSampleTables[0], kSampleTables[1], kReadingTables[0], kReadingTables[1], kResultTable});
+    return ensureTables(db, unconfinedProjectTables());
 }
 
 QStringList LoadUnconfinedTestData(Database &db, UnconfinedTestData &data) {

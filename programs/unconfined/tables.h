@@ -1,6 +1,7 @@
 #pragma once
 // The unconfined compression program's tables in the project database: UNDISTURBED and UNDISTURBED1 (ring and
 // sample data of each specimen), UNCONFINED and UNCONFINED1 (the readings) and RESULT: creation, loading, saving.
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/unconfined/calculation.h"
@@ -22,6 +23,8 @@ struct UnconfinedTestData {
     UnconfinedResults results;
 };
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> unconfinedProjectTables();
 // Creates and seeds each of the five tables the project lacks (one row of blanks; 50 readings " 1" .. " 50"),
 // each on its own; existing tables stay as they are.
 bool EnsureUnconfinedTables(Database &db);

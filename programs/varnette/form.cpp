@@ -57,6 +57,7 @@ TestFormSpec varnetteFormSpec()
     spec.caption = QStringLiteral("Varnette 's Limit");
     spec.filePattern = QStringLiteral("VARNETTE*.mdb");
     spec.helpCode = QStringLiteral("S07");
+    spec.tables = varnetteProjectTables();
     spec.tabs = QStringList{QStringLiteral("Liquid and Plastic Limit"), QStringLiteral("Graph for Liquid Limit"),
                             QStringLiteral("Shrinkage Limit"), QStringLiteral("Database of Files")};
     return spec;

@@ -142,9 +142,11 @@ int shrinkageCellWidth(int row, int col)
     return gridCellWidth(kShrinkageTable, kShrinkageLayout, row, col, kTrials);
 }
 
+QList<ProjectTable> varnetteProjectTables() { return {kLiquidTable, kPlasticTable, kShrinkageTable, kResultTable}; }
+
 bool EnsureConsistencyTables(Database &db)
 {
-    return ensureTables(db, {kLiquidTable, kPlasticTable, kShrinkageTable, kResultTable});
+    return ensureTables(db, varnetteProjectTables());
 }
 
 QStringList LoadConsistencyTestData(Database &db, ConsistencyTestData &data)

@@ -2,6 +2,7 @@
 // The consistency limits program's tables in the project database: LIQUID, PLASTIC and SHRINKAGE (five trials
 // each, one table row per grid column) and RESULT (one row: the natural water content and the six results).
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/varnette/calculation.h"
@@ -23,6 +24,8 @@ int liquidCellWidth(int row, int col);
 int plasticCellWidth(int row, int col);
 int shrinkageCellWidth(int row, int col);
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> varnetteProjectTables();
 // Creates and seeds each of LIQUID, PLASTIC, SHRINKAGE (keys " 1" to " 5") and RESULT (one row) that the project
 // lacks, each on its own, values three blanks. False (error in db.lastError()) when one could not be created.
 bool EnsureConsistencyTables(Database &db);

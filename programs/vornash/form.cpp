@@ -86,6 +86,7 @@ TestFormSpec vornashFormSpec()
     spec.title = kTitle;
     spec.filePattern = QStringLiteral("DIRECT*.mdb");
     spec.helpCode = QStringLiteral("S13");
+    spec.tables = vornashProjectTables();
     spec.tabs = QStringList{QStringLiteral("Specimen Data"), QStringLiteral("Penetration"),
                             QStringLiteral("&Shear - Deformation"), QStringLiteral("Displacement"),
                             QStringLiteral("Shear Parameter"), QStringLiteral("Database of Files")};

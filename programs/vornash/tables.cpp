@@ -121,9 +121,11 @@ int shearReadingCellWidth(int row, int col) { return gridCellWidth(kPenetrationT
 
 int shearMaxReadingRows() { return kShearFirstReadingRow + maxKeyedRows(kPenetrationTable); }
 
+QList<ProjectTable> vornashProjectTables() { return {kSpecimenTable, kSpecimen1Table, kPenetrationTable}; }
+
 bool EnsureShearTables(Database &db)
 {
-    return ensureTables(db, {kSpecimenTable, kSpecimen1Table, kPenetrationTable});
+    return ensureTables(db, vornashProjectTables());
 }
 
 bool LoadShearTestData(Database &db, ShearTestData &data)

@@ -2,6 +2,7 @@
 // The direct shear program's tables in the project database: SPECIMEN (sample and proving ring), SPECIMEN1
 // (the three specimens) and PENETRATION (the readings side by side): creation, loading and saving.
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/vornash/calculation.h"
@@ -41,6 +42,8 @@ struct ShearTestData {
     TextTable readings{kShearFirstReadingRow + 1, kShearReadingCols};
 };
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> vornashProjectTables();
 // Creates and seeds each of SPECIMEN (1 row), SPECIMEN1 (3) and PENETRATION (100) that the project lacks,
 // each as its own transaction; existing tables stay as they are. False (error in db.lastError()) when one
 // could not be created; the others are still tried.

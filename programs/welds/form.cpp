@@ -41,6 +41,7 @@ TestFormSpec weldsFormSpec()
     spec.title = kWeldsTitle;
     spec.filePattern = QStringLiteral("WELDS*.mdb");
     spec.helpCode = QStringLiteral("M07");
+    spec.tables = weldsProjectTables();
     spec.general = materialsGeneralLayout();
     spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Database of Files")};
     return spec;

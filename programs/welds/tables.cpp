@@ -46,7 +46,9 @@ void weldCellsFromRows(const TextTable &rows, TextTable &cells)
             cells.setCell(gridRows[c], s, s - 1 < rows.rows() ? rows.cell(s - 1, c) : QString());
 }
 
-bool EnsureWeldTable(Database &db) { return ensureTables(db, {weldTable()}); }
+QList<ProjectTable> weldsProjectTables() { return {weldTable()}; }
+
+bool EnsureWeldTable(Database &db) { return ensureTables(db, weldsProjectTables()); }
 
 std::optional<TextTable> LoadWeldCells(Database &db)
 {

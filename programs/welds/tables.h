@@ -26,6 +26,8 @@ const QList<int> &weldTableGridRows();
 TextTable weldRowsFromCells(const TextTable &cells);
 void weldCellsFromRows(const TextTable &rows, TextTable &cells);
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> weldsProjectTables();
 // Creates and seeds RESULT1 when the project lacks it. False (error in db.lastError()) when it could not be created.
 bool EnsureWeldTable(Database &db);
 // The three specimens as grid cells (a specimen with no stored row stays blank); none when it cannot be read.

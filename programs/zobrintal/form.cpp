@@ -37,6 +37,7 @@ TestFormSpec zobrintalFormSpec() {
     spec.title = kProbingTitle;
     spec.filePattern = QStringLiteral("ZOBRINTAL*.mdb");
     spec.helpCode = QStringLiteral("S04");
+    spec.tables = zobrintalProjectTables();
     spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Graphic Data"),
                             QStringLiteral("Ultimate Bearing Capacity"), QStringLiteral("Database of Files")};
     return spec;

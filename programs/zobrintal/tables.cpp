@@ -22,8 +22,10 @@ int probingCellWidth(int, int col) {
     return col == 2 ? 10 : col == 3 ? 100 : 0;
 }
 
+QList<ProjectTable> zobrintalProjectTables() { return {kDataTable}; }
+
 bool EnsureProbingTables(Database &db) {
-    return ensureTables(db, {kDataTable});
+    return ensureTables(db, zobrintalProjectTables());
 }
 
 QString LoadProbingData(Database &db, ProbingData &data) {

@@ -2,6 +2,7 @@
 // The probing program's table DATA in the project database: one row per 0.2 m layer keyed " 1" .. " 50", the
 // blows per 20 cm and the soil description; the grid shows and saves rows " 1" .. " 30".
 #include "frame/projectheader.h"
+#include "frame/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 
@@ -18,6 +19,8 @@ using ProbingData = TextTable;
 // Characters a data-grid cell takes: the count 10, the description 100; 0 for the depth columns.
 int probingCellWidth(int row, int col);
 
+// The tables this test keeps in a project, beside HEAD.
+QList<ProjectTable> zobrintalProjectTables();
 // Creates and seeds DATA when the project lacks it (50 rows, three blanks in the count and the description); an
 // existing table stays as it is.
 bool EnsureProbingTables(Database &db);
