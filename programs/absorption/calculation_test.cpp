@@ -19,7 +19,6 @@ TEST(BrickAbsorption, ByHandAndBlankWhereItCannotBeComputed)
     };
     const Case cases[] = {
         {"1", "500", "550", "9.09", nullptr},    // 50 / 550 x 100 = 9.0909
-        {"1", "550", "500", "-10.00", nullptr},  // -50 / 500 x 100
         {"2", "1800", "2000", "10.00", nullptr}, // 200 / 2000 x 100
         {"1", "", "550", "", "W1 (gm) is blank"},
         {"1", "500", " ", "", "W2 (gm) is blank"},
@@ -52,6 +51,41 @@ TEST(BrickAbsorption, ByHandAndBlankWhereItCannotBeComputed)
     }
     ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
     EXPECT_EQ(message.first(), QStringLiteral("These absorptions could not be calculated and are left blank:"));
+}
+
+// Weights a brick cannot have: each weight is above 0 and the soaked weight W2 is not below the dry weight W1. The
+// row is named with the value or the pair and keeps no absorption; equal weights are a reading (0 %).
+TEST(BrickAbsorption, WeightsNotAboveZeroOrW1AboveW2AreRefused)
+{
+    struct Case {
+        const char *w1, *w2, *absorption, *says;
+    };
+    const Case cases[] = {
+        // Was (100 - 1811) / 100 x 100 = -1711.00 %.
+        {"1811", "100", "", "row 1: W1 (gm) (1811) must not be above W2 (gm) (100)."},
+        {"550", "500", "", "W1 (gm) (550) must not be above W2 (gm) (500)"}, // was -10.00
+        {"-500", "550", "", "W1 (gm) is -500: it must be above 0."},             // was 190.91
+        {"0", "550", "", "W1 (gm) is 0: it must be above 0."},                   // was 100.00
+        {"-600", "-500", "", "W1 (gm) is -600: it must be above 0.|W2 (gm) is -500: it must be above 0."},
+        {"500", "0", "", "W2 (gm) is 0: it must be above 0."},
+        {"500", "500", "0.00", nullptr}, // no water taken up: 0 / 500
+        {"500", "", "", "W2 (gm) is blank"}, // no pair to order without W2
+    };
+    const int n = int(std::size(cases));
+    TextTable rows(n, kAbsorptionCols);
+    for (int r = 0; r < n; ++r) {
+        rows.setCell(r, kAbsorbTypeCol, QStringLiteral("1"));
+        rows.setCell(r, kW1Col, QString::fromLatin1(cases[r].w1));
+        rows.setCell(r, kW2Col, QString::fromLatin1(cases[r].w2));
+        rows.setCell(r, kAbsorptionCol, QStringLiteral("old"));
+    }
+    const QStringList message = CalculateBrickAbsorption(rows);
+    int lines = 0;
+    for (int r = 0; r < n; ++r) {
+        EXPECT_EQ(rows.cell(r, kAbsorptionCol).toStdString(), cases[r].absorption) << r + 1;
+        lines += expectRowLines(message, r + 1, cases[r].says);
+    }
+    ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
 }
 
 } // namespace

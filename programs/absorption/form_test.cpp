@@ -96,14 +96,14 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
         rows << QStringList{QStringLiteral("2"), QStringLiteral("190x90x65"), QStringLiteral("1800"),
                             QStringLiteral("2000")};
     rows[0] = QStringList{"1", "it's", "500", "550"};
-    rows[1] = QStringList{"0", thai, "550", "500"};
+    rows[1] = QStringList{"0", thai, "500", "800"};     // 300 / 800 x 100 = 37.50
     rows[2] = QStringList{"1", "140x65x40", "1000", "1125"}; // 125 / 1125 x 100 = 11.11
     fill(rows);
     form.CalculateBrickAbsorption();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     ReadingsGrid *g = grid("MSHAbsorp");
     EXPECT_EQ(g->textMatrix(1, 4), "9.09");
-    EXPECT_EQ(g->textMatrix(2, 4), "-10.00");
+    EXPECT_EQ(g->textMatrix(2, 4), "37.50");
     ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
     open(path);
     ASSERT_EQ(g->rows(), 56);
@@ -117,8 +117,8 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
     const QString text = reporttest::pdfPageText(QFileInfo(path).path() + QStringLiteral("/ABSORP_R1.pdf"), 1, true).simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("Summary Percent Absorption")));
     EXPECT_TRUE(text.contains(QStringLiteral("10.10"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("-10.00")));
-    EXPECT_LT(text.indexOf(QStringLiteral("190x90x65")), text.indexOf(QStringLiteral("-10.00")));
+    EXPECT_TRUE(text.contains(QStringLiteral("37.50")));
+    EXPECT_LT(text.indexOf(QStringLiteral("190x90x65")), text.indexOf(QStringLiteral("37.50")));
     EXPECT_TRUE(text.contains(QStringLiteral("Page : 1")));
 
     // An empty row between filled ones: refused, nothing written.

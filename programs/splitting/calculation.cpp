@@ -33,15 +33,12 @@ QStringList CalculateSplittingStrength(TextTable &rows)
     const SpecimenColumn column{kSpecimenCol, kPmaxCol, kFsCol, kSplittingValueWidth, QStringLiteral("fs"),
                                 QStringLiteral("These fs values could not be calculated and are left blank:")};
     return CalculateSpecimenColumn(rows, column, splittingColumnCaptions(),
-                                   [&rows](SpecimenRow &row, QStringList &problems) -> std::optional<double> {
-        const std::optional<double> d = row.read(rows, kDiaCol);
-        const std::optional<double> l = row.read(rows, kLengthCol);
-        const std::optional<double> p = row.read(rows, kPmaxCol);
-        if (d && *d == 0)
-            problems << row.name(kDiaCol) + QStringLiteral(" is 0");
-        if (l && *l == 0)
-            problems << row.name(kLengthCol) + QStringLiteral(" is 0");
-        if (!d || !l || !p || *d == 0 || *l == 0)
+                                   [&rows](SpecimenRow &row, QStringList &) -> std::optional<double> {
+        // The weight is kept and printed only, so it is not read here.
+        const std::optional<double> d = row.read(rows, kDiaCol, Allowed::AboveZero);
+        const std::optional<double> l = row.read(rows, kLengthCol, Allowed::AboveZero);
+        const std::optional<double> p = row.read(rows, kPmaxCol, Allowed::ZeroOrMore);
+        if (!d || !l || !p)
             return std::nullopt;
         return SplittingStrength(*p, *d, *l);
     });

@@ -56,5 +56,39 @@ TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
     EXPECT_EQ(message.first(), QStringLiteral("These fs values could not be calculated and are left blank:"));
 }
 
+// A diameter or length is above 0 and Pmax 0 or more: a row with any outside its range is named with the value
+// and keeps no fs. The weight takes no part, so its value is never refused.
+TEST(SplittingStrength, SizesNotAboveZeroAndLoadsBelowZeroAreRefused)
+{
+    struct Case {
+        const char *d, *l, *weight, *p, *fs, *says;
+    };
+    const Case cases[] = {
+        {"-15", "30", "", "5000", "", "row 1: Diameter (cm) is -15: it must be above 0."}, // was -7.07
+        {"15", "-30", "", "5000", "", "Length (cm) is -30: it must be above 0."},           // was -7.07
+        {"15", "30", "", "-5000", "", "Pmax (kg) is -5000: it must be 0 or more."},         // was -7.07
+        // Was 10000 / (-15 x -30 x 3.14159) = 7.07, a plausible fs from two impossible sizes: both named.
+        {"-15", "-30", "", "5000", "", "Diameter (cm) is -15|Length (cm) is -30"},
+        {"0", "30", "", "5000", "", "Diameter (cm) is 0: it must be above 0."},
+        {"15", "30", "-12.5", "5000", "7.07", nullptr},
+        {"15", "30", "", "0", "0.00", nullptr},
+    };
+    const int n = int(std::size(cases));
+    TextTable rows(n, kSplittingCols);
+    for (int r = 0; r < n; ++r) {
+        const Case &c = cases[r];
+        const char *cells[] = {"1", c.d, c.l, c.weight, c.p, "old"};
+        for (int col = 0; col < kSplittingCols; ++col)
+            rows.setCell(r, col, QString::fromLatin1(cells[col]));
+    }
+    const QStringList message = CalculateSplittingStrength(rows);
+    int lines = 0;
+    for (int r = 0; r < n; ++r) {
+        EXPECT_EQ(rows.cell(r, kFsCol).toStdString(), cases[r].fs) << r + 1;
+        lines += expectRowLines(message, r + 1, cases[r].says);
+    }
+    ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace gv

@@ -44,20 +44,16 @@ QStringList CalculateBrickCompression(TextTable &rows)
         // number would land under the type its leading digits give, so the row keeps no compression.
         if (!rows.cell(row.index, kTypeCol).trimmed().isEmpty())
             row.read(rows, kTypeCol);
-        const std::optional<double> load = row.read(rows, kLoadCol);
+        const std::optional<double> load = row.read(rows, kLoadCol, Allowed::ZeroOrMore);
         const bool noArea = rows.cell(row.index, kAreaCol).trimmed().isEmpty();
         std::optional<double> bedding;
         if (!noArea)
-            bedding = row.read(rows, kAreaCol);
+            bedding = row.read(rows, kAreaCol, Allowed::AboveZero);
         if (noArea)
             problems << row.name(kAreaCol) +
                             QStringLiteral(" is blank: the size is not in the list and no area is typed.");
         if (!row.missing.isEmpty() || !load || !bedding)
             return std::nullopt;
-        if (*bedding <= 0) {
-            problems << row.name(kAreaCol) + QStringLiteral(" of 0 or less gives no compression");
-            return std::nullopt;
-        }
         return *load / *bedding;
     });
 }

@@ -6,6 +6,7 @@
 #include "programs/messagetesting.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace gv {
 namespace {
@@ -35,15 +36,40 @@ TEST(BrickCompression, AreasAndCompressionsByHand)
     }
 }
 
+struct RowCase {
+    const char *type, *size, *load, *typedArea, *area, *compression;
+    const char *says; // what the row's message lines name, "|" between lines; none: the row is quiet
+};
+
+// Calculates the cases as the rows of one grid, each compression first set to stale text, and checks every row's
+// area, compression and message lines.
+void expectRows(const std::vector<RowCase> &cases)
+{
+    const int n = int(cases.size());
+    TextTable rows(n, kCompressionCols);
+    for (int r = 0; r < n; ++r) {
+        const RowCase &c = cases[r];
+        const char *cells[] = {c.type, c.size, c.load, c.typedArea, "old"};
+        for (int col = 0; col < kCompressionCols; ++col)
+            rows.setCell(r, col, QString::fromLatin1(cells[col]));
+    }
+    const QStringList message = CalculateBrickCompression(rows);
+    int lines = 0;
+    for (int r = 0; r < n; ++r) {
+        const RowCase &c = cases[r];
+        EXPECT_EQ(rows.cell(r, kAreaCol).toStdString(), c.area) << r + 1;
+        EXPECT_EQ(rows.cell(r, kCompressionCol).toStdString(), c.compression) << r + 1;
+        lines += expectRowLines(message, r + 1, c.says);
+    }
+    ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
+    EXPECT_EQ(message.first(), QStringLiteral("These compressions could not be calculated and are left blank:"));
+}
+
 // Every row is computed or left blank on its own; a row left blank is named with what it lacks, each input by its
 // column caption and the text typed, and a stale result never stays.
 TEST(BrickCompression, RowsThatCannotBeComputedAreBlankAndNamed)
 {
-    struct Case {
-        const char *type, *size, *load, *typedArea, *area, *compression;
-        const char *says; // what the row's message lines name, "|" between lines; none: the row is quiet
-    };
-    const Case cases[] = {
+    expectRows({
         {"1", "140x65x40", "", "", "0.0091", "", "Max. Load (MN) is blank"},
         {"2", "unknown", "0.3", "", "", "", "Area (m^2) is blank"},                 // unlisted, no area typed
         {"", "", "", "", "", "", nullptr},                                          // empty: quiet
@@ -60,25 +86,22 @@ TEST(BrickCompression, RowsThatCannotBeComputedAreBlankAndNamed)
         {"1,5", "140x65x40", "0.2", "", "0.0091", "", "Brick Type \"1,5\" is not a number"},
         {"&H2", "190x90x65", "0.5", "", "0.0171", "", "Brick Type \"&H2\" is not a number"},
         {"2", "190x90x65", " 0.5 ", "", "0.0171", "29.24", nullptr},               // 0.5 / 0.0171 = 29.239
-    };
-    const int n = int(std::size(cases));
-    TextTable rows(n, kCompressionCols);
-    for (int r = 0; r < n; ++r) {
-        const Case &c = cases[r];
-        const char *cells[] = {c.type, c.size, c.load, c.typedArea, "old"};
-        for (int col = 0; col < kCompressionCols; ++col)
-            rows.setCell(r, col, QString::fromLatin1(cells[col]));
-    }
-    const QStringList message = CalculateBrickCompression(rows);
-    int lines = 0;
-    for (int r = 0; r < n; ++r) {
-        const Case &c = cases[r];
-        EXPECT_EQ(rows.cell(r, kAreaCol).toStdString(), c.area) << r + 1;
-        EXPECT_EQ(rows.cell(r, kCompressionCol).toStdString(), c.compression) << r + 1;
-        lines += expectRowLines(message, r + 1, c.says);
-    }
-    ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
-    EXPECT_EQ(message.first(), QStringLiteral("These compressions could not be calculated and are left blank:"));
+    });
+}
+
+// A load is 0 or more and an area above 0: a row with either outside its range is named with the value and keeps
+// no compression.
+TEST(BrickCompression, LoadsBelowZeroAndAreasNotAboveZeroAreRefused)
+{
+    expectRows({
+        // Was -0.2 / 0.0091 = -21.98.
+        {"1", "140x65x40", "-0.2", "", "0.0091", "", "row 1: Max. Load (MN) is -0.2: it must be 0 or more."},
+        {"1", "150x70x40", "0.3", "-0.01", "-0.01", "", "Area (m^2) is -0.01: it must be above 0."},
+        {"1", "150x70x40", "0.3", "0", "0", "", "Area (m^2) is 0: it must be above 0."},
+        // Both named, not only the first.
+        {"2", "150x70x40", "-0.3", "-0.01", "-0.01", "", "Max. Load (MN) is -0.3|Area (m^2) is -0.01"},
+        {"2", "190x90x65", "0", "", "0.0171", "0.00", nullptr}, // a load of 0 is a reading
+    });
 }
 
 } // namespace

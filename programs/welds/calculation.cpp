@@ -19,8 +19,8 @@ QString shown(double value, const QString &what, const QString &specimen, QStrin
 }
 
 // The area of a reduced section typed "a x b", split at its first lower-case "x", each size read as a number as a
-// whole; none, with the one line that says why, when the section is blank, has no "x" or a size that is blank or
-// reads only in part.
+// whole and above 0; none, with the lines that say why, when the section is blank, has no "x" or a size that is
+// blank, reads only in part or is not above 0 (two negative sizes would otherwise give a plausible area).
 std::optional<double> reducedArea(const QString &typed, const QString &name, QStringList &problems)
 {
     const QString reduced = typed.trimmed();
@@ -33,18 +33,28 @@ std::optional<double> reducedArea(const QString &typed, const QString &name, QSt
         problems << name + QStringLiteral(" \"%1\" has no \"x\" between its two sizes.").arg(reduced);
         return std::nullopt;
     }
-    double area = 1;
+    std::optional<double> area = 1;
+    QStringList lines;
     for (const QString &size : {reduced.left(p).trimmed(), reduced.mid(p + 1).trimmed()}) {
         NoNumber why;
         const std::optional<double> value = strictNumber(size, why);
-        if (!value) {
-            problems << (why == NoNumber::Blank
-                             ? name + QStringLiteral(" \"%1\" has a blank size.").arg(reduced)
-                             : name + QStringLiteral(" \"%1\": \"%2\" is not a number.").arg(reduced, size));
-            return std::nullopt;
+        QString line;
+        if (!value)
+            line = why == NoNumber::Blank
+                       ? name + QStringLiteral(" \"%1\" has a blank size.").arg(reduced)
+                       : name + QStringLiteral(" \"%1\": \"%2\" is not a number.").arg(reduced, size);
+        else if (!allows(Allowed::AboveZero, *value))
+            line = name + QStringLiteral(" \"%1\": the size \"%2\" must be above 0.").arg(reduced, size);
+        if (line.isEmpty()) {
+            if (area)
+                *area *= *value;
+        } else {
+            area.reset();
+            if (!lines.contains(line))
+                lines << line;
         }
-        area *= *value;
     }
+    problems << lines;
     return area;
 }
 
@@ -81,7 +91,8 @@ QStringList CalculateWeldStrength(TextTable &cells)
                 area = shown(*section, QStringLiteral("area"), specimen, problems);
             // The load is read whatever the section gives, so that every input the specimen lacks is named.
             MissingInputs missing;
-            const std::optional<double> load = missing.read(cells.cell(kMaxLoadRow, s), name(kMaxLoadRow));
+            const std::optional<double> load =
+                missing.read(cells.cell(kMaxLoadRow, s), name(kMaxLoadRow), Allowed::ZeroOrMore);
             problems << missing.lines();
             // The strength divides by the area as shown, rounded to two decimals.
             if (area.isEmpty() || !load) {
