@@ -145,9 +145,10 @@ TEST(ShearCalculation, BlankedSizesLeaveTheAreaAndWhatNeedsItBlank)
     EXPECT_TRUE(status.messages.join(u'\n').contains(QStringLiteral("no square or circular size above 0")));
 }
 
-// An input that is blank, beyond range or read only in part is missing: named with its caption (and specimen or
-// reading), what needs it blank, everything else computed.
-TEST(ShearCalculation, InputsThatAreNoNumberAreNamedAndBlankOnlyWhatNeedsThem)
+// An input that is blank, beyond range, read only in part or a value its quantity cannot take, and a pair of weights
+// in the wrong order, is missing: named with its caption (and specimen or reading), what needs it blank, everything
+// else computed.
+TEST(ShearCalculation, InputsThatAreNoNumberOrImpossibleAreNamedAndBlankOnlyWhatNeedsThem)
 {
     struct Case {
         const char *what;
