@@ -54,10 +54,15 @@ struct SampleColumn {
         return false;
     }
 
-    // A typed value; none when it is blank or not a number, which is then named.
-    Value input(int row)
+    QString inputName(int row) const { return QStringLiteral("%1, sample %2").arg(rowName(row)).arg(col); }
+
+    // A typed mass or size; none when it is blank, not a number or not above 0, which is then named.
+    Value input(int row) { return inputs.read(grid.cell(row, col), inputName(row), Allowed::AboveZero); }
+
+    // The difference high - low of two typed masses; none, with a line naming both, when low is above high.
+    Value ordered(Value low, int lowRow, Value high, int highRow)
     {
-        return inputs.read(grid.cell(row, col), QStringLiteral("%1, sample %2").arg(rowName(row)).arg(col));
+        return inputs.ordered(low, inputName(lowRow), high, inputName(highRow)) ? Value(*high - *low) : std::nullopt;
     }
 
     // Writes a result as "#0.00" and returns it as read back from that text. A missing value leaves the cell
@@ -102,8 +107,6 @@ struct SampleColumn {
     }
 };
 
-Value difference(Value a, Value b) { return a && b ? Value(*a - *b) : std::nullopt; }
-
 void calculateWater(SampleColumn s)
 {
     if (!s.inUse(kRowCanWet, kRowCanMass)) {
@@ -111,9 +114,12 @@ void calculateWater(SampleColumn s)
         return;
     }
     const Value wet = s.input(kRowCanWet), dry = s.input(kRowCanDry), can = s.input(kRowCanMass);
+    // Soil that gained mass in the oven, or a can heavier than can + soil, gives no mass of water or dry soil.
+    const Value waterMass = s.ordered(dry, kRowCanDry, wet, kRowCanWet);
+    const Value drySoilMass = s.ordered(can, kRowCanMass, dry, kRowCanDry);
     s.nameInputs();
-    const Value water = s.put(kRowWaterMass, difference(wet, dry));
-    const Value drySoil = s.put(kRowDrySoil, difference(dry, can));
+    const Value water = s.put(kRowWaterMass, waterMass);
+    const Value drySoil = s.put(kRowDrySoil, drySoilMass);
     Value content;
     if (water && drySoil) {
         if (*drySoil == 0)
@@ -135,8 +141,9 @@ void calculateUnitWeight(SampleColumn s)
     }
     const Value diameter = s.input(kRowDiameter), height = s.input(kRowHeight), ring = s.input(kRowRing),
                 ringSoil = s.input(kRowRingSoil);
+    const Value soilMass = s.ordered(ring, kRowRing, ringSoil, kRowRingSoil);
     s.nameInputs();
-    const Value soil = s.put(kRowSoilMass, difference(ringSoil, ring));
+    const Value soil = s.put(kRowSoilMass, soilMass);
     const Value volume =
         s.put(kRowVolume, diameter && height ? Value(*diameter * *diameter * kPi / 4 * *height) : std::nullopt);
     Value density;

@@ -55,15 +55,12 @@ TEST(WaterCalculation, WorkedExamplesHandCalculationAndZeroDivisors)
         // x 2.5 = 110.447 cm^3, 205.30 / 110.45 = 1.859 -> 1.86, 1.86 x 9.81 = 18.247.
         {"textbook", {"C7", "40.68", "35.12", "15.26"}, {"5.56", "19.86", "28.00"},
          {"7.5", "2.5", "85.30", "290.60"}, {"205.30", "110.45", "1.86", "18.25"}, nullptr},
-        // Dry soil and can of equal mass, a ring of diameter 0: dry soil and volume work out at 0.00.
-        {"zero dry soil, zero volume", {"", "50", "20", "20"}, {"30.00", "0.00", ""}, {"0", "2", "50", "120"},
+        // Dry soil and can of equal mass, a ring of diameter 0.01 cm: dry soil and volume (0.000157) show 0.00.
+        {"zero dry soil, zero volume", {"", "50", "20", "20"}, {"30.00", "0.00", ""}, {"0.01", "2", "50", "120"},
          {"70.00", "0.00", "", ""}, "is 0.00"},
-        // A negative difference keeps its sign and still divides.
-        {"negative", {"", "10", "12", "2"}, {"-2.00", "10.00", "-20.00"}, {"10", "1", "500", "400"},
-         {"-100.00", "78.54", "-1.27", "-12.46"}, nullptr},
         // A result wider than its text(10) column stays blank, and so does what depends on it.
-        {"too wide", {"", "123456789", "1", "0"}, {"", "1.00", ""}, {"2000", "10", "0", "1"},
-         {"1.00", "", "", ""}, "wider than the 10 characters"},
+        {"too wide", {"", "123456789", "1", "0.5"}, {"", "0.50", ""}, {"2000", "10", "0.5", "1"},
+         {"0.50", "", "", ""}, "wider than the 10 characters"},
     };
     for (const Case &c : cases) {
         TextTable water = gridWith(kWaterGridRows, 2, c.water);
@@ -86,7 +83,8 @@ TEST(WaterCalculation, MessagesNameTheSampleAndTheOtherSamplesAreComputed)
     TextTable water(kWaterGridRows, kSampleGridCols);
     TextTable unit(kUnitGridRows, kSampleGridCols);
     const QStringList cans[3] = {{"1", "45.678", "40.121", "20.454"}, {"2", "30", "20", "20"}, {"3", "20", "18", "10"}};
-    const QStringList rings[3] = {{"5", "2", "50", "120"}, {"5", "0", "50", "120"}, {"5", "2", "50", "120"}};
+    // Sample 2's ring of height 0.0001 cm holds 0.0019635 cm^3, shown 0.00.
+    const QStringList rings[3] = {{"5", "2", "50", "120"}, {"5", "0.0001", "50", "120"}, {"5", "2", "50", "120"}};
     for (int j = 0; j < 3; ++j)
         for (int r = 0; r < cans[j].size(); ++r)
             water.setCell(1 + r, 1 + j, cans[j][r]);
@@ -125,9 +123,10 @@ TEST(WaterCalculation, AnEmptiedSampleLosesItsResultsAndCalculatingTwiceGivesThe
     EXPECT_EQ(water.cell(kRowWaterContent, 2), "28.27");
 }
 
-// A blank or unreadable input of sample 2 is named with its row and sample and leaves only what needs it blank,
-// named too; the rest of sample 2 and samples 1 and 3 (the hand-worked examples, 28.27 % and 17.46 kN/m^3) are computed.
-TEST(WaterCalculation, BlankOrUnreadableInputsLeaveOnlyWhatNeedsThemBlankAndAreNamed)
+// A blank or unreadable input of sample 2, one a mass or size cannot take, or two masses in the wrong order, is
+// named with its row and sample and leaves only what needs it blank, named too; the rest of sample 2 and samples 1
+// and 3 (the hand-worked examples, 28.27 % and 17.46 kN/m^3) are computed.
+TEST(WaterCalculation, BlankUnreadableOrImpossibleInputsLeaveOnlyWhatNeedsThemBlankAndAreNamed)
 {
     const QStringList can{"A1", "45.678", "40.121", "20.454"}, ring{"5", "2", "50", "120"};
     const struct {
@@ -157,6 +156,37 @@ TEST(WaterCalculation, BlankOrUnreadableInputsLeaveOnlyWhatNeedsThemBlankAndAreN
          {"Height of Sample Ring, sample 2 is blank.", "Mass of Sample Ring, sample 2 is blank.",
           "Sample 2 of \"Unit Weight Determination\": \"Mass of Soil\", \"Volume of Sample Ring\", \"Density of "
           "Soil\" and \"Unit Weight of Soil\" are left blank."}},
+        // A height of -2.54 once gave a negative volume and density.
+        {"negative ring height", can, {"5", "-2.54", "50", "120"}, {"5.56", "19.67", "28.27"},
+         {"70.00", "", "", ""},
+         {"Height of Sample Ring, sample 2 is -2.54: it must be above 0.",
+          "Sample 2 of \"Unit Weight Determination\": \"Volume of Sample Ring\", \"Density of Soil\" and \"Unit "
+          "Weight of Soil\" are left blank."}},
+        // A can of 0 g once gave a dry soil mass equal to can + dry soil.
+        {"can mass of 0", {"B", "45.678", "40.121", "0"}, ring, {"5.56", "", ""}, {"70.00", "39.27", "1.78", "17.46"},
+         {"Mass of Can, sample 2 is 0: it must be above 0.",
+          "Sample 2 of \"Water Content Determination\": \"Mass of Dry Soil\" and \"Water Content\" are left "
+          "blank."}},
+        // Can + dry soil above can + wet soil once gave a negative water content; the dry soil needs no wet mass.
+        {"dry above wet", {"B", "40.121", "45.678", "20.454"}, ring, {"", "25.22", ""},
+         {"70.00", "39.27", "1.78", "17.46"},
+         {"Mass of Can + Dry Soil, sample 2 (45.678) must not be above Mass of Can + Wet Soil, sample 2 (40.121).",
+          "Sample 2 of \"Water Content Determination\": \"Mass of Water\" and \"Water Content\" are left blank."}},
+        {"can above can + dry soil", {"B", "45.678", "40.121", "41"}, ring, {"5.56", "", ""},
+         {"70.00", "39.27", "1.78", "17.46"},
+         {"Mass of Can, sample 2 (41) must not be above Mass of Can + Dry Soil, sample 2 (40.121).",
+          "Sample 2 of \"Water Content Determination\": \"Mass of Dry Soil\" and \"Water Content\" are left "
+          "blank."}},
+        // A ring heavier than ring + soil once gave a negative density; the volume needs no mass.
+        {"ring above ring + soil", can, {"5", "2", "130", "120"}, {"5.56", "19.67", "28.27"},
+         {"", "39.27", "", ""},
+         {"Mass of Sample Ring, sample 2 (130) must not be above Mass of Sample Ring + Soil, sample 2 (120).",
+          "Sample 2 of \"Unit Weight Determination\": \"Mass of Soil\", \"Density of Soil\" and \"Unit Weight "
+          "of Soil\" are left blank."}},
+        {"negative diameter", can, {"-5", "2", "50", "120"}, {"5.56", "19.67", "28.27"}, {"70.00", "", "", ""},
+         {"Diameter of Sample Ring, sample 2 is -5: it must be above 0.",
+          "Sample 2 of \"Unit Weight Determination\": \"Volume of Sample Ring\", \"Density of Soil\" and \"Unit "
+          "Weight of Soil\" are left blank."}},
     };
     for (const auto &c : cases) {
         TextTable water(kWaterGridRows, kSampleGridCols), unit(kUnitGridRows, kSampleGridCols);

@@ -13,6 +13,8 @@ namespace gv {
 namespace {
 
 constexpr QStringView kTwoDecimals = u"#0.00";
+// The effective cell pressure: 0 (no confinement) is a pressure, below 0 none.
+constexpr Allowed kCellPressure = Allowed::ZeroOrMore;
 
 bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
 
@@ -91,13 +93,15 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
             addOnce(status.messages, problem);
         problems.clear();
     };
-    auto parameter = [&](const QString &text, int box) {
-        return missing.read(text, who + QString::fromLatin1(kTriaxialParameterCaptions[box]));
+    auto parameter = [&](const QString &text, int box, Allowed allowed) {
+        return missing.read(text, who + QString::fromLatin1(kTriaxialParameterCaptions[box]), allowed);
     };
-    const std::optional<double> ring = parameter(parameters.ring, 2);
-    const std::optional<double> cell = parameter(parameters.cell, 5);
-    const std::optional<double> diameter = parameter(parameters.samdia, 6);
-    const std::optional<double> height = parameter(parameters.samhei, 7);
+    // The ring constant and the sample's sizes are above 0, the cell pressure 0 or more; the readings keep their
+    // sign.
+    const std::optional<double> ring = parameter(parameters.ring, 2, Allowed::AboveZero);
+    const std::optional<double> cell = parameter(parameters.cell, 5, kCellPressure);
+    const std::optional<double> diameter = parameter(parameters.samdia, 6, Allowed::AboveZero);
+    const std::optional<double> height = parameter(parameters.samhei, 7, Allowed::AboveZero);
     const QStringView loadPattern = specimen == 1 ? QStringView(u"#0.000") : kTwoDecimals;
     constexpr double pi = 22.0 / 7.0;
 
@@ -130,8 +134,6 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     const double sigma3 = Val(horizontal);
     if (!horizontal.isEmpty() && sigma3 == 0)
         problems.append(who + QStringLiteral("the cell pressure is 0: the principal stress ratio is left blank."));
-    if (height && *height == 0)
-        problems.append(who + QStringLiteral("the sample height is missing or 0."));
     take();
 
     for (int i = 0; i < readings; ++i) {
@@ -148,7 +150,7 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
         // is worked out when what it needs is there, whatever else of the reading is missing.
         RowTexts t;
         t.horizontal = horizontal;
-        if (deform && height && *height != 0)
+        if (deform && height)
             t.strain = fit(*deform * 0.01 / (*height * 10) * 100, kTwoDecimals, QStringLiteral("strain"), sizes);
         if (!t.strain.isEmpty() && diameter) {
             const double remaining = 1 - Val(t.strain) / 100;
@@ -202,7 +204,7 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
     // A cell pressure that is no number is named, and its box stays blank rather than show the text.
     MissingInputs missing;
     const std::optional<double> cell =
-        missing.read(cellText, who + QString::fromLatin1(kTriaxialParameterCaptions[5]));
+        missing.read(cellText, who + QString::fromLatin1(kTriaxialParameterCaptions[5]), kCellPressure);
     peak.boxes.confining = cell ? cellText : QString();
     if (!cell)
         peak.problems << missing.lines().constLast().chopped(1) + QStringLiteral(": the effective confining pressure "

@@ -76,9 +76,10 @@ struct TriaxialCalcStatus {
 };
 
 // Computes columns 1, 2 and 4 to 10 of every reading of specimen (1..3) (triaxialTypedRows). Typed values are
-// read strictly: a blank or unreadable input is named with its caption and reading, and only the results that
-// need it are left blank; a zero divisor (height, 1 - strain/100, shown area, shown cell pressure) or a value too
-// wide for its column blanks what follows from it and is named too. Computed cells of rows past the readings are
+// read strictly: a blank or unreadable input, a ring constant, diameter or height not above 0 or a cell pressure
+// below 0 is named with its caption and reading, and only the results that need it are left blank; a zero divisor
+// (1 - strain/100, shown area, shown cell pressure) or a value too wide for its column blanks what follows from it
+// and is named too. Computed cells of rows past the readings are
 // cleared.
 TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameters, int specimen, TextTable &grid);
 
@@ -102,8 +103,8 @@ struct TriaxialPeak {
 };
 
 // Finds specimen's (1..3) failure row and fills its boxes. Specimen 2 or 3 without readings is skipped with blank
-// boxes: what an earlier click showed is no result of the readings now. A cell pressure that is no number leaves
-// the confining pressure box blank.
+// boxes: what an earlier click showed is no result of the readings now. A cell pressure that is no number or below
+// 0 leaves the confining pressure box blank.
 TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const QString &cellText);
 
 // The largest p' and the largest q' of rows 1 onwards, each taken on its own, starting from 0.

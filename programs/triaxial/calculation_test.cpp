@@ -207,10 +207,11 @@ TEST(CalculateReadings, ReadingsRunToTheLastTypedRowAndNothingStaleStays)
     EXPECT_EQ(seeded, seededBefore);
 }
 
-// Blank or unreadable inputs: each is named with its caption (and reading); only the results it feeds are blank.
+// Blank or unreadable inputs, and values a quantity cannot take: each is named with its caption (and reading);
+// only the results it feeds are blank.
 // H = 7.6, D = 3.8, R = 0.35, sigma3 = 10; reading 2 is d = 50, r = 18, u = 0.4: strain 0.66 %, area 11.42 cm^2,
 // load 6.300 kg, deviator 5.52, sigma1 15.52, ratio 1.55, p' 12.36, q' 2.76.
-TEST(CalculateReadings, InputsThatAreNoNumberBlankOnlyWhatTheyFeedAndAreNamed)
+TEST(CalculateReadings, InputsThatAreNoNumberOrImpossibleBlankOnlyWhatTheyFeedAndAreNamed)
 {
     const std::vector<Typed> rows = {{"0", "0", "0"}, {"50", "18", "0.4"}, {"120", "29", "0.9"}};
     const std::vector<QString> reading2 = {"0.66", "11.42", "6.300", "5.52", "10.00", "15.52", "1.55", "12.36", "2.76"};
@@ -249,6 +250,19 @@ TEST(CalculateReadings, InputsThatAreNoNumberBlankOnlyWhatTheyFeedAndAreNamed)
         {"cell pressure with a comma", parameters("7.6", "3.8", "0.35", "1,5"), -1, 0, "", {0, 1, 2},
          {gv::kColHorizontal, gv::kColVertical, gv::kColRatio, gv::kColP, gv::kColQ},
          "Specimen 1: Eff. Cell Pressure (t/m^2) \"1,5\" is not a number."},
+        // A ring constant of 0 once gave loads and deviator stresses of 0.
+        {"ring constant of 0", parameters("7.6", "3.8", "0", "10"), -1, 0, "", {0, 1, 2}, afterLoad,
+         "Specimen 1: Ring Constant (kg/div.) is 0: it must be above 0."},
+        {"height of 0", parameters("0", "3.8", "0.35", "10"), -1, 0, "", {0, 1, 2}, afterStrain,
+         "Specimen 1: Sample Height (cm) is 0: it must be above 0."},
+        {"negative height", parameters("-7.6", "3.8", "0.35", "10"), -1, 0, "", {0, 1, 2}, afterStrain,
+         "Specimen 1: Sample Height (cm) is -7.6: it must be above 0."},
+        {"negative diameter", parameters("7.6", "-3.8", "0.35", "10"), -1, 0, "", {0, 1, 2},
+         {gv::kColArea, gv::kColDeviator, gv::kColVertical, gv::kColRatio, gv::kColP, gv::kColQ},
+         "Specimen 1: Sample Diameter (cm) is -3.8: it must be above 0."},
+        {"negative cell pressure", parameters("7.6", "3.8", "0.35", "-10"), -1, 0, "", {0, 1, 2},
+         {gv::kColHorizontal, gv::kColVertical, gv::kColRatio, gv::kColP, gv::kColQ},
+         "Specimen 1: Eff. Cell Pressure (t/m^2) is -10: it must be 0 or more."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,8 +327,6 @@ TEST(CalculateReadings, EveryReadingLeftBlankIsNamedAndItsOtherResultsComputed)
 // names the reading or the input, the rest is computed.
 TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheInput)
 {
-    const std::vector<int> afterStrain = {gv::kColStrain, gv::kColArea, gv::kColDeviator, gv::kColVertical,
-                                          gv::kColRatio, gv::kColP, gv::kColQ};
     const std::vector<int> afterArea = {gv::kColArea, gv::kColDeviator, gv::kColVertical, gv::kColRatio, gv::kColP,
                                         gv::kColQ};
     const std::vector<int> afterLoad = {gv::kColLoad, gv::kColDeviator, gv::kColVertical, gv::kColRatio, gv::kColP,
@@ -332,8 +344,6 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
     };
     const std::vector<Typed> threeRows = {{"0", "0", "0"}, {"50", "18", "0.4"}, {"120", "29", "0.9"}};
     const std::vector<Case> cases = {
-        {"zero height", parameters("0", "3.8", "0.35", "10"), threeRows, 1,
-         {"Specimen 1: the sample height is missing or 0."}, {0, 1, 2}, afterStrain},
         // D = 0.05 cm: area 0.00196 cm^2 shows 0.00.
         {"area shows 0.00", parameters("7.6", "0.05", "0.35", "10"), threeRows, 1,
          {"Specimen 1: the sample diameter is missing or too small: the corrected area is 0.00."}, {0, 1, 2},
@@ -420,9 +430,11 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
 //     c' = 1.6135 / cos 22.590 deg = 1.6135 / 0.92328 = 1.7476 -> 1.75.
 //   sigma3' = sigma3 - u_f = 8, 16, 24; sigma1' = sigma3 + dsigma_max - u_f = 23.22, 41.20, 59.18.
 //   Graph scales: Dmax = 35.18, Pmax = 41.59, Smax = 30 + 35.18 = 65.18, Xmax = nearest(3.00) + 1 = 4.
-TEST(AnalyseFailure, HandComputedConsolidatedUndrainedTest)
+const char *const kHandCells[] = {"10", "20", "30"};
+
+// The three specimens of the hand-computed test as typed, before "Calculate".
+std::array<TriaxialSpecimenInput, 3> handComputedInput()
 {
-    const char *cells[] = {"10", "20", "30"};
     const std::vector<std::vector<Typed>> readings = {
         {{"0", "0", "0"}, {"100", "40", "1"}, {"200", "61", "2"}, {"300", "58", "2.5"}},
         {{"0", "0", "0"}, {"100", "70", "2"}, {"200", "101", "4"}, {"300", "95", "5"}},
@@ -430,11 +442,19 @@ TEST(AnalyseFailure, HandComputedConsolidatedUndrainedTest)
     };
     std::array<TriaxialSpecimenInput, 3> input;
     for (int j = 0; j < 3; ++j) {
-        input[j].parameters = parameters("10", "5", "0.5", cells[j]);
+        input[j].parameters = parameters("10", "5", "0.5", kHandCells[j]);
         input[j].parameters.type = QStringLiteral("CU");
         input[j].readings = typedGrid(readings[j]);
-        ASSERT_TRUE(gv::CalculateReadings(input[j].parameters, j + 1, input[j].readings).ok());
     }
+    return input;
+}
+
+TEST(AnalyseFailure, HandComputedConsolidatedUndrainedTest)
+{
+    const char *const *cells = kHandCells;
+    std::array<TriaxialSpecimenInput, 3> input = handComputedInput();
+    for (int j = 0; j < 3; ++j)
+        ASSERT_TRUE(gv::CalculateReadings(input[j].parameters, j + 1, input[j].readings).ok());
     const std::vector<QString> row2 = {"200", "2.00", "20.04", "61", "30.500", "15.22", "10.00",
                                        "25.22", "2.52",  "15.61", "7.61", "   ", "2"};
     EXPECT_EQ(rowTexts(input[0].readings, 2), row2);
@@ -470,6 +490,37 @@ TEST(AnalyseFailure, HandComputedConsolidatedUndrainedTest)
     EXPECT_DOUBLE_EQ(a.pScale, 41.59);
     EXPECT_NEAR(a.stressScale, 65.18, 1e-9);
     EXPECT_EQ(a.strainScale, 4);
+}
+
+// The hand-computed test with specimen 2's ring constant typed as 0 (once loads and deviator stresses of 0, a
+// failure at 0 and a point of the line): the constant is named, specimen 2 has no deviator stress, no failure and no
+// point, and the line through specimens 1 and 3, (15.61, 7.61) and (41.59, 17.59), is the hand-computed one:
+// m = 9.98 / 25.98 = 0.38414, a' = 1.61, alpha' = 21.01, c' = 1.75, phi' = 22.59.
+TEST(AnalyseFailure, ARingConstantOfZeroLeavesItsSpecimenOutOfTheFit)
+{
+    std::array<TriaxialSpecimenInput, 3> input = handComputedInput();
+    input[1].parameters.ring = QStringLiteral("0");
+    for (int j = 0; j < 3; ++j) {
+        const gv::TriaxialCalcStatus status = gv::CalculateReadings(input[j].parameters, j + 1, input[j].readings);
+        EXPECT_EQ(status.messages,
+                  j == 1 ? QStringList{"Specimen 2: Ring Constant (kg/div.) is 0: it must be above 0."} : QStringList{});
+    }
+    for (int r = 0; r < 4; ++r)
+        for (int col : {gv::kColLoad, gv::kColDeviator, gv::kColP, gv::kColQ})
+            EXPECT_EQ(input[1].readings.cell(r, col), "") << "row " << r << " col " << col;
+    EXPECT_EQ(input[1].readings.cell(2, gv::kColStrain), "2.00"); // needs no ring constant
+
+    const TriaxialAnalysis a = gv::AnalyseFailure(input);
+    const auto &second = a.specimens[1];
+    EXPECT_FALSE(second.peak.failed);
+    EXPECT_FALSE(second.inFit);
+    EXPECT_EQ(second.peak.boxes.maxDeviator, "");
+    EXPECT_EQ(second.peak.boxes.strainAtFailure, "");
+    EXPECT_TRUE(a.specimens[0].inFit && a.specimens[2].inFit);
+    ASSERT_TRUE(a.line && a.envelope);
+    EXPECT_NEAR(a.line->m, 0.38414, 1e-5);
+    EXPECT_EQ(results(a), (QStringList{"1.61", "21.01", "1.75", "22.59"}));
+    EXPECT_FLOAT_EQ(a.deviatorScale, 35.18f);
 }
 
 // The published example: p'max = 10, 20, 30 and q'max = 7, 11, 15.

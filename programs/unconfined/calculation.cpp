@@ -53,11 +53,15 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen) {
     // An empty sample grid has nothing to derive and nothing to tell.
     if (!typed)
         return messages;
+    // Sizes and the weight are above 0, a water content 0 or more.
     MissingInputs missing;
-    const auto D = missing.read(sample.cell(0, 1), named(specimen, QStringLiteral("Sample Diameter")));
-    const auto H = missing.read(sample.cell(1, 1), named(specimen, QStringLiteral("Sample Height")));
-    const auto W = missing.read(sample.cell(0, 3), named(specimen, QStringLiteral("Weight of Sample")));
-    const auto w = missing.read(sample.cell(1, 3), named(specimen, QStringLiteral("Water Content")));
+    const auto D =
+        missing.read(sample.cell(0, 1), named(specimen, QStringLiteral("Sample Diameter")), Allowed::AboveZero);
+    const auto H = missing.read(sample.cell(1, 1), named(specimen, QStringLiteral("Sample Height")), Allowed::AboveZero);
+    const auto W =
+        missing.read(sample.cell(0, 3), named(specimen, QStringLiteral("Weight of Sample")), Allowed::AboveZero);
+    const auto w =
+        missing.read(sample.cell(1, 3), named(specimen, QStringLiteral("Water Content")), Allowed::ZeroOrMore);
     bool wide = false;
     if (D)
         sample.setCell(2, 1, fitting(*D * *D * 3.141592654 / 4 / 100, wide));
@@ -73,12 +77,8 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen) {
             sample.setCell(2, 3, fitting(*W / *V, wide));
     }
     const auto wet = strictNumber(sample.cell(2, 3));
-    if (wet && w) {
-        if (*w == -100)
-            messages << where + QStringLiteral("a Water Content of -100 % leaves the Dry Unit Weight blank.");
-        else
-            sample.setCell(3, 3, fitting(*wet / (*w / 100 + 1), wide));
-    }
+    if (wet && w)
+        sample.setCell(3, 3, fitting(*wet / (*w / 100 + 1), wide));
     if (wide)
         messages << where + QStringLiteral("a derived value too wide for its 10 characters is left blank.");
     return missing.lines() + messages;
@@ -111,12 +111,13 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
                                 .arg(n + 1);
     if (n == 0)
         return messages;
+    // The height and K are above 0; the dial and ring readings keep their sign.
     MissingInputs missing;
-    const auto H = missing.read(sample.cell(1, 1), named(specimen, QStringLiteral("Sample Height")));
+    const auto H = missing.read(sample.cell(1, 1), named(specimen, QStringLiteral("Sample Height")), Allowed::AboveZero);
     // The area is worked out from the diameter, which names what is missing; it is never typed.
     const auto A = strictNumber(sample.cell(2, 1));
-    const auto K = missing.read(k, named(specimen, QStringLiteral("Proving Ring Constant(K)")));
-    bool noHeight = false, noArea = false, fullStrain = false, zeroArea = false, wide = false;
+    const auto K = missing.read(k, named(specimen, QStringLiteral("Proving Ring Constant(K)")), Allowed::AboveZero);
+    bool noArea = false, fullStrain = false, zeroArea = false, wide = false;
     for (int i = 1; i <= n; ++i) {
         const QString reading = QStringLiteral(", reading %1").arg(i);
         const auto dial = missing.read(readings.cell(i, ColDial),
@@ -126,9 +127,7 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
         readings.setCell(i, ColDeformation, dial ? fitting(*dial / 100, wide) : QString());
         QString strain;
         const auto deformation = strictNumber(readings.cell(i, ColDeformation));
-        if (H && *H == 0)
-            noHeight = true;
-        else if (H && deformation)
+        if (H && deformation)
             strain = fitting(*deformation / *H * 100, wide);
         readings.setCell(i, ColStrain, strain);
         QString area;
@@ -153,9 +152,6 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
         readings.setCell(i, ColStress, stress);
     }
     messages = missing.lines() + messages;
-    if (noHeight)
-        messages << where + QStringLiteral("the Sample Height is 0, so the axial strain, corrected area and stress "
-                                           "of its readings are left blank.");
     if (!A)
         messages << where + QStringLiteral("the Sample Area cannot be worked out from the Sample Diameter, so the "
                                            "corrected area and stress of its readings are left blank.");

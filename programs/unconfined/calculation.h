@@ -22,17 +22,18 @@ enum class Specimen { Undisturbed, Remolded };
 QString specimenCaption(Specimen specimen); // "Undisturbed Sample", "Remolded Sample"
 
 // "Stop" on a sample grid: area, volume, wet and dry unit weight into their cells ("#0.00", each read back by
-// the next). A value that cannot be worked out (a blank or unreadable input, a volume of 0, a water content of
-// -100) is left blank, never stale; the lines name the inputs and what was left blank. An empty grid tells nothing.
+// the next). A value that cannot be worked out (a blank or unreadable input, a size or weight not above 0, a water
+// content below 0, a volume shown 0) is left blank, never stale; the lines name the inputs and what was left blank.
+// An empty grid tells nothing.
 QStringList DeriveSampleData(TextTable &sample, Specimen specimen);
 
 // The readings of a grid: rows 1, 2, ... up to the first blank dial reading (a dial reading of 0 is a reading).
 int readingCount(const TextTable &readings);
 
 // "Calculate" on one specimen: deformation, strain, corrected area, load and stress of every reading. A value
-// that cannot be worked out (a blank or unreadable input, height or area 0, a strain of 100, a corrected area of
-// 0, wider than its column) is left blank and named in the lines returned, each input with its specimen and
-// reading; the rows after the readings keep no result.
+// that cannot be worked out (a blank or unreadable input, a height or K not above 0, an area shown 0, a strain of
+// 100, a corrected area of 0, wider than its column) is left blank and named in the lines returned, each input with
+// its specimen and reading; the rows after the readings keep no result.
 QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sample, const QString &k,
                                         Specimen specimen);
 

@@ -216,6 +216,55 @@ TEST(UnconfinedCalculation, UnusableInputsLeaveBlanksNotInfinities) {
     EXPECT_TRUE(m.join(' ').contains("100 %"));
 }
 
+// A size, weight or water content a sample cannot have is named and leaves what needs it blank; the rest is derived
+// as in the hand-worked example (19.63 cm^2, 196.30 cm^3, 2.04 and 1.70 g/cm^3).
+TEST(UnconfinedCalculation, ImpossibleSampleDataIsNamedAndLeavesWhatNeedsItBlank) {
+    const struct {
+        const char *d, *h, *w, *wc;
+        const char *cells[4]; // area, volume, wet, dry
+        const char *message;
+    } cases[] = {
+        {"-50", "100", "400", "20", {"", "", "", ""}, "Sample Diameter is -50: it must be above 0."},
+        {"50", "0", "400", "20", {"19.63", "", "", ""}, "Sample Height is 0: it must be above 0."},
+        {"50", "100", "0", "20", {"19.63", "196.30", "", ""}, "Weight of Sample is 0: it must be above 0."},
+        {"50", "100", "400", "-5", {"19.63", "196.30", "2.04", ""}, "Water Content is -5: it must be 0 or more."},
+    };
+    for (const auto &c : cases) {
+        TextTable s = sample(c.d, c.h, c.w, c.wc);
+        EXPECT_EQ(DeriveSampleData(s, Specimen::Undisturbed),
+                  QStringList{QStringLiteral("\"Undisturbed Sample\": ") + QString::fromLatin1(c.message)});
+        EXPECT_EQ((QStringList{s.cell(2, 1), s.cell(3, 1), s.cell(2, 3), s.cell(3, 3)}),
+                  (QStringList{c.cells[0], c.cells[1], c.cells[2], c.cells[3]}))
+            << c.message;
+    }
+}
+
+// The textbook specimen with a ring constant or a height it cannot have: the value is named, what needs it is left
+// blank, and with no stress the specimen has no curve, so no qu (a K of 0 once gave qu 0.00).
+TEST(UnconfinedCalculation, ARingConstantOrHeightNotAboveZeroLeavesTheStrengthBlank) {
+    const struct {
+        const char *height, *k;
+        QStringList row4; // deformation, strain, area, load, stress at dial 300
+        const char *message;
+    } cases[] = {
+        {"76", "0", {"3.00", "3.95", "11.81", "", ""}, "Proving Ring Constant(K) is 0: it must be above 0."},
+        {"76", "-0.2", {"3.00", "3.95", "11.81", "", ""}, "Proving Ring Constant(K) is -0.2: it must be above 0."},
+        {"-76", "0.2", {"3.00", "", "", "13.20", ""}, "Sample Height is -76: it must be above 0."},
+    };
+    for (const auto &c : cases) {
+        TextTable s = sample("38", c.height, "160", "25");
+        DeriveSampleData(s, Specimen::Undisturbed);
+        TextTable u = readings({{"0", "0"}, {"100", "40"}, {"200", "60"}, {"300", "66"}, {"400", "62"}});
+        EXPECT_EQ(CalculateUnconfinedReadings(u, s, c.k, Specimen::Undisturbed),
+                  QStringList{QStringLiteral("\"Undisturbed Sample\": ") + QString::fromLatin1(c.message)});
+        EXPECT_EQ(row(u, 4), c.row4) << c.message;
+        UnconfinedResults r;
+        r.com = QStringLiteral("1.13"); // from an earlier plot
+        PlotUnconfined(u, TextTable(2, kUnconfinedCols), r);
+        EXPECT_EQ((QStringList{r.com, r.su, r.failure}), (QStringList{"", "", ""})) << c.message;
+    }
+}
+
 TEST(UnconfinedCalculation, CurvesThatCannotBeBuiltLeaveTheirResultsBlank) {
     auto grid = [](const QList<std::pair<const char *, const char *>> &pts) {
         TextTable t(int(pts.size()) + 1, kUnconfinedCols);

@@ -45,19 +45,33 @@ QString stressTooLarge()
 class Inputs {
 public:
     explicit Inputs(QStringList &messages) : messages_(messages) {}
-    double operator()(const QString &text, const QString &name)
+    double operator()(const QString &text, const QString &name, Allowed allowed = Allowed::AnyValue)
     {
-        const std::optional<double> v = missing_.read(text, name);
-        for (; shown_ < missing_.lines().size(); ++shown_)
-            messages_ << missing_.lines()[shown_];
+        const std::optional<double> v = missing_.read(text, name, allowed);
+        show();
         return v ? *v : kMissing;
     }
-    double operator()(const TextTable &t, int row, int col, const QString &name)
+    double operator()(const TextTable &t, int row, int col, const QString &name, Allowed allowed = Allowed::AnyValue)
     {
-        return (*this)(t.cell(row, col), name);
+        return (*this)(t.cell(row, col), name, allowed);
+    }
+    // True when both values are there and low is not above high; otherwise false, and with both there the pair is
+    // named.
+    bool ordered(double low, const QString &lowName, double high, const QString &highName)
+    {
+        auto value = [](double v) { return std::isnan(v) ? std::nullopt : std::optional<double>(v); };
+        const bool inOrder = missing_.ordered(value(low), lowName, value(high), highName);
+        show();
+        return inOrder;
     }
 
 private:
+    void show()
+    {
+        for (; shown_ < missing_.lines().size(); ++shown_)
+            messages_ << missing_.lines()[shown_];
+    }
+
     QStringList &messages_;
     MissingInputs missing_;
     qsizetype shown_ = 0;
@@ -179,8 +193,9 @@ QString NoShearStressMessage()
 QStringList TooWideShearResults(const TextTable &sample, const TextTable &readings, const QString &ringConstant)
 {
     QStringList lines;
+    // A K that is no number or not above 0 is named by "Calculate" itself.
     const std::optional<double> k = strictNumber(ringConstant);
-    if (!k)
+    if (!k || !allows(Allowed::AboveZero, *k))
         return lines;
     const std::optional<double> area = strictNumber(sample.cell(kRowArea, kShearSampleColumn));
     const int last = shearLastReadingRow(readings);
@@ -231,15 +246,20 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     if (sample.rows() < kShearSampleRows || sample.cols() < kShearSampleCols)
         sample.resize(std::max(sample.rows(), kShearSampleRows), std::max(sample.cols(), kShearSampleCols));
     Results results(readings, status.messages);
-    auto sampleInput = [&](int row) { return input(sample, row, S, sampleCaption(0, row)); };
+    // Sizes and weights are above 0.
+    auto sampleInput = [&](int row) { return input(sample, row, S, sampleCaption(0, row), Allowed::AboveZero); };
+    // A size of 0 says the box is not of that shape; any other size is above 0.
+    auto sizeInput = [&](int row) {
+        return strictNumber(sample.cell(row, S)) == 0.0 ? 0.0 : sampleInput(row);
+    };
 
-    // Area: the circular size wins over the square one when it is above 0. A size typed that is no number is named
-    // and, when it is the one that counts, leaves the area blank; with neither size the area is blank: an area of
-    // an earlier calculation is never reused for sizes the user has since cleared.
+    // Area: the circular size wins over the square one when it is above 0. A size typed that is no number or below
+    // 0 is named and, when it is the one that counts, leaves the area blank; with neither size the area is blank:
+    // an area of an earlier calculation is never reused for sizes the user has since cleared.
     const bool squareTyped = !blank(sample, kRowSquare, S);
     const bool circularTyped = !blank(sample, kRowCircular, S);
-    const double square = squareTyped ? sampleInput(kRowSquare) : kMissing;
-    const double circular = circularTyped ? sampleInput(kRowCircular) : kMissing;
+    const double square = squareTyped ? sizeInput(kRowSquare) : kMissing;
+    const double circular = circularTyped ? sizeInput(kRowCircular) : kMissing;
     const bool circularUnreadable = circularTyped && std::isnan(circular);
     const bool squareUnreadable = squareTyped && std::isnan(square);
     sample.setCell(kRowArea, S, QString());
@@ -256,7 +276,12 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
 
     results.put(sample, kRowVolume, S, sampleInput(kRowHeight) * area);
     const double box = sampleInput(kRowBox);
-    results.put(sample, kRowSoil, S, sampleInput(kRowBoxSoil) - box);
+    const double boxSoil = sampleInput(kRowBoxSoil);
+    // A shear box heavier than box + soil gives no weight of soil.
+    results.put(sample, kRowSoil, S,
+                input.ordered(box, sampleCaption(0, kRowBox), boxSoil, sampleCaption(0, kRowBoxSoil))
+                    ? boxSoil - box
+                    : kMissing);
     const double volume = result(sample, kRowVolume, S);
     if (volume != 0) { // a missing volume stays missing: its cause has its own message
         results.put(sample, kRowWetDensity, S, result(sample, kRowSoil, S) / volume);
@@ -273,16 +298,20 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     int present = 0;
     for (int j = 0; j < kShearSpecimens; ++j) {
         const int c = kShearFirstSpecimenColumn + j;
-        auto typed = [&](int row) {
-            return input(sample, row, c, sampleCaption(1, row) + QStringLiteral(", ") + specimenName(j));
-        };
-        const double container = typed(kRowWtContainer);
-        const double wet = typed(kRowWet);
-        const double drySoil = typed(kRowDry);
-        const double load = typed(kRowNormalLoad);
+        auto name = [&](int row) { return sampleCaption(1, row) + QStringLiteral(", ") + specimenName(j); };
+        auto typed = [&](int row, Allowed allowed) { return input(sample, row, c, name(row), allowed); };
+        const double container = typed(kRowWtContainer, Allowed::AboveZero);
+        const double wet = typed(kRowWet, Allowed::AboveZero);
+        const double drySoil = typed(kRowDry, Allowed::AboveZero);
+        // A load below 0 is missing as a blank one is: no normal stress, so no point of the failure envelope.
+        const double load = typed(kRowNormalLoad, Allowed::ZeroOrMore);
+        // Dry soil heavier than wet soil, or a container heavier than container + dry soil, gives no weight of
+        // water or of dry soil.
+        const bool waterInOrder = input.ordered(drySoil, name(kRowDry), wet, name(kRowWet));
+        const bool dryInOrder = input.ordered(container, name(kRowWtContainer), drySoil, name(kRowDry));
         results.put(sample, kRowNormalStress, c, hasArea ? load / area : kMissing);
-        results.put(sample, kRowWater, c, wet - drySoil);
-        results.put(sample, kRowDrySoil, c, drySoil - container);
+        results.put(sample, kRowWater, c, waterInOrder ? wet - drySoil : kMissing);
+        results.put(sample, kRowDrySoil, c, dryInOrder ? drySoil - container : kMissing);
         const double dry = result(sample, kRowDrySoil, c);
         if (dry != 0) {
             if (results.put(sample, kRowWaterContent, c, result(sample, kRowWater, c) / dry * 100)) {
@@ -320,7 +349,7 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                 readings.setCell(r, col, QString());
     if (last < kShearFirstReadingRow)
         return status;
-    const double k = input(ringConstant, QStringLiteral("Proving Ring Constant(K)"));
+    const double k = input(ringConstant, QStringLiteral("Proving Ring Constant(K)"), Allowed::AboveZero);
     for (int r = kShearFirstReadingRow; r <= last; ++r) {
         const QString reading = QStringLiteral("reading %1").arg(r - kShearFirstReadingRow + 1);
         // The displacement places the reading on the graphs; its forces do not need it.

@@ -63,7 +63,10 @@ TEST(ShearCalculation, AreaFromSquareOrCircleAndVolumeFromTheShownArea)
         {"5", "6.35", "1", "", "31.67", "31.67", nullptr},     // the circle wins
         {"", "6.35", "10", "", "31.67", "316.70", nullptr},    // 10 x 31.67 as shown, not 316.69
         {"", "0", "2", "12.34", "", "", "no square or circular size"}, // the old area is not reused
-        {"-3", "", "1", "7.00", "", "", "no square or circular size"},
+        // A size below 0 is named, and the other one counts when it is there.
+        {"-3", "", "1", "7.00", "", "", "Square size is -3: it must be above 0."},
+        {"6", "-6.35", "1", "36.00", "", "", "Circular size is -6.35: it must be above 0."},
+        {"-6", "6.35", "1", "", "31.67", "31.67", "Square size is -6: it must be above 0."},
         // A size that is no number is named, never read in part: "6,5" is not 6, "1,5" is not 1.
         {"6,5", "", "1", "42.25", "", "", "Square size \"6,5\" is not a number."},
         {"6", "1,5", "1", "36.00", "", "", "Circular size \"1,5\" is not a number."},
@@ -142,9 +145,10 @@ TEST(ShearCalculation, BlankedSizesLeaveTheAreaAndWhatNeedsItBlank)
     EXPECT_TRUE(status.messages.join(u'\n').contains(QStringLiteral("no square or circular size above 0")));
 }
 
-// An input that is blank, beyond range or read only in part is missing: named with its caption (and specimen or
-// reading), what needs it blank, everything else computed.
-TEST(ShearCalculation, InputsThatAreNoNumberAreNamedAndBlankOnlyWhatNeedsThem)
+// An input that is blank, beyond range, read only in part or a value its quantity cannot take, and a pair of weights
+// in the wrong order, is missing: named with its caption (and specimen or reading), what needs it blank, everything
+// else computed.
+TEST(ShearCalculation, InputsThatAreNoNumberOrImpossibleAreNamedAndBlankOnlyWhatNeedsThem)
 {
     struct Case {
         const char *what;
@@ -177,6 +181,27 @@ TEST(ShearCalculation, InputsThatAreNoNumberAreNamedAndBlankOnlyWhatNeedsThem)
          {{kRowDrySoil, 4}, {kRowWaterContent, 4}}, {}, "Wt. of container, specimen 2 is blank."},
         {"normal load", [](WorkedExample &x) { x.sample.setCell(kRowNormalLoad, 4, "1E400"); },
          {{kRowNormalStress, 4}}, {}, "Normal load, specimen 2 \"1E400\" is not a number."},
+        // Values a quantity cannot take, and weights in the wrong order.
+        {"height of 0", [](WorkedExample &x) { x.sample.setCell(kRowHeight, 1, "0"); },
+         {{kRowVolume, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {}, "Height is 0: it must be above 0."},
+        {"shear box above box + soil", [](WorkedExample &x) { x.sample.setCell(kRowBox, 1, "300"); },
+         {{kRowSoil, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {},
+         "Wt.of shear box (300) must not be above Wt.of shear box + soil (290)."},
+        {"ring constant of 0", [](WorkedExample &x) { x.k = QStringLiteral("0"); }, {}, {7, 8, 9, 10, 11, 12},
+         "Proving Ring Constant(K) is 0: it must be above 0."},
+        {"negative ring constant", [](WorkedExample &x) { x.k = QStringLiteral("-0.35"); }, {}, {7, 8, 9, 10, 11, 12},
+         "Proving Ring Constant(K) is -0.35: it must be above 0."},
+        {"negative container", [](WorkedExample &x) { x.sample.setCell(kRowWtContainer, 4, "-20"); },
+         {{kRowDrySoil, 4}, {kRowWaterContent, 4}}, {}, "Wt. of container, specimen 2 is -20: it must be above 0."},
+        {"dry soil above wet soil", [](WorkedExample &x) { x.sample.setCell(kRowDry, 4, "70"); },
+         {{kRowWater, 4}, {kRowWaterContent, 4}}, {},
+         "Wt. of dry soil + container, specimen 2 (70) must not be above Wt. of wet soil + container, specimen 2 "
+         "(68)."},
+        {"container above dry soil", [](WorkedExample &x) { x.sample.setCell(kRowWtContainer, 5, "63"); },
+         {{kRowDrySoil, 5}, {kRowWaterContent, 5}}, {},
+         "Wt. of container, specimen 3 (63) must not be above Wt. of dry soil + container, specimen 3 (62)."},
+        {"negative normal load", [](WorkedExample &x) { x.sample.setCell(kRowNormalLoad, 3, "-18"); },
+         {{kRowNormalStress, 3}}, {}, "Normal load, specimen 1 is -18: it must be 0 or more."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,11 +263,11 @@ TEST(ShearCalculation, AReadingMissingInTheMiddleIsNamedAndTheOthersComputed)
                            "Horizontal Displacement (x 0.01mm), reading 4 is blank."}));
 }
 
-// Real zeros: a height of 0 (volume 0.00), a size of 0.001 cm (area 0.00) and equal dry soil and container
-// weights (dry soil 0.00). Specimen 2: (30 - 20) / (20 - 10) = 100.00 %; K 2 x 5 div = 10.00 kg.
+// Real zeros: a size of 0.001 cm (area 0.00, so volume 0.00) and equal dry soil and container weights (dry soil
+// 0.00). Specimen 2: (30 - 20) / (20 - 10) = 100.00 %; K 2 x 5 div = 10.00 kg.
 TEST(ShearCalculation, ZeroDivisorsLeaveBlanksAndSayWhy)
 {
-    TextTable sample = sampleGrid({"0.001", "", "0", "100", "150"}, {{"", "20", "30", "20", "5"},
+    TextTable sample = sampleGrid({"0.001", "", "2", "100", "150"}, {{"", "20", "30", "20", "5"},
                                                                      {"", "10", "30", "20", "5"},
                                                                      {"", "20", "30", "20", "5"}});
     TextTable readings = readingsGrid({{"10", "", "", "", "5", "5", "5"}});
@@ -490,6 +515,32 @@ TEST(FailureEnvelope, HandCalculatedCircularSpecimen)
     EXPECT_EQ(e.equationText, "     0.313 + 0.475x");
     EXPECT_EQ(e.phiText, "= 25.408   degree");
     EXPECT_DOUBLE_EQ(e.axisTop, 2);
+}
+
+// The circular specimen above with a normal load of -31.67 kg on specimen 1: the load is named, its normal stress
+// is blank and the envelope goes through specimens 2 and 3 alone, (2.00, 1.26) and (3.00, 1.74):
+// m = 0.48 / 1 = 0.48, c = 1.26 - 2 x 0.48 = 0.30, phi = atan(0.48) = 25.641 degrees.
+TEST(FailureEnvelope, ANormalLoadBelowZeroLeavesItsSpecimenOut)
+{
+    const QStringList wc{"", "15", "75", "65"};
+    TextTable sample = sampleGrid({"", "6.35", "2.54", "120", "275.6"},
+                                  {wc + QStringList{"-31.67"}, wc + QStringList{"63.34"}, wc + QStringList{"95.01"}});
+    TextTable readings = readingsGrid({{"100", "5", "5", "5", "20", "30", "40"},
+                                       {"200", "8", "6", "4", "50", "80", "110"},
+                                       {"300", "9", "7", "3", "45", "75", "100"}});
+    const ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("0.5"));
+    EXPECT_EQ(status.messages, QStringList{"Normal load, specimen 1 is -31.67: it must be 0 or more."});
+    EXPECT_EQ(sample.cell(kRowNormalStress, 3), "");
+    EXPECT_EQ(sample.cell(kRowWaterContent, 3), "20.00"); // needs no load
+
+    const FailureEnvelope e = FitFailureEnvelope(sample, readings);
+    EXPECT_EQ(e.inFit, (std::array<bool, 3>{false, true, true}));
+    EXPECT_EQ(e.messages, QStringList{"The failure envelope leaves out specimen 1: it has no normal stress."});
+    ASSERT_TRUE(e.fitted);
+    EXPECT_NEAR(e.slope, 0.48, 1e-5);
+    EXPECT_NEAR(e.cohesion, 0.30, 1e-5);
+    EXPECT_EQ(e.equationText, "     0.300 + 0.480x");
+    EXPECT_EQ(e.phiText, "= 25.641   degree");
 }
 
 } // namespace
