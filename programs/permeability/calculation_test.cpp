@@ -489,6 +489,62 @@ TEST(PermeabilityCalculation, FailingReadingsAreNamedAndTheOthersStillComputed)
     }
 }
 
+// A reading with a value it cannot take is named and left empty; the good reading before it is computed and is the
+// average. A falling head h1 of 150 above ho of 100 once gave a negative Kt, a negative time a negative Kt too.
+TEST(PermeabilityCalculation, ImpossibleReadingsAreNamedAndLeftEmpty)
+{
+    const QString outside = QStringLiteral("%1, reading 2: Kt, ut/u20 and K20 are left empty because an input is "
+                                           "outside its range.");
+    const QString constant = outside.arg(QStringLiteral("Constant Head")), falling = outside.arg("Falling Head");
+    const struct {
+        const char *name;
+        bool falling;
+        QStringList row;
+        QStringList said;
+    } cases[] = {
+        {"h1 above ho", true, {"10", "20", "100", "150", "600"},
+         {"Falling Head reading 2, Head h1 (cm) (150) must be below Falling Head reading 2, Head ho (cm) (100).",
+          "Falling Head, reading 2: Kt, ut/u20 and K20 are left empty because the head h1 is not below ho."}},
+        {"h1 equal to ho", true, {"10", "20", "80", "80", "600"},
+         {"Falling Head reading 2, Head h1 (cm) (80) must be below Falling Head reading 2, Head ho (cm) (80).",
+          "Falling Head, reading 2: Kt, ut/u20 and K20 are left empty because the head h1 is not below ho."}},
+        {"negative falling time", true, {"10", "20", "100", "50", "-600"},
+         {"Falling Head reading 2, Time (sec) is -600: it must be above 0.", falling}},
+        {"zero falling time", true, {"10", "20", "100", "50", "0"},
+         {"Falling Head reading 2, Time (sec) is 0: it must be above 0.", falling}},
+        {"negative h1", true, {"10", "20", "100", "-5", "600"},
+         {"Falling Head reading 2, Head h1 (cm) is -5: it must be above 0.", falling}},
+        {"boiling", true, {"10", "120", "100", "50", "600"},
+         {"Falling Head reading 2, Temp. (celsius) is 120: it must lie within 0 to 100 °C.", falling}},
+        {"negative length", false, {"-10", "25", "50", "100", "60"},
+         {"Constant Head reading 2, Sample Length (cm) is -10: it must be above 0.", constant}},
+        {"negative constant time", false, {"10", "25", "50", "100", "-60"},
+         {"Constant Head reading 2, Time (sec) is -60: it must be above 0.", constant}},
+        {"negative head", false, {"10", "25", "-50", "100", "60"},
+         {"Constant Head reading 2, Head (cm) is -50: it must be above 0.", constant}},
+        {"negative discharge", false, {"10", "25", "50", "-100", "60"},
+         {"Constant Head reading 2, Discharged (cc) is -100: it must be 0 or more.", constant}},
+    };
+    for (const auto &c : cases) {
+        Grids g;
+        g.boxes[kArea] = QStringLiteral("78.500");
+        g.boxes[kDiaBurette] = QStringLiteral("0.5");
+        // The good readings: constant head 0.00425 and falling head 2.89E-05, as worked above.
+        g.constantRow(1, {"10", "25", "50", "100", "60"});
+        g.fallingRow(0, {"10", "20", "100", "50", "600"});
+        if (c.falling)
+            g.fallingRow(1, c.row);
+        else
+            g.constantRow(2, c.row);
+        const PermeabilityCalcStatus status = g.run();
+        EXPECT_EQ(lines(status.messages), lines(c.said)) << c.name;
+        EXPECT_EQ(g.results(c.falling ? g.falling : g.constant, c.falling ? 1 : 2), QStringList({"", "", ""}))
+            << c.name;
+        EXPECT_EQ(g.boxes[kKt], "0.00425") << c.name;
+        EXPECT_EQ(g.boxes[kFkt], "2.89E-05") << c.name;
+    }
+}
+
 TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
 {
     // The area is worked out from the Diameter, which is named when missing: each reading says why it is empty.
