@@ -62,28 +62,30 @@ CompactionStatus CalculateWaterContent(TextTable &water)
             continue; // an unused can
         const QString name = canName(c);
         MissingInputs inputs;
-        auto read = [&](int row, const char *title) {
-            return inputs.read(water.cell(row, c), QStringLiteral("%1, can %2 (sample %3)")
-                                                       .arg(QString::fromLatin1(title))
-                                                       .arg(c)
-                                                       .arg((c + 1) / 2));
+        auto title = [&](const char *row) {
+            return QStringLiteral("%1, can %2 (sample %3)").arg(QString::fromLatin1(row)).arg(c).arg((c + 1) / 2);
         };
-        const std::optional<double> wet = read(kCanWetRow, "Wt. of Can + Wet Soil");
-        const std::optional<double> dry = read(kCanDryRow, "Wt. of Can + Dry Soil");
-        const std::optional<double> tare = read(kCanTareRow, "Wt. of Can");
+        const QString wetName = title("Wt. of Can + Wet Soil"), dryName = title("Wt. of Can + Dry Soil"),
+                      tareName = title("Wt. of Can");
+        // Every weight is above 0; the can holds its dry soil and the dry soil weighs no more than the wet.
+        const std::optional<double> wet = inputs.read(water.cell(kCanWetRow, c), wetName, Allowed::AboveZero);
+        const std::optional<double> dry = inputs.read(water.cell(kCanDryRow, c), dryName, Allowed::AboveZero);
+        const std::optional<double> tare = inputs.read(water.cell(kCanTareRow, c), tareName, Allowed::AboveZero);
+        const bool dryBelowWet = inputs.ordered(dry, dryName, wet, wetName);
+        const bool tareBelowDry = inputs.ordered(tare, tareName, dry, dryName);
         status.messages << inputs.lines();
 
         // What does not need a missing weight is still worked out.
         QStringList blanked;
         bool wide = false;
         std::optional<double> waterWeight, drySoil;
-        if (wet && dry) {
+        if (dryBelowWet) {
             waterWeight = writeResult(water, kCanWaterRow, c, *wet - *dry);
             wide = !waterWeight;
         } else {
             blanked << QStringLiteral("Wt. of Water");
         }
-        if (dry && tare) {
+        if (tareBelowDry) {
             drySoil = writeResult(water, kCanDrySoilRow, c, *dry - *tare);
             wide = wide || !drySoil;
         } else {
@@ -114,15 +116,14 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
     double volume = 0;
     auto readMold = [&] {
         MissingInputs inputs;
-        const std::optional<double> height = inputs.read(moldHeight, QStringLiteral("Ht. of Mold (cm)"));
-        const std::optional<double> diameter = inputs.read(moldDiameter, QStringLiteral("Dia. of Mold (cm)"));
+        const std::optional<double> height =
+            inputs.read(moldHeight, QStringLiteral("Ht. of Mold (cm)"), Allowed::AboveZero);
+        const std::optional<double> diameter =
+            inputs.read(moldDiameter, QStringLiteral("Dia. of Mold (cm)"), Allowed::AboveZero);
         status.messages << inputs.lines();
-        moldKnown = height && diameter && *height != 0 && *diameter != 0;
+        moldKnown = height && diameter;
         if (moldKnown)
             volume = moldVolume(*height, *diameter);
-        else if (height && diameter)
-            status.messages << QStringLiteral("\"Ht. of Mold (cm)\" and \"Dia. of Mold (cm)\" must both be given "
-                                              "and not 0: no densities.");
         moldRead = true;
     };
     for (int p = 1; p <= kPoints; ++p) {
@@ -146,12 +147,15 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
         if (blank(density.cell(kPointSoilMoldRow, p)) && blank(density.cell(kPointMoldRow, p)))
             continue; // an unused point
         MissingInputs inputs;
+        const QString soilMoldName = QStringLiteral("Wt. of Soil + Mold, point %1").arg(p),
+                      moldName = QStringLiteral("Wt. of Mold, point %1").arg(p);
         const std::optional<double> soilMold =
-            inputs.read(density.cell(kPointSoilMoldRow, p), QStringLiteral("Wt. of Soil + Mold, point %1").arg(p));
-        const std::optional<double> mold =
-            inputs.read(density.cell(kPointMoldRow, p), QStringLiteral("Wt. of Mold, point %1").arg(p));
+            inputs.read(density.cell(kPointSoilMoldRow, p), soilMoldName, Allowed::AboveZero);
+        const std::optional<double> mold = inputs.read(density.cell(kPointMoldRow, p), moldName, Allowed::AboveZero);
+        // The mold weighs no more than the mold with its soil.
+        const bool moldBelowSoilMold = inputs.ordered(mold, moldName, soilMold, soilMoldName);
         status.messages << inputs.lines();
-        if (!soilMold || !mold) {
+        if (!moldBelowSoilMold) {
             status.messages << leftBlank(name, {QStringLiteral("Wt. of Soil in Mold"), QStringLiteral("Wet Density"),
                                                 QStringLiteral("Dry Density")});
             continue;

@@ -37,8 +37,8 @@ TEST(CompactionWaterContent, WorkedCansGiveTheirRoundedResults)
     } cases[] = {
         {"125.40", "110.20", "20.00", {"15.20", "90.20", "16.85"}},
         {"131.64", "115.30", "21.45", {"16.34", "93.85", "17.41"}},
-        // A zero is a reading; a result below zero keeps its sign.
-        {"0", "3.50", "0", {"-3.50", "3.50", "-100.00"}},
+        // Equal wet and dry weights: no water, a water content of 0.
+        {"20.00", "20.00", "10.00", {"0.00", "10.00", "0.00"}},
     };
     for (const auto &c : cases) {
         TextTable water = waterGrid();
@@ -74,6 +74,82 @@ TEST(CompactionWaterContent, IncompleteCansGetBlankResultsAndAreNamed)
     EXPECT_EQ(column(water, 12, kCanWaterRow, kCanWaterContentRow), (QStringList{"", "", ""}));
 }
 
+// A weight no can holds or an out-of-order pair is named and leaves what needs it blank: a dry weight above the wet
+// one once gave a water content of -24.25 % and then only the plot's "add a point on the dry side".
+TEST(CompactionWaterContent, ImpossibleWeightsAreNamedAndLeaveWhatNeedsThemBlank)
+{
+    const struct {
+        const char *name;
+        const char *can3[3];     // wet, dry, can of can 3 (sample 2)
+        QStringList can3Results; // water, dry soil, water content
+        QStringList messages;
+    } cases[] = {
+        // 110.20 - 20.00 = 90.20 of dry soil stands; water and water content need the wet weight.
+        {"dry weight above the wet one", {"87.20", "110.20", "20.00"}, {"", "90.20", ""},
+         {"Wt. of Can + Dry Soil, can 3 (sample 2) (110.2) must not be above Wt. of Can + Wet Soil, can 3 (sample 2) "
+          "(87.2).",
+          "Can 3 (sample 2): \"Wt. of Water\" and \"Water Content\" are left blank."}},
+        // 125.40 - 110.20 = 15.20 of water stands; dry soil and water content need the can.
+        {"can above the dry weight", {"125.40", "110.20", "120.00"}, {"15.20", "", ""},
+         {"Wt. of Can, can 3 (sample 2) (120) must not be above Wt. of Can + Dry Soil, can 3 (sample 2) (110.2).",
+          "Can 3 (sample 2): \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
+        {"negative can", {"125.40", "110.20", "-20"}, {"15.20", "", ""},
+         {"Wt. of Can, can 3 (sample 2) is -20: it must be above 0.",
+          "Can 3 (sample 2): \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
+        {"wet weight of 0", {"0", "110.20", "20.00"}, {"", "90.20", ""},
+         {"Wt. of Can + Wet Soil, can 3 (sample 2) is 0: it must be above 0.",
+          "Can 3 (sample 2): \"Wt. of Water\" and \"Water Content\" are left blank."}},
+    };
+    for (const auto &c : cases) {
+        TextTable water = waterGrid();
+        setCan(water, 1, "125.40", "110.20", "20.00");
+        setCan(water, 3, c.can3[0], c.can3[1], c.can3[2]);
+        const CompactionStatus status = CalculateWaterContent(water);
+        EXPECT_EQ(status.messages, c.messages) << c.name;
+        EXPECT_EQ(column(water, 3, kCanWaterRow, kCanWaterContentRow), c.can3Results) << c.name;
+        EXPECT_EQ(column(water, 1, kCanWaterRow, kCanWaterContentRow), (QStringList{"15.20", "90.20", "16.85"}));
+    }
+}
+
+// A mold weight above mold + soil, a mold weight or size not above 0 leave the point's results that need them blank,
+// named; the worked point 1 (17.13 %, 1910.00 g, 2.02, 1.72) stands where its values are good.
+TEST(CompactionDensity, ImpossibleMoldValuesAreNamedAndLeaveWhatNeedsThemBlank)
+{
+    TextTable water = waterGrid();
+    setCan(water, 1, "125.40", "110.20", "20.00");
+    setCan(water, 2, "131.64", "115.30", "21.45");
+    ASSERT_TRUE(CalculateWaterContent(water).ok());
+    const struct {
+        const char *name;
+        const char *soilMold, *mold, *height, *diameter;
+        QStringList point1; // water content, soil in mold, wet and dry density
+        QStringList messages;
+    } cases[] = {
+        {"mold above mold + soil", "4120", "6030", "11.64", "10.16", {"17.13", "", "", ""},
+         {"Wt. of Mold, point 1 (6030) must not be above Wt. of Soil + Mold, point 1 (4120).",
+          "Point 1: \"Wt. of Soil in Mold\", \"Wet Density\" and \"Dry Density\" are left blank."}},
+        {"mold weight of 0", "6030", "0", "11.64", "10.16", {"17.13", "", "", ""},
+         {"Wt. of Mold, point 1 is 0: it must be above 0.",
+          "Point 1: \"Wt. of Soil in Mold\", \"Wet Density\" and \"Dry Density\" are left blank."}},
+        // A negative height once gave a negative volume and negative densities.
+        {"negative height", "6030", "4120", "-11.64", "10.16", {"17.13", "1910.00", "", ""},
+         {"Ht. of Mold (cm) is -11.64: it must be above 0.",
+          "Point 1: \"Wet Density\" and \"Dry Density\" are left blank."}},
+        {"negative diameter", "6030", "4120", "11.64", "-10.16", {"17.13", "1910.00", "", ""},
+         {"Dia. of Mold (cm) is -10.16: it must be above 0.",
+          "Point 1: \"Wet Density\" and \"Dry Density\" are left blank."}},
+    };
+    for (const auto &c : cases) {
+        TextTable density = densityGrid();
+        density.setCell(kPointSoilMoldRow, 1, QString::fromLatin1(c.soilMold));
+        density.setCell(kPointMoldRow, 1, QString::fromLatin1(c.mold));
+        const CompactionStatus status =
+            CalculateDensity(water, density, QString::fromLatin1(c.height), QString::fromLatin1(c.diameter));
+        EXPECT_EQ(status.messages, c.messages) << c.name;
+        EXPECT_EQ(column(density, 1, kPointWaterContentRow, kPointDryDensityRow), c.point1) << c.name;
+    }
+}
+
 // The worked point: V = 944.07 cm^3 with pi as 22/7; the dry density from the rounded 2.02 and 17.13.
 TEST(CompactionDensity, WorkedPointFromItsTwoCans)
 {
@@ -100,7 +176,7 @@ TEST(CompactionDensity, MissingInputsLeaveBlanksAndAreNamed)
     ASSERT_TRUE(CalculateWaterContent(water).ok());
     TextTable density = densityGrid();
     const char *weights[kPoints][2] = {{"6030", "4120"}, {"6030", "4120"}, {"6030", ""},
-                                       {"", ""},         {"6030", "0"},    {"", ""}};
+                                       {"", ""},         {"6030", "4120"}, {"", ""}};
     for (int p = 1; p <= kPoints; ++p) {
         density.setCell(kPointSoilMoldRow, p, QString::fromLatin1(weights[p - 1][0]));
         density.setCell(kPointMoldRow, p, QString::fromLatin1(weights[p - 1][1]));
@@ -111,8 +187,8 @@ TEST(CompactionDensity, MissingInputsLeaveBlanksAndAreNamed)
     EXPECT_EQ(density.cell(kPointWaterContentRow, 2), QStringLiteral("8.43")); // (16.85 + 0.00) / 2, rounded
     EXPECT_EQ(column(density, 3, kPointSoilRow, kPointDryDensityRow), (QStringList{"", "", ""}));
     EXPECT_EQ(column(density, 4, kPointWaterContentRow, kPointDryDensityRow), (QStringList{"", "", "", ""}));
-    // A mold weight of 0 is a weight; its point has no cans, so no water content and no dry density.
-    EXPECT_EQ(column(density, 5, kPointSoilRow, kPointDryDensityRow), (QStringList{"6030.00", "6.39", ""}));
+    // Point 5 has no cans, so no water content and no dry density: 1910 / 944.07 = 2.02.
+    EXPECT_EQ(column(density, 5, kPointSoilRow, kPointDryDensityRow), (QStringList{"1910.00", "2.02", ""}));
     ASSERT_EQ(status.messages.size(), 3) << status.messages.join(u'\n').toStdString();
     EXPECT_EQ(status.messages[0], "Wt. of Mold, point 3 is blank.");
     EXPECT_TRUE(status.messages[1].startsWith(QStringLiteral("Point 3")));

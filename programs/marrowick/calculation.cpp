@@ -61,8 +61,22 @@ struct Column {
             grid.setCell(r, col, QString());
     }
 
-    // A typed value; none when it is blank or not a number, which is then named.
-    Value input(int row) const { return inputs.read(grid.cell(row, col), rows[row] + QStringLiteral(", ") + item); }
+    // How a typed value of row `row` is named.
+    QString name(int row) const { return rows[row] + QStringLiteral(", ") + item; }
+
+    // A typed value (every one a mass, a size or a density, above 0); none when it is blank, not a number or not above
+    // 0, which is then named.
+    Value input(int row) const { return inputs.read(grid.cell(row, col), name(row), Allowed::AboveZero); }
+
+    // True when typed row `low` is not above typed row `high` (a container no more than the container with its
+    // contents); otherwise the pair is named and the result `row` left blank for it.
+    bool ordered(int row, Value low, int lowRow, Value high, int highRow) const
+    {
+        if (inputs.ordered(low, name(lowRow), high, name(highRow)))
+            return true;
+        blank(row, QStringLiteral("%1 above %2").arg(rows[lowRow].toLower(), rows[highRow].toLower()));
+        return false;
+    }
 
     // The cause of a result left blank for want of row `row`.
     QString no(int row) const { return QStringLiteral("no ") + rows[row].toLower(); }
@@ -94,13 +108,16 @@ struct Column {
         return Val(text);
     }
 
-    // The difference of two typed rows into `row`; blank, with the first missing one as its cause, without both.
+    // The difference of two typed rows into `row`; blank, with the first missing one as its cause, without both,
+    // and blank with the pair named when b is above a.
     Value difference(int row, Value a, int rowA, Value b, int rowB, QStringView pattern = {}) const
     {
         if (!a)
             return blank(row, no(rowA));
         if (!b)
             return blank(row, no(rowB));
+        if (!ordered(row, b, rowB, a, rowA))
+            return std::nullopt;
         return put(row, *a - *b, pattern);
     }
 };
@@ -168,9 +185,9 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
         typed = typed || inUse(g, i, 2);
     Value volume;
     if (typed) {
-        const Value diameter = inputs.read(diameterText, QStringLiteral("Diameter (cm)"));
-        const Value height = inputs.read(heightText, QStringLiteral("Height (cm)"));
-        st.moldMissing = !diameter || !height || *diameter == 0 || *height == 0;
+        const Value diameter = inputs.read(diameterText, QStringLiteral("Diameter (cm)"), Allowed::AboveZero);
+        const Value height = inputs.read(heightText, QStringLiteral("Height (cm)"), Allowed::AboveZero);
+        st.moldMissing = !diameter || !height;
         if (diameter && height)
             volume = *diameter * *diameter * kPi / 4 * *height;
     }
@@ -234,6 +251,8 @@ void holeVolume(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inp
         Value sand;
         if (!initial || !remaining)
             sand = c.blank(4, c.no(initial ? 2 : 1));
+        else if (!c.ordered(4, remaining, 2, initial, 1))
+            sand = std::nullopt;
         else if (!cone)
             sand = c.blank(4, QStringLiteral("no mass of sand in cone and baseplate"));
         else
@@ -305,8 +324,6 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
             c.blank(4, c.no(3));
         else if (!maxDry)
             c.blank(4, c.no(1));
-        else if (*maxDry == 0)
-            c.blank(4, QStringLiteral("the maximum dry density in laboratory is 0"));
         else
             c.put(4, *dry / *maxDry * 100, k2);
     }

@@ -56,9 +56,12 @@ TEST(FieldDensityCalculation, ConeAverageFillsAllThreeColumnsByCountedDeterminat
          {"1650", "", "1640"}, {"1645.00", "1645.00", "1645.00"}},
         {"nothing typed empties both rows", {{"", ""}, {"   ", ""}, {"", " "}},
          {"", "", ""}, {"", "", ""}},
-        // A blank or unreadable mass gives no difference and is left out of the average; 0 is a mass.
+        // A blank, unreadable or zero mass gives no difference and is left out of the average.
         {"blank, zero and unreadable masses", {{"", "2480"}, {"0", "1"}, {"abc", "1"}},
-         {"", "-1", ""}, {"-1.00", "-1.00", "-1.00"}},
+         {"", "", ""}, {"", "", ""}},
+        // A final mass above the initial one gives no difference (once -1650, averaged to 0.00).
+        {"a final mass above the initial one", {{"3000", "1350"}, {"1350", "3000"}, {"", ""}},
+         {"1650", "", ""}, {"1650.00", "1650.00", "1650.00"}},
     };
     for (const Case &c : cases) {
         FieldDensityGrids g;
@@ -259,42 +262,111 @@ TEST(FieldDensityCalculation, ZeroDivisorsLeaveTheirCellsBlankAndAreNamed)
     FieldDensityGrids g;
     setColumn(g.wsand, 1, {"6000", "4350"});
     setColumn(g.dsand, 1, {"4100", "5510"});
-    // Hole 1: dry soil 0; hole 2: water content -100; hole 3: no volume (not dug); hole 4: laboratory density 0.
-    for (int i = 1; i <= 4; ++i) {
+    // Hole 1: dry soil 0; hole 2: no volume (not dug); hole 3: computed throughout.
+    for (int i = 1; i <= 3; ++i) {
         setColumn(g.wsoil, i, {"2350", "350"});
         setColumn(g.water, i, {"150", "130", "30"});
         setColumn(g.summary, i, {"1.50"});
     }
     setColumn(g.volume, 1, {"7000", "3500"});
-    setColumn(g.volume, 2, {"7000", "3500"});
-    setColumn(g.volume, 4, {"7000", "3500"});
+    setColumn(g.volume, 3, {"7000", "3500"});
     setColumn(g.water, 1, {"150", "30", "30"});
-    setColumn(g.water, 2, {"30", "130", "30"});
-    g.summary.setCell(1, 4, QStringLiteral("0"));
     const FieldDensityStatus st = CalculateFieldDensity(g, QStringLiteral("10.16"), QStringLiteral("11.64"));
     EXPECT_EQ(g.water.cell(5, 1), "0");
     EXPECT_EQ(g.water.cell(6, 1), "");
-    EXPECT_EQ(g.water.cell(6, 2), "-100.00");
     EXPECT_EQ(column(g.summary, 1, 3, 4), (QStringList{"", ""}));
-    EXPECT_FALSE(g.summary.cell(2, 2).isEmpty());
-    EXPECT_EQ(column(g.summary, 2, 3, 4), (QStringList{"", ""}));
-    EXPECT_EQ(column(g.summary, 3, 2, 4), (QStringList{"", "", ""}));
-    // Hole 4: 7000 - 3500 - 1650 = 1850 g, 1850 / 1.49 = 1241.61 cm^3, 2000 / 1241.61 = 1.61, 1.61 / 1.2 = 1.34.
-    EXPECT_EQ(column(g.summary, 4, 2, 4), (QStringList{"1.61", "1.34", ""}));
-    EXPECT_EQ(st.inputs, (QStringList{"Initial Mass of Sand + Jar + Cone, test hole 3 is blank.",
-                                      "Final Mass of Sand + Jar + Cone, test hole 3 is blank."}));
-    EXPECT_EQ(st.missing, (QStringList{"Test hole 3: Mass of Sand in Hole (no initial mass of sand + jar + cone)",
-                                       "Test hole 3: Volume of Hole (no mass of sand in hole)",
+    EXPECT_EQ(column(g.summary, 2, 2, 4), (QStringList{"", "", ""}));
+    // Hole 3: 7000 - 3500 - 1650 = 1850 g, 1850 / 1.49 = 1241.61 cm^3, 2000 / 1241.61 = 1.61, 1.61 / 1.2 = 1.34,
+    // 1.34 / 1.50 = 89.33 %.
+    EXPECT_EQ(column(g.summary, 3, 2, 4), (QStringList{"1.61", "1.34", "89.33"}));
+    EXPECT_EQ(st.inputs, (QStringList{"Initial Mass of Sand + Jar + Cone, test hole 2 is blank.",
+                                      "Final Mass of Sand + Jar + Cone, test hole 2 is blank."}));
+    EXPECT_EQ(st.missing, (QStringList{"Test hole 2: Mass of Sand in Hole (no initial mass of sand + jar + cone)",
+                                       "Test hole 2: Volume of Hole (no mass of sand in hole)",
                                        "Test hole 1: Water Content (the mass of dry soil is 0)",
                                        "Test hole 1: Dry Density in Field (no water content)",
                                        "Test hole 1: Relative Compaction (no dry density in field)",
-                                       "Test hole 2: Dry Density in Field (the water content is -100)",
-                                       "Test hole 2: Relative Compaction (no dry density in field)",
-                                       "Test hole 3: Wet Density in Field (no volume of hole)",
-                                       "Test hole 3: Dry Density in Field (no wet density in field)",
-                                       "Test hole 3: Relative Compaction (no dry density in field)",
-                                       "Test hole 4: Relative Compaction (the maximum dry density in laboratory "
-                                       "is 0)"}));
+                                       "Test hole 2: Wet Density in Field (no volume of hole)",
+                                       "Test hole 2: Dry Density in Field (no wet density in field)",
+                                       "Test hole 2: Relative Compaction (no dry density in field)"}));
+}
+
+// A typed value not above 0, or a container above the container with its contents, is named and leaves what needs
+// it blank; hole 1 (1.61, 1.34, 89.33 by hand) is computed all the same.
+TEST(FieldDensityCalculation, ImpossibleInputsLeaveTheirResultsBlankAndAreNamed)
+{
+    const QString wetGone = QStringLiteral("Test hole 2: Wet Density in Field (no mass of wet soil)");
+    const QString dryGone = QStringLiteral("Test hole 2: Dry Density in Field (no wet density in field)");
+    const QString relativeGone = QStringLiteral("Test hole 2: Relative Compaction (no dry density in field)");
+    const struct {
+        const char *name;
+        QList<HoleCell> hole2;
+        QStringList water, summary; // hole 2: water rows 4 to 6; summary rows 2 to 4
+        const char *input;          // the input line
+        QStringList blanked;        // the lines of results left blank
+    } cases[] = {
+        // Once 150 - 160 = -10 g of water and a water content of -7.69 %.
+        {"dry soil + can above wet soil + can",
+         {{&FieldDensityGrids::water, 2, "160"}},
+         {"", "130", ""},
+         {"1.61", "", ""},
+         "Mass of Dry Soil + Can, can 2 (160) must not be above Mass of Wet Soil + Can, can 2 (150).",
+         {"Test hole 2: Mass of Water (mass of dry soil + can above mass of wet soil + can)",
+          "Test hole 2: Water Content (no mass of water)", "Test hole 2: Dry Density in Field (no water content)",
+          relativeGone}},
+        {"negative can",
+         {{&FieldDensityGrids::water, 3, "-30"}},
+         {"20.00", "", ""},
+         {"1.61", "", ""},
+         "Mass of Can, can 2 is -30: it must be above 0.",
+         {"Test hole 2: Mass of Dry Soil (no mass of can)", "Test hole 2: Water Content (no mass of dry soil)",
+          "Test hole 2: Dry Density in Field (no water content)", relativeGone}},
+        {"pan above wet soil + pan",
+         {{&FieldDensityGrids::wsoil, 2, "2400"}},
+         {"20.00", "100", "20.00"},
+         {"", "", ""},
+         "Mass of Pan, test hole 2 (2400) must not be above Mass of Wet Soil + Pan, test hole 2 (2350).",
+         {"Test hole 2: Mass of Wet Soil (mass of pan above mass of wet soil + pan)", wetGone, dryGone,
+          relativeGone}},
+        {"final sand above the initial in the hole",
+         {{&FieldDensityGrids::volume, 2, "7500"}},
+         {"20.00", "100", "20.00"},
+         {"", "", ""},
+         "Final Mass of Sand + Jar + Cone, test hole 2 (7500) must not be above Initial Mass of Sand + Jar + Cone, "
+         "test hole 2 (7000).",
+         {"Test hole 2: Mass of Sand in Hole (final mass of sand + jar + cone above initial mass of sand + jar + "
+          "cone)",
+          "Test hole 2: Volume of Hole (no mass of sand in hole)",
+          "Test hole 2: Wet Density in Field (no volume of hole)", dryGone, relativeGone}},
+        // Once a relative compaction of -89.33 %; wet and dry density do not need it.
+        {"negative maximum dry density",
+         {{&FieldDensityGrids::summary, 1, "-1.50"}},
+         {"20.00", "100", "20.00"},
+         {"1.61", "1.34", ""},
+         "Maximum Dry Density in Laboratory, test hole 2 is -1.5: it must be above 0.",
+         {"Test hole 2: Relative Compaction (no maximum dry density in laboratory)"}},
+    };
+    for (const auto &c : cases) {
+        FieldDensityGrids g = twoTextbookHoles(c.hole2);
+        const FieldDensityStatus st = CalculateFieldDensity(g, QStringLiteral("10.16"), QStringLiteral("11.64"));
+        EXPECT_EQ(st.inputs, QStringList{QString::fromLatin1(c.input)}) << c.name;
+        EXPECT_EQ(st.missing, c.blanked) << c.name;
+        EXPECT_EQ(column(g.water, 2, 4, 6), c.water) << c.name;
+        EXPECT_EQ(column(g.summary, 2, 2, 4), c.summary) << c.name;
+        EXPECT_EQ(column(g.summary, 1, 2, 4), (QStringList{"1.61", "1.34", "89.33"})) << c.name;
+    }
+
+    // The mold: a negative diameter (once squared into a volume) warns and is named, and an empty mold above the
+    // full one gives no mass of sand (once -1410 g and a density of -1.49).
+    FieldDensityGrids g = partExample();
+    setColumn(g.dsand, 1, {"5510", "4100"});
+    const FieldDensityStatus st = CalculateFieldDensity(g, QStringLiteral("-10.16"), QStringLiteral("11.64"));
+    EXPECT_TRUE(st.moldMissing);
+    EXPECT_EQ(st.inputs, (QStringList{"Diameter (cm) is -10.16: it must be above 0.",
+                                      "Mass of Empty Mold + Baseplate, determination 1 (5510) must not be above "
+                                      "Mass of Mold + Sand + Baseplate, determination 1 (4100)."}));
+    EXPECT_EQ(column(g.dsand, 1, 3, 5), (QStringList{"", "", ""}));
+    EXPECT_EQ(row(g.dsand, 5), (QStringList{"", "", ""}));
 }
 
 TEST(FieldDensityCalculation, TooWideResultIsLeftBlankAndNamed)

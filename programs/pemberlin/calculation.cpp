@@ -36,8 +36,10 @@ std::optional<QString> cellText(double value, QStringView pattern)
 
 constexpr int kMaxCalibrationRange = 1000;
 
-// The rows of a trial that the calculation reads as numbers (the container number is a name).
+// The rows of a trial that the calculation reads as numbers (the container number is a name), with the values each
+// can take: a water temperature and three weights.
 constexpr int kTrialInputRows[] = {kRowTemp, kRowFwsoil, kRowDscan, kRowWcan};
+Allowed trialInputAllowed(int row) { return row == kRowTemp ? Allowed::WaterTemperature : Allowed::AboveZero; }
 
 } // namespace
 
@@ -51,15 +53,12 @@ CalibrationFit FitCalibration(const TextTable &calibration)
         if (wText.trimmed().isEmpty() && tText.trimmed().isEmpty())
             continue; // no point on this row
         const qsizetype before = missing.lines().size();
-        const std::optional<double> w = missing.read(wText, calibrationInputName(r, kColFlaskWater));
-        const std::optional<double> t = missing.read(tText, calibrationInputName(r, kColTemp));
+        const std::optional<double> w =
+            missing.read(wText, calibrationInputName(r, kColFlaskWater), Allowed::AboveZero);
+        const std::optional<double> t =
+            missing.read(tText, calibrationInputName(r, kColTemp), Allowed::WaterTemperature);
         if (!w || !t) {
             fit.messages << missing.lines().mid(before) << QStringLiteral("Point %1 is left out of the fit.").arg(r);
-            continue;
-        }
-        if (*w <= 0) {
-            fit.messages << QStringLiteral("Point %1: a weight of flask + water not above 0 is left out of the fit.")
-                                .arg(r);
             continue;
         }
         const float W = float(*w), T = float(*t);
@@ -161,7 +160,10 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
         const qsizetype before = missing.lines().size();
         std::optional<double> in[kSpecificGridRows];
         for (int row : kTrialInputRows)
-            in[row] = missing.read(g.cell(row, c), specificInputName(row, c));
+            in[row] = missing.read(g.cell(row, c), specificInputName(row, c), trialInputAllowed(row));
+        // The container weighs no more than the container with its dry soil.
+        const bool containerBelowSoil = missing.ordered(in[kRowWcan], specificInputName(kRowWcan, c), in[kRowDscan],
+                                                        specificInputName(kRowDscan, c));
         messages << missing.lines().mid(before);
         const std::optional<double> &t = in[kRowTemp];
 
@@ -181,7 +183,7 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
                          QStringLiteral("the flask + water weight has no value that fits its cell."));
         else if (ab)
             wanting << QStringLiteral("the flask + water weight");
-        if (in[kRowDscan] && in[kRowWcan])
+        if (containerBelowSoil)
             ws = put(kRowDsoil, *in[kRowDscan] - *in[kRowWcan], u"#0.00",
                      QStringLiteral("the dry soil weight has no value that fits its cell."));
         else
@@ -201,14 +203,15 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
         std::optional<double> gs;
         if (fwater && ws && gt && in[kRowFwsoil]) {
             const double denominator = (*ws + *fwater) - *in[kRowFwsoil];
-            if (denominator == 0)
-                messages << QStringLiteral("Trial %1: dry soil + flask + water less flask + water + soil is 0: no "
-                                           "specific gravity.")
+            // The water the soil displaces weighs more than nothing: no Gs of 0, below 0 or infinite.
+            if (!(denominator > 0))
+                messages << QStringLiteral("Trial %1: dry soil + flask + water less flask + water + soil is not above "
+                                           "0: no specific gravity.")
                                 .arg(c);
             else
                 gs = put(kRowGs, *gt * *ws / denominator, u"#.00",
                          QStringLiteral("the specific gravity has no value that fits its cell."));
-        } else if (!t || !in[kRowFwsoil] || !in[kRowDscan] || !in[kRowWcan]) {
+        } else if (!t || !in[kRowFwsoil] || !containerBelowSoil) {
             wanting << QStringLiteral("the specific gravity");
         }
         if (!wanting.isEmpty()) {

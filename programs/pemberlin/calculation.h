@@ -44,8 +44,9 @@ struct CalibrationFit {
 };
 
 // The fit through the points of MSHCalibration's text, rows 1 to 7: a blank row is no point; a point with a value
-// blank or no number (named by point and column heading), or a weight not above 0, is left out with a message and
-// the points after it still count. No fit from fewer than two points or a single temperature.
+// blank or no number, a weight not above 0 or a temperature outside 0 to 100 degrees Celsius (each named by point
+// and column heading) is left out with a message and the points after it still count. No fit from fewer than two
+// points or a single temperature.
 CalibrationFit FitCalibration(const TextTable &calibration);
 
 // The formula text of A and B: "y = " A "#0.00" "e^(" B "#0.000000" "x)".
@@ -66,8 +67,10 @@ inline const QString kPlotFirstMessage = QString::fromUtf8("กรุณาก�
 
 // "Calculate" on MSHSpecific's text with the formula text: rows 2, 7, 8, 9 of every trial with an input and the
 // average of the Gs present in row 10 (from trial 1 to the last trial). A column without input is no trial. Each
-// input blank or no number is named by trial and row caption; a result that needs it, or that cannot be had, stays
-// blank and is named by trial; what does not need it is still computed.
+// input blank, no number or outside its range (weights above 0, the temperature within 0 to 100 degrees Celsius),
+// and a container above container + dry soil, is named by trial and row caption; a result that needs it, or that
+// cannot be had (a Gs whose displaced water is not above 0), stays blank and is named by trial; what does not need
+// it is still computed.
 QStringList CalculateSpecificGravity(TextTable &specific, const QString &formula);
 
 } // namespace gv

@@ -75,7 +75,8 @@ TEST(PemberlinCalibration, PointsLeftOutAndFitsRefused)
     EXPECT_EQ(some.minT, 0);
     EXPECT_EQ(some.maxT, 40);
     EXPECT_EQ(some.messages.join(u'\n').toStdString(),
-              "Point 2: a weight of flask + water not above 0 is left out of the fit.\n"
+              "Point 2, Flask + Water (g) is 0: it must be above 0.\n"
+              "Point 2 is left out of the fit.\n"
               "Point 3, Temperature (celsius) is blank.\n"
               "Point 3 is left out of the fit.\n"
               "Point 6, Flask + Water (g) \"97,5\" is not a number.\n"
@@ -182,20 +183,20 @@ TEST(PemberlinTrials, CasesOfTheCalculation)
     } cases[] = {
         // 650 e^(-0.0002 x 25) = 646.758; GT at 25, 27.5 and 30 degrees.
         {"typed formula and three temperatures", QStringLiteral("y = 650e^(-0.0002x)"),
-         trials({{"25", "700", "100", "0"}, {"27.5", "700", "100", "0"}, {"30", "700", "100", "0"}}),
+         trials({{"25", "700", "120", "20"}, {"27.5", "700", "120", "20"}, {"30", "700", "120", "20"}}),
          {{{"646.76", "646.43", "646.11"}, {"100.00", "100.00", "100.00"}, {"0.9971", "0.9965", "0.9957"},
            // 99.71 / 46.76 = 2.1324; 99.65 / 46.43 = 2.1462; 99.57 / 46.11 = 2.1594
            {"2.13", "2.15", "2.16"}, {"2.15", "2.15", "2.15"}}}},
         // 95 / (95 + 650 - 645) = 0.95: no digit before the point; the average keeps one.
-        {"Gs below 1", flat, trials({{"4", "645", "95", "0"}}),
+        {"Gs below 1", flat, trials({{"4", "645", "115", "20"}}),
          {{{"650.00", "   ", "   "}, {"95.00", "   ", "   "}, {"1.0000", "   ", "   "}, {".95", "   ", "   "},
            {"0.95", "   ", "   "}}}},
         // 26.54 / 10 = 2.654 -> 2.65 and 26.71 / 10 = 2.671 -> 2.67: (2.65 + 2.67) / 2 = 2.66.
-        {"average of the rounded texts", flat, trials({{"4", "666.54", "26.54", "0"}, {"4", "666.71", "26.71", "0"}}),
+        {"average of the rounded texts", flat, trials({{"4", "666.54", "46.54", "20"}, {"4", "666.71", "46.71", "20"}}),
          {{{"650.00", "650.00", "   "}, {"26.54", "26.71", "   "}, {"1.0000", "1.0000", "   "},
            {"2.65", "2.67", "   "}, {"2.66", "2.66", "   "}}}},
         // 0 degrees is a temperature (GT 0.9999): 0.9999 x 10 / (10 + 650 - 655) = 1.9998.
-        {"zero degrees", flat, trials({{"0", "655", "10", "0"}}),
+        {"zero degrees", flat, trials({{"0", "655", "30", "20"}}),
          {{{"650.00", "   ", "   "}, {"10.00", "   ", "   "}, {"0.9999", "   ", "   "}, {"2.00", "   ", "   "},
            {"2.00", "   ", "   "}}}},
     };
@@ -214,7 +215,7 @@ TEST(PemberlinTrials, ValuesWithoutResultStayBlankWithAMessageNamingTheTrial)
 {
     const QString flat = QStringLiteral("y = 650e^(0x)");
     // Trial 1 out of the table, trial 2 with a zero denominator (10 + 650 - 660), trial 3 good (2.00).
-    TextTable g = trials({{"100", "655", "10", "0"}, {"20", "660", "10", "0"}, {"4", "655", "10", "0"}});
+    TextTable g = trials({{"100", "655", "30", "20"}, {"20", "660", "30", "20"}, {"4", "655", "30", "20"}});
     const QStringList messages = CalculateSpecificGravity(g, flat);
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].startsWith("Trial 1:"));
@@ -230,7 +231,7 @@ TEST(PemberlinTrials, ValuesWithoutResultStayBlankWithAMessageNamingTheTrial)
 
 
     // A hand-edited formula that no longer reads: the flask + water weights and the Gs stay blank.
-    TextTable h = trials({{"4", "655", "10", "0"}});
+    TextTable h = trials({{"4", "655", "30", "20"}});
     const QStringList said = CalculateSpecificGravity(h, QStringLiteral("y = 650*exp(0)"));
     ASSERT_FALSE(said.isEmpty());
     EXPECT_EQ(h.cell(kRowFwater, 1), "");
@@ -239,11 +240,51 @@ TEST(PemberlinTrials, ValuesWithoutResultStayBlankWithAMessageNamingTheTrial)
     EXPECT_EQ(h.cell(kRowGsAvg, 1), "");
 
     // A weight too wide for its cell (and never "inf") is left blank with a message.
-    TextTable w = trials({{"4", "655", "10", "0"}});
+    TextTable w = trials({{"4", "655", "30", "20"}});
     EXPECT_FALSE(CalculateSpecificGravity(w, QStringLiteral("y = 650e^(900x)")).isEmpty());
     EXPECT_EQ(w.cell(kRowFwater, 1), "");
     for (int r = 1; r < kSpecificGridRows; ++r)
         EXPECT_FALSE(w.cell(r, 1).contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+}
+
+// A weight not above 0, a temperature no water has or a container above container + soil is named, and what
+// needs it stays blank: a container of 150 g above 140 g of container + soil once gave a Gs of ".14". Flask + water
+// is 660.00 at every temperature.
+TEST(PemberlinTrials, ImpossibleValuesAreNamedAndWhatNeedsThemStaysBlank)
+{
+    const QString flat = QStringLiteral("y = 660e^(0x)");
+    const struct {
+        const char *name;
+        std::array<const char *, 4> trial;
+        std::array<const char *, 5> expected; // rows 2, 7, 8, 9, 10 of trial 1
+        const char *said;
+    } cases[] = {
+        {"container above container + soil", {"20", "722.30", "140.00", "150.00"},
+         {"660.00", "", "0.9982", "", ""},
+         "Trial 1, Weight of Container (g) (150) must not be above Trial 1, Dry Soil + Container (g) (140).\n"
+         "Trial 1: the dry soil weight and the specific gravity are left blank."},
+        {"container of 0", {"20", "722.30", "100.00", "0"}, {"660.00", "", "0.9982", "", ""},
+         "Trial 1, Weight of Container (g) is 0: it must be above 0.\n"
+         "Trial 1: the dry soil weight and the specific gravity are left blank."},
+        {"negative flask + water + soil", {"20", "-722.30", "150.00", "50.00"}, {"660.00", "100.00", "0.9982", "", ""},
+         "Trial 1, Flask + Water + Soil (g) is -722.3: it must be above 0.\n"
+         "Trial 1: the specific gravity is left blank."},
+        // A temperature below 0 once read the table at 0 degrees.
+        {"temperature below 0", {"-0.5", "722.30", "150.00", "50.00"}, {"", "100.00", "", "", ""},
+         "Trial 1, Temperature (Degree Celsius) is -0.5: it must lie within 0 to 100 °C.\n"
+         "Trial 1: the flask + water weight, the correction factor and the specific gravity are left blank."},
+        // 100 + 660 - 800 = -40: more soil and water than the flask could hold, no Gs.
+        {"flask + water + soil above dry soil + flask + water", {"20", "800", "150.00", "50.00"},
+         {"660.00", "100.00", "0.9982", "", ""},
+         "Trial 1: dry soil + flask + water less flask + water + soil is not above 0: no specific gravity."},
+    };
+    for (const auto &c : cases) {
+        TextTable g = trials({c.trial});
+        EXPECT_EQ(CalculateSpecificGravity(g, flat).join(u'\n').toStdString(), c.said) << c.name;
+        const int rows[5] = {kRowFwater, kRowDsoil, kRowGt, kRowGs, kRowGsAvg};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(g.cell(rows[i], 1), QString::fromUtf8(c.expected[i])) << c.name << " row " << rows[i];
+    }
 }
 
 TEST(PemberlinTrials, IncompleteTrialsAreNamedAndTheOthersComputed)
@@ -258,19 +299,19 @@ TEST(PemberlinTrials, IncompleteTrialsAreNamedAndTheOthersComputed)
         // Trial 2 without its temperature: its dry soil is still worked out, trial 3 too (26.71 / 10 = 2.671);
         // the average counts the Gs present: (2.65 + 2.67) / 2 = 2.66.
         {"blank temperature in trial 2",
-         trials({{"4", "666.54", "26.54", "0"}, {"  ", "666.71", "26.71", "0"}, {"4", "666.71", "26.71", "0"}}),
+         trials({{"4", "666.54", "46.54", "20"}, {"  ", "666.71", "46.71", "20"}, {"4", "666.71", "46.71", "20"}}),
          {{{"650.00", "", "650.00"}, {"26.54", "26.71", "26.71"}, {"1.0000", "", "1.0000"}, {"2.65", "", "2.67"},
            {"2.66", "2.66", "2.66"}}},
          "Trial 2, Temperature (Degree Celsius) is blank.\n"
          "Trial 2: the flask + water weight, the correction factor and the specific gravity are left blank."},
         // Trial 1 without its temperature: the average of trial 2 alone stands from the first column on.
-        {"blank temperature in trial 1", trials({{"", "666.54", "26.54", "0"}, {"4", "666.71", "26.71", "0"}}),
+        {"blank temperature in trial 1", trials({{"", "666.54", "46.54", "20"}, {"4", "666.71", "46.71", "20"}}),
          {{{"", "650.00", "   "}, {"26.54", "26.71", "   "}, {"", "1.0000", "   "}, {"", "2.67", "   "},
            {"2.67", "2.67", "   "}}},
          "Trial 1, Temperature (Degree Celsius) is blank.\n"
          "Trial 1: the flask + water weight, the correction factor and the specific gravity are left blank."},
         // Weights blank or only partly readable (the lenient reading took "666,71" as 666): not 0, not 666, but named.
-        {"blank and unreadable weights", trials({{"4", "   ", "10", "0"}, {"4", "666,71", "10", "0"},
+        {"blank and unreadable weights", trials({{"4", "   ", "30", "20"}, {"4", "666,71", "30", "20"},
                                                  {"4", "655", "10", ""}}),
          {{{"650.00", "650.00", "650.00"}, {"10.00", "10.00", ""}, {"1.0000", "1.0000", "1.0000"}, {"", "", ""},
            {"", "", ""}}},
@@ -292,7 +333,7 @@ TEST(PemberlinTrials, IncompleteTrialsAreNamedAndTheOthersComputed)
     }
 
     // A trial whose inputs were all cleared since the last Calculate keeps none of its old results.
-    TextTable cleared = trials({{"4", "655", "10", "0"}});
+    TextTable cleared = trials({{"4", "655", "30", "20"}});
     ASSERT_TRUE(CalculateSpecificGravity(cleared, flat).isEmpty());
     ASSERT_EQ(cleared.cell(kRowGs, 1), "2.00");
     for (int row : {kRowTemp, kRowFwsoil, kRowDscan, kRowWcan})

@@ -69,7 +69,16 @@ struct ChainStep {
 
 Value area(const ChainValues &v, QStringList &) { return *v[kDia] * *v[kDia] * 3.14 / 4; }
 Value volume(const ChainValues &v, QStringList &) { return *v[kHeight] * *v[kArea]; }
-Value soilMass(const ChainValues &v, QStringList &) { return *v[kIWSP] - *v[kFWSP]; }
+// The pan holds no more at the end than at the start.
+Value soilMass(const ChainValues &v, QStringList &messages)
+{
+    MissingInputs order;
+    if (!order.ordered(v[kFWSP], sampleBoxCaption(kFWSP), v[kIWSP], sampleBoxCaption(kIWSP))) {
+        messages << order.lines();
+        return std::nullopt;
+    }
+    return *v[kIWSP] - *v[kFWSP];
+}
 Value wetDensity(const ChainValues &v, QStringList &messages)
 {
     if (*v[kVolume] == 0) {
@@ -109,6 +118,28 @@ const ChainStep kChain[] = {
 // The six boxes the user types, in the order of the Enter cycle.
 constexpr int kTypedBoxes[] = {kDia, kHeight, kIWSP, kFWSP, kWcontent, kGs};
 
+// The values a typed box can take: sizes, masses and Gs above 0; the water content as typed.
+Allowed typedBoxAllowed(int box) { return box == kWcontent ? Allowed::AnyValue : Allowed::AboveZero; }
+
+// A typed box as the chain reads it: none when blank, no number or outside its range, with `why` and `refused` set.
+Value readTypedBox(const QString &text, int box, NoNumber &why, bool &refused)
+{
+    const Value v = strictNumber(text, why);
+    refused = v && !allows(typedBoxAllowed(box), *v);
+    return refused ? std::nullopt : v;
+}
+
+// The values each reading column can take: sizes, heads and time above 0, the water temperature within 0 to
+// 100 degrees Celsius, a discharge of 0 or more (no flow is a reading).
+Allowed headColumnAllowed(bool falling, int col)
+{
+    switch (col) {
+    case kColTemp: return Allowed::WaterTemperature;
+    case kColDischarge: return falling ? Allowed::AboveZero : Allowed::ZeroOrMore;
+    default: return Allowed::AboveZero;
+    }
+}
+
 // The messages of "Calculate" in order: each missing or unreadable input as it is met, then what it left empty.
 struct CalcNotes {
     explicit CalcNotes(QStringList &m) : messages(m) {}
@@ -116,11 +147,17 @@ struct CalcNotes {
     MissingInputs missing;
     qsizetype said = 0;
 
-    Value read(QStringView text, const QString &name)
+    Value read(QStringView text, const QString &name, Allowed allowed)
     {
-        const Value v = missing.read(text, name);
+        const Value v = missing.read(text, name, allowed);
         flush();
         return v;
+    }
+    bool ordered(Value low, const QString &lowName, Value high, const QString &highName, bool strictly)
+    {
+        const bool inOrder = missing.ordered(low, lowName, high, highName, strictly);
+        flush();
+        return inOrder;
     }
     void note(const QString &name, NoNumber why, QStringView text)
     {
@@ -177,22 +214,28 @@ struct HeadPass {
         clearResults(row);
     }
 
-    // The row's five inputs, each one missing named by the column heading; none when one is missing.
+    QString inputName(int row, int col) const
+    {
+        return QStringLiteral("%1 reading %2, %3")
+            .arg(QString::fromLatin1(test))
+            .arg(reading(row))
+            .arg(headColumnCaption(falling, col));
+    }
+
+    // The row's five inputs, each one missing or outside its range named by the column heading; none when one is.
     std::optional<std::array<double, 6>> inputs(int row) const
     {
         std::array<double, 6> v{};
-        bool complete = true;
+        bool missing = false, refused = false;
         for (int c = kColLength; c <= kColTime; ++c) {
-            const QString name = QStringLiteral("%1 reading %2, %3")
-                                     .arg(QString::fromLatin1(test))
-                                     .arg(reading(row))
-                                     .arg(headColumnCaption(falling, c));
-            const Value x = notes.read(grid.cell(row, c), name);
-            complete = complete && x.has_value();
+            const Value x = notes.read(grid.cell(row, c), inputName(row, c), headColumnAllowed(falling, c));
+            missing = missing || !strictNumber(grid.cell(row, c));
+            refused = refused || !x;
             v[c] = x.value_or(0);
         }
-        if (!complete) {
-            fail(row, QStringLiteral("an input is blank or no number"));
+        if (missing || refused) {
+            fail(row, missing ? QStringLiteral("an input is blank or no number")
+                              : QStringLiteral("an input is outside its range"));
             return std::nullopt;
         }
         return v;
@@ -291,15 +334,9 @@ void constantHead(HeadPass &p, const BoxNumber &area)
         const Value ratio = viscosityRatio(T);
         if (!ratio)
             p.fail(r, QStringLiteral("the temperature is not above 0"));
-        else if (t == 0)
-            p.fail(r, QStringLiteral("the time is zero"));
-        else if (h == 0)
-            p.fail(r, QStringLiteral("the head is zero"));
         else if (p.areaGiven(r, area))
             p.write(r, *ratio, L * Q / (t * h * *area.value), u"#0.00000",
-                    Q == 0   ? QStringLiteral("the discharge is 0")
-                    : L == 0 ? QStringLiteral("the sample length is 0")
-                             : QString());
+                    Q == 0 ? QStringLiteral("the discharge is 0") : QString());
     }
 }
 
@@ -315,23 +352,17 @@ void fallingHead(HeadPass &p, const BoxNumber &area, double burette)
             continue;
         const auto [_, L, T, h0, h1, t] = *v;
         const Value ratio = viscosityRatio(T);
-        if (!ratio)
+        // The head falls during the reading: h1 below ho.
+        if (!p.notes.ordered(h1, p.inputName(r, kColDischarge), h0, p.inputName(r, kColHead), true))
+            p.fail(r, QStringLiteral("the head h1 is not below ho"));
+        else if (!ratio)
             p.fail(r, QStringLiteral("the temperature is not above 0"));
-        else if (t == 0)
-            p.fail(r, QStringLiteral("the time is zero"));
-        else if (h1 == 0)
-            p.fail(r, QStringLiteral("the head h1 is zero"));
-        else if (h0 / h1 <= 0)
-            p.fail(r, QStringLiteral("ho / h1 is not above 0"));
         else if (!p.areaGiven(r, area))
             continue;
         else if (burette == 0)
             p.fail(r, QStringLiteral("the burette area is zero"));
         else
-            p.write(r, *ratio, burette * L / (t * *area.value) * std::log(h0 / h1), u"#0.000000",
-                    h0 == h1 ? QStringLiteral("the head h1 equals ho")
-                    : L == 0 ? QStringLiteral("the sample length is 0")
-                             : QString());
+            p.write(r, *ratio, burette * L / (t * *area.value) * std::log(h0 / h1), u"#0.000000", QString());
     }
 }
 
@@ -368,9 +399,13 @@ QStringList SampleEnterStep(SampleTexts &boxes, int typedBox)
     ChainValues v{};
     for (int box : kTypedBoxes) {
         NoNumber why;
-        v[box] = strictNumber(boxes[box], why);
-        // The stored box is named when it holds no number; a blank one is left to be filled later.
-        if (box == typedBox && !v[box] && why == NoNumber::Unreadable)
+        bool refused = false;
+        v[box] = readTypedBox(boxes[box], box, why, refused);
+        // The stored box is named when it holds no number or a value outside its range; a blank one is left to be
+        // filled later.
+        if (box == typedBox && refused)
+            missing.noteOutOfRange(sampleBoxCaption(box), *strictNumber(boxes[box]), typedBoxAllowed(box));
+        else if (box == typedBox && !v[box] && why == NoNumber::Unreadable)
             missing.note(sampleBoxCaption(box), why, boxes[box]);
     }
     // Every derived box is computed again from all the boxes, so none stays stale or empty while its inputs give
@@ -400,8 +435,11 @@ QStringList WorkOutSampleBoxes(SampleTexts &boxes)
     ChainValues v{};
     std::array<NoNumber, kSampleBoxes> why{};
     for (int box : kTypedBoxes) {
-        v[box] = strictNumber(boxes[box], why[box]);
-        if (!v[box] && why[box] == NoNumber::Unreadable)
+        bool refused = false;
+        v[box] = readTypedBox(boxes[box], box, why[box], refused);
+        if (refused)
+            missing.noteOutOfRange(sampleBoxCaption(box), *strictNumber(boxes[box]), typedBoxAllowed(box));
+        else if (!v[box] && why[box] == NoNumber::Unreadable)
             missing.note(sampleBoxCaption(box), why[box], boxes[box]);
     }
     QStringList said;
@@ -424,7 +462,7 @@ QStringList WorkOutSampleBoxes(SampleTexts &boxes)
 QString buretteAreaText(const QString &diameter)
 {
     const Value d = strictNumber(diameter);
-    if (!d || *d == 0)
+    if (!d || !(*d > 0))
         return QString();
     const QString text = Format(*d * *d * std::atan(1.0), u"#0.00");
     return fitsColumn(text, kPermeabilityWidth) ? text : QString();
@@ -487,10 +525,15 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
         return status;
     }
     const BoxNumber d(boxes[kDiaBurette]);
-    if (!d.value && d.why == NoNumber::Unreadable) {
+    // A diameter below 0 is named as one no number is; a blank one or 0 asks for the diameter.
+    const bool negative = d.value && *d.value < 0;
+    if ((!d.value && d.why == NoNumber::Unreadable) || negative) {
         boxes[kBurette] = QString();
         skipFalling();
-        notes.note(sampleBoxCaption(kDiaBurette), d.why, d.text);
+        if (negative)
+            notes.read(d.text, sampleBoxCaption(kDiaBurette), Allowed::AboveZero);
+        else
+            notes.note(sampleBoxCaption(kDiaBurette), d.why, d.text);
         status.messages << QStringLiteral("Falling Head: Kt, ut/u20 and K20 of every reading are left empty "
                                           "without the burette area.");
         return status;

@@ -51,18 +51,20 @@ SampleTexts emptySampleTexts();
 
 // Enter in one of the six typed boxes (kDia, kHeight, kIWSP, kFWSP, kWcontent, kGs): every derived box is computed
 // again from all the boxes, so none stays stale or empty while its inputs give it. A derived box whose input is
-// blank or no number is left empty. The messages speak of the boxes the entered one feeds: that box itself when it
-// is no number, a zero divisor or a result too wide for its column (which leaves the box empty).
+// blank, no number or outside its range (every typed box but the water content above 0) is left empty, and so is
+// the mass of soil in the cell when the final mass is above the initial one. The messages speak of the boxes the
+// entered one feeds: that box itself when it is no number or outside its range, the masses out of order, a zero
+// divisor or a result too wide for its column (which leaves the box empty).
 // Returns the messages; the box the focus moves to is nextSampleBox().
 QStringList SampleEnterStep(SampleTexts &boxes, int typedBox);
 // The typed box after `typedBox` in the Enter cycle.
 int nextSampleBox(int typedBox);
 // Every derived box worked out again from the six typed boxes, as "Calculate" does before the readings. Named: each
-// typed box that is no number, each blank one that alone keeps a derived box empty, then a zero divisor or a result
-// too wide for its column.
+// typed box that is no number or outside its range, each blank one that alone keeps a derived box empty, then the
+// masses out of order, a zero divisor or a result too wide for its column.
 QStringList WorkOutSampleBoxes(SampleTexts &boxes);
-// The burette's inside cross-section from its diameter, "#0.00"; empty for a diameter blank, no number or 0, or an
-// area too wide for its column.
+// The burette's inside cross-section from its diameter, "#0.00"; empty for a diameter blank, no number or not above
+// 0, or an area too wide for its column.
 QString buretteAreaText(const QString &diameter);
 
 // ut/u20 at T degrees Celsius: 2.2902 x 0.9842^T / T^0.1702; none for T <= 0.
@@ -82,11 +84,13 @@ struct PermeabilityCalcStatus {
 QString headColumnCaption(bool fallingHead, int col);
 
 // "Calculate": Kt, ut/u20 and K20 of every constant-head reading (MSHChead) and falling-head reading (MSHFhead),
-// the burette area and the four averages (into `boxes`). A blank row is no reading; a reading with an input blank
-// or no number (each named by test, reading and column heading), or with impossible arithmetic, has its results
-// emptied and is named, and the readings after it are still computed. The area and the burette diameter are read
-// as typed; the burette area is shown to 0.01 cm^2 but used unrounded. K20 and the averages take the unrounded Kt.
-// A reading whose Kt is 0 (h1 equal to ho, no discharge) is named and left out of the averages. The falling-head
+// the burette area and the four averages (into `boxes`). A blank row is no reading; a reading with an input blank,
+// no number or outside its range (length, heads and time above 0, the temperature within 0 to 100 degrees Celsius,
+// the discharge 0 or more), a falling head h1 not below ho (each named by test, reading and column heading), or
+// with impossible arithmetic, has its results emptied and is named, and the readings after it are still computed.
+// The area and the burette diameter are read as typed (a diameter below 0 is named); the burette area is shown to
+// 0.01 cm^2 but used unrounded. K20 and the averages take the unrounded Kt.
+// A reading whose Kt is 0 (no discharge) is named and left out of the averages. The falling-head
 // test is skipped when its grid holds no input. Averages count the readings that have results; with none they are
 // empty.
 PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &falling, SampleTexts &boxes);

@@ -81,6 +81,12 @@ TEST(PermeabilitySampleChain, BlankAndUnreadableBoxesAreNeverCountedAsZero)
         {"hex diameter", kDia, "&H10", {kArea, kVolume, kWU, kDUW, kE}, "Diameter \"&H10\" is not a number."},
         {"blank water content", kWcontent, "", {kDUW, kE}, nullptr},
         {"specific gravity with a comma", kGs, "2,65", {kE}, "Specific Gravity, Gs \"2,65\" is not a number."},
+        // Values a box cannot take are named as well and never computed with.
+        {"negative height", kHeight, "-10", {kVolume, kWU, kDUW, kE}, "Height is -10: it must be above 0."},
+        {"diameter of 0", kDia, "0", {kArea, kVolume, kWU, kDUW, kE}, "Diameter is 0: it must be above 0."},
+        {"specific gravity of 0", kGs, "0", {kE}, "Specific Gravity, Gs is 0: it must be above 0."},
+        {"final mass above the initial", kFWSP, "1900", {kWSC, kWU, kDUW, kE},
+         "Final Mass of Soil + Pan (1900) must not be above Initial Mass of Soil + Pan (1885)."},
     };
     for (const auto &c : cases) {
         SampleTexts b = boxesWith({{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"},
@@ -107,8 +113,9 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
         std::initializer_list<std::pair<int, const char *>> given;
         const char *said; // nullptr: no message
     } cases[] = {
-        {"zero volume", kFWSP, kWU, {{kDia, "10"}, {kHeight, "0"}, {kIWSP, "850"}, {kFWSP, "600"}, {kWU, "9.999"}},
-         "the volume is zero"},
+        // 0.01^2 x 3.14 / 4 = 0.0000785 shows as an area of 0.000, and a volume of 0.000.
+        {"zero volume", kFWSP, kWU,
+         {{kDia, "0.01"}, {kHeight, "10"}, {kIWSP, "850"}, {kFWSP, "600"}, {kWU, "9.999"}}, "the volume is zero"},
         {"water content of -100", kWcontent, kDUW,
          {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "-100"}, {kDUW, "9.999"}},
          "-100"},
@@ -120,7 +127,7 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
         {"too wide", kFWSP, kWSC, {{kIWSP, "1E+12"}, {kFWSP, "1"}}, "wider than the 10 characters"},
         // The zero volume is not the specific gravity's doing: Enter there leaves it unsaid, the box still empty.
         {"zero volume unsaid elsewhere", kGs, kWU,
-         {{kDia, "10"}, {kHeight, "0"}, {kIWSP, "850"}, {kFWSP, "600"}, {kGs, "2.65"}, {kWU, "9.999"}}, nullptr},
+         {{kDia, "0.01"}, {kHeight, "10"}, {kIWSP, "850"}, {kFWSP, "600"}, {kGs, "2.65"}, {kWU, "9.999"}}, nullptr},
     };
     for (const auto &c : cases) {
         SampleTexts b = boxesWith(c.given);
@@ -154,10 +161,10 @@ TEST(PermeabilitySampleChain, AChangedInputBringsTheLaterBoxesUpToDate)
     EXPECT_EQ(b[kWU], "1.000");
     EXPECT_EQ(b[kDUW], "0.800");
     EXPECT_EQ(b[kE], "2.313");
-    // A volume of 0 empties the wet density and what reads it; one message.
+    // A height of 0 is named and empties the volume and what reads it; one message.
     b[kHeight] = QStringLiteral("0");
-    EXPECT_EQ(SampleEnterStep(b, kHeight).size(), 1);
-    EXPECT_EQ(b[kVolume], "0.000");
+    EXPECT_EQ(lines(SampleEnterStep(b, kHeight)), "Height is 0: it must be above 0.");
+    EXPECT_EQ(b[kVolume], "");
     EXPECT_EQ(b[kWU], "");
     EXPECT_EQ(b[kDUW], "");
     EXPECT_EQ(b[kE], "");
@@ -205,7 +212,7 @@ TEST(PermeabilitySampleChain, CalculateWorksOutEveryDerivedBoxFromTheTypedOnes)
 
     // The burette's area: 0.5^2 x pi / 4 = 0.19635.
     EXPECT_EQ(buretteAreaText(QStringLiteral("0.5")), "0.20");
-    for (const char *none : {"", "0", "0,5"})
+    for (const char *none : {"", "0", "-0.5", "0,5"})
         EXPECT_EQ(buretteAreaText(QString::fromLatin1(none)), "") << none;
 }
 
@@ -422,10 +429,10 @@ TEST(PermeabilityCalculation, FallingHeadTakesTheUnroundedBuretteArea)
 
 TEST(PermeabilityCalculation, AReadingWhoseKtIsZeroIsNamedAndLeftOutOfTheAverages)
 {
-    // Falling head as worked above (Kt 1.74207E-4, K20 1.74242E-4) with a second reading of h0 = h1 = 80:
-    // ln 1 = 0. Constant head: L 10, T 25, h 50, Q 100, t 60 over A 50: Kt = 1000 / 150000 = 6.6667E-3,
-    // K20 = 0.8893 x Kt = 5.9287E-3; then a reading with no discharge. Each average is its one counted reading
-    // (the zero reading counted would halve it).
+    // Constant head: L 10, T 25, h 50, Q 100, t 60 over A 50: Kt = 1000 / 150000 = 6.6667E-3,
+    // K20 = 0.8893 x Kt = 5.9287E-3; then a reading with no discharge. The average is its one counted reading
+    // (the zero reading counted would halve it). Falling head as worked above (Kt 1.74207E-4, K20 1.74242E-4)
+    // with a second reading whose h1 equals ho: refused, and left out too.
     Grids g;
     g.boxes[kArea] = QStringLiteral("50.000");
     g.boxes[kDiaBurette] = QStringLiteral("0.4");
@@ -437,10 +444,12 @@ TEST(PermeabilityCalculation, AReadingWhoseKtIsZeroIsNamedAndLeftOutOfTheAverage
     EXPECT_EQ(lines(status.messages),
               lines({"Constant Head, reading 2: Kt is 0 because the discharge is 0; the reading is left out of the "
                      "averages.",
-                     "Falling Head, reading 2: Kt is 0 because the head h1 equals ho; the reading is left out of the "
-                     "averages."}));
+                     "Falling Head reading 2, Head h1 (cm) (80) must be below Falling Head reading 2, Head ho (cm) "
+                     "(80).",
+                     "Falling Head, reading 2: Kt, ut/u20 and K20 are left empty because the head h1 is not below "
+                     "ho."}));
     EXPECT_EQ(g.results(g.constant, 2), QStringList({"0.00E+00", "0.8893", "0.00E+00"}));
-    EXPECT_EQ(g.results(g.falling, 1), QStringList({"0.00E+00", "1.0002", "0.00E+00"}));
+    EXPECT_EQ(g.results(g.falling, 1), QStringList({"", "", ""}));
     EXPECT_EQ(g.boxes[kKt], "0.00667");
     EXPECT_EQ(g.boxes[kK20], "0.00593");
     EXPECT_EQ(g.boxes[kFkt], "0.000174");
@@ -468,8 +477,10 @@ TEST(PermeabilityCalculation, FailingReadingsAreNamedAndTheOthersStillComputed)
          {"Constant Head reading 2, Sample Length (cm) is blank.", "Constant Head reading 2, Head (cm) is blank.",
           "Constant Head reading 2, Discharged (cc) is blank.", "Constant Head reading 2, Time (sec) is blank.",
           missing}},
-        {"zero time", {"10", "25", "50", "100", "0"}, {left.arg("the time is zero")}},
-        {"zero head", {"10", "25", "0", "100", "60"}, {left.arg("the head is zero")}},
+        {"zero time", {"10", "25", "50", "100", "0"},
+         {"Constant Head reading 2, Time (sec) is 0: it must be above 0.", left.arg("an input is outside its range")}},
+        {"zero head", {"10", "25", "0", "100", "60"},
+         {"Constant Head reading 2, Head (cm) is 0: it must be above 0.", left.arg("an input is outside its range")}},
         {"frozen", {"10", "0", "50", "100", "60"}, {left.arg("the temperature is not above 0")}},
     };
     for (const auto &f : failing) {
@@ -486,6 +497,62 @@ TEST(PermeabilityCalculation, FailingReadingsAreNamedAndTheOthersStillComputed)
         // The reading after it is computed; the average counts the two readings with results.
         EXPECT_EQ(g.results(g.constant, 3), QStringList({"0.00425", "0.8893", "0.00378"})) << f.name;
         EXPECT_EQ(g.boxes[kKt], "0.00425") << f.name;
+    }
+}
+
+// A reading with a value it cannot take is named and left empty; the good reading before it is computed and is the
+// average. A falling head h1 of 150 above ho of 100 once gave a negative Kt, a negative time a negative Kt too.
+TEST(PermeabilityCalculation, ImpossibleReadingsAreNamedAndLeftEmpty)
+{
+    const QString outside = QStringLiteral("%1, reading 2: Kt, ut/u20 and K20 are left empty because an input is "
+                                           "outside its range.");
+    const QString constant = outside.arg(QStringLiteral("Constant Head")), falling = outside.arg("Falling Head");
+    const struct {
+        const char *name;
+        bool falling;
+        QStringList row;
+        QStringList said;
+    } cases[] = {
+        {"h1 above ho", true, {"10", "20", "100", "150", "600"},
+         {"Falling Head reading 2, Head h1 (cm) (150) must be below Falling Head reading 2, Head ho (cm) (100).",
+          "Falling Head, reading 2: Kt, ut/u20 and K20 are left empty because the head h1 is not below ho."}},
+        {"h1 equal to ho", true, {"10", "20", "80", "80", "600"},
+         {"Falling Head reading 2, Head h1 (cm) (80) must be below Falling Head reading 2, Head ho (cm) (80).",
+          "Falling Head, reading 2: Kt, ut/u20 and K20 are left empty because the head h1 is not below ho."}},
+        {"negative falling time", true, {"10", "20", "100", "50", "-600"},
+         {"Falling Head reading 2, Time (sec) is -600: it must be above 0.", falling}},
+        {"zero falling time", true, {"10", "20", "100", "50", "0"},
+         {"Falling Head reading 2, Time (sec) is 0: it must be above 0.", falling}},
+        {"negative h1", true, {"10", "20", "100", "-5", "600"},
+         {"Falling Head reading 2, Head h1 (cm) is -5: it must be above 0.", falling}},
+        {"boiling", true, {"10", "120", "100", "50", "600"},
+         {"Falling Head reading 2, Temp. (celsius) is 120: it must lie within 0 to 100 °C.", falling}},
+        {"negative length", false, {"-10", "25", "50", "100", "60"},
+         {"Constant Head reading 2, Sample Length (cm) is -10: it must be above 0.", constant}},
+        {"negative constant time", false, {"10", "25", "50", "100", "-60"},
+         {"Constant Head reading 2, Time (sec) is -60: it must be above 0.", constant}},
+        {"negative head", false, {"10", "25", "-50", "100", "60"},
+         {"Constant Head reading 2, Head (cm) is -50: it must be above 0.", constant}},
+        {"negative discharge", false, {"10", "25", "50", "-100", "60"},
+         {"Constant Head reading 2, Discharged (cc) is -100: it must be 0 or more.", constant}},
+    };
+    for (const auto &c : cases) {
+        Grids g;
+        g.boxes[kArea] = QStringLiteral("78.500");
+        g.boxes[kDiaBurette] = QStringLiteral("0.5");
+        // The good readings: constant head 0.00425 and falling head 2.89E-05, as worked above.
+        g.constantRow(1, {"10", "25", "50", "100", "60"});
+        g.fallingRow(0, {"10", "20", "100", "50", "600"});
+        if (c.falling)
+            g.fallingRow(1, c.row);
+        else
+            g.constantRow(2, c.row);
+        const PermeabilityCalcStatus status = g.run();
+        EXPECT_EQ(lines(status.messages), lines(c.said)) << c.name;
+        EXPECT_EQ(g.results(c.falling ? g.falling : g.constant, c.falling ? 1 : 2), QStringList({"", "", ""}))
+            << c.name;
+        EXPECT_EQ(g.boxes[kKt], "0.00425") << c.name;
+        EXPECT_EQ(g.boxes[kFkt], "2.89E-05") << c.name;
     }
 }
 
@@ -517,14 +584,14 @@ TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
         EXPECT_EQ(g.boxes[kFkt], "") << a.name;
     }
 
-    // Falling head: h0 / h1 not above 0 and h1 of 0.
+    // Falling head: an h1 of 0 or below is named, and so is the reading it leaves empty.
     for (const char *h1 : {"-5", "0"}) {
         Grids g;
         g.boxes[kArea] = QStringLiteral("78.5");
         g.boxes[kDiaBurette] = QStringLiteral("0.5");
         g.fallingRow(0, {"10", "20", "100", h1, "600"});
         const auto status = g.run();
-        ASSERT_EQ(status.messages.size(), 1) << h1;
+        ASSERT_EQ(status.messages.size(), 2) << h1;
         EXPECT_EQ(g.results(g.falling, 0), QStringList({"", "", ""}));
         EXPECT_EQ(g.boxes[kFkt], "");
     }
@@ -556,6 +623,18 @@ TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
     EXPECT_TRUE(named.messages[1].startsWith("Falling Head:"));
     EXPECT_EQ(comma.boxes[kBurette], "");
     EXPECT_EQ(comma.results(comma.falling, 0), QStringList({"", "", ""}));
+
+    // A diameter below 0 is named the same way, not squared into an area.
+    Grids negative;
+    negative.boxes[kArea] = QStringLiteral("78.5");
+    negative.boxes[kDiaBurette] = QStringLiteral("-0.5");
+    negative.fallingRow(0, {"10", "20", "100", "50", "600"});
+    const auto refused = negative.run();
+    EXPECT_FALSE(refused.buretteMissing);
+    ASSERT_EQ(refused.messages.size(), 2);
+    EXPECT_EQ(refused.messages[0], "Inside diameter of the burette is -0.5: it must be above 0.");
+    EXPECT_EQ(negative.boxes[kBurette], "");
+    EXPECT_EQ(negative.results(negative.falling, 0), QStringList({"", "", ""}));
 }
 
 TEST(PermeabilityCalculation, FallingHeadReadingsAfterAnIncompleteFirstOne)

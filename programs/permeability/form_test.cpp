@@ -118,11 +118,12 @@ TEST_F(PermeabilityFormTest, EnterWalksTheSixTypedBoxesAndComputesTheDerivedOnes
     EXPECT_EQ(box("txtDUW")->text(), "1.566");
     EXPECT_EQ(box("txte")->text(), "0.705");
 
-    // A zero volume: the wet density and what reads it are emptied, a message says why, the focus moves on.
+    // A height of 0 is named; the volume and what reads it are emptied, the focus moves on.
     box("txtHeight")->setFocus(Qt::TabFocusReason); // arriving by Tab selects the box's text
     enter(box("txtHeight"), QStringLiteral("0"));
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.contains("\"Wet Density\" is left empty")) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.last().text, "Height is 0: it must be above 0.");
+    EXPECT_EQ(box("txtVolume")->text(), "");
     EXPECT_EQ(box("txtWU")->text(), "");
     EXPECT_EQ(box("txte")->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), box("txtIWSP"));
@@ -303,13 +304,13 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
     // Falling head, a = 0.16 pi / 4 = 0.1256637 (shown 0.13), L 10, T 20, t 100, A 100, h0 100, h1 50:
     // Kt = 0.1256637 x 10 / (100 x 100) x ln 2 = 8.7103E-5 (9.0109E-5 from 0.13); K20 = 1.0002 x Kt = 8.7121E-5.
     reading(f, 0, {"10", "20", "100", "50", "100"});
-    reading(f, 1, {"10", "20", "80", "80", "100"}); // h0 = h1: Kt 0, named, not averaged
+    reading(f, 1, {"10", "20", "80", "80", "100"}); // h0 = h1: refused, named, not averaged
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
               "Constant Head, reading 4: Kt is 0 because the discharge is 0; the reading is left out of the averages.\n"
-              "Falling Head, reading 2: Kt is 0 because the head h1 equals ho; the reading is left out of the "
-              "averages.");
+              "Falling Head reading 2, Head h1 (cm) (80) must be below Falling Head reading 2, Head ho (cm) (80).\n"
+              "Falling Head, reading 2: Kt, ut/u20 and K20 are left empty because the head h1 is not below ho.");
 
     // The texts, each with its hand value: (1.234E-3 + 5.67E-4 + 8.72E-7) / 3 = 6.00624E-4, K20 0.8893 x that
     // = 5.34135E-4; the falling-head averages are its one counted reading.
@@ -323,7 +324,7 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
         {c, 2, kColKt, "5.67E-04", "constanth_kt"},  {c, 2, kColK20, "5.04E-04", "constanth_k20"},
         {c, 3, kColKt, "8.72E-07", "constanth_kt"},  {c, 3, kColK20, "7.75E-07", "constanth_k20"},
         {c, 4, kColKt, "0.00E+00", "constanth_kt"},  {f, 0, kColKt, "8.71E-05", "fallingh_kt"},
-        {f, 0, kColK20, "8.71E-05", "fallingh_k20"}, {f, 1, kColKt, "0.00E+00", "fallingh_kt"},
+        {f, 0, kColK20, "8.71E-05", "fallingh_k20"}, {f, 1, kColKt, "", "fallingh_kt"},
     };
     const struct {
         const char *label, *text, *column;

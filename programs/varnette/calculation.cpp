@@ -70,8 +70,8 @@ void clearRows(TextTable &t, int fromRow, int toRow, int fromCol)
             t.setCell(r, j, QString());
 }
 
-// The typed values of one trial, each read strictly: a blank or no number is noted under its grid, trial and
-// row caption.
+// The typed masses of one trial, each read strictly and above 0: a blank, no number or a mass not above 0 is noted
+// under its grid, trial and row caption.
 struct TrialReader {
     const TextTable &t;
     int col;
@@ -80,19 +80,30 @@ struct TrialReader {
     MissingInputs &missing;
     bool complete = true;
 
-    std::optional<double> operator()(int row)
+    QString name(int row) const { return QStringLiteral("%1: %2").arg(where, captions[row - 1]); }
+
+    std::optional<double> operator()(int row, Allowed allowed = Allowed::AboveZero)
     {
-        const auto v = missing.read(t.cell(row, col), QStringLiteral("%1: %2").arg(where, captions[row - 1]));
+        const auto v = missing.read(t.cell(row, col), name(row), allowed);
         complete = complete && v.has_value();
         return v;
     }
+
+    // The mass of row `low` weighs no more than that of row `high` (a container no more than the container with
+    // its soil, dry soil no more than wet); a pair out of order is noted and leaves the trial incomplete.
+    bool ordered(const std::optional<double> &low, int lowRow, const std::optional<double> &high, int highRow)
+    {
+        const bool inOrder = missing.ordered(low, name(lowRow), high, name(highRow));
+        complete = complete && (inOrder || !low || !high);
+        return inOrder;
+    }
 };
 
-// A computed value as the grids show it; blank when an operand is missing.
-QString difference(const std::optional<double> &a, const std::optional<double> &b, QStringList &messages,
-                   const QString &where)
+// A computed value as the grids show it; blank when an operand is missing or the pair is out of order.
+QString difference(TrialReader &trial, const std::optional<double> &a, int rowA, const std::optional<double> &b,
+                   int rowB, QStringList &messages)
 {
-    return a && b ? result(*a - *b, messages, where) : QString();
+    return trial.ordered(b, rowB, a, rowA) ? result(*a - *b, messages, trial.where) : QString();
 }
 
 // A quotient of two computed cells times 100; blank when either cell is blank or the divisor reads 0.
@@ -118,9 +129,11 @@ void liquidPass(TextTable &t, MissingInputs &missing, QStringList &messages)
     for (int j = 1; j < end; ++j) {
         const QString where = trialName(kLiquidCaption, j);
         TrialReader value{t, j, where, kLiquidInputs, missing};
+        // The blow count is a reading of 0 or more; the water content does not need it, so it is named only.
+        missing.read(t.cell(kLiquidBlowsRow, j), value.name(kLiquidBlowsRow), Allowed::ZeroOrMore);
         const auto wet = value(kLiquidCanWetRow), dry = value(kLiquidCanDryRow), can = value(kLiquidCanRow);
-        t.setCell(kLiquidWaterRow, j, difference(wet, dry, messages, where));
-        t.setCell(kLiquidDrySoilRow, j, difference(dry, can, messages, where));
+        t.setCell(kLiquidWaterRow, j, difference(value, wet, kLiquidCanWetRow, dry, kLiquidCanDryRow, messages));
+        t.setCell(kLiquidDrySoilRow, j, difference(value, dry, kLiquidCanDryRow, can, kLiquidCanRow, messages));
         t.setCell(
             kLiquidWaterContentRow, j,
             percent(t, kLiquidWaterRow, kLiquidDrySoilRow, j, messages, where, QStringLiteral("weight of dry soil")));
@@ -139,8 +152,8 @@ void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
         const QString where = trialName(kPlasticCaption, j);
         TrialReader value{t, j, where, kPlasticInputs, missing};
         const auto wet = value(kPlasticCanWetRow), dry = value(kPlasticCanDryRow), can = value(kPlasticCanRow);
-        t.setCell(kPlasticWaterRow, j, difference(wet, dry, messages, where));
-        t.setCell(kPlasticDrySoilRow, j, difference(dry, can, messages, where));
+        t.setCell(kPlasticWaterRow, j, difference(value, wet, kPlasticCanWetRow, dry, kPlasticCanDryRow, messages));
+        t.setCell(kPlasticDrySoilRow, j, difference(value, dry, kPlasticCanDryRow, can, kPlasticCanRow, messages));
         t.setCell(
             kPlasticWaterContentRow, j,
             percent(t, kPlasticWaterRow, kPlasticDrySoilRow, j, messages, where, QStringLiteral("weight of dry soil")));
@@ -171,22 +184,26 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
         const auto wetDish = value(kWetSoilDishRow), dish = value(kDishRow), dryDish = value(kDrySoilDishRow),
                    mercuryDish = value(kMercuryDishRow), mercuryTray = value(kMercuryTrayRow), tray = value(kTrayRow);
         auto computed = [&](int r) { return strictNumber(t.cell(r, j)); };
-        t.setCell(kWetSoilRow, j, difference(wetDish, dish, messages, where));
-        t.setCell(kDrySoilRow, j, difference(dryDish, dish, messages, where));
-        t.setCell(kMercuryRow, j, difference(mercuryDish, dish, messages, where));
+        t.setCell(kWetSoilRow, j, difference(value, wetDish, kWetSoilDishRow, dish, kDishRow, messages));
+        t.setCell(kDrySoilRow, j, difference(value, dryDish, kDrySoilDishRow, dish, kDishRow, messages));
+        t.setCell(kMercuryRow, j, difference(value, mercuryDish, kMercuryDishRow, dish, kDishRow, messages));
         const auto mercury = computed(kMercuryRow);
         t.setCell(kMercuryVolumeRow, j, mercury ? result(*mercury / kMercuryDensity, messages, where) : QString());
-        t.setCell(kDisplacedMercuryRow, j, difference(mercuryTray, tray, messages, where));
+        t.setCell(kDisplacedMercuryRow, j, difference(value, mercuryTray, kMercuryTrayRow, tray, kTrayRow, messages));
         const auto displaced = computed(kDisplacedMercuryRow);
         t.setCell(kDryVolumeRow, j, displaced ? result(*displaced / kMercuryDensity, messages, where) : QString());
         QString limit;
+        // The soil dries to no more than it weighed wet.
+        const bool dryBelowWet = value.ordered(dryDish, kDrySoilDishRow, wetDish, kWetSoilDishRow);
         const auto ww = computed(kWetSoilRow), wd = computed(kDrySoilRow), v = computed(kMercuryVolumeRow),
                    vd = computed(kDryVolumeRow);
-        if (ww && wd && v && vd && *wd == 0)
-            messages
-                << QStringLiteral("%1: the weight of dry soil is 0, so its shrinkage limit stays blank.").arg(where);
-        else if (ww && wd && v && vd)
-            limit = result((*ww - *wd - *v + *vd) / *wd * 100, messages, where);
+        if (dryBelowWet && ww && wd && v && vd) {
+            if (*wd == 0)
+                messages << QStringLiteral("%1: the weight of dry soil is 0, so its shrinkage limit stays blank.")
+                                .arg(where);
+            else
+                limit = result((*ww - *wd - *v + *vd) / *wd * 100, messages, where);
+        }
         t.setCell(kShrinkageLimitRow, j, limit);
         if (const auto l = strictNumber(limit)) {
             sum += *l;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace gv {
 namespace {
 
@@ -308,6 +310,71 @@ TEST(ConsistencyCalculation, MissingMassesLeaveOnlyTheirTrialBlankAndAreNamed)
           "\"Shrinkage Limit Determination\", trial 1: its shrinkage limit stays blank."})
         EXPECT_TRUE(messages.contains(QString::fromLatin1(line))) << line << "\n" << all.toStdString();
     EXPECT_EQ(messages.size(), 6) << all.toStdString();
+}
+
+// A mass not above 0, a can above its soil or a dry weight above the wet one is named with its grid, trial and row
+// caption and leaves what needs it blank (once a negative water content or limit); what does not need it stands. A
+// blow count below 0 is named, and the water content, which does not need it, stands. Trial 1 of each grid is the
+// worked one of the first test.
+TEST(ConsistencyCalculation, ImpossibleMassesAreNamedAndLeaveWhatNeedsThemBlank)
+{
+    enum { Liquid, Plastic, Shrinkage };
+    const QString ll2 = QStringLiteral("\"Liquid Limit Determination\", trial 2: ");
+    const QString pl2 = QStringLiteral("\"Platic Limit Determination\", trial 2: ");
+    const QString sl2 = QStringLiteral("\"Shrinkage Limit Determination\", trial 2: ");
+    const struct {
+        const char *name;
+        int grid;
+        std::vector<const char *> trial2;
+        std::vector<std::pair<int, const char *>> results; // of trial 2
+        QStringList said;
+    } cases[] = {
+        {"liquid: dry above wet", Liquid, {"30", "30.10", "35.20", "15.05"},
+         {{kLiquidWaterRow, ""}, {kLiquidDrySoilRow, "20.15"}, {kLiquidWaterContentRow, ""}},
+         {ll2 + "Wt. of can + dry soil (g) (35.2) must not be above " + ll2 + "Wt. of can + wet soil (g) (30.1).",
+          ll2 + "its water content stays blank."}},
+        {"liquid: negative can", Liquid, {"30", "35.20", "30.10", "-15.05"},
+         {{kLiquidWaterRow, "5.10"}, {kLiquidDrySoilRow, ""}, {kLiquidWaterContentRow, ""}},
+         {ll2 + "Wt. of can (g) is -15.05: it must be above 0.", ll2 + "its water content stays blank."}},
+        {"liquid: negative blow count", Liquid, {"-30", "35.20", "30.10", "15.05"},
+         {{kLiquidWaterContentRow, "33.89"}}, {ll2 + "Number of Blows is -30: it must be 0 or more."}},
+        {"plastic: can above dry", Plastic, {"20.50", "18.80", "19.00"},
+         {{kPlasticWaterRow, "1.70"}, {kPlasticDrySoilRow, ""}, {kPlasticLimitRow, ""}, {kPlasticAverageRow, "19.88"}},
+         {pl2 + "Wt. of can (g) (19) must not be above " + pl2 + "Wt. of can + dry soil (g) (18.8).",
+          pl2 + "its water content and plastic limit stay blank."}},
+        {"plastic: wet weight of 0", Plastic, {"0", "18.80", "10.25"},
+         {{kPlasticWaterRow, ""}, {kPlasticDrySoilRow, "8.55"}, {kPlasticLimitRow, ""}},
+         {pl2 + "Wt. of can + wet soil (g) is 0: it must be above 0.",
+          pl2 + "its water content and plastic limit stay blank."}},
+        {"shrinkage: tray above mercury + tray", Shrinkage, {"45.00", "20.00", "38.00", "290.60", "100.00", "110.00"},
+         {{kWetSoilRow, "25.00"}, {kDisplacedMercuryRow, ""}, {kDryVolumeRow, ""}, {kShrinkageLimitRow, ""},
+          {kShrinkageAverageRow, "16.67"}},
+         {sl2 + "Wt. of tray, g (110) must not be above " + sl2 + "Wt. of mercury + tray, g (100).",
+          sl2 + "its shrinkage limit stays blank."}},
+        // Once (18 - 25 - 20 + 16) / 25 = -44.00 %.
+        {"shrinkage: dry above wet", Shrinkage, {"38.00", "20.00", "45.00", "290.60", "326.48", "110.00"},
+         {{kWetSoilRow, "18.00"}, {kDrySoilRow, "25.00"}, {kShrinkageLimitRow, ""}},
+         {sl2 + "Wt. of dry soil + dish, g (45) must not be above " + sl2 + "Wt. of wet soil + dish, g (38).",
+          sl2 + "its shrinkage limit stays blank."}},
+    };
+    for (const auto &c : cases) {
+        TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+        liquidTrial(ll, 1, "25", "35.20", "30.10", "15.05");
+        plasticTrial(pl, 1, "20.50", "18.80", "10.25");
+        shrinkageTrial(sl, 1, "45.00", "20.00", "38.00", "290.60", "326.48", "110.00");
+        const auto &t = c.trial2;
+        if (c.grid == Liquid)
+            liquidTrial(ll, 2, t[0], t[1], t[2], t[3]);
+        else if (c.grid == Plastic)
+            plasticTrial(pl, 2, t[0], t[1], t[2]);
+        else
+            shrinkageTrial(sl, 2, t[0], t[1], t[2], t[3], t[4], t[5]);
+        const QStringList said = CalculateLimits(ll, pl, sl);
+        EXPECT_EQ(said.join(u'\n').toStdString(), c.said.join(u'\n').toStdString()) << c.name;
+        const TextTable &grid = c.grid == Liquid ? ll : c.grid == Plastic ? pl : sl;
+        for (const auto &[r, text] : c.results)
+            EXPECT_EQ(grid.cell(r, 2), QString::fromLatin1(text)) << c.name << " row " << r;
+    }
 }
 
 // The flow curve of 15 blows at 52 % and 35 at 45 %, with PL 23.45: w = 52 - 19.023 (log10 N - log10 15), so
