@@ -84,8 +84,8 @@ TEST(JointReadings, AZeroDeformationPastTheSecondReadingEndsThePoints)
 }
 
 // A load or deformation that is blank, reads only in part or lies beyond range, or a load below 0, before the
-// specimen's last deformation leaves that reading out of the graph, never at 0 or at the 1 "1,5" begins with, and never ending the
-// specimen there: the readings after it are drawn, and the message names the input and the reading.
+// specimen's last deformation leaves that reading out of the graph, never at 0 or at the 1 "1,5" begins with, and
+// never ending the specimen there: the readings after it are drawn, and the message names the input and the reading.
 TEST(JointReadings, AMissingReadingInTheMiddleIsLeftOutAndNamed)
 {
     const struct {

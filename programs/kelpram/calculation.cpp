@@ -176,12 +176,15 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         r.yield = Format(*loadYield / *a0 * 100, u"#0.00");
 
     r.ultimate.clear();
-    if (const auto ultimate = typed(in.loadUltimate, QStringLiteral("Ultimate Load(kg)"), Allowed::ZeroOrMore); ultimate && a0)
+    if (const auto ultimate = typed(in.loadUltimate, QStringLiteral("Ultimate Load(kg)"), Allowed::ZeroOrMore);
+        ultimate && a0)
         r.ultimate = Format(*ultimate / *a0 * 100, u"#0.00");
 
     r.elong.clear();
     const auto l0 = typed(in.gauge, kGaugeCaption, Allowed::AboveZero);
-    if (const auto elongation = typed(in.elongation, QStringLiteral("Elongation after Test (mm)"), Allowed::ZeroOrMore); elongation && l0)
+    if (const auto elongation =
+            typed(in.elongation, QStringLiteral("Elongation after Test (mm)"), Allowed::ZeroOrMore);
+        elongation && l0)
         r.elong = Format(*elongation / *l0 * 100, u"#0.00");
 
     // The area after the test, which necking only makes smaller, may not be above the area before it.

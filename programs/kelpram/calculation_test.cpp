@@ -105,7 +105,8 @@ TEST(StressStrain, AreaOrGaugeThatIsNoNumberOrZeroIsNamed)
     } cases[] = {
         {"1,5", "50", "", "0.01000",
          "Specimen No.1: \"Area before Test (mm^2)\" \"1,5\" is not a number, so its stresses stay blank."},
-        {"200", "0", "300.00", "", "Specimen No.1: \"Gauge Length (mm)\" is 0: it must be above 0, so its strains stay blank."},
+        {"200", "0", "300.00", "",
+         "Specimen No.1: \"Gauge Length (mm)\" is 0: it must be above 0, so its strains stay blank."},
         {"&H10", "50", "", "0.01000",
          "Specimen No.1: \"Area before Test (mm^2)\" \"&H10\" is not a number, so its stresses stay blank."},
     };

@@ -307,8 +307,9 @@ TEST(BendingArea, ResultFillsEveryBeamRowAndNamesTheAreasLeftBlank)
     EXPECT_EQ(sample.cell(0, kAreaCol), "");
     EXPECT_EQ(sample.cell(1, kAreaCol), "10.00");
     EXPECT_EQ(sample.cell(2, kAreaCol), "");
-    EXPECT_EQ(messages, (QStringList{"Width(cm), specimen 1 is 0: it must be above 0.",
-                                     "\"Area (cm^2)\" of specimen 1 is left blank: \"Width(cm)\" is 0: it must be above 0."}));
+    EXPECT_EQ(messages,
+              (QStringList{"Width(cm), specimen 1 is 0: it must be above 0.",
+                           "\"Area (cm^2)\" of specimen 1 is left blank: \"Width(cm)\" is 0: it must be above 0."}));
     // The beam shown is named even with nothing typed.
     messages = CalculateSectionAreas(sample, 3);
     EXPECT_TRUE(messages.contains("Width(cm), specimen 3 is blank.")) << messages.join(u'\n').toStdString();
