@@ -31,9 +31,10 @@ struct TamselGrids {
 
 // Runs the five passes (water contents, group averages, densities, swell, penetration) on the grids with the
 // proving ring constant K (lb/div) and the sample height H0 (cm) as typed. A result that needs a blank or
-// unreadable input, would divide by zero or needs a date that is no date stays blank (an earlier one cleared)
-// and is named in the returned lines, each input with its caption and container, mold or reading; everything
-// else is computed.
+// unreadable input, or one its quantity cannot take (weights, volumes, K and H0 not above 0, a load dial reading
+// below 0, a container above the dry soil + container or that above the wet, a mold above the mold + soil), would
+// divide by zero or needs a date that is no date stays blank (an earlier one cleared) and is named in the returned
+// lines, each input with its caption and container, mold or reading; everything else is computed.
 QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QString &h0);
 
 // The bearing ratios of the three molds at exactly 0.1 in (stress / 1000 lb/in^2) and 0.2 in (stress / 1500),
