@@ -40,13 +40,14 @@ SpecimenReadings jointReadings(const TextTable &readings, int specimen, QStringL
             largest = std::max(largest, toSingle(*d));
     s.largestX = largest;
     for (int r = readings.rows() - 1; r >= 0; --r)
-        if (const auto load = strictNumber(readings.cell(r, 0))) {
+        if (const auto load = strictNumber(readings.cell(r, 0)); load && allows(Allowed::ZeroOrMore, *load)) {
             s.axisY = *load;
             break;
         }
 
     // Rows 0 and 1 may start at no deformation; further down a 0 ends the specimen, and so does its last
-    // deformation. A reading before that whose load or deformation is blank or no number is left out and named.
+    // deformation. A reading before that whose load or deformation is blank or no number, or whose load is below 0,
+    // is left out and named; a deformation keeps its sign.
     int last = readings.rows() - 1;
     for (int r = 2; r < readings.rows(); ++r)
         if (strictNumber(deformation(r)) == 0.0) {
@@ -60,7 +61,8 @@ SpecimenReadings jointReadings(const TextTable &readings, int specimen, QStringL
     const QString column = QStringLiteral("Deformation (mm) No.%1").arg(specimen);
     for (int r = 0; r <= last; ++r) {
         const QString reading = QStringLiteral("reading %1").arg(r + 1);
-        const auto load = missing.read(readings.cell(r, 0), QStringLiteral("Load (kg), %1").arg(reading));
+        const auto load = missing.read(readings.cell(r, 0), QStringLiteral("Load (kg), %1").arg(reading),
+                                       Allowed::ZeroOrMore);
         const auto d = missing.read(deformation(r), QStringLiteral("%1, %2").arg(column, reading));
         if (load && d)
             s.points.append({deformation(r).trimmed(), readings.cell(r, 0).trimmed()});
@@ -137,14 +139,14 @@ QStringList CalculateJointResults(const TextTable &curve, const QString &thickne
                       ? QStringLiteral("%1 is blank").arg(thicknessName)
                       : QStringLiteral("%1 \"%2\" is not a number").arg(thicknessName, thickness.trimmed()));
     else if (*t <= 0)
-        wrong << QStringLiteral("%1 must be above 0").arg(thicknessName);
+        wrong << QStringLiteral("%1 is %2: it must be above 0").arg(thicknessName, plainText(*t));
     QString boltWhy;
     const std::optional<double> d = boltDiameter(bolt, &boltWhy);
     const QString boltName = QStringLiteral("\"Diameter of Bolt (inch)\"");
     if (!d)
         wrong << QStringLiteral("%1 %2").arg(boltName, boltWhy);
     else if (*d <= 0)
-        wrong << QStringLiteral("%1 must be above 0").arg(boltName);
+        wrong << QStringLiteral("%1 is %2: it must be above 0").arg(boltName, plainText(*d));
     const QString of = specimen > 0 ? QStringLiteral("Specimen No.%1: ").arg(specimen) : QString();
 
     r.bearingPl = QString();

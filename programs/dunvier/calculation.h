@@ -23,9 +23,9 @@ constexpr int kJointSeededReadings = 50;
 SpecimenAxes jointAxes();
 
 // Specimen n's points: (deformation, load) texts from the first reading to its last deformation, ending before a
-// deformation of 0 past the second reading; a reading between whose load or deformation is blank or no number is
-// left out, and named in `messages` (when given) by column and reading. The largest deformation of the column;
-// the axis scaled to the last load of the grid that is a number.
+// deformation of 0 past the second reading; a reading between whose load or deformation is blank or no number, or
+// whose load is below 0, is left out, and named in `messages` (when given) by column and reading. The largest
+// deformation of the column; the axis scaled to the last load of the grid that is a number 0 or more.
 SpecimenReadings jointReadings(const TextTable &readings, int specimen, QStringList *messages = nullptr);
 
 // The boxes of one specimen's results, as the RESULT2 row holds them.

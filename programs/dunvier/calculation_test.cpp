@@ -83,9 +83,9 @@ TEST(JointReadings, AZeroDeformationPastTheSecondReadingEndsThePoints)
     EXPECT_DOUBLE_EQ(*r.axisY, 500);
 }
 
-// A load or deformation that is blank, reads only in part or lies beyond range before the specimen's last
-// deformation leaves that reading out of the graph, never at 0 or at the 1 "1,5" begins with, and never ending the
-// specimen there: the readings after it are drawn, and the message names the input and the reading.
+// A load or deformation that is blank, reads only in part or lies beyond range, or a load below 0, before the
+// specimen's last deformation leaves that reading out of the graph, never at 0 or at the 1 "1,5" begins with, and
+// never ending the specimen there: the readings after it are drawn, and the message names the input and the reading.
 TEST(JointReadings, AMissingReadingInTheMiddleIsLeftOutAndNamed)
 {
     const struct {
@@ -96,6 +96,7 @@ TEST(JointReadings, AMissingReadingInTheMiddleIsLeftOutAndNamed)
         {"200", "-", "Deformation (mm) No.2, reading 3 \"-\" is not a number."},
         {"", "0.5", "Load (kg), reading 3 is blank."},
         {"1E309", "0.5", "Load (kg), reading 3 \"1E309\" is not a number."},
+        {"-200", "0.5", "Load (kg), reading 3 is -200: it must be 0 or more."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.load) + " kg, " + c.deformation + " mm");
@@ -191,7 +192,7 @@ TEST(JointResultsCalc, BearingStressAndItsMissingInputs)
     EXPECT_EQ(boltDiameter(QStringLiteral("1")), 1.0);
 }
 
-// A thickness or bolt diameter that is blank or reads only in part is no number: the bearing stress stays blank
+// A thickness or bolt diameter that is blank, reads only in part or is not above 0: the bearing stress stays blank
 // (never 1000 / (1 x 2.54 x 0.75 x 2.54) from the 1 of "1,5") and the message names the input, its text and the
 // specimen.
 TEST(JointResultsCalc, ThicknessOrBoltThatIsNoNumberIsNamed)
@@ -205,6 +206,8 @@ TEST(JointResultsCalc, ThicknessOrBoltThatIsNoNumberIsNamed)
         {"2", "&H1", "Specimen No.2: \"Diameter of Bolt (inch)\" \"&H1\" is not a number"},
         {"2", " ", "Specimen No.2: \"Diameter of Bolt (inch)\" is blank"},
         {"2", "/4", "Specimen No.2: \"Diameter of Bolt (inch)\" \"/4\" is not a number"},
+        {"-2", "3/4", "Specimen No.2: \"Thickness of Specimen (inch)\" is -2: it must be above 0"},
+        {"2", "-3/4", "Specimen No.2: \"Diameter of Bolt (inch)\" is -0.75: it must be above 0"},
     };
     TextTable flat(2, 2);
     for (const auto &c : cases) {

@@ -216,11 +216,11 @@ void DunvierForm::graphPicked(QPointF at)
     const JointPick p = pickJointLoad(m_panel->scale(), at);
     m_boxes[LoadPl]->setText(p.load);
     m_boxes[DefPl]->setText(p.deformation);
-    // The ultimate load is the one typed for the specimen, when it is a number.
+    // The ultimate load is the one typed for the specimen, when it is a number 0 or more.
     const QString pmax = m_pmax[n - 1]->text();
     m_stale->rememberBox(m_pmax[n - 1]); // the ultimate load now stands on it
     MissingInputs missing;
-    const bool typed = missing.read(pmax, QStringLiteral("\"Pmax No.%1\"").arg(n)).has_value();
+    const bool typed = missing.read(pmax, QStringLiteral("\"Pmax No.%1\"").arg(n), Allowed::ZeroOrMore).has_value();
     m_boxes[Ultimate]->setText(typed ? pmax.trimmed() : QString());
     m_pl->setChecked(false);
     if (!typed)

@@ -8,20 +8,29 @@ namespace {
 
 bool blank(const QString &text) { return text.trimmed().isEmpty(); }
 
-// A divisor typed by the user: a number other than 0; otherwise none, and `why` says what it is ("is blank",
-// "\"1,5\" is not a number", "is 0").
-std::optional<double> divisor(const QString &text, QString &why)
+// A typed value read strictly and within its range; otherwise none, and `why` says what it is ("is blank",
+// "\"1,5\" is not a number", "is -2: it must be above 0").
+std::optional<double> typedValue(const QString &text, Allowed allowed, QString &why)
 {
     NoNumber reason;
     const auto v = strictNumber(text, reason);
     if (!v)
         why = reason == NoNumber::Blank ? QStringLiteral("is blank")
                                         : QStringLiteral("\"%1\" is not a number").arg(text.trimmed());
-    else if (*v == 0)
-        why = QStringLiteral("is 0");
+    else if (!allows(allowed, *v))
+        why = QStringLiteral("is %1: it must be %2")
+                  .arg(plainText(*v), allowed == Allowed::AboveZero ? QStringLiteral("above 0")
+                                                                    : QStringLiteral("0 or more"));
     else
         return v;
     return std::nullopt;
+}
+
+// A size typed by the user, which the results divide by or scale with: a number above 0; otherwise none, and `why`
+// says what it is ("is blank", "\"1,5\" is not a number", "is 0: it must be above 0").
+std::optional<double> divisor(const QString &text, QString &why)
+{
+    return typedValue(text, Allowed::AboveZero, why);
 }
 
 std::optional<double> divisor(const QString &text)
@@ -71,9 +80,10 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
     QStringList blanked;
     for (int r = 0; r < readings.rows(); ++r) {
         const QString reading = QStringLiteral("reading %1").arg(r + 1);
-        const auto load = r <= lastReading
-                              ? missing.read(readings.cell(r, 0), QStringLiteral("Load (kg), %1").arg(reading))
-                              : std::nullopt;
+        const auto load = r <= lastReading ? missing.read(readings.cell(r, 0),
+                                                          QStringLiteral("Load (kg), %1").arg(reading),
+                                                          Allowed::ZeroOrMore)
+                                           : std::nullopt;
         QStringList strains;
         for (int n = 1; n <= kTensionSpecimens; ++n) {
             readings.setCell(r, stressColumn(n),
@@ -139,24 +149,16 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     r.x1 = line.x1;
     r.x2 = line.x2;
     QStringList missing;
-    // A typed input read strictly; when it is blank, no number (or, as a divisor, 0) it is named with the reason.
-    auto typed = [&missing](const QString &text, const QString &caption) -> std::optional<double> {
-        NoNumber why;
-        const auto v = strictNumber(text, why);
-        if (!v)
-            missing << (why == NoNumber::Blank
-                            ? QStringLiteral("\"%1\" is blank").arg(caption)
-                            : QStringLiteral("\"%1\" \"%2\" is not a number").arg(caption, text.trimmed()));
-        return v;
-    };
-    auto typedDivisor = [&missing](const QString &text, const QString &caption) {
+    // A typed input read strictly and within its range; when it is blank, no number or out of its range it is
+    // named with the reason.
+    auto typed = [&missing](const QString &text, const QString &caption, Allowed allowed) {
         QString why;
-        const auto v = divisor(text, why);
+        const auto v = typedValue(text, allowed, why);
         if (!v)
             missing << QStringLiteral("\"%1\" %2").arg(caption, why);
         return v;
     };
-    const auto a0 = typedDivisor(in.areaBefore, kAreaBeforeCaption);
+    const auto a0 = typed(in.areaBefore, kAreaBeforeCaption, Allowed::AboveZero);
 
     // Proportional limit strength from the picked load.
     r.pl.clear();
@@ -167,23 +169,31 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         r.pl = Format(*loadPl / *a0 * 100, u"#0.00");
 
     // Yield: the yield load typed for the specimen, then its strength.
-    const auto loadYield = typed(in.loadYield, QStringLiteral("Yield Load(kg)"));
+    const auto loadYield = typed(in.loadYield, QStringLiteral("Yield Load(kg)"), Allowed::ZeroOrMore);
     r.loadYield = loadYield ? Format(*loadYield, u"#0.00") : QString();
     r.yield.clear();
     if (loadYield && a0)
         r.yield = Format(*loadYield / *a0 * 100, u"#0.00");
 
     r.ultimate.clear();
-    if (const auto ultimate = typed(in.loadUltimate, QStringLiteral("Ultimate Load(kg)")); ultimate && a0)
+    if (const auto ultimate = typed(in.loadUltimate, QStringLiteral("Ultimate Load(kg)"), Allowed::ZeroOrMore);
+        ultimate && a0)
         r.ultimate = Format(*ultimate / *a0 * 100, u"#0.00");
 
     r.elong.clear();
-    const auto l0 = typedDivisor(in.gauge, kGaugeCaption);
-    if (const auto elongation = typed(in.elongation, QStringLiteral("Elongation after Test (mm)")); elongation && l0)
+    const auto l0 = typed(in.gauge, kGaugeCaption, Allowed::AboveZero);
+    if (const auto elongation =
+            typed(in.elongation, QStringLiteral("Elongation after Test (mm)"), Allowed::ZeroOrMore);
+        elongation && l0)
         r.elong = Format(*elongation / *l0 * 100, u"#0.00");
 
+    // The area after the test, which necking only makes smaller, may not be above the area before it.
     r.reduction.clear();
-    if (const auto areaAfter = typed(in.areaAfter, QStringLiteral("Area after Test (mm^2)")); areaAfter && a0)
+    const auto areaAfter = typed(in.areaAfter, QStringLiteral("Area after Test (mm^2)"), Allowed::AboveZero);
+    if (areaAfter && a0 && *areaAfter > *a0)
+        missing << QStringLiteral("\"Area after Test (mm^2)\" (%1) must not be above \"%2\" (%3)")
+                       .arg(plainText(*areaAfter), kAreaBeforeCaption, plainText(*a0));
+    else if (areaAfter && a0)
         r.reduction = Format((*a0 - *areaAfter) / *a0 * 100, u"#0.00");
 
     // The moduli from the strength as written and the picked strain.
@@ -212,8 +222,8 @@ PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, 
     if (const auto a0 = divisor(areaBefore))
         p.load = Format(s.yAt(at.y()) * *a0 / 100, u"#0.00");
     else
-        p.message = QStringLiteral("\"Area before Test (mm^2)\" is blank, 0 or no number: the load at the "
-                                   "proportional limit stays blank.");
+        p.message = QStringLiteral("\"Area before Test (mm^2)\" is blank, no number or not above 0: the load at "
+                                   "the proportional limit stays blank.");
     return p;
 }
 
@@ -225,8 +235,8 @@ PickedLoad pickYieldLoad(const SpecimenScale &scale, double plotHeight, QPointF 
     if (const auto a0 = divisor(areaBefore))
         p.load = Format(s.yAt(at.y()) * *a0 / 100, u"#0.00");
     else
-        p.message = QStringLiteral("\"Area before Test (mm^2)\" is blank, 0 or no number: the load at the yield "
-                                   "point stays blank.");
+        p.message = QStringLiteral("\"Area before Test (mm^2)\" is blank, no number or not above 0: the load at "
+                                   "the yield point stays blank.");
     return p;
 }
 

@@ -24,9 +24,10 @@ constexpr int strainColumn(int n) { return 2 * n + 3; }
 // The strain is kept to five decimals: steel leaves its elastic range near 0.001.
 inline constexpr QStringView kStrainPattern = u"#0.00000";
 
-// "Calculate": the stress and strain columns of every reading. A load that is blank or no number blanks the row's
-// stresses, such a deformation its strain, each named by its column and reading, as is every reading left blank;
-// a specimen whose area before the test or gauge length is blank, no number or 0 keeps those blank, one line each.
+// "Calculate": the stress and strain columns of every reading. A load that is blank, no number or below 0 blanks the
+// row's stresses, such a deformation (blank or no number; either sign is a reading) its strain, each named by its
+// column and reading, as is every reading left blank; a specimen whose area before the test or gauge length is
+// blank, no number or not above 0 keeps those blank, one line each.
 // Rows past the last load or deformation, and the strains of a specimen without any deformation, are emptied
 // unnamed.
 QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings);
@@ -52,12 +53,13 @@ struct TensileInputs {
 };
 
 // "Result": the reference line and every result whose inputs are present into r; a result whose input is blank,
-// no number (or a divisor of 0) is left blank and the input named in the returned message. txtPL and txtDef are
-// read from r as the pick left them.
+// no number or out of its range is left blank and the input named in the returned message. The areas, the gauge
+// length and the picked strain must be above 0, the loads and the elongation 0 or more, and the area after the test
+// not above the one before. txtPL and txtDef are read from r as the pick left them.
 QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine &line, TensileResults &r);
 
 // The proportional-limit pick at a point of the plot: txtPL (the load at the clicked height, kg) and txtDef (the
-// strain there). A blank area leaves the load blank and says so.
+// strain there). An area that is blank, no number or not above 0 leaves the load blank and says so.
 struct PickedLoad {
     QString load, strain, message;
 };

@@ -105,7 +105,8 @@ TEST(StressStrain, AreaOrGaugeThatIsNoNumberOrZeroIsNamed)
     } cases[] = {
         {"1,5", "50", "", "0.01000",
          "Specimen No.1: \"Area before Test (mm^2)\" \"1,5\" is not a number, so its stresses stay blank."},
-        {"200", "0", "300.00", "", "Specimen No.1: \"Gauge Length (mm)\" is 0, so its strains stay blank."},
+        {"200", "0", "300.00", "",
+         "Specimen No.1: \"Gauge Length (mm)\" is 0: it must be above 0, so its strains stay blank."},
         {"&H10", "50", "", "0.01000",
          "Specimen No.1: \"Area before Test (mm^2)\" \"&H10\" is not a number, so its stresses stay blank."},
     };
@@ -118,6 +119,38 @@ TEST(StressStrain, AreaOrGaugeThatIsNoNumberOrZeroIsNamed)
         EXPECT_EQ(r.cell(0, stressColumn(1)), QString::fromLatin1(c.stress)) << c.area;
         EXPECT_EQ(r.cell(0, strainColumn(1)), QString::fromLatin1(c.strain)) << c.gauge;
         EXPECT_TRUE(messages.contains(QString::fromLatin1(c.message))) << messages.join(u'\n').toStdString();
+    }
+}
+
+// A size that is not above 0 or a load below 0 is named and leaves only what needs it blank, never a negative
+// stress or strain on the graph; a load of 0 is a reading, and a deformation keeps its sign.
+TEST(StressStrain, SizesNotAboveZeroAndNegativeLoadsAreNamedNotPlotted)
+{
+    const struct {
+        const char *area, *gauge, *load, *def, *stress, *strain, *message;
+    } cases[] = {
+        // 600 kg on 200 mm^2: 300 ksc; 0.5 mm over 50 mm: 0.01.
+        {"-200", "50", "600", "0.5", "", "0.01000",
+         "Specimen No.1: \"Area before Test (mm^2)\" is -200: it must be above 0, so its stresses stay blank."},
+        {"200", "-50", "600", "0.5", "300.00", "",
+         "Specimen No.1: \"Gauge Length (mm)\" is -50: it must be above 0, so its strains stay blank."},
+        {"200", "50", "-600", "0.5", "", "0.01000", "Load (kg), reading 1 is -600: it must be 0 or more."},
+        {"200", "50", "0", "0.5", "0.00", "0.01000", nullptr},
+        {"200", "50", "600", "-0.5", "300.00", "-0.01000", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.area) + " " + c.gauge + " " + c.load + " " + c.def);
+        TextTable r(1, kReadingCols);
+        r.setCell(0, 0, QString::fromLatin1(c.load));
+        r.setCell(0, 1, QString::fromLatin1(c.def));
+        const QStringList messages =
+            CalculateStressStrain(sampleWith(QString::fromLatin1(c.area), QString::fromLatin1(c.gauge)), r);
+        EXPECT_EQ(r.cell(0, stressColumn(1)), QString::fromLatin1(c.stress));
+        EXPECT_EQ(r.cell(0, strainColumn(1)), QString::fromLatin1(c.strain));
+        // Specimens 2 and 3, not typed, are named as blank; specimen 1 only by the refused value.
+        const QStringList first = messages.filter(QStringLiteral("No.1")) + messages.filter(QStringLiteral("reading"));
+        EXPECT_EQ(first, c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList())
+            << messages.join(u'\n').toStdString();
     }
 }
 
@@ -236,6 +269,50 @@ TEST(TensileResults, TypedValuesThatAreNoNumberAreNamed)
                               "\"Area after Test (mm^2)\" \"12a\" is not a number"})
         EXPECT_TRUE(messages[0].contains(QString::fromLatin1(named))) << named << "\n" << messages[0].toStdString();
     EXPECT_FALSE(messages[0].contains(QStringLiteral("Elongation")));
+}
+
+// One input of the worked example (A0 = 50, A = 40, L0 = 50, e = 12.5 mm, loads 2000 and 3000 kg, 1500 kg at a
+// strain of 0.01) out of its range: the results that need it are blank and it is named; the rest are as worked by
+// hand. Results in order: P.L., yield, ultimate, elongation, reduction, modulus, resilience ("-" blank).
+TEST(TensileResults, InputsOutOfTheirRangeAreNamedAndLeaveTheirResultsBlank)
+{
+    const char *const worked[7] = {"3000.00", "4000.00", "6000.00", "25.00", "20.00", "300000.00", "15.00"};
+    const struct {
+        int input; // 0-5 the TensileInputs texts in order, 6 the picked strain
+        const char *value, *results, *named;
+    } cases[] = {
+        {0, "-50", "---+---", "\"Area before Test (mm^2)\" is -50: it must be above 0"},
+        {1, "60", "++++-++", "\"Area after Test (mm^2)\" (60) must not be above \"Area before Test (mm^2)\" (50)"},
+        {1, "0", "++++-++", "\"Area after Test (mm^2)\" is 0: it must be above 0"},
+        {2, "-50", "+++-+++", "\"Gauge Length (mm)\" is -50: it must be above 0"},
+        {3, "-12.5", "+++-+++", "\"Elongation after Test (mm)\" is -12.5: it must be 0 or more"},
+        {4, "-2000", "+-+++++", "\"Yield Load(kg)\" is -2000: it must be 0 or more"},
+        {5, "-3000", "++-++++", "\"Ultimate Load(kg)\" is -3000: it must be 0 or more"},
+        {6, "-0.01", "+++++--", "the strain at the proportional limit"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.input) + " " + c.value);
+        TensileInputs in = inputs("50", "40", "50", "12.5", "2000", "3000");
+        QString *typed[6] = {&in.areaBefore, &in.areaAfter, &in.gauge, &in.elongation, &in.loadYield,
+                             &in.loadUltimate};
+        TensileResults r;
+        r.loadPl = QStringLiteral("1500");
+        r.defPl = QStringLiteral("0.01");
+        *(c.input < 6 ? typed[c.input] : &r.defPl) = QString::fromLatin1(c.value);
+        const QStringList messages = CalculateTensileResults(in, kLine, r);
+        const QString *got[7] = {&r.pl, &r.yield, &r.ultimate, &r.elong, &r.reduction, &r.modulus, &r.resilience};
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(*got[i], c.results[i] == '-' ? QString() : QString::fromLatin1(worked[i])) << "result " << i;
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.named))) << messages[0].toStdString();
+    }
+    // An area after equal to the one before is no reduction; a yield load of 0 a strength of 0.
+    TensileResults r;
+    r.loadPl = QStringLiteral("1500");
+    r.defPl = QStringLiteral("0.01");
+    EXPECT_TRUE(CalculateTensileResults(inputs("50", "50", "50", "12.5", "0", "3000"), kLine, r).isEmpty());
+    EXPECT_EQ(r.reduction, QStringLiteral("0.00"));
+    EXPECT_EQ(r.yield, QStringLiteral("0.00"));
 }
 
 TEST(TensileResults, PicksReadTheGraphsScale)

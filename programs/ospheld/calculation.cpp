@@ -25,10 +25,10 @@ struct Input {
     QString why;
 };
 
-// Reads a typed value strictly; one blank or no number is noted in `missing` (when given) as "<caption><where>".
-// With `nonZero` a 0 cannot serve either: it divides.
+// Reads a typed value strictly; one blank, no number or out of `allowed` is noted in `missing` (when given) as
+// "<caption><where>". With `nonZero` a 0 cannot serve either: it divides.
 Input readInput(const QString &text, const QString &caption, const QString &where, MissingInputs *missing,
-                bool nonZero = false)
+                bool nonZero = false, Allowed allowed = Allowed::AnyValue)
 {
     NoNumber why;
     const std::optional<double> v = strictNumber(text, why);
@@ -39,9 +39,29 @@ Input readInput(const QString &text, const QString &caption, const QString &wher
                 QStringLiteral("\"%1\" is %2")
                     .arg(caption, why == NoNumber::Blank ? QStringLiteral("blank") : QStringLiteral("not a number"))};
     }
+    if (!allows(allowed, *v)) {
+        if (missing)
+            missing->noteOutOfRange(caption + where, *v, allowed);
+        return {std::nullopt, QStringLiteral("\"%1\" is %2: it must be %3")
+                                  .arg(caption, plainText(*v),
+                                       allowed == Allowed::AboveZero ? QStringLiteral("above 0")
+                                                                     : QStringLiteral("0 or more"))};
+    }
     if (nonZero && *v == 0)
         return {std::nullopt, QStringLiteral("\"%1\" is 0").arg(caption)};
     return {v, QString()};
+}
+
+// A size or weight of a beam: above 0.
+Input readSize(const QString &text, const QString &caption, const QString &where, MissingInputs *missing)
+{
+    return readInput(text, caption, where, missing, false, Allowed::AboveZero);
+}
+
+// A load: 0 or more.
+Input readLoad(const QString &text, const QString &caption, const QString &where, MissingInputs *missing)
+{
+    return readInput(text, caption, where, missing, false, Allowed::ZeroOrMore);
 }
 
 // ", specimen 1": where a beam's input stands.
@@ -96,7 +116,7 @@ SpecimenReadings bendingReadings(const TextTable &readings, const QString &maxDe
         for (int r = readings.rows() - 1; r >= 0; --r)
             if (!blank(readings.cell(r, 0))) {
                 s.axisY =
-                    readInput(readings.cell(r, 0), kLoadCaption, QStringLiteral(", reading %1").arg(r + 1), &missing)
+                    readLoad(readings.cell(r, 0), kLoadCaption, QStringLiteral(", reading %1").arg(r + 1), &missing)
                         .value;
                 break;
             }
@@ -114,7 +134,7 @@ SpecimenReadings bendingReadings(const TextTable &readings, const QString &maxDe
             if (x && *x == 0 && r > 1)
                 break;
             const bool xOk = readInput(d, deflection, where, &missing).value.has_value();
-            const bool yOk = readInput(load, kLoadCaption, where, &missing).value.has_value();
+            const bool yOk = readLoad(load, kLoadCaption, where, &missing).value.has_value();
             if (!xOk || !yOk) {
                 leftOut << QString::number(r + 1);
                 continue;
@@ -141,8 +161,7 @@ SpecimenReadings bendingReadings(const TextTable &readings, const QString &maxDe
 QString sectionArea(const QString &width, const QString &depth)
 {
     QString why;
-    return areaOf(readInput(width, QString(), QString(), nullptr, true),
-                  readInput(depth, QString(), QString(), nullptr, true), why);
+    return areaOf(readSize(width, QString(), QString(), nullptr), readSize(depth, QString(), QString(), nullptr), why);
 }
 
 QStringList CalculateSectionAreas(TextTable &sample, int specimen)
@@ -155,10 +174,8 @@ QStringList CalculateSectionAreas(TextTable &sample, int specimen)
             typed = typed || (c != kAreaCol && !blank(sample.cell(r, c)));
         const QString number = sample.cell(r, 0).trimmed();
         MissingInputs *named = typed || r + 1 == specimen ? &missing : nullptr;
-        const Input width =
-            readInput(sample.cell(r, kWidthCol), QStringLiteral("Width(cm)"), beamPlace(number), named, true);
-        const Input depth =
-            readInput(sample.cell(r, kDepthCol), QStringLiteral("Depth(cm)"), beamPlace(number), named, true);
+        const Input width = readSize(sample.cell(r, kWidthCol), QStringLiteral("Width(cm)"), beamPlace(number), named);
+        const Input depth = readSize(sample.cell(r, kDepthCol), QStringLiteral("Depth(cm)"), beamPlace(number), named);
         QString why;
         const QString area = areaOf(width, depth, why);
         sample.setCell(r, kAreaCol, area);
@@ -188,18 +205,27 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r)
     MissingInputs missing;
     QStringList blanked;
     const QString where = beamPlace(row.value(0));
-    auto read = [&](const QString &text, const char *caption, bool nonZero = false) {
-        return readInput(text, QString::fromLatin1(caption), where, &missing, nonZero);
+    auto read = [&](const QString &text, const char *caption, Allowed allowed = Allowed::AnyValue,
+                    bool nonZero = false) {
+        return readInput(text, QString::fromLatin1(caption), where, &missing, nonZero, allowed);
     };
-    const Input b = read(row.value(kWidthCol), "Width(cm)", true);
-    const Input h = read(row.value(kDepthCol), "Depth(cm)", true);
-    const Input L = read(row.value(kLengthCol), "Length(cm)");
-    const Input wb = read(row.value(kBeforeCol), "Weight (g) Before");
-    const Input wa = read(row.value(kAfterCol), "Weight (g) After", true);
-    const Input pMax = read(row.value(kMaxLoadCol), "Max. Load (kg)");
+    // Sizes and weights above 0, loads 0 or more; the deflections, read off the dial, keep their sign.
+    const Input b = read(row.value(kWidthCol), "Width(cm)", Allowed::AboveZero);
+    const Input h = read(row.value(kDepthCol), "Depth(cm)", Allowed::AboveZero);
+    const Input L = read(row.value(kLengthCol), "Length(cm)", Allowed::AboveZero);
+    Input wb = read(row.value(kBeforeCol), "Weight (g) Before", Allowed::AboveZero);
+    const Input wa = read(row.value(kAfterCol), "Weight (g) After", Allowed::AboveZero);
+    const Input pMax = read(row.value(kMaxLoadCol), "Max. Load (kg)", Allowed::ZeroOrMore);
     const Input dMax = read(row.value(kMaxDefCol), "Max. Def. (cm)");
-    const Input pPl = read(r.loadPl, "Load at P.L.");
-    const Input dPl = read(r.defPl, "Deformation at P.L.", true);
+    const Input pPl = read(r.loadPl, "Load at P.L.", Allowed::ZeroOrMore);
+    const Input dPl = read(r.defPl, "Deformation at P.L.", Allowed::AnyValue, true);
+    // Drying only loses water: the weight after may not be above the weight before.
+    if (!missing.ordered(wa.value, QStringLiteral("Weight (g) After") + where, wb.value,
+                         QStringLiteral("Weight (g) Before") + where) &&
+        wa.value && wb.value) {
+        wb = {std::nullopt, QStringLiteral("\"Weight (g) After\" (%1) is above \"Weight (g) Before\" (%2)")
+                                .arg(plainText(*wa.value), plainText(*wb.value))};
+    }
 
     // Writes one result, or leaves it blank naming the first input that fails it.
     auto put = [&](QString &box, const QString &caption, std::initializer_list<const Input *> needs, auto value) {

@@ -36,11 +36,12 @@ SpecimenAxes bendingAxes();
 // Beam n's points: (deflection, load) texts from the first reading until a deflection of 0 past the second reading
 // or the beam's last deflection; the deflection axis from the beam's "Max. Def." (the largest deflection drawn
 // when it is no number), the load axis from the last load typed. A reading whose load or deflection is blank or no
-// number is left out; with `messages` each such value is named there, and an unusable "Max. Def." too.
+// number, or whose load is below 0, is left out; with `messages` each such value is named there, and an unusable
+// "Max. Def." too. A deflection keeps its sign.
 SpecimenReadings bendingReadings(const TextTable &readings, const QString &maxDeflection, int specimen,
                                  QStringList *messages = nullptr);
 
-// The area cell: width times depth as stored, "#0.00"; blank when either is no number or 0.
+// The area cell: width times depth as stored, "#0.00"; blank when either is no number or not above 0.
 QString sectionArea(const QString &width, const QString &depth);
 
 // "Result" fills the area cell of every beam row of the sample grid (MSHSdata) again. An area left blank is named
@@ -58,8 +59,9 @@ struct BendingResults {
 };
 
 // "Result" for one beam: its sample row (nine cells of MSHSdata) and the load and deflection at P.L. in r.
-// Each result is written "#0.00"; one whose input is blank, no number or zero where it divides, or too wide for
-// its column, is left blank. The returned messages name each input that is blank or no number, then each result
+// Each result is written "#0.00"; one whose input is blank, no number, out of its range or zero where it divides,
+// or too wide for its column, is left blank. Width, depth, length and the weights must be above 0, the loads 0 or
+// more, and the weight after drying not above the weight before; the deflections keep their sign. The returned messages name each input that is blank or no number, then each result
 // left blank and why. The others are computed.
 QStringList CalculateBendingResults(const QStringList &sampleRow, BendingResults &r);
 

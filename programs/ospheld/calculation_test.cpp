@@ -123,6 +123,43 @@ TEST(BendingResults, MissingInputsLeaveOnlyTheirResultsBlankAndAreNamed)
          "1",
          {"9.00", "18.00", "135.00", "0.03", "3.00", "", "20.00"},
          "Max. Def. (cm), specimen 1 \"1E309\""},
+        // Values a beam cannot have: named with the rule, never worked into a negative stress or moisture.
+        {"negative width",
+         with(kWidthCol, "-10"),
+         "200",
+         "1",
+         {"", "", "", "", "", "400.00", "20.00"},
+         "Width(cm), specimen 1 is -10: it must be above 0."},
+        {"negative length",
+         with(kLengthCol, "-30"),
+         "200",
+         "1",
+         {"", "", "", "", "3.00", "400.00", "20.00"},
+         "Length(cm), specimen 1 is -30: it must be above 0."},
+        {"negative maximum load",
+         with(kMaxLoadCol, "-400"),
+         "200",
+         "1",
+         {"9.00", "", "135.00", "0.03", "", "", "20.00"},
+         "Max. Load (kg), specimen 1 is -400: it must be 0 or more."},
+        {"negative load at P.L.",
+         ok,
+         "-200",
+         "1",
+         {"", "18.00", "", "", "3.00", "400.00", "20.00"},
+         "Load at P.L., specimen 1 is -200: it must be 0 or more."},
+        {"negative weight before",
+         with(kBeforeCol, "-120"),
+         "200",
+         "1",
+         {"9.00", "18.00", "135.00", "0.03", "3.00", "400.00", ""},
+         "Weight (g) Before, specimen 1 is -120: it must be above 0."},
+        {"dry weight above the wet one",
+         with(kAfterCol, "130"),
+         "200",
+         "1",
+         {"9.00", "18.00", "135.00", "0.03", "3.00", "400.00", ""},
+         "Weight (g) After, specimen 1 (130) must not be above Weight (g) Before, specimen 1 (120)."},
         // A modulus that rounds to 0.00 as written cannot divide the resilience.
         {"modulus written as 0.00",
          with(kLengthCol, "0.1"),
@@ -207,7 +244,7 @@ TEST(BendingAxes, PointsEndAtAZeroDeflectionPastTheSecondRow)
     EXPECT_EQ(bendingReadings(readings, QStringLiteral("2"), 2).points.size(), 2); // row 2's zero ends it
 }
 
-TEST(BendingAxes, AReadingThatIsNoNumberIsLeftOutAndNamed)
+TEST(BendingAxes, AReadingThatIsNoNumberOrANegativeLoadIsLeftOutAndNamed)
 {
     struct Case {
         int col;
@@ -217,6 +254,7 @@ TEST(BendingAxes, AReadingThatIsNoNumberIsLeftOutAndNamed)
         {1, "", "Center Deformation (cm) No.1, reading 3 is blank."},
         {1, "1,5", "Center Deformation (cm) No.1, reading 3 \"1,5\" is not a number."},
         {0, "-", "Load (kg), reading 3 \"-\" is not a number."},
+        {0, "-200", "Load (kg), reading 3 is -200: it must be 0 or more."},
     };
     for (const Case &c : cases) {
         TextTable readings(5, kBendingReadingCols);
@@ -248,9 +286,10 @@ TEST(BendingArea, WidthTimesDepthAsStored)
     struct Case {
         const char *width, *depth, *area;
     };
-    // Blank, no number or 0 gives no area; nor does one too wide for its 10 characters (123456 x 100).
+    // Blank, no number or not above 0 gives no area; nor does one too wide for its 10 characters (123456 x 100).
     const Case cases[] = {{"12.5", "5", "62.50"}, {"0.3", "0.3", "0.09"}, {"", "5", ""},        {"5", "0", ""},
-                          {"1,5", "5", ""},       {"5", "-", ""},         {"123456", "100", ""}};
+                          {"1,5", "5", ""},       {"5", "-", ""},         {"123456", "100", ""}, {"-5", "5", ""},
+                          {"5", "-5", ""}};
     for (const Case &c : cases)
         EXPECT_EQ(sectionArea(QString::fromLatin1(c.width), QString::fromLatin1(c.depth)), c.area)
             << c.width << " x " << c.depth;
@@ -268,7 +307,9 @@ TEST(BendingArea, ResultFillsEveryBeamRowAndNamesTheAreasLeftBlank)
     EXPECT_EQ(sample.cell(0, kAreaCol), "");
     EXPECT_EQ(sample.cell(1, kAreaCol), "10.00");
     EXPECT_EQ(sample.cell(2, kAreaCol), "");
-    EXPECT_EQ(messages, QStringList{"\"Area (cm^2)\" of specimen 1 is left blank: \"Width(cm)\" is 0."});
+    EXPECT_EQ(messages,
+              (QStringList{"Width(cm), specimen 1 is 0: it must be above 0.",
+                           "\"Area (cm^2)\" of specimen 1 is left blank: \"Width(cm)\" is 0: it must be above 0."}));
     // The beam shown is named even with nothing typed.
     messages = CalculateSectionAreas(sample, 3);
     EXPECT_TRUE(messages.contains("Width(cm), specimen 3 is blank.")) << messages.join(u'\n').toStdString();

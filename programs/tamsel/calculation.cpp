@@ -47,18 +47,21 @@ QString moldName(const TextTable &compaction, int m) {
 // The numbers of one input column over the given rows. A column blank in every one of them is named once, as
 // "<caption>, every reading"; otherwise each blank or unreadable cell is named with its reading.
 QList<std::optional<double>> readColumn(const TextTable &grid, const QList<int> &rows, int col, const QString &caption,
-                                        const std::function<QString(int row)> &reading, MissingInputs &missing) {
+                                        const std::function<QString(int row)> &reading, MissingInputs &missing,
+                                        Allowed allowed = Allowed::AnyValue) {
     QList<std::optional<double>> numbers;
     const bool none = std::all_of(rows.begin(), rows.end(), [&](int r) { return blank(grid.cell(r, col)); });
     if (none && !rows.isEmpty())
         missing.note(caption + QStringLiteral(", every reading"), NoNumber::Blank);
     for (int r : rows)
-        numbers << (none ? std::nullopt : missing.read(grid.cell(r, col), caption + QStringLiteral(", ") + reading(r)));
+        numbers << (none ? std::nullopt
+                         : missing.read(grid.cell(r, col), caption + QStringLiteral(", ") + reading(r), allowed));
     return numbers;
 }
 
 // Pass 1 and 2: each container's water content, then the mean of the water contents of its group present. The
-// containers end at the first without a number; the columns after it keep no result.
+// containers end at the first without a number; the columns after it keep no result. The weights must be above 0,
+// the container not above the dry soil + container, and that not above the wet soil + container.
 void waterContents(TextTable &water, MissingInputs &missing, QStringList &problems) {
     int reached = 0;
     for (int c = 1; c < kTamselWaterCols; ++c) {
@@ -66,11 +69,15 @@ void waterContents(TextTable &water, MissingInputs &missing, QStringList &proble
             break;
         reached = c;
         const QString place = columnName(water, c, "container");
-        const auto a = missing.read(water.cell(2, c), inputName("Weight of Wet Soil + Container", place));
-        const auto b = missing.read(water.cell(3, c), inputName("Weight of Dry Soil + Container", place));
-        const auto d = missing.read(water.cell(4, c), inputName("Weight of Container", place));
+        const QString wetName = inputName("Weight of Wet Soil + Container", place);
+        const QString dryName = inputName("Weight of Dry Soil + Container", place);
+        const QString containerName = inputName("Weight of Container", place);
+        const auto a = missing.read(water.cell(2, c), wetName, Allowed::AboveZero);
+        const auto b = missing.read(water.cell(3, c), dryName, Allowed::AboveZero);
+        const auto d = missing.read(water.cell(4, c), containerName, Allowed::AboveZero);
         water.setCell(5, c, QString());
-        if (!a || !b || !d)
+        const bool dryBelowWet = missing.ordered(b, dryName, a, wetName);
+        if (!missing.ordered(d, containerName, b, dryName) || !dryBelowWet)
             continue;
         if (*b == *d) {
             problems << QStringLiteral("Water content, container %1: the dry soil + container weighs as much as "
@@ -103,7 +110,8 @@ void waterContents(TextTable &water, MissingInputs &missing, QStringList &proble
 }
 
 // Pass 3: wet density from the mold's weights and volume, dry density from it and the group's average. The molds
-// end at the first without a number; the columns after it keep no result.
+// end at the first without a number; the columns after it keep no result. The volume and weights must be above 0,
+// the mold not above the mold + soil.
 void densities(TextTable &compaction, const TextTable &water, MissingInputs &missing, QStringList &problems) {
     int reached = 0;
     for (int c = 1; c < kTamselCompactionCols; ++c) {
@@ -114,16 +122,13 @@ void densities(TextTable &compaction, const TextTable &water, MissingInputs &mis
         compaction.setCell(7, c, QString());
         const QString mold = compaction.cell(1, c).trimmed();
         const QString place = columnName(compaction, c, "mold");
-        const auto volume = missing.read(compaction.cell(3, c), inputName("Volume of Mold", place));
-        const auto moldAndSoil =
-            missing.read(compaction.cell(4, c), inputName("Weight of TAMSEL Mold + Compaction Soil", place));
-        const auto moldWeight = missing.read(compaction.cell(5, c), inputName("Weight of TAMSEL Mold", place));
-        if (!volume || !moldAndSoil || !moldWeight)
+        const QString moldAndSoilName = inputName("Weight of TAMSEL Mold + Compaction Soil", place);
+        const QString moldWeightName = inputName("Weight of TAMSEL Mold", place);
+        const auto volume = missing.read(compaction.cell(3, c), inputName("Volume of Mold", place), Allowed::AboveZero);
+        const auto moldAndSoil = missing.read(compaction.cell(4, c), moldAndSoilName, Allowed::AboveZero);
+        const auto moldWeight = missing.read(compaction.cell(5, c), moldWeightName, Allowed::AboveZero);
+        if (!volume || !missing.ordered(moldWeight, moldWeightName, moldAndSoil, moldAndSoilName))
             continue;
-        if (*volume == 0) {
-            problems << QStringLiteral("Mold %1: the volume of mold is 0; its densities are left blank.").arg(mold);
-            continue;
-        }
         const QString wet =
             fitted((*moldAndSoil - *moldWeight) / *volume, u"#0.00", inputName("Wet Density", place), problems);
         compaction.setCell(6, c, wet);
@@ -180,13 +185,10 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
         else if (later)
             missing.note(QStringLiteral("Date, %1").arg(reading(first)), NoNumber::Blank);
     }
-    // The sample height a swell percentage divides by: none when blank, unreadable or 0.
+    // The sample height a swell percentage divides by: none when blank, unreadable or not above 0.
     double h0 = 0;
-    if (later) {
-        h0 = missing.read(h0Text, QStringLiteral("Height of Sample")).value_or(0);
-        if (strictNumber(h0Text) == 0.0)
-            problems << QStringLiteral("Swell: the height of sample is 0; the swell percentages are left blank.");
-    }
+    if (later)
+        h0 = missing.read(h0Text, QStringLiteral("Height of Sample"), Allowed::AboveZero).value_or(0);
     // The readings after the first whose elapsed time can be told.
     QList<int> rows{first};
     for (int r = first + 1; r < kTamselSwellRows; ++r) {
@@ -236,7 +238,7 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
 }
 
 // Pass 5: load K x reading and stress load / 3 in^2 of each mold, over the readings up to the first row without a
-// penetration; the rows after it keep no result.
+// penetration; the rows after it keep no result. K must be above 0 and a load dial reading 0 or more.
 void penetration(TextTable &pen, const TextTable &compaction, const QString &kText, MissingInputs &missing,
                  QStringList &problems) {
     const int rows = plottedReadings(pen);
@@ -259,11 +261,11 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
         all << r;
         missing.read(pen.cell(r, 0), QStringLiteral("Penetration, ") + reading(r));
     }
-    const auto k = missing.read(kText, QStringLiteral("Prov. Ring Constant, K"));
+    const auto k = missing.read(kText, QStringLiteral("Prov. Ring Constant, K"), Allowed::AboveZero);
     for (int m = 0; m < 3; ++m) {
         const int j = 1 + 3 * m;
         const auto dials = readColumn(pen, all, j, QStringLiteral("Load Dial Reading of ") + moldName(compaction, m),
-                                      reading, missing);
+                                      reading, missing, Allowed::ZeroOrMore);
         for (int r = 0; r < rows; ++r) {
             pen.setCell(r, j + 1, QString());
             pen.setCell(r, j + 2, QString());
@@ -443,16 +445,19 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
             continue;
         const QString before = columnName(c, j, "mold");
         const QString afterNo = blank(c.cell(1, j + 3)) ? c.cell(1, j).trimmed() : c.cell(1, j + 3).trimmed();
-        const auto a =
-            missing.read(c.cell(4, j + 3), inputName("Weight of TAMSEL Mold + Compaction Soil",
-                                                     QStringLiteral("mold %1 (after soaking)").arg(afterNo)));
-        const auto b = missing.read(c.cell(4, j), inputName("Weight of TAMSEL Mold + Compaction Soil", before));
-        const auto m = missing.read(c.cell(5, j), inputName("Weight of TAMSEL Mold", before));
+        const auto a = missing.read(c.cell(4, j + 3),
+                                    inputName("Weight of TAMSEL Mold + Compaction Soil",
+                                              QStringLiteral("mold %1 (after soaking)").arg(afterNo)),
+                                    Allowed::AboveZero);
+        const QString moldAndSoilName = inputName("Weight of TAMSEL Mold + Compaction Soil", before);
+        const QString moldWeightName = inputName("Weight of TAMSEL Mold", before);
+        const auto b = missing.read(c.cell(4, j), moldAndSoilName, Allowed::AboveZero);
+        const auto m = missing.read(c.cell(5, j), moldWeightName, Allowed::AboveZero);
         const auto w = strictNumber(summary.cell(5, j));
         if (!w)
             problems << QStringLiteral("Mold %1: the water content is blank; its percent absorbed is left blank.")
                             .arg(c.cell(1, j).trimmed());
-        if (!a || !b || !m || !w)
+        if (!a || !missing.ordered(m, moldWeightName, b, moldAndSoilName) || !w)
             continue;
         if (*b == *m) {
             problems << QStringLiteral("Mold %1: the mold + soil before soaking weighs as much as the mold; its "
@@ -507,8 +512,8 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
                            .arg(status.message);
     }
     MissingInputs missing;
-    const auto density = missing.read(maxDensity, QStringLiteral("Max. Density (g/cm^3)"));
-    const auto share = missing.read(percent, QStringLiteral("TAMSEL Value at (%)"));
+    const auto density = missing.read(maxDensity, QStringLiteral("Max. Density (g/cm^3)"), Allowed::AboveZero);
+    const auto share = missing.read(percent, QStringLiteral("TAMSEL Value at (%)"), Allowed::AboveZero);
     if (!missing.isEmpty())
         reasons << missing.lines() << QStringLiteral("The design value is left blank.");
     if (!built || !density || !share) {

@@ -31,9 +31,10 @@ struct TamselGrids {
 
 // Runs the five passes (water contents, group averages, densities, swell, penetration) on the grids with the
 // proving ring constant K (lb/div) and the sample height H0 (cm) as typed. A result that needs a blank or
-// unreadable input, would divide by zero or needs a date that is no date stays blank (an earlier one cleared)
-// and is named in the returned lines, each input with its caption and container, mold or reading; everything
-// else is computed.
+// unreadable input, or one its quantity cannot take (weights, volumes, K and H0 not above 0, a load dial reading
+// below 0, a container above the dry soil + container or that above the wet, a mold above the mold + soil), would
+// divide by zero or needs a date that is no date stays blank (an earlier one cleared) and is named in the returned
+// lines, each input with its caption and container, mold or reading; everything else is computed.
 QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QString &h0);
 
 // The bearing ratios of the three molds at exactly 0.1 in (stress / 1000 lb/in^2) and 0.2 in (stress / 1500),
@@ -99,15 +100,16 @@ inline constexpr int kTamselSummaryRows = 8;
 inline constexpr int kTamselSummaryCols = 4;
 // Fills molds 1-3 of the results table from the grids and the ratios; the dry densities are the after-soaking
 // ones unless the test is unsoaked. Every cell is written, blank when its value is not there. A ratio of a
-// penetration read but without the mold's stress, and a percent absorbed whose inputs are blank or unreadable
-// or that would divide by zero, stay blank and are named.
+// penetration read but without the mold's stress, and a percent absorbed whose inputs are blank, unreadable or
+// out of range (weights not above 0, the mold above the mold + soil) or that would divide by zero, stay blank and
+// are named.
 QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const BearingRatios &ratios, bool unsoaked);
 
 // The design bearing ratio: the ratio the density-ratio curve reaches at maxDensity x percent / 100, the curve
 // of the set mold 1's ratios choose (0.2 in when its ratio there, as the results table writes it, is not below
 // that at 0.1 in, or is the only one) through the three molds' dry densities, tabulated at `step`. No value, with the
-// reasons, when a density or ratio of the curve is blank, the curve cannot be built, a typed box is blank or
-// unreadable, or the curve does not reach the target.
+// reasons, when a density or ratio of the curve is blank, the curve cannot be built, a typed box is blank,
+// unreadable or not above 0, or the curve does not reach the target.
 struct DesignRatio {
     std::optional<QString> value; // "#0.00"
     QString reason;               // one line for each reason, joined by line feeds

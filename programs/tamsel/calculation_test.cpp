@@ -35,12 +35,12 @@ TEST(TamselCalculationTest, WaterContentsAndTheMeanOfTheGroupsValuesPresent) {
 
 TEST(TamselCalculationTest, GroupsAverageApartBeforeAndAfterSoaking) {
     // Before: 10, 20, 30 -> 20.00; after: 25, 26, 27 -> 26.00.
-    TamselGrids g = withWater({{"1", "110", "100", "0"},
-                               {"2", "120", "100", "0"},
-                               {"3", "130", "100", "0"},
-                               {"4", "125", "100", "0"},
-                               {"5", "126", "100", "0"},
-                               {"6", "127", "100", "0"}});
+    TamselGrids g = withWater({{"1", "120", "110", "10"},
+                               {"2", "130", "110", "10"},
+                               {"3", "140", "110", "10"},
+                               {"4", "135", "110", "10"},
+                               {"5", "136", "110", "10"},
+                               {"6", "137", "110", "10"}});
     CalculateBearingRatio(g, "", "");
     for (int c = 1; c <= 3; ++c)
         EXPECT_EQ(g.water.cell(6, c), "20.00") << c;
@@ -191,12 +191,15 @@ TEST(TamselCalculationTest, ZeroDivisorsAndNoDateLeaveTheResultBlankAndSaySo) {
     EXPECT_EQ(g.swell.cell(f + 1, 2), "");
     EXPECT_EQ(g.swell.cell(f + 1, 4), "");
 
-    TamselGrids minus = withWater({{"1", "0", "100", "0"}}); // water content -100 %
+    // A water content of -100 % takes a wet weight as small as the container's: refused, and no dry density.
+    TamselGrids minus = withWater({{"1", "30", "100", "30"}});
     minus.compaction.setCell(1, 1, "M");
     minus.compaction.setCell(3, 1, "1");
-    minus.compaction.setCell(4, 1, "2");
-    minus.compaction.setCell(5, 1, "0");
-    EXPECT_EQ(CalculateBearingRatio(minus, "", "").size(), 1);
+    minus.compaction.setCell(4, 1, "3");
+    minus.compaction.setCell(5, 1, "1");
+    const QStringList refused = CalculateBearingRatio(minus, "", "");
+    EXPECT_EQ(refused.size(), 2) << refused.join('\n').toStdString();
+    EXPECT_EQ(minus.water.cell(5, 1), "");
     EXPECT_EQ(minus.compaction.cell(6, 1), "2.00");
     EXPECT_EQ(minus.compaction.cell(7, 1), "");
 }
@@ -374,6 +377,10 @@ TEST(TamselRatiosTest, DesignValueFromTheFirstBracketingRow) {
     EXPECT_EQ(*d.value, "15.50");
 
     EXPECT_FALSE(DesignBearingRatio(g, true, "1.85", "120").value.has_value()); // 2.22: off the curve
+    const DesignRatio negative = DesignBearingRatio(g, true, "-1.85", "95");
+    EXPECT_FALSE(negative.value.has_value());
+    EXPECT_TRUE(negative.reason.contains("Max. Density (g/cm^3) is -1.85: it must be above 0."))
+        << negative.reason.toStdString();
     // A box that reads as a number only up to its comma is no number, not 1.
     const DesignRatio comma = DesignBearingRatio(g, true, "1,85", "95");
     EXPECT_FALSE(comma.value.has_value());
@@ -512,6 +519,95 @@ TEST(TamselCalculationTest, WhatAnInputNoLongerGivesIsBlankAndNamed) {
         }
         for (const QString &name : c.named)
             EXPECT_TRUE(told.contains(name)) << name.toStdString() << " in: " << told.toStdString();
+    }
+}
+
+// A value its quantity cannot take (a ring constant of 0, a negative size or load, a dry weight above the wet one, a
+// mold above the mold + soil) is named with its rule in the one message, and what needs it is blank: never a ratio
+// of 0 from K = 0, nor a negative water content or density. What does not need it is computed.
+TEST(TamselCalculationTest, ValuesTheirQuantityCannotTakeAreNamedAndLeaveWhatNeedsThemBlank) {
+    const int f = kTamselFirstSwellRow;
+    struct Cell {
+        Grid grid;
+        int row, col;
+        const char *text;
+    };
+    struct Case {
+        const char *what;
+        std::function<void(TamselGrids &, QString &k, QString &h0)> change;
+        QList<Cell> cells;
+        const char *named;
+    };
+    const Case cases[] = {
+        {"ring constant K of 0",
+         [](TamselGrids &, QString &k, QString &) { k = QStringLiteral("0"); },
+         {{Grid::Penetrate, 1, 2, ""},
+          {Grid::Penetrate, 1, 3, ""},
+          {Grid::Penetrate, 2, 9, ""},
+          {Grid::Summary, 2, 1, ""},
+          {Grid::Summary, 3, 3, ""},
+          {Grid::Summary, 4, 1, "1.83"}},
+         "Prov. Ring Constant, K is 0: it must be above 0."},
+        {"negative ring constant K",
+         [](TamselGrids &, QString &k, QString &) { k = QStringLiteral("-2.5"); },
+         {{Grid::Penetrate, 1, 2, ""}, {Grid::Summary, 2, 1, ""}, {Grid::Summary, 3, 2, ""}},
+         "Prov. Ring Constant, K is -2.5: it must be above 0."},
+        {"negative load dial reading",
+         [](TamselGrids &g, QString &, QString &) { g.penetrate.setCell(1, 1, QStringLiteral("-120")); },
+         {{Grid::Penetrate, 1, 2, ""},
+          {Grid::Penetrate, 1, 3, ""},
+          {Grid::Penetrate, 1, 6, "66.67"}, // mold 2: 80 div x 2.5 lb / 3 in^2
+          {Grid::Summary, 2, 1, ""},
+          {Grid::Summary, 2, 2, "6.67"}},
+         "Load Dial Reading of mold A1, reading 2 is -120: it must be 0 or more."},
+        {"negative volume of mold",
+         [](TamselGrids &g, QString &, QString &) { g.compaction.setCell(3, 1, QStringLiteral("-2000")); },
+         {{Grid::Compaction, 6, 1, ""}, {Grid::Compaction, 7, 1, ""}, {Grid::Compaction, 6, 2, "2.10"}},
+         "Volume of Mold, mold A1 (before soaking) is -2000: it must be above 0."},
+        {"negative container weight",
+         [](TamselGrids &g, QString &, QString &) { g.water.setCell(4, 1, QStringLiteral("-30")); },
+         {{Grid::Water, 5, 1, ""}, {Grid::Water, 5, 2, "21.00"}},
+         "Weight of Container, container C1 (before soaking) is -30: it must be above 0."},
+        {"dry soil + container above the wet",
+         [](TamselGrids &g, QString &, QString &) { g.water.setCell(3, 1, QStringLiteral("160")); },
+         {{Grid::Water, 5, 1, ""}, {Grid::Water, 6, 1, "21.50"}},
+         "Weight of Dry Soil + Container, container C1 (before soaking) (160) must not be above Weight of Wet Soil "
+         "+ Container, container C1 (before soaking) (150)."},
+        {"container above the dry soil + container",
+         [](TamselGrids &g, QString &, QString &) { g.water.setCell(4, 1, QStringLiteral("140")); },
+         {{Grid::Water, 5, 1, ""}},
+         "Weight of Container, container C1 (before soaking) (140) must not be above Weight of Dry Soil + "
+         "Container, container C1 (before soaking) (130)."},
+        {"mold above the mold + soil",
+         [](TamselGrids &g, QString &, QString &) { g.compaction.setCell(5, 1, QStringLiteral("9000")); },
+         {{Grid::Compaction, 6, 1, ""}, {Grid::Compaction, 7, 1, ""}, {Grid::Summary, 7, 1, ""},
+          {Grid::Summary, 7, 2, "3.457"}},
+         "Weight of TAMSEL Mold, mold A1 (before soaking) (9000) must not be above Weight of TAMSEL Mold + "
+         "Compaction Soil, mold A1 (before soaking) (8400)."},
+        {"negative height of sample",
+         [](TamselGrids &, QString &, QString &h0) { h0 = QStringLiteral("-12"); },
+         {{Grid::Swell, f + 1, 2, "24"}, {Grid::Swell, f + 1, 4, ""}, {Grid::Swell, f + 1, 8, ""}},
+         "Height of Sample is -12: it must be above 0."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TamselGrids g = completeTest();
+        QString k = QStringLiteral("2.5"), h0 = QStringLiteral("12");
+        ASSERT_TRUE(CalculateBearingRatio(g, k, h0).isEmpty());
+        c.change(g, k, h0);
+        const QStringList told = CalculateBearingRatio(g, k, h0);
+        TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
+        FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false);
+        for (const Cell &cell : c.cells) {
+            const TextTable &t = cell.grid == Grid::Water        ? g.water
+                                 : cell.grid == Grid::Compaction ? g.compaction
+                                 : cell.grid == Grid::Swell      ? g.swell
+                                 : cell.grid == Grid::Penetrate  ? g.penetrate
+                                                                 : summary;
+            EXPECT_EQ(t.cell(cell.row, cell.col), QString::fromLatin1(cell.text))
+                << int(cell.grid) << " row " << cell.row << " col " << cell.col;
+        }
+        EXPECT_TRUE(told.contains(QString::fromLatin1(c.named))) << told.join(u'\n').toStdString();
     }
 }
 

@@ -568,6 +568,8 @@ void TamselForm::Form_Load() {
     showTestData(data);
     // The project's results as Calculate and Plot Graph give them, for the form, the preview and the print; what
     // they would tell waits for those buttons.
+    // A design value is never shown without the curve it is read from: calculate() works a stored one again from
+    // the readings, and without readings there is no curve.
     if (holdsReadings(data.grids)) {
         calculate();
         // Before the form is first shown, the graphs and results wait for its first paint (none is on the page it
@@ -580,6 +582,8 @@ void TamselForm::Form_Load() {
                                 maxDensity = m_maxDensity->text(), percent = m_percent->text()] {
                 plotFrom(g, type, summary, designShown, maxDensity, percent);
             });
+    } else if (!m_tamsel->text().trimmed().isEmpty()) {
+        m_tamsel->clear();
     }
     Messages::warn(this, problems);
 }
@@ -625,8 +629,16 @@ void TamselForm::showPlot() {
 
 QStringList TamselForm::calculate() {
     TamselGrids g = grids();
-    const QStringList messages = gv::CalculateBearingRatio(g, m_k->text(), m_h0->text());
+    QStringList messages = gv::CalculateBearingRatio(g, m_k->text(), m_h0->text());
     showGrids(g);
+    // A design value shown follows the readings as now calculated, and is blank when they no longer give one (its
+    // curve cannot be built, or the density lies off it), whether or not a graph was plotted.
+    if (!m_tamsel->text().trimmed().isEmpty()) {
+        m_design = DesignBearingRatio(g, testType() == 2, m_maxDensity->text(), m_percent->text());
+        m_tamsel->setText(m_design.value.value_or(QString()));
+        if (!m_design.value)
+            messages << m_design.reason;
+    }
     return messages;
 }
 

@@ -31,10 +31,11 @@ public:
 
     // Resets every box, grid, result and picture and loads the project named in "FileRecent.txt"; a project with
     // readings is calculated and plotted at once, without the messages; on a form not yet shown, the plot waits for
-    // the first paint or for whatever reads it first.
+    // the first paint or for whatever reads it first. A stored design value its data no longer gives opens blank.
     void Form_Load() override;
     // "Calculate": water contents, densities, swell and penetration stresses into the grids; graphs already
-    // plotted are plotted again from them.
+    // plotted are plotted again from them, and a design value shown is worked again (blank, with the reason, when
+    // the data no longer gives one).
     void CalculateBearingRatio();
     // "Plot Graph": both graphs, the compaction method boxes and the results table; a design value shown is worked
     // again (blank when the data no longer gives one).

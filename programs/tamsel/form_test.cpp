@@ -23,6 +23,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace gv {
 namespace {
 
@@ -354,6 +356,74 @@ TEST_F(TamselFormTest, TheDesignValueIsBlankedWhenTheCurveCanNoLongerBeBuilt) {
         ASSERT_GT(boxes.count(), 0);
         EXPECT_TRUE(boxes.last().text.contains("cannot be drawn")) << boxes.last().text.toStdString();
     }
+}
+
+// A design value stored with a project whose data no longer builds its curve (a ratio of the set it reads, the
+// densities, or every reading gone) opens blank on the form and on every page; and Calculate, which works the
+// readings the curve is built from, blanks a design value it can no longer give and says why.
+TEST_F(TamselFormTest, ADesignValueWithoutItsCurveIsClearedOnOpeningAndByCalculate) {
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"mold 2's load dial reading at 0.2 in gone",
+         [this] { grid("MSHPenetrate1")->setTextMatrix(2, 4, QString()); }},
+        {"the molds after soaking not weighed",
+         [this] {
+             for (int c = 4; c <= 6; ++c)
+                 for (int r = 3; r <= 7; ++r)
+                     grid("MSHCompaction")->setTextMatrix(r, c, QString());
+         }},
+        {"every reading gone",
+         [this] {
+             for (const char *name : {"MSHWater", "MSHCompaction", "MSHSwell"}) {
+                 ReadingsGrid *g = grid(name);
+                 for (int r = g->fixedRows(); r < g->rows(); ++r)
+                     for (int c = g->fixedCols(); c < g->cols(); ++c)
+                         g->setTextMatrix(r, c, QString());
+             }
+             ReadingsGrid *p = grid("MSHPenetrate1");
+             p->setRows(1);
+             for (int c = 0; c < p->cols(); ++c)
+                 p->setTextMatrix(0, c, QString());
+         }},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        open(makeProject(QStringLiteral("V%1").arg(++n), QStringLiteral("Stored design")));
+        typeTextbookTest(form);
+        press("cmdcalculate");
+        press("cmdGraph");
+        press("Command2");
+        ASSERT_EQ(box("txtTamsel")->text(), "9.12");
+        c.spoil();
+        ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString(); // the value stored as shown
+
+        form.Form_Load();
+        EXPECT_EQ(box("txtTamsel")->text(), "");
+        const TamselReportData d = form.reportData();
+        EXPECT_EQ(d.design, "");
+        const auto pages = tamselPreviewPages([this] { return form.reportData(); });
+        for (int i = 0; i < pages.size(); ++i) {
+            RecordingSurface page;
+            pages[i](page, PageBrand());
+            EXPECT_FALSE(findText(page, QStringLiteral("9.12"))) << "page " << i + 1;
+        }
+    }
+
+    // A design value worked out before any graph was plotted: Calculate blanks it once its curve is gone.
+    open(makeProject(QStringLiteral("V9"), QStringLiteral("Calculate")));
+    typeTextbookTest(form);
+    press("cmdcalculate");
+    press("Command2");
+    ASSERT_EQ(box("txtTamsel")->text(), "9.12");
+    grid("MSHPenetrate1")->setTextMatrix(2, 4, QString());
+    boxes.clear();
+    press("cmdcalculate");
+    EXPECT_EQ(box("txtTamsel")->text(), "");
+    ASSERT_GT(boxes.count(), 0);
+    EXPECT_TRUE(boxes.last().text.contains("cannot be drawn")) << boxes.last().text.toStdString();
 }
 
 // No reading at exactly 0.1 in leaves that set of ratios blank: the 0.2 in curve, which the design value reads,
