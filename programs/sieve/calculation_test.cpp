@@ -247,7 +247,7 @@ TEST(SieveCalculation, MissingInputsLeaveBlanks)
 // A sample that weighs more after washing than before: the error (of the one) and the percent passing (of the other)
 // are left blank; the retained weights and the cumulative percent of "prewashed, 100 g lost" stand, and the Pan,
 // holding the washing loss, still passes nothing.
-TEST(SieveCalculation, WashedWeightAboveTheOriginalIsNamed)
+TEST(SieveCalculation, WashedWeightAboveTheWeightBeforeWashingIsNamed)
 {
     TextTable grid = sieveGrid({{11, "380", "727"}, {12, "300", "302"}});
     const gv::SieveCalcResult result = gv::CalculateSieve(grid, {true, "400", "500", "100"});
