@@ -39,13 +39,26 @@ bool blank(const QString &text) {
     return text.trimmed().isEmpty();
 }
 
+// Why a value lies outside its quantity's range, worded to take what was left blank after a colon.
+QString outOfRange(const QString &caption, double value, Allowed allowed) {
+    const QString rule = allowed == Allowed::AboveZero    ? QStringLiteral("be above 0")
+                         : allowed == Allowed::ZeroOrMore ? QStringLiteral("be 0 or more")
+                                                          : QStringLiteral("lie within 0 to 100 °C");
+    return QStringLiteral("%1 is %2 and must %3").arg(caption, plainText(value), rule);
+}
+
 // An input read on its own: its number, or the problem ("<caption> is blank", "<caption> \"1,5\" is not a
-// number") to which a message adds what was left blank.
-std::optional<double> readInput(const QString &text, const QString &caption, QString &problem) {
+// number", "<caption> is -5 and must be above 0") to which a message adds what was left blank.
+std::optional<double> readInput(const QString &text, const QString &caption, QString &problem,
+                                Allowed allowed = Allowed::AnyValue) {
     MissingInputs one;
     const std::optional<double> value = one.read(text, caption);
-    if (!value)
+    if (!value) {
         problem = one.lines().constFirst().chopped(1);
+    } else if (!allows(allowed, *value)) {
+        problem = outOfRange(caption, *value, allowed);
+        return std::nullopt;
+    }
     return value;
 }
 
@@ -59,6 +72,8 @@ std::optional<double> slopeText(const QString &text) {
 
 const char *const kCalibrationCaptions[kCalibrationGridCols] = {
     "Hydrometer Reading", "Length from Tip to Hydrometer Reading", "Hydrometer Bulb Length", "R", "Curve A", "Curve B"};
+// The typed calibration columns: the reading goes either way about the zero of its scale; both lengths are sizes.
+const Allowed kCalibrationAllowed[CalBulb + 1] = {Allowed::AnyValue, Allowed::AboveZero, Allowed::AboveZero};
 
 } // namespace
 
@@ -117,7 +132,7 @@ QString setupCaption(int field, HydrometerType type) {
 }
 
 QString jarCrossSection(const QString &diameter, MissingInputs &missing) {
-    const std::optional<double> d = missing.read(diameter, QString::fromLatin1(kDiameterLabel));
+    const std::optional<double> d = missing.read(diameter, QString::fromLatin1(kDiameterLabel), Allowed::AboveZero);
     return d ? Format(*d * *d * kPi / 4, u"#0.00") : QString();
 }
 
@@ -125,10 +140,13 @@ HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QS
     HydrometerVolume r;
     QStringList problems;
     MissingInputs missing;
-    const std::optional<double> first = missing.read(v1, QString::fromLatin1(kV1Label));
-    const std::optional<double> second = missing.read(v2, QString::fromLatin1(kV2Label));
+    const std::optional<double> first = missing.read(v1, QString::fromLatin1(kV1Label), Allowed::AboveZero);
+    const std::optional<double> second = missing.read(v2, QString::fromLatin1(kV2Label), Allowed::AboveZero);
+    // The hydrometer's volume V2 - V1 is above 0.
+    const bool ordered =
+        missing.ordered(first, QString::fromLatin1(kV1Label), second, QString::fromLatin1(kV2Label), true);
     problems << missing.lines();
-    if (first && second)
+    if (ordered)
         r.volume = plainText(*second - *first);
     else
         problems << QStringLiteral("V = V2-V1 and V/(2A) cannot be worked out.");
@@ -140,6 +158,9 @@ HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QS
     else if (!a || *a == 0)
         problems << QStringLiteral("The sedimentation jar cross section is blank or 0: V/(2A) cannot be worked out. "
                                    "Enter the jar diameter.");
+    else if (*a < 0)
+        problems << outOfRange(QString::fromLatin1(kSectionLabel), *a, Allowed::AboveZero) +
+                        QStringLiteral(": V/(2A) cannot be worked out. Enter the jar diameter.");
     else if (!r.volume.isEmpty())
         r.volumeTerm = Format(Val(r.volume) / (*a * 2), u"#0.00");
     r.message = problems.join(u'\n');
@@ -163,14 +184,18 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
     CalibrationResult result;
     bool complete = true;
     NoNumber why;
-    const std::optional<double> v2a = strictNumber(volumeTerm, why);
-    if (!v2a) {
+    std::optional<double> v2a = strictNumber(volumeTerm, why);
+    QString v2aProblem;
+    if (!v2a)
+        v2aProblem = why == NoNumber::Blank ? QStringLiteral("V/(2A) is blank")
+                                            : QStringLiteral("V/(2A) \"%1\" is not a number").arg(volumeTerm.trimmed());
+    else if (!allows(Allowed::AboveZero, *v2a)) // a length: the volume over twice the cross-section
+        v2aProblem = outOfRange(QStringLiteral("V/(2A)"), *v2a, Allowed::AboveZero);
+    if (!v2aProblem.isEmpty()) {
         complete = false;
-        result.messages << (why == NoNumber::Blank
-                                ? QStringLiteral("V/(2A) is blank")
-                                : QStringLiteral("V/(2A) \"%1\" is not a number").arg(volumeTerm.trimmed())) +
-                               QStringLiteral(": Curve B cannot be worked out. Enter the jar diameter, V1 and V2 on "
-                                              "\"Data Monitor\".");
+        v2a.reset();
+        result.messages << v2aProblem + QStringLiteral(": Curve B cannot be worked out. Enter the jar diameter, V1 "
+                                                       "and V2 on \"Data Monitor\".");
     }
     auto put = [&](int row, int col, const QString &text) {
         if (text.size() > calibrationColumnWidth(col)) {
@@ -191,7 +216,8 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
         for (int c = CalReading; c <= CalBulb; ++c)
             typedCell[c] = missing.read(
                 grid.cell(i, c),
-                QStringLiteral("Calibration row %1: \"%2\"").arg(i).arg(QString::fromLatin1(kCalibrationCaptions[c])));
+                QStringLiteral("Calibration row %1: \"%2\"").arg(i).arg(QString::fromLatin1(kCalibrationCaptions[c])),
+                kCalibrationAllowed[c]);
         const std::optional<double> reading = typedCell[CalReading];
         bool r = false, a = false, b = false;
         if (reading)
@@ -316,17 +342,17 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
     if (!is151)
         grid.setCell(1, SizeR151, QStringLiteral("  "));
 
-    // The boxes: one blank or not a number is named once, with what it leaves blank in every reading.
+    // The boxes: one blank, not a number or out of range is named once, with what it leaves blank in every reading.
     QStringList boxes;
-    auto box = [&](const QString &text, int field, const char *leaves) {
+    auto box = [&](const QString &text, int field, const char *leaves, Allowed allowed = Allowed::AnyValue) {
         QString problem;
-        const std::optional<double> value = readInput(text, setupCaption(field, in.type), problem);
+        const std::optional<double> value = readInput(text, setupCaption(field, in.type), problem, allowed);
         if (!value)
             boxes << problem + QStringLiteral(": ") + QString::fromLatin1(leaves);
         return value;
     };
-    const std::optional<double> gs = box(in.gs, SetupGs, "no percent finer, no K and no D");
-    const std::optional<double> ws = box(in.ws, SetupWs, "no percent finer");
+    const std::optional<double> gs = box(in.gs, SetupGs, "no percent finer, no K and no D", Allowed::AboveZero);
+    const std::optional<double> ws = box(in.ws, SetupWs, "no percent finer", Allowed::AboveZero);
     // The 152H hides the temperature correction: it is no input of that type.
     const std::optional<double> ct =
         is151 ? box(in.ct, SetupCt, "no Rc and nothing worked from it") : std::optional<double>(0.0);
@@ -339,8 +365,6 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
     if (!is151 && gs)
         a = gravityFactor(*gs);
 
-    if (ws && *ws == 0)
-        boxes << QStringLiteral("the dry weight of the sample is 0: no percent finer");
     if (is151 && gs && *gs - 1 == 0)
         boxes << QStringLiteral("a specific gravity of 1 gives the 151H no percent finer");
     if (!is151 && gs && !a)
@@ -354,11 +378,11 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
 
     for (int r = 2; r < grid.rows(); ++r) {
         QStringList reasons;
-        // The reading's typed cells: one blank or not a number is named in its row, never read as 0.
-        auto typedCell = [&](int col) {
+        // The reading's typed cells: one blank, not a number or out of range is named in its row, never read as 0.
+        auto typedCell = [&](int col, Allowed allowed = Allowed::AnyValue) {
             QString problem;
             const std::optional<double> value =
-                readInput(grid.cell(r, col), QString::fromLatin1(kSizeCaptions[col]), problem);
+                readInput(grid.cell(r, col), QString::fromLatin1(kSizeCaptions[col]), problem, allowed);
             if (!value)
                 reasons << problem;
             return value;
@@ -393,7 +417,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
             put(SizeRc, R && cm && ct && cd ? std::optional<double>(*cm + *R + *ct - *cd) : std::nullopt, u"#0.00");
 
         std::optional<double> p;
-        if (rc && gs && ws && *ws != 0) {
+        if (rc && gs && ws) {
             if (is151 && *gs - 1 != 0)
                 p = *gs / (*gs - 1) * *rc / *ws * 100;
             else if (!is151 && a)
@@ -406,7 +430,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
         const auto B = curveA ? b0 : b1;
         auto h = put(SizeDepth, rc && A0 && B ? std::optional<double>(*rc * *B + *A0) : std::nullopt, u"#0.000");
 
-        const auto t = typedCell(SizeTemp);
+        const auto t = typedCell(SizeTemp, Allowed::WaterTemperature);
         std::optional<double> k;
         if (t && gs) {
             k = stokesFactor(*t, *gs);
@@ -417,13 +441,11 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
         }
         k = put(SizeK, k, u"0.000000");
 
-        const auto elapsed = typedCell(SizeElapsed);
-        if (elapsed && *elapsed <= 0)
-            reasons << QStringLiteral("the elapsed time is not above 0");
+        const auto elapsed = typedCell(SizeElapsed, Allowed::AboveZero);
         if (h && *h < 0)
             reasons << QStringLiteral("the effective depth H is below 0");
         std::optional<double> d;
-        if (k && h && *h >= 0 && elapsed && *elapsed > 0)
+        if (k && h && *h >= 0 && elapsed)
             d = *k * std::sqrt(*h / *elapsed);
         put(SizeDiameter, d, u"#0.000000");
 

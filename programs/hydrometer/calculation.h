@@ -69,11 +69,12 @@ inline const QList<int> kSizeComputedColumns{SizeR151, SizeRc,       SizePercent
 QString setupCaption(int field, HydrometerType type);
 
 // Jar cross-section A = d^2 x (22/7) / 4, "#0.00"; blank, the diameter noted in `missing`, when the diameter is
-// blank or not a number.
+// blank, not a number or not above 0.
 QString jarCrossSection(const QString &diameter, MissingInputs &missing);
 
-// V = V2 - V1 in the general number form, and V/(2A) "#0.00" with A from the cross-section box. V1 or V2 blank or
-// not a number leaves both blank; a cross-section blank, 0 or not a number leaves V/(2A) blank; each with a message.
+// V = V2 - V1 in the general number form, and V/(2A) "#0.00" with A from the cross-section box. V1 or V2 blank, not
+// a number or not above 0, or V1 not below V2, leaves both blank; a cross-section blank, not a number or not above 0
+// leaves V/(2A) blank; each with a message.
 struct HydrometerVolume {
     QString volume;
     QString volumeTerm;
@@ -104,7 +105,8 @@ struct CalibrationPlot {
 };
 
 // "Calculate/Plot": columns 3 to 5 of rows 1 to 4, both fits and the equation texts. A typed cell blank or not a
-// number is named: R needs the reading, Curve A both lengths, Curve B Curve A and V/(2A); no line without all.
+// number, a length or V/(2A) not above 0, is named: R needs the reading, Curve A both lengths, Curve B Curve A and
+// V/(2A); no line without all.
 struct CalibrationResult {
     CalibrationPlot plot;
     // The equation boxes: intercept "0.000" and "(" slope ")" of each curve; blank without a fit.
@@ -133,8 +135,9 @@ struct GrainSizeResult {
 
 // "Calculate": trailing rows with nothing typed are dropped, row 1 takes "0" in columns 4 to 12, every later row
 // its computed columns; a value a row cannot have stays blank and is named in the messages. A typed cell or box
-// blank or not a number is named and never read as 0: what needs it stays blank, the rest is worked. The 152H
-// takes no temperature correction (its box is hidden).
+// blank, not a number or out of range is named and never read as 0: what needs it stays blank, the rest is worked.
+// The specific gravity, the dry weight and the elapsed time are above 0, the water temperature within 0 to 100
+// degrees. The 152H takes no temperature correction (its box is hidden).
 GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in);
 
 // Characters each column of the readings grid keeps (the widths of HYDRODATA).

@@ -10,14 +10,18 @@ namespace {
 using gv::HydrometerType;
 using gv::TextTable;
 
-// The set-up boxes: cross-section from the diameter, V and V/(2A) from V1, V2 and the cross-section; a box blank or
-// not a number leaves what needs it blank and is named, never read as 0.
+// The set-up boxes: cross-section from the diameter, V and V/(2A) from V1, V2 and the cross-section; a box blank,
+// not a number or out of range (sizes and volumes above 0, V1 below V2) leaves what needs it blank and is named,
+// never read as 0.
 TEST(HydrometerSetup, JarAndVolume) {
     gv::MissingInputs jar;
     EXPECT_EQ(gv::jarCrossSection(QStringLiteral("7"), jar), QStringLiteral("38.50")); // 49 x 22/7 / 4
     EXPECT_TRUE(jar.isEmpty());
     EXPECT_EQ(gv::jarCrossSection(QStringLiteral("abc"), jar), QString());
     EXPECT_EQ(jar.lines(), QStringList{"Sedimentation Jar Diameter ,cm \"abc\" is not a number."});
+    gv::MissingInputs negative; // squared, -7 would give the cross-section of 7
+    EXPECT_EQ(gv::jarCrossSection(QStringLiteral("-7"), negative), QString());
+    EXPECT_EQ(negative.lines(), QStringList{"Sedimentation Jar Diameter ,cm is -7: it must be above 0."});
     struct Case {
         const char *v1, *v2, *section, *volume, *term, *message; // message: a line of it, or "" for none
     } cases[] = {
@@ -26,6 +30,13 @@ TEST(HydrometerSetup, JarAndVolume) {
         {"500", "560", "abc", "60", "", "Sedimentation Jar Cross Section ,sq.cm \"abc\" is not a number"},
         {"500", " ", "38.50", "", "", "After Hydrometer Immersion Reading(V2) ,cu.cm is blank."},
         {"5,00", "560", "38.50", "", "", "Initial Reading of Graduate(V1) ,cu.cm \"5,00\" is not a number."},
+        {"560", "500", "38.50", "", "",
+         "Initial Reading of Graduate(V1) ,cu.cm (560) must be below After Hydrometer Immersion Reading(V2) ,cu.cm "
+         "(500)."},
+        {"500", "500", "38.50", "", "", "(500) must be below"},
+        {"-500", "560", "38.50", "", "", "Initial Reading of Graduate(V1) ,cu.cm is -500: it must be above 0."},
+        {"500", "560", "-38.50", "60", "",
+         "Sedimentation Jar Cross Section ,sq.cm is -38.5 and must be above 0: V/(2A) cannot be worked out."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.v1 + std::string(" ") + c.v2 + " " + c.section);
@@ -129,6 +140,47 @@ TEST(HydrometerCalibration, MissingCellsBlankOnlyWhatNeedsThem) {
     EXPECT_TRUE(text.contains("Calibration row 2: \"Hydrometer Bulb Length\" \"1,5\" is not a number."))
         << text.toStdString();
     EXPECT_TRUE(text.contains("Calibration row 3: \"Hydrometer Reading\" is blank.")) << text.toStdString();
+}
+
+// A length not above 0 blanks what needs it in its row, a V/(2A) not above 0 every Curve B; each is named and no
+// line is fitted. The sound rows as "MissingCellsBlankOnlyWhatNeedsThem": Curve A 16.50, 14.50, 12.50, 10.50.
+TEST(HydrometerCalibration, ValuesOutOfRangeAreNamed) {
+    struct Case {
+        const char *name, *length, *bulb, *v2a;
+        std::vector<const char *> curveB; // rows 1 to 4
+        const char *line;
+    } cases[] = {
+        {"bulb length below 0",
+         "21.5",
+         "-14",
+         "0.81",
+         {"15.69", "", "11.69", "9.69"},
+         "Calibration row 2: \"Hydrometer Bulb Length\" is -14: it must be above 0."},
+        {"length of 0",
+         "0",
+         "14",
+         "0.81",
+         {"15.69", "", "11.69", "9.69"},
+         "Calibration row 2: \"Length from Tip to Hydrometer Reading\" is 0: it must be above 0."},
+        {"V/(2A) below 0",
+         "21.5",
+         "14",
+         "-0.81",
+         {"", "", "", ""},
+         "V/(2A) is -0.81 and must be above 0: Curve B cannot be worked out. Enter the jar diameter, V1 and V2 on "
+         "\"Data Monitor\"."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextTable g =
+            calibration({{"0", "23.5", "14"}, {"10", c.length, c.bulb}, {"20", "19.5", "14"}, {"30", "17.5", "14"}});
+        const auto r = gv::CalculateCalibration(g, HydrometerType::H152, QString::fromLatin1(c.v2a));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(g.cell(i + 1, gv::CalCurveB), QString::fromLatin1(c.curveB[i])) << "row " << i + 1;
+        EXPECT_EQ(g.cell(2, gv::CalR), QStringLiteral("10"));
+        EXPECT_FALSE(r.fitted());
+        EXPECT_TRUE(r.messages.contains(QString::fromLatin1(c.line))) << r.messages.join(u'\n').toStdString();
+    }
 }
 
 // The chart's axes: the next multiple of 10 above the rounded R of row 4 and Curve A depth of row 1.
@@ -303,16 +355,19 @@ TEST(HydrometerGrainSize, MissingValuesLeaveBlanks) {
     EXPECT_EQ(one.cell(2, gv::SizePercent), QString());
 }
 
-// A reading blank or not a number: that reading's results that need it are blank and named in its row, the other
-// readings are worked, and nothing of an earlier Calculate stays. Sound rows as "WorkedRows": Rc 28.50, P 57.0000,
-// H 11.616, K 0.013582, D 0.032732, P' 45.60.
-TEST(HydrometerGrainSize, AReadingThatIsNoNumber) {
-    TextTable g = readings({{"", "2", "", "30", "20.4"},   // row 2: sound
-                            {"", "2", "", "3O", "20.4"},   // row 3: R not a number: only K
-                            {"", "2", "", "30", "1E309"},  // row 4: temperature beyond range: no K, no D
-                            {"", "", "", "30", "20.4"},    // row 5: no elapsed time: no D
-                            {"", "2", "", "30", "20.4"}}); // row 6: sound
-    for (int r = 2; r <= 6; ++r)
+// A reading blank, not a number or out of range (a water temperature within 0 to 100 degrees, an elapsed time above
+// 0): that reading's results that need it are blank and named in its row, the other readings are worked, and nothing
+// of an earlier Calculate stays. Sound rows as "WorkedRows": Rc 28.50, P 57.0000, H 11.616, K 0.013582, D 0.032732,
+// P' 45.60.
+TEST(HydrometerGrainSize, AReadingThatIsNoNumberOrOutOfRange) {
+    TextTable g = readings({{"", "2", "", "30", "20.4"},    // row 2: sound
+                            {"", "2", "", "3O", "20.4"},    // row 3: R not a number: only K
+                            {"", "2", "", "30", "1E309"},   // row 4: temperature beyond range: no K, no D
+                            {"", "", "", "30", "20.4"},     // row 5: no elapsed time: no D
+                            {"", "2", "", "30", "20.4"},    // row 6: sound
+                            {"", "2", "", "30", "120"},     // row 7: boiling water: no K, no D
+                            {"", "-2", "", "30", "20.4"}}); // row 8: elapsed time below 0: no D
+    for (int r = 2; r <= 8; ++r)
         for (int c : gv::kSizeComputedColumns)
             g.setCell(r, c, QStringLiteral("9.9"));
     const auto result = gv::CalculateGrainSize(g, inputs(HydrometerType::H152));
@@ -322,15 +377,19 @@ TEST(HydrometerGrainSize, AReadingThatIsNoNumber) {
     EXPECT_EQ(computed(g, 4), (std::vector<QString>{"", "28.50", "57.0000", "11.616", "", "", "45.60"}));
     EXPECT_EQ(computed(g, 5), (std::vector<QString>{"", "28.50", "57.0000", "11.616", "0.013582", "", "45.60"}));
     EXPECT_EQ(computed(g, 6), sound);
+    EXPECT_EQ(computed(g, 7), computed(g, 4));
+    EXPECT_EQ(computed(g, 8), computed(g, 5));
     const QString text = result.messages.join(u'\n');
-    for (const char *line : {"Row 3: For 152H R \"3O\" is not a number.",
-                             "Row 4: Temp (Cellcius) \"1E309\" is not a number.", "Row 5: Elapsed Time,min is blank."})
-        EXPECT_TRUE(result.messages.contains(QString::fromLatin1(line))) << line << "\n" << text.toStdString();
+    for (const char *line :
+         {"Row 3: For 152H R \"3O\" is not a number.", "Row 4: Temp (Cellcius) \"1E309\" is not a number.",
+          "Row 5: Elapsed Time,min is blank.", "Row 7: Temp (Cellcius) is 120 and must lie within 0 to 100 °C.",
+          "Row 8: Elapsed Time,min is -2 and must be above 0."})
+        EXPECT_TRUE(result.messages.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("Row 2:") || text.contains("Row 6:")) << text.toStdString();
 }
 
-// A box blank or not a number is named once and blanks, in every reading, only what needs it.
-TEST(HydrometerGrainSize, ABoxThatIsNoNumber) {
+// A box blank, not a number or out of range is named once and blanks, in every reading, only what needs it.
+TEST(HydrometerGrainSize, ABoxThatIsNoNumberOrOutOfRange) {
     struct Case {
         const char *name;
         HydrometerType type;
@@ -357,6 +416,25 @@ TEST(HydrometerGrainSize, ABoxThatIsNoNumber) {
          " ",
          {"", "28.50", "", "11.616", "0.013582", "0.032732", ""},
          "All readings: Dry Weight of Sample, grams is blank: no percent finer."},
+        {"dry weight below 0",
+         HydrometerType::H152,
+         &gv::GrainSizeInputs::ws,
+         "-50",
+         {"", "28.50", "", "11.616", "0.013582", "0.032732", ""},
+         "All readings: Dry Weight of Sample, grams is -50 and must be above 0: no percent finer."},
+        {"dry weight of 0",
+         HydrometerType::H152,
+         &gv::GrainSizeInputs::ws,
+         "0",
+         {"", "28.50", "", "11.616", "0.013582", "0.032732", ""},
+         "All readings: Dry Weight of Sample, grams is 0 and must be above 0: no percent finer."},
+        // 151H, r 1.0250: R 25.00, Rc 0.5 + 25 - 2 = 23.50, H 23.5 x -0.164 + 16.290 = 12.436.
+        {"151H with a specific gravity below 0",
+         HydrometerType::H151,
+         &gv::GrainSizeInputs::gs,
+         "-2.65",
+         {"25.00", "23.50", "", "12.436", "", "", ""},
+         "All readings: Specific Gravity of Soil is -2.65 and must be above 0: no percent finer, no K and no D."},
         {"percent finer than No.200 not a number",
          HydrometerType::H152,
          &gv::GrainSizeInputs::f200,

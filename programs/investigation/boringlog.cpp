@@ -28,6 +28,27 @@ double value(const QString &cell) {
     return strictNumber(cell).value_or(0);
 }
 
+// The sample columns that cannot go below 0: the wet unit weight is above 0, the SPT blow count and the recovered
+// length 0 or more (none recovered is a reading). The others take any value.
+Allowed sampleAllowed(int col) {
+    switch (col) {
+    case 6:
+        return Allowed::AboveZero;
+    case 10:
+    case 11:
+        return Allowed::ZeroOrMore;
+    default:
+        return Allowed::AnyValue;
+    }
+}
+
+// A sample's value as the log draws it: one outside its range is absent (0) like a blank, and named by
+// boringLogProblems.
+double sampleValue(const TextTable &g, int r, int col) {
+    const std::optional<double> v = strictNumber(g.cell(r, col));
+    return v && allows(sampleAllowed(col), *v) ? *v : 0;
+}
+
 double depthY(const QString &cell) {
     return kTwipsPerMetre * value(cell);
 }
@@ -258,7 +279,7 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
     const double D = (W - kRightColumn) / 5;
     const int sampleChars = int(g.cell(0, 0).size());
     auto suX = [&](int r) { return kRightColumn + value(g.cell(r, 9)) * D / 2; };
-    auto nX = [&](int r) { return kRightColumn + value(g.cell(r, 10)) * D / 20; };
+    auto nX = [&](int r) { return kRightColumn + sampleValue(g, r, 10) * D / 20; };
     for (int r = 0; r < g.rows(); ++r) {
         // A sample without depths that are numbers on the log has no place on it.
         if (!placed(g, r))
@@ -273,7 +294,7 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
         p.text(type, 600 + (300 - std::max(twoDigits, s.textWidth(type))) / 2, textY);
         p.line(900, from, 1200, from);
         p.line(900, to, 1200, to);
-        p.filled(1200, to, 1500, to - kTwipsPerMetre * value(g.cell(r, 11)));
+        p.filled(1200, to, 1500, to - kTwipsPerMetre * sampleValue(g, r, 11));
 
         const double w = value(g.cell(r, 3));
         if (w != 0) {
@@ -292,15 +313,15 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
                 p.line(ll, to, pl, to);
             }
         }
-        const double N = value(g.cell(r, 10));
+        const double N = sampleValue(g, r, 10);
         if (N != 0) {
             const double x = nX(r);
             p.filled(x - 30, to - 30, x + 30, to + 30);
             // The joins to the blow counts above and below, which the count's label keeps clear of as of the rules.
             QList<QLineF> joins;
-            if (r > 0 && placed(g, r - 1) && value(g.cell(r - 1, 10)) != 0)
+            if (r > 0 && placed(g, r - 1) && sampleValue(g, r - 1, 10) != 0)
                 joins << QLineF(nX(r - 1), depthY(g.cell(r - 1, 2)), x, to);
-            if (r + 1 < g.rows() && value(g.cell(r + 1, 10)) != 0 && placed(g, r + 1))
+            if (r + 1 < g.rows() && sampleValue(g, r + 1, 10) != 0 && placed(g, r + 1))
                 joins << QLineF(x, to, nX(r + 1), depthY(g.cell(r + 1, 2)));
             const QPointF at = blowCountPlace(s, g.cell(r, 10), x, to, W, joins);
             p.text(g.cell(r, 10), at.x(), at.y());
@@ -313,10 +334,10 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
                 p.box(x - 30, to - 30, x + 30, to + 30);
             else if (method == QLatin1String("FV"))
                 p.circle(x, to, true);
-            if (r > 0 && placed(g, r - 1) && value(g.cell(r - 1, 10)) == 0)
+            if (r > 0 && placed(g, r - 1) && sampleValue(g, r - 1, 10) == 0)
                 p.line(suX(r - 1), depthY(g.cell(r - 1, 2)), x, to, kBlue);
         }
-        if (r > 0 && placed(g, r - 1) && N != 0 && value(g.cell(r - 1, 10)) != 0)
+        if (r > 0 && placed(g, r - 1) && N != 0 && sampleValue(g, r - 1, 10) != 0)
             p.line(nX(r - 1), depthY(g.cell(r - 1, 2)), nX(r), to, kBlue);
     }
 }
@@ -461,10 +482,17 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
         return false;
     };
     const auto check = [&](const TextTable &t, int r, const QString &who, const QList<int> &columns,
-                           const QStringList &captions, const QList<int> &needed, const QString &left) {
+                           const QStringList &captions, const QList<int> &needed, const QString &left,
+                           Allowed (*allowed)(int)) {
         for (int c : columns) {
             const QString text = t.cell(r, c).trimmed();
-            if (text.isEmpty() && needed.contains(c))
+            const std::optional<double> number = strictNumber(text);
+            if (number && !allows(allowed(c), *number)) {
+                MissingInputs range;
+                range.noteOutOfRange(captions.value(c), *number, allowed(c));
+                problems << QStringLiteral("%1: %2; it is left off the log.")
+                                .arg(who, range.lines().constFirst().chopped(1));
+            } else if (text.isEmpty() && needed.contains(c))
                 problems << QStringLiteral("%1: %2 is blank; %3").arg(who, captions.value(c), left);
             else if (!text.isEmpty() && !strictNumber(text))
                 problems << QStringLiteral("%1: %2 \"%3\" is not a number; %4")
@@ -479,12 +507,12 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
         if (typed(log.samples, r))
             check(log.samples, r, QStringLiteral("Sample %1").arg(log.samples.cell(r, 0).trimmed()),
                   {1, 2, 3, 4, 5, 6, 9, 10, 11}, sampleCaptions, {1, 2},
-                  QStringLiteral("the sample is left off the log."));
+                  QStringLiteral("the sample is left off the log."), sampleAllowed);
     for (int r = 0; r < log.layers.rows(); ++r)
         if (typed(log.layers, r)) {
             const QString who = QStringLiteral("Layer %1").arg(r + 1),
                           left = QStringLiteral("the layer is left off the log.");
-            check(log.layers, r, who, {0, 1}, layerCaptions, {0, 1}, left);
+            check(log.layers, r, who, {0, 1}, layerCaptions, {0, 1}, left, [](int) { return Allowed::AnyValue; });
             const QString from = log.layers.cell(r, 0).trimmed(), to = log.layers.cell(r, 1).trimmed();
             if (onLog(from) && onLog(to) && value(to) <= value(from))
                 problems << QStringLiteral("%1: %2 %3 is not deeper than %4 %5; %6")

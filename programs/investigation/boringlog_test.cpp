@@ -154,6 +154,29 @@ TEST(BoringLogSamples, UnreadableValuesAreLeftOffAndNamed) {
                            QStringLiteral("Layer 1: Depth To \"2,5\" is not a number; the layer is left off the log.")}));
 }
 
+// A wet unit weight not above 0, a blow count or a recovered length below 0 is named and left off the log as a
+// blank is: SS-1 shows its Su circle at 7000 + 201.5 x 2 = 7403 (y 800) and no N square at 7000 - 20.15 x 6, ST-2 no
+// recovery bar from its foot at y 1200; the rest of each sample is drawn.
+TEST(BoringLogSamples, ValuesThatCannotBeNegativeAreLeftOffAndNamed) {
+    QStringList unitWeight = sample("ST-3", "3", "4", "30");
+    unitWeight[6] = QStringLiteral("-1.8");
+    const BoringLog log = logOf({sample("SS-1", "1", "2", "   ", "   ", "   ", "UC", "2", "-6"),
+                                 sample("ST-2", "2", "3", "   ", "   ", "   ", "   ", "   ", "   ", "-0.5"), unitWeight,
+                                 sample("SS-4", "4", "5", "   ", "   ", "   ", "   ", "   ", "0", "0")});
+    const RecordingSurface s = drawn(log);
+    EXPECT_NE(circleAt(s, 7403, 800), nullptr);
+    EXPECT_EQ(rectAt(s, 6849.1, 770, 6909.1, 830), nullptr);
+    EXPECT_EQ(findText(s, QStringLiteral("-6")), nullptr);
+    EXPECT_EQ(rectAt(s, 1200, 1200, 1500, 1400), nullptr);
+    EXPECT_NE(circleAt(s, 5460, 1600), nullptr); // ST-3's w = 30 at 4800 + 660
+    const QStringList captions{"Sample",          "From", "To",     "Water Content", "L.L.", "P.L.",
+                               "Wet Unit Weight", "USC",  "Method", "Su(t/m^2)",     "SPT",  "Recovery Length"};
+    EXPECT_EQ(boringLogProblems(log, captions, {"From", "To"}),
+              (QStringList{"Sample SS-1: SPT is -6: it must be 0 or more; it is left off the log.",
+                           "Sample ST-2: Recovery Length is -0.5: it must be 0 or more; it is left off the log.",
+                           "Sample ST-3: Wet Unit Weight is -1.8: it must be above 0; it is left off the log."}));
+}
+
 // Layers whose depths do not increase or lie outside 0 to 1000 m are left off the log and named; the layers around
 // them keep their places, and a hatched layer of any thickness is drawn at once.
 TEST(BoringLogLayers, DepthsTheLogCannotDrawAreLeftOffAndNamed) {

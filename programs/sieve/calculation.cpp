@@ -83,14 +83,21 @@ QString rowName(int row, const QString &designation)
 }
 
 // A sample box: its number when it is one, else the problem ("\"<label>\" is blank") to which the message adds
-// what was left blank.
-std::optional<double> readBox(const QString &text, const char *label, QString &problem)
+// what was left blank. A weight below 0 is refused here; one of 0 is left to the caller, which says what it cannot
+// work out of it (`aboveZero`) or takes it as no loss.
+std::optional<double> readBox(const QString &text, const char *label, QString &problem, bool aboveZero = true)
 {
     MissingInputs one;
-    const std::optional<double> value = one.read(text, u'"' + QString::fromLatin1(label) + u'"');
+    const QString name = u'"' + QString::fromLatin1(label) + u'"';
+    const std::optional<double> value = one.read(text, name);
     if (!value)
         problem = one.lines().constFirst().chopped(1);
-    return value;
+    else if (!allows(Allowed::ZeroOrMore, *value))
+        problem = QStringLiteral("%1 is %2 and must be %3")
+                      .arg(name, plainText(*value), aboveZero ? QStringLiteral("above 0") : QStringLiteral("0 or more"));
+    else
+        return value;
+    return std::nullopt;
 }
 
 const char kOriginalLabel[] = "Dry Wt. of Original Sample, (g)";
@@ -116,8 +123,15 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
             grid.cell(r, SieveWithSoil).trimmed().isEmpty())
             continue;
         const QString row = rowName(r, d);
-        empty[r] = missing.read(grid.cell(r, SieveWeight), weightCaption(SieveWeight) + QStringLiteral(", ") + row);
-        full[r] = missing.read(grid.cell(r, SieveWithSoil), weightCaption(SieveWithSoil) + QStringLiteral(", ") + row);
+        const QString emptyName = weightCaption(SieveWeight) + QStringLiteral(", ") + row,
+                      fullName = weightCaption(SieveWithSoil) + QStringLiteral(", ") + row;
+        empty[r] = missing.read(grid.cell(r, SieveWeight), emptyName, Allowed::AboveZero);
+        full[r] = missing.read(grid.cell(r, SieveWithSoil), fullName, Allowed::AboveZero);
+        // A sieve heavier than itself with its soil leaves no retained weight to work.
+        if (empty[r] && full[r] && !missing.ordered(empty[r], emptyName, full[r], fullName)) {
+            empty[r].reset();
+            full[r].reset();
+        }
         // A weight past the single-precision range cannot be summed: it is as good as missing.
         for (std::optional<double> *w : {&empty[r], &full[r]})
             if (*w && !std::isfinite(float(**w))) {
@@ -143,7 +157,17 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
     std::optional<double> washed, loss = 0.0;
     if (sample.prewashed) {
         washed = readBox(sample.washed, kWashedLabel, washedProblem);
-        loss = readBox(sample.loss, kLossLabel, lossProblem);
+        loss = readBox(sample.loss, kLossLabel, lossProblem, false);
+    }
+    // A sample cannot weigh more after washing than before: neither weight can be trusted for the percentages.
+    bool weightsInOrder = true;
+    if (sample.prewashed && washed && original && *washed > *original) {
+        MissingInputs pair;
+        pair.ordered(washed, u'"' + QString::fromLatin1(kWashedLabel) + u'"', original,
+                     u'"' + QString::fromLatin1(kOriginalLabel) + u'"');
+        result.messages << pair.lines().constFirst().chopped(1) +
+                               QStringLiteral(": the error of the test and the percent passing are left blank.");
+        weightsInOrder = false;
     }
     const std::optional<double> reference = sample.prewashed ? washed : original;
     const QString referenceProblem = sample.prewashed ? washedProblem : originalProblem;
@@ -151,15 +175,15 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
     const QString referenceLoss = sample.prewashed
                                       ? QStringLiteral("the error of the test is left blank.")
                                       : QStringLiteral("the error of the test and the percent passing are left blank.");
-    if (!reference)
+    if (weightsInOrder && !reference)
         result.messages << referenceProblem + QStringLiteral(": ") + referenceLoss;
-    else if (*reference == 0)
+    else if (weightsInOrder && *reference == 0)
         result.messages << u'"' + referenceLabel + QStringLiteral("\" is 0: ") + referenceLoss;
-    else if (allWeights)
+    else if (weightsInOrder && allWeights)
         result.error = Format((double(wt) - *reference) / *reference * 100, u"0.00") + QLatin1Char('%');
-    if (sample.prewashed && !original)
+    if (weightsInOrder && sample.prewashed && !original)
         result.messages << originalProblem + QStringLiteral(": the percent passing is left blank.");
-    else if (sample.prewashed && *original == 0)
+    else if (weightsInOrder && sample.prewashed && *original == 0)
         result.messages << QStringLiteral("\"%1\" is 0: the percent passing is left blank.")
                                .arg(QString::fromLatin1(kOriginalLabel));
     if (!loss)
@@ -174,7 +198,7 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
         result.messages << QStringLiteral("No weight is retained on the sieves: the cumulative percent retained is "
                                           "left blank.");
     // The percent passing is taken of the dry weight before washing, for either sample.
-    const double base = original.value_or(0);
+    const double base = weightsInOrder ? original.value_or(0) : 0;
 
     float cum = 0;
     bool cumKnown = true;
@@ -357,6 +381,12 @@ SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval, co
         refusal = QStringLiteral("The percent passing of %1 is missing: %2")
                       .arg(noPassing.join(QStringLiteral(", ")), missingPassingReason(original));
     } else {
+        // An opening is a size: one below 0 has no place on the log size axis.
+        for (int i = 1; i <= n && refusal.isEmpty(); ++i)
+            if (!allows(Allowed::AboveZero, Val(g.points.cell(i, 0))))
+                refusal = QStringLiteral("The sieve opening of row %1 is %2: it must be above 0.")
+                              .arg(i)
+                              .arg(plainText(Val(g.points.cell(i, 0))));
         for (int i = 1; i < n && refusal.isEmpty(); ++i)
             if (!(Val(g.points.cell(i, 0)) > Val(g.points.cell(i + 1, 0))))
                 refusal = QStringLiteral("The sieve openings must decrease from row to row (row %1 to row %2): "

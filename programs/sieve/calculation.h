@@ -64,8 +64,10 @@ struct SieveCalcResult {
 // "Calculate": columns 4 to 7 of every row with a designation and the error of the test. For a prewashed sample
 // the percentages count the washing loss in the total and take the dry weight before washing as reference; rows
 // whose cumulative includes the loss read 100.00 and 0.00. A value wider than its stored column is left blank.
-// A weight or box that is blank or not a number is named and never read as 0: the row's retained weight, the
-// cumulative from that row down, and the total with the error and every percentage that needs it stay blank.
+// A weight or box that is blank, not a number or out of range is named and never read as 0: the row's retained
+// weight, the cumulative from that row down, and the total with the error and every percentage that needs it stay
+// blank. Sieve weights are above 0 and not above the sieve with its soil; the sample weights are above 0 (the
+// washing loss 0 or more), the weight after prewashing not above the weight before washing.
 SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample);
 
 // The points grid MSHData: opening and percent passing of the rows above the first without an opening.
@@ -94,8 +96,8 @@ struct SieveCoefficients {
 SieveCoefficients sieveCoefficients(const QString &d60, const QString &d30, const QString &d10);
 
 // "Plot Graph" without the drawing: points, the monotone cubic on (log10 size, passing) sampled at the interval
-// text, D-values and coefficients. Fewer than three points, a point without a percent passing, sizes that do not
-// strictly decrease or a bad interval give the points only, with a message; for a missing percent passing the
+// text, D-values and coefficients. Fewer than three points, a point without a percent passing, an opening below 0,
+// sizes that do not strictly decrease or a bad interval give the points only, with a message; for a missing percent passing the
 // message says why, naming `original` (the dry weight of the original sample as typed) when it is blank, not a
 // number or 0.
 SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval,

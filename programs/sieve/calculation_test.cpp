@@ -128,8 +128,9 @@ TEST(SieveCalculation, BlankRowsAndZeroWeights)
     EXPECT_EQ(r3.messages.size(), 1);
 }
 
-// A weight or box that is blank or not a number is named and never read as 0: the row's retained weight, the
-// cumulative from that row down and every percentage (the total needs every weight) stay blank; the rest is worked.
+// A weight or box that is blank, not a number or a weight no sample can have is named and never read as 0: the row's
+// retained weight, the cumulative from that row down and every percentage (the total needs every weight) stay blank;
+// the rest is worked.
 // The sheet of "unwashed, 500 g" above: retained 50, 250, 199, cumulative 50, 300, 499.
 TEST(SieveCalculation, MissingInputsLeaveBlanks)
 {
@@ -190,6 +191,38 @@ TEST(SieveCalculation, MissingInputsLeaveBlanks)
          "-0.25%",
          {{"50.00", "50.00", "", ""}, {"347.00", "397.00", "", ""}, none},
          "\"Wt. of Washing Loss, (g)\" is blank: the Pan's results and the percentages are left blank."},
+        {"sieve weight below 0",
+         {false, "500", "", ""},
+         {{N4, "400", "450"}, {N40, "-380", "630"}, {Pan, "300", "499"}},
+         "",
+         {{"50.00", "50.00", "", ""}, none, {"199.00", "", "", ""}},
+         "Weight Seive (g), row 2 (#40) is -380: it must be above 0."},
+        {"sieve + soil of 0",
+         {false, "500", "", ""},
+         {{N4, "400", "450"}, {N40, "380", "0"}, {Pan, "300", "499"}},
+         "",
+         {{"50.00", "50.00", "", ""}, none, {"199.00", "", "", ""}},
+         "Weight Seive + Soil (g), row 2 (#40) is 0: it must be above 0."},
+        {"sieve heavier than the sieve with its soil",
+         {false, "500", "", ""},
+         {{N4, "400", "450"}, {N40, "650", "630"}, {Pan, "300", "499"}},
+         "",
+         {{"50.00", "50.00", "", ""}, none, {"199.00", "", "", ""}},
+         "Weight Seive (g), row 2 (#40) (650) must not be above Weight Seive + Soil (g), row 2 (#40) (630)."},
+        {"original weight below 0",
+         {false, "-500", "", ""},
+         {{N4, "400", "450"}, {N40, "380", "630"}, {Pan, "300", "499"}},
+         "",
+         {{"50.00", "50.00", "10.02", ""}, {"250.00", "300.00", "60.12", ""}, {"199.00", "499.00", "100.00", ""}},
+         "\"Dry Wt. of Original Sample, (g)\" is -500 and must be above 0: the error of the test and the percent "
+         "passing are left blank."},
+        {"washing loss below 0",
+         {true, "500", "400", "-100"},
+         {{N4, "400", "450"}, {N200, "380", "727"}, {Pan, "300", "302"}},
+         "-0.25%",
+         {{"50.00", "50.00", "", ""}, {"347.00", "397.00", "", ""}, none},
+         "\"Wt. of Washing Loss, (g)\" is -100 and must be 0 or more: the Pan's results and the percentages are left "
+         "blank."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,6 +242,26 @@ TEST(SieveCalculation, MissingInputsLeaveBlanks)
                                              gv::SieveSizeTable().at(c.rows[1].item).designation + "), row 3 (Pan)."))
             << result.messages.join(u'\n').toStdString();
     }
+}
+
+// A sample that weighs more after washing than before: the error (of the one) and the percent passing (of the other)
+// are left blank; the retained weights and the cumulative percent of "prewashed, 100 g lost" stand, and the Pan,
+// holding the washing loss, still passes nothing.
+TEST(SieveCalculation, WashedWeightAboveTheWeightBeforeWashingIsNamed)
+{
+    TextTable grid = sieveGrid({{11, "380", "727"}, {12, "300", "302"}});
+    const gv::SieveCalcResult result = gv::CalculateSieve(grid, {true, "400", "500", "100"});
+    EXPECT_EQ(result.error, "");
+    EXPECT_TRUE(result.messages.contains("\"Dry Wt. after Prewashing  , (g)\" (500) must not be above \"Dry Wt. of "
+                                         "Original Sample, (g)\" (400): the error of the test and the percent passing "
+                                         "are left blank."))
+        << result.messages.join(u'\n').toStdString();
+    // Retained 347 and 2 + 100; total 449; cumulative percent 347 / 449 = 77.28 %.
+    const std::vector<std::vector<const char *>> expected{{"347.00", "347.00", "77.28", ""},
+                                                          {"102.00", "449.00", "100.00", "0.00"}};
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(grid.cell(r + 1, 4 + k), expected[r][k]) << "row " << r + 1 << " col " << 4 + k;
 }
 
 TEST(SieveCalculation, ListPicksAndWashingLoss)
@@ -399,6 +452,7 @@ TEST(SieveGrading, PointsThatCannotCarryACurve)
         {"blank interval", {{"4", "90"}, {"2", "50"}, {"1", "5"}}, ""},
         {"a blank percent passing", {{"4", "90"}, {"2", ""}, {"1", "5"}}, "0.005"},
         {"negative interval", {{"4", "90"}, {"2", "50"}, {"1", "5"}}, "-0.5"},
+        {"an opening below 0", {{"4", "90"}, {"2", "50"}, {"-1", "5"}}, "0.005"},
     };
     for (const Case &c : cases) {
         const gv::SieveGrading g = gv::PlotSieveGrading(pointsGrid(c.points), QString::fromLatin1(c.interval));

@@ -43,19 +43,18 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
                               (specimen.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(specimen));
         const QString place = specimen.isEmpty() ? row : QStringLiteral("%1 (\"%2\")").arg(row, specimen);
         MissingInputs missing;
-        QStringList zero, incomplete, beyond;
+        QStringList incomplete, beyond;
         for (int q = 0; q < kQuantities; ++q) {
             const QString heading = QString::fromLatin1(kQuantityHeadings[q]);
-            const auto before =
-                missing.read(readings.cell(i, kBeforeCol + q), QStringLiteral("Before Oven ") + heading + where);
-            const auto after =
-                missing.read(readings.cell(i, kAfterCol + q), QStringLiteral("After Oven ") + heading + where);
-            if (!before || !after) {
+            const QString beforeName = QStringLiteral("Before Oven ") + heading + where,
+                          afterName = QStringLiteral("After Oven ") + heading + where;
+            // Sizes and weights are above 0.
+            const auto before = missing.read(readings.cell(i, kBeforeCol + q), beforeName, Allowed::AboveZero);
+            const auto after = missing.read(readings.cell(i, kAfterCol + q), afterName, Allowed::AboveZero);
+            // Oven drying takes water out: a dry weight above the wet one has no moisture content. A size may grow.
+            const bool weightInOrder = q != kQuantities - 1 || missing.ordered(after, afterName, before, beforeName);
+            if (!before || !after || !weightInOrder) {
                 incomplete << QString::fromLatin1(kQuantityNames[q]);
-                continue;
-            }
-            if (*after == 0) {
-                zero << QString::fromLatin1(kQuantityNames[q]);
                 continue;
             }
             const double value = (*before - *after) / *after * 100;
@@ -70,11 +69,6 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
             messages << QStringLiteral("%1: the %2 %3 left blank.")
                             .arg(place, namesOf(incomplete),
                                  incomplete.size() == 1 ? QStringLiteral("result is") : QStringLiteral("results are"));
-        if (!zero.isEmpty())
-            messages << QStringLiteral("%1: the %2 after oven drying %3 0; %4 left blank.")
-                            .arg(place, namesOf(zero), zero.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
-                                 zero.size() == 1 ? QStringLiteral("its result is")
-                                                  : QStringLiteral("those results are"));
         if (!beyond.isEmpty())
             messages << QStringLiteral("%1: the %2 %3 beyond the range of a number; left blank.")
                             .arg(place, namesOf(beyond),

@@ -18,9 +18,10 @@ inline constexpr int kResultCols = 5;
 inline constexpr int kMoistureValueWidth = 10;
 
 // "Calculate": one result row per readings row (both tables hold specimen rows only, no headings). The specimen
-// is copied as typed; each quantity is (before - after) / after x 100 formatted "#0.00". A reading that is blank or
-// no number, or an after-drying value of 0, leaves that result blank: `messages` names each such reading and the
-// results of its row left blank. A row without any reading gives blank results and no message.
+// is copied as typed; each quantity is (before - after) / after x 100 formatted "#0.00". A reading that is blank, no
+// number or not above 0, or a weight after drying above the one before, leaves that result blank: `messages` names
+// each such reading and the results of its row left blank. A row without any reading gives blank results and no
+// message.
 TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &messages);
 
 // The mean of the results present in `cells` (blanks and texts that are no number do not count), "#0.00"; empty

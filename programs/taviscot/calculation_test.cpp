@@ -16,20 +16,21 @@ TextTable oneRow(const QStringList &cells)
 
 struct QuantityCase {
     const char *before, *after, *expected;
+    int quantities = kQuantities; // the columns it holds for, from the width on
 };
 
 // Each quantity on the oven-dry base, (before - after) / after x 100, in every one of the four columns.
 TEST(MoistureCalculation, EveryQuantityOnTheOvenDryBase)
 {
     const QuantityCase cases[] = {
-        {"25.4", "24", "5.83"},     // 1.4 / 24 = 5.8333 %
-        {"30.2", "29.85", "1.17"},  // 0.35 / 29.85 = 1.1725 %
-        {"120", "100", "20.00"},    // 20 / 100
-        {"10", "12.5", "-20.00"},   // a specimen that grew
-        {" 11 ", "10", "10.00"},    // blanks around the number are skipped
+        {"25.4", "24", "5.83"},      // 1.4 / 24 = 5.8333 %
+        {"30.2", "29.85", "1.17"},   // 0.35 / 29.85 = 1.1725 %
+        {"120", "100", "20.00"},     // 20 / 100
+        {"10", "12.5", "-20.00", 3}, // a specimen that grew (a weight cannot)
+        {" 11 ", "10", "10.00"},     // blanks around the number are skipped
     };
     for (const auto &c : cases)
-        for (int q = 0; q < kQuantities; ++q) {
+        for (int q = 0; q < c.quantities; ++q) {
             QStringList cells(kMoistureCols, QStringLiteral("1"));
             cells[0] = QStringLiteral("S1");
             cells[kBeforeCol + q] = QString::fromLatin1(c.before);
@@ -56,7 +57,7 @@ TEST(MoistureCalculation, TextbookSpecimenByHand)
     EXPECT_EQ(r.cell(0, 4), QStringLiteral("20.00"));
 }
 
-// A zero or blank after-drying value leaves only that result blank and names the row; a row without readings is
+// A zero or blank after-drying value leaves only that result blank and is named; a row without readings is
 // blank without a message; nothing ever reads "inf" or "nan".
 TEST(MoistureCalculation, MissingDivisorsLeaveBlanksAndAreNamed)
 {
@@ -82,9 +83,9 @@ TEST(MoistureCalculation, MissingDivisorsLeaveBlanksAndAreNamed)
         EXPECT_EQ(r.cell(3, c), QString());
     EXPECT_EQ(r.cell(3, 0), QStringLiteral("S4"));
     EXPECT_EQ(messages, (QStringList{
+                            "After Oven Width (mm), specimen row 2 (\"S1\") is 0: it must be above 0.",
                             "After Oven Weight (gm), specimen row 2 (\"S1\") is blank.",
-                            "Specimen row 2 (\"S1\"): the weight result is left blank.",
-                            "Specimen row 2 (\"S1\"): the width after oven drying is 0; its result is left blank.",
+                            "Specimen row 2 (\"S1\"): the width and weight results are left blank.",
                             "After Oven Thickness (mm), specimen row 3 (\"S1\") \"abc\" is not a number.",
                             "Specimen row 3 (\"S1\"): the thickness result is left blank.",
                         }))
@@ -137,6 +138,49 @@ TEST(MoistureCalculation, AnUnreadableOrBlankReadingIsNamedAndItsResultLeftOutOf
         EXPECT_EQ(means.value(0), QStringLiteral("5.83")) << c.typed;
         EXPECT_EQ(means.value(3), QStringLiteral("15.00")) << c.typed;
     }
+}
+
+// A size or weight not above 0, or a weight after drying above the one before, leaves its result blank and is named;
+// the row's other results stand: 5.83, 1.17, 1.01 (1 / 99) and 20.00 as above.
+TEST(MoistureCalculation, ImpossibleReadingsAreNamedAndTheirResultsLeftBlank)
+{
+    struct Case {
+        int col;
+        const char *typed;
+        int blanked; // the result column left blank
+        const char *named;
+        const char *result;
+    };
+    const Case cases[] = {
+        {kBeforeCol, "-25.4", 1, "Before Oven Width (mm), specimen row 1 (\"S1\") is -25.4: it must be above 0.",
+         "Specimen row 1 (\"S1\"): the width result is left blank."},
+        {kAfterCol + 2, "-99", 3, "After Oven Length (mm), specimen row 1 (\"S1\") is -99: it must be above 0.",
+         "Specimen row 1 (\"S1\"): the length result is left blank."},
+        {kBeforeCol + 3, "0", 4, "Before Oven Weight (gm), specimen row 1 (\"S1\") is 0: it must be above 0.",
+         "Specimen row 1 (\"S1\"): the weight result is left blank."},
+        {kAfterCol + 3, "130", 4,
+         "After Oven Weight (gm), specimen row 1 (\"S1\") (130) must not be above Before Oven Weight (gm), specimen "
+         "row 1 (\"S1\") (120).",
+         "Specimen row 1 (\"S1\"): the weight result is left blank."},
+    };
+    const QStringList sound{"5.83", "1.17", "1.01", "20.00"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QStringList cells{"S1", "25.4", "30.2", "100", "120", "24", "29.85", "99", "100"};
+        cells[c.col] = QString::fromLatin1(c.typed);
+        QStringList messages;
+        const TextTable r = CalculateShrinkageAndMoisture(oneRow(cells), messages);
+        for (int q = 1; q < kResultCols; ++q)
+            EXPECT_EQ(r.cell(0, q), q == c.blanked ? QString() : sound[q - 1]) << q;
+        EXPECT_EQ(messages, (QStringList{QString::fromLatin1(c.named), QString::fromLatin1(c.result)}))
+            << messages.join(u'\n').toStdString();
+    }
+    // Equal weights before and after: no water, a moisture content of 0.
+    QStringList messages;
+    const TextTable dry = CalculateShrinkageAndMoisture(
+        oneRow({"S1", "25.4", "30.2", "100", "100", "24", "29.85", "99", "100"}), messages);
+    EXPECT_EQ(dry.cell(0, 4), QStringLiteral("0.00"));
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 // The averages count the results present: 2.00, blank and 4.00 give 3.00; a column with none shows nothing.

@@ -65,7 +65,8 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
     r.layers = countedDepth(counts);
     for (int i = 0; i < r.layers; ++i) {
         const QString layer = layerPlace(i);
-        const std::optional<double> n = missing.read(counts[i], QStringLiteral("Blows per 20 cm, layer ") + layer);
+        const std::optional<double> n =
+            missing.read(counts[i], QStringLiteral("Blows per 20 cm, layer ") + layer, Allowed::ZeroOrMore);
         if (!n || std::abs(*n) >= kLargestProbingCount) {
             if (n)
                 blankLayers << QStringLiteral("%1 (the count %2 is too large to work)").arg(layer, counts[i].trimmed());

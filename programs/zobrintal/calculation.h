@@ -38,8 +38,8 @@ struct BearingResults {
 };
 
 // From the counts of layers 0..29 (as typed) and the From and To boxes: the results grid and the averages.
-// The probing ends at the last count typed. A count above it that is blank or no number leaves its layer's results
-// blank and is named in `messages`, as is a From or To that is no number (which refuses the averages). No range
+// The probing ends at the last count typed. A count above it that is blank, no number or below 0 leaves its layer's
+// results blank and is named in `messages`, as is a From or To that is no number (which refuses the averages). No range
 // (both boxes empty or 0) averages the layers with results from the top; otherwise the layers from round(From / 0.2)
 // (halves to even) whose bottom lies at most To deep, each layer with results counting once (a sand "-" as 0).
 // A layer below the last count whose soil is described in `soils` has its count named as blank.

@@ -63,10 +63,10 @@ TEST(ProbingCalculation, ATypedZeroIsAReadingAndBlanksBelowTheLastCountEndThePro
     EXPECT_EQ(r.sand, "1.42");
 }
 
-// A count between counted layers that is blank or no number: that layer's results are blank and it is named; the
-// layers below are still computed and the averages count the layers with results. Layers 0 and 2 of the worked
+// A count between counted layers that is blank, no number or below 0: that layer's results are blank and it is named;
+// the layers below are still computed and the averages count the layers with results. Layers 0 and 2 of the worked
 // example: (21.03 + 7.59) / 2 / 2.5 = 5.724; (10.29 + 0) / 2 / 2.5 = 2.058.
-TEST(ProbingCalculation, ABlankOrUnreadableCountBlanksItsLayerAndIsNamed) {
+TEST(ProbingCalculation, ABlankUnreadableOrNegativeCountBlanksItsLayerAndIsNamed) {
     const struct {
         const char *typed, *named;
     } cases[] = {
@@ -76,6 +76,7 @@ TEST(ProbingCalculation, ABlankOrUnreadableCountBlanksItsLayerAndIsNamed) {
         {"12a", "Blows per 20 cm, layer 0.20 - 0.40 m \"12a\" is not a number."},
         {"-", "Blows per 20 cm, layer 0.20 - 0.40 m \"-\" is not a number."},
         {"1E309", "Blows per 20 cm, layer 0.20 - 0.40 m \"1E309\" is not a number."},
+        {"-6", "Blows per 20 cm, layer 0.20 - 0.40 m is -6: it must be 0 or more."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);

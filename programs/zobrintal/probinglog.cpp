@@ -173,11 +173,11 @@ void DrawPenetrationLog(Surface &s, const TextTable &data, double W) {
     }
 
     // The profile: one red vertical per layer at its count, joined at the layer boundaries; a layer whose count is
-    // blank or no number has none, and nothing joins it.
+    // blank, no number or below 0 has none, and nothing joins it.
     std::optional<double> above;
     for (int k = 1; k <= counted; ++k) {
         std::optional<double> n = strictNumber(count(k - 1));
-        if (n && std::abs(*n) >= kLargestProbingCount)
+        if (n && (std::abs(*n) >= kLargestProbingCount || !allows(Allowed::ZeroOrMore, *n)))
             n.reset();
         if (n) {
             const double x = blowX(*n, W);

@@ -59,10 +59,10 @@ TEST(ProbingLog, ProfileOfTenCountedLayers) {
     EXPECT_EQ(red.size(), 19u);
 }
 
-// A count between counts that is blank or no number draws no vertical and joins nothing; the layers below it are
-// drawn, and a description below it is named.
+// A count between counts that is blank, no number or below 0 draws no vertical and joins nothing; the layers below it
+// are drawn, and a description below it is named.
 TEST(ProbingLog, ALayerWithoutACountLeavesAGapInTheProfile) {
-    for (const char *gap : {"", "1,5"}) {
+    for (const char *gap : {"", "1,5", "-6"}) {
         TextTable t = clayOverSand({3, 8, 0, 12, 20});
         t.setCell(2, kProbingCountCol, QString::fromLatin1(gap));
         t.setCell(4, kProbingSoilCol, QStringLiteral("Gravel"));
