@@ -423,10 +423,21 @@ TEST_P(NumberSweep, SavePreviewAndPrintWithoutCalculateShowWhatEveryChangedNumbe
     }
 }
 
-// Inputs whose quantity may go either way, by program and caption: a negative one gives signed results on purpose.
+// Inputs whose results may go negative on purpose, by program and a word of the caption: dial, gauge and proving
+// ring readings that may go either way, swell, a liquidity index below 0 (a natural water content under the plastic
+// limit), a shrinkage limit from mercury volumes, and a percent finer typed from another test.
 bool takesAnySign(const QString &program, const QString &caption)
 {
-    static const QMap<QString, QStringList> words{};
+    static const QMap<QString, QStringList> words{
+        {QStringLiteral("Triaxial"), {QStringLiteral("Deform"), QStringLiteral("Load Reading")}},
+        {QStringLiteral("Vornash"), {QStringLiteral("Displacement"), QStringLiteral("Proving Ring Reading")}},
+        {QStringLiteral("Varnette"), {QStringLiteral("Natural Water Content"), QStringLiteral("mercury")}},
+        {QStringLiteral("Kelpram"), {QStringLiteral("Deformation")}},
+        {QStringLiteral("Tamsel"), {QStringLiteral("Swell"), QStringLiteral("Time")}},
+        {QStringLiteral("Unconfined"), {QStringLiteral("Dial Reading"), QStringLiteral("Proving Ring Reading")}},
+        {QStringLiteral("Ospheld"), {QStringLiteral("Def.")}},
+        {QStringLiteral("Hydrometer"),
+         {QStringLiteral("Hydrometer Reading"), QStringLiteral("152H R"), QStringLiteral("Percent Finer")}}};
     for (const QString &word : words.value(program))
         if (caption.contains(word, Qt::CaseInsensitive))
             return true;

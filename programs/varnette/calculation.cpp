@@ -346,7 +346,8 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
         messages << QStringLiteral("The toughness index needs a flow index other than 0; it stays blank.");
     else if (fi)
         r.ti = result(*pi / *fi, messages, QStringLiteral("The toughness index"));
-    const auto wn = missing.read(naturalWater, QStringLiteral("Natural Water Content(%)"));
+    // A natural water content of 0 is a dry soil; below 0 there is no soil.
+    const auto wn = missing.read(naturalWater, QStringLiteral("Natural Water Content(%)"), Allowed::ZeroOrMore);
     if (pi && *pi == 0)
         messages << QStringLiteral("The liquidity index needs a plasticity index other than 0; it stays blank.");
     else if (pi && !wn)

@@ -380,7 +380,7 @@ TEST(ConsistencyCalculation, ImpossibleMassesAreNamedAndLeaveWhatNeedsThemBlank)
 // The flow curve of 15 blows at 52 % and 35 at 45 %, with PL 23.45: w = 52 - 19.023 (log10 N - log10 15), so
 // LL = 47.78, FI = 19.02 (a log cycle), PI = 24.33, TI = 1.28 and LI = (Wn - 23.45) / 24.33. A trial between
 // them whose blow count is blank or no number is left out and named; a natural water content that is no number
-// leaves LI blank and is named, and one of 0 is a value.
+// leaves LI blank and is named, one of 0 is a value and one below 0 is refused.
 TEST(ConsistencyCalculation, FlowCurveLeavesOutTrialsWithoutABlowCountAndReadsWnStrictly)
 {
     const struct {
@@ -391,6 +391,7 @@ TEST(ConsistencyCalculation, FlowCurveLeavesOutTrialsWithoutABlowCountAndReadsWn
         {"25", "1,5", "", "Natural Water Content(%) \"1,5\" is not a number."},
         {"25", "", "", "Natural Water Content(%) is blank."},
         {"25", "0", "-0.96", nullptr},
+        {"25", "-1", "", "Natural Water Content(%) is -1: it must be 0 or more."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.blows) + " blows, Wn " + c.wn);
