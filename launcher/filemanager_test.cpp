@@ -126,7 +126,9 @@ TEST_F(FileManagerTest, SaveAsCopiesIntoTheChosenFolderAndAsksBeforeReplacing)
     panel.pickFile(in(first, "WATER_site1.mdb")); // ignored during the save-as step
     EXPECT_EQ(panel.pickedPath(), in(first, "TRIAXIAL_t1.mdb"));
     panel.saveAsFile(); // no destination folder chosen yet
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Please select database file before."));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Please select the folder of the new database file before: "
+                                                 "open it in the folder list."));
+    EXPECT_TRUE(input.requests().empty());
     panel.setFolder(second.path());
     EXPECT_EQ(panel.saveAsText(), second.path() + "/");
     TestProgramFolder::writeFile(in(second, "TRIAXIAL_t2.mdb"), "older");
@@ -205,7 +207,7 @@ TEST_F(FileManagerTest, AProjectOpenInATestProgramIsNeitherDeletedRenamedNorRepl
     EXPECT_EQ(TestProgramFolder::readFile(openThere), QByteArray("open in a program"));
 }
 
-TEST(FileManagerStart, TheFolderListOpensAtTheSampleFolderWithItsFilesUnlisted)
+TEST(FileManagerStart, TheFolderListOpensAtTheSampleFolderWithItsFilesListed)
 {
     TestProgramFolder folder;
     ASSERT_TRUE(QDir(folder.sample()).mkdir(QStringLiteral("2027")));
@@ -217,7 +219,8 @@ TEST(FileManagerStart, TheFolderListOpensAtTheSampleFolderWithItsFilesUnlisted)
     for (int i = 0; i < panel.folders()->count(); ++i)
         entries << panel.folders()->item(i)->text();
     EXPECT_EQ(entries, QStringList({"..", "2027"}));
-    EXPECT_EQ(panel.list()->topLevelItemCount(), 0);
+    ASSERT_EQ(panel.list()->topLevelItemCount(), 1);
+    EXPECT_EQ(panel.list()->topLevelItem(0)->text(0), folder.sample() + QStringLiteral("/WATER_a.mdb"));
     EXPECT_EQ(panel.saveAsText(), QString());
 
     // The next menu entry keeps the folder the user went to.
