@@ -1,6 +1,8 @@
 #include "launcher/filemanager.h"
 
+#include "frame/brands.h"
 #include "frame/locktesting.h"
+#include "launcher/byhand.h"
 #include "launcher/folderlists.h"
 #include "launcher/inputbox.h"
 #include "launcher/testfolder.h"
@@ -227,6 +229,25 @@ TEST(FileManagerStart, TheFolderListOpensAtTheSampleFolderWithItsFilesListed)
     panel.folders()->openEntry(QStringLiteral("2027"));
     panel.showMode(ProjectFileManager::Mode::Rename);
     EXPECT_EQ(panel.folders()->path(), folder.sample() + QStringLiteral("/2027"));
+}
+
+// The brand list beside the programs is no project: the panel never lists it to rename, copy or delete.
+TEST(FileManagerStart, TheBrandListIsNotOffered)
+{
+    TestProgramFolder folder;
+    ASSERT_EQ(ensureBrandDatabase(folder.path()), QString());
+    TestProgramFolder::writeFile(folder.path() + QStringLiteral("WATER_top.mdb"), "w");
+    MessageCapture boxes;
+    ProjectFileManager panel;
+    panel.resize(760, 420);
+    panel.showMode(ProjectFileManager::Mode::Delete);
+    ASSERT_TRUE(byhand::clickEntry(panel.folders(), QStringLiteral(".."), true));
+    ASSERT_EQ(panel.folders()->path(), QDir::cleanPath(folder.path()));
+    QStringList listed;
+    for (int i = 0; i < panel.list()->topLevelItemCount(); ++i)
+        listed << QFileInfo(panel.list()->topLevelItem(i)->text(0)).fileName();
+    EXPECT_EQ(listed, QStringList{QStringLiteral("WATER_top.mdb")});
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST(FileManagerPrefix, UpToTheFirstUnderscore)

@@ -185,7 +185,7 @@ TEST_F(MainWindowByHand, NewProjectAsksBeforeEmptyingTypedData)
     EXPECT_EQ(lab->pathText(), QString());
 }
 
-// Rename Project opens on the folder the laboratory window shows, its projects listed; the brand list is not.
+// Rename Project opens on the folder the laboratory window shows, its projects listed.
 TEST_F(MainWindowByHand, TheFilePanelOpensOnTheCurrentFolderWithItsFilesListed)
 {
     ASSERT_TRUE(QDir(folder.sample()).mkdir("2027"));
@@ -202,16 +202,6 @@ TEST_F(MainWindowByHand, TheFilePanelOpensOnTheCurrentFolderWithItsFilesListed)
     EXPECT_EQ(panel->folders()->path(), folder.sample() + "/2027");
     ASSERT_EQ(panel->list()->topLevelItemCount(), 1);
     EXPECT_EQ(panel->list()->topLevelItem(0)->text(0), folder.sample() + "/2027/WATER_R.mdb");
-    // Up to the program folder: the brand list there is not offered.
-    ASSERT_TRUE(QFileInfo(folder.path() + "BrandList.mdb").isFile());
-    TestProgramFolder::writeFile(folder.path() + "WATER_top.mdb", "w");
-    ASSERT_TRUE(byhand::clickEntry(panel->folders(), "..", true));
-    ASSERT_TRUE(byhand::clickEntry(panel->folders(), "..", true));
-    EXPECT_EQ(panel->folders()->path(), QDir::cleanPath(folder.path()));
-    QStringList listed;
-    for (int i = 0; i < panel->list()->topLevelItemCount(); ++i)
-        listed << QFileInfo(panel->list()->topLevelItem(i)->text(0)).fileName();
-    EXPECT_EQ(listed, QStringList{"WATER_top.mdb"});
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
