@@ -755,7 +755,7 @@ protected:
 };
 
 // Every test of the tree by hand, both laboratories left open: the panel takes the test's own layout, "File" lists
-// the new project at once, and "Save" and a click on the file read it back without a word.
+// the new project at once, "Save" and a click on the file read it back and "Edit" rewrites it, without a word.
 TEST_F(LabWindowByHand, EveryTestOfTheTreeShowsItsLayoutAndReadsItsProjectBackQuietly)
 {
     MessageCapture boxes;
@@ -785,6 +785,10 @@ TEST_F(LabWindowByHand, EveryTestOfTheTreeShowsItsLayoutAndReadsItsProjectBackQu
         if (soil) {
             EXPECT_EQ(box("txtSample")->text(), "S-" + t.key);
         }
+        // "Edit" writes into the project's own columns.
+        type("txtLocation", "At " + t.key);
+        press("cmdEdit");
+        EXPECT_EQ(header(folder.sample() + "/" + name)->value("project_location"), "At " + t.key);
         EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     }
     EXPECT_TRUE(window->node("soil")->isExpanded() && window->node("material")->isExpanded());
