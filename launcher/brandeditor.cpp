@@ -128,6 +128,14 @@ void BrandListWindow::FillBrandGrid()
         m_grid->setTextMatrix(row, 2, address);
     }
     m_grid->setRedraw(true);
+    // The grid's rows in table order, so a click names one brand even where two share a key.
+    m_rowIds.clear();
+    m_selected.reset();
+    if (const auto ids = m_connection.isOpen()
+                             ? m_connection.query(QStringLiteral("SELECT rowid FROM BrandList1 ORDER BY rowid"))
+                             : std::nullopt)
+        for (const QStringList &r : ids->values)
+            m_rowIds << r.value(0).toLongLong();
     m_key->clear();
     m_name->clear();
     m_symbol->clear();
@@ -151,24 +159,65 @@ void BrandListWindow::gridClick(int row)
 {
     if (row < 1 || row >= m_grid->rows())
         return;
+    m_selected = row - 1 < m_rowIds.size() ? std::optional<qint64>(m_rowIds[row - 1]) : std::nullopt;
     m_key->setText(m_grid->textMatrix(row, 0));
     m_name->setText(m_grid->textMatrix(row, 1));
     m_symbol->setText(m_grid->textMatrix(row, 2));
     m_picture->setPixmap(m_symbol->text().isEmpty() ? QPixmap() : QPixmap(m_symbol->text()));
 }
 
-QStringList BrandListWindow::usersOfLogo(const QString &fileName, const std::optional<QString> &exceptKey)
+QStringList BrandListWindow::usersOfLogo(const QString &fileName, const std::optional<qint64> &exceptRow)
 {
     QStringList keys;
     const auto rows = m_connection.query(
-        QStringLiteral("SELECT Key_ID FROM BrandList1 WHERE BrandPath = ? ORDER BY rowid"), {fileName});
+        QStringLiteral("SELECT Key_ID, rowid FROM BrandList1 WHERE BrandPath = ? ORDER BY rowid"), {fileName});
     for (const QStringList &r : rows ? rows->values : QList<QStringList>())
-        if (!exceptKey || r.value(0) != *exceptKey)
+        if (!exceptRow || r.value(1).toLongLong() != *exceptRow)
             keys << r.value(0);
     return keys;
 }
 
-std::optional<QString> BrandListWindow::CopyBrandPicture()
+std::optional<QString> BrandListWindow::keyHolder(const QString &key, const std::optional<qint64> &exceptRow)
+{
+    const auto rows = m_connection.query(
+        QStringLiteral("SELECT Name, rowid FROM BrandList1 WHERE upper(trim(Key_ID)) = upper(?) ORDER BY rowid"),
+        {key.trimmed()});
+    for (const QStringList &r : rows ? rows->values : QList<QStringList>())
+        if (!exceptRow || r.value(1).toLongLong() != *exceptRow)
+            return r.value(0);
+    return std::nullopt;
+}
+
+bool BrandListWindow::keyAccepted(const std::optional<qint64> &exceptRow)
+{
+    const QString key = m_key->text().trimmed();
+    if (key.isEmpty()) {
+        showError(QStringLiteral("Please type the key of the brand before."));
+        return false;
+    }
+    // A brand keeps its own key, even one an older list gave to two brands.
+    if (exceptRow) {
+        const auto own = m_connection.query(
+            QStringLiteral("SELECT Key_ID FROM BrandList1 WHERE rowid = CAST(? AS INTEGER)"), {QString::number(*exceptRow)});
+        if (own && !own->isEmpty() && own->values.value(0).value(0).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    if (const auto holder = keyHolder(key, exceptRow)) {
+        showError(QStringLiteral("The key \"%1\" is already the key of the brand \"%2\": please type another key.")
+                      .arg(key, *holder));
+        return false;
+    }
+    return true;
+}
+
+std::optional<qint64> BrandListWindow::selectedRow()
+{
+    if (!m_selected)
+        showError(QStringLiteral("Please select the brand in the list before."));
+    return m_selected;
+}
+
+std::optional<QString> BrandListWindow::CopyBrandPicture(std::optional<qint64> forRow)
 {
     const QString source = m_symbol->text().trimmed();
     const QFileInfo from(source);
@@ -182,7 +231,7 @@ std::optional<QString> BrandListWindow::CopyBrandPicture()
     // The logo already in the folder (as after a grid click) is kept as it is.
     if (to.exists() && to.canonicalFilePath() == from.canonicalFilePath())
         return fileName;
-    const QStringList others = usersOfLogo(fileName, m_key->text());
+    const QStringList others = usersOfLogo(fileName, forRow);
     if (!others.isEmpty()) {
         showError(QStringLiteral("The logo file \"%1\" is used by the brand with key \"%2\"; "
                                  "choose a picture with another file name.")
@@ -198,12 +247,14 @@ std::optional<QString> BrandListWindow::CopyBrandPicture()
 
 void BrandListWindow::saveBrand()
 {
+    if (!keyAccepted(std::nullopt))
+        return;
     const bool existed = QFileInfo::exists(logoFolder() + QFileInfo(m_symbol->text().trimmed()).fileName());
     const auto fileName = CopyBrandPicture();
     if (!fileName)
         return;
     if (!m_connection.exec(QStringLiteral("INSERT INTO BrandList1 (Key_ID, Name, BrandPath) VALUES (?, ?, ?)"),
-                           {m_key->text(), m_name->text(), *fileName})) {
+                           {m_key->text().trimmed(), m_name->text(), *fileName})) {
         // A logo copied only for this brand goes again when its row is refused.
         if (!existed)
             QFile::remove(logoFolder() + *fileName);
@@ -215,11 +266,15 @@ void BrandListWindow::saveBrand()
 
 void BrandListWindow::editBrand()
 {
-    const auto fileName = CopyBrandPicture();
+    const auto row = selectedRow();
+    if (!row || !keyAccepted(row))
+        return;
+    const auto fileName = CopyBrandPicture(row);
     if (!fileName)
         return;
-    if (!m_connection.exec(QStringLiteral("UPDATE BrandList1 SET Name = ?, BrandPath = ? WHERE Key_ID = ?"),
-                           {m_name->text(), *fileName, m_key->text()})) {
+    if (!m_connection.exec(QStringLiteral("UPDATE BrandList1 SET Key_ID = ?, Name = ?, BrandPath = ? "
+                                          "WHERE rowid = CAST(? AS INTEGER)"),
+                           {m_key->text().trimmed(), m_name->text(), *fileName, QString::number(*row)})) {
         showError(m_connection.lastError());
         return;
     }
@@ -228,13 +283,18 @@ void BrandListWindow::editBrand()
 
 void BrandListWindow::deleteBrand()
 {
-    const QString key = m_key->text();
-    const auto rows =
-        m_connection.query(QStringLiteral("SELECT BrandPath FROM BrandList1 WHERE Key_ID = ? ORDER BY rowid"), {key});
+    const auto row = selectedRow();
+    if (!row)
+        return;
+    const auto rows = m_connection.query(
+        QStringLiteral("SELECT BrandPath, Key_ID FROM BrandList1 WHERE rowid = CAST(? AS INTEGER)"),
+        {QString::number(*row)});
     if (!rows || rows->isEmpty()) {
-        showError(rows ? QStringLiteral("No brand has the key \"%1\".").arg(key) : m_connection.lastError());
+        showError(rows ? QStringLiteral("The brand is no longer in the list.") : m_connection.lastError());
+        FillBrandGrid();
         return;
     }
+    const QString key = rows->values.value(0).value(1);
     if (Messages::show(this, QStringLiteral("Delete"),
                        QStringLiteral("Delete the brand with key \"%1\" and its logo?").arg(key),
                        Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
@@ -242,7 +302,8 @@ void BrandListWindow::deleteBrand()
     QStringList logos;
     for (const QStringList &r : rows->values)
         logos << r.value(0);
-    if (!m_connection.exec(QStringLiteral("DELETE FROM BrandList1 WHERE Key_ID = ?"), {key})) {
+    if (!m_connection.exec(QStringLiteral("DELETE FROM BrandList1 WHERE rowid = CAST(? AS INTEGER)"),
+                           {QString::number(*row)})) {
         showError(m_connection.lastError());
         return;
     }

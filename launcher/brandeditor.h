@@ -3,6 +3,7 @@
 // (table BrandList1) with their logo files in the "BrandList" folder of the program folder.
 #include "platform/database.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -29,20 +30,21 @@ public:
     void chooseLogo();
     // The chosen picture file (what "..." does after the dialog): path box and picture.
     void setLogoFile(const QString &path);
-    // A click on a grid row: its key, name and full logo path into the boxes, its logo into the picture.
+    // A click on a grid row: that brand is selected, its key, name and full logo path into the boxes, its logo
+    // into the picture.
     void gridClick(int row);
-    // "Save": adds a brand from the boxes, with its logo copied into "BrandList".
+    // "Save": adds a brand from the boxes, with its logo copied into "BrandList"; its key must be new and not empty.
     void saveBrand();
-    // "Edit": changes the brand whose key is in the key box.
+    // "Edit": changes the selected brand (its key may change to one no other brand has).
     void editBrand();
-    // "Delete": asks, then deletes the brand of the key box and its logo file when no other brand uses it.
+    // "Delete": asks, then deletes the selected brand and its logo file when no other brand uses it.
     void deleteBrand();
     // "Close": closes the brand database and the window.
     void closeWindow();
 
     // Copies the picture of the path box into "BrandList" and returns its file name; no value (and a message
-    // shown) when it cannot, or would replace the logo of another brand than the one keyed.
-    std::optional<QString> CopyBrandPicture();
+    // shown) when it cannot, or would replace the logo of another brand than the one of row `forRow`.
+    std::optional<QString> CopyBrandPicture(std::optional<qint64> forRow = std::nullopt);
 
     QLineEdit *keyBox() const { return m_key; }
     QLineEdit *nameBox() const { return m_name; }
@@ -59,9 +61,19 @@ signals:
 private:
     void showError(const QString &text);
     QString logoFolder() const;
-    // Keys of the brands (other than the one keyed exceptKey) whose logo is this file name.
-    QStringList usersOfLogo(const QString &fileName, const std::optional<QString> &exceptKey);
+    // Keys of the brands (other than the one of row exceptRow) whose logo is this file name.
+    QStringList usersOfLogo(const QString &fileName, const std::optional<qint64> &exceptRow);
+    // The name of a brand (other than the one of row exceptRow) with this key, blanks and case aside; no value when
+    // the key is free.
+    std::optional<QString> keyHolder(const QString &key, const std::optional<qint64> &exceptRow);
+    // The key typed is not empty and no other brand's (the brand of exceptRow may keep its own); a message says why
+    // when it is refused.
+    bool keyAccepted(const std::optional<qint64> &exceptRow);
+    // The selected brand's row; a message when none is selected.
+    std::optional<qint64> selectedRow();
     Database m_connection;
+    QList<qint64> m_rowIds;           // the table row of each grid row after the header
+    std::optional<qint64> m_selected; // the brand clicked in the grid
     QLineEdit *m_name;
     QLineEdit *m_key;
     QLineEdit *m_symbol;

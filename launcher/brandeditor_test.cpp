@@ -1,6 +1,7 @@
 #include "launcher/brandeditor.h"
 
 #include "frame/brands.h"
+#include "launcher/byhand.h"
 #include "launcher/testfolder.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -136,6 +138,109 @@ TEST_F(BrandEditorTest, DeleteAsksAndRemovesOnlyAnUnsharedLogoInsideTheFolder)
     boxes.queue(Messages::Answer::Yes);
     window->deleteBrand();
     EXPECT_EQ(brands().size(), 1);
+    EXPECT_TRUE(QFileInfo(logo("two.png")).isFile());
+}
+
+// The brand list worked by hand: keys typed, rows clicked in the grid, the window's own buttons pressed.
+class BrandEditorByHand : public BrandEditorTest {
+protected:
+    void SetUp() override
+    {
+        window->resize(640, 440);
+        window->show();
+        byhand::settle();
+    }
+    void press(const char *name) { byhand::press(window->button(QString::fromLatin1(name))); }
+    void fill(const QString &key, const QString &name, const QString &logoPath)
+    {
+        byhand::type(window->keyBox(), key);
+        byhand::type(window->nameBox(), name);
+        window->setLogoFile(logoPath); // what "..." does once the user has chosen the picture
+    }
+    // Rows written straight into the table, as a brand list made before keys were kept apart holds them.
+    void insertRow(const char *key, const char *name, const char *logoName, Qt::GlobalColor color)
+    {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(color);
+        image.save(logo(logoName));
+        Database db;
+        OpenBrandDatabase(db, folder.path());
+        db.exec("INSERT INTO BrandList1 (Key_ID, Name, BrandPath) VALUES (?, ?, ?)", {key, name, logoName});
+    }
+};
+
+// A key is not empty and no other brand's, blanks and case aside; a refused brand copies no logo.
+TEST_F(BrandEditorByHand, AKeyIsUniqueAndNotEmpty)
+{
+    fill("A1", "First", picture("one.png", Qt::red));
+    press("cmdSave");
+    ASSERT_EQ(brands().size(), 1);
+    struct Case {
+        const char *key, *says;
+    } cases[] = {{"A1", "The key \"A1\" is already the key of the brand \"First\": please type another key."},
+                 {" a1 ", "The key \"a1\" is already the key of the brand \"First\": please type another key."},
+                 {"", "Please type the key of the brand before."},
+                 {"   ", "Please type the key of the brand before."}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        boxes.clear();
+        fill(QString::fromLatin1(c.key), "Second", picture("two.png", Qt::blue));
+        press("cmdSave");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QString::fromLatin1(c.says));
+        EXPECT_EQ(brands().size(), 1);
+        EXPECT_FALSE(QFileInfo::exists(logo("two.png")));
+    }
+    // Edit may not take another brand's key either, nor leave the key empty.
+    fill("B2", "Second", picture("two.png", Qt::blue));
+    press("cmdSave");
+    ASSERT_EQ(brands().size(), 2);
+    byhand::clickCell(window->grid(), 2, 0);
+    ASSERT_EQ(window->keyBox()->text(), QStringLiteral("B2"));
+    byhand::type(window->keyBox(), "A1");
+    boxes.clear();
+    press("cmdEdit");
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(brands()[1].keyId, QStringLiteral("B2"));
+    // Its own key, or a new free one, is accepted.
+    byhand::type(window->keyBox(), "C3");
+    press("cmdEdit");
+    EXPECT_EQ(brands()[1].keyId, QStringLiteral("C3"));
+    EXPECT_EQ(brands()[0].keyId, QStringLiteral("A1"));
+}
+
+// Two brands left with one key by an older list: Edit and Delete act on the brand clicked, never on both.
+TEST_F(BrandEditorByHand, EditAndDeleteActOnTheSelectedBrandOnly)
+{
+    insertRow("A1", "First", "one.png", Qt::red);
+    insertRow("A1", "Second", "two.png", Qt::blue);
+    window->FillBrandGrid();
+    // Nothing clicked: nothing to act on.
+    press("cmdEdit");
+    press("cmdDelete");
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Please select the brand in the list before."));
+    EXPECT_EQ(brands().size(), 2);
+
+    byhand::clickCell(window->grid(), 2, 1);
+    EXPECT_EQ(window->nameBox()->text(), QStringLiteral("Second"));
+    byhand::type(window->nameBox(), "Second, renamed");
+    boxes.clear();
+    press("cmdEdit");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(brands().size(), 2);
+    EXPECT_EQ(brands()[0].name, QStringLiteral("First"));
+    EXPECT_EQ(brands()[0].brandPath, QStringLiteral("one.png"));
+    EXPECT_EQ(brands()[1].name, QStringLiteral("Second, renamed"));
+    EXPECT_EQ(brands()[1].brandPath, QStringLiteral("two.png"));
+
+    byhand::clickCell(window->grid(), 1, 1);
+    boxes.queue(Messages::Answer::Yes);
+    press("cmdDelete");
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Delete the brand with key \"A1\" and its logo?"));
+    ASSERT_EQ(brands().size(), 1);
+    EXPECT_EQ(brands()[0].name, QStringLiteral("Second, renamed"));
+    EXPECT_FALSE(QFileInfo::exists(logo("one.png")));
     EXPECT_TRUE(QFileInfo(logo("two.png")).isFile());
 }
 

@@ -121,6 +121,40 @@ const TestEntry *testByThaiName(const QString &text)
     return nullptr;
 }
 
+const TestEntry *testOfFile(const QString &fileName)
+{
+    const qsizetype underscore = fileName.indexOf(u'_');
+    if (underscore < 0)
+        return nullptr;
+    const QString prefix = fileName.left(underscore + 1);
+    for (const TestEntry &t : testCatalog())
+        if (t.prefix.compare(prefix, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+QString laboratoryOf(const QString &key)
+{
+    QString at = key;
+    // Up the tree: a test's parent, a group's parent, until a root.
+    for (int depth = 0; depth < 4 && !at.isEmpty(); ++depth) {
+        if (const TestEntry *t = testByKey(at)) {
+            at = t->parent;
+            continue;
+        }
+        const TreeGroup *group = nullptr;
+        for (const TreeGroup &g : treeGroups())
+            if (g.key == at)
+                group = &g;
+        if (!group)
+            return QString();
+        if (group->parent.isEmpty())
+            return group->key;
+        at = group->parent;
+    }
+    return QString();
+}
+
 QString filePatternFor(const QString &thaiName)
 {
     const TestEntry *t = testByThaiName(thaiName);

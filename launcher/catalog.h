@@ -35,6 +35,10 @@ const QList<TreeGroup> &treeGroups();
 const TestEntry *testByKey(const QString &key);
 // The test whose Thai name equals the text exactly; null when none does.
 const TestEntry *testByThaiName(const QString &text);
+// The test of a project file by its name's prefix (up to its first "_", any case); null when no test has it.
+const TestEntry *testOfFile(const QString &fileName);
+// The laboratory a tree node belongs to: "soil" or "material" (the key itself for a root); empty when unknown.
+QString laboratoryOf(const QString &key);
 
 // File-list pattern of the chosen test's databases; "_.*" (matching no database) when no test is chosen.
 QString filePatternFor(const QString &thaiName);

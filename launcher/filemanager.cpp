@@ -1,5 +1,6 @@
 #include "launcher/filemanager.h"
 
+#include "frame/brands.h"
 #include "frame/connections.h"
 #include "frame/filepanel.h"
 #include "frame/formbuild.h"
@@ -109,13 +110,18 @@ QString ProjectFileManager::prefixOf(const QString &fileName)
     return underscore < 0 ? QString() : fileName.left(underscore + 1);
 }
 
-void ProjectFileManager::showMode(Mode mode)
+void ProjectFileManager::showMode(Mode mode, const QString &startFolder)
 {
-    // The folder list opens at the sample projects (else the program folder); its files list when the user
-    // chooses a folder.
+    // The folder list opens where it was left, else at the folder given, the sample projects or the program
+    // folder; its files are listed as they are now.
     if (m_dirs->path().isEmpty()) {
         const QString sample = findFolderNoCase(ProgramFolder(), QStringLiteral("Sample"));
-        m_dirs->showPath(sample.isEmpty() ? ProgramFolder() : sample);
+        m_dirs->setPath(!startFolder.isEmpty() && QFileInfo(startFolder).isDir() ? startFolder
+                        : sample.isEmpty()                                     ? ProgramFolder()
+                                                                               : sample,
+                        true);
+    } else {
+        ListProjectFiles();
     }
     show();
     raise();
@@ -142,12 +148,18 @@ void ProjectFileManager::ListProjectFiles()
     m_list->clear();
     m_files->setPath(m_dirs->path());
     const QString folder = trailing(m_files->path());
+    // The brand list is no project: it is neither renamed, copied nor deleted here.
+    const QString brandList = QFileInfo(brandDatabasePath(ProgramFolder())).canonicalFilePath();
     for (const QString &name : m_files->names()) {
         const QFileInfo info(folder + name);
+        if (!brandList.isEmpty() && info.canonicalFilePath() == brandList)
+            continue;
         auto *item = new QTreeWidgetItem(m_list);
         item->setText(0, folder + name);
         item->setText(1, ProjectFilePanel::sizeText(info.size()));
         item->setText(2, Format(info.lastModified(), u"dd/MM/yyyy hh:mm:ss"));
+        if (item->text(0) == pickedPath())
+            m_list->setCurrentItem(item);
     }
     if (saveAsStep())
         m_saveAsBox->setText(folder);
@@ -263,8 +275,15 @@ void ProjectFileManager::renameFile()
 
 void ProjectFileManager::saveAsFile()
 {
-    if (m_saveAsBox->text().isEmpty() || pickedPath().isEmpty()) {
+    if (pickedPath().isEmpty()) {
         Messages::show(this, kWarning, kSelectBefore, Messages::Icon::Information);
+        return;
+    }
+    if (m_saveAsBox->text().isEmpty()) {
+        Messages::show(this, kWarning,
+                       QStringLiteral("Please select the folder of the new database file before: "
+                                      "open it in the folder list."),
+                       Messages::Icon::Information);
         return;
     }
     const QString answer = askName(QStringLiteral("Press database file name."), QStringLiteral("Save As"));

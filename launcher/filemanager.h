@@ -24,9 +24,11 @@ public:
 
     explicit ProjectFileManager(QWidget *parent = nullptr);
 
-    // Shows the panel with the mode's button enabled and its hint; the list, pick and save-as step stay.
-    void showMode(Mode mode);
-    // Lists every ".mdb" file of the folder (full path, size, modified) and feeds the save-as destination.
+    // Shows the panel with the mode's button enabled and its hint, its folder's files listed anew; the pick and
+    // save-as step stay. The first time it opens on startFolder (else the sample projects, else the program folder).
+    void showMode(Mode mode, const QString &startFolder = QString());
+    // Lists every ".mdb" file of the folder (full path, size, modified) but the brand list, and feeds the save-as
+    // destination.
     void ListProjectFiles();
     // Opens a folder in the folder list (as the user does), which lists its files.
     void setFolder(const QString &folder);

@@ -1,6 +1,8 @@
 #include "launcher/filemanager.h"
 
+#include "frame/brands.h"
 #include "frame/locktesting.h"
+#include "launcher/byhand.h"
 #include "launcher/folderlists.h"
 #include "launcher/inputbox.h"
 #include "launcher/testfolder.h"
@@ -126,7 +128,9 @@ TEST_F(FileManagerTest, SaveAsCopiesIntoTheChosenFolderAndAsksBeforeReplacing)
     panel.pickFile(in(first, "WATER_site1.mdb")); // ignored during the save-as step
     EXPECT_EQ(panel.pickedPath(), in(first, "TRIAXIAL_t1.mdb"));
     panel.saveAsFile(); // no destination folder chosen yet
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Please select database file before."));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Please select the folder of the new database file before: "
+                                                 "open it in the folder list."));
+    EXPECT_TRUE(input.requests().empty());
     panel.setFolder(second.path());
     EXPECT_EQ(panel.saveAsText(), second.path() + "/");
     TestProgramFolder::writeFile(in(second, "TRIAXIAL_t2.mdb"), "older");
@@ -205,7 +209,7 @@ TEST_F(FileManagerTest, AProjectOpenInATestProgramIsNeitherDeletedRenamedNorRepl
     EXPECT_EQ(TestProgramFolder::readFile(openThere), QByteArray("open in a program"));
 }
 
-TEST(FileManagerStart, TheFolderListOpensAtTheSampleFolderWithItsFilesUnlisted)
+TEST(FileManagerStart, TheFolderListOpensAtTheSampleFolderWithItsFilesListed)
 {
     TestProgramFolder folder;
     ASSERT_TRUE(QDir(folder.sample()).mkdir(QStringLiteral("2027")));
@@ -217,13 +221,33 @@ TEST(FileManagerStart, TheFolderListOpensAtTheSampleFolderWithItsFilesUnlisted)
     for (int i = 0; i < panel.folders()->count(); ++i)
         entries << panel.folders()->item(i)->text();
     EXPECT_EQ(entries, QStringList({"..", "2027"}));
-    EXPECT_EQ(panel.list()->topLevelItemCount(), 0);
+    ASSERT_EQ(panel.list()->topLevelItemCount(), 1);
+    EXPECT_EQ(panel.list()->topLevelItem(0)->text(0), folder.sample() + QStringLiteral("/WATER_a.mdb"));
     EXPECT_EQ(panel.saveAsText(), QString());
 
     // The next menu entry keeps the folder the user went to.
     panel.folders()->openEntry(QStringLiteral("2027"));
     panel.showMode(ProjectFileManager::Mode::Rename);
     EXPECT_EQ(panel.folders()->path(), folder.sample() + QStringLiteral("/2027"));
+}
+
+// The brand list beside the programs is no project: the panel never lists it to rename, copy or delete.
+TEST(FileManagerStart, TheBrandListIsNotOffered)
+{
+    TestProgramFolder folder;
+    ASSERT_EQ(ensureBrandDatabase(folder.path()), QString());
+    TestProgramFolder::writeFile(folder.path() + QStringLiteral("WATER_top.mdb"), "w");
+    MessageCapture boxes;
+    ProjectFileManager panel;
+    panel.resize(760, 420);
+    panel.showMode(ProjectFileManager::Mode::Delete);
+    ASSERT_TRUE(byhand::clickEntry(panel.folders(), QStringLiteral(".."), true));
+    ASSERT_EQ(panel.folders()->path(), QDir::cleanPath(folder.path()));
+    QStringList listed;
+    for (int i = 0; i < panel.list()->topLevelItemCount(); ++i)
+        listed << QFileInfo(panel.list()->topLevelItem(i)->text(0)).fileName();
+    EXPECT_EQ(listed, QStringList{QStringLiteral("WATER_top.mdb")});
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST(FileManagerPrefix, UpToTheFirstUnderscore)

@@ -332,8 +332,6 @@ void LabListWindow::setPathText(const QString &text)
     m_path->setText(text);
 }
 
-bool LabListWindow::soilOpen() const { return m_tree->topLevelItem(0)->isExpanded(); }
-
 void LabListWindow::warn(const QString &text, Messages::Icon icon)
 {
     Messages::show(this, kWarning, text, icon);
@@ -369,64 +367,88 @@ void LabListWindow::nodeClick(const QString &key)
     QTreeWidgetItem *n = node(key);
     if (!n)
         return;
+    // Typing not yet saved is asked about first; Cancel leaves the chosen node and the panel as they were.
+    if (!confirmUnsavedGeneralData()) {
+        m_tree->setCurrentItem(node(m_nodeKey));
+        return;
+    }
+    m_nodeKey = key;
     const QString soilKey = QStringLiteral("soil"), materialKey = QStringLiteral("material");
     QTreeWidgetItem *soilRoot = m_tree->topLevelItem(0), *materialRoot = m_tree->topLevelItem(1);
-    if (key == materialKey) {
-        m_title->setTitle(QString());
-        setSoilBoxesEnabled(false);
+    if (key == materialKey)
         soilRoot->setExpanded(false);
-    } else if (key == soilKey) {
-        m_title->setTitle(QString());
-        setSoilBoxesEnabled(true);
+    else if (key == soilKey)
         materialRoot->setExpanded(false);
-    }
     clearGeneralData();
+    m_date->setDate(QDate::currentDate());
+    // The panel follows the laboratory of the node itself, whatever else the tree shows open.
     const TestEntry *test = testByKey(key);
-    const QString parent = n->parent() ? n->parent()->data(0, kKeyRole).toString() : QString();
-    auto under = [&](std::initializer_list<const char *> parents) {
-        for (const char *p : parents)
-            if (parent == QLatin1String(p))
-                return true;
-        return false;
-    };
-    if (soilOpen()) {
-        label(QStringLiteral("Text9"))->setText(QStringLiteral("Soil Sample"));
-        label(QStringLiteral("Text11"))->setText(QStringLiteral("Sample No."));
-        if (test && under({"soil", "ps", "cp"})) {
-            m_title->setTitle(test->title);
-            showPicture(test->picture);
-            if (key == QStringLiteral("si")) {
-                label(QStringLiteral("Text9"))->setText(QStringLiteral("Job No."));
-                label(QStringLiteral("Text11"))->setText(QStringLiteral("Water Table"));
-            }
-        } else if (key == QStringLiteral("ps") || key == QStringLiteral("cp")) {
-            m_title->setTitle(QString());
-        }
-    } else {
-        if (test && under({"material", "tn", "tw"})) {
-            m_title->setTitle(test->title);
-            showPicture(test->picture);
-        } else if (key == QStringLiteral("tn") || key == QStringLiteral("tw")) {
-            m_title->setTitle(QString());
-        }
-    }
+    setSoilBoxesEnabled(laboratoryOf(key) == soilKey);
+    const bool investigation = key == QStringLiteral("si");
+    label(QStringLiteral("Text9"))->setText(investigation ? QStringLiteral("Job No.") : QStringLiteral("Soil Sample"));
+    label(QStringLiteral("Text11"))
+        ->setText(investigation ? QStringLiteral("Water Table") : QStringLiteral("Sample No."));
+    m_title->setTitle(test ? test->title : QString());
+    if (test)
+        showPicture(test->picture);
     setLabName(n->parent() ? n->text(0) : QString());
     box(QStringLiteral("txtProject"))->setFocus();
-    directoryChanged();
+    listFolder();
 }
 
 void LabListWindow::directoryChanged()
+{
+    // The project shown is left: typing not yet saved is asked about, and Cancel goes back to its folder.
+    if (!confirmUnsavedGeneralData()) {
+        m_dirs->showPath(m_files->path());
+        return;
+    }
+    listFolder();
+}
+
+void LabListWindow::listFolder()
 {
     m_files->setPattern(filePatternFor(labName()));
     m_files->setPath(m_dirs->path());
     setPathText(m_dirs->path());
 }
 
+void LabListWindow::selectListed(const QString &path)
+{
+    const QFileInfo info(path);
+    QListWidgetItem *at = nullptr;
+    if (!path.isEmpty() && trailing(m_files->path()) + info.fileName() == path)
+        for (QListWidgetItem *item : m_files->findItems(info.fileName(), Qt::MatchExactly))
+            at = item;
+    m_files->setCurrentItem(at);
+    if (!at)
+        m_files->clearSelection();
+}
+
+const TestEntry *LabListWindow::projectTest() const
+{
+    const QFileInfo file(m_path->text());
+    if (file.isFile())
+        if (const TestEntry *test = testOfFile(file.fileName()))
+            return test;
+    return testByThaiName(labName());
+}
+
 void LabListWindow::fileClick(const QString &fileName)
 {
     if (!m_files->names().contains(fileName))
         return;
-    const QString path = trailing(m_dirs->path()) + fileName;
+    // Typing not yet saved is asked about first; Cancel keeps the project shown, and its file highlighted.
+    if (!confirmUnsavedGeneralData()) {
+        selectListed(m_path->text());
+        return;
+    }
+    loadProject(trailing(m_dirs->path()) + fileName);
+}
+
+void LabListWindow::loadProject(const QString &path)
+{
+    const QString fileName = QFileInfo(path).fileName();
     setPathText(path);
     m_pickedPath = path;
     Database db;
@@ -440,8 +462,12 @@ void LabListWindow::fileClick(const QString &fileName)
         warn(db.lastError(), Messages::Icon::Information);
         return;
     }
-    const bool soil = box(QStringLiteral("txtSample"))->isEnabled();
-    const bool investigation = m_title->title() == kInvestigationTitle;
+    // The file's own test decides which columns it has; a name without a known prefix goes by the panel.
+    const TestEntry *fileTest = testOfFile(fileName);
+    const bool soil = fileTest ? laboratoryOf(fileTest->key) == QStringLiteral("soil")
+                               : box(QStringLiteral("txtSample"))->isEnabled();
+    const bool investigation =
+        fileTest ? fileTest->key == QStringLiteral("si") : m_title->title() == kInvestigationTitle;
     QList<QPair<QString, QString>> fill{{QString(), QStringLiteral("project_LabName")},
                                         {QStringLiteral("txtProject"), QStringLiteral("project_name")},
                                         {QString(), QStringLiteral("project_date")},
@@ -463,7 +489,9 @@ void LabListWindow::fileClick(const QString &fileName)
             return;
         }
     const QDate date = parseDate(header->value(QStringLiteral("project_date")).trimmed());
-    setLabName(header->value(QStringLiteral("project_LabName")).trimmed());
+    // A blank stored test name shows the test of the file's prefix.
+    const QString storedTest = header->value(QStringLiteral("project_LabName")).trimmed();
+    setLabName(storedTest.isEmpty() && fileTest ? fileTest->thaiName : storedTest);
     if (date.isValid())
         m_date->setDate(date);
     // The boxes show the stored values as they are: a later "Edit" writes back what the file held.
@@ -504,6 +532,9 @@ void LabListWindow::createProject()
     }
     const QFileInfo current(m_path->text().trimmed());
     const QString folder = current.isFile() ? current.path() : m_path->text();
+    // A date left as a loaded project had it is that project's: the new one starts today.
+    const bool loadedDate = m_path->text() == m_loadedPath &&
+                            storedDate(m_date->date()) == m_loadedColumns.value(QStringLiteral("project_date")).first;
     const QString path = projectDatabasePath(folder, test->prefix, name);
     setPathText(path);
     const QString error = createProjectDatabase(path, test->layout);
@@ -515,6 +546,11 @@ void LabListWindow::createProject()
     m_createdKey = test->key;
     m_pickedPath = path;
     button(QStringLiteral("cmdSave"))->setEnabled(true);
+    if (loadedDate)
+        m_date->setDate(QDate::currentDate());
+    // The new file is listed at once.
+    m_files->refresh();
+    selectListed(path);
 }
 
 void LabListWindow::saveHeader()
@@ -561,6 +597,11 @@ void LabListWindow::saveHeader()
     m_createdPath.clear();
     button(QStringLiteral("cmdSave"))->setEnabled(false);
     m_written = true;
+    // Read back as a loaded project: typing after the save is known as unsaved.
+    const QString picked = m_pickedPath;
+    loadProject(m_path->text());
+    m_pickedPath = picked;
+    selectListed(m_path->text());
 }
 
 HeaderBoxes LabListWindow::headerBoxes() const
@@ -586,24 +627,36 @@ void LabListWindow::editHeader()
         Messages::show(this, kCantUpdate, db.lastError(), Messages::Icon::Information);
         return;
     }
-    const TestEntry *si = testByKey(QStringLiteral("si"));
-    const HeadLayout layout = !soilOpen()               ? HeadLayout::MaterialHeadLayout
-                              : labName() == si->thaiName ? HeadLayout::InvestigationHeadLayout
-                                                          : HeadLayout::SoilHeadLayout;
+    // The columns are those of the project's own test; a file of no known test goes by the panel.
+    const TestEntry *test = projectTest();
+    const HeadLayout layout = test ? test->layout
+                              : box(QStringLiteral("txtSample"))->isEnabled() ? HeadLayout::SoilHeadLayout
+                                                                              : HeadLayout::MaterialHeadLayout;
     ProjectHeaderRecord record = headerFromBoxes(headerBoxes());
     if (m_path->text() == m_loadedPath)
         for (auto it = m_loadedColumns.cbegin(); it != m_loadedColumns.cend(); ++it)
             if (record.value(it.key()) == it->first)
                 record.setValue(it.key(), it->second);
-    m_written = updateGeneralData(db, layout, record);
+    // A project without its header row gets one: the general data is never dropped.
+    m_written = db.inTransaction([&] { return saveGeneralData(db, layout, record); });
     if (!m_written) {
         Messages::show(this, kCantUpdate, db.lastError(), Messages::Icon::Information);
         return;
     }
+    db.close();
+    if (m_path->text() == m_createdPath) {
+        m_createdPath.clear();
+        button(QStringLiteral("cmdSave"))->setEnabled(false);
+    }
     // What the file holds now is what the boxes show.
-    if (m_path->text() == m_loadedPath)
+    if (m_path->text() == m_loadedPath) {
         for (auto it = m_loadedColumns.begin(); it != m_loadedColumns.end(); ++it)
             *it = {record.value(it.key()), record.value(it.key())};
+    } else {
+        const QString picked = m_pickedPath;
+        loadProject(m_path->text());
+        m_pickedPath = picked;
+    }
 }
 
 void LabListWindow::deleteProject()
@@ -676,7 +729,7 @@ void LabListWindow::rereadHeader()
     if (!header)
         return;
     const QString picked = m_pickedPath;
-    fileClick(name);
+    loadProject(path);
     m_pickedPath = picked;
     // A header row a program wrote into the project just made: there is nothing left for "Save" to insert.
     if (created) {
@@ -709,9 +762,40 @@ bool LabListWindow::confirmUnsavedGeneralData()
     }
 }
 
+bool LabListWindow::giveHeaderRow(const TestEntry &test)
+{
+    const QString path = m_path->text();
+    if (!QFileInfo(path).isFile())
+        return false;
+    // A project a program holds is the program's to complete.
+    ProjectLock lock;
+    if (lock.acquire(path) == ProjectLock::Result::HeldElsewhere)
+        return false;
+    Database db;
+    if (!OpenProjectDatabase(db, path) || !hasHeaderTable(db))
+        return false;
+    bool inserted = false;
+    db.inTransaction([&] {
+        const auto rows = db.query(QStringLiteral("SELECT COUNT(*) FROM HEAD"));
+        if (!rows || rows->values.value(0).value(0) != u"0")
+            return false;
+        HeaderBoxes blank;
+        blank.labName = test.thaiName;
+        blank.date = storedDate(QDate::currentDate());
+        inserted = insertHeader(db, test.layout, headerFromBoxes(blank));
+        return inserted;
+    });
+    db.close();
+    if (inserted && path == m_createdPath) {
+        m_createdPath.clear();
+        button(QStringLiteral("cmdSave"))->setEnabled(false);
+    }
+    return inserted;
+}
+
 void LabListWindow::startProgram()
 {
-    const TestEntry *test = testByThaiName(labName());
+    const TestEntry *test = projectTest();
     if (!test) {
         warn(kSelectTest, Messages::Icon::Information);
         return;
@@ -727,6 +811,12 @@ void LabListWindow::startProgram()
              Messages::Icon::Information);
         return;
     }
+    // The program opens a project with its header row: one never saved gets a blank one, and the user a note.
+    if (giveHeaderRow(*test))
+        Messages::show(this, QStringLiteral("Main"),
+                       QStringLiteral("The general data of %1 is not saved. Please type it in the program.")
+                           .arg(QFileInfo(m_path->text()).fileName()),
+                       Messages::Icon::Information);
     QFile recent(recentProjectFile(folder));
     const bool hadRecent = recent.exists();
     QByteArray previous;
@@ -753,13 +843,15 @@ void LabListWindow::startProgram()
 
 void LabListWindow::newProject()
 {
+    if (!confirmUnsavedGeneralData())
+        return;
     setPathText(QString());
     m_date->setDate(QDate::currentDate());
     clearGeneralData();
     box(QStringLiteral("txtProject"))->setFocus();
 }
 
-bool LabListWindow::activate()
+bool LabListWindow::activate(bool keepChoice)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool failed = false;
@@ -792,10 +884,18 @@ bool LabListWindow::activate()
     if (!QFileInfo::exists(brandDatabasePath(ProgramFolder())))
         if (const QString error = ensureBrandDatabase(ProgramFolder()); !error.isEmpty())
             warn(error, Messages::Icon::Information);
+    if (keepChoice)
+        return true;
     setLabName(QString());
+    m_nodeKey.clear();
     m_dirs->setPath(sample, true);
     box(QStringLiteral("txtProject"))->setFocus();
     return true;
+}
+
+void LabListWindow::showFileManager(ProjectFileManager::Mode mode)
+{
+    fileManager()->showMode(mode, m_dirs->path());
 }
 
 bool LabListWindow::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,7 @@
 // the list of its project databases, and the commands that create, save, edit, delete and hand a project
 // over to the test's program.
 #include "frame/projectheader.h"
+#include "launcher/filemanager.h"
 #include "platform/messages.h"
 
 #include <QHash>
@@ -28,7 +29,7 @@ class ButtonHighlighter;
 class DriveList;
 class FileList;
 class FolderList;
-class ProjectFileManager;
+struct TestEntry;
 
 class LabListWindow : public QWidget {
     Q_OBJECT
@@ -37,21 +38,25 @@ public:
     explicit LabListWindow(QWidget *parent = nullptr);
     ~LabListWindow() override;
 
-    // A click on the tree node of this key ("soil", "ps", "tx", ...).
+    // A click on the tree node of this key ("soil", "ps", "tx", ...): unsaved typing is asked about first, then
+    // the panel takes the layout of the node's laboratory, emptied, date today.
     void nodeClick(const QString &key);
-    // The folder list changed: lists the chosen test's databases of the folder and shows the folder.
+    // The folder list changed: unsaved typing is asked about first (Cancel goes back to the folder listed), then
+    // lists the chosen test's databases of the folder and shows the folder.
     void directoryChanged();
-    // A click on a listed project file: its path into the path box and its header into the panel.
+    // A click on a listed project file: unsaved typing is asked about first, then its path into the path box and
+    // its header into the panel.
     void fileClick(const QString &fileName);
     // "File": asks for a name and creates the chosen test's project database with its empty HEAD.
     void createProject();
     // "Save": inserts the header row into the project just created by "File".
     void saveHeader();
-    // "Edit": rewrites the general data of the project in the path box.
+    // "Edit": rewrites the general data of the project in the path box (writes its header row when it has none).
     void editHeader();
     // "Delete": asks, then deletes the project picked in the list or just created.
     void deleteProject();
-    // "Next": writes "FileRecent.txt" and starts the chosen test's program from the program folder.
+    // "Next": writes "FileRecent.txt" and starts the program of the project's test (by its file's prefix, else the
+    // chosen test) from the program folder. A project still without its header row gets one, and a note.
     void startProgram();
     // Before "Next" or closing: general data typed and not yet saved into the project asks "Save the changes to
     // <project file>?" (Yes saves and goes on, No goes on, Cancel stays). True when the caller may go on.
@@ -60,12 +65,15 @@ public:
     bool unsavedGeneralData() const;
     // Reads the shown project's header again (a program may have saved it), unless typing is not yet saved.
     void rereadHeader();
-    // "New Project": empties the path box and the general-data panel, date today.
+    // "New Project": after asking about unsaved typing, empties the path box and the general-data panel, date today.
     void newProject();
     // Activation: copies missing support folders, creates an empty brand list when there is none, forgets the
-    // chosen test and opens the "Sample" folder.
+    // chosen test and opens the "Sample" folder. A return to the window (keepChoice, as from the brand list) only
+    // checks the installation: the chosen test, the folder, the typed data and a new project stay as they were.
     // False (after the "Error Install" box) when the installation is not complete.
-    bool activate();
+    bool activate(bool keepChoice = false);
+    // The file management panel in a mode; the first time it opens on the folder this window lists.
+    void showFileManager(ProjectFileManager::Mode mode);
 
     // Drive roots searched for missing support folders (the mounted volumes unless set).
     void setDriveRoots(const QStringList &roots) { m_driveRoots = roots; }
@@ -106,10 +114,20 @@ private:
     void buildFileFrame();
     void buildButtons();
     void setPathText(const QString &text);
+    // Lists the chosen test's databases of the folder list's folder and puts the folder in the path box.
+    void listFolder();
+    // Reads a project's header into the panel, without asking.
+    void loadProject(const QString &path);
+    // Highlights the file of this path in the list when listed, else nothing.
+    void selectListed(const QString &path);
+    // The test of the project in the path box by its file's prefix; the chosen test when no file says.
+    const TestEntry *projectTest() const;
+    // A project file still without its header row gets one with the test's name and today's date.
+    // True when a row was written.
+    bool giveHeaderRow(const TestEntry &test);
     void clearGeneralData();
     void setSoilBoxesEnabled(bool on);
     void showPicture(const QString &code);
-    bool soilOpen() const;
     // A box titled "Warning".
     void warn(const QString &text, Messages::Icon icon);
 
@@ -128,6 +146,7 @@ private:
     ButtonHighlighter *m_highlight;
     QList<QLineEdit *> m_chain;
     std::optional<QStringList> m_driveRoots;
+    QString m_nodeKey;     // the tree node last chosen
     QString m_createdPath; // the file that "File" created and "Save" may fill
     QString m_createdKey;  // the test it was created for
     QString m_pickedPath;  // the project picked in the list or just created: the only one "Delete" removes

@@ -2,6 +2,7 @@
 
 #include "frame/locktesting.h"
 #include "frame/projectheader.h"
+#include "launcher/byhand.h"
 #include "launcher/catalog.h"
 #include "launcher/folderlists.h"
 #include "launcher/highlight.h"
@@ -149,23 +150,19 @@ TEST_F(LabWindowTest, TestClickShowsTitlePictureAndListsItsDatabases)
     EXPECT_TRUE(window->fileList()->names().isEmpty());
 }
 
-TEST_F(LabWindowTest, LabelsFollowTheSoilRules)
+TEST_F(LabWindowTest, LabelsFollowTheChosenTest)
 {
     choose("si");
     EXPECT_EQ(window->label("Text9")->text(), QStringLiteral("Job No."));
     EXPECT_EQ(window->label("Text11")->text(), QStringLiteral("Water Table"));
-    // Both roots open: a materials test resets the labels, keeps the title, and is still chosen.
+    // Both roots open: a materials test takes the materials panel, its own title, and is chosen.
     window->node("material")->setExpanded(true);
     window->nodeClick("ab");
     EXPECT_EQ(window->label("Text9")->text(), QStringLiteral("Soil Sample"));
-    EXPECT_EQ(window->titleFrame()->title(), QStringLiteral("Title of Soil Investigation"));
-    EXPECT_EQ(window->labName(), testByKey("ab")->thaiName);
-    // Under the materials rules the labels stay as the last soil click left them.
-    choose("si");
-    window->nodeClick("material");
-    window->nodeClick("ab");
-    EXPECT_EQ(window->label("Text9")->text(), QStringLiteral("Job No."));
+    EXPECT_EQ(window->label("Text11")->text(), QStringLiteral("Sample No."));
     EXPECT_EQ(window->titleFrame()->title(), QStringLiteral("Title of Absorption Test of Bricks"));
+    EXPECT_FALSE(box("txtSample")->isEnabled());
+    EXPECT_EQ(window->labName(), testByKey("ab")->thaiName);
 }
 
 // File, Save and a click on the file read the header back, in each of the seven layouts.
@@ -245,6 +242,7 @@ TEST_F(LabWindowTest, InvestigationStoresJobNumberAsWaterTableColumnAndReadsItBa
     EXPECT_EQ(header->value("project_job"), QStringLiteral("2.4"));
     db.close();
     typeBoxes({});
+    boxes.queue(Messages::Answer::No); // the emptied boxes are not saved
     window->fileClick("INVEST_J.mdb");
     EXPECT_EQ(box("txtSoil")->text(), QStringLiteral("J-77"));
     EXPECT_EQ(box("txtSample")->text(), QStringLiteral("2.4"));
@@ -357,7 +355,7 @@ TEST_F(LabWindowTest, EditRewritesTheGeneralDataByTheOpenLaboratory)
     window->editHeader();
     EXPECT_EQ(boxes.last().title, QStringLiteral("Can't update this file."));
     EXPECT_EQ(boxes.last().icon, Messages::Icon::Information);
-    // A materials project edited while the soil laboratory is open: the soil update is refused.
+    // A materials project edited while the soil laboratory is open too: its own columns are written.
     choose("ab");
     createFile("M");
     window->saveHeader();
@@ -365,10 +363,9 @@ TEST_F(LabWindowTest, EditRewritesTheGeneralDataByTheOpenLaboratory)
     box("txtProject")->setText("changed");
     boxes.clear();
     window->editHeader();
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().title, QStringLiteral("Can't update this file."));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     ASSERT_TRUE(db.open(folder.sample() + "/ABSORP_M.mdb"));
-    EXPECT_EQ(readHeader(db)->value("project_name"), QString());
+    EXPECT_EQ(readHeader(db)->value("project_name"), QStringLiteral("changed"));
 }
 
 TEST_F(LabWindowTest, NextWritesTheRecentFileAndStartsTheProgram)
@@ -381,6 +378,7 @@ TEST_F(LabWindowTest, NextWritesTheRecentFileAndStartsTheProgram)
     choose("tx");
     createFile("N1");
     MessageCapture boxes;
+    window->saveHeader();
     window->startProgram();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const QByteArray expected = (folder.sample() + "/TRIAXIAL_N1.mdb\r\n").toUtf8();
@@ -581,7 +579,8 @@ TEST_F(LabWindowTest, FileClickOnABrokenProjectKeepsThePanelUsable)
 {
     choose("wt");
     TestProgramFolder::writeFile(folder.sample() + "/WATER_bad.mdb", "not a database");
-    createFile("empty"); // created but never saved: HEAD has no row
+    // Made but never given its header row.
+    ASSERT_EQ(createProjectDatabase(folder.sample() + "/WATER_empty.mdb", HeadLayout::SoilHeadLayout), QString());
     window->fileList()->refresh();
     MessageCapture boxes;
     for (const char *name : {"WATER_bad.mdb", "WATER_empty.mdb"}) {
@@ -692,6 +691,248 @@ TEST_F(LabWindowTest, AChosenTestWhosePictureIsMissingDropsTheChooseHint)
     choose("tx");
     ASSERT_FALSE(QFileInfo::exists(window->pictureFile())); // the fixture has no pictures
     EXPECT_EQ(hintBand(), 0);
+}
+
+// The window on screen, worked as a technician works it: mouse presses and releases on the tree, the file list
+// and the buttons, keys typed into the boxes.
+class LabWindowByHand : public LabWindowTest {
+protected:
+    void SetUp() override
+    {
+        LabWindowTest::SetUp();
+        window->resize(1100, 800);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        settle();
+    }
+    static void settle() { byhand::settle(); }
+    void clickNode(const char *key) { byhand::clickNode(window->tree(), window->node(QString::fromLatin1(key))); }
+    void clickFile(const QString &name)
+    {
+        EXPECT_TRUE(byhand::clickEntry(window->fileList(), name)) << name.toStdString();
+    }
+    void openFolder(const QString &entry)
+    {
+        EXPECT_TRUE(byhand::clickEntry(window->folderList(), entry, true)) << entry.toStdString();
+    }
+    void press(const char *name) { byhand::press(button(name)); }
+    void type(const char *boxName, const QString &text) { byhand::type(box(boxName), text); }
+    // "File" pressed and answered with the name.
+    void pressFile(const QString &name)
+    {
+        InputCapture input;
+        input.queue(name);
+        press("cmdFile");
+    }
+    // A project file of the test with its header row, as a program or an earlier session left it.
+    QString project(const char *key, const QString &name, const QList<QPair<QString, QString>> &values)
+    {
+        const TestEntry *test = testByKey(QString::fromLatin1(key));
+        const QString path = projectDatabasePath(folder.sample(), test->prefix, name);
+        EXPECT_EQ(createProjectDatabase(path, test->layout), QString());
+        ProjectHeaderRecord record = headerFromBoxes({});
+        record.setValue("project_LabName", test->thaiName);
+        record.setValue("project_date", "01/02/2026");
+        for (const auto &[column, value] : values)
+            record.setValue(column, value);
+        Database db;
+        EXPECT_TRUE(db.open(path));
+        EXPECT_TRUE(insertHeader(db, test->layout, record));
+        return path;
+    }
+    std::optional<ProjectHeaderRecord> header(const QString &path)
+    {
+        Database db;
+        return db.open(path) ? readHeader(db) : std::nullopt;
+    }
+    // A program in the program folder that only runs.
+    void stubProgram(const char *name)
+    {
+        const QString path = folder.path() + QString::fromLatin1(name);
+        TestProgramFolder::writeFile(path, "#!/bin/sh\nexit 0\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+// Every test of the tree by hand, both laboratories left open: the panel takes the test's own layout, "File" lists
+// the new project at once, "Save" and a click on the file read it back and "Edit" rewrites it, without a word.
+TEST_F(LabWindowByHand, EveryTestOfTheTreeShowsItsLayoutAndReadsItsProjectBackQuietly)
+{
+    MessageCapture boxes;
+    for (const TestEntry &t : testCatalog()) {
+        SCOPED_TRACE(t.key.toStdString());
+        boxes.clear();
+        clickNode(t.key.toLatin1().constData());
+        const bool soil = laboratoryOf(t.key) == QStringLiteral("soil");
+        EXPECT_EQ(window->titleFrame()->title(), t.title);
+        EXPECT_EQ(window->labName(), t.thaiName);
+        for (const char *name : {"txtSoil", "txtSample", "txtBoring", "txtDepth"})
+            EXPECT_EQ(box(name)->isEnabled(), soil) << name;
+        for (const char *name : {"txtProject", "txtLocation", "txtTest", "txtCheck"})
+            EXPECT_TRUE(box(name)->isEnabled()) << name;
+        EXPECT_EQ(window->label("Text9")->text(),
+                  t.key == "si" ? QStringLiteral("Job No.") : QStringLiteral("Soil Sample"));
+        type("txtProject", "Walk " + t.key);
+        if (soil)
+            type("txtSample", "S-" + t.key);
+        pressFile("walk");
+        const QString name = t.prefix + "walk.mdb";
+        EXPECT_TRUE(window->fileList()->names().contains(name));
+        press("cmdSave");
+        EXPECT_EQ(headRows(folder.sample() + "/" + name), 1);
+        clickFile(name);
+        EXPECT_EQ(box("txtProject")->text(), "Walk " + t.key);
+        if (soil) {
+            EXPECT_EQ(box("txtSample")->text(), "S-" + t.key);
+        }
+        // "Edit" writes into the project's own columns.
+        type("txtLocation", "At " + t.key);
+        press("cmdEdit");
+        EXPECT_EQ(header(folder.sample() + "/" + name)->value("project_location"), "At " + t.key);
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    }
+    EXPECT_TRUE(window->node("soil")->isExpanded() && window->node("material")->isExpanded());
+}
+
+// Typing not yet saved into a new project: a click on another test, on another file, or opening another folder asks
+// as closing does. Cancel keeps everything as it was; No goes on.
+TEST_F(LabWindowByHand, EveryWayOfLeavingTypedDataAsks)
+{
+    project("wt", "other", {{"project_name", "Other"}});
+    ASSERT_TRUE(QDir(folder.sample()).mkdir("sub"));
+    openFolder(".."); // out and in again: the folder list shows the new folder
+    openFolder("Sample");
+    struct Way {
+        const char *name;
+        std::function<void()> leave;
+        std::function<bool()> gone; // the way was taken
+    };
+    const Way ways[] = {
+        {"another test", [&] { clickNode("gs"); }, [&] { return window->labName() == testByKey("gs")->thaiName; }},
+        {"another file", [&] { clickFile("WATER_other.mdb"); },
+         [&] { return box("txtProject")->text() == QStringLiteral("Other"); }},
+        {"another folder", [&] { openFolder("sub"); },
+         [&] { return window->folderList()->path() == folder.sample() + "/sub"; }},
+    };
+    MessageCapture boxes;
+    int n = 0;
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        clickNode("wt");
+        type("txtProject", "Dam");
+        const QString name = QStringLiteral("n%1").arg(++n), path = folder.sample() + "/WATER_" + name + ".mdb";
+        pressFile(name);
+        boxes.clear();
+        boxes.queue(Messages::Answer::Cancel);
+        way.leave();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "Save the changes to WATER_" + name + ".mdb?");
+        EXPECT_EQ(boxes.last().buttons, Messages::Buttons::YesNoCancel);
+        EXPECT_FALSE(way.gone());
+        EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Dam"));
+        EXPECT_EQ(window->pathText(), path);
+        EXPECT_EQ(window->labName(), testByKey("wt")->thaiName);
+        EXPECT_EQ(window->folderList()->path(), folder.sample());
+        EXPECT_TRUE(button("cmdSave")->isEnabled());
+        boxes.queue(Messages::Answer::No);
+        way.leave();
+        EXPECT_EQ(boxes.count(), 2);
+        EXPECT_TRUE(way.gone());
+        EXPECT_EQ(headRows(path), 0);
+    }
+    // Yes on a loaded project's change writes it before the panel moves on.
+    openFolder("..");
+    clickNode("wt");
+    clickFile("WATER_other.mdb");
+    type("txtLocation", "Khon Kaen");
+    boxes.clear();
+    boxes.queue(Messages::Answer::Yes);
+    clickNode("gs");
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(header(folder.sample() + "/WATER_other.mdb")->value("project_location"), QStringLiteral("Khon Kaen"));
+    EXPECT_EQ(window->labName(), testByKey("gs")->thaiName);
+}
+
+// A project is started by its file's prefix: a header whose test name is blank still shows and starts its test.
+TEST_F(LabWindowByHand, AProjectWithABlankTestNameStartsByItsPrefix)
+{
+    stubProgram("Triaxial");
+    const QString path = project("tx", "blank", {{"project_LabName", "    "}, {"project_name", "Dam"}});
+    MessageCapture boxes;
+    clickNode("tx");
+    clickFile("TRIAXIAL_blank.mdb");
+    EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Dam"));
+    EXPECT_EQ(window->labName(), testByKey("tx")->thaiName);
+    press("cmdNext");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(TestProgramFolder::readFile(folder.path() + "FileRecent.txt"), (path + "\r\n").toUtf8());
+}
+
+// "Next" on a new project whose typing the user chose not to save: the program gets a project with a header row
+// (the test's name, today), and the user a plain note, never the program's error.
+TEST_F(LabWindowByHand, NextAfterNoGivesTheProjectABlankHeaderAndANote)
+{
+    stubProgram("Triaxial");
+    clickNode("tx");
+    type("txtProject", "Dam");
+    pressFile("N");
+    const QString path = folder.sample() + "/TRIAXIAL_N.mdb";
+    MessageCapture boxes;
+    boxes.queue(Messages::Answer::No);
+    press("cmdNext");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.boxes()[1].icon, Messages::Icon::Information);
+    EXPECT_EQ(boxes.boxes()[1].text,
+              QStringLiteral("The general data of TRIAXIAL_N.mdb is not saved. Please type it in the program."));
+    const auto head = header(path);
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->value("project_LabName"), testByKey("tx")->thaiName);
+    EXPECT_EQ(head->value("project_date"), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(head->value("project_name").trimmed(), QString());
+    EXPECT_EQ(TestProgramFolder::readFile(folder.path() + "FileRecent.txt"), (path + "\r\n").toUtf8());
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    EXPECT_EQ(headRows(path), 1);
+}
+
+TEST_F(LabWindowByHand, EditOnAProjectWithoutItsHeaderRowWritesOne)
+{
+    clickNode("wt");
+    pressFile("E");
+    type("txtProject", "Dam");
+    type("txtSample", "S1");
+    type("txtBoring", "B2");
+    MessageCapture boxes;
+    press("cmdEdit");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const QString path = folder.sample() + "/WATER_E.mdb";
+    ASSERT_EQ(headRows(path), 1);
+    const auto head = header(path);
+    EXPECT_EQ(head->value("project_name"), QStringLiteral("Dam"));
+    EXPECT_EQ(head->value("project_ID"), QStringLiteral("S1B2"));
+    EXPECT_EQ(head->value("project_LabName"), testByKey("wt")->thaiName);
+    // The row is there: "Save" has nothing left to add, and nothing is asked on leaving.
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+    clickNode("gs");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+// The date of a loaded project does not pass to a new one, by "File" or by a click on a test.
+TEST_F(LabWindowByHand, ANewProjectIsDatedToday)
+{
+    project("wt", "old", {{"project_name", "Old"}, {"project_date", "07/03/2020"}});
+    MessageCapture boxes;
+    for (const char *way : {"File", "test"}) {
+        SCOPED_TRACE(way);
+        clickNode("wt");
+        clickFile("WATER_old.mdb");
+        ASSERT_EQ(window->dateBox()->date(), QDate(2020, 3, 7));
+        if (QByteArray(way) == "File")
+            pressFile("new");
+        else
+            clickNode("gs");
+        EXPECT_EQ(window->dateBox()->date(), QDate::currentDate());
+        boxes.queue(Messages::Answer::No); // the new project holds the loaded name, unsaved
+    }
 }
 
 TEST_F(LabWindowTest, RightClickInTheTreeAsksForTheFileMenu)

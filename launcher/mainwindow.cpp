@@ -156,12 +156,12 @@ void MainWindow::buildMenus()
     add(m_fileMenu, "mnNew", QStringLiteral("&New Project"), [this] { m_lab->newProject(); }, this);
     m_fileMenu->addSeparator();
     using Mode = ProjectFileManager::Mode;
-    add(m_fileMenu, "mnRen", QStringLiteral("&Rename Project"), [this] { m_lab->fileManager()->showMode(Mode::Rename); },
+    add(m_fileMenu, "mnRen", QStringLiteral("&Rename Project"), [this] { m_lab->showFileManager(Mode::Rename); },
         this);
     add(m_fileMenu, "mnSaveAs", QStringLiteral("Save Project &As"),
-        [this] { m_lab->fileManager()->showMode(Mode::SaveAs); }, this);
+        [this] { m_lab->showFileManager(Mode::SaveAs); }, this);
     add(m_fileMenu, "mnDelete", QStringLiteral("&Delete Project"),
-        [this] { m_lab->fileManager()->showMode(Mode::Delete); }, this);
+        [this] { m_lab->showFileManager(Mode::Delete); }, this);
     m_fileMenu->addSeparator();
     add(m_fileMenu, "mnBrand", QStringLiteral("Brand List"), [this] { showBrandList(); }, this);
     m_fileMenu->addSeparator();
@@ -193,8 +193,10 @@ void MainWindow::labActivated()
 {
     if (m_ending)
         return;
+    // Only the first activation starts afresh; a return (from the brand list) keeps the test, data and project.
+    const bool returning = m_labActivated;
     m_labActivated = true;
-    if (m_lab->activate())
+    if (m_lab->activate(returning))
         emit labReady();
 }
 

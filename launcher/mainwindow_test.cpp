@@ -1,7 +1,10 @@
 #include "launcher/mainwindow.h"
 
 #include "launcher/brandeditor.h"
+#include "launcher/byhand.h"
+#include "launcher/catalog.h"
 #include "launcher/filemanager.h"
+#include "launcher/folderlists.h"
 #include "launcher/inputbox.h"
 #include "launcher/labwindow.h"
 #include "launcher/splash.h"
@@ -105,29 +108,101 @@ TEST(MainWindow, ClosingWithUnsavedGeneralDataAsksToSaveIt)
     EXPECT_EQ(header->value("project_name"), QStringLiteral("Dam"));
 }
 
-TEST(MainWindow, FileMenuShowsTheManagementPanelAndComingBackFromTheBrandListForgetsTheTest)
-{
+// The launcher on screen, worked by hand through its menus, tree, lists and buttons.
+class MainWindowByHand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(1280, 960);
+        window.show();
+        window.showLabWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !lab->pathText().isEmpty(); }, 2000));
+        byhand::settle();
+    }
+    void clickNode(const char *key) { byhand::clickNode(lab->tree(), lab->node(QString::fromLatin1(key))); }
+    bool choose(const char *entry) { return byhand::chooseMenu(window.menuBar(), window.fileMenu(), entry); }
+    void type(const char *box, const QString &text) { byhand::type(lab->box(QString::fromLatin1(box)), text); }
+    void press(const char *name) { byhand::press(lab->button(QString::fromLatin1(name))); }
+    void pressFile(const QString &name)
+    {
+        InputCapture input;
+        input.queue(name);
+        byhand::press(lab->findChild<QPushButton *>("cmdFile"));
+    }
+
     TestProgramFolder folder;
     MessageCapture boxes;
     MainWindow window;
-    window.show();
-    window.showLabWindow();
-    action(window.fileMenu(), "mnSaveAs")->trigger();
-    EXPECT_FALSE(window.labWindow()->fileManager()->isHidden());
-    EXPECT_TRUE(window.labWindow()->fileManager()->button("cmdSaveAs")->isEnabled());
-    window.labWindow()->fileManager()->closePanel();
+    LabListWindow *lab = window.labWindow();
+};
 
-    window.labWindow()->nodeClick("material");
-    window.labWindow()->nodeClick("ab");
-    EXPECT_FALSE(window.labWindow()->labName().isEmpty());
-    action(window.fileMenu(), "mnBrand")->trigger();
+// Opening and closing the brand list leaves the chosen test, the typed data and the new project as they were:
+// "Save" then writes the header row.
+TEST_F(MainWindowByHand, TheBrandListLeavesTheTestTheDataAndTheNewProjectAsTheyWere)
+{
+    clickNode("ab");
+    type("txtProject", "Bricks");
+    pressFile("B");
+    const QString path = folder.sample() + "/ABSORP_B.mdb";
+    ASSERT_EQ(lab->pathText(), path);
+    ASSERT_TRUE(choose("mnBrand"));
     ASSERT_NE(window.brandWindow(), nullptr);
     EXPECT_EQ(window.area()->activeSubWindow()->widget(), window.brandWindow());
-    window.showLabWindow();
-    EXPECT_EQ(window.labWindow()->labName(), QString());
-    window.brandWindow()->closeWindow();
+    byhand::press(window.brandWindow()->button("cmdClose"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window.brandWindow(), nullptr);
+    EXPECT_EQ(window.area()->activeSubWindow()->widget(), lab);
+    EXPECT_EQ(lab->labName(), testByKey("ab")->thaiName);
+    EXPECT_EQ(lab->box("txtProject")->text(), QStringLiteral("Bricks"));
+    EXPECT_EQ(lab->pathText(), path);
+    EXPECT_TRUE(lab->button("cmdSave")->isEnabled());
+    press("cmdSave");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    Database db;
+    ASSERT_TRUE(db.open(path));
+    const auto header = readHeader(db);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->value("project_name"), QStringLiteral("Bricks"));
+}
+
+// File > New Project with typing not yet saved asks as Exit does: Cancel keeps it, No empties the panel.
+TEST_F(MainWindowByHand, NewProjectAsksBeforeEmptyingTypedData)
+{
+    clickNode("wt");
+    type("txtProject", "Dam");
+    pressFile("N");
+    boxes.clear();
+    boxes.queue(Messages::Answer::Cancel);
+    ASSERT_TRUE(choose("mnNew"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to WATER_N.mdb?"));
+    EXPECT_EQ(lab->box("txtProject")->text(), QStringLiteral("Dam"));
+    EXPECT_EQ(lab->pathText(), folder.sample() + "/WATER_N.mdb");
+    boxes.queue(Messages::Answer::No);
+    ASSERT_TRUE(choose("mnNew"));
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(lab->box("txtProject")->text(), QString());
+    EXPECT_EQ(lab->pathText(), QString());
+}
+
+// Rename Project opens on the folder the laboratory window shows, its projects listed.
+TEST_F(MainWindowByHand, TheFilePanelOpensOnTheCurrentFolderWithItsFilesListed)
+{
+    ASSERT_TRUE(QDir(folder.sample()).mkdir("2027"));
+    clickNode("wt");
+    ASSERT_TRUE(byhand::clickEntry(lab->folderList(), "..", true)); // out and in again: the new folder shows
+    ASSERT_TRUE(byhand::clickEntry(lab->folderList(), "Sample", true));
+    ASSERT_TRUE(byhand::clickEntry(lab->folderList(), "2027", true));
+    pressFile("R");
+    press("cmdSave");
+    ASSERT_TRUE(choose("mnRen"));
+    ProjectFileManager *panel = lab->fileManager();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_TRUE(panel->button("cmdRename")->isEnabled());
+    EXPECT_EQ(panel->folders()->path(), folder.sample() + "/2027");
+    ASSERT_EQ(panel->list()->topLevelItemCount(), 1);
+    EXPECT_EQ(panel->list()->topLevelItem(0)->text(0), folder.sample() + "/2027/WATER_R.mdb");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
 TEST(MainWindow, TheBrandListOpensWhollyInsideTheFrame)
