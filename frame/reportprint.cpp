@@ -3,6 +3,7 @@
 #include "frame/connections.h"
 #include "platform/messages.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 namespace gv {
@@ -69,15 +70,20 @@ bool PrintReportDocument(QWidget *parent, Database &project, const QString &pdfP
 
 bool FinishReportDocument(QWidget *parent, Surface &s, const PageBrand &brand, const ReportDocument &draw)
 {
+    // A long report takes a while to draw and hand over: the cursor says the program is busy until it is out.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
     if (draw)
         draw(s, brand);
     if (!s.ok()) {
         const QString error = s.lastError();
         s.abortDoc();
+        QApplication::restoreOverrideCursor();
         showNotPrinted(parent, error);
         return false;
     }
-    if (!s.endDoc()) {
+    const bool ended = s.endDoc();
+    QApplication::restoreOverrideCursor();
+    if (!ended) {
         showNotPrinted(parent, s.lastError());
         return false;
     }

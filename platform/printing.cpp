@@ -119,10 +119,16 @@ JobDevices makeDevices(const QString &pdfPath, PrintTo to)
         PrinterBackend *backend = printerBackend(&d.moduleError);
         if (!backend)
             return d;
-        d.printer = backend->openDefaultPrinter(QFileInfo(pdfPath).completeBaseName());
-        if (d.printer)
-            return d;
-        d.reason = backend->printServiceRunning() ? PdfReason::NoPrinter : PdfReason::NoPrintService;
+        // With no print service no printer can take the job: the PDF is written at once rather than after every
+        // page was drawn for a printer that then refuses it.
+        if (!backend->printServiceRunning()) {
+            d.reason = PdfReason::NoPrintService;
+        } else {
+            d.printer = backend->openDefaultPrinter(QFileInfo(pdfPath).completeBaseName());
+            if (d.printer)
+                return d;
+            d.reason = PdfReason::NoPrinter;
+        }
     }
     d.file = std::make_unique<QSaveFile>(pdfPath);
     d.pdf = std::make_unique<QPdfWriter>(d.file.get());

@@ -172,6 +172,22 @@ TEST_F(CupsPrinting, AnAbortedOrUnfinishedReportNeverReachesThePrinter)
     EXPECT_TRUE(jobsTitled(titleOf(dropped)).empty());
 }
 
+TEST_F(CupsPrinting, APrinterWhoseServiceIsDownGetsNoDrawingTheReportIsAPdfAtOnce)
+{
+    const QString path = reportPath("down");
+    ASSERT_EQ(kill(pid_t(scheduler->pid()), SIGKILL), 0);
+    scheduler->reap();
+    {
+        gv::PrintJob job(path);
+        EXPECT_FALSE(job.toPrinter());
+        EXPECT_EQ(job.pdfReason(), gv::PdfReason::NoPrintService);
+        drawReport(job.surface());
+        EXPECT_TRUE(job.surface().endDoc()) << job.errorText().toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(path));
+    ASSERT_TRUE(scheduler->run()) << scheduler->log().toStdString();
+}
+
 TEST_F(CupsPrinting, APrintServiceThatStopsWhileTheReportIsSentIsReported)
 {
     const QString path = reportPath("stopped");
