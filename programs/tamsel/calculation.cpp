@@ -332,15 +332,6 @@ BearingRatios ComputeBearingRatios(const TextTable &penetrate) {
     return ratios;
 }
 
-double nextReadableStep(double step, bool decimals) {
-    if (!(step > 0) || !std::isfinite(step))
-        return step;
-    for (double power = std::pow(10.0, std::floor(std::log10(step)) - 1);; power *= 10)
-        for (double m : {1.0, 2.0, 2.5, 5.0})
-            if ((decimals || m != 2.5) && m * power > step * (1 + 1e-9))
-                return m * power;
-}
-
 StressAxis stressAxis(double largestStress, int mostSteps) {
     StressAxis axis;
     axis.step = largestStress < 25 ? 10 : largestStress < 50 ? 20 : largestStress < 250 ? 25 : 50;

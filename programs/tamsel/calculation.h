@@ -2,6 +2,7 @@
 // The bearing ratio test's readings calculation: water contents, densities, swell and penetration stresses of
 // three molds, worked on the grids' texts (no widgets).
 #include "platform/texttable.h"
+#include "tools/axisstep.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,9 +53,6 @@ BearingRatios ComputeBearingRatios(const TextTable &penetrate);
 // The reading rows that plot: those before the first row without a penetration (an appended empty row neither
 // plots nor sets the penetration axis).
 int plottedReadings(const TextTable &penetrate);
-
-// The step after `step` in the series 1, 2, 5 x 10^n; with `decimals` (labels that may carry them) 2.5 x 10^n too.
-double nextReadableStep(double step, bool decimals);
 
 // The stress axis of the penetration graph: the step for the largest stress (10, from 25 on 20, from 50 25, from
 // 250 50) and the number of steps. When that takes more than `mostSteps` steps (labels one on another), the step

@@ -3,6 +3,7 @@
 
 #include "platform/fonts.h"
 #include "platform/textnum.h"
+#include "tools/axisstep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,15 +37,6 @@ struct Axis {
 // Twips kept between two labels of an axis.
 constexpr double kLabelGap = 30;
 
-// The step after `step` in the series 1, 2, 5, 10, 20, 50, ...
-long long nextReadableStep(long long step)
-{
-    for (long long power = 1;; power *= 10)
-        for (long long m : {1, 2, 5})
-            if (m * power > step)
-                return m * power;
-}
-
 // An axis whose labels, `room(axis)` twips apart at the least, would pile on `length` twips: its step raised
 // through 1, 2, 5 x 10^n until they stand apart, reaching at least as far as the table's axis did. An axis whose
 // labels stand apart keeps its table's step.
@@ -52,7 +44,7 @@ Axis readableAxis(Axis axis, double length, const std::function<double(const Axi
 {
     const long long top = static_cast<long long>(axis.step) * axis.intervals;
     while (length / axis.intervals < room(axis) && axis.intervals > 1) {
-        const long long step = nextReadableStep(axis.step);
+        const long long step = std::llround(nextReadableStep(axis.step));
         if (step > std::numeric_limits<int>::max())
             break;
         axis.step = int(step);
@@ -289,7 +281,7 @@ void DrawDeviatorStressGraph(Surface &s, const QRectF &target, const TriaxialRea
         long long every = xmax <= 20 ? 1 : 2;
         const double wide = s.textWidth(Str(double(xmax))) + kLabelGap;
         while (every * dx < wide && every < xmax)
-            every = nextReadableStep(every);
+            every = std::llround(nextReadableStep(double(every)));
         for (int t = 1; t <= xmax; ++t)
             if (t % every == 0)
                 g.horizontalLabel(t, t * dx);
