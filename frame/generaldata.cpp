@@ -162,10 +162,15 @@ bool GeneralDataPanel::showHeader(const ProjectHeaderRecord &head)
         if (b.kind == GeneralDataBox::Kind::Date || !head.has(b.column))
             continue;
         const QString value = b.trimOnLoad ? head.value(b.column).trimmed() : head.value(b.column);
-        if (QLineEdit *box = m_boxes.value(b.objectName))
+        // A value longer than its box shows its start, as the user typed it, not its end.
+        if (QLineEdit *box = m_boxes.value(b.objectName)) {
             box->setText(value);
-        else if (QComboBox *combo = m_combos.value(b.objectName))
+            box->setCursorPosition(0);
+        } else if (QComboBox *combo = m_combos.value(b.objectName)) {
             combo->setEditText(value);
+            if (combo->lineEdit())
+                combo->lineEdit()->setCursorPosition(0);
+        }
     }
     if (!m_date)
         return true;

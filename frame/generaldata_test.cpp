@@ -36,6 +36,23 @@ TEST(GeneralDataPanel, ShowsTheHeaderAndGivesItBack)
     EXPECT_EQ(panel.date()->date(), QDate::currentDate());
 }
 
+// A value longer than its box shows its beginning, whatever box holds it.
+TEST(GeneralDataPanel, AValueLongerThanItsBoxShowsItsStart)
+{
+    GeneralDataPanel panel(soilGeneralLayout(), 120, 840, 11775, 1455, nullptr);
+    panel.show();
+    ProjectHeaderRecord head;
+    for (const char *c : {"project_name", "project_soil", "project_location", "project_sample", "project_boring",
+                          "project_test", "project_check", "project_depth"})
+        head.setValue(QString::fromLatin1(c), QStringLiteral("Begins here and runs on far past what the box can show"));
+    panel.showHeader(head);
+    for (QLineEdit *box : panel.findChildren<QLineEdit *>()) {
+        if (box->text().isEmpty() || qobject_cast<QDateEdit *>(box->parentWidget()))
+            continue;
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+    }
+}
+
 TEST(GeneralDataPanel, ADateThatIsNoDateShowsToday)
 {
     GeneralDataPanel panel(soilGeneralLayout(), 0, 0, 11775, 1455, nullptr);

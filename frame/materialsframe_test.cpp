@@ -84,7 +84,9 @@ TEST(MaterialsPageFrame, PrintedHeaderPlacesFooterTitlesGeneralDataAndBrand)
     for (const auto &c : cells) {
         const RecordedItem item = textItem(s, QString::fromUtf8(c.text));
         EXPECT_NEAR(item.p1.x(), c.x, 0.01) << c.text;
-        EXPECT_NEAR(item.p1.y(), top + 3.5 * u + 200 + c.row * heightAt(14), 0.01) << c.text;
+        // A value printed smaller is lowered onto its row's baseline (checked below).
+        if (item.pointSize == 14)
+            EXPECT_NEAR(item.p1.y(), top + 3.5 * u + 200 + c.row * heightAt(14), 0.01) << c.text;
         EXPECT_FALSE(item.font.bold) << c.text;
         // The date stands so far right that 14 point would run past the title box: it steps down to fit inside.
         if (QString::fromUtf8(c.text) == QStringLiteral(" : 01/02/2026")) {
@@ -108,6 +110,24 @@ TEST(MaterialsPageFrame, PrintedHeaderPlacesFooterTitlesGeneralDataAndBrand)
     EXPECT_FALSE(s.font().bold);
     EXPECT_TRUE(s.fontTransparent());
     EXPECT_EQ(s.drawWidth(), 2);
+}
+
+// "Date of Test" stands at the frame's right side, where its value takes a smaller size: it stays on the line its
+// label stands on.
+TEST(MaterialsPageFrame, AValuePrintedSmallerStandsOnItsLabelsBaseline)
+{
+    RecordingSurface s;
+    DrawMaterialsPageHeader(s, weldFrame(), PageBrand(), MaterialsFrameOptions::forPrint(1));
+    const RecordedItem label = textItem(s, QStringLiteral("Date of Test "));
+    const RecordedItem value = textItem(s, QStringLiteral(" : 01/02/2026"));
+    ASSERT_LT(value.pointSize, label.pointSize);
+    const auto ascentAt = [](const RecordedItem &item) {
+        RecordingSurface m;
+        m.setFont(item.font);
+        m.setFontSize(item.pointSize);
+        return m.textAscent();
+    };
+    EXPECT_NEAR(value.p1.y() + ascentAt(value), label.p1.y() + ascentAt(label), 0.5);
 }
 
 TEST(MaterialsPageFrame, ProgramVariantsDifferInPageNumberLogoAndBrandCentre)

@@ -121,8 +121,12 @@ TitleBox drawTitleBlock(Surface &s, const PageTitles &titles, const PageFrameOpt
         s.setCurrentY(s.textWidth(QStringLiteral("D")) * 10);
     }
     s.setFontSize(16);
+    const bool footerBold = s.font().bold;
+    if (opt.regularSuiteLine)
+        s.setFontBold(false);
     s.setCurrentX((11000 - s.textWidth(opt.suiteLine)) / 2);
     s.print(opt.suiteLine);
+    s.setFontBold(footerBold);
 
     // Title box: a logo cell 3.5 lines square on the left, a strip one line high, the title area below it.
     const double left = 500;
@@ -199,13 +203,17 @@ void printDataValue(Surface &s, const QString &value, double room)
     const QString prefix = QStringLiteral(" : ");
     const QString text = prefix + value;
     const double x = s.currentX(), y = s.currentY();
+    const double labelAscent = s.textAscent();
     double size = 14;
     while (size > kSmallestDataSize && s.textWidth(text) > room) {
         size = std::max(kSmallestDataSize, size - 0.5);
         s.setFontSize(size);
     }
     if (s.textWidth(text) <= room) {
+        // A value printed smaller stands on its label's baseline.
+        s.setCurrentY(y + labelAscent - s.textAscent());
         s.print(text, LineEnd::Keep);
+        s.setCurrentY(y);
         s.setFontSize(14);
         return;
     }

@@ -92,6 +92,7 @@ struct PageFrameOptions {
     double logoX = 710;                    // left of the 1080-twip logo square at y 1600
     QDate date = QDate::currentDate();     // footer date
     bool keepFooterWeight = false;         // footer in the weight the page before left (short header on paper)
+    bool regularSuiteLine = false;         // the suite line regular whatever weight the footer kept
     QColor titleBoxFill = Qt::white;       // fill of the title box
     double ruleLines = 1;                  // the strip rule this many lines below the box top
     double thaiTitleLines = 1;             // the Thai title 100 twips and this many lines below the box top

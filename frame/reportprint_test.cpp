@@ -185,7 +185,7 @@ TEST(PrintReport, WithoutAPrintServiceThePdfMessageSaysSoRatherThanNoPrinter)
     setPrintServer(f.folder + QStringLiteral("no-scheduler.sock")); // nothing listens there
     const bool printed = PrintOnePageReport(nullptr, f.project, pdf, soilHeader(), bodyWith({QStringLiteral("Data")}));
     setPrintServer({});
-    ASSERT_TRUE(printed);
+    ASSERT_TRUE(printed) << messages.last().text.toStdString();
     EXPECT_TRUE(QFileInfo::exists(pdf));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().title, QStringLiteral("Print"));

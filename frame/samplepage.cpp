@@ -12,6 +12,8 @@ void DrawSpecimenPage(Surface &s, const SpecimenPage &page, const PageBrand &bra
     opt.footerOffset = page.footerOffset;
     // Without a brand the footer keeps the bold of the titles, as the pages always printed it.
     opt.keepFooterWeight = true;
+    // The suite line stays regular: the footer's bold does not carry into it.
+    opt.regularSuiteLine = true;
     if (page.suiteInEntrySize)
         opt.suiteMeasureSize = entrySize;
     s.setFontBold(!brand.isSet());

@@ -28,7 +28,10 @@ TEST(SpecimenPage, FrameGraphAndSummaryRows)
     bool suite = false, summary = false, pageText = false, general = false;
     double valueRight = 0, unitX = 0, firstRowY = 0;
     for (const RecordedItem &t : s.texts()) {
-        suite |= t.text == kMaterialsSuiteLine;
+        if (t.text == kMaterialsSuiteLine) {
+            suite = true;
+            EXPECT_FALSE(t.font.bold); // the footer's bold does not carry into the suite line
+        }
         if (t.text == QStringLiteral("Page : 3")) {
             pageText = true;
             EXPECT_TRUE(t.font.bold); // no brand: the footer in the titles' bold

@@ -29,7 +29,7 @@ BrandListWindow::BrandListWindow(QWidget *parent)
       m_highlight(new ButtonHighlighter(this))
 {
     setObjectName(QStringLiteral("frmBrandList"));
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Brand List"));
     // The window's places were laid out for this face: in it the labels fit beside their boxes.
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
     resize(twipsRect(0, 0, 9600, 6600).size());

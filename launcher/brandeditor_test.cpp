@@ -53,7 +53,7 @@ TEST_F(BrandEditorTest, EmptyListShowsHeaderAndOneEmptyRow)
 {
     EXPECT_TRUE(QFileInfo(folder.path() + "BrandList.mdb").isFile());
     EXPECT_TRUE(window->isConnected());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Brand List")); // the window says what it is
     ASSERT_EQ(window->grid()->rows(), 2);
     EXPECT_EQ(window->grid()->textMatrix(0, 0), QStringLiteral("Key"));
     EXPECT_EQ(window->grid()->textMatrix(0, 2), QStringLiteral("Address"));

@@ -84,6 +84,12 @@ double Surface::textHeight(const QString &text) const
     return fm.lineSpacing() * std::max<qsizetype>(1, textLines(text).size());
 }
 
+double Surface::textAscent() const
+{
+    const QFontMetricsF fm(qfont());
+    return fm.ascent();
+}
+
 double Surface::textCellHeight() const
 {
     const QFontMetricsF fm(qfont());

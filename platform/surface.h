@@ -118,6 +118,9 @@ public:
     double textHeight(const QString &text = QString()) const;
     // Height a line of text covers on the page: the font's ascent plus descent, without the leading.
     double textCellHeight() const;
+    // From a line's top to its baseline in the current font: a smaller size printed this much lower than a larger
+    // one minus its own stands on the same baseline.
+    double textAscent() const;
     // The font size at which `text` takes at most `width` twips across and, when `height` is above 0, at most
     // `height` down (its cell height): the current size when it fits already.
     double fittedFontSize(const QString &text, double width, double height = 0) const;
