@@ -136,8 +136,8 @@ QFont styled(QFont f, const Resolved &r, bool bold, bool italic, bool underline)
     f.setItalic(italic);
     f.setUnderline(underline);
     f.setHintingPreference(QFont::PreferNoHinting);
-    // Latin text is drawn without the face's optional shaping rules (as the original bitmap faces were, which had
-    // none); Thai, which needs them, is still shaped.
+    // Latin text is drawn without the face's optional shaping rules, so captions keep the widths the forms were laid
+    // out for; Thai, which needs them, is still shaped.
     f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }

@@ -28,7 +28,7 @@ double weightedAdvance(const QFont &font)
 
 // The forms were laid out for a 13 px line and, as their captions show, an average advance of about 4.6 px at
 // 8.25 pt and 96 dpi (11 px em): the stand-in stays within both and comes close to the tighter one.
-TEST(Fonts, MsSansSerifStandInKeepsTheOriginalLineHeightAndAdvance)
+TEST(Fonts, MsSansSerifStandInKeepsTheFormsLineHeightAndAdvance)
 {
     QFont font = gv::makeTwipFont("MS Sans Serif", 8.25);
     font.setPixelSize(qRound(font.pixelSize() / 15.0 * 100)); // 100 times the pixel size, for precision
