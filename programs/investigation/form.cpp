@@ -65,7 +65,7 @@ const QList<QPair<QString, QString>> kSampleHeads{
     {QStringLiteral("Water") + kLineBreak + QStringLiteral("Content") + kLineBreak + QStringLiteral("(%)"), {}},
     {QStringLiteral("Varnette Limit(%)"), QStringLiteral("L.L.")},
     {QStringLiteral("Varnette Limit(%)"), QStringLiteral("P.L.")},
-    {QStringLiteral("Wet Unit") + kLineBreak + QStringLiteral("Weight") + kLineBreak + QStringLiteral("(t/m^2)"), {}},
+    {QStringLiteral("Wet Unit") + kLineBreak + QStringLiteral("Weight") + kLineBreak + QStringLiteral("(t/m^3)"), {}},
     {QStringLiteral("USC"), QStringLiteral("USC")},
     {QStringLiteral("Shear Strength"), QStringLiteral("Method")},
     {QStringLiteral("Shear Strength"), QStringLiteral("Su(t/m^2)")},

@@ -43,6 +43,15 @@ TEST_F(InvestigationFormTest, FirstOpenShowsOneBlankRowPerGridAndTheAbbreviation
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// A unit weight is a weight per volume: the wet unit weight's heading gives t/m^3, Su's (a stress) t/m^2.
+TEST_F(InvestigationFormTest, SampleHeadingsGiveEachValuesUnit) {
+    openNew();
+    ReadingsGrid *head = grid("MSHHead");
+    ASSERT_TRUE(head);
+    EXPECT_TRUE(head->textMatrix(0, 6).endsWith(QStringLiteral("(t/m^3)"))) << head->textMatrix(0, 6).toStdString();
+    EXPECT_EQ(head->textMatrix(1, 9), QStringLiteral("Su(t/m^2)"));
+}
+
 TEST_F(InvestigationFormTest, EditorMovesAsATable) {
     openNew();
     QLineEdit *editor = box("txtData1");

@@ -39,14 +39,15 @@ BoringLog layered(const QList<double> &bottoms, const QString &soil = QStringLit
     return log;
 }
 
-InvestigationReportData report(std::optional<BoringLog> log, int samples = 1) {
+InvestigationReportData report(std::optional<BoringLog> log, int samples = 1, const QString &job = QStringLiteral("J-77")) {
     InvestigationReportData d;
     d.titles = PageTitles{kInvestigationThaiTitle, kInvestigationTitle, QStringLiteral("Database File is /p.mdb")};
     ProjectHeaderRecord head;
     head.setValue(QStringLiteral("project_name"), QStringLiteral("Harbour wall"));
-    head.setValue(QStringLiteral("project_wtable"), QStringLiteral("J-77"));
+    head.setValue(QStringLiteral("project_wtable"), job);
     head.setValue(QStringLiteral("project_job"), QStringLiteral("3.5"));
     head.setValue(QStringLiteral("project_date"), QStringLiteral("07/03/2026"));
+    head.setValue(QStringLiteral("project_boring"), QStringLiteral("BH-3"));
     d.general = investigationPageData(head);
     d.samples = TextTable(samples, kSampleCols);
     for (int r = 0; r < samples; ++r) {
@@ -189,6 +190,93 @@ TEST(InvestigationReport, LayerTablePrintsEveryLayerWholeAndContinues) {
     }
 }
 
+// The sample table's unit line: the wet unit weight (a weight per volume) in t/m^3, Su (a stress) in t/m^2, each
+// under its own column.
+TEST(InvestigationReport, SampleTableGivesEachValuesUnit) {
+    RecordingSurface s;
+    DrawInvestigationReport(s, report(std::nullopt), PageBrand());
+    s.endDoc();
+    const double w = (s.scaleWidth() - 1000) / 12;
+    for (const auto &[unit, column] : {std::pair{"(t/m^3)", 6}, std::pair{"(t/m^2)", 9}}) {
+        SCOPED_TRACE(unit);
+        const auto found = findTexts(s, QString::fromLatin1(unit), 1);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_GE(found[0].box.left(), 500 + column * w);
+        EXPECT_LE(found[0].box.right(), 500 + (column + 1) * w);
+    }
+}
+
+// The texts right of the Job No.'s label within its row on `page` (0: the only page), top to bottom.
+std::vector<RecordedItem> jobValueTexts(const RecordingSurface &s, int page) {
+    std::vector<RecordedItem> found;
+    auto label = findText(s, QStringLiteral("Job No. "), page);
+    if (!label)
+        label = findText(s, QStringLiteral("Job No."), page);
+    if (!label)
+        return found;
+    for (const RecordedItem &t : s.texts())
+        if ((page == 0 || t.page == page) && t.box.left() >= label->box.right() - 1 && t.box.top() >= label->box.top() - 1 &&
+            t.box.bottom() <= label->box.bottom() + 1)
+            found.push_back(t);
+    std::sort(found.begin(), found.end(), [](auto &a, auto &b) { return a.box.top() < b.box.top(); });
+    return found;
+}
+
+// A Job No. as long as its column takes (35 to 41 characters) shows whole in its row on every printed and previewed
+// page, at 7 point or more, inside the frame and clear of every other text; the other values stay where a short one
+// leaves them.
+TEST(InvestigationReport, ALongJobNumberPrintsWholeOnEveryPage) {
+    const QString longest = QStringLiteral("JOB-2026/NEXP-INTERCHANGE-PH2-C14-GEOTECH");
+    for (const QString &job : {longest, QStringLiteral("JOB 2026 NEXP INTERCHANGE PH2 C14 GEOTECH"),
+                               QStringLiteral("GEO/2026/0417 BANGNA-TRAT KM 23+450"), QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!")}) {
+        SCOPED_TRACE(job.toStdString());
+        ASSERT_GE(job.size(), 35);
+        ASSERT_LE(job.size(), 41);
+        const InvestigationReportData d = report(layered({12, 30}), 1, job), brief = report(layered({12, 30}));
+        RecordingSurface printed, shortJob;
+        DrawInvestigationReport(printed, d, PageBrand());
+        printed.endDoc();
+        DrawInvestigationReport(shortJob, brief, PageBrand());
+        shortJob.endDoc();
+        ASSERT_EQ(printed.pages(), 4);
+        RecordingSurface preview[2];
+        const auto routines = investigationPreviewPages([&] { return d; });
+        for (int p = 0; p < 2; ++p)
+            routines[p](preview[p], PageBrand());
+        auto check = [&](const RecordingSurface &s, int page) {
+            SCOPED_TRACE(page);
+            const std::vector<RecordedItem> value = jobValueTexts(s, page);
+            ASSERT_FALSE(value.empty());
+            QString shown;
+            for (const RecordedItem &t : value) {
+                shown += t.text;
+                EXPECT_GE(t.font.size, 7);
+                EXPECT_LE(t.box.right(), s.scaleWidth() - 500 + 1);
+                for (const RecordedItem &other : s.texts())
+                    if ((page == 0 || other.page == page) && std::find_if(value.begin(), value.end(), [&](auto &v) {
+                                                  return v.box == other.box && v.text == other.text;
+                                              }) == value.end()) {
+                        const QRectF both = other.box.intersected(t.box);
+                        EXPECT_FALSE(both.width() > 1 && both.height() > 1) << other.text.toStdString();
+                    }
+            }
+            shown.replace(QChar(0x00A0), u' ');
+            EXPECT_FALSE(shown.contains(QChar(0x2026))) << shown.toStdString();
+            EXPECT_EQ(shown.remove(u' ').remove(u':'), QString(job).remove(u' ').remove(u':'));
+        };
+        for (int page = 1; page <= 4; ++page)
+            check(printed, page);
+        check(preview[0], 0);
+        check(preview[1], 0);
+        // The date, water table and boring number stand where they stand beside a short Job No.
+        for (const QString &other : {QStringLiteral(" : 07/03/2026"), QStringLiteral(" : 3.5"), QStringLiteral(" : BH-3")}) {
+            const auto here = findText(printed, other, 1), there = findText(shortJob, other, 1);
+            ASSERT_TRUE(here && there) << other.toStdString();
+            EXPECT_EQ(here->box, there->box);
+        }
+    }
+}
+
 TEST(InvestigationReport, PrintedPdfHoldsTheFrameAndTheSamplesInOrder) {
     ReportProject f(QStringLiteral("INVEST_pdf.mdb"));
     ASSERT_TRUE(PrintInvestigationReport(nullptr, report(layered({30}), 40), f.project, f.path, PrintTo::Pdf));
@@ -281,3 +369,4 @@ TEST_F(InvestigationReportFormTest, ScrollingTheFormsLogMovesNothingOnThePages) 
 
 } // namespace
 } // namespace gv
+

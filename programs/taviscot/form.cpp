@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStyle>
 
 namespace gv {
 
@@ -54,6 +55,14 @@ QGroupBox *blueFrame(QWidget *page, const QString &caption, int x, int y, int w,
     QGroupBox *frame = placeFrame(page, caption, x, y, w, h);
     setColors(frame, QColor(), kCaptionBlue);
     return frame;
+}
+
+// What a grid holds across, in twips, inside its frame and beside its vertical bar: its columns share this, so a
+// grid of many specimens, once its bar shows, hides no column under it.
+int acrossBesideBar(const ReadingsGrid &grid)
+{
+    const int bar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    return (grid.width() - 2 * grid.frameWidth() - bar) * kTwipsPerPixel;
 }
 
 // The specimen rows of a grid below its heading rows.
@@ -148,7 +157,7 @@ void TaviscotForm::LayoutGrids()
     g.setMergeCells(GridMerge::FixedOnly);
     g.setMergeRow(0, true);
     g.setMergeCol(0, true);
-    const int width = g.width() * kTwipsPerPixel;
+    const int width = acrossBesideBar(g);
     const int equal = int(roundHalfEven(width / 9.0 - 10));
     // The specimen column holds a whole mark of as many characters as its column keeps ("TK-B12-001"); the
     // quantity columns share what is left.
@@ -186,7 +195,7 @@ void TaviscotForm::LayoutGrids()
         r.setColAlignment(c, GridAlign::CenterCenter);
         r.setColAlignmentFixed(c, GridAlign::CenterCenter);
     }
-    const int resultWidth = r.width() * kTwipsPerPixel;
+    const int resultWidth = acrossBesideBar(r);
     for (int c = 0; c < kResultCols; ++c)
         r.setColWidth(c, resultWidth / 5 - 20);
     r.setRowHeight(0, 500);

@@ -3,6 +3,7 @@
 #include "programs/taviscot/form.h"
 
 #include "frame/helpwindow.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
 
@@ -10,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -75,7 +77,12 @@ TEST_F(TaviscotFormTest, NewProjectShowsOneBlankRowInEachGrid)
     }
     EXPECT_GE(g->colWidth(0) / 15, QFontMetrics(g->font()).horizontalAdvance(QStringLiteral("TK-B12-001")) + 6);
     EXPECT_LE(total / 15, g->width());
-    EXPECT_EQ(r->colWidth(0), 1831);
+    int results = 0;
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(r->colWidth(c), r->colWidth(0)) << c;
+        results += r->colWidth(c);
+    }
+    EXPECT_LE(results / 15, r->width());
     EXPECT_EQ(g->textMatrix(0, 3), "Before Oven");
     EXPECT_EQ(g->textMatrix(1, 8), "Weight\r\n(gm)");
     EXPECT_EQ(r->textMatrix(0, 4), "Moisture Content\r\n(%)");
@@ -83,6 +90,30 @@ TEST_F(TaviscotFormTest, NewProjectShowsOneBlankRowInEachGrid)
     // Nothing was entered yet: a press on the grid leaves the editor hidden.
     pressCell(g, 2, 1);
     EXPECT_TRUE(box("txtData")->isHidden());
+}
+
+// A project of 60 beams opened and calculated: each grid shows its vertical bar, and every column, the last one
+// whole, lies left of the bar; no sideways bar is needed.
+TEST_F(TaviscotFormTest, SixtySpecimensLeaveEveryColumnLeftOfTheScrollBar)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("MOISTURE_"), QStringLiteral("Beams"));
+    ASSERT_TRUE(makeTaviscotLargeFixture(ProgramFolder(), path));
+    open(path);
+    press("cmdCal");
+    auto *tabs = find<QTabWidget>("SSTData");
+    for (const auto &[name, tab] : {std::pair{"MSHMoisture", 0}, std::pair{"MSHCalculate", 1}}) {
+        SCOPED_TRACE(name);
+        tabs->setCurrentIndex(tab);
+        settle();
+        ReadingsGrid *g = grid(name);
+        ASSERT_GE(g->rows(), 61);
+        ASSERT_TRUE(g->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+        const int barLeft = g->verticalScrollBar()->mapTo(g, QPoint(0, 0)).x();
+        const QRect last = g->cellGeometry(g->fixedRows(), g->cols() - 1);
+        EXPECT_LE(last.right(), barLeft) << "bar at " << barLeft;
+        EXPECT_TRUE(g->cellShown(g->fixedRows(), g->cols() - 1));
+    }
 }
 
 TEST_F(TaviscotFormTest, EditorKeys)

@@ -15,6 +15,7 @@ constexpr double kTableTop = 3400;   // the results table
 constexpr double kGraphTop = 7000;   // the graph on the results page
 constexpr int kFirstPageReadings = 24;
 constexpr int kContinuationReadings = 30;
+constexpr double kSmallestValueSize = 7; // results never print smaller
 
 void at(Surface &s, double x, double y) {
     s.setCurrentX(x);
@@ -252,22 +253,49 @@ void DrawUnconfinedResultsPage(Surface &s, const UnconfinedReportData &d, const 
     } rows[3] = {{"Unconfined Compressive Strength", r.com, r.com1, "ksc"},
                  {"Undrained Shear Strength", r.su, r.su1, "ksc"},
                  {"Strain at Failure", r.failure, r.failure1, "%"}};
-    auto cell = [&](double L, const QString &label, const QString &value, const QString &unit, double end) {
+    // Every value at one size, the page's own when all fit: the largest at which the widest value, a blank and the
+    // widest unit fit between the value column and the cell's end. Units line up a blank past the widest value.
+    const double valueAt = 3500, cellEnd = half - 60, pageSize = s.font().size;
+    QStringList values{r.sen}, units;
+    for (const auto &row : rows) {
+        values << row.left << row.right;
+        units << QString::fromLatin1(row.unit);
+    }
+    auto widest = [&](const QStringList &texts) {
+        double w = 0;
+        for (const QString &t : texts)
+            w = std::max(w, s.textWidth(t.trimmed()));
+        return w;
+    };
+    double valueSize = pageSize;
+    auto valuesFit = [&] { return valueAt + widest(values) + s.textWidth(QStringLiteral(" ")) + widest(units) <= cellEnd; };
+    while (valueSize > kSmallestValueSize && !valuesFit()) {
+        valueSize = std::max(kSmallestValueSize, valueSize - 0.5);
+        s.setFontSize(valueSize);
+    }
+    const double unitAt = valueAt + widest(values) + s.textWidth(QStringLiteral(" "));
+    s.setFontSize(pageSize);
+    auto cell = [&](double L, const QString &label, const QString &value, const QString &unit) {
         upTo(s, label, L + 300, L + 3000 - 30);
         s.setCurrentX(L + 3000);
         s.print(QStringLiteral(" : "), LineEnd::Keep);
-        upTo(s, value, L + 3500, unit.isEmpty() ? end - 60 : L + 4000 - 30);
-        if (!unit.isEmpty())
-            upTo(s, unit, L + 4000, end - 60);
+        s.setFontSize(valueSize);
+        at(s, L + valueAt, s.currentY());
+        s.print(value.trimmed(), LineEnd::Keep);
+        if (!unit.isEmpty()) {
+            at(s, L + unitAt, s.currentY());
+            s.print(unit, LineEnd::Keep);
+        }
+        s.setFontSize(pageSize);
     };
     for (int i = 0; i < 3; ++i) {
         s.setCurrentY(y0 + (i + 1) * h);
         const QString label = QString::fromLatin1(rows[i].label), unit = QString::fromLatin1(rows[i].unit);
-        cell(500, label, rows[i].left, unit, M);
-        cell(M, label, rows[i].right, unit, R);
+        cell(500, label, rows[i].left, unit);
+        cell(M, label, rows[i].right, unit);
     }
     s.setCurrentY(y0 + 4 * h);
-    cell(500, QStringLiteral("Sensitivity"), r.sen, QString(), M);
+    cell(500, QStringLiteral("Sensitivity"), r.sen, QString());
 
     // The graph, its outer picture centred on 5500 and its plot 50 twips left of its place on the form.
     const UnconfinedGraphLayout layout;

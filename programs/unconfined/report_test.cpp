@@ -194,6 +194,55 @@ TEST(UnconfinedReport, HiddenPrintReportRepeatsTheBrandNameOnEachSpecimen) {
     EXPECT_EQ(countText(s, QStringLiteral("Geo Lab "), 3), 0);
 }
 
+// On the results page (page 5 after two sheets of two pages each) every value prints at one size, the page's own
+// when it fits, and a unit stands at least a blank of that size after its value, inside the value's half of the table.
+TEST(UnconfinedReport, ResultValuesShareOneSizeWithABlankBeforeTheirUnit) {
+    const struct {
+        const char *name, *com, *su, *failure, *com1, *su1, *failure1, *sen;
+    } cases[] = {
+        {"short", "1.14", "0.57", "4.12", "0.56", "0.28", "6.00", "2.04"},
+        {"wide and narrow", "12345.68", "6172.84", "4.12", "0.56", "0.28", "15.00", "22046.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        UnconfinedReportData d = report(25, 25);
+        UnconfinedResults &r = d.results;
+        r.com = QString::fromLatin1(c.com), r.su = QString::fromLatin1(c.su), r.failure = QString::fromLatin1(c.failure);
+        r.com1 = QString::fromLatin1(c.com1), r.su1 = QString::fromLatin1(c.su1);
+        r.failure1 = QString::fromLatin1(c.failure1), r.sen = QString::fromLatin1(c.sen);
+        RecordingSurface s;
+        DrawUnconfinedReport(s, d, sampleBrand(), false);
+        ASSERT_EQ(s.page(), 5);
+        const double half = (s.scaleWidth() - 1000) / 2;
+        const RecordedItem label = textItem(s, QStringLiteral("Undrained Shear Strength"));
+        std::optional<double> size;
+        for (const char *v : {c.com, c.su, c.failure, c.com1, c.su1, c.failure1, c.sen}) {
+            SCOPED_TRACE(v);
+            const auto value = findText(s, QString::fromLatin1(v), 5);
+            ASSERT_TRUE(value);
+            if (!size)
+                size = value->font.size;
+            EXPECT_EQ(value->font.size, *size);
+            EXPECT_GE(value->font.size, 7);
+            const double left = value->box.left() < 500 + half ? 500 : 500 + half;
+            EXPECT_LE(value->box.right(), left + half);
+            if (v == c.sen)
+                continue;
+            std::optional<RecordedItem> unit;
+            for (const RecordedItem &t : s.texts())
+                if (t.page == 5 && (t.text == QStringLiteral("ksc") || t.text == QStringLiteral("%")) &&
+                    t.p1.y() == value->p1.y() && t.box.left() > value->box.left() && t.box.right() <= left + half)
+                    unit = t;
+            ASSERT_TRUE(unit);
+            EXPECT_EQ(unit->font.size, *size);
+            EXPECT_GE(unit->box.left() - value->box.right(), widthAt(QStringLiteral(" "), *size) - 0.5);
+        }
+        // Short values print at the size of the labels.
+        if (std::string(c.name) == "short")
+            EXPECT_EQ(*size, label.font.size);
+    }
+}
+
 TEST(UnconfinedReport, PrintedResultsPageReadsBack) {
     ReportProject f(QStringLiteral("UNCONFINED_pdf.mdb"));
     MessageCapture messages;

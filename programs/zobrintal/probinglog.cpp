@@ -73,6 +73,9 @@ double descriptionHeight(Surface &s, const QString &text) {
     return h;
 }
 
+// The header strip's frame: its right and bottom rules this far inside the strip, two pixels (30 twips) wide.
+constexpr double kHeadFrameInset = 50, kHeadFrameRule = 30;
+
 } // namespace
 
 double blowX(double count, double width) {
@@ -83,7 +86,7 @@ void DrawPenetrationHead(Surface &s, bool titled, double W, double H) {
     s.line(0, 0, W, H, kProbingHeadBack, LineMode::FilledBox);
     s.setForeColor(Qt::black);
     s.setDrawWidth(2);
-    s.line(10, 10, W - 50, H - 50, Qt::black, LineMode::Box);
+    s.line(10, 10, W - kHeadFrameInset, H - kHeadFrameInset, Qt::black, LineMode::Box);
     s.setDrawWidth(1);
     if (!titled)
         return;
@@ -107,7 +110,9 @@ void DrawPenetrationHead(Surface &s, bool titled, double W, double H) {
     for (int m = 1; m <= 10; ++m) {
         const QString digits = QString::number(10 * m);
         // Drawn as a number: the sign's blank leads the digits, which stand one blank right of the point.
-        const double x = m < 10 ? 4600 + m * st - s.textWidth(digits) : W - s.textWidth(digits) - 100;
+        // The last stands inside the frame, a rule's width clear of the right rule's inner edge.
+        const double x = m < 10 ? 4600 + m * st - s.textWidth(digits)
+                                : W - kHeadFrameInset - 1.5 * kHeadFrameRule - s.textWidth(Str(10 * m));
         s.printAt(Str(10 * m), x, y);
         for (int j = 1; j <= 5; ++j) {
             const double tick = 4600 + (m - 1) * st + j * st / 5;

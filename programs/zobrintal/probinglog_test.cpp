@@ -151,9 +151,9 @@ TEST(ProbingLog, HeaderStripScaleAndTicks) {
         std::vector<RecordedItem> texts = s.texts();
         const auto found = std::find_if(texts.begin(), texts.end(), [&](const RecordedItem &t) { return t.text == text; });
         ASSERT_NE(found, texts.end()) << k;
-        const double x = k < 10 ? 4600 + k * 441.5 - m.textWidth(QString::number(10 * k))
-                                : 9015 - m.textWidth(QStringLiteral("100")) - 100;
-        EXPECT_NEAR(found->p1.x(), x, 0.01) << k;
+        // "100" is placed by the frame (see ScaleNumbersStandClearOfTheFrame); the others end at their tick.
+        if (k < 10)
+            EXPECT_NEAR(found->p1.x(), 4600 + k * 441.5 - m.textWidth(QString::number(10 * k)), 0.01) << k;
         EXPECT_NEAR(found->p1.y(), y, 0.01) << k;
     }
     int ticks = 0;
@@ -167,6 +167,31 @@ TEST(ProbingLog, HeaderStripScaleAndTicks) {
     RecordingSurface blank = RecordingSurface::picture(9015, 615);
     DrawPenetrationHead(blank, false);
     EXPECT_TRUE(blank.texts().empty());
+}
+
+// Every number of the scale, "100" at the strip's right end too, stands inside the frame clear of its rules as
+// drawn (2 pixels, 30 twips, wide about the rule's line).
+TEST(ProbingLog, ScaleNumbersStandClearOfTheFrame) {
+    RecordingSurface s = RecordingSurface::picture(9015, 615);
+    DrawPenetrationHead(s, true);
+    std::optional<RecordedItem> frame;
+    for (const RecordedItem &r : s.rects())
+        if (r.p1 == QPointF(10, 10))
+            frame = r;
+    ASSERT_TRUE(frame);
+    const double half = frame->penWidth * 15 / 2.0;
+    const QRectF inside = QRectF(frame->p1, frame->p2).adjusted(half, half, -half, -half);
+    const std::vector<RecordedItem> texts = s.texts();
+    double lastRight = 0;
+    for (int k = 1; k <= 10; ++k) {
+        const auto number = std::find_if(texts.begin(), texts.end(),
+                                         [&](const RecordedItem &t) { return t.text == QStringLiteral(" %1").arg(10 * k); });
+        ASSERT_NE(number, texts.end()) << k;
+        EXPECT_LT(number->box.right(), inside.right()) << k;
+        EXPECT_LT(number->box.bottom(), inside.bottom()) << k;
+        EXPECT_GT(number->box.left(), lastRight) << k; // in order, apart
+        lastRight = number->box.right();
+    }
 }
 
 // Descriptions as long as a technician writes them fit the 3000-twip column at 7 point or more, and a stretch of
