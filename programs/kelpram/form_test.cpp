@@ -9,6 +9,8 @@
 #include "programs/curveformtesting.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
+#include "programs/pagelint.h"
+#include "frame/picturebox.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -271,6 +273,86 @@ TEST_F(KelpramFormTest, SevenDigitModulusShowsWholeInItsBoxAndOnPaper)
     ASSERT_TRUE(printed);
     EXPECT_GE(printed->pointSize, 7);
     EXPECT_LE(printed->box.right(), s.scaleWidth() - 500);
+}
+
+// The labels that overlap on a graph's surface, and its grid lines running across the plot.
+QStringList overlapsOn(const RecordingSurface &s, int page, const QRectF &printable)
+{
+    std::vector<RecordedItem> items;
+    for (const RecordedItem &i : s.items())
+        if (page == 0 || i.page == page)
+            items.push_back(i);
+    QStringList overlaps;
+    for (const QString &fault : lintPage(items, printable))
+        if (fault.contains(QStringLiteral(" overlaps ")))
+            overlaps << fault;
+    return overlaps;
+}
+
+int gridLinesAcross(const RecordingSurface &s, int page)
+{
+    const double plotWidth = SpecimenGraphLayout().plot.width();
+    int n = 0;
+    for (const RecordedItem &i : s.items())
+        n += (page == 0 || i.page == page) && i.kind == RecordedItem::Kind::Line && i.p1.y() == i.p2.y() &&
+             std::abs(i.p2.x() - i.p1.x()) > 0.9 * plotWidth;
+    return n;
+}
+
+// A cm^2 figure typed in the mm^2 box: 1.25 for 125 mm^2, loads to 5850 kg, stresses to 5850 x 100 / 1.25 =
+// 468000 ksc. By 2000 ksc the graph would need 468000 / 2000 + 2 = 236 divisions of 15 twips; 17 labels of one
+// 195-twip line stand apart in the 3495-twip plot, so the step rises to 50000 (20000 would still give 25): 9 + 2 =
+// 11 divisions. The form's graph and the printed specimen page keep their labels apart, and the line and the pick
+// still work on that scale.
+TEST_F(KelpramFormTest, MistypedAreaKeepsTheGraphReadableAndPickable)
+{
+    open(makeProject(QStringLiteral("CM2"), QStringLiteral("Bridge")));
+    press("cmdInput");
+    QLineEdit *e = editor("txtData");
+    key(e, Qt::Key_Down, 2);
+    enter(e, QStringLiteral("1.25"));
+    key(e, Qt::Key_Down, 2);
+    enter(e, QStringLiteral("50"));
+    press("cmdStop");
+    typeReadings({{"0", "0"}, {"1950", "0.01"}, {"3900", "0.02"}, {"5850", "0.5"}}, 3);
+    handPress("cmdCal");
+    ASSERT_EQ(grid("MSHTension")->textMatrix(3, stressColumn(1)), "468000.00");
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    settle();
+    handPress("cmdPlot");
+    settle();
+    EXPECT_EQ(form.scale().yStep, 50000);
+    EXPECT_EQ(form.scale().divisions, 11);
+
+    const QRectF outer(QPointF(0, 0), SpecimenGraphLayout().outer);
+    RecordingSurface shown;
+    find<PictureBox>("picGraph")->drawing()(shown, outer);
+    EXPECT_TRUE(overlapsOn(shown, 0, outer).isEmpty()) << overlapsOn(shown, 0, outer).join(u'\n').toStdString();
+    EXPECT_EQ(gridLinesAcross(shown, 0), 11);
+    EXPECT_TRUE(reporttest::findText(shown, QStringLiteral(" 550000 ")));
+
+    LinePickOverlay *plot = form.overlay();
+    find<QCheckBox>("chkDraw")->setChecked(true);
+    settle();
+    click(plot, QPoint(1, 232));
+    click(plot, QPoint(40, 20));
+    click(plot, QPoint(40, 20), Qt::RightButton);
+    find<QCheckBox>("chkPL")->setChecked(true);
+    click(plot, QPoint(3, 116));
+    // Height 116 px = 1740 twips: (3495 - 1740) x 50000 / (3495 / 11) = 276180.26 ksc on 1.25 mm^2 = 3452.25 kg.
+    EXPECT_EQ(box("txtPL")->text(), "3452.25");
+    boxes.clear();
+    box("txtLoady1")->setText("3600");
+    box("txtLoadm1")->setText("5850");
+    handPress("cmdResult");
+    EXPECT_EQ(box("txtStrengthpl")->text(), "276180.00"); // 3452.25 x 100 / 1.25
+    EXPECT_FALSE(box("txtA")->text().trimmed().isEmpty());
+
+    RecordingSurface paper;
+    DrawTensionReport(paper, form.reportData(), PageBrand(), QDate(2026, 12, 14));
+    const QRectF page(0, 0, paper.scaleWidth(), paper.scaleHeight());
+    EXPECT_TRUE(overlapsOn(paper, 2, page).isEmpty()) << overlapsOn(paper, 2, page).join(u'\n').toStdString(); // specimen 1's page
+    EXPECT_LT(gridLinesAcross(paper, 2), 20); // the graph's 11 and the page's own rules
 }
 
 TEST_F(KelpramFormTest, CalculateClearsOnlySpecimensWhoseCurveChanged)
