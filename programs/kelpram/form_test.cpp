@@ -275,20 +275,18 @@ TEST_F(KelpramFormTest, SevenDigitModulusShowsWholeInItsBoxAndOnPaper)
     EXPECT_LE(printed->box.right(), s.scaleWidth() - 500);
 }
 
-// The labels that overlap on a graph's surface, and its grid lines running across the plot.
-QStringList overlapsOn(const RecordingSurface &s, int page, const QRectF &printable)
+// No two texts of the surface (of one page, or all with 0) overlap.
+void expectNoOverlaps(const RecordingSurface &s, int page, const QRectF &printable)
 {
     std::vector<RecordedItem> items;
     for (const RecordedItem &i : s.items())
         if (page == 0 || i.page == page)
             items.push_back(i);
-    QStringList overlaps;
     for (const QString &fault : lintPage(items, printable))
-        if (fault.contains(QStringLiteral(" overlaps ")))
-            overlaps << fault;
-    return overlaps;
+        EXPECT_FALSE(fault.contains(QStringLiteral(" overlaps "))) << "page " << page << ": " << fault.toStdString();
 }
 
+// The horizontal lines of a page (0: every page) as long as the plot is wide: its grid, and any rule of the page.
 int gridLinesAcross(const RecordingSurface &s, int page)
 {
     const double plotWidth = SpecimenGraphLayout().plot.width();
@@ -327,7 +325,7 @@ TEST_F(KelpramFormTest, MistypedAreaKeepsTheGraphReadableAndPickable)
     const QRectF outer(QPointF(0, 0), SpecimenGraphLayout().outer);
     RecordingSurface shown;
     find<PictureBox>("picGraph")->drawing()(shown, outer);
-    EXPECT_TRUE(overlapsOn(shown, 0, outer).isEmpty()) << overlapsOn(shown, 0, outer).join(u'\n').toStdString();
+    expectNoOverlaps(shown, 0, outer);
     EXPECT_EQ(gridLinesAcross(shown, 0), 11);
     EXPECT_TRUE(reporttest::findText(shown, QStringLiteral(" 550000 ")));
 
@@ -351,7 +349,7 @@ TEST_F(KelpramFormTest, MistypedAreaKeepsTheGraphReadableAndPickable)
     RecordingSurface paper;
     DrawTensionReport(paper, form.reportData(), PageBrand(), QDate(2026, 12, 14));
     const QRectF page(0, 0, paper.scaleWidth(), paper.scaleHeight());
-    EXPECT_TRUE(overlapsOn(paper, 2, page).isEmpty()) << overlapsOn(paper, 2, page).join(u'\n').toStdString(); // specimen 1's page
+    expectNoOverlaps(paper, 2, page); // specimen 1's page
     EXPECT_LT(gridLinesAcross(paper, 2), 20); // the graph's 11 and the page's own rules
 }
 

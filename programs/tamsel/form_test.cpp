@@ -447,17 +447,14 @@ TEST_F(TamselFormTest, OneMissingSetOfRatiosStillDrawsTheOtherCurve) {
     EXPECT_EQ(box("txtTamsel")->text(), "9.12"); // the same 0.2 in curve as with every reading
 }
 
-// Texts of the surface (of one page, or all with 0) that overlap one another.
-QStringList overlapsOn(const RecordingSurface &s, int page, const QRectF &printable) {
+// No two texts of the surface (of one page, or all with 0) overlap.
+void expectNoOverlaps(const RecordingSurface &s, int page, const QRectF &printable) {
     std::vector<RecordedItem> items;
     for (const RecordedItem &i : s.items())
         if (page == 0 || i.page == page)
             items.push_back(i);
-    QStringList overlaps;
     for (const QString &fault : lintPage(items, printable))
-        if (fault.contains(QStringLiteral(" overlaps ")))
-            overlaps << fault;
-    return overlaps;
+        EXPECT_FALSE(fault.contains(QStringLiteral(" overlaps "))) << "page " << page << ": " << fault.toStdString();
 }
 
 // The penetration axis's labels on a page (0: every page) in order from the left: the texts "d.dd" on the line
@@ -501,7 +498,7 @@ TEST_F(TamselFormTest, PenetrationLabelsToNearlyOneInchStandApart) {
     const QRectF outer(QPointF(0, 0), TamselGraphLayout().outer);
     RecordingSurface shown;
     find<PictureBox>("picGraph")->drawing()(shown, outer);
-    EXPECT_TRUE(overlapsOn(shown, 0, outer).isEmpty()) << overlapsOn(shown, 0, outer).join(u'\n').toStdString();
+    expectNoOverlaps(shown, 0, outer);
     for (const char *label : {"0.20", "0.40", "0.80", "1.08"})
         EXPECT_TRUE(findText(shown, QString::fromLatin1(label))) << label;
     for (const char *label : {"0.10", "0.30", "0.90"})
@@ -518,10 +515,10 @@ TEST_F(TamselFormTest, PenetrationLabelsToNearlyOneInchStandApart) {
     RecordingSurface paper;
     DrawTamselReport(paper, d, PageBrand(), false, QDate(2026, 12, 14));
     expectLabelsApart(paper, 3);
-    EXPECT_TRUE(overlapsOn(paper, 3, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())).isEmpty()) << overlapsOn(paper, 3, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())).join(u'\n').toStdString();
+    expectNoOverlaps(paper, 3, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight()));
     RecordingSurface preview;
     tamselPreviewPages([d] { return d; })[2](preview, PageBrand());
-    EXPECT_TRUE(overlapsOn(preview, 0, QRectF(0, 0, preview.scaleWidth(), preview.scaleHeight())).isEmpty()) << overlapsOn(preview, 0, QRectF(0, 0, preview.scaleWidth(), preview.scaleHeight())).join(u'\n').toStdString();
+    expectNoOverlaps(preview, 0, QRectF(0, 0, preview.scaleWidth(), preview.scaleHeight()));
     expectLabelsApart(preview, 0);
     EXPECT_TRUE(findText(preview, QStringLiteral("1.08")));
 }
