@@ -5,12 +5,12 @@
 #include "frame/formbuild.h"
 #include "frame/reporttesting.h"
 #include "frame/linepick.h"
+#include "frame/picturebox.h"
 #include "programs/fixture.h"
 #include "programs/curveformtesting.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/pagelint.h"
-#include "frame/picturebox.h"
 
 #include <QCheckBox>
 #include <QPushButton>

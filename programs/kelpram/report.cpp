@@ -3,7 +3,7 @@
 #include "frame/reportprint.h"
 #include "tools/axisstep.h"
 
-#include <cmath>
+#include <limits>
 
 namespace gv {
 

@@ -4,6 +4,7 @@
 // longer be built, and a reopened project previewing its results without Calculate or Plot Graph.
 #include "programs/tamsel/form.h"
 
+#include "frame/picturebox.h"
 #include "frame/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
@@ -12,7 +13,6 @@
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
 #include "programs/pagelint.h"
-#include "frame/picturebox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,7 +8,6 @@
 #include "tools/spline.h"
 
 #include <cmath>
-
 #include <tuple>
 
 namespace gv {
@@ -177,7 +176,7 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
     long long every = 1;
     while (every * dx < room && every < kMostDivisions)
         every = std::llround(nextReadableStep(double(every)));
-    for (int i = every; i <= nx - 1 && i < kMostDivisions; i += every)
+    for (long long i = every; i <= nx - 1 && i < kMostDivisions; i += every)
         if ((nx - i) * dx >= room) // the end's label keeps its place
             across(i * 0.1, i * dx);
     across(nx * 0.1, nx * dx);
