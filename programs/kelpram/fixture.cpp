@@ -1,6 +1,7 @@
 // The steel tension fixture projects: three 25 x 6 mm plates, 50 readings each, results included; and the large
 // one, three 50 x 32 mm plates pulled to 87 tonnes in 80 readings.
 #include "programs/fixture.h"
+#include "programs/kelpram/report.h"
 #include "programs/kelpram/tables.h"
 #include "platform/textnum.h"
 
@@ -47,7 +48,7 @@ bool makeKelpramFixture(const QString &programFolder, const QString &path)
     QList<TensileResults> results;
     for (int n = 1; n <= kTensionSpecimens; ++n) {
         const SpecimenReadings points = specimenReadings(data.readings, n);
-        const SpecimenScale scale = specimenScale(points, SpecimenAxes(), QSizeF(4575, 3495));
+        const SpecimenScale scale = specimenScale(points, tensionGraphAxes(), SpecimenGraphLayout().plot.size());
         auto at = [&](int i) {
             return scale.at(Val(data.readings.cell(i, strainColumn(n))), Val(data.readings.cell(i, stressColumn(n))));
         };
@@ -103,7 +104,7 @@ bool makeKelpramLargeFixture(const QString &programFolder, const QString &path)
     QList<TensileResults> results;
     for (int n = 1; n <= kTensionSpecimens; ++n) {
         const SpecimenReadings points = specimenReadings(data.readings, n);
-        const SpecimenScale scale = specimenScale(points, SpecimenAxes(), QSizeF(4575, 3495));
+        const SpecimenScale scale = specimenScale(points, tensionGraphAxes(), SpecimenGraphLayout().plot.size());
         auto at = [&](int i) {
             return scale.at(Val(data.readings.cell(i, strainColumn(n))), Val(data.readings.cell(i, stressColumn(n))));
         };

@@ -232,8 +232,7 @@ void KelpramForm::PlotStressStrainGraph()
     const SpecimenReadings points = specimenReadings(tableFromGrid(*m_readings), n);
     if (const auto r = storedResults(n))
         showValues(*r);
-    SpecimenGraphOptions opt;
-    opt.smooth = m_smooth->isChecked();
+    SpecimenGraphOptions opt = tensionGraphOptions(points, m_smooth->isChecked());
     opt.splineXPattern = QStringLiteral("##0.00000");
     m_panel->plot(points, shownLine(), opt);
     notePlotted(n);

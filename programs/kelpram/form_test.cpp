@@ -5,10 +5,12 @@
 #include "frame/formbuild.h"
 #include "frame/reporttesting.h"
 #include "frame/linepick.h"
+#include "frame/picturebox.h"
 #include "programs/fixture.h"
 #include "programs/curveformtesting.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
+#include "programs/pagelint.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -271,6 +273,84 @@ TEST_F(KelpramFormTest, SevenDigitModulusShowsWholeInItsBoxAndOnPaper)
     ASSERT_TRUE(printed);
     EXPECT_GE(printed->pointSize, 7);
     EXPECT_LE(printed->box.right(), s.scaleWidth() - 500);
+}
+
+// No two texts of the surface (of one page, or all with 0) overlap.
+void expectNoOverlaps(const RecordingSurface &s, int page, const QRectF &printable)
+{
+    std::vector<RecordedItem> items;
+    for (const RecordedItem &i : s.items())
+        if (page == 0 || i.page == page)
+            items.push_back(i);
+    for (const QString &fault : lintPage(items, printable))
+        EXPECT_FALSE(fault.contains(QStringLiteral(" overlaps "))) << "page " << page << ": " << fault.toStdString();
+}
+
+// The horizontal lines of a page (0: every page) as long as the plot is wide: its grid, and any rule of the page.
+int gridLinesAcross(const RecordingSurface &s, int page)
+{
+    const double plotWidth = SpecimenGraphLayout().plot.width();
+    int n = 0;
+    for (const RecordedItem &i : s.items())
+        n += (page == 0 || i.page == page) && i.kind == RecordedItem::Kind::Line && i.p1.y() == i.p2.y() &&
+             std::abs(i.p2.x() - i.p1.x()) > 0.9 * plotWidth;
+    return n;
+}
+
+// A cm^2 figure typed in the mm^2 box: 1.25 for 125 mm^2, loads to 5850 kg, stresses to 5850 x 100 / 1.25 =
+// 468000 ksc. By 2000 ksc the graph would need 468000 / 2000 + 2 = 236 divisions of 15 twips; 17 labels of one
+// 195-twip line stand apart in the 3495-twip plot, so the step rises to 50000 (20000 would still give 25): 9 + 2 =
+// 11 divisions. The form's graph and the printed specimen page keep their labels apart, and the line and the pick
+// still work on that scale.
+TEST_F(KelpramFormTest, MistypedAreaKeepsTheGraphReadableAndPickable)
+{
+    open(makeProject(QStringLiteral("CM2"), QStringLiteral("Bridge")));
+    press("cmdInput");
+    QLineEdit *e = editor("txtData");
+    key(e, Qt::Key_Down, 2);
+    enter(e, QStringLiteral("1.25"));
+    key(e, Qt::Key_Down, 2);
+    enter(e, QStringLiteral("50"));
+    press("cmdStop");
+    typeReadings({{"0", "0"}, {"1950", "0.01"}, {"3900", "0.02"}, {"5850", "0.5"}}, 3);
+    handPress("cmdCal");
+    ASSERT_EQ(grid("MSHTension")->textMatrix(3, stressColumn(1)), "468000.00");
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    settle();
+    handPress("cmdPlot");
+    settle();
+    EXPECT_EQ(form.scale().yStep, 50000);
+    EXPECT_EQ(form.scale().divisions, 11);
+
+    const QRectF outer(QPointF(0, 0), SpecimenGraphLayout().outer);
+    RecordingSurface shown;
+    find<PictureBox>("picGraph")->drawing()(shown, outer);
+    expectNoOverlaps(shown, 0, outer);
+    EXPECT_EQ(gridLinesAcross(shown, 0), 11);
+    EXPECT_TRUE(reporttest::findText(shown, QStringLiteral(" 550000 ")));
+
+    LinePickOverlay *plot = form.overlay();
+    find<QCheckBox>("chkDraw")->setChecked(true);
+    settle();
+    click(plot, QPoint(1, 232));
+    click(plot, QPoint(40, 20));
+    click(plot, QPoint(40, 20), Qt::RightButton);
+    find<QCheckBox>("chkPL")->setChecked(true);
+    click(plot, QPoint(3, 116));
+    // Height 116 px = 1740 twips: (3495 - 1740) x 50000 / (3495 / 11) = 276180.26 ksc on 1.25 mm^2 = 3452.25 kg.
+    EXPECT_EQ(box("txtPL")->text(), "3452.25");
+    boxes.clear();
+    box("txtLoady1")->setText("3600");
+    box("txtLoadm1")->setText("5850");
+    handPress("cmdResult");
+    EXPECT_EQ(box("txtStrengthpl")->text(), "276180.00"); // 3452.25 x 100 / 1.25
+    EXPECT_FALSE(box("txtA")->text().trimmed().isEmpty());
+
+    RecordingSurface paper;
+    DrawTensionReport(paper, form.reportData(), PageBrand(), QDate(2026, 12, 14));
+    const QRectF page(0, 0, paper.scaleWidth(), paper.scaleHeight());
+    expectNoOverlaps(paper, 2, page); // specimen 1's page
+    EXPECT_LT(gridLinesAcross(paper, 2), 20); // the graph's 11 and the page's own rules
 }
 
 TEST_F(KelpramFormTest, CalculateClearsOnlySpecimensWhoseCurveChanged)

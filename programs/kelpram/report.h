@@ -42,6 +42,15 @@ int continuationPages(int readings);
 // continuation page with its header; without it (the preview) the page stops at 19 readings.
 void DrawTensionDataTables(Surface &s, const TensionReportData &d, const std::function<void()> &nextPage = {});
 
+// The stress-strain graph's axes on the form and the pages: the y step by the largest stress (500 up to 5000 ksc,
+// 1000 up to 10000, then 2000), raised through 1, 2, 5 x 10^n only where more divisions than labels one line high
+// stand apart in the plot would follow (a mistyped area: hundreds of thousands of ksc).
+SpecimenAxes tensionGraphAxes();
+
+// How the form and the pages draw a specimen's graph: on the tension axes; labels of 10000 ksc and more (a number
+// and a blank) end at the plot, their blank alone parting them from it, so six digits keep clear of the caption.
+SpecimenGraphOptions tensionGraphOptions(const SpecimenReadings &points, bool smooth);
+
 // The specimen's graph as the pages draw it (the spline's interpolated stress in "##0.0#0").
 void DrawTensionSpecimenGraph(Surface &s, const QRectF &target, const TensionReportData &d, int specimen);
 

@@ -4,6 +4,7 @@
 // longer be built, and a reopened project previewing its results without Calculate or Plot Graph.
 #include "programs/tamsel/form.h"
 
+#include "frame/picturebox.h"
 #include "frame/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
@@ -11,6 +12,7 @@
 #include "platform/textnum.h"
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
+#include "programs/pagelint.h"
 
 #include <QApplication>
 #include <QDir>
@@ -443,6 +445,82 @@ TEST_F(TamselFormTest, OneMissingSetOfRatiosStillDrawsTheOtherCurve) {
     EXPECT_FALSE(boxes.last().text.contains("0.2 in cannot be drawn")) << boxes.last().text.toStdString();
     press("Command2");
     EXPECT_EQ(box("txtTamsel")->text(), "9.12"); // the same 0.2 in curve as with every reading
+}
+
+// No two texts of the surface (of one page, or all with 0) overlap.
+void expectNoOverlaps(const RecordingSurface &s, int page, const QRectF &printable) {
+    std::vector<RecordedItem> items;
+    for (const RecordedItem &i : s.items())
+        if (page == 0 || i.page == page)
+            items.push_back(i);
+    for (const QString &fault : lintPage(items, printable))
+        EXPECT_FALSE(fault.contains(QStringLiteral(" overlaps "))) << "page " << page << ": " << fault.toStdString();
+}
+
+// The penetration axis's labels on a page (0: every page) in order from the left: the texts "d.dd" on the line
+// between the plot and the caption "Penetration, in".
+std::vector<QRectF> penetrationLabels(const RecordingSurface &s, int page) {
+    std::vector<QRectF> along;
+    const auto caption = findText(s, QStringLiteral("Penetration, in"), page);
+    if (!caption)
+        return along;
+    for (const RecordedItem &t : s.texts())
+        if ((page == 0 || t.page == page) && t.text.size() == 4 && t.text[1] == u'.' &&
+            t.box.top() > caption->box.top() - 350 && t.box.top() < caption->box.top())
+            along.push_back(t.box);
+    std::sort(along.begin(), along.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+    return along;
+}
+
+// Each label ends a clear gap (two pixels at least) before the next begins.
+void expectLabelsApart(const RecordingSurface &s, int page) {
+    const std::vector<QRectF> along = penetrationLabels(s, page);
+    EXPECT_GE(along.size(), 2u);
+    for (size_t i = 1; i < along.size(); ++i)
+        EXPECT_GE(along[i].left() - along[i - 1].right(), 30) << "page " << page << ", label " << i;
+}
+
+// Readings every 0.1 in up to 0.98 in: 0.98 / 0.1 + 1 = 10.8 divisions of 3375 / 10.8 = 312.5 twips, narrower than
+// a label "0.10" and a blank. The penetration axis of the form's graph and of page 3 (printed and previewed) labels
+// every 2nd division, 0.20 to 0.80, and the end 1.08, none touching; every division keeps its grid line.
+TEST_F(TamselFormTest, PenetrationLabelsToNearlyOneInchStandApart) {
+    open(makeProject(QStringLiteral("P1"), QStringLiteral("Deep")));
+    typeTextbookTest(form);
+    ReadingsGrid *p = grid("MSHPenetrate1");
+    p->setRows(11);
+    for (int r = 0; r < 11; ++r) {
+        p->setTextMatrix(r, 0, r < 10 ? Format(r * 0.1, u"0.0") : QStringLiteral("0.98"));
+        for (int m = 0; m < 3; ++m)
+            p->setTextMatrix(r, 1 + 3 * m, QString::number((60 - 15 * m) * r));
+    }
+    press("cmdcalculate");
+    press("cmdGraph");
+    const QRectF outer(QPointF(0, 0), TamselGraphLayout().outer);
+    RecordingSurface shown;
+    find<PictureBox>("picGraph")->drawing()(shown, outer);
+    expectNoOverlaps(shown, 0, outer);
+    for (const char *label : {"0.20", "0.40", "0.80", "1.08"})
+        EXPECT_TRUE(findText(shown, QString::fromLatin1(label))) << label;
+    for (const char *label : {"0.10", "0.30", "0.90"})
+        EXPECT_FALSE(findText(shown, QString::fromLatin1(label))) << label;
+    EXPECT_EQ(penetrationLabels(shown, 0).size(), 5u);
+    expectLabelsApart(shown, 0);
+    int upright = 0;
+    for (const RecordedItem &i : shown.items())
+        upright += i.kind == RecordedItem::Kind::Line && i.p1.x() == i.p2.x() && i.p1.y() != i.p2.y() &&
+                   std::abs(i.p1.y() - i.p2.y()) > 0.9 * TamselGraphLayout().plot.height();
+    EXPECT_GE(upright, 9); // 0.1 to 0.9 in
+
+    const TamselReportData d = form.reportData();
+    RecordingSurface paper;
+    DrawTamselReport(paper, d, PageBrand(), false, QDate(2026, 12, 14));
+    expectLabelsApart(paper, 3);
+    expectNoOverlaps(paper, 3, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight()));
+    RecordingSurface preview;
+    tamselPreviewPages([d] { return d; })[2](preview, PageBrand());
+    expectNoOverlaps(preview, 0, QRectF(0, 0, preview.scaleWidth(), preview.scaleHeight()));
+    expectLabelsApart(preview, 0);
+    EXPECT_TRUE(findText(preview, QStringLiteral("1.08")));
 }
 
 TEST_F(TamselFormTest, AReopenedProjectPreviewsItsResultsWithoutCalculateOrPlotGraph) {

@@ -4,8 +4,10 @@
 
 #include "frame/emptygraph.h"
 #include "platform/textnum.h"
+#include "tools/axisstep.h"
 #include "tools/spline.h"
 
+#include <cmath>
 #include <tuple>
 
 namespace gv {
@@ -169,8 +171,14 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
         const QString text = Format(value, u"#0.00");
         s.printAt(text, L + x - s.textHeight(text) / 2 - zero / 2, T + H + 50);
     };
-    for (int i = 1; i <= nx - 1 && i < kMostDivisions; ++i)
-        across(i * 0.1, i * dx);
+    // Every division is labelled while its labels stand a blank apart; else every 2nd, 5th, 10th... division is.
+    const double room = s.textWidth(Format(nx * 0.1, u"#0.00")) + s.textWidth(QStringLiteral(" "));
+    long long every = 1;
+    while (every * dx < room && every < kMostDivisions)
+        every = std::llround(nextReadableStep(double(every)));
+    for (long long i = every; i <= nx - 1 && i < kMostDivisions; i += every)
+        if ((nx - i) * dx >= room) // the end's label keeps its place
+            across(i * 0.1, i * dx);
     across(nx * 0.1, nx * dx);
     captions(g, QStringLiteral("Penetration, in"), QStringLiteral("Resistant of Penetration, lb/in^2"));
 

@@ -1,6 +1,10 @@
 #include "programs/triaxial/form.h"
 
 #include "programs/formtesting.h"
+#include "programs/fixture.h"
+#include "platform/recorder.h"
+#include "programs/triaxial/graphs.h"
+#include "programs/triaxial/report.h"
 #include "frame/connections.h"
 #include "frame/picturebox.h"
 #include "frame/projectheader.h"
@@ -35,6 +39,66 @@ protected:
     // Opens a page of the tab control as a click on its tab does.
     void showPage(int index) { find<QTabWidget>("SSTData")->setCurrentIndex(index); }
 };
+
+// The Mohr circles drawn on a surface (page 0: every page) inside the plot whose bottom edge holds their centres:
+// the top of each (centre height less radius) and the plot's top.
+struct CircleTop {
+    double top, plotTop;
+};
+std::vector<CircleTop> mohrCircleTops(const gv::RecordingSurface &s, const QRectF &plot, int page)
+{
+    std::vector<CircleTop> tops;
+    for (const gv::RecordedItem &e : s.ellipses())
+        if ((page == 0 || e.page == page) && std::abs(e.p1.y() - plot.bottom()) < 0.5 && e.p1.x() >= plot.left() &&
+            e.p1.x() <= plot.right())
+            tops.push_back({e.p1.y() - e.ry, plot.top()});
+    return tops;
+}
+
+void expectCirclesWhole(const gv::RecordingSurface &s, const QRectF &plot, int page, const char *where)
+{
+    const std::vector<CircleTop> tops = mohrCircleTops(s, plot, page);
+    EXPECT_EQ(tops.size(), 3u) << where;
+    for (const CircleTop &c : tops)
+        EXPECT_GE(c.top, c.plotTop - 0.5) << where << " top " << c.top << " plot " << c.plotTop;
+}
+
+// The fixture's specimens (cell pressures 10, 20 and 30 t/m^2) with specimen 3's ring factor typed 3.5 for 0.35:
+// its circle's radius, half its deviator, reaches higher than the shear axis (2535 / 6975 of the normal axis) the
+// step table gives. After "Calculate" and "Graphic" every circle stands whole in the form's Mohr graph and on the
+// summary page, printed and previewed.
+TEST_F(TriaxialFormTest, EveryMohrCircleStandsWholeInItsPlot)
+{
+    const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("FIX"));
+    ASSERT_TRUE(gv::makeTriaxialFixture(gv::ProgramFolder(), path));
+    open(path);
+    showPage(2); // specimen 3's page
+    QLineEdit *ring = box("txtRing_3");
+    ASSERT_NE(ring, nullptr);
+    ring->setFocus();
+    ring->selectAll();
+    type(ring, QStringLiteral("3.5"));
+    click("cmdcalculate");
+    click("cmdCal");
+    showPage(4);
+    // Ten times the ring factor, ten times the deviator: 50.93 t/m^2 becomes about 509.3.
+    const double m3 = gv::Val(box("txtM3")->text());
+    ASSERT_NEAR(m3, 509.3, 0.5);
+    // The axis the step table gives reaches 30 + M3 + 25 across, 2535 / 6975 of it upwards: below M3 / 2.
+    ASSERT_GT(m3 / 2, (30 + m3 + 25) * 2535 / 6975);
+    const gv::TriaxialGraphLayout layout = gv::triaxialGraphLayout(gv::TriaxialGraph::MohrCircle);
+    gv::RecordingSurface shown = gv::RecordingSurface::picture(layout.outer.width(), layout.outer.height());
+    find<gv::PictureBox>("picGraph4")->drawing()(shown, QRectF(QPointF(0, 0), layout.outer));
+    expectCirclesWhole(shown, layout.plot, 0, "form");
+
+    const gv::TriaxialReportData d = form.reportData();
+    gv::RecordingSurface paper;
+    gv::DrawTriaxialReport(paper, d, gv::PageBrand{});
+    expectCirclesWhole(paper, layout.plot.translated(1200, 9500), paper.pages(), "printed summary page");
+    gv::RecordingSurface preview;
+    gv::triaxialPreviewPages([d] { return d; }).last()(preview, gv::PageBrand{});
+    expectCirclesWhole(preview, layout.plot.translated(1350, 10000), 0, "previewed summary page");
+}
 
 TEST_F(TriaxialFormTest, MissingRecentFileGivesAMessageAndAUsableForm)
 {

@@ -237,6 +237,28 @@ std::optional<Axis> readableSquareAxis(GraphPainter &g, std::optional<Axis> axis
     });
 }
 
+// The Mohr axis widened until the largest circle stands whole under the plot's top: with one spacing both ways
+// the shear axis reaches `height / width` of the normal axis's top, which must reach the largest radius. A
+// widening past the most intervals raises the step through 1, 2, 5 x 10^n instead.
+std::optional<Axis> holdingCircles(std::optional<Axis> axis, const TriaxialAnalysis &a, double width, double height)
+{
+    if (!axis)
+        return axis;
+    double radius = 0;
+    for (const auto &specimen : a.specimens)
+        if (specimen.stressesKnown)
+            radius = std::max(radius, std::fabs((double(specimen.sigma1) - double(specimen.sigma3)) / 2));
+    const double top = radius * width / height;
+    if (!std::isfinite(top) || top > 1e12 || top <= double(axis->step) * axis->intervals)
+        return axis;
+    while (std::ceil(top / axis->step) > kMaxIntervals) {
+        axis->step = int(std::llround(nextReadableStep(axis->step)));
+        axis->raised = true;
+    }
+    axis->intervals = std::max(axis->intervals, int(std::ceil(top / axis->step)));
+    return axis;
+}
+
 } // namespace
 
 TriaxialGraphLayout triaxialGraphLayout(TriaxialGraph which)
@@ -350,7 +372,8 @@ void DrawMohrCircleGraph(Surface &s, const QRectF &target, const TriaxialAnalysi
 {
     GraphPainter g(s, target, TriaxialGraph::MohrCircle);
     g.beginOuter();
-    const std::optional<Axis> axis = readableSquareAxis(g, stressAxis(a.stressScale));
+    const std::optional<Axis> axis =
+        readableSquareAxis(g, holdingCircles(stressAxis(a.stressScale), a, g.W(), g.H()));
     const double d = axis ? g.W() / axis->intervals : 0;
 
     if (axis)

@@ -242,6 +242,44 @@ TEST(TriaxialGraphAxes, LargeScalesRaiseTheStepUntilNoLabelsPile)
               range(0, 700, 100));
 }
 
+// The shear axis shows 2535 / 6975 of the normal axis's top. sigma3' 0 and sigma1' 100: the table's top 100 + 25
+// reaches 45.4 upwards, under the radius 50; the axis widens to 50 x 6975 / 2535 = 137.6 or more. A sigma1' of
+// 45000 needs 22500 x 6975 / 2535 = 61909, more than the most intervals (10000) of 5: the step rises instead. Labels stay apart and the circles whole;
+// a circle that already fits (radius 20 of 100, below 45.4) keeps the axis it had: the table's 125 by 5, whose 25
+// labels 279 twips apart would pile, read by 10 to 130.
+TEST(TriaxialGraphAxes, MohrAxisHoldsTheLargestCircleWhole)
+{
+    const struct {
+        double sigma3, sigma1;
+        double reachAtLeast;
+    } cases[] = {{0, 100, 137.6}, {10, 210, 275.2}, {0, 45000, 61909}, {60, 100, 125}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "sigma1' " << c.sigma1);
+        gv::TriaxialAnalysis a;
+        a.stressScale = c.sigma1;
+        a.specimens[0].stressesKnown = true;
+        a.specimens[0].sigma1 = float(c.sigma1);
+        a.specimens[0].sigma3 = float(c.sigma3);
+        const RecordingSurface s = draw(TriaxialGraph::MohrCircle, a);
+        ASSERT_EQ(s.ellipses().size(), 1u);
+        const RecordedItem &circle = s.ellipses().front();
+        EXPECT_GE(circle.p1.y() - circle.ry, kMohrPlot.top() - 0.5);
+        const auto across = labels(s, TriaxialGraph::MohrCircle, false);
+        ASSERT_GE(across.size(), 2u);
+        EXPECT_GE(across.back().text.trimmed().toDouble(), c.reachAtLeast);
+        for (std::size_t i = 1; i < across.size(); ++i)
+            EXPECT_FALSE(across[i - 1].box.intersects(across[i].box)) << across[i].text.toStdString();
+    }
+    gv::TriaxialAnalysis fits;
+    fits.stressScale = 100;
+    fits.specimens[0] = {};
+    fits.specimens[0].stressesKnown = true;
+    fits.specimens[0].sigma1 = 100;
+    fits.specimens[0].sigma3 = 60;
+    EXPECT_EQ(textsOf(labels(draw(TriaxialGraph::MohrCircle, fits), TriaxialGraph::MohrCircle, false)),
+              range(10, 130, 10));
+}
+
 TEST(TriaxialGraphAxes, LabelPositions)
 {
     const double h = digitHeight();
