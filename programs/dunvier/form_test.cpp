@@ -106,10 +106,10 @@ QList<QLineF> plotSegments(const RecordingSurface &s, const QColor &colour, doub
 void expectOnlySegment(const QList<QLineF> &found, const QLineF &expected, const char *where)
 {
     ASSERT_EQ(found.size(), 1) << where;
-    EXPECT_NEAR(found[0].x1(), expected.x1(), 0.01) << where;
-    EXPECT_NEAR(found[0].y1(), expected.y1(), 0.5) << where;
-    EXPECT_NEAR(found[0].x2(), expected.x2(), 0.01) << where;
-    EXPECT_NEAR(found[0].y2(), expected.y2(), 0.5) << where;
+    EXPECT_NEAR(found[0].x1(), expected.x1(), 0.001) << where;
+    EXPECT_NEAR(found[0].y1(), expected.y1(), 0.1) << where;
+    EXPECT_NEAR(found[0].x2(), expected.x2(), 0.001) << where;
+    EXPECT_NEAR(found[0].y2(), expected.y2(), 0.1) << where;
 }
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Dunvier, SpecimenGraphCases, DunvierFormTest);
