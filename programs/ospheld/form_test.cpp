@@ -415,6 +415,36 @@ TEST_F(OspheldFormTest, ReadingsTypedRowByRowGoFromNo3ToTheNextLoadAndAreAllSave
             EXPECT_EQ(t->textMatrix(i, c), rows[i][c]) << i << "," << c;
 }
 
+// The sideways bar the spare columns bring covers no reading: each row shown stands whole above it, at the top of the
+// fixture's 50 readings and after the vertical bar's arrow has brought the last one up.
+TEST_F(OspheldFormTest, TheReadingsSidewaysBarCoversNoRow)
+{
+    openFixture(QStringLiteral("B22"));
+    ReadingsGrid *t = grid("MSHOspheld");
+    showPageOf(t);
+    settle();
+    QScrollBar *across = t->horizontalScrollBar(), *down = t->verticalScrollBar();
+    ASSERT_TRUE(across->isVisible());
+    ASSERT_TRUE(down->isVisible());
+    const int barTop = across->mapTo(t, QPoint(0, 0)).y();
+    const auto expectNoRowUnderTheBar = [&](const char *when) {
+        for (int r = t->topRow(); r < t->rows(); ++r) {
+            const QRect cell = t->cellGeometry(r, 0);
+            if (cell.top() >= barTop)
+                break;
+            EXPECT_LE(cell.top() + cell.height(), barTop) << when << ", row " << r;
+        }
+    };
+    expectNoRowUnderTheBar("opened");
+    for (int i = 0; i < 60 && down->value() < down->maximum(); ++i)
+        handClick(down, QPoint(down->width() / 2, down->height() - 3)); // the arrow at its foot
+    ASSERT_EQ(down->value(), down->maximum());
+    const QRect last = t->cellGeometry(t->rows() - 1, 0);
+    EXPECT_LE(last.top() + last.height(), barTop);
+    EXPECT_GE(last.top(), 0);
+    expectNoRowUnderTheBar("at the end");
+}
+
 // The readings scrolled sideways by their scroll bar: the heading grid scrolls with them, each heading over its own
 // column; reopening the project brings both back to the load column.
 TEST_F(OspheldFormTest, TheReadingsHeadingStaysOverItsColumnsWhenTheReadingsScrollSideways)
