@@ -2,6 +2,9 @@
 
 #include "platform/surface.h"
 
+#include <utility>
+
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,6 +18,7 @@ void LinePick::reset(QPointF storedStart, QPointF storedEnd)
     m_kept.clear();
     m_fixed.reset();
     m_live = false;
+    m_pressedAt.reset();
     m_start = storedStart;
     m_end = storedEnd;
 }
@@ -23,8 +27,10 @@ bool LinePick::mouseDown(Qt::MouseButton button, QPointF p)
 {
     if (button == Qt::RightButton) {
         m_armed = false;
+        m_pressedAt.reset();
         return false;
     }
+    m_pressedAt = p;
     if (m_armed) {
         // The line drawn up to here stays; the next one starts here.
         if (m_live)
@@ -61,14 +67,36 @@ void LinePick::mouseMove(QPointF p)
     m_live = true;
 }
 
+bool LinePick::mouseUp(QPointF p, double clickRadius)
+{
+    const std::optional<QPointF> pressed = std::exchange(m_pressedAt, std::nullopt);
+    if (!pressed || !m_armed || QLineF(*pressed, p).length() <= clickRadius)
+        return false;
+    if (m_drag1 || m_drag2) {
+        // The dragged marker stays where the button came up.
+        mouseMove(p);
+        m_drag1 = m_drag2 = false;
+    } else {
+        // The line dragged out from the press ends here, marker 2 on its end.
+        m_end = p;
+        m_marker2 = p;
+        m_shown2 = true;
+        m_live = true;
+    }
+    m_armed = false;
+    return true;
+}
+
 void LinePick::markerDown(int marker, Qt::MouseButton button)
 {
     bool &drag = marker == 1 ? m_drag1 : m_drag2;
     if (button == Qt::RightButton) {
         drag = false;
         m_armed = false;
+        m_pressedAt.reset();
         return;
     }
+    m_pressedAt = marker == 1 ? m_marker1 : m_marker2;
     drag = true;
     m_armed = true;
     (marker == 1 ? m_drag2 : m_drag1) = false;
@@ -85,6 +113,7 @@ void LinePick::fix()
     m_shown1 = m_shown2 = false;
     m_kept.clear();
     m_live = false;
+    m_pressedAt.reset();
     m_fixed = QLineF(m_marker1, m_marker2);
 }
 
@@ -163,6 +192,14 @@ void LinePickOverlay::mouseMoveEvent(QMouseEvent *event)
 {
     emit moved(twipsAt(event->position()));
     update();
+}
+
+void LinePickOverlay::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A release nearer its press than a drag starts is a click: the press alone counted.
+    if (event->button() == Qt::LeftButton
+        && m_pick.mouseUp(twipsAt(event->position()), QApplication::startDragDistance() * kTwipsPerScreenPixel))
+        update();
 }
 
 } // namespace gv

@@ -29,6 +29,10 @@ public:
     bool mouseDown(Qt::MouseButton button, QPointF p);
     // A move over the plot while "Draw Line" is ticked: the line or the dragged marker follows.
     void mouseMove(QPointF p);
+    // The release of a press the pick took. Released more than `clickRadius` (twips) from where it was pressed, the
+    // press was a drag: the line ends there with marker 2 on it, or the dragged marker stays there; a release where
+    // it was pressed leaves the line following the mouse until the next press. True when the release ended a drag.
+    bool mouseUp(QPointF p, double clickRadius);
     // A press on marker 1 or 2: a left press drags it, a right press lets it go.
     void markerDown(int marker, Qt::MouseButton button);
     // "Load at P.L." ticked or cleared: the line fixed in green between the marker centres, markers hidden.
@@ -54,6 +58,8 @@ private:
     bool m_shown1 = false, m_shown2 = false;
     bool m_armed = false, m_drag1 = false, m_drag2 = false;
     bool m_live = false;
+    // Where the press the pick took went down, until its release.
+    std::optional<QPointF> m_pressedAt;
     QPointF m_start, m_end;
     QList<QLineF> m_kept;
     std::optional<QLineF> m_fixed;
@@ -81,6 +87,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QPointF twipsAt(const QPointF &pixels) const;

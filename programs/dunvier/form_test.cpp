@@ -7,6 +7,8 @@
 #include "platform/messages.h"
 #include "platform/textnum.h"
 #include "programs/fixture.h"
+#include "frame/picturebox.h"
+#include "platform/recorder.h"
 #include "programs/curveformtesting.h"
 
 #include <QCheckBox>
@@ -84,6 +86,31 @@ protected:
     }
     bool makeFixtureProject(const QString &path) override { return makeDunvierFixture(programDir.path(), path); }
 };
+
+// The segments of `colour` a graph drawing recorded inside its plot, their ends in the axes' units: x from the left
+// edge and y up from the bottom, the plot's clip spanning `xFull` across and `yFull` up.
+QList<QLineF> plotSegments(const RecordingSurface &s, const QColor &colour, double xFull, double yFull)
+{
+    QList<QLineF> found;
+    for (const RecordedItem &l : s.lines())
+        if (l.color == colour && l.clip) {
+            const QRectF c = *l.clip;
+            const auto units = [&](QPointF p) {
+                return QPointF((p.x() - c.left()) / c.width() * xFull, (c.bottom() - p.y()) / c.height() * yFull);
+            };
+            found << QLineF(units(l.p1), units(l.p2));
+        }
+    return found;
+}
+
+void expectOnlySegment(const QList<QLineF> &found, const QLineF &expected, const char *where)
+{
+    ASSERT_EQ(found.size(), 1) << where;
+    EXPECT_NEAR(found[0].x1(), expected.x1(), 0.001) << where;
+    EXPECT_NEAR(found[0].y1(), expected.y1(), 0.1) << where;
+    EXPECT_NEAR(found[0].x2(), expected.x2(), 0.001) << where;
+    EXPECT_NEAR(found[0].y2(), expected.y2(), 0.1) << where;
+}
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Dunvier, SpecimenGraphCases, DunvierFormTest);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dunvier, SpecimenStaleResultsCases, DunvierFormTest);
@@ -294,6 +321,60 @@ TEST_F(DunvierFormTest, BlankLoadMidTableIsRefusedAndAnEmptiedNumberPicksNothing
 TEST_F(DunvierFormTest, PickAndResultBoxesTakeNoTypingAndTabPassesThem)
 {
     expectFilledBoxesTakeNoTyping({"txtBearingPL", "txtMaxload", "txtPL", "txtDef", "txtUltimate"});
+}
+
+// The line dragged out in one stroke: pressed at 2 mm, moved with the button held, released at 4 mm. It runs between
+// those two points alone while drawn, when "Load at P.L." fixes it, and, after Result, the toolbar save and the project
+// reopened on a fresh form, on the replotted graph and on the printed specimen page. By hand: 10 divisions of 1 mm and
+// 4 of 1000 kg on 4575 x 3495 twips; 915 and 1830 twips across are 2 and 4 mm, 2790 and 2100 twips down are
+// (3495 - 2790) / 3495 x 4000 = 806.87 kg and 1395 / 3495 x 4000 = 1596.57 kg.
+TEST_F(DunvierFormTest, ALineDraggedOutIsTheOnlyLineOnTheFormAndThePage)
+{
+    const QString path = makeProject(QStringLiteral("J8"), QStringLiteral("Bridge"));
+    open(path);
+    typeSpecimenOne();
+    pressShown("cmdPlot");
+    tick("chkDraw");
+    LinePickOverlay *plot = form.overlay();
+    QTest::mousePress(plot, Qt::LeftButton, {}, QPoint(61, 186));
+    settle();
+    for (int i = 1; i <= 6; ++i) {
+        QTest::mouseMove(plot, QPoint(61 + i * 61 / 6, 186 - i * 46 / 6));
+        settle();
+    }
+    QTest::mouseRelease(plot, Qt::LeftButton, {}, QPoint(122, 140));
+    settle();
+    const QLineF drawn(QPointF(915, 2790), QPointF(1830, 2100));
+    const LinePick &pick = form.linePick();
+    EXPECT_TRUE(pick.keptLines().isEmpty());
+    EXPECT_EQ(pick.liveLine(), drawn);
+    EXPECT_FALSE(pick.fixedLine());
+
+    tick("chkPL");
+    EXPECT_EQ(pick.fixedLine(), drawn);
+    EXPECT_FALSE(pick.liveLine());
+    pressGraph(QPoint(91, 100));
+    pressShown("cmdResult");
+    boxes.clear();
+    pressShown("tblMenuButton2");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    // The first form moves on to another project, leaving this one free for a fresh form.
+    open(makeProject(QStringLiteral("J7"), QStringLiteral("Other")));
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+    DunvierForm fresh;
+    fresh.show();
+    fresh.Form_Load();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    handClickShown(fresh.findChild<QWidget *>(QStringLiteral("cmdPlot")));
+    const QLineF expected(QPointF(2, 806.87), QPointF(4, 1596.57));
+    const QColor red = jointGraphOptions().lineColor;
+    RecordingSurface graph;
+    fresh.findChild<PictureBox *>(QStringLiteral("picGraph"))->drawing()(graph, QRectF(0, 0, 5775, 4455));
+    expectOnlySegment(plotSegments(graph, red, 10, 4000), expected, "form");
+    RecordingSurface page;
+    DrawJointSpecimenPage(page, fresh.reportData(), 1, 2, PageBrand(), false, QDate(2026, 12, 15));
+    expectOnlySegment(plotSegments(page, red, 10, 4000), expected, "page");
 }
 
 } // namespace

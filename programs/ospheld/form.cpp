@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 
 namespace gv {
@@ -227,6 +228,12 @@ void OspheldForm::buildDataPage(QWidget *page)
     // the next reading, never into the spare columns, whose typing no save would keep.
     placeReadingsGrid(monitor, QStringLiteral("MSHOspheld"), QRect(120, 720, kSampleWidth, 1335), kBendingReadingCols,
                       cellRange(0, kBendingStoredReadingCols), bendingReadingCellWidth);
+    // The spare columns bring a sideways bar: the grid is cut to whole rows above it, so the bar covers none.
+    const int bar = m_readings->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_readings);
+    const int frame = 2 * m_readings->frameWidth();
+    const int rowPixels = m_readings->rowHeight(0) / kTwipsPerPixel;
+    const int wholeRows = (m_readings->height() - frame - bar) / rowPixels;
+    m_readings->resize(m_readings->width(), frame + wholeRows * rowPixels + bar);
     connect(m_readings, &ReadingsGrid::scrolled, this, &OspheldForm::alignReadingsHeading);
     placeEntryButtons(page, QStringLiteral("1"), QPoint(8400, 4440), QPoint(8400, 4920), 1215,
                       m_readingsEditor.get());

@@ -97,6 +97,31 @@ protected:
     bool makeFixtureProject(const QString &path) override { return makeOspheldFixture(programDir.path(), path); }
 };
 
+// The segments of `colour` a graph drawing recorded inside its plot, their ends in the axes' units: x from the left
+// edge and y up from the bottom, the plot's clip spanning `xFull` across and `yFull` up.
+QList<QLineF> plotSegments(const RecordingSurface &s, const QColor &colour, double xFull, double yFull)
+{
+    QList<QLineF> found;
+    for (const RecordedItem &l : s.lines())
+        if (l.color == colour && l.clip) {
+            const QRectF c = *l.clip;
+            const auto units = [&](QPointF p) {
+                return QPointF((p.x() - c.left()) / c.width() * xFull, (c.bottom() - p.y()) / c.height() * yFull);
+            };
+            found << QLineF(units(l.p1), units(l.p2));
+        }
+    return found;
+}
+
+void expectOnlySegment(const QList<QLineF> &found, const QLineF &expected, const char *where)
+{
+    ASSERT_EQ(found.size(), 1) << where;
+    EXPECT_NEAR(found[0].x1(), expected.x1(), 0.001) << where;
+    EXPECT_NEAR(found[0].y1(), expected.y1(), 0.1) << where;
+    EXPECT_NEAR(found[0].x2(), expected.x2(), 0.001) << where;
+    EXPECT_NEAR(found[0].y2(), expected.y2(), 0.1) << where;
+}
+
 INSTANTIATE_TYPED_TEST_SUITE_P(Ospheld, SpecimenGraphCases, OspheldFormTest);
 INSTANTIATE_TYPED_TEST_SUITE_P(Ospheld, SpecimenStaleResultsCases, OspheldFormTest);
 
@@ -390,6 +415,36 @@ TEST_F(OspheldFormTest, ReadingsTypedRowByRowGoFromNo3ToTheNextLoadAndAreAllSave
             EXPECT_EQ(t->textMatrix(i, c), rows[i][c]) << i << "," << c;
 }
 
+// The sideways bar the spare columns bring covers no reading: each row shown stands whole above it, at the top of the
+// fixture's 50 readings and after the vertical bar's arrow has brought the last one up.
+TEST_F(OspheldFormTest, TheReadingsSidewaysBarCoversNoRow)
+{
+    openFixture(QStringLiteral("B22"));
+    ReadingsGrid *t = grid("MSHOspheld");
+    showPageOf(t);
+    settle();
+    QScrollBar *across = t->horizontalScrollBar(), *down = t->verticalScrollBar();
+    ASSERT_TRUE(across->isVisible());
+    ASSERT_TRUE(down->isVisible());
+    const int barTop = across->mapTo(t, QPoint(0, 0)).y();
+    const auto expectNoRowUnderTheBar = [&](const char *when) {
+        for (int r = t->topRow(); r < t->rows(); ++r) {
+            const QRect cell = t->cellGeometry(r, 0);
+            if (cell.top() >= barTop)
+                break;
+            EXPECT_LE(cell.top() + cell.height(), barTop) << when << ", row " << r;
+        }
+    };
+    expectNoRowUnderTheBar("opened");
+    for (int i = 0; i < 60 && down->value() < down->maximum(); ++i)
+        handClick(down, QPoint(down->width() / 2, down->height() - 3)); // the arrow at its foot
+    ASSERT_EQ(down->value(), down->maximum());
+    const QRect last = t->cellGeometry(t->rows() - 1, 0);
+    EXPECT_LE(last.top() + last.height(), barTop);
+    EXPECT_GE(last.top(), 0);
+    expectNoRowUnderTheBar("at the end");
+}
+
 // The readings scrolled sideways by their scroll bar: the heading grid scrolls with them, each heading over its own
 // column; reopening the project brings both back to the load column.
 TEST_F(OspheldFormTest, TheReadingsHeadingStaysOverItsColumnsWhenTheReadingsScrollSideways)
@@ -534,6 +589,60 @@ TEST_F(OspheldFormTest, PickAndResultBoxesTakeNoTypingAndTabPassesThem)
 {
     expectFilledBoxesTakeNoTyping({"txtStressPL", "txtRupture", "txtEs", "txtResilience", "txtShearing",
                                    "txtAverage", "txtMoisture", "txtPL", "txtDef"});
+}
+
+// The line dragged out in one stroke: pressed at 0.5 cm, moved with the button held, released at 1 cm. It runs between
+// those two points alone while drawn, when "Load at P.L." fixes it, and, after Result, the toolbar save and the project
+// reopened on a fresh form, on the replotted graph and on the printed beam page. By hand: 10 divisions of 0.25 cm and
+// 5 of 200 kg on 4575 x 3495 twips; 915 and 1830 twips across are 0.5 and 1 cm, 2790 and 2100 twips down are
+// (3495 - 2790) / 3495 x 1000 = 201.72 kg and 1395 / 3495 x 1000 = 399.14 kg.
+TEST_F(OspheldFormTest, ALineDraggedOutIsTheOnlyLineOnTheFormAndThePage)
+{
+    const QString path = makeProject(QStringLiteral("B20"), QStringLiteral("Bridge"));
+    open(path);
+    typeBeamOne();
+    pressShown("cmdPlot");
+    tick("chkDraw");
+    LinePickOverlay *plot = form.overlay();
+    QTest::mousePress(plot, Qt::LeftButton, {}, QPoint(61, 186));
+    settle();
+    for (int i = 1; i <= 6; ++i) {
+        QTest::mouseMove(plot, QPoint(61 + i * 61 / 6, 186 - i * 46 / 6));
+        settle();
+    }
+    QTest::mouseRelease(plot, Qt::LeftButton, {}, QPoint(122, 140));
+    settle();
+    const QLineF drawn(QPointF(915, 2790), QPointF(1830, 2100));
+    const LinePick &pick = form.linePick();
+    EXPECT_TRUE(pick.keptLines().isEmpty());
+    EXPECT_EQ(pick.liveLine(), drawn);
+    EXPECT_FALSE(pick.fixedLine());
+
+    tick("chkPL");
+    EXPECT_EQ(pick.fixedLine(), drawn);
+    EXPECT_FALSE(pick.liveLine());
+    pressGraph(QPoint(91, 100));
+    pressShown("cmdResult");
+    boxes.clear();
+    pressShown("tblMenuButton2");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    // The first form moves on to another project, leaving this one free for a fresh form.
+    open(makeProject(QStringLiteral("B21"), QStringLiteral("Other")));
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+    OspheldForm fresh;
+    fresh.show();
+    fresh.Form_Load();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    handClickShown(fresh.findChild<QWidget *>(QStringLiteral("cmdPlot")));
+    const QLineF expected(QPointF(0.5, 201.717), QPointF(1, 399.142));
+    const QColor red = bendingGraphOptions().lineColor;
+    RecordingSurface graph;
+    fresh.findChild<PictureBox *>(QStringLiteral("picGraph"))->drawing()(graph, QRectF(0, 0, 5775, 4455));
+    expectOnlySegment(plotSegments(graph, red, 2.5, 1000), expected, "form");
+    RecordingSurface page;
+    DrawBendingSpecimenPage(page, fresh.reportData(), 1, PageBrand(), QDate(2026, 12, 15));
+    expectOnlySegment(plotSegments(page, red, 2.5, 1000), expected, "page");
 }
 
 } // namespace

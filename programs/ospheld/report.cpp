@@ -11,16 +11,23 @@ constexpr double kX0 = 500, kY0 = 4400;
 
 double rowY(Surface &s, double row) { return kY0 + row * s.textHeight(QStringLiteral("n")); }
 
+// Twips kept between a cell's rule and a text set smaller to fit the cell: half a 2-pixel screen rule and five
+// pixels of paper, so the text stands clear of the rules in the preview as on paper.
+constexpr double kRuleClearance = 90;
+
 // A text centred over columns a to b of an n-column grid across the body; one wider than its cells in the
-// stand-in face is set smaller so it stays inside them.
+// stand-in face is set smaller, clear of their rules, and centred down its row.
 void centred(Surface &s, const QString &text, int a, int b, int n, double row)
 {
-    const double W = s.scaleWidth() - 1000, room = (b - a + 1) * W / n - 60;
-    const double y = rowY(s, row);
+    const double W = s.scaleWidth() - 1000, cell = (b - a + 1) * W / n;
+    double y = rowY(s, row);
     const double size = s.font().size;
-    if (s.textWidth(text) > room)
-        s.setFontSize(s.fittedFontSize(text, room));
-    s.printAt(text, kX0 + a * W / n + ((b - a + 1) * W / n - s.textWidth(text)) / 2, y, LineEnd::Keep);
+    if (s.textWidth(text) > cell - 60) {
+        const double rowHeight = rowY(s, row + 1) - y;
+        s.setFontSize(s.fittedFontSize(text, cell - 2 * kRuleClearance));
+        y += (rowHeight - s.textHeight(text)) / 2;
+    }
+    s.printAt(text, kX0 + a * W / n + (cell - s.textWidth(text)) / 2, y, LineEnd::Keep);
     s.setFontSize(size);
 }
 

@@ -5,6 +5,7 @@
 #include "frame/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
+#include "programs/pagelint.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -70,6 +71,33 @@ TEST(BendingReport, DataPageHoldsTwentyTwoReadingsTheNameAndThePatterns)
     EXPECT_TRUE(textItem(p, QStringLiteral("Data Monitor")).font.bold);
     EXPECT_TRUE(findText(p, QStringLiteral("880")));
     EXPECT_FALSE(findText(p, QStringLiteral("920")));
+}
+
+// "Max. Deflection" is wider than its cell at the table's size: set smaller, it stands clear of the cell's rules, at
+// least a screen pixel (15 twips) of paper between its box and the ink of every rule, on paper and in the preview,
+// where a rule of DrawWidth 2 is 30 twips wide.
+TEST(BendingReport, MaxDeflectionHeadingStandsClearOfTheRules)
+{
+    const BendingReportData d = reportWith(22);
+    RecordingSurface paper(a4PageMetrics(), kTwipsPerPrinterDot), screen(a4PageMetrics(), kTwipsPerScreenPixel);
+    DrawBendingReport(paper, d, PageBrand(), QDate(2026, 12, 14));
+    DrawBendingPreviewPage1(screen, d, PageBrand(), QDate(2026, 12, 14));
+    const struct {
+        const RecordingSurface &s;
+        double penTwips;
+        const char *where;
+    } cases[] = {{paper, kTwipsPerPrinterDot, "paper"}, {screen, kTwipsPerScreenPixel, "preview"}};
+    for (const auto &c : cases) {
+        const RecordedItem heading = textItem(c.s, QStringLiteral("Max. Deflection"));
+        EXPECT_GE(heading.pointSize, kSmallestPointSize) << c.where;
+        const QRectF kept = heading.box.adjusted(-15, -15, 15, 15);
+        for (const RecordedItem &i : c.s.items())
+            for (const QLineF &rule : ruledSegments(i)) {
+                const double ink = i.penWidth * c.penTwips / 2;
+                const QRectF band = QRectF(rule.p1(), rule.p2()).normalized().adjusted(-ink, -ink, ink, ink);
+                EXPECT_FALSE(band.intersects(kept)) << c.where << ": " << describe(i).toStdString();
+            }
+    }
 }
 
 TEST(BendingReport, ReadingsPastTwentyTwoContinueOnPagesOfThirtyOne)
