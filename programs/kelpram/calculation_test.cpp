@@ -271,7 +271,7 @@ TEST(TensileResults, TypedValuesThatAreNoNumberAreNamed)
     EXPECT_FALSE(messages[0].contains(QStringLiteral("Elongation")));
 }
 
-// One input of the worked example (A0 = 50, A = 40, L0 = 50, e = 12.5 mm, loads 2000 and 3000 kg, 1500 kg at a
+// One input of the hand-worked example (A0 = 50, A = 40, L0 = 50, e = 12.5 mm, loads 2000 and 3000 kg, 1500 kg at a
 // strain of 0.01) out of its range: the results that need it are blank and it is named; the rest are as worked by
 // hand. Results in order: P.L., yield, ultimate, elongation, reduction, modulus, resilience ("-" blank).
 TEST(TensileResults, InputsOutOfTheirRangeAreNamedAndLeaveTheirResultsBlank)
