@@ -7,6 +7,7 @@
 #include "frame/linepick.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
@@ -32,6 +33,31 @@ struct DrawnLine {
     QPoint from, to;
     ExpectedLine expected;
 };
+
+// The segments of `colour` a graph drawing recorded inside its plot, their ends in the axes' units: x from the left
+// edge and y up from the bottom, the plot's clip spanning `xFull` across and `yFull` up.
+inline QList<QLineF> plotSegments(const RecordingSurface &s, const QColor &colour, double xFull, double yFull)
+{
+    QList<QLineF> found;
+    for (const RecordedItem &l : s.lines())
+        if (l.color == colour && l.clip) {
+            const QRectF c = *l.clip;
+            const auto units = [&](QPointF p) {
+                return QPointF((p.x() - c.left()) / c.width() * xFull, (c.bottom() - p.y()) / c.height() * yFull);
+            };
+            found << QLineF(units(l.p1), units(l.p2));
+        }
+    return found;
+}
+
+inline void expectOnlySegment(const QList<QLineF> &found, const QLineF &expected, const char *where)
+{
+    ASSERT_EQ(found.size(), 1) << where;
+    EXPECT_NEAR(found[0].x1(), expected.x1(), 0.001) << where;
+    EXPECT_NEAR(found[0].y1(), expected.y1(), 0.1) << where;
+    EXPECT_NEAR(found[0].x2(), expected.x2(), 0.001) << where;
+    EXPECT_NEAR(found[0].y2(), expected.y2(), 0.1) << where;
+}
 
 template <typename P> P formTypesOf(const SpecimenFormOf<P> *);
 
@@ -143,6 +169,35 @@ protected:
         pressGraph(line.to, Qt::RightButton);
         takeLine();
         pressShown("cmdResult");
+    }
+    // A line dragged out in one stroke on the graph (pressed at `from`, moved with the button held, released at `to`),
+    // checked to run between those points alone, fixed with "Load at P.L.", the load picked at `pick`, then
+    // "Result" and the toolbar's save, which must say nothing.
+    void dragLineFixAndSave(QPoint from, QPoint to, const QLineF &drawnTwips, QPoint pick)
+    {
+        pressShown("cmdPlot");
+        tick("chkDraw");
+        LinePickOverlay *plot = form.overlay();
+        QTest::mousePress(plot, Qt::LeftButton, {}, from);
+        settle();
+        for (int i = 1; i <= 6; ++i) {
+            QTest::mouseMove(plot, from + (to - from) * i / 6);
+            settle();
+        }
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, to);
+        settle();
+        const LinePick &line = form.linePick();
+        EXPECT_TRUE(line.keptLines().isEmpty());
+        EXPECT_EQ(line.liveLine(), drawnTwips);
+        EXPECT_FALSE(line.fixedLine());
+        tick("chkPL");
+        EXPECT_EQ(line.fixedLine(), drawnTwips);
+        EXPECT_FALSE(line.liveLine());
+        pressGraph(pick);
+        pressShown("cmdResult");
+        this->boxes.clear();
+        pressShown("tblMenuButton2");
+        EXPECT_EQ(this->boxes.count(), 0) << this->boxes.last().text.toStdString();
     }
     // The specimen number corrected as a hand does it: a click into the box, End, the digit erased, then `typed`.
     void retypeSpecimenNumber(const char *typed)

@@ -87,31 +87,6 @@ protected:
     bool makeFixtureProject(const QString &path) override { return makeDunvierFixture(programDir.path(), path); }
 };
 
-// The segments of `colour` a graph drawing recorded inside its plot, their ends in the axes' units: x from the left
-// edge and y up from the bottom, the plot's clip spanning `xFull` across and `yFull` up.
-QList<QLineF> plotSegments(const RecordingSurface &s, const QColor &colour, double xFull, double yFull)
-{
-    QList<QLineF> found;
-    for (const RecordedItem &l : s.lines())
-        if (l.color == colour && l.clip) {
-            const QRectF c = *l.clip;
-            const auto units = [&](QPointF p) {
-                return QPointF((p.x() - c.left()) / c.width() * xFull, (c.bottom() - p.y()) / c.height() * yFull);
-            };
-            found << QLineF(units(l.p1), units(l.p2));
-        }
-    return found;
-}
-
-void expectOnlySegment(const QList<QLineF> &found, const QLineF &expected, const char *where)
-{
-    ASSERT_EQ(found.size(), 1) << where;
-    EXPECT_NEAR(found[0].x1(), expected.x1(), 0.001) << where;
-    EXPECT_NEAR(found[0].y1(), expected.y1(), 0.1) << where;
-    EXPECT_NEAR(found[0].x2(), expected.x2(), 0.001) << where;
-    EXPECT_NEAR(found[0].y2(), expected.y2(), 0.1) << where;
-}
-
 INSTANTIATE_TYPED_TEST_SUITE_P(Dunvier, SpecimenGraphCases, DunvierFormTest);
 INSTANTIATE_TYPED_TEST_SUITE_P(Dunvier, SpecimenStaleResultsCases, DunvierFormTest);
 
@@ -333,31 +308,8 @@ TEST_F(DunvierFormTest, ALineDraggedOutIsTheOnlyLineOnTheFormAndThePage)
     const QString path = makeProject(QStringLiteral("J8"), QStringLiteral("Bridge"));
     open(path);
     typeSpecimenOne();
-    pressShown("cmdPlot");
-    tick("chkDraw");
-    LinePickOverlay *plot = form.overlay();
-    QTest::mousePress(plot, Qt::LeftButton, {}, QPoint(61, 186));
-    settle();
-    for (int i = 1; i <= 6; ++i) {
-        QTest::mouseMove(plot, QPoint(61 + i * 61 / 6, 186 - i * 46 / 6));
-        settle();
-    }
-    QTest::mouseRelease(plot, Qt::LeftButton, {}, QPoint(122, 140));
-    settle();
-    const QLineF drawn(QPointF(915, 2790), QPointF(1830, 2100));
-    const LinePick &pick = form.linePick();
-    EXPECT_TRUE(pick.keptLines().isEmpty());
-    EXPECT_EQ(pick.liveLine(), drawn);
-    EXPECT_FALSE(pick.fixedLine());
-
-    tick("chkPL");
-    EXPECT_EQ(pick.fixedLine(), drawn);
-    EXPECT_FALSE(pick.liveLine());
-    pressGraph(QPoint(91, 100));
-    pressShown("cmdResult");
-    boxes.clear();
-    pressShown("tblMenuButton2");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    dragLineFixAndSave(QPoint(61, 186), QPoint(122, 140), QLineF(QPointF(915, 2790), QPointF(1830, 2100)),
+                       QPoint(91, 100));
 
     // The first form moves on to another project, leaving this one free for a fresh form.
     open(makeProject(QStringLiteral("J7"), QStringLiteral("Other")));

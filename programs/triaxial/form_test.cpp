@@ -1,6 +1,7 @@
 #include "programs/triaxial/form.h"
 
 #include "programs/formtesting.h"
+#include "programs/handtesting.h"
 #include "programs/fixture.h"
 #include "platform/recorder.h"
 #include "programs/triaxial/graphs.h"
@@ -75,9 +76,10 @@ TEST_F(TriaxialFormTest, EveryMohrCircleStandsWholeInItsPlot)
     showPage(2); // specimen 3's page
     QLineEdit *ring = box("txtRing_3");
     ASSERT_NE(ring, nullptr);
-    ring->setFocus();
-    ring->selectAll();
+    // A press into the box selects its whole text, so the typing replaces it.
+    gv::handClickShown(ring);
     type(ring, QStringLiteral("3.5"));
+    ASSERT_EQ(ring->text(), QStringLiteral("3.5"));
     click("cmdcalculate");
     click("cmdCal");
     showPage(4);
