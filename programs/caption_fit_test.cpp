@@ -477,12 +477,14 @@ TEST_P(ProgramValues, EveryValueShowsWholeAndNoGraphLabelsOverlap)
     p.computeResults(program.form());
     QApplication::processEvents();
     ValueCheck check(p.name);
-    checkAllPages(check, &program.form());
+    // Values a slip of the hand makes absurd may be cut in their cells; the graphs stay readable for any values.
+    if (GetParam().fixture != Fixture::Slip)
+        checkAllPages(check, &program.form());
     check.checkPictures(&program.form());
     EXPECT_TRUE(check.failures().isEmpty()) << check.failures().join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramValues, ::testing::ValuesIn(fixtureCases()), fixtureCaseName);
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramValues, ::testing::ValuesIn(fixtureCases(true)), fixtureCaseName);
 
 // The launcher's windows: the main window, the laboratory window, the project file manager in each of its modes
 // and the brand list editor.

@@ -241,7 +241,7 @@ TEST_P(PageLint, EveryPageHasEachTextInAPlaceOfItsOwn)
     setProgramFolder(previous);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, PageLint, ::testing::ValuesIn(fixtureCases()), fixtureCaseName);
+INSTANTIATE_TEST_SUITE_P(Programs, PageLint, ::testing::ValuesIn(fixtureCases(true)), fixtureCaseName);
 
 } // namespace
 } // namespace gv
