@@ -359,7 +359,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramCaptions, ::testing::ValuesIn(programE
 
 // The values a form shows after computing: every box outside the general data and the file panel, and every grid
 // cell that is not a caption, shows all its characters in a font of at least 7 point (the general data's long texts
-// scroll in their boxes as typed). The form's graph pictures have no two labels on each other.
+// scroll in their boxes as typed). The form's graph pictures have no two labels on each other, no plot more than half
+// ink and no circle out of its plot.
 class ValueCheck {
 public:
     explicit ValueCheck(const QString &window) : m_window(window) {}
@@ -386,7 +387,8 @@ public:
             RecordingSurface picture = RecordingSurface::picture(box->twips().width(), box->twips().height());
             box->drawing()(picture, QRectF(QPointF(0, 0), box->twips()));
             for (const QString &fault : lintPage(picture.items(), QRectF(QPointF(0, 0), box->twips())))
-                if (fault.contains(QStringLiteral(" overlaps ")))
+                if (fault.contains(QStringLiteral(" overlaps ")) || fault.contains(QStringLiteral(" ink")) ||
+                    fault.contains(QStringLiteral(" runs out of its plot ")))
                     m_failures << QStringLiteral("%1: picture %2: %3").arg(m_window, describe(box), fault);
         }
     }

@@ -161,6 +161,50 @@ TEST(PageLintRules, FindsOverlapsCrossingsCutTextsAndItemsOffThePage)
     }
 }
 
+// The plot lint: a plot ruled so densely it is more than half ink, and a circle that leaves its plot, are found; a
+// plot with ten grid lines, a Mohr half-circle standing on its axis and a marker on the frame pass.
+TEST(PageLintRules, FindsPlotsFullOfInkAndCirclesOutOfTheirPlot)
+{
+    const QRectF printable(0, 0, 11420, 16360);
+    const QRectF plot(2000, 2000, 3000, 3000);
+    const auto graph = [&](RecordingSurface &s, int gridLines) {
+        s.line(plot.left(), plot.top(), plot.right(), plot.bottom(), std::nullopt, LineMode::Box);
+        for (int k = 1; k < gridLines; ++k) {
+            const double y = plot.top() + plot.height() * k / gridLines;
+            s.line(plot.left(), y, plot.right(), y);
+        }
+    };
+    {
+        RecordingSurface tidy;
+        graph(tidy, 10);
+        tidy.circle(3500, plot.bottom(), 1400, std::nullopt, 0.0, M_PI); // the upper half stands inside
+        tidy.circle(4000, plot.bottom(), 900);                           // centred on the axis: its upper half shows
+        tidy.circle(plot.right(), 3000, 60);                             // a point at the axis' end
+        EXPECT_EQ(lintPage(tidy.items(), printable), QStringList());
+    }
+    {
+        // 3000 twips ruled every 20 twips: a line in every pixel-and-a-third.
+        RecordingSurface solid;
+        graph(solid, 150);
+        const QStringList faults = lintPage(solid.items(), printable);
+        ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+        EXPECT_TRUE(faults[0].startsWith(QStringLiteral("the plot (2000, 2000)-(5000, 5000) is "))) << faults[0].toStdString();
+    }
+    {
+        RecordingSurface cut;
+        graph(cut, 10);
+        cut.circle(3500, plot.bottom(), 3200, std::nullopt, 0.0, M_PI); // a Mohr circle taller than the plot
+        cut.circle(3500, 1000, 60);                                    // a marker above the plot, on the page
+        cut.beginPicture(QRectF(6000, 2000, 3000, 3000), QSizeF(3000, 3000));
+        cut.circle(1500, 1500, 2000); // cut by its picture
+        cut.endPicture();
+        const QStringList faults = lintPage(cut.items(), printable);
+        ASSERT_EQ(faults.size(), 2) << faults.join(u'\n').toStdString();
+        EXPECT_EQ(faults[0], QStringLiteral("circle at (3500, 5000) runs out of its plot (2000, 2000)-(5000, 5000)"));
+        EXPECT_EQ(faults[1], QStringLiteral("circle at (7500, 3500) runs out of its plot (6000, 2000)-(9000, 5000)"));
+    }
+}
+
 // The readings lint: a reading is printed as typed, as a word of a longer text, or rounded to the decimals printed.
 TEST(PageLintRules, FindsReadingsThePagesDoNotShow)
 {

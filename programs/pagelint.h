@@ -1,11 +1,15 @@
 #pragma once
 // The page lint the report checks share: every fault of a page recorded on the recording surface. Texts overlapping,
 // ruled lines crossing texts, texts cut by their picture, items outside the printable page or past the page's
-// frame, texts smaller than 7 point; and the readings of a form that its printed pages do not show.
+// frame, texts smaller than 7 point; plots filled with ink or with circles running out of them; and the readings of
+// a form that its printed pages do not show.
 #include "frame/graphpicture.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QtMath>
 #include <QRectF>
 #include <QSet>
 #include <QStringList>
@@ -89,6 +93,8 @@ inline bool within(const QRectF &r, const QRectF &area)
            r.bottom() <= area.bottom() + kSlack;
 }
 
+inline QStringList lintPlots(const std::vector<RecordedItem> &items);
+
 // Every fault of one page, each naming the two items (or the item and the page) concerned. `excepted` passes over
 // a pair of overlapping texts a report places so on purpose.
 inline QStringList lintPage(const std::vector<RecordedItem> &items, const QRectF &printable,
@@ -145,6 +151,120 @@ inline QStringList lintPage(const std::vector<RecordedItem> &items, const QRectF
                 if (clipSegment(a, b, t->box.adjusted(kSlack, kSlack, -kSlack, -kSlack)))
                     faults << QStringLiteral("%1 is crossed by %2").arg(describe(*t), describe(i));
             }
+    return faults + lintPlots(items);
+}
+
+// A circle's extent on the page: the whole circle, or the arc it draws (angles counter-clockwise from the right,
+// a negative one joined to the centre).
+inline QRectF circleExtent(const RecordedItem &i)
+{
+    if (!i.start && !i.end)
+        return extent(i);
+    double from = std::abs(i.start.value_or(0)), to = std::abs(i.end.value_or(2 * M_PI));
+    if (to < from)
+        to += 2 * M_PI;
+    QRectF r(i.p1, i.p1);
+    for (int k = 0; k <= 64; ++k) {
+        const double a = from + (to - from) * k / 64;
+        r = r.united(QRectF(i.p1 + QPointF(i.rx * std::cos(a), -i.ry * std::sin(a)), QSizeF(0, 0)));
+    }
+    if (i.pie || (i.start && *i.start < 0) || (i.end && *i.end < 0))
+        r = r.united(QRectF(i.p1, i.p1));
+    return r;
+}
+
+// A circle no wider than this is a point's marker: its centre lies in the plot, its ring may touch the frame.
+inline constexpr double kMarkerRadius = 150;
+
+// The plots of a page: each placed picture (a graph's plot on a form or a page) and each outlined box an inch or
+// more each way. No plot is more than half ink (rules, ticks, curves and filled shapes, one screen pixel of 15
+// twips wide), and every circle lies inside the smallest plot that holds its centre (a marker: its centre).
+inline QStringList lintPlots(const std::vector<RecordedItem> &items)
+{
+    QList<QRectF> plots;
+    for (const RecordedItem &i : items) {
+        std::optional<QRectF> r = i.clip;
+        if (!r && i.kind == RecordedItem::Kind::Rect && (!i.fill || *i.fill == QColor(Qt::white)))
+            r = QRectF(i.p1, i.p2).normalized();
+        if (r && r->width() >= 1440 && r->height() >= 1440 && !plots.contains(*r))
+            plots << *r;
+    }
+    QStringList faults;
+    constexpr double kPixel = 15;
+    for (const QRectF &plot : plots) {
+        QImage ink(qCeil(plot.width() / kPixel), qCeil(plot.height() / kPixel), QImage::Format_Grayscale8);
+        ink.fill(Qt::white);
+        QPainter p(&ink);
+        p.scale(1 / kPixel, 1 / kPixel);
+        p.translate(-plot.topLeft());
+        p.setPen(QPen(Qt::black, 0));
+        for (const RecordedItem &i : items) {
+            if (i.kind == RecordedItem::Kind::Text || i.kind == RecordedItem::Kind::Clear ||
+                i.kind == RecordedItem::Kind::Image || i.style == DrawStyle::Transparent)
+                continue;
+            if (!extent(i).adjusted(-1, -1, 1, 1).intersects(plot))
+                continue;
+            p.setClipping(bool(i.clip));
+            if (i.clip)
+                p.setClipRect(*i.clip);
+            const bool filled = i.fill && *i.fill != QColor(Qt::white);
+            p.setBrush(filled ? QBrush(Qt::black) : Qt::NoBrush);
+            switch (i.kind) {
+            case RecordedItem::Kind::Line: p.drawLine(i.p1, i.p2); break;
+            case RecordedItem::Kind::Point: p.drawPoint(i.p1); break;
+            case RecordedItem::Kind::Rect: p.drawRect(QRectF(i.p1, i.p2).normalized()); break;
+            case RecordedItem::Kind::Ellipse:
+                if (!i.start && !i.end) {
+                    p.drawEllipse(i.p1, i.rx, i.ry);
+                } else {
+                    const double from = std::abs(i.start.value_or(0)), to = std::abs(i.end.value_or(2 * M_PI));
+                    const double span = to < from ? to + 2 * M_PI - from : to - from;
+                    p.drawArc(QRectF(i.p1.x() - i.rx, i.p1.y() - i.ry, 2 * i.rx, 2 * i.ry), qRound(from * 180 / M_PI * 16),
+                              qRound(span * 180 / M_PI * 16));
+                }
+                break;
+            default: break;
+            }
+        }
+        p.end();
+        qint64 inked = 0;
+        for (int y = 0; y < ink.height(); ++y) {
+            const uchar *row = ink.constScanLine(y);
+            for (int x = 0; x < ink.width(); ++x)
+                inked += row[x] < 128;
+        }
+        if (inked * 2 > qint64(ink.width()) * ink.height())
+            faults << QStringLiteral("the plot %1-%2 is %3 % ink")
+                          .arg(point(plot.topLeft()), point(plot.bottomRight()))
+                          .arg(qRound(100.0 * inked / (qint64(ink.width()) * ink.height())));
+    }
+    for (const RecordedItem &i : items) {
+        if (i.kind != RecordedItem::Kind::Ellipse || i.style == DrawStyle::Transparent)
+            continue;
+        std::optional<QRectF> home;
+        for (const QRectF &plot : plots)
+            if (plot.contains(i.p1) && (!home || plot.width() * plot.height() < home->width() * home->height()))
+                home = plot;
+        if (i.clip && (!home || !i.clip->contains(i.p1)))
+            home = *i.clip;
+        if (!home)
+            continue;
+        const bool marker = i.rx <= kMarkerRadius && i.ry <= kMarkerRadius;
+        QRectF e = marker ? QRectF(i.p1, i.p1) : circleExtent(i);
+        // A circle centred on the plot's frame (a Mohr circle on its stress axis) shows the half inside by design.
+        const QRectF r = home->adjusted(-kPixel, -kPixel, kPixel, kPixel);
+        if (std::abs(i.p1.y() - home->bottom()) <= kPixel)
+            e.setBottom(std::min(e.bottom(), r.bottom()));
+        if (std::abs(i.p1.y() - home->top()) <= kPixel)
+            e.setTop(std::max(e.top(), r.top()));
+        if (std::abs(i.p1.x() - home->left()) <= kPixel)
+            e.setLeft(std::max(e.left(), r.left()));
+        if (std::abs(i.p1.x() - home->right()) <= kPixel)
+            e.setRight(std::min(e.right(), r.right()));
+        if (!within(e, r))
+            faults << QStringLiteral("%1 runs out of its plot %2-%3")
+                          .arg(describe(i), point(home->topLeft()), point(home->bottomRight()));
+    }
     return faults;
 }
 
