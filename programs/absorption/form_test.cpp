@@ -104,7 +104,7 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
     ReadingsGrid *g = grid("MSHAbsorp");
     EXPECT_EQ(g->textMatrix(1, 4), "9.09");
     EXPECT_EQ(g->textMatrix(2, 4), "37.50");
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     open(path);
     ASSERT_EQ(g->rows(), 56);
     EXPECT_EQ(g->textMatrix(1, 1), "it's");
@@ -126,7 +126,7 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
         g->setTextMatrix(3, c, QString());
     g->setTextMatrix(1, 2, QStringLiteral("501"));
     boxes.clear();
-    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(value(path, QStringLiteral("SELECT result_w1 FROM RESULT WHERE rowid = 1")), "500");
 }
