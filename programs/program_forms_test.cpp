@@ -1,0 +1,164 @@
+// What every program's form does alike, walked over the program list as the user does it: the window's title, the
+// toolbar's help button opening the program's own help page, and a project opened and saved unchanged with the
+// toolbar's save button keeping every table as it was, through a reload and a second save.
+#include "frame/handclicks.h"
+#include "frame/helpwindow.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+#include "programs/fixturecases.h"
+#include "programs/registry.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// Texts in the test's messages as they read.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace gv {
+namespace {
+
+// Each program's window title and the code of its help page.
+struct FormFacts {
+    const char *program;
+    const char *title;
+    const char *help;
+};
+
+const FormFacts kFacts[] = {
+    {"Triaxial", "Triaxial Compression Test", "S15"},
+    {"Vornash", "Direct Shear Test", "S13"},
+    {"Hollisand", "Water Content and Unit Weight", "S01"},
+    {"Compaction", "Compaction Test", "S09"},
+    {"Permeability", "Permeability", "S08"},
+    {"Varnette", "Varnette 's Limit", "S07"},
+    {"Pemberlin", "Specific Gravity", "S02"},
+    {"Kelpram", "Tensile Test of Steel", "M05"},
+    {"Tamsel", "California Bearing Ratio", "S10"},
+    {"Dunvier", "Test of Timber Bolted Joint Perpendicular to Grain", "M12"},
+    {"Unconfined", "Unconfined Compression Test", "S14"},
+    {"Ospheld", "Static Bending Test of Wood", "M11"},
+    {"Marrowick", "Field Density", "S11"},
+    {"Taviscot", "Moisture Content of Wood", "M08"},
+    {"Investigation", "Soil Investigation", "S03"},
+    {"Sieve", "Sieve Analysis", "S05"},
+    {"Zobrintal", "Zobrintal Penetration Test", "S04"},
+    {"Hydrometer", "Hydrometer Analysis", "S06"},
+    {"Strevanna", "Compression Test of Bricks", "M02"},
+    {"Absorption", "Absorption Test of Bricks", "M01"},
+    {"Splitting", "Tension Test of Concrete by Splitting Method", "M15"},
+    {"Welds", "Test for Property of Welds", "M07"},
+};
+
+const FormFacts *factsOf(const QString &program)
+{
+    for (const FormFacts &f : kFacts)
+        if (program == QLatin1String(f.program))
+            return &f;
+    return nullptr;
+}
+
+// Every table of a project, each row's values in rowid order: what a save must leave as it found.
+QMap<QString, QList<QStringList>> contents(const QString &path)
+{
+    QMap<QString, QList<QStringList>> all;
+    Database db;
+    if (!db.open(path))
+        return all;
+    const std::optional<Rows> tables =
+        db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
+    for (const QStringList &t : tables ? tables->values : QList<QStringList>{}) {
+        const std::optional<Rows> rows = db.query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t.value(0)));
+        all.insert(t.value(0), rows ? rows->values : QList<QStringList>{});
+    }
+    return all;
+}
+
+// The same text, or the same number written another way ("20" shown as "20.0000").
+bool sameValue(const QString &a, const QString &b)
+{
+    const std::optional<double> x = strictNumber(a), y = strictNumber(b);
+    return a == b || (x && y && *x == *y);
+}
+
+class ProgramForms : public ::testing::TestWithParam<FixtureCase> {
+protected:
+    void SetUp() override
+    {
+        m_previous = ProgramFolder();
+        setProgramFolder(m_programFolder.path());
+        m_path = projectDatabasePath(m_data.path(), GetParam().program.prefix, QStringLiteral("Forms"));
+        ASSERT_TRUE(GetParam().make(withTrailingSlash(m_programFolder.path()), m_path));
+        m_form = GetParam().program.makeForm();
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+        m_form->Form_Load();
+        ASSERT_EQ(m_form->projectPath(), m_path);
+    }
+    void TearDown() override { setProgramFolder(m_previous); }
+
+    QTemporaryDir m_programFolder, m_data;
+    QString m_previous, m_path;
+    MessageCapture m_boxes;
+    std::unique_ptr<TestForm> m_form;
+};
+
+TEST_P(ProgramForms, TitleAndHelpButton)
+{
+    const FormFacts *facts = factsOf(GetParam().program.name);
+    ASSERT_TRUE(facts) << GetParam().program.name.toStdString() << " is not in the table";
+    EXPECT_EQ(m_form->windowTitle().toStdString(), facts->title);
+    clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton1"));
+    auto *help = m_form->findChild<HelpWindow *>();
+    ASSERT_TRUE(help);
+    const QString code = QString::fromLatin1(facts->help);
+    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/%1HelpText/%1HelpTextInput.htm").arg(code)))
+        << help->page().toStdString();
+    EXPECT_EQ(m_boxes.count(), 0) << m_boxes.last().text.toStdString();
+}
+
+TEST_P(ProgramForms, SavedUnchangedTheProjectKeepsWhatItHolds)
+{
+    // Saved as opened: every value stays (a number may come back in the form the program shows it); a result the project left blank may be filled by the calculation the
+    // save runs first.
+    const auto opened = contents(m_path);
+    ASSERT_FALSE(opened.isEmpty());
+    clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
+    QApplication::processEvents();
+    EXPECT_FALSE(m_form->hasChanges());
+    const auto saved = contents(m_path);
+    ASSERT_EQ(saved.keys(), opened.keys());
+    for (const QString &table : opened.keys()) {
+        const QList<QStringList> before = opened.value(table), after = saved.value(table);
+        ASSERT_EQ(after.size(), before.size()) << table.toStdString();
+        for (int r = 0; r < before.size(); ++r)
+            for (int c = 0; c < before[r].size(); ++c)
+                if (!before[r][c].isEmpty() && !sameValue(after[r].value(c), before[r][c]))
+                    ADD_FAILURE() << table.toStdString() << " row " << r + 1 << " column " << c + 1 << ": "
+                                  << before[r][c].toStdString() << " saved as " << after[r].value(c).toStdString();
+    }
+    // Reloaded and saved again: not a character changes.
+    m_form->Form_Load();
+    clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
+    QApplication::processEvents();
+    EXPECT_FALSE(m_form->hasChanges());
+    EXPECT_EQ(contents(m_path), saved);
+    EXPECT_EQ(m_boxes.count(), 0) << m_boxes.last().text.toStdString();
+}
+
+std::vector<FixtureCase> usualFixtures()
+{
+    std::vector<FixtureCase> cases;
+    for (const FixtureCase &c : fixtureCases())
+        if (c.fixture == Fixture::Usual)
+            cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramForms, ::testing::ValuesIn(usualFixtures()), fixtureCaseName);
+
+} // namespace
+} // namespace gv
