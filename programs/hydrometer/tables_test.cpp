@@ -9,29 +9,15 @@
 namespace gv {
 namespace {
 
-class HydrometerTablesTest : public ::testing::Test {
+class HydrometerTablesTest : public ProgramTablesTest {
 protected:
-    void SetUp() override {
-        path = dir.filePath(QStringLiteral("HYDRO_T1.mdb"));
-        HeaderBoxes boxes;
-        boxes.project = QStringLiteral("P");
-        boxes.date = QStringLiteral("01/02/2024");
-        ASSERT_TRUE(makeHeaderedProject(path, boxes, HeadLayout::SoilHeadLayout));
-        ASSERT_TRUE(db.open(path));
-    }
-    QString value(const QString &sql) {
-        const auto rows = db.query(sql);
-        return rows && !rows->isEmpty() ? rows->values[0][0] : QStringLiteral("<none>");
-    }
+    HydrometerTablesTest() : ProgramTablesTest(QStringLiteral("HYDRO_T1.mdb")) {}
     ProjectHeaderRecord general() {
         ProjectHeaderRecord g;
         g.setValue(QStringLiteral("project_name"), QStringLiteral("O'Hara's dam"));
         g.setValue(QStringLiteral("project_date"), QStringLiteral("14/12/2026"));
         return g;
     }
-    QTemporaryDir dir;
-    QString path;
-    Database db;
 };
 
 TEST_F(HydrometerTablesTest, FirstOpenSeedsEachTableOnce) {

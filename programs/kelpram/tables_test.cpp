@@ -8,22 +8,13 @@
 namespace gv {
 namespace {
 
-class TensionTablesTest : public ::testing::Test {
+class TensionTablesTest : public ProgramTablesTest {
 protected:
+    TensionTablesTest() : ProgramTablesTest(QStringLiteral("TENSIONS_T1.mdb"), HeadLayout::WideMaterialHeadLayout) {}
     void SetUp() override
     {
-        path = dir.filePath(QStringLiteral("TENSIONS_T1.mdb"));
-        HeaderBoxes boxes;
-        boxes.project = QStringLiteral("P");
-        boxes.date = QStringLiteral("01/02/2024");
-        ASSERT_TRUE(makeHeaderedProject(path, boxes, HeadLayout::WideMaterialHeadLayout));
-        ASSERT_TRUE(db.open(path));
+        ProgramTablesTest::SetUp();
         ASSERT_TRUE(EnsureTensionTables(db)) << db.lastError().toStdString();
-    }
-    QString value(const QString &sql)
-    {
-        const auto rows = db.query(sql);
-        return rows && !rows->isEmpty() ? rows->values[0][0] : QStringLiteral("<none>");
     }
     static TensionTestData readings(int count)
     {
@@ -41,9 +32,6 @@ protected:
                 d.readings.setCell(i, c, QStringLiteral("%1:%2").arg(i).arg(c));
         return d;
     }
-    QTemporaryDir dir;
-    QString path;
-    Database db;
 };
 
 TEST_F(TensionTablesTest, NewProjectIsSeededAndLoadsOneBlankReading)

@@ -10,25 +10,9 @@
 namespace gv {
 namespace {
 
-class FieldDensityTablesTest : public ::testing::Test {
+class FieldDensityTablesTest : public ProgramTablesTest {
 protected:
-    void SetUp() override
-    {
-        path = dir.filePath(QStringLiteral("DENSITY_T1.mdb"));
-        HeaderBoxes boxes;
-        boxes.project = QStringLiteral("P");
-        boxes.date = QStringLiteral("01/02/2024");
-        ASSERT_TRUE(makeHeaderedProject(path, boxes, HeadLayout::DensityHeadLayout));
-        ASSERT_TRUE(db.open(path));
-    }
-    QString value(const QString &sql)
-    {
-        const auto rows = db.query(sql);
-        return rows && !rows->isEmpty() ? rows->values[0][0] : QStringLiteral("<none>");
-    }
-    QTemporaryDir dir;
-    QString path;
-    Database db;
+    FieldDensityTablesTest() : ProgramTablesTest(QStringLiteral("DENSITY_T1.mdb"), HeadLayout::DensityHeadLayout) {}
 };
 
 const char *const kTables[] = {"MASSSAND", "DENSITYSAND", "MASSSOIL", "VOLUME", "WATER", "SUMMARY"};

@@ -9,22 +9,9 @@
 namespace gv {
 namespace {
 
-class BendingTablesTest : public ::testing::Test {
+class BendingTablesTest : public ProgramTablesTest {
 protected:
-    void SetUp() override
-    {
-        path = dir.filePath(QStringLiteral("BENDING_T1.mdb"));
-        HeaderBoxes boxes;
-        boxes.project = QStringLiteral("P");
-        boxes.date = QStringLiteral("01/02/2024");
-        ASSERT_TRUE(makeHeaderedProject(path, boxes, HeadLayout::MaterialHeadLayout));
-        ASSERT_TRUE(db.open(path));
-    }
-    QString value(const QString &sql)
-    {
-        const auto rows = db.query(sql);
-        return rows && !rows->isEmpty() ? rows->values[0][0] : QStringLiteral("<none>");
-    }
+    BendingTablesTest() : ProgramTablesTest(QStringLiteral("BENDING_T1.mdb"), HeadLayout::MaterialHeadLayout) {}
     static BendingTestData filled(int count)
     {
         BendingTestData d;
@@ -42,9 +29,6 @@ protected:
                 d.readings.setCell(i, c, QStringLiteral("%1:%2").arg(i).arg(c));
         return d;
     }
-    QTemporaryDir dir;
-    QString path;
-    Database db;
 };
 
 TEST_F(BendingTablesTest, EachMissingTableIsCreatedAndSeededOnItsOwn)

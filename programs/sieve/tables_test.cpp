@@ -9,25 +9,9 @@
 namespace gv {
 namespace {
 
-class SieveTablesTest : public ::testing::Test {
+class SieveTablesTest : public ProgramTablesTest {
 protected:
-    void SetUp() override
-    {
-        path = dir.filePath(QStringLiteral("SIEVE_T1.mdb"));
-        HeaderBoxes boxes;
-        boxes.project = QStringLiteral("P");
-        boxes.date = QStringLiteral("01/02/2024");
-        ASSERT_TRUE(makeHeaderedProject(path, boxes, HeadLayout::SieveHeadLayout));
-        ASSERT_TRUE(db.open(path));
-    }
-    QString value(const QString &sql)
-    {
-        const auto rows = db.query(sql);
-        return rows && !rows->isEmpty() ? rows->values[0][0] : QStringLiteral("<none>");
-    }
-    QTemporaryDir dir;
-    QString path;
-    Database db;
+    SieveTablesTest() : ProgramTablesTest(QStringLiteral("SIEVE_T1.mdb"), HeadLayout::SieveHeadLayout) {}
 };
 
 TEST_F(SieveTablesTest, FirstOpenCreatesTenSeededRowsOnce)

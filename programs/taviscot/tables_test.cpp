@@ -9,22 +9,9 @@
 namespace gv {
 namespace {
 
-class MoistureTablesTest : public ::testing::Test {
+class MoistureTablesTest : public ProgramTablesTest {
 protected:
-    void SetUp() override
-    {
-        path = dir.filePath(QStringLiteral("MOISTURE_T1.mdb"));
-        HeaderBoxes boxes;
-        boxes.project = QStringLiteral("P");
-        boxes.date = QStringLiteral("01/02/2024");
-        ASSERT_TRUE(makeHeaderedProject(path, boxes, HeadLayout::MaterialHeadLayout));
-        ASSERT_TRUE(db.open(path));
-    }
-    QString value(const QString &sql)
-    {
-        const auto rows = db.query(sql);
-        return rows && !rows->isEmpty() ? rows->values[0][0] : QStringLiteral("<none>");
-    }
+    MoistureTablesTest() : ProgramTablesTest(QStringLiteral("MOISTURE_T1.mdb"), HeadLayout::MaterialHeadLayout) {}
     static MoistureTestData specimens(int count)
     {
         MoistureTestData d;
@@ -46,9 +33,6 @@ protected:
         EXPECT_EQ(LoadMoistureTestData(db, d), QStringList());
         return d;
     }
-    QTemporaryDir dir;
-    QString path;
-    Database db;
 };
 
 TEST_F(MoistureTablesTest, NewProjectSeedsBothTablesAndShowsOneBlankRow)
