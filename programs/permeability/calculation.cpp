@@ -320,37 +320,38 @@ struct HeadPass {
     }
 };
 
-// Every reading of the constant-head grid: a blank row is no reading; the others are computed or named.
-void constantHead(HeadPass &p, const BoxNumber &area)
+// Every reading of a head grid: its results cleared; a blank row is no reading; a row whose inputs are all there
+// and in range goes to `compute` with its row and inputs (the others are named by inputs()).
+template <typename Compute> void eachReading(HeadPass &p, Compute compute)
 {
     for (int r = p.first; r <= p.last; ++r) {
         p.clearResults(r);
         if (p.blankRow(r))
             continue;
-        const auto v = p.inputs(r);
-        if (!v)
-            continue;
-        const auto [_, L, T, h, Q, t] = *v;
+        if (const auto v = p.inputs(r))
+            compute(r, *v);
+    }
+}
+
+// Every reading of the constant-head grid computed or named.
+void constantHead(HeadPass &p, const BoxNumber &area)
+{
+    eachReading(p, [&](int r, const auto &v) {
+        const auto [_, L, T, h, Q, t] = v;
         const Value ratio = viscosityRatio(T);
         if (!ratio)
             p.fail(r, QStringLiteral("the temperature is not above 0"));
         else if (p.areaGiven(r, area))
             p.write(r, *ratio, L * Q / (t * h * *area.value), u"#0.00000",
                     Q == 0 ? QStringLiteral("the discharge is 0") : QString());
-    }
+    });
 }
 
 // `burette` is the unrounded area of the burette, not the one its box shows to 0.01 cm^2.
 void fallingHead(HeadPass &p, const BoxNumber &area, double burette)
 {
-    for (int r = p.first; r <= p.last; ++r) {
-        p.clearResults(r);
-        if (p.blankRow(r))
-            continue;
-        const auto v = p.inputs(r);
-        if (!v)
-            continue;
-        const auto [_, L, T, h0, h1, t] = *v;
+    eachReading(p, [&](int r, const auto &v) {
+        const auto [_, L, T, h0, h1, t] = v;
         const Value ratio = viscosityRatio(T);
         // The head falls during the reading: h1 below ho.
         if (!p.notes.ordered(h1, p.inputName(r, kColDischarge), h0, p.inputName(r, kColHead), true))
@@ -358,12 +359,12 @@ void fallingHead(HeadPass &p, const BoxNumber &area, double burette)
         else if (!ratio)
             p.fail(r, QStringLiteral("the temperature is not above 0"));
         else if (!p.areaGiven(r, area))
-            continue;
+            return;
         else if (burette == 0)
             p.fail(r, QStringLiteral("the burette area is zero"));
         else
             p.write(r, *ratio, burette * L / (t * *area.value) * std::log(h0 / h1), u"#0.000000", QString());
-    }
+    });
 }
 
 } // namespace

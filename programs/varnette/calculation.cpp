@@ -120,6 +120,22 @@ QString percent(const TextTable &t, int numeratorRow, int divisorRow, int col, Q
     return result(*a / *b * 100, messages, where);
 }
 
+// The rows of a water-content trial: the three weights typed and the three results worked from them.
+struct WaterContentRows {
+    int wet, dry, can, water, drySoil, waterContent;
+};
+
+// One trial's weights of water and dry soil and its water content, written in column j of t.
+void waterContentTrial(TextTable &t, int j, TrialReader &value, const WaterContentRows &rows, QStringList &messages,
+                       const QString &where)
+{
+    const auto wet = value(rows.wet), dry = value(rows.dry), can = value(rows.can);
+    t.setCell(rows.water, j, difference(value, wet, rows.wet, dry, rows.dry, messages));
+    t.setCell(rows.drySoil, j, difference(value, dry, rows.dry, can, rows.can, messages));
+    t.setCell(rows.waterContent, j,
+              percent(t, rows.water, rows.drySoil, j, messages, where, QStringLiteral("weight of dry soil")));
+}
+
 int endOfLiquidTrials(const TextTable &t) { return endOfTrials(t, kLiquidCanRow); }
 int endOfPlasticTrials(const TextTable &t) { return endOfTrials(t, kPlasticCanRow); }
 
@@ -131,12 +147,10 @@ void liquidPass(TextTable &t, MissingInputs &missing, QStringList &messages)
         TrialReader value{t, j, where, kLiquidInputs, missing};
         // The blow count is a reading of 0 or more; the water content does not need it, so it is named only.
         missing.read(t.cell(kLiquidBlowsRow, j), value.name(kLiquidBlowsRow), Allowed::ZeroOrMore);
-        const auto wet = value(kLiquidCanWetRow), dry = value(kLiquidCanDryRow), can = value(kLiquidCanRow);
-        t.setCell(kLiquidWaterRow, j, difference(value, wet, kLiquidCanWetRow, dry, kLiquidCanDryRow, messages));
-        t.setCell(kLiquidDrySoilRow, j, difference(value, dry, kLiquidCanDryRow, can, kLiquidCanRow, messages));
-        t.setCell(
-            kLiquidWaterContentRow, j,
-            percent(t, kLiquidWaterRow, kLiquidDrySoilRow, j, messages, where, QStringLiteral("weight of dry soil")));
+        waterContentTrial(t, j, value,
+                          {kLiquidCanWetRow, kLiquidCanDryRow, kLiquidCanRow, kLiquidWaterRow, kLiquidDrySoilRow,
+                           kLiquidWaterContentRow},
+                          messages, where);
         if (!value.complete)
             messages << QStringLiteral("%1: its water content stays blank.").arg(where);
     }
@@ -151,12 +165,10 @@ void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
     for (int j = 1; j < end; ++j) {
         const QString where = trialName(kPlasticCaption, j);
         TrialReader value{t, j, where, kPlasticInputs, missing};
-        const auto wet = value(kPlasticCanWetRow), dry = value(kPlasticCanDryRow), can = value(kPlasticCanRow);
-        t.setCell(kPlasticWaterRow, j, difference(value, wet, kPlasticCanWetRow, dry, kPlasticCanDryRow, messages));
-        t.setCell(kPlasticDrySoilRow, j, difference(value, dry, kPlasticCanDryRow, can, kPlasticCanRow, messages));
-        t.setCell(
-            kPlasticWaterContentRow, j,
-            percent(t, kPlasticWaterRow, kPlasticDrySoilRow, j, messages, where, QStringLiteral("weight of dry soil")));
+        waterContentTrial(t, j, value,
+                          {kPlasticCanWetRow, kPlasticCanDryRow, kPlasticCanRow, kPlasticWaterRow, kPlasticDrySoilRow,
+                           kPlasticWaterContentRow},
+                          messages, where);
         t.setCell(kPlasticLimitRow, j, t.cell(kPlasticWaterContentRow, j));
         if (const auto limit = strictNumber(t.cell(kPlasticLimitRow, j))) {
             sum = float(sum + float(*limit));
