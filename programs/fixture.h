@@ -37,13 +37,13 @@ inline ProjectHeaderRecord largeGeneralData(HeadLayout layout)
         {"project_soil", "Clay, soft to medium stiff, dark grey, with traces of fine sand and shell fragments, "
                          "high plasticity"},
         {"project_wtable", "-2.35 m below ground surface, measured 24 hours after drilling"},
-        {"project_location", "Km 112+350 to Km 114+900, Lampang - Ngao Highway No. 1, Amphoe Mueang Lampang, "
-                             "Changwat Lampang"},
+        {"project_location", "Km 112+350 to Km 114+900, Example Highway No. 1, North District of Sample Town, "
+                             "Test Province"},
         {"project_sample", "UD-12A/S3B"},
         {"project_job", "JOB-2026/NEXP-INTERCHANGE-PH2-C14-GEOTECH"},
         {"project_boring", "BH-2026/17"},
-        {"project_test", "Somchai Wongsawat, Senior Laboratory Technician, Materials Section"},
-        {"project_check", "Malee Srisuwan, Chief Geotechnical Engineer, Design Division"},
+        {"project_test", "Tester One of bench four, soil and materials testing room, sample unit"},
+        {"project_check", "Checker Two of desk two, results review room, design and report unit"},
         {"project_depth", "12.50-13.0"},
     };
     ProjectHeaderRecord general;
