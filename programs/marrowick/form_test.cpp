@@ -196,7 +196,7 @@ TEST_F(MarrowickFormTest, WorkedExampleTypedCalculatedSavedAndReloaded)
     // Thai and apostrophes in a box and a cell; the mold boxes go to HEAD.
     box("txtProject")->setText(QStringLiteral("ถนน O'Hara"));
     grid("MSHSummary")->setTextMatrix(1, 5, QStringLiteral("ดิน'1"));
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     box("txtDiameter")->setText(QStringLiteral("0"));
     wsand->setTextMatrix(4, 2, QStringLiteral("x"));
     open(path);
@@ -231,7 +231,7 @@ TEST_F(MarrowickFormTest, OpeningAnotherProjectLeavesNothingOfTheLast)
     open(first);
     box("txtDiameter")->setText(QStringLiteral("10.16"));
     grid("MSHWater")->setTextMatrix(6, 3, QStringLiteral("25.00"));
-    ASSERT_TRUE(form.SaveTestData());
+    ASSERT_TRUE(saveByHand());
     const QString second = makeProject(QStringLiteral("A2"), QStringLiteral("Second"));
     {
         Database db;

@@ -155,7 +155,7 @@ TEST_F(UnconfinedFormTest, WorkedExampleThroughTheEditorsToPlotGraph) {
     EXPECT_EQ(box("txtSen")->text(), "");
 
     // Saved and loaded again, nothing is lost; another project resets everything.
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     form.Form_Load();
     EXPECT_EQ(g->rows(), 5);
     EXPECT_EQ(g->textMatrix(1, 0), "0");
@@ -260,7 +260,7 @@ TEST_F(UnconfinedFormTest, APlotLeftForTheFirstPaintGivesTheLoadedReadingsResult
     form.Form_Load();
     for (const char *name : names)
         box(name)->clear();
-    ASSERT_TRUE(form.SaveTestData());
+    ASSERT_TRUE(saveByHand());
     open(makeProject(QStringLiteral("W2"), QStringLiteral("Other")));
     ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
 
