@@ -230,8 +230,10 @@ TEST_F(MarrowickFormTest, OpeningAnotherProjectLeavesNothingOfTheLast)
     const QString first = makeProject(QStringLiteral("A1"), QStringLiteral("First"));
     open(first);
     box("txtDiameter")->setText(QStringLiteral("10.16"));
-    grid("MSHWater")->setTextMatrix(6, 3, QStringLiteral("25.00"));
     ASSERT_TRUE(saveByHand());
+    // The water content typed after the save, which calculates that cell again (blank here), so the form holds a
+    // value of this project when the next one opens.
+    grid("MSHWater")->setTextMatrix(6, 3, QStringLiteral("25.00"));
     const QString second = makeProject(QStringLiteral("A2"), QStringLiteral("Second"));
     {
         Database db;
