@@ -126,7 +126,7 @@ TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart) {
     EXPECT_EQ(form.reportData().points.size(), 2);
 
     // Saved and opened again: the type, its boxes and the readings come back; the equations do not.
-    ASSERT_TRUE(form.SaveTestData());
+    ASSERT_TRUE(saveByHand());
     form.Form_Load();
     EXPECT_TRUE(find<QRadioButton>("opt152H")->isChecked());
     EXPECT_EQ(box("txtWsoil")->text(), "50");

@@ -196,7 +196,7 @@ TEST_F(MarrowickFormTest, WorkedExampleTypedCalculatedSavedAndReloaded)
     // Thai and apostrophes in a box and a cell; the mold boxes go to HEAD.
     box("txtProject")->setText(QStringLiteral("ถนน O'Hara"));
     grid("MSHSummary")->setTextMatrix(1, 5, QStringLiteral("ดิน'1"));
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     box("txtDiameter")->setText(QStringLiteral("0"));
     wsand->setTextMatrix(4, 2, QStringLiteral("x"));
     open(path);
@@ -230,8 +230,10 @@ TEST_F(MarrowickFormTest, OpeningAnotherProjectLeavesNothingOfTheLast)
     const QString first = makeProject(QStringLiteral("A1"), QStringLiteral("First"));
     open(first);
     box("txtDiameter")->setText(QStringLiteral("10.16"));
+    ASSERT_TRUE(saveByHand());
+    // The water content typed after the save, which calculates that cell again (blank here), so the form holds a
+    // value of this project when the next one opens.
     grid("MSHWater")->setTextMatrix(6, 3, QStringLiteral("25.00"));
-    ASSERT_TRUE(form.SaveTestData());
     const QString second = makeProject(QStringLiteral("A2"), QStringLiteral("Second"));
     {
         Database db;

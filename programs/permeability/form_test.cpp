@@ -409,7 +409,7 @@ TEST_F(PermeabilityFormTest, FailingReadingsAndARefusedSaveAreNamed)
     ASSERT_TRUE(form.projectConnection().exec(QStringLiteral(
         "CREATE TRIGGER refuse BEFORE UPDATE ON CONSTANTH BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     box("txtProject")->setText(QStringLiteral("changed"));
-    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.last().title, "Can't update this file.");
     EXPECT_TRUE(boxes.last().text.contains("refused")) << boxes.last().text.toStdString();
     EXPECT_EQ(readHeader(form.projectConnection())->value(QStringLiteral("project_name")), "Refuse");

@@ -188,7 +188,7 @@ TEST_F(SplittingFormTest, SavedReloadedPrintedAndRefused)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     ReadingsGrid *g = grid("MSHCompress");
     EXPECT_EQ(g->textMatrix(2, 5), "9.55");
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     EXPECT_EQ(value(path, QStringLiteral("SELECT project_name FROM HEAD")), "it's a slab");
     open(path);
     ASSERT_EQ(g->rows(), 56);
@@ -212,13 +212,13 @@ TEST_F(SplittingFormTest, SavedReloadedPrintedAndRefused)
         g->setTextMatrix(4, c, QString());
     g->setTextMatrix(1, 1, QStringLiteral("15.2"));
     boxes.clear();
-    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.count(), 1);
     rows.clear();
     for (int i = 0; i < 100; ++i)
         rows << QStringList{QString::number(i + 1), "15.2", "30", "12.5", "5000"};
     fill(rows);
-    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.count(), 2);
     EXPECT_EQ(value(path, QStringLiteral("SELECT result_dia FROM RESULT WHERE rowid = 1")), "15");
 }

@@ -188,7 +188,7 @@ TEST_F(StrevannaFormTest, MissingLoadsLeaveBlanksAndTheAveragesCountTheRest)
     ASSERT_TRUE(means[0] && means[1]);
     EXPECT_DOUBLE_EQ(*means[0], 21.98);
     EXPECT_DOUBLE_EQ(*means[1], (29.24 + 35.09) / 2);
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     EXPECT_EQ(value(path, QStringLiteral("SELECT trim(result_compression) FROM RESULT WHERE rowid = 3")), "");
 }
 
@@ -205,7 +205,7 @@ TEST_F(StrevannaFormTest, SaveAndReloadRoundTrip)
     fill(rows);
     form.CalculateBrickCompression();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     open(path);
     ReadingsGrid *g = grid("MSHCompress");
     ASSERT_EQ(g->rows(), 56) << "rows past the 50th are stored, and a type of 0 ends nothing";
@@ -222,7 +222,7 @@ TEST_F(StrevannaFormTest, SaveAndReloadRoundTrip)
     for (int c = 0; c < kCompressionCols; ++c)
         g->setTextMatrix(3, c, QString());
     boxes.clear();
-    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_FALSE(saveByHand());
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 3"), Qt::CaseInsensitive)) << boxes.last().text.toStdString();
     EXPECT_EQ(value(path, QStringLiteral("SELECT result_Pmax FROM RESULT WHERE rowid = 1")), "0.1");
@@ -233,7 +233,7 @@ TEST_F(StrevannaFormTest, SaveAndReloadRoundTrip)
     for (int r = 56; r <= 100; ++r)
         g->setTextMatrix(r, 0, QStringLiteral("2"));
     boxes.clear();
-    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT")), "55");
 }

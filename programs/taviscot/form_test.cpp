@@ -163,7 +163,7 @@ TEST_F(TaviscotFormTest, TypedCalculatedSavedAndReloaded)
         EXPECT_EQ(r->textMatrix(1, c), first[c]) << c;
         EXPECT_EQ(r->textMatrix(2, c), second[c]) << c;
     }
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
 
     open(path);
     ReadingsGrid *g = grid("MSHMoisture");
@@ -176,7 +176,7 @@ TEST_F(TaviscotFormTest, TypedCalculatedSavedAndReloaded)
     g->setRows(4);
     press("cmdCal");
     EXPECT_EQ(r->rows(), 3);
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     open(path);
     EXPECT_EQ(g->rows(), 4);
     EXPECT_EQ(r->rows(), 3);
@@ -200,7 +200,7 @@ TEST_F(TaviscotFormTest, MissingAfterValueIsNamedAndARefusedSaveWritesNothing)
     g->setRows(5);
     g->setTextMatrix(4, 0, QStringLiteral("late"));
     boxes.clear();
-    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 2"))) << boxes.last().text.toStdString();
     open(path);

@@ -155,7 +155,7 @@ TEST_F(UnconfinedFormTest, WorkedExampleThroughTheEditorsToPlotGraph) {
     EXPECT_EQ(box("txtSen")->text(), "");
 
     // Saved and loaded again, nothing is lost; another project resets everything.
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     form.Form_Load();
     EXPECT_EQ(g->rows(), 5);
     EXPECT_EQ(g->textMatrix(1, 0), "0");
@@ -256,11 +256,20 @@ TEST_F(UnconfinedFormTest, APlotLeftForTheFirstPaintGivesTheLoadedReadingsResult
     const char *const names[] = {"txtCom", "txtSu", "txtFailure", "txtCom1", "txtSu1", "txtFailure1", "txtSen"};
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_fixture.mdb"));
     ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
-    // Its results stored blank, so only a plot fills them.
-    form.Form_Load();
-    for (const char *name : names)
-        box(name)->clear();
-    ASSERT_TRUE(form.SaveTestData());
+    // Its results stored blank, so only a plot fills them; written in the file itself, since a save from the form
+    // calculates them first.
+    {
+        Database db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE RESULT SET result_compress = '', result_shear = '', "
+                                           "result_failure = '', result_compress1 = '', result_shear1 = '', "
+                                           "result_failure1 = '', result_sen = ''")));
+        const auto stored = db.query(QStringLiteral("SELECT count(*) FROM RESULT WHERE result_compress || "
+                                                    "result_shear || result_failure || result_compress1 || "
+                                                    "result_shear1 || result_failure1 || result_sen = ''"));
+        ASSERT_TRUE(stored && !stored->isEmpty());
+        ASSERT_EQ(stored->values[0][0], "1");
+    }
     open(makeProject(QStringLiteral("W2"), QStringLiteral("Other")));
     ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
 

@@ -7,6 +7,7 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "programs/formtesting.h"
+#include "programs/handtesting.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -199,7 +200,7 @@ TEST_F(VarnetteFormTest, SaveReloadAndSwitchProjects)
     ll->setTextMatrix(1, 5, QStringLiteral("25"));
     sl->setTextMatrix(1, 2, QStringLiteral("ถาด'2"));
     box("txtWn")->setText(QStringLiteral("31.5"));
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     EXPECT_EQ(boxes.count(), 0);
 
     // A refused statement writes nothing and says so under "Can't update this file.".
@@ -207,7 +208,7 @@ TEST_F(VarnetteFormTest, SaveReloadAndSwitchProjects)
         QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON SHRINKAGE BEGIN SELECT RAISE(ABORT, 'no'); END")));
     ll->setTextMatrix(1, 5, QStringLiteral("30"));
     box("txtProject")->setText(QStringLiteral("Changed"));
-    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.last().title, "Can't update this file.");
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("\"Shrinkage Limit Determination\"")))
         << boxes.last().text.toStdString();
@@ -236,7 +237,11 @@ TEST_F(VarnetteFormTest, SaveReloadAndSwitchProjects)
     EXPECT_EQ(fresh.testData().shrinkage.cell(1, 2), "ถาด'2");
     EXPECT_EQ(fresh.testData().results.wn, "31.5");
     fresh.CalculateLimits();
-    EXPECT_TRUE(fresh.SaveTestData());
+    showWindow(&fresh);
+    const int shown = boxes.count();
+    clickToolbarKey(&fresh, QStringLiteral("tblMenuButton2"));
+    EXPECT_EQ(boxes.count(), shown) << boxes.last().text.toStdString();
+    EXPECT_FALSE(fresh.hasChanges());
     fresh.ensureAllPages();
     EXPECT_EQ(fresh.findChild<ReadingsGrid *>(QStringLiteral("MSHShrinkage"))->textMatrix(1, 2), "ถาด'2");
     EXPECT_EQ(fresh.findChild<QLineEdit *>(QStringLiteral("txtWn"))->text(), "31.5");
@@ -301,7 +306,7 @@ TEST_F(VarnetteFormTest, ReopenedProjectShowsTheFlowCurveWithoutPlotGraph)
             for (int r = 0; r < 4; ++r)
                 ll->setTextMatrix(1 + r, 1 + j, c.trials[j][r]);
         press("cmdCal");
-        ASSERT_TRUE(form.SaveTestData());
+        ASSERT_TRUE(saveByHand());
 
         open(path);
         const ConsistencyReportData d = form.reportData();

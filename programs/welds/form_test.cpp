@@ -157,8 +157,8 @@ TEST_F(WeldsFormTest, SavedReloadedAndPrinted)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(g->textMatrix(8, 1), "81.30");
     EXPECT_EQ(g->textMatrix(8, 3), "25.00"); // 7500 / (25 x 12)
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
-    ASSERT_TRUE(form.SaveTestData()); // saving twice adds no rows
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()); // saving twice adds no rows
     EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT1")), "3");
     EXPECT_EQ(value(path, QStringLiteral("SELECT result_area FROM RESULT1 WHERE result_no = ' 1'")), "1.23");
 
@@ -184,7 +184,7 @@ TEST_F(WeldsFormTest, SavedReloadedAndPrinted)
     g->setTextMatrix(1, 3, QStringLiteral("ABCDEFGHIJK"));
     g->setTextMatrix(5, 1, QStringLiteral("200"));
     boxes.clear();
-    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_FALSE(saveByHand());
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Specimen No.3"))) << boxes.last().text.toStdString();
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Material"))) << boxes.last().text.toStdString();

@@ -113,7 +113,7 @@ TEST_F(ZobrintalFormTest, SaveAndLoadKeepEveryBoxAndRow) {
     g->setTextMatrix(0, 2, QStringLiteral("0"));
     g->setTextMatrix(0, 3, QStringLiteral("Clay, l'argile"));
     g->setTextMatrix(29, 3, QString::fromUtf8("ทรายแน่น"));
-    ASSERT_TRUE(form.SaveTestData()) << (boxes.count() ? boxes.boxes().back().text.toStdString() : "");
+    ASSERT_TRUE(saveByHand()) << (boxes.count() ? boxes.boxes().back().text.toStdString() : "");
     form.Form_Load();
     for (const char *name : boxesToFill)
         EXPECT_EQ(box(name)->text(), QStringLiteral("%1 d'x").arg(QString::fromLatin1(name).mid(3))) << name;
@@ -127,7 +127,7 @@ TEST_F(ZobrintalFormTest, SaveAndLoadKeepEveryBoxAndRow) {
     ASSERT_EQ(g->rows(), 30);
     EXPECT_EQ(g->textMatrix(25, 2).trimmed(), "");
     g->setTextMatrix(25, 2, QStringLiteral("17"));
-    ASSERT_TRUE(form.SaveTestData());
+    ASSERT_TRUE(saveByHand());
     const auto n = form.projectConnection().query(QStringLiteral("SELECT count(*) FROM DATA"));
     ASSERT_TRUE(n.has_value());
     EXPECT_EQ(n->values[0][0], "30");
