@@ -13,7 +13,7 @@
 #include "launcher/testfolder.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
-#include "programs/fixturecases.h"
+#include "programs/fixturetesting.h"
 #include "programs/pagelint.h"
 #include "programs/registry.h"
 

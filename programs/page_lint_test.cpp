@@ -6,7 +6,7 @@
 #include "frame/celleditor.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
-#include "programs/fixturecases.h"
+#include "programs/fixturetesting.h"
 #include "programs/pagelint.h"
 #include "programs/registry.h"
 

@@ -6,7 +6,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
-#include "programs/fixturecases.h"
+#include "programs/fixturetesting.h"
 #include "programs/registry.h"
 
 #include <QApplication>

@@ -27,13 +27,6 @@ protected:
         settle();
     }
     QListWidget *pick() { return find<QListWidget>("lstSpecimen"); }
-    QString value(const QString &path, const QString &sql)
-    {
-        Database db;
-        EXPECT_TRUE(db.open(path));
-        const auto rows = db.query(sql);
-        return rows && !rows->values.isEmpty() ? rows->values.first().value(0) : QStringLiteral("<none>");
-    }
     void fill(const QList<QStringList> &rows)
     {
         ReadingsGrid *g = grid("MSHAbsorp");
@@ -50,7 +43,7 @@ TEST_F(AbsorptionFormTest, NewProjectKeysAndPickList)
     open(path);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(form.windowTitle(), "Absorption Test of Bricks");
-    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
     ReadingsGrid *g = grid("MSHAbsorp");
     EXPECT_EQ(g->rows(), 2);
     EXPECT_EQ(g->textMatrix(0, 4), "Absorption (%)");
@@ -128,7 +121,7 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
     boxes.clear();
     EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_EQ(value(path, QStringLiteral("SELECT result_w1 FROM RESULT WHERE rowid = 1")), "500");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_w1 FROM RESULT WHERE rowid = 1")), "500");
 }
 
 TEST_F(AbsorptionFormTest, HelpPage)

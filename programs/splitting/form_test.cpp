@@ -26,13 +26,6 @@ protected:
         QTest::keyClick(e, k);
         settle();
     }
-    QString value(const QString &path, const QString &sql)
-    {
-        Database db;
-        EXPECT_TRUE(db.open(path));
-        const auto rows = db.query(sql);
-        return rows && !rows->values.isEmpty() ? rows->values.first().value(0) : QStringLiteral("<none>");
-    }
     void fill(const QList<QStringList> &rows)
     {
         ReadingsGrid *g = grid("MSHCompress");
@@ -50,8 +43,8 @@ TEST_F(SplittingFormTest, NewProjectAndEditorKeys)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(form.windowTitle(), "Tension Test of Concrete by Splitting Method");
     EXPECT_TRUE(find<QWidget>("txtLabName") != nullptr);
-    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
-    EXPECT_EQ(value(path, QStringLiteral("SELECT result_fs FROM RESULT WHERE result_no = ' 50'")), "   ");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_fs FROM RESULT WHERE result_no = ' 50'")), "   ");
     ReadingsGrid *g = grid("MSHCompress");
     EXPECT_EQ(g->rows(), 2);
     EXPECT_EQ(g->cols(), 6);
@@ -189,7 +182,7 @@ TEST_F(SplittingFormTest, SavedReloadedPrintedAndRefused)
     ReadingsGrid *g = grid("MSHCompress");
     EXPECT_EQ(g->textMatrix(2, 5), "9.55");
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
-    EXPECT_EQ(value(path, QStringLiteral("SELECT project_name FROM HEAD")), "it's a slab");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT project_name FROM HEAD")), "it's a slab");
     open(path);
     ASSERT_EQ(g->rows(), 56);
     EXPECT_EQ(g->textMatrix(2, 0), "0");
@@ -220,7 +213,7 @@ TEST_F(SplittingFormTest, SavedReloadedPrintedAndRefused)
     fill(rows);
     EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.count(), 2);
-    EXPECT_EQ(value(path, QStringLiteral("SELECT result_dia FROM RESULT WHERE rowid = 1")), "15");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_dia FROM RESULT WHERE rowid = 1")), "15");
 }
 
 TEST_F(SplittingFormTest, LabNameAndHelpPage)

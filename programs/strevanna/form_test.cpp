@@ -36,13 +36,6 @@ protected:
             items << pick()->item(i)->text();
         return items;
     }
-    QString value(const QString &path, const QString &sql)
-    {
-        Database db;
-        EXPECT_TRUE(db.open(path));
-        const auto rows = db.query(sql);
-        return rows && !rows->values.isEmpty() ? rows->values.first().value(0) : QStringLiteral("<none>");
-    }
     // Writes rows straight into the grid (type, size, load, area, compression).
     void fill(const QList<QStringList> &rows)
     {
@@ -62,9 +55,9 @@ TEST_F(StrevannaFormTest, NewProjectSeedsFiftyRowsAndShowsOneBlankRow)
     EXPECT_EQ(form.windowTitle(), "Compression Test of Bricks");
     EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Brick Lab\nCompression Test of Bricks");
     EXPECT_EQ(find<QTabWidget>("SSTData")->tabText(0), "Data Monitor Determination");
-    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
-    EXPECT_EQ(value(path, QStringLiteral("SELECT result_no FROM RESULT WHERE rowid = 50")), " 50");
-    EXPECT_EQ(value(path, QStringLiteral("SELECT result_area FROM RESULT WHERE rowid = 7")), "   ");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_no FROM RESULT WHERE rowid = 50")), " 50");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_area FROM RESULT WHERE rowid = 7")), "   ");
     ReadingsGrid *g = grid("MSHCompress");
     EXPECT_EQ(g->rows(), 2);
     EXPECT_EQ(g->colWidth(2), 1577); // 7935 / 5 - 10
@@ -72,7 +65,7 @@ TEST_F(StrevannaFormTest, NewProjectSeedsFiftyRowsAndShowsOneBlankRow)
     EXPECT_EQ(g->cellBackColor(1, 3), QColor(0xC0, 0xFF, 0xFF));
     EXPECT_EQ(g->cellBackColor(1, 4), QColor(0xC0, 0xFF, 0xFF));
     open(path); // a second open adds no rows
-    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
     EXPECT_TRUE(find<QWidget>("cmdPrint")->isHidden());
 }
 
@@ -189,7 +182,7 @@ TEST_F(StrevannaFormTest, MissingLoadsLeaveBlanksAndTheAveragesCountTheRest)
     EXPECT_DOUBLE_EQ(*means[0], 21.98);
     EXPECT_DOUBLE_EQ(*means[1], (29.24 + 35.09) / 2);
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
-    EXPECT_EQ(value(path, QStringLiteral("SELECT trim(result_compression) FROM RESULT WHERE rowid = 3")), "");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT trim(result_compression) FROM RESULT WHERE rowid = 3")), "");
 }
 
 TEST_F(StrevannaFormTest, SaveAndReloadRoundTrip)
@@ -225,7 +218,7 @@ TEST_F(StrevannaFormTest, SaveAndReloadRoundTrip)
     EXPECT_FALSE(saveByHand());
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 3"), Qt::CaseInsensitive)) << boxes.last().text.toStdString();
-    EXPECT_EQ(value(path, QStringLiteral("SELECT result_Pmax FROM RESULT WHERE rowid = 1")), "0.1");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_Pmax FROM RESULT WHERE rowid = 1")), "0.1");
 
     // Row 100 needs a key wider than text(3): refused.
     g->setTextMatrix(3, 0, QStringLiteral("1"));
@@ -235,7 +228,7 @@ TEST_F(StrevannaFormTest, SaveAndReloadRoundTrip)
     boxes.clear();
     EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT")), "55");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT")), "55");
 }
 
 TEST_F(StrevannaFormTest, PrintedPageReadBack)

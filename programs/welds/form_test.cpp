@@ -38,13 +38,6 @@ protected:
         settle();
     }
     QListWidget *pick() { return find<QListWidget>("lstSpecimen"); }
-    QString value(const QString &path, const QString &sql)
-    {
-        Database db;
-        EXPECT_TRUE(db.open(path));
-        const auto rows = db.query(sql);
-        return rows && !rows->values.isEmpty() ? rows->values.first().value(0) : QStringLiteral("<none>");
-    }
 };
 
 TEST_F(WeldsFormTest, NewProjectSeededAndKeysWalkTheBlock)
@@ -53,9 +46,9 @@ TEST_F(WeldsFormTest, NewProjectSeededAndKeysWalkTheBlock)
     open(path);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(form.windowTitle(), "Test for Property of Welds");
-    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT1")), "3");
-    EXPECT_EQ(value(path, QStringLiteral("SELECT result_no FROM RESULT1 WHERE rowid = 3")), " 3");
-    EXPECT_EQ(value(path, QStringLiteral("SELECT result_failure FROM RESULT1 WHERE rowid = 2")), "   ");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT1")), "3");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_no FROM RESULT1 WHERE rowid = 3")), " 3");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_failure FROM RESULT1 WHERE rowid = 2")), "   ");
     ReadingsGrid *g = grid("MSHWelds");
     EXPECT_EQ(g->textMatrix(1, 2), "   ");
     EXPECT_EQ(g->textMatrix(8, 0), "Tensile Strength of Production Welds (kg/mm^2)");
@@ -63,7 +56,7 @@ TEST_F(WeldsFormTest, NewProjectSeededAndKeysWalkTheBlock)
     EXPECT_EQ(g->colWidth(1), 1813);
     EXPECT_EQ(g->cellBackColor(7, 2), QColor(0xC0, 0xFF, 0xFF));
     open(path); // a second opening adds no rows
-    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT1")), "3");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT1")), "3");
 
     press("cmdInput");
     QLineEdit *e = box("txtData");
@@ -159,8 +152,8 @@ TEST_F(WeldsFormTest, SavedReloadedAndPrinted)
     EXPECT_EQ(g->textMatrix(8, 3), "25.00"); // 7500 / (25 x 12)
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     ASSERT_TRUE(saveByHand()); // saving twice adds no rows
-    EXPECT_EQ(value(path, QStringLiteral("SELECT count(*) FROM RESULT1")), "3");
-    EXPECT_EQ(value(path, QStringLiteral("SELECT result_area FROM RESULT1 WHERE result_no = ' 1'")), "1.23");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT1")), "3");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_area FROM RESULT1 WHERE result_no = ' 1'")), "1.23");
 
     for (int r = 1; r <= kTensileRow; ++r)
         for (int s = 1; s <= kWeldSpecimens; ++s)
@@ -188,7 +181,7 @@ TEST_F(WeldsFormTest, SavedReloadedAndPrinted)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Specimen No.3"))) << boxes.last().text.toStdString();
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Material"))) << boxes.last().text.toStdString();
-    EXPECT_EQ(value(path, QStringLiteral("SELECT result_maxload FROM RESULT1 WHERE result_no = ' 1'")), "100");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_maxload FROM RESULT1 WHERE result_no = ' 1'")), "100");
 }
 
 TEST_F(WeldsFormTest, HelpPage)
@@ -252,11 +245,11 @@ TEST_F(WeldsFormTest, AReducedSectionOfTwoFiveCharacterSizesIsTypedCalculatedAnd
     boxes.clear();
     handClickShown(find<QWidget>("tblMenuButton2"));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(value(path, QStringLiteral("SELECT result_dimension1 FROM RESULT1 WHERE result_no = ' 1'")),
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_dimension1 FROM RESULT1 WHERE result_no = ' 1'")),
               "25.4 x 12.7");
-    EXPECT_EQ(value(path, QStringLiteral("SELECT result_dimension1 FROM RESULT1 WHERE result_no = ' 2'")),
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_dimension1 FROM RESULT1 WHERE result_no = ' 2'")),
               "10.50 x 20.40");
-    EXPECT_EQ(value(path, QStringLiteral("SELECT result_area FROM RESULT1 WHERE result_no = ' 1'")), "322.58");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_area FROM RESULT1 WHERE result_no = ' 1'")), "322.58");
 }
 
 // A project whose RESULT1 was made with the reduced section in ten characters, specimen 2 filled.
@@ -291,7 +284,7 @@ TEST_F(WeldsFormTest, AProjectWithANarrowReducedSectionOpensAndSaves)
     EXPECT_EQ(g->textMatrix(kTensileRow, 2), "25.00"); // 5000 / (20 x 10)
     handClickShown(find<QWidget>("tblMenuButton2"));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(value(path, QStringLiteral("SELECT result_tensile FROM RESULT1 WHERE result_no = ' 2'")), "25.00");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_tensile FROM RESULT1 WHERE result_no = ' 2'")), "25.00");
 }
 
 // The weld outline drawn under a caption of the shape frames: the red lines of the picture just above it.
