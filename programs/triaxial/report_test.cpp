@@ -290,8 +290,12 @@ TEST(TriaxialReport, WideAxisLabelsStayClearOfTheUpwardCaptions)
                             << t.text.toStdString() << " runs into " << caption.text.toStdString();
             }
             EXPECT_EQ(captions, 3);
-            for (const RecordedItem &t : s.texts())
+            int shrunk = 0;
+            for (const RecordedItem &t : s.texts()) {
                 EXPECT_GE(t.pointSize, 7 - 0.05) << t.text.toStdString();
+                shrunk += t.angle == 0 && t.pointSize < 8;
+            }
+            EXPECT_EQ(shrunk > 0, c.sigma1 > 0);
         }
     }
 }
