@@ -36,6 +36,12 @@ struct Axis {
 
 // Twips kept between two labels of an axis.
 constexpr double kLabelGap = 30;
+// The least x the upward caption may stand at (clear of the outer picture's 2-pixel frame) and the twips it keeps
+// from the labels' digits.
+constexpr double kCaptionLeftmost = 3 * kTwipsPerScreenPixel;
+constexpr double kCaptionGap = kTwipsPerScreenPixel;
+// Raised labels scaled down to stay clear of the caption go no smaller than this, in points.
+constexpr double kSmallestLabelSize = 7;
 
 // An axis whose labels, `room(axis)` twips apart at the least, would pile on `length` twips: its step raised
 // through 1, 2, 5 x 10^n until they stand apart, reaching at least as far as the table's axis did. An axis whose
@@ -105,18 +111,39 @@ public:
     {
     }
 
+    // The size of a raised vertical axis's labels up to `top`: the picture's own, or smaller (never below 7
+    // point) where the widest would reach into the upward caption pushed as far left as it goes.
+    void fitVerticalLabels(long long top)
+    {
+        const double room = L() - kLabelGap - (kCaptionLeftmost + captionLine() + kCaptionGap);
+        const QString widest = Str(double(top)).trimmed();
+        labelSize_ = std::max(kSmallestLabelSize, std::min(s_.font().size, s_.fittedFontSize(widest, room)));
+    }
+
     // A vertical-axis label at plot height y; labels whose 5-multiple has one digit move right by a digit. The
-    // labels of a raised axis, wider, end a little left of the plot instead.
+    // labels of a raised axis, wider, end a little left of the plot instead, at the size fitVerticalLabels chose.
     void verticalLabel(long long value, long long nudge, double y, bool raised = false)
     {
         s_.setCurrentY(T() + y - s_.textHeight(QStringLiteral("1")) / 2);
         const QString text = Str(double(value));
         const double x = L() - 350;
-        if (raised)
-            s_.setCurrentX(L() - kLabelGap - s_.textWidth(text));
-        else
+        if (!raised) {
             s_.setCurrentX(plainText(double(nudge)).size() < 2 ? x + s_.textWidth(QStringLiteral("1")) : x);
+            s_.print(text);
+            return;
+        }
+        const FontSpec font = s_.font();
+        const double line = s_.textHeight(QStringLiteral("1"));
+        if (labelSize_ > 0 && labelSize_ < font.size) {
+            // Centred on the same height as a label of the picture's size.
+            s_.setFontSize(labelSize_);
+            s_.setCurrentY(s_.currentY() + (line - s_.textHeight(QStringLiteral("1"))) / 2);
+        }
+        const double left = L() - kLabelGap - s_.textWidth(text);
+        labelsLeft_ = std::min(labelsLeft_, L() - kLabelGap - s_.textWidth(text.trimmed()));
+        s_.setCurrentX(left);
         s_.print(text);
+        s_.setFont(font);
     }
 
     // A horizontal-axis label under plot position x, centred by half its text height (by half its width on a
@@ -138,6 +165,20 @@ public:
         return s_.textWidth(Str(double(top))) + kLabelGap;
     }
 
+    // The line the upward caption takes across: the character cell of the face printRotatedCaption prints it in (12
+    // pixels high, a Times face's cell being 1.107 of its em).
+    double captionLine()
+    {
+        const FontSpec previous = s_.font();
+        FontSpec rotated;
+        rotated.name = QStringLiteral("TimesNewRoman");
+        rotated.size = 12 * kTwipsPerScreenPixel / 1.107 / 20.0 / fontSizeFactor(rotated.name);
+        s_.setFont(rotated);
+        const double line = s_.textCellHeight();
+        s_.setFont(previous);
+        return line;
+    }
+
     // The horizontal caption centred under the plot and the vertical one reading upwards beside it.
     void captions(const QString &across, const QString &upwards)
     {
@@ -147,7 +188,10 @@ public:
         s_.setCurrentY(T() + H() + (mohr ? 350 : 250));
         s_.print(across);
         const double w = s_.textWidth(upwards);
-        printRotatedCaption(upwards, mohr ? 400 : 200, T() + H() - (H() - w) / 2);
+        // Moved left, as far as the frame allows, where the digits of wide raised labels would reach into it.
+        const double x =
+            std::max(kCaptionLeftmost, std::min(mohr ? 400.0 : 200.0, labelsLeft_ - kCaptionGap - captionLine()));
+        printRotatedCaption(upwards, x, T() + H() - (H() - w) / 2);
         s_.setForeColor(kBlack);
     }
 
@@ -192,6 +236,8 @@ public:
 private:
     Surface &s_;
     TriaxialGraph which_;
+    double labelSize_ = 0; // raised vertical labels' size; 0: the picture's
+    double labelsLeft_ = std::numeric_limits<double>::infinity(); // where the leftmost raised label's digits start
 };
 
 // A point whose values are read strictly; none when a cell holds no number (a result left blank is no 0).
@@ -212,6 +258,13 @@ std::optional<QPointF> strictPoint(const QString &xText, const QString &yText, d
 void squareAxes(GraphPainter &g, const Axis &axis, double d, bool labels)
 {
     if (labels) {
+        if (axis.raised) {
+            // The highest label upwards: the last multiple of the spacing within the plot's height.
+            long long top = 0;
+            while (double(top + 1) * d <= g.H())
+                ++top;
+            g.fitVerticalLabels(axis.step * top);
+        }
         long long n = 0;
         for (double y = 0; y <= g.H(); y = double(++n) * d)
             g.verticalLabel(axis.step * n, 5 * n, g.H() - y, axis.raised);
@@ -289,13 +342,19 @@ void DrawDeviatorStressGraph(Surface &s, const QRectF &target, const TriaxialRea
     const double dx = strainAxis ? g.W() / xmax : 0;
 
     if (vertical) {
+        if (vertical->raised)
+            g.fitVerticalLabels(static_cast<long long>(vertical->step) * vertical->intervals);
         for (int t = 0; t < vertical->intervals; ++t)
             g.verticalLabel(static_cast<long long>(vertical->step) * t, 5LL * t, g.H() - t * dy, vertical->raised);
         // The top label at the frame, never moved right.
-        const QString top = Str(double(static_cast<long long>(vertical->step) * vertical->intervals));
-        s.setCurrentX(vertical->raised ? g.L() - kLabelGap - s.textWidth(top) : g.L() - 350);
-        s.setCurrentY(g.T() - s.textHeight(QStringLiteral("1")) / 2);
-        s.print(top);
+        const long long top = static_cast<long long>(vertical->step) * vertical->intervals;
+        if (vertical->raised) {
+            g.verticalLabel(top, 0, 0, true);
+        } else {
+            s.setCurrentX(g.L() - 350);
+            s.setCurrentY(g.T() - s.textHeight(QStringLiteral("1")) / 2);
+            s.print(Str(double(top)));
+        }
     }
     if (strainAxis) {
         // Past 20 intervals only the even strains are labelled; labels that would still pile go to every 5th,

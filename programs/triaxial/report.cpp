@@ -16,6 +16,10 @@ constexpr double kLeftEdge = 500;
 constexpr double kBlockTop = 4400;
 // Twips a parameter's unit keeps clear of its cell's right rule.
 constexpr double kCellMargin = 60;
+// A reading scaled down to fit its column goes no smaller than this, in points.
+constexpr double kSmallestReadingSize = 7;
+// Twips a scaled-down reading keeps clear of either rule of its column.
+constexpr double kReadingMargin = 30;
 
 const char *kHead[13][3] = {
     {"Deform", "x 0.01", "(mm)"},       {"Strain", nullptr, "(%)"},          {"Correct", "Area", "(cm^2)"},
@@ -54,6 +58,30 @@ PageFrameOptions frameOptions(const Surface &s, const ReportPageOptions &opt)
 double rightEdge(const Surface &s) { return s.scaleWidth() - 500; }
 double columnWidth(const Surface &s) { return (rightEdge(s) - kLeftEdge) / 13; }
 double lineHeight(const Surface &s) { return s.textHeight(QStringLiteral("n")); }
+
+// A reading centred in its column by its text as held; one too wide for the column is scaled down (never below
+// 7 point) to stand between the column's rules on the line's baseline.
+void printReading(Surface &s, const QString &text, double left, double width, LineEnd end)
+{
+    const double room = width - 2 * kReadingMargin;
+    if (s.textWidth(text) <= room) {
+        s.setCurrentX(left + (width - s.textWidth(text)) / 2);
+        s.print(text, end);
+        return;
+    }
+    const QString shown = text.trimmed();
+    const double size = s.font().size;
+    const double y = s.currentY();
+    const double ascent = s.textAscent();
+    s.setFontSize(std::max(kSmallestReadingSize, s.fittedFontSize(shown, room)));
+    s.setCurrentX(left + (width - s.textWidth(shown)) / 2);
+    s.setCurrentY(y + ascent - s.textAscent());
+    s.print(shown, LineEnd::Keep);
+    s.setFontSize(size);
+    s.setCurrentY(end == LineEnd::End ? y + lineHeight(s) : y);
+    if (end == LineEnd::End)
+        s.setCurrentX(0);
+}
 
 // Parameter block, caption, table frame and column head; returns the block's bottom (plain 13-point lines).
 double drawSheetBody(Surface &s, const TriaxialReportData &d, int j, bool continuation)
@@ -182,9 +210,8 @@ void DrawSpecimenPage(Surface &s, const TriaxialReportData &d, int specimen, con
     int sheetRow = 0;
     for (int i = 1; i <= n - 1; ++i) {
         for (int c = 0; c < 13; ++c) {
-            const QString text = grid.cell(i, c);
-            s.setCurrentX(kLeftEdge + c * columnWidth(s) + (columnWidth(s) - s.textWidth(text)) / 2);
-            s.print(text, c == 12 ? LineEnd::End : LineEnd::Keep);
+            printReading(s, grid.cell(i, c), kLeftEdge + c * columnWidth(s), columnWidth(s),
+                         c == 12 ? LineEnd::End : LineEnd::Keep);
         }
         if (i % kRowsPerSheet == 0) {
             // A full sheet: the frame closes it; the preview shows the first sheet only, and paper goes on

@@ -210,6 +210,96 @@ TEST(TriaxialReport, LongParameterValuesPushTheirUnitsOnInsideTheCell)
     EXPECT_NEAR(percent.front().p1.x(), 500 + group + 2600, 0.01);
 }
 
+// Readings a hundred times too large ("139447.000" kg, "1116028.75" t/m^2) are wider than their column at 13 point:
+// on paper and in the preview each is scaled down, never under 7 point, to stand between its column's rules on the
+// row's baseline, while an ordinary reading keeps its 13 point and its centred place.
+TEST(TriaxialReport, ReadingsWiderThanTheirColumnShrinkBetweenItsRules)
+{
+    TriaxialReportData d = reportData({3, 3, 3});
+    const QString wide[2] = {QStringLiteral("139447.000"), QStringLiteral("1116028.75")};
+    for (int c = 1; c < 13; ++c)
+        d.readings[0].setCell(1, c, wide[c % 2]);
+    d.readings[0].setCell(2, 4, QStringLiteral("14.000"));
+    for (bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "paper");
+        ReportPageOptions opt;
+        opt.preview = preview;
+        opt.pageNumber = 1;
+        RecordingSurface s;
+        DrawSpecimenPage(s, d, 1, PageBrand{}, opt);
+        const double cw = (s.scaleWidth() - 1000) / 13;
+        const RecordedItem first = *findText(s, QStringLiteral("s1r1"));
+        std::vector<RecordedItem> row;
+        for (const RecordedItem &t : s.texts())
+            if (t.text == wide[0] || t.text == wide[1])
+                row.push_back(t);
+        ASSERT_EQ(row.size(), 12u);
+        for (const RecordedItem &t : row) {
+            const int c = int((t.p1.x() - 500) / cw);
+            SCOPED_TRACE(::testing::Message() << "column " << c);
+            EXPECT_GT(t.box.left(), 500 + c * cw);
+            EXPECT_LT(t.box.right(), 500 + (c + 1) * cw);
+            EXPECT_GE(t.pointSize, 7);
+            EXPECT_LT(t.pointSize, 13);
+            // Baselines agree: the top lies lower by the difference of the two sizes' ascents.
+            EXPECT_NEAR(t.box.bottom(), first.box.bottom(), 15);
+        }
+        const RecordedItem load = *findText(s, QStringLiteral("14.000"));
+        EXPECT_EQ(load.pointSize, 13);
+        EXPECT_NEAR(load.p1.x(), 500 + 4.5 * cw - widthAt(QStringLiteral("14.000"), 13) / 2, 0.01);
+    }
+}
+
+// Stress-path, deviator and Mohr axes raised for stresses a hundred times too large (labels " 10000", " 20000",
+// " 50000"): each graph's upward caption moves left of its labels' digits; a Mohr circle of radius 2 x 10^9 raises
+// its axis to ten-digit labels, which shrink (never under 7 point) as the caption can move no further. No label
+// runs into a caption on the summary page.
+TEST(TriaxialReport, WideAxisLabelsStayClearOfTheUpwardCaptions)
+{
+    const struct {
+        double scale, sigma1;
+    } cases[] = {{150, 0}, {15000, 0}, {45000, 0}, {15000, 4e9}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "scale " << c.scale << " sigma1 " << c.sigma1);
+        TriaxialReportData d = reportData({3, 3, 3});
+        TriaxialAnalysis a;
+        a.deviatorScale = float(c.scale);
+        a.pScale = c.scale;
+        a.stressScale = c.scale;
+        a.strainScale = 10;
+        a.specimens[0].stressesKnown = c.sigma1 > 0;
+        a.specimens[0].sigma1 = float(c.sigma1);
+        d.analysis = a;
+        for (bool preview : {false, true}) {
+            ReportPageOptions opt;
+            opt.preview = preview;
+            opt.pageNumber = 4;
+            RecordingSurface s;
+            DrawSummaryPage(s, d, PageBrand{}, opt);
+            int captions = 0, labels = 0;
+            for (const RecordedItem &t : s.texts())
+                labels += t.text.trimmed() == QString::number(c.scale < 1000 ? 100 : 10000);
+            EXPECT_GE(labels, 1);
+            for (const RecordedItem &caption : s.texts()) {
+                if (caption.angle != 90)
+                    continue;
+                ++captions;
+                for (const RecordedItem &t : s.texts())
+                    if (t.angle == 0 && !t.box.isEmpty())
+                        EXPECT_FALSE(t.box.intersects(caption.box))
+                            << t.text.toStdString() << " runs into " << caption.text.toStdString();
+            }
+            EXPECT_EQ(captions, 3);
+            int shrunk = 0;
+            for (const RecordedItem &t : s.texts()) {
+                EXPECT_GE(t.pointSize, 7 - 0.05) << t.text.toStdString();
+                shrunk += t.angle == 0 && t.pointSize < 8;
+            }
+            EXPECT_EQ(shrunk > 0, c.sigma1 > 0);
+        }
+    }
+}
+
 TEST(TriaxialReport, SummaryPagePrintsTheFormsValues)
 {
     RecordingSurface s;

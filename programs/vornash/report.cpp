@@ -12,6 +12,10 @@ constexpr double kLeftEdge = 500;  // Xl: left edge of every frame
 constexpr double kSheetTop = 4400; // Y0: top of the data sheet under the page header
 constexpr double kContinuationCaption = 3400;
 constexpr int kLastFirstSheetRow = kShearFirstReadingRow + kShearFirstSheetRows - 1; // grid row 17
+// A value scaled down to fit its cell goes no smaller than this, in points.
+constexpr double kSmallestValueSize = 7;
+// Twips a scaled-down value keeps clear of either rule of its cell.
+constexpr double kValueMargin = 30;
 
 double lineHeight(const Surface &s) { return s.textHeight(QStringLiteral("n")); }
 double rightEdge(const Surface &s) { return s.scaleWidth() - 500; }
@@ -90,6 +94,30 @@ void printCentred(Surface &s, const QString &text, double x, double w, LineEnd e
 {
     s.setCurrentX(x + (w - s.textWidth(text)) / 2);
     s.print(text, end);
+}
+
+// A value centred in the band x..x+w by its text as held and printed trimmed; one too wide for the band is scaled
+// down (never below 7 point) to stand between the band's rules on the line's baseline.
+void printCentredValue(Surface &s, const QString &text, double x, double w, LineEnd end = LineEnd::Keep)
+{
+    const QString shown = text.trimmed();
+    const double room = w - 2 * kValueMargin;
+    if (s.textWidth(shown) <= room) {
+        s.setCurrentX(x + (w - s.textWidth(text)) / 2);
+        s.print(shown, end);
+        return;
+    }
+    const double size = s.font().size;
+    const double y = s.currentY();
+    const double ascent = s.textAscent();
+    s.setFontSize(std::max(kSmallestValueSize, s.fittedFontSize(shown, room)));
+    s.setCurrentX(x + (w - s.textWidth(shown)) / 2);
+    s.setCurrentY(y + ascent - s.textAscent());
+    s.print(shown, LineEnd::Keep);
+    s.setFontSize(size);
+    s.setCurrentY(end == LineEnd::End ? y + lineHeight(s) : y);
+    if (end == LineEnd::End)
+        s.setCurrentX(0);
 }
 
 // Proving ring line, type of test and the ruled sample-data table; ends bold at the readings caption's place.
@@ -207,11 +235,9 @@ void drawReadingRow(Surface &s, const TextTable &readings, int r, double y)
     s.line(xl, y + lineHeight(s), rightEdge(s), y + lineHeight(s));
     s.setCurrentY(y);
     for (int i = 0; i < kShearReadingCols; ++i) {
-        const QString t = readings.cell(r, i);
         const double x = i == 0 ? xl : xl + 1000 + (i - 1) * c;
         const double w = i == 0 ? 1000 : c;
-        s.setCurrentX(x + (w - s.textWidth(t)) / 2);
-        s.print(t.trimmed(), LineEnd::Keep);
+        printCentredValue(s, readings.cell(r, i), x, w);
     }
 }
 

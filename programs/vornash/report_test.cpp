@@ -168,6 +168,50 @@ TEST(ShearReport, DataSheetPrintsRingTestTypeAndSampleValues)
     EXPECT_NEAR(seven.p1.x() + widthAt(QStringLiteral("  7  "), 12.5) / 2, 1500 + 2.5 * c, 0.01);
 }
 
+// Readings a hundred times too large ("1130064.00" beside "1695096.00") are wider than their columns at 12.5 point:
+// on the first sheet, a continuation sheet and the preview each is scaled down, never under 7 point, to stand
+// between its column's rules, clear of its neighbours; an ordinary reading keeps its size and centred place.
+TEST(ShearReport, ReadingsWiderThanTheirColumnShrinkBetweenItsRules)
+{
+    ShearReportData d = reportData(18);
+    const QString wide[2] = {QStringLiteral("1130064.00"), QStringLiteral("1695096.00")};
+    for (int r : {2, 18})
+        for (int i = 0; i < kShearReadingCols; ++i)
+            d.readings.setCell(r, i, wide[i % 2]);
+    d.readings.setCell(3, 5, QStringLiteral(" 12.50"));
+    for (bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "paper");
+        ShearPageOptions opt;
+        opt.preview = preview;
+        RecordingSurface s;
+        DrawShearDataSheet(s, d, PageBrand{}, opt);
+        const double c = (s.scaleWidth() - 2000) / 12;
+        // Column bands: the 1000-twip displacement column, then twelve of width c.
+        const auto band = [&](double x) {
+            if (x < 1500)
+                return std::pair(500.0, 1500.0);
+            const int i = int((x - 1500) / c);
+            return std::pair(1500 + i * c, 1500 + (i + 1) * c);
+        };
+        std::vector<RecordedItem> values;
+        for (const RecordedItem &t : s.texts())
+            if (t.text == wide[0] || t.text == wide[1])
+                values.push_back(t);
+        ASSERT_EQ(values.size(), preview ? 13u : 26u);
+        for (const RecordedItem &t : values) {
+            SCOPED_TRACE(::testing::Message() << "page " << t.page << " at " << t.p1.x());
+            const auto [left, right] = band(t.p1.x());
+            EXPECT_GT(t.box.left(), left);
+            EXPECT_LT(t.box.right(), right);
+            EXPECT_GE(t.pointSize, 7);
+        }
+        const double size = preview ? 13 : 12.5;
+        const RecordedItem ordinary = *findText(s, QStringLiteral("12.50"));
+        EXPECT_EQ(ordinary.pointSize, size);
+        EXPECT_NEAR(ordinary.p1.x(), 1500 + 4.5 * c - widthAt(QStringLiteral(" 12.50"), size) / 2, 0.01);
+    }
+}
+
 TEST(ShearReport, ResultsPageTableMaximaAndStrip)
 {
     ShearReportData d = reportData(5);
