@@ -93,12 +93,13 @@ protected:
     }
     static void handClick(QWidget *widget, QPoint at = {}) { gv::handClick(widget, at); }
     // The toolbar's save button pressed by hand, as the user saves (open editors stored and the calculation run
-    // first); true when the save went through and nothing is left unsaved.
+    // first); true when the save went through: no message came and nothing is left unsaved.
     bool saveByHand()
     {
+        const int before = boxes.count();
         clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
         settle();
-        return !form.hasChanges();
+        return boxes.count() == before && !form.hasChanges();
     }
     void handPress(const char *name) { handClick(find<QWidget>(name)); }
     // Types a value over a grid cell through its editor: "Input Data", the arrows from the start cell, the text and

@@ -109,7 +109,7 @@ TEST_F(TriaxialFormTest, MissingRecentFileGivesAMessageAndAUsableForm)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("FileRecent.txt")));
     EXPECT_EQ(find<QTabWidget>("SSTData")->currentIndex(), 5); // the file panel, to open another project
     click("cmdcalculate");                                       // still usable, nothing to compute
-    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.last().title, QStringLiteral("Can't update this file."));
 }
 
@@ -171,7 +171,7 @@ TEST_F(TriaxialFormTest, TypeReadingsCalculateGraphicSaveAndReload)
     EXPECT_EQ(boxes.count(), 1); // one specimen cannot make a failure line: said once
     EXPECT_TRUE(find<gv::PictureBox>("picGraph")->drawing()); // the graph is drawn, not the empty frame
 
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     form.Form_Load(); // everything comes back from the database, results and graphs do not
     EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Dam O'Neil"));
     EXPECT_EQ(box("txtCell_1")->text(), QStringLiteral("10"));
@@ -231,7 +231,7 @@ TEST_F(TriaxialFormTest, AMessageBoxLeavesTypingInTheCellEditorAndThePreviewGive
     EXPECT_EQ(box("txtType_1")->text(), QStringLiteral("   "));
 
     // Back from the preview window the Activate rule puts the focus into "Type of Test".
-    form.ShowPreview();
+    gv::handClickShown(find<QWidget>("cmdPreprint"));
     QPointer<gv::PreviewWindow> preview = form.previewWindow();
     ASSERT_TRUE(preview);
     QApplication::setActiveWindow(preview);
@@ -270,7 +270,7 @@ TEST_F(TriaxialFormTest, WhateverIsTypedIntoANewProjectSaves)
     EXPECT_EQ(find<gv::ReadingsGrid>("MSHData1")->textMatrix(0, 0), QStringLiteral("1234567890"));
     click("cmdStop");
 
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     EXPECT_EQ(boxes.count(), 0);
     gv::Database db;
     ASSERT_TRUE(db.open(path));
@@ -321,7 +321,7 @@ TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
 
     // A deformation cleared in the middle refuses the save, naming the page and the reading.
     grid->setTextMatrix(20, 0, QString());
-    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.last().title, QStringLiteral("Can't update this file."));
     EXPECT_EQ(boxes.last().text, QStringLiteral("Reading 21 on \"Data Monitor(No.1)\" is empty but later rows are "
                                                  "filled: fill in its \"Deform x 0.01 (mm)\" or clear the rows after "
@@ -331,7 +331,7 @@ TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
     EXPECT_EQ(db.query(QStringLiteral("SELECT count(*) FROM TEST1 WHERE data_deform <> '   '"))->values[0][0], "0");
 
     grid->setTextMatrix(20, 0, QStringLiteral("200"));
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     EXPECT_EQ(db.query(QStringLiteral("SELECT count(*) FROM TEST1 WHERE data_deform <> '   '"))->values[0][0], "99");
 }
 
@@ -396,7 +396,7 @@ TEST_F(TriaxialFormTest, SpecimenPagesNotYetShownKeepTheirDataThroughCalculateSa
     EXPECT_EQ(find<gv::ReadingsGrid>("MSHData2"), nullptr); // not built at start
 
     // A save before page 2 was ever shown keeps specimen 2 as it was.
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     {
         gv::Database db;
         ASSERT_TRUE(db.open(path));

@@ -266,7 +266,7 @@ TEST_F(VornashFormTest, MissingRecentFileGivesAMessageAndAUsableForm)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("FileRecent.txt")));
     EXPECT_EQ(find<QTabWidget>("SSTData")->currentIndex(), 5);
-    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.last().title, "Can't update this file.");
 }
 
@@ -354,7 +354,7 @@ TEST_F(VornashFormTest, WhateverIsTypedIntoANewProjectSaves)
     QTest::keyClick(readingsEditor, Qt::Key_Return);
     click("cmdStop3");
 
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     EXPECT_EQ(boxes.count(), 0);
     Database db;
     ASSERT_TRUE(db.open(path));
