@@ -23,9 +23,10 @@ const QColor kMagenta(255, 0, 255);
 // grid lines: past this many the rest is left out.
 constexpr int kMostDivisions = 1000;
 
-// Left of a plot the labels keep 60 twips clear of it and of the upright caption, 12 pixels wide from x 120.
-constexpr double kLabelGap = 60;
-constexpr double kCaptionRight = 120 + 12 * kTwipsPerScreenPixel;
+// Left of a plot the labels keep 30 twips clear of it and a pixel clear of the upright caption, whose line (with
+// the stand-in face's leading) reaches x 400.
+constexpr double kLabelGap = 30;
+constexpr double kCaptionRight = 400 + kTwipsPerScreenPixel;
 
 // A whole number as an axis label; in powers of ten ("2E6", "1.2E7") when `powers`.
 QString labelText(double value, bool powers) {
@@ -39,13 +40,13 @@ QString labelText(double value, bool powers) {
 bool needsPowers(Surface &s, double L, double value) {
     const double size = s.font().size;
     s.setFontSize(7);
-    const bool wide = s.textWidth(labelText(value, false)) > L - kLabelGap - (kCaptionRight + kLabelGap);
+    const bool wide = s.textWidth(labelText(value, false)) > L - kLabelGap - kCaptionRight;
     s.setFontSize(size);
     return wide;
 }
 
 // A whole-number axis label, its left edge 400 left of the plot and moved right so that labels of up to three
-// digits end at the same place. A label that would reach the plot ends 60 twips short of it, scaled down (to 7
+// digits end at the same place. A label that would reach the plot ends 30 twips short of it, scaled down (to 7
 // point at the smallest) where it would reach the caption.
 void axisLabel(Surface &s, double L, double top, double value, bool alignThree, bool powers = false) {
     const QString text = labelText(value, powers);
@@ -59,7 +60,7 @@ void axisLabel(Surface &s, double L, double top, double value, bool alignThree, 
         return;
     }
     const double size = s.font().size;
-    s.setFontSize(std::max(s.fittedFontSize(text, L - kLabelGap - (kCaptionRight + kLabelGap)), 7.0));
+    s.setFontSize(std::max(s.fittedFontSize(text, L - kLabelGap - kCaptionRight), 7.0));
     s.printAt(text, L - kLabelGap - s.textWidth(text), top);
     s.setFontSize(size);
 }
