@@ -2,6 +2,7 @@
 
 #include "frame/columnfit.h"
 #include "platform/textnum.h"
+#include "tools/axisstep.h"
 #include "tools/spline.h"
 
 #include <cmath>
@@ -302,6 +303,10 @@ CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &ste
     c.ls = compactionLabelStep(c.s);
     if (c.ls == 0)
         return refuse(QStringLiteral("the dry densities lie too close together for the density scale."));
+    // Densities spread wider than twelve label steps (a step that lost its whole part) raise the step until the
+    // scale reaches the largest one, so every point lies inside the plot.
+    while (double(c.y0) + 12 * c.ls < double(c.dhi) - 1e-9 && std::isfinite(c.ls))
+        c.ls = nextReadableStep(c.ls);
     c.x0 = int(std::floor(c.wlo));
     c.nx = int(std::floor(c.whi)) - c.x0 + 2;
 

@@ -2,7 +2,9 @@
 #include "programs/compaction/graphs.h"
 
 #include "platform/textnum.h"
+#include "tools/axisstep.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gv {
@@ -61,12 +63,19 @@ void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve
     s.setForeColor(kBlack);
     for (int j = 1; j <= 12; ++j) {
         const double w1 = s.textWidth(Format(j * 0.2, u"#0.00"));
-        s.printAt(Format(double(c.y0) + j * c.ls, u"#0.00"), L - 200 - w1, T + H - j * dy - h / 2);
+        const QString label = Format(double(c.y0) + j * c.ls, u"#0.00");
+        // A label wider than the usual ones ends 60 twips short of the plot rather than run into it.
+        s.printAt(label, std::min(L - 200 - w1, L - 60 - s.textWidth(label)), T + H - j * dy - h / 2);
     }
-    for (int j = 1; j <= c.nx; ++j)
-        if (c.nx <= 10 || j % 2 == 0)
-            s.printAt(Str(double(c.x0 + j)) + QStringLiteral(" "),
-                    L + j * dx - s.textWidth(plainText(2.0 * j)), T + H + 200);
+    // Every division is labelled up to ten, else every other one; where those labels would still stand one on
+    // another (water contents spread over hundreds of per cent) every 5th, 10th, 20th... one is.
+    long long every = c.nx <= 10 ? 1 : 2;
+    const double room = s.textWidth(Str(double(c.x0 + c.nx)) + QStringLiteral(" "));
+    while (every * dx < room && every < c.nx)
+        every = std::llround(nextReadableStep(double(every)));
+    for (long long j = every; j <= c.nx; j += every)
+        s.printAt(Str(double(c.x0 + j)) + QStringLiteral(" "), L + j * dx - s.textWidth(plainText(2.0 * j)),
+                  T + H + 200);
     s.setForeColor(kBlue);
     const QString across = QStringLiteral("Water Content , w%");
     s.printAt(across, (form.outer.width() - s.textWidth(across)) / 2, form.outer.height() - h - 200);
@@ -87,11 +96,15 @@ void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve
                     QRectF(omcAt, QSizeF(s.textWidth(omcText), cell))};
     for (int j = 1; j <= 12; ++j)
         gridLine(s, QPointF(0, j * dy), QPointF(W, j * dy), captions);
-    for (int j = 1; j <= c.nx; ++j)
+    // Divisions closer than three pixels would fill the plot with ink: then only the labelled ones are ruled.
+    const long long ruled = dx < 45 ? every : 1;
+    for (long long j = ruled; j <= c.nx; j += ruled)
         gridLine(s, QPointF(j * dx, 0), QPointF(j * dx, H), captions);
+    // A point off the scales (a water content of 0 or less) gets no marker outside the plot.
+    const QRectF inside = QRectF(0, 0, W, H).adjusted(-1, -1, 1, 1);
     for (int i = 1; i < c.points.rows(); ++i) {
         const QPointF p(X(Val(c.points.cell(i, 0))), Y(Val(c.points.cell(i, 1))));
-        if (g.markable(p)) {
+        if (g.markable(p) && inside.contains(p)) {
             s.pset(p.x(), p.y(), kBlack);
             s.circle(p.x(), p.y(), 30, kBlack);
         }

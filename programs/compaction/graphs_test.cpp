@@ -5,6 +5,7 @@
 
 #include "platform/recorder.h"
 #include "platform/textnum.h"
+#include "programs/pagelint.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,29 @@ TEST(CompactionGraph, CurveWithoutABracketedPeakHasNoPeakMarks)
     EXPECT_FALSE(all.contains(QStringLiteral("Max Dry Density")));
     EXPECT_FALSE(all.contains(QStringLiteral("OMC")));
     EXPECT_TRUE(all.contains(QStringLiteral(" 11 "))); // the scales are there
+}
+
+// Densities and water contents typed a hundred times too large (211 to 228 g/cm^3, 380 to 1220 %): the density
+// step 0.13 (2.12625 cut to its decimals) would reach 212.55 only, so it rises to 2 and the top label is
+// 210.99 + 12 x 2 = 234.99; the 842 one-per-cent divisions are labelled and ruled every 100 (480, 580...). Every
+// marker lies in the plot, no label stands on another and the plot is not filled with ink.
+TEST(CompactionGraph, PointsTypedAHundredTimesTooLargeStayInAReadablePlot)
+{
+    const CompactionCurve c = curveOf({{"380", "211"}, {"710", "228"}, {"1220", "219"}});
+    ASSERT_TRUE(c.plotted) << c.message.toStdString();
+    EXPECT_EQ(c.nx, 842);
+    const RecordingSurface s = drawn(c);
+    const QStringList all = texts(s);
+    EXPECT_TRUE(all.contains(QStringLiteral("234.99")));
+    EXPECT_TRUE(all.contains(QStringLiteral(" 480 ")));
+    EXPECT_TRUE(all.contains(QStringLiteral(" 1180 ")));
+    EXPECT_FALSE(all.contains(QStringLiteral(" 382 ")));
+    int circles = 0;
+    for (const RecordedItem &e : s.ellipses())
+        circles += e.rx == 30;
+    EXPECT_EQ(circles, 3);
+    const QStringList faults = lintPage(s.items(), QRectF(0, 0, 7095, 4575));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 // A curve not plotted draws the two empty frames only.

@@ -33,6 +33,20 @@ void printCentred(Surface &s, const QString &text, double x, double w)
     s.print(text, LineEnd::Keep);
 }
 
+// A computed value centred in its cell; one too wide for the cell (a slip's five-digit weight) is scaled down to
+// fit it, to 7 point at the smallest.
+void printInCell(Surface &s, const QString &text, double x, double w)
+{
+    if (s.textWidth(text) <= w - 4 * kTwipsPerScreenPixel) {
+        printCentred(s, text, x, w);
+        return;
+    }
+    const double size = s.font().size;
+    s.setFontSize(std::max(s.fittedFontSize(text, w - 4 * kTwipsPerScreenPixel), 7.0));
+    printCentred(s, text, x, w);
+    s.setFontSize(size);
+}
+
 // A row label from L + 200 and its unit ending at 2900; a label that would reach its unit is scaled to its room.
 void rowLabel(Surface &s, const QString &label, const QString &unit, double y)
 {
@@ -165,7 +179,7 @@ void DrawCompactionPageBody(Surface &s, const CompactionReportData &d, bool prev
     for (int r = 1; r <= 7; ++r) {
         s.setCurrentY(kTop + (3 + r) * h);
         for (int c = 1; c <= kCans; ++c)
-            printCentred(s, cell(d.water, r, c), X + (c - 1) * D / 12, D / 12);
+            printInCell(s, cell(d.water, r, c), X + (c - 1) * D / 12, D / 12);
     }
 
     s.setFontBold(true);
@@ -186,7 +200,7 @@ void DrawCompactionPageBody(Surface &s, const CompactionReportData &d, bool prev
     for (int r = 0; r <= 6; ++r) {
         s.setCurrentY(kTop + (12 + r) * h);
         for (int c = 1; c <= kPoints; ++c)
-            printCentred(s, cell(d.density, r, c), X + (c - 1) * D / 6, D / 6);
+            printInCell(s, cell(d.density, r, c), X + (c - 1) * D / 6, D / 6);
     }
 
     // The graph as the form shows it, its plot 60 twips further left. The preview centres it unless the results
@@ -217,15 +231,16 @@ void DrawCompactionPageBody(Surface &s, const CompactionReportData &d, bool prev
     s.print(QStringLiteral("O.M.C."), LineEnd::Keep);
     s.setCurrentX(colon);
     s.print(QStringLiteral(" : "), LineEnd::Keep);
+    // A result wider than the room before its unit (a density typed a hundred times too large) is scaled to it.
     s.setCurrentX(value);
-    s.print(d.omc, LineEnd::Keep);
+    s.printFitted(d.omc, unit - value, LineEnd::Keep);
     s.setCurrentX(unit);
     s.print(QStringLiteral("%"));
     s.paintPicture(maxDryDensitySymbol(), symbol, s.currentY(), 855, 375);
     s.setCurrentX(colon);
     s.print(QStringLiteral(" : "), LineEnd::Keep);
     s.setCurrentX(value);
-    s.print(d.dmax, LineEnd::Keep);
+    s.printFitted(d.dmax, unit - value, LineEnd::Keep);
     s.setCurrentX(unit);
     s.print(densityUnit);
 }

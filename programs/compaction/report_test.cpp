@@ -10,6 +10,7 @@
 #include "programs/compaction/form.h"
 #include "programs/handtesting.h"
 #include "programs/fixture.h"
+#include "programs/pagelint.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -180,6 +181,30 @@ TEST(CompactionReport, BodyPlacesOnPaperAndInThePreview)
     EXPECT_DOUBLE_EQ(unit.p1.y(), T + 27 * h);
     EXPECT_LE(unit.box.right(), 10920);
     EXPECT_LT(textItem(picture, QStringLiteral("1.841")).box.right(), unit.box.left());
+}
+
+// The last can weighed a hundred times over (105550.00 wet, 95550.00 dry on 2000.00: 10000 / 93550 = 10.69 %):
+// its six-digit weights print scaled down into the narrow can column, 7 point at the least, and no value runs past
+// a column's rule or the page's frame, on paper or in the preview.
+TEST(CompactionReport, WeightsTypedAHundredTimesTooLargeFitTheirCells)
+{
+    CompactionReportData d = reportData();
+    const char *can[3] = {"105550.00", "95550.00", "2000.00"};
+    for (int k = 0; k < 3; ++k)
+        d.water.setCell(kCanWetRow + k, kCans, QString::fromLatin1(can[k]));
+    CalculateWaterContent(d.water);
+    ASSERT_EQ(d.water.cell(kCanWaterContentRow, kCans).trimmed(), "10.69");
+    RecordingSurface paper, picture;
+    DrawCompactionReport(paper, d, PageBrand{});
+    DrawCompactionPreviewPage(picture, d, PageBrand{});
+    const PageMetrics a4 = a4PageMetrics();
+    for (const RecordingSurface *page : {&paper, &picture}) {
+        const QStringList faults = lintPage(page->items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        const RecordedItem weight = textItem(*page, QStringLiteral("105550.00"));
+        EXPECT_LT(weight.font.size, 13);
+        EXPECT_GE(weight.font.size, 7);
+    }
 }
 
 // The printed page read back from the PDF: table values, the results, the title pair and the page number.

@@ -4,6 +4,7 @@
 
 #include "frame/reporttesting.h"
 #include "platform/messages.h"
+#include "programs/pagelint.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -142,6 +143,38 @@ TEST(SieveReport, ChartPageIsLandscapeWithMarkersUpToThePan)
     EXPECT_NEAR(markers[1].p1.x(), L + 1.6990 * D, 0.5);
     EXPECT_NEAR(markers[1].p1.y(), B - 4.5 * S, 0.5);
     EXPECT_EQ(markers[1].rx, 40);
+}
+
+// Percentages passing of a hundred times too much (9760 % on #4, 4500 % on #10): those sieves get no marker off
+// the chart, the curve through them is cut at the chart's top (y = T), and #40's 69.6 % keeps its marker at
+// B - 6.96 S. Nothing is drawn over the page's titles or off the page.
+TEST(SieveReport, PercentagesPastAHundredStayOnTheChart)
+{
+    SieveReportData d = workedReport();
+    d.grid.setCell(1, SievePassing, QStringLiteral("9760"));
+    d.grid.setCell(2, SievePassing, QStringLiteral("4500"));
+    d.curve = true;
+    d.points = TextTable(4, 2);
+    const char *points[3][2] = {{"4.75", "9760"}, {"2", "4500"}, {"0.425", "69.6"}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            d.points.setCell(r, c, QString::fromLatin1(points[r - 1][c]));
+    RecordingSurface s;
+    DrawSievePage2(s, d, 2);
+    const PageMetrics a4 = a4PageMetrics(Orientation::Landscape);
+    const QStringList faults = lintPage(s.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+
+    const double T = 4.5 / 16 * 11900, B = 13.0 / 16 * 11900, S = (B - T) / 10;
+    ASSERT_EQ(s.ellipses().size(), 1u);
+    EXPECT_NEAR(s.ellipses()[0].p1.y(), B - 6.96 * S, 0.5);
+    int curve = 0;
+    for (const RecordedItem &l : s.lines())
+        if (l.style == DrawStyle::Solid && l.p1.x() != l.p2.x() && l.p1.y() != l.p2.y()) {
+            ++curve;
+            EXPECT_GE(std::min(l.p1.y(), l.p2.y()), T - 1.5);
+        }
+    EXPECT_EQ(curve, 1); // #10 to #40, cut where it leaves the top; #4 to #10 lies wholly above the chart
 }
 
 TEST(SieveReport, PrintedPdfReadsBack)

@@ -362,11 +362,17 @@ double penetrationDivisions(const TextTable &penetrate) {
     return 1;
 }
 
-StressAxis ratioAxis(double largestRatio) {
+StressAxis ratioAxis(double largestRatio, int mostSteps) {
     StressAxis axis;
     const double r = largestRatio;
     axis.step = r < 10 ? 1 : r < 50 ? 5 : r < 100 ? 10 : r < 200 ? 20 : r < 500 ? 50 : 100;
-    axis.count = std::max(1, int(roundHalfEven(r) / axis.step + 1));
+    const auto steps = [&] { return std::max(1, int(roundHalfEven(r) / axis.step + 1)); };
+    axis.count = steps();
+    // Past 10^9 the step stays, as the stress axis's does.
+    while (axis.count > mostSteps && axis.step < 1000000000) {
+        axis.step = int(nextReadableStep(axis.step, false));
+        axis.count = steps();
+    }
     return axis;
 }
 

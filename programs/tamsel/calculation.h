@@ -68,8 +68,10 @@ double largestStress(const TextTable &penetrate);
 double penetrationDivisions(const TextTable &penetrate);
 
 // The bearing ratio axis of the density-ratio graph: the step for the largest ratio (1, 5, 10; from 100 on 20,
-// from 200 50, from 500 100) and the number of steps, so that count x step reaches the largest ratio.
-StressAxis ratioAxis(double largestRatio);
+// from 200 50, from 500 100) and the number of steps, so that count x step reaches the largest ratio. When that
+// takes more than `mostSteps` steps (labels one on another), the step is raised through whole 1, 2, 5 x 10^n until
+// it takes no more.
+StressAxis ratioAxis(double largestRatio, int mostSteps = std::numeric_limits<int>::max());
 // The dry density axis of the density-ratio graph: from the first three characters of the smallest density to
 // those of the largest + 0.1, in divisions of 0.05 g/cm^3. When that takes more than `mostDivisions` divisions
 // (labels one on another), the step is raised through 1, 2, 2.5, 5 x 10^n until it takes no more, the ends moved

@@ -23,16 +23,46 @@ const QColor kMagenta(255, 0, 255);
 // grid lines: past this many the rest is left out.
 constexpr int kMostDivisions = 1000;
 
+// Left of a plot the labels keep 30 twips clear of it and a pixel clear of the upright caption, whose line (with
+// the stand-in face's leading) reaches x 400.
+constexpr double kLabelGap = 30;
+constexpr double kCaptionRight = 400 + kTwipsPerScreenPixel;
+
+// A whole number as an axis label; in powers of ten ("2E6", "1.2E7") when `powers`.
+QString labelText(double value, bool powers) {
+    if (!powers || value == 0)
+        return QString::number(qint64(value));
+    const int exponent = int(std::floor(std::log10(value) + 1e-9));
+    return QString::number(value / std::pow(10.0, exponent), 'g', 3) + QStringLiteral("E") + QString::number(exponent);
+}
+
+// Whether a label of the value is too wide, even at 7 point, for the room between the caption and the plot.
+bool needsPowers(Surface &s, double L, double value) {
+    const double size = s.font().size;
+    s.setFontSize(7);
+    const bool wide = s.textWidth(labelText(value, false)) > L - kLabelGap - kCaptionRight;
+    s.setFontSize(size);
+    return wide;
+}
+
 // A whole-number axis label, its left edge 400 left of the plot and moved right so that labels of up to three
-// digits end at the same place.
-void axisLabel(Surface &s, double L, double top, int value, bool alignThree) {
-    const QString text = QString::number(value);
+// digits end at the same place. A label that would reach the plot ends 30 twips short of it, scaled down (to 7
+// point at the smallest) where it would reach the caption.
+void axisLabel(Surface &s, double L, double top, double value, bool alignThree, bool powers = false) {
+    const QString text = labelText(value, powers);
     double x = L - 400;
     if (alignThree && text.size() == 1)
         x += s.textWidth(QStringLiteral("00"));
     else if (text.size() == 1 || (alignThree && text.size() == 2))
         x += s.textWidth(QStringLiteral("0"));
-    s.printAt(text, x, top);
+    if (x + s.textWidth(text) <= L - kLabelGap) {
+        s.printAt(text, x, top);
+        return;
+    }
+    const double size = s.font().size;
+    s.setFontSize(std::max(s.fittedFontSize(text, L - kLabelGap - kCaptionRight), 7.0));
+    s.printAt(text, L - kLabelGap - s.textWidth(text), top);
+    s.setFontSize(size);
 }
 
 // The two rotated and centred captions of a graph.
@@ -163,9 +193,10 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
     const double dy = H / axis.count;
     const double nx = penetrationDivisions(pen);
     const double dx = W / nx;
+    const bool powers = needsPowers(s, L, double(axis.count) * axis.step);
     for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
-        axisLabel(s, L, T + H - i * dy - h / 2, i * axis.step, true);
-    axisLabel(s, L, T - h / 2, axis.count * axis.step, true);
+        axisLabel(s, L, T + H - i * dy - h / 2, double(i) * axis.step, true, powers);
+    axisLabel(s, L, T - h / 2, double(axis.count) * axis.step, true, powers);
     const double zero = s.textWidth(QStringLiteral("0"));
     auto across = [&](double value, double x) {
         const QString text = Format(value, u"#0.00");
@@ -176,7 +207,7 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
     long long every = 1;
     while (every * dx < room && every < kMostDivisions)
         every = std::llround(nextReadableStep(double(every)));
-    for (long long i = every; i <= nx - 1 && i < kMostDivisions; i += every)
+    for (long long i = every; i <= nx - 1 && i / every < kMostDivisions; i += every)
         if ((nx - i) * dx >= room) // the end's label keeps its place
             across(i * 0.1, i * dx);
     across(nx * 0.1, nx * dx);
@@ -185,7 +216,9 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
     g.beginPlot();
     for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
         s.line(0, H - i * dy, W, H - i * dy, kBlack);
-    for (int i = 1; i <= nx - 1 && i < kMostDivisions; ++i)
+    // Divisions closer than three pixels would fill the plot with ink: then only the labelled ones are ruled.
+    const long long ruled = dx < 45 ? every : 1;
+    for (long long i = ruled; i <= nx - 1 && i / ruled < kMostDivisions; i += ruled)
         s.line(i * dx, 0, i * dx, H, kBlack);
     // A reading without a penetration or a stress has no point: the line runs on from the mold's last one.
     auto point = [&](int r, int m) -> std::optional<QPointF> {
@@ -241,9 +274,10 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
         if (plot.densities[j])
             densities << *plot.densities[j];
     }
-    const StressAxis axis = ratioAxis(largest);
-    const double dy = H / axis.count;
     const double h = s.textHeight(QStringLiteral("1"));
+    // As many steps as labels one line high stand apart in the plot's height.
+    const StressAxis axis = ratioAxis(largest, int(H / h));
+    const double dy = H / axis.count;
     const double zero = s.textWidth(QStringLiteral("0"));
     // As many divisions as labels, the wider end's with a digit's gap, stand apart in the plot's width.
     const DensityAxis table = densityAxis(densities);
@@ -251,9 +285,10 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
     const DensityAxis dens = densityAxis(densities, int(W / (label + zero)));
     const double dx = dens.divisions > 0 ? W / dens.divisions : 0;
     if (chosen) {
+        const bool powers = needsPowers(s, L, double(axis.count) * axis.step);
         for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
-            axisLabel(s, L, T + H - i * dy - h / 2, i * axis.step, false);
-        axisLabel(s, L, T - h / 2, axis.count * axis.step, false);
+            axisLabel(s, L, T + H - i * dy - h / 2, double(i) * axis.step, false, powers);
+        axisLabel(s, L, T - h / 2, double(axis.count) * axis.step, false, powers);
         auto across = [&](double value, double x) {
             const QString text = Format(value, u"#0.00");
             s.printAt(text, L + x - s.textHeight(text) / 2 - zero / 2, T + H + 50);
