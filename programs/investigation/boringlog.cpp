@@ -79,9 +79,20 @@ struct LogPass {
             s.printAt(t, x, at);
         y = at + s.textHeight(t);
     }
+    // A line cut to the band: a slice draws only its own part of a rule that runs the log's whole length.
     void line(double x1, double y1, double x2, double y2, const QColor &c = Qt::black) {
-        if (graphics)
-            s.line(x1, y1, x2, y2, c);
+        if (!graphics || std::max(y1, y2) < top || std::min(y1, y2) > bottom)
+            return;
+        auto cut = [&](double &x, double &y, double xo, double yo) {
+            const double at = std::clamp(y, top, bottom);
+            if (at != y && yo != y)
+                x += (xo - x) * (at - y) / (yo - y);
+            y = at;
+        };
+        const double ox1 = x1, oy1 = y1;
+        cut(x1, y1, x2, y2);
+        cut(x2, y2, ox1, oy1);
+        s.line(x1, y1, x2, y2, c);
     }
     void box(double x1, double y1, double x2, double y2, const QColor &c = Qt::black, LineMode m = LineMode::Box) {
         if (graphics)
@@ -215,7 +226,17 @@ void drawFrame(LogPass &p, double H, double W, int n) {
         if (i % 2 == 0) {
             const QString label = Str(i / 2);
             p.s.setForeColor(kBlue);
-            p.text(label, 50, y - p.s.textHeight(label));
+            // A label too wide for its place ends clear of the column's rule, scaled down (to 7 point at least)
+            // where even the room between the border and the rule is too narrow.
+            const double size = p.s.font().size, room = 300 - 20 - 30;
+            double x = 50;
+            if (x + p.s.textWidth(label) > 300 - 20) {
+                const QString shown = label.trimmed();
+                p.s.setFontSize(std::max(7.0, std::min(size, p.s.fittedFontSize(shown, room))));
+                x = 300 - 20 - p.s.textWidth(label);
+            }
+            p.text(label, x, y - p.s.textHeight(label));
+            p.s.setFontSize(size);
             p.s.setForeColor(Qt::black);
         }
     }
@@ -278,8 +299,12 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
     Surface &s = p.s;
     const double D = (W - kRightColumn) / 5;
     const int sampleChars = int(g.cell(0, 0).size());
-    auto suX = [&](int r) { return kRightColumn + value(g.cell(r, 9)) * D / 2; };
-    auto nX = [&](int r) { return kRightColumn + sampleValue(g, r, 10) * D / 20; };
+    // A value beyond its column's scale stands at the column's edge, its symbol inside the column; one below 0 at 0.
+    auto waterX = [](double v) { return std::clamp(4800 + 22 * v, 4800.0, kRightColumn - 30); };
+    auto strengthX = [&](double x) { return std::clamp(x, kRightColumn, W - 50 - 30); };
+    auto suRaw = [&](int r) { return kRightColumn + value(g.cell(r, 9)) * D / 2; };
+    auto suX = [&](int r) { return strengthX(suRaw(r)); };
+    auto nX = [&](int r) { return strengthX(kRightColumn + sampleValue(g, r, 10) * D / 20); };
     for (int r = 0; r < g.rows(); ++r) {
         // A sample without depths that are numbers on the log has no place on it.
         if (!placed(g, r))
@@ -298,17 +323,17 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
 
         const double w = value(g.cell(r, 3));
         if (w != 0) {
-            p.circle(4800 + 22 * w, to);
+            p.circle(waterX(w), to);
             if (r > 0 && placed(g, r - 1) && value(g.cell(r - 1, 3)) != 0)
-                p.line(4800 + 22 * value(g.cell(r - 1, 3)), depthY(g.cell(r - 1, 2)), 4800 + 22 * w, to, kBlue);
+                p.line(waterX(value(g.cell(r - 1, 3))), depthY(g.cell(r - 1, 2)), waterX(w), to, kBlue);
         }
         if (value(g.cell(r, 5)) != 0) {
             // A liquid limit that is not there is not drawn at 0 %: the plastic limit stands alone then.
             const std::optional<double> liquid = strictNumber(g.cell(r, 4));
-            const double pl = 4800 + 22 * value(g.cell(r, 5));
+            const double pl = waterX(value(g.cell(r, 5)));
             p.box(pl - 30, to - 30, pl + 30, to + 30);
             if (liquid) {
-                const double ll = 4800 + 22 * *liquid;
+                const double ll = waterX(*liquid);
                 p.filled(ll - 30, to - 30, ll + 30, to + 30);
                 p.line(ll, to, pl, to);
             }
@@ -334,8 +359,22 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
                 p.box(x - 30, to - 30, x + 30, to + 30);
             else if (method == QLatin1String("FV"))
                 p.circle(x, to, true);
-            if (r > 0 && placed(g, r - 1) && sampleValue(g, r - 1, 10) == 0)
+            const bool joinedAbove = r > 0 && placed(g, r - 1) && sampleValue(g, r - 1, 10) == 0;
+            if (joinedAbove)
                 p.line(suX(r - 1), depthY(g.cell(r - 1, 2)), x, to, kBlue);
+            // A strength held at the column's edge has its value printed beside it, placed as a blow count's.
+            const bool symbol = method == QLatin1String("UC") || method == QLatin1String("PC") ||
+                                method == QLatin1String("FV");
+            if (symbol && x != suRaw(r)) {
+                QList<QLineF> joins;
+                if (joinedAbove)
+                    joins << QLineF(suX(r - 1), depthY(g.cell(r - 1, 2)), x, to);
+                if (r + 1 < g.rows() && placed(g, r + 1) && sampleValue(g, r + 1, 10) == 0)
+                    joins << QLineF(x, to, suX(r + 1), depthY(g.cell(r + 1, 2)));
+                const QString su = g.cell(r, 9).trimmed();
+                const QPointF at = blowCountPlace(s, su, x, to, W, joins);
+                p.text(su, at.x(), at.y());
+            }
         }
         if (r > 0 && placed(g, r - 1) && N != 0 && sampleValue(g, r - 1, 10) != 0)
             p.line(nX(r - 1), depthY(g.cell(r - 1, 2)), nX(r), to, kBlue);

@@ -35,7 +35,7 @@ double boringLogHeight(const BoringLog &log);
 void DrawBoringLogHead(Surface &s, bool titled);
 // What of the log a drawing takes: its graphics, its texts, or both, for the band [top, bottom) of the log: texts
 // only where their top lies in it, so that a log cut into slices shows each text whole on one of them; symbols
-// only where they reach into it (lines are left to the picture's clip).
+// only where they reach into it; lines cut to it (boxes are left to the picture's clip).
 struct LogSlice {
     bool graphics = true;
     bool texts = true;

@@ -7,6 +7,7 @@
 #include "frame/logpicture.h"
 #include "frame/reporttesting.h"
 #include "platform/recorder.h"
+#include "programs/pagelint.h"
 #include "programs/formtesting.h"
 #include "programs/investigation/form.h"
 
@@ -344,6 +345,98 @@ TEST(InvestigationReport, ALayerBeyondTheLogDrawsWithinASecond) {
         EXPECT_TRUE(findText(s, QStringLiteral("2 m  "), 3).has_value());
         EXPECT_FALSE(findText(s, QString::fromLatin1(depth) + QStringLiteral(" m  ")).has_value());
     }
+}
+
+// The page lint's faults of each printed page of `s`.
+QStringList pageFaults(const RecordingSurface &s) {
+    QStringList faults;
+    for (int page = 1; page <= s.pages(); ++page) {
+        std::vector<RecordedItem> items;
+        for (const RecordedItem &i : s.items())
+            if (i.page == page)
+                items.push_back(i);
+        for (const QString &f : lintPage(items, QRectF(0, 0, s.scaleWidth(), s.scaleHeight())))
+            faults << QStringLiteral("page %1: %2").arg(page).arg(f);
+    }
+    return faults;
+}
+
+// A log 120 m deep: each log page draws only its own slice of the rules that run the log's length, and the depth
+// labels of 100 m and more stand whole in the depth column, between the border (page x 1210) and the column's rule
+// (1500), on their lines.
+TEST(InvestigationReport, DeepLogPagesCutTheirRulesAndKeepThreeDigitDepthsInTheirColumn) {
+    RecordingSurface s;
+    DrawInvestigationReport(s, report(layered({120})), PageBrand());
+    s.endDoc();
+    ASSERT_EQ(s.pages(), 2 + 6); // (121 x 2 + 10) x 200 = 50400 twips of log: six slices begun
+    QStringList uncut;
+    for (const RecordedItem &i : s.lines())
+        if (i.page > 2 && i.clip &&
+            (std::min(i.p1.y(), i.p2.y()) < i.clip->top() - 0.01 || std::max(i.p1.y(), i.p2.y()) > i.clip->bottom() + 0.01))
+            uncut << describe(i);
+    EXPECT_EQ(uncut.mid(0, 5), QStringList()) << uncut.size() << " lines run past their slice";
+    RecordingSurface m = RecordingSurface::picture(100, 100);
+    for (int metre : {99, 100, 105, 120, 126}) {
+        SCOPED_TRACE(metre);
+        const QString label = QStringLiteral(" %1").arg(metre);
+        int whole = 0;
+        for (const RecordedItem &t : s.texts()) {
+            if (t.text != label || !t.clip || !t.clip->contains(t.box))
+                continue;
+            ++whole;
+            EXPECT_GE(t.box.left(), 1210);
+            EXPECT_LE(t.box.right(), 1500);
+            EXPECT_GE(t.pointSize, 7);
+            const int k = t.page - 2;
+            m.setFont(t.font);
+            EXPECT_NEAR(t.p1.y() + m.textHeight(label), kLogHeadHeight + 4250 + 400 * metre - (k - 1) * 10000, 0.01);
+        }
+        EXPECT_EQ(whole, 1);
+    }
+    EXPECT_EQ(pageFaults(s), QStringList());
+}
+
+// Values typed a hundred times too large stand at their column's edge on the log page, inside the log, a strength
+// with its value printed beside it; an ordinary row keeps its place (w 30 % at 4800 + 22 x 30 = 5460).
+TEST(InvestigationReport, ValuesBeyondTheLogsScalesStandAtTheirColumnsEdge) {
+    BoringLog log = layered({5});
+    log.samples = TextTable(3, kSampleCols);
+    const QStringList rows[3] = {{"ST-1", "1", "1.5", "30", "50", "25", "1.7", "CH", "UC", "2", "   ", "0.3"},
+                                 {"ST-2", "2", "2.5", "1850", "4800", "1900", "1.7", "CH", "UC", "225", "   ", "0.3"},
+                                 {"SS-3", "3", "3.5", "   ", "   ", "   ", "1.7", "CH", "SS", "   ", "1200", "0.3"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < kSampleCols; ++c)
+            log.samples.setCell(r, c, rows[r][c]);
+    RecordingSurface s;
+    DrawInvestigationReport(s, report(log), PageBrand());
+    s.endDoc();
+    ASSERT_EQ(s.pages(), 3);
+    const double x0 = 1200, y0 = kLogHeadHeight + 4250;
+    auto circleAt = [&](double x, double y) {
+        return std::any_of(s.ellipses().begin(), s.ellipses().end(), [&](const RecordedItem &i) {
+            return i.page == 3 && std::abs(i.p1.x() - x) < 0.01 && std::abs(i.p1.y() - y) < 0.01;
+        });
+    };
+    EXPECT_TRUE(circleAt(x0 + 5460, y0 + 600));
+    EXPECT_TRUE(circleAt(x0 + 6970, y0 + 1000)); // w 1850 % at the water content column's edge (7000)
+    EXPECT_TRUE(circleAt(x0 + 8935, y0 + 1000)); // Su 225 at the strength column's edge, the border at 8965
+    // The limits and the blow count at their columns' edges too: every symbol of the log lies inside the log.
+    for (const RecordedItem &i : s.items())
+        if (i.page == 3 && i.clip && (i.kind == RecordedItem::Kind::Ellipse || i.kind == RecordedItem::Kind::Rect) &&
+            QRectF(i.p1, i.p2).normalized().width() <= 60)
+            EXPECT_LE(extent(i).right(), x0 + 8965) << describe(i).toStdString();
+    for (const char *value : {"225", "1200"}) {
+        const auto shown = findText(s, QString::fromLatin1(value), 3);
+        ASSERT_TRUE(shown.has_value()) << value;
+        EXPECT_GE(shown->box.left(), x0 + 7000);
+        EXPECT_LE(shown->box.right(), x0 + 8965);
+        EXPECT_GE(shown->box.top(), y0 + (value[0] == '2' ? 800 : 1200));
+        EXPECT_LE(shown->box.bottom(), y0 + (value[0] == '2' ? 1000 : 1400));
+    }
+    // An ordinary strength goes without its value.
+    for (const RecordedItem &t : findTexts(s, QStringLiteral("2"), 3))
+        EXPECT_FALSE(t.box.left() >= x0 + 7000 && t.box.right() <= x0 + 8965) << describe(t).toStdString();
+    EXPECT_EQ(pageFaults(s), QStringList());
 }
 
 class InvestigationReportFormTest : public ProgramFormTest<InvestigationForm> {
