@@ -230,7 +230,10 @@ TEST_F(TriaxialFormTest, AMessageBoxLeavesTypingInTheCellEditorAndThePreviewGive
     EXPECT_EQ(editor->text(), QStringLiteral("125"));
     EXPECT_EQ(box("txtType_1")->text(), QStringLiteral("   "));
 
-    // Back from the preview window the Activate rule puts the focus into "Type of Test".
+    // Back from the preview window the Activate rule puts the focus into "Type of Test". The preview opens once
+    // "Calculate" and "Graphic" have run.
+    gv::handClickShown(find<QWidget>("cmdcalculate"));
+    gv::handClickShown(find<QWidget>("cmdCal"));
     gv::handClickShown(find<QWidget>("cmdPreprint"));
     QPointer<gv::PreviewWindow> preview = form.previewWindow();
     ASSERT_TRUE(preview);
