@@ -1,9 +1,11 @@
 // The specimen graph: labels and captions on the outer picture; grid, readings, line and stored line on the plot.
 #include "frame/samplegraph.h"
 
+#include "platform/fonts.h"
 #include "platform/textnum.h"
 #include "tools/spline.h"
 
+#include <QFontMetricsF>
 #include <cmath>
 
 namespace gv {
@@ -13,7 +15,28 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
 
+// The outer picture's frame stands this far in from its right edge (beginOuter), and a label keeps this clear of it.
+constexpr double kFrameInset = 80;
+constexpr double kFrameClearance = 45;
+// The rotated y caption stands at least this far from the outer picture's left edge, and takes this much across
+// with its clearance: y labels keep right of it.
+constexpr double kLeastCaptionX = 25;
+constexpr double kCaptionRoom = 282;
+// No label is set smaller than this (points) to fit its room.
+constexpr double kSmallestLabelSize = 7;
+
 } // namespace
+
+AxisLabelSize specimenLabelSize(const GraphLayout &layout)
+{
+    const FontSpec f = pictureFont();
+    const QFont font = makeTwipFont(f.name, f.size, f.bold, f.italic, f.underline);
+    AxisLabelSize size;
+    size.line = QFontMetricsF(font).lineSpacing();
+    size.width = [font](const QString &text) { return QFontMetricsF(font).horizontalAdvance(text); };
+    size.xRoomRight = layout.outer.width() - kFrameInset - kFrameClearance - layout.plot.right();
+    return size;
+}
 
 SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const SpecimenReadings &readings,
                                       const ReferenceLine &line, const SpecimenGraphOptions &opt)
@@ -21,42 +44,70 @@ SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const Sp
     SpecimenGraphResult result;
     const GraphLayout &layout = opt.layout;
     const double L = layout.plot.left(), T = layout.plot.top(), W = layout.plot.width(), H = layout.plot.height();
-    const SpecimenScale sc = specimenScale(readings, opt.axes, layout.plot.size());
+    const SpecimenScale sc = specimenScale(readings, opt.axes, layout.plot.size(), specimenLabelSize(layout));
     result.scale = sc;
     const int nx = sc.xDivisions;
 
     GraphPicture g(s, target, layout);
     g.beginOuter();
     s.setForeColor(kBlack);
+    const double rightmost = layout.outer.width() - kFrameInset - kFrameClearance;
     for (int j = 1; j <= nx; ++j) {
         const QString label = Format(j * sc.xStep, opt.axes.xLabelPattern);
-        s.printAt(label, L + j * W / nx - s.textWidth(label) / 2, T + H + 50);
+        // The last label is pulled in where it would reach the frame; the scale left its division room for that.
+        const double w = s.textWidth(label);
+        s.printAt(label, std::min(L + j * W / nx - w / 2, rightmost - w), T + H + 50);
     }
     const QString origin = Format(0.0, opt.axes.xLabelPattern);
     s.printAt(origin, L - s.textWidth(origin) / 2, T + H + 50);
+
+    // Below 10000 a tension label is its digits after one blank; from 10000 on it is printed as a number. A label
+    // with a leading blank ends its digits the gap left of the plot, its blank before them.
+    const bool leadingBlank = opt.yLabels == SpecimenYLabels::LeadingBlank;
+    auto yLabel = [&](double v) {
+        if (leadingBlank)
+            return Str(v);
+        return v < 10000 ? QStringLiteral(" ") + plainText(v) : Str(v) + QStringLiteral(" ");
+    };
+    // What of a label stands left of the gap.
+    auto leftPart = [&](const QString &label) { return leadingBlank ? label.trimmed() : label; };
+    QString widestLeft;
+    double widest = 0;
+    for (int j = 1; j <= sc.divisions; ++j) {
+        const QString part = leftPart(yLabel(j * sc.yStep));
+        if (s.textWidth(part) > widest) {
+            widest = s.textWidth(part);
+            widestLeft = part;
+        }
+    }
+    // Labels that would reach the caption at its leftmost close up to the plot (their text still ends clear of
+    // it), then are set smaller to fit, never below 7 point.
+    const double labelsFrom = kLeastCaptionX + kCaptionRoom;
+    double gap = opt.yLabelGap;
+    if (L - widest - gap < labelsFrom) {
+        const double leastGap = std::min(gap, leadingBlank ? s.textWidth(QStringLiteral(" ")) + kFrameClearance : 0.0);
+        gap = std::max(leastGap, L - widest - labelsFrom);
+        if (L - widest - gap < labelsFrom) {
+            const double size = std::max(kSmallestLabelSize, s.fittedFontSize(widestLeft, L - gap - labelsFrom));
+            s.setFontSize(std::min(s.font().size, size));
+        }
+    }
     double labelsLeft = L;
     for (int j = 1; j <= sc.divisions; ++j) {
-        const double v = j * sc.yStep;
+        const QString label = yLabel(j * sc.yStep);
         const double top = T + H - j * sc.twipsPerDivision - s.textHeight(QStringLiteral("1")) / 2;
-        if (opt.yLabels == SpecimenYLabels::LeadingBlank) {
-            const QString label = Str(v);
-            const double x = L - s.textWidth(label.trimmed()) - opt.yLabelGap;
-            labelsLeft = std::min(labelsLeft, x);
-            s.printAt(label, x, top);
-            continue;
-        }
-        // Below 10000 a label is its digits after one blank; from 10000 on it is printed as a number.
-        const QString label = v < 10000 ? QStringLiteral(" ") + plainText(v) : Str(v) + QStringLiteral(" ");
-        labelsLeft = std::min(labelsLeft, L - s.textWidth(label) - opt.yLabelGap);
-        s.printAt(label, L - s.textWidth(label) - opt.yLabelGap, top);
+        const double x = L - s.textWidth(leftPart(label)) - gap;
+        labelsLeft = std::min(labelsLeft, x);
+        s.printAt(label, x, top);
     }
+    s.setFont(pictureFont());
     s.setForeColor(kBlue);
     const QString across = opt.axes.xCaption;
     s.printAt(across, L + (W - s.textWidth(across)) / 2,
               layout.outer.height() - s.textHeight(QStringLiteral("A")) - opt.xCaptionLift);
     const QString up = opt.axes.yCaption;
     // The stand-in serif face is wider across its lines than the caption's place allows: it keeps clear of the labels.
-    const double upX = std::max(25.0, std::min(opt.yCaptionMaxX, labelsLeft - 282));
+    const double upX = std::max(kLeastCaptionX, std::min(opt.yCaptionMaxX, labelsLeft - kCaptionRoom));
     g.printRotatedCaption(up, upX, T + H - (H - s.textWidth(up)) / 2);
     s.setForeColor(kBlack);
 

@@ -49,6 +49,10 @@ struct SpecimenGraphResult {
     QString smoothMessage;
 };
 
+// The size of the graph's axis labels in the pictures' font, as the drawn graph and the form's pick scale them: the
+// last x label keeps clear of the outer picture's frame.
+AxisLabelSize specimenLabelSize(const GraphLayout &layout = SpecimenGraphLayout());
+
 // Draws the graph into target (the outer picture's rectangle, scaled from the layout).
 SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const SpecimenReadings &readings,
                                       const ReferenceLine &line, const SpecimenGraphOptions &opt);

@@ -68,6 +68,71 @@ TEST(SpecimenScale, PlotPositionsAndBack)
     EXPECT_NEAR(s.xAt(p.x()), 0.07, 1e-12);
 }
 
+// Labels one 195-twip line high, each character 80 twips wide, the last x label free to reach past the plot.
+AxisLabelSize fixedLabels()
+{
+    AxisLabelSize labels;
+    labels.line = 195;
+    labels.width = [](const QString &text) { return 80.0 * text.size(); };
+    return labels;
+}
+
+// A step whose labels would touch rises through 1, 2, 5 x 10^n; labels that already stand apart keep the program's
+// step, and without the labels' size every axis keeps it.
+TEST(SpecimenScale, StepRisesUntilTheLabelsStandApart)
+{
+    const QSizeF plot(4575, 3495);
+    // y by hand on the 3495-twip plot, a 195-twip line needing at most 17 divisions: 468000 ksc by 2000 is
+    // 234 + 2 = 236; by 5000 95, 10000 48, 20000 25, 50000 9 + 2 = 11. 13000 by 2000 is 6 + 2 = 8, kept.
+    struct YCase {
+        double stress;
+        bool labelled;
+        double step;
+        int divisions;
+    } ys[] = {{468000, true, 50000, 11}, {468000, false, 2000, 236}, {13000, true, 2000, 8}, {4990, true, 500, 11}};
+    for (const YCase &c : ys) {
+        const SpecimenScale s = specimenScale(readingsUpTo(c.stress, 0.3), SpecimenAxes(), plot,
+                                              c.labelled ? fixedLabels() : AxisLabelSize());
+        EXPECT_EQ(s.yStep, c.step) << c.stress;
+        EXPECT_EQ(s.divisions, c.divisions) << c.stress;
+    }
+
+    // x by ten divisions of (rounded largest x + 0.5) / 10 in "#0.00": 320 gives 32.05, "320.50" 480 twips and the
+    // 60-twip gap wider than a 457.5-twip division; 50 reaches 320.5 in ceil(6.41) = 7 divisions of 653.6, "350.00"
+    // and the gap 540. With 175 twips past the plot the last label is pulled in by 240 - 175 = 65: 605, still
+    // within. 3.2 ("3.2", rounded 3) gives 0.35, "3.50" 320 + 60 within 457.5: kept.
+    SpecimenAxes tenths;
+    tenths.xDivisions = 10;
+    tenths.xRoundedAddend = 0.5;
+    AxisLabelSize framed = fixedLabels();
+    framed.xRoomRight = 175;
+    // By bands ending in 5 and "#0.0", 1740 takes trunc(1740 / 5) + 1 = 349 divisions; by 200 it is 9 of 508.3, too
+    // narrow for "1800.0", the gap and the pull-in (605); by 500 trunc(3.48) + 1 = 4. 8.7 (rounded 9) keeps 10 of 1.
+    SpecimenAxes banded;
+    banded.xBands = {{10, 1}, {std::numeric_limits<double>::infinity(), 5}};
+    banded.xLabelPattern = QStringLiteral("#0.0");
+    struct XCase {
+        const char *what;
+        const SpecimenAxes &axes;
+        double largest;
+        AxisLabelSize labels;
+        double step;
+        int divisions;
+    } xs[] = {{"tenths", tenths, 320, fixedLabels(), 50, 7},
+              {"tenths, framed", tenths, 320, framed, 50, 7},
+              {"tenths, unlabelled", tenths, 320, AxisLabelSize(), 32.05f, 10},
+              {"tenths, small", tenths, 3.2, framed, 0.35f, 10},
+              {"bands", banded, 1740, framed, 500, 4},
+              {"bands, small", banded, 8.7, framed, 1, 10}};
+    for (const XCase &c : xs) {
+        SpecimenReadings r = readingsUpTo(100, c.largest);
+        const SpecimenScale s = specimenScale(r, c.axes, plot, c.labels);
+        EXPECT_DOUBLE_EQ(s.xStep, c.step) << c.what;
+        EXPECT_EQ(s.xDivisions, c.divisions) << c.what;
+        EXPECT_DOUBLE_EQ(s.twipsPerX, 4575.0 / c.divisions / c.step) << c.what;
+    }
+}
+
 TEST(ReferenceLineFit, TwoPointsByHandAndRefusals)
 {
     SpecimenScale s;

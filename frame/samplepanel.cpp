@@ -115,7 +115,7 @@ void SpecimenGraphPanel::reset()
 void SpecimenGraphPanel::plot(const SpecimenReadings &points, const ReferenceLine &line,
                               const SpecimenGraphOptions &opt)
 {
-    m_scale = specimenScale(points, opt.axes, opt.layout.plot.size());
+    m_scale = specimenScale(points, opt.axes, opt.layout.plot.size(), specimenLabelSize(opt.layout));
     // The pick starts on the stored line's two ends, in the plot's twips.
     const double ty = m_scale.twipsPerDivision / m_scale.yStep;
     m_pick.reset(QPointF(Val(line.x1) * m_scale.twipsPerX, (Val(line.a) + Val(line.x1) * Val(line.b)) * ty),

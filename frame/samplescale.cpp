@@ -1,7 +1,9 @@
 #include "frame/samplescale.h"
 
 #include "platform/textnum.h"
+#include "tools/axisstep.h"
 
+#include <climits>
 #include <cmath>
 
 namespace gv {
@@ -30,12 +32,25 @@ double bandStep(const QList<StepBand> &bands, double value)
     return bands.isEmpty() ? 1 : bands.last().step;
 }
 
+// Whole divisions as an int, held below what an int takes (a step far too fine for the value).
+int wholeDivisions(double divisions)
+{
+    return divisions < INT_MAX / 2 ? int(divisions) : INT_MAX / 2;
+}
+
+// Steps past this are no readable step any more: the rise stops there.
+constexpr double kLargestStep = 1e300;
+
 } // namespace
 
-SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes &axes, const QSizeF &plot)
+SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes &axes, const QSizeF &plot,
+                            const AxisLabelSize &labels)
 {
     SpecimenScale s;
     const float largestX = toSingle(readings.largestX);
+    // x divisions on a step: by the bands the rounded largest x over the step, whole part, plus one; otherwise the
+    // fewest that reach the program's axis end (its own divisions on its own step).
+    std::function<int(double)> xDivisionsOn;
     if (axes.xBands.isEmpty() && axes.xRoundedAddend) {
         s.xDivisions = std::max(1, axes.xDivisions);
         const double rounded = double(roundHalfEven(Val(Format(double(largestX), u"#0.0"))));
@@ -45,7 +60,29 @@ SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes
         s.xDivisions = axes.xDivisions;
     } else {
         s.xStep = bandStep(axes.xBands, largestX);
-        s.xDivisions = std::max(1, int(std::trunc(double(roundHalfEven(largestX)) / s.xStep)) + 1);
+        const double rounded = double(roundHalfEven(largestX));
+        xDivisionsOn = [rounded](double step) { return std::max(1, wholeDivisions(std::trunc(rounded / step)) + 1); };
+        s.xDivisions = xDivisionsOn(s.xStep);
+    }
+    if (!xDivisionsOn) {
+        const double reach = s.xStep * s.xDivisions;
+        xDivisionsOn = [reach](double step) { return std::max(1, wholeDivisions(std::ceil(reach / step - 1e-9))); };
+    }
+    if (labels.width && s.xStep > 0 && plot.width() > 0) {
+        auto widest = [&] {
+            double w = 0;
+            for (int j = std::max(0, s.xDivisions - 1); j <= s.xDivisions; ++j)
+                w = std::max(w, labels.width(Format(j * s.xStep, axes.xLabelPattern)));
+            return w;
+        };
+        auto needs = [&] {
+            const double w = widest();
+            return w + kXLabelGap + std::max(0.0, w / 2 - labels.xRoomRight);
+        };
+        while (needs() > plot.width() / s.xDivisions && s.xStep < kLargestStep) {
+            s.xStep = nextReadableStep(s.xStep);
+            s.xDivisions = xDivisionsOn(s.xStep);
+        }
     }
     float axisY = 0;
     if (readings.axisY) {
@@ -55,9 +92,17 @@ SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes
             axisY = std::max(axisY, toSingle(Val(p.second)));
     }
     const double m = double(roundHalfEven(axisY));
-    s.yStep = bandStep(axes.bands, axisY);
     // A negative axis y would leave no division; the axis keeps at least one.
-    s.divisions = std::max(1, int(std::trunc(m / s.yStep)) + axes.yDivisionsAddend);
+    auto yDivisionsOn = [&](double step) {
+        return std::max(1, wholeDivisions(std::trunc(m / step)) + axes.yDivisionsAddend);
+    };
+    s.yStep = bandStep(axes.bands, axisY);
+    s.divisions = yDivisionsOn(s.yStep);
+    if (s.yStep > 0)
+        while (labels.line > plot.height() / s.divisions && s.yStep < kLargestStep) {
+            s.yStep = nextReadableStep(s.yStep);
+            s.divisions = yDivisionsOn(s.yStep);
+        }
     s.plotHeight = plot.height();
     s.twipsPerDivision = plot.height() / s.divisions;
     s.twipsPerX = s.xStep > 0 ? (plot.width() / s.xDivisions) / s.xStep : 0;

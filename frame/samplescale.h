@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -65,8 +66,24 @@ struct SpecimenScale {
     double xAt(double plotX) const;
 };
 
-// The scale of the readings on a plot of the given size.
-SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes &axes, const QSizeF &plot);
+// How large the axes' labels stand on the plot (twips): the line of a y label and the width of an x label. Either
+// left out keeps that axis to the program's rule alone. The last x label reaches at most `xRoomRight` past the
+// plot's right end: a wider one is drawn pulled in by the rest, and needs that much more of its division.
+struct AxisLabelSize {
+    double line = 0;
+    std::function<double(const QString &)> width;
+    double xRoomRight = std::numeric_limits<double>::infinity();
+};
+
+// Twips an x label keeps clear of the next one.
+constexpr double kXLabelGap = 60;
+
+// The scale of the readings on a plot of the given size. With the labels' size, an axis whose labels would touch
+// (a y label's line higher than a division; the widest x label and the gap wider than a division) takes the next
+// readable step (1, 2, 5 x 10^n) until they stand apart: y then divides by the program's rule on that step, x takes
+// the fewest divisions that still reach as far as the program's axis did.
+SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes &axes, const QSizeF &plot,
+                            const AxisLabelSize &labels = {});
 
 // A pick at a point of the plot (twips): the y on the axis at that height and the x there, each "#0.00".
 struct SpecimenPick {

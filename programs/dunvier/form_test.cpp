@@ -8,8 +8,10 @@
 #include "platform/textnum.h"
 #include "programs/fixture.h"
 #include "frame/picturebox.h"
+#include "frame/reporttesting.h"
 #include "platform/recorder.h"
 #include "programs/curveformtesting.h"
+#include "programs/pagelint.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -296,6 +298,61 @@ TEST_F(DunvierFormTest, BlankLoadMidTableIsRefusedAndAnEmptiedNumberPicksNothing
 TEST_F(DunvierFormTest, PickAndResultBoxesTakeNoTypingAndTabPassesThem)
 {
     expectFilledBoxesTakeNoTyping({"txtBearingPL", "txtMaxload", "txtPL", "txtDef", "txtUltimate"});
+}
+
+// The faults a page or a graph has where its texts overlap, a rule crosses one, or one is set below 7 point.
+QStringList labelFaults(const RecordingSurface &s, int page, const QRectF &printable)
+{
+    std::vector<RecordedItem> items;
+    for (const RecordedItem &i : s.items())
+        if (page == 0 || i.page == page)
+            items.push_back(i);
+    QStringList faults;
+    for (const QString &fault : lintPage(items, printable))
+        if (fault.contains(QStringLiteral(" overlaps ")) || fault.contains(QStringLiteral(" crossed by ")) ||
+            fault.contains(QStringLiteral(" smaller than ")))
+            faults << fault;
+    return faults;
+}
+
+// Loads typed a hundred times too large: 0, 100000, 200000 and 300000 kg at 0, 2, 4.5 and 8.7 mm. By 4000 kg the
+// load axis would need 300000 / 4000 + 1 = 76 divisions of 46 twips; a label line of the pictures' font (13 pixels,
+// 195 twips at most) stands apart from the next only on 3495 / 195 = 17.9 divisions or fewer: 5000 gives 61, 10000
+// 31 (112.7 twips), 20000 15 + 1 = 16 of 218.4 twips. The slips keep ten divisions of 1 mm. The seven-figure labels
+// close up to the plot clear of "Load, kg", on the form's graph and the printed specimen page.
+TEST_F(DunvierFormTest, LoadsTypedAHundredTimesTooLargeKeepTheLoadLabelsApart)
+{
+    open(makeProject(QStringLiteral("J9"), QStringLiteral("Bridge")));
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    key(e, Qt::Key_Down);
+    enter(e, QStringLiteral("2"));
+    for (int i = 0; i < 4; ++i)
+        key(e, Qt::Key_Down);
+    enter(e, QStringLiteral("3/4"));
+    press("cmdStop");
+    box("txtPmax1")->setText(QStringLiteral("520000"));
+    typeReadings({{"0", "0"}, {"100000", "2"}, {"200000", "4.5"}, {"300000", "8.7"}}, 3);
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    settle();
+    handPress("cmdPlot");
+    settle();
+    EXPECT_EQ(form.scale().yStep, 20000);
+    EXPECT_EQ(form.scale().divisions, 16);
+    EXPECT_DOUBLE_EQ(form.scale().xStep, 1);
+    EXPECT_EQ(form.scale().xDivisions, 10);
+
+    const QRectF outer(QPointF(0, 0), SpecimenGraphLayout().outer);
+    RecordingSurface shown;
+    find<PictureBox>("picGraph")->drawing()(shown, outer);
+    EXPECT_EQ(labelFaults(shown, 0, outer), QStringList());
+    EXPECT_TRUE(reporttest::findText(shown, QStringLiteral(" 320000")));
+    EXPECT_TRUE(reporttest::findText(shown, QStringLiteral("Load, kg")));
+
+    RecordingSurface paper;
+    DrawJointSpecimenPage(paper, form.reportData(), 1, 2, PageBrand(), false, QDate(2026, 12, 15));
+    EXPECT_EQ(labelFaults(paper, 0, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
+    EXPECT_TRUE(reporttest::findText(paper, QStringLiteral(" 320000")));
 }
 
 // The line dragged out in one stroke: pressed at 2 mm, moved with the button held, released at 4 mm. It runs between

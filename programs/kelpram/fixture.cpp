@@ -48,7 +48,8 @@ bool makeKelpramFixture(const QString &programFolder, const QString &path)
     QList<TensileResults> results;
     for (int n = 1; n <= kTensionSpecimens; ++n) {
         const SpecimenReadings points = specimenReadings(data.readings, n);
-        const SpecimenScale scale = specimenScale(points, tensionGraphAxes(), SpecimenGraphLayout().plot.size());
+        const SpecimenScale scale = specimenScale(points, tensionGraphAxes(), SpecimenGraphLayout().plot.size(),
+                                                  specimenLabelSize());
         auto at = [&](int i) {
             return scale.at(Val(data.readings.cell(i, strainColumn(n))), Val(data.readings.cell(i, stressColumn(n))));
         };
@@ -104,7 +105,8 @@ bool makeKelpramLargeFixture(const QString &programFolder, const QString &path)
     QList<TensileResults> results;
     for (int n = 1; n <= kTensionSpecimens; ++n) {
         const SpecimenReadings points = specimenReadings(data.readings, n);
-        const SpecimenScale scale = specimenScale(points, tensionGraphAxes(), SpecimenGraphLayout().plot.size());
+        const SpecimenScale scale = specimenScale(points, tensionGraphAxes(), SpecimenGraphLayout().plot.size(),
+                                                  specimenLabelSize());
         auto at = [&](int i) {
             return scale.at(Val(data.readings.cell(i, strainColumn(n))), Val(data.readings.cell(i, stressColumn(n))));
         };

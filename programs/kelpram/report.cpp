@@ -1,7 +1,6 @@
 #include "programs/kelpram/report.h"
 
 #include "frame/reportprint.h"
-#include "tools/axisstep.h"
 
 #include <limits>
 
@@ -156,30 +155,14 @@ void DrawTensionDataTables(Surface &s, const TensionReportData &d, const std::fu
     }
 }
 
-SpecimenAxes tensionGraphAxes()
-{
-    SpecimenAxes axes;
-    // A y label is one line of the pictures' font, 13 pixels (195 twips) high.
-    constexpr double kLabelLine = 13 * 15;
-    const int most = int(SpecimenGraphLayout().plot.height() / kLabelLine);
-    // A largest stress m gives trunc(m / step) + addend divisions: each band ends below the first that gives more.
-    const double room = most - axes.yDivisionsAddend + 1;
-    double step = axes.bands.last().step;
-    axes.bands.removeLast();
-    while (step < 1e30) {
-        axes.bands.append({room * step - 1, step});
-        step = nextReadableStep(step);
-    }
-    axes.bands.append({std::numeric_limits<double>::infinity(), step});
-    return axes;
-}
+SpecimenAxes tensionGraphAxes() { return SpecimenAxes(); }
 
 SpecimenGraphOptions tensionGraphOptions(const SpecimenReadings &points, bool smooth)
 {
     SpecimenGraphOptions opt;
     opt.axes = tensionGraphAxes();
     opt.smooth = smooth;
-    const SpecimenScale scale = specimenScale(points, opt.axes, opt.layout.plot.size());
+    const SpecimenScale scale = specimenScale(points, opt.axes, opt.layout.plot.size(), specimenLabelSize(opt.layout));
     if (scale.divisions * scale.yStep >= 10000)
         opt.yLabelGap = 0;
     return opt;

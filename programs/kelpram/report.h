@@ -43,8 +43,8 @@ int continuationPages(int readings);
 void DrawTensionDataTables(Surface &s, const TensionReportData &d, const std::function<void()> &nextPage = {});
 
 // The stress-strain graph's axes on the form and the pages: the y step by the largest stress (500 up to 5000 ksc,
-// 1000 up to 10000, then 2000), raised through 1, 2, 5 x 10^n only where more divisions than labels one line high
-// stand apart in the plot would follow (a mistyped area: hundreds of thousands of ksc).
+// 1000 up to 10000, then 2000); the drawn graph raises it through 1, 2, 5 x 10^n where its labels would touch (a
+// mistyped area: hundreds of thousands of ksc).
 SpecimenAxes tensionGraphAxes();
 
 // How the form and the pages draw a specimen's graph: on the tension axes; labels of 10000 ksc and more (a number

@@ -12,6 +12,7 @@
 #include "platform/textnum.h"
 #include "programs/curveformtesting.h"
 #include "programs/fixture.h"
+#include "programs/pagelint.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,6 +158,61 @@ TEST_F(OspheldFormTest, AWidthTypedAfterResultClearsTheBeamsStrengthsAndThePrevi
     for (const QString &v : strengths)
         EXPECT_FALSE(reporttest::findText(page, v)) << v.toStdString();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+// The faults a page or a graph has where its texts overlap, a rule crosses one, or one is set below 7 point.
+QStringList labelFaults(const RecordingSurface &s, int page, const QRectF &printable)
+{
+    std::vector<RecordedItem> items;
+    for (const RecordedItem &i : s.items())
+        if (page == 0 || i.page == page)
+            items.push_back(i);
+    QStringList faults;
+    for (const QString &fault : lintPage(items, printable))
+        if (fault.contains(QStringLiteral(" overlaps ")) || fault.contains(QStringLiteral(" crossed by ")) ||
+            fault.contains(QStringLiteral(" smaller than ")))
+            faults << fault;
+    return faults;
+}
+
+// Beam 1 typed a hundred times too large: Max. Def. 200 cm, loads to 80000 kg at deflections to 200 cm. By the
+// program's rule the deflection axis has ten divisions of (200 + 0.5) / 10 = 20.05 cm, 457.5 twips each, narrower
+// than a label "200.50" of six characters (about 475 twips) and its gap: the step rises to 50, ceil(200.5 / 50) = 5
+// divisions of 915 twips. The load axis by 200 kg would need 400 + 1 = 401 divisions; a label line (13 pixels, 195
+// twips at most) needs at least 195 twips: 2000 gives 41 of 85 twips, 5000 16 + 1 = 17 of 205.6 twips. The form's
+// graph and the printed beam page keep their labels apart.
+TEST_F(OspheldFormTest, DeflectionsTypedAHundredTimesTooLargeKeepTheDeflectionLabelsApart)
+{
+    open(makeProject(QStringLiteral("B9"), QStringLiteral("Bridge")));
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    for (const char *v : {"10", "10", "30", "120", "100", "40000", "200"}) {
+        enter(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Right);
+    }
+    press("cmdStop");
+    typeReadings({{"0", "0"}, {"20000", "40"}, {"40000", "80"}, {"60000", "130"}, {"80000", "200"}}, 3);
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    settle();
+    handPress("cmdPlot");
+    settle();
+    EXPECT_DOUBLE_EQ(form.scale().xStep, 50);
+    EXPECT_EQ(form.scale().xDivisions, 5);
+    EXPECT_DOUBLE_EQ(form.scale().twipsPerX, 915.0 / 50);
+    EXPECT_EQ(form.scale().yStep, 5000);
+    EXPECT_EQ(form.scale().divisions, 17);
+
+    const QRectF outer(QPointF(0, 0), SpecimenGraphLayout().outer);
+    RecordingSurface shown;
+    find<PictureBox>("picGraph")->drawing()(shown, outer);
+    EXPECT_EQ(labelFaults(shown, 0, outer), QStringList());
+    for (const char *label : {"50.00", "250.00", " 85000"})
+        EXPECT_TRUE(reporttest::findText(shown, QString::fromLatin1(label))) << label;
+
+    RecordingSurface paper;
+    DrawBendingSpecimenPage(paper, form.reportData(), 1, PageBrand(), QDate(2026, 12, 15));
+    EXPECT_EQ(labelFaults(paper, 0, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
+    EXPECT_TRUE(reporttest::findText(paper, QStringLiteral("250.00")));
 }
 
 TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
