@@ -195,6 +195,28 @@ QStringList wrapWithin(Surface &s, const QString &text, double room)
     return lines;
 }
 
+// The lines of a value printed within `room` twips: words kept whole when that takes at most two lines, else the
+// value run on character by character, so a long value with blanks still fills two lines before it is cut.
+QStringList dataLines(Surface &s, const QString &value, double room)
+{
+    const QStringList words = wrapWithin(s, value, room);
+    if (words.size() <= 2)
+        return words;
+    QStringList lines;
+    QString line;
+    for (const QChar c : value.simplified()) {
+        if (!line.isEmpty() && s.textWidth(line + c) > room) {
+            lines << line.trimmed();
+            line.clear();
+        }
+        if (!(line.isEmpty() && c == u' '))
+            line += c;
+    }
+    if (!line.trimmed().isEmpty())
+        lines << line.trimmed();
+    return lines.size() <= 2 ? lines : words;
+}
+
 // Prints " : value" from the current place within `room` twips: at 14 point when it fits, else in a smaller size
 // (not below 7 point), else on two lines of 7 point within the row's height. A value longer than two such lines
 // ends its second line in an ellipsis. The font is back at 14 point after.
@@ -218,7 +240,7 @@ void printDataValue(Surface &s, const QString &value, double room)
         return;
     }
     const double indent = s.textWidth(prefix);
-    QStringList lines = wrapWithin(s, value, room - indent);
+    QStringList lines = dataLines(s, value, room - indent);
     if (lines.size() > 2) {
         QString second = lines.mid(1).join(u' ');
         const QString ellipsis(QChar(0x2026));
@@ -234,6 +256,17 @@ void printDataValue(Surface &s, const QString &value, double room)
         s.setCurrentY(y);
     }
     s.setFontSize(14);
+}
+
+// Whether printDataValue shows " : value" whole within `room` twips: on one line or two of 7 point.
+bool showsWhole(Surface &s, const QString &value, double room)
+{
+    const QString prefix = QStringLiteral(" : ");
+    s.setFontSize(kSmallestDataSize);
+    const bool whole =
+        s.textWidth(prefix + value) <= room || dataLines(s, value, room - s.textWidth(prefix)).size() <= 2;
+    s.setFontSize(14);
+    return whole;
 }
 
 void drawGeneralData(Surface &s, const PageGeneralData &data, double top, double right)
@@ -258,8 +291,12 @@ void drawGeneralData(Surface &s, const PageGeneralData &data, double top, double
         s.setCurrentY(top + e.row * line);
         s.setCurrentX(labelX.value(e.column));
         s.print(e.label, LineEnd::Keep);
-        s.setCurrentX(valueX.value(e.column));
-        printDataValue(s, e.value, end - valueX.value(e.column));
+        // A value that would not show whole in its place starts right after its label, where it has more room.
+        double start = valueX.value(e.column);
+        if (!showsWhole(s, e.value, end - start))
+            start = std::min(start, labelX.value(e.column) + s.textWidth(e.label.trimmed()));
+        s.setCurrentX(start);
+        printDataValue(s, e.value, end - start);
         if (lastOfRow) {
             s.setCurrentY(top + (e.row + 1) * line);
             s.setCurrentX(0);

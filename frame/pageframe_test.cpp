@@ -132,6 +132,38 @@ TEST(PageFrame, LongGeneralDataShrinksOrWrapsWithinItsPlace)
     EXPECT_EQ(textItem(s, QStringLiteral(" : 28/12/2026")).font.size, 14);
 }
 
+// A value that two lines of 7 point in its place cannot hold starts right after its label and fills two lines
+// there, whole and inside its row; the value before it keeps its place.
+TEST(PageFrame, AValueTooLongForItsPlaceStartsRightAfterItsLabel)
+{
+    const auto block = [](const QString &job) {
+        return PageGeneralData{{{QStringLiteral("Date of Test : "), 1000},
+                                {QStringLiteral("Job No.") + QString(85, u' ') + QStringLiteral(": "), 0}},
+                               {{QStringLiteral("Date of Test "), QStringLiteral("07/03/2026"), 0, 0},
+                                {QStringLiteral("Job No. "), job, 0, 1}}};
+    };
+    const QString job = QStringLiteral("JOB 2026 NEXP INTERCHANGE PH2 C14 GEOTECH");
+    RecordingSurface a, b;
+    DrawPageGeneralData(a, block(QStringLiteral("J-77")), 3000);
+    DrawPageGeneralData(b, block(job), 3000);
+    const RecordedItem label = textItem(b, QStringLiteral("Job No. "));
+    const double place = textItem(a, QStringLiteral(" : J-77")).p1.x();
+    QString shown;
+    double leftmost = 1e9;
+    for (const RecordedItem &t : b.texts())
+        if (t.p1.x() > label.p1.x() && t.box.top() >= label.box.top() - 1 && t.box.bottom() <= label.box.bottom() + 1) {
+            EXPECT_GE(t.font.size, 7) << t.text.toStdString();
+            EXPECT_LE(t.box.right(), b.scaleWidth() - 500) << t.text.toStdString();
+            EXPECT_GE(t.box.left(), label.box.right()) << t.text.toStdString();
+            leftmost = std::min(leftmost, t.p1.x());
+            shown += t.text;
+        }
+    EXPECT_LT(leftmost, place);
+    EXPECT_FALSE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_EQ(shown.remove(u' '), QStringLiteral(":JOB2026NEXPINTERCHANGEPH2C14GEOTECH"));
+    EXPECT_EQ(textItem(b, QStringLiteral(" : 07/03/2026")).box, textItem(a, QStringLiteral(" : 07/03/2026")).box);
+}
+
 TEST(PageFrame, PreviewDiffersOnlyInFooterCentringAndLogo)
 {
     RecordingSurface paper, picture;

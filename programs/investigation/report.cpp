@@ -142,89 +142,9 @@ void drawLayerTable(Surface &s, const TextTable &layers, const QList<int> &rows,
 }
 
 const QString kJobLabel = QStringLiteral("Job No. ");
-constexpr double kSmallestJobSize = 7;
-
-// `text` with its blanks made unbreakable, so the block's wrapping leaves it on one line.
-QString unbroken(QString text) {
-    return text.replace(u' ', QChar(0x00A0));
-}
-
-// The two lines `value` splits into within `room` twips in the surface's font: at the last blank that lets both fit,
-// else at the last character that does; none when even that leaves the second line too wide.
-std::optional<std::pair<QString, QString>> splitInTwo(Surface &s, const QString &value, double room) {
-    auto fits = [&](const QString &line) { return s.textWidth(unbroken(line)) <= room; };
-    for (qsizetype at = value.lastIndexOf(u' '); at > 0; at = value.lastIndexOf(u' ', at - 1)) {
-        const QString first = value.left(at).trimmed(), second = value.mid(at + 1).trimmed();
-        if (fits(first) && fits(second))
-            return std::pair{first, second};
-        if (fits(first))
-            break; // a blank further left only lengthens the second line
-    }
-    for (qsizetype at = value.size() - 1; at > 0; --at) {
-        const QString first = value.left(at).trimmed(), second = value.mid(at).trimmed();
-        if (!fits(first))
-            continue;
-        if (fits(second))
-            return std::pair{first, second};
-        break;
-    }
-    return std::nullopt;
-}
-
-// The general data with a Job No. too long for its column's value place (even at 7 point) moved to stand right after
-// its label, where it has more room; there, too long for one line, it is split into two lines of 7 point, its blanks
-// kept from breaking so the block wraps exactly where the split chose. Every other entry keeps its place.
-PageGeneralData fittedGeneralData(Surface &s, const PageGeneralData &data, double right) {
-    const auto job = std::find_if(data.entries.begin(), data.entries.end(),
-                                  [](const PageDataEntry &e) { return e.label == kJobLabel; });
-    if (job == data.entries.end())
-        return data;
-    const int column = job->column;
-    // Only the last column's last entry of a row can take a column of its own without moving any other entry.
-    const bool endsItsRow = std::none_of(data.entries.begin(), data.entries.end(), [&](const PageDataEntry &e) {
-        return e.row == job->row && e.column > column;
-    });
-    if (!endsItsRow || column + 1 != data.columns.size())
-        return data;
-
-    const FontSpec before = s.font();
-    setTableFont(s);
-    s.setFontSize(14);
-    // Label and value places of each column, as the block lays them out at 14 point.
-    QList<double> labelX, valueX;
-    double x = 500;
-    for (const PageDataColumn &c : data.columns) {
-        labelX << x;
-        x += s.textWidth(c.widthTemplate);
-        valueX << x;
-        x += c.gap;
-    }
-    // Moved, the label loses its trailing blank: the value's " : " already parts the two.
-    const QString label = kJobLabel.trimmed();
-    const double afterLabel = labelX.value(column) + s.textWidth(label);
-    s.setFontSize(kSmallestJobSize);
-    const QString prefix = QStringLiteral(" : "), value = job->value.trimmed();
-    const bool fitsInPlace = s.textWidth(prefix + job->value) <= right - valueX.value(column);
-    const bool fitsOneLine = s.textWidth(prefix + value) <= right - afterLabel;
-    const auto lines = splitInTwo(s, value, right - afterLabel - s.textWidth(prefix) - 1); // a twip for rounding
-    s.setFont(before);
-    if (fitsInPlace)
-        return data;
-
-    // A column of its own that starts where the Job No.'s column starts and places the value after the label.
-    PageGeneralData moved = data;
-    moved.columns[column].gap = labelX.value(column) - valueX.value(column);
-    moved.columns << PageDataColumn{label, 0};
-    PageDataEntry &entry = moved.entries[job - data.entries.begin()];
-    entry.label = label;
-    entry.column = column + 1;
-    if (!fitsOneLine && lines)
-        entry.value = unbroken(lines->first) + u' ' + unbroken(lines->second);
-    return moved;
-}
 
 void drawHeader(Surface &s, const InvestigationReportData &d, const PageBrand &brand, const PageFrameOptions &opt) {
-    DrawPageHeader(s, d.titles, fittedGeneralData(s, d.general, s.scaleWidth() - opt.boxRightInset), brand, opt);
+    DrawPageHeader(s, d.titles, d.general, brand, opt);
 }
 
 // The log placed with its row `firstRow` at `top` on the page, cut to `rows` rows: graphics clipped to the cut,

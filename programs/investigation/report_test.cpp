@@ -113,8 +113,9 @@ TEST(InvestigationReport, EachDepthLabelIsWholeOnExactlyOnePage) {
     expectLabelsOnce(s, bottoms);
     // Nothing of the log's graphics below its slice.
     for (const RecordedItem &i : s.items())
-        if (i.page > 2 && i.kind == RecordedItem::Kind::Line && i.clip)
+        if (i.page > 2 && i.kind == RecordedItem::Kind::Line && i.clip) {
             EXPECT_LE(i.clip->bottom(), kLogHeadHeight + 14250 + 0.01);
+        }
 }
 
 TEST(InvestigationReport, ALayerCrossingTheSliceShowsOnBothPagesAndNothingBelowTheSlice) {
@@ -154,8 +155,9 @@ TEST(InvestigationReport, SampleRowsPastTheFooterContinueBeforeTheLog) {
         EXPECT_EQ(countText(s, pageText(page), page), 1);
     // The table's box ends above the footer on both pages.
     for (const RecordedItem &r : s.rects())
-        if (r.p1 == QPointF(500, 4400))
+        if (r.p1 == QPointF(500, 4400)) {
             EXPECT_LT(r.p2.y(), s.height() - 1400);
+        }
 }
 
 // Every typed layer on the layer table pages after the samples: number, depths (the first from 0.00), class and the
@@ -412,8 +414,9 @@ TEST(InvestigationReport, ValuesBeyondTheLogsScalesStandAtTheirColumnsEdge) {
     s.endDoc();
     ASSERT_EQ(s.pages(), 3);
     const double x0 = 1200, y0 = kLogHeadHeight + 4250;
+    const std::vector<RecordedItem> circles = s.ellipses();
     auto circleAt = [&](double x, double y) {
-        return std::any_of(s.ellipses().begin(), s.ellipses().end(), [&](const RecordedItem &i) {
+        return std::any_of(circles.begin(), circles.end(), [&](const RecordedItem &i) {
             return i.page == 3 && std::abs(i.p1.x() - x) < 0.01 && std::abs(i.p1.y() - y) < 0.01;
         });
     };
@@ -423,8 +426,9 @@ TEST(InvestigationReport, ValuesBeyondTheLogsScalesStandAtTheirColumnsEdge) {
     // The limits and the blow count at their columns' edges too: every symbol of the log lies inside the log.
     for (const RecordedItem &i : s.items())
         if (i.page == 3 && i.clip && (i.kind == RecordedItem::Kind::Ellipse || i.kind == RecordedItem::Kind::Rect) &&
-            QRectF(i.p1, i.p2).normalized().width() <= 60)
+            QRectF(i.p1, i.p2).normalized().width() <= 60) {
             EXPECT_LE(extent(i).right(), x0 + 8965) << describe(i).toStdString();
+        }
     for (const char *value : {"225", "1200"}) {
         const auto shown = findText(s, QString::fromLatin1(value), 3);
         ASSERT_TRUE(shown.has_value()) << value;
