@@ -98,9 +98,8 @@ FontSpec pictureFont()
     return f;
 }
 
-void printRotatedCaption(Surface &s, const QString &text, double x, double y)
+FontSpec rotatedCaptionFont()
 {
-    const FontSpec previous = s.font();
     // Asked for 12 pixels high: a Times face's character cell (ascent and descent, 1.107 of its em), so the
     // letters are an em of 12 / 1.107 pixels whatever the stand-in's own line height (a Thai face's tall marks
     // would otherwise shrink the Latin letters to a few pixels).
@@ -108,7 +107,22 @@ void printRotatedCaption(Surface &s, const QString &text, double x, double y)
     FontSpec rotated;
     rotated.name = QStringLiteral("TimesNewRoman");
     rotated.size = 12 * kTwipsPerScreenPixel / kTimesCellPerEm / 20.0 / fontSizeFactor(rotated.name);
-    s.setFont(rotated);
+    return rotated;
+}
+
+double rotatedCaptionLine(Surface &s)
+{
+    const FontSpec previous = s.font();
+    s.setFont(rotatedCaptionFont());
+    const double line = s.textCellHeight();
+    s.setFont(previous);
+    return line;
+}
+
+void printRotatedCaption(Surface &s, const QString &text, double x, double y)
+{
+    const FontSpec previous = s.font();
+    s.setFont(rotatedCaptionFont());
     s.setCurrentX(x);
     s.setCurrentY(y);
     s.printRotated(text, x, y, 90);

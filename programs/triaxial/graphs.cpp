@@ -165,19 +165,8 @@ public:
         return s_.textWidth(Str(double(top))) + kLabelGap;
     }
 
-    // The line the upward caption takes across: the character cell of the face printRotatedCaption prints it in (12
-    // pixels high, a Times face's cell being 1.107 of its em).
-    double captionLine()
-    {
-        const FontSpec previous = s_.font();
-        FontSpec rotated;
-        rotated.name = QStringLiteral("TimesNewRoman");
-        rotated.size = 12 * kTwipsPerScreenPixel / 1.107 / 20.0 / fontSizeFactor(rotated.name);
-        s_.setFont(rotated);
-        const double line = s_.textCellHeight();
-        s_.setFont(previous);
-        return line;
-    }
+    // The line the upward caption takes across.
+    double captionLine() { return rotatedCaptionLine(s_); }
 
     // The horizontal caption centred under the plot and the vertical one reading upwards beside it.
     void captions(const QString &across, const QString &upwards)
