@@ -76,7 +76,7 @@ TEST(FilePanelStart, OpensAtTheOpenProjectElseTheSampleFolder)
                    dirs->fontMetrics().horizontalAdvance(shown.data().toString());
         };
         // The folders are read in the background: the column widens as they arrive.
-        QTest::qWaitFor([&] { return room() >= 0; }, 5000);
+        (void)QTest::qWaitFor([&] { return room() >= 0; }, 5000); // the check below says what the wait gave
         EXPECT_GE(room(), 0) << c.what;
         EXPECT_GT(dirs->columnWidth(0), dirs->viewport()->width()) << c.what;
     }

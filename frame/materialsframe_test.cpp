@@ -85,8 +85,9 @@ TEST(MaterialsPageFrame, PrintedHeaderPlacesFooterTitlesGeneralDataAndBrand)
         const RecordedItem item = textItem(s, QString::fromUtf8(c.text));
         EXPECT_NEAR(item.p1.x(), c.x, 0.01) << c.text;
         // A value printed smaller is lowered onto its row's baseline (checked below).
-        if (item.pointSize == 14)
+        if (item.pointSize == 14) {
             EXPECT_NEAR(item.p1.y(), top + 3.5 * u + 200 + c.row * heightAt(14), 0.01) << c.text;
+        }
         EXPECT_FALSE(item.font.bold) << c.text;
         // The date stands so far right that 14 point would run past the title box: it steps down to fit inside.
         if (QString::fromUtf8(c.text) == QStringLiteral(" : 01/02/2026")) {

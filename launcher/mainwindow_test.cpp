@@ -221,8 +221,9 @@ TEST(MainWindow, TheBrandListOpensWhollyInsideTheFrame)
         EXPECT_TRUE(room.contains(sub->geometry())) << frame.width() << " " << sub->geometry().x() << ","
                                                     << sub->geometry().y() << " " << sub->width() << "x"
                                                     << sub->height() << " in " << room.width() << "x" << room.height();
-        if (frame.width() > 1000) // 9600 x 6600 twips where there is room
+        if (frame.width() > 1000) { // 9600 x 6600 twips where there is room
             EXPECT_EQ(window.brandWindow()->size(), QSize(640, 440));
+        }
     }
 }
 
@@ -265,7 +266,7 @@ TEST(Splash, IsGoneBeforeTheStartUpsMessagesShow)
         window->show();
     });
     splash.finish();
-    QTest::qWaitFor([&] { return !seen.isEmpty(); }, 2000);
+    (void)QTest::qWaitFor([&] { return !seen.isEmpty(); }, 2000); // the check below says what the wait gave
     Messages::setHandler(previous);
     EXPECT_EQ(seen, QStringList{QStringLiteral("Install TextEdition Folder")});
 }

@@ -64,8 +64,9 @@ TEST_F(DatabaseTest, AFileGoneOrReplacedWhileOpenIsNeverWritten)
             ASSERT_TRUE(QFile::remove(file));
         } else {
             ASSERT_TRUE(QFile::rename(file, path("Moved.mdb")));
-            if (what == "replaced")
+            if (what == "replaced") {
                 ASSERT_TRUE(QFile::copy(path("Moved.mdb"), file));
+            }
         }
         const QByteArray before = fileBytes(file);
         EXPECT_FALSE(db.transaction()) << how;

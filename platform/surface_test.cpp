@@ -314,11 +314,13 @@ TEST(RecordingSurface, PrintFittedScalesOnlyWhatDoesNotFitItsPlace)
         const RecordedItem t = s.texts().at(0);
         EXPECT_EQ(t.p1, QPointF(700, 3000));
         EXPECT_LE(t.box.width(), c.width + 0.01);
-        if (c.height > 0)
+        if (c.height > 0) {
             EXPECT_LE(t.box.height(), c.height + 0.01);
+        }
         EXPECT_EQ(t.font.size < 14, c.scaled);
-        if (c.scaled) // no smaller than it must be
+        if (c.scaled) { // no smaller than it must be
             EXPECT_GT(std::max(t.box.width() / c.width, c.height > 0 ? t.box.height() / c.height : 0.0), 0.95);
+        }
         EXPECT_NEAR(s.currentX(), 700 + t.box.width(), 0.5); // Keep: at the printed text's end
         EXPECT_DOUBLE_EQ(s.currentY(), 3000);
         EXPECT_EQ(s.font().size, 14);

@@ -67,8 +67,9 @@ TEST(TextNum, StrictReadingTellsBlankFromUnreadable)
         gv::NoNumber why = gv::NoNumber::Blank;
         const bool number = gv::strictNumber(c.text, why).has_value();
         EXPECT_EQ(number, !c.why.has_value()) << QString::fromUtf16(c.text).toStdString();
-        if (c.why)
+        if (c.why) {
             EXPECT_EQ(why, *c.why) << QString::fromUtf16(c.text).toStdString();
+        }
     }
     // Each input named once, in the order met.
     gv::MissingInputs missing;
@@ -141,8 +142,9 @@ TEST(TextNum, LeadingNumberOnlyWhereTheTextBeginsWithOne)
     for (const auto &c : cases) {
         const std::optional<double> read = gv::leadingNumber(c.text);
         EXPECT_EQ(read.has_value(), c.number.has_value()) << QString::fromUtf16(c.text).toStdString();
-        if (read && c.number)
+        if (read && c.number) {
             EXPECT_DOUBLE_EQ(*read, *c.number) << QString::fromUtf16(c.text).toStdString();
+        }
     }
 }
 

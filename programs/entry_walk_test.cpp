@@ -496,8 +496,9 @@ TEST_P(ProgramWalk, TabStoresAndMovesOnEscGivesTheStoredTextBackThenEndsEntry)
         settle();
         closeOtherWindows(m_form.get());
         EXPECT_EQ(grid->textMatrix(next.x(), next.y()), back) << where << ": Shift+Tab dropped the typing";
-        if (next.x() == from.x() && next.y() > from.y())
+        if (next.x() == from.x() && next.y() > from.y()) {
             EXPECT_EQ(editorCell(b), from) << where << ": Shift+Tab went on instead of back";
+        }
 
         // Esc gives the stored text back: nothing cancelled is stored later.
         const QPoint at = editorCell(b);
@@ -694,9 +695,10 @@ TEST_P(ProgramWalk, HelpPageSaysHowTypingReplacesAndLeavingAsks)
     const QString words = text.simplified();
     EXPECT_TRUE(words.contains(QStringLiteral("above 0")) || words.contains(QStringLiteral("0 or more")))
         << page.fileName().toStdString() << " says nothing of the values it refuses";
-    if (!m_form->calculations().isEmpty())
+    if (!m_form->calculations().isEmpty()) {
         EXPECT_TRUE(words.contains(QStringLiteral("from the values shown")))
             << page.fileName().toStdString() << " does not say that saving and printing calculate first";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramWalk, ::testing::ValuesIn(programEntries()),

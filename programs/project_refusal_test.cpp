@@ -131,8 +131,9 @@ TEST_P(ProjectRefusal, AProjectFileGoneOrReplacedWhileOpenIsSaidAndNeverWritten)
         showWindow(form.get());
         const std::string where = p.name.toStdString() + " with its project file " + how;
         ASSERT_TRUE(QFile::remove(path));
-        if (std::string(how) == "replaced")
+        if (std::string(how) == "replaced") {
             ASSERT_TRUE(QFile::copy(other, path));
+        }
         const QByteArray before = hashOf(path);
         boxes.clear();
         handClickShown(form->findChild<QToolButton *>(QStringLiteral("tblMenuButton2")));

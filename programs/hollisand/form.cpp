@@ -216,7 +216,7 @@ bool HollisandForm::SaveTestData()
 
 WaterReportData HollisandForm::reportData() const
 {
-    WaterReportData d{testData()};
+    WaterReportData d{testData(), {}};
     d.frame = waterPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
     return d;
 }

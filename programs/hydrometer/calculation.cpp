@@ -197,6 +197,9 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
         result.messages << v2aProblem + QStringLiteral(": Curve B cannot be worked out. Enter the jar diameter, V1 "
                                                        "and V2 on \"Data Monitor\".");
     }
+    // Curve B is worked out only with a usable V/(2A).
+    const bool curveB = v2aProblem.isEmpty();
+    const double term = curveB ? v2a.value_or(0) : 0;
     auto put = [&](int row, int col, const QString &text) {
         if (text.size() > calibrationColumnWidth(col)) {
             grid.setCell(row, col, QString());
@@ -229,8 +232,8 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
             a = put(i, CalCurveA, Format(*typedCell[CalLength] - *typedCell[CalBulb] / 2, u"#0.00"));
         else
             grid.setCell(i, CalCurveA, QString());
-        if (a && v2a)
-            b = put(i, CalCurveB, Format(Val(grid.cell(i, CalCurveA)) - *v2a, u"#0.00"));
+        if (a && curveB)
+            b = put(i, CalCurveB, Format(Val(grid.cell(i, CalCurveA)) - term, u"#0.00"));
         else
             grid.setCell(i, CalCurveB, QString());
         complete = complete && r && a && b;

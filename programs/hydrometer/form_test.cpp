@@ -102,8 +102,9 @@ TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart) {
         for (int i = 0; i < 5; ++i) {
             enter(e1, QString::fromLatin1(row[i]));
             QTest::keyClick(e1, Qt::Key_Right);
-            if (i == 2)
+            if (i == 2) {
                 EXPECT_EQ(g->col(), 5);
+            }
         }
     }
     EXPECT_EQ(g->rows(), 5);         // Right at the end appended a row

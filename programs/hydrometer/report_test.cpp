@@ -95,8 +95,9 @@ TEST(HydrometerReport, LongReadingsContinueOnTheNextPage) {
     // Nothing of the body runs into the footer.
     for (const RecordedItem &t : s.texts())
         if (t.text != QStringLiteral("Page : 2") && !t.text.startsWith(QStringLiteral("Date")) &&
-            !t.text.contains(QStringLiteral("Database")) && !t.text.startsWith(QStringLiteral("Page")))
+            !t.text.contains(QStringLiteral("Database")) && !t.text.startsWith(QStringLiteral("Page"))) {
             EXPECT_LT(t.box.bottom(), a4PageMetrics().height - 1000) << t.text.toStdString();
+        }
 }
 
 // The curve names beside the calibration's last point (R = 60) stand in the grid column right of it, at 7 point or

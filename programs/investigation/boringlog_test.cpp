@@ -284,8 +284,9 @@ TEST(BoringLogLayers, SymbolsByKeywordsOfTheDescription) {
         const RecordingSurface s = drawn(logOf({sample("ST-1", "0", "3")}, {{"1", "2", "CL", c.soil}}));
         const RecordedItem *band = rectAt(s, 4510, 420, 4790, 780);
         EXPECT_EQ(band != nullptr, c.band.has_value());
-        if (band && c.band)
+        if (band && c.band) {
             EXPECT_EQ(*band->fill, *c.band);
+        }
         EXPECT_EQ(countLines(s,
                              [](const RecordedItem &i) {
                                  return i.p1.x() == i.p2.x() && i.p1.x() >= 4500 && i.p1.x() <= 4800 &&

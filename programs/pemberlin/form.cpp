@@ -287,7 +287,7 @@ bool PemberlinForm::SaveTestData()
 
 SpecificReportData PemberlinForm::reportData() const
 {
-    SpecificReportData d{testData()};
+    SpecificReportData d{testData(), {}, {}};
     d.frame = specificPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
     // The chart of the points as they stand, plotted or not: a reopened project prints its chart, and points
     // changed since the plot never print the old one.

@@ -406,7 +406,7 @@ bool PermeabilityForm::SaveTestData()
 
 PermeabilityReportData PermeabilityForm::reportData() const
 {
-    PermeabilityReportData d{testData()};
+    PermeabilityReportData d{testData(), {}};
     d.frame = permeabilityPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
     return d;
 }

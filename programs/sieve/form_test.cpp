@@ -440,8 +440,9 @@ TEST_F(SieveFormTest, DValueLabelsStartClearOfTheGridLines)
         ++labels;
         EXPECT_FALSE(t.transparent) << t.text.toStdString();
         for (const RecordedItem &l : s.lines())
-            if (l.p1.x() == l.p2.x() && std::min(l.p1.y(), l.p2.y()) < t.box.top())
+            if (l.p1.x() == l.p2.x() && std::min(l.p1.y(), l.p2.y()) < t.box.top()) {
                 EXPECT_GE(std::abs(l.p1.x() - t.box.left()), 30) << t.text.toStdString() << " at " << l.p1.x();
+            }
     }
     EXPECT_EQ(labels, 3);
 }

@@ -136,8 +136,9 @@ TEST(TamselReport, DesignSentenceKeepsThePageSize) {
         }
         for (int i = 0; i < sentence.size(); ++i) {
             EXPECT_NEAR(sentence[i].pointSize, 13, 0.05) << sentence[i].text.toStdString();
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LE(sentence[i - 1].box.right(), sentence[i].box.left() + 1) << sentence[i].text.toStdString();
+            }
         }
     }
 }

@@ -228,8 +228,9 @@ TEST(TriaxialGraphAxes, LargeScalesRaiseTheStepUntilNoLabelsPile)
             // The stress axis reaches past the largest stress: graph 1 upwards, graphs 2 and 3 across (their labels
             // upwards stop at the plot's lower height).
             const bool stressAxis = c.graph == TriaxialGraph::DeviatorStress ? vertical : !vertical;
-            if (stressAxis)
+            if (stressAxis) {
                 EXPECT_GE(axis.back().text.trimmed().toDouble(), c.scale);
+            }
         }
     }
     // Deviator 630: the table's 128 steps of 5 up to 640 stand 2415 / 128 = 19 twips apart; 50 would still give 13

@@ -285,9 +285,10 @@ TEST(TriaxialReport, WideAxisLabelsStayClearOfTheUpwardCaptions)
                     continue;
                 ++captions;
                 for (const RecordedItem &t : s.texts())
-                    if (t.angle == 0 && !t.box.isEmpty())
+                    if (t.angle == 0 && !t.box.isEmpty()) {
                         EXPECT_FALSE(t.box.intersects(caption.box))
                             << t.text.toStdString() << " runs into " << caption.text.toStdString();
+                    }
             }
             EXPECT_EQ(captions, 3);
             int shrunk = 0;

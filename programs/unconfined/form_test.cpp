@@ -225,8 +225,9 @@ TEST_F(UnconfinedFormTest, ResultBoxesShowStrengthsOfHundredsWhole) {
         }
         // Nothing of the unit after the box lies on it.
         for (QLabel *unit : b->parentWidget()->findChildren<QLabel *>())
-            if (unit->geometry().top() == b->geometry().top() && unit->geometry().left() > b->geometry().left())
+            if (unit->geometry().top() == b->geometry().top() && unit->geometry().left() > b->geometry().left()) {
                 EXPECT_GT(unit->geometry().left(), b->geometry().right()) << name;
+            }
     }
 }
 

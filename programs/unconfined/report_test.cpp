@@ -238,8 +238,9 @@ TEST(UnconfinedReport, ResultValuesShareOneSizeWithABlankBeforeTheirUnit) {
             EXPECT_GE(unit->box.left() - value->box.right(), widthAt(QStringLiteral(" "), *size) - 0.5);
         }
         // Short values print at the size of the labels.
-        if (std::string(c.name) == "short")
+        if (std::string(c.name) == "short") {
             EXPECT_EQ(*size, label.font.size);
+        }
     }
 }
 

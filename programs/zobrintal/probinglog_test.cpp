@@ -48,8 +48,9 @@ TEST(ProbingLog, ProfileOfTenCountedLayers) {
     for (int r = 0; r < 10; ++r) {
         const double x = 4600 + counts[r] * kBlow;
         EXPECT_TRUE(hasLine(red, x, 250 * (r + 1), x, 250 * r)) << r;
-        if (r > 0)
+        if (r > 0) {
             EXPECT_TRUE(hasLine(red, x, 250 * r, 4600 + counts[r - 1] * kBlow, 250 * r)) << r;
+        }
     }
     for (const RecordedItem &l : red) {
         EXPECT_LE(std::max(l.p1.y(), l.p2.y()), 2500.01);
@@ -152,8 +153,9 @@ TEST(ProbingLog, HeaderStripScaleAndTicks) {
         const auto found = std::find_if(texts.begin(), texts.end(), [&](const RecordedItem &t) { return t.text == text; });
         ASSERT_NE(found, texts.end()) << k;
         // "100" is placed by the frame (see ScaleNumbersStandClearOfTheFrame); the others end at their tick.
-        if (k < 10)
+        if (k < 10) {
             EXPECT_NEAR(found->p1.x(), 4600 + k * 441.5 - m.textWidth(QString::number(10 * k)), 0.01) << k;
+        }
         EXPECT_NEAR(found->p1.y(), y, 0.01) << k;
     }
     int ticks = 0;
