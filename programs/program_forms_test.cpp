@@ -1,6 +1,7 @@
 // What every program's form does alike, walked over the program list as the user does it: the window's title, the
-// toolbar's help button opening the program's own help page, and a project opened and saved unchanged with the
-// toolbar's save button keeping every table as it was, through a reload and a second save.
+// toolbar's tooltips, its help button opening the program's own help page (and its print button doing nothing, or
+// the same), and a project opened and saved unchanged with the toolbar's save button keeping every table as it
+// was, through a reload and a second save.
 #include "frame/handclicks.h"
 #include "frame/helpwindow.h"
 #include "platform/database.h"
@@ -12,6 +13,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+
+#include <array>
 #include <gtest/gtest.h>
 
 // Texts in the test's messages as they read.
@@ -20,36 +24,45 @@ inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << tex
 namespace gv {
 namespace {
 
-// Each program's window title and the code of its help page.
+// The toolbar's tooltips by button position: help, save, print, exit.
+using ToolbarTips = std::array<const char *, 4>;
+constexpr ToolbarTips kUsualTips{"ตัวช่วยเหลือ", "บันทึกข้อมูล", "พิมพ์รายงาน", "ออกจากโปรแกรม"};
+constexpr ToolbarTips kInternetHelpTips{"ติดต่ออินเทอร์เน็ต", "บันทึกข้อมูล", "พิมพ์รายงาน", "ออกจากโปรแกรม"};
+constexpr ToolbarTips kInternetHelpShortSaveTips{"ติดต่ออินเทอร์เน็ต", "บันทึก", "พิมพ์รายงาน", "ออกจากโปรแกรม"};
+
+// Each program's window title, the code of its help page, its toolbar's tooltips, and whether the toolbar's print
+// button shows the help window (elsewhere it does nothing: printing is the form's own button).
 struct FormFacts {
     const char *program;
     const char *title;
     const char *help;
+    const ToolbarTips &tips;
+    bool printShowsHelp;
 };
 
 const FormFacts kFacts[] = {
-    {"Triaxial", "Triaxial Compression Test", "S15"},
-    {"Vornash", "Direct Shear Test", "S13"},
-    {"Hollisand", "Water Content and Unit Weight", "S01"},
-    {"Compaction", "Compaction Test", "S09"},
-    {"Permeability", "Permeability", "S08"},
-    {"Varnette", "Varnette 's Limit", "S07"},
-    {"Pemberlin", "Specific Gravity", "S02"},
-    {"Kelpram", "Tensile Test of Steel", "M05"},
-    {"Tamsel", "California Bearing Ratio", "S10"},
-    {"Dunvier", "Test of Timber Bolted Joint Perpendicular to Grain", "M12"},
-    {"Unconfined", "Unconfined Compression Test", "S14"},
-    {"Ospheld", "Static Bending Test of Wood", "M11"},
-    {"Marrowick", "Field Density", "S11"},
-    {"Taviscot", "Moisture Content of Wood", "M08"},
-    {"Investigation", "Soil Investigation", "S03"},
-    {"Sieve", "Sieve Analysis", "S05"},
-    {"Zobrintal", "Zobrintal Penetration Test", "S04"},
-    {"Hydrometer", "Hydrometer Analysis", "S06"},
-    {"Strevanna", "Compression Test of Bricks", "M02"},
-    {"Absorption", "Absorption Test of Bricks", "M01"},
-    {"Splitting", "Tension Test of Concrete by Splitting Method", "M15"},
-    {"Welds", "Test for Property of Welds", "M07"},
+    {"Triaxial", "Triaxial Compression Test", "S15", kUsualTips, false},
+    {"Vornash", "Direct Shear Test", "S13", kUsualTips, false},
+    {"Hollisand", "Water Content and Unit Weight", "S01", kInternetHelpTips, false},
+    {"Compaction", "Compaction Test", "S09", kUsualTips, false},
+    {"Permeability", "Permeability", "S08", kInternetHelpTips, false},
+    {"Varnette", "Varnette 's Limit", "S07", kUsualTips, false},
+    {"Pemberlin", "Specific Gravity", "S02", kInternetHelpTips, false},
+    {"Kelpram", "Tensile Test of Steel", "M05", kUsualTips, false},
+    {"Tamsel", "California Bearing Ratio", "S10", kUsualTips, false},
+    {"Dunvier", "Test of Timber Bolted Joint Perpendicular to Grain", "M12", kUsualTips, false},
+    {"Unconfined", "Unconfined Compression Test", "S14", kUsualTips, false},
+    {"Ospheld", "Static Bending Test of Wood", "M11", kUsualTips, false},
+    {"Marrowick", "Field Density", "S11", kUsualTips, false},
+    {"Taviscot", "Moisture Content of Wood", "M08", kUsualTips, false},
+    {"Investigation", "Soil Investigation", "S03", kUsualTips, false},
+    {"Sieve", "Sieve Analysis", "S05", kInternetHelpShortSaveTips, true},
+    {"Zobrintal", "Zobrintal Penetration Test", "S04", kUsualTips, false},
+    {"Hydrometer", "Hydrometer Analysis", "S06", kInternetHelpShortSaveTips, false},
+    {"Strevanna", "Compression Test of Bricks", "M02", kUsualTips, false},
+    {"Absorption", "Absorption Test of Bricks", "M01", kUsualTips, false},
+    {"Splitting", "Tension Test of Concrete by Splitting Method", "M15", kUsualTips, false},
+    {"Welds", "Test for Property of Welds", "M07", kUsualTips, false},
 };
 
 const FormFacts *factsOf(const QString &program)
@@ -106,17 +119,46 @@ protected:
     std::unique_ptr<TestForm> m_form;
 };
 
-TEST_P(ProgramForms, TitleAndHelpButton)
+// The visible windows, the form's and any it opened.
+QList<QWidget *> shownWindows()
+{
+    QList<QWidget *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown << w;
+    return shown;
+}
+
+TEST_P(ProgramForms, TitleToolbarTipsAndHelpButton)
 {
     const FormFacts *facts = factsOf(GetParam().program.name);
     ASSERT_TRUE(facts) << GetParam().program.name.toStdString() << " is not in the table";
     EXPECT_EQ(m_form->windowTitle().toStdString(), facts->title);
+    for (int i = 0; i < 4; ++i) {
+        auto *button = m_form->findChild<QToolButton *>(QStringLiteral("tblMenuButton%1").arg(i + 1));
+        ASSERT_TRUE(button) << "button " << i + 1;
+        EXPECT_EQ(button->toolTip().toStdString(), facts->tips[i]) << "button " << i + 1;
+    }
+    const QString page = QStringLiteral("TextEdition/%1HelpText/%1HelpTextInput.htm").arg(QString::fromLatin1(facts->help));
+
+    // The print button: the help page where the program shows it there, else nothing at all.
+    const QList<QWidget *> before = shownWindows();
+    clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton3"));
+    QApplication::processEvents();
+    EXPECT_EQ(m_boxes.count(), 0) << m_boxes.last().text.toStdString();
+    if (facts->printShowsHelp) {
+        auto *help = m_form->findChild<HelpWindow *>();
+        ASSERT_TRUE(help);
+        EXPECT_TRUE(help->page().endsWith(page)) << help->page().toStdString();
+    } else {
+        EXPECT_FALSE(m_form->findChild<HelpWindow *>());
+        EXPECT_EQ(shownWindows(), before);
+    }
+
     clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton1"));
     auto *help = m_form->findChild<HelpWindow *>();
     ASSERT_TRUE(help);
-    const QString code = QString::fromLatin1(facts->help);
-    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/%1HelpText/%1HelpTextInput.htm").arg(code)))
-        << help->page().toStdString();
+    EXPECT_TRUE(help->page().endsWith(page)) << help->page().toStdString();
     EXPECT_EQ(m_boxes.count(), 0) << m_boxes.last().text.toStdString();
 }
 

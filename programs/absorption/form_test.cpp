@@ -2,7 +2,6 @@
 // round trip, and the printed page read back with pdftotext.
 #include "programs/absorption/form.h"
 
-#include "frame/helpwindow.h"
 #include "frame/reporttesting.h"
 #include "programs/absorption/calculation.h"
 #include "programs/formtesting.h"
@@ -42,7 +41,6 @@ TEST_F(AbsorptionFormTest, NewProjectKeysAndPickList)
     const QString path = makeProject(QStringLiteral("N1"), QStringLiteral("Wall"));
     open(path);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), "Absorption Test of Bricks");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
     ReadingsGrid *g = grid("MSHAbsorp");
     EXPECT_EQ(g->rows(), 2);
@@ -122,15 +120,6 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
     EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_w1 FROM RESULT WHERE rowid = 1")), "500");
-}
-
-TEST_F(AbsorptionFormTest, HelpPage)
-{
-    open(makeProject(QStringLiteral("H1"), QStringLiteral("Help")));
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
-    auto *help = form.findChild<HelpWindow *>();
-    ASSERT_TRUE(help);
-    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M01HelpText/M01HelpTextInput.htm")));
 }
 
 } // namespace

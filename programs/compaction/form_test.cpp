@@ -78,7 +78,6 @@ TEST_F(CompactionFormTest, StandardProjectLoadsWithItsTitleLayoutAndSeededGrids)
 {
     open(makeProject(QStringLiteral("L1"), kStandard + QStringLiteral("  ")));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Compaction Test"));
     EXPECT_EQ(title(), kStandard + QStringLiteral("  \nStandard Compaction Test"));
     ReadingsGrid *w = grid("MSHWt");
     EXPECT_EQ(w->colWidth(0), 2050);
@@ -296,7 +295,7 @@ TEST_F(CompactionFormTest, SaveAndReloadKeepTheBoxesAndGrids)
     find<QComboBox>("cboBlow")->setEditText(QStringLiteral("56"));
     grid("MSHWt")->setTextMatrix(kCanNumberRow, 12, QStringLiteral("C'12"));
     grid("MSHDensity")->setTextMatrix(kPointMoldRow, 6, QStringLiteral("4120"));
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
 
     open(makeProject(QStringLiteral("S2"), kModified));
     EXPECT_EQ(find<QComboBox>("cboWt")->currentText(), QStringLiteral("    "));
@@ -317,7 +316,7 @@ TEST_F(CompactionFormTest, AReopenedProjectShowsItsCurveOnThePageWithoutAPressAn
     const QString path = makeProject(QStringLiteral("R1"), kStandard);
     open(path);
     enterHandWorkedTest();
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     open(makeProject(QStringLiteral("R2"), kStandard));
     open(path);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
@@ -392,7 +391,7 @@ TEST_F(CompactionFormTest, AnOptimumTheWetSideDoesNotBracketIsLeftBlankEverywher
     };
     checkBlank("after Plot Graph");
 
-    ASSERT_TRUE(form.SaveTestData()) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     open(makeProject(QStringLiteral("W2"), kStandard));
     boxes.clear();
     open(path);

@@ -96,7 +96,6 @@ TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
 {
     open(makeProject(QStringLiteral("J1"), QStringLiteral("Bridge")));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), "Test of Timber Bolted Joint Perpendicular to Grain");
     EXPECT_TRUE(find<QLabel>("txtLabName")->text().endsWith("Test of  Timber Bolted Joint Perpendicular to Grain"));
     typeSpecimenOne();
     ASSERT_EQ(grid("MSHJoint")->rows(), 4);
@@ -175,7 +174,7 @@ TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
     EXPECT_EQ(box("txtBearingPL")->text(), "235.94");
 
     // Saved, then specimen 2 (no readings) is not offered; reloaded, the results come back on specimen 1.
-    ASSERT_TRUE(form.SaveTestData());
+    ASSERT_TRUE(saveByHand());
     handClick(find<QToolButton>("UpDown1Up"));
     EXPECT_EQ(box("txtNo")->text(), "1");
     grid("MSHJoint")->setTextMatrix(0, 2, QStringLiteral("0"));
@@ -279,7 +278,7 @@ TEST_F(DunvierFormTest, BlankLoadMidTableIsRefusedAndAnEmptiedNumberPicksNothing
     t->setRows(3);
     for (int i = 0; i < 3; ++i)
         t->setTextMatrix(i, 0, i == 1 ? QStringLiteral("  ") : QString::number(100 * (i + 1)));
-    EXPECT_FALSE(form.SaveTestData());
+    EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.count(), 1);
 
     // An emptied specimen box: the pick names the number and picks nothing.

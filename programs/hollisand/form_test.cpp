@@ -5,7 +5,6 @@
 #include "programs/formtesting.h"
 #include "frame/formbuild.h"
 #include "frame/connections.h"
-#include "frame/helpwindow.h"
 #include "frame/projectheader.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
@@ -39,7 +38,6 @@ TEST_F(HollisandFormTest, NewProjectLayoutAndSeededGrids)
 {
     open(makeProject(QStringLiteral("L1"), QStringLiteral("Dam")));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), "Water Content and Unit Weight");
     EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nWater Content and Unit Weight Test");
     auto *tabs = find<QTabWidget>("SSTData");
     EXPECT_EQ(tabs->tabText(0), "Data Monitor Determination");
@@ -284,18 +282,6 @@ TEST_F(HollisandFormTest, WideValuesAreHeldOrRefusedAndARefusedSaveNamesTheGrid)
     EXPECT_EQ(boxes.last().title, "Can't update this file.");
     EXPECT_TRUE(boxes.last().text.startsWith("\"Water Content Determination\" could not be saved: ")) << boxes.last().text.toStdString();
     EXPECT_EQ(readHeader(form.projectConnection())->value(QStringLiteral("project_name")), "Refuse");
-}
-
-TEST_F(HollisandFormTest, HelpButtonShowsTheProgramsHelpPage)
-{
-    open(makeProject(QStringLiteral("P1"), QStringLiteral("Help")));
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton3")); // the print button does nothing
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(find<QWidget>("tblMenuButton1")->toolTip(), "ติดต่ออินเทอร์เน็ต");
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
-    auto *help = form.findChild<HelpWindow *>();
-    ASSERT_TRUE(help);
-    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/S01HelpText/S01HelpTextInput.htm")));
 }
 
 // A corrected value stored with Enter, then "Calculate" pressed by hand (press, a pause, release): the first click

@@ -34,7 +34,6 @@ protected:
 
 TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart) {
     open(makeProject(QStringLiteral("G1"), QStringLiteral("Dam")));
-    EXPECT_EQ(form.windowTitle(), "Hydrometer Analysis");
     EXPECT_EQ(grid("MSHSize")->rows(), 2);
     EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
 

@@ -123,7 +123,7 @@ TEST_F(InvestigationFormTest, SavedLayersReloadAndADeletedMiddleLayerLeavesNoGap
               {"1", "2", "CH", QString::fromUtf8("ดินเหนียว, อ่อน")},
               {"2", "3", "SC", "Clayey Sand, loose"}});
     press("cmdStop1");
-    ASSERT_TRUE(form.SaveTestData()) << (boxes.count() ? boxes.boxes().back().text.toStdString() : "");
+    ASSERT_TRUE(saveByHand()) << (boxes.count() ? boxes.boxes().back().text.toStdString() : "");
     form.Form_Load();
     ASSERT_EQ(form.sampleGrid()->rows(), 95);
     EXPECT_EQ(form.sampleGrid()->textMatrix(94, 0), "ST-95");

@@ -33,7 +33,6 @@ TEST_F(MarrowickFormTest, NewProjectLayoutSeededGridsAndTitle)
 {
     open(makeProject(QStringLiteral("L1"), QStringLiteral("Highway")));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), "Field Density");
     EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nField Density Test");
     auto *tabs = find<QTabWidget>("SSTData");
     EXPECT_EQ(tabs->tabText(1), "Data Monitor Determnation");

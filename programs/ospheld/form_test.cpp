@@ -220,7 +220,6 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     const QString path = makeProject(QStringLiteral("B1"), QStringLiteral("Bridge"));
     open(path);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), "Static Bending Test of Wood");
     EXPECT_TRUE(find<QLabel>("txtLabName")->text().endsWith("Static Bending Test of  Wood"));
     typeBeamOne();
     ASSERT_EQ(grid("MSHOspheld")->rows(), 5);
@@ -289,7 +288,7 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
         EXPECT_EQ(box(e[0])->text(), e[1]) << e[0];
 
     // Saved, then beam 2 (no first reading) is not offered; with one it is, and shows its own stored row.
-    ASSERT_TRUE(form.SaveTestData());
+    ASSERT_TRUE(saveByHand());
     handClick(find<QToolButton>("UpDown1Up"));
     EXPECT_EQ(box("txtNo")->text(), "1");
     grid("MSHOspheld")->setTextMatrix(0, 2, QStringLiteral("0"));
@@ -306,7 +305,7 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     EXPECT_EQ(find<QComboBox>("cboFailure1")->currentText(), "Split at a knot");
     EXPECT_EQ(grid("MSHOspheld")->textMatrix(3, 1), "1.3");
     EXPECT_EQ(grid("MSHSdata")->textMatrix(0, kAreaCol), "100.00");
-    ASSERT_TRUE(form.SaveTestData());
+    ASSERT_TRUE(saveByHand());
     Database db;
     ASSERT_TRUE(db.open(path));
     EXPECT_EQ(LoadBendingResults(db, 2)->stressPl, "   ");
@@ -344,7 +343,7 @@ TEST_F(OspheldFormTest, PreviewSummaryPagesLeaveTheMainFormAlone)
 {
     open(makeProject(QStringLiteral("B5"), QStringLiteral("Bridge")));
     typeBeamOne();
-    ASSERT_TRUE(form.SaveTestData());
+    ASSERT_TRUE(saveByHand());
     box("txtStressPL")->setText(QStringLiteral("99.99")); // not saved
     press("cmdPreprint");
     PreviewWindow *w = form.previewWindow();

@@ -51,7 +51,6 @@ TEST_F(PemberlinFormTest, NewProjectSeedsBothGridsAndLeavesCalculateDisabled)
 {
     open(makeProject(QStringLiteral("N1"), QStringLiteral("Dam")));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), "Specific Gravity");
     ReadingsGrid *cal = grid("MSHCalibration");
     ReadingsGrid *trialGrid = grid("MSHSpecific");
     EXPECT_EQ(cal->rows(), 8);

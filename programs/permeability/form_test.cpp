@@ -1,11 +1,10 @@
 // The permeability main form offscreen: layout after load, the Enter chain of the sample boxes, the editor keys
 // of both grids, typing both grids and "Calculate", small coefficients on the form, in the tables and on the page,
-// saving and reloading, refused saves, a project switch and help.
+// saving and reloading, refused saves and a project switch.
 #include "programs/permeability/form.h"
 #include "programs/permeability/report.h"
 
 #include "frame/connections.h"
-#include "frame/helpwindow.h"
 #include "frame/projectheader.h"
 #include "frame/reporttesting.h"
 #include "platform/grid.h"
@@ -44,7 +43,6 @@ TEST_F(PermeabilityFormTest, NewProjectLayoutAndSeededBoxesAndGrids)
 {
     open(makeProject(QStringLiteral("L1"), QStringLiteral("Dam")));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), "Permeability");
     EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nPermeability Test");
     auto *tabs = find<QTabWidget>("SSTData");
     ASSERT_EQ(tabs->count(), 4);
@@ -448,18 +446,6 @@ TEST_F(PermeabilityFormTest, DiameterAndHeightLeftWithTabGiveTheAreaCalculateRea
         EXPECT_EQ(grid("MSHChead")->textMatrix(row, kColKt), "0.00425") << row;
         EXPECT_EQ(grid("MSHChead")->textMatrix(row, kColK20), "0.00378") << row;
     }
-}
-
-TEST_F(PermeabilityFormTest, HelpButtonShowsTheProgramsHelpPage)
-{
-    open(makeProject(QStringLiteral("P1"), QStringLiteral("Help")));
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton3")); // the print button does nothing
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(find<QWidget>("tblMenuButton1")->toolTip(), "ติดต่ออินเทอร์เน็ต");
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
-    auto *help = form.findChild<HelpWindow *>();
-    ASSERT_TRUE(help);
-    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/S08HelpText/S08HelpTextInput.htm")));
 }
 
 } // namespace

@@ -40,7 +40,6 @@ TEST_F(SieveFormTest, ListPicksFillTheRowsInTurn)
     open(makeProject(QStringLiteral("L1"), QStringLiteral("List")));
     ReadingsGrid *g = grid("MSHSieve");
     EXPECT_EQ(find<QListWidget>("lstSieve")->item(4)->text(), QString(10, ' ') + "#4      ");
-    EXPECT_EQ(form.windowTitle(), "Sieve Analysis");
     struct Step {
         int clickedRow; // 0: no click before the pick
         int item;
@@ -145,8 +144,6 @@ TEST_F(SieveFormTest, PrewashBoxesAndWashingLoss)
     handClickShown(find<QRadioButton>("optNo"));
     EXPECT_FALSE(washed->isEnabled());
     EXPECT_EQ(washed->text(), "850.5");
-    // The toolbar's print button shows the help window, and its tooltips are the program's own.
-    EXPECT_EQ(find<QToolButton>("tblMenuButton2")->toolTip(), QStringLiteral("บันทึก"));
 }
 
 // The washing loss is worked out, never typed: it follows either weight left with Tab, and Tab passes it and the
@@ -334,7 +331,7 @@ TEST_F(SieveFormTest, DValuesFromTheLogSegmentsOnFormSavedTableAndPage)
     EXPECT_GT(curveLines, 900);
 
     // Saved and opened again: the table holds the percents passing worked by hand, and they give the same values.
-    ASSERT_TRUE(form.SaveTestData());
+    ASSERT_TRUE(saveByHand());
     {
         Database db;
         ASSERT_TRUE(db.open(path));

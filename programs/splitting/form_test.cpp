@@ -2,7 +2,6 @@
 // save and reload round trip with its refusals, and the printed page read back with pdftotext.
 #include "programs/splitting/form.h"
 
-#include "frame/helpwindow.h"
 #include "frame/reporttesting.h"
 #include "programs/formtesting.h"
 #include "programs/splitting/calculation.h"
@@ -41,7 +40,6 @@ TEST_F(SplittingFormTest, NewProjectAndEditorKeys)
     const QString path = makeProject(QStringLiteral("N1"), QStringLiteral("Slab"));
     open(path);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), "Tension Test of Concrete by Splitting Method");
     EXPECT_TRUE(find<QWidget>("txtLabName") != nullptr);
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_fs FROM RESULT WHERE result_no = ' 50'")), "   ");
@@ -216,18 +214,14 @@ TEST_F(SplittingFormTest, SavedReloadedPrintedAndRefused)
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_dia FROM RESULT WHERE rowid = 1")), "15");
 }
 
-TEST_F(SplittingFormTest, LabNameAndHelpPage)
+TEST_F(SplittingFormTest, LabName)
 {
-    open(makeProject(QStringLiteral("H1"), QStringLiteral("Help")));
+    open(makeProject(QStringLiteral("L1"), QStringLiteral("Lab")));
     auto *lab = find<QWidget>("txtLabName");
     ASSERT_TRUE(lab);
     const QString shown = lab->property("plainText").isValid() ? lab->property("plainText").toString()
                                                                 : lab->property("text").toString();
     EXPECT_EQ(shown, "Concrete Lab\nSplitting Test of Concrete");
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
-    auto *help = form.findChild<HelpWindow *>();
-    ASSERT_TRUE(help);
-    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M15HelpText/M15HelpTextInput.htm")));
 }
 
 } // namespace

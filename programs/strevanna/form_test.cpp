@@ -3,7 +3,6 @@
 // back with pdftotext.
 #include "programs/strevanna/form.h"
 
-#include "frame/helpwindow.h"
 #include "frame/reporttesting.h"
 #include "programs/formtesting.h"
 #include "programs/strevanna/calculation.h"
@@ -52,7 +51,6 @@ TEST_F(StrevannaFormTest, NewProjectSeedsFiftyRowsAndShowsOneBlankRow)
     const QString path = makeProject(QStringLiteral("N1"), QStringLiteral("Wall"));
     open(path);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), "Compression Test of Bricks");
     EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Brick Lab\nCompression Test of Bricks");
     EXPECT_EQ(find<QTabWidget>("SSTData")->tabText(0), "Data Monitor Determination");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
@@ -256,15 +254,9 @@ TEST_F(StrevannaFormTest, PrintedPageReadBack)
     EXPECT_TRUE(text.contains(QStringLiteral("Compression Test of Brick")));
 }
 
-TEST_F(StrevannaFormTest, HelpPageAndPreview)
+TEST_F(StrevannaFormTest, PrintPreviewShowsThePage)
 {
-    open(makeProject(QStringLiteral("H1"), QStringLiteral("Help")));
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton3"));
-    EXPECT_EQ(boxes.count(), 0);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
-    auto *help = form.findChild<HelpWindow *>();
-    ASSERT_TRUE(help);
-    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M02HelpText/M02HelpTextInput.htm")));
+    open(makeProject(QStringLiteral("V1"), QStringLiteral("Preview")));
     press("cmdPreprint");
     ASSERT_TRUE(form.previewWindow());
     EXPECT_FALSE(form.previewWindow()->pageImage().isNull());

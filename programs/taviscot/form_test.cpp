@@ -1,8 +1,7 @@
 // The wood moisture main form offscreen: a new project's grids, the editor keys, specimens typed through the
-// editor and calculated, save and reload, the mouse before "Input Data", the preview and the help page.
+// editor and calculated, save and reload, the mouse before "Input Data" and the preview.
 #include "programs/taviscot/form.h"
 
-#include "frame/helpwindow.h"
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
@@ -59,7 +58,6 @@ TEST_F(TaviscotFormTest, NewProjectShowsOneBlankRowInEachGrid)
 {
     open(makeProject(QStringLiteral("N1"), QStringLiteral("Mill")));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), "Moisture Content of Wood");
     EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Wood Lab\nMoisture Content of Wood");
     auto *tabs = find<QTabWidget>("SSTData");
     EXPECT_EQ(tabs->tabText(0), "General Data");
@@ -225,17 +223,6 @@ TEST_F(TaviscotFormTest, PreviewDrawsPrintsAndCloses)
     handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn3")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
-}
-
-TEST_F(TaviscotFormTest, HelpButtonShowsTheProgramsHelpPage)
-{
-    open(makeProject(QStringLiteral("H1"), QStringLiteral("Help")));
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton3")); // the print button does nothing
-    EXPECT_EQ(boxes.count(), 0);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
-    auto *help = form.findChild<HelpWindow *>();
-    ASSERT_TRUE(help);
-    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M08HelpText/M08HelpTextInput.htm")));
 }
 
 } // namespace

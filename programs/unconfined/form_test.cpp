@@ -34,7 +34,6 @@ protected:
 TEST_F(UnconfinedFormTest, NewProjectLayoutAndSeededData) {
     open(makeProject(QStringLiteral("N1"), QStringLiteral("Dam")));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), "Unconfined Compression Test");
     EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nUnconfined Compression Test");
     auto *tabs = find<QTabWidget>("SSTData");
     ASSERT_EQ(tabs->count(), 4);

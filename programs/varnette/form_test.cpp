@@ -52,7 +52,6 @@ TEST_F(VarnetteFormTest, NewProjectLayoutAndSeededGrids)
     open(makeProject(QStringLiteral("L1"), QStringLiteral("Dam")));
     form.ensureAllPages();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), "Varnette 's Limit");
     EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nConsistency Limit Test");
     auto *tabs = find<QTabWidget>("SSTData");
     ASSERT_EQ(tabs->count(), 4);

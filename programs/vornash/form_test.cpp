@@ -6,7 +6,6 @@
 #include "programs/handtesting.h"
 #include "frame/formbuild.h"
 #include "frame/connections.h"
-#include "frame/helpwindow.h"
 #include "frame/picturebox.h"
 #include "frame/projectheader.h"
 #include "platform/grid.h"
@@ -286,17 +285,6 @@ TEST_F(VornashFormTest, MissingHeaderRowOrBadDateIsToldAndTheTestStillLoads)
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("not a date")));
     EXPECT_EQ(find<QLineEdit>("txtProject")->text(), "X");
-}
-
-TEST_F(VornashFormTest, HelpButtonShowsTheProgramsHelpPage)
-{
-    open(makeProject(QStringLiteral("P1"), QStringLiteral("Help")));
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton3")); // the print button does nothing
-    EXPECT_EQ(boxes.count(), 0);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
-    auto *help = form.findChild<HelpWindow *>();
-    ASSERT_TRUE(help);
-    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/S13HelpText/S13HelpTextInput.htm")));
 }
 
 TEST_F(VornashFormTest, SampleEditorWalksTheInputBlockAndSkipsTheCaptions)

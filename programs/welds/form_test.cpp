@@ -2,7 +2,6 @@
 // rows, "Calculate", the save and reload round trip, and the printed page read back with pdftotext.
 #include "programs/welds/form.h"
 
-#include "frame/helpwindow.h"
 #include "frame/reporttesting.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
@@ -45,7 +44,6 @@ TEST_F(WeldsFormTest, NewProjectSeededAndKeysWalkTheBlock)
     const QString path = makeProject(QStringLiteral("N1"), QStringLiteral("Bridge"));
     open(path);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(form.windowTitle(), "Test for Property of Welds");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT1")), "3");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_no FROM RESULT1 WHERE rowid = 3")), " 3");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_failure FROM RESULT1 WHERE rowid = 2")), "   ");
@@ -182,15 +180,6 @@ TEST_F(WeldsFormTest, SavedReloadedAndPrinted)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Specimen No.3"))) << boxes.last().text.toStdString();
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Material"))) << boxes.last().text.toStdString();
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_maxload FROM RESULT1 WHERE result_no = ' 1'")), "100");
-}
-
-TEST_F(WeldsFormTest, HelpPage)
-{
-    open(makeProject(QStringLiteral("H1"), QStringLiteral("Help")));
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
-    auto *help = form.findChild<HelpWindow *>();
-    ASSERT_TRUE(help);
-    EXPECT_TRUE(help->page().endsWith(QStringLiteral("TextEdition/M07HelpText/M07HelpTextInput.htm")));
 }
 
 // A reduced section of two five-character sizes, "wwwww x ttttt", goes in whole through the editor and is
