@@ -137,12 +137,14 @@ TEST_P(ProgramForms, TitleToolbarTipsAndHelpButton)
     for (int i = 0; i < 4; ++i) {
         auto *button = m_form->findChild<QToolButton *>(QStringLiteral("tblMenuButton%1").arg(i + 1));
         ASSERT_TRUE(button) << "button " << i + 1;
-        EXPECT_EQ(button->toolTip().toStdString(), facts->tips[i]) << "button " << i + 1;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(facts->tips[i])) << "button " << i + 1;
     }
-    const QString page = QStringLiteral("TextEdition/%1HelpText/%1HelpTextInput.htm").arg(QString::fromLatin1(facts->help));
+    const QString page =
+        QStringLiteral("TextEdition/%1HelpText/%1HelpTextInput.htm").arg(QString::fromLatin1(facts->help));
 
     // The print button: the help page where the program shows it there, else nothing at all.
     const QList<QWidget *> before = shownWindows();
+    const auto stored = contents(m_path);
     clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton3"));
     QApplication::processEvents();
     EXPECT_EQ(m_boxes.count(), 0) << m_boxes.last().text.toStdString();
@@ -153,6 +155,7 @@ TEST_P(ProgramForms, TitleToolbarTipsAndHelpButton)
     } else {
         EXPECT_FALSE(m_form->findChild<HelpWindow *>());
         EXPECT_EQ(shownWindows(), before);
+        EXPECT_EQ(contents(m_path), stored);
     }
 
     clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton1"));
@@ -164,8 +167,8 @@ TEST_P(ProgramForms, TitleToolbarTipsAndHelpButton)
 
 TEST_P(ProgramForms, SavedUnchangedTheProjectKeepsWhatItHolds)
 {
-    // Saved as opened: every value stays (a number may come back in the form the program shows it); a result the project left blank may be filled by the calculation the
-    // save runs first.
+    // Saved as opened: every value stays (a number may come back in the form the program shows it); a result the
+    // project left blank may be filled by the calculation the save runs first.
     const auto opened = contents(m_path);
     ASSERT_FALSE(opened.isEmpty());
     clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));

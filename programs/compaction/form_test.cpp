@@ -308,9 +308,9 @@ TEST_F(CompactionFormTest, SaveAndReloadKeepTheBoxesAndGrids)
     EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointMoldRow, 6), QStringLiteral("4120"));
 }
 
-// A project saved with its weights only, no button pressed: reopened, the page reads the results, the curve and its
-// peak as both "Calculate" and "Plot Graph" give them (the hand-worked test: 1.84 g/cm^3 at 15.39 %, a peak of
-// 1.841 near 15.16 %). A weight taken away later leaves no curve from before.
+// A project saved with its weights only, no calculation button pressed: reopened, the page reads the results, the
+// curve and its peak as both "Calculate" and "Plot Graph" give them (the hand-worked test: 1.84 g/cm^3 at 15.39 %, a
+// peak of 1.841 near 15.16 %). A weight taken away later leaves no curve from before.
 TEST_F(CompactionFormTest, AReopenedProjectShowsItsCurveOnThePageWithoutAPressAndNothingStale)
 {
     const QString path = makeProject(QStringLiteral("R1"), kStandard);
