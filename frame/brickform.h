@@ -74,11 +74,8 @@ public:
     // The preview page, reading the form each time it is drawn.
     PreviewWindow::PageRoutine previewPage();
     ReadingsGrid *grid() const { return m_grid; }
-    GridCellEditor *cellEditor() const { return m_editor.get(); }
-    GridPickList *pickList() const { return m_pick; }
     PreviewWindow *previewWindow() const { return m_previewWindow; }
     const GridEntryFlags &entryFlags() const { return m_flags; }
-    const BrickFormSpec &brickSpec() const { return m_brick; }
 
 private:
     void LayoutGrid();

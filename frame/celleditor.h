@@ -103,7 +103,6 @@ public:
 
     QLineEdit *editor() const { return m_editor; }
     ReadingsGrid *grid() const { return m_grid; }
-    const GridInputBlock &block() const { return m_block; }
 
     // Moves the editor over the current cell, to the front, with the focus (nothing once entry is stopped, and
     // nothing for an editor that entry has not shown: it stays hidden).

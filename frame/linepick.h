@@ -43,7 +43,6 @@ public:
     QPointF markerCentre(int marker) const { return marker == 1 ? m_marker1 : m_marker2; }
     bool markerShown(int marker) const { return marker == 1 ? m_shown1 : m_shown2; }
     bool armed() const { return m_armed; }
-    bool dragging(int marker) const { return marker == 1 ? m_drag1 : m_drag2; }
     QPointF lineStart() const { return m_start; }
     QPointF lineEnd() const { return m_end; }
     // What the plot shows of the drawing: lines left behind, the live line, the fixed line.

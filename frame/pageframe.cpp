@@ -84,11 +84,6 @@ PageFrameOptions PageFrameOptions::forPreview(int pageNumber, double pictureWidt
 
 QString pageText(int pageNumber) { return QStringLiteral("Page : ") + QString::number(pageNumber); }
 
-double DrawPageTitleBlock(Surface &s, const PageTitles &titles, const PageFrameOptions &opt)
-{
-    return drawTitleBlock(s, titles, opt).bottom;
-}
-
 namespace {
 
 TitleBox drawTitleBlock(Surface &s, const PageTitles &titles, const PageFrameOptions &opt)

@@ -114,9 +114,6 @@ struct PageFrameOptions {
 // "Page : " followed by the page number.
 QString pageText(int pageNumber);
 
-// Footer, suite line, title box and titles, leaving 16-point bold; returns the title box's bottom.
-double DrawPageTitleBlock(Surface &s, const PageTitles &titles, const PageFrameOptions &opt);
-
 // The general-data block at 14 point regular, its first row at `top`; the last entry of each row ends the line.
 void DrawPageGeneralData(Surface &s, const PageGeneralData &data, double top);
 

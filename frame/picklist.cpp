@@ -34,7 +34,6 @@ GridPickList::GridPickList(GridCellEditor *editor, const QString &name, int heig
     editor->editor()->installEventFilter(this);
 }
 
-bool GridPickList::isShown() const { return m_list->isVisible(); }
 
 void GridPickList::showItems(const QStringList &items)
 {

@@ -32,7 +32,6 @@ public:
     GridPickList(GridCellEditor *editor, const QString &name, int heightTwips, int widthColumn, PickListRule rule);
 
     QListWidget *list() const { return m_list; }
-    bool isShown() const;
     // Opens the list just below the editor's cell with these entries.
     void showItems(const QStringList &items);
     void hideList();

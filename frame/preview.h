@@ -64,7 +64,6 @@ public:
     // State, for the program and its tests.
     QString scaleText() const;
     bool isFullSize() const;
-    PageMetrics pageMetrics() const { return m_page; }
     // The page picture as shown now: the printer's page, or that page turned.
     PageMetrics shownMetrics() const { return m_shown; }
     QImage pageImage() const { return m_view; }

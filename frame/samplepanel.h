@@ -60,7 +60,6 @@ public:
 
     QCheckBox *drawCheck() const { return m_draw; }
     QLineEdit *numberBox() const { return m_no; }
-    PictureBox *graph() const { return m_graph; }
     LinePickOverlay *overlay() const { return m_overlay; }
     LinePick &pick() { return m_pick; }
     const LinePick &pick() const { return m_pick; }

@@ -155,11 +155,6 @@ void specimenColumnsFromRows(const TextTable &rows, TextTable &grid, const QList
     }
 }
 
-bool ensureSpecimenTables(Database &db, const SpecimenTestTables &tables)
-{
-    return ensureTables(db, {*tables.sample, *tables.readings, *tables.result.table});
-}
-
 QStringList loadSpecimenTest(Database &db, const SpecimenTestTables &tables, TextTable &sampleRows,
                              TextTable &readings)
 {

@@ -88,8 +88,6 @@ struct SpecimenTestTables {
     int readingCols = 0, seededReadingCols = 0; // the readings grid's columns, those seeded with two blanks
 };
 
-// Creates and seeds each of the three tables the project lacks; false (error in db.lastError()) when one failed.
-bool ensureSpecimenTables(Database &db, const SpecimenTestTables &tables);
 // The sample table's rows and the readings in the grid's text; one line per table missing or short.
 QStringList loadSpecimenTest(Database &db, const SpecimenTestTables &tables, TextTable &sampleRows,
                              TextTable &readings);

@@ -27,7 +27,6 @@ void ProgramStatusBar::setDatabasePath(const QString &path, const QString &prefi
 
 QString ProgramStatusBar::databaseText() const { return m_database->text(); }
 
-QString ProgramStatusBar::clockText() const { return m_clock->text(); }
 
 void ProgramStatusBar::ShowClock() { m_clock->setText(Format(QDateTime::currentDateTime(), u"hh : mm : ss")); }
 

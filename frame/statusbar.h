@@ -14,7 +14,6 @@ public:
     // Panel 1: the prefix ("Database File is ", in some programs with a leading blank) and the path.
     void setDatabasePath(const QString &path, const QString &prefix = QStringLiteral("Database File is "));
     QString databaseText() const;
-    QString clockText() const;
     // Writes the time as "hh : mm : ss" into panel 2.
     void ShowClock();
 

@@ -94,7 +94,6 @@ public:
     QPushButton *button(const QString &name) const;
     // The file management panel, built when first asked for.
     ProjectFileManager *fileManager();
-    ButtonHighlighter *highlighter() const { return m_highlight; }
 
 signals:
     // A right click in the tree: the File menu opens here.

@@ -11,7 +11,6 @@ public:
     explicit SplashWindow(QWidget *parent = nullptr);
     // Ends the splash (once): it closes and finished() is emitted.
     void finish();
-    bool isFinished() const { return m_finished; }
     QTimer *timer() { return &m_timer; }
 
 signals:

@@ -621,7 +621,6 @@ void ReadingsGrid::setWordWrap(bool on)
 
 void ReadingsGrid::setFormatString(const QString &format)
 {
-    m_formatString = format;
     const QFontMetrics fm(font());
     // A caption's column is as wide as its widest line plus the cell's padding and grid line.
     auto widthFor = [&fm](const QString &text) {
@@ -843,18 +842,6 @@ void ReadingsGrid::setBackColorFixed(const QColor &color)
 void ReadingsGrid::setForeColorFixed(const QColor &color)
 {
     m_foreColorFixed = color;
-    repaintLater();
-}
-
-void ReadingsGrid::setBackColorBkg(const QColor &color)
-{
-    m_backColorBkg = color;
-    repaintLater();
-}
-
-void ReadingsGrid::setGridColor(const QColor &color)
-{
-    m_gridColor = color;
     repaintLater();
 }
 

@@ -97,8 +97,7 @@ public:
     void setLeftCol(int col);
     // Scrolls the least needed to show the cell whole (as far as it fits).
     void ensureVisible(int row, int col);
-    // The bars asked for; a grid whose cells do not fit shows the bar of that direction in any case.
-    GridScrollBars scrollBars() const { return m_scrollBars; }
+    // Asks for scroll bars; a grid whose cells do not fit shows the bar of that direction in any case.
     void setScrollBars(GridScrollBars bars);
 
     // Column width and row height in twips as set (-1 restores the default; 0 hides the column or row).
@@ -128,8 +127,6 @@ public:
     void setColAlignmentFixed(int col, GridAlign align);
     GridAlign cellAlignment(int row, int col) const;
     void setCellAlignment(int row, int col, GridAlign align);
-    GridAlign cellAlignment() const { return cellAlignment(m_row, m_col); }
-    void setCellAlignment(GridAlign align) { setCellAlignment(m_row, m_col, align); }
     // Line breaks in a text always break it; word wrap also breaks long lines at the cell's width.
     bool wordWrap() const { return m_wordWrap; }
     // The font a cell's text is drawn in: the grid's, or for a cell outside the fixed rows and columns whose text
@@ -140,11 +137,9 @@ public:
 
     // Column captions, alignments and widths at once: "<Key|^Name|>Sum;|row 1|row 2" ("|" between columns,
     // "<" "^" ">" left, centre, right; after ";" the texts of column 0, from the corner cell down).
-    QString formatString() const { return m_formatString; }
     void setFormatString(const QString &format);
 
     // Merging of equal neighbouring cells for drawing; the texts stay per cell.
-    GridMerge mergeCells() const { return m_merge; }
     void setMergeCells(GridMerge mode);
     bool mergeRow(int row) const;
     void setMergeRow(int row, bool on);
@@ -158,23 +153,15 @@ public:
     void setCellBackColor(int row, int col, const QColor &color);
     QColor cellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor &color);
-    QColor cellBackColor() const { return cellBackColor(m_row, m_col); }
-    void setCellBackColor(const QColor &color) { setCellBackColor(m_row, m_col, color); }
-    QColor cellForeColor() const { return cellForeColor(m_row, m_col); }
-    void setCellForeColor(const QColor &color) { setCellForeColor(m_row, m_col, color); }
     // Grid colours: scrollable cells, fixed cells, the area beyond the last cell, and the grid lines.
     QColor backColor() const { return m_backColor; }
     void setBackColor(const QColor &color);
-    QColor foreColor() const { return m_foreColor; }
     void setForeColor(const QColor &color);
     QColor backColorFixed() const { return m_backColorFixed; }
     void setBackColorFixed(const QColor &color);
-    QColor foreColorFixed() const { return m_foreColorFixed; }
     void setForeColorFixed(const QColor &color);
     QColor backColorBkg() const { return m_backColorBkg; }
-    void setBackColorBkg(const QColor &color);
     QColor gridColor() const { return m_gridColor; }
-    void setGridColor(const QColor &color);
 
     // Off holds every repaint during a bulk fill; on repaints once.
     bool redraw() const { return m_redraw; }
@@ -268,7 +255,6 @@ private:
     bool m_scrollBarsPending = false; // the scroll bars wait for the grid to be shown or redrawn
     GridScrollBars m_scrollBars = GridScrollBars::Both;
     GridMerge m_merge = GridMerge::Never;
-    QString m_formatString;
     QColor m_backColor;
     QColor m_foreColor;
     QColor m_backColorFixed;

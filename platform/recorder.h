@@ -50,7 +50,6 @@ public:
     std::vector<RecordedItem> lines() const { return items(RecordedItem::Kind::Line); }
     std::vector<RecordedItem> rects() const { return items(RecordedItem::Kind::Rect); }
     std::vector<RecordedItem> ellipses() const { return items(RecordedItem::Kind::Ellipse); }
-    std::vector<RecordedItem> points() const { return items(RecordedItem::Kind::Point); }
     std::vector<RecordedItem> images() const { return items(RecordedItem::Kind::Image); }
     // Pages begun, completed documents and aborted documents so far.
     int pages() const { return pages_; }

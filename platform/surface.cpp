@@ -192,11 +192,6 @@ void Surface::line(double x1, double y1, double x2, double y2, std::optional<QCo
     y_ = y2;
 }
 
-void Surface::lineTo(double x2, double y2, std::optional<QColor> color, LineMode mode)
-{
-    line(x_, y_, x2, y2, color, mode);
-}
-
 void Surface::circle(double x, double y, double radius, std::optional<QColor> color, std::optional<double> start,
                      std::optional<double> end, double aspect)
 {

@@ -71,12 +71,10 @@ public:
     void setCurrentX(double x) { x_ = x; }
     void setCurrentY(double y) { y_ = y; }
 
-    // Font (FontName, FontSize, FontBold, FontItalic, FontUnderline) and the whole font at once.
+    // Font name, size and weight, and the whole font at once (italic and underline come with it).
     void setFontName(const QString &name) { font_.name = name; }
     void setFontSize(double points) { font_.size = points; }
     void setFontBold(bool on) { font_.bold = on; }
-    void setFontItalic(bool on) { font_.italic = on; }
-    void setFontUnderline(bool on) { font_.underline = on; }
     const FontSpec &font() const { return font_; }
     void setFont(const FontSpec &font) { font_ = font; }
     // The installed font the current font spec is drawn and measured with (pixel size in twips).
@@ -92,15 +90,12 @@ public:
     void setBackColor(const QColor &c) { back_ = c; }
     QColor backColor() const { return back_; }
     void setFillColor(const QColor &c) { fill_ = c; }
-    QColor fillColor() const { return fill_; }
     void setFillStyle(FillStyle s) { fillStyle_ = s; }
-    FillStyle fillStyle() const { return fillStyle_; }
 
     // DrawWidth in target pixels (15 twips on pictures, one 600 dpi dot on paper) and DrawStyle.
     void setDrawWidth(int pixels) { drawWidth_ = qMax(1, pixels); }
     int drawWidth() const { return drawWidth_; }
     void setDrawStyle(DrawStyle s) { drawStyle_ = s; }
-    DrawStyle drawStyle() const { return drawStyle_; }
 
     // Print: text with its top-left at the current position; Keep moves X to its end, End starts the next line.
     void print(const QString &text, LineEnd end = LineEnd::End);
@@ -135,8 +130,6 @@ public:
     // Line from (x1,y1) to (x2,y2), as a box or a filled box; the position moves to (x2,y2).
     void line(double x1, double y1, double x2, double y2, std::optional<QColor> color = std::nullopt,
               LineMode mode = LineMode::Line);
-    // Line -(x2,y2): from the current position.
-    void lineTo(double x2, double y2, std::optional<QColor> color = std::nullopt, LineMode mode = LineMode::Line);
     // Circle with centre and radius; angles in radians (negative: joined to the centre); aspect = height/width.
     void circle(double x, double y, double radius, std::optional<QColor> color = std::nullopt,
                 std::optional<double> start = std::nullopt, std::optional<double> end = std::nullopt,
@@ -219,7 +212,6 @@ protected:
     void setError(const QString &text);
     // Starts the page under way if nothing has been drawn on it yet.
     void ensurePage();
-    bool pageStarted() const { return pageStarted_; }
     bool documentStarted() const { return documentStarted_; }
 
 private:
@@ -282,8 +274,6 @@ protected:
     void abortDocument() override;
     PageMetrics metrics() const override;
     double twipsPerPenPixel() const override;
-
-    QPagedPaintDevice *pagedDevice() const { return paged_; }
 
 private:
     // Runs `paint` with a painter whose coordinates are twips of the page (or placed picture).

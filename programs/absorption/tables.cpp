@@ -34,8 +34,6 @@ QList<ProjectTable> absorptionProjectTables() { return {absorptionTable()}; }
 
 bool EnsureAbsorptionTable(Database &db) { return ensureTables(db, absorptionProjectTables()); }
 
-std::optional<TextTable> LoadAbsorptionRows(Database &db) { return loadTableRows(db, absorptionTable()); }
-
 bool SaveAbsorptionData(Database &db, const ProjectHeaderRecord &general, const TextTable &rows)
 {
     return saveSpecimenTable(db, HeadLayout::MaterialHeadLayout, general, absorptionTable(), rows,

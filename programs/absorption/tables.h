@@ -21,8 +21,6 @@ const ProjectTable &absorptionTable();
 QList<ProjectTable> absorptionProjectTables();
 // Creates and seeds RESULT when the project lacks it. False (error in db.lastError()) when it could not be created.
 bool EnsureAbsorptionTable(Database &db);
-// RESULT's rows in key order up to the first all-blank row (a type of 0 is a value); none when it cannot be read.
-std::optional<TextTable> LoadAbsorptionRows(Database &db);
 // The general data and the rows as one transaction; refused whole when a value is wider than its column, a blank
 // row stands before filled ones, or a row needs a key wider than text(3).
 bool SaveAbsorptionData(Database &db, const ProjectHeaderRecord &general, const TextTable &rows);

@@ -57,8 +57,6 @@ public:
     HydrometerTestData testData() const;
     HydrometerReportData reportData() const;
     PreviewWindow *previewWindow() const { return m_previewWindow; }
-    GridCellEditor *calibrationEditor() const { return m_calEditor.get(); }
-    GridCellEditor *sizeEditor() const { return m_sizeEditor.get(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -77,7 +75,6 @@ private:
     void dropStalePoints();
     // What the grain-size calculation reads of the form, with the calibration lines given.
     GrainSizeInputs grainSizeInputs(const QString &a0, const QString &b0, const QString &a1, const QString &b1) const;
-    QLineEdit *setupBox(int field) const { return m_setup[field]; }
     // The cross-section, V and V/(2A) from the diameter, V1 and V2 as they stand; returns what is missing.
     QStringList workOutSetup();
 

@@ -10,7 +10,6 @@ namespace gv {
 
 inline constexpr double kLogWidth = 9015;      // both pictures
 inline constexpr double kLogHeadHeight = 1335; // the title picture, and the log picture before any drawing
-inline constexpr double kLogViewportHeight = 3255;
 inline constexpr double kTwipsPerMetre = 400;
 inline const QColor kLogHeadBack{0xE0, 0xE0, 0xE0};
 

@@ -46,8 +46,6 @@ public:
     InvestigationReportData reportData() const;
     ReadingsGrid *sampleGrid() const { return m_samples; }
     ReadingsGrid *layerGrid() const { return m_layers; }
-    GridCellEditor *sampleEditor() const { return m_sampleEditor.get(); }
-    GridCellEditor *layerEditor() const { return m_layerEditor.get(); }
     LogPicture *logPicture() const { return m_logPicture; }
     // What "Graphic" last drew; none since the load.
     const std::optional<BoringLog> &drawnLog() const { return m_log; }

@@ -43,8 +43,6 @@ public:
     FieldDensityReportData reportData() const;
     ReadingsGrid *grid(FieldGrid g) const { return m_grids[int(g)]; }
     GridCellEditor *editor(FieldGrid g) const { return m_editors[int(g)].get(); }
-    QLineEdit *diameterBox() const { return m_diameter; }
-    QLineEdit *heightBox() const { return m_height; }
     PreviewWindow *previewWindow() const { return m_previewWindow; }
     const GridEntryFlags &entryFlags() const { return m_flags; }
 

@@ -19,7 +19,6 @@ namespace gv {
 
 namespace {
 
-const QColor kChartGrey(0xE0, 0xE0, 0xE0);
 
 TestFormSpec pemberlinFormSpec()
 {

@@ -57,7 +57,6 @@ public:
     int nextRow() const { return m_nextRow; }
     PreviewWindow *previewWindow() const { return m_previewWindow; }
     const GridEntryFlags &entryFlags() const { return m_flags; }
-    GridCellEditor *cellEditor() const { return m_editor.get(); }
 
 private:
     void buildDataPage(QWidget *page);

@@ -35,8 +35,6 @@ QList<ProjectTable> splittingProjectTables() { return {splittingTable()}; }
 
 bool EnsureSplittingTable(Database &db) { return ensureTables(db, splittingProjectTables()); }
 
-std::optional<TextTable> LoadSplittingRows(Database &db) { return loadTableRows(db, splittingTable()); }
-
 bool SaveSplittingData(Database &db, const ProjectHeaderRecord &general, const TextTable &rows)
 {
     return saveSpecimenTable(db, HeadLayout::MaterialHeadLayout, general, splittingTable(), rows,

@@ -35,8 +35,6 @@ QList<ProjectTable> strevannaProjectTables() { return {compressionTable()}; }
 
 bool EnsureCompressionTable(Database &db) { return ensureTables(db, strevannaProjectTables()); }
 
-std::optional<TextTable> LoadCompressionRows(Database &db) { return loadTableRows(db, compressionTable()); }
-
 bool SaveCompressionData(Database &db, const ProjectHeaderRecord &general, const TextTable &rows)
 {
     return saveSpecimenTable(db, HeadLayout::MaterialHeadLayout, general, compressionTable(), rows,

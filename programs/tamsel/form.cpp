@@ -33,7 +33,6 @@ constexpr int kPenetrateHeadRows = 5;
 const QColor kCellText(0, 0, 0xC0);
 const QColor kFixedBack(0xE0, 0xE0, 0xE0);
 const QColor kInputButton(0xC0, 0xC0, 0xC0);
-const QColor kLabName(0xC0, 0xFF, 0xC0);
 
 const char *const kWaterCaptions[kTamselWaterRows] = {"                          Condition",
                                                       "Container No.",

@@ -38,8 +38,6 @@ public:
     // The specimen rows of both grids, and what the page reads, as they stand now.
     MoistureTestData testData() const;
     MoistureReportData reportData() const;
-    ReadingsGrid *readingsGrid() const { return m_readings; }
-    ReadingsGrid *resultsGrid() const { return m_results; }
     GridCellEditor *editor() const { return m_editor.get(); }
     PreviewWindow *previewWindow() const { return m_previewWindow; }
     const GridEntryFlags &entryFlags() const { return m_flags; }

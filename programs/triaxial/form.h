@@ -51,8 +51,6 @@ public:
     TriaxialReportData reportData() const;
     PreviewWindow *previewWindow() const { return m_previewWindow; }
 
-    const std::optional<TriaxialAnalysis> &analysis() const { return m_analysis; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -101,14 +101,6 @@ QList<ProjectTable> triaxialProjectTables()
 
 bool EnsureTriaxialTables(Database &db) { return ensureTables(db, triaxialProjectTables()); }
 
-int triaxialReadingCount(const TextTable &readings)
-{
-    int n = 0;
-    while (n < readings.rows() && !readings.cell(n, kColDeform).trimmed().isEmpty())
-        ++n;
-    return n;
-}
-
 bool LoadTestData(Database &db, TriaxialTestData &data)
 {
     for (auto &grid : data.readings) {

@@ -55,7 +55,4 @@ bool LoadTestData(Database &db, TriaxialTestData &data);
 // the key holds, a value wider than its column.
 bool SaveTestData(Database &db, const ProjectHeaderRecord &general, const TriaxialTestData &data);
 
-// The number of readings of a grid: rows up to (not including) the first blank deformation.
-int triaxialReadingCount(const TextTable &readings);
-
 } // namespace gv
