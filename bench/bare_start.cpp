@@ -1,5 +1,5 @@
 // Start-up benchmark reference: a bare Qt main window, shown maximised, until its first frame is painted.
-#include "frame/firstpaint.h"
+#include "frame/form/firstpaint.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 // of specimen 1 with its curve, the whole report (page 1 and three specimen pages) to PDF and preview page 1.
 #include "bench/fixtures.h"
 #include "bench/timing.h"
-#include "frame/picturebox.h"
+#include "frame/graphs/picturebox.h"
 #include "platform/messages.h"
 #include "programs/dunvier/form.h"
 #include "programs/fixture.h"

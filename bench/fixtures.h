@@ -1,6 +1,6 @@
 #pragma once
 // The benchmark projects are the programs' fixture projects, each made in a temporary program folder.
-#include "frame/connections.h"
+#include "frame/project/connections.h"
 #include "programs/fixture.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Times the water content report page: the page to PDF, and the preview page at full size.
 #include "bench/fixtures.h"
 #include "bench/timing.h"
-#include "frame/reportprint.h"
+#include "frame/pages/reportprint.h"
 #include "platform/messages.h"
 #include "programs/hollisand/form.h"
 

@@ -2,7 +2,7 @@
 // "Calculate", both report pages to PDF and the two previewed pages.
 #include "bench/fixtures.h"
 #include "bench/timing.h"
-#include "frame/reportprint.h"
+#include "frame/pages/reportprint.h"
 #include "platform/messages.h"
 #include "programs/fixture.h"
 #include "programs/hydrometer/form.h"

@@ -1,7 +1,7 @@
 // Creating a project in the launcher's laboratory window: "File" with a name, then "Save" of the header row,
 // through the real widgets, timed per project.
 #include "bench/timing.h"
-#include "frame/connections.h"
+#include "frame/project/connections.h"
 #include "launcher/folderlists.h"
 #include "launcher/inputbox.h"
 #include "launcher/labwindow.h"

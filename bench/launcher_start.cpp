@@ -1,11 +1,11 @@
 // Start-up benchmark of the launcher, to its first painted frame: the splash, as the launcher shows it first.
 // With "--lab" the splash is skipped by a key and the run goes on to the first frame painted with the laboratory
 // window ready.
-#include "frame/firstpaint.h"
-#include "frame/connections.h"
+#include "frame/form/firstpaint.h"
+#include "frame/project/connections.h"
 #include "launcher/mainwindow.h"
 #include "launcher/splash.h"
-#include "frame/suiteapplication.h"
+#include "frame/form/suiteapplication.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // report page to PDF and the previewed page.
 #include "bench/fixtures.h"
 #include "bench/timing.h"
-#include "frame/reportprint.h"
+#include "frame/pages/reportprint.h"
 #include "platform/messages.h"
 #include "programs/fixture.h"
 #include "programs/marrowick/form.h"

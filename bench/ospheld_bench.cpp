@@ -2,7 +2,7 @@
 // beam 1 with its curve plus "Result", the data page to PDF and preview page 1.
 #include "bench/fixtures.h"
 #include "bench/timing.h"
-#include "frame/picturebox.h"
+#include "frame/graphs/picturebox.h"
 #include "platform/messages.h"
 #include "programs/fixture.h"
 #include "programs/ospheld/form.h"

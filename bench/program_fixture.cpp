@@ -3,7 +3,7 @@
 //   program_fixture NAME FIXTURE_FOLDER PROGRAM_FOLDER   writes NAME's fixture project into FIXTURE_FOLDER (which
 //                                                        exists) under the program's file name and names it in
 //                                                        PROGRAM_FOLDER's FileRecent.txt
-#include "frame/projectheader.h"
+#include "frame/project/projectheader.h"
 #include "programs/registry.h"
 
 #include <QApplication>

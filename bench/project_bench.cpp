@@ -1,8 +1,8 @@
 // Times creating a project database with its header and eight program tables seeded by the shared table
 // routines (each on its own, one commit for all), then reading every table back through them.
 #include "bench/timing.h"
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Times the triaxial report on 3 x 90 readings: the whole report to PDF, one preview page at full size, a scale change.
 #include "bench/fixtures.h"
 #include "bench/timing.h"
-#include "frame/reportprint.h"
+#include "frame/pages/reportprint.h"
 #include "platform/messages.h"
 #include "programs/triaxial/form.h"
 

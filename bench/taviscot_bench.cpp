@@ -2,7 +2,7 @@
 // the previewed page.
 #include "bench/fixtures.h"
 #include "bench/timing.h"
-#include "frame/reportprint.h"
+#include "frame/pages/reportprint.h"
 #include "platform/messages.h"
 #include "programs/fixture.h"
 #include "programs/taviscot/form.h"

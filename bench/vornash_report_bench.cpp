@@ -1,7 +1,7 @@
 // Times the direct shear report on 100 readings: the whole report (six pages) to PDF, and one preview page.
 #include "bench/fixtures.h"
 #include "bench/timing.h"
-#include "frame/reportprint.h"
+#include "frame/pages/reportprint.h"
 #include "platform/messages.h"
 #include "programs/vornash/form.h"
 

@@ -1,8 +1,8 @@
 #include "launcher/brandeditor.h"
 
-#include "frame/brands.h"
-#include "frame/connections.h"
-#include "frame/formbuild.h"
+#include "frame/project/brands.h"
+#include "frame/project/connections.h"
+#include "frame/form/formbuild.h"
 #include "launcher/highlight.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"

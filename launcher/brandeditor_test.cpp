@@ -1,6 +1,6 @@
 #include "launcher/brandeditor.h"
 
-#include "frame/brands.h"
+#include "frame/project/brands.h"
 #include "launcher/byhand.h"
 #include "launcher/testfolder.h"
 #include "platform/grid.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The launcher's table of tests: tree key, Thai name, title, picture, database prefix, program and header layout.
-#include "frame/projectheader.h"
+#include "frame/project/projectheader.h"
 
 #include <QList>
 #include <QString>

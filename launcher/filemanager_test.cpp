@@ -1,7 +1,7 @@
 #include "launcher/filemanager.h"
 
-#include "frame/brands.h"
-#include "frame/locktesting.h"
+#include "frame/project/brands.h"
+#include "frame/project/locktesting.h"
 #include "launcher/byhand.h"
 #include "launcher/folderlists.h"
 #include "launcher/inputbox.h"

@@ -2,7 +2,7 @@
 // The laboratory window of the launcher: the tree of tests, the chosen test's general-data panel and picture,
 // the list of its project databases, and the commands that create, save, edit, delete and hand a project
 // over to the test's program.
-#include "frame/projectheader.h"
+#include "frame/project/projectheader.h"
 #include "launcher/filemanager.h"
 #include "platform/messages.h"
 

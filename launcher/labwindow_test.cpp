@@ -1,7 +1,7 @@
 #include "launcher/labwindow.h"
 
-#include "frame/locktesting.h"
-#include "frame/projectheader.h"
+#include "frame/project/locktesting.h"
+#include "frame/project/projectheader.h"
 #include "launcher/byhand.h"
 #include "launcher/catalog.h"
 #include "launcher/folderlists.h"

@@ -1,8 +1,8 @@
 // The launcher Main: the splash, then the main window with the laboratory window.
-#include "frame/connections.h"
+#include "frame/project/connections.h"
 #include "launcher/mainwindow.h"
 #include "launcher/splash.h"
-#include "frame/suiteapplication.h"
+#include "frame/form/suiteapplication.h"
 
 #include <QApplication>
 #include <memory>

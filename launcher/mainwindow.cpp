@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QEvent>
 
-#include "frame/connections.h"
-#include "frame/formbuild.h"
-#include "frame/helpwindow.h"
+#include "frame/project/connections.h"
+#include "frame/form/formbuild.h"
+#include "frame/form/helpwindow.h"
 #include "launcher/brandeditor.h"
 #include "launcher/filemanager.h"
 #include "launcher/labwindow.h"

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "frame/helpwindow.h"
+#include "frame/form/helpwindow.h"
 #include "launcher/brandeditor.h"
 
 class QMdiArea;

@@ -9,7 +9,7 @@
 #include "launcher/labwindow.h"
 #include "launcher/splash.h"
 #include "launcher/testfolder.h"
-#include "frame/projectheader.h"
+#include "frame/project/projectheader.h"
 #include "platform/messages.h"
 
 #include <QAction>

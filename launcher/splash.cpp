@@ -1,6 +1,6 @@
 #include "launcher/splash.h"
 
-#include "frame/formbuild.h"
+#include "frame/form/formbuild.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // Test fixture of the launcher: a temporary program folder with the four support folders and a Sample folder,
 // installed as the program folder while it lives.
-#include "frame/connections.h"
+#include "frame/project/connections.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // project with every tab page shown in turn, and the launcher's windows. Labels, buttons, options, frame captions,
 // tabs and the caption cells of grids are measured with the font they are drawn in, across and down; a failure
 // names the window, the widget and the missing pixels. The "Input Data" buttons lie inside their tab pages.
-#include "frame/connections.h"
-#include "frame/filepanel.h"
-#include "frame/generaldata.h"
-#include "frame/picturebox.h"
+#include "frame/project/connections.h"
+#include "frame/project/filepanel.h"
+#include "frame/form/generaldata.h"
+#include "frame/graphs/picturebox.h"
 #include "launcher/brandeditor.h"
 #include "launcher/filemanager.h"
 #include "launcher/labwindow.h"

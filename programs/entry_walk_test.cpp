@@ -1,12 +1,12 @@
 // Typing, clicking and leaving as the user does them, in every program of the program list, offscreen: real key
 // clicks into the floating editors without selecting for them, mouse presses and releases with events processed
 // between them, and the form's own buttons.
-#include "frame/celleditor.h"
-#include "frame/connections.h"
-#include "frame/filepanel.h"
-#include "frame/formbuild.h"
-#include "frame/helpwindow.h"
-#include "frame/testtoolbar.h"
+#include "frame/entry/celleditor.h"
+#include "frame/project/connections.h"
+#include "frame/project/filepanel.h"
+#include "frame/form/formbuild.h"
+#include "frame/form/helpwindow.h"
+#include "frame/form/testtoolbar.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Fixture projects full of readings, one per program: the smoke test, the form and page checks and the
 // benchmarks start the programs on them. Each is created anew and named in the program folder's FileRecent.txt.
-#include "frame/connections.h"
-#include "frame/projectheader.h"
+#include "frame/project/connections.h"
+#include "frame/project/projectheader.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 // The fixture of a program's form tests: a program folder and a data folder of the test's own, message boxes
 // captured, the form shown and active; projects of the program made with their header row and opened as the
 // program opens them.
-#include "frame/connections.h"
-#include "frame/handclicks.h"
+#include "frame/project/connections.h"
+#include "frame/form/handclicks.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "programs/programtesting.h"

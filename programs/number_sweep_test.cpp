@@ -4,10 +4,10 @@
 // changes from what it was before that number was spoilt, a message says so, and none ever shows "inf" or "nan".
 // Every number typed back gives every result back, except those only a line drawn by hand gives. A test computed
 // after its readings changed equals the same test saved, opened afresh and computed.
-#include "frame/celleditor.h"
-#include "frame/connections.h"
-#include "frame/filepanel.h"
-#include "frame/formbuild.h"
+#include "frame/entry/celleditor.h"
+#include "frame/project/connections.h"
+#include "frame/project/filepanel.h"
+#include "frame/form/formbuild.h"
 #include "platform/database.h"
 #include "platform/grid.h"
 #include "platform/messages.h"

@@ -2,8 +2,8 @@
 // recording surface from its fixture project and from its large fixture, with and without a brand. No two texts
 // overlap, no ruled line crosses a text, no text is cut by the picture it stands in or smaller than 7 point, nothing
 // lies outside the printable area or past the page's frame, and every reading typed into the form is printed.
-#include "frame/connections.h"
-#include "frame/celleditor.h"
+#include "frame/project/connections.h"
+#include "frame/entry/celleditor.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "programs/fixturetesting.h"

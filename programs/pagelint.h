@@ -3,7 +3,7 @@
 // ruled lines crossing texts, texts cut by their picture, items outside the printable page or past the page's
 // frame, texts smaller than 7 point; plots filled with ink or with circles running out of them; and the readings of
 // a form that its printed pages do not show.
-#include "frame/graphpicture.h"
+#include "frame/graphs/graphpicture.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 

@@ -2,8 +2,8 @@
 // toolbar's tooltips, its help button opening the program's own help page (and its print button doing nothing, or
 // the same), and a project opened and saved unchanged with the toolbar's save button keeping every table as it
 // was, through a reload and a second save.
-#include "frame/handclicks.h"
-#include "frame/helpwindow.h"
+#include "frame/form/handclicks.h"
+#include "frame/form/helpwindow.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What the programs' tests share: a project made with its header row.
-#include "frame/projectheader.h"
+#include "frame/project/projectheader.h"
 #include "platform/database.h"
 
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 // name pattern whose HEAD lacks a column the program reads or writes (a one-column HEAD, another test's layout), or
 // that holds another test's tables, is refused with a message, left byte for byte as it was, and keeps no lock; the
 // program stands with no project. A project file deleted, moved or replaced while open is never written.
-#include "frame/connections.h"
-#include "frame/projectheader.h"
-#include "frame/projectlock.h"
+#include "frame/project/connections.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projectlock.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "programs/handtesting.h"

@@ -1,10 +1,10 @@
 #pragma once
 // Every test program of the suite as one list. The smoke test, the caption-fit check, the page lint and the
 // start-up benchmark walk it, so a new program is checked once its line is in the list of registry.cpp.
-#include "frame/pageframe.h"
-#include "frame/preview.h"
-#include "frame/projectheader.h"
-#include "frame/testform.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
+#include "frame/project/projectheader.h"
+#include "frame/form/testform.h"
 #include "platform/surface.h"
 
 #include <QList>

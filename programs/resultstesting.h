@@ -1,7 +1,7 @@
 #pragma once
 // What a program's form shows as results, for telling whether a step changed them.
-#include "frame/filepanel.h"
-#include "frame/testform.h"
+#include "frame/project/filepanel.h"
+#include "frame/form/testform.h"
 #include "platform/grid.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // Starts each built test program of the program list on a fixture program folder and project, headless, and
 // checks that it opened the project named in "FileRecent.txt" and created and seeded its own tables.
-#include "frame/connections.h"
-#include "frame/projectheader.h"
+#include "frame/project/connections.h"
+#include "frame/project/projectheader.h"
 #include "platform/qtprint.h"
 #include "platform/textnum.h"
 #include "programs/registry.h"

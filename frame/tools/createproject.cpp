@@ -5,7 +5,7 @@
 //                                                  and a row present holds each given value; prints
 //                                                  "header row" or "no header row", or names the fault
 // scripts/creation_kill_loop.sh kills creations at random moments and then runs "check".
-#include "frame/projectheader.h"
+#include "frame/project/projectheader.h"
 
 #include <QCoreApplication>
 #include <cstdio>

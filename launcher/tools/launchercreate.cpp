@@ -4,7 +4,7 @@
 // Prints "ready" once the window stands, waits for a line on standard input, creates and saves, then prints
 // "done <microseconds>" (the time File and Save took). Exit 1 when the launcher showed a message.
 // scripts/creation_kill_loop.sh kills it at random moments between "ready" and "done".
-#include "frame/connections.h"
+#include "frame/project/connections.h"
 #include "launcher/inputbox.h"
 #include "launcher/labwindow.h"
 #include "platform/messages.h"

@@ -1,6 +1,6 @@
 // Writes the launcher's generated support files into a support folder: one picture of each test's apparatus
 // under "imagefirstshow", the placeholder logo under "BrandList" and a sample project under "Sample".
-#include "frame/projectheader.h"
+#include "frame/project/projectheader.h"
 #include "launcher/catalog.h"
 
 #include <QCoreApplication>

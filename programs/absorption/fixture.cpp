@@ -1,7 +1,7 @@
 // The brick absorption fixture projects, absorptions computed: 50 specimens of both brick types weighed twice, and
 // a laboratory's largest realistic project of 60 full-size bricks of up to 3.6 kg.
 #include "programs/fixture.h"
-#include "frame/bricksheet.h"
+#include "frame/pages/bricksheet.h"
 #include "platform/textnum.h"
 #include "programs/absorption/tables.h"
 

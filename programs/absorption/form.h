@@ -1,7 +1,7 @@
 #pragma once
 // The main form of the brick absorption program: the one-grid specimen form with the grid MSHAbsorp (brick type,
 // size from the pick list, W1 and W2; absorption computed).
-#include "frame/brickform.h"
+#include "frame/specimen/brickform.h"
 
 namespace gv {
 

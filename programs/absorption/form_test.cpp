@@ -2,7 +2,7 @@
 // round trip, and the printed page read back with pdftotext.
 #include "programs/absorption/form.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "programs/absorption/calculation.h"
 #include "programs/formtesting.h"
 

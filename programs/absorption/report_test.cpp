@@ -2,7 +2,7 @@
 // before type 2, and each type's average by hand.
 #include "programs/absorption/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "programs/absorption/tables.h"
 
-#include "frame/sampletables.h"
+#include "frame/project/sampletables.h"
 
 namespace gv {
 

@@ -1,6 +1,6 @@
 #include "programs/compaction/calculation.h"
 
-#include "frame/columnfit.h"
+#include "frame/project/columnfit.h"
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
 #include "tools/spline.h"

@@ -2,8 +2,8 @@
 // The main form of the compaction program: general data with the mold and hammer boxes, the water content and
 // density grids with their floating editors, the compaction graph with its points grid and results, the project
 // file panel and the toolbar; standard or modified compaction by the project's test name.
-#include "frame/celleditor.h"
-#include "frame/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/form/testform.h"
 #include "programs/compaction/calculation.h"
 #include "programs/compaction/report.h"
 #include "programs/compaction/tables.h"

@@ -2,7 +2,7 @@
 // The compaction graph drawn as vectors onto any surface: the outer picture (grey, framed, density and water
 // content labels, axis captions) with the plot picture inside it (grid, points, spline curve, peak marks), scaled
 // into a target rectangle so the report page draws the same graph again.
-#include "frame/graphpicture.h"
+#include "frame/graphs/graphpicture.h"
 #include "platform/surface.h"
 #include "programs/compaction/calculation.h"
 

@@ -1,6 +1,6 @@
 #include "programs/compaction/report.h"
 
-#include "frame/reportprint.h"
+#include "frame/pages/reportprint.h"
 #include "platform/textnum.h"
 
 #include <QFont>

@@ -2,9 +2,9 @@
 // The compaction report: one page (page frame with the standard or modified title pair, the mold box, the water
 // content and density tables, the compaction graph and its results), one routine on any surface, printed as one
 // document or drawn into the preview window.
-#include "frame/pageframe.h"
-#include "frame/preview.h"
-#include "frame/smallpreview.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
+#include "frame/pages/smallpreview.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/compaction/calculation.h"

@@ -2,7 +2,7 @@
 // places on paper and in the preview, the printed PDF read back, and the preview window through the main form.
 #include "programs/compaction/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/recorder.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The compaction program's tables in the project database: WATER (the twelve moisture cans) and DENSITY (the six
 // compaction points), one table row per grid column: creation, loading and saving with the header row.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/compaction/calculation.h"

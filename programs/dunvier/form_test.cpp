@@ -2,13 +2,13 @@
 // P.L." fitting it, the pick, "Result", the specimen selector; the editor keys of both grids; save and reload.
 #include "programs/dunvier/form.h"
 
-#include "frame/formbuild.h"
-#include "frame/linepick.h"
+#include "frame/form/formbuild.h"
+#include "frame/graphs/linepick.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
 #include "programs/fixture.h"
-#include "frame/picturebox.h"
-#include "frame/reporttesting.h"
+#include "frame/graphs/picturebox.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/recorder.h"
 #include "programs/curveformtesting.h"
 #include "programs/pagelint.h"

@@ -2,11 +2,11 @@
 // The bolted joint report: page 1 ("Sample Data" and "Data Monitor", continued on "Data Monitor(Continue)" pages)
 // and one graph-and-summary page per specimen that has a first reading, each one routine on any surface, printed as
 // one document or drawn in the preview.
-#include "frame/materialsframe.h"
-#include "frame/preview.h"
-#include "frame/smallpreview.h"
-#include "frame/samplegraph.h"
-#include "frame/samplepage.h"
+#include "frame/pages/materialsframe.h"
+#include "frame/pages/preview.h"
+#include "frame/pages/smallpreview.h"
+#include "frame/specimen/samplegraph.h"
+#include "frame/pages/samplepage.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/dunvier/calculation.h"

@@ -3,7 +3,7 @@
 // read back.
 #include "programs/dunvier/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
 

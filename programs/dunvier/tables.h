@@ -1,8 +1,8 @@
 #pragma once
 // The bolted joint program's tables in the project database: RESULT (three specimens' sample data), RESULT1 (one
 // row per reading, 50 seeded) and RESULT2 (one row of results per specimen): creation, loading and saving.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/dunvier/calculation.h"

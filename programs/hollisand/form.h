@@ -2,9 +2,9 @@
 // The main form of the water content program: general data, the water content grid MSHWt and the unit weight
 // grid MSHWt1 with their floating editors on "Data Monitor Determination", the project file panel on
 // "Database of Files", "Calculate", "Print Preview" and the toolbar.
-#include "frame/celleditor.h"
-#include "frame/preview.h"
-#include "frame/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/pages/preview.h"
+#include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/hollisand/report.h"
 #include "programs/hollisand/tables.h"

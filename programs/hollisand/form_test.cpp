@@ -3,9 +3,9 @@
 #include "programs/hollisand/form.h"
 
 #include "programs/formtesting.h"
-#include "frame/formbuild.h"
-#include "frame/connections.h"
-#include "frame/projectheader.h"
+#include "frame/form/formbuild.h"
+#include "frame/project/connections.h"
+#include "frame/project/projectheader.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 

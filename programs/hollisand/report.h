@@ -1,8 +1,8 @@
 #pragma once
 // The water content program's one report page: the soil page frame and the two tables "Water Content of Soil"
 // and "Unit Weight of Soil" with their average rows, one routine for paper and for the preview picture.
-#include "frame/pageframe.h"
-#include "frame/preview.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/hollisand/calculation.h"

@@ -2,7 +2,7 @@
 // the preview twin, the printed PDF read back with pdftotext, and the preview window from the main form.
 #include "programs/hollisand/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/printing.h"

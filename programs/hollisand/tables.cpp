@@ -1,7 +1,7 @@
 #include "programs/hollisand/tables.h"
 
-#include "frame/gridtable.h"
-#include "frame/projecttables.h"
+#include "frame/project/gridtable.h"
+#include "frame/project/projecttables.h"
 
 namespace gv {
 

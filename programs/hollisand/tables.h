@@ -1,8 +1,8 @@
 #pragma once
 // The water content program's tables in the project database: WATER (three moisture-can samples) and UNITWEIGHT
 // (three ring samples), one table row per sample, row n shown in grid column n: creation, loading and saving.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/hollisand/calculation.h"

@@ -2,9 +2,9 @@
 // The main form of the hydrometer analysis program: the set-up and the hydrometer type on "Data Monitor", the
 // soil constants and the calibration grid MSHCalibrate, the calibration chart with its two equations, the readings
 // grid MSHSize, the grain-size chart, the project file panel, the command buttons and the toolbar.
-#include "frame/celleditor.h"
-#include "frame/preview.h"
-#include "frame/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/pages/preview.h"
+#include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/hydrometer/report.h"
 #include "programs/hydrometer/tables.h"

@@ -2,7 +2,7 @@
 // to the grain-size chart, and Open resetting the type and its boxes.
 #include "programs/hydrometer/form.h"
 
-#include "frame/formbuild.h"
+#include "frame/form/formbuild.h"
 #include "programs/formtesting.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "programs/hydrometer/report.h"
 
-#include "frame/grainsizechart.h"
-#include "frame/reportprint.h"
+#include "frame/graphs/grainsizechart.h"
+#include "frame/pages/reportprint.h"
 #include "platform/textnum.h"
 
 #include <cmath>

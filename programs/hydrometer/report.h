@@ -2,10 +2,10 @@
 // The hydrometer report: page 1 (the jar sketch, the set-up and test data, the calibration table and chart) under the
 // soil page header, and page 2 (the readings and the grain-size chart) under the short header; the two charts of
 // the form are drawn by the same routines. Each page is one routine on any surface, printed or previewed.
-#include "frame/graphpicture.h"
-#include "frame/pageframe.h"
-#include "frame/preview.h"
-#include "frame/smallpreview.h"
+#include "frame/graphs/graphpicture.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
+#include "frame/pages/smallpreview.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/hydrometer/calculation.h"

@@ -2,7 +2,7 @@
 // continuing on a further page.
 #include "programs/hydrometer/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "programs/pagelint.h"
 

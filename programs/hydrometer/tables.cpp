@@ -1,6 +1,6 @@
 #include "programs/hydrometer/tables.h"
 
-#include "frame/projecttables.h"
+#include "frame/project/projecttables.h"
 #include "platform/textnum.h"
 
 

@@ -1,8 +1,8 @@
 #pragma once
 // The hydrometer program's tables HYDRO (the set-up, one row), HYDROGRAPH (the four calibration points, keys "1" to
 // "4") and HYDRODATA (the readings, keys "1", "2", ...): creation, loading and saving.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/hydrometer/calculation.h"

@@ -1,11 +1,11 @@
 #include "programs/investigation/form.h"
 
-#include "frame/formbuild.h"
-#include "frame/generaldata.h"
-#include "frame/gridtable.h"
-#include "frame/logpicture.h"
-#include "frame/picturebox.h"
-#include "frame/statusbar.h"
+#include "frame/form/formbuild.h"
+#include "frame/form/generaldata.h"
+#include "frame/project/gridtable.h"
+#include "frame/graphs/logpicture.h"
+#include "frame/graphs/picturebox.h"
+#include "frame/form/statusbar.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 

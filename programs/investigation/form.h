@@ -2,9 +2,9 @@
 // The main form of the soil investigation program: general data, the sample and layer grids under their header
 // grids with their floating editors, the abbreviation list, the symbol legend, the boring log (title picture over
 // a scrolled log picture), "Graphic", "Print Preview", the project file panel and the toolbar.
-#include "frame/celleditor.h"
-#include "frame/preview.h"
-#include "frame/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/pages/preview.h"
+#include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/investigation/boringlog.h"
 #include "programs/investigation/report.h"

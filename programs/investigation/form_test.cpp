@@ -3,10 +3,10 @@
 // grids and "Delete Row" closing the gap at once.
 #include "programs/investigation/form.h"
 
-#include "frame/logpicture.h"
+#include "frame/graphs/logpicture.h"
 #include "platform/grid.h"
 #include "programs/formtesting.h"
-#include "frame/formbuild.h"
+#include "frame/form/formbuild.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>

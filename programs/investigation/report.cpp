@@ -1,7 +1,7 @@
 #include "programs/investigation/report.h"
 
-#include "frame/reportprint.h"
-#include "frame/smallpreview.h"
+#include "frame/pages/reportprint.h"
+#include "frame/pages/smallpreview.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // pass the footer), the layer table on pages of its own, and the boring log in 10000-twip slices under its title
 // picture, one slice a page; the preview shows page 1 and the top of the log. Each page is one routine on any
 // surface.
-#include "frame/pageframe.h"
-#include "frame/preview.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/investigation/boringlog.h"

@@ -3,9 +3,9 @@
 // the printed PDF read back with pdftotext, and the preview's two pages.
 #include "programs/investigation/report.h"
 
-#include "frame/gridtable.h"
-#include "frame/logpicture.h"
-#include "frame/reporttesting.h"
+#include "frame/project/gridtable.h"
+#include "frame/graphs/logpicture.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/recorder.h"
 #include "programs/pagelint.h"
 #include "programs/formtesting.h"

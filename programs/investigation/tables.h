@@ -1,7 +1,7 @@
 #pragma once
 // The investigation program's tables in the project database: DATA (one row per sample) and DATA1 (one row per
 // soil layer), keyed by data_no "1", "2", ...: creation, loading, saving and the removal of a stored layer.
-#include "frame/projecttables.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 

@@ -1,10 +1,10 @@
 #include "programs/kelpram/form.h"
 
-#include "frame/formbuild.h"
-#include "frame/generaldata.h"
-#include "frame/gridtable.h"
-#include "frame/materialsframe.h"
-#include "frame/statusbar.h"
+#include "frame/form/formbuild.h"
+#include "frame/form/generaldata.h"
+#include "frame/project/gridtable.h"
+#include "frame/pages/materialsframe.h"
+#include "frame/form/statusbar.h"
 #include "platform/grid.h"
 #include "platform/textnum.h"
 

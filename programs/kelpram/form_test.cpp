@@ -2,10 +2,10 @@
 // mouse, the proportional-limit pick and "Result"; the editor keys of both grids; save and reload.
 #include "programs/kelpram/form.h"
 
-#include "frame/formbuild.h"
-#include "frame/reporttesting.h"
-#include "frame/linepick.h"
-#include "frame/picturebox.h"
+#include "frame/form/formbuild.h"
+#include "frame/pages/reporttesting.h"
+#include "frame/graphs/linepick.h"
+#include "frame/graphs/picturebox.h"
 #include "programs/fixture.h"
 #include "programs/curveformtesting.h"
 #include "platform/recorder.h"

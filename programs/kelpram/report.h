@@ -2,11 +2,11 @@
 // The steel tension report: the data page ("Sample Data" and "Data Monitor", continued on "Data Monitor(Continue)"
 // pages) and one graph-and-summary page per specimen, each one routine on any surface, printed as one document or
 // drawn into the preview window.
-#include "frame/materialsframe.h"
-#include "frame/preview.h"
-#include "frame/smallpreview.h"
-#include "frame/samplegraph.h"
-#include "frame/samplepage.h"
+#include "frame/pages/materialsframe.h"
+#include "frame/pages/preview.h"
+#include "frame/pages/smallpreview.h"
+#include "frame/specimen/samplegraph.h"
+#include "frame/pages/samplepage.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/kelpram/calculation.h"

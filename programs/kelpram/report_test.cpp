@@ -2,7 +2,7 @@
 // the preview's page numbers, and the printed PDF read back with pdftotext.
 #include "programs/kelpram/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
 

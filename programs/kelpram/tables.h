@@ -1,8 +1,8 @@
 #pragma once
 // The steel tension program's tables in the project database: SAMPLE (three specimens), TEST (one row per reading,
 // 50 seeded) and RESULT (one row per specimen): creation, loading and saving.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/kelpram/calculation.h"

@@ -2,9 +2,9 @@
 // The main form of the field density program: general data, the mold boxes, the six readings grids with their
 // floating editors on three pages, the project file panel on "Database of Files", "Calculate", "Print Preview",
 // the hidden "Print Report" and the toolbar.
-#include "frame/celleditor.h"
-#include "frame/preview.h"
-#include "frame/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/pages/preview.h"
+#include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/marrowick/report.h"
 #include "programs/marrowick/tables.h"

@@ -1,6 +1,6 @@
 // The field density form: layout and seeded grids, the editors' moves per input block and the mouse band, a
 // hand-worked example typed through the editors and calculated, and load-save-load with Thai text and apostrophes.
-#include "frame/formbuild.h"
+#include "frame/form/formbuild.h"
 #include "programs/marrowick/form.h"
 
 #include "platform/grid.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The field density program's one report page: the soil frame "Field Density Test", the mold line and the six
 // tables of the readings grids, one routine for paper and for the preview picture.
-#include "frame/pageframe.h"
-#include "frame/preview.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
 #include "platform/printing.h"
 #include "programs/marrowick/calculation.h"
 

@@ -2,7 +2,7 @@
 // rules and unit places on paper and in the preview), the printed PDF read back, and the preview window.
 #include "programs/marrowick/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/printing.h"

@@ -2,8 +2,8 @@
 // The field density program's six tables in the project database: MASSSAND and DENSITYSAND (three
 // determinations each), MASSSOIL, VOLUME, WATER and SUMMARY (five test holes each); table row i is grid column i
 // and the table's data columns are the grid's rows 1, 2, ... in order. Creation, loading and saving.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "programs/marrowick/calculation.h"
 

@@ -1,11 +1,11 @@
 // The wood bending main form offscreen: typing both grids (the area on Right), "Plot Graph", the line drawn with
 // the mouse, "Load at P.L." fitting it, the pick, "Result", the beam selector, the failure sketches; save and reload.
-#include "frame/formbuild.h"
+#include "frame/form/formbuild.h"
 #include "programs/ospheld/form.h"
 
-#include "frame/linepick.h"
-#include "frame/picturebox.h"
-#include "frame/reporttesting.h"
+#include "frame/graphs/linepick.h"
+#include "frame/graphs/picturebox.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/recorder.h"
 #include "platform/database.h"
 #include "platform/grid.h"

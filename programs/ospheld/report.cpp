@@ -1,7 +1,7 @@
 #include "programs/ospheld/report.h"
 
-#include "frame/curvedsamplegraph.h"
-#include "frame/reportprint.h"
+#include "frame/specimen/curvedsamplegraph.h"
+#include "frame/pages/reportprint.h"
 
 namespace gv {
 

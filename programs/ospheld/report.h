@@ -2,11 +2,11 @@
 // The wood bending report: the data page ("Sample Data", "Pattern of Failure", "Data Monitor", continued on "Data
 // Monitor(Continue)" pages), printed alone, and one preview summary page per beam with its graph and its seven
 // stored results, each one routine on any surface.
-#include "frame/materialsframe.h"
-#include "frame/preview.h"
-#include "frame/smallpreview.h"
-#include "frame/samplegraph.h"
-#include "frame/samplepage.h"
+#include "frame/pages/materialsframe.h"
+#include "frame/pages/preview.h"
+#include "frame/pages/smallpreview.h"
+#include "frame/specimen/samplegraph.h"
+#include "frame/pages/samplepage.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/ospheld/calculation.h"

@@ -2,7 +2,7 @@
 // of 31, the beam summary pages with their own graph, stored results and one footer, and the printed PDF read back.
 #include "programs/ospheld/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
 #include "programs/pagelint.h"

@@ -1,8 +1,8 @@
 #include "programs/ospheld/tables.h"
 
-#include "frame/gridtable.h"
-#include "frame/projecttables.h"
-#include "frame/sampletables.h"
+#include "frame/project/gridtable.h"
+#include "frame/project/projecttables.h"
+#include "frame/project/sampletables.h"
 
 namespace gv {
 

@@ -2,8 +2,8 @@
 // The wood bending program's tables in the project database: RESULT (the three beams' sample data and pattern of
 // failure), RESULT1 (one row per reading, 50 seeded) and RESULT2 (one row of results per beam): creation, loading
 // and saving.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/ospheld/calculation.h"

@@ -2,9 +2,9 @@
 // The main form of the specific gravity program: general data, the flask calibration grid MSHCalibration with its
 // formula box and chart, the trials grid MSHSpecific, each grid with its floating editor, the project file panel,
 // "Calculate", "Print Preview" and the toolbar.
-#include "frame/celleditor.h"
-#include "frame/preview.h"
-#include "frame/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/pages/preview.h"
+#include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/pemberlin/report.h"
 #include "programs/pemberlin/tables.h"

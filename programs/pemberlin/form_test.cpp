@@ -3,8 +3,8 @@
 // reloading, and a reload resetting the formula, chart and "Calculate".
 #include "programs/pemberlin/form.h"
 
-#include "frame/connections.h"
-#include "frame/projectheader.h"
+#include "frame/project/connections.h"
+#include "frame/project/projectheader.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "programs/formtesting.h"

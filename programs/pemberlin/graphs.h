@@ -2,7 +2,7 @@
 // The flask calibration chart drawn as vectors onto any surface: the outer picture (grey, framed, weight and
 // temperature labels, axis captions) with the plot picture inside it (grid, points, fitted curve), so the report
 // page draws the same chart again.
-#include "frame/graphpicture.h"
+#include "frame/graphs/graphpicture.h"
 #include "platform/surface.h"
 #include "programs/pemberlin/calculation.h"
 

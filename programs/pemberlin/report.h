@@ -1,8 +1,8 @@
 #pragma once
 // The specific gravity program's one report page: the soil page frame, the "Calibration Data" table, the
 // calibration chart as vectors and the "Testing Data" table; one routine for paper and for the preview picture.
-#include "frame/pageframe.h"
-#include "frame/preview.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/pemberlin/calculation.h"

@@ -3,7 +3,7 @@
 // preview window from the main form.
 #include "programs/pemberlin/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/printing.h"

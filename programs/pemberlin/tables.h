@@ -1,8 +1,8 @@
 #pragma once
 // The specific gravity program's tables in the project database: CALIBRATION (seven flask calibration points)
 // and SPECIFIC (three trials, trial j in column j of its grid): creation, loading and saving.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/pemberlin/calculation.h"

@@ -1,6 +1,6 @@
 #include "programs/permeability/calculation.h"
 
-#include "frame/columnfit.h"
+#include "frame/project/columnfit.h"
 #include "platform/textnum.h"
 
 #include <array>

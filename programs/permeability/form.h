@@ -2,9 +2,9 @@
 // The main form of the permeability program: general data, the twelve sample boxes on "Soil Sample Data", the
 // constant-head grid MSHChead and the falling-head grid MSHFhead with their floating editors, the burette line and
 // the averages panels, the project file panel, "Calculate", "Print Preview" and the toolbar.
-#include "frame/celleditor.h"
-#include "frame/preview.h"
-#include "frame/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/pages/preview.h"
+#include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/permeability/report.h"
 #include "programs/permeability/tables.h"

@@ -4,9 +4,9 @@
 #include "programs/permeability/form.h"
 #include "programs/permeability/report.h"
 
-#include "frame/connections.h"
-#include "frame/projectheader.h"
-#include "frame/reporttesting.h"
+#include "frame/project/connections.h"
+#include "frame/project/projectheader.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "programs/formtesting.h"

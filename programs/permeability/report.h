@@ -1,8 +1,8 @@
 #pragma once
 // The permeability program's one report page: the soil page frame, the soil sample data, the constant-head table,
 // the variable-head table and the four averages; one routine for paper and for the preview picture.
-#include "frame/pageframe.h"
-#include "frame/preview.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/permeability/calculation.h"

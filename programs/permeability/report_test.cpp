@@ -3,7 +3,7 @@
 // with pdftotext; the hidden "Print Report" and the preview window from the main form.
 #include "programs/permeability/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/printing.h"

@@ -2,8 +2,8 @@
 // The permeability program's tables in the project database: SDATA (the sample row: twelve sample boxes, the
 // burette line and the four averages), CONSTANTH (ten constant-head readings) and FALLINGH (ten rows, of which the
 // eight falling-head readings are shown): creation, loading and saving.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/permeability/calculation.h"

@@ -2,9 +2,9 @@
 // The main form of the sieve analysis program: the sieve list and the readings grid MSHSieve with its floating
 // editor and the sample boxes on "Data Monitor Determination", the grain-size chart on "Particle Size
 // Distribution Curve", the project file panel, "Calculate", "Plot Graph", "Print Preview" and the toolbar.
-#include "frame/celleditor.h"
-#include "frame/preview.h"
-#include "frame/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/pages/preview.h"
+#include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/sieve/report.h"
 #include "programs/sieve/tables.h"

@@ -2,12 +2,12 @@
 // the picks to the landscape page 2 of the preview.
 #include "programs/sieve/form.h"
 
-#include "frame/grainsizechart.h"
-#include "frame/picturebox.h"
-#include "frame/reporttesting.h"
+#include "frame/graphs/grainsizechart.h"
+#include "frame/graphs/picturebox.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/recorder.h"
 #include "programs/fixture.h"
-#include "frame/testtoolbar.h"
+#include "frame/form/testtoolbar.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
 

@@ -1,7 +1,7 @@
 #include "programs/sieve/report.h"
 
-#include "frame/graphpicture.h"
-#include "frame/reportprint.h"
+#include "frame/graphs/graphpicture.h"
+#include "frame/pages/reportprint.h"
 #include "platform/textnum.h"
 
 #include <cmath>

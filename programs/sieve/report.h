@@ -2,9 +2,9 @@
 // The sieve analysis report: page 1, the data sheet under the soil page header (upright), and page 2, the
 // grain-size chart with the sieve points and the grading curve (landscape). Each page is one routine on any
 // surface, printed as one document or previewed one at a time.
-#include "frame/pageframe.h"
-#include "frame/preview.h"
-#include "frame/smallpreview.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
+#include "frame/pages/smallpreview.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/sieve/calculation.h"

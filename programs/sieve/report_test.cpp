@@ -2,7 +2,7 @@
 // PDF read back with pdftotext and pdfinfo.
 #include "programs/sieve/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "programs/pagelint.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The sieve program's table SIEVE (ten rows, keys " 1" to " 10", one per grid row) and the sieve columns of HEAD:
 // creation, loading and saving.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/sieve/calculation.h"

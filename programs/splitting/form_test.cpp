@@ -2,7 +2,7 @@
 // save and reload round trip with its refusals, and the printed page read back with pdftotext.
 #include "programs/splitting/form.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "programs/formtesting.h"
 #include "programs/splitting/calculation.h"
 

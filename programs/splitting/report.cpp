@@ -1,6 +1,6 @@
 #include "programs/splitting/report.h"
 
-#include "frame/reportprint.h"
+#include "frame/pages/reportprint.h"
 
 #include <algorithm>
 

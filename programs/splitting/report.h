@@ -2,7 +2,7 @@
 // The splitting program's report: the materials page header with its titles and, below it, the table of specimens
 // as the grid shows it; one routine for paper and preview. A table that would need less than 7 point continues on
 // following pages under the short page header.
-#include "frame/bricksheet.h"
+#include "frame/pages/bricksheet.h"
 
 #include <QDate>
 #include <functional>

@@ -2,7 +2,7 @@
 // the footer, and a longer one continued on following pages.
 #include "programs/splitting/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/recorder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "programs/splitting/tables.h"
 
-#include "frame/sampletables.h"
+#include "frame/project/sampletables.h"
 
 namespace gv {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The splitting program's table RESULT in the project database: one row per specimen, 50 seeded; loaded up to the
 // first all-blank row, saved with the general data as one transaction.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/splitting/calculation.h"

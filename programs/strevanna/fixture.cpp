@@ -1,7 +1,7 @@
 // The brick compression fixture projects, areas and compressions computed: 50 specimens of both brick types, and a
 // laboratory's largest realistic project of 60 engineering bricks broken at up to three quarters of a meganewton.
 #include "programs/fixture.h"
-#include "frame/bricksheet.h"
+#include "frame/pages/bricksheet.h"
 #include "platform/textnum.h"
 #include "programs/strevanna/tables.h"
 

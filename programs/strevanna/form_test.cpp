@@ -3,7 +3,7 @@
 // back with pdftotext.
 #include "programs/strevanna/form.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "programs/formtesting.h"
 #include "programs/strevanna/calculation.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The brick compression program's one report page: the materials page header with its titles, the rows of brick
 // type 1 then type 2, and the average compression of each type; one routine for paper and preview.
-#include "frame/bricksheet.h"
+#include "frame/pages/bricksheet.h"
 
 #include <QDate>
 

@@ -2,8 +2,8 @@
 // The main form of the bearing ratio program: general data, the test data and type of test, the water content,
 // compaction, swell and penetration grids (the last two under header grids with the mold numbers) with their
 // floating editors, the two graphs, the results with the design value, the project file panel and the toolbar.
-#include "frame/celleditor.h"
-#include "frame/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/form/testform.h"
 #include "programs/tamsel/calculation.h"
 #include "programs/tamsel/graphs.h"
 #include "programs/tamsel/report.h"

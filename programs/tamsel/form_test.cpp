@@ -4,8 +4,8 @@
 // longer be built, and a reopened project previewing its results without Calculate or Plot Graph.
 #include "programs/tamsel/form.h"
 
-#include "frame/picturebox.h"
-#include "frame/reporttesting.h"
+#include "frame/graphs/picturebox.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"

@@ -2,7 +2,7 @@
 // markers and curves on the plot.
 #include "programs/tamsel/graphs.h"
 
-#include "frame/emptygraph.h"
+#include "frame/graphs/emptygraph.h"
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
 #include "tools/spline.h"

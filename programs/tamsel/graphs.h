@@ -2,7 +2,7 @@
 // The two graphs of "Plot Graph", drawn as vectors onto any surface: stress against penetration of the three
 // molds, and bearing ratio against dry density with a natural spline through each set of three points. The form's
 // pictures and the penetration page draw them with the same routines.
-#include "frame/graphpicture.h"
+#include "frame/graphs/graphpicture.h"
 #include "platform/surface.h"
 #include "platform/texttable.h"
 #include "programs/tamsel/calculation.h"

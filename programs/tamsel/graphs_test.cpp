@@ -3,7 +3,7 @@
 // test, molds of equal dry density, dry densities not yet known, an appended empty row).
 #include "programs/tamsel/graphs.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/recorder.h"
 #include "programs/pagelint.h"
 

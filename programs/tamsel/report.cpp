@@ -1,7 +1,7 @@
 #include "programs/tamsel/report.h"
 
-#include "frame/shortheaderoptions.h"
-#include "frame/reportprint.h"
+#include "frame/pages/shortheaderoptions.h"
+#include "frame/pages/reportprint.h"
 #include "platform/textnum.h"
 
 namespace gv {

@@ -2,9 +2,9 @@
 // The bearing ratio report: page 1 (page frame with general data, the test data and the water content, compaction
 // and swell tables), page 2 (short frame, results block and summary table) and page 3 (short frame, penetration
 // table and both graphs), each one routine on any surface, printed as one document or previewed one at a time.
-#include "frame/pageframe.h"
-#include "frame/preview.h"
-#include "frame/smallpreview.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
+#include "frame/pages/smallpreview.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/tamsel/calculation.h"

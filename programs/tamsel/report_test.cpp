@@ -3,7 +3,7 @@
 // and weights, the printed PDF read back with pdftotext, and the preview toolbar from the main form.
 #include "programs/tamsel/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/textnum.h"

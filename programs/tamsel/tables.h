@@ -2,7 +2,7 @@
 // The bearing ratio program's tables in the project database: GENDATA (the test data boxes), WATER (six
 // containers), COMPACTION (six mold columns), SWELL (five readings) and PENETRATE (the penetration readings):
 // creation, loading and saving.
-#include "frame/projecttables.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/tamsel/calculation.h"

@@ -2,12 +2,12 @@
 
 #include <QFontMetrics>
 
-#include "frame/formbuild.h"
-#include "frame/generaldata.h"
-#include "frame/gridhandlers.h"
-#include "frame/gridtable.h"
-#include "frame/materialsframe.h"
-#include "frame/statusbar.h"
+#include "frame/form/formbuild.h"
+#include "frame/form/generaldata.h"
+#include "frame/entry/gridhandlers.h"
+#include "frame/project/gridtable.h"
+#include "frame/pages/materialsframe.h"
+#include "frame/form/statusbar.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"

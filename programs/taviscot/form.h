@@ -2,9 +2,9 @@
 // The main form of the wood moisture program: general data, the readings grid MSHMoisture with its floating editor,
 // the results grid MSHCalculate, the project file panel on "Database of Files", "Calculate", "Print Preview" and
 // the toolbar.
-#include "frame/celleditor.h"
-#include "frame/preview.h"
-#include "frame/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/pages/preview.h"
+#include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/taviscot/report.h"
 #include "programs/taviscot/tables.h"

@@ -2,8 +2,8 @@
 // The wood moisture program's report: the materials page frame, the "Moisture Content Data" table and the "Result
 // of Calculation" table closed by its "Average" row, one routine for paper and for the preview picture. Tables too
 // long for the first page continue on following pages under the short page header, in the same size.
-#include "frame/materialsframe.h"
-#include "frame/preview.h"
+#include "frame/pages/materialsframe.h"
+#include "frame/pages/preview.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/taviscot/calculation.h"

@@ -2,7 +2,7 @@
 // the smaller font of a long table, and the printed page read back with pdftotext.
 #include "programs/taviscot/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 
 #include <QFileInfo>

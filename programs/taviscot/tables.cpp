@@ -1,6 +1,6 @@
 #include "programs/taviscot/tables.h"
 
-#include "frame/projecttables.h"
+#include "frame/project/projecttables.h"
 
 namespace gv {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The wood moisture program's tables in the project database: DATA (one row of readings per specimen) and RESULT
 // (one row of results per specimen), 50 rows seeded each: creation, loading and saving.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/taviscot/calculation.h"

@@ -1,6 +1,6 @@
 #include "programs/triaxial/calculation.h"
 
-#include "frame/columnfit.h"
+#include "frame/project/columnfit.h"
 #include "platform/textnum.h"
 #include "tools/linefit.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // The main form of the triaxial program: general data, three specimens with their readings grids,
 // results, graphs, the project file panel and the toolbar.
-#include "frame/celleditor.h"
-#include "frame/helpwindow.h"
-#include "frame/testform.h"
-#include "frame/projectheader.h"
+#include "frame/entry/celleditor.h"
+#include "frame/form/helpwindow.h"
+#include "frame/form/testform.h"
+#include "frame/project/projectheader.h"
 #include "platform/database.h"
 #include "programs/triaxial/calculation.h"
 #include "programs/triaxial/report.h"

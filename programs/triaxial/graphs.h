@@ -1,7 +1,7 @@
 #pragma once
 // The three graphs of the triaxial test (deviator stress, stress path, Mohr circles), drawn as vectors onto any
 // surface: each graph is an outer picture (frame, labels, captions) with a plot picture (grid, data) inside it.
-#include "frame/graphpicture.h"
+#include "frame/graphs/graphpicture.h"
 #include "platform/surface.h"
 #include "platform/texttable.h"
 #include "programs/triaxial/calculation.h"

@@ -1,6 +1,6 @@
 #include "programs/triaxial/graphs.h"
 
-#include "frame/graphpicture.h"
+#include "frame/graphs/graphpicture.h"
 #include "platform/recorder.h"
 
 #include <QImage>

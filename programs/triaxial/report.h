@@ -1,8 +1,8 @@
 #pragma once
 // The triaxial report: the data sheets of the three specimens with their continuation sheets and the summary page,
 // each one routine on any surface, printed as one document or drawn into the preview window.
-#include "frame/pageframe.h"
-#include "frame/preview.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
 #include "platform/printing.h"
 #include "programs/triaxial/calculation.h"
 #include "programs/triaxial/graphs.h"

@@ -1,7 +1,7 @@
 #include "programs/triaxial/report.h"
 
-#include "frame/brands.h"
-#include "frame/reporttesting.h"
+#include "frame/project/brands.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "programs/handtesting.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The triaxial program's own tables in the project database: DATA (three specimens) and TEST1 to TEST3
 // (the readings of each specimen), their creation, loading and saving.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/triaxial/calculation.h"

@@ -2,9 +2,9 @@
 // The main form of the unconfined compression program: general data, a tab per specimen (proving ring boxes,
 // sample grid and readings grid with their floating editors), the graph tab with the seven result boxes, the
 // project file panel, "Calculate", "Print Preview", the hidden "Print Report" and the toolbar.
-#include "frame/celleditor.h"
-#include "frame/preview.h"
-#include "frame/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/pages/preview.h"
+#include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/unconfined/calculation.h"
 #include "programs/unconfined/report.h"

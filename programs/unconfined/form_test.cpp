@@ -3,7 +3,7 @@
 // "Plot Graph", and a save and reload that keeps every reading and shows the curve without Plot Graph.
 #include "programs/unconfined/form.h"
 
-#include "frame/formbuild.h"
+#include "frame/form/formbuild.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"

@@ -1,6 +1,6 @@
 #include "programs/unconfined/graphs.h"
 
-#include "frame/emptygraph.h"
+#include "frame/graphs/emptygraph.h"
 #include "platform/textnum.h"
 
 namespace gv {

@@ -2,7 +2,7 @@
 // The stress-strain graph of "Plot Graph" drawn as vectors onto any surface: axis numbers and captions on the
 // outer picture; grid, reading points and spline curves on the plot. The form's picture and the results page
 // draw it with the same routine.
-#include "frame/graphpicture.h"
+#include "frame/graphs/graphpicture.h"
 #include "platform/surface.h"
 #include "programs/unconfined/calculation.h"
 

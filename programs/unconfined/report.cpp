@@ -1,7 +1,7 @@
 #include "programs/unconfined/report.h"
 
-#include "frame/shortheaderoptions.h"
-#include "frame/reportprint.h"
+#include "frame/pages/shortheaderoptions.h"
+#include "frame/pages/reportprint.h"
 #include "platform/textnum.h"
 #include "programs/unconfined/graphs.h"
 

@@ -2,9 +2,9 @@
 // The unconfined compression report: a sheet per specimen (ring, sample data and readings, on paper with
 // continuation pages) and the results page (short frame, results table, the graph as vectors), each one routine
 // on any surface, printed as one document or previewed one page at a time.
-#include "frame/pageframe.h"
-#include "frame/preview.h"
-#include "frame/smallpreview.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
+#include "frame/pages/smallpreview.h"
 #include "platform/printing.h"
 #include "programs/unconfined/calculation.h"
 #include "programs/unconfined/tables.h"

@@ -4,7 +4,7 @@
 // rule and page menu from the main form.
 #include "programs/unconfined/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
 #include "programs/unconfined/form.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The unconfined compression program's tables in the project database: UNDISTURBED and UNDISTURBED1 (ring and
 // sample data of each specimen), UNCONFINED and UNCONFINED1 (the readings) and RESULT: creation, loading, saving.
-#include "frame/projecttables.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/unconfined/calculation.h"

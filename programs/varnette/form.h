@@ -2,8 +2,8 @@
 // The main form of the consistency limits program: general data, the liquid, plastic and shrinkage limit grids
 // with their floating editors, the flow-curve pictures with the result boxes, the project file panel and the
 // toolbar.
-#include "frame/celleditor.h"
-#include "frame/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/form/testform.h"
 #include "programs/varnette/calculation.h"
 #include "programs/varnette/report.h"
 #include "programs/varnette/tables.h"

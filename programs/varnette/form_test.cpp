@@ -2,8 +2,8 @@
 // editors with "Calculate" and "Plot Graph", saving and reloading, a refused save and a project switch.
 #include "programs/varnette/form.h"
 
-#include "frame/picturebox.h"
-#include "frame/reporttesting.h"
+#include "frame/graphs/picturebox.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "programs/formtesting.h"

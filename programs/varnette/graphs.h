@@ -2,7 +2,7 @@
 // The flow curve drawn as vectors onto any surface: the outer picture (grey, framed, blow and water-content
 // numbers, the 25 and "LL" marks, axis titles) with the plot picture inside it (grid, trial points, fitted flow
 // line, liquid-limit lines), scaled into a target rectangle so report page 1 draws the same graph again.
-#include "frame/graphpicture.h"
+#include "frame/graphs/graphpicture.h"
 #include "platform/surface.h"
 #include "programs/varnette/calculation.h"
 

@@ -1,6 +1,6 @@
 #include "programs/varnette/report.h"
 
-#include "frame/reportprint.h"
+#include "frame/pages/reportprint.h"
 #include "platform/textnum.h"
 #include "programs/varnette/graphs.h"
 

@@ -2,9 +2,9 @@
 // The consistency limits report: page 1 (page frame with general data, the liquid and plastic limit tables and the
 // flow curve) and page 2 (a short page frame, the shrinkage limit table and the summary of testing), each one
 // routine on any surface, printed as one document or drawn into the preview window one page at a time.
-#include "frame/pageframe.h"
-#include "frame/preview.h"
-#include "frame/smallpreview.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
+#include "frame/pages/smallpreview.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/varnette/calculation.h"

@@ -5,7 +5,7 @@
 #include "platform/recorder.h"
 #include "programs/varnette/graphs.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "programs/varnette/form.h"

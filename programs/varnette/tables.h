@@ -1,8 +1,8 @@
 #pragma once
 // The consistency limits program's tables in the project database: LIQUID, PLASTIC and SHRINKAGE (five trials
 // each, one table row per grid column) and RESULT (one row: the natural water content and the six results).
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/varnette/calculation.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The main form of the direct shear program: general data, proving ring and type of test, the sample-data
 // and readings grids with their floating editors, the three graphs, the project file panel and the toolbar.
-#include "frame/testform.h"
-#include "frame/celleditor.h"
-#include "frame/helpwindow.h"
+#include "frame/form/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/form/helpwindow.h"
 #include "platform/database.h"
 #include "programs/vornash/calculation.h"
 #include "programs/vornash/report.h"

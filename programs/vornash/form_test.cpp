@@ -4,10 +4,10 @@
 
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
-#include "frame/formbuild.h"
-#include "frame/connections.h"
-#include "frame/picturebox.h"
-#include "frame/projectheader.h"
+#include "frame/form/formbuild.h"
+#include "frame/project/connections.h"
+#include "frame/graphs/picturebox.h"
+#include "frame/project/projectheader.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 

@@ -2,7 +2,7 @@
 // The three graphs of the direct shear test (shear stress, failure envelope, vertical displacement), drawn as
 // vectors onto any surface: each graph is an outer picture (frame, labels, captions) with a plot picture
 // (grid and data) inside it, scaled into any target rectangle so the report can draw them again.
-#include "frame/graphpicture.h"
+#include "frame/graphs/graphpicture.h"
 #include "platform/surface.h"
 #include "platform/texttable.h"
 #include "programs/vornash/calculation.h"

@@ -3,7 +3,7 @@
 #include "programs/vornash/testgrids.h"
 #include "programs/vornash/graphs.h"
 
-#include "frame/graphpicture.h"
+#include "frame/graphs/graphpicture.h"
 #include "platform/recorder.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "programs/vornash/report.h"
 
-#include "frame/reportprint.h"
+#include "frame/pages/reportprint.h"
 #include "platform/textnum.h"
 #include "programs/vornash/graphs.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The direct shear report: the data sheet with the readings table and its continuation pages, the graphs page and
 // the results page, each one routine on any surface, printed as one document or drawn into the preview window.
-#include "frame/pageframe.h"
-#include "frame/preview.h"
-#include "frame/smallpreview.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
+#include "frame/pages/smallpreview.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 #include "programs/vornash/calculation.h"

@@ -2,7 +2,7 @@
 // pages, the printed PDF read back with pdftotext, and the preview's small toolbar through the main form.
 #include "programs/vornash/report.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"

@@ -1,7 +1,7 @@
 #include "programs/vornash/tables.h"
 
-#include "frame/gridtable.h"
-#include "frame/projecttables.h"
+#include "frame/project/gridtable.h"
+#include "frame/project/projecttables.h"
 #include "platform/textnum.h"
 
 namespace gv {

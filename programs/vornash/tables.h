@@ -1,8 +1,8 @@
 #pragma once
 // The direct shear program's tables in the project database: SPECIMEN (sample and proving ring), SPECIMEN1
 // (the three specimens) and PENETRATION (the readings side by side): creation, loading and saving.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/vornash/calculation.h"

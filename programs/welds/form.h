@@ -2,10 +2,10 @@
 // The main form of the weld tension program: general data, the grid MSHWelds of the three specimens (one column
 // each) with its floating editor and the pick list on the welding and failure rows, "Calculate", the file panel,
 // the one-page report in the preview.
-#include "frame/celleditor.h"
-#include "frame/picklist.h"
-#include "frame/preview.h"
-#include "frame/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/entry/picklist.h"
+#include "frame/pages/preview.h"
+#include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/welds/report.h"
 

@@ -2,13 +2,13 @@
 // rows, "Calculate", the save and reload round trip, and the printed page read back with pdftotext.
 #include "programs/welds/form.h"
 
-#include "frame/reporttesting.h"
+#include "frame/pages/reporttesting.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
-#include "frame/formbuild.h"
+#include "frame/form/formbuild.h"
 #include "programs/welds/calculation.h"
 #include "programs/welds/shapes.h"
-#include "frame/picturebox.h"
+#include "frame/graphs/picturebox.h"
 #include "platform/recorder.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "programs/welds/report.h"
 
-#include "frame/reportprint.h"
+#include "frame/pages/reportprint.h"
 #include "programs/welds/tables.h"
 
 namespace gv {

@@ -1,7 +1,7 @@
 #pragma once
 // The weld program's one report page: the materials page header with its titles and the "Tensile Strength
 // Determination" table of the three specimens, printed as the grid shows them; one routine for paper and preview.
-#include "frame/materialsframe.h"
+#include "frame/pages/materialsframe.h"
 #include "platform/surface.h"
 #include "platform/texttable.h"
 #include "programs/welds/calculation.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The weld program's table RESULT1 in the project database: one row per specimen, all three always loaded and
 // saved, with the general data as one transaction.
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/welds/calculation.h"

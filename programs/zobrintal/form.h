@@ -2,9 +2,9 @@
 // The main form of the light dynamic probing program: general data, the blow-count grid under its header grid
 // with its floating editor, the probing log (header strip over the scrolled log picture), the results grid, the
 // average box, "Graphic", "Calculate", "Print Preview", the project file panel and the toolbar.
-#include "frame/celleditor.h"
-#include "frame/preview.h"
-#include "frame/testform.h"
+#include "frame/entry/celleditor.h"
+#include "frame/pages/preview.h"
+#include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/zobrintal/report.h"
 #include "programs/zobrintal/tables.h"

@@ -2,8 +2,8 @@
 // of the 30 rows, and a whole run typed through the editor to the preview's second page.
 #include "programs/zobrintal/form.h"
 
-#include "frame/logpicture.h"
-#include "frame/picturebox.h"
+#include "frame/graphs/logpicture.h"
+#include "frame/graphs/picturebox.h"
 #include "platform/grid.h"
 #include "platform/recorder.h"
 #include "programs/fixture.h"

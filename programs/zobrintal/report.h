@@ -2,8 +2,8 @@
 // The probing report: page 1 (the soil page frame over the results table and the average box) and page 2 (the
 // short page header over the log pictures), printed as one document or previewed page by page. Each page is one
 // routine on any surface; printed and previewed pages differ only in the listed points.
-#include "frame/pageframe.h"
-#include "frame/preview.h"
+#include "frame/pages/pageframe.h"
+#include "frame/pages/preview.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"
 

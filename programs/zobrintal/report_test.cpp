@@ -2,8 +2,8 @@
 // form's scroll position left out, and the printed PDF read back with pdftotext.
 #include "programs/zobrintal/report.h"
 
-#include "frame/logpicture.h"
-#include "frame/reporttesting.h"
+#include "frame/graphs/logpicture.h"
+#include "frame/pages/reporttesting.h"
 #include "programs/formtesting.h"
 #include "programs/zobrintal/form.h"
 #include "programs/zobrintal/probinglog.h"

@@ -1,6 +1,6 @@
 #include "programs/zobrintal/tables.h"
 
-#include "frame/projecttables.h"
+#include "frame/project/projecttables.h"
 #include "programs/zobrintal/calculation.h"
 
 namespace gv {

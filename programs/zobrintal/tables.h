@@ -1,8 +1,8 @@
 #pragma once
 // The probing program's table DATA in the project database: one row per 0.2 m layer keyed " 1" .. " 50", the
 // blows per 20 cm and the soil description; the grid shows and saves rows " 1" .. " 30".
-#include "frame/projectheader.h"
-#include "frame/projecttables.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
 

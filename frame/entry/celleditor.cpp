@@ -1,0 +1,495 @@
+#include "frame/entry/celleditor.h"
+
+#include "frame/form/formbuild.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/textnum.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace gv {
+
+long long bandEdge(const ReadingsGrid &grid, const GridBandLimit &limit)
+{
+    const bool across = limit.axis == GridAxis::X;
+    auto size = [&](int line) -> long long { return across ? grid.colWidth(line) : grid.rowHeight(line); };
+    long long edge = 0;
+    switch (limit.measure) {
+    case GridBandLimit::Measure::CurrentCell:
+        edge = limit.cells * size(across ? grid.col() : grid.row());
+        break;
+    case GridBandLimit::Measure::Line:
+        edge = limit.cells * size(limit.line);
+        break;
+    case GridBandLimit::Measure::LineEnd:
+        for (int line = 0; line <= limit.line; ++line)
+            edge += size(line);
+        break;
+    }
+    return edge + limit.offset;
+}
+
+bool insideBand(const ReadingsGrid &grid, const GridMouseBand &band, double xTwips, double yTwips)
+{
+    for (const GridBandLimit &limit : band) {
+        const double at = limit.axis == GridAxis::X ? xTwips : yTwips;
+        const double edge = double(bandEdge(grid, limit));
+        if (limit.beyond ? !(at > edge) : !(at < edge))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The texts of rows 0 to rows - 1 of a column, each once, joined: a column's heading over one or more rows.
+QString headingText(const ReadingsGrid &grid, int rows, int col)
+{
+    QStringList parts;
+    for (int r = 0; r < rows; ++r) {
+        const QString part = grid.textMatrix(r, col).simplified();
+        if (!part.isEmpty() && !parts.contains(part))
+            parts << part;
+    }
+    return parts.join(u' ');
+}
+
+} // namespace
+
+GridCellEditor::GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const GridInputBlock &block,
+                               const QString &editorName)
+    : QObject(grid), m_grid(grid), m_flags(flags), m_block(block), m_editor(new QLineEdit(grid->viewport()))
+{
+    m_editor->setObjectName(editorName);
+    m_editor->setProperty("gvCellEditor", true);
+    m_editor->setFrame(false);
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+    replaceBlanksOnTyping(m_editor);
+    replaceOnArrival(m_editor, true);
+    if (m_block.inputColumns.isEmpty())
+        for (int c = 0; c < grid->cols(); ++c)
+            m_block.inputColumns << c;
+    // Connected before any enter-cell handler of the program, so the limit is set before the text arrives.
+    connect(grid, &ReadingsGrid::enterCell, this, &GridCellEditor::applyCellWidth);
+    connect(grid, &ReadingsGrid::mouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { gridPressed(x, y); });
+    connect(grid, &ReadingsGrid::scrolled, this, &GridCellEditor::followScroll);
+}
+
+void GridCellEditor::followScroll()
+{
+    if (m_editor->isHidden() || m_editorRow < 0 || m_editorRow >= m_grid->rows() || m_editorCol >= m_grid->cols())
+        return;
+    // Out of view the editor keeps the focus; the next key brings its cell back into view under it.
+    if (!m_grid->cellShown(m_editorRow, m_editorCol)) {
+        m_editor->move(-m_editor->width() - 8, -m_editor->height() - 8);
+        return;
+    }
+    const QRect cell = m_grid->cellGeometry(m_editorRow, m_editorCol).translated(-m_grid->viewport()->pos());
+    m_editor->setGeometry(cell);
+}
+
+void GridCellEditor::applyCellWidth()
+{
+    const int row = m_grid->row(), col = m_grid->col();
+    limitBoxLength(m_editor, m_block.cellWidth ? m_block.cellWidth(row, col) : 0);
+    setBoxCaption(m_editor, cellCaption(row, col));
+}
+
+QString GridCellEditor::cellCaption(int row, int col) const
+{
+    if (m_block.cellCaption)
+        return m_block.cellCaption(row, col);
+    // A row caption that is only a number counts the trials: the column's caption names the field then.
+    if (m_grid->fixedCols() > 0 && col >= m_grid->fixedCols()) {
+        const QString caption = m_grid->textMatrix(row, 0).simplified();
+        if (!caption.isEmpty() && !strictNumber(caption))
+            return caption;
+    }
+    // Some grids keep their row captions in ordinary cells that take no input: the nearest one to the left.
+    if (m_grid->fixedCols() == 0)
+        for (int c = col - 1; c >= 0; --c)
+            if (!m_block.inputColumns.contains(c)) {
+                const QString caption = m_grid->textMatrix(row, c).simplified();
+                if (!caption.isEmpty() && !strictNumber(caption))
+                    return caption;
+                break;
+            }
+    if (m_grid->fixedRows() > 0 && row >= m_grid->fixedRows()) {
+        const QString caption = headingText(*m_grid, m_grid->fixedRows(), col);
+        if (!caption.isEmpty())
+            return caption;
+    }
+    // A heading grid of its own just above the readings grid, column for column.
+    const ReadingsGrid *heading = nullptr;
+    if (QWidget *parent = m_grid->parentWidget())
+        for (const ReadingsGrid *g : parent->findChildren<ReadingsGrid *>(QString(), Qt::FindDirectChildrenOnly))
+            // Above the grid, or laid over its top rows.
+            if (g != m_grid && g->cols() == m_grid->cols() && g->geometry().top() <= m_grid->geometry().top() + 2 &&
+                g->geometry().bottom() < m_grid->geometry().bottom() &&
+                (!heading || g->geometry().bottom() > heading->geometry().bottom()))
+                heading = g;
+    const QString caption = heading ? headingText(*heading, heading->rows(), col) : QString();
+    return caption.isEmpty() ? boxCaption(m_grid) : caption;
+}
+
+void GridCellEditor::loadCurrentCell()
+{
+    applyCellWidth();
+    m_editor->setText(m_grid->text());
+    markArrival(m_editor);
+}
+
+bool GridCellEditor::hasPendingText() const { return !m_editor->isHidden() && m_editor->isModified(); }
+
+void GridCellEditor::storePendingText()
+{
+    if (!hasPendingText())
+        return;
+    const int row = m_grid->row(), col = m_grid->col();
+    // The text belongs to the cell the editor stands over, wherever the grid's current cell went since.
+    if (m_editorRow >= 0 && (row != m_editorRow || col != m_editorCol)) {
+        const QString typed = m_editor->text();
+        m_grid->setRow(m_editorRow);
+        m_grid->setCol(m_editorCol);
+        m_editor->setText(typed);
+    }
+    storeText();
+}
+
+bool GridCellEditor::isInputCell(int row, int col) const
+{
+    if (!m_block.inputColumns.contains(col) || row < m_block.firstRow || row > lastRow())
+        return false;
+    return m_block.inputRows.isEmpty() || m_block.inputRows.contains(row);
+}
+
+void GridCellEditor::setMouseBand(const GridMouseBand &band) { m_band = band; }
+
+bool GridCellEditor::gridPressed(double xTwips, double yTwips)
+{
+    if (m_band)
+        m_flags.MouseEntry = true;
+    const bool entering = !m_flags.EditStopped && !m_editor->isHidden();
+    const bool inBand = !m_band || insideBand(*m_grid, *m_band, xTwips, yTwips);
+    // A press outside the band, or on a cell that takes no input, leaves the editor where it stands: the current
+    // cell goes back under it, so typing never reaches another cell than the one the user sees it over.
+    if (entering && m_editorRow >= 0 && (!inBand || !isInputCell(m_grid->row(), m_grid->col()))) {
+        m_grid->setRow(m_editorRow);
+        m_grid->setCol(m_editorCol);
+        reload();
+        return false;
+    }
+    if (!inBand || (!m_band && !entering))
+        return false;
+    loadCurrentCell();
+    PlaceCellEditor();
+    return entering;
+}
+
+int GridCellEditor::lastRow() const
+{
+    const int last = m_grid->rows() - 1;
+    return m_block.lastRow < 0 ? last : std::min(m_block.lastRow, last);
+}
+
+int GridCellEditor::inputRowAbove(int row) const
+{
+    if (m_block.inputRows.isEmpty())
+        return row > m_block.firstRow ? row - 1 : -1;
+    int above = -1;
+    for (int r : m_block.inputRows)
+        if (r < row && r >= m_block.firstRow)
+            above = r;
+    return above;
+}
+
+int GridCellEditor::inputRowBelow(int row) const
+{
+    if (m_block.inputRows.isEmpty())
+        return row < lastRow() ? row + 1 : -1;
+    for (int r : m_block.inputRows)
+        if (r > row && r <= lastRow())
+            return r;
+    return -1;
+}
+
+void GridCellEditor::PlaceCellEditor()
+{
+    // A hidden editor cannot take the focus; showing it is the job of "Input Data".
+    if (m_flags.EditStopped || m_editor->isHidden())
+        return;
+    // Reading the cell rectangle scrolls the cell into view first.
+    const int left = m_grid->cellLeft(), top = m_grid->cellTop();
+    const int width = m_grid->cellWidth(), height = m_grid->cellHeight();
+    const int tp = ReadingsGrid::TwipsPerPixel;
+    m_editor->setGeometry(left / tp, top / tp, width / tp, height / tp);
+    m_editorRow = m_grid->row();
+    m_editorCol = m_grid->col();
+    m_editor->raise();
+    m_editor->setFocus();
+}
+
+void GridCellEditor::BeginGridEntry()
+{
+    m_flags.EditStopped = false;
+    m_flags.MouseEntry = false;
+    m_flags.EditActive = true;
+    m_grid->setCol(m_block.startCol);
+    m_grid->setRow(m_block.startRow);
+    loadCurrentCell();
+    m_editor->show();
+    PlaceCellEditor();
+}
+
+void GridCellEditor::EndGridEntry()
+{
+    m_flags.EditActive = false;
+    m_flags.EditStopped = true;
+    m_editor->hide();
+    m_grid->setCol(m_block.parkCol);
+    m_grid->setRow(m_block.parkRow);
+}
+
+void GridCellEditor::reload()
+{
+    loadCurrentCell();
+    PlaceCellEditor();
+}
+
+bool GridCellEditor::GridEditorKeyDown(int key)
+{
+    const QList<int> &inputs = m_block.inputColumns;
+    const int col = m_grid->col();
+    const int at = int(inputs.indexOf(col));
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const bool up = key == Qt::Key_Up;
+        const int target = up ? inputRowAbove(m_grid->row()) : inputRowBelow(m_grid->row());
+        if (target >= 0) {
+            m_grid->setRow(target);
+            reload();
+        } else if (up ? m_block.upAtFirstReloads : m_block.downAtLastReloads) {
+            reload();
+        } else {
+            PlaceCellEditor();
+        }
+        return true;
+    }
+    case Qt::Key_Left: {
+        // The previous input column (off the input columns as the block says); no move reloads or keeps typing.
+        int target = col;
+        if (at > 0) {
+            target = inputs[at - 1];
+        } else if (at < 0 && m_block.offInputMove == OffInputMove::NearestInput) {
+            for (int c : inputs)
+                if (c < col)
+                    target = c;
+        } else if (at < 0 && m_block.offInputMove == OffInputMove::OneColumn && col > 0) {
+            target = col - 1;
+        }
+        if (target == col && !m_block.leftAtFirstReloads) {
+            PlaceCellEditor();
+            return true;
+        }
+        m_grid->setCol(target);
+        reload();
+        return true;
+    }
+    case Qt::Key_Right: {
+        if (m_block.beforeRight)
+            m_block.beforeRight(m_grid->row(), col);
+        if (m_block.rightStaysBelowLastRow && m_grid->row() > lastRow()) {
+            reload();
+            return true;
+        }
+        int next = -1;
+        for (int c : inputs)
+            if (c > col) {
+                next = c;
+                break;
+            }
+        if (at < 0 && m_block.offInputMove != OffInputMove::NearestInput) {
+            if (m_block.offInputMove == OffInputMove::OneColumn && next >= 0)
+                m_grid->setCol(col + 1);
+            reload();
+            return true;
+        }
+        const int below = inputRowBelow(m_grid->row());
+        if (next >= 0) {
+            m_grid->setCol(next);
+        } else if (below >= 0) {
+            m_grid->setRow(below);
+            m_grid->setCol(m_block.wrapColumn >= 0 ? m_block.wrapColumn : inputs.value(0));
+        } else if (m_block.appendAtEnd && m_block.maxRows >= 0 && m_grid->rows() >= m_block.maxRows) {
+            // A row past the last key that fits could never be saved: say so rather than append it.
+            Messages::show(m_editor, QStringLiteral("Warning"),
+                           QStringLiteral("No more rows can be added: at most %1 rows of readings can be saved.")
+                               .arg(m_block.maxRows - m_block.firstRow),
+                           Messages::Icon::Exclamation);
+            PlaceCellEditor();
+            return true;
+        } else if (m_block.appendAtEnd) {
+            const int row = m_grid->rows();
+            m_grid->setRows(row + 1);
+            m_grid->setRow(row);
+            for (int c : m_block.markedColumns)
+                m_grid->setCellBackColor(row, c, m_block.markColor);
+            m_grid->setCol(m_block.wrapColumn >= 0 ? m_block.wrapColumn : inputs.value(0));
+            emit rowAppended(row);
+        } else if (m_block.endRightRow >= 0 && m_block.endRightCol >= 0) {
+            m_grid->setRow(m_block.endRightRow);
+            m_grid->setCol(m_block.endRightCol);
+        }
+        reload();
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (storeText())
+            PlaceCellEditor();
+        else
+            reload();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        tabKey(key == Qt::Key_Backtab);
+        return true;
+    case Qt::Key_Escape:
+        // Typing is cancelled first; Esc on the stored text ends entry.
+        if (m_editor->isModified())
+            reload();
+        else
+            emit escapedAtStored();
+        return true;
+    default:
+        PlaceCellEditor();
+        return false;
+    }
+}
+
+void GridCellEditor::tabKey(bool back)
+{
+    if (!storeText()) {
+        reload();
+        return;
+    }
+    if (!back) {
+        GridEditorKeyDown(Qt::Key_Right);
+        return;
+    }
+    const QList<int> &inputs = m_block.inputColumns;
+    const int col = m_grid->col();
+    const int at = int(inputs.indexOf(col));
+    int before = -1;
+    for (int c : inputs)
+        if (c < col)
+            before = c;
+    if (at != 0 && before >= 0) {
+        m_grid->setCol(before);
+    } else if (const int above = inputRowAbove(m_grid->row()); above >= 0 && !inputs.isEmpty()) {
+        m_grid->setRow(above);
+        m_grid->setCol(inputs.last());
+    }
+    reload();
+}
+
+bool GridCellEditor::storeText()
+{
+    if (m_block.repeatColumn != -1 && m_editor->text().trimmed() == QLatin1String("/")) {
+        const int above = inputRowAbove(m_grid->row());
+        // Nothing above to repeat: the cell keeps its text and the box shows it again.
+        if (above < 0)
+            return false;
+        const bool own = m_block.repeatColumn == GridInputBlock::kCurrentColumn;
+        const QString repeated = m_grid->textMatrix(above, own ? m_grid->col() : m_block.repeatColumn);
+        const int width = boxLengthLimit(m_editor);
+        if (width > 0 && repeated.size() > width) {
+            showInputNote(m_editor, QStringLiteral("%1: at most %2 characters")
+                                        .arg(boxCaption(m_editor))
+                                        .arg(width));
+            return false;
+        }
+        m_editor->setText(repeated);
+    }
+    const QString typed = m_editor->text();
+    const QString stored = m_block.trimOnEnter ? typed.trimmed() : typed;
+    const int row = m_grid->row(), col = m_grid->col();
+    m_grid->setText(stored);
+    m_editor->setModified(false);
+    m_editor->setSelection(0, int(stored.size()));
+    emit entered(row, col, typed);
+    return true;
+}
+
+bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_editor && event->type() == QEvent::KeyPress) {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        int key = press->key();
+        // Shift+Tab may arrive as Tab with Shift held.
+        if (key == Qt::Key_Tab && (press->modifiers() & Qt::ShiftModifier))
+            key = Qt::Key_Backtab;
+        // Tab with Ctrl or Alt is the window's, not the grid's.
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+            (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        const int fromRow = m_grid->row(), fromCol = m_grid->col();
+        const bool handled = GridEditorKeyDown(key);
+        const int reported = key == Qt::Key_Tab ? int(Qt::Key_Right) : key == Qt::Key_Backtab ? int(Qt::Key_Left) : key;
+        if (handled && key != Qt::Key_Escape)
+            emit keyDone(reported, fromRow, fromCol);
+        // Arrows and Enter are the editor's own; every other key reaches the box as usual.
+        return handled;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+// Ends entry when its button takes the focus from the user, by a click or a key.
+class StopOnFocus : public QObject {
+public:
+    StopOnFocus(QPushButton *stop, GridCellEditor *editor) : QObject(stop), m_editor(editor)
+    {
+        stop->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && m_editor) {
+            switch (static_cast<QFocusEvent *>(event)->reason()) {
+            case Qt::MouseFocusReason:
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+                m_editor->EndGridEntry();
+                break;
+            default: // the window came back to the front, or a popup closed
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<GridCellEditor> m_editor;
+};
+
+} // namespace
+
+void bindStopButton(QPushButton *stop, GridCellEditor *editor, StopOn when)
+{
+    if (when == StopOn::Focus)
+        new StopOnFocus(stop, editor);
+    else
+        QObject::connect(stop, &QPushButton::clicked, editor, &GridCellEditor::EndGridEntry);
+}
+
+} // namespace gv

@@ -1,0 +1,407 @@
+#include "frame/entry/celleditor.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/qtprint.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace {
+
+// A readings grid laid out as the triaxial one: 13 columns, no fixed cells, input in 0, 3, 11 and 12.
+class CellEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid.setFixedRows(0);
+        grid.setFixedCols(0);
+        grid.setCols(13);
+        grid.setRows(2);
+        grid.resize(600, 300);
+        block.inputColumns = {0, 3, 11, 12};
+        block.appendAtEnd = true;
+        block.markedColumns = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+        block.markColor = QColor(0xFF, 0xFF, 0xC0);
+        editor = std::make_unique<gv::GridCellEditor>(&grid, flags, block, QStringLiteral("txtData"));
+        grid.show();
+    }
+    void key(int k) { QTest::keyClick(editor->editor(), Qt::Key(k)); }
+
+    gv::ReadingsGrid grid;
+    gv::GridEntryFlags flags;
+    gv::GridInputBlock block;
+    std::unique_ptr<gv::GridCellEditor> editor;
+};
+
+TEST_F(CellEditorTest, ArrowsWalkTheInputCells)
+{
+    editor->BeginGridEntry();
+    struct Step {
+        int key;
+        int row, col;
+    } steps[] = {
+        {Qt::Key_Right, 0, 3},  {Qt::Key_Right, 0, 11}, {Qt::Key_Right, 0, 12}, {Qt::Key_Right, 1, 0},
+        {Qt::Key_Left, 1, 0},   {Qt::Key_Up, 0, 0},     {Qt::Key_Up, 0, 0},     {Qt::Key_Down, 1, 0},
+        {Qt::Key_Down, 1, 0},   {Qt::Key_Right, 1, 3},  {Qt::Key_Right, 1, 11}, {Qt::Key_Right, 1, 12},
+        {Qt::Key_Left, 1, 11},  {Qt::Key_Left, 1, 3},   {Qt::Key_Left, 1, 0},
+    };
+    for (const auto &s : steps) {
+        key(s.key);
+        EXPECT_EQ(grid.row(), s.row) << "key " << s.key;
+        EXPECT_EQ(grid.col(), s.col) << "key " << s.key;
+    }
+    EXPECT_EQ(grid.rows(), 2); // Down never appends
+}
+
+// A transposed trials grid: rows 1 and 3 to 6 take input (row 2 and those below 6 are computed), Up at the top
+// and Down at the bottom reload the cell's text.
+TEST(CellEditorInputRows, KeysJumpOverRowsNotListedAndTheEdgesReloadAsSet)
+{
+    gv::ReadingsGrid grid;
+    grid.setCols(4);
+    grid.setRows(11);
+    grid.resize(600, 400);
+    gv::GridEntryFlags flags;
+    gv::GridInputBlock block;
+    block.firstRow = 1;
+    block.lastRow = 6;
+    block.inputRows = {1, 3, 4, 5, 6};
+    block.inputColumns = {1, 2, 3};
+    block.startRow = block.startCol = 1;
+    block.upAtFirstReloads = true;
+    block.downAtLastReloads = true;
+    gv::GridCellEditor editor(&grid, flags, block, QStringLiteral("txtData1"));
+    grid.show();
+    for (int r = 0; r < 11; ++r)
+        for (int c = 0; c < 4; ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+    editor.BeginGridEntry();
+    const struct {
+        int fromRow, fromCol, key, row, col;
+        bool reloads;
+    } steps[] = {
+        {1, 1, Qt::Key_Down, 3, 1, true},  {3, 1, Qt::Key_Up, 1, 1, true},   {1, 1, Qt::Key_Up, 1, 1, true},
+        {6, 2, Qt::Key_Down, 6, 2, true},  {1, 3, Qt::Key_Right, 3, 1, true}, {5, 3, Qt::Key_Right, 6, 1, true},
+        {2, 2, Qt::Key_Up, 1, 2, true},    {2, 2, Qt::Key_Down, 3, 2, true},  {7, 2, Qt::Key_Up, 6, 2, true},
+        {1, 1, Qt::Key_Left, 1, 1, true},
+    };
+    for (const auto &s : steps) {
+        grid.setCurrentCell(s.fromRow, s.fromCol);
+        editor.editor()->setText(QStringLiteral("typed"));
+        QTest::keyClick(editor.editor(), Qt::Key(s.key));
+        EXPECT_EQ(grid.row(), s.row) << s.fromRow << "," << s.fromCol << " key " << s.key;
+        EXPECT_EQ(grid.col(), s.col) << s.fromRow << "," << s.fromCol << " key " << s.key;
+        EXPECT_EQ(editor.editor()->text(), s.reloads ? grid.text() : QStringLiteral("typed"));
+    }
+}
+
+TEST_F(CellEditorTest, EnterStoresTrimmedTextArrowsDropUnconfirmedTyping)
+{
+    grid.setTextMatrix(1, 0, QStringLiteral("   "));
+    editor->BeginGridEntry();
+    EXPECT_TRUE(editor->editor()->isVisible());
+    QTest::keyClicks(editor->editor(), QStringLiteral(" 50 "));
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid.textMatrix(0, 0), QStringLiteral("50"));
+    EXPECT_EQ(grid.row(), 0); // Enter does not move
+    EXPECT_EQ(editor->editor()->text(), QStringLiteral(" 50 "));
+
+    key(Qt::Key_Down); // the blanks of the seeded cell show in the editor
+    EXPECT_EQ(editor->editor()->text(), QStringLiteral("   "));
+    editor->editor()->setText(QStringLiteral("77"));
+    key(Qt::Key_Up); // not stored
+    EXPECT_EQ(grid.textMatrix(1, 0), QStringLiteral("   "));
+    EXPECT_EQ(editor->editor()->text(), QStringLiteral("50"));
+
+    editor->editor()->setText(QStringLiteral("typed"));
+    key(Qt::Key_Up); // at row 0 the typed text stays
+    EXPECT_EQ(editor->editor()->text(), QStringLiteral("typed"));
+    key(Qt::Key_Left); // at the first input column the cell's text comes back
+    EXPECT_EQ(editor->editor()->text(), QStringLiteral("50"));
+}
+
+TEST_F(CellEditorTest, RefusedLeftCanKeepTheTyping)
+{
+    block.leftAtFirstReloads = false;
+    gv::GridCellEditor keeping(&grid, flags, block, QStringLiteral("txtDataKeep"));
+    keeping.BeginGridEntry();
+    keeping.editor()->setText(QStringLiteral("typed"));
+    QTest::keyClick(keeping.editor(), Qt::Key_Left);
+    EXPECT_EQ(grid.col(), 0);
+    EXPECT_EQ(keeping.editor()->text(), QStringLiteral("typed"));
+}
+
+TEST_F(CellEditorTest, EnterSignalsTheCellAndTheUntrimmedText)
+{
+    QList<std::tuple<int, int, QString>> seen;
+    QObject::connect(editor.get(), &gv::GridCellEditor::entered,
+                     [&](int row, int col, const QString &typed) { seen.append({row, col, typed}); });
+    editor->BeginGridEntry();
+    key(Qt::Key_Right); // column 3
+    QTest::keyClicks(editor->editor(), QStringLiteral(" M-1 "));
+    key(Qt::Key_Return);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0], std::make_tuple(0, 3, QStringLiteral(" M-1 ")));
+    EXPECT_EQ(grid.textMatrix(0, 3), QStringLiteral("M-1")); // the cell takes it trimmed
+    key(Qt::Key_Down); // moves store nothing and signal nothing
+    EXPECT_EQ(seen.size(), 1);
+}
+
+TEST_F(CellEditorTest, EnterCanStoreTheTextAsTyped)
+{
+    block.trimOnEnter = false;
+    gv::GridCellEditor untrimmed(&grid, flags, block, QStringLiteral("txtDataAsTyped"));
+    untrimmed.BeginGridEntry();
+    QTest::keyClicks(untrimmed.editor(), QStringLiteral(" 50 "));
+    QTest::keyClick(untrimmed.editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.textMatrix(0, 0), QStringLiteral(" 50 "));
+    EXPECT_EQ(grid.row(), 0);
+    EXPECT_EQ(grid.col(), 0);
+    EXPECT_EQ(untrimmed.editor()->selectedText(), QStringLiteral(" 50 ")); // all of it, ready to be replaced
+}
+
+// Left and Right from a cell that is not an input column (where a mouse pick can leave it).
+TEST_F(CellEditorTest, LeftAndRightOffTheInputColumns)
+{
+    using gv::OffInputMove;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 13; ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("%1:%2").arg(r).arg(c));
+    struct Case {
+        OffInputMove mode;
+        QList<int> inputs;
+        int col, key, row, toCol;
+    } cases[] = {
+        // today's walk: to the nearest input column, Right past the last one to the next row
+        {OffInputMove::NearestInput, {0, 3, 11, 12}, 5, Qt::Key_Left, 0, 3},
+        {OffInputMove::NearestInput, {0, 3, 11, 12}, 5, Qt::Key_Right, 0, 11},
+        {OffInputMove::NearestInput, {1, 3}, 6, Qt::Key_Right, 1, 1},
+        // one column
+        {OffInputMove::OneColumn, {0, 3, 11, 12}, 5, Qt::Key_Left, 0, 4},
+        {OffInputMove::OneColumn, {0, 3, 11, 12}, 5, Qt::Key_Right, 0, 6},
+        {OffInputMove::OneColumn, {0, 3, 11, 12}, 10, Qt::Key_Right, 0, 11},
+        {OffInputMove::OneColumn, {1, 3}, 6, Qt::Key_Left, 0, 5},
+        {OffInputMove::OneColumn, {1, 3}, 6, Qt::Key_Right, 0, 6}, // no input column further right
+        {OffInputMove::OneColumn, {1, 3}, 0, Qt::Key_Left, 0, 0},
+        {OffInputMove::OneColumn, {1, 3}, 0, Qt::Key_Right, 0, 1},
+        // none
+        {OffInputMove::None, {0, 3, 11, 12}, 5, Qt::Key_Left, 0, 5},
+        {OffInputMove::None, {0, 3, 11, 12}, 5, Qt::Key_Right, 0, 5},
+    };
+    for (const Case &c : cases) {
+        block.offInputMove = c.mode;
+        block.inputColumns = c.inputs;
+        gv::GridCellEditor walker(&grid, flags, block, QStringLiteral("txtDataWalk"));
+        walker.BeginGridEntry();
+        grid.setCurrentCell(0, c.col);
+        walker.editor()->setText(QStringLiteral("typed"));
+        QTest::keyClick(walker.editor(), Qt::Key(c.key));
+        const QString what = QStringLiteral("mode %1 col %2 key %3").arg(int(c.mode)).arg(c.col).arg(c.key);
+        EXPECT_EQ(grid.row(), c.row) << what.toStdString();
+        EXPECT_EQ(grid.col(), c.toCol) << what.toStdString();
+        // Right always shows the cell's stored text; a Left that moves does too.
+        if (c.key == Qt::Key_Right || c.toCol != c.col) {
+            EXPECT_EQ(walker.editor()->text(), QStringLiteral("%1:%2").arg(c.row).arg(c.toCol)) << what.toStdString();
+        }
+    }
+    EXPECT_EQ(grid.rows(), 2);
+}
+
+// A form with the grid, its editor and a "Stop" button, shown and active.
+class StopButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.resize(700, 300);
+        grid = new gv::ReadingsGrid(&form);
+        grid->setGeometry(0, 0, 600, 200);
+        grid->setCols(4);
+        grid->setRows(4);
+        block.startRow = block.startCol = block.parkRow = block.parkCol = 1;
+        editor = new gv::GridCellEditor(grid, flags, block, QStringLiteral("txtData"));
+        stop = new QPushButton(QStringLiteral("Stop"), &form);
+        stop->setGeometry(600, 250, 90, 25);
+        after = new QLineEdit(&form);
+        after->setGeometry(600, 300, 90, 25);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    QWidget form;
+    gv::GridEntryFlags flags;
+    gv::GridInputBlock block;
+    gv::ReadingsGrid *grid = nullptr;
+    gv::GridCellEditor *editor = nullptr;
+    QPushButton *stop = nullptr;
+    QLineEdit *after = nullptr; // the control after Stop in the tab order
+};
+
+TEST_F(StopButtonTest, StopOnFocusEndsEntryWhenTheUserGivesItTheFocus)
+{
+    gv::bindStopButton(stop, editor, gv::StopOn::Focus);
+    editor->BeginGridEntry();
+    grid->setCurrentCell(2, 3);
+    after->setFocus();
+    QTest::keyClick(after, Qt::Key_Backtab); // Shift+Tab from the control after Stop
+    EXPECT_EQ(QApplication::focusWidget(), stop);
+    EXPECT_TRUE(flags.EditStopped);
+    EXPECT_TRUE(editor->editor()->isHidden());
+    EXPECT_EQ(grid->row(), 1);
+    EXPECT_EQ(grid->col(), 1);
+
+    // The focus given by the program, or coming back with the window, leaves entry running.
+    editor->BeginGridEntry();
+    stop->setFocus(Qt::OtherFocusReason);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(QApplication::focusWidget(), stop);
+    EXPECT_FALSE(flags.EditStopped);
+    EXPECT_FALSE(editor->editor()->isHidden());
+
+    editor->editor()->setFocus();
+    QTest::mousePress(stop, Qt::LeftButton); // the press already ends it, before any click
+    EXPECT_TRUE(flags.EditStopped);
+    QTest::mouseRelease(stop, Qt::LeftButton);
+}
+
+TEST_F(StopButtonTest, StopOnClickIgnoresTheFocus)
+{
+    gv::bindStopButton(stop, editor, gv::StopOn::Click);
+    editor->BeginGridEntry();
+    after->setFocus();
+    QTest::keyClick(after, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), stop);
+    EXPECT_FALSE(flags.EditStopped);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    EXPECT_TRUE(flags.EditStopped);
+    EXPECT_TRUE(editor->editor()->isHidden());
+}
+
+TEST_F(CellEditorTest, RightAtTheEndAppendsOneMarkedRow)
+{
+    editor->BeginGridEntry();
+    grid.setCurrentCell(1, 12);
+    key(Qt::Key_Right);
+    EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.row(), 2);
+    EXPECT_EQ(grid.col(), 0);
+    EXPECT_EQ(editor->editor()->text(), QString());
+    EXPECT_EQ(grid.cellBackColor(2, 5), block.markColor);
+    EXPECT_NE(grid.cellBackColor(2, 3), block.markColor);
+}
+
+TEST_F(CellEditorTest, AppendStopsAtTheRowLimitWithAMessage)
+{
+    gv::MessageCapture boxes;
+    block.maxRows = 3; // a key of text(2) numbers rows " 1" to " 9"; here three rows stand for them
+    gv::GridCellEditor limited(&grid, flags, block, QStringLiteral("txtLimited"));
+    limited.BeginGridEntry();
+    grid.setCurrentCell(1, 12);
+    QTest::keyClick(limited.editor(), Qt::Key_Right);
+    ASSERT_EQ(grid.rows(), 3); // the last row that can be saved
+    EXPECT_EQ(boxes.count(), 0);
+    grid.setCurrentCell(2, 12);
+    limited.editor()->setText(QStringLiteral("9"));
+    QTest::keyClick(limited.editor(), Qt::Key_Right);
+    EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.row(), 2);
+    EXPECT_EQ(grid.col(), 12);
+    EXPECT_EQ(limited.editor()->text(), QStringLiteral("9")); // the typing is still there to confirm
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("No more rows can be added: at most 3 rows of readings can be saved."));
+}
+
+TEST_F(CellEditorTest, StopHidesParksAndFreezesOtherEditors)
+{
+    gv::ReadingsGrid other;
+    other.setFixedRows(0);
+    other.setFixedCols(0);
+    other.setCols(13);
+    gv::GridCellEditor second(&other, flags, block, QStringLiteral("txtData1"));
+    editor->BeginGridEntry();
+    second.BeginGridEntry();
+    key(Qt::Key_Right);
+    editor->editor()->setText(QStringLiteral("lost"));
+    editor->EndGridEntry();
+    EXPECT_FALSE(editor->editor()->isVisible());
+    EXPECT_EQ(grid.row(), 0);
+    EXPECT_EQ(grid.col(), 0);
+    EXPECT_TRUE(flags.EditStopped);
+    EXPECT_EQ(grid.textMatrix(0, 3), QString());
+
+    // The other editor stays shown but no longer moves over its grid.
+    const QRect before = second.editor()->geometry();
+    other.setCurrentCell(0, 3);
+    second.PlaceCellEditor();
+    EXPECT_EQ(second.editor()->geometry(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CellEditorTest, HookBeforeRightSeesTheCellItLeaves)
+{
+    QList<QPoint> seen;
+    block.beforeRight = [&](int row, int col) {
+        seen.append(QPoint(row, col));
+        // What the hook writes is there before the editor reloads the next cell.
+        grid.setTextMatrix(row, 11, QStringLiteral("filled %1").arg(col));
+    };
+    gv::GridCellEditor hooked(&grid, flags, block, QStringLiteral("txtDataHooked"));
+    hooked.BeginGridEntry();
+    QTest::keyClick(hooked.editor(), Qt::Key_Right); // 0 to 3
+    QTest::keyClick(hooked.editor(), Qt::Key_Right); // 3 to 11
+    EXPECT_EQ(hooked.editor()->text(), QStringLiteral("filled 3"));
+    QTest::keyClick(hooked.editor(), Qt::Key_Left); // other keys run no hook
+    QTest::keyClick(hooked.editor(), Qt::Key_Down);
+    EXPECT_EQ(seen, (QList<QPoint>{QPoint(0, 0), QPoint(0, 3)}));
+}
+
+// Right at the block's end goes to a given cell; "/" repeats a column of the row above (a fixed one or the
+// current cell's own), and on the first row keeps the cell as it was.
+TEST_F(CellEditorTest, EndCellAndSlashRepeat)
+{
+    grid.setRows(4);
+    block.appendAtEnd = false;
+    block.endRightRow = 1;
+    block.endRightCol = 3;
+    block.repeatColumn = gv::GridInputBlock::kCurrentColumn;
+    gv::GridCellEditor own(&grid, flags, block, QStringLiteral("txtDataOwn"));
+    own.BeginGridEntry();
+    grid.setCurrentCell(3, 12);
+    QTest::keyClick(own.editor(), Qt::Key_Right);
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(grid.col(), 3);
+
+    grid.setTextMatrix(0, 3, QStringLiteral("above"));
+    grid.setTextMatrix(0, 11, QStringLiteral("other"));
+    own.editor()->setText(QStringLiteral(" / "));
+    QTest::keyClick(own.editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.textMatrix(1, 3), QStringLiteral("above"));
+    grid.setCurrentCell(0, 3);
+    own.editor()->setText(QStringLiteral("/"));
+    QTest::keyClick(own.editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.textMatrix(0, 3), QStringLiteral("above"));
+    EXPECT_EQ(own.editor()->text(), QStringLiteral("above"));
+
+    block.repeatColumn = 11;
+    gv::GridCellEditor fixed(&grid, flags, block, QStringLiteral("txtDataFixed"));
+    fixed.BeginGridEntry();
+    grid.setCurrentCell(1, 0);
+    fixed.editor()->setText(QStringLiteral("/"));
+    QTest::keyClick(fixed.editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.textMatrix(1, 0), QStringLiteral("other"));
+}
+
+} // namespace

@@ -1,0 +1,531 @@
+#include "frame/form/formbuild.h"
+
+#include "platform/grid.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolTip>
+#include <QValidator>
+#include <QVariant>
+
+#include <climits>
+#include <utility>
+
+namespace gv {
+
+namespace {
+
+bool blanksOnly(const QString &text) { return !text.isEmpty() && text.trimmed().isEmpty(); }
+
+// The widget that takes the focus and the keys for a box: an editable combo box for its text, which it hands its
+// focus and key events directly (past the text's own event filters); the box itself otherwise.
+QWidget *focusOwner(QLineEdit *box)
+{
+    auto *combo = qobject_cast<QComboBox *>(box->parentWidget());
+    return combo && combo->lineEdit() == box ? static_cast<QWidget *>(combo) : box;
+}
+
+// Selects a box's seeded blanks on focus and before a character or a paste, so typing replaces them. Blanks the
+// user typed are text like any other.
+class BlankReplacer : public QObject {
+public:
+    explicit BlankReplacer(QLineEdit *box) : QObject(box), m_box(box), m_owner(focusOwner(box))
+    {
+        box->installEventFilter(this);
+        if (m_owner != box)
+            m_owner->installEventFilter(this);
+        // A user's edit emits textEdited and textChanged with the same text; a text set by the program only
+        // textChanged, which forgets the user's text when it differs.
+        connect(box, &QLineEdit::textEdited, this, [this](const QString &text) { m_typed = text; });
+        connect(box, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (text != m_typed)
+                m_typed.clear();
+        });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((watched != m_box && watched != m_owner) || m_box->isReadOnly())
+            return false;
+        if (event->type() == QEvent::FocusIn && seeded()) {
+            m_box->selectAll();
+            // A mouse press places the cursor after the focus arrives; select again once it is done.
+            QTimer::singleShot(0, this, [this] {
+                if (m_box->hasFocus() && seeded())
+                    m_box->selectAll();
+            });
+        } else if (event->type() == QEvent::KeyPress && seeded()) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            const QString typed = key->text();
+            if ((!typed.isEmpty() && typed.at(0).isPrint()) || key->matches(QKeySequence::Paste))
+                m_box->selectAll(); // the box's own handler then replaces the selection
+        }
+        return false;
+    }
+
+private:
+    bool seeded() const { return blanksOnly(m_box->text()) && m_box->text() != m_typed; }
+
+    QLineEdit *m_box;
+    QWidget *m_owner;
+    QString m_typed; // the text as the user's last edit left it
+};
+
+// The user's arrival in a box selects its whole text, so the first character typed replaces it: the press that
+// brings the focus (or the first press after the program placed the box) keeps it selected instead of placing a
+// cursor, and a double-click selects the whole value rather than one word.
+class ArrivalSelector : public QObject {
+public:
+    ArrivalSelector(QLineEdit *box, bool everyRoute)
+        : QObject(box), m_box(box), m_owner(focusOwner(box)), m_everyRoute(everyRoute)
+    {
+        setObjectName(QStringLiteral("gvArrival"));
+        box->installEventFilter(this);
+        if (m_owner != box)
+            m_owner->installEventFilter(this);
+    }
+
+    // The box was placed on a new text: the next press keeps it selected.
+    void arrive()
+    {
+        m_box->selectAll();
+        m_pressArrival = true;
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((watched != m_box && watched != m_owner) || m_box->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::MouseFocusReason || (m_everyRoute && !m_box->isModified()))
+                arrive();
+            return false;
+        }
+        case QEvent::KeyPress:
+            m_pressArrival = false;
+            return false;
+        case QEvent::MouseButtonPress:
+            // A press on a combo box's arrow opens its list as usual.
+            if (watched != m_box || !m_pressArrival || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+                return false;
+            m_pressArrival = false;
+            m_swallowRelease = true;
+            m_box->selectAll();
+            return true;
+        case QEvent::MouseButtonRelease:
+            return watched == m_box && std::exchange(m_swallowRelease, false);
+        case QEvent::MouseButtonDblClick:
+            if (watched != m_box || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+                return false;
+            m_pressArrival = false;
+            m_swallowRelease = true;
+            m_box->selectAll();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QLineEdit *m_box;
+    QWidget *m_owner;
+    bool m_everyRoute;
+    bool m_pressArrival = false;   // the next press is the one that arrives
+    bool m_swallowRelease = false; // the release of a press taken here
+};
+
+// Refuses any edit that would make the box longer than its column keeps; the box reverts the edit whole.
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(QLineEdit *box, int width) : QValidator(box), m_width(width)
+    {
+        // The box reports a too-long text the program sets as rejected too; that one stays whole and unmodified,
+        // while the user's refused edit is still in the box's history when the signal comes.
+        connect(box, &QLineEdit::inputRejected, this, [this, box] {
+            if (m_width > 0 && box->isModified())
+                showInputNote(box, QStringLiteral("%1: at most %2 characters").arg(boxCaption(box)).arg(m_width));
+        });
+    }
+    State validate(QString &input, int &) const override
+    {
+        return m_width > 0 && input.size() > m_width ? Invalid : Acceptable;
+    }
+    int width() const { return m_width; }
+    void setWidth(int width) { m_width = width; }
+
+private:
+    int m_width;
+};
+
+QString &latestNote()
+{
+    static QString note;
+    return note;
+}
+
+QString cleanCaption(QString text)
+{
+    text.remove(u'&');
+    text = text.simplified();
+    while (text.endsWith(u':') || text.endsWith(u'='))
+        text.chop(1);
+    return text.trimmed();
+}
+
+} // namespace
+
+void limitBoxLength(QLineEdit *box, int width)
+{
+    // QLineEdit's own maximum cuts a pasted or set text without a word: the limit is the validator's instead.
+    box->setMaxLength(32767);
+    if (auto *limit = box->findChild<LengthLimit *>(QString(), Qt::FindDirectChildrenOnly)) {
+        limit->setWidth(width);
+        return;
+    }
+    if (width > 0)
+        box->setValidator(new LengthLimit(box, width));
+}
+
+int boxLengthLimit(const QLineEdit *box)
+{
+    const auto *limit = box->findChild<LengthLimit *>(QString(), Qt::FindDirectChildrenOnly);
+    return limit ? limit->width() : 0;
+}
+
+void setBoxCaption(QWidget *box, const QString &caption) { box->setProperty("gvCaption", caption); }
+
+QString boxCaption(const QWidget *box)
+{
+    const QString set = box->property("gvCaption").toString();
+    if (!set.isEmpty())
+        return cleanCaption(set);
+    const QWidget *owner = box;
+    // A combo's own box is named by the combo's caption.
+    if (box->parentWidget() && !box->parentWidget()->inherits("QGroupBox") &&
+        box->parentWidget()->inherits("QComboBox"))
+        owner = box->parentWidget();
+    const QWidget *parent = owner->parentWidget();
+    if (!parent)
+        return owner->objectName();
+    const QRect at = owner->geometry();
+    const QLabel *beside = nullptr, *above = nullptr;
+    int besideGap = INT_MAX, aboveGap = INT_MAX;
+    for (const QLabel *label : parent->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->text().trimmed().isEmpty() || label->isHidden())
+            continue;
+        const QRect l = label->geometry();
+        const bool sameLine = l.top() < at.bottom() && l.bottom() > at.top();
+        if (sameLine && l.left() < at.left() && at.left() - l.right() < besideGap) {
+            besideGap = at.left() - l.right();
+            beside = label;
+        }
+        const bool sameColumn = l.left() < at.right() && l.right() > at.left();
+        if (sameColumn && l.bottom() <= at.top() + 2 && at.top() - l.bottom() < aboveGap) {
+            aboveGap = at.top() - l.bottom();
+            above = label;
+        }
+    }
+    if (beside)
+        return cleanCaption(beside->text());
+    if (above)
+        return cleanCaption(above->text());
+    for (const QWidget *w = parent; w; w = w->parentWidget())
+        if (const auto *frame = qobject_cast<const QGroupBox *>(w); frame && !frame->title().trimmed().isEmpty())
+            return cleanCaption(frame->title());
+    return owner->objectName();
+}
+
+void showInputNote(QWidget *box, const QString &note)
+{
+    latestNote() = note;
+    QApplication::beep();
+    // The note stays until the next key or click, however long the user looks at what the box kept.
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box, QRect(), 24 * 60 * 60 * 1000);
+}
+
+QString inputNote() { return latestNote(); }
+
+void clearInputNote() { latestNote().clear(); }
+
+namespace {
+
+// Steps a box's font down while its text runs wider than the box, and back up when it fits again.
+class WholeTextKeeper : public QObject {
+public:
+    explicit WholeTextKeeper(QLineEdit *box) : QObject(box), m_box(box), m_base(box->font())
+    {
+        m_applied = m_base;
+        connect(box, &QLineEdit::textChanged, this, [this] { fit(); });
+        box->installEventFilter(this);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        // A font the program set since the last fit is the new base size.
+        if (m_box->font() != m_applied)
+            m_base = m_box->font();
+        const double room = m_box->contentsRect().width() - m_box->textMargins().left() -
+                            m_box->textMargins().right() - 4;
+        const QString text = m_box->text().trimmed();
+        QFont font = m_base;
+        while (font.pointSizeF() - 0.25 >= kSmallestBoxPointSize &&
+               QFontMetricsF(font).horizontalAdvance(text) > room)
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        m_applied = font;
+        if (m_box->font() != font)
+            m_box->setFont(font);
+    }
+
+    QLineEdit *m_box;
+    QFont m_base;
+    QFont m_applied;
+};
+
+} // namespace
+
+void keepTextWhole(QLineEdit *box)
+{
+    static const char *const bound = "gvKeepsTextWhole";
+    if (box->property(bound).toBool())
+        return;
+    box->setProperty(bound, true);
+    new WholeTextKeeper(box);
+}
+
+void replaceBlanksOnTyping(QLineEdit *box)
+{
+    static const char *const bound = "gvReplacesBlanks";
+    if (box->property(bound).toBool())
+        return;
+    box->setProperty(bound, true);
+    new BlankReplacer(box);
+}
+
+void replaceOnArrival(QLineEdit *box, bool everyRoute)
+{
+    static const char *const bound = "gvReplacesOnArrival";
+    if (box->property(bound).toBool())
+        return;
+    box->setProperty(bound, true);
+    new ArrivalSelector(box, everyRoute);
+}
+
+void markArrival(QLineEdit *box)
+{
+    if (auto *selector = box->findChild<QObject *>(QStringLiteral("gvArrival"), Qt::FindDirectChildrenOnly))
+        static_cast<ArrivalSelector *>(selector)->arrive();
+    else
+        box->selectAll();
+}
+
+void fitLabelFont(QLabel *label, const QFont &base)
+{
+    QFont font = base;
+    const double room = label->contentsRect().width() - 1;
+    while (font.pointSizeF() > 4 && QFontMetricsF(font).horizontalAdvance(label->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
+
+void fitBoxToColumn(QLineEdit *box, int width, const QString &caption)
+{
+    limitBoxLength(box, width);
+    if (!caption.isEmpty())
+        setBoxCaption(box, caption);
+    replaceBlanksOnTyping(box);
+}
+
+QRect twipsRect(int x, int y, int width, int height)
+{
+    return QRect(x / kTwipsPerPixel, y / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
+}
+
+QLabel *placeLabel(QWidget *parent, const QString &caption, int x, int y, int width, int height)
+{
+    // A fixed box instead of measuring the caption: measuring every caption would slow the form's start.
+    auto *label = new QLabel(caption, parent);
+    label->setGeometry(twipsRect(x, y, width > 0 ? width : 3300, height > 0 ? height : 255));
+    return label;
+}
+
+QLineEdit *placeBox(QWidget *parent, const QString &name, int x, int y, int width, int height)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(twipsRect(x, y, width, height));
+    return box;
+}
+
+QPushButton *placeButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
+                         int height)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(twipsRect(x, y, width, height));
+    return button;
+}
+
+QStringList boxTexts(std::span<QLineEdit *const> boxes)
+{
+    QStringList texts;
+    for (QLineEdit *box : boxes)
+        texts << box->text();
+    return texts;
+}
+
+void setBoxTexts(std::span<QLineEdit *const> boxes, const QStringList &values)
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(values.value(qsizetype(i)));
+}
+
+QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, int width, int height,
+                            int columnWidth)
+{
+    QLineEdit *box = placeBox(parent, name, x, y, width, height);
+    box->setAlignment(Qt::AlignRight);
+    setColors(box, kComputedCell);
+    fitBoxToColumn(box, columnWidth);
+    return box;
+}
+
+void makeComputedBox(QLineEdit *box)
+{
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+}
+
+namespace {
+
+// Runs its routine when a watched box loses the focus or takes Enter.
+class LeaveWatch : public QObject {
+public:
+    LeaveWatch(QObject *parent, std::function<void()> compute) : QObject(parent), m_compute(std::move(compute)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            m_compute();
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                m_compute();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_compute;
+};
+
+} // namespace
+
+void computeWhenLeft(std::span<QLineEdit *const> inputs, const std::function<void()> &compute)
+{
+    if (inputs.empty())
+        return;
+    auto *watch = new LeaveWatch(inputs.front(), compute);
+    for (QLineEdit *box : inputs)
+        box->installEventFilter(watch);
+}
+
+QLabel *placeBlueLabel(QWidget *parent, const QString &caption, int x, int y, int width, int height)
+{
+    QLabel *label = placeLabel(parent, caption, x, y, width, height);
+    setColors(label, QColor(), kCaptionBlue);
+    return label;
+}
+
+ReadingsGrid *placeGrid(QWidget *parent, const QString &name, int x, int y, int width, int height)
+{
+    auto *grid = new ReadingsGrid(parent);
+    grid->setObjectName(name);
+    grid->setGeometry(twipsRect(x, y, width, height));
+    return grid;
+}
+
+ReadingsGrid *placeFixedGrid(QWidget *parent, const QString &name, int x, int y, int width, int height, int rows,
+                             int cols, int fixedRows, int fixedCols)
+{
+    ReadingsGrid *grid = placeGrid(parent, name, x, y, width, height);
+    grid->setCols(cols);
+    grid->setRows(rows);
+    grid->setFixedRows(fixedRows);
+    grid->setFixedCols(fixedCols);
+    grid->setScrollBars(GridScrollBars::None);
+    grid->setWordWrap(false);
+    return grid;
+}
+
+void useFormColours(ReadingsGrid *grid, const QWidget *form)
+{
+    const QPalette plain = form->palette();
+    grid->setPalette(plain);
+    grid->setForeColor(plain.color(QPalette::Text));
+    grid->setForeColorFixed(plain.color(QPalette::ButtonText));
+}
+
+QPushButton *placeColouredButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
+                                 const QColor &back) {
+    QPushButton *button = placeButton(parent, name, caption, x, y, width, 375);
+    setColors(button, back);
+    return button;
+}
+
+QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
+                      int height)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(twipsRect(x, y, width, height));
+    return box;
+}
+
+QGroupBox *placeFrame(QWidget *parent, const QString &caption, int x, int y, int width, int height)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setGeometry(twipsRect(x, y, width, height));
+    return frame;
+}
+
+void setColors(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette p = widget->palette();
+    if (background.isValid()) {
+        p.setColor(QPalette::Base, background);
+        p.setColor(QPalette::Window, background);
+        widget->setAutoFillBackground(true);
+    }
+    if (text.isValid()) {
+        p.setColor(QPalette::Text, text);
+        p.setColor(QPalette::WindowText, text);
+        p.setColor(QPalette::ButtonText, text);
+    }
+    widget->setPalette(p);
+}
+
+} // namespace gv

@@ -1,0 +1,138 @@
+// Boxes and the cell editor bound to text(n) columns: at most n characters, and seeded blanks give way to typing.
+#include "frame/entry/celleditor.h"
+#include "frame/form/formbuild.h"
+#include "platform/grid.h"
+#include "platform/qtprint.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Types text key by key, Thai letters too (QTest maps ASCII characters only to keys).
+void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(w, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+class ColumnBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.resize(700, 300);
+        box = gv::placeBox(&form, QStringLiteral("txtBox"), 0, 0, 1500, 300);
+        grid = new gv::ReadingsGrid(&form);
+        grid->setGeometry(0, 40, 600, 200);
+        grid->setFixedRows(0);
+        grid->setFixedCols(0);
+        grid->setCols(2);
+        grid->setRows(2);
+        block.inputColumns = {0, 1};
+        block.cellWidth = [this](int, int col) { return col == 0 ? width : 0; };
+        editor = new gv::GridCellEditor(grid, flags, block, QStringLiteral("txtData"));
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    QWidget form;
+    QLineEdit *box = nullptr;
+    gv::ReadingsGrid *grid = nullptr;
+    gv::GridEntryFlags flags;
+    gv::GridInputBlock block;
+    gv::GridCellEditor *editor = nullptr;
+    int width = 0; // of the editor's column 0
+};
+
+TEST_F(ColumnBoxTest, BoxesAndTheEditorTakeWhatFitsAndTypingReplacesSeededBlanks)
+{
+    struct Case {
+        const char *name;
+        const char *start;
+        int width;
+        const char *typed;
+        const char *result;
+    } cases[] = {
+        {"seeded blanks of a text(3) type", "   ", 3, "UU", "UU"},
+        {"no more than the column", "   ", 3, "CUXX", "CUX"},
+        {"an empty text(10) box", "", 10, "12345678901", "1234567890"},
+        {"the editor's one blank after a leave", " ", 10, "5", "5"},
+        {"a value is typed onto, not replaced", "12", 10, "3", "123"},
+        {"text around blanks is kept", " 5 ", 10, "x", " 5 x"},
+        {"blanks the user types stay", "", 10, " 50 ", " 50 "},
+        {"the seed goes, typed blanks stay", "   ", 10, "  5", "  5"},
+        {"no width: no limit", "   ", 0, "abcdefghijklm", "abcdefghijklm"},
+        {"Thai letters count one each", "   ", 3, "ดินเหนียว", "ดิน"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString start = QString::fromUtf8(c.start), typed = QString::fromUtf8(c.typed);
+        gv::fitBoxToColumn(box, c.width);
+        if (c.width == 0)
+            box->setMaxLength(32767);
+        box->setText(start);
+        box->setFocus(Qt::OtherFocusReason);
+        box->end(false);
+        typeText(box, typed);
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.result));
+
+        // The same in the cell editor, whose cell says how wide it is; Enter stores what the editor holds.
+        width = c.width;
+        grid->setTextMatrix(0, 0, start);
+        editor->BeginGridEntry();
+        EXPECT_EQ(editor->editor()->text(), start);
+        editor->editor()->end(false);
+        typeText(editor->editor(), typed);
+        EXPECT_EQ(editor->editor()->text(), QString::fromUtf8(c.result));
+        QTest::keyClick(editor->editor(), Qt::Key_Return);
+        EXPECT_EQ(grid->textMatrix(0, 0), QString::fromUtf8(c.result).trimmed());
+        editor->EndGridEntry();
+    }
+}
+
+TEST_F(ColumnBoxTest, SeededBlanksAreSelectedOnFocusAndGiveWayToAPaste)
+{
+    gv::fitBoxToColumn(box, 3);
+    box->setText(QStringLiteral("   "));
+    grid->setFocus();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, 5)); // the press puts the cursor down first
+    QApplication::processEvents();
+    EXPECT_EQ(box->selectedText(), QStringLiteral("   "));
+
+    box->setText(QStringLiteral("   "));
+    box->deselect();
+    QApplication::clipboard()->setText(QStringLiteral("CU"));
+    QTest::keySequence(box, QKeySequence::Paste);
+    EXPECT_EQ(box->text(), QStringLiteral("CU"));
+
+    // A read-only box is left as it is.
+    box->setText(QStringLiteral("   "));
+    box->setReadOnly(true);
+    QTest::keyClicks(box, QStringLiteral("U"));
+    EXPECT_EQ(box->text(), QStringLiteral("   "));
+}
+
+TEST_F(ColumnBoxTest, EditorTakesEachCellsWidthAsItMoves)
+{
+    width = 3;
+    grid->setTextMatrix(0, 1, QStringLiteral("0123456789012"));
+    editor->BeginGridEntry();
+    QTest::keyClicks(editor->editor(), QStringLiteral("abcd"));
+    EXPECT_EQ(editor->editor()->text(), QStringLiteral("abc"));
+    QTest::keyClick(editor->editor(), Qt::Key_Right); // column 1 has no limit: its long text shows whole
+    EXPECT_EQ(editor->editor()->text(), QStringLiteral("0123456789012"));
+    grid->setCurrentCell(1, 0); // moved by the program (a mouse pick): the limit follows
+    editor->editor()->setText(grid->text());
+    QTest::keyClicks(editor->editor(), QStringLiteral("wxyz"));
+    EXPECT_EQ(editor->editor()->text(), QStringLiteral("wxy"));
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// What the status bar names while a project is opened through the file panel.
+#include "frame/form/formload.h"
+
+#include "frame/project/connections.h"
+#include "frame/project/filepanel.h"
+#include "frame/form/statusbar.h"
+#include "frame/form/testform.h"
+#include "platform/messages.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class PlainForm : public TestForm {
+public:
+    explicit PlainForm(const TestFormSpec &spec) : TestForm(spec) {}
+    void Form_Load() override { openProject(); }
+    bool SaveTestData() override { return false; }
+};
+
+// The recent project is opened only when its file name fits the program's pattern, as the file panel lists them.
+TEST(FormLoad, ProjectNamesMatchThePatternInEitherCase)
+{
+    const struct {
+        const char *path, *pattern;
+        bool matches;
+    } cases[] = {
+        {"/lab/TAMSEL_01.mdb", "TAMSEL*.mdb", true},
+        {"/lab/tamsel.MDB", "TAMSEL*.mdb", true},            // the star takes nothing; case set aside
+        {"/lab/TAMSEL1.mdb.bak", "TAMSEL*.mdb", false},     // the end must fit
+        {"/lab/XTAMSEL1.mdb", "TAMSEL*.mdb", false},        // so must the start
+        {"/TAMSEL/other.mdb", "TAMSEL*.mdb", false},        // the folder does not count
+        {"/lab/COMPACTM2.mdb", "COMPACTS*.mdb;COMPACTM*.mdb", true},
+        {"/lab/COMPACTX2.mdb", "COMPACTS*.mdb;COMPACTM*.mdb", false},
+        {"/lab/WAT.mdb.mdb", "WAT*.mdb", true},              // the star backs off to the last ".mdb"
+        {"/lab/WAT1.mdb", "WAT?.mdb", true},
+        {"/lab/WAT12.mdb", "WAT?.mdb", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(matchesProjectPattern(QString::fromUtf8(c.path), QString::fromUtf8(c.pattern)), c.matches)
+            << c.path << " against " << c.pattern;
+}
+
+TEST(FormLoad, AFailedOpenNeverLeavesThePreviousProjectNamed)
+{
+    QTemporaryDir programDir, dataDir;
+    setProgramFolder(programDir.path());
+    const QString first = dataDir.filePath(QStringLiteral("WATER_1.mdb"));
+    ASSERT_EQ(createProjectDatabase(first, HeadLayout::SoilHeadLayout), QString());
+    const QString empty = dataDir.filePath(QStringLiteral("WATER_E.mdb"));
+    QFile(empty).open(QIODevice::WriteOnly); // no table HEAD: refused
+
+    TestFormSpec spec;
+    spec.title = QStringLiteral("Water Content Determination");
+    spec.filePattern = QStringLiteral("WATER*.mdb");
+    spec.statusPrefix = QStringLiteral(" Database File is ");
+    spec.tabs = QStringList{QStringLiteral("Data"), QStringLiteral("Database of Files")};
+    PlainForm form(spec);
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), first), QString());
+    form.Form_Load();
+    ASSERT_EQ(form.projectPath(), first);
+    auto *status = form.findChild<ProgramStatusBar *>();
+    EXPECT_EQ(status->databaseText(), QStringLiteral(" Database File is ") + first);
+
+    // "Open" on the empty file: what the status bar says while the refusal is told, and after it.
+    auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("SSTData"));
+    tabs->setCurrentIndex(tabs->count() - 1);
+    auto *panel = form.findChild<ProjectFilePanel *>();
+    ASSERT_NE(panel, nullptr);
+    panel->setFolder(dataDir.path());
+    const auto found = panel->list()->findItems(empty, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    panel->list()->setCurrentItem(found.first());
+    QStringList namedWhileTold;
+    const auto previous = Messages::setHandler([&](const Messages::Box &) {
+        namedWhileTold << status->databaseText();
+        return Messages::Answer::Ok;
+    });
+    panel->OpenProjectFile();
+    Messages::setHandler(previous);
+
+    EXPECT_EQ(form.projectPath(), QString());
+    EXPECT_EQ(namedWhileTold, QStringList{QStringLiteral(" Database File is ") + empty});
+    EXPECT_EQ(status->databaseText(), QStringLiteral(" Database File is ") + empty);
+}
+
+// A project in a folder (or a file) the user may not change is named on opening, before any save is refused.
+TEST(FormLoad, AReadOnlyProjectIsNamedOnOpening)
+{
+    QTemporaryDir programDir, dataDir;
+    setProgramFolder(programDir.path());
+    const QString path = dataDir.filePath(QStringLiteral("WATER_R.mdb"));
+    ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(dataDir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool refused = !QFileInfo(path).isWritable();
+    TestFormSpec spec;
+    spec.title = QStringLiteral("Water Content Determination");
+    spec.filePattern = QStringLiteral("WATER*.mdb");
+    spec.tabs = QStringList{QStringLiteral("Data"), QStringLiteral("Database of Files")};
+    PlainForm form(spec);
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+    MessageCapture boxes;
+    form.Form_Load();
+    QFile::setPermissions(dataDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!refused)
+        GTEST_SKIP() << "the superuser may change a read-only file";
+    EXPECT_EQ(form.projectPath(), path);
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.boxes().front().text, QStringLiteral("\"%1\" is read-only: changes cannot be saved.").arg(path));
+}
+
+} // namespace
+} // namespace gv

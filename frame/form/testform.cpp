@@ -1,0 +1,460 @@
+#include "frame/form/testform.h"
+
+#include "frame/project/connections.h"
+#include "frame/project/filepanel.h"
+#include "frame/form/formbuild.h"
+#include "frame/form/formload.h"
+#include "frame/form/statusbar.h"
+#include "frame/form/testtoolbar.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace gv {
+
+namespace {
+
+// Keeps each page's canvas over the whole tab control: shifted back by the page's offset inside it, so a control
+// placed on the canvas at the tab control's coordinates lands there, whatever height the tab strip takes.
+class TabCanvasPlacer : public QObject {
+public:
+    TabCanvasPlacer(QTabWidget *tabs, const QList<QWidget *> &canvases)
+        : QObject(tabs), m_tabs(tabs), m_canvases(canvases)
+    {
+        tabs->installEventFilter(this);
+        for (QWidget *canvas : canvases) {
+            canvas->parentWidget()->installEventFilter(this);
+            // The stack of pages moves inside the tab control without moving its pages.
+            if (QWidget *stack = canvas->parentWidget()->parentWidget())
+                stack->installEventFilter(this);
+        }
+        place();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::LayoutRequest)
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        for (QWidget *canvas : std::as_const(m_canvases)) {
+            QWidget *page = canvas->parentWidget();
+            const QRect wanted(-page->mapTo(m_tabs, QPoint(0, 0)), m_tabs->size());
+            if (canvas->geometry() != wanted)
+                canvas->setGeometry(wanted);
+        }
+    }
+
+    QTabWidget *m_tabs;
+    QList<QWidget *> m_canvases;
+};
+
+// The first control after `widget` in its window's tab order that Tab would reach.
+void focusAfter(QWidget *widget)
+{
+    for (QWidget *w = widget->nextInFocusChain(); w && w != widget; w = w->nextInFocusChain())
+        if (w->window() == widget->window() && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+            w->isEnabled() && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+} // namespace
+
+TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(parent), m_spec(spec)
+{
+    setObjectName(spec.objectName);
+    setWindowTitle(spec.caption.isEmpty() ? spec.title : spec.caption);
+    setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
+    m_central = new QWidget(this);
+    setCentralWidget(m_central);
+    m_central->setMinimumSize(twipsRect(0, 0, 12015, 8535).size());
+
+    m_labName = new QLabel(m_central);
+    m_labName->setObjectName(QStringLiteral("txtLabName"));
+    m_labName->setGeometry(twipsRect(120, 120, 11775, 615));
+    m_labName->setAlignment(Qt::AlignCenter);
+    m_labName->setFont(makeFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    setColors(m_labName, bgr(0x00C0FFC0), bgr(0x00000080));
+
+    m_general = new GeneralDataPanel(spec.general, 120, 840, 11775, 1455, m_central);
+
+    m_tabs = new QTabWidget(m_central);
+    m_tabs->setObjectName(QStringLiteral("SSTData"));
+    m_tabs->setGeometry(twipsRect(120, 2400, 9735, 5415));
+    for (const QString &caption : spec.tabs) {
+        auto *page = new QWidget;
+        auto *canvas = new QWidget(page);
+        canvas->setObjectName(QStringLiteral("tabCanvas"));
+        m_canvases << canvas;
+        m_tabs->addTab(page, caption);
+    }
+    new TabCanvasPlacer(m_tabs, m_canvases);
+    m_pageBuilders.resize(m_tabs->count());
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TestForm::ensurePage);
+    buildPageWhenShown(m_tabs->count() - 1, [this] { ensureFilePanel(); });
+
+    QGroupBox *bottom = placeFrame(m_central, QString(), 120, 7800, 11775, 615);
+    m_status = new ProgramStatusBar(bottom);
+    m_status->setGeometry(twipsRect(120, 150, 9735, 375));
+    auto *toolbar = new TestToolbar(9960, 165, bottom, spec.helpTip, spec.toolbarTips);
+    connect(toolbar, &TestToolbar::buttonClicked, this, &TestForm::ToolbarClick);
+    m_tabs->setCurrentIndex(spec.firstTab);
+    m_changes = new FormChanges(this);
+    qApp->installEventFilter(this);
+}
+
+TestForm::~TestForm() = default;
+
+QWidget *TestForm::page(int index) const { return m_canvases.value(index); }
+
+void TestForm::buildPageWhenShown(int index, std::function<void()> build)
+{
+    if (index >= 0 && index < m_pageBuilders.size())
+        m_pageBuilders[index] = std::move(build);
+}
+
+void TestForm::ensurePage(int index)
+{
+    if (index < 0 || index >= m_pageBuilders.size() || !m_pageBuilders[index])
+        return;
+    const auto build = std::exchange(m_pageBuilders[index], {});
+    build();
+    for (QLineEdit *box : page(index)->findChildren<QLineEdit *>()) {
+        replaceBlanksOnTyping(box);
+        replaceOnArrival(box);
+        if (!m_general->isAncestorOf(box))
+            keepTextWhole(box);
+    }
+    m_changes->addNewWidgets();
+    // Widgets added to a page already on screen stay hidden until shown; those hidden on purpose stay so.
+    QWidget *built = page(index);
+    if (built->isVisible())
+        for (QWidget *child : built->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+}
+
+void TestForm::settle() const
+{
+    if (const auto work = std::exchange(m_afterFirstPaint, {}))
+        work();
+}
+
+bool TestForm::event(QEvent *e)
+{
+    // Right after the first paint, the work the load left runs.
+    if (e->type() == QEvent::Paint && m_afterFirstPaint)
+        QTimer::singleShot(0, this, [this] { settle(); });
+    return QMainWindow::event(e);
+}
+
+void TestForm::calculateThenRedraw(const std::function<QStringList()> &calculate,
+                                   const std::function<QStringList()> &redraw)
+{
+    settle();
+    QStringList messages = calculate();
+    messages << redraw();
+    messages.removeDuplicates();
+    Messages::warn(this, messages);
+}
+
+void TestForm::ensureAllPages()
+{
+    for (int i = 0; i < m_pageBuilders.size(); ++i)
+        ensurePage(i);
+}
+
+void TestForm::bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor)
+{
+    connect(input, &QPushButton::clicked, editor, &GridCellEditor::BeginGridEntry);
+    bindStopButton(stop, editor, m_spec.stopOn);
+    // Esc on the stored text ends entry as "Stop" does and takes the focus on to the control after "Stop".
+    connect(editor, &GridCellEditor::escapedAtStored, this, [this, stop, editor] {
+        if (m_spec.stopOn == StopOn::Click && stop->isVisible() && stop->isEnabled())
+            stop->click();
+        else
+            editor->EndGridEntry();
+        focusAfter(stop);
+    });
+    m_entryButtons.append({input, stop, editor});
+}
+
+void TestForm::calculateFirst(QPushButton *calculate, const QList<QPushButton *> &shows)
+{
+    qsizetype index = 0;
+    while (index < m_calculations.size() && m_calculations[index].calculate != calculate)
+        ++index;
+    const bool known = index < m_calculations.size();
+    if (!known)
+        m_calculations << Calculation{calculate, {}, {}, false};
+    for (QPushButton *show : shows)
+        m_calculations[index].shows << show;
+    // The form as a calculation or a showing of its results leaves it, noted once their own handlers are done.
+    auto note = [this, index] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, index] {
+                m_calculations[index].after = m_changes->snapshot();
+                m_calculations[index].done = true;
+            },
+            Qt::QueuedConnection);
+    };
+    if (!known)
+        connect(calculate, &QPushButton::clicked, this, note);
+    for (QPushButton *show : shows)
+        connect(show, &QPushButton::clicked, this, note);
+}
+
+bool TestForm::stale(const Calculation &c) const
+{
+    return c.calculate && (!c.done || m_changes->snapshot() != c.after);
+}
+
+void TestForm::calculateBeforeShowing(const QAbstractButton *pressed)
+{
+    for (const Calculation &c : std::as_const(m_calculations))
+        if (c.shows.contains(pressed)) {
+            storePendingEntries();
+            if (stale(c))
+                c.calculate->click();
+        }
+}
+
+void TestForm::recalculateQuietly()
+{
+    settle();
+    for (const Calculation &c : std::as_const(m_calculations)) {
+        if (!stale(c))
+            continue;
+        // The messages stay those of "Calculate": saving half-typed work says nothing new.
+        const Messages::Handler shown = Messages::setHandler(
+            [](const Messages::Box &box) { return Messages::defaultAnswer(box.buttons); });
+        c.calculate->click();
+        Messages::setHandler(shown);
+    }
+}
+
+void TestForm::ensureFilePanel()
+{
+    if (m_files)
+        return;
+    // The panel's frame fills its page.
+    QWidget *last = m_tabs->widget(m_tabs->count() - 1);
+    m_files = new ProjectFilePanel(m_spec.filePattern, last);
+    auto *fill = new QVBoxLayout(last);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_files);
+    m_files->setOpenProject(m_projectPath);
+    m_files->setBeforeOpen([this] { return confirmLeave(); });
+    m_changes->setSkipped(m_files);
+    connect(m_files, &ProjectFilePanel::projectOpened, this, [this] { Form_Load(); });
+}
+
+QStringList TestForm::headColumnsRead() const
+{
+    // The title, the brand of the pages and every box of the "General Data" panel.
+    QStringList columns{QStringLiteral("project_LabName"), QStringLiteral("project_brand")};
+    for (const GeneralDataBox &box : m_spec.general)
+        if (!box.column.isEmpty() && !columns.contains(box.column, Qt::CaseInsensitive))
+            columns << box.column;
+    return columns;
+}
+
+bool TestForm::openProject()
+{
+    m_changes->loadStarted();
+    // Seeded blanks in any box of the form give way to the first character typed; every box outside the general
+    // data keeps its whole value in view.
+    for (QLineEdit *box : m_central->findChildren<QLineEdit *>())
+        if (!m_files || !m_files->isAncestorOf(box)) {
+            replaceBlanksOnTyping(box);
+            replaceOnArrival(box);
+            if (!m_general->isAncestorOf(box))
+                keepTextWhole(box);
+        }
+    m_general->clear();
+    m_labName->setText(m_spec.title);
+    m_projectPath.clear();
+    const FormProject project =
+        openFormProject(this, m_db, m_lock, m_spec.filePattern, m_spec.tabs.value(m_spec.tabs.size() - 1),
+                        [this](const QString &path) { m_status->setDatabasePath(path, m_spec.statusPrefix); },
+                        headColumnsRead(), m_spec.tables);
+    if (m_files)
+        m_files->setOpenProject(project.path);
+    if (!project.ok()) {
+        m_tabs->setCurrentIndex(m_tabs->count() - 1);
+        return false;
+    }
+    m_projectPath = project.path;
+    if (project.head) {
+        const QString labName = project.head->value(QStringLiteral("project_LabName"));
+        m_labName->setText(m_spec.titleText ? m_spec.titleText(labName)
+                                            : labName + QStringLiteral("\n") + m_spec.title);
+        showFormHeader(this, *m_general, *project.head);
+    }
+    return true;
+}
+
+bool TestForm::runSave(const std::function<bool(Database &)> &save)
+{
+    const QString title = QStringLiteral("Can't update this file.");
+    if (!m_db.isOpen()) {
+        Messages::show(this, title, QStringLiteral("No project database is open."), Messages::Icon::Information);
+        return false;
+    }
+    // The engine waits up to 10 seconds for a database another program holds: the cursor says the form is busy.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const bool saved = save(m_db);
+    QApplication::restoreOverrideCursor();
+    if (!saved) {
+        // A save refused as a whole (the file gone, read-only or full) is said as one refused on a page is.
+        QString text = m_db.lastError();
+        if (!text.endsWith(QLatin1String("Nothing was saved."))) {
+            int shown = m_tabs->currentIndex();
+            if (shown < 0 || shown == m_tabs->count() - 1)
+                shown = 0;
+            if (!text.isEmpty())
+                text[0] = text[0].toLower();
+            text = QStringLiteral("\"%1\" could not be saved: %2").arg(m_tabs->tabText(shown), text);
+            if (!text.endsWith(u'.'))
+                text += u'.';
+            text += QStringLiteral(" Nothing was saved.");
+        }
+        Messages::show(this, title, text, Messages::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+void TestForm::ToolbarClick(int index)
+{
+    if (index == 1 || (index == 3 && m_spec.printButtonShowsHelp)) {
+        ShowHelp();
+    } else if (index == 2) {
+        saveChanges();
+    } else if (index == 4 && confirmLeave()) {
+        m_leaving = true;
+        emit programEnding();
+        QApplication::quit();
+    }
+}
+
+bool TestForm::hasChanges()
+{
+    for (const GridCellEditor *editor : findChildren<GridCellEditor *>())
+        if (editor->hasPendingText())
+            return true;
+    return m_changes->changed();
+}
+
+void TestForm::storePendingEntries()
+{
+    for (GridCellEditor *editor : findChildren<GridCellEditor *>())
+        editor->storePendingText();
+}
+
+bool TestForm::saveChanges()
+{
+    storePendingEntries();
+    recalculateQuietly();
+    if (!SaveTestData())
+        return false;
+    m_changes->markSaved();
+    return true;
+}
+
+bool TestForm::confirmLeave()
+{
+    if (m_projectPath.isEmpty() || !m_db.isOpen() || !hasChanges())
+        return true;
+    const QString question =
+        QStringLiteral("Save the changes to %1?").arg(QFileInfo(m_projectPath).fileName());
+    switch (Messages::show(this, windowTitle(), question, Messages::Icon::Question, Messages::Buttons::YesNoCancel)) {
+    case Messages::Answer::Yes:
+        return saveChanges();
+    case Messages::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TestForm::closeEvent(QCloseEvent *event)
+{
+    if (m_leaving || confirmLeave()) {
+        m_leaving = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool TestForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // "Calculate" works from what the user typed: an open editor's text is stored first, as Enter would, before
+    // the button's click reaches the program.
+    const QEvent::Type type = event->type();
+    // Enter presses the button that has the focus, as Space does.
+    if (type == QEvent::KeyPress) {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (button && button->window() == this && button->hasFocus() && button->isEnabled() &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat() &&
+            !qobject_cast<QCheckBox *>(button)) {
+            if (button->text().remove(u'&') == QLatin1String("Calculate"))
+                storePendingEntries();
+            calculateBeforeShowing(button);
+            button->click();
+            return true;
+        }
+    }
+    // The release that clicks a button of the form: a "Calculate" stores what its editors hold first, a button that
+    // shows results has their calculation run first when the form changed since.
+    if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (button && button->isDown() && button->window() == this) {
+            bool clicks = false;
+            if (type == QEvent::MouseButtonRelease)
+                clicks = button->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint());
+            else
+                clicks = static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space &&
+                         !static_cast<QKeyEvent *>(event)->isAutoRepeat();
+            if (clicks && button->text().remove(u'&') == QLatin1String("Calculate"))
+                storePendingEntries();
+            if (clicks)
+                calculateBeforeShowing(button);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TestForm::ShowHelp()
+{
+    showHelpWindow(m_help, QStringLiteral("Help"), helpPagePath(ProgramFolder(), m_spec.helpCode), this);
+}
+
+} // namespace gv

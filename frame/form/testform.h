@@ -1,0 +1,230 @@
+#pragma once
+// The main form every test program builds on: title box, "General Data" panel, the tab control whose last
+// page is the project file panel, the bottom bar with the status bar and the toolbar, the help window, and the
+// first half of the load (open the recent project, show its header).
+#include "frame/entry/celleditor.h"
+#include "frame/project/connections.h"
+#include "frame/form/firstpaint.h"
+#include "frame/form/formchanges.h"
+#include "frame/form/generaldata.h"
+#include "frame/form/helpwindow.h"
+#include "frame/form/suiteapplication.h"
+#include "frame/project/projectlock.h"
+#include "frame/project/projecttables.h"
+#include "platform/database.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+class QTabWidget;
+
+namespace gv {
+
+class ProgramStatusBar;
+class ProjectFilePanel;
+
+// What differs between the programs' main forms.
+struct TestFormSpec {
+    QString objectName;  // "frmTriaxial"
+    QString title;       // second line of the title box, and the window caption unless `caption` is given
+    QString caption;     // the window caption where it differs from the title (a word or a blank)
+    QString filePattern; // the project files of the test, "TRIAXIAL*.mdb"
+    QString helpCode;    // "S15"
+    QString helpTip;     // tooltip of the toolbar's help button; empty: "ตัวช่วยเหลือ"
+    QStringList toolbarTips; // the four toolbar tooltips by position, when a program has its own
+    bool printButtonShowsHelp = false; // the toolbar's button 3 shows the help window (printing is in the preview)
+    QString statusPrefix = QStringLiteral("Database File is "); // before the path in the status bar
+    GeneralDataLayout general = soilGeneralLayout(); // the boxes of the "General Data" panel
+    QStringList tabs;    // page captions; the last page holds the project file panel
+    int firstTab = 0;    // the page shown when the form opens
+    StopOn stopOn = StopOn::Click; // when a grid's "Stop" ends entry
+    // The test's own tables: a project holding any other table beside HEAD, or one of these without its columns, is
+    // another test's file and is refused on opening.
+    QList<ProjectTable> tables;
+    // The title box's text for the stored test name (project_LabName); none: the name, a line break and `title`.
+    // Before a project is open the box shows `title`.
+    std::function<QString(const QString &labName)> titleText = {};
+};
+
+class TestForm : public QMainWindow {
+    Q_OBJECT
+public:
+    TestForm(const TestFormSpec &spec, QWidget *parent = nullptr);
+    ~TestForm() override;
+
+    // Resets the form and loads the project named in "FileRecent.txt"; safe to run again on a loaded form.
+    virtual void Form_Load() = 0;
+    // Writes the form's data into the project as one transaction; false (and a message) on failure.
+    virtual bool SaveTestData() = 0;
+    // The toolbar's button by its position: 1 help, 2 save, 3 nothing (help where the form asks for it), 4 end the
+    // program (asking first when there are changes).
+    void ToolbarClick(int index);
+
+    // True when anything was typed, picked or computed since the project was loaded or saved, text typed in an
+    // open editor and not yet stored included.
+    bool hasChanges();
+    // Stores what every open editor holds and its user has not stored with Enter, as Enter would.
+    void storePendingEntries();
+    // Saves as the toolbar's save button does: open editors stored first; true when the save went through.
+    bool saveChanges();
+    // Before the form leaves its project: with changes, asks "Save the changes to <project file>?" (Yes saves and
+    // goes on, No goes on, Cancel stays). True when the form may go on.
+    bool confirmLeave();
+    // The program's help page in the help window.
+    void ShowHelp();
+    // The columns of HEAD the form reads and writes: a project without one of them is refused on opening.
+    QStringList headColumnsRead() const;
+    // The code that names the program's help page ("S15").
+    QString helpCode() const { return m_spec.helpCode; }
+
+    // Builds page `index` now when its building was left until it is first shown (a no-op otherwise).
+    void ensurePage(int index);
+    // Builds every page left until shown: for walks over all of the form's widgets.
+    void ensureAllPages();
+
+    // A readings grid's "Input Data" and "Stop" with its editor, as the form bound them.
+    struct EntryButtons {
+        QPushButton *input = nullptr;
+        QPushButton *stop = nullptr;
+        GridCellEditor *editor = nullptr;
+    };
+    const QList<EntryButtons> &entryButtons() const { return m_entryButtons; }
+    // The calculations that run before their results are shown, printed or saved (see calculateFirst), by button.
+    QList<QPushButton *> calculations() const
+    {
+        QList<QPushButton *> buttons;
+        for (const Calculation &c : m_calculations)
+            buttons << c.calculate;
+        return buttons;
+    }
+
+    // The open project database (empty when none could be opened).
+    QString projectPath() const { return m_projectPath; }
+    Database &projectConnection() { return m_db; }
+
+    // Runs at once the work a load left until after the form's first paint (nothing when none waits). Every
+    // routine that reads that work's results calls it first.
+    void settle() const;
+
+signals:
+    // The toolbar's exit was confirmed: the program ends now.
+    void programEnding();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The first half of every load: general data and title cleared, the recent project opened and its header
+    // shown. False when no project could be opened: the file panel's page is shown then.
+    bool openProject();
+    // Runs a save on the open project; a failure shows the engine's text under "Can't update this file.".
+    bool runSave(const std::function<bool(Database &)> &save);
+    // Saves the general data and the program's `data` through its table routine `save(db, general, data)`.
+    template <typename Save, typename Data> bool saveWith(Save save, const Data &data)
+    {
+        return runSave([&](Database &db) { return save(db, m_general->generalData(), data); });
+    }
+    // The same for a table routine that saves the header itself, in its own transaction, through
+    // `save(db, data, saveHeader, "General Data")`, the header kept in `layout`.
+    template <typename Save, typename Data> bool saveWithHeader(Save save, const Data &data, HeadLayout layout)
+    {
+        const ProjectHeaderRecord general = m_general->generalData();
+        return runSave([&](Database &db) {
+            return save(db, data, [&] { return saveGeneralData(db, layout, general); }, QStringLiteral("General Data"));
+        });
+    }
+    // "Calculate" of a form whose graph follows its readings: the waiting work settled, `calculate` run, then
+    // `redraw` (the graph drawn again from what was just calculated, where one is drawn; nothing otherwise); one
+    // warning lists the messages of both, each once.
+    void calculateThenRedraw(const std::function<QStringList()> &calculate, const std::function<QStringList()> &redraw);
+    // Reads the test's tables from the open project into `data`: `ensure(db)` creates those missing, `load(db, data)`
+    // reads them. Returns the lines naming what could not be created or read.
+    template <typename Ensure, typename Load, typename Data>
+    QStringList readTestTables(Ensure ensure, Load load, Data &data)
+    {
+        QStringList problems;
+        if (!ensure(m_db))
+            problems << QStringLiteral("The tables of the test could not all be created: %1").arg(m_db.lastError());
+        problems << load(m_db, data);
+        return problems;
+    }
+    // A page of the tab control, counted from 0, to place controls on in the tab control's own twips (the strip
+    // included), as the forms give them: the page's offset inside the tab control is taken off whatever its style.
+    QWidget *page(int index) const;
+    // Leaves building page `index` until it is first shown or needed, so the form opens sooner.
+    void buildPageWhenShown(int index, std::function<void()> build);
+    // A grid's "Input Data" starts entry on click; its "Stop" ends it as the form's `stopOn` says.
+    void bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor);
+    // What is previewed, printed or plotted follows what is typed: a press on one of `shows` (a preview, a print, a
+    // graph) while anything on the form changed since `calculate` last ran presses `calculate` first, its messages
+    // shown once; a save runs it first without its messages, so it stores what the inputs give. Called again for the
+    // same calculation, it adds the buttons (those of a page built later).
+    void calculateFirst(QPushButton *calculate, const QList<QPushButton *> &shows);
+    // Leaves `work` (results the first painted page does not show) until right after the first paint, or until
+    // settle() runs it; replaces any work left before. An empty `work` drops what waits.
+    void runAfterFirstPaint(std::function<void()> work) const { m_afterFirstPaint = std::move(work); }
+
+    // Held while the project is open, so no other window or the launcher changes it; released after m_db closes.
+    mutable std::function<void()> m_afterFirstPaint;
+    ProjectLock m_lock;
+    Database m_db;
+    QString m_projectPath;
+    QWidget *m_central = nullptr;
+    QLabel *m_labName = nullptr;
+    GeneralDataPanel *m_general = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    ProgramStatusBar *m_status = nullptr;
+    ProjectFilePanel *m_files = nullptr; // built when its page is first shown
+
+private:
+    void ensureFilePanel();
+    // A calculation and the buttons that show its results.
+    struct Calculation {
+        QPointer<QPushButton> calculate;
+        QList<QPointer<QPushButton>> shows;
+        QHash<QWidget *, QString> after; // the form as the calculation, or a press on what shows it, left it
+        bool done = false;
+    };
+    bool stale(const Calculation &c) const;
+    // Before `pressed` shows results: the calculation behind it runs when the form changed since it last ran.
+    void calculateBeforeShowing(const QAbstractButton *pressed);
+    // Before a save: every calculation whose inputs changed runs, its messages unshown.
+    void recalculateQuietly();
+
+    FormChanges *m_changes = nullptr;
+    QList<EntryButtons> m_entryButtons;
+    QList<Calculation> m_calculations;
+    bool m_leaving = false; // the exit was confirmed: the close that follows asks nothing
+    QList<QWidget *> m_canvases; // one per page, the size of the tab control
+    TestFormSpec m_spec;
+    QList<std::function<void()>> m_pageBuilders; // by page; empty once built
+    QPointer<HelpWindow> m_help;
+};
+
+// The main of a test program: its main form loaded from "FileRecent.txt" and shown maximised. Under the start-up
+// benchmark (GV_BENCH_START set) the start is timed to the first painted frame, where the program ends.
+template <typename Form> int runTestProgram(int argc, char **argv)
+{
+    FirstPaintProbe probe(FirstPaintProbe::When::WhenTimed);
+    SuiteApplication suite(argc, argv);
+    probe.mark("app");
+    setProgramFolder(QCoreApplication::applicationDirPath());
+    Form form;
+    probe.mark("form");
+    suite.waitForThaiText(); // the project's data may be Thai
+    form.Form_Load();
+    probe.mark("load");
+    probe.watch(&form);
+    form.showMaximized();
+    probe.mark("show");
+    return suite.app().exec();
+}
+
+} // namespace gv

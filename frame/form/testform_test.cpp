@@ -1,0 +1,246 @@
+// What differs between the programs' main forms: caption, first page, help tooltip, status prefix, Stop.
+#include "frame/form/testform.h"
+
+#include "frame/entry/celleditor.h"
+#include "frame/project/connections.h"
+#include "frame/project/locktesting.h"
+#include "frame/project/projectheader.h"
+#include "frame/form/statusbar.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+class OptionsForm : public TestForm {
+public:
+    explicit OptionsForm(const TestFormSpec &spec) : TestForm(spec) {}
+    void Form_Load() override { openProject(); }
+    bool SaveTestData() override { return false; }
+    using TestForm::bindEntryButtons;
+    using TestForm::page;
+};
+
+TestFormSpec optionsSpec()
+{
+    TestFormSpec spec;
+    spec.objectName = QStringLiteral("Form1");
+    spec.title = QStringLiteral("Water Content Determination");
+    spec.filePattern = QStringLiteral("WATER*.mdb");
+    spec.helpCode = QStringLiteral("S02");
+    spec.tabs = QStringList{QStringLiteral("Data"), QStringLiteral("Result"), QStringLiteral("Database of Files")};
+    return spec;
+}
+
+TEST(TestFormOptions, DefaultsAndTheirReplacements)
+{
+    QTemporaryDir programDir;
+    setProgramFolder(programDir.path());
+    const QString missing = programDir.filePath(QStringLiteral("WATER_A.mdb"));
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), missing), QString());
+    MessageCapture boxes;
+
+    OptionsForm plain(optionsSpec());
+    EXPECT_EQ(plain.windowTitle(), QStringLiteral("Water Content Determination"));
+    EXPECT_EQ(plain.findChild<QTabWidget *>(QStringLiteral("SSTData"))->currentIndex(), 0);
+    EXPECT_EQ(plain.findChild<QToolButton *>(QStringLiteral("tblMenuButton1"))->toolTip(),
+              QString::fromUtf8("ตัวช่วยเหลือ"));
+    plain.Form_Load();
+    EXPECT_EQ(plain.findChild<ProgramStatusBar *>()->databaseText(), QStringLiteral("Database File is ") + missing);
+
+    TestFormSpec spec = optionsSpec();
+    spec.caption = QStringLiteral("Water Content  Determination");
+    spec.firstTab = 1;
+    spec.helpTip = QString::fromUtf8("ติดต่ออินเทอร์เน็ต");
+    spec.statusPrefix = QStringLiteral(" Database File is ");
+    OptionsForm other(spec);
+    EXPECT_EQ(other.windowTitle(), QStringLiteral("Water Content  Determination"));
+    EXPECT_EQ(other.findChild<QTabWidget *>(QStringLiteral("SSTData"))->currentIndex(), 1);
+    EXPECT_EQ(other.findChild<QToolButton *>(QStringLiteral("tblMenuButton1"))->toolTip(),
+              QString::fromUtf8("ติดต่ออินเทอร์เน็ต"));
+    other.Form_Load();
+    EXPECT_EQ(other.findChild<ProgramStatusBar *>()->databaseText(), QStringLiteral(" Database File is ") + missing);
+    // The title line keeps the title, whatever the caption.
+    EXPECT_EQ(other.findChild<QLabel *>(QStringLiteral("txtLabName"))->text(), spec.title);
+}
+
+TEST(TestFormOptions, StopOnFocusEndsEntryWhenTheButtonIsPressed)
+{
+    TestFormSpec spec = optionsSpec();
+    spec.stopOn = StopOn::Focus;
+    OptionsForm form(spec);
+    auto *grid = new ReadingsGrid(form.page(0));
+    grid->setGeometry(0, 0, 400, 150);
+    GridEntryFlags flags;
+    GridInputBlock block;
+    block.startRow = block.startCol = block.parkRow = block.parkCol = 1;
+    GridCellEditor editor(grid, flags, block, QStringLiteral("txtData"));
+    auto *input = new QPushButton(QStringLiteral("Input Data"), form.page(0));
+    input->setGeometry(420, 20, 90, 25);
+    auto *stop = new QPushButton(QStringLiteral("Stop"), form.page(0));
+    stop->setGeometry(420, 60, 90, 25);
+    form.bindEntryButtons(input, stop, &editor);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    QTest::mouseClick(input, Qt::LeftButton);
+    EXPECT_FALSE(editor.editor()->isHidden());
+    QTest::mousePress(stop, Qt::LeftButton);
+    EXPECT_TRUE(flags.EditStopped);
+    EXPECT_TRUE(editor.editor()->isHidden());
+    QTest::mouseRelease(stop, Qt::LeftButton);
+}
+
+class TestFormProjects : public ::testing::Test {
+protected:
+    void SetUp() override { setProgramFolder(programDir.path()); }
+    // A complete project of the form's test (or any name): HEAD with its row.
+    QString project(const char *name)
+    {
+        const QString path = dataDir.filePath(QString::fromLatin1(name));
+        EXPECT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
+        Database db;
+        EXPECT_TRUE(db.open(path));
+        HeaderBoxes boxes;
+        boxes.date = QStringLiteral("01/02/2027");
+        EXPECT_TRUE(insertHeader(db, HeadLayout::SoilHeadLayout, headerFromBoxes(boxes)));
+        return path;
+    }
+    // Names the file in "FileRecent.txt" and loads the form as the program does at start.
+    void load(OptionsForm &form, const QString &path)
+    {
+        ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+        form.Form_Load();
+    }
+    QByteArray bytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    bool onFilePanel(OptionsForm &form)
+    {
+        auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("SSTData"));
+        return tabs->currentIndex() == tabs->count() - 1;
+    }
+
+    QTemporaryDir programDir, dataDir;
+    MessageCapture boxes;
+};
+
+TEST_F(TestFormProjects, EmptyForeignOrOtherTestsFilesAreRefusedUnchanged)
+{
+    const QString empty = dataDir.filePath(QStringLiteral("WATER_E.mdb"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString foreign = dataDir.filePath(QStringLiteral("WATER_F.mdb"));
+    {
+        Database db;
+        ASSERT_TRUE(db.create(foreign));
+        ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE NOTES(a text(5))")));
+    }
+    const QString otherTest = project("TRIAXIAL_T.mdb");
+    struct Case {
+        QString path;
+        QString says;
+    } cases[] = {
+        {empty, QStringLiteral("is not a project of this test")},
+        {foreign, QStringLiteral("is not a project of this test")},
+        {otherTest, QStringLiteral("does not match \"WATER*.mdb\"")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QByteArray before = bytes(c.path);
+        OptionsForm form(optionsSpec());
+        boxes.clear();
+        load(form, c.path);
+        EXPECT_EQ(form.projectPath(), QString());
+        EXPECT_FALSE(form.projectConnection().isOpen());
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(c.path) && boxes.last().text.contains(c.says))
+            << boxes.last().text.toStdString();
+        EXPECT_TRUE(onFilePanel(form));
+        EXPECT_EQ(bytes(c.path), before);
+        EXPECT_FALSE(QFileInfo::exists(projectLockPath(c.path)));
+    }
+    // The pattern is matched without regard to case.
+    OptionsForm form(optionsSpec());
+    boxes.clear();
+    const QString lower = project("water_ok.MDB");
+    load(form, lower);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(form.projectPath(), lower);
+}
+
+// A program that chooses its title box's text from the stored test name gets it for each project it opens, and the
+// form's own title while none is open.
+TEST_F(TestFormProjects, TheProgramChoosesTheTitleBoxText)
+{
+    TestFormSpec spec = optionsSpec();
+    spec.title = QString();
+    spec.titleText = [](const QString &labName) { return QStringLiteral("[%1]").arg(labName); };
+    OptionsForm form(spec);
+    load(form, project("WATER_t.mdb"));
+    EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("txtLabName"))->text(), QStringLiteral("[]"));
+    load(form, dataDir.filePath(QStringLiteral("WATER_missing.mdb")));
+    EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("txtLabName"))->text(), QString());
+}
+
+TEST_F(TestFormProjects, OneWindowOwnsEachProject)
+{
+    const QString first = project("WATER_1.mdb"), second = project("WATER_2.mdb");
+    auto owner = std::make_unique<OptionsForm>(optionsSpec());
+    load(*owner, first);
+    ASSERT_EQ(owner->projectPath(), first);
+    EXPECT_TRUE(QFileInfo::exists(projectLockPath(first)));
+
+    // A second window on the same project opens without one, on the file panel, and says why.
+    OptionsForm second_window(optionsSpec());
+    load(second_window, first);
+    EXPECT_EQ(second_window.projectPath(), QString());
+    EXPECT_TRUE(onFilePanel(second_window));
+    EXPECT_TRUE(boxes.last().text.contains(first) && boxes.last().text.contains(QStringLiteral("open in another")))
+        << boxes.last().text.toStdString();
+
+    // The owner may load its own project again; opening another releases the first.
+    boxes.clear();
+    owner->Form_Load();
+    EXPECT_EQ(owner->projectPath(), first);
+    EXPECT_EQ(boxes.count(), 0);
+    load(*owner, second);
+    EXPECT_EQ(owner->projectPath(), second);
+    load(second_window, first);
+    EXPECT_EQ(second_window.projectPath(), first);
+
+    // Ending the program releases its project.
+    owner.reset();
+    EXPECT_FALSE(QFileInfo::exists(projectLockPath(second)));
+}
+
+TEST_F(TestFormProjects, AProjectOpenInAnotherProcessIsNotOpened)
+{
+    const QString path = project("WATER_P.mdb");
+    {
+        ForeignLock other(path);
+        OptionsForm form(optionsSpec());
+        load(form, path);
+        EXPECT_EQ(form.projectPath(), QString());
+        EXPECT_TRUE(boxes.last().text.contains(QString::number(other.pid()))) << boxes.last().text.toStdString();
+        // A holder that crashed leaves a stale lock, which the next program takes over.
+        other.write(999999999, QStringLiteral("Water"));
+        form.Form_Load();
+        EXPECT_EQ(form.projectPath(), path);
+    }
+}
+
+} // namespace
+} // namespace gv

@@ -1,0 +1,54 @@
+#pragma once
+// The on-screen grain-size chart of the sieve and hydrometer forms: an outer picture with the axis numbers, the
+// sieve labels and both axis titles, and inside it the chart picture with four decades of grain size on a
+// logarithmic scale (larger sizes to the left) against percent passing, and the mark lines of the standard sieves.
+#include "frame/graphs/graphpicture.h"
+
+#include <QString>
+#include <functional>
+
+namespace gv {
+
+// The sieve form's two pictures: Picgraph1 (9255 x 4575) holding picGraph (7545 x 3375 at 1320, 360).
+struct GrainSizeChartLayout : GraphLayout {
+    GrainSizeChartLayout() : GraphLayout{QSizeF(9255, 4575), QRectF(1320, 360, 7545, 3375)} {}
+};
+
+// What differs between the programs' charts.
+struct GrainSizeChartStyle {
+    double leftSize = 100;                       // size in mm at the left edge; four decades to the right edge
+    QString labelPattern = QStringLiteral("#0.00"); // the decade numbers under the chart
+    QString rightLabel = QStringLiteral("0.01"); // the number at the right end of the size axis
+    bool sieveMarks = true;                      // the twelve sieve marks and their labels
+    double outerTop = 240;                       // the outer picture's own top in its frame (the numbers' y uses it)
+};
+
+// The chart picture's mapping: L twips a decade, M twips ten percent, both whole numbers (single precision as the
+// picture computed them).
+struct GrainSizeAxis {
+    double width = 0, height = 0; // the chart picture's size
+    double leftSize = 100;
+    int L = 0, M = 0;
+
+    GrainSizeAxis(const QSizeF &plot, double leftSize);
+    // x of a size d in mm: 0 at the left-edge size, L per decade to the right.
+    double x(double d) const;
+    // y of a percentage: 0 % on the bottom edge, 10 M above it for 100 %.
+    double y(double p) const;
+};
+
+// One sieve mark: its label and the sizes its line runs between, at the top and at the bottom edge.
+struct SieveMark {
+    const char *label;
+    double top, bottom;
+};
+// The twelve sieves of the chart, coarse to fine (no 3 in).
+const QList<SieveMark> &grainSizeSieveMarks();
+
+// Draws the chart with its outer picture scaled into target, then `plot` inside the chart picture (its own twips,
+// clipped to it), with the pen the chart leaves: one pixel, dash-dot-dot, dark red.
+void DrawGrainSizeChartFrame(Surface &s, const QRectF &target, const GrainSizeChartStyle &style,
+                             const GrainSizeChartLayout &layout = GrainSizeChartLayout(),
+                             const std::function<void(Surface &, const GrainSizeAxis &)> &plot = {});
+
+} // namespace gv

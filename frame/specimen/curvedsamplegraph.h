@@ -1,0 +1,24 @@
+#pragma once
+// The specimen graph of the programs that always draw the smooth curve from the plot's origin: the points stand
+// alone without it, the y labels lead with a blank, the stored line is red.
+#include "frame/specimen/samplegraph.h"
+
+namespace gv {
+
+inline SpecimenGraphOptions curvedSpecimenGraphOptions(const SpecimenAxes &axes)
+{
+    SpecimenGraphOptions o;
+    o.axes = axes;
+    o.smooth = true;
+    o.splineXPattern = QStringLiteral("##0.0#0");
+    o.straightWhenNoCurve = false;
+    o.curveFromOrigin = true;
+    o.yLabels = SpecimenYLabels::LeadingBlank;
+    o.yLabelGap = 150;
+    o.xCaptionLift = 150;
+    o.yCaptionMaxX = 150;
+    o.lineColor = QColor(255, 0, 0);
+    return o;
+}
+
+} // namespace gv

@@ -1,0 +1,159 @@
+#include "frame/specimen/samplescale.h"
+
+#include "platform/textnum.h"
+#include "tools/axisstep.h"
+
+#include <climits>
+#include <cmath>
+
+namespace gv {
+
+QPointF SpecimenScale::at(double x, double y) const
+{
+    if (!plotted)
+        return QPointF();
+    return QPointF(x * twipsPerX, plotHeight - twipsPerDivision * y / yStep);
+}
+
+double SpecimenScale::yAt(double plotY) const
+{
+    return plotted ? (plotHeight - plotY) * yStep / twipsPerDivision : 0;
+}
+
+double SpecimenScale::xAt(double plotX) const { return plotted ? plotX / twipsPerX : 0; }
+
+namespace {
+
+double bandStep(const QList<StepBand> &bands, double value)
+{
+    for (const StepBand &band : bands)
+        if (value <= band.upTo)
+            return band.step;
+    return bands.isEmpty() ? 1 : bands.last().step;
+}
+
+// Whole divisions as an int, held below what an int takes (a step far too fine for the value).
+int wholeDivisions(double divisions)
+{
+    return divisions < INT_MAX / 2 ? int(divisions) : INT_MAX / 2;
+}
+
+// Steps past this are no readable step any more: the rise stops there.
+constexpr double kLargestStep = 1e300;
+
+} // namespace
+
+SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes &axes, const QSizeF &plot,
+                            const AxisLabelSize &labels)
+{
+    SpecimenScale s;
+    const float largestX = toSingle(readings.largestX);
+    // x divisions on a step: by the bands the rounded largest x over the step, whole part, plus one; otherwise the
+    // fewest that reach the program's axis end (its own divisions on its own step).
+    std::function<int(double)> xDivisionsOn;
+    if (axes.xBands.isEmpty() && axes.xRoundedAddend) {
+        s.xDivisions = std::max(1, axes.xDivisions);
+        const double rounded = double(roundHalfEven(Val(Format(double(largestX), u"#0.0"))));
+        s.xStep = toSingle((rounded + *axes.xRoundedAddend) / s.xDivisions);
+    } else if (axes.xBands.isEmpty()) {
+        s.xStep = Val(Format(double(largestX) / axes.xDivisions + axes.xStepAddend, axes.xLabelPattern));
+        s.xDivisions = axes.xDivisions;
+    } else {
+        s.xStep = bandStep(axes.xBands, largestX);
+        const double rounded = double(roundHalfEven(largestX));
+        xDivisionsOn = [rounded](double step) { return std::max(1, wholeDivisions(std::trunc(rounded / step)) + 1); };
+        s.xDivisions = xDivisionsOn(s.xStep);
+    }
+    if (!xDivisionsOn) {
+        const double reach = s.xStep * s.xDivisions;
+        xDivisionsOn = [reach](double step) { return std::max(1, wholeDivisions(std::ceil(reach / step - 1e-9))); };
+    }
+    if (labels.width && s.xStep > 0 && plot.width() > 0) {
+        auto widest = [&] {
+            double w = 0;
+            for (int j = std::max(0, s.xDivisions - 1); j <= s.xDivisions; ++j)
+                w = std::max(w, labels.width(Format(j * s.xStep, axes.xLabelPattern)));
+            return w;
+        };
+        auto needs = [&] {
+            const double w = widest();
+            return w + kXLabelGap + std::max(0.0, w / 2 - labels.xRoomRight);
+        };
+        while (needs() > plot.width() / s.xDivisions && s.xStep < kLargestStep) {
+            s.xStep = nextReadableStep(s.xStep);
+            s.xDivisions = xDivisionsOn(s.xStep);
+        }
+    }
+    float axisY = 0;
+    if (readings.axisY) {
+        axisY = toSingle(*readings.axisY);
+    } else {
+        for (const auto &p : readings.points)
+            axisY = std::max(axisY, toSingle(Val(p.second)));
+    }
+    const double m = double(roundHalfEven(axisY));
+    // A negative axis y would leave no division; the axis keeps at least one.
+    auto yDivisionsOn = [&](double step) {
+        return std::max(1, wholeDivisions(std::trunc(m / step)) + axes.yDivisionsAddend);
+    };
+    s.yStep = bandStep(axes.bands, axisY);
+    s.divisions = yDivisionsOn(s.yStep);
+    if (s.yStep > 0)
+        while (labels.line > plot.height() / s.divisions && s.yStep < kLargestStep) {
+            s.yStep = nextReadableStep(s.yStep);
+            s.divisions = yDivisionsOn(s.yStep);
+        }
+    s.plotHeight = plot.height();
+    s.twipsPerDivision = plot.height() / s.divisions;
+    s.twipsPerX = s.xStep > 0 ? (plot.width() / s.xDivisions) / s.xStep : 0;
+    s.plotted = s.xStep > 0 && s.yStep > 0;
+    return s;
+}
+
+std::optional<SpecimenPick> pickSpecimenPoint(const SpecimenScale &scale, QPointF at)
+{
+    if (!scale.plotted)
+        return std::nullopt;
+    return SpecimenPick{Format(scale.yAt(at.y()), u"#0.00"), Format(scale.xAt(at.x()), u"#0.00")};
+}
+
+bool ReferenceLine::isBlank() const
+{
+    return a.trimmed().isEmpty() && b.trimmed().isEmpty() && x1.trimmed().isEmpty() && x2.trimmed().isEmpty();
+}
+
+std::optional<ReferenceLine> fitReferenceLine(QPointF start, QPointF end, const SpecimenScale &scale)
+{
+    if (!scale.plotted || scale.twipsPerX == 0 || scale.twipsPerDivision == 0)
+        return std::nullopt;
+    const float tx = toSingle(scale.twipsPerX), ty = toSingle(scale.yStep / scale.twipsPerDivision);
+    const float x1 = toSingle(start.x()) / tx, x2 = toSingle(end.x()) / tx;
+    const float y1 = toSingle(start.y()) * ty, y2 = toSingle(end.y()) * ty;
+    const float sx = x1 + x2, sy = y1 + y2, sxy = x1 * y1 + x2 * y2, sxx = x1 * x1 + x2 * x2;
+    const float d = 2 * sxx - sx * sx;
+    if (d == 0 || !std::isfinite(d))
+        return std::nullopt;
+    const float b = (2 * sxy - sx * sy) / d;
+    const float a = sy / 2 - b * sx / 2;
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return std::nullopt;
+    return ReferenceLine{Format(a, u"#0.000"), Format(b, u"#0.000"), singleText(x1), singleText(x2)};
+}
+
+SpecimenCurve specimenCurve(const SpecimenReadings &readings, const QString &yStep, const QString &yPattern)
+{
+    SpecimenCurve c;
+    TextTable knots(int(readings.points.size()) + 1, 2), work(1, 5);
+    for (int i = 0; i < readings.points.size(); ++i) {
+        knots.setCell(i + 1, 0, readings.points[i].second);
+        knots.setCell(i + 1, 1, readings.points[i].first);
+    }
+    c.status = computeSplineDerivatives(knots, work);
+    if (c.status.ok())
+        c.status = interpolateSpline(knots, work, QStringView(yStep), c.table, yPattern);
+    if (!c.status.ok())
+        c.table = TextTable(2, 2);
+    return c;
+}
+
+} // namespace gv
