@@ -26,8 +26,7 @@ bool timeProgram(const char *name, const QString &file, bool (*fixture)(const QS
                   boxes.count() != 0);
     bool printed = true;
     const double pdf = gv::meanMs(runs, [&] { printed = form.PrintReport(gv::PrintTo::Pdf) && printed; });
-    gv::printMean((QByteArray(name) + " report: the page to PDF").constData(), pdf, runs, "target < 200 ms",
-                  !printed);
+    gv::printMean((QByteArray(name) + " report: the page to PDF").constData(), pdf, runs, "target < 200 ms", !printed);
     form.ShowPreview();
     gv::PreviewWindow *preview = form.previewWindow();
     if (!preview)
@@ -43,9 +42,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bool ok = timeProgram<gv::StrevannaForm>("strevanna", QStringLiteral("STREVANNA_bench.mdb"),
-                                                   gv::makeStrevannaFixture) &&
-                    timeProgram<gv::AbsorptionForm>("absorption", QStringLiteral("ABSORP_bench.mdb"),
-                                                    gv::makeAbsorptionFixture);
+    const bool ok =
+        timeProgram<gv::StrevannaForm>("strevanna", QStringLiteral("STREVANNA_bench.mdb"), gv::makeStrevannaFixture) &&
+        timeProgram<gv::AbsorptionForm>("absorption", QStringLiteral("ABSORP_bench.mdb"), gv::makeAbsorptionFixture);
     return ok ? 0 : 1;
 }

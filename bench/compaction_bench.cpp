@@ -28,9 +28,9 @@ int main(int argc, char **argv)
     const gv::CompactionReportData data = form.reportData();
     bool printed = true;
     const double pdf = gv::meanMs(runs, [&] {
-        printed = gv::PrintCompactionReport(nullptr, data, form.projectConnection(), project.path, false,
-                                            gv::PrintTo::Pdf) &&
-                  printed;
+        printed =
+            gv::PrintCompactionReport(nullptr, data, form.projectConnection(), project.path, false, gv::PrintTo::Pdf) &&
+            printed;
     });
     gv::printMean("compaction: report page to PDF", pdf, runs, "target < 200 ms", !printed);
 

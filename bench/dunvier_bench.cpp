@@ -35,8 +35,8 @@ int main(int argc, char **argv)
     const gv::JointReportData data = form.reportData();
     bool printed = true;
     const double pdf = gv::meanMs(runs, [&] {
-        printed = gv::PrintJointReport(nullptr, data, form.projectConnection(), project.path, gv::PrintTo::Pdf) &&
-                  printed;
+        printed =
+            gv::PrintJointReport(nullptr, data, form.projectConnection(), project.path, gv::PrintTo::Pdf) && printed;
     });
     gv::printMean("dunvier: whole report to PDF", pdf, runs, "target < 200 ms", !printed);
 

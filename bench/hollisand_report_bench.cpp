@@ -24,8 +24,8 @@ int main(int argc, char **argv)
     const int runs = 10;
     bool printed = true;
     const double pdf = gv::meanMs(runs, [&] {
-        printed = gv::PrintWaterReport(nullptr, data, form.projectConnection(), project.path, gv::PrintTo::Pdf) &&
-                  printed;
+        printed =
+            gv::PrintWaterReport(nullptr, data, form.projectConnection(), project.path, gv::PrintTo::Pdf) && printed;
     });
     gv::printMean("hollisand report: the page to PDF", pdf, runs, "target < 200 ms", !printed);
 

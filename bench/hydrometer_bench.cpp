@@ -10,7 +10,8 @@
 #include <QApplication>
 #include <QFile>
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const gv::BenchProject project(QStringLiteral("HYDRO_bench.mdb"), gv::makeHydrometerFixture);

@@ -29,8 +29,8 @@ int main(int argc, char **argv)
     const gv::TensionReportData data = form.reportData();
     bool printed = true;
     const double pdf = gv::meanMs(runs, [&] {
-        printed = gv::PrintTensionReport(nullptr, data, form.projectConnection(), project.path, gv::PrintTo::Pdf) &&
-                  printed;
+        printed =
+            gv::PrintTensionReport(nullptr, data, form.projectConnection(), project.path, gv::PrintTo::Pdf) && printed;
     });
     gv::printMean("kelpram: whole report to PDF", pdf, runs, "target < 200 ms", !printed);
 

@@ -41,7 +41,8 @@ int main(int argc, char **argv)
         std::printf("launcher_bench: a project was not created (%s)\n", qPrintable(boxes.last().text));
         return 1;
     }
-    std::printf("creating a project in the launcher (File + Save): mean %.2f ms, worst %.2f ms over %d (target < 50 ms)\n",
-                times.mean(), times.worst, runs);
+    std::printf(
+        "creating a project in the launcher (File + Save): mean %.2f ms, worst %.2f ms over %d (target < 50 ms)\n",
+        times.mean(), times.worst, runs);
     return 0;
 }

@@ -36,8 +36,8 @@ int main(int argc, char **argv)
     const gv::BendingReportData data = form.reportData();
     bool printed = true;
     const double pdf = gv::meanMs(runs, [&] {
-        printed = gv::PrintBendingReport(nullptr, data, form.projectConnection(), project.path, gv::PrintTo::Pdf) &&
-                  printed;
+        printed =
+            gv::PrintBendingReport(nullptr, data, form.projectConnection(), project.path, gv::PrintTo::Pdf) && printed;
     });
     gv::printMean("ospheld: data page to PDF", pdf, runs, "target < 200 ms", !printed);
 

@@ -20,8 +20,7 @@ int main(int argc, char **argv)
     }
     for (const gv::ProgramEntry &e : gv::programEntries())
         if (args.size() == 4 && e.name == args[1])
-            return e.makeFixture(args[3], gv::projectDatabasePath(args[2], e.prefix, QStringLiteral("start"))) ? 0
-                                                                                                             : 1;
+            return e.makeFixture(args[3], gv::projectDatabasePath(args[2], e.prefix, QStringLiteral("start"))) ? 0 : 1;
     std::fprintf(stderr, "usage: program_fixture --list | NAME FIXTURE_FOLDER PROGRAM_FOLDER\n");
     return 2;
 }

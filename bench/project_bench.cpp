@@ -42,9 +42,10 @@ int createAndReadBack(const QString &path, const QList<gv::ProjectTable> &tables
     if (!gv::createProjectDatabase(path, gv::HeadLayout::SoilHeadLayout).isEmpty())
         return -1;
     gv::Database db;
-    gv::HeaderBoxes boxes{QStringLiteral("S1"), QStringLiteral("B1"), QStringLiteral("ทดสอบ"),
+    gv::HeaderBoxes boxes{QStringLiteral("S1"),      QStringLiteral("B1"),         QStringLiteral("ทดสอบ"),
                           QStringLiteral("Project"), QStringLiteral("14/12/2026"), QStringLiteral("Clay"),
-                          QStringLiteral("Site"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("1.0")};
+                          QStringLiteral("Site"),    QStringLiteral("A"),          QStringLiteral("B"),
+                          QStringLiteral("1.0")};
     if (!db.open(path) || !gv::insertHeader(db, gv::HeadLayout::SoilHeadLayout, gv::headerFromBoxes(boxes)) ||
         !gv::ensureTables(db, tables))
         return -1;

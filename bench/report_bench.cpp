@@ -25,9 +25,9 @@ int main(int argc, char **argv)
     const int runs = 10;
     bool printed = true;
     const double pdf = gv::meanMs(runs, [&] {
-        printed = gv::PrintTriaxialReport(nullptr, data, form.projectConnection(), project.path, false,
-                                          gv::PrintTo::Pdf) &&
-                  printed;
+        printed =
+            gv::PrintTriaxialReport(nullptr, data, form.projectConnection(), project.path, false, gv::PrintTo::Pdf) &&
+            printed;
     });
     gv::printMean("report: whole report of 3 x 90 readings (13 pages) to PDF", pdf, runs, "target < 300 ms", !printed);
 

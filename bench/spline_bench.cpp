@@ -28,9 +28,9 @@ int main()
 
     bool ok = true;
     const double meanMicroseconds = 1000 * gv::meanMs(kRuns, [&] {
-        ok = gv::computeSplineDerivatives(points, work).ok() && ok;
-        ok = gv::interpolateSpline(points, work, u"0.005", out).ok() && ok;
-    });
+                                        ok = gv::computeSplineDerivatives(points, work).ok() && ok;
+                                        ok = gv::interpolateSpline(points, work, u"0.005", out).ok() && ok;
+                                    });
 
     std::printf("spline: %d points, %d table rows at step 0.005, %d runs\n", kPoints, rows, kRuns);
     std::printf("mean per run (derivatives + table): %.1f us (target under 1000 us)%s\n", meanMicroseconds,

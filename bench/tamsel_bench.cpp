@@ -8,7 +8,8 @@
 
 #include <QApplication>
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const gv::BenchProject project(QStringLiteral("TAMSEL_bench.mdb"), gv::makeTamselFixture);

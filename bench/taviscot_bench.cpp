@@ -28,8 +28,8 @@ int main(int argc, char **argv)
     const gv::MoistureReportData data = form.reportData();
     bool printed = true;
     const double pdf = gv::meanMs(runs, [&] {
-        printed = gv::PrintMoistureReport(nullptr, data, form.projectConnection(), project.path, gv::PrintTo::Pdf) &&
-                  printed;
+        printed =
+            gv::PrintMoistureReport(nullptr, data, form.projectConnection(), project.path, gv::PrintTo::Pdf) && printed;
     });
     gv::printMean("taviscot report: the page to PDF", pdf, runs, "target < 200 ms", !printed);
 

@@ -8,7 +8,8 @@
 
 #include <QApplication>
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const gv::BenchProject project(QStringLiteral("UNCONFINED_bench.mdb"), gv::makeUnconfinedFixture);
@@ -27,9 +28,9 @@ int main(int argc, char **argv) {
     const gv::UnconfinedReportData data = form.reportData();
     bool printed = true;
     const double pdf = gv::meanMs(runs, [&] {
-        printed = gv::PrintUnconfinedReport(nullptr, data, form.projectConnection(), project.path, false,
-                                            gv::PrintTo::Pdf) &&
-                  printed;
+        printed =
+            gv::PrintUnconfinedReport(nullptr, data, form.projectConnection(), project.path, false, gv::PrintTo::Pdf) &&
+            printed;
     });
     gv::printMean("unconfined: whole report to PDF", pdf, runs, "target < 200 ms", !printed);
 

@@ -25,9 +25,9 @@ int main(int argc, char **argv)
     const int runs = 10;
     bool printed = true;
     const double pdf = gv::meanMs(runs, [&] {
-        printed = gv::PrintShearReport(nullptr, data, form.projectConnection(), project.path, false,
-                                       gv::PrintTo::Pdf) &&
-                  printed;
+        printed =
+            gv::PrintShearReport(nullptr, data, form.projectConnection(), project.path, false, gv::PrintTo::Pdf) &&
+            printed;
     });
     gv::printMean("vornash report: whole report of 100 readings (6 pages) to PDF", pdf, runs, "target < 200 ms",
                   !printed);

@@ -8,7 +8,8 @@
 
 #include <QApplication>
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const gv::BenchProject project(QStringLiteral("ZOBRINTAL_bench.mdb"), gv::makeZobrintalFixture);
@@ -29,8 +30,8 @@ int main(int argc, char **argv) {
     const gv::ProbingReportData data = form.reportData();
     bool printed = true;
     const double pdf = gv::meanMs(runs, [&] {
-        printed = gv::PrintProbingReport(nullptr, data, form.projectConnection(), project.path, gv::PrintTo::Pdf) &&
-                  printed;
+        printed =
+            gv::PrintProbingReport(nullptr, data, form.projectConnection(), project.path, gv::PrintTo::Pdf) && printed;
     });
     gv::printMean("zobrintal: whole report to PDF", pdf, runs, "target < 200 ms", !printed);
 

@@ -25,7 +25,12 @@ const QString kWarning = QStringLiteral("Warning");
 } // namespace
 
 BrandListWindow::BrandListWindow(QWidget *parent)
-    : QWidget(parent), m_name(nullptr), m_key(nullptr), m_symbol(nullptr), m_picture(nullptr), m_grid(nullptr),
+    : QWidget(parent),
+      m_name(nullptr),
+      m_key(nullptr),
+      m_symbol(nullptr),
+      m_picture(nullptr),
+      m_grid(nullptr),
       m_highlight(new ButtonHighlighter(this))
 {
     setObjectName(QStringLiteral("frmBrandList"));
@@ -66,8 +71,8 @@ BrandListWindow::BrandListWindow(QWidget *parent)
                    {"cmdClose", "Close", &BrandListWindow::closeWindow}};
     int y = 1500;
     for (const auto &b : buttons) {
-        QPushButton *button = placeButton(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), 7800, y,
-                                          1215, 495);
+        QPushButton *button =
+            placeButton(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), 7800, y, 1215, 495);
         connect(button, &QPushButton::clicked, this, b.handler);
         m_highlight->addButton(button);
         y += 600;
@@ -83,14 +88,20 @@ BrandListWindow::BrandListWindow(QWidget *parent)
 
 BrandListWindow::~BrandListWindow() = default;
 
-QPushButton *BrandListWindow::button(const QString &name) const { return findChild<QPushButton *>(name); }
+QPushButton *BrandListWindow::button(const QString &name) const
+{
+    return findChild<QPushButton *>(name);
+}
 
 void BrandListWindow::showError(const QString &text)
 {
     Messages::show(this, kWarning, text, Messages::Icon::Information);
 }
 
-QString BrandListWindow::logoFolder() const { return ProgramFolder() + QStringLiteral("BrandList/"); }
+QString BrandListWindow::logoFolder() const
+{
+    return ProgramFolder() + QStringLiteral("BrandList/");
+}
 
 void BrandListWindow::FillBrandGrid()
 {
@@ -197,8 +208,9 @@ bool BrandListWindow::keyAccepted(const std::optional<qint64> &exceptRow)
     }
     // A brand keeps its own key, even one an older list gave to two brands.
     if (exceptRow) {
-        const auto own = m_connection.query(
-            QStringLiteral("SELECT Key_ID FROM BrandList1 WHERE rowid = CAST(? AS INTEGER)"), {QString::number(*exceptRow)});
+        const auto own =
+            m_connection.query(QStringLiteral("SELECT Key_ID FROM BrandList1 WHERE rowid = CAST(? AS INTEGER)"),
+                               {QString::number(*exceptRow)});
         if (own && !own->isEmpty() && own->values.value(0).value(0).trimmed().compare(key, Qt::CaseInsensitive) == 0)
             return true;
     }
@@ -286,9 +298,9 @@ void BrandListWindow::deleteBrand()
     const auto row = selectedRow();
     if (!row)
         return;
-    const auto rows = m_connection.query(
-        QStringLiteral("SELECT BrandPath, Key_ID FROM BrandList1 WHERE rowid = CAST(? AS INTEGER)"),
-        {QString::number(*row)});
+    const auto rows =
+        m_connection.query(QStringLiteral("SELECT BrandPath, Key_ID FROM BrandList1 WHERE rowid = CAST(? AS INTEGER)"),
+                           {QString::number(*row)});
     if (!rows || rows->isEmpty()) {
         showError(rows ? QStringLiteral("The brand is no longer in the list.") : m_connection.lastError());
         FillBrandGrid();

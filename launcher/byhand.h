@@ -15,7 +15,10 @@
 
 namespace gv::byhand {
 
-inline void settle() { QCoreApplication::processEvents(); }
+inline void settle()
+{
+    QCoreApplication::processEvents();
+}
 
 // Opens the item's closed parents by their arrows, then clicks the item's text.
 inline void clickNode(QTreeWidget *tree, QTreeWidgetItem *item)

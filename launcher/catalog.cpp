@@ -7,9 +7,15 @@ namespace {
 TestEntry row(const char *key, const char *parent, const char16_t *thai, const char *title, const char *picture,
               const char *prefix, const char *program, HeadLayout layout, bool delivered = true)
 {
-    return {QString::fromLatin1(key), QString::fromLatin1(parent), QString::fromUtf16(thai),
-            QString::fromLatin1(title), QString::fromLatin1(picture), QString::fromLatin1(prefix),
-            QString::fromLatin1(program), layout, delivered};
+    return {QString::fromLatin1(key),
+            QString::fromLatin1(parent),
+            QString::fromUtf16(thai),
+            QString::fromLatin1(title),
+            QString::fromLatin1(picture),
+            QString::fromLatin1(prefix),
+            QString::fromLatin1(program),
+            layout,
+            delivered};
 }
 
 } // namespace
@@ -32,8 +38,8 @@ const QList<TestEntry> &testCatalog()
             "Hydrometer.exe", L::SoilHeadLayout),
         row("al", "soil", u"การทดสอบหาขีดจำกัดสถานะภาพของดิน", "Title of Consistency Limit", "S07", "VARNETTE_",
             "Varnette.exe", L::SoilHeadLayout),
-        row("pm", "soil", u"การทดสอบความซึมผ่านของน้ำในดิน", "Title of Permealbility", "S08", "PERMEA_",
-            "Permeability.exe", L::SoilHeadLayout),
+        row("pm", "soil", u"การทดสอบความซึมผ่านของน้ำในดิน", "Title of Permealbility", "S08", "PERMEA_", "Permeability.exe",
+            L::SoilHeadLayout),
         row("sc", "cp", u"การทดสอบการบดอัดดินแบบมาตรฐาน", "Title of standard compaction Test", "S09", "COMPACTS_",
             "Compaction.exe", L::CompactionHeadLayout),
         row("mc", "cp", u"การทดสอบการบดอัดดินแบบสูงกว่ามาตรฐาน", "Title of modified compaction Test", "S09", "COMPACTM_",
@@ -44,16 +50,16 @@ const QList<TestEntry> &testCatalog()
             "Marrowick.exe", L::DensityHeadLayout),
         row("cs", "soil", u"การทดสอบการอัดตัวคายน้ำของดิน", "Title of Consolidation Test", "S12", "CONSOLIDATE_",
             "Consolidation.exe", L::SoilHeadLayout, false),
-        row("ds", "soil", u"การทดสอบแรงต้านทานแรงเฉือนโดยวิธีแรงเฉือนโดยตรง", "Title of Direct Shear Test", "S13",
-            "DIRECT_", "Vornash.exe", L::SoilHeadLayout),
+        row("ds", "soil", u"การทดสอบแรงต้านทานแรงเฉือนโดยวิธีแรงเฉือนโดยตรง", "Title of Direct Shear Test", "S13", "DIRECT_",
+            "Vornash.exe", L::SoilHeadLayout),
         row("uc", "soil", u"การทดสอบแรงอัดของดินโดยปราศจากแรงด้านข้าง", "Title of Unconfied Compression Test", "S14",
             "UNCONFINED_", "Unconfined.exe", L::SoilHeadLayout),
         row("tx", "soil", u"การทดสอบแรงอัดสามแกน", "Title of Triaxial Compression Test", "S15", "TRIAXIAL_",
             "Triaxial.exe", L::SoilHeadLayout),
-        row("ab", "material", u"การทดสอบหาค่าการดูดซึมน้ำของอิฐที่ใช้ในงานก่อสร้าง", "Title of Absorption Test of Bricks",
-            "M01", "ABSORP_", "Absorption.exe", L::MaterialHeadLayout),
-        row("cb", "material", u"การทดสอบหาค่าแรงอัดของอิฐที่ใช้ในงานก่อสร้าง", "Title of Compression Test of Bricks",
-            "M02", "STREVANNA_", "Strevanna.exe", L::MaterialHeadLayout),
+        row("ab", "material", u"การทดสอบหาค่าการดูดซึมน้ำของอิฐที่ใช้ในงานก่อสร้าง", "Title of Absorption Test of Bricks", "M01",
+            "ABSORP_", "Absorption.exe", L::MaterialHeadLayout),
+        row("cb", "material", u"การทดสอบหาค่าแรงอัดของอิฐที่ใช้ในงานก่อสร้าง", "Title of Compression Test of Bricks", "M02",
+            "STREVANNA_", "Strevanna.exe", L::MaterialHeadLayout),
         row("tr", "tn", u"การทดสอบกำลังต้านทานแรงดึงของเหล็กเส้นกลมผิวเรียบ",
             "Title of Tension Test of Reinforcement Bars(Round Bars)", "M03", "CADRELOW_", "Cadrelow.exe",
             L::WideMaterialHeadLayout, false),
@@ -81,13 +87,13 @@ const QList<TestEntry> &testCatalog()
             L::MaterialHeadLayout),
         row("cc", "material", u"การทดสอบกำลังต้านทานแรงอัดของคอนกรีต", "Title of Compression Strength Test of Concrete",
             "M13", "NORQUELL_", "Norquell.exe", L::WideMaterialHeadLayout, false),
-        row("fc", "material", u"การทดสอบกำลังต้านทานแรงดัดของคอนกรีต", "Title of Flexural Strength Test of Concrete",
-            "M14", "FLEXURAL_", "Plimsarra.exe", L::MaterialHeadLayout, false),
+        row("fc", "material", u"การทดสอบกำลังต้านทานแรงดัดของคอนกรีต", "Title of Flexural Strength Test of Concrete", "M14",
+            "FLEXURAL_", "Plimsarra.exe", L::MaterialHeadLayout, false),
         row("st", "material", u"การทดสอบกำลังต้านทานแรงดึงของคอนกรีต",
             "Title of Tension Test of Concrete by Splitting Method", "M03", "SPLITTING_", "Splitting.exe",
             L::MaterialHeadLayout),
-        row("bs", "material", u"การทดสอบแรงยึดเหนี่ยวของคอนกรีตกับเหล็กเสริม", "Title of Bond Pull Out Test", "M16",
-            "BOND_", "Ardenvosk.exe", L::MaterialHeadLayout, false),
+        row("bs", "material", u"การทดสอบแรงยึดเหนี่ยวของคอนกรีตกับเหล็กเสริม", "Title of Bond Pull Out Test", "M16", "BOND_",
+            "Ardenvosk.exe", L::MaterialHeadLayout, false),
     };
     return rows;
 }
@@ -99,7 +105,8 @@ const QList<TreeGroup> &treeGroups()
         {QStringLiteral("material"), QString(), QString::fromUtf16(u"วัสดุก่อสร้างและการทดสอบ")},
         {QStringLiteral("ps"), QStringLiteral("soil"), QString::fromUtf16(u"การทดสอบหาขนาดดิน")},
         {QStringLiteral("cp"), QStringLiteral("soil"), QString::fromUtf16(u"การทดสอบการบดอัดดิน")},
-        {QStringLiteral("tn"), QStringLiteral("material"), QString::fromUtf16(u"การทดสอบกำลังต้านทานแรงดึงของเหล็กเส้นเสริม")},
+        {QStringLiteral("tn"), QStringLiteral("material"),
+         QString::fromUtf16(u"การทดสอบกำลังต้านทานแรงดึงของเหล็กเส้นเสริม")},
         {QStringLiteral("tw"), QStringLiteral("material"), QString::fromUtf16(u"การทดสอบกำลังต้านทานแรงอัดของไม้")},
     };
     return groups;
@@ -164,7 +171,7 @@ QString filePatternFor(const QString &thaiName)
 QString programFileName(const QString &catalogProgram)
 {
     return catalogProgram.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) ? catalogProgram.chopped(4)
-                                                                                 : catalogProgram;
+                                                                                : catalogProgram;
 }
 
 QString picturePath(const QString &programFolder, const QString &code)

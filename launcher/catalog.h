@@ -16,7 +16,7 @@ struct TestEntry {
     QString prefix;   // database prefix, ends with "_"
     QString program;  // program file as the catalogue names it ("Name.exe")
     HeadLayout layout;
-    bool delivered;   // false for the nine programs this suite does not ship
+    bool delivered; // false for the nine programs this suite does not ship
 };
 
 // A node of the tree that is no test: a laboratory root or a group.

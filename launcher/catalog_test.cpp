@@ -25,10 +25,10 @@ TEST(Catalog, HoldsThirtyTwoTestsWithUniqueKeysInTreeOrder)
 
 TEST(Catalog, NineProgramsAreNotDeliveredAndTheRestAreTheSuitesExecutables)
 {
-    const QSet<QString> deliverables{"Triaxial", "Tamsel", "Vornash", "Unconfined", "Compaction", "Sieve",
-                                     "Hydrometer", "Varnette", "Pemberlin", "Hollisand", "Permeability", "Marrowick",
-                                     "Investigation", "Zobrintal", "Kelpram", "Welds", "Strevanna", "Absorption",
-                                     "Splitting", "Dunvier", "Ospheld", "Taviscot"};
+    const QSet<QString> deliverables{
+        "Triaxial",  "Tamsel",     "Vornash",      "Unconfined", "Compaction",    "Sieve",     "Hydrometer", "Varnette",
+        "Pemberlin", "Hollisand",  "Permeability", "Marrowick",  "Investigation", "Zobrintal", "Kelpram",    "Welds",
+        "Strevanna", "Absorption", "Splitting",    "Dunvier",    "Ospheld",       "Taviscot"};
     QStringList missing;
     QSet<QString> started;
     for (const TestEntry &t : testCatalog()) {
@@ -59,7 +59,7 @@ TEST(Catalog, FilePatternsProgramFilesAndCodes)
     struct Case {
         const char *key, *pattern, *program, *help;
     };
-    const Case cases[] = {{"tx", "TRIAXIAL*.mdb", "Triaxial", "S15"}, {"al", "VARNETTE*.mdb", "Varnette", "S07"},
+    const Case cases[] = {{"tx", "TRIAXIAL*.mdb", "Triaxial", "S15"},   {"al", "VARNETTE*.mdb", "Varnette", "S07"},
                           {"sc", "COMPACTS*.mdb", "Compaction", "S09"}, {"mc", "COMPACTM*.mdb", "Compaction", "S09"},
                           {"ts", "TENSIONS*.mdb", "Kelpram", "M05"},    {"st", "SPLITTING*.mdb", "Splitting", "M15"}};
     for (const Case &c : cases) {
@@ -85,8 +85,9 @@ TEST(Catalog, ProgramFolderHasEveryPictureAndHelpPage)
         const QImage picture(picturePath(folder, t.picture));
         EXPECT_FALSE(picture.isNull()) << t.picture.toStdString();
         if (t.delivered) {
-            EXPECT_TRUE(QFileInfo(folder + QStringLiteral("TextEdition/%1HelpText/%1HelpTextInput.htm").arg(helpCode(t)))
-                            .isFile())
+            EXPECT_TRUE(
+                QFileInfo(folder + QStringLiteral("TextEdition/%1HelpText/%1HelpTextInput.htm").arg(helpCode(t)))
+                    .isFile())
                 << helpCode(t).toStdString();
         }
     }

@@ -32,12 +32,19 @@ namespace {
 const QString kWarning = QStringLiteral("Warning");
 const QString kSelectBefore = QStringLiteral("Please select database file before.");
 
-QString trailing(const QString &folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
+QString trailing(const QString &folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
 } // namespace
 
 ProjectFileManager::ProjectFileManager(QWidget *parent)
-    : QWidget(parent), m_drives(new DriveList(this)), m_dirs(new FolderList(this)), m_files(new FileList(this)),
-      m_list(new QTreeWidget(this)), m_highlight(new ButtonHighlighter(this))
+    : QWidget(parent),
+      m_drives(new DriveList(this)),
+      m_dirs(new FolderList(this)),
+      m_files(new FileList(this)),
+      m_list(new QTreeWidget(this)),
+      m_highlight(new ButtonHighlighter(this))
 {
     setObjectName(QStringLiteral("picDataFile"));
     setAutoFillBackground(true);
@@ -97,12 +104,30 @@ ProjectFileManager::ProjectFileManager(QWidget *parent)
     hide();
 }
 
-QPushButton *ProjectFileManager::button(const QString &name) const { return findChild<QPushButton *>(name); }
-QString ProjectFileManager::pickedPath() const { return m_picked->text(); }
-QString ProjectFileManager::hint() const { return m_hint->text(); }
-bool ProjectFileManager::saveAsStep() const { return !m_saveAsHint->isHidden(); }
-QString ProjectFileManager::saveAsText() const { return m_saveAsBox->text(); }
-QString ProjectFileManager::tooltip() const { return m_status->toolTip(); }
+QPushButton *ProjectFileManager::button(const QString &name) const
+{
+    return findChild<QPushButton *>(name);
+}
+QString ProjectFileManager::pickedPath() const
+{
+    return m_picked->text();
+}
+QString ProjectFileManager::hint() const
+{
+    return m_hint->text();
+}
+bool ProjectFileManager::saveAsStep() const
+{
+    return !m_saveAsHint->isHidden();
+}
+QString ProjectFileManager::saveAsText() const
+{
+    return m_saveAsBox->text();
+}
+QString ProjectFileManager::tooltip() const
+{
+    return m_status->toolTip();
+}
 
 QString ProjectFileManager::prefixOf(const QString &fileName)
 {
@@ -117,8 +142,8 @@ void ProjectFileManager::showMode(Mode mode, const QString &startFolder)
     if (m_dirs->path().isEmpty()) {
         const QString sample = findFolderNoCase(ProgramFolder(), QStringLiteral("Sample"));
         m_dirs->setPath(!startFolder.isEmpty() && QFileInfo(startFolder).isDir() ? startFolder
-                        : sample.isEmpty()                                     ? ProgramFolder()
-                                                                               : sample,
+                        : sample.isEmpty()                                       ? ProgramFolder()
+                                                                                 : sample,
                         true);
     } else {
         ListProjectFiles();
@@ -141,7 +166,10 @@ void ProjectFileManager::showMode(Mode mode, const QString &startFolder)
     }
 }
 
-void ProjectFileManager::setFolder(const QString &folder) { m_dirs->setPath(folder, true); }
+void ProjectFileManager::setFolder(const QString &folder)
+{
+    m_dirs->setPath(folder, true);
+}
 
 void ProjectFileManager::ListProjectFiles()
 {
@@ -179,7 +207,10 @@ void ProjectFileManager::pickFile(const QString &fullPath)
         showSaveAsStep(true);
 }
 
-void ProjectFileManager::setPicked(const QString &path) { m_picked->setText(path); }
+void ProjectFileManager::setPicked(const QString &path)
+{
+    m_picked->setText(path);
+}
 
 void ProjectFileManager::showSaveAsStep(bool on)
 {
@@ -290,7 +321,8 @@ void ProjectFileManager::saveAsFile()
     if (answer.isEmpty())
         return;
     const QFileInfo picked(pickedPath());
-    const QString target = trailing(m_saveAsBox->text()) + prefixOf(picked.fileName()) + answer + QStringLiteral(".mdb");
+    const QString target =
+        trailing(m_saveAsBox->text()) + prefixOf(picked.fileName()) + answer + QStringLiteral(".mdb");
     const QFileInfo to(target);
     ProjectLock lock; // held on a file being replaced until the copy has taken its place
     if (to.exists()) {
@@ -314,8 +346,8 @@ void ProjectFileManager::saveAsFile()
     if (!QFile::copy(pickedPath(), temporary) ||
         std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(temporary);
-        Messages::show(this, QStringLiteral("Error"), QStringLiteral("The file cannot be copied to \"%1\".").arg(target),
-                       Messages::Icon::Information);
+        Messages::show(this, QStringLiteral("Error"),
+                       QStringLiteral("The file cannot be copied to \"%1\".").arg(target), Messages::Icon::Information);
         return;
     }
     afterOperation();

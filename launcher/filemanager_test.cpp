@@ -53,12 +53,11 @@ TEST_F(FileManagerTest, ModesEnableOneButtonWithItsHintAndTooltip)
         const char *enabled, *hint;
         const char16_t *tip;
     };
-    const Case cases[] = {
-        {Mode::Rename, "cmdRename", "Select database name before then click Rename botton",
-         u"เลือกไฟล์ที่ต้องการเปลี่ยนชื่อก่อน แล้วจึงคลิกปุ่ม Rename"},
-        {Mode::SaveAs, "cmdSaveAs", "Select exist database file name", u"เลือกไฟล์เดิมที่ต้องการบันทึกเป็น"},
-        {Mode::Delete, "cmdDel", "Select database name before then click Delete botton",
-         u"เลือกไฟล์ที่ต้องการลบก่อน แล้วจึงคลิกปุ่ม Delete"}};
+    const Case cases[] = {{Mode::Rename, "cmdRename", "Select database name before then click Rename botton",
+                           u"เลือกไฟล์ที่ต้องการเปลี่ยนชื่อก่อน แล้วจึงคลิกปุ่ม Rename"},
+                          {Mode::SaveAs, "cmdSaveAs", "Select exist database file name", u"เลือกไฟล์เดิมที่ต้องการบันทึกเป็น"},
+                          {Mode::Delete, "cmdDel", "Select database name before then click Delete botton",
+                           u"เลือกไฟล์ที่ต้องการลบก่อน แล้วจึงคลิกปุ่ม Delete"}};
     for (const Case &c : cases) {
         panel.showMode(c.mode);
         EXPECT_FALSE(panel.isHidden());
@@ -129,7 +128,7 @@ TEST_F(FileManagerTest, SaveAsCopiesIntoTheChosenFolderAndAsksBeforeReplacing)
     EXPECT_EQ(panel.pickedPath(), in(first, "TRIAXIAL_t1.mdb"));
     panel.saveAsFile(); // no destination folder chosen yet
     EXPECT_EQ(boxes.last().text, QStringLiteral("Please select the folder of the new database file before: "
-                                                 "open it in the folder list."));
+                                                "open it in the folder list."));
     EXPECT_TRUE(input.requests().empty());
     panel.setFolder(second.path());
     EXPECT_EQ(panel.saveAsText(), second.path() + "/");
@@ -204,7 +203,8 @@ TEST_F(FileManagerTest, AProjectOpenInATestProgramIsNeitherDeletedRenamedNorRepl
     boxes.clear();
     panel.saveAsFile();
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.contains(openThere) && boxes.last().text.contains(QStringLiteral("cannot be replaced")))
+    EXPECT_TRUE(boxes.last().text.contains(openThere) &&
+                boxes.last().text.contains(QStringLiteral("cannot be replaced")))
         << boxes.last().text.toStdString();
     EXPECT_EQ(TestProgramFolder::readFile(openThere), QByteArray("open in a program"));
 }

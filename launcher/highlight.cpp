@@ -9,8 +9,14 @@
 
 namespace gv {
 
-QColor buttonBaseColor() { return bgr(0x00C0FFC0); }
-QColor buttonHoverColor() { return bgr(0x0000FF00); }
+QColor buttonBaseColor()
+{
+    return bgr(0x00C0FFC0);
+}
+QColor buttonHoverColor()
+{
+    return bgr(0x0000FF00);
+}
 
 namespace {
 void paintButton(QPushButton *button, const QColor &color)
@@ -20,7 +26,8 @@ void paintButton(QPushButton *button, const QColor &color)
     p.setColor(QPalette::Inactive, QPalette::Button, color);
     // A disabled button looks disabled and stays readable: the plain button face, its caption in the system's
     // grey text colour.
-    p.setColor(QPalette::Disabled, QPalette::Button, QApplication::palette().color(QPalette::Disabled, QPalette::Button));
+    p.setColor(QPalette::Disabled, QPalette::Button,
+               QApplication::palette().color(QPalette::Disabled, QPalette::Button));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, bgr(0x00808080));
     button->setPalette(p);
     button->setAutoFillBackground(true);
@@ -58,8 +65,8 @@ QColor ButtonHighlighter::backColor(const QPushButton *button)
 
 bool ButtonHighlighter::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool moved = event->type() == QEvent::MouseMove || event->type() == QEvent::Enter ||
-                       event->type() == QEvent::HoverMove;
+    const bool moved =
+        event->type() == QEvent::MouseMove || event->type() == QEvent::Enter || event->type() == QEvent::HoverMove;
     if (moved) {
         for (QPushButton *b : m_buttons)
             if (b == watched)

@@ -82,7 +82,10 @@ QPixmap defaultPicture(bool withHint = true)
     return pixmap;
 }
 
-QString trailing(const QString &folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
+QString trailing(const QString &folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
 
 // Draws a tree node on one line: the node texts never wrap, so no line breaking (costly for Thai) is done.
 class SingleLineDelegate : public QStyledItemDelegate {
@@ -104,8 +107,8 @@ public:
         opt.icon.paint(painter, icon);
         painter->save();
         painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                               : QPalette::Text));
+        painter->setPen(
+            opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         const QFontMetrics metrics(opt.font);
         const int baseline = opt.rect.top() + (opt.rect.height() + metrics.ascent() - metrics.descent()) / 2;
         painter->drawText(QPoint(icon.right() + 6, baseline), opt.text);
@@ -116,9 +119,19 @@ public:
 } // namespace
 
 LabListWindow::LabListWindow(QWidget *parent)
-    : QWidget(parent), m_tree(new QTreeWidget), m_labName(new QTextEdit(this)), m_title(nullptr), m_date(nullptr),
-      m_picture(nullptr), m_fileFrame(nullptr), m_drives(nullptr), m_dirs(nullptr), m_files(nullptr),
-      m_path(nullptr), m_manager(nullptr), m_highlight(new ButtonHighlighter(this))
+    : QWidget(parent),
+      m_tree(new QTreeWidget),
+      m_labName(new QTextEdit(this)),
+      m_title(nullptr),
+      m_date(nullptr),
+      m_picture(nullptr),
+      m_fileFrame(nullptr),
+      m_drives(nullptr),
+      m_dirs(nullptr),
+      m_files(nullptr),
+      m_path(nullptr),
+      m_manager(nullptr),
+      m_highlight(new ButtonHighlighter(this))
 {
     setObjectName(QStringLiteral("frmLabList"));
     setWindowTitle(QStringLiteral("Information"));
@@ -253,7 +266,8 @@ void LabListWindow::buildFileFrame()
     m_path = placeBox(m_fileFrame, QStringLiteral("txtPath"), 3240, 2720, 3040, 315);
     m_path->setReadOnly(true);
     setColors(m_path, QColor(212, 208, 200));
-    QPushButton *file = placeButton(m_fileFrame, QStringLiteral("cmdFile"), QStringLiteral("File"), 5080, 3100, 1200, 400);
+    QPushButton *file =
+        placeButton(m_fileFrame, QStringLiteral("cmdFile"), QStringLiteral("File"), 5080, 3100, 1200, 400);
     connect(file, &QPushButton::clicked, this, &LabListWindow::createProject);
     connect(m_drives, &DriveList::driveChosen, this, [this](const QString &root) { m_dirs->setPath(root); });
     connect(m_dirs, &FolderList::changed, this, &LabListWindow::directoryChanged);
@@ -272,8 +286,8 @@ void LabListWindow::buildButtons()
                    {"cmdNext", "Next", u"ดำเนินการต่อไป", &LabListWindow::startProgram}};
     int x = 5700;
     for (const auto &b : buttons) {
-        QPushButton *button = placeButton(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), x, 9140,
-                                          1500, 495);
+        QPushButton *button =
+            placeButton(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), x, 9140, 1500, 495);
         button->setToolTip(QString::fromUtf16(b.tip));
         connect(button, &QPushButton::clicked, this, b.handler);
         m_highlight->addButton(button);
@@ -308,11 +322,26 @@ QTreeWidgetItem *LabListWindow::node(const QString &key) const
     return nullptr;
 }
 
-QLineEdit *LabListWindow::box(const QString &name) const { return m_title->findChild<QLineEdit *>(name); }
-QLabel *LabListWindow::label(const QString &name) const { return m_title->findChild<QLabel *>(name); }
-QPushButton *LabListWindow::button(const QString &name) const { return findChild<QPushButton *>(name); }
-QString LabListWindow::labName() const { return m_labName->toPlainText(); }
-QString LabListWindow::pathText() const { return m_path->text(); }
+QLineEdit *LabListWindow::box(const QString &name) const
+{
+    return m_title->findChild<QLineEdit *>(name);
+}
+QLabel *LabListWindow::label(const QString &name) const
+{
+    return m_title->findChild<QLabel *>(name);
+}
+QPushButton *LabListWindow::button(const QString &name) const
+{
+    return findChild<QPushButton *>(name);
+}
+QString LabListWindow::labName() const
+{
+    return m_labName->toPlainText();
+}
+QString LabListWindow::pathText() const
+{
+    return m_path->text();
+}
 
 void LabListWindow::setLabName(const QString &text)
 {
@@ -505,8 +534,9 @@ void LabListWindow::loadProject(const QString &path)
     m_loadedColumns.insert(QStringLiteral("project_date"),
                            {storedDate(m_date->date()), header->value(QStringLiteral("project_date"))});
     if (!date.isValid())
-        warn(QStringLiteral("The date of test \"%1\" is not a date.").arg(header->value(QStringLiteral("project_date"))),
-             Messages::Icon::Information);
+        warn(
+            QStringLiteral("The date of test \"%1\" is not a date.").arg(header->value(QStringLiteral("project_date"))),
+            Messages::Icon::Information);
 }
 
 void LabListWindow::createProject()
@@ -521,13 +551,12 @@ void LabListWindow::createProject()
         warn(kSelectTest, Messages::Icon::Information);
         return;
     }
-    const QString name = InputBox::ask(this, QStringLiteral("Please press name of file"),
-                                       QStringLiteral("Input File Name"));
+    const QString name =
+        InputBox::ask(this, QStringLiteral("Please press name of file"), QStringLiteral("Input File Name"));
     if (name.isEmpty())
         return;
     if (name.contains(u'/') || name.contains(u'\\') || name.contains(QChar(0))) {
-        warn(QStringLiteral("The file name \"%1\" may not contain a folder.").arg(name),
-             Messages::Icon::Information);
+        warn(QStringLiteral("The file name \"%1\" may not contain a folder.").arg(name), Messages::Icon::Information);
         return;
     }
     const QFileInfo current(m_path->text().trimmed());
@@ -606,11 +635,15 @@ void LabListWindow::saveHeader()
 
 HeaderBoxes LabListWindow::headerBoxes() const
 {
-    return {box(QStringLiteral("txtSample"))->text(), box(QStringLiteral("txtBoring"))->text(),
+    return {box(QStringLiteral("txtSample"))->text(),
+            box(QStringLiteral("txtBoring"))->text(),
             labName(),
-            box(QStringLiteral("txtProject"))->text(), storedDate(m_date->date()),
-            box(QStringLiteral("txtSoil"))->text(),    box(QStringLiteral("txtLocation"))->text(),
-            box(QStringLiteral("txtTest"))->text(),    box(QStringLiteral("txtCheck"))->text(),
+            box(QStringLiteral("txtProject"))->text(),
+            storedDate(m_date->date()),
+            box(QStringLiteral("txtSoil"))->text(),
+            box(QStringLiteral("txtLocation"))->text(),
+            box(QStringLiteral("txtTest"))->text(),
+            box(QStringLiteral("txtCheck"))->text(),
             box(QStringLiteral("txtDepth"))->text()};
 }
 
@@ -629,7 +662,7 @@ void LabListWindow::editHeader()
     }
     // The columns are those of the project's own test; a file of no known test goes by the panel.
     const TestEntry *test = projectTest();
-    const HeadLayout layout = test ? test->layout
+    const HeadLayout layout = test                                            ? test->layout
                               : box(QStringLiteral("txtSample"))->isEnabled() ? HeadLayout::SoilHeadLayout
                                                                               : HeadLayout::MaterialHeadLayout;
     ProjectHeaderRecord record = headerFromBoxes(headerBoxes());
@@ -698,8 +731,8 @@ bool LabListWindow::unsavedGeneralData() const
     const ProjectHeaderRecord record = headerFromBoxes(headerBoxes());
     // A project just made whose header row is not saved, with something typed; or a loaded one whose boxes changed.
     if (path == m_createdPath && button(QStringLiteral("cmdSave"))->isEnabled()) {
-        for (const char *name : {"txtProject", "txtSoil", "txtLocation", "txtSample", "txtBoring", "txtTest",
-                                 "txtCheck", "txtDepth"})
+        for (const char *name :
+             {"txtProject", "txtSoil", "txtLocation", "txtSample", "txtBoring", "txtTest", "txtCheck", "txtDepth"})
             if (QLineEdit *b = box(QString::fromLatin1(name)); b && !b->text().trimmed().isEmpty())
                 return true;
         return false;
@@ -867,7 +900,8 @@ bool LabListWindow::activate(bool keepChoice)
         }
         if (outcome == CopyOutcome::NotFound) {
             QApplication::restoreOverrideCursor();
-            Messages::show(this, f.missingTitle, QStringLiteral("Please insert install disk"), Messages::Icon::Critical);
+            Messages::show(this, f.missingTitle, QStringLiteral("Please insert install disk"),
+                           Messages::Icon::Critical);
             QApplication::setOverrideCursor(Qt::WaitCursor);
         }
     }

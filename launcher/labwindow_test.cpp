@@ -93,10 +93,10 @@ TEST(LabWindowStart, OpensWithRootsCollapsedTodayAndTheCopyingText)
             out << parent->child(i)->data(0, Qt::UserRole).toString();
         return out;
     };
-    EXPECT_EQ(keys(window.tree()->topLevelItem(0)), QStringList({"wt", "gs", "si", "kz", "ps", "al", "pm", "cp", "cr",
-                                                                  "fd", "cs", "ds", "uc", "tx"}));
-    EXPECT_EQ(keys(window.tree()->topLevelItem(1)), QStringList({"ab", "cb", "tn", "ts", "rs", "wd", "ww", "tw", "bc",
-                                                                  "jw", "cc", "fc", "st", "bs"}));
+    EXPECT_EQ(keys(window.tree()->topLevelItem(0)),
+              QStringList({"wt", "gs", "si", "kz", "ps", "al", "pm", "cp", "cr", "fd", "cs", "ds", "uc", "tx"}));
+    EXPECT_EQ(keys(window.tree()->topLevelItem(1)),
+              QStringList({"ab", "cb", "tn", "ts", "rs", "wd", "ww", "tw", "bc", "jw", "cc", "fc", "st", "bs"}));
     EXPECT_EQ(keys(window.node("ps")), QStringList({"sv", "hm"}));
     EXPECT_EQ(keys(window.node("tw")), QStringList({"lc", "pc"}));
     EXPECT_EQ(window.titleFrame()->title(), QString());
@@ -173,13 +173,11 @@ TEST_F(LabWindowTest, CreateSaveAndReadBackInEveryLayout)
         int columns; // of HEAD, counted in the layouts' CREATE statements
         const char *marker;
     };
-    const Case cases[] = {{"wt", "WATER_P1.mdb", 12, "project_soil"},
-                          {"sc", "COMPACTS_P1.mdb", 17, "project_blow"},
-                          {"sv", "SIEVE_P1.mdb", 17, "project_ssp"},
-                          {"fd", "DENSITY_P1.mdb", 14, "project_diameter"},
-                          {"si", "INVEST_P1.mdb", 12, "project_wtable"},
-                          {"ab", "ABSORP_P1.mdb", 8, "project_brand"},
-                          {"ts", "TENSIONS_P1.mdb", 8, "project_brand"}};
+    const Case cases[] = {
+        {"wt", "WATER_P1.mdb", 12, "project_soil"},    {"sc", "COMPACTS_P1.mdb", 17, "project_blow"},
+        {"sv", "SIEVE_P1.mdb", 17, "project_ssp"},     {"fd", "DENSITY_P1.mdb", 14, "project_diameter"},
+        {"si", "INVEST_P1.mdb", 12, "project_wtable"}, {"ab", "ABSORP_P1.mdb", 8, "project_brand"},
+        {"ts", "TENSIONS_P1.mdb", 8, "project_brand"}};
     const QStringList typed{"Dam", "Clay", "Khon Kaen", "S-1", "B-2", "Somchai", "Suda", "1.50"};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
@@ -562,9 +560,9 @@ TEST_F(LabWindowTest, LoadAndEditKeepWhatTheUserDidNotEdit)
     const auto head = readHeader(db);
     struct Case {
         const char *column, *stored;
-    } cases[] = {{"project_name", " Old "}, {"project_soil", " Clay"},  {"project_location", "Khon Kaen"},
-                 {"project_sample", " S1"}, {"project_boring", "B1 "},  {"project_test", " T"},
-                 {"project_check", "C "},   {"project_depth", " 1 "},   {"project_date", " 1/2/2027"}};
+    } cases[] = {{"project_name", " Old "}, {"project_soil", " Clay"}, {"project_location", "Khon Kaen"},
+                 {"project_sample", " S1"}, {"project_boring", "B1 "}, {"project_test", " T"},
+                 {"project_check", "C "},   {"project_depth", " 1 "},  {"project_date", " 1/2/2027"}};
     for (const Case &c : cases)
         EXPECT_EQ(head->value(c.column), QString::fromLatin1(c.stored)) << c.column;
     // A date the user changes is written in the stored form.
@@ -603,8 +601,8 @@ TEST_F(LabWindowTest, EnterMovesThroughTheEnabledBoxes)
             QApplication::sendEvent(at, &enter);
             EXPECT_EQ(at->text(), QStringLiteral("t")); // the key is swallowed
             QLineEdit *next = nullptr;
-            for (const char *n : {"txtProject", "txtSoil", "txtLocation", "txtSample", "txtBoring", "txtTest",
-                                  "txtCheck", "txtDepth"})
+            for (const char *n :
+                 {"txtProject", "txtSoil", "txtLocation", "txtSample", "txtBoring", "txtTest", "txtCheck", "txtDepth"})
                 if (box(n)->hasFocus() || QApplication::focusWidget() == box(n))
                     next = box(n);
             if (!next)

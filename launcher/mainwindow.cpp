@@ -87,11 +87,12 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     auto *white = new QFrame(this);
     white->setGeometry(twipsRect(120, 2055, 5450, 30));
     white->setStyleSheet(QStringLiteral("background: #FFFFFF"));
-    QLabel *warning = placeLabel(this,
-                                 QStringLiteral("Warning : The main objective of this computer program is to develop for "
-                                                "acadamy. If anyone used to the other objective, we don't reponsibility "
-                                                "of result from this program."),
-                                 240, 2160, 3800, 1200);
+    QLabel *warning =
+        placeLabel(this,
+                   QStringLiteral("Warning : The main objective of this computer program is to develop for "
+                                  "acadamy. If anyone used to the other objective, we don't reponsibility "
+                                  "of result from this program."),
+                   240, 2160, 3800, 1200);
     warning->setObjectName(QStringLiteral("lblWarning"));
     warning->setWordWrap(true);
     setColors(warning, QColor(), bgr(0x00000080));
@@ -110,8 +111,12 @@ void AboutBox::StartSysInfo()
 }
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), m_area(new QMdiArea(this)), m_lab(new LabListWindow), m_labSub(nullptr),
-      m_fileMenu(nullptr), m_helpMenu(nullptr)
+    : QMainWindow(parent),
+      m_area(new QMdiArea(this)),
+      m_lab(new LabListWindow),
+      m_labSub(nullptr),
+      m_fileMenu(nullptr),
+      m_helpMenu(nullptr)
 {
     setObjectName(QStringLiteral("MDIFrmMain"));
     setWindowTitle(QStringLiteral("Graventa V 1.0.0"));
@@ -153,30 +158,40 @@ void MainWindow::buildMenus()
         QObject::connect(a, &QAction::triggered, context, handler);
         return a;
     };
-    add(m_fileMenu, "mnNew", QStringLiteral("&New Project"), [this] { m_lab->newProject(); }, this);
+    add(
+        m_fileMenu, "mnNew", QStringLiteral("&New Project"), [this] { m_lab->newProject(); }, this);
     m_fileMenu->addSeparator();
     using Mode = ProjectFileManager::Mode;
-    add(m_fileMenu, "mnRen", QStringLiteral("&Rename Project"), [this] { m_lab->showFileManager(Mode::Rename); },
+    add(
+        m_fileMenu, "mnRen", QStringLiteral("&Rename Project"), [this] { m_lab->showFileManager(Mode::Rename); }, this);
+    add(
+        m_fileMenu, "mnSaveAs", QStringLiteral("Save Project &As"), [this] { m_lab->showFileManager(Mode::SaveAs); },
         this);
-    add(m_fileMenu, "mnSaveAs", QStringLiteral("Save Project &As"),
-        [this] { m_lab->showFileManager(Mode::SaveAs); }, this);
-    add(m_fileMenu, "mnDelete", QStringLiteral("&Delete Project"),
-        [this] { m_lab->showFileManager(Mode::Delete); }, this);
+    add(
+        m_fileMenu, "mnDelete", QStringLiteral("&Delete Project"), [this] { m_lab->showFileManager(Mode::Delete); },
+        this);
     m_fileMenu->addSeparator();
-    add(m_fileMenu, "mnBrand", QStringLiteral("Brand List"), [this] { showBrandList(); }, this);
+    add(
+        m_fileMenu, "mnBrand", QStringLiteral("Brand List"), [this] { showBrandList(); }, this);
     m_fileMenu->addSeparator();
     // Exit closes the window first, so unsaved general data is asked about as on the window's own close.
-    add(m_fileMenu, "mnExit", QStringLiteral("E&xit"), [this] {
-        if (close())
-            QCoreApplication::quit();
-    }, this);
+    add(
+        m_fileMenu, "mnExit", QStringLiteral("E&xit"),
+        [this] {
+            if (close())
+                QCoreApplication::quit();
+        },
+        this);
 
     m_helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     m_helpMenu->setObjectName(QStringLiteral("mnHelp"));
-    add(m_helpMenu, "mnOnline", QStringLiteral("Instruction Online"), [this] { showInstructions(); }, this);
-    add(m_helpMenu, "mncontact", QStringLiteral("Contact Us"), [this] { showContact(); }, this);
+    add(
+        m_helpMenu, "mnOnline", QStringLiteral("Instruction Online"), [this] { showInstructions(); }, this);
+    add(
+        m_helpMenu, "mncontact", QStringLiteral("Contact Us"), [this] { showContact(); }, this);
     m_helpMenu->addSeparator();
-    add(m_helpMenu, "mnAbout", QStringLiteral("About Graventa"), [this] { showAbout(); }, this);
+    add(
+        m_helpMenu, "mnAbout", QStringLiteral("About Graventa"), [this] { showAbout(); }, this);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -239,8 +254,8 @@ void MainWindow::showContact()
 {
     const QString page = ProgramFolder() + QStringLiteral("TextEdition/contactus.htm");
     if (!QFileInfo(page).isFile()) {
-        Messages::show(this, QStringLiteral("Warning"), QStringLiteral("The contact page \"%1\" was not found.").arg(page),
-                       Messages::Icon::Critical);
+        Messages::show(this, QStringLiteral("Warning"),
+                       QStringLiteral("The contact page \"%1\" was not found.").arg(page), Messages::Icon::Critical);
         return;
     }
     showHelpWindow(m_contact, QStringLiteral("Contact Us"), page, this);

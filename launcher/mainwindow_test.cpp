@@ -53,10 +53,10 @@ TEST(MainWindow, TitleMenusAndTheLaboratoryWindowReady)
     window.show();
     window.showLabWindow();
     // The maximised child adds its caption, as the frame window always showed it.
-    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Graventa V 1.0.0"))) << window.windowTitle().toStdString();
-    EXPECT_EQ(captions(window.fileMenu()),
-              QStringList({"&New Project", "-", "&Rename Project", "Save Project &As", "&Delete Project", "-",
-                           "Brand List", "-", "E&xit"}));
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Graventa V 1.0.0")))
+        << window.windowTitle().toStdString();
+    EXPECT_EQ(captions(window.fileMenu()), QStringList({"&New Project", "-", "&Rename Project", "Save Project &As",
+                                                        "&Delete Project", "-", "Brand List", "-", "E&xit"}));
     EXPECT_EQ(captions(window.helpMenu()), QStringList({"Instruction Online", "Contact Us", "-", "About Graventa"}));
     ASSERT_TRUE(ready.count() >= 1 || ready.wait(2000));
     EXPECT_TRUE(window.area()->activeSubWindow()->isMaximized());
@@ -218,9 +218,9 @@ TEST(MainWindow, TheBrandListOpensWhollyInsideTheFrame)
         const QMdiSubWindow *sub = window.area()->activeSubWindow();
         ASSERT_EQ(sub->widget(), window.brandWindow());
         const QRect room = window.area()->viewport()->rect();
-        EXPECT_TRUE(room.contains(sub->geometry())) << frame.width() << " " << sub->geometry().x() << ","
-                                                    << sub->geometry().y() << " " << sub->width() << "x"
-                                                    << sub->height() << " in " << room.width() << "x" << room.height();
+        EXPECT_TRUE(room.contains(sub->geometry()))
+            << frame.width() << " " << sub->geometry().x() << "," << sub->geometry().y() << " " << sub->width() << "x"
+            << sub->height() << " in " << room.width() << "x" << room.height();
         if (frame.width() > 1000) { // 9600 x 6600 twips where there is room
             EXPECT_EQ(window.brandWindow()->size(), QSize(640, 440));
         }

@@ -61,8 +61,9 @@ void SplashWindow::paintEvent(QPaintEvent *)
     const int rows = qMax(1, picture.height() - 1);
     for (int y = 0; y < picture.height(); ++y) {
         auto mix = [&](int a, int b) { return a + (b - a) * y / rows; };
-        p.fillRect(QRect(picture.left(), picture.top() + y, picture.width(), 1),
-                   QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()), mix(top.blue(), bottom.blue())));
+        p.fillRect(
+            QRect(picture.left(), picture.top() + y, picture.width(), 1),
+            QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()), mix(top.blue(), bottom.blue())));
     }
     const QRect logo = twipsRect(480, 360, 1095, 1095);
     p.fillRect(logo, Qt::white);

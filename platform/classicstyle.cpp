@@ -60,10 +60,18 @@ public:
         for (int i = 0; i < half; ++i) {
             const int span = 2 * (half - i) - 1;
             switch (direction) {
-            case Qt::UpArrow: fill(QRect(c.x() - span / 2, c.y() + half / 2 - i, span, 1), color); break;
-            case Qt::DownArrow: fill(QRect(c.x() - span / 2, c.y() - half / 2 + i, span, 1), color); break;
-            case Qt::LeftArrow: fill(QRect(c.x() + half / 2 - i, c.y() - span / 2, 1, span), color); break;
-            default: fill(QRect(c.x() - half / 2 + i, c.y() - span / 2, 1, span), color); break;
+            case Qt::UpArrow:
+                fill(QRect(c.x() - span / 2, c.y() + half / 2 - i, span, 1), color);
+                break;
+            case Qt::DownArrow:
+                fill(QRect(c.x() - span / 2, c.y() - half / 2 + i, span, 1), color);
+                break;
+            case Qt::LeftArrow:
+                fill(QRect(c.x() + half / 2 - i, c.y() - span / 2, 1, span), color);
+                break;
+            default:
+                fill(QRect(c.x() - half / 2 + i, c.y() - span / 2, 1, span), color);
+                break;
             }
         }
     }
@@ -98,8 +106,8 @@ void ClassicFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
         int top = 3;
         const auto *box = qobject_cast<const QGroupBox *>(widget);
         if (!box || box->isCheckable() || !box->title().isEmpty())
-            top += qMax(proxy()->pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
-                        option->fontMetrics.height());
+            top +=
+                qMax(proxy()->pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
         const QRect r = option->rect.adjusted(1, top + 1, 0, 0);
         // Etched: a shadow line with a light line inside it, one pixel down and right.
         PixelLines lines(painter);
@@ -157,8 +165,8 @@ void ClassicFrameStyle::drawControl(ControlElement element, const QStyleOption *
                                     const QWidget *widget) const
 {
     const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
-    if (element != CE_TabBarTabShape || !tab
-        || (tab->shape != QTabBar::RoundedNorth && tab->shape != QTabBar::TriangularNorth)) {
+    if (element != CE_TabBarTabShape || !tab ||
+        (tab->shape != QTabBar::RoundedNorth && tab->shape != QTabBar::TriangularNorth)) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
@@ -183,8 +191,8 @@ void ClassicFrameStyle::drawControl(ControlElement element, const QStyleOption *
     lines.fill(QRect(r.right() - 1, r.top() + 2, 1, r.height() - 2), pal.color(QPalette::Dark));
 }
 
-void ClassicFrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                           QPainter *painter, const QWidget *widget) const
+void ClassicFrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                           const QWidget *widget) const
 {
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
     if (control != CC_ScrollBar || !bar) {
@@ -221,6 +229,9 @@ void ClassicFrameStyle::drawComplexControl(ComplexControl control, const QStyleO
         lines.button(thumb, pal, false);
 }
 
-void useClassicFrameStyle() { QApplication::setStyle(new ClassicFrameStyle); }
+void useClassicFrameStyle()
+{
+    QApplication::setStyle(new ClassicFrameStyle);
+}
 
 } // namespace gv

@@ -89,8 +89,8 @@ public:
         daemon_ = std::make_unique<QProcess>();
         daemon_->setProcessChannelMode(QProcess::MergedChannels);
         daemon_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); }); // never outlives the test
-        daemon_->start(findTool("cupsd"), {"-f", "-c", dir_.filePath("etc/cupsd.conf"), "-s",
-                                           dir_.filePath("etc/cups-files.conf")});
+        daemon_->start(findTool("cupsd"),
+                       {"-f", "-c", dir_.filePath("etc/cupsd.conf"), "-s", dir_.filePath("etc/cups-files.conf")});
         if (!daemon_->waitForStarted(5000))
             return false;
         for (int i = 0; i < 100; ++i) {

@@ -19,7 +19,10 @@ std::atomic<int> connectionCounter{0};
 
 const QString widthConstraintPrefix = QStringLiteral("gv_width_");
 
-QSqlDatabase connectionFor(const QString &name) { return QSqlDatabase::database(name, false); }
+QSqlDatabase connectionFor(const QString &name)
+{
+    return QSqlDatabase::database(name, false);
+}
 
 // Turns the engine's text into the one the user reads; a width check names the column and its width.
 QString errorText(const QSqlError &error)
@@ -84,7 +87,8 @@ QString enforceColumnWidths(const QString &createSql)
         out += createSql.mid(last, m.capturedStart() - last);
         const QString column = m.captured(1);
         const QString n = m.captured(2);
-        out += QStringLiteral("%1 TEXT CONSTRAINT %2%1_%3 CHECK(length(%1) <= %3)").arg(column, widthConstraintPrefix, n);
+        out +=
+            QStringLiteral("%1 TEXT CONSTRAINT %2%1_%3 CHECK(length(%1) <= %3)").arg(column, widthConstraintPrefix, n);
         last = m.capturedEnd();
     }
     out += createSql.mid(last);
@@ -93,7 +97,10 @@ QString enforceColumnWidths(const QString &createSql)
 
 Database::Database() : m_connection(QStringLiteral("gv_db_%1").arg(connectionCounter++)) {}
 
-Database::~Database() { close(); }
+Database::~Database()
+{
+    close();
+}
 
 bool Database::fail(const QString &text)
 {
@@ -148,8 +155,9 @@ bool Database::openConnection(const QString &path, Access access)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         db.setDatabaseName(path);
-        db.setConnectOptions(access == Access::ReadOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY")
-                                                        : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        db.setConnectOptions(access == Access::ReadOnly
+                                 ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY")
+                                 : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         if (!db.open()) {
             const QString text = errorText(db.lastError());
             db = QSqlDatabase();
@@ -219,7 +227,10 @@ void Database::close()
     m_device = m_inode = 0;
 }
 
-bool Database::isOpen() const { return QSqlDatabase::contains(m_connection) && connectionFor(m_connection).isOpen(); }
+bool Database::isOpen() const
+{
+    return QSqlDatabase::contains(m_connection) && connectionFor(m_connection).isOpen();
+}
 
 bool Database::exec(const QString &sql, const QStringList &values)
 {
@@ -290,8 +301,8 @@ std::optional<Rows> Database::query(const QString &sql, const QStringList &value
 
 bool Database::hasTable(const QString &name)
 {
-    const auto rows =
-        query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {name});
+    const auto rows = query(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {name});
     return rows && !rows->isEmpty();
 }
 

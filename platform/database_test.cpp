@@ -72,10 +72,11 @@ TEST_F(DatabaseTest, AFileGoneOrReplacedWhileOpenIsNeverWritten)
         EXPECT_FALSE(db.transaction()) << how;
         EXPECT_FALSE(db.exec(insert, {QStringLiteral("2")})) << how;
         EXPECT_FALSE(db.execBatch(insert, {{QStringLiteral("3")}})) << how;
-        EXPECT_EQ(db.lastError(),
-                  QStringLiteral("the project file \"%1\" is no longer there (or was replaced); what you typed is still "
-                                 "on the form")
-                      .arg(file))
+        EXPECT_EQ(
+            db.lastError(),
+            QStringLiteral("the project file \"%1\" is no longer there (or was replaced); what you typed is still "
+                           "on the form")
+                .arg(file))
             << how;
         EXPECT_EQ(QFile::exists(file), what == "replaced") << how;
         EXPECT_EQ(fileBytes(file), before) << how;

@@ -13,11 +13,11 @@ namespace {
 // One program font name: the installed families to try in order, the Thai family its glyphs fall back to, and the
 // metrics the form layouts were measured with, per pixel of em size (0: keep the installed face's own).
 struct FontMapping {
-    QStringList names;       // program names (case-insensitive)
-    QStringList candidates;  // installed families, best first
-    QString thai;            // family for the Thai glyphs the stand-in lacks (empty: it has them)
-    double lineHeightRatio;  // line height as a multiple of the em size
-    double advanceRatio;     // weighted average advance of Latin text as a multiple of the em size
+    QStringList names;      // program names (case-insensitive)
+    QStringList candidates; // installed families, best first
+    QString thai;           // family for the Thai glyphs the stand-in lacks (empty: it has them)
+    double lineHeightRatio; // line height as a multiple of the em size
+    double advanceRatio;    // weighted average advance of Latin text as a multiple of the em size
 };
 
 // The Thai UPC faces had compact lines (about 1.18 x the size): their stand-ins are scaled to that height, so the
@@ -31,8 +31,11 @@ const QList<FontMapping> &mappings()
 {
     static const QList<FontMapping> table = {
         {{"DilleniaUPC"}, {"Norasi", "Kinnari", "Laksaman", "Garuda", "DejaVu Serif", "Serif"}, {}, 1.18, 0},
-        {{"Cordia New", "CordiaUPC"}, {"Garuda", "Waree", "Loma", "Laksaman", "DejaVu Sans", "Sans Serif"}, {},
-         1.18, 0},
+        {{"Cordia New", "CordiaUPC"},
+         {"Garuda", "Waree", "Loma", "Laksaman", "DejaVu Sans", "Sans Serif"},
+         {},
+         1.18,
+         0},
         {{"MS Sans Serif", "Microsoft Sans Serif"},
          {"DejaVu Sans Condensed", "DejaVu Sans", "Loma", "Garuda", "Sans Serif"},
          QStringLiteral("Loma"),
@@ -63,8 +66,8 @@ QString firstInstalled(const QStringList &candidates)
 
 // Frequency of each letter a to z and of the blank in English text, per mille: the weights of a face's average
 // character width.
-constexpr int kLetterWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                                    56, 17, 4,  49, 56, 71, 31, 10, 18, 3, 18, 2, 166};
+constexpr int kLetterWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                    56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
 
 // A family's own metrics per pixel of em size.
 struct FaceMetrics {
@@ -144,11 +147,20 @@ QFont styled(QFont f, const Resolved &r, bool bold, bool italic, bool underline)
 
 } // namespace
 
-QString mapFontFamily(const QString &programName) { return resolve(programName).family; }
+QString mapFontFamily(const QString &programName)
+{
+    return resolve(programName).family;
+}
 
-QStringList mapFontFamilies(const QString &programName) { return resolve(programName).families; }
+QStringList mapFontFamilies(const QString &programName)
+{
+    return resolve(programName).families;
+}
 
-double fontSizeFactor(const QString &programName) { return resolve(programName).factor; }
+double fontSizeFactor(const QString &programName)
+{
+    return resolve(programName).factor;
+}
 
 QFont makeFont(const QString &programName, double points, bool bold, bool italic, bool underline)
 {

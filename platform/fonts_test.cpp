@@ -17,8 +17,8 @@ namespace {
 // The average advance of English text: letters and the blank weighted by how often they occur (per mille).
 double weightedAdvance(const QFont &font)
 {
-    static const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                                    56, 17, 4,  49, 56, 71, 31, 10, 18, 3, 18, 2, 166};
+    static const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                    56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
     const QFontMetricsF m(font);
     double sum = 0;
     for (int i = 0; i < 26; ++i)

@@ -744,11 +744,10 @@ void ReadingsGrid::computeMerges() const
         int c = 0;
         while (c < nc) {
             const int start = c;
-            while (c + 1 < nc && m_merge != GridMerge::Never && m_rowInfo[r].merge
-                   && (c < m_fixedCols) == (c + 1 < m_fixedCols)
-                   && (!fixedOnly || (isFixed(r, c) && isFixed(r, c + 1)))
-                   && m_cells[r][c].text == m_cells[r][c + 1].text
-                   && (!restrictRows || r == 0 || r == m_fixedRows || id(r - 1, c) == id(r - 1, c + 1)))
+            while (c + 1 < nc && m_merge != GridMerge::Never && m_rowInfo[r].merge &&
+                   (c < m_fixedCols) == (c + 1 < m_fixedCols) && (!fixedOnly || (isFixed(r, c) && isFixed(r, c + 1))) &&
+                   m_cells[r][c].text == m_cells[r][c + 1].text &&
+                   (!restrictRows || r == 0 || r == m_fixedRows || id(r - 1, c) == id(r - 1, c + 1)))
                 ++c;
             m_mergeRanges.push_back({r, start, r, c});
             for (int k = start; k <= c; ++k)
@@ -971,8 +970,8 @@ void ReadingsGrid::paintEvent(QPaintEvent *)
     for (int part = 0; part < 4; ++part) {
         const bool scrollRows = part == 0 || part == 2;
         const bool scrollCols = part == 0 || part == 1;
-        const QRect clip(scrollCols ? fixedW : 0, scrollRows ? fixedH : 0,
-                         scrollCols ? view.width() - fixedW : fixedW, scrollRows ? view.height() - fixedH : fixedH);
+        const QRect clip(scrollCols ? fixedW : 0, scrollRows ? fixedH : 0, scrollCols ? view.width() - fixedW : fixedW,
+                         scrollRows ? view.height() - fixedH : fixedH);
         if (clip.isEmpty())
             continue;
         p.setClipRect(clip);
@@ -1042,15 +1041,33 @@ void ReadingsGrid::keyPressEvent(QKeyEvent *event)
     const int page = std::max(1, (viewSize().height() - m_rowPos[m_fixedRows]) / std::max(1, rowPixels(m_row)));
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
-    case Qt::Key_Up: moveByKey(m_row - 1, m_col); break;
-    case Qt::Key_Down: moveByKey(m_row + 1, m_col); break;
-    case Qt::Key_Left: moveByKey(m_row, m_col - 1); break;
-    case Qt::Key_Right: moveByKey(m_row, m_col + 1); break;
-    case Qt::Key_PageUp: moveByKey(m_row - page, m_col); break;
-    case Qt::Key_PageDown: moveByKey(m_row + page, m_col); break;
-    case Qt::Key_Home: moveByKey(ctrl ? 0 : m_row, 0); break;
-    case Qt::Key_End: moveByKey(ctrl ? rows() - 1 : m_row, cols() - 1); break;
-    default: QAbstractScrollArea::keyPressEvent(event); return;
+    case Qt::Key_Up:
+        moveByKey(m_row - 1, m_col);
+        break;
+    case Qt::Key_Down:
+        moveByKey(m_row + 1, m_col);
+        break;
+    case Qt::Key_Left:
+        moveByKey(m_row, m_col - 1);
+        break;
+    case Qt::Key_Right:
+        moveByKey(m_row, m_col + 1);
+        break;
+    case Qt::Key_PageUp:
+        moveByKey(m_row - page, m_col);
+        break;
+    case Qt::Key_PageDown:
+        moveByKey(m_row + page, m_col);
+        break;
+    case Qt::Key_Home:
+        moveByKey(ctrl ? 0 : m_row, 0);
+        break;
+    case Qt::Key_End:
+        moveByKey(ctrl ? rows() - 1 : m_row, cols() - 1);
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
     }
     event->accept();
 }

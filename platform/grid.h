@@ -264,7 +264,7 @@ private:
     QColor m_gridColorFixed;
     mutable QString m_lastError;
     mutable bool m_mergeDirty = true;
-    mutable std::vector<int> m_mergeId;       // per cell (row-major): index into m_mergeRanges
+    mutable std::vector<int> m_mergeId; // per cell (row-major): index into m_mergeRanges
     mutable std::vector<GridRange> m_mergeRanges;
 };
 

@@ -83,7 +83,7 @@ TEST(GridFormatString, RowPartFillsColumnZeroAndGridGrowsOnly)
     EXPECT_EQ(g.colAlignment(0), GridAlign::CenterCenter);
     EXPECT_EQ(g.colAlignment(1), GridAlign::RightCenter);
     EXPECT_EQ(g.colAlignment(2), GridAlign::General); // no marker leaves the column as it was
-    EXPECT_EQ(g.textMatrix(0, 0), "Reading");          // the empty first row entry keeps the corner
+    EXPECT_EQ(g.textMatrix(0, 0), "Reading");         // the empty first row entry keeps the corner
     EXPECT_EQ(g.textMatrix(0, 2), "Note");
     EXPECT_EQ(g.textMatrix(1, 0), "1st");
     EXPECT_EQ(g.textMatrix(3, 0), "3rd");
@@ -153,16 +153,51 @@ TEST(GridMerging, ModesMarksAndFixedBoundary)
         {"unmarked column", GridMerge::Free, 0, false, {"A", "A", "B", "B"}, {"x", "x", "x", "x"}, 0, 1, {0, 1, 0, 1}},
         {"free", GridMerge::Free, 0, true, {"A", "A", "B", "B"}, {"x", "x", "x", "x"}, 1, 1, {0, 1, 3, 1}},
         {"never", GridMerge::Never, 0, true, {"A", "A", "B", "B"}, {"x", "x", "x", "x"}, 1, 1, {1, 1, 1, 1}},
-        {"restrict columns, top", GridMerge::RestrictColumns, 0, true, {"A", "A", "B", "B"}, {"x", "x", "x", "x"},
-         0, 1, {0, 1, 1, 1}},
-        {"restrict columns, bottom", GridMerge::RestrictColumns, 0, true, {"A", "A", "B", "B"},
-         {"x", "x", "x", "x"}, 3, 1, {2, 1, 3, 1}},
-        {"fixed rows stay apart", GridMerge::Free, 2, true, {"A", "A", "A", "A"}, {"x", "y", "z", "w"}, 2, 0,
+        {"restrict columns, top",
+         GridMerge::RestrictColumns,
+         0,
+         true,
+         {"A", "A", "B", "B"},
+         {"x", "x", "x", "x"},
+         0,
+         1,
+         {0, 1, 1, 1}},
+        {"restrict columns, bottom",
+         GridMerge::RestrictColumns,
+         0,
+         true,
+         {"A", "A", "B", "B"},
+         {"x", "x", "x", "x"},
+         3,
+         1,
+         {2, 1, 3, 1}},
+        {"fixed rows stay apart",
+         GridMerge::Free,
+         2,
+         true,
+         {"A", "A", "A", "A"},
+         {"x", "y", "z", "w"},
+         2,
+         0,
          {2, 0, 3, 0}},
-        {"fixed only, fixed", GridMerge::FixedOnly, 2, true, {"A", "A", "A", "A"}, {"x", "y", "z", "w"}, 1, 0,
+        {"fixed only, fixed",
+         GridMerge::FixedOnly,
+         2,
+         true,
+         {"A", "A", "A", "A"},
+         {"x", "y", "z", "w"},
+         1,
+         0,
          {0, 0, 1, 0}},
-        {"fixed only, scrollable", GridMerge::FixedOnly, 2, true, {"A", "A", "A", "A"}, {"x", "y", "z", "w"}, 3,
-         0, {3, 0, 3, 0}},
+        {"fixed only, scrollable",
+         GridMerge::FixedOnly,
+         2,
+         true,
+         {"A", "A", "A", "A"},
+         {"x", "y", "z", "w"},
+         3,
+         0,
+         {3, 0, 3, 0}},
     };
     for (const auto &tc : cases) {
         ReadingsGrid g;
@@ -215,10 +250,10 @@ TEST(GridMerging, MergedBlockPaintsWithoutInnerGridLine)
     }
     QApplication::processEvents();
     const QImage image = g->viewport()->grab().toImage();
-    const int boundaryX = 119; // last pixel of column 1
-    EXPECT_EQ(image.pixelColor(boundaryX, 40 + 3), computed);            // row 1: columns 1 and 2 merged
-    EXPECT_EQ(image.pixelColor(boundaryX, 80 + 3), g->gridColor());      // row 2: not a merging row
-    EXPECT_EQ(image.pixelColor(250, 20), g->backColorBkg());             // beyond the last column
+    const int boundaryX = 119;                                      // last pixel of column 1
+    EXPECT_EQ(image.pixelColor(boundaryX, 40 + 3), computed);       // row 1: columns 1 and 2 merged
+    EXPECT_EQ(image.pixelColor(boundaryX, 80 + 3), g->gridColor()); // row 2: not a merging row
+    EXPECT_EQ(image.pixelColor(250, 20), g->backColorBkg());        // beyond the last column
 }
 
 // Rectangle of the current cell, in twips, with a 40-pixel fixed row over 20-pixel rows of 46-pixel columns.
@@ -285,13 +320,15 @@ TEST(GridEvents, LeaveThenEnterAndMouseDownAfterTheMove)
     EXPECT_FALSE(g->lastError().isEmpty());
     g->setFocus();
     QTest::keyClick(g.get(), Qt::Key_Down);
-    QTest::keyClick(g.get(), Qt::Key_Down); // already on the last row
+    QTest::keyClick(g.get(), Qt::Key_Down);                                // already on the last row
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(130, 45)); // cell (2, 2)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(70, 5));   // fixed row: no move
 
     const QStringList expected{
-        "leave 1,1", "enter 3,1", "leave 3,1", "enter 3,3", "leave 3,3", "enter 4,3",
-        "leave 4,3", "enter 2,2", "down 2,2 at 1950,675", "down 2,2 at 1050,75",
+        "leave 1,1",           "enter 3,1", "leave 3,1",
+        "enter 3,3",           "leave 3,3", "enter 4,3",
+        "leave 4,3",           "enter 2,2", "down 2,2 at 1950,675",
+        "down 2,2 at 1050,75",
     };
     EXPECT_EQ(log, expected);
 }
@@ -351,8 +388,8 @@ TEST(GridRows, VisibleRowsFollowTheTwipsNotTheFont)
         int fontPixels;
         int shown; // scrollable rows whole in view, by hand: (height / 15 - 2 - fixed rows) / row pixels
     } cases[] = {
-        {"triaxial readings", 9255, 2295, 0, -1, -1, 12, 9},   // (153 - 2) / 16
-        {"triaxial, tall font", 9255, 2295, 0, -1, -1, 30, 9}, // the font does not change the rows
+        {"triaxial readings", 9255, 2295, 0, -1, -1, 12, 9},       // (153 - 2) / 16
+        {"triaxial, tall font", 9255, 2295, 0, -1, -1, 30, 9},     // the font does not change the rows
         {"direct shear readings", 7935, 4455, 2, 800, -1, 12, 14}, // (297 - 2 - 53 - 16) / 16
         {"rows of 300 twips", 9255, 2295, 0, 300, 300, 12, 7},     // (153 - 2) / 20
         {"direct shear sample", 7935, 3495, 0, 350, 350, 12, 10},  // 10 rows of 23 in 231
@@ -402,21 +439,36 @@ TEST(GridText, CellLinesShowTheBeginningOfWhatDoesNotFit)
         QString text;
         int width, height;
         bool wrap;
-        QStringList shown;  // the lines shown (empty: see starts)
-        QString starts;     // the single line shown begins with this and ends in the ellipsis
+        QStringList shown; // the lines shown (empty: see starts)
+        QString starts;    // the single line shown begins with this and ends in the ellipsis
     } cases[] = {
         {"long number", "15323992.99", number / 2, lineHigh, false, {}, "153"},
         {"long number, word wrap", "15323992.99", number / 2, lineHigh, true, {}, "153"},
         {"long number, wrap, tall cell", "15323992.99", number / 2, threeHigh, true, {}, "153"},
         {"number that fits", "15323992.99", number, lineHigh, false, {"15323992.99"}, {}},
         {"three title lines", "Shear Force\r\n,P\r\n(kg)", 200, threeHigh, true, {"Shear Force", ",P", "(kg)"}, {}},
-        {"title a pixel short of three lines", "Shear Force\r\n,P\r\n(kg)", 200, threeHigh - 1, true,
-         {"Shear Force", QStringLiteral(",P") + dots}, {}},
+        {"title a pixel short of three lines",
+         "Shear Force\r\n,P\r\n(kg)",
+         200,
+         threeHigh - 1,
+         true,
+         {"Shear Force", QStringLiteral(",P") + dots},
+         {}},
         {"title in one line's height", "Shear Force\r\n,P\r\n(kg)", 200, lineHigh, true, {}, "Shear Force"},
-        {"words wrap between words", "Sample No.", fm.horizontalAdvance("Sample") + 2, threeHigh, true,
-         {"Sample", "No."}, {}},
-        {"caption too wide", "Wet density                     ,t/m^3", fm.horizontalAdvance("Wet density"),
-         lineHigh, false, {}, "Wet"},
+        {"words wrap between words",
+         "Sample No.",
+         fm.horizontalAdvance("Sample") + 2,
+         threeHigh,
+         true,
+         {"Sample", "No."},
+         {}},
+        {"caption too wide",
+         "Wet density                     ,t/m^3",
+         fm.horizontalAdvance("Wet density"),
+         lineHigh,
+         false,
+         {},
+         "Wet"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -501,11 +553,26 @@ TEST(GridScrolling, CaptionColumnsStayInView)
         QList<int> lefts, tops; // pixels by hand: twips summed, / 15, rounded
         bool verticalBar;
     } grids[] = {
-        {"sample", 3495, 10, 0, {2368, 800, 2368, 800, 800, 800}, {350}, gv::GridScrollBars::None,
-         {0, 158, 211, 369, 422, 476}, {0, 23, 47, 70, 93}, false},
-        {"readings", 4455, 40, 2, {1050, 548, 548, 548, 548, 548, 548, 548, 548, 548, 548, 548, 548}, {800, 240},
-         gv::GridScrollBars::Vertical, {0, 70, 107, 143, 180, 216, 253, 289, 326, 362, 399, 435, 472},
-         {69, 85, 101, 117, 133}, true},
+        {"sample",
+         3495,
+         10,
+         0,
+         {2368, 800, 2368, 800, 800, 800},
+         {350},
+         gv::GridScrollBars::None,
+         {0, 158, 211, 369, 422, 476},
+         {0, 23, 47, 70, 93},
+         false},
+        {"readings",
+         4455,
+         40,
+         2,
+         {1050, 548, 548, 548, 548, 548, 548, 548, 548, 548, 548, 548, 548},
+         {800, 240},
+         gv::GridScrollBars::Vertical,
+         {0, 70, 107, 143, 180, 216, 253, 289, 326, 362, 399, 435, 472},
+         {69, 85, 101, 117, 133},
+         true},
     };
     for (const PartGrid &p : grids) {
         SCOPED_TRACE(p.name);
@@ -562,7 +629,7 @@ TEST(GridScrolling, CaptionColumnsStayInView)
         QApplication::processEvents();
         EXPECT_GT(g->leftCol(), 1);
         EXPECT_TRUE(g->horizontalScrollBar()->isVisible());
-        EXPECT_EQ(g->cellGeometry(1, 0).left() == 1, c.fixedCols == 1); // a fixed column never scrolls away
+        EXPECT_EQ(g->cellGeometry(1, 0).left() == 1, c.fixedCols == 1);          // a fixed column never scrolls away
         g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->minimum()); // the bar brings column 0 back
         EXPECT_EQ(g->cellGeometry(1, 0).left(), 1);
         EXPECT_EQ(g->leftCol(), c.fixedCols);
@@ -578,7 +645,8 @@ TEST(GridScrolling, BarsCatchUpWhenShownOrRedrawnAgain)
     const struct Case {
         const char *name;
         Fill fill;
-    } cases[] = {{"filled while shown", Fill::Shown}, {"filled with redraw off", Fill::RedrawOff},
+    } cases[] = {{"filled while shown", Fill::Shown},
+                 {"filled with redraw off", Fill::RedrawOff},
                  {"filled before first shown", Fill::Hidden}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,11 +19,16 @@ Messages::Handler &installedHandler()
 QMessageBox::Icon qtIcon(Messages::Icon icon)
 {
     switch (icon) {
-    case Messages::Icon::Information: return QMessageBox::Information;
-    case Messages::Icon::Critical: return QMessageBox::Critical;
-    case Messages::Icon::Warning: return QMessageBox::Warning;
-    case Messages::Icon::Question: return QMessageBox::Question;
-    case Messages::Icon::None: break;
+    case Messages::Icon::Information:
+        return QMessageBox::Information;
+    case Messages::Icon::Critical:
+        return QMessageBox::Critical;
+    case Messages::Icon::Warning:
+        return QMessageBox::Warning;
+    case Messages::Icon::Question:
+        return QMessageBox::Question;
+    case Messages::Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -32,10 +37,14 @@ QMessageBox::Icon qtIcon(Messages::Icon icon)
 QList<QMessageBox::StandardButton> qtButtons(Messages::Buttons buttons)
 {
     switch (buttons) {
-    case Messages::Buttons::Ok: return {QMessageBox::Ok};
-    case Messages::Buttons::OkCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
-    case Messages::Buttons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
-    case Messages::Buttons::YesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case Messages::Buttons::Ok:
+        return {QMessageBox::Ok};
+    case Messages::Buttons::OkCancel:
+        return {QMessageBox::Ok, QMessageBox::Cancel};
+    case Messages::Buttons::YesNo:
+        return {QMessageBox::Yes, QMessageBox::No};
+    case Messages::Buttons::YesNoCancel:
+        return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
     }
     return {QMessageBox::Ok};
 }
@@ -44,10 +53,13 @@ QList<QMessageBox::StandardButton> qtButtons(Messages::Buttons buttons)
 Messages::Answer closedAnswer(Messages::Buttons buttons)
 {
     switch (buttons) {
-    case Messages::Buttons::Ok: return Messages::Answer::Ok;
-    case Messages::Buttons::YesNo: return Messages::Answer::No;
+    case Messages::Buttons::Ok:
+        return Messages::Answer::Ok;
+    case Messages::Buttons::YesNo:
+        return Messages::Answer::No;
     case Messages::Buttons::OkCancel:
-    case Messages::Buttons::YesNoCancel: break;
+    case Messages::Buttons::YesNoCancel:
+        break;
     }
     return Messages::Answer::Cancel;
 }
@@ -83,16 +95,14 @@ void Messages::warn(QWidget *parent, const QStringList &lines)
         show(parent, QStringLiteral("Warning"), lines.join(u'\n'), Icon::Exclamation);
 }
 
-Messages::Answer Messages::show(QWidget *parent, const QString &title, const QString &text, Icon icon,
-                                Buttons buttons)
+Messages::Answer Messages::show(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons)
 {
     const Box box{title, text, icon, buttons};
     if (installedHandler())
         return installedHandler()(box);
     // Nobody can press a button on a headless display: say so in the log and take the default.
     if (headless()) {
-        qWarning("message box on a headless display, answered by default: %s: %s", qPrintable(title),
-                 qPrintable(text));
+        qWarning("message box on a headless display, answered by default: %s: %s", qPrintable(title), qPrintable(text));
         return defaultAnswer(buttons);
     }
 
@@ -109,11 +119,16 @@ Messages::Answer Messages::show(QWidget *parent, const QString &title, const QSt
     dialog.exec();
 
     switch (dialog.standardButton(dialog.clickedButton())) {
-    case QMessageBox::Ok: return Answer::Ok;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return closedAnswer(buttons);
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return closedAnswer(buttons);
     }
 }
 

@@ -27,13 +27,19 @@ struct JobOptions {
         const QPageLayout layout = printer.pageLayout();
         values.emplace_back("media", layout.pageSize().key().toLocal8Bit());
         switch (printer.duplex()) {
-        case QPrinter::DuplexNone: values.emplace_back("sides", "one-sided"); break;
+        case QPrinter::DuplexNone:
+            values.emplace_back("sides", "one-sided");
+            break;
         case QPrinter::DuplexAuto:
             values.emplace_back("sides", layout.orientation() == QPageLayout::Portrait ? "two-sided-long-edge"
-                                                                                        : "two-sided-short-edge");
+                                                                                       : "two-sided-short-edge");
             break;
-        case QPrinter::DuplexLongSide: values.emplace_back("sides", "two-sided-long-edge"); break;
-        case QPrinter::DuplexShortSide: values.emplace_back("sides", "two-sided-short-edge"); break;
+        case QPrinter::DuplexLongSide:
+            values.emplace_back("sides", "two-sided-long-edge");
+            break;
+        case QPrinter::DuplexShortSide:
+            values.emplace_back("sides", "two-sided-short-edge");
+            break;
         }
         if (layout.orientation() == QPageLayout::Landscape)
             values.emplace_back("landscape", "");
@@ -60,16 +66,16 @@ int askScheduler(ipp_op_t operation, const char *uriName, const QByteArray &uri,
 QByteArray localUri(const char *resource, const QByteArray &name)
 {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/%s/%s",
-                     resource, name.constData());
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/%s/%s", resource,
+                     name.constData());
     return QByteArray(uri);
 }
 
 // Whether an accepted job waits: held, or queued on a paused printer.
 JobWait jobWait(const QByteArray &printer, int jobId)
 {
-    const int state = askScheduler(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", localUri("jobs", QByteArray::number(jobId)),
-                                   "job-state");
+    const int state =
+        askScheduler(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", localUri("jobs", QByteArray::number(jobId)), "job-state");
     if (state == IPP_JSTATE_HELD)
         return JobWait::JobHeld;
     if (state == IPP_JSTATE_PENDING || state == IPP_JSTATE_STOPPED) {
@@ -116,8 +122,7 @@ public:
         const QByteArray queue = printer_.printerName().section(u'/', 0, 0).toLocal8Bit(); // without an instance
         JobOptions options(printer_);
         jobId = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), QFile::encodeName(spool_.fileName()).constData(),
-                               printer_.docName().toUtf8().constData(), int(options.list.size()),
-                               options.list.data());
+                               printer_.docName().toUtf8().constData(), int(options.list.size()), options.list.data());
         const ipp_status_t status = cupsLastError();
         const QString reason = QString::fromUtf8(cupsLastErrorString());
         spool_.remove(); // the print system has its own copy now, or none

@@ -19,16 +19,15 @@ namespace {
 // The PDF page: A4 with 12 pt unprintable margins, as a laser printer's printable area.
 QPageLayout pdfLayout()
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
-                       QPageLayout::Point);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12), QPageLayout::Point);
 }
 
 PageMetrics metricsOf(const QPageLayout &layout)
 {
     const QRectF full = layout.fullRect(QPageLayout::Point);
     const QRectF paint = layout.paintRect(QPageLayout::Point);
-    return {double(qRound(full.width() * 20)), double(qRound(full.height() * 20)),
-            double(qRound(paint.width() * 20)), double(qRound(paint.height() * 20))};
+    return {double(qRound(full.width() * 20)), double(qRound(full.height() * 20)), double(qRound(paint.width() * 20)),
+            double(qRound(paint.height() * 20))};
 }
 
 // The printer module, loaded once it is first needed and then kept for the life of the process (its objects'
@@ -269,7 +268,7 @@ private:
         if (file)
             file->cancelWriting();
         if (file && file->isOpen())
-            file->commit();  // after cancelWriting this only closes and removes the temporary file
+            file->commit(); // after cancelWriting this only closes and removes the temporary file
         done_ = true;
     }
 

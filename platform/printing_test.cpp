@@ -57,12 +57,12 @@ TEST(PrintJob, PdfCarriesThaiTextPagesAndPositions)
         EXPECT_FALSE(job.toPrinter());
         EXPECT_EQ(job.destination(), path);
         printThaiReport(job.surface());
-        EXPECT_DOUBLE_EQ(job.surface().width(), 16840);  // page 2 is landscape
+        EXPECT_DOUBLE_EQ(job.surface().width(), 16840); // page 2 is landscape
         EXPECT_TRUE(job.surface().endDoc()) << job.errorText().toStdString();
         EXPECT_TRUE(job.ok());
     }
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Project 1.pdf"});  // no temporary left
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Project 1.pdf"}); // no temporary left
 
     const QString text = runTool("pdftotext", {"-layout", path, "-"});
     EXPECT_TRUE(text.contains(QString::fromUtf8("ทดสอบ"))) << text.toStdString();
@@ -77,8 +77,8 @@ TEST(PrintJob, PdfCarriesThaiTextPagesAndPositions)
     // The Thai word's box starts at the print position (1440, 2880) twips plus the 12 pt margin, is one
     // 16 pt line high (1.18 x 320 twips) and ends where "Triaxial" (after a blank) begins.
     const QString bbox = runTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"});
-    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re"
-                                  + QRegularExpression::escape(QString::fromUtf8("ทดสอบ")));
+    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re" +
+                                  QRegularExpression::escape(QString::fromUtf8("ทดสอบ")));
     const auto m = word.match(bbox);
     ASSERT_TRUE(m.hasMatch()) << bbox.toStdString();
     EXPECT_NEAR(m.captured(1).toDouble(), 12 + 72, 0.5);
@@ -105,7 +105,7 @@ TEST(PrintJob, AbortedOrUnfinishedDocumentsLeaveNothingBehind)
     }
     {
         gv::PrintJob job(path, gv::PrintTo::Pdf);
-        printThaiReport(job.surface());  // dropped without endDoc
+        printThaiReport(job.surface()); // dropped without endDoc
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
@@ -130,7 +130,7 @@ TEST(PrintJob, UnwritableTargetAndEmptyDocumentReportErrors)
     QFile blocker(dir.filePath("notafolder"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QString path = dir.filePath("notafolder/report.pdf");  // its folder is a file
+    const QString path = dir.filePath("notafolder/report.pdf"); // its folder is a file
     gv::PrintJob job(path, gv::PrintTo::Pdf);
     printThaiReport(job.surface());
     EXPECT_FALSE(job.surface().endDoc());
@@ -198,8 +198,9 @@ TEST(PrintJob, WithoutAPrintServiceTheReportIsWrittenAsAPdfThatSaysWhy)
     if (!loads) {
         gv::PrintJob job(folder + "/report.pdf");
         printThaiReport(job.surface());
-        as = as && !job.ok() && !job.surface().endDoc() && job.errorText() == error && error.contains("printer support")
-             && !QFile::exists(folder + "/report.pdf") && !gv::hasDefaultPrinter() && !gv::printServiceRunning();
+        as = as && !job.ok() && !job.surface().endDoc() && job.errorText() == error &&
+             error.contains("printer support") && !QFile::exists(folder + "/report.pdf") && !gv::hasDefaultPrinter() &&
+             !gv::printServiceRunning();
         gv::setPrintServer({}); // harmless without the module
     }
     std::fprintf(stderr, "error: %s\n", qPrintable(error));
@@ -217,7 +218,8 @@ TEST(PrintJobDeathTest, WithoutAWorkingPrinterModuleNothingIsPrintedAndTheErrorS
         QByteArray content;
         bool loads;
     };
-    const Case cases[] = {{"missing", {}, false}, {"not a library", "not a shared object", false}, {"copied", real, true}};
+    const Case cases[] = {
+        {"missing", {}, false}, {"not a library", "not a shared object", false}, {"copied", real, true}};
     for (const Case &c : cases) {
         QTemporaryDir dir;
         EXPECT_EXIT(printWithModuleIn(dir.path(), c.content, c.loads), ::testing::ExitedWithCode(0), "error: ")

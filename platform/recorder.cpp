@@ -125,8 +125,7 @@ void RecordingSurface::drawRect(const QRectF &rect, const PenSpec &pen, std::opt
 }
 
 void RecordingSurface::drawEllipse(const QPointF &centre, double rx, double ry, std::optional<double> start,
-                                   std::optional<double> end, bool pie, const PenSpec &pen,
-                                   std::optional<QColor> fill)
+                                   std::optional<double> end, bool pie, const PenSpec &pen, std::optional<QColor> fill)
 {
     RecordedItem r = make(RecordedItem::Kind::Ellipse, &pen);
     r.p1 = placement().map(centre);

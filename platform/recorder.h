@@ -12,34 +12,33 @@ struct RecordedItem {
     enum class Kind { Text, Line, Rect, Ellipse, Point, Image, Clear };
     Kind kind = Kind::Text;
     int page = 1;
-    QPointF p1;                      // text top-left, line start, rect / image top-left, ellipse centre, point
-    QPointF p2;                      // line end, rect / image bottom-right
-    QString text;                    // Text
-    FontSpec font;                   // Text: the program's font spec
-    double pointSize = 0;            // Text: the size as it comes out on the page (a placed picture's scale applied)
-    double angle = 0;                // Text: degrees counter-clockwise
-    bool transparent = true;         // Text
-    QColor color;                    // text colour or pen colour
-    int penWidth = 1;                // DrawWidth pixels
+    QPointF p1;              // text top-left, line start, rect / image top-left, ellipse centre, point
+    QPointF p2;              // line end, rect / image bottom-right
+    QString text;            // Text
+    FontSpec font;           // Text: the program's font spec
+    double pointSize = 0;    // Text: the size as it comes out on the page (a placed picture's scale applied)
+    double angle = 0;        // Text: degrees counter-clockwise
+    bool transparent = true; // Text
+    QColor color;            // text colour or pen colour
+    int penWidth = 1;        // DrawWidth pixels
     DrawStyle style = DrawStyle::Solid;
-    std::optional<QColor> fill;      // Rect / Ellipse fill, Clear colour
-    double rx = 0, ry = 0;           // Ellipse radii
+    std::optional<QColor> fill;       // Rect / Ellipse fill, Clear colour
+    double rx = 0, ry = 0;            // Ellipse radii
     std::optional<double> start, end; // Ellipse arc angles (radians)
     bool pie = false;
-    QSize imageSize;                 // Image: source image size in pixels
+    QSize imageSize; // Image: source image size in pixels
     // Text: the page rectangle its visible characters take (blanks at either end left out), from the drawn
     // font's metrics: advance across, ascent plus descent down (a line spacing more for each further line),
     // turned with the text.
     QRectF box;
-    std::optional<QRectF> clip;      // the placed picture's clip on the page, when drawn inside one
+    std::optional<QRectF> clip; // the placed picture's clip on the page, when drawn inside one
 };
 
 // Records instead of drawing; measures text exactly as the painter targets do.
 class RecordingSurface : public Surface {
 public:
     // A page (default: the A4 PDF page) whose DrawWidth pixel is `twipsPerPenPixel` twips.
-    explicit RecordingSurface(const PageMetrics &page = a4PageMetrics(),
-                              double twipsPerPenPixel = kTwipsPerPrinterDot);
+    explicit RecordingSurface(const PageMetrics &page = a4PageMetrics(), double twipsPerPenPixel = kTwipsPerPrinterDot);
     // A picture box of w x h twips (15 twips per pixel).
     static RecordingSurface picture(double w, double h);
 

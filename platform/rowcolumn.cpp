@@ -4,9 +4,9 @@
 
 namespace gv {
 
-QStringList CalculateSpecimenColumn(
-    TextTable &rows, const SpecimenColumn &column, const QStringList &captions,
-    const std::function<std::optional<double>(SpecimenRow &row, QStringList &problems)> &compute)
+QStringList
+CalculateSpecimenColumn(TextTable &rows, const SpecimenColumn &column, const QStringList &captions,
+                        const std::function<std::optional<double>(SpecimenRow &row, QStringList &problems)> &compute)
 {
     QStringList problems;
     for (int r = 0; r < rows.rows(); ++r) {

@@ -36,8 +36,8 @@ struct SpecimenRow {
 // value is none, no number or too wide for the column is left blank. compute reads its inputs through the row
 // (every input it lacks is named, not only the first) and adds any other reason to `problems`. Returns the
 // heading and the lines of every row left blank; none when every typed row has its result.
-QStringList CalculateSpecimenColumn(
-    TextTable &rows, const SpecimenColumn &column, const QStringList &captions,
-    const std::function<std::optional<double>(SpecimenRow &row, QStringList &problems)> &compute);
+QStringList
+CalculateSpecimenColumn(TextTable &rows, const SpecimenColumn &column, const QStringList &captions,
+                        const std::function<std::optional<double>(SpecimenRow &row, QStringList &problems)> &compute);
 
 } // namespace gv

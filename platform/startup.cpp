@@ -100,9 +100,15 @@ FontConfigWarmUp::FontConfigWarmUp()
 {
 }
 
-FontConfigWarmUp::~FontConfigWarmUp() { wait(); }
+FontConfigWarmUp::~FontConfigWarmUp()
+{
+    wait();
+}
 
-bool FontConfigWarmUp::ownConfiguration() { return ownConfigurationRead; }
+bool FontConfigWarmUp::ownConfiguration()
+{
+    return ownConfigurationRead;
+}
 
 void FontConfigWarmUp::wait()
 {
@@ -119,7 +125,10 @@ ThaiBreaksWarmUp::ThaiBreaksWarmUp()
 {
 }
 
-ThaiBreaksWarmUp::~ThaiBreaksWarmUp() { wait(); }
+ThaiBreaksWarmUp::~ThaiBreaksWarmUp()
+{
+    wait();
+}
 
 void ThaiBreaksWarmUp::wait()
 {

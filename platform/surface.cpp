@@ -184,8 +184,8 @@ void Surface::line(double x1, double y1, double x2, double y2, std::optional<QCo
                 rect.adjust(half, half, -half, -half);
             pen.style = DrawStyle::Solid;
         }
-        const std::optional<QColor> fill = mode == LineMode::FilledBox ? std::optional<QColor>(pen.color)
-                                                                       : currentFill();
+        const std::optional<QColor> fill =
+            mode == LineMode::FilledBox ? std::optional<QColor>(pen.color) : currentFill();
         drawRect(rect, pen, fill);
     }
     x_ = x2;
@@ -226,8 +226,8 @@ void Surface::pset(double x, double y, std::optional<QColor> color)
 void Surface::cls()
 {
     ensurePage();
-    const QRectF rect = !saved_.empty() ? QRectF(QPointF(0, 0), saved_.back().pictureSize)
-                                        : QRectF(0, 0, scaleWidth(), scaleHeight());
+    const QRectF rect =
+        !saved_.empty() ? QRectF(QPointF(0, 0), saved_.back().pictureSize) : QRectF(0, 0, scaleWidth(), scaleHeight());
     clear(rect, back_);
     x_ = 0;
     y_ = 0;
@@ -251,8 +251,8 @@ void Surface::printRotated(const QString &text, double x, double y, double angle
 
 void Surface::beginPicture(const QRectF &target, const QSizeF &pictureSize)
 {
-    SavedState saved{x_, y_, font_, transparent_, fore_, back_, fill_, fillStyle_, drawWidth_, drawStyle_,
-                     placement_, clip_, pictureSize};
+    SavedState saved{x_,         y_,         font_,      transparent_, fore_, back_,      fill_,
+                     fillStyle_, drawWidth_, drawStyle_, placement_,   clip_, pictureSize};
     const QRectF clipOnPage = placement_.mapRect(target);
     clip_ = clip_ ? clip_->intersected(clipOnPage) : clipOnPage;
     const double sx = pictureSize.width() > 0 ? target.width() / pictureSize.width() : 1.0;
@@ -353,8 +353,8 @@ PageMetrics PainterSurface::metrics() const
     const QRectF full = layout.fullRect(QPageLayout::Point);
     const QRectF paint = layout.paintRect(QPageLayout::Point);
     // Points to whole twips, as the printer object reported them.
-    return {double(qRound(full.width() * 20)), double(qRound(full.height() * 20)),
-            double(qRound(paint.width() * 20)), double(qRound(paint.height() * 20))};
+    return {double(qRound(full.width() * 20)), double(qRound(full.height() * 20)), double(qRound(paint.width() * 20)),
+            double(qRound(paint.height() * 20))};
 }
 
 double PainterSurface::twipsPerPenPixel() const
@@ -385,8 +385,8 @@ template <typename F> void PainterSurface::paint(F &&paintFn)
     }
     p->setRenderHint(QPainter::TextAntialiasing, true);
     // The one place where twips become device units.
-    const QTransform toDevice = QTransform::fromScale(twipsToDevice, paged_ ? paged_->logicalDpiY() / kTwipsPerInch
-                                                                            : twipsToDevice);
+    const QTransform toDevice =
+        QTransform::fromScale(twipsToDevice, paged_ ? paged_->logicalDpiY() / kTwipsPerInch : twipsToDevice);
     p->setTransform(toDevice);
     if (const auto clip = placementClip())
         p->setClipRect(*clip);
@@ -410,11 +410,20 @@ QPen PainterSurface::qpen(const PenSpec &pen) const
     }
     // Dash patterns of the printer's styled pens, in pen widths.
     switch (pen.style) {
-    case DrawStyle::Dash: q.setDashPattern({18, 6}); break;
-    case DrawStyle::Dot: q.setDashPattern({3, 3}); break;
-    case DrawStyle::DashDot: q.setDashPattern({9, 6, 3, 6}); break;
-    case DrawStyle::DashDotDot: q.setDashPattern({9, 3, 3, 3, 3, 3}); break;
-    default: break;
+    case DrawStyle::Dash:
+        q.setDashPattern({18, 6});
+        break;
+    case DrawStyle::Dot:
+        q.setDashPattern({3, 3});
+        break;
+    case DrawStyle::DashDot:
+        q.setDashPattern({9, 6, 3, 6});
+        break;
+    case DrawStyle::DashDotDot:
+        q.setDashPattern({9, 3, 3, 3, 3, 3});
+        break;
+    default:
+        break;
     }
     q.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::SquareCap);
     q.setJoinStyle(pen.width > 1 ? Qt::RoundJoin : Qt::MiterJoin);

@@ -18,8 +18,8 @@ class QPagedPaintDevice;
 
 namespace gv {
 
-enum class LineEnd { Keep, End };                  // Print "text;" keeps the line, Print "text" ends it
-enum class LineMode { Line, Box, FilledBox };      // Line, Line B, Line BF
+enum class LineEnd { Keep, End };             // Print "text;" keeps the line, Print "text" ends it
+enum class LineMode { Line, Box, FilledBox }; // Line, Line B, Line BF
 enum class DrawStyle { Solid, Dash, Dot, DashDot, DashDotDot, Transparent, InsideSolid };
 enum class FillStyle { Solid, Transparent };
 enum class Orientation { Portrait, Landscape };
@@ -139,8 +139,7 @@ public:
     // Cls: fills with the back colour and resets the position to (0, 0).
     void cls();
     // PaintPicture: the whole image (or `source`, in image pixels) scaled into the twip rectangle.
-    void paintPicture(const QImage &image, double x, double y, double w, double h,
-                      const QRectF &source = QRectF());
+    void paintPicture(const QImage &image, double x, double y, double w, double h, const QRectF &source = QRectF());
     // Text turned by `angleDegrees` counter-clockwise about its top-left (x,y): 90 reads bottom to top.
     // The position does not move.
     void printRotated(const QString &text, double x, double y, double angleDegrees);
@@ -176,11 +175,11 @@ protected:
     struct TextItem {
         QString text;
         FontSpec spec;
-        QFont font;            // installed font, pixel size in twips
+        QFont font; // installed font, pixel size in twips
         QColor color;
         bool transparent = true;
-        QColor back;           // background when not transparent
-        double angle = 0;      // degrees counter-clockwise
+        QColor back;      // background when not transparent
+        double angle = 0; // degrees counter-clockwise
     };
 
     // Primitives in the coordinates of the page or placed picture (see placement()); twips throughout.
@@ -189,8 +188,7 @@ protected:
     virtual void drawRect(const QRectF &rect, const PenSpec &pen, std::optional<QColor> fill) = 0;
     // Ellipse (or arc / pie when angles are given, radians counter-clockwise from 3 o'clock).
     virtual void drawEllipse(const QPointF &centre, double rx, double ry, std::optional<double> start,
-                             std::optional<double> end, bool pie, const PenSpec &pen,
-                             std::optional<QColor> fill) = 0;
+                             std::optional<double> end, bool pie, const PenSpec &pen, std::optional<QColor> fill) = 0;
     virtual void drawPoint(const QPointF &p, const PenSpec &pen) = 0;
     virtual void drawImage(const QRectF &target, const QImage &image, const QRectF &source) = 0;
     // Fills `rect` (the whole page, or the placed picture) with `color`.
@@ -282,7 +280,7 @@ private:
 
     QImage *image_ = nullptr;
     QPagedPaintDevice *paged_ = nullptr;
-    std::unique_ptr<QPainter> painter_;  // kept open across a paged document
+    std::unique_ptr<QPainter> painter_; // kept open across a paged document
 };
 
 } // namespace gv

@@ -16,7 +16,7 @@ using gv::RecordedItem;
 
 bool isDark(const QImage &img, int x, int y)
 {
-    return qGray(img.pixel(x, y)) < 200;  // any visible ink, antialiased edges included
+    return qGray(img.pixel(x, y)) < 200; // any visible ink, antialiased edges included
 }
 
 // Bounding box of the dark pixels of an image.
@@ -77,7 +77,7 @@ TEST(RecordingSurface, RecordsAPageWithVbPositionRules)
     EXPECT_DOUBLE_EQ(s.currentY(), 1000 + 2 * lineH);
 
     s.setDrawWidth(4);
-    s.line(3000, 2500, 500, 2000, QColor(Qt::red), LineMode::Box);  // corners given in reverse
+    s.line(3000, 2500, 500, 2000, QColor(Qt::red), LineMode::Box); // corners given in reverse
     EXPECT_DOUBLE_EQ(s.currentX(), 500);
     EXPECT_DOUBLE_EQ(s.currentY(), 2000);
     s.circle(4000, 4000, 300);
@@ -110,7 +110,7 @@ TEST(RecordingSurface, RecordsAPageWithVbPositionRules)
     EXPECT_EQ(rects[0].p2, QPointF(3000, 2500));
     EXPECT_EQ(rects[0].color, QColor(Qt::red));
     EXPECT_EQ(rects[0].penWidth, 4);
-    EXPECT_FALSE(rects[0].fill.has_value());  // fill style transparent
+    EXPECT_FALSE(rects[0].fill.has_value()); // fill style transparent
 
     const auto circles = s.ellipses();
     ASSERT_EQ(circles.size(), 1u);
@@ -127,14 +127,14 @@ TEST(RecordingSurface, FillsPensAndAspectFollowTheDrawingState)
 {
     gv::RecordingSurface s;
     s.setForeColor(Qt::blue);
-    s.line(0, 0, 100, 100, std::nullopt, LineMode::FilledBox);  // BF fills with the line colour
+    s.line(0, 0, 100, 100, std::nullopt, LineMode::FilledBox); // BF fills with the line colour
     s.setFillStyle(gv::FillStyle::Solid);
     s.setFillColor(Qt::yellow);
-    s.line(0, 0, 100, 100, std::nullopt, LineMode::Box);        // B fills with the fill colour
+    s.line(0, 0, 100, 100, std::nullopt, LineMode::Box); // B fills with the fill colour
     s.circle(500, 500, 100, QColor(Qt::green), std::nullopt, std::nullopt, 0.5);
     s.setDrawWidth(2);
     s.setDrawStyle(gv::DrawStyle::DashDotDot);
-    s.line(0, 0, 10, 0);                                        // styled pens wider than 1 draw solid
+    s.line(0, 0, 10, 0); // styled pens wider than 1 draw solid
     s.setDrawWidth(1);
     s.line(0, 0, 10, 0);
 
@@ -190,7 +190,7 @@ TEST(PainterSurface, ImageTargetPlacesShapesAtFifteenTwipsPerPixel)
     EXPECT_DOUBLE_EQ(s.width(), 3000);
     EXPECT_DOUBLE_EQ(s.scaleHeight(), 1800);
 
-    s.line(1500, 750, 2250, 750);  // pixels (100..150, 50)
+    s.line(1500, 750, 2250, 750); // pixels (100..150, 50)
     EXPECT_TRUE(isDark(img, 100, 50));
     EXPECT_TRUE(isDark(img, 140, 50));
     EXPECT_FALSE(isDark(img, 100, 49));
@@ -198,21 +198,21 @@ TEST(PainterSurface, ImageTargetPlacesShapesAtFifteenTwipsPerPixel)
     EXPECT_FALSE(isDark(img, 98, 50));
     EXPECT_FALSE(isDark(img, 152, 50));
 
-    s.line(150, 150, 750, 600, std::nullopt, LineMode::Box);  // pixels (10,10)-(50,40)
+    s.line(150, 150, 750, 600, std::nullopt, LineMode::Box); // pixels (10,10)-(50,40)
     EXPECT_TRUE(isDark(img, 10, 10));
     EXPECT_TRUE(isDark(img, 50, 40));
     EXPECT_TRUE(isDark(img, 10, 25));
     EXPECT_TRUE(isDark(img, 30, 40));
-    EXPECT_FALSE(isDark(img, 30, 25));  // outline only
+    EXPECT_FALSE(isDark(img, 30, 25)); // outline only
     EXPECT_FALSE(isDark(img, 9, 25));
 
     s.setDrawWidth(3);
-    s.line(150, 1500, 900, 1500);       // three pixels thick around row 100
+    s.line(150, 1500, 900, 1500); // three pixels thick around row 100
     EXPECT_TRUE(isDark(img, 30, 99));
     EXPECT_TRUE(isDark(img, 30, 101));
     EXPECT_FALSE(isDark(img, 30, 97));
 
-    s.line(1650, 1350, 1800, 1500, QColor(Qt::black), LineMode::FilledBox);  // pixels (110..120, 90..100)
+    s.line(1650, 1350, 1800, 1500, QColor(Qt::black), LineMode::FilledBox); // pixels (110..120, 90..100)
     EXPECT_TRUE(isDark(img, 115, 95));
 
     s.setBackColor(Qt::white);
@@ -258,7 +258,7 @@ TEST(Surfaces, TextMetricsAgreeAcrossTargets)
     EXPECT_DOUBLE_EQ(picture.textHeight("a\nb"), 2 * h);
     const QString thai = QString::fromUtf8("ทดสอบ Test");
     EXPECT_DOUBLE_EQ(picture.textWidth(thai), recorder.textWidth(thai));
-    recorder.setFontSize(26);  // twice the size, twice the width
+    recorder.setFontSize(26); // twice the size, twice the width
     EXPECT_NEAR(recorder.textWidth(thai), 2 * picture.textWidth(thai), 2.0);
 }
 
@@ -267,10 +267,10 @@ TEST(PainterSurface, RotatedTextRunsUpwardsFromItsStart)
     QImage img = whiteImage(100, 200);
     gv::PainterSurface s(&img);
     s.setFontName("TimesNewRoman");
-    s.setFontSize(gv::pointsForLineHeight("TimesNewRoman", 12 * 15));  // a 12-pixel high font
+    s.setFontSize(gv::pointsForLineHeight("TimesNewRoman", 12 * 15)); // a 12-pixel high font
     EXPECT_NEAR(s.textHeight(), 180, 1);
     const QString caption = "Deviator Stress";
-    s.printRotated(caption, 300, 2700, 90);  // starts at pixel (20, 180) and reads upwards
+    s.printRotated(caption, 300, 2700, 90); // starts at pixel (20, 180) and reads upwards
     const QRect ink = inkBox(img);
     ASSERT_TRUE(ink.isValid());
     EXPECT_GT(ink.height(), ink.width() * 3);
@@ -278,7 +278,7 @@ TEST(PainterSurface, RotatedTextRunsUpwardsFromItsStart)
     EXPECT_NEAR(ink.top(), 180 - s.textWidth(caption) / 15, 3);
     EXPECT_GE(ink.left(), 19);
     EXPECT_LE(ink.right(), 20 + 12);
-    EXPECT_DOUBLE_EQ(s.currentX(), 0);  // the position does not move
+    EXPECT_DOUBLE_EQ(s.currentX(), 0); // the position does not move
 }
 
 } // namespace

@@ -11,7 +11,10 @@ namespace gv {
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
 
 // Value of an ASCII digit in bases up to 16; -1 for any other character.
 int digitValue(QChar c)
@@ -185,7 +188,10 @@ std::optional<double> leadingNumber(QStringView text)
     return parseNumber(s.left(len));
 }
 
-double Val(QStringView text) { return readNumber(text).value_or(0.0); }
+double Val(QStringView text)
+{
+    return readNumber(text).value_or(0.0);
+}
 
 std::optional<double> strictNumber(QStringView text, NoNumber &why)
 {
@@ -258,8 +264,9 @@ bool MissingInputs::ordered(std::optional<double> low, const QString &lowName, s
     if (!m_names.contains(key)) {
         m_names << key;
         m_lines << QStringLiteral("%1 (%2) must %3 %4 (%5).")
-                       .arg(lowName, plainText(*low), strictly ? QStringLiteral("be below") : QStringLiteral("not be above"),
-                            highName, plainText(*high));
+                       .arg(lowName, plainText(*low),
+                            strictly ? QStringLiteral("be below") : QStringLiteral("not be above"), highName,
+                            plainText(*high));
     }
     return false;
 }
@@ -304,7 +311,10 @@ QString Str(double value)
     return s.startsWith(u'-') ? s : u' ' + s;
 }
 
-float toSingle(double value) { return static_cast<float>(value); }
+float toSingle(double value)
+{
+    return static_cast<float>(value);
+}
 
 QString singleText(double value)
 {
@@ -350,8 +360,8 @@ QString Format(double value, QStringView pattern)
     while (int(intPart.size()) < minInt)
         intPart.insert(intPart.begin(), '0');
 
-    const bool zero = intPart.find_first_not_of('0') == std::string::npos &&
-                      fracPart.find_first_not_of('0') == std::string::npos;
+    const bool zero =
+        intPart.find_first_not_of('0') == std::string::npos && fracPart.find_first_not_of('0') == std::string::npos;
     QString out = QString::fromStdString(intPart);
     if (point >= 0 && !fracPart.empty())
         out += u'.' + QString::fromStdString(fracPart);
@@ -410,9 +420,15 @@ QString Format(const QDateTime &value, QStringView pattern)
     return out;
 }
 
-QString Format(const QDate &value, QStringView pattern) { return Format(QDateTime(value, QTime(0, 0)), pattern); }
+QString Format(const QDate &value, QStringView pattern)
+{
+    return Format(QDateTime(value, QTime(0, 0)), pattern);
+}
 
-QString storedDate(const QDate &date) { return Format(date, u"dd/MM/yyyy"); }
+QString storedDate(const QDate &date)
+{
+    return Format(date, u"dd/MM/yyyy");
+}
 
 QDate parseDate(QStringView text)
 {
@@ -434,8 +450,7 @@ QDate parseTypedDate(QStringView text)
     // Day first with one separator used twice; two-digit years only after a slash.
     static const QRegularExpression dayFirst(
         QStringLiteral(R"(^([0-9]{1,2})\s*([/.-])\s*([0-9]{1,2})\s*\2\s*([0-9]{4}|[0-9]{2})$)"));
-    static const QRegularExpression yearFirst(
-        QStringLiteral(R"(^([0-9]{4})\s*-\s*([0-9]{1,2})\s*-\s*([0-9]{1,2})$)"));
+    static const QRegularExpression yearFirst(QStringLiteral(R"(^([0-9]{4})\s*-\s*([0-9]{1,2})\s*-\s*([0-9]{1,2})$)"));
     const QString s = text.trimmed().toString();
     if (const QRegularExpressionMatch m = yearFirst.match(s); m.hasMatch())
         return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());

@@ -54,8 +54,8 @@ public:
     void noteOutOfRange(const QString &name, double value, Allowed allowed);
     // True when both values are there and `low` is not above `high` (below it when `strictly`); otherwise, with
     // both there, notes "<lowName> (150) must not be above <highName> (140)." and returns false.
-    bool ordered(std::optional<double> low, const QString &lowName, std::optional<double> high,
-                 const QString &highName, bool strictly = false);
+    bool ordered(std::optional<double> low, const QString &lowName, std::optional<double> high, const QString &highName,
+                 bool strictly = false);
     bool isEmpty() const { return m_lines.isEmpty(); }
     // One line per input: "<name> is blank.", "<name> \"1,5\" is not a number." or why its value cannot be.
     const QStringList &lines() const { return m_lines; }

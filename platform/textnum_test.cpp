@@ -12,10 +12,10 @@ TEST(TextNum, LenientReadingTakesTheLeadingNumber)
         const char *text;
         double expected;
     } cases[] = {
-        {"", 0},           {"    ", 0},        {"abc", 0},       {"12.5", 12.5},   {"  12.5 kg", 12.5},
-        {"1 2 3", 123},    {"\t-3.25\n", -3.25}, {".5", 0.5},      {"-.5", -0.5},    {"1.2.3", 1.2},
-        {"1e3", 1000},     {"2D2", 200},       {"1e", 1},        {"1,234", 1},     {"+7", 7},
-        {"&H1F", 31},      {"&O17", 15},       {"-", 0},         {"12.30", 12.3},  {"0.0000000", 0},
+        {"", 0},        {"    ", 0},          {"abc", 0},  {"12.5", 12.5},  {"  12.5 kg", 12.5},
+        {"1 2 3", 123}, {"\t-3.25\n", -3.25}, {".5", 0.5}, {"-.5", -0.5},   {"1.2.3", 1.2},
+        {"1e3", 1000},  {"2D2", 200},         {"1e", 1},   {"1,234", 1},    {"+7", 7},
+        {"&H1F", 31},   {"&O17", 15},         {"-", 0},    {"12.30", 12.3}, {"0.0000000", 0},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(gv::Val(QString::fromUtf8(c.text)), c.expected) << c.text;
@@ -30,12 +30,21 @@ TEST(TextNum, NumbersBeyondRangeAreMissingNeverInfinite)
         bool inRange;
         double value;
     } cases[] = {
-        {"&HFFFFFFFFFFFFFFFFFFFF", false, 0}, {"1E309", false, 0},   {"-1E309", false, 0},
-        {longDigits, false, 0},               {"-" + longDigits, false, 0},
-        {"&O18", true, 1},                    {"&O8", true, 0},       {"&O779", true, 63},
-        {"&H7FFFFFFFFFFFFFFF", true, 9223372036854775807.0},          {"&H1G", true, 1},
-        {"&H0000000000000000000000001", true, 1},                     {"1E308", true, 1e308},
-        {"1E-400", true, 0},                  {"", true, 0},          {"abc", true, 0},
+        {"&HFFFFFFFFFFFFFFFFFFFF", false, 0},
+        {"1E309", false, 0},
+        {"-1E309", false, 0},
+        {longDigits, false, 0},
+        {"-" + longDigits, false, 0},
+        {"&O18", true, 1},
+        {"&O8", true, 0},
+        {"&O779", true, 63},
+        {"&H7FFFFFFFFFFFFFFF", true, 9223372036854775807.0},
+        {"&H1G", true, 1},
+        {"&H0000000000000000000000001", true, 1},
+        {"1E308", true, 1e308},
+        {"1E-400", true, 0},
+        {"", true, 0},
+        {"abc", true, 0},
     };
     for (const Case &c : cases) {
         const std::optional<double> read = gv::readNumber(c.text);
@@ -55,13 +64,24 @@ TEST(TextNum, StrictReadingTellsBlankFromUnreadable)
         const char16_t *text;
         std::optional<gv::NoNumber> why; // none: a number
     } cases[] = {
-        {u"", gv::NoNumber::Blank},          {u"   ", gv::NoNumber::Blank},      {u"1,5", gv::NoNumber::Unreadable},
-        {u"12a", gv::NoNumber::Unreadable},  {u"-", gv::NoNumber::Unreadable},   {u".", gv::NoNumber::Unreadable},
-        {u"d'Amb", gv::NoNumber::Unreadable}, {u"1E309", gv::NoNumber::Unreadable}, {u"-1E309", gv::NoNumber::Unreadable},
-        {u"1e400", gv::NoNumber::Unreadable}, {u"&H10", gv::NoNumber::Unreadable},
-        {u"&HFFFFFFFFFFFFFFFFFFFF", gv::NoNumber::Unreadable}, {u" 7 ", std::nullopt}, {u"0", std::nullopt},
+        {u"", gv::NoNumber::Blank},
+        {u"   ", gv::NoNumber::Blank},
+        {u"1,5", gv::NoNumber::Unreadable},
+        {u"12a", gv::NoNumber::Unreadable},
+        {u"-", gv::NoNumber::Unreadable},
+        {u".", gv::NoNumber::Unreadable},
+        {u"d'Amb", gv::NoNumber::Unreadable},
+        {u"1E309", gv::NoNumber::Unreadable},
+        {u"-1E309", gv::NoNumber::Unreadable},
+        {u"1e400", gv::NoNumber::Unreadable},
+        {u"&H10", gv::NoNumber::Unreadable},
+        {u"&HFFFFFFFFFFFFFFFFFFFF", gv::NoNumber::Unreadable},
+        {u" 7 ", std::nullopt},
+        {u"0", std::nullopt},
         // Only an "E" writes an exponent: "2d1" and "21D0" are slips, not 20 and 21.
-        {u"2d1", gv::NoNumber::Unreadable},  {u"21D0", gv::NoNumber::Unreadable}, {u"2e1", std::nullopt},
+        {u"2d1", gv::NoNumber::Unreadable},
+        {u"21D0", gv::NoNumber::Unreadable},
+        {u"2e1", std::nullopt},
     };
     for (const auto &c : cases) {
         gv::NoNumber why = gv::NoNumber::Blank;
@@ -134,9 +154,10 @@ TEST(TextNum, LeadingNumberOnlyWhereTheTextBeginsWithOne)
         const char16_t *text;
         std::optional<double> number;
     } cases[] = {
-        {u"", std::nullopt},       {u"   ", std::nullopt},  {u"abc", std::nullopt},   {u"-", std::nullopt},
-        {u".", std::nullopt},      {u"&H10", std::nullopt}, {u"1E999", std::nullopt}, {u"0.00", 0.0},
-        {u" 16.20 ", 16.2},        {u"-1.50", -1.5},        {u"+.5", 0.5},            {u"12 34", 1234.0},
+        {u"", std::nullopt},      {u"   ", std::nullopt}, {u"abc", std::nullopt},
+        {u"-", std::nullopt},     {u".", std::nullopt},   {u"&H10", std::nullopt},
+        {u"1E999", std::nullopt}, {u"0.00", 0.0},         {u" 16.20 ", 16.2},
+        {u"-1.50", -1.5},         {u"+.5", 0.5},          {u"12 34", 1234.0},
         {u"28.27 %", 28.27},
     };
     for (const auto &c : cases) {
@@ -181,7 +202,7 @@ TEST(TextNum, IntegerRoundingSendsHalvesToEven)
     struct Case {
         double value;
         long long expected;
-    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2},
+    } cases[] = {{2.5, 2},    {3.5, 4},    {-2.5, -2},   {-3.5, -4},   {0.5, 0}, {1.5, 2},
                  {2.4999, 2}, {2.5001, 3}, {7335, 7335}, {337.5, 338}, {-0.4, 0}};
     for (const auto &c : cases)
         EXPECT_EQ(gv::roundHalfEven(c.value), c.expected) << c.value;
@@ -235,11 +256,20 @@ TEST(TextNum, HalfwayValuesRoundAwayFromZeroOnTheirDecimalForm)
         const char *pattern;
         const char *expected;
     } cases[] = {
-        {2.675, "#0.00", "2.68"},    {1.005, "#0.00", "1.01"},     {0.125, "#0.00", "0.13"},
-        {-0.125, "#0.00", "-0.13"},  {6.2, "#0.00", "6.20"},       {0.05, "#0.0", "0.1"},
-        {0.15, "#0.0", "0.2"},       {0.25, "#0.0", "0.3"},        {2.5, "###", "3"},
-        {3.5, "###", "4"},           {-2.5, "###", "-3"},          {0.00000005, "##0.0#####0", "0.0000001"},
-        {1.0000000499, "##0.0#####0", "1.0000000"}, {-0.004, "#0.00", "0.00"},
+        {2.675, "#0.00", "2.68"},
+        {1.005, "#0.00", "1.01"},
+        {0.125, "#0.00", "0.13"},
+        {-0.125, "#0.00", "-0.13"},
+        {6.2, "#0.00", "6.20"},
+        {0.05, "#0.0", "0.1"},
+        {0.15, "#0.0", "0.2"},
+        {0.25, "#0.0", "0.3"},
+        {2.5, "###", "3"},
+        {3.5, "###", "4"},
+        {-2.5, "###", "-3"},
+        {0.00000005, "##0.0#####0", "0.0000001"},
+        {1.0000000499, "##0.0#####0", "1.0000000"},
+        {-0.004, "#0.00", "0.00"},
         {0.1 + 0.2 - 0.3, "#0.000", "0.000"},
     };
     for (const auto &c : cases)
@@ -295,20 +325,44 @@ TEST(TextNum, DatesAsTypedIntoAGrid)
         const char16_t *text;
         QDate date; // invalid: not a date
     } cases[] = {
-        {u"7/3/2026", QDate(2026, 3, 7)},     {u"07/03/2026", QDate(2026, 3, 7)},   {u"1/1/00", QDate(2000, 1, 1)},
-        {u"7/3/26", QDate(2026, 3, 7)},       {u"31/12/99", QDate(2099, 12, 31)},
+        {u"7/3/2026", QDate(2026, 3, 7)},
+        {u"07/03/2026", QDate(2026, 3, 7)},
+        {u"1/1/00", QDate(2000, 1, 1)},
+        {u"7/3/26", QDate(2026, 3, 7)},
+        {u"31/12/99", QDate(2099, 12, 31)},
         {u"14/12/2026", QDate(2026, 12, 14)},
-        {u"7.3.2026", QDate(2026, 3, 7)},     {u"07.03.2026", QDate(2026, 3, 7)},   {u"7-3-2026", QDate(2026, 3, 7)},
-        {u"2026-03-07", QDate(2026, 3, 7)},   {u"2026-3-7", QDate(2026, 3, 7)},     {u"2024-02-29", QDate(2024, 2, 29)},
-        {u"  7/3/2026\t", QDate(2026, 3, 7)}, {u"7 / 3 / 2026", QDate(2026, 3, 7)}, {u"29/2/2024", QDate(2024, 2, 29)},
-        {u"", QDate()},                       {u"   ", QDate()},                    {u"abc", QDate()},
-        {u"12/13/2026", QDate()},             {u"31/02/2026", QDate()},             {u"29/02/2026", QDate()},
-        {u"0/3/2026", QDate()},               {u"2026-02-30", QDate()},             {u"2026/03/07", QDate()},
-        {u"2026.03.07", QDate()},             {u"7-3", QDate()},                    {u"7/3", QDate()},
-        {u"07/03/2026x", QDate()},            {u"7.3.26", QDate()},                 {u"7-3-26", QDate()},
-        {u"7/3-2026", QDate()},               {u"7/3/026", QDate()},                {u"7/3/20266", QDate()},
-        {u"123/3/2026", QDate()},             {u"+7/3/2026", QDate()},              {u"7 3 2026", QDate()},
-        {u"2026-03-07 10:00", QDate()},       {u"\u0667/3/2026", QDate()}, // an Arabic-Indic seven
+        {u"7.3.2026", QDate(2026, 3, 7)},
+        {u"07.03.2026", QDate(2026, 3, 7)},
+        {u"7-3-2026", QDate(2026, 3, 7)},
+        {u"2026-03-07", QDate(2026, 3, 7)},
+        {u"2026-3-7", QDate(2026, 3, 7)},
+        {u"2024-02-29", QDate(2024, 2, 29)},
+        {u"  7/3/2026\t", QDate(2026, 3, 7)},
+        {u"7 / 3 / 2026", QDate(2026, 3, 7)},
+        {u"29/2/2024", QDate(2024, 2, 29)},
+        {u"", QDate()},
+        {u"   ", QDate()},
+        {u"abc", QDate()},
+        {u"12/13/2026", QDate()},
+        {u"31/02/2026", QDate()},
+        {u"29/02/2026", QDate()},
+        {u"0/3/2026", QDate()},
+        {u"2026-02-30", QDate()},
+        {u"2026/03/07", QDate()},
+        {u"2026.03.07", QDate()},
+        {u"7-3", QDate()},
+        {u"7/3", QDate()},
+        {u"07/03/2026x", QDate()},
+        {u"7.3.26", QDate()},
+        {u"7-3-26", QDate()},
+        {u"7/3-2026", QDate()},
+        {u"7/3/026", QDate()},
+        {u"7/3/20266", QDate()},
+        {u"123/3/2026", QDate()},
+        {u"+7/3/2026", QDate()},
+        {u"7 3 2026", QDate()},
+        {u"2026-03-07 10:00", QDate()},
+        {u"\u0667/3/2026", QDate()}, // an Arabic-Indic seven
     };
     for (const auto &c : cases)
         EXPECT_EQ(gv::parseTypedDate(c.text), c.date) << QString::fromUtf16(c.text).toStdString();

@@ -53,7 +53,10 @@ public:
     bool operator==(const TextTable &other) const = default;
 
 private:
-    static std::size_t index(int row, int col, int cols) { return std::size_t(row) * std::size_t(cols) + std::size_t(col); }
+    static std::size_t index(int row, int col, int cols)
+    {
+        return std::size_t(row) * std::size_t(cols) + std::size_t(col);
+    }
     int m_rows = 0;
     int m_cols = 0;
     std::vector<QString> m_cells;

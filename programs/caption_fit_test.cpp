@@ -153,12 +153,12 @@ private:
     {
         if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
             return;
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                          -label->margin());
+        const QRect room =
+            label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
         if (label->wordWrap()) {
             // A wrapped caption must fit down at the label's width.
-            const QRect used = label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(),
-                                                                 label->text());
+            const QRect used =
+                label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text());
             fit(label, QString(), label->text(), QSizeF(0, used.height()), room.size());
             return;
         }
@@ -192,8 +192,7 @@ private:
         opt.initFrom(box);
         opt.text = box->title();
         opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt,
-                                                         QStyle::SC_GroupBoxLabel, box);
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
         // The caption starts where the style puts it and must end inside the frame.
         const QSizeF need = textSize(box->font(), withoutMnemonic(box->title()));
         fit(box, QStringLiteral(" caption"), box->title(), need,
@@ -258,7 +257,10 @@ template <typename Check> void checkAllPages(Check &check, QWidget *root)
     }
 }
 
-std::string report(const CaptionCheck &check) { return check.failures().join(u'\n').toStdString(); }
+std::string report(const CaptionCheck &check)
+{
+    return check.failures().join(u'\n').toStdString();
+}
 
 // A program's main form, shown and loaded on its fixture project (or its large fixture).
 class ProgramForm {
@@ -323,10 +325,9 @@ TEST_P(ProgramCaptions, InputDataButtonsLieInsideTheirTabPages)
                 for (QWidget *holder = button->parentWidget();; holder = holder->parentWidget()) {
                     const QRect rect(button->mapTo(holder, QPoint(0, 0)), button->size());
                     EXPECT_TRUE(holder->rect().contains(rect))
-                        << GetParam().name.toStdString() << " strip " << tabs->tabBar()->height() << " px, page "
-                        << i << ": " << describe(button).toStdString() << " at y " << rect.y() << ".."
-                        << rect.bottom() << " of " << describe(holder).toStdString() << ", " << holder->height()
-                        << " px high";
+                        << GetParam().name.toStdString() << " strip " << tabs->tabBar()->height() << " px, page " << i
+                        << ": " << describe(button).toStdString() << " at y " << rect.y() << ".." << rect.bottom()
+                        << " of " << describe(holder).toStdString() << ", " << holder->height() << " px high";
                     if (holder == page)
                         break;
                 }

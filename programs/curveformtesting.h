@@ -1,6 +1,6 @@
 #pragma once
-// The form tests of the specimen-graph programs (one form, frame/specimen/curveform.h): the fixture with a hand's ways of
-// drawing the line on the graph, stepping the specimens and typing their number, the stale-results checks on a
+// The form tests of the specimen-graph programs (one form, frame/specimen/curveform.h): the fixture with a hand's ways
+// of drawing the line on the graph, stepping the specimens and typing their number, the stale-results checks on a
 // fixture project, and the cases every such program passes. Each program's fixture states its names, its values
 // and its hand-worked numbers; its file instantiates the cases with INSTANTIATE_TYPED_TEST_SUITE_P.
 #include "frame/specimen/curveform.h"
@@ -341,7 +341,8 @@ private:
 };
 
 // The cases every specimen-graph program passes, over the program's fixture.
-template <typename Fixture> class SpecimenGraphCases : public Fixture {};
+template <typename Fixture> class SpecimenGraphCases : public Fixture {
+};
 TYPED_TEST_SUITE_P(SpecimenGraphCases);
 
 // The line belongs to the specimen whose graph it is drawn on, whether the next specimen is reached by the up arrow
@@ -405,8 +406,7 @@ TYPED_TEST_P(SpecimenGraphCases, ALineServesOnlyTheSpecimenItIsDrawnOn)
         this->pressShown("cmdResult");
         if (this->asksForLineOnReturn) {
             ASSERT_EQ(this->boxes.count(), 1);
-            EXPECT_TRUE(this->boxes.last().text.contains(this->noLineText(1)))
-                << this->boxes.last().text.toStdString();
+            EXPECT_TRUE(this->boxes.last().text.contains(this->noLineText(1))) << this->boxes.last().text.toStdString();
         } else {
             for (const Messages::Box &b : this->boxes.boxes())
                 EXPECT_FALSE(b.text.contains("of its own")) << b.text.toStdString();
@@ -448,7 +448,8 @@ REGISTER_TYPED_TEST_SUITE_P(SpecimenGraphCases, ALineServesOnlyTheSpecimenItIsDr
                             SpecimenNumberTypedAndSteppedStaysWithinTheSpecimens);
 
 // The cases of a program with a fixture project, every specimen of it holding stored results.
-template <typename Fixture> class SpecimenStaleResultsCases : public Fixture {};
+template <typename Fixture> class SpecimenStaleResultsCases : public Fixture {
+};
 TYPED_TEST_SUITE_P(SpecimenStaleResultsCases);
 
 TYPED_TEST_P(SpecimenStaleResultsCases, ChangedInputClearsTheSpecimensResultsOnce)

@@ -55,7 +55,10 @@ void closeOtherWindows(QWidget *form)
 }
 
 // A value other than the one a cell holds, for typing over it.
-QString otherValue(const QString &held) { return held.trimmed() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"); }
+QString otherValue(const QString &held)
+{
+    return held.trimmed() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
+}
 
 // Tab pressed on whatever has the focus until `target` has it; false when Tab never gets there.
 bool tabToWidget(QWidget *form, QWidget *target)
@@ -65,7 +68,8 @@ bool tabToWidget(QWidget *form, QWidget *target)
         QWidget *at = QApplication::focusWidget();
         if (at == target)
             return true;
-        visited << (at ? QString::fromLatin1(at->metaObject()->className()) + u':' + at->objectName() : QStringLiteral("-"));
+        visited << (at ? QString::fromLatin1(at->metaObject()->className()) + u':' + at->objectName()
+                       : QStringLiteral("-"));
         QTest::keyClick(at ? at : form, Qt::Key_Tab);
         settle();
     }
@@ -107,7 +111,10 @@ std::string differences(const QMap<QString, QString> &before, const QMap<QString
 }
 
 // The editor's cell: the current cell of its grid.
-QPoint editorCell(const TestForm::EntryButtons &b) { return {b.editor->grid()->row(), b.editor->grid()->col()}; }
+QPoint editorCell(const TestForm::EntryButtons &b)
+{
+    return {b.editor->grid()->row(), b.editor->grid()->col()};
+}
 
 class ProgramWalk : public ::testing::TestWithParam<ProgramEntry> {
 protected:
@@ -206,8 +213,8 @@ TEST_P(ProgramWalk, TypingReplacesTheCellAndNothingTypedIsCut)
         QTest::keyClicks(editor, value);
         QTest::keyClick(editor, Qt::Key_Return);
         settle();
-        EXPECT_EQ(grid->textMatrix(row, col), value) << where << " cell " << row << "," << col << " held \""
-                                                     << before.toStdString() << "\"";
+        EXPECT_EQ(grid->textMatrix(row, col), value)
+            << where << " cell " << row << "," << col << " held \"" << before.toStdString() << "\"";
 
         const int width = boxLengthLimit(editor);
         if (width <= 0 || width > 200)
@@ -217,8 +224,10 @@ TEST_P(ProgramWalk, TypingReplacesTheCellAndNothingTypedIsCut)
         QTest::keyClicks(editor, QString(width + 1, u'7'));
         EXPECT_EQ(editor->text(), QString(width, u'7')) << where;
         const QString note = inputNote();
-        EXPECT_TRUE(note.endsWith(QStringLiteral(": at most %1 characters").arg(width))) << where << " " << note.toStdString();
-        EXPECT_FALSE(note.startsWith(u':') || note.startsWith(grid->objectName()) || note.startsWith(QStringLiteral("tab")))
+        EXPECT_TRUE(note.endsWith(QStringLiteral(": at most %1 characters").arg(width)))
+            << where << " " << note.toStdString();
+        EXPECT_FALSE(note.startsWith(u':') || note.startsWith(grid->objectName()) ||
+                     note.startsWith(QStringLiteral("tab")))
             << where << ": the note names no caption the user sees: " << note.toStdString();
         EXPECT_EQ(grid->textMatrix(row, col), value) << where << ": a refused key stored something";
         handClick(b.stop);
@@ -247,9 +256,8 @@ TEST_P(ProgramWalk, EveryButtonActsOnTheFirstClickWhileAnEditorIsOpen)
         settle();
         QSignalSpy clicked(button, &QAbstractButton::clicked);
         handClick(button);
-        EXPECT_EQ(clicked.count(), 1) << GetParam().name.toStdString() << " "
-                                      << button->objectName().toStdString() << " \""
-                                      << button->text().toStdString() << "\"";
+        EXPECT_EQ(clicked.count(), 1) << GetParam().name.toStdString() << " " << button->objectName().toStdString()
+                                      << " \"" << button->text().toStdString() << "\"";
         closeOtherWindows(m_form.get());
     }
     for (QToolButton *tool : tools) {
@@ -283,8 +291,8 @@ TEST_P(ProgramWalk, LeavingWithChangesAsksAndWithoutActsAtOnce)
     ASSERT_TRUE(arriveOnValue(b));
     ReadingsGrid *grid = b.editor->grid();
     const int row = grid->row(), col = grid->col();
-    const QString typed = grid->textMatrix(row, col).trimmed() == QLatin1String("4") ? QStringLiteral("5")
-                                                                                      : QStringLiteral("4");
+    const QString typed =
+        grid->textMatrix(row, col).trimmed() == QLatin1String("4") ? QStringLiteral("5") : QStringLiteral("4");
     QTest::keyClicks(b.editor->editor(), typed);
     m_boxes.clear();
     m_boxes.queue(Messages::Answer::Cancel);
@@ -379,7 +387,7 @@ TEST_P(ProgramWalk, SeededBlanksGiveWayToTyping)
         QTest::keyClicks(box, QStringLiteral("5"));
         // A combo may complete the typed character to one of its entries; no blank stays in front of it.
         EXPECT_TRUE(box->text().startsWith(u'5')) << p.name.toStdString() << " " << box->objectName().toStdString()
-                                                 << " \"" << box->text().toStdString() << "\"";
+                                                  << " \"" << box->text().toStdString() << "\"";
     }
 }
 
@@ -581,8 +589,8 @@ TEST_P(ProgramWalk, KeysAloneTypeCalculateAndSave)
     QTest::keyClick(b.input, Qt::Key_Space);
     settle();
     ASSERT_EQ(QApplication::focusWidget(), editor) << where;
-    for (int i = 0; i < 200 && !(b.editor->isInputCell(grid->row(), grid->col()) && !editor->text().trimmed().isEmpty());
-         ++i) {
+    for (int i = 0;
+         i < 200 && !(b.editor->isInputCell(grid->row(), grid->col()) && !editor->text().trimmed().isEmpty()); ++i) {
         QTest::keyClick(editor, Qt::Key_Right);
         closeOtherWindows(m_form.get());
     }
@@ -688,9 +696,10 @@ TEST_P(ProgramWalk, HelpPageSaysHowTypingReplacesAndLeavingAsks)
     const QString text = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("so what you type replaces it"))) << page.fileName().toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Save the changes to"))) << page.fileName().toStdString();
-    for (const char *key : {"<b>Tab</b> stores", "<b>Shift+Tab</b>", "<b>Esc</b> gives the cell its stored text back",
-                            "A double-click"})
-        EXPECT_TRUE(text.contains(QString::fromLatin1(key))) << page.fileName().toStdString() << " says nothing of " << key;
+    for (const char *key :
+         {"<b>Tab</b> stores", "<b>Shift+Tab</b>", "<b>Esc</b> gives the cell its stored text back", "A double-click"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(key)))
+            << page.fileName().toStdString() << " says nothing of " << key;
     // Which values are refused, and that saving and printing calculate first.
     const QString words = text.simplified();
     EXPECT_TRUE(words.contains(QStringLiteral("above 0")) || words.contains(QStringLiteral("0 or more")))

@@ -22,8 +22,8 @@ inline bool slipOfTheHand(const QString &path)
     Database db;
     if (!db.open(path))
         return false;
-    const std::optional<Rows> tables = db.query(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' AND name <> 'HEAD'"));
+    const std::optional<Rows> tables = db.query(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' AND name <> 'HEAD'"));
     if (!tables)
         return false;
     return db.inTransaction([&] {
@@ -88,8 +88,9 @@ inline void PrintTo(const FixtureCase &c, std::ostream *out)
 
 inline std::string fixtureCaseName(const ::testing::TestParamInfo<FixtureCase> &info)
 {
-    return info.param.program.name.toStdString() +
-           (info.param.fixture == Fixture::Slip ? "_slip" : info.param.large() ? "_large" : "_usual");
+    return info.param.program.name.toStdString() + (info.param.fixture == Fixture::Slip ? "_slip"
+                                                    : info.param.large()                ? "_large"
+                                                                                        : "_usual");
 }
 
 } // namespace gv

@@ -39,8 +39,7 @@ struct Input {
     QLineEdit *box = nullptr;
     QString describe() const
     {
-        return box ? box->objectName()
-                   : QStringLiteral("%1 (%2, %3)").arg(grid->objectName()).arg(row).arg(col);
+        return box ? box->objectName() : QStringLiteral("%1 (%2, %3)").arg(grid->objectName()).arg(row).arg(col);
     }
     QString text() const { return box ? box->text() : grid->textMatrix(row, col); }
     // The caption the user sees for the input.
@@ -69,8 +68,8 @@ bool names(const QString &message, const QString &caption)
 {
     static const QRegularExpression unit(QStringLiteral(R"((\s*\([^()]*\)|\s*,\s*[^,]*)$)"));
     static const QRegularExpression number(QStringLiteral(R"(^\d+\.\s*)"));
-    static const QStringList common{QStringLiteral("data"), QStringLiteral("sample"), QStringLiteral("reading"),
-                                    QStringLiteral("weight"), QStringLiteral("mass"), QStringLiteral("with")};
+    static const QStringList common{QStringLiteral("data"),   QStringLiteral("sample"), QStringLiteral("reading"),
+                                    QStringLiteral("weight"), QStringLiteral("mass"),   QStringLiteral("with")};
     QString bare = caption.simplified();
     bare.remove(number);
     bare.remove(unit);
@@ -202,9 +201,9 @@ TEST_P(NumberSweep, AMissingOrUnreadableNumberIsNeverCountedSilently)
         const QMap<QString, QString> baseline = results(form);
         for (auto it = before.begin(); it != before.end(); ++it)
             if (!drawn.contains(it.key()) && baseline.value(it.key()) != it.value() && ++faults <= 12)
-                ADD_FAILURE() << GetParam().name.toStdString() << " " << previous.toStdString() << " typed back: "
-                              << it.key().toStdString() << " shows " << baseline.value(it.key()).toStdString()
-                              << " for " << it.value().toStdString();
+                ADD_FAILURE() << GetParam().name.toStdString() << " " << previous.toStdString()
+                              << " typed back: " << it.key().toStdString() << " shows "
+                              << baseline.value(it.key()).toStdString() << " for " << it.value().toStdString();
         previous = in.describe();
         const QString kept = in.text();
         for (const QString &bad : {QString(), QStringLiteral("1E309"), QStringLiteral("1,5"), QStringLiteral("-")}) {
@@ -290,7 +289,8 @@ TEST_P(NumberSweep, ResultsAfterAChangeEqualThoseOfTheChangedTestOpenedAfresh)
     const QMap<QString, QString> reopened = results(*fresh);
     for (auto it = changed.begin(); it != changed.end(); ++it)
         EXPECT_EQ(it.value(), reopened.value(it.key()))
-            << GetParam().name.toStdString() << " " << it.key().toStdString() << ": a result kept from before the change";
+            << GetParam().name.toStdString() << " " << it.key().toStdString()
+            << ": a result kept from before the change";
     m_form = std::move(fresh);
 }
 
@@ -331,9 +331,11 @@ TEST_P(NumberSweep, AReopenedTestPreviewsWhatItsDataGives)
     compute(*m_form);
     const QStringList computed = previewTexts(GetParam(), *m_form, preview);
     for (const QString &t : computed)
-        EXPECT_TRUE(opened.contains(t)) << GetParam().name.toStdString() << ": only after Calculate: " << t.toStdString();
+        EXPECT_TRUE(opened.contains(t)) << GetParam().name.toStdString()
+                                        << ": only after Calculate: " << t.toStdString();
     for (const QString &t : opened)
-        EXPECT_TRUE(computed.contains(t)) << GetParam().name.toStdString() << ": only before Calculate: " << t.toStdString();
+        EXPECT_TRUE(computed.contains(t))
+            << GetParam().name.toStdString() << ": only before Calculate: " << t.toStdString();
 }
 
 // Every table of a project file, row by row, for telling two saves apart.
@@ -417,8 +419,9 @@ TEST_P(NumberSweep, SavePreviewAndPrintWithoutCalculateShowWhatEveryChangedNumbe
         closeOtherWindows(&form);
         const QStringList calculated = projectRows(m_path);
         if (saved != calculated && ++faults <= 12)
-            ADD_FAILURE() << changed << ": saved without Calculate:\n" << missingFrom(saved, calculated).toStdString()
-                          << "\nwhere Calculate gives:\n" << missingFrom(calculated, saved).toStdString();
+            ADD_FAILURE() << changed << ": saved without Calculate:\n"
+                          << missingFrom(saved, calculated).toStdString() << "\nwhere Calculate gives:\n"
+                          << missingFrom(calculated, saved).toStdString();
         in.setText(kept);
     }
 }

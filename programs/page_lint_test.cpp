@@ -188,13 +188,14 @@ TEST(PageLintRules, FindsPlotsFullOfInkAndCirclesOutOfTheirPlot)
         graph(solid, 150);
         const QStringList faults = lintPage(solid.items(), printable);
         ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
-        EXPECT_TRUE(faults[0].startsWith(QStringLiteral("the plot (2000, 2000)-(5000, 5000) is "))) << faults[0].toStdString();
+        EXPECT_TRUE(faults[0].startsWith(QStringLiteral("the plot (2000, 2000)-(5000, 5000) is ")))
+            << faults[0].toStdString();
     }
     {
         RecordingSurface cut;
         graph(cut, 10);
         cut.circle(3500, plot.bottom(), 3200, std::nullopt, 0.0, M_PI); // a Mohr circle taller than the plot
-        cut.circle(3500, 1000, 60);                                    // a marker above the plot, on the page
+        cut.circle(3500, 1000, 60);                                     // a marker above the plot, on the page
         cut.beginPicture(QRectF(6000, 2000, 3000, 3000), QSizeF(3000, 3000));
         cut.circle(1500, 1500, 2000); // cut by its picture
         cut.endPicture();

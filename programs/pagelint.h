@@ -26,19 +26,28 @@ inline constexpr double kSlack = 1.0;
 // No text on paper is smaller than this, in points.
 inline constexpr double kSmallestPointSize = 7;
 
-inline QString point(const QPointF &p) { return QStringLiteral("(%1, %2)").arg(qRound(p.x())).arg(qRound(p.y())); }
+inline QString point(const QPointF &p)
+{
+    return QStringLiteral("(%1, %2)").arg(qRound(p.x())).arg(qRound(p.y()));
+}
 
 inline QString describe(const RecordedItem &i)
 {
     switch (i.kind) {
     case RecordedItem::Kind::Text:
         return QStringLiteral("text \"%1\" %2-%3").arg(i.text, point(i.box.topLeft()), point(i.box.bottomRight()));
-    case RecordedItem::Kind::Line: return QStringLiteral("line %1-%2").arg(point(i.p1), point(i.p2));
-    case RecordedItem::Kind::Rect: return QStringLiteral("box %1-%2").arg(point(i.p1), point(i.p2));
-    case RecordedItem::Kind::Ellipse: return QStringLiteral("circle at %1").arg(point(i.p1));
-    case RecordedItem::Kind::Point: return QStringLiteral("point %1").arg(point(i.p1));
-    case RecordedItem::Kind::Image: return QStringLiteral("picture %1-%2").arg(point(i.p1), point(i.p2));
-    case RecordedItem::Kind::Clear: return QStringLiteral("cleared area %1-%2").arg(point(i.p1), point(i.p2));
+    case RecordedItem::Kind::Line:
+        return QStringLiteral("line %1-%2").arg(point(i.p1), point(i.p2));
+    case RecordedItem::Kind::Rect:
+        return QStringLiteral("box %1-%2").arg(point(i.p1), point(i.p2));
+    case RecordedItem::Kind::Ellipse:
+        return QStringLiteral("circle at %1").arg(point(i.p1));
+    case RecordedItem::Kind::Point:
+        return QStringLiteral("point %1").arg(point(i.p1));
+    case RecordedItem::Kind::Image:
+        return QStringLiteral("picture %1-%2").arg(point(i.p1), point(i.p2));
+    case RecordedItem::Kind::Clear:
+        return QStringLiteral("cleared area %1-%2").arg(point(i.p1), point(i.p2));
     }
     return {};
 }
@@ -69,10 +78,14 @@ inline QList<QLineF> ruledSegments(const RecordedItem &i)
 inline QRectF extent(const RecordedItem &i)
 {
     switch (i.kind) {
-    case RecordedItem::Kind::Text: return i.box;
-    case RecordedItem::Kind::Ellipse: return QRectF(i.p1.x() - i.rx, i.p1.y() - i.ry, 2 * i.rx, 2 * i.ry);
-    case RecordedItem::Kind::Point: return QRectF(i.p1, i.p1);
-    default: break;
+    case RecordedItem::Kind::Text:
+        return i.box;
+    case RecordedItem::Kind::Ellipse:
+        return QRectF(i.p1.x() - i.rx, i.p1.y() - i.ry, 2 * i.rx, 2 * i.ry);
+    case RecordedItem::Kind::Point:
+        return QRectF(i.p1, i.p1);
+    default:
+        break;
     }
     QRectF r = QRectF(i.p1, i.p2).normalized();
     if (i.kind == RecordedItem::Kind::Line && i.clip) {
@@ -118,8 +131,8 @@ inline QStringList lintPage(const std::vector<RecordedItem> &items, const QRectF
         }
     for (const RecordedItem &i : items) {
         const QRectF e = extent(i);
-        const bool shows = !(i.kind == RecordedItem::Kind::Rect && i.fill == QColor(Qt::white) &&
-                             i.color == QColor(Qt::white));
+        const bool shows =
+            !(i.kind == RecordedItem::Kind::Rect && i.fill == QColor(Qt::white) && i.color == QColor(Qt::white));
         if (!e.isNull() && !within(e, printable))
             faults << QStringLiteral("%1 lies outside the printable page").arg(describe(i));
         else if (frame && shows && !e.isNull() &&
@@ -140,7 +153,8 @@ inline QStringList lintPage(const std::vector<RecordedItem> &items, const QRectF
     for (size_t a = 0; a < texts.size(); ++a)
         for (size_t b = a + 1; b < texts.size(); ++b) {
             const QRectF both = texts[a]->box.intersected(texts[b]->box);
-            if (both.width() > kSlack && both.height() > kSlack && !(excepted && excepted(texts[a]->text, texts[b]->text)))
+            if (both.width() > kSlack && both.height() > kSlack &&
+                !(excepted && excepted(texts[a]->text, texts[b]->text)))
                 faults << QStringLiteral("%1 overlaps %2").arg(describe(*texts[a]), describe(*texts[b]));
         }
 
@@ -210,20 +224,27 @@ inline QStringList lintPlots(const std::vector<RecordedItem> &items)
             const bool filled = i.fill && *i.fill != QColor(Qt::white);
             p.setBrush(filled ? QBrush(Qt::black) : Qt::NoBrush);
             switch (i.kind) {
-            case RecordedItem::Kind::Line: p.drawLine(i.p1, i.p2); break;
-            case RecordedItem::Kind::Point: p.drawPoint(i.p1); break;
-            case RecordedItem::Kind::Rect: p.drawRect(QRectF(i.p1, i.p2).normalized()); break;
+            case RecordedItem::Kind::Line:
+                p.drawLine(i.p1, i.p2);
+                break;
+            case RecordedItem::Kind::Point:
+                p.drawPoint(i.p1);
+                break;
+            case RecordedItem::Kind::Rect:
+                p.drawRect(QRectF(i.p1, i.p2).normalized());
+                break;
             case RecordedItem::Kind::Ellipse:
                 if (!i.start && !i.end) {
                     p.drawEllipse(i.p1, i.rx, i.ry);
                 } else {
                     const double from = std::abs(i.start.value_or(0)), to = std::abs(i.end.value_or(2 * M_PI));
                     const double span = to < from ? to + 2 * M_PI - from : to - from;
-                    p.drawArc(QRectF(i.p1.x() - i.rx, i.p1.y() - i.ry, 2 * i.rx, 2 * i.ry), qRound(from * 180 / M_PI * 16),
-                              qRound(span * 180 / M_PI * 16));
+                    p.drawArc(QRectF(i.p1.x() - i.rx, i.p1.y() - i.ry, 2 * i.rx, 2 * i.ry),
+                              qRound(from * 180 / M_PI * 16), qRound(span * 180 / M_PI * 16));
                 }
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         p.end();
@@ -294,8 +315,8 @@ inline QStringList readingsNotShown(const QStringList &readings, const std::vect
             continue;
         const auto v = strictNumber(r);
         const bool shown = v && std::any_of(numbers.begin(), numbers.end(), [&](const std::pair<double, int> &n) {
-            return std::abs(n.first - *v) <= 0.5 * std::pow(10.0, -n.second) + 1e-9;
-        });
+                               return std::abs(n.first - *v) <= 0.5 * std::pow(10.0, -n.second) + 1e-9;
+                           });
         if (!shown)
             missing << r;
     }

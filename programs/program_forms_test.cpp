@@ -19,7 +19,10 @@
 #include <gtest/gtest.h>
 
 // Texts in the test's messages as they read.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace gv {
 namespace {
@@ -83,7 +86,8 @@ QMap<QString, QList<QStringList>> contents(const QString &path)
     const std::optional<Rows> tables =
         db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
     for (const QStringList &t : tables ? tables->values : QList<QStringList>{}) {
-        const std::optional<Rows> rows = db.query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t.value(0)));
+        const std::optional<Rows> rows =
+            db.query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t.value(0)));
         all.insert(t.value(0), rows ? rows->values : QList<QStringList>{});
     }
     return all;

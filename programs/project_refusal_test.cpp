@@ -81,10 +81,12 @@ TEST_P(ProjectRefusal, AHeadWithoutTheProgramsColumnsIsRefusedAndLeftAsItWas)
         boxes.clear();
         form->Form_Load();
         EXPECT_EQ(form->projectPath(), QString()) << p.name.toStdString() << " adopted " << path.toStdString();
-        EXPECT_TRUE(boxes.count() > 0 && boxes.boxes().front().text.contains(QStringLiteral("is not a project of this test")))
+        EXPECT_TRUE(boxes.count() > 0 &&
+                    boxes.boxes().front().text.contains(QStringLiteral("is not a project of this test")))
             << p.name.toStdString() << ": " << boxes.last().text.toStdString();
         EXPECT_EQ(hashOf(path), before) << p.name.toStdString() << " changed " << path.toStdString();
-        EXPECT_FALSE(QFile::exists(projectLockPath(path))) << p.name.toStdString() << " kept the lock of " << path.toStdString();
+        EXPECT_FALSE(QFile::exists(projectLockPath(path)))
+            << p.name.toStdString() << " kept the lock of " << path.toStdString();
     }
 }
 
@@ -107,7 +109,8 @@ TEST_P(ProjectRefusal, EveryOtherTestsProjectIsRefusedByItsTables)
         form->Form_Load();
         const std::string where = p.name.toStdString() + " given a project of " + other.name.toStdString();
         EXPECT_EQ(form->projectPath(), QString()) << where << ": adopted";
-        EXPECT_TRUE(boxes.count() > 0 && boxes.boxes().front().text.contains(QStringLiteral("is not a project of this test")))
+        EXPECT_TRUE(boxes.count() > 0 &&
+                    boxes.boxes().front().text.contains(QStringLiteral("is not a project of this test")))
             << where << ": " << boxes.last().text.toStdString();
         EXPECT_EQ(hashOf(path), before) << where << ": the file was changed";
         EXPECT_FALSE(QFile::exists(projectLockPath(path))) << where << ": the lock was kept";
@@ -179,9 +182,10 @@ TEST_P(ProjectRefusal, ARefusedSaveIsOneSentenceNamingThePageAndTheCause)
             Database db;
             ASSERT_TRUE(db.open(path));
             for (const char *when : {"UPDATE", "INSERT", "DELETE"})
-                ASSERT_TRUE(db.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON HEAD BEGIN SELECT RAISE(ABORT, "
-                                                   "'%2'); END")
-                                        .arg(QLatin1String(when), QLatin1String(c.engine))))
+                ASSERT_TRUE(
+                    db.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON HEAD BEGIN SELECT RAISE(ABORT, "
+                                           "'%2'); END")
+                                .arg(QLatin1String(when), QLatin1String(c.engine))))
                     << db.lastError().toStdString();
         }
         MessageCapture boxes;

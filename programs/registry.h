@@ -41,7 +41,10 @@ struct ProgramEntry {
 };
 
 // The form an entry made, as the program's own form type.
-template <typename Form> Form &programForm(TestForm &form) { return static_cast<Form &>(form); }
+template <typename Form> Form &programForm(TestForm &form)
+{
+    return static_cast<Form &>(form);
+}
 
 // The programs of the suite, in the order of the catalogue.
 const QList<ProgramEntry> &programEntries();

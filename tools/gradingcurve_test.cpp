@@ -12,7 +12,7 @@ namespace {
 TEST(GradingCurve, SizesAtPassingFollowTheLogSegmentBetweenTheBracketingSieves)
 {
     const std::vector<GradingPoint> threeSieves{{4, 90}, {2, 50}, {1, 5}};
-    const std::vector<GradingPoint> sand{{4.75, 95}, {2.0, 80}, {0.85, 62}, {0.425, 40},
+    const std::vector<GradingPoint> sand{{4.75, 95}, {2.0, 80},   {0.85, 62}, {0.425, 40},
                                          {0.25, 25}, {0.106, 10}, {0.075, 6}};
     const struct {
         const char *name;
@@ -50,8 +50,8 @@ TEST(GradingCurve, SizesAtPassingFollowTheLogSegmentBetweenTheBracketingSieves)
 // as the size falls and stays within 0-100 %.
 TEST(GradingCurve, TheSmoothCurveNeverRisesAsTheSizeFallsAndKeepsToItsPoints)
 {
-    const std::vector<GradingPoint> gapGraded{{25, 100}, {19, 100}, {9.5, 98}, {4.75, 96}, {2.0, 40},
-                                              {0.425, 38}, {0.075, 0.5}};
+    const std::vector<GradingPoint> gapGraded{{25, 100}, {19, 100},   {9.5, 98},   {4.75, 96},
+                                              {2.0, 40}, {0.425, 38}, {0.075, 0.5}};
     const GradingCurve curve(gapGraded);
     ASSERT_TRUE(curve.valid());
     for (const GradingPoint &p : gapGraded)

@@ -4,8 +4,7 @@
 
 namespace gv {
 
-template <typename Stored, typename Working>
-void LineSums<Stored, Working>::add(Working x, Working y)
+template <typename Stored, typename Working> void LineSums<Stored, Working>::add(Working x, Working y)
 {
     // A NaN differs from everything, so it never hides as "every x the same"; the sums report it instead.
     if (n == 0)

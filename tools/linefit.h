@@ -22,8 +22,7 @@ enum class InterceptForm {
 };
 
 // The running sums of the points added so far.
-template <typename Stored, typename Working = Stored>
-class LineSums {
+template <typename Stored, typename Working = Stored> class LineSums {
 public:
     int n = 0;
     Stored sx{};
@@ -41,8 +40,7 @@ private:
     bool m_xVaries = false;
 };
 
-template <typename Stored, typename Working = Stored>
-struct LineFit {
+template <typename Stored, typename Working = Stored> struct LineFit {
     LineFitStatus status = LineFitStatus::TooFewPoints;
     LineSums<Stored, Working> sums;
     Working denominator{}; // n * Sxx - Sx^2, kept even when the fit failed
@@ -54,8 +52,7 @@ struct LineFit {
 
 // Fits the line through the summed points; a degenerate denominator is reported, never divided by.
 template <typename Stored, typename Working>
-LineFit<Stored, Working> fitLine(const LineSums<Stored, Working> &sums,
-                                 InterceptForm form = InterceptForm::FromSums);
+LineFit<Stored, Working> fitLine(const LineSums<Stored, Working> &sums, InterceptForm form = InterceptForm::FromSums);
 
 extern template class LineSums<double, double>;
 extern template class LineSums<float, float>;

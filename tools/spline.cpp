@@ -41,14 +41,23 @@ double number(const QString &text)
     return plain ? *plain : Val(text);
 }
 
-SplineStatus failure(Code code, const QString &message) { return SplineStatus{code, message}; }
+SplineStatus failure(Code code, const QString &message)
+{
+    return SplineStatus{code, message};
+}
 
 SplineStatus tooFewColumns()
 {
     return failure(Code::TooFewColumns, QStringLiteral("The spline tables have too few columns."));
 }
-SplineStatus equalX() { return failure(Code::EqualX, QStringLiteral("Two neighbouring points have the same x.")); }
-SplineStatus outOfRange() { return failure(Code::OutOfRange, QStringLiteral("The spline values are out of range.")); }
+SplineStatus equalX()
+{
+    return failure(Code::EqualX, QStringLiteral("Two neighbouring points have the same x."));
+}
+SplineStatus outOfRange()
+{
+    return failure(Code::OutOfRange, QStringLiteral("The spline values are out of range."));
+}
 
 SplineStatus zeroPivot(int point)
 {
@@ -194,9 +203,9 @@ SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, d
         passes += std::fabs(h) / step;
     }
     if (!(passes <= kMaxSplineRows))
-        return failure(Code::TooManyRows,
-                       QStringLiteral("The spline step is too small for the range of x (more than %1 rows).")
-                           .arg(kMaxSplineRows));
+        return failure(
+            Code::TooManyRows,
+            QStringLiteral("The spline step is too small for the range of x (more than %1 rows).").arg(kMaxSplineRows));
 
     const auto write = [&](int row, double x, double y) {
         out.setCell(row, 0, Format(x, xPattern));
@@ -214,8 +223,8 @@ SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, d
     for (int i = 1; i < count; ++i) {
         // The pass count stays a real quotient: one just below a whole number gives one pass less.
         const bool down = xs[i] >= xs[i + 1];
-        const double quotient = walk == SplineWalk::DecreasingOnly ? (xs[i] - xs[i + 1]) / step
-                                                                   : std::fabs(xs[i + 1] - xs[i]) / step;
+        const double quotient =
+            walk == SplineWalk::DecreasingOnly ? (xs[i] - xs[i + 1]) / step : std::fabs(xs[i + 1] - xs[i]) / step;
         for (long long pass = 1; double(pass) <= quotient; ++pass) {
             if (i > 1 || pass > 1) {
                 x = down ? x - step : x + step;

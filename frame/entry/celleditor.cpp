@@ -145,7 +145,10 @@ void GridCellEditor::loadCurrentCell()
     markArrival(m_editor);
 }
 
-bool GridCellEditor::hasPendingText() const { return !m_editor->isHidden() && m_editor->isModified(); }
+bool GridCellEditor::hasPendingText() const
+{
+    return !m_editor->isHidden() && m_editor->isModified();
+}
 
 void GridCellEditor::storePendingText()
 {
@@ -169,7 +172,10 @@ bool GridCellEditor::isInputCell(int row, int col) const
     return m_block.inputRows.isEmpty() || m_block.inputRows.contains(row);
 }
 
-void GridCellEditor::setMouseBand(const GridMouseBand &band) { m_band = band; }
+void GridCellEditor::setMouseBand(const GridMouseBand &band)
+{
+    m_band = band;
+}
 
 bool GridCellEditor::gridPressed(double xTwips, double yTwips)
 {
@@ -411,9 +417,7 @@ bool GridCellEditor::storeText()
         const QString repeated = m_grid->textMatrix(above, own ? m_grid->col() : m_block.repeatColumn);
         const int width = boxLengthLimit(m_editor);
         if (width > 0 && repeated.size() > width) {
-            showInputNote(m_editor, QStringLiteral("%1: at most %2 characters")
-                                        .arg(boxCaption(m_editor))
-                                        .arg(width));
+            showInputNote(m_editor, QStringLiteral("%1: at most %2 characters").arg(boxCaption(m_editor)).arg(width));
             return false;
         }
         m_editor->setText(repeated);

@@ -59,14 +59,14 @@ enum class OffInputMove {
 
 // Which cells of a grid take input and how the keys walk them.
 struct GridInputBlock {
-    int firstRow = 0;          // Up stops here
-    int lastRow = -1;          // Down stops here; -1 means the grid's last row
+    int firstRow = 0; // Up stops here
+    int lastRow = -1; // Down stops here; -1 means the grid's last row
     // The rows that take input, top to bottom; Up, Down and Right's wrap jump over the rest. Empty: every row
     // from firstRow to lastRow.
     QList<int> inputRows;
-    QList<int> inputColumns;   // the columns that take input, left to right; the arrows jump over the rest
-    int wrapColumn = -1;       // Right at the last input column goes to this column of the next row; -1: the first
-    bool appendAtEnd = false;  // Right at the end of the last row appends a row
+    QList<int> inputColumns;  // the columns that take input, left to right; the arrows jump over the rest
+    int wrapColumn = -1;      // Right at the last input column goes to this column of the next row; -1: the first
+    bool appendAtEnd = false; // Right at the end of the last row appends a row
     // Right at the end of the last row (when it appends none) goes to this cell; -1: stays where it is.
     int endRightRow = -1, endRightCol = -1;
     // Enter on a lone "/" stores this column of the row above in the current cell (kCurrentColumn: the current
@@ -78,9 +78,9 @@ struct GridInputBlock {
     bool upAtFirstReloads = false;  // Up with no input row above reloads the cell's text (else keeps typing)
     bool downAtLastReloads = false; // Down with no input row below reloads the cell's text (else keeps typing)
     OffInputMove offInputMove = OffInputMove::NearestInput;
-    bool trimOnEnter = true;   // Enter stores the text without its outer blanks (else exactly as typed)
+    bool trimOnEnter = true;             // Enter stores the text without its outer blanks (else exactly as typed)
     bool rightStaysBelowLastRow = false; // Right from a row below lastRow keeps the cell and reloads its text
-    QList<int> markedColumns;  // cells of an appended row that get the computed-cell colour
+    QList<int> markedColumns;            // cells of an appended row that get the computed-cell colour
     QColor markColor;
     // Characters cell (row, col) takes: the width of the column that stores it; none or 0: no limit.
     std::function<int(int row, int col)> cellWidth;

@@ -44,10 +44,10 @@ TEST_F(CellEditorTest, ArrowsWalkTheInputCells)
         int key;
         int row, col;
     } steps[] = {
-        {Qt::Key_Right, 0, 3},  {Qt::Key_Right, 0, 11}, {Qt::Key_Right, 0, 12}, {Qt::Key_Right, 1, 0},
-        {Qt::Key_Left, 1, 0},   {Qt::Key_Up, 0, 0},     {Qt::Key_Up, 0, 0},     {Qt::Key_Down, 1, 0},
-        {Qt::Key_Down, 1, 0},   {Qt::Key_Right, 1, 3},  {Qt::Key_Right, 1, 11}, {Qt::Key_Right, 1, 12},
-        {Qt::Key_Left, 1, 11},  {Qt::Key_Left, 1, 3},   {Qt::Key_Left, 1, 0},
+        {Qt::Key_Right, 0, 3}, {Qt::Key_Right, 0, 11}, {Qt::Key_Right, 0, 12}, {Qt::Key_Right, 1, 0},
+        {Qt::Key_Left, 1, 0},  {Qt::Key_Up, 0, 0},     {Qt::Key_Up, 0, 0},     {Qt::Key_Down, 1, 0},
+        {Qt::Key_Down, 1, 0},  {Qt::Key_Right, 1, 3},  {Qt::Key_Right, 1, 11}, {Qt::Key_Right, 1, 12},
+        {Qt::Key_Left, 1, 11}, {Qt::Key_Left, 1, 3},   {Qt::Key_Left, 1, 0},
     };
     for (const auto &s : steps) {
         key(s.key);
@@ -84,9 +84,9 @@ TEST(CellEditorInputRows, KeysJumpOverRowsNotListedAndTheEdgesReloadAsSet)
         int fromRow, fromCol, key, row, col;
         bool reloads;
     } steps[] = {
-        {1, 1, Qt::Key_Down, 3, 1, true},  {3, 1, Qt::Key_Up, 1, 1, true},   {1, 1, Qt::Key_Up, 1, 1, true},
-        {6, 2, Qt::Key_Down, 6, 2, true},  {1, 3, Qt::Key_Right, 3, 1, true}, {5, 3, Qt::Key_Right, 6, 1, true},
-        {2, 2, Qt::Key_Up, 1, 2, true},    {2, 2, Qt::Key_Down, 3, 2, true},  {7, 2, Qt::Key_Up, 6, 2, true},
+        {1, 1, Qt::Key_Down, 3, 1, true}, {3, 1, Qt::Key_Up, 1, 1, true},    {1, 1, Qt::Key_Up, 1, 1, true},
+        {6, 2, Qt::Key_Down, 6, 2, true}, {1, 3, Qt::Key_Right, 3, 1, true}, {5, 3, Qt::Key_Right, 6, 1, true},
+        {2, 2, Qt::Key_Up, 1, 2, true},   {2, 2, Qt::Key_Down, 3, 2, true},  {7, 2, Qt::Key_Up, 6, 2, true},
         {1, 1, Qt::Key_Left, 1, 1, true},
     };
     for (const auto &s : steps) {
@@ -138,8 +138,9 @@ TEST_F(CellEditorTest, RefusedLeftCanKeepTheTyping)
 TEST_F(CellEditorTest, EnterSignalsTheCellAndTheUntrimmedText)
 {
     QList<std::tuple<int, int, QString>> seen;
-    QObject::connect(editor.get(), &gv::GridCellEditor::entered,
-                     [&](int row, int col, const QString &typed) { seen.append({row, col, typed}); });
+    QObject::connect(editor.get(), &gv::GridCellEditor::entered, [&](int row, int col, const QString &typed) {
+        seen.append({row, col, typed});
+    });
     editor->BeginGridEntry();
     key(Qt::Key_Right); // column 3
     QTest::keyClicks(editor->editor(), QStringLiteral(" M-1 "));
@@ -147,7 +148,7 @@ TEST_F(CellEditorTest, EnterSignalsTheCellAndTheUntrimmedText)
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0], std::make_tuple(0, 3, QStringLiteral(" M-1 ")));
     EXPECT_EQ(grid.textMatrix(0, 3), QStringLiteral("M-1")); // the cell takes it trimmed
-    key(Qt::Key_Down); // moves store nothing and signal nothing
+    key(Qt::Key_Down);                                       // moves store nothing and signal nothing
     EXPECT_EQ(seen.size(), 1);
 }
 
@@ -317,8 +318,7 @@ TEST_F(CellEditorTest, AppendStopsAtTheRowLimitWithAMessage)
     EXPECT_EQ(grid.col(), 12);
     EXPECT_EQ(limited.editor()->text(), QStringLiteral("9")); // the typing is still there to confirm
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              QStringLiteral("No more rows can be added: at most 3 rows of readings can be saved."));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("No more rows can be added: at most 3 rows of readings can be saved."));
 }
 
 TEST_F(CellEditorTest, StopHidesParksAndFreezesOtherEditors)

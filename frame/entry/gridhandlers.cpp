@@ -13,9 +13,15 @@
 
 namespace gv {
 
-void CopyCellToEditor(const ReadingsGrid &grid, QLineEdit &editor) { editor.setText(grid.text()); }
+void CopyCellToEditor(const ReadingsGrid &grid, QLineEdit &editor)
+{
+    editor.setText(grid.text());
+}
 
-void BlankEditorOnLeave(QLineEdit &editor) { editor.setText(QStringLiteral(" ")); }
+void BlankEditorOnLeave(QLineEdit &editor)
+{
+    editor.setText(QStringLiteral(" "));
+}
 
 void bindCellHandlers(ReadingsGrid *grid, QLineEdit *editor)
 {
@@ -38,8 +44,7 @@ void bindGridMouseDown(GridCellEditor *editor, GridEntryFlags &flags, const Grid
     editor->setMouseBand(band);
 }
 
-void GridEditorLostFocus(GridCellEditor &editor, GridEntryFlags &flags, int lastInputRow, int startRow,
-                         int startCol)
+void GridEditorLostFocus(GridCellEditor &editor, GridEntryFlags &flags, int lastInputRow, int startRow, int startCol)
 {
     if (flags.EditStopped)
         return;
@@ -86,8 +91,8 @@ public:
             QWidget *to = QApplication::focusWidget();
             if (byUser(reason) && to && to != box && to->window() == box->window())
                 later(to, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
-        } else if (watched == m_heldButton && (event->type() == QEvent::MouseButtonRelease ||
-                                               event->type() == QEvent::Hide)) {
+        } else if (watched == m_heldButton &&
+                   (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::Hide)) {
             // The button takes its click first; the editor steps on once the click is done.
             m_heldButton->removeEventFilter(this);
             QWidget *button = std::exchange(m_heldButton, nullptr);

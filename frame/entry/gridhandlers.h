@@ -10,7 +10,6 @@ class QLineEdit;
 
 namespace gv {
 
-
 // Enter-cell: the editor box takes the text of the grid's current cell.
 void CopyCellToEditor(const ReadingsGrid &grid, QLineEdit &editor);
 // Leave-cell: the editor box's text becomes one blank.
@@ -30,8 +29,7 @@ void bindGridMouseDown(GridCellEditor *editor, GridEntryFlags &flags, const Grid
 // Lost focus of an editor: nothing once entry is stopped; right after a mouse entry it only clears the mark;
 // else the current cell advances one column, at the last column to `startCol` of the next row, and after the
 // last input row back to the start cell; the editor takes the cell's text and is placed over it.
-void GridEditorLostFocus(GridCellEditor &editor, GridEntryFlags &flags, int lastInputRow, int startRow,
-                         int startCol);
+void GridEditorLostFocus(GridCellEditor &editor, GridEntryFlags &flags, int lastInputRow, int startRow, int startCol);
 // Binds GridEditorLostFocus to the editor's loss of the focus to another control of its window, by a click or
 // a key. Window switches, message boxes and popups do not count. The rule runs once the event that moved the
 // focus is done, so a press on a grid has marked its mouse entry by then.

@@ -90,10 +90,10 @@ TEST_F(GridHandlersTest, MousePickBringsTheEditorOnlyLeftOfTheResultColumns)
         double x;
         bool placed;
     } cases[] = {
-        {6, 4337, true},   // 548 x 6 + 1050 = 4338: the right edge of column 6
+        {6, 4337, true}, // 548 x 6 + 1050 = 4338: the right edge of column 6
         {7, 4338, false},
         {12, 7000, false},
-        {0, 7349, true},   // column 0 is 1050 wide: 7350
+        {0, 7349, true}, // column 0 is 1050 wide: 7350
     };
     for (const Case &c : cases) {
         const QPoint editorCell(editor->editorRow(), editor->editorCol());
@@ -309,9 +309,9 @@ TEST_F(CompactionGridsTest, KeysStopAtTheEdgesOfTheInputRows)
         QPoint to;
         bool keepsTyping;
     } cases[] = {
-        {true, {1, 5}, Qt::Key_Up, {1, 5}, true},     {false, {0, 5}, Qt::Key_Up, {0, 5}, true},
-        {true, {4, 5}, Qt::Key_Down, {4, 5}, true},   {false, {2, 5}, Qt::Key_Down, {2, 5}, true},
-        {true, {3, 1}, Qt::Key_Left, {3, 1}, true},   {true, {1, 12}, Qt::Key_Right, {2, 1}, false},
+        {true, {1, 5}, Qt::Key_Up, {1, 5}, true},       {false, {0, 5}, Qt::Key_Up, {0, 5}, true},
+        {true, {4, 5}, Qt::Key_Down, {4, 5}, true},     {false, {2, 5}, Qt::Key_Down, {2, 5}, true},
+        {true, {3, 1}, Qt::Key_Left, {3, 1}, true},     {true, {1, 12}, Qt::Key_Right, {2, 1}, false},
         {true, {4, 12}, Qt::Key_Right, {4, 12}, false}, {false, {2, 6}, Qt::Key_Right, {2, 6}, false},
     };
     for (const Case &c : cases) {
@@ -357,8 +357,8 @@ TEST_F(CompactionGridsTest, OnlyAUserMoveToAnotherControlOfTheFormAdvances)
     EXPECT_EQ(cellOf(water), QPoint(3, 9));
     EXPECT_EQ(QApplication::focusWidget(), box);
 
-    QMessageBox message(QMessageBox::Information, QStringLiteral("Warning"), QStringLiteral("Shown"),
-                        QMessageBox::Ok, &form);
+    QMessageBox message(QMessageBox::Information, QStringLiteral("Warning"), QStringLiteral("Shown"), QMessageBox::Ok,
+                        &form);
     message.open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
     settle();

@@ -12,8 +12,12 @@ namespace gv {
 
 GridPickList::GridPickList(GridCellEditor *editor, const QString &name, int heightTwips, int widthColumn,
                            PickListRule rule)
-    : QObject(editor), m_editor(editor), m_list(new QListWidget(editor->grid()->window())), m_height(heightTwips),
-      m_widthColumn(widthColumn), m_rule(std::move(rule))
+    : QObject(editor),
+      m_editor(editor),
+      m_list(new QListWidget(editor->grid()->window())),
+      m_height(heightTwips),
+      m_widthColumn(widthColumn),
+      m_rule(std::move(rule))
 {
     m_list->setObjectName(name);
     m_list->setAutoFillBackground(true);
@@ -34,7 +38,6 @@ GridPickList::GridPickList(GridCellEditor *editor, const QString &name, int heig
     editor->editor()->installEventFilter(this);
 }
 
-
 void GridPickList::showItems(const QStringList &items)
 {
     QLineEdit *box = m_editor->editor();
@@ -48,7 +51,10 @@ void GridPickList::showItems(const QStringList &items)
     m_list->raise();
 }
 
-void GridPickList::hideList() { m_list->hide(); }
+void GridPickList::hideList()
+{
+    m_list->hide();
+}
 
 void GridPickList::TakePickListChoice(int index)
 {

@@ -28,7 +28,10 @@ namespace gv {
 
 namespace {
 
-bool blanksOnly(const QString &text) { return !text.isEmpty() && text.trimmed().isEmpty(); }
+bool blanksOnly(const QString &text)
+{
+    return !text.isEmpty() && text.trimmed().isEmpty();
+}
 
 // The widget that takes the focus and the keys for a box: an editable combo box for its text, which it hands its
 // focus and key events directly (past the text's own event filters); the box itself otherwise.
@@ -207,7 +210,10 @@ int boxLengthLimit(const QLineEdit *box)
     return limit ? limit->width() : 0;
 }
 
-void setBoxCaption(QWidget *box, const QString &caption) { box->setProperty("gvCaption", caption); }
+void setBoxCaption(QWidget *box, const QString &caption)
+{
+    box->setProperty("gvCaption", caption);
+}
 
 QString boxCaption(const QWidget *box)
 {
@@ -258,9 +264,15 @@ void showInputNote(QWidget *box, const QString &note)
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box, QRect(), 24 * 60 * 60 * 1000);
 }
 
-QString inputNote() { return latestNote(); }
+QString inputNote()
+{
+    return latestNote();
+}
 
-void clearInputNote() { latestNote().clear(); }
+void clearInputNote()
+{
+    latestNote().clear();
+}
 
 namespace {
 
@@ -289,12 +301,11 @@ private:
         // A font the program set since the last fit is the new base size.
         if (m_box->font() != m_applied)
             m_base = m_box->font();
-        const double room = m_box->contentsRect().width() - m_box->textMargins().left() -
-                            m_box->textMargins().right() - 4;
+        const double room =
+            m_box->contentsRect().width() - m_box->textMargins().left() - m_box->textMargins().right() - 4;
         const QString text = m_box->text().trimmed();
         QFont font = m_base;
-        while (font.pointSizeF() - 0.25 >= kSmallestBoxPointSize &&
-               QFontMetricsF(font).horizontalAdvance(text) > room)
+        while (font.pointSizeF() - 0.25 >= kSmallestBoxPointSize && QFontMetricsF(font).horizontalAdvance(text) > room)
             font.setPointSizeF(font.pointSizeF() - 0.25);
         m_applied = font;
         if (m_box->font() != font)
@@ -404,8 +415,7 @@ void setBoxTexts(std::span<QLineEdit *const> boxes, const QStringList &values)
         boxes[i]->setText(values.value(qsizetype(i)));
 }
 
-QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, int width, int height,
-                            int columnWidth)
+QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, int width, int height, int columnWidth)
 {
     QLineEdit *box = placeBox(parent, name, x, y, width, height);
     box->setAlignment(Qt::AlignRight);
@@ -490,14 +500,14 @@ void useFormColours(ReadingsGrid *grid, const QWidget *form)
 }
 
 QPushButton *placeColouredButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
-                                 const QColor &back) {
+                                 const QColor &back)
+{
     QPushButton *button = placeButton(parent, name, caption, x, y, width, 375);
     setColors(button, back);
     return button;
 }
 
-QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
-                      int height)
+QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width, int height)
 {
     auto *box = new QCheckBox(caption, parent);
     box->setObjectName(name);

@@ -34,8 +34,7 @@ void fitLabelFont(QLabel *label, const QFont &base);
 QLineEdit *placeBox(QWidget *parent, const QString &name, int x, int y, int width, int height);
 // A box the program fills: right-aligned on the computed colour, taking at most the `columnWidth` characters its
 // "text(n)" column keeps.
-QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, int width, int height,
-                            int columnWidth);
+QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, int width, int height, int columnWidth);
 // A box the program works out from other inputs: it takes no typing, and neither Tab nor a press gives it the focus.
 void makeComputedBox(QLineEdit *box);
 // Runs `compute` whenever one of `inputs` is left by any route: Enter, Tab, Shift+Tab, a click elsewhere.

@@ -13,7 +13,10 @@
 
 namespace gv {
 
-FormChanges::FormChanges(QWidget *root) : QObject(root), m_root(root) { qApp->installEventFilter(this); }
+FormChanges::FormChanges(QWidget *root) : QObject(root), m_root(root)
+{
+    qApp->installEventFilter(this);
+}
 
 void FormChanges::loadStarted()
 {

@@ -104,7 +104,8 @@ FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, cons
     if (locked == ProjectLock::Result::HeldElsewhere)
         return refuse(lock.error());
     if (!OpenProjectDatabase(db, recent.path))
-        return refuse(QStringLiteral("The project database \"%1\" cannot be opened. %2").arg(recent.path, db.lastError()));
+        return refuse(
+            QStringLiteral("The project database \"%1\" cannot be opened. %2").arg(recent.path, db.lastError()));
     // An empty or foreign file is never turned into a project.
     if (!hasHeaderTable(db))
         return refuse(notOfTest + QStringLiteral(" It has no table HEAD."));

@@ -38,8 +38,7 @@ bool matchesProjectPattern(const QString &path, const QString &pattern);
 // Every other table of the file must be one of `own` (named in any case) holding at least its key and columns: a
 // file of another test is refused by its tables, not only by its header. A file with HEAD alone is a new project.
 FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, const QString &pattern,
-                            const QString &filePanelPage,
-                            const std::function<void(const QString &path)> &named = {},
+                            const QString &filePanelPage, const std::function<void(const QString &path)> &named = {},
                             const QStringList &needed = {}, const QList<ProjectTable> &own = {});
 
 // Why a project's tables are not those of a test keeping `own`: the first table that is none of them, or one of

@@ -32,13 +32,13 @@ TEST(FormLoad, ProjectNamesMatchThePatternInEitherCase)
         bool matches;
     } cases[] = {
         {"/lab/TAMSEL_01.mdb", "TAMSEL*.mdb", true},
-        {"/lab/tamsel.MDB", "TAMSEL*.mdb", true},            // the star takes nothing; case set aside
-        {"/lab/TAMSEL1.mdb.bak", "TAMSEL*.mdb", false},     // the end must fit
-        {"/lab/XTAMSEL1.mdb", "TAMSEL*.mdb", false},        // so must the start
-        {"/TAMSEL/other.mdb", "TAMSEL*.mdb", false},        // the folder does not count
+        {"/lab/tamsel.MDB", "TAMSEL*.mdb", true},       // the star takes nothing; case set aside
+        {"/lab/TAMSEL1.mdb.bak", "TAMSEL*.mdb", false}, // the end must fit
+        {"/lab/XTAMSEL1.mdb", "TAMSEL*.mdb", false},    // so must the start
+        {"/TAMSEL/other.mdb", "TAMSEL*.mdb", false},    // the folder does not count
         {"/lab/COMPACTM2.mdb", "COMPACTS*.mdb;COMPACTM*.mdb", true},
         {"/lab/COMPACTX2.mdb", "COMPACTS*.mdb;COMPACTM*.mdb", false},
-        {"/lab/WAT.mdb.mdb", "WAT*.mdb", true},              // the star backs off to the last ".mdb"
+        {"/lab/WAT.mdb.mdb", "WAT*.mdb", true}, // the star backs off to the last ".mdb"
         {"/lab/WAT1.mdb", "WAT?.mdb", true},
         {"/lab/WAT12.mdb", "WAT?.mdb", false},
     };

@@ -20,8 +20,8 @@ const QString kDateColumn = QStringLiteral("project_date");
 GeneralDataBox boundBox(HeadLayout head, const char *caption, const char *name, const char *column, int labelX,
                         int boxX, int y, int width)
 {
-    GeneralDataBox b{QString::fromLatin1(caption), QString::fromLatin1(name), QString::fromLatin1(column),
-                     labelX, boxX, y, width};
+    GeneralDataBox b{
+        QString::fromLatin1(caption), QString::fromLatin1(name), QString::fromLatin1(column), labelX, boxX, y, width};
     for (const HeadColumn &c : headColumns(head))
         if (c.name.compare(b.column, Qt::CaseInsensitive) == 0)
             b.maxLength = c.width;
@@ -48,10 +48,10 @@ GeneralDataLayout threeByThree(HeadLayout head, const GeneralDataColumns &at, co
 GeneralDataLayout soilGeneralLayout(const GeneralDataColumns &columns)
 {
     static const char *const boxes[9][3] = {
-        {"Project Name", "txtProject", "project_name"},   {"Location", "txtLocation", "project_location"},
-        {"Soil Sample", "txtSoil", "project_soil"},       {"Date of Test", "DTPDate", "project_date"},
-        {"Tested by", "txtTest", "project_test"},         {"Checked by", "txtCheck", "project_check"},
-        {"Sample No.", "txtSample", "project_sample"},    {"Boring No.", "txtBoring", "project_boring"},
+        {"Project Name", "txtProject", "project_name"}, {"Location", "txtLocation", "project_location"},
+        {"Soil Sample", "txtSoil", "project_soil"},     {"Date of Test", "DTPDate", "project_date"},
+        {"Tested by", "txtTest", "project_test"},       {"Checked by", "txtCheck", "project_check"},
+        {"Sample No.", "txtSample", "project_sample"},  {"Boring No.", "txtBoring", "project_boring"},
         {"Depth (m)", "txtDepth", "project_depth"}};
     return threeByThree(HeadLayout::SoilHeadLayout, columns, boxes);
 }
@@ -59,10 +59,10 @@ GeneralDataLayout soilGeneralLayout(const GeneralDataColumns &columns)
 GeneralDataLayout investigationGeneralLayout(const GeneralDataColumns &columns)
 {
     static const char *const boxes[9][3] = {
-        {"Project Name", "txtProject", "project_name"},   {"Location", "txtLocation", "project_location"},
-        {"Test by", "txtSoil", "project_test"},           {"Date of Test", "DTPDate", "project_date"},
-        {"Water Table", "txtTest", "project_job"},        {"Checked by", "txtCheck", "project_check"},
-        {"Job No.", "txtSample", "project_wtable"},       {"Boring No.", "txtBoring", "project_boring"},
+        {"Project Name", "txtProject", "project_name"}, {"Location", "txtLocation", "project_location"},
+        {"Test by", "txtSoil", "project_test"},         {"Date of Test", "DTPDate", "project_date"},
+        {"Water Table", "txtTest", "project_job"},      {"Checked by", "txtCheck", "project_check"},
+        {"Job No.", "txtSample", "project_wtable"},     {"Boring No.", "txtBoring", "project_boring"},
         {"Depth (m)", "txtDepth", "project_depth"}};
     return threeByThree(HeadLayout::InvestigationHeadLayout, columns, boxes);
 }

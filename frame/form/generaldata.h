@@ -29,8 +29,8 @@ struct GeneralDataBox {
     int width = 0;
     int maxLength = 0;
     Kind kind = Kind::Text;
-    QStringList items = {};     // a combo box's list
-    bool trimOnLoad = false;    // the stored value is shown without its outer blanks
+    QStringList items = {};  // a combo box's list
+    bool trimOnLoad = false; // the stored value is shown without its outer blanks
 };
 
 using GeneralDataLayout = QList<GeneralDataBox>;

@@ -16,8 +16,8 @@ TEST(GeneralDataPanel, ShowsTheHeaderAndGivesItBack)
 {
     GeneralDataPanel panel(soilGeneralLayout(), 120, 840, 11775, 1455, nullptr);
     ProjectHeaderRecord head; // values that fit their columns ("sample 'x'" fills text(10))
-    const char *columns[] = {"project_name", "project_soil", "project_location", "project_sample",
-                             "project_boring", "project_test", "project_check", "project_depth"};
+    const char *columns[] = {"project_name",   "project_soil", "project_location", "project_sample",
+                             "project_boring", "project_test", "project_check",    "project_depth"};
     for (const char *c : columns)
         head.setValue(QString::fromLatin1(c).toUpper(), QStringLiteral("%1 'x'").arg(QString::fromLatin1(c + 8)));
     head.setValue(QStringLiteral("Project_Date"), QStringLiteral("3/7/2025"));
@@ -154,7 +154,8 @@ TEST(GeneralDataPanel, BoxesTakeNoMoreThanTheirColumnHolds)
         clearInputNote();
         QTest::keyClicks(box, QString(c.width + 3, u'x'));
         EXPECT_EQ(box->text(), QString(c.width, u'x')) << c.layout << " " << c.name;
-        EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most %1 characters").arg(c.width))) << inputNote().toStdString();
+        EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most %1 characters").arg(c.width)))
+            << inputNote().toStdString();
         // A text the program sets is never cut.
         box->setText(QString(120, u'ก'));
         EXPECT_EQ(box->text().size(), 120);

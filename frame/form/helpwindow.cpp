@@ -8,12 +8,16 @@ namespace gv {
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
-int px(int twips) { return twips / kTwipsPerPixel; }
+int px(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
 } // namespace
 
 HelpWindow::HelpWindow(const QString &caption, const QString &page, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_browser(new QTextBrowser(this)), m_page(page)
+      m_browser(new QTextBrowser(this)),
+      m_page(page)
 {
     setObjectName(QStringLiteral("frmBrowser1"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -69,7 +69,10 @@ void StaleResultsWatch::remember()
         it.value() = it.key()->text();
 }
 
-void StaleResultsWatch::rememberBox(const QLineEdit *box) { m_boxBefore[box] = box->text(); }
+void StaleResultsWatch::rememberBox(const QLineEdit *box)
+{
+    m_boxBefore[box] = box->text();
+}
 
 QList<int> StaleResultsWatch::clear(const QList<int> &specimens)
 {
@@ -83,11 +86,12 @@ QList<int> StaleResultsWatch::clear(const QList<int> &specimens)
         names << QStringLiteral("No.%1").arg(n);
     }
     if (!cleared.isEmpty())
-        Messages::show(m_form, QStringLiteral("Warning"),
-                       QStringLiteral("The results of %1 %2 were cleared: %3 they were worked out from have changed. %4")
-                           .arg(cleared.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
-                                names.join(QStringLiteral(", ")), m_rules.inputs, m_rules.again),
-                       Messages::Icon::Exclamation);
+        Messages::show(
+            m_form, QStringLiteral("Warning"),
+            QStringLiteral("The results of %1 %2 were cleared: %3 they were worked out from have changed. %4")
+                .arg(cleared.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
+                     names.join(QStringLiteral(", ")), m_rules.inputs, m_rules.again),
+            Messages::Icon::Exclamation);
     return cleared;
 }
 

@@ -25,9 +25,14 @@ void ProgramStatusBar::setDatabasePath(const QString &path, const QString &prefi
     m_database->setText(prefix + path);
 }
 
-QString ProgramStatusBar::databaseText() const { return m_database->text(); }
+QString ProgramStatusBar::databaseText() const
+{
+    return m_database->text();
+}
 
-
-void ProgramStatusBar::ShowClock() { m_clock->setText(Format(QDateTime::currentDateTime(), u"hh : mm : ss")); }
+void ProgramStatusBar::ShowClock()
+{
+    m_clock->setText(Format(QDateTime::currentDateTime(), u"hh : mm : ss"));
+}
 
 } // namespace gv

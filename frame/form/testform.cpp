@@ -75,8 +75,8 @@ private:
 void focusAfter(QWidget *widget)
 {
     for (QWidget *w = widget->nextInFocusChain(); w && w != widget; w = w->nextInFocusChain())
-        if (w->window() == widget->window() && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
-            w->isEnabled() && !w->focusProxy()) {
+        if (w->window() == widget->window() && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+            !w->focusProxy()) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -129,7 +129,10 @@ TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(pare
 
 TestForm::~TestForm() = default;
 
-QWidget *TestForm::page(int index) const { return m_canvases.value(index); }
+QWidget *TestForm::page(int index) const
+{
+    return m_canvases.value(index);
+}
 
 void TestForm::buildPageWhenShown(int index, std::function<void()> build)
 {
@@ -251,8 +254,8 @@ void TestForm::recalculateQuietly()
         if (!stale(c))
             continue;
         // The messages stay those of "Calculate": saving half-typed work says nothing new.
-        const Messages::Handler shown = Messages::setHandler(
-            [](const Messages::Box &box) { return Messages::defaultAnswer(box.buttons); });
+        const Messages::Handler shown =
+            Messages::setHandler([](const Messages::Box &box) { return Messages::defaultAnswer(box.buttons); });
         c.calculate->click();
         Messages::setHandler(shown);
     }
@@ -299,10 +302,10 @@ bool TestForm::openProject()
     m_general->clear();
     m_labName->setText(m_spec.title);
     m_projectPath.clear();
-    const FormProject project =
-        openFormProject(this, m_db, m_lock, m_spec.filePattern, m_spec.tabs.value(m_spec.tabs.size() - 1),
-                        [this](const QString &path) { m_status->setDatabasePath(path, m_spec.statusPrefix); },
-                        headColumnsRead(), m_spec.tables);
+    const FormProject project = openFormProject(
+        this, m_db, m_lock, m_spec.filePattern, m_spec.tabs.value(m_spec.tabs.size() - 1),
+        [this](const QString &path) { m_status->setDatabasePath(path, m_spec.statusPrefix); }, headColumnsRead(),
+        m_spec.tables);
     if (m_files)
         m_files->setOpenProject(project.path);
     if (!project.ok()) {
@@ -391,8 +394,7 @@ bool TestForm::confirmLeave()
 {
     if (m_projectPath.isEmpty() || !m_db.isOpen() || !hasChanges())
         return true;
-    const QString question =
-        QStringLiteral("Save the changes to %1?").arg(QFileInfo(m_projectPath).fileName());
+    const QString question = QStringLiteral("Save the changes to %1?").arg(QFileInfo(m_projectPath).fileName());
     switch (Messages::show(this, windowTitle(), question, Messages::Icon::Question, Messages::Buttons::YesNoCancel)) {
     case Messages::Answer::Yes:
         return saveChanges();

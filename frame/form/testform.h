@@ -32,18 +32,18 @@ class ProjectFilePanel;
 
 // What differs between the programs' main forms.
 struct TestFormSpec {
-    QString objectName;  // "frmTriaxial"
-    QString title;       // second line of the title box, and the window caption unless `caption` is given
-    QString caption;     // the window caption where it differs from the title (a word or a blank)
-    QString filePattern; // the project files of the test, "TRIAXIAL*.mdb"
-    QString helpCode;    // "S15"
-    QString helpTip;     // tooltip of the toolbar's help button; empty: "ตัวช่วยเหลือ"
+    QString objectName;      // "frmTriaxial"
+    QString title;           // second line of the title box, and the window caption unless `caption` is given
+    QString caption;         // the window caption where it differs from the title (a word or a blank)
+    QString filePattern;     // the project files of the test, "TRIAXIAL*.mdb"
+    QString helpCode;        // "S15"
+    QString helpTip;         // tooltip of the toolbar's help button; empty: "ตัวช่วยเหลือ"
     QStringList toolbarTips; // the four toolbar tooltips by position, when a program has its own
     bool printButtonShowsHelp = false; // the toolbar's button 3 shows the help window (printing is in the preview)
     QString statusPrefix = QStringLiteral("Database File is "); // before the path in the status bar
-    GeneralDataLayout general = soilGeneralLayout(); // the boxes of the "General Data" panel
-    QStringList tabs;    // page captions; the last page holds the project file panel
-    int firstTab = 0;    // the page shown when the form opens
+    GeneralDataLayout general = soilGeneralLayout();            // the boxes of the "General Data" panel
+    QStringList tabs;              // page captions; the last page holds the project file panel
+    int firstTab = 0;              // the page shown when the form opens
     StopOn stopOn = StopOn::Click; // when a grid's "Stop" ends entry
     // The test's own tables: a project holding any other table beside HEAD, or one of these without its columns, is
     // another test's file and is refused on opening.
@@ -137,7 +137,8 @@ protected:
     {
         const ProjectHeaderRecord general = m_general->generalData();
         return runSave([&](Database &db) {
-            return save(db, data, [&] { return saveGeneralData(db, layout, general); }, QStringLiteral("General Data"));
+            return save(
+                db, data, [&] { return saveGeneralData(db, layout, general); }, QStringLiteral("General Data"));
         });
     }
     // "Calculate" of a form whose graph follows its readings: the waiting work settled, `calculate` run, then
@@ -201,7 +202,7 @@ private:
     FormChanges *m_changes = nullptr;
     QList<EntryButtons> m_entryButtons;
     QList<Calculation> m_calculations;
-    bool m_leaving = false; // the exit was confirmed: the close that follows asks nothing
+    bool m_leaving = false;      // the exit was confirmed: the close that follows asks nothing
     QList<QWidget *> m_canvases; // one per page, the size of the tab control
     TestFormSpec m_spec;
     QList<std::function<void()>> m_pageBuilders; // by page; empty once built

@@ -12,25 +12,37 @@ namespace {
 const QColor kDarkRed(0x80, 0, 0);
 const QColor kBlue(0, 0, 0xFF);
 
-float log10f_(double v) { return float(std::log(v) / std::log(10.0)); }
+float log10f_(double v)
+{
+    return float(std::log(v) / std::log(10.0));
+}
 
 } // namespace
 
 GrainSizeAxis::GrainSizeAxis(const QSizeF &plot, double left)
-    : width(plot.width()), height(plot.height()), leftSize(left),
-      L(int(roundHalfEven(plot.width())) / 4), M(int(roundHalfEven(plot.height())) / 10)
+    : width(plot.width()),
+      height(plot.height()),
+      leftSize(left),
+      L(int(roundHalfEven(plot.width())) / 4),
+      M(int(roundHalfEven(plot.height())) / 10)
 {
 }
 
-double GrainSizeAxis::x(double d) const { return float(L) * (log10f_(leftSize) - log10f_(d)); }
+double GrainSizeAxis::x(double d) const
+{
+    return float(L) * (log10f_(leftSize) - log10f_(d));
+}
 
-double GrainSizeAxis::y(double p) const { return float(height) - float(M) * float(p) / 10.0f; }
+double GrainSizeAxis::y(double p) const
+{
+    return float(height) - float(M) * float(p) / 10.0f;
+}
 
 const QList<SieveMark> &grainSizeSieveMarks()
 {
-    static const QList<SieveMark> marks{{"1''", 25, 25.4},   {"3/4''", 19, 19.1}, {"1/2''", 12.5, 12.7},
-                                        {"3/8''", 9.51, 9.51}, {"#4", 4.75, 4.76}, {"#10", 2, 2},
-                                        {"#20", 0.85, 0.84}, {"#40", 0.425, 0.42}, {"#60", 0.25, 0.25},
+    static const QList<SieveMark> marks{{"1''", 25, 25.4},     {"3/4''", 19, 19.1},    {"1/2''", 12.5, 12.7},
+                                        {"3/8''", 9.51, 9.51}, {"#4", 4.75, 4.76},     {"#10", 2, 2},
+                                        {"#20", 0.85, 0.84},   {"#40", 0.425, 0.42},   {"#60", 0.25, 0.25},
                                         {"#100", 0.15, 0.149}, {"#140", 0.106, 0.106}, {"#200", 0.075, 0.075}};
     return marks;
 }

@@ -16,11 +16,11 @@ struct GrainSizeChartLayout : GraphLayout {
 
 // What differs between the programs' charts.
 struct GrainSizeChartStyle {
-    double leftSize = 100;                       // size in mm at the left edge; four decades to the right edge
+    double leftSize = 100;                          // size in mm at the left edge; four decades to the right edge
     QString labelPattern = QStringLiteral("#0.00"); // the decade numbers under the chart
-    QString rightLabel = QStringLiteral("0.01"); // the number at the right end of the size axis
-    bool sieveMarks = true;                      // the twelve sieve marks and their labels
-    double outerTop = 240;                       // the outer picture's own top in its frame (the numbers' y uses it)
+    QString rightLabel = QStringLiteral("0.01");    // the number at the right end of the size axis
+    bool sieveMarks = true;                         // the twelve sieve marks and their labels
+    double outerTop = 240;                          // the outer picture's own top in its frame (the numbers' y uses it)
 };
 
 // The chart picture's mapping: L twips a decade, M twips ten percent, both whole numbers (single precision as the

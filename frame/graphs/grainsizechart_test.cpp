@@ -80,7 +80,7 @@ TEST(GrainSizeChart, NumbersLabelsAndTitles)
     for (const char *n : {"100.00", "10.00", "1.00", "0.10", "0.01", " 10", " 100", "Size , mm", "#140", "3/8''"})
         EXPECT_NE(chart.text(QString::fromLatin1(n)), nullptr) << n;
     EXPECT_EQ(chart.text(QStringLiteral(" 0")), nullptr);
-    EXPECT_EQ(chart.text(QStringLiteral("#140"))->p1.y(), 0);           // above the other labels
+    EXPECT_EQ(chart.text(QStringLiteral("#140"))->p1.y(), 0);                // above the other labels
     EXPECT_EQ(chart.text(QStringLiteral("0.01"))->p1.y(), 3375 + 240 + 200); // 3815
     EXPECT_EQ(chart.text(QStringLiteral("Percentage Passing , %"))->angle, 90);
 

@@ -44,7 +44,7 @@ TEST(GraphFonts, RotatedCaptionHasTheLettersOfATwelvePixelFont)
                 right = std::max(right, x);
             }
     ASSERT_GE(right, left);
-    EXPECT_GE(right - left + 1, 6);  // cap height across, a pixel either way for the stand-in face
+    EXPECT_GE(right - left + 1, 6); // cap height across, a pixel either way for the stand-in face
     EXPECT_LE(right - left + 1, 9);
     EXPECT_EQ(s.font().name, QStringLiteral("MS Sans Serif")); // the picture's own font again
 }

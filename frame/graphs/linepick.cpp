@@ -150,9 +150,15 @@ LinePickOverlay::LinePickOverlay(LinePick &pick, const QRectF &plotTwips, QWidge
     setGeometry(QRectF(plotTwips.topLeft() / kTwipsPerScreenPixel, plotTwips.size() / kTwipsPerScreenPixel).toRect());
 }
 
-void LinePickOverlay::setCrossPointer(bool on) { setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor); }
+void LinePickOverlay::setCrossPointer(bool on)
+{
+    setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
+}
 
-QPointF LinePickOverlay::twipsAt(const QPointF &pixels) const { return pixels * kTwipsPerScreenPixel; }
+QPointF LinePickOverlay::twipsAt(const QPointF &pixels) const
+{
+    return pixels * kTwipsPerScreenPixel;
+}
 
 void LinePickOverlay::paintEvent(QPaintEvent *)
 {
@@ -197,8 +203,8 @@ void LinePickOverlay::mouseMoveEvent(QMouseEvent *event)
 void LinePickOverlay::mouseReleaseEvent(QMouseEvent *event)
 {
     // A release nearer its press than a drag starts is a click: the press alone counted.
-    if (event->button() == Qt::LeftButton
-        && m_pick.mouseUp(twipsAt(event->position()), QApplication::startDragDistance() * kTwipsPerScreenPixel))
+    if (event->button() == Qt::LeftButton &&
+        m_pick.mouseUp(twipsAt(event->position()), QApplication::startDragDistance() * kTwipsPerScreenPixel))
         update();
 }
 

@@ -8,7 +8,8 @@ namespace gv {
 
 LogPicture::LogPicture(QWidget *parent, const QRect &title, const QRect &viewport, const QRect &scrollBar,
                        double initialHeight)
-    : QObject(parent) {
+    : QObject(parent)
+{
     m_title = new PictureBox(QSizeF(title.width(), title.height()), parent);
     m_title->setGeometry(twipsRect(title.x(), title.y(), title.width(), title.height()));
     m_viewport = new QWidget(parent);
@@ -22,11 +23,13 @@ LogPicture::LogPicture(QWidget *parent, const QRect &title, const QRect &viewpor
     setLogDrawing({}, initialHeight);
 }
 
-void LogPicture::setTitleDrawing(PictureBox::Drawing drawing) {
+void LogPicture::setTitleDrawing(PictureBox::Drawing drawing)
+{
     m_title->setDrawing(std::move(drawing));
 }
 
-void LogPicture::setLogDrawing(PictureBox::Drawing drawing, double height) {
+void LogPicture::setLogDrawing(PictureBox::Drawing drawing, double height)
+{
     // A picture box keeps its size, so a log of another height is a new box.
     delete m_log;
     m_logHeight = height;
@@ -40,11 +43,13 @@ void LogPicture::setLogDrawing(PictureBox::Drawing drawing, double height) {
     m_log->show();
 }
 
-double LogPicture::logTop() const {
+double LogPicture::logTop() const
+{
     return -double(m_scroll->value());
 }
 
-void LogPicture::placeLog() {
+void LogPicture::placeLog()
+{
     if (m_log)
         m_log->move(0, int(logTop() / kTwipsPerPixel));
 }

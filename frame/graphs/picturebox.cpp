@@ -22,8 +22,8 @@ void PictureBox::setDrawing(Drawing drawing)
 QImage PictureBox::image()
 {
     if (m_cache.isNull()) {
-        m_cache = QImage(int(m_twips.width()) / kTwipsPerPixel, int(m_twips.height()) / kTwipsPerPixel,
-                         QImage::Format_RGB32);
+        m_cache =
+            QImage(int(m_twips.width()) / kTwipsPerPixel, int(m_twips.height()) / kTwipsPerPixel, QImage::Format_RGB32);
         m_cache.fill(Qt::white);
         if (m_drawing) {
             PainterSurface surface(&m_cache);

@@ -60,12 +60,14 @@ std::array<std::optional<double>, 2> brickTypeAverages(const TextTable &rows)
     return means;
 }
 
-int brickBodyLines(int dataRows) { return dataRows + 7; }
+int brickBodyLines(int dataRows)
+{
+    return dataRows + 7;
+}
 
 double brickBodyFontSize(Surface &s, int dataRows)
 {
-    return std::max(fittedBodyFontSize(s, brickBodyLines(dataRows), kBrickBodyTop, kBrickBodySize),
-                    kSmallestBodySize);
+    return std::max(fittedBodyFontSize(s, brickBodyLines(dataRows), kBrickBodyTop, kBrickBodySize), kSmallestBodySize);
 }
 
 double DrawRuledTable(Surface &s, const RuledTable &table, const QList<QStringList> &rows,
@@ -140,9 +142,9 @@ void DrawBrickPageBody(Surface &s, const BrickPageTexts &texts, const TextTable 
         s.setFontTransparent(true);
     };
     const double x0 = kLeft, x1 = s.scaleWidth() - 500;
-    const double tableBottom = DrawRuledTable(
-        s, RuledTable{texts.title, texts.captions, texts.units, kBrickBodyTop, kBrickContinueTop}, ordered, bodyFont,
-        nextPage);
+    const double tableBottom =
+        DrawRuledTable(s, RuledTable{texts.title, texts.captions, texts.units, kBrickBodyTop, kBrickContinueTop},
+                       ordered, bodyFont, nextPage);
 
     // The summary block a line below the table, on a new page where it would reach the footer.
     double L = s.textHeight(QStringLiteral("n"));
@@ -176,7 +178,8 @@ void DrawBrickPageBody(Surface &s, const BrickPageTexts &texts, const TextTable 
 void DrawBrickPage(Surface &s, const BrickPageTexts &texts, const BrickReportData &d, const PageBrand &brand,
                    bool preview, const QDate &date)
 {
-    MaterialsFrameOptions opt = preview ? MaterialsFrameOptions::forPreview() : MaterialsFrameOptions::forPrintOn11520(1);
+    MaterialsFrameOptions opt =
+        preview ? MaterialsFrameOptions::forPreview() : MaterialsFrameOptions::forPrintOn11520(1);
     opt.date = date;
     DrawMaterialsPageHeader(s, d.frame, brand, opt);
     if (preview) {

@@ -22,12 +22,12 @@ inline constexpr int kBrickCols = 5;
 
 // The texts of one program's body.
 struct BrickPageTexts {
-    QString title;                  // the table's title, "Compression Determination"
-    QStringList captions;           // first caption line, one per column
-    QStringList units;              // second caption line, one per column (blank: none)
-    QString summaryTitle;           // "Summary Compression"
-    QStringList averageCaptions;    // left and right half
-    QString averageUnit;            // after each average, "  MPa"
+    QString title;               // the table's title, "Compression Determination"
+    QStringList captions;        // first caption line, one per column
+    QStringList units;           // second caption line, one per column (blank: none)
+    QString summaryTitle;        // "Summary Compression"
+    QStringList averageCaptions; // left and right half
+    QString averageUnit;         // after each average, "  MPa"
 };
 
 // The sizes the pick list offers for a brick type, by the number the type text reads: three for type 1, two for

@@ -17,15 +17,14 @@ TextTable brickRows(const QList<QStringList> &rows)
     return t;
 }
 
-const BrickPageTexts kTexts{QStringLiteral("Compression Determination"),
-                            {QStringLiteral("Brick Type"), QStringLiteral("Specimen"), QStringLiteral("Maximum Load"),
-                             QStringLiteral("Area"), QStringLiteral("Compression")},
-                            {QString(), QString(), QStringLiteral("(MN)"), QStringLiteral("(m^2)"),
-                             QStringLiteral("(MPa)")},
-                            QStringLiteral("Summary Compression"),
-                            {QStringLiteral("Average Compression of Brick Type 1"),
-                             QStringLiteral("Average Compression of Brick Type 2")},
-                            QStringLiteral("  MPa")};
+const BrickPageTexts kTexts{
+    QStringLiteral("Compression Determination"),
+    {QStringLiteral("Brick Type"), QStringLiteral("Specimen"), QStringLiteral("Maximum Load"), QStringLiteral("Area"),
+     QStringLiteral("Compression")},
+    {QString(), QString(), QStringLiteral("(MN)"), QStringLiteral("(m^2)"), QStringLiteral("(MPa)")},
+    QStringLiteral("Summary Compression"),
+    {QStringLiteral("Average Compression of Brick Type 1"), QStringLiteral("Average Compression of Brick Type 2")},
+    QStringLiteral("  MPa")};
 
 const RecordedItem *findText(const std::vector<RecordedItem> &texts, const QString &t)
 {

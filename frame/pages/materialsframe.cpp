@@ -15,7 +15,8 @@ PageGeneralData materialsPageData(const MaterialsGeneralData &g)
 {
     // The third column's labels stand 1900 further right than the soil frame's; its values keep the soil
     // frame's "Sample No. : " spacing although no sample number is printed.
-    return {{{QStringLiteral("Project Name : "), 3000}, {QStringLiteral("Date of Test : "), 2900},
+    return {{{QStringLiteral("Project Name : "), 3000},
+             {QStringLiteral("Date of Test : "), 2900},
              {QStringLiteral("Sample No. : "), 0}},
             {{QStringLiteral("Project Name "), g.project, 0, 0},
              {QStringLiteral("Location           "), g.location, 1, 0},
@@ -39,7 +40,10 @@ MaterialsFrameOptions MaterialsFrameOptions::forPrintOn11520(int pageNumber)
     return o;
 }
 
-MaterialsFrameOptions MaterialsFrameOptions::forPreview() { return forPrint(1, 720); }
+MaterialsFrameOptions MaterialsFrameOptions::forPreview()
+{
+    return forPrint(1, 720);
+}
 
 PageFrameOptions MaterialsFrameOptions::frameOptions(const Surface &s) const
 {
@@ -83,14 +87,13 @@ void DrawContinuedReadings(Surface &s, int total, int onFirstPage, int perPage, 
     }
 }
 
-MaterialsPageFrame materialsPageFrame(const QString &thaiTitle, const QString &englishTitle,
-                                      const QString &statusText, const MaterialsGeneralData &general)
+MaterialsPageFrame materialsPageFrame(const QString &thaiTitle, const QString &englishTitle, const QString &statusText,
+                                      const MaterialsGeneralData &general)
 {
     return MaterialsPageFrame{{thaiTitle, englishTitle, statusText}, general};
 }
 
-void DrawMaterialsPreviewHeader(Surface &s, const MaterialsPageFrame &frame, const PageBrand &brand,
-                                const QDate &date)
+void DrawMaterialsPreviewHeader(Surface &s, const MaterialsPageFrame &frame, const PageBrand &brand, const QDate &date)
 {
     MaterialsFrameOptions opt = MaterialsFrameOptions::forPreview();
     opt.date = date;

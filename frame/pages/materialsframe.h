@@ -34,8 +34,8 @@ struct MaterialsPageFrame : PageTitles {
 };
 
 // The page frame of a report titled `thaiTitle` and `englishTitle`.
-MaterialsPageFrame materialsPageFrame(const QString &thaiTitle, const QString &englishTitle,
-                                      const QString &statusText, const MaterialsGeneralData &general);
+MaterialsPageFrame materialsPageFrame(const QString &thaiTitle, const QString &englishTitle, const QString &statusText,
+                                      const MaterialsGeneralData &general);
 
 // Where the programs' printed frames and the preview differ. Footer 1000 above the page's foot, page text ending at
 // 10700, titles and status text centred on the page width, in every variant.
@@ -73,8 +73,7 @@ void DrawContinuedReadings(Surface &s, int total, int onFirstPage, int perPage, 
                            const std::function<void(int first, int count)> &drawPart);
 
 // The preview's page 1 header (see MaterialsFrameOptions::forPreview) with the footer dated `date`.
-void DrawMaterialsPreviewHeader(Surface &s, const MaterialsPageFrame &frame, const PageBrand &brand,
-                                const QDate &date);
+void DrawMaterialsPreviewHeader(Surface &s, const MaterialsPageFrame &frame, const PageBrand &brand, const QDate &date);
 
 // A report's data pages on paper: the header of the page s stands on, then `tables`, whose `nextPage` starts each
 // continuation page on a new page with the header again, the short one unless `fullHeader`. The logo at `logoX`.

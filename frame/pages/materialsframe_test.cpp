@@ -228,7 +228,8 @@ TEST(MaterialsPageFrame, PrintedToPdfWithTheBrandOfTheProject)
 
 TEST(MaterialsDataPages, ContinuationPagesRepeatTheWholeHeaderOrTheShortOne)
 {
-    // The body starts two continuation pages; the project name (" : Bridge 4") stands only in the whole header's general data.
+    // The body starts two continuation pages; the project name (" : Bridge 4") stands only in the whole header's
+    // general data.
     for (const bool full : {false, true}) {
         RecordingSurface s;
         DrawMaterialsDataPages(s, weldFrame(), PageBrand(), QDate(2026, 12, 14), 710, full,
@@ -250,9 +251,9 @@ TEST(LoadAndThreeReadings, HeadingsAndValuesStandCentredInTheirQuartersAndAWideV
 {
     TextTable readings(2, 4);
     const QString wide = QStringLiteral("123456789012345678901234567890");
-    const QStringList rows[2] = {{QStringLiteral("250"), QStringLiteral("1.20"), QStringLiteral("1.35"),
-                                  QStringLiteral("1.50")},
-                                 {QStringLiteral("500"), QStringLiteral("2.40"), QStringLiteral("2.70"), wide}};
+    const QStringList rows[2] = {
+        {QStringLiteral("250"), QStringLiteral("1.20"), QStringLiteral("1.35"), QStringLiteral("1.50")},
+        {QStringLiteral("500"), QStringLiteral("2.40"), QStringLiteral("2.70"), wide}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c)
             readings.setCell(r, c, rows[r][c]);

@@ -11,10 +11,10 @@ namespace gv {
 
 SoilGeneralData soilGeneralData(const ProjectHeaderRecord &g)
 {
-    return {g.value(QStringLiteral("project_name")),     g.value(QStringLiteral("project_date")),
-            g.value(QStringLiteral("project_sample")),   g.value(QStringLiteral("project_location")),
-            g.value(QStringLiteral("project_test")),     g.value(QStringLiteral("project_boring")),
-            g.value(QStringLiteral("project_soil")),     g.value(QStringLiteral("project_check")),
+    return {g.value(QStringLiteral("project_name")),   g.value(QStringLiteral("project_date")),
+            g.value(QStringLiteral("project_sample")), g.value(QStringLiteral("project_location")),
+            g.value(QStringLiteral("project_test")),   g.value(QStringLiteral("project_boring")),
+            g.value(QStringLiteral("project_soil")),   g.value(QStringLiteral("project_check")),
             g.value(QStringLiteral("project_depth"))};
 }
 
@@ -82,7 +82,10 @@ PageFrameOptions PageFrameOptions::forPreview(int pageNumber, double pictureWidt
     return o;
 }
 
-QString pageText(int pageNumber) { return QStringLiteral("Page : ") + QString::number(pageNumber); }
+QString pageText(int pageNumber)
+{
+    return QStringLiteral("Page : ") + QString::number(pageNumber);
+}
 
 namespace {
 
@@ -308,7 +311,8 @@ void DrawPageGeneralData(Surface &s, const PageGeneralData &data, double top)
 
 PageGeneralData soilPageData(const SoilGeneralData &g, double firstGap, double secondGap)
 {
-    return {{{QStringLiteral("Project Name : "), firstGap}, {QStringLiteral("Date of Test : "), secondGap},
+    return {{{QStringLiteral("Project Name : "), firstGap},
+             {QStringLiteral("Date of Test : "), secondGap},
              {QStringLiteral("Sample No. : "), 0}},
             {{QStringLiteral("Project Name "), g.project, 0, 0},
              {QStringLiteral("Date of Test "), g.date, 0, 1},

@@ -79,28 +79,26 @@ enum class BrandNameMeasure { EntryFont, PrintedFont };
 
 // The brand name printed once more, bold 16 point, 6.8 lines down, centred on 11520 by its trimmed width
 // (the hidden "Print Report" button's layout); nothing when no brand is set. Ends in 14 point regular.
-void DrawRepeatedBrandName(Surface &s, const PageBrand &brand,
-                           BrandNameMeasure measure = BrandNameMeasure::EntryFont);
-
+void DrawRepeatedBrandName(Surface &s, const PageBrand &brand, BrandNameMeasure measure = BrandNameMeasure::EntryFont);
 
 // Where a printed and a previewed frame differ.
 struct PageFrameOptions {
-    double footerOffset = 1000;            // footer line at Height minus this
-    int pageNumber = 1;                    // "Page : n"
-    std::optional<double> pageTextRight;   // right end of the page text; none: ScaleWidth - 500
-    double centreWidth = 11520;            // titles and brand name centred on half of this
-    double logoX = 710;                    // left of the 1080-twip logo square at y 1600
-    QDate date = QDate::currentDate();     // footer date
-    bool keepFooterWeight = false;         // footer in the weight the page before left (short header on paper)
-    bool regularSuiteLine = false;         // the suite line regular whatever weight the footer kept
-    QColor titleBoxFill = Qt::white;       // fill of the title box
-    double ruleLines = 1;                  // the strip rule this many lines below the box top
-    double thaiTitleLines = 1;             // the Thai title 100 twips and this many lines below the box top
-    QString suiteLine = kSuiteLine;        // the line above the title box
+    double footerOffset = 1000;             // footer line at Height minus this
+    int pageNumber = 1;                     // "Page : n"
+    std::optional<double> pageTextRight;    // right end of the page text; none: ScaleWidth - 500
+    double centreWidth = 11520;             // titles and brand name centred on half of this
+    double logoX = 710;                     // left of the 1080-twip logo square at y 1600
+    QDate date = QDate::currentDate();      // footer date
+    bool keepFooterWeight = false;          // footer in the weight the page before left (short header on paper)
+    bool regularSuiteLine = false;          // the suite line regular whatever weight the footer kept
+    QColor titleBoxFill = Qt::white;        // fill of the title box
+    double ruleLines = 1;                   // the strip rule this many lines below the box top
+    double thaiTitleLines = 1;              // the Thai title 100 twips and this many lines below the box top
+    QString suiteLine = kSuiteLine;         // the line above the title box
     std::optional<double> suiteMeasureSize; // suite line's top measured at this size, regular; none: the footer's
     std::optional<double> brandCentreWidth; // brand name centred on half of this; none: centreWidth
-    double boxRightInset = 500;            // title box outlined and ruled to ScaleWidth minus this
-    std::optional<double> boxFillInset;    // title box filled to ScaleWidth minus this; none: boxRightInset
+    double boxRightInset = 500;             // title box outlined and ruled to ScaleWidth minus this
+    std::optional<double> boxFillInset;     // title box filled to ScaleWidth minus this; none: boxRightInset
 
     // The printed frame on page n.
     static PageFrameOptions forPrint(int pageNumber, double footerOffset = 1000);
@@ -130,12 +128,12 @@ void DrawSoilPageHeader(Surface &s, const SoilPageFrame &frame, const PageBrand 
 
 // Where the brand name of a short page header stands and how it is printed.
 struct ShortHeaderBrand {
-    double linesOfD = 10.5;               // top at this many TextWidth("D") (16 point bold) ...
-    std::optional<double> linesOfN;       // ... or, when set, this many TextHeight("n")
-    std::optional<double> centreWidth;    // centred on half of this; none: the sheet's Width
-    bool trimmed = false;                 // print the name trimmed (else as stored; centred by it trimmed)
-    double size = 14;                     // printed bold at this size
-    double sizeAfter = 14;                // font size left after the name (bold off)
+    double linesOfD = 10.5;            // top at this many TextWidth("D") (16 point bold) ...
+    std::optional<double> linesOfN;    // ... or, when set, this many TextHeight("n")
+    std::optional<double> centreWidth; // centred on half of this; none: the sheet's Width
+    bool trimmed = false;              // print the name trimmed (else as stored; centred by it trimmed)
+    double size = 14;                  // printed bold at this size
+    double sizeAfter = 14;             // font size left after the name (bold off)
 
     // The printed short header of the later pages (older: the layout of the hidden "Print Report").
     static ShortHeaderBrand forPrint(bool older = false);

@@ -16,13 +16,16 @@ using namespace reporttest;
 SoilPageFrame sampleFrame()
 {
     SoilGeneralData g{QStringLiteral("Alpha project"), QStringLiteral("01/02/2026"), QStringLiteral("S-1"),
-                      QStringLiteral("Khon Kaen"), QStringLiteral("Somchai"), QStringLiteral("B-2"),
-                      QStringLiteral("Clay"), QStringLiteral("Malee"), QStringLiteral("1.5")};
+                      QStringLiteral("Khon Kaen"),     QStringLiteral("Somchai"),    QStringLiteral("B-2"),
+                      QStringLiteral("Clay"),          QStringLiteral("Malee"),      QStringLiteral("1.5")};
     return {QStringLiteral("การทดสอบแรงอัดสามแกน"), QStringLiteral("Triaxial Compression Test"),
             QStringLiteral("Database File is /data/TRIAXIAL_a.mdb"), g};
 }
 
-PageBrand labBrand() { return sampleBrand(QStringLiteral("  Geo Lab  ")); }
+PageBrand labBrand()
+{
+    return sampleBrand(QStringLiteral("  Geo Lab  "));
+}
 
 TEST(PageFrame, PrintedHeaderPlacesFooterTitlesAndGeneralData)
 {
@@ -67,14 +70,10 @@ TEST(PageFrame, PrintedHeaderPlacesFooterTitlesAndGeneralData)
         const char *text;
         double x;
         int row;
-    } cells[] = {{"Project Name ", 500, 0},
-                 {" : Alpha project", 500 + w1, 0},
-                 {"Date of Test ", 4500 + w1, 0},
-                 {" : 01/02/2026", 4500 + w1 + w2, 0},
-                 {" : S-1", 6500 + w1 + w2 + w3, 0},
-                 {"Location           ", 500, 1},
-                 {" : Somchai", 4500 + w1 + w2, 1},
-                 {"Depth(m) ", 6500 + w1 + w2, 2},
+    } cells[] = {{"Project Name ", 500, 0},          {" : Alpha project", 500 + w1, 0},
+                 {"Date of Test ", 4500 + w1, 0},    {" : 01/02/2026", 4500 + w1 + w2, 0},
+                 {" : S-1", 6500 + w1 + w2 + w3, 0}, {"Location           ", 500, 1},
+                 {" : Somchai", 4500 + w1 + w2, 1},  {"Depth(m) ", 6500 + w1 + w2, 2},
                  {" : 1.5", 6500 + w1 + w2 + w3, 2}};
     for (const auto &c : cells) {
         const RecordedItem item = textItem(s, QString::fromUtf8(c.text));
@@ -127,7 +126,8 @@ TEST(PageFrame, LongGeneralDataShrinksOrWrapsWithinItsPlace)
     };
     EXPECT_EQ(printedIn(0, 500 + 100, dateLabel), whole(frame.general.project));
     EXPECT_EQ(printedIn(1, 500 + 100, testedLabel), whole(frame.general.location));
-    EXPECT_EQ(printedIn(0, textItem(s, QStringLiteral("Sample No. ")).p1.x() + 100, right), whole(frame.general.sample));
+    EXPECT_EQ(printedIn(0, textItem(s, QStringLiteral("Sample No. ")).p1.x() + 100, right),
+              whole(frame.general.sample));
     // A value that fits keeps 14 point.
     EXPECT_EQ(textItem(s, QStringLiteral(" : 28/12/2026")).font.size, 14);
 }

@@ -40,7 +40,10 @@ private:
     PageMetrics m_page;
 };
 
-int toPixels(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
+int toPixels(double twips)
+{
+    return int(std::lround(twips / kTwipsPerPixel));
+}
 
 // A read-only borderless box on the button face, as the window's labels are.
 QLineEdit *placeCaption(QWidget *parent, const QString &text, int x, int y, int w, int h)
@@ -66,7 +69,9 @@ std::unique_ptr<Surface> makePreviewSurface(QImage *image, const PageMetrics &pa
 
 PreviewWindow::PreviewWindow(Database &project, const QList<PreviewButton> &buttons, PageRoutine firstPage,
                              const QString &caption, const PageMetrics &page, QWidget *parent)
-    : QMainWindow(parent), m_project(project), m_firstPage(std::move(firstPage)),
+    : QMainWindow(parent),
+      m_project(project),
+      m_firstPage(std::move(firstPage)),
       m_page(page.width > 0 ? page : defaultPageMetrics())
 {
     setObjectName(QStringLiteral("frmPreview"));
@@ -208,8 +213,8 @@ void PreviewWindow::showPage(const PageRoutine &page, bool turned)
     m_shown = turned ? m_page.turned() : m_page;
     m_view = QImage(toPixels(m_shown.width), toPixels(m_shown.height), QImage::Format_RGB32);
     m_view.fill(Qt::white);
-    const BrandLookup brand = lookupPageBrand(m_project, m_brands, m_folder.isEmpty() ? withTrailingSlash(ProgramFolder())
-                                                                                      : m_folder, false);
+    const BrandLookup brand =
+        lookupPageBrand(m_project, m_brands, m_folder.isEmpty() ? withTrailingSlash(ProgramFolder()) : m_folder, false);
     m_brandProblem = brand.error;
     {
         const auto surface = makePreviewSurface(&m_view, m_shown);
@@ -286,9 +291,15 @@ void PreviewWindow::placeShown(double left, double top)
     shown->move(toPixels(shown->property("twipsLeft").toDouble()), toPixels(shown->property("twipsTop").toDouble()));
 }
 
-void PreviewWindow::hScrolled(int value) { placeShown(-value, std::nan("")); }
+void PreviewWindow::hScrolled(int value)
+{
+    placeShown(-value, std::nan(""));
+}
 
-void PreviewWindow::vScrolled(int value) { placeShown(std::nan(""), -value); }
+void PreviewWindow::vScrolled(int value)
+{
+    placeShown(std::nan(""), -value);
+}
 
 void PreviewWindow::keyPressEvent(QKeyEvent *event)
 {
@@ -370,9 +381,15 @@ void PreviewWindow::SelectReportBrand(int index)
         Messages::show(this, kUpdateFailed, m_brandProblem, Messages::Icon::Information);
 }
 
-QString PreviewWindow::scaleText() const { return m_scale->currentIndex() < 0 ? QString() : m_scale->currentText(); }
+QString PreviewWindow::scaleText() const
+{
+    return m_scale->currentIndex() < 0 ? QString() : m_scale->currentText();
+}
 
-bool PreviewWindow::isFullSize() const { return m_scale->currentIndex() < 0; }
+bool PreviewWindow::isFullSize() const
+{
+    return m_scale->currentIndex() < 0;
+}
 
 QRectF PreviewWindow::shownPicture() const
 {
@@ -381,9 +398,15 @@ QRectF PreviewWindow::shownPicture() const
     return QRectF(QPointF(shown->property("twipsLeft").toDouble(), shown->property("twipsTop").toDouble()), size);
 }
 
-int PreviewWindow::horizontalMaximum() const { return m_hScroll->maximum(); }
+int PreviewWindow::horizontalMaximum() const
+{
+    return m_hScroll->maximum();
+}
 
-int PreviewWindow::verticalMaximum() const { return m_vScroll->maximum(); }
+int PreviewWindow::verticalMaximum() const
+{
+    return m_vScroll->maximum();
+}
 
 void PreviewWindow::setScroll(int horizontal, int vertical)
 {

@@ -36,9 +36,9 @@ struct PreviewFixture : reporttest::ReportProject {
         EXPECT_EQ(ensureBrandDatabase(folder), QString());
         Database db;
         EXPECT_TRUE(db.open(brandDatabasePath(folder)));
-        EXPECT_TRUE(db.execBatch(QStringLiteral("INSERT INTO BrandList1 VALUES (?, ?, ?)"),
-                                 {{"1", "Geo Lab", "geo.png"}, {"2", "Lost Logo", "lost.png"},
-                                  {"3", "O'Brien Lab", "obrien.png"}}));
+        EXPECT_TRUE(db.execBatch(
+            QStringLiteral("INSERT INTO BrandList1 VALUES (?, ?, ?)"),
+            {{"1", "Geo Lab", "geo.png"}, {"2", "Lost Logo", "lost.png"}, {"3", "O'Brien Lab", "obrien.png"}}));
     }
 
     std::unique_ptr<PreviewWindow> window(const PageMetrics &page = a4PageMetrics())
@@ -140,8 +140,11 @@ struct ShownPreview {
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
-    QPoint scroll() const { return {w->findChild<QScrollBar *>(QStringLiteral("HScroll1"))->value(),
-                                    w->findChild<QScrollBar *>(QStringLiteral("VScroll1"))->value()}; }
+    QPoint scroll() const
+    {
+        return {w->findChild<QScrollBar *>(QStringLiteral("HScroll1"))->value(),
+                w->findChild<QScrollBar *>(QStringLiteral("VScroll1"))->value()};
+    }
 };
 
 TEST(PreviewWindow, KeysAndWheelScrollThePage)
@@ -168,15 +171,54 @@ TEST(PreviewWindow, KeysAndWheelScrollThePage)
         {"Home", {500, 5000}, [] { press(Qt::Key_Home); }, {500, 0}},
         {"Ctrl+End", {0, 0}, [] { press(Qt::Key_End, Qt::ControlModifier); }, {1445, 9865}},
         {"Ctrl+Home", {700, 5000}, [] { press(Qt::Key_Home, Qt::ControlModifier); }, {0, 0}},
-        {"wheel down a notch", {0, 0}, [&p] { turnWheel(p.viewport, {0, -120}); }, {0, notch}},
-        {"wheel up a notch", {0, 5000}, [&p] { turnWheel(p.viewport, {0, 120}); }, {0, 5000 - notch}},
-        {"half a notch", {0, 0}, [&p] { turnWheel(p.viewport, {0, -60}); }, {0, notch / 2}},
-        {"shift+wheel across", {0, 0}, [&p] { turnWheel(p.viewport, {0, -120}, Qt::ShiftModifier); }, {notch, 0}},
-        {"sideways wheel", {1000, 0}, [&p] { turnWheel(p.viewport, {120, 0}); }, {1000 - notch, 0}},
-        {"wheel over the page picture", {0, 0},
-         [&p] { turnWheel(p.w->findChild<QWidget *>(QStringLiteral("picView")), {0, -120}); }, {0, notch}},
-        {"wheel over the unfocused scale box", {0, 0}, [&p] { turnWheel(p.scale, {0, -120}); }, {0, notch}},
-        {"wheel over the unfocused brand box", {0, 0}, [&p] { turnWheel(p.brands, {0, -120}); }, {0, notch}},
+        {"wheel down a notch",
+         {0, 0},
+         [&p] {
+             turnWheel(p.viewport, {0, -120});
+         },
+         {0, notch}},
+        {"wheel up a notch",
+         {0, 5000},
+         [&p] {
+             turnWheel(p.viewport, {0, 120});
+         },
+         {0, 5000 - notch}},
+        {"half a notch",
+         {0, 0},
+         [&p] {
+             turnWheel(p.viewport, {0, -60});
+         },
+         {0, notch / 2}},
+        {"shift+wheel across",
+         {0, 0},
+         [&p] {
+             turnWheel(p.viewport, {0, -120}, Qt::ShiftModifier);
+         },
+         {notch, 0}},
+        {"sideways wheel",
+         {1000, 0},
+         [&p] {
+             turnWheel(p.viewport, {120, 0});
+         },
+         {1000 - notch, 0}},
+        {"wheel over the page picture",
+         {0, 0},
+         [&p] {
+             turnWheel(p.w->findChild<QWidget *>(QStringLiteral("picView")), {0, -120});
+         },
+         {0, notch}},
+        {"wheel over the unfocused scale box",
+         {0, 0},
+         [&p] {
+             turnWheel(p.scale, {0, -120});
+         },
+         {0, notch}},
+        {"wheel over the unfocused brand box",
+         {0, 0},
+         [&p] {
+             turnWheel(p.brands, {0, -120});
+         },
+         {0, notch}},
     };
     for (const auto &c : cases) {
         p.w->setScroll(c.from.x(), c.from.y());

@@ -33,7 +33,8 @@ QString printedNotice(const PrintJob &job)
     case JobWait::JobHeld:
         return QStringLiteral("The printer \"%1\" holds the report. It prints when the job is released.")
             .arg(job.destination());
-    case JobWait::None: break;
+    case JobWait::None:
+        break;
     }
     return {};
 }

@@ -47,8 +47,14 @@ inline double cellAt(double size, bool bold = false)
 }
 
 // The title box's top (the line below the 16-point suite line) and its 16-point row height.
-inline double titleBoxTop() { return 10 * widthAt(QStringLiteral("D"), 12) + heightAt(16); }
-inline double titleBoxRow() { return heightAt(16); }
+inline double titleBoxTop()
+{
+    return 10 * widthAt(QStringLiteral("D"), 12) + heightAt(16);
+}
+inline double titleBoxRow()
+{
+    return heightAt(16);
+}
 
 // Where a bold brand name of `size` points whose layout places it at `y` stands: inside the title box's band from
 // `bandTop` to `bandBottom` (the layout's places count widths of "D", which the stand-in face measures otherwise),
@@ -102,8 +108,9 @@ inline RecordedItem expectHeaderBrand(const RecordingSurface &s, const QString &
     const RecordedItem name = textItem(s, text);
     EXPECT_TRUE(name.font.bold);
     EXPECT_EQ(name.font.size, 14);
-    EXPECT_NEAR(name.p1.y(), brandTop(12.5 * widthAt(QStringLiteral("D"), 14), 14, titleBoxTop(),
-                                      titleBoxTop() + titleBoxRow()), 0.01);
+    EXPECT_NEAR(name.p1.y(),
+                brandTop(12.5 * widthAt(QStringLiteral("D"), 14), 14, titleBoxTop(), titleBoxTop() + titleBoxRow()),
+                0.01);
     EXPECT_LE(name.box.bottom(), titleBoxTop() + titleBoxRow());
     return name;
 }

@@ -22,19 +22,19 @@ struct SummaryRow {
 
 // What a program puts on one of its specimen pages.
 struct SpecimenPage {
-    PageTitles titles;             // Thai and English titles, the footer's status text
-    MaterialsFrameOptions frame;   // page number, logo place, footer date
-    double footerOffset = 1000;    // footer at the page's height minus this
-    double brandLinesOfD = 11;     // brand name's top in widths of "D" (16 point bold)
-    double brandSize = 14;         // the brand name printed bold at this size
+    PageTitles titles;           // Thai and English titles, the footer's status text
+    MaterialsFrameOptions frame; // page number, logo place, footer date
+    double footerOffset = 1000;  // footer at the page's height minus this
+    double brandLinesOfD = 11;   // brand name's top in widths of "D" (16 point bold)
+    double brandSize = 14;       // the brand name printed bold at this size
     // The suite line's top measured in the size the surface has on entry (the page before left it) rather than 12.
     bool suiteInEntrySize = false;
-    QSizeF graphSize;              // the graph's outer picture (twips)
+    QSizeF graphSize; // the graph's outer picture (twips)
     double graphTop = 4000;
     std::function<void(Surface &, const QRectF &target)> graph; // draws the graph into target
     double summaryTop = 9000, rowsTop = 9500;
     QList<SummaryRow> rows;
-    bool frameOnly = false;        // the page frame alone (a specimen without readings)
+    bool frameOnly = false; // the page frame alone (a specimen without readings)
 };
 
 // Draws the page on s's current page. Leaves 12 point regular, pen width 2.

@@ -88,8 +88,8 @@ TEST(SpecimenPage, SuiteLineInTheEntrySizeAndLongCaptionsEndBeforeTheEquals)
         s.setFontSize(entrySize);
         SpecimenPage page;
         page.suiteInEntrySize = inEntrySize;
-        page.rows = {{QStringLiteral("Maximum Load Observed at a Total Slip 15 mm"), QStringLiteral("1"),
-                      QStringLiteral("kg")}};
+        page.rows = {
+            {QStringLiteral("Maximum Load Observed at a Total Slip 15 mm"), QStringLiteral("1"), QStringLiteral("kg")}};
         DrawSpecimenPage(s, page, PageBrand());
         double top = -1, captionRight = 0, equalsLeft = 0;
         for (const RecordedItem &t : s.texts()) {

@@ -17,7 +17,10 @@ SoilPageFrame shearFrame()
             QStringLiteral("Database File is /data/DIRECT_a.mdb"), general};
 }
 
-PageBrand brand() { return sampleBrand(QStringLiteral(" Geo Lab ")); }
+PageBrand brand()
+{
+    return sampleBrand(QStringLiteral(" Geo Lab "));
+}
 
 // The title box: the filled rectangle drawn first.
 RecordedItem titleBox(const RecordingSurface &s)
@@ -56,8 +59,10 @@ TEST(ShortPageHeader, PrintedLayoutHasNoGeneralDataAndCentresTheNameOnTheSheet)
     const auto name = findText(s, QStringLiteral(" Geo Lab "));
     ASSERT_TRUE(name);
     // Kept in the strip above the rule, right of the logo cell.
-    EXPECT_NEAR(name->p1.y(), brandTop(10.5 * widthAt(QStringLiteral("D"), 16, true), 14, titleBoxTop(),
-                                       titleBoxTop() + titleBoxRow()), 0.01);
+    EXPECT_NEAR(
+        name->p1.y(),
+        brandTop(10.5 * widthAt(QStringLiteral("D"), 16, true), 14, titleBoxTop(), titleBoxTop() + titleBoxRow()),
+        0.01);
     EXPECT_GE(name->box.top(), titleBoxTop());
     EXPECT_LE(name->box.bottom(), titleBoxTop() + titleBoxRow());
     EXPECT_GE(name->box.left(), 500 + 3.5 * titleBoxRow());
@@ -92,8 +97,8 @@ TEST(ShortPageHeader, OlderLayoutDiffersInFillRuleTitleAndName)
     const auto name = findText(s, QStringLiteral(" Geo Lab "));
     ASSERT_TRUE(name);
     // Below the rule, under the titles, in the title area.
-    EXPECT_NEAR(name->p1.y(), brandTop(5.9 * heightAt(16, true), 16, top + 2.5 * titleBoxRow(),
-                                       top + 3.5 * titleBoxRow()), 0.01);
+    EXPECT_NEAR(name->p1.y(),
+                brandTop(5.9 * heightAt(16, true), 16, top + 2.5 * titleBoxRow(), top + 3.5 * titleBoxRow()), 0.01);
     EXPECT_GE(name->box.top(), top + 2.5 * titleBoxRow());
     EXPECT_LE(name->box.bottom(), top + 3.5 * titleBoxRow());
     EXPECT_NEAR(name->p1.x(), (11520 - widthAt(QStringLiteral("Geo Lab"), 16, true)) / 2, 0.01);
@@ -109,8 +114,10 @@ TEST(ShortPageHeader, PreviewAndContinuationVariantsAndTheStateLeft)
     EXPECT_DOUBLE_EQ(findText(preview, QStringLiteral("Page : 3"))->p1.y(), 16840 - 1400);
     const auto name = findText(preview, QStringLiteral("Geo Lab"));
     ASSERT_TRUE(name); // trimmed
-    EXPECT_NEAR(name->p1.y(), brandTop(11.5 * widthAt(QStringLiteral("D"), 16, true), 14, titleBoxTop(),
-                                       titleBoxTop() + titleBoxRow()), 0.01);
+    EXPECT_NEAR(
+        name->p1.y(),
+        brandTop(11.5 * widthAt(QStringLiteral("D"), 16, true), 14, titleBoxTop(), titleBoxTop() + titleBoxRow()),
+        0.01);
     EXPECT_LE(name->box.bottom(), titleBoxTop() + titleBoxRow());
     EXPECT_EQ(preview.images()[0].p1.x(), 720);
 
@@ -129,8 +136,7 @@ TEST(ShortPageHeader, PreviewAndContinuationVariantsAndTheStateLeft)
     RecordingSurface blank;
     PageBrand blanks;
     blanks.brandPath = QStringLiteral("   ");
-    DrawShortPageHeader(blank, shearFrame(), blanks, PageFrameOptions::forPrint(1),
-                        ShortHeaderBrand::forPrint());
+    DrawShortPageHeader(blank, shearFrame(), blanks, PageFrameOptions::forPrint(1), ShortHeaderBrand::forPrint());
     EXPECT_TRUE(blank.images().empty());
     EXPECT_EQ(blank.font().size, 16);
     EXPECT_TRUE(blank.font().bold);

@@ -157,8 +157,7 @@ PreviewWindow *ShowSpecimenPreview(QPointer<PreviewWindow> &window, Database &pr
         pages.menuPages.append({key, routines[k]});
     }
     pages.print = std::move(print);
-    return ShowSmallPreview(window, project, menuPreviewToolbar(QStringLiteral("Graph"), entries), pages, parent,
-                            page);
+    return ShowSmallPreview(window, project, menuPreviewToolbar(QStringLiteral("Graph"), entries), pages, parent, page);
 }
 
 } // namespace gv

@@ -76,16 +76,20 @@ TEST(SmallPreviewToolbar, LayoutsCarryTheirCaptionsAndKeys)
          menuPreviewToolbar(QStringLiteral("Graph"), {{QStringLiteral("Specimen 1"), QStringLiteral("no1")}}),
          {"Page 1:mn1", "Graph:mn2 [Specimen 1:no1]", "Print:mn3", "Close:mn4"},
          {"mn1", "", "mn3", "mn4"}},
-        {"three buttons", plainPreviewToolbar(QStringLiteral("Page ")),
+        {"three buttons",
+         plainPreviewToolbar(QStringLiteral("Page ")),
          {"Page :mn1", "Print:mn2", "Close:mn3"},
          {"mn1", "", "mn2", "mn3"}},
-        {"page menu", pageMenuPreviewToolbar(3),
+        {"page menu",
+         pageMenuPreviewToolbar(3),
          {"Page :mn1 [Page 1:mnPage1] [Page 2:mnPage2] [Page 3:mnPage3]", "Graph:mn2", "Print:mn3", "Close:mn4"},
          {"", "mn2", "mn3", "mn4"}},
-        {"two pages", twoPagePreviewToolbar(),
+        {"two pages",
+         twoPagePreviewToolbar(),
          {"Page 1:mn1", "Page 2:mn2", "Print:mn3", "Close:mn4"},
          {"mn1", "mn2", "mn3", "mn4"}},
-        {"two pages, consistency captions", twoPagePreviewToolbar(QStringLiteral("Page1"), QStringLiteral("Page2")),
+        {"two pages, consistency captions",
+         twoPagePreviewToolbar(QStringLiteral("Page1"), QStringLiteral("Page2")),
          {"Page1:mn1", "Page2:mn2", "Print:mn3", "Close:mn4"},
          {"mn1", "mn2", "mn3", "mn4"}},
     };
@@ -102,9 +106,9 @@ TEST(SmallPreviewToolbar, KeysRedrawPageOnePrintOrCloseAndMenuEntriesSwitchPages
 {
     SmallPreviewFixture f;
     QPointer<PreviewWindow> window;
-    const SmallPreviewToolbar bar = menuPreviewToolbar(
-        QStringLiteral("Graph"), {{QStringLiteral("Specimen 1"), QStringLiteral("no1")},
-                                  {QStringLiteral("Specimen 2"), QStringLiteral("no2")}});
+    const SmallPreviewToolbar bar =
+        menuPreviewToolbar(QStringLiteral("Graph"), {{QStringLiteral("Specimen 1"), QStringLiteral("no1")},
+                                                     {QStringLiteral("Specimen 2"), QStringLiteral("no2")}});
     PreviewWindow *w = ShowSmallPreview(window, f.project, bar, f.pages(), nullptr, a4PageMetrics());
     ASSERT_TRUE(w);
     EXPECT_EQ(f.drawn, QStringList({"one"}));
@@ -248,13 +252,13 @@ TEST(SmallPreviewToolbar, PageMenuToolbarKeys)
     pages.print = [&f] { ++f.prints; };
 
     runClicks(f, pageMenuPreviewToolbar(3), pages,
-              {{false, "mn1", nullptr},  // the "Page " button itself
+              {{false, "mn1", nullptr}, // the "Page " button itself
                {false, "mn2", "graph"},
                {true, "mnPage2", "page 2"},
                {true, "mnPage3", "page 3"},
                {false, "mn3", nullptr, true}, // printing keeps the page shown
                {true, "mnPage1", "page 1"},
-               {false, "mn2", "graph"},       // again: drawn anew
+               {false, "mn2", "graph"}, // again: drawn anew
                {true, "mnPage4", nullptr},
                {true, "mnpage1", nullptr},
                {true, "mn2", nullptr},
@@ -296,9 +300,9 @@ TEST(SmallPreviewToolbar, AMenuEntryThatMayNotDrawLeavesTheShownPage)
     bool remolded = false;
     SmallPreviewPages pages;
     pages.firstPage = f.page(QStringLiteral("page 1"));
-    pages.menuPages = {{QStringLiteral("mnPage1"), f.page(QStringLiteral("page 1"))},
-                       {QStringLiteral("mnPage2"), f.page(QStringLiteral("remolded")),
-                        [&remolded] { return remolded; }}};
+    pages.menuPages = {
+        {QStringLiteral("mnPage1"), f.page(QStringLiteral("page 1"))},
+        {QStringLiteral("mnPage2"), f.page(QStringLiteral("remolded")), [&remolded] { return remolded; }}};
     pages.otherPage = f.page(QStringLiteral("results"));
 
     QPointer<PreviewWindow> window;

@@ -33,7 +33,10 @@ QString createBrandTableStatement()
     return QStringLiteral("CREATE TABLE BrandList1(Key_ID text(10),Name text(100),BrandPath text(50))");
 }
 
-QString brandDatabasePath(const QString &folder) { return folder + QStringLiteral("BrandList.mdb"); }
+QString brandDatabasePath(const QString &folder)
+{
+    return folder + QStringLiteral("BrandList.mdb");
+}
 
 QString ensureBrandDatabase(const QString &folder)
 {
@@ -75,16 +78,14 @@ std::optional<BrandRecord> brandByName(Database &brands, const QString &name)
 
 std::optional<BrandRecord> brandByPath(Database &brands, const QString &brandPath)
 {
-    return firstBrand(brands, QStringLiteral("SELECT * FROM BrandList1 WHERE BrandPath = ? ORDER BY rowid"),
-                      brandPath);
+    return firstBrand(brands, QStringLiteral("SELECT * FROM BrandList1 WHERE BrandPath = ? ORDER BY rowid"), brandPath);
 }
 
 bool isBareFileName(const QString &brandPath)
 {
     const QString name = brandPath.trimmed();
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !brandPath.contains(u'/') && !brandPath.contains(u'\\') && !brandPath.contains(u':') &&
-           !brandPath.contains(QChar(0));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !brandPath.contains(u'/') &&
+           !brandPath.contains(u'\\') && !brandPath.contains(u':') && !brandPath.contains(QChar(0));
 }
 
 QString logoFilePath(const QString &folder, const QString &brandPath)

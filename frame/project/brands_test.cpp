@@ -38,8 +38,8 @@ TEST(Brands, LookupsBindTheirValuesAndTakeTheFirstRow)
     ASSERT_EQ(ensureBrandDatabase(f.folder), QString());
     Database db;
     ASSERT_TRUE(db.open(brandDatabasePath(f.folder)));
-    const QList<QStringList> rows{{"1", "O'Brien Lab", "obrien.png"}, {"2", "Twin", "first.png"},
-                                  {"3", "Twin", "second.png"}};
+    const QList<QStringList> rows{
+        {"1", "O'Brien Lab", "obrien.png"}, {"2", "Twin", "first.png"}, {"3", "Twin", "second.png"}};
     ASSERT_TRUE(db.execBatch(QStringLiteral("INSERT INTO BrandList1 VALUES (?, ?, ?)"), rows));
 
     const auto quoted = brandByName(db, QStringLiteral("O'Brien Lab"));
@@ -60,9 +60,16 @@ TEST(Brands, LogoPathsStayInsideTheLogoFolder)
     const struct {
         const char *name;
         bool bare;
-    } cases[] = {{"logo.png", true},     {"my logo.jpg", true}, {"../logo.png", false}, {"sub/logo.png", false},
-                 {"/etc/passwd", false}, {"..", false},         {"", false},            {"   ", false},
-                 {"C:logo.png", false},  {"a\\b.png", false}};
+    } cases[] = {{"logo.png", true},
+                 {"my logo.jpg", true},
+                 {"../logo.png", false},
+                 {"sub/logo.png", false},
+                 {"/etc/passwd", false},
+                 {"..", false},
+                 {"", false},
+                 {"   ", false},
+                 {"C:logo.png", false},
+                 {"a\\b.png", false}};
     for (const auto &c : cases) {
         const QString name = QString::fromLatin1(c.name);
         EXPECT_EQ(isBareFileName(name), c.bare) << c.name;

@@ -16,7 +16,10 @@ int columnLength(const QString &text)
     return n;
 }
 
-bool fitsColumn(const QString &text, int width) { return width <= 0 || columnLength(text) <= width; }
+bool fitsColumn(const QString &text, int width)
+{
+    return width <= 0 || columnLength(text) <= width;
+}
 
 ColumnText formatForColumn(double value, QStringView pattern, int width)
 {

@@ -38,7 +38,9 @@ TEST(ColumnFit, AComputedValueFitsOrIsLeftBlank)
 TEST(ColumnFit, LengthCountsCharactersAsTheDatabaseDoes)
 {
     EXPECT_EQ(columnLength(QStringLiteral("เชียงใหม่")), 9);
-    EXPECT_EQ(columnLength(QString::fromUtf8("\xF0\x9F\x98\x80" "ab")), 3); // one character beyond the basic plane
+    EXPECT_EQ(columnLength(QString::fromUtf8("\xF0\x9F\x98\x80"
+                                             "ab")),
+              3); // one character beyond the basic plane
     EXPECT_TRUE(fitsColumn(QStringLiteral("   "), 3));
     EXPECT_FALSE(fitsColumn(QStringLiteral(" UU"), 2));
     EXPECT_TRUE(fitsColumn(QString(500, u'x'), 0));

@@ -27,7 +27,10 @@ QString ProgramFolder()
     return folder;
 }
 
-void setProgramFolder(const QString &folder) { programFolderState() = withTrailingSlash(folder); }
+void setProgramFolder(const QString &folder)
+{
+    programFolderState() = withTrailingSlash(folder);
+}
 
 bool OpenProjectDatabase(Database &connection, const QString &path)
 {
@@ -41,7 +44,10 @@ bool OpenBrandDatabase(Database &connection, const QString &folder)
     return connection.open(folder + QStringLiteral("BrandList.mdb"));
 }
 
-QString recentProjectFile(const QString &folder) { return folder + QStringLiteral("FileRecent.txt"); }
+QString recentProjectFile(const QString &folder)
+{
+    return folder + QStringLiteral("FileRecent.txt");
+}
 
 RecentProject readRecentProject(const QString &folder)
 {
@@ -82,8 +88,8 @@ RecentProject openRecentProject(const QString &folder, Database &connection)
         return recent;
     }
     if (!OpenProjectDatabase(connection, recent.path))
-        recent.error = QStringLiteral("The project database \"%1\" cannot be opened. %2")
-                           .arg(recent.path, connection.lastError());
+        recent.error =
+            QStringLiteral("The project database \"%1\" cannot be opened. %2").arg(recent.path, connection.lastError());
     return recent;
 }
 

@@ -91,7 +91,8 @@ TEST(RecentProjectFile, OpeningWhatItNames)
     ASSERT_TRUE(maker.exec(QStringLiteral("INSERT INTO T VALUES ('b')")));
     maker.close();
     for (const char *name : {"A", "B"}) {
-        ASSERT_EQ(gv::writeRecentProject(folder, folder + QString::fromLatin1(name) + QStringLiteral(".mdb")), QString());
+        ASSERT_EQ(gv::writeRecentProject(folder, folder + QString::fromLatin1(name) + QStringLiteral(".mdb")),
+                  QString());
         recent = gv::openRecentProject(folder, db);
         ASSERT_TRUE(recent.ok()) << recent.error.toStdString();
         EXPECT_EQ(db.query(QStringLiteral("SELECT v FROM T"))->values[0][0], QString::fromLatin1(name).toLower());

@@ -27,8 +27,12 @@ const QString kSelectFirst = QStringLiteral("Please select database file before.
 } // namespace
 
 ProjectFilePanel::ProjectFilePanel(const QString &pattern, QWidget *parent)
-    : QWidget(parent), m_pattern(pattern), m_drives(new QComboBox(this)), m_dirModel(nullptr),
-      m_dirs(new QTreeView(this)), m_list(new QTreeWidget(this))
+    : QWidget(parent),
+      m_pattern(pattern),
+      m_drives(new QComboBox(this)),
+      m_dirModel(nullptr),
+      m_dirs(new QTreeView(this)),
+      m_list(new QTreeWidget(this))
 {
     m_drives->setObjectName(QStringLiteral("drvDrive"));
     m_dirs->setObjectName(QStringLiteral("dirDir"));
@@ -143,7 +147,10 @@ QStringList ProjectFilePanel::patterns(const QString &pattern)
     return list;
 }
 
-QString ProjectFilePanel::sizeText(qint64 bytes) { return Str(double(bytes / 1000)) + QStringLiteral(" KB"); }
+QString ProjectFilePanel::sizeText(qint64 bytes)
+{
+    return Str(double(bytes / 1000)) + QStringLiteral(" KB");
+}
 
 void ProjectFilePanel::ListProjectFiles()
 {

@@ -109,7 +109,8 @@ protected:
 TEST_F(FilePanelTest, ListsOnlyTheTestsFilesWithFullPaths)
 {
     const QString folder = gv::withTrailingSlash(dataDir.path());
-    EXPECT_EQ(listed(), (QStringList{folder + QStringLiteral("triaxial_a.MDB"), folder + QStringLiteral("TRIAXIAL_B.mdb")}));
+    EXPECT_EQ(listed(),
+              (QStringList{folder + QStringLiteral("triaxial_a.MDB"), folder + QStringLiteral("TRIAXIAL_B.mdb")}));
     EXPECT_EQ(panel.list()->topLevelItem(1)->text(1), QStringLiteral(" 2 KB"));
 }
 

@@ -17,20 +17,25 @@ namespace {
 
 QList<HeadColumn> soilColumns(const QString &soilColumn, const QString &sampleColumn)
 {
-    return {{QStringLiteral("project_ID"), 10},      {QStringLiteral("project_LabName"), 50},
-            {QStringLiteral("project_name"), 100},   {QStringLiteral("project_date"), 10},
-            {soilColumn, 100},                       {QStringLiteral("project_location"), 100},
-            {sampleColumn, 10},                      {QStringLiteral("project_boring"), 10},
-            {QStringLiteral("project_test"), 50},    {QStringLiteral("project_check"), 50},
+    return {{QStringLiteral("project_ID"), 10},
+            {QStringLiteral("project_LabName"), 50},
+            {QStringLiteral("project_name"), 100},
+            {QStringLiteral("project_date"), 10},
+            {soilColumn, 100},
+            {QStringLiteral("project_location"), 100},
+            {sampleColumn, 10},
+            {QStringLiteral("project_boring"), 10},
+            {QStringLiteral("project_test"), 50},
+            {QStringLiteral("project_check"), 50},
             {QStringLiteral("project_depth"), 10}};
 }
 
 QList<HeadColumn> materialColumns(int labNameWidth)
 {
-    return {{QStringLiteral("project_ID"), 10},     {QStringLiteral("project_LabName"), labNameWidth},
-            {QStringLiteral("project_name"), 100},  {QStringLiteral("project_date"), 10},
+    return {{QStringLiteral("project_ID"), 10},        {QStringLiteral("project_LabName"), labNameWidth},
+            {QStringLiteral("project_name"), 100},     {QStringLiteral("project_date"), 10},
             {QStringLiteral("project_location"), 100}, {QStringLiteral("project_test"), 50},
-            {QStringLiteral("project_check"), 50},  {QStringLiteral("project_brand"), 50}};
+            {QStringLiteral("project_check"), 50},     {QStringLiteral("project_brand"), 50}};
 }
 
 QList<HeadColumn> buildColumns(HeadLayout layout)
@@ -122,9 +127,9 @@ ProjectHeaderRecord headerFromBoxes(const HeaderBoxes &b)
     r.setValue(QStringLiteral("project_test"), b.test);
     r.setValue(QStringLiteral("project_check"), b.check);
     r.setValue(QStringLiteral("project_depth"), b.depth);
-    for (const char *extra : {"project_height", "project_dia", "project_blow", "project_layer", "project_wt",
-                              "project_ssp", "project_wgs", "project_wap", "project_wl", "project_err",
-                              "project_diameter", "project_brand"})
+    for (const char *extra :
+         {"project_height", "project_dia", "project_blow", "project_layer", "project_wt", "project_ssp", "project_wgs",
+          "project_wap", "project_wl", "project_err", "project_diameter", "project_brand"})
         r.setValue(QString::fromLatin1(extra), kUnsetHeaderValue);
     return r;
 }
@@ -143,7 +148,10 @@ QString projectFilePattern(const QString &prefix)
 
 namespace {
 
-QString alreadyExists(const QString &path) { return QStringLiteral("The file \"%1\" already exists.").arg(path); }
+QString alreadyExists(const QString &path)
+{
+    return QStringLiteral("The file \"%1\" already exists.").arg(path);
+}
 
 // Gives the file its name only when that name is free, atomically where the file system allows: a file that
 // appeared meanwhile is never replaced.
@@ -169,7 +177,8 @@ QString renameNoReplace(const QString &from, const QString &to)
         if (::rename(src.constData(), dst.constData()) == 0)
             return QString();
     }
-    return QStringLiteral("The file \"%1\" cannot be created: %2").arg(to, QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("The file \"%1\" cannot be created: %2")
+        .arg(to, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 } // namespace
@@ -203,7 +212,10 @@ QString createProjectDatabase(const QString &path, HeadLayout layout,
     return error;
 }
 
-bool hasHeaderTable(Database &db) { return db.hasTable(QStringLiteral("HEAD")); }
+bool hasHeaderTable(Database &db)
+{
+    return db.hasTable(QStringLiteral("HEAD"));
+}
 
 bool insertHeader(Database &db, HeadLayout layout, const ProjectHeaderRecord &record)
 {
@@ -216,8 +228,8 @@ bool insertHeader(Database &db, HeadLayout layout, const ProjectHeaderRecord &re
         marks << QStringLiteral("?");
         values << v;
     }
-    return db.exec(QStringLiteral("INSERT INTO HEAD (%1) VALUES (%2)").arg(names.join(QStringLiteral(", ")),
-                                                                          marks.join(QStringLiteral(", "))),
+    return db.exec(QStringLiteral("INSERT INTO HEAD (%1) VALUES (%2)")
+                       .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                    values);
 }
 
@@ -246,8 +258,8 @@ bool updateGeneralData(Database &db, HeadLayout layout, const ProjectHeaderRecor
         columns << (investigation ? QStringLiteral("project_wtable") : QStringLiteral("project_soil"))
                 << QStringLiteral("project_location")
                 << (investigation ? QStringLiteral("project_job") : QStringLiteral("project_sample"))
-                << QStringLiteral("project_boring") << QStringLiteral("project_test")
-                << QStringLiteral("project_check") << QStringLiteral("project_depth");
+                << QStringLiteral("project_boring") << QStringLiteral("project_test") << QStringLiteral("project_check")
+                << QStringLiteral("project_depth");
     } else {
         columns << QStringLiteral("project_location") << QStringLiteral("project_test")
                 << QStringLiteral("project_check");
@@ -272,7 +284,8 @@ bool saveGeneralData(Database &db, HeadLayout layout, const ProjectHeaderRecord 
     if (!record.has(QStringLiteral("project_ID"))) {
         const QString sample = layout == HeadLayout::InvestigationHeadLayout ? QStringLiteral("project_job")
                                                                              : QStringLiteral("project_sample");
-        row.setValue(QStringLiteral("project_ID"), record.value(sample) + record.value(QStringLiteral("project_boring")));
+        row.setValue(QStringLiteral("project_ID"),
+                     record.value(sample) + record.value(QStringLiteral("project_boring")));
     }
     return insertHeader(db, layout, row);
 }

@@ -201,9 +201,9 @@ TEST_F(HeaderTest, CreatingOverAnExistingProjectFailsAndKeepsIt)
 TEST_F(HeaderTest, CreationKilledBeforeTheRenameLeavesNoProjectFile)
 {
     const QString file = path(QStringLiteral("TRIAXIAL_K.mdb"));
-    EXPECT_EXIT(gv::createProjectDatabase(file, HeadLayout::SoilHeadLayout,
-                                          [](const QString &) { std::raise(SIGKILL); }),
-                ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EXIT(
+        gv::createProjectDatabase(file, HeadLayout::SoilHeadLayout, [](const QString &) { std::raise(SIGKILL); }),
+        ::testing::KilledBySignal(SIGKILL), "");
     EXPECT_FALSE(QFileInfo::exists(file));
     // What the killed creation left is no project file of any list, and the name stays free.
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.mdb")}, QDir::Files | QDir::Hidden), QStringList());

@@ -22,11 +22,17 @@ constexpr qint64 kUnreadableLockAgeMs = 10000;
 
 } // namespace
 
-QString projectLockPath(const QString &projectPath) { return normalPath(projectPath) + QStringLiteral(".lock"); }
+QString projectLockPath(const QString &projectPath)
+{
+    return normalPath(projectPath) + QStringLiteral(".lock");
+}
 
 ProjectLock::ProjectLock() = default;
 
-ProjectLock::~ProjectLock() { release(); }
+ProjectLock::~ProjectLock()
+{
+    release();
+}
 
 bool ProjectLock::holds(const QString &projectPath) const
 {
@@ -70,9 +76,9 @@ ProjectLock::Result ProjectLock::acquire(const QString &projectPath)
             return Result::Unwritable;
         }
         if (lock->getLockInfo(&pid, &host, &app))
-            m_error = QStringLiteral("The project \"%1\" is open in another program (%2, process %3 on %4).")
-                          .arg(projectPath, app.isEmpty() ? QStringLiteral("unknown") : app, QString::number(pid),
-                               host);
+            m_error =
+                QStringLiteral("The project \"%1\" is open in another program (%2, process %3 on %4).")
+                    .arg(projectPath, app.isEmpty() ? QStringLiteral("unknown") : app, QString::number(pid), host);
         else
             m_error = QStringLiteral("The project \"%1\" is open in another program.").arg(projectPath);
         return Result::HeldElsewhere;

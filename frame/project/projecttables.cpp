@@ -12,7 +12,10 @@ namespace gv {
 
 namespace {
 
-QString placeholders(qsizetype n) { return QStringList(n, QStringLiteral("?")).join(u','); }
+QString placeholders(qsizetype n)
+{
+    return QStringList(n, QStringLiteral("?")).join(u',');
+}
 
 QString assignments(const QStringList &columns)
 {
@@ -22,7 +25,10 @@ QString assignments(const QStringList &columns)
     return sets.join(u',');
 }
 
-bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
+bool isBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
 
 // Indexes of the end columns among the data columns.
 QList<int> endIndexes(const ProjectTable &table)
@@ -339,8 +345,8 @@ bool deleteTableRow(Database &db, const ProjectTable &table, int row)
         return false;
     const QStringList names = table.columnNames();
     return db.inTransaction([&] {
-        const auto stored = db.query(QStringLiteral("SELECT %1,%2 FROM %3 ORDER BY rowid")
-                                         .arg(table.key, names.join(u','), table.name));
+        const auto stored = db.query(
+            QStringLiteral("SELECT %1,%2 FROM %3 ORDER BY rowid").arg(table.key, names.join(u','), table.name));
         if (!stored)
             return false;
         const int n = stored->size();

@@ -215,11 +215,10 @@ TEST_F(ProjectTablesTest, DeletingARowMovesTheLaterRowsUpAndReseedsTheLast)
     ASSERT_TRUE(saveProjectTables(db, {{&table, filledRows(4, 2, QStringLiteral("r"))}}));
     const QStringList keys = column(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(table.key, table.name));
     ASSERT_TRUE(deleteTableRow(db, table, 1)) << db.lastError().toStdString();
-    EXPECT_EQ(snapshot(table.name),
-              (QList<QStringList>{{keys[0], "r1.0", "r1.1"},
-                                  {keys[1], "r3.0", "r3.1"},
-                                  {keys[2], "r4.0", "r4.1"},
-                                  (QStringList{keys[3]} << table.seedRow(4))}));
+    EXPECT_EQ(snapshot(table.name), (QList<QStringList>{{keys[0], "r1.0", "r1.1"},
+                                                        {keys[1], "r3.0", "r3.1"},
+                                                        {keys[2], "r4.0", "r4.1"},
+                                                        (QStringList{keys[3]} << table.seedRow(4))}));
     // A row past the stored ones changes nothing.
     const auto before = snapshot(table.name);
     EXPECT_TRUE(deleteTableRow(db, table, 9));
@@ -270,7 +269,10 @@ TEST_F(ProjectTablesTest, RefusedSavesWriteNothingAndNameWhatTheUserSees)
         const char *message; // the start of the message
     } cases[] = {
         {"a cleared middle reading", readingsTable(), cleared, {}, "Row 3 is empty"},
-        {"row 100 under a text(3) key", readingsTable(), filledRows(100, 2, QStringLiteral("r")), {},
+        {"row 100 under a text(3) key",
+         readingsTable(),
+         filledRows(100, 2, QStringLiteral("r")),
+         {},
          "Row 100 cannot be saved"},
         {"a cleared middle reading, named", readingsTable(), cleared, grid,
          "Reading 3 on \"Readings\" is empty but later rows are filled: fill in its \"Deform (mm)\" or clear the "
@@ -324,8 +326,8 @@ TEST_F(ProjectTablesTest, KeyLimitAndGridCellWidthsComeFromTheDescription)
         const GridLayout &layout;
         int count, row, col, width;
     } cells[] = {
-        {byRow, -1, 1, 2, 5},  {byRow, -1, 7, 4, 10}, {byRow, -1, 0, 2, 0}, // a heading row holds no table row
-        {byRow, -1, 1, 3, 0},  {byRow, 3, 4, 2, 0},                         // a column between, a row past the count
+        {byRow, -1, 1, 2, 5},    {byRow, -1, 7, 4, 10},  {byRow, -1, 0, 2, 0}, // a heading row holds no table row
+        {byRow, -1, 1, 3, 0},    {byRow, 3, 4, 2, 0},                          // a column between, a row past the count
         {byColumn, 1, 1, 3, 10}, {byColumn, 1, 0, 3, 5}, {byColumn, 1, 0, 4, 0},
     };
     for (const auto &c : cells)
@@ -374,14 +376,15 @@ TEST_F(ProjectTablesTest, AFailingStatementInTheLastTableRollsBackTheWholeSave)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CALIB WHERE calib_temp = 'changed'")), 0);
 
     // With places, the refused statement is told by the grid it came from, or by the general data.
-    EXPECT_FALSE(saveProjectTables(db,
-                                   {{&readings, filledRows(6, 2, QStringLiteral("r")), {}, QStringLiteral("Readings")},
-                                    {&trials, tooWide, {}, QStringLiteral("Trials")}}));
+    EXPECT_FALSE(
+        saveProjectTables(db, {{&readings, filledRows(6, 2, QStringLiteral("r")), {}, QStringLiteral("Readings")},
+                               {&trials, tooWide, {}, QStringLiteral("Trials")}}));
     EXPECT_EQ(db.lastError(), QStringLiteral("\"Trials\" could not be saved: trial_can refused. Nothing was saved."));
     EXPECT_FALSE(saveProjectTables(
         db, {{&readings, filledRows(6, 2, QStringLiteral("r")), {}, QStringLiteral("Readings")}},
         [&] { return db.exec(QStringLiteral("UPDATE NOWHERE SET x = 1")); }, QStringLiteral("General Data")));
-    EXPECT_TRUE(db.lastError().startsWith(QStringLiteral("\"General Data\" could not be saved: "))) << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().startsWith(QStringLiteral("\"General Data\" could not be saved: ")))
+        << db.lastError().toStdString();
     EXPECT_TRUE(db.lastError().endsWith(QStringLiteral(" Nothing was saved.")));
     EXPECT_EQ(snapshot(QStringLiteral("READS")), reads);
 }

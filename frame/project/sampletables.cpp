@@ -39,7 +39,8 @@ TextTable loadSpecimenSamples(Database &db, const ProjectTable &table, const QSt
 {
     const auto rows = loadTableRows(db, table);
     if (!rows) {
-        problems << QStringLiteral("The table %1 of \"%2\" could not be loaded: %3").arg(table.name, place, db.lastError());
+        problems
+            << QStringLiteral("The table %1 of \"%2\" could not be loaded: %3").arg(table.name, place, db.lastError());
         return TextTable();
     }
     const int n = std::min(rows->rows(), specimens);
@@ -64,8 +65,8 @@ QStringList loadSpecimenReadings(Database &db, const ProjectTable &table, const 
         readings.setCell(0, c, QStringLiteral("  "));
     const auto rows = loadTableRows(db, table);
     if (!rows)
-        return {QStringLiteral("The table %1 of \"%2\" could not be loaded: %3")
-                    .arg(table.name, place, db.lastError())};
+        return {
+            QStringLiteral("The table %1 of \"%2\" could not be loaded: %3").arg(table.name, place, db.lastError())};
     if (rows->rows() > 0) {
         readings = TextTable(0, cols);
         rowsToGrid(*rows, readings, layout);
@@ -73,9 +74,9 @@ QStringList loadSpecimenReadings(Database &db, const ProjectTable &table, const 
     return {};
 }
 
-bool saveSpecimenTest(Database &db, HeadLayout head, const ProjectHeaderRecord &general,
-                      const SpecimenGridRows &sample, const SpecimenGridRows &readings,
-                      const SpecimenResultRow &result, int specimen, const QStringList &values)
+bool saveSpecimenTest(Database &db, HeadLayout head, const ProjectHeaderRecord &general, const SpecimenGridRows &sample,
+                      const SpecimenGridRows &readings, const SpecimenResultRow &result, int specimen,
+                      const QStringList &values)
 {
     const QString refusal = specimenResultRefusal(result, values);
     if (!refusal.isEmpty()) {
@@ -83,20 +84,19 @@ bool saveSpecimenTest(Database &db, HeadLayout head, const ProjectHeaderRecord &
         return false;
     }
     const QList<TableSave> saves{
-        {sample.table, sample.rows,
+        {sample.table,
+         sample.rows,
          {.row = [](int i) { return QStringLiteral("specimen No.%1").arg(i + 1); }, .columns = sample.captions},
          QStringLiteral("Sample Data")},
-        {readings.table, readings.rows,
+        {readings.table,
+         readings.rows,
          {.row = [](int i) { return QStringLiteral("reading %1 of \"Data Monitor\"").arg(i + 1); },
           .columns = readings.captions},
          QStringLiteral("Data Monitor")},
     };
     return saveProjectTables(
         db, saves,
-        [&] {
-            return saveGeneralData(db, head, general) &&
-                   updateKeyedRow(db, *result.table, specimen, values);
-        },
+        [&] { return saveGeneralData(db, head, general) && updateKeyedRow(db, *result.table, specimen, values); },
         QStringLiteral("General Data"));
 }
 
@@ -104,7 +104,8 @@ bool saveSpecimenTable(Database &db, HeadLayout head, const ProjectHeaderRecord 
                        const TextTable &rows, const QString &place, const QStringList &columnCaptions)
 {
     const QList<TableSave> saves{
-        {&table, rows,
+        {&table,
+         rows,
          {.row = [place](int i) { return QStringLiteral("row %1 of \"%2\"").arg(i + 1).arg(place); },
           .columns = columnCaptions},
          place}};
@@ -155,12 +156,11 @@ void specimenColumnsFromRows(const TextTable &rows, TextTable &grid, const QList
     }
 }
 
-QStringList loadSpecimenTest(Database &db, const SpecimenTestTables &tables, TextTable &sampleRows,
-                             TextTable &readings)
+QStringList loadSpecimenTest(Database &db, const SpecimenTestTables &tables, TextTable &sampleRows, TextTable &readings)
 {
     QStringList problems;
-    sampleRows = loadSpecimenSamples(db, *tables.sample, QStringLiteral("Sample Data"), tables.specimens, tables.noun,
-                                     problems);
+    sampleRows =
+        loadSpecimenSamples(db, *tables.sample, QStringLiteral("Sample Data"), tables.specimens, tables.noun, problems);
     problems << loadSpecimenReadings(db, *tables.readings, tables.readingsLayout, tables.readingCols,
                                      tables.seededReadingCols, QStringLiteral("Data Monitor"), readings);
     return problems;
@@ -169,10 +169,10 @@ QStringList loadSpecimenTest(Database &db, const SpecimenTestTables &tables, Tex
 bool saveSpecimenTest(Database &db, const SpecimenTestTables &tables, const ProjectHeaderRecord &general,
                       const TextTable &sampleRows, const TextTable &readings, int specimen, const QStringList &values)
 {
-    return saveSpecimenTest(db, tables.head, general, {tables.sample, sampleRows, tables.sampleCaptions},
-                            {tables.readings, seededRowsFromGrid(readings, tables.readingsLayout),
-                             tables.readingCaptions},
-                            tables.result, specimen, values);
+    return saveSpecimenTest(
+        db, tables.head, general, {tables.sample, sampleRows, tables.sampleCaptions},
+        {tables.readings, seededRowsFromGrid(readings, tables.readingsLayout), tables.readingCaptions}, tables.result,
+        specimen, values);
 }
 
 } // namespace gv

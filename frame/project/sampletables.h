@@ -53,9 +53,9 @@ struct SpecimenGridRows {
 
 // The general data, the sample and readings rows and specimen's results row, as one transaction; refused whole,
 // with nothing written, when a result is too wide.
-bool saveSpecimenTest(Database &db, HeadLayout head, const ProjectHeaderRecord &general,
-                      const SpecimenGridRows &sample, const SpecimenGridRows &readings,
-                      const SpecimenResultRow &result, int specimen, const QStringList &values);
+bool saveSpecimenTest(Database &db, HeadLayout head, const ProjectHeaderRecord &general, const SpecimenGridRows &sample,
+                      const SpecimenGridRows &readings, const SpecimenResultRow &result, int specimen,
+                      const QStringList &values);
 
 // The general data and one table of one row per grid row (row i under key i + 1), as one transaction; refused
 // whole, with nothing written, as saveRefusal says. A refusal names `row n of "<place>"` and the column caption.

@@ -44,8 +44,8 @@ TEST_F(SpecimenTablesTest, SampleRowsUpToTheSpecimenCountAndWhatIsMissingNamed)
 {
     ASSERT_TRUE(storeSpecimenResults(db, kRow, 2, {QStringLiteral("12.5"), QStringLiteral("7")}));
     QStringList problems;
-    TextTable rows = loadSpecimenSamples(db, kResults, QStringLiteral("Sample Data"), 2, QStringLiteral("beams"),
-                                         problems);
+    TextTable rows =
+        loadSpecimenSamples(db, kResults, QStringLiteral("Sample Data"), 2, QStringLiteral("beams"), problems);
     EXPECT_TRUE(problems.isEmpty());
     ASSERT_EQ(rows.rows(), 2); // the third stored row is not a specimen here
     EXPECT_EQ(rows.cell(1, 0), QStringLiteral("12.5"));

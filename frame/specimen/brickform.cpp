@@ -70,22 +70,25 @@ BrickSpecimenForm::BrickSpecimenForm(BrickFormSpec spec, QWidget *parent)
     if (m_brick.cellHandlers)
         bindCellHandlers(m_grid, m_editor->editor());
     // A press left of the last column brings the editor; one on the computed last column does not.
-    bindGridMouseDown(m_editor.get(), m_flags,
-                      GridMouseBand{{.axis = GridAxis::X, .cells = m_brick.mouseCells,
-                                     .measure = GridBandLimit::Measure::CurrentCell}});
+    bindGridMouseDown(
+        m_editor.get(), m_flags,
+        GridMouseBand{
+            {.axis = GridAxis::X, .cells = m_brick.mouseCells, .measure = GridBandLimit::Measure::CurrentCell}});
     if (m_brick.pickColumn >= 0)
-        m_pick = new GridPickList(m_editor.get(), QStringLiteral("lstSpecimen"), m_brick.pickHeight,
-                                  m_brick.pickColumn, [this](int key, int fromRow, int fromCol, int row, int col) {
+        m_pick = new GridPickList(m_editor.get(), QStringLiteral("lstSpecimen"), m_brick.pickHeight, m_brick.pickColumn,
+                                  [this](int key, int fromRow, int fromCol, int row, int col) {
                                       return pickStep(key, fromRow, fromCol, row, col);
                                   });
 
-    QPushButton *input = placeColouredButton(p, "cmdInput", QStringLiteral("Input Data"), 8400, 4440, 1215, kGridButton);
+    QPushButton *input =
+        placeColouredButton(p, "cmdInput", QStringLiteral("Input Data"), 8400, 4440, 1215, kGridButton);
     QPushButton *stop = placeColouredButton(p, "cmdStop", QStringLiteral("Stop"), 8400, 4920, 1215, kGridButton);
     bindEntryButtons(input, stop, m_editor.get());
 
     QGroupBox *buttons = placeFrame(m_central, QString(), 9960, 5835, 1935, 1935);
     m_calculate = placeColouredButton(buttons, "cmdCal", QStringLiteral("Calculate"), 240, 480, 1455, kCommandButton);
-    m_preview = placeColouredButton(buttons, "cmdPreprint", QStringLiteral("Print Preview"), 240, 1080, 1455, kCommandButton);
+    m_preview =
+        placeColouredButton(buttons, "cmdPreprint", QStringLiteral("Print Preview"), 240, 1080, 1455, kCommandButton);
     m_print = placeColouredButton(buttons, "cmdPrint", QStringLiteral("Print Report"), 240, 1560, 1455, kCommandButton);
     m_print->hide(); // never shown: the report prints from the preview
     connect(m_calculate, &QPushButton::clicked, this, &BrickSpecimenForm::CalculateSpecimens);
@@ -127,8 +130,7 @@ void BrickSpecimenForm::LayoutGrid()
     const int cols = g.cols();
     for (int c = 0; c < cols; ++c) {
         g.setTextMatrix(1, c, QString());
-        g.setColWidth(c, m_brick.colWidths.value(
-                             c, int(roundHalfEven(m_brick.gridWidth / double(cols) - 10))));
+        g.setColWidth(c, m_brick.colWidths.value(c, int(roundHalfEven(m_brick.gridWidth / double(cols) - 10))));
         g.setColAlignment(c, GridAlign::CenterCenter);
         g.setColAlignmentFixed(c, GridAlign::CenterCenter);
         g.setTextMatrix(0, c, m_brick.captions.value(c));
@@ -219,7 +221,8 @@ PreviewWindow::PageRoutine BrickSpecimenForm::previewPage()
 
 void BrickSpecimenForm::ShowPreview()
 {
-    ShowOnePagePreview(m_previewWindow, m_db, previewPage(), [this] { PrintReport(); }, this);
+    ShowOnePagePreview(
+        m_previewWindow, m_db, previewPage(), [this] { PrintReport(); }, this);
 }
 
 bool BrickSpecimenForm::PrintReport(PrintTo to)

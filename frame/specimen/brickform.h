@@ -23,17 +23,17 @@ class ReadingsGrid;
 
 // What one specimen program puts into the form.
 struct BrickFormSpec {
-    TestFormSpec form;           // caption, file pattern, help code (the general data and tabs are set for it)
-    QString frameCaption;        // the grid's frame, "Compression Determination"
-    QString gridName;            // "MSHCompress"
-    QStringList captions;        // the grid's header row, one per column
-    int gridWidth = 7935;        // twips; each column (width / columns - 10) unless colWidths gives them
+    TestFormSpec form;    // caption, file pattern, help code (the general data and tabs are set for it)
+    QString frameCaption; // the grid's frame, "Compression Determination"
+    QString gridName;     // "MSHCompress"
+    QStringList captions; // the grid's header row, one per column
+    int gridWidth = 7935; // twips; each column (width / columns - 10) unless colWidths gives them
     QList<int> colWidths;
-    QList<int> inputColumns;     // the columns the keys walk (Right past the last appends a row at the end)
-    QList<int> markedColumns;    // computed columns, in the computed-cell colour on every row
-    int headerRowHeight = 0;     // twips; 0: the grid's own row height
-    bool cellHandlers = true;    // entering and leaving a cell by mouse move the editor with it
-    int mouseCells = 4;          // a press left of this many widths of the current cell opens the editor
+    QList<int> inputColumns;  // the columns the keys walk (Right past the last appends a row at the end)
+    QList<int> markedColumns; // computed columns, in the computed-cell colour on every row
+    int headerRowHeight = 0;  // twips; 0: the grid's own row height
+    bool cellHandlers = true; // entering and leaving a cell by mouse move the editor with it
+    int mouseCells = 4;       // a press left of this many widths of the current cell opens the editor
     OffInputMove offInputMove = OffInputMove::OneColumn; // Left and Right from a computed cell reached by mouse
     // The pick list "lstSpecimen" on this column (-1: none), its entries by the row's first cell.
     int pickColumn = -1;

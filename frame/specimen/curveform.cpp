@@ -194,13 +194,14 @@ void SpecimenGraphForm::layoutReadings(const QList<int> &widths, int seeded, con
 void SpecimenGraphForm::watchResults(std::function<bool(int)> sampleRowFeeds, const QString &inputs,
                                      const QString &again)
 {
-    m_stale = std::make_unique<StaleResultsWatch>(this, m_sampleEditor.get(), m_readingsEditor.get(),
-                                                  StaleResultsWatch::Rules{.specimens = m_settings.specimens,
-                                                                           .sampleRowFeeds = std::move(sampleRowFeeds),
-                                                                           .held = [this](int n) { return resultsHeld(n); },
-                                                                           .clear = [this](int n) { clearResults(n); },
-                                                                           .inputs = inputs,
-                                                                           .again = again});
+    m_stale =
+        std::make_unique<StaleResultsWatch>(this, m_sampleEditor.get(), m_readingsEditor.get(),
+                                            StaleResultsWatch::Rules{.specimens = m_settings.specimens,
+                                                                     .sampleRowFeeds = std::move(sampleRowFeeds),
+                                                                     .held = [this](int n) { return resultsHeld(n); },
+                                                                     .clear = [this](int n) { clearResults(n); },
+                                                                     .inputs = inputs,
+                                                                     .again = again});
 }
 
 bool SpecimenGraphForm::resultsHeld(int n)
@@ -223,9 +224,15 @@ void SpecimenGraphForm::storeOrSay(int n, const QStringList &values)
         Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
 }
 
-void SpecimenGraphForm::showValues(const QStringList &values) { setBoxTexts(m_boxes, values); }
+void SpecimenGraphForm::showValues(const QStringList &values)
+{
+    setBoxTexts(m_boxes, values);
+}
 
-QStringList SpecimenGraphForm::shownValues() const { return boxTexts(m_boxes); }
+QStringList SpecimenGraphForm::shownValues() const
+{
+    return boxTexts(m_boxes);
+}
 
 ReferenceLine SpecimenGraphForm::shownLine() const
 {
@@ -268,13 +275,25 @@ void SpecimenGraphForm::Form_Load()
     showWarnings(this, problems);
 }
 
-int SpecimenGraphForm::specimen() const { return m_panel->specimen(); }
+int SpecimenGraphForm::specimen() const
+{
+    return m_panel->specimen();
+}
 
-const SpecimenScale &SpecimenGraphForm::scale() const { return m_panel->scale(); }
+const SpecimenScale &SpecimenGraphForm::scale() const
+{
+    return m_panel->scale();
+}
 
-const LinePick &SpecimenGraphForm::linePick() const { return m_panel->pick(); }
+const LinePick &SpecimenGraphForm::linePick() const
+{
+    return m_panel->pick();
+}
 
-LinePickOverlay *SpecimenGraphForm::overlay() const { return m_panel->overlay(); }
+LinePickOverlay *SpecimenGraphForm::overlay() const
+{
+    return m_panel->overlay();
+}
 
 int SpecimenGraphForm::shownSpecimenOrWarn()
 {
@@ -396,7 +415,8 @@ bool SpecimenGraphForm::SaveTestData()
 
 void SpecimenGraphForm::ShowPreview()
 {
-    ShowSpecimenPreview(m_previewWindow, m_db, previewPages(), [this] { PrintReport(); }, this);
+    ShowSpecimenPreview(
+        m_previewWindow, m_db, previewPages(), [this] { PrintReport(); }, this);
 }
 
 } // namespace gv

@@ -153,8 +153,7 @@ SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const Sp
                                                   "straight lines.")
                                        .arg(curve->status.message);
         } else {
-            result.smoothMessage =
-                QStringLiteral("No curve through these readings: %1").arg(curve->status.message);
+            result.smoothMessage = QStringLiteral("No curve through these readings: %1").arg(curve->status.message);
         }
     }
     if (!drawn && opt.straightWhenNoCurve)

@@ -36,8 +36,8 @@ struct SpecimenGraphOptions {
     bool curveFromOrigin = false;
     SpecimenYLabels yLabels = SpecimenYLabels::Tension;
     double yLabelGap = 250;
-    double xCaptionLift = 100;           // the x caption's bottom this far above the picture's foot
-    double yCaptionMaxX = 80;            // the rotated y caption's x at most; it keeps clear of the labels
+    double xCaptionLift = 100;            // the x caption's bottom this far above the picture's foot
+    double yCaptionMaxX = 80;             // the rotated y caption's x at most; it keeps clear of the labels
     QColor lineColor = QColor(0, 128, 0); // the stored reference line (colour 2 of the 16-colour palette)
     // The curve already computed for these readings (the form keeps it for its results); none: computed here.
     std::shared_ptr<const SpecimenCurve> curve;

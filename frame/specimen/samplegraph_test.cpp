@@ -24,8 +24,8 @@ TEST(SpecimenScale, StressStepAndDivisionsByTheLargestStress)
         double stress;
         double step;
         int divisions;
-    } cases[] = {{0, 500, 2}, {4990, 500, 11}, {5000, 500, 12}, {7300, 1000, 9}, {10000, 1000, 12},
-                 {10003, 2000, 7}, {13000, 2000, 8}};
+    } cases[] = {{0, 500, 2},       {4990, 500, 11},  {5000, 500, 12}, {7300, 1000, 9},
+                 {10000, 1000, 12}, {10003, 2000, 7}, {13000, 2000, 8}};
     for (const Case &c : cases) {
         const SpecimenScale s = specimenScale(readingsUpTo(c.stress, 0.3), SpecimenAxes(), QSizeF(4575, 3495));
         EXPECT_EQ(s.yStep, c.step) << c.stress;
@@ -151,7 +151,7 @@ TEST(ReferenceLineFit, TwoPointsByHandAndRefusals)
     EXPECT_NEAR(Val(line->x2), 0.02, 1e-7);
     EXPECT_EQ(line->a.section(u'.', 1).size(), 3); // "#0.000"
 
-    EXPECT_FALSE(fitReferenceLine(QPointF(50, 50), QPointF(50, 1490), s)); // both markers at one strain
+    EXPECT_FALSE(fitReferenceLine(QPointF(50, 50), QPointF(50, 1490), s));             // both markers at one strain
     EXPECT_FALSE(fitReferenceLine(QPointF(0, 0), QPointF(100, 100), SpecimenScale())); // no plot yet
 }
 
@@ -196,8 +196,8 @@ TEST(SpecimenGraph, SmoothLineNeedsThreeDistinctStresses)
     RecordingSurface s = RecordingSurface::picture(5775, 4455);
     SpecimenGraphOptions opt;
     opt.smooth = true;
-    const SpecimenGraphResult two = DrawSpecimenGraph(s, QRectF(0, 0, 5775, 4455), readingsUpTo(2000, 0.001),
-                                                      ReferenceLine(), opt);
+    const SpecimenGraphResult two =
+        DrawSpecimenGraph(s, QRectF(0, 0, 5775, 4455), readingsUpTo(2000, 0.001), ReferenceLine(), opt);
     EXPECT_FALSE(two.smoothMessage.isEmpty());
     SpecimenReadings three = readingsUpTo(2000, 0.001);
     three.points.append({QStringLiteral("0.00300"), QStringLiteral("2400.00")});

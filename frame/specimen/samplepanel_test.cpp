@@ -13,8 +13,11 @@ namespace {
 struct SpecimenPanel : ::testing::Test {
     QWidget page;
     SpecimenGraphPanel panel{&page, 3};
-    SpecimenPanel() { panel.buildSelector(&page, {QRect(6240, 4275, 3385, 615), QRect(120, 210, 1250, 300),
-                                                 QRect(2760, 210, 240, 300), QPoint(3000, 210)}); }
+    SpecimenPanel()
+    {
+        panel.buildSelector(&page, {QRect(6240, 4275, 3385, 615), QRect(120, 210, 1250, 300),
+                                    QRect(2760, 210, 240, 300), QPoint(3000, 210)});
+    }
 };
 
 TEST_F(SpecimenPanel, SelectorStepsWithinOneToThreeAndRefusesWhatIsNotOffered)

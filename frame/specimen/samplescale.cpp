@@ -20,7 +20,10 @@ double SpecimenScale::yAt(double plotY) const
     return plotted ? (plotHeight - plotY) * yStep / twipsPerDivision : 0;
 }
 
-double SpecimenScale::xAt(double plotX) const { return plotted ? plotX / twipsPerX : 0; }
+double SpecimenScale::xAt(double plotX) const
+{
+    return plotted ? plotX / twipsPerX : 0;
+}
 
 namespace {
 

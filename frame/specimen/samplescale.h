@@ -37,14 +37,14 @@ struct SpecimenAxes {
     // The y step by the largest y (rounded half to even); the last band takes everything above the others.
     QList<StepBand> bands = {{5000, 500}, {10000, 1000}, {std::numeric_limits<double>::infinity(), 2000}};
     int xDivisions = 6;
-    double xStepAddend = 0.02;          // x step: largest x / divisions + this, kept to the label pattern
+    double xStepAddend = 0.02; // x step: largest x / divisions + this, kept to the label pattern
     // When set, the x step comes from these bands by the largest x instead, and the divisions are the rounded
     // largest x over the step, whole part, plus one (the axis always reaches the largest x).
     QList<StepBand> xBands;
     // When set (and no x bands), the x step is the largest x written "#0.0", rounded half to even, plus this,
     // over the divisions, in single precision: the axis reaches the rounded largest x and a little more.
     std::optional<double> xRoundedAddend;
-    int yDivisionsAddend = 2;           // y divisions: rounded axis y over the step, whole part, plus this
+    int yDivisionsAddend = 2; // y divisions: rounded axis y over the step, whole part, plus this
     QString xLabelPattern = QStringLiteral("#0.00");
     QString ySplineStep = QStringLiteral("10"); // the smooth curve's step of y
 };
@@ -52,12 +52,12 @@ struct SpecimenAxes {
 // The scale of a drawn graph: what a position in the plot means. Unplotted: every field 0.
 struct SpecimenScale {
     bool plotted = false;
-    double xStep = 0;           // x per vertical grid division
-    int xDivisions = 0;         // vertical grid divisions
-    double yStep = 0;           // y per horizontal grid division (StressStep)
-    int divisions = 0;          // horizontal grid divisions
+    double xStep = 0;   // x per vertical grid division
+    int xDivisions = 0; // vertical grid divisions
+    double yStep = 0;   // y per horizontal grid division (StressStep)
+    int divisions = 0;  // horizontal grid divisions
     double twipsPerDivision = 0;
-    double twipsPerX = 0;       // TwipsPerStrain
+    double twipsPerX = 0; // TwipsPerStrain
     double plotHeight = 0;
     // A reading's place in the plot (twips from its top-left corner).
     QPointF at(double x, double y) const;

@@ -347,10 +347,16 @@ int main(int argc, char **argv)
         return 1;
     gv::Database db;
     const gv::TestEntry *wt = gv::testByKey(QStringLiteral("wt"));
-    const gv::HeaderBoxes boxes{QStringLiteral("S-1"), QStringLiteral("BH-1"), wt->thaiName,
-                                QStringLiteral("Sample Project"), QStringLiteral("01/01/2026"),
-                                QStringLiteral("Silty clay"), QStringLiteral("Khon Kaen"), QStringLiteral("Technician"),
-                                QStringLiteral("Engineer"), QStringLiteral("1.50")};
+    const gv::HeaderBoxes boxes{QStringLiteral("S-1"),
+                                QStringLiteral("BH-1"),
+                                wt->thaiName,
+                                QStringLiteral("Sample Project"),
+                                QStringLiteral("01/01/2026"),
+                                QStringLiteral("Silty clay"),
+                                QStringLiteral("Khon Kaen"),
+                                QStringLiteral("Technician"),
+                                QStringLiteral("Engineer"),
+                                QStringLiteral("1.50")};
     if (!db.open(sample) || !gv::insertHeader(db, gv::HeadLayout::SoilHeadLayout, gv::headerFromBoxes(boxes)))
         return 1;
     return 0;

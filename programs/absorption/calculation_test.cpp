@@ -31,8 +31,8 @@ TEST(BrickAbsorption, ByHandAndBlankWhereItCannotBeComputed)
         {"2", "-", ".", "", "W1 (gm) \"-\" is not a number|W2 (gm) \".\" is not a number"},
         // A type that does not read as a whole number would be listed and averaged under the type it begins with.
         {"2a", "500", "550", "", "Brick Type \"2a\" is not a number"},
-        {"", "", "", "", nullptr},                     // an empty row: blank and quiet
-        {"2", " 1000 ", " 1125 ", "11.11", nullptr},   // 125 / 1125 x 100 = 11.111
+        {"", "", "", "", nullptr},                   // an empty row: blank and quiet
+        {"2", " 1000 ", " 1125 ", "11.11", nullptr}, // 125 / 1125 x 100 = 11.111
     };
     const int n = int(std::size(cases));
     TextTable rows(n, kAbsorptionCols);
@@ -64,11 +64,11 @@ TEST(BrickAbsorption, WeightsNotAboveZeroOrW1AboveW2AreRefused)
         // Was (100 - 1811) / 100 x 100 = -1711.00 %.
         {"1811", "100", "", "row 1: W1 (gm) (1811) must not be above W2 (gm) (100)."},
         {"550", "500", "", "W1 (gm) (550) must not be above W2 (gm) (500)"}, // was -10.00
-        {"-500", "550", "", "W1 (gm) is -500: it must be above 0."},             // was 190.91
-        {"0", "550", "", "W1 (gm) is 0: it must be above 0."},                   // was 100.00
+        {"-500", "550", "", "W1 (gm) is -500: it must be above 0."},         // was 190.91
+        {"0", "550", "", "W1 (gm) is 0: it must be above 0."},               // was 100.00
         {"-600", "-500", "", "W1 (gm) is -600: it must be above 0.|W2 (gm) is -500: it must be above 0."},
         {"500", "0", "", "W2 (gm) is 0: it must be above 0."},
-        {"500", "500", "0.00", nullptr}, // no water taken up: 0 / 500
+        {"500", "500", "0.00", nullptr},     // no water taken up: 0 / 500
         {"500", "", "", "W2 (gm) is blank"}, // no pair to order without W2
     };
     const int n = int(std::size(cases));

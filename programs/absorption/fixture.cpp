@@ -28,11 +28,9 @@ bool writeAbsorptionProject(const QString &programFolder, const QString &path, i
         rows.setCell(i, kW2Col, w.value(1));
     }
     CalculateBrickAbsorption(rows);
-    return makeFixtureProject(programFolder, path, HeadLayout::MaterialHeadLayout, EnsureAbsorptionTable,
-                              [&](Database &db, const ProjectHeaderRecord &g) {
-                                  return SaveAbsorptionData(db, g, rows);
-                              },
-                              general);
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::MaterialHeadLayout, EnsureAbsorptionTable,
+        [&](Database &db, const ProjectHeaderRecord &g) { return SaveAbsorptionData(db, g, rows); }, general);
 }
 
 } // namespace

@@ -57,8 +57,8 @@ TEST_F(AbsorptionFormTest, NewProjectKeysAndPickList)
         int items;
     };
     const Step steps[] = {
-        {Qt::Key_Right, 1, 1, true, 3}, {Qt::Key_Up, 1, 1, true, 3},    // Up on row 1 opens the list again
-        {Qt::Key_Down, 2, 1, true, 2},  {Qt::Key_Down, 2, 1, true, 2},  // so does Down on the last row
+        {Qt::Key_Right, 1, 1, true, 3},  {Qt::Key_Up, 1, 1, true, 3},   // Up on row 1 opens the list again
+        {Qt::Key_Down, 2, 1, true, 2},   {Qt::Key_Down, 2, 1, true, 2}, // so does Down on the last row
         {Qt::Key_Right, 2, 2, false, 0}, {Qt::Key_Right, 2, 3, false, 0},
         {Qt::Key_Right, 3, 0, false, 0}, // appended after W2 of the last row
         {Qt::Key_Right, 3, 1, true, 0},  // no type: the list opens empty
@@ -87,7 +87,7 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
         rows << QStringList{QStringLiteral("2"), QStringLiteral("190x90x65"), QStringLiteral("1800"),
                             QStringLiteral("2000")};
     rows[0] = QStringList{"1", "it's", "500", "550"};
-    rows[1] = QStringList{"0", thai, "500", "800"};     // 300 / 800 x 100 = 37.50
+    rows[1] = QStringList{"0", thai, "500", "800"};          // 300 / 800 x 100 = 37.50
     rows[2] = QStringList{"1", "140x65x40", "1000", "1125"}; // 125 / 1125 x 100 = 11.11
     fill(rows);
     form.CalculateBrickAbsorption();
@@ -105,7 +105,8 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
 
     // Type 1: (9.09 + 11.11) / 2 = 10.10; type 2: 10.00; the type-0 row is printed after them, in neither average.
     ASSERT_TRUE(form.PrintReport(PrintTo::Pdf)) << boxes.last().text.toStdString();
-    const QString text = reporttest::pdfPageText(QFileInfo(path).path() + QStringLiteral("/ABSORP_R1.pdf"), 1, true).simplified();
+    const QString text =
+        reporttest::pdfPageText(QFileInfo(path).path() + QStringLiteral("/ABSORP_R1.pdf"), 1, true).simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("Summary Percent Absorption")));
     EXPECT_TRUE(text.contains(QStringLiteral("10.10"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("37.50")));

@@ -1,4 +1,7 @@
 // The brick water absorption test program.
 #include "programs/absorption/form.h"
 
-int main(int argc, char **argv) { return gv::runTestProgram<gv::AbsorptionForm>(argc, argv); }
+int main(int argc, char **argv)
+{
+    return gv::runTestProgram<gv::AbsorptionForm>(argc, argv);
+}

@@ -16,8 +16,7 @@ const BrickPageTexts &absorptionPageTexts()
     return texts;
 }
 
-void DrawAbsorptionPage(Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview,
-                        const QDate &date)
+void DrawAbsorptionPage(Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview, const QDate &date)
 {
     DrawBrickPage(s, absorptionPageTexts(), d, brand, preview, date);
 }

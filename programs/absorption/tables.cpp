@@ -30,9 +30,15 @@ const ProjectTable &absorptionTable()
     return table;
 }
 
-QList<ProjectTable> absorptionProjectTables() { return {absorptionTable()}; }
+QList<ProjectTable> absorptionProjectTables()
+{
+    return {absorptionTable()};
+}
 
-bool EnsureAbsorptionTable(Database &db) { return ensureTables(db, absorptionProjectTables()); }
+bool EnsureAbsorptionTable(Database &db)
+{
+    return ensureTables(db, absorptionProjectTables());
+}
 
 bool SaveAbsorptionData(Database &db, const ProjectHeaderRecord &general, const TextTable &rows)
 {

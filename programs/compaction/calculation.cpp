@@ -15,13 +15,25 @@ namespace {
 // Every result column of WATER and DENSITY is text(10).
 constexpr int kResultWidth = 10;
 
-bool blank(const QString &text) { return text.trimmed().isEmpty(); }
+bool blank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
 
 // A value the program wrote into a computed cell; none for a blank cell.
-std::optional<double> written(const QString &text) { return strictNumber(text); }
+std::optional<double> written(const QString &text)
+{
+    return strictNumber(text);
+}
 
-QString canName(int c) { return QStringLiteral("Can %1 (sample %2)").arg(c).arg((c + 1) / 2); }
-QString pointName(int p) { return QStringLiteral("Point %1").arg(p); }
+QString canName(int c)
+{
+    return QStringLiteral("Can %1 (sample %2)").arg(c).arg((c + 1) / 2);
+}
+QString pointName(int p)
+{
+    return QStringLiteral("Point %1").arg(p);
+}
 
 // "A", "A and B", "A, B and C".
 QString listed(const QStringList &items)
@@ -106,7 +118,10 @@ CompactionStatus CalculateWaterContent(TextTable &water)
     return status;
 }
 
-double moldVolume(double height, double diameter) { return diameter * diameter * (height * 22 / 7) / 4; }
+double moldVolume(double height, double diameter)
+{
+    return diameter * diameter * (height * 22 / 7) / 4;
+}
 
 CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, const QString &moldHeight,
                                   const QString &moldDiameter)

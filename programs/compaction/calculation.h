@@ -12,12 +12,26 @@ namespace gv {
 // The water content grid: row 0 the sample numbers, column 0 the row titles, columns 1 to 12 the cans; cans
 // 2p - 1 and 2p belong to compaction point p.
 inline constexpr int kWaterGridRows = 8, kWaterGridCols = 13, kCans = 12;
-enum WaterRow { kCanNumberRow = 1, kCanWetRow = 2, kCanDryRow = 3, kCanTareRow = 4, kCanWaterRow = 5, kCanDrySoilRow = 6,
-                kCanWaterContentRow = 7 };
+enum WaterRow {
+    kCanNumberRow = 1,
+    kCanWetRow = 2,
+    kCanDryRow = 3,
+    kCanTareRow = 4,
+    kCanWaterRow = 5,
+    kCanDrySoilRow = 6,
+    kCanWaterContentRow = 7
+};
 // The density grid: column 0 the row titles, columns 1 to 6 the compaction points.
 inline constexpr int kDensityGridRows = 7, kDensityGridCols = 7, kPoints = 6;
-enum DensityRow { kPointAssumedRow = 0, kPointSoilMoldRow = 1, kPointMoldRow = 2, kPointWaterContentRow = 3, kPointSoilRow = 4,
-                  kPointWetDensityRow = 5, kPointDryDensityRow = 6 };
+enum DensityRow {
+    kPointAssumedRow = 0,
+    kPointSoilMoldRow = 1,
+    kPointMoldRow = 2,
+    kPointWaterContentRow = 3,
+    kPointSoilRow = 4,
+    kPointWetDensityRow = 5,
+    kPointDryDensityRow = 6
+};
 
 // What a calculation could not work out, one line a can, point or box, as the user names them.
 struct CompactionStatus {
@@ -53,21 +67,21 @@ inline const QString kCompactionStep = QStringLiteral("0.005");
 // The plotted compaction curve: scales, the curve as the spline tabulates it, and its highest point.
 struct CompactionCurve {
     TextTable points = TextTable(1, 2); // the points grid (title row and one row a point)
-    bool plotted = false;    // scales and curve are set
-    bool peaked = false;     // the curve's peak lies between the points: results and peak marks are set
-    QString message;         // why nothing, or no peak, was plotted
-    float dhi = 0, dlo = 0;  // largest and smallest positive dry density
-    float whi = 0, wlo = 0;  // largest and smallest positive water content
-    float y0 = 0;            // dry density at the bottom edge
-    float s = 0;             // raw step of the density scale
-    double ls = 0;           // label step: s cut to two decimals
-    int x0 = 0;              // water content at the left edge
-    int nx = 0;              // horizontal divisions, one per 1 %
-    TextTable curve;         // rows 1.. : x (water content), y (dry density)
-    double wpk = 0;          // optimum water content
-    float dpk = 0;           // maximum dry density
-    QString omc, dmax;       // "#0.000" texts of the optimum water content and maximum dry density; blank unless
-                             // peaked
+    bool plotted = false;               // scales and curve are set
+    bool peaked = false;                // the curve's peak lies between the points: results and peak marks are set
+    QString message;                    // why nothing, or no peak, was plotted
+    float dhi = 0, dlo = 0;             // largest and smallest positive dry density
+    float whi = 0, wlo = 0;             // largest and smallest positive water content
+    float y0 = 0;                       // dry density at the bottom edge
+    float s = 0;                        // raw step of the density scale
+    double ls = 0;                      // label step: s cut to two decimals
+    int x0 = 0;                         // water content at the left edge
+    int nx = 0;                         // horizontal divisions, one per 1 %
+    TextTable curve;                    // rows 1.. : x (water content), y (dry density)
+    double wpk = 0;                     // optimum water content
+    float dpk = 0;                      // maximum dry density
+    QString omc, dmax; // "#0.000" texts of the optimum water content and maximum dry density; blank unless
+                       // peaked
 };
 
 // The density scale's label step: s in seven digits, "#0.00", read from its decimal point on (1.25 gives 0.25).

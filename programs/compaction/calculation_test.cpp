@@ -5,13 +5,22 @@
 #include <gtest/gtest.h>
 
 // Failures show texts as they read.
-static void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace gv {
 namespace {
 
-TextTable waterGrid() { return TextTable(kWaterGridRows, kWaterGridCols); }
-TextTable densityGrid() { return TextTable(kDensityGridRows, kDensityGridCols); }
+TextTable waterGrid()
+{
+    return TextTable(kWaterGridRows, kWaterGridCols);
+}
+TextTable densityGrid()
+{
+    return TextTable(kDensityGridRows, kDensityGridCols);
+}
 
 void setCan(TextTable &water, int c, const char *wet, const char *dry, const char *can)
 {
@@ -59,7 +68,7 @@ TEST(CompactionWaterContent, IncompleteCansGetBlankResultsAndAreNamed)
     for (int c = 1; c <= kCans; ++c)
         for (int r = kCanWetRow; r <= kCanTareRow; ++r)
             water.setCell(r, c, QStringLiteral("   "));
-    setCan(water, 3, "125.40", "   ", "20.00");  // wet weight without dry weight
+    setCan(water, 3, "125.40", "   ", "20.00");   // wet weight without dry weight
     setCan(water, 4, "125.40", "20.00", "20.00"); // no dry soil
     setCan(water, 5, "125.40", "110.20", "20.00");
     const CompactionStatus status = CalculateWaterContent(water);
@@ -85,18 +94,26 @@ TEST(CompactionWaterContent, ImpossibleWeightsAreNamedAndLeaveWhatNeedsThemBlank
         QStringList messages;
     } cases[] = {
         // 110.20 - 20.00 = 90.20 of dry soil stands; water and water content need the wet weight.
-        {"dry weight above the wet one", {"87.20", "110.20", "20.00"}, {"", "90.20", ""},
+        {"dry weight above the wet one",
+         {"87.20", "110.20", "20.00"},
+         {"", "90.20", ""},
          {"Wt. of Can + Dry Soil, can 3 (sample 2) (110.2) must not be above Wt. of Can + Wet Soil, can 3 (sample 2) "
           "(87.2).",
           "Can 3 (sample 2): \"Wt. of Water\" and \"Water Content\" are left blank."}},
         // 125.40 - 110.20 = 15.20 of water stands; dry soil and water content need the can.
-        {"can above the dry weight", {"125.40", "110.20", "120.00"}, {"15.20", "", ""},
+        {"can above the dry weight",
+         {"125.40", "110.20", "120.00"},
+         {"15.20", "", ""},
          {"Wt. of Can, can 3 (sample 2) (120) must not be above Wt. of Can + Dry Soil, can 3 (sample 2) (110.2).",
           "Can 3 (sample 2): \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
-        {"negative can", {"125.40", "110.20", "-20"}, {"15.20", "", ""},
+        {"negative can",
+         {"125.40", "110.20", "-20"},
+         {"15.20", "", ""},
          {"Wt. of Can, can 3 (sample 2) is -20: it must be above 0.",
           "Can 3 (sample 2): \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
-        {"wet weight of 0", {"0", "110.20", "20.00"}, {"", "90.20", ""},
+        {"wet weight of 0",
+         {"0", "110.20", "20.00"},
+         {"", "90.20", ""},
          {"Wt. of Can + Wet Soil, can 3 (sample 2) is 0: it must be above 0.",
           "Can 3 (sample 2): \"Wt. of Water\" and \"Water Content\" are left blank."}},
     };
@@ -125,17 +142,37 @@ TEST(CompactionDensity, ImpossibleMoldValuesAreNamedAndLeaveWhatNeedsThemBlank)
         QStringList point1; // water content, soil in mold, wet and dry density
         QStringList messages;
     } cases[] = {
-        {"mold above mold + soil", "4120", "6030", "11.64", "10.16", {"17.13", "", "", ""},
+        {"mold above mold + soil",
+         "4120",
+         "6030",
+         "11.64",
+         "10.16",
+         {"17.13", "", "", ""},
          {"Wt. of Mold, point 1 (6030) must not be above Wt. of Soil + Mold, point 1 (4120).",
           "Point 1: \"Wt. of Soil in Mold\", \"Wet Density\" and \"Dry Density\" are left blank."}},
-        {"mold weight of 0", "6030", "0", "11.64", "10.16", {"17.13", "", "", ""},
+        {"mold weight of 0",
+         "6030",
+         "0",
+         "11.64",
+         "10.16",
+         {"17.13", "", "", ""},
          {"Wt. of Mold, point 1 is 0: it must be above 0.",
           "Point 1: \"Wt. of Soil in Mold\", \"Wet Density\" and \"Dry Density\" are left blank."}},
         // A negative height once gave a negative volume and negative densities.
-        {"negative height", "6030", "4120", "-11.64", "10.16", {"17.13", "1910.00", "", ""},
+        {"negative height",
+         "6030",
+         "4120",
+         "-11.64",
+         "10.16",
+         {"17.13", "1910.00", "", ""},
          {"Ht. of Mold (cm) is -11.64: it must be above 0.",
           "Point 1: \"Wet Density\" and \"Dry Density\" are left blank."}},
-        {"negative diameter", "6030", "4120", "11.64", "-10.16", {"17.13", "1910.00", "", ""},
+        {"negative diameter",
+         "6030",
+         "4120",
+         "11.64",
+         "-10.16",
+         {"17.13", "1910.00", "", ""},
          {"Dia. of Mold (cm) is -10.16: it must be above 0.",
           "Point 1: \"Wet Density\" and \"Dry Density\" are left blank."}},
     };
@@ -222,14 +259,20 @@ TEST(CompactionInputs, BlankOrUnreadableWeightsLeaveOnlyWhatNeedsThemBlankAndAre
         QStringList messages;
     } cans[] = {
         // "110,20" once read as 110.
-        {"dry weight with a comma", {"125.40", "110,20", "20.00"}, {"", "", ""},
+        {"dry weight with a comma",
+         {"125.40", "110,20", "20.00"},
+         {"", "", ""},
          {"Wt. of Can + Dry Soil, can 3 (sample 2) \"110,20\" is not a number.",
           "Can 3 (sample 2): \"Wt. of Water\", \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
         // Without its tare the weight of water is still known.
-        {"blank can weight", {"125.40", "110.20", "  "}, {"15.20", "", ""},
+        {"blank can weight",
+         {"125.40", "110.20", "  "},
+         {"15.20", "", ""},
          {"Wt. of Can, can 3 (sample 2) is blank.",
           "Can 3 (sample 2): \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
-        {"wet weight beyond range", {"1E309", "110.20", "20.00"}, {"", "90.20", ""},
+        {"wet weight beyond range",
+         {"1E309", "110.20", "20.00"},
+         {"", "90.20", ""},
          {"Wt. of Can + Wet Soil, can 3 (sample 2) \"1E309\" is not a number.",
           "Can 3 (sample 2): \"Wt. of Water\" and \"Water Content\" are left blank."}},
     };
@@ -255,17 +298,31 @@ TEST(CompactionInputs, BlankOrUnreadableWeightsLeaveOnlyWhatNeedsThemBlankAndAre
         QStringList messages;
     } points[] = {
         // "4120a" once read as 4120.
-        {"mold weight with a letter", "6030", "4120a", "11.64", "10.16", {"17.13", "1910.00", "2.02", "1.72"},
+        {"mold weight with a letter",
+         "6030",
+         "4120a",
+         "11.64",
+         "10.16",
+         {"17.13", "1910.00", "2.02", "1.72"},
          {"16.85", "", "", ""},
          {"Wt. of Mold, point 2 \"4120a\" is not a number.",
           "Point 2: \"Wt. of Soil in Mold\", \"Wet Density\" and \"Dry Density\" are left blank."}},
         // "11,64" once read as 11: every point with both weights loses its densities, each named.
-        {"height with a comma", "6030", "4120", "11,64", "10.16", {"17.13", "1910.00", "", ""},
+        {"height with a comma",
+         "6030",
+         "4120",
+         "11,64",
+         "10.16",
+         {"17.13", "1910.00", "", ""},
          {"16.85", "1910.00", "", ""},
-         {"Ht. of Mold (cm) \"11,64\" is not a number.",
-          "Point 1: \"Wet Density\" and \"Dry Density\" are left blank.",
+         {"Ht. of Mold (cm) \"11,64\" is not a number.", "Point 1: \"Wet Density\" and \"Dry Density\" are left blank.",
           "Point 2: \"Wet Density\" and \"Dry Density\" are left blank."}},
-        {"blank diameter", "6030", "4120", "11.64", " ", {"17.13", "1910.00", "", ""},
+        {"blank diameter",
+         "6030",
+         "4120",
+         "11.64",
+         " ",
+         {"17.13", "1910.00", "", ""},
          {"16.85", "1910.00", "", ""},
          {"Dia. of Mold (cm) is blank.", "Point 1: \"Wet Density\" and \"Dry Density\" are left blank.",
           "Point 2: \"Wet Density\" and \"Dry Density\" are left blank."}},
@@ -322,7 +379,11 @@ TEST(CompactionCurveScales, WorkedScaleCases)
         float y0;
         double ls;
     } cases[] = {
-        {"12.30 to 19.80 %, 1.62 to 1.78", {{"12.30", "1.62"}, {"15.10", "1.78"}, {"19.80", "1.70"}}, 12, 9, 1.61f,
+        {"12.30 to 19.80 %, 1.62 to 1.78",
+         {{"12.30", "1.62"}, {"15.10", "1.78"}, {"19.80", "1.70"}},
+         12,
+         9,
+         1.61f,
          0.02},
         {"8.50 to 19.20 %", {{"8.50", "1.62"}, {"14.00", "1.78"}, {"19.20", "1.70"}}, 8, 13, 1.61f, 0.02},
     };
@@ -376,8 +437,8 @@ TEST(CompactionCurveScales, UnplottableInputsAreRefusedWithTheirCause)
     for (const auto &c : cases) {
         const CompactionCurve curve = PlotCompactionCurve(densityOfPoints(c.points));
         EXPECT_FALSE(curve.plotted) << c.what;
-        EXPECT_TRUE(curve.message.contains(QString::fromLatin1(c.says))) << c.what << ": "
-                                                                          << curve.message.toStdString();
+        EXPECT_TRUE(curve.message.contains(QString::fromLatin1(c.says)))
+            << c.what << ": " << curve.message.toStdString();
         EXPECT_EQ(curve.omc, QString()) << c.what;
         EXPECT_EQ(curve.dmax, QString()) << c.what;
     }
@@ -401,21 +462,30 @@ TEST(CompactionCurve, AnOptimumOnlyWhereThePointsBracketThePeak)
         const char *what;
         QList<std::pair<const char *, const char *>> points;
         QString message;
-        double omc;        // hand value, when there is one
-        const char *dmax;  // "" when left blank
+        double omc;       // hand value, when there is one
+        const char *dmax; // "" when left blank
     } cases[] = {
         {"peak at the first point", {{"12.31", "1.80"}, {"14.50", "1.76"}, {"16.80", "1.70"}}, dry, 0, ""},
         {"spline rising past the first point", {{"10.00", "1.80"}, {"12.00", "1.79"}, {"14.00", "1.60"}}, dry, 0, ""},
         {"peak at the last point", {{"10.20", "1.62"}, {"12.40", "1.70"}, {"14.60", "1.75"}}, wet, 0, ""},
-        {"peak at the last of four", {{"10.20", "1.62"}, {"12.40", "1.70"}, {"14.60", "1.75"}, {"16.30", "1.77"}}, wet,
-         0, ""},
+        {"peak at the last of four",
+         {{"10.20", "1.62"}, {"12.40", "1.70"}, {"14.60", "1.75"}, {"16.30", "1.77"}},
+         wet,
+         0,
+         ""},
         {"driest point last in the grid", {{"16.80", "1.70"}, {"14.50", "1.76"}, {"12.31", "1.80"}}, dry, 0, ""},
         {"wettest point first in the grid", {{"16.80", "1.80"}, {"14.50", "1.76"}, {"12.31", "1.70"}}, wet, 0, ""},
         {"both ends highest", {{"10.00", "1.80"}, {"12.00", "1.70"}, {"14.00", "1.80"}}, dry, 0, ""},
-        {"peak at the middle point", {{"10.00", "1.70"}, {"12.00", "1.80"}, {"14.00", "1.70"}}, QString(), 12.000,
+        {"peak at the middle point",
+         {{"10.00", "1.70"}, {"12.00", "1.80"}, {"14.00", "1.70"}},
+         QString(),
+         12.000,
          "1.800"},
-        {"highest shared by the first and an inner point", {{"10.00", "1.80"}, {"12.00", "1.80"}, {"14.00", "1.70"}},
-         QString(), 11.1547, "1.810"},
+        {"highest shared by the first and an inner point",
+         {{"10.00", "1.80"}, {"12.00", "1.80"}, {"14.00", "1.70"}},
+         QString(),
+         11.1547,
+         "1.810"},
     };
     for (const auto &c : cases) {
         const CompactionCurve curve = PlotCompactionCurve(densityOfPoints(c.points));

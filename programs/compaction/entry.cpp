@@ -26,9 +26,8 @@ ProgramEntry compactionProgramEntry()
     };
     e.previewPages = [](TestForm &f) {
         CompactionForm *form = &programForm<CompactionForm>(f);
-        return QList<PreviewWindow::PageRoutine>{[form](Surface &s, const PageBrand &brand) {
-            DrawCompactionPreviewPage(s, form->reportData(), brand);
-        }};
+        return QList<PreviewWindow::PageRoutine>{
+            [form](Surface &s, const PageBrand &brand) { DrawCompactionPreviewPage(s, form->reportData(), brand); }};
     };
     return e;
 }

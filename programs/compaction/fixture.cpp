@@ -66,7 +66,15 @@ bool makeCompactionFixture(const QString &programFolder, const QString &path)
     // Water contents about 10 % to 20 %, dry densities rising to about 1.80 g/cm^3 near 14 % and falling again.
     const CompactionFixtureSet set{{10.2, 12.3, 14.1, 16.2, 18.3, 20.1},
                                    {1.70, 1.76, 1.80, 1.79, 1.73, 1.66},
-                                   11.64, 10.16, 20, 90, 4120, 10, "25", "3", "2.5 kg"};
+                                   11.64,
+                                   10.16,
+                                   20,
+                                   90,
+                                   4120,
+                                   10,
+                                   "25",
+                                   "3",
+                                   "2.5 kg"};
     return saveCompactionFixture(programFolder, path, set, fixtureGeneralData());
 }
 
@@ -76,7 +84,15 @@ bool makeCompactionLargeFixture(const QString &programFolder, const QString &pat
 {
     const CompactionFixtureSet set{{3.8, 5.4, 7.1, 8.6, 10.3, 12.2},
                                    {2.11, 2.21, 2.28, 2.26, 2.19, 2.10},
-                                   11.64, 15.24, 245.35, 1050.5, 6520, 100, "56", "3", "2.5 kg"};
+                                   11.64,
+                                   15.24,
+                                   245.35,
+                                   1050.5,
+                                   6520,
+                                   100,
+                                   "56",
+                                   "3",
+                                   "2.5 kg"};
     return saveCompactionFixture(programFolder, path, set, largeGeneralData(HeadLayout::CompactionHeadLayout));
 }
 

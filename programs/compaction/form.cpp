@@ -31,8 +31,8 @@ namespace {
 const QColor kButtonLit = bgr(0x0000FF00);
 
 const char *const kDensityTitles[kDensityGridRows] = {
-    "Assumed Water Content, %",           "Wt. of Soil + Mold,            g", "Wt. of Mold,                      g",
-    "Water Content,                %",    "Wt. of Soil in Mold,           g ", "Wet Density,          g/cm^3",
+    "Assumed Water Content, %",        "Wt. of Soil + Mold,            g",  "Wt. of Mold,                      g",
+    "Water Content,                %", "Wt. of Soil in Mold,           g ", "Wet Density,          g/cm^3",
     "Dry  Density,          g/cm^3"};
 
 // The title box shows the stored test name and the English title of the two compaction tests; any other name
@@ -56,9 +56,9 @@ TestFormSpec compactionFormSpec()
     spec.helpCode = QStringLiteral("S09");
     spec.tables = compactionProjectTables();
     spec.general = compactionGeneralLayout();
-    spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"),
-                            QStringLiteral("Optimum Moisture Content Determination"),
-                            QStringLiteral("Database of Files")};
+    spec.tabs =
+        QStringList{QStringLiteral("Data Monitor Determination"),
+                    QStringLiteral("Optimum Moisture Content Determination"), QStringLiteral("Database of Files")};
     spec.stopOn = StopOn::Focus;
     spec.titleText = compactionTitle;
     return spec;
@@ -78,7 +78,10 @@ constexpr int kWaterGridWidth = 9255, kWaterGridHeight = 2095, kDensityGridHeigh
 // are rounded up): the grids are made that large, so no row or column hides behind a scroll bar.
 constexpr int kWaterShownWidth = 9420, kWaterShownHeight = 2205, kDensityShownHeight = 1905;
 
-int rounded(double v) { return int(roundHalfEven(v)); }
+int rounded(double v)
+{
+    return int(roundHalfEven(v));
+}
 
 ReadingsGrid *placeBareGrid(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
@@ -191,8 +194,8 @@ void CompactionForm::buildGraphPage(QWidget *page)
     makeComputedBox(m_dmax);
 
     m_plot = placeButton(page, QStringLiteral("cmdOMC"), QStringLiteral("Plot Graph"), 7680, 3840, 1815, 375);
-    m_preview = placeButton(page, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 7680, 4320, 1815,
-                            375);
+    m_preview =
+        placeButton(page, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 7680, 4320, 1815, 375);
     m_print = placeButton(page, QStringLiteral("cmdPrint"), QStringLiteral("Print Data"), 7680, 4800, 1815, 375);
     m_print->hide();
     connect(m_plot, &QPushButton::clicked, this, &CompactionForm::PlotGraph);
@@ -232,7 +235,10 @@ void CompactionForm::buildButtons()
     calculateFirst(m_densitySet[2], {});
 }
 
-void CompactionForm::highlight(QPushButton *button) { paintButton(button, kButtonLit); }
+void CompactionForm::highlight(QPushButton *button)
+{
+    paintButton(button, kButtonLit);
+}
 
 void CompactionForm::unhighlight(const QList<QPushButton *> &buttons)
 {
@@ -414,9 +420,15 @@ void CompactionForm::recalculateQuietly()
     runAfterFirstPaint([this, density = tableFromGrid(*m_density)] { plotCurve(density); });
 }
 
-void CompactionForm::CalculateWaterContent() { Messages::warn(this, calculateWater().messages); }
+void CompactionForm::CalculateWaterContent()
+{
+    Messages::warn(this, calculateWater().messages);
+}
 
-void CompactionForm::CalculateDensity() { Messages::warn(this, calculateDensity().messages); }
+void CompactionForm::CalculateDensity()
+{
+    Messages::warn(this, calculateDensity().messages);
+}
 
 void CompactionForm::CopyPoints()
 {
@@ -474,8 +486,8 @@ CompactionReportData CompactionForm::reportData() const
 {
     settle();
     CompactionReportData d;
-    d.frame = compactionPageFrame(m_labName->text(), m_status->databaseText(),
-                                  soilGeneralData(m_general->generalData()));
+    d.frame =
+        compactionPageFrame(m_labName->text(), m_status->databaseText(), soilGeneralData(m_general->generalData()));
     d.hammer = m_general->combo(QStringLiteral("cboWt"))->currentText();
     d.blows = m_general->combo(QStringLiteral("cboBlow"))->currentText();
     d.layers = m_general->combo(QStringLiteral("cboLayer"))->currentText();

@@ -25,7 +25,10 @@
 #include <gtest/gtest.h>
 
 // Failures show texts as they read.
-static void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace gv {
 namespace {
@@ -37,7 +40,8 @@ class CompactionFormTest : public ProgramFormTest<CompactionForm> {
 protected:
     CompactionFormTest() : ProgramFormTest(QStringLiteral("COMPACTS_"), kStandard, HeadLayout::CompactionHeadLayout) {}
     // A project as the launcher creates it: the test's name and four blanks in the mold and hammer columns.
-    QString makeProject(const QString &name, const QString &labName, const QString &prefix = QStringLiteral("COMPACTS_"))
+    QString makeProject(const QString &name, const QString &labName,
+                        const QString &prefix = QStringLiteral("COMPACTS_"))
     {
         return makeProjectAs(prefix, name, QStringLiteral("Dam"), labName);
     }
@@ -158,11 +162,11 @@ TEST_F(CompactionFormTest, EditorKeysWalkTheInputCells)
         int toRow, toCol;
         bool typedStays;
     } moves[] = {
-        {"MSHWt", 1, 1, Qt::Key_Up, 1, 1, true},       {"MSHWt", 4, 3, Qt::Key_Down, 4, 3, true},
-        {"MSHWt", 3, 1, Qt::Key_Left, 3, 1, true},     {"MSHWt", 3, 5, Qt::Key_Left, 3, 4, false},
-        {"MSHWt", 2, 4, Qt::Key_Up, 1, 4, false},      {"MSHWt", 1, 12, Qt::Key_Right, 2, 1, false},
-        {"MSHWt", 4, 12, Qt::Key_Right, 4, 12, false}, {"MSHWt", 6, 3, Qt::Key_Right, 6, 3, false},
-        {"MSHDensity", 0, 1, Qt::Key_Up, 0, 1, true},  {"MSHDensity", 2, 4, Qt::Key_Down, 2, 4, true},
+        {"MSHWt", 1, 1, Qt::Key_Up, 1, 1, true},          {"MSHWt", 4, 3, Qt::Key_Down, 4, 3, true},
+        {"MSHWt", 3, 1, Qt::Key_Left, 3, 1, true},        {"MSHWt", 3, 5, Qt::Key_Left, 3, 4, false},
+        {"MSHWt", 2, 4, Qt::Key_Up, 1, 4, false},         {"MSHWt", 1, 12, Qt::Key_Right, 2, 1, false},
+        {"MSHWt", 4, 12, Qt::Key_Right, 4, 12, false},    {"MSHWt", 6, 3, Qt::Key_Right, 6, 3, false},
+        {"MSHDensity", 0, 1, Qt::Key_Up, 0, 1, true},     {"MSHDensity", 2, 4, Qt::Key_Down, 2, 4, true},
         {"MSHDensity", 2, 6, Qt::Key_Right, 2, 6, false}, {"MSHDensity", 1, 6, Qt::Key_Right, 2, 1, false},
     };
     for (const auto &m : moves) {
@@ -198,8 +202,11 @@ TEST_F(CompactionFormTest, FocusLossesAdvanceAndAPressBelowTheBandSkipsOne)
     const struct {
         const char *grid;
         int row, col, toRow, toCol;
-    } losses[] = {{"MSHWt", 3, 7, 3, 8},      {"MSHWt", 3, 12, 4, 1},     {"MSHWt", 4, 12, 1, 1},
-                  {"MSHDensity", 1, 6, 2, 1}, {"MSHDensity", 2, 6, 0, 1}};
+    } losses[] = {{"MSHWt", 3, 7, 3, 8},
+                  {"MSHWt", 3, 12, 4, 1},
+                  {"MSHWt", 4, 12, 1, 1},
+                  {"MSHDensity", 1, 6, 2, 1},
+                  {"MSHDensity", 2, 6, 0, 1}};
     for (const auto &l : losses) {
         const bool water = QLatin1String(l.grid) == QLatin1String("MSHWt");
         handPress(water ? "cmdInput" : "cmdInput1");

@@ -107,8 +107,8 @@ TEST(CompactionGraph, PointsCurvePeakAndCaptionsClearOfLines)
         const QRectF box = t->box.adjusted(1, 1, -1, -1);
         for (const RecordedItem &l : s.lines()) {
             QPointF a = l.p1, b = l.p2;
-            EXPECT_FALSE(clipSegment(a, b, box)) << caption << " crossed by a line from (" << l.p1.x() << ", "
-                                                 << l.p1.y() << ")";
+            EXPECT_FALSE(clipSegment(a, b, box))
+                << caption << " crossed by a line from (" << l.p1.x() << ", " << l.p1.y() << ")";
         }
     }
     // The peak's vertical red line stands at the optimum water content.

@@ -10,15 +10,17 @@ namespace gv {
 
 namespace {
 
-constexpr double kLeft = 500;  // L: left edge of every box
-constexpr double kTop = 4400;  // T: the mold box's first row
+constexpr double kLeft = 500;      // L: left edge of every box
+constexpr double kTop = 4400;      // T: the mold box's first row
 constexpr double kLabelEnd = 3000; // X: the label column ends here
 constexpr double kUnitRight = 2900;
 constexpr double kResultsGap = 60;    // the preview's results keep this clear of the graph's frame and the page's
 constexpr double kResultsUnit = 1300; // from the results' label to their units
 
-
-double lineHeight(const Surface &s) { return s.textHeight(QStringLiteral("n")); }
+double lineHeight(const Surface &s)
+{
+    return s.textHeight(QStringLiteral("n"));
+}
 
 void at(Surface &s, double x, double y)
 {
@@ -60,12 +62,11 @@ void rowLabel(Surface &s, const QString &label, const QString &unit, double y)
 }
 
 const char *const kWaterLabels[7][2] = {
-    {"Moisture Can No.", ""},         {"Wt. of Can + Wet Soil", "(g)"}, {"Wt. of Can + Dry Soil", "(g)"},
-    {"Wt. of Can", "(g)"},            {"Wt. of Water", "(g)"},          {"Wt. of Dry Soil", "(g)"},
-    {"Water Content", "(%)"}};
+    {"Moisture Can No.", ""}, {"Wt. of Can + Wet Soil", "(g)"}, {"Wt. of Can + Dry Soil", "(g)"}, {"Wt. of Can", "(g)"},
+    {"Wt. of Water", "(g)"},  {"Wt. of Dry Soil", "(g)"},       {"Water Content", "(%)"}};
 const char *const kDensityLabels[7][2] = {
-    {"Assumed Water Content", "(%)"}, {"Wt. of Soil + Mold", "(g)"},   {"Wt. + Mold", "(g)"},
-    {"Water Content", "(%)"},         {"Wt. of Soil in Mold", "(g)"},  {"Wet Density", "(g/cm^3)"},
+    {"Assumed Water Content", "(%)"}, {"Wt. of Soil + Mold", "(g)"},  {"Wt. + Mold", "(g)"},
+    {"Water Content", "(%)"},         {"Wt. of Soil in Mold", "(g)"}, {"Wet Density", "(g/cm^3)"},
     {"Dry Density", "(g/cm^3)"}};
 
 // The mold and hammer box: two rows of three columns, label, " : " and value at fixed offsets from each column.
@@ -133,8 +134,8 @@ QImage maxDryDensitySymbol()
 void DrawCompactionPageHeader(Surface &s, const CompactionReportData &d, const PageBrand &brand, bool preview,
                               const QDate &date)
 {
-    PageFrameOptions o = preview ? PageFrameOptions::forPreview(1, s.width())
-                                 : PageFrameOptions::forPrintOnSheet(s.page(), s.width());
+    PageFrameOptions o =
+        preview ? PageFrameOptions::forPreview(1, s.width()) : PageFrameOptions::forPrintOnSheet(s.page(), s.width());
     o.date = date;
     DrawSoilPageHeader(s, d.frame, brand, o);
 }
@@ -285,7 +286,10 @@ bool PrintCompactionReport(QWidget *parent, const CompactionReportData &d, Datab
         [&d](Surface &s) { DrawCompactionPageBody(s, d, false); }, to);
 }
 
-SmallPreviewToolbar compactionPreviewToolbar() { return plainPreviewToolbar(QStringLiteral("Page ")); }
+SmallPreviewToolbar compactionPreviewToolbar()
+{
+    return plainPreviewToolbar(QStringLiteral("Page "));
+}
 
 PreviewWindow *ShowCompactionPreview(QPointer<PreviewWindow> &window, Database &project,
                                      std::function<CompactionReportData()> data, std::function<void()> print,

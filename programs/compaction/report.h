@@ -25,12 +25,12 @@ inline const QString kModifiedCompactionName = QString::fromUtf8("การท�
 
 // What the page reads of the main form, as the form holds it at the moment of drawing.
 struct CompactionReportData {
-    SoilPageFrame frame;                            // title pair, footer text, general data
+    SoilPageFrame frame;                             // title pair, footer text, general data
     QString hammer, blows, layers, height, diameter; // cboWt, cboBlow, cboLayer, txtHeight, txtDia
     TextTable water{kWaterGridRows, kWaterGridCols};
     TextTable density{kDensityGridRows, kDensityGridCols};
-    CompactionGraphDrawing graph;                   // empty: the cleared frames
-    QString omc, dmax;                              // txtOMC, txtDmax
+    CompactionGraphDrawing graph; // empty: the cleared frames
+    QString omc, dmax;            // txtOMC, txtDmax
 };
 
 // The page's titles: the standard pair when the title box holds "Standard" (that case), else the modified pair.

@@ -30,9 +30,9 @@ const QString kModified = QString::fromUtf8("การทดสอบการ�
 CompactionReportData reportData(const QString &titleBox = kStandard + QStringLiteral("\nStandard Compaction Test"))
 {
     CompactionReportData d;
-    SoilGeneralData g{QStringLiteral("Dam"), QStringLiteral("14/12/2026"), QStringLiteral("S-1"),
-                      QStringLiteral("Lampang"), QStringLiteral("Somchai"), QStringLiteral("B-2"),
-                      QStringLiteral("Clay"), QStringLiteral("Malee"), QStringLiteral("1.50")};
+    SoilGeneralData g{QStringLiteral("Dam"),     QStringLiteral("14/12/2026"), QStringLiteral("S-1"),
+                      QStringLiteral("Lampang"), QStringLiteral("Somchai"),    QStringLiteral("B-2"),
+                      QStringLiteral("Clay"),    QStringLiteral("Malee"),      QStringLiteral("1.50")};
     d.frame = compactionPageFrame(titleBox, QStringLiteral("Database File is /data/COMPACTS_a.mdb"), g);
     d.hammer = QStringLiteral("2.5 kg");
     d.blows = QStringLiteral("25");
@@ -70,8 +70,10 @@ TEST(CompactionReport, TitlePairFollowsTheWordStandardInTheTitleBox)
         QString titleBox;
         QString thai, english;
     } cases[] = {
-        {kStandard + QStringLiteral("\nStandard Compaction Test"), kStandard, QStringLiteral("Standard Compaction Test")},
-        {kModified + QStringLiteral("\nModified Compaction Test"), kModified, QStringLiteral("Modified Compaction Test")},
+        {kStandard + QStringLiteral("\nStandard Compaction Test"), kStandard,
+         QStringLiteral("Standard Compaction Test")},
+        {kModified + QStringLiteral("\nModified Compaction Test"), kModified,
+         QStringLiteral("Modified Compaction Test")},
         {QStringLiteral("standard compaction"), kModified, QStringLiteral("Modified Compaction Test")},
         {QString(), kModified, QStringLiteral("Modified Compaction Test")},
     };
@@ -174,7 +176,8 @@ TEST(CompactionReport, BodyPlacesOnPaperAndInThePreview)
     const double x1 = clears(picture)[0].p1.x() + 7095;
     EXPECT_LE(clears(picture)[0].p1.x(), (W - 7095) / 2);
     EXPECT_GE(clears(picture)[0].p1.x(), 500);
-    const RecordedItem omc = textItem(picture, QStringLiteral("O.M.C.")), unit = textItem(picture, QStringLiteral("g/cm^3"));
+    const RecordedItem omc = textItem(picture, QStringLiteral("O.M.C.")),
+                       unit = textItem(picture, QStringLiteral("g/cm^3"));
     EXPECT_GT(omc.box.left(), x1);
     EXPECT_DOUBLE_EQ(omc.p1.y(), T + 26 * h);
     EXPECT_GT(picture.images().back().p1.x(), x1);
@@ -219,10 +222,17 @@ TEST(CompactionReport, PrintedPdfCarriesTablesResultsAndTitles)
         const QString pdf = f.folder + QStringLiteral("COMPACTS_pdf.pdf");
         ASSERT_TRUE(QFileInfo::exists(pdf));
         const QString page = pdfPageText(pdf, 1, true).simplified();
-        QStringList expected{"Water Content Determination", "Density Determination", "O.M.C.", "Page : 1",
-                             "Weight of Hammer", "2.5 kg", "O.M.C. : 15.160%", ": 1.841 g/cm^3",
+        QStringList expected{"Water Content Determination",
+                             "Density Determination",
+                             "O.M.C.",
+                             "Page : 1",
+                             "Weight of Hammer",
+                             "2.5 kg",
+                             "O.M.C. : 15.160%",
+                             ": 1.841 g/cm^3",
                              "Water Content (%) 11.11 11.11 15.38 15.40 17.65 17.65",
-                             "Dry Density (g/cm^3) 1.70 1.84 1.78", "Wt. of Soil in Mold (g) 1780.00 2000.00 1970.00"};
+                             "Dry Density (g/cm^3) 1.70 1.84 1.78",
+                             "Wt. of Soil in Mold (g) 1780.00 2000.00 1970.00"};
         expected << (standard ? QStringLiteral("Standard Compaction Test") : QStringLiteral("Modified Compaction Test"))
                  << (standard ? kStandard : kModified);
         for (const QString &v : expected)

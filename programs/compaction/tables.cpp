@@ -16,13 +16,17 @@ QList<TableColumn> columns(const char *first, int firstWidth, const QStringList 
 }
 
 const ProjectTable kWaterTable{
-    .name = QStringLiteral("WATER"), .key = QStringLiteral("water_ID"), .keyWidth = 3,
+    .name = QStringLiteral("WATER"),
+    .key = QStringLiteral("water_ID"),
+    .keyWidth = 3,
     .columns = columns("water_can", 5,
                        {QStringLiteral("water_wcanw"), QStringLiteral("water_wcand"), QStringLiteral("water_wcan"),
                         QStringLiteral("water_ww"), QStringLiteral("water_ws"), QStringLiteral("water_w")}),
     .seededRows = kCans};
 const ProjectTable kDensityTable{
-    .name = QStringLiteral("DENSITY"), .key = QStringLiteral("density_ID"), .keyWidth = 2,
+    .name = QStringLiteral("DENSITY"),
+    .key = QStringLiteral("density_ID"),
+    .keyWidth = 2,
     .columns = columns("density_awc", 5,
                        {QStringLiteral("density_wsm"), QStringLiteral("density_wm"), QStringLiteral("density_w"),
                         QStringLiteral("density_ws"), QStringLiteral("density_wu"), QStringLiteral("density_du")}),
@@ -32,16 +36,18 @@ const ProjectTable kDensityTable{
 const GridLayout kWaterLayout{true, 1, cellRange(kCanNumberRow, 7)};
 const GridLayout kDensityLayout{true, 1, cellRange(kPointAssumedRow, 7)};
 
-const char *const kWaterTitles[7] = {"Moisture can No.", "Wt. of Can + Wet Soil", "Wt. of Can + Dry Soil",
-                                     "Wt. of Can", "Wt. of Water", "Wt. of Dry Soil", "Water Content"};
-const char *const kDensityTitles[7] = {"Assumed Water Content", "Wt. of Soil + Mold", "Wt. of Mold",
-                                       "Water Content", "Wt. of Soil in Mold", "Wet Density", "Dry  Density"};
+const char *const kWaterTitles[7] = {"Moisture can No.", "Wt. of Can + Wet Soil", "Wt. of Can + Dry Soil", "Wt. of Can",
+                                     "Wt. of Water",     "Wt. of Dry Soil",       "Water Content"};
+const char *const kDensityTitles[7] = {"Assumed Water Content", "Wt. of Soil + Mold", "Wt. of Mold", "Water Content",
+                                       "Wt. of Soil in Mold",   "Wet Density",        "Dry  Density"};
 
 TableCaptions captions(const char *grid, const char *item, const char *const (&titles)[7])
 {
     TableCaptions c{.row = [grid, item](int row) {
-        return QStringLiteral("%1 %2 of \"%3\"").arg(QString::fromLatin1(item)).arg(row + 1).arg(
-            QString::fromLatin1(grid));
+        return QStringLiteral("%1 %2 of \"%3\"")
+            .arg(QString::fromLatin1(item))
+            .arg(row + 1)
+            .arg(QString::fromLatin1(grid));
     }};
     for (const char *title : titles)
         c.columns << QString::fromLatin1(title);
@@ -57,16 +63,25 @@ TextTable firstRows(TextTable rows, int count)
 
 } // namespace
 
-int compactionWaterCellWidth(int row, int col) { return gridCellWidth(kWaterTable, kWaterLayout, row, col, kCans); }
+int compactionWaterCellWidth(int row, int col)
+{
+    return gridCellWidth(kWaterTable, kWaterLayout, row, col, kCans);
+}
 
 int compactionDensityCellWidth(int row, int col)
 {
     return gridCellWidth(kDensityTable, kDensityLayout, row, col, kPoints);
 }
 
-QList<ProjectTable> compactionProjectTables() { return {kWaterTable, kDensityTable}; }
+QList<ProjectTable> compactionProjectTables()
+{
+    return {kWaterTable, kDensityTable};
+}
 
-bool EnsureCompactionTables(Database &db) { return ensureTables(db, compactionProjectTables()); }
+bool EnsureCompactionTables(Database &db)
+{
+    return ensureTables(db, compactionProjectTables());
+}
 
 bool LoadCompactionTestData(Database &db, CompactionTestData &data)
 {
@@ -96,20 +111,19 @@ const QStringList &compactionMoldColumns()
 bool SaveCompactionTestData(Database &db, const ProjectHeaderRecord &general, const CompactionTestData &data)
 {
     const HeadLayout layout = HeadLayout::CompactionHeadLayout;
-    return saveProjectTables(
-        db,
-        {{&kWaterTable, rowsFromGrid(data.water, kWaterLayout, kCans),
-          captions("Water Content Determination", "can", kWaterTitles)},
-         {&kDensityTable, rowsFromGrid(data.density, kDensityLayout, kPoints),
-          captions("Density Determination", "point", kDensityTitles)}},
-        [&] {
-            if (!saveGeneralData(db, layout, general))
-                return false;
-            QList<QPair<QString, QString>> mold;
-            for (const QString &column : compactionMoldColumns())
-                mold.append({column, general.value(column)});
-            return updateHeaderColumns(db, layout, mold);
-        });
+    return saveProjectTables(db,
+                             {{&kWaterTable, rowsFromGrid(data.water, kWaterLayout, kCans),
+                               captions("Water Content Determination", "can", kWaterTitles)},
+                              {&kDensityTable, rowsFromGrid(data.density, kDensityLayout, kPoints),
+                               captions("Density Determination", "point", kDensityTitles)}},
+                             [&] {
+                                 if (!saveGeneralData(db, layout, general))
+                                     return false;
+                                 QList<QPair<QString, QString>> mold;
+                                 for (const QString &column : compactionMoldColumns())
+                                     mold.append({column, general.value(column)});
+                                 return updateHeaderColumns(db, layout, mold);
+                             });
 }
 
 } // namespace gv

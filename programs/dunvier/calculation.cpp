@@ -8,7 +8,10 @@ namespace gv {
 
 namespace {
 
-bool blank(const QString &text) { return text.trimmed().isEmpty(); }
+bool blank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
 
 constexpr double kBeyond = std::numeric_limits<double>::infinity();
 
@@ -20,7 +23,7 @@ SpecimenAxes jointAxes()
     a.xCaption = QStringLiteral("Deformation, mm");
     a.yCaption = QStringLiteral("Load, kg");
     a.xBands = {{10, 1}, {15, 1.5}, {20, 2}, {25, 2.5}, {30, 3}, {35, 3.5}, {40, 4}, {kBeyond, 5}};
-    a.bands = {{10000, 1000}, {15000, 1500}, {20000, 2000}, {25000, 2500},
+    a.bands = {{10000, 1000}, {15000, 1500}, {20000, 2000},  {25000, 2500},
                {30000, 3000}, {35000, 3500}, {kBeyond, 4000}};
     a.yDivisionsAddend = 1;
     a.xLabelPattern = QStringLiteral("#0.0");
@@ -61,8 +64,8 @@ SpecimenReadings jointReadings(const TextTable &readings, int specimen, QStringL
     const QString column = QStringLiteral("Deformation (mm) No.%1").arg(specimen);
     for (int r = 0; r <= last; ++r) {
         const QString reading = QStringLiteral("reading %1").arg(r + 1);
-        const auto load = missing.read(readings.cell(r, 0), QStringLiteral("Load (kg), %1").arg(reading),
-                                       Allowed::ZeroOrMore);
+        const auto load =
+            missing.read(readings.cell(r, 0), QStringLiteral("Load (kg), %1").arg(reading), Allowed::ZeroOrMore);
         const auto d = missing.read(deformation(r), QStringLiteral("%1, %2").arg(column, reading));
         if (load && d)
             s.points.append({deformation(r).trimmed(), readings.cell(r, 0).trimmed()});
@@ -73,13 +76,15 @@ SpecimenReadings jointReadings(const TextTable &readings, int specimen, QStringL
         *messages << missing.lines()
                   << QStringLiteral("Specimen No.%1: reading%2 %3 %4 left out of the graph.")
                          .arg(specimen)
-                         .arg(left.size() == 1 ? QString() : QStringLiteral("s"),
-                              left.join(QStringLiteral(", ")),
+                         .arg(left.size() == 1 ? QString() : QStringLiteral("s"), left.join(QStringLiteral(", ")),
                               left.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     return s;
 }
 
-QStringList JointResults::values() const { return {bearingPl, maxLoad, loadPl, defPl, ultimate, a, b, x1, x2}; }
+QStringList JointResults::values() const
+{
+    return {bearingPl, maxLoad, loadPl, defPl, ultimate, a, b, x1, x2};
+}
 
 JointResults JointResults::fromValues(const QStringList &v)
 {

@@ -34,18 +34,17 @@ TEST(JointAxes, DeformationAndLoadStepsFollowTheirTables)
         int loadDivisions;
     };
     const Case cases[] = {
-        {"8.7", "7400", 1, 10, 1000, 8},      // axis to 10 mm, 8000 kg
-        {"10", "10000", 1, 11, 1000, 11},     // both at the top of the first band
+        {"8.7", "7400", 1, 10, 1000, 8},       // axis to 10 mm, 8000 kg
+        {"10", "10000", 1, 11, 1000, 11},      // both at the top of the first band
         {"10.01", "10000.5", 1.5, 7, 1500, 7}, // just over: the next band; 10000.5 rounds to 10000 (half to even)
-        {"14.6", "41000", 1.5, 11, 4000, 11}, // 14.6 rounds to 15
-        {"30.4", "", 3.5, 9, 1000, 1},        // 30.4 rounds to 30; a blank last load: one division of 1000
-        {"0", "-1000", 1, 1, 1000, 1},        // no deformation; a negative last load keeps one division
+        {"14.6", "41000", 1.5, 11, 4000, 11},  // 14.6 rounds to 15
+        {"30.4", "", 3.5, 9, 1000, 1},         // 30.4 rounds to 30; a blank last load: one division of 1000
+        {"0", "-1000", 1, 1, 1000, 1},         // no deformation; a negative last load keeps one division
         {"12.3", "-3000", 1.5, 9, 1000, 1},
     };
     for (const Case &c : cases) {
-        const SpecimenReadings r = jointReadings(axisReadings(QString::fromLatin1(c.largest),
-                                                              QString::fromLatin1(c.lastLoad)),
-                                                 1);
+        const SpecimenReadings r =
+            jointReadings(axisReadings(QString::fromLatin1(c.largest), QString::fromLatin1(c.lastLoad)), 1);
         const SpecimenScale s = specimenScale(r, jointAxes(), kPlot);
         SCOPED_TRACE(std::string(c.largest) + " mm, " + c.lastLoad + " kg");
         EXPECT_DOUBLE_EQ(s.xStep, c.xStep);
@@ -140,7 +139,10 @@ TEST(JointCurve, TooFewPointsOrEqualLoadsGiveNoCurve)
 }
 
 // The example scale: 10 divisions of 1 mm (457.5 twips per mm), 5 of 1000 kg (699 twips each).
-SpecimenScale exampleScale() { return specimenScale(jointReadings(axisReadings("9", "4000"), 1), jointAxes(), kPlot); }
+SpecimenScale exampleScale()
+{
+    return specimenScale(jointReadings(axisReadings("9", "4000"), 1), jointAxes(), kPlot);
+}
 
 TEST(JointLine, FitAndPickOnTheExampleScale)
 {
@@ -169,9 +171,8 @@ TEST(JointResultsCalc, BearingStressAndItsMissingInputs)
         const char *loadPl, *thickness, *bolt, *bearing;
     };
     // 1000 / (2 x 2.54 x 0.75 x 2.54) = 103.33 ksc
-    const Case cases[] = {{"1000", "2", "3/4", "103.33"}, {"1000", "2", "0.75", "103.33"},
-                          {"1000", "0", "3/4", ""},       {"1000", "2", "0", ""},
-                          {"1000", "2", "3/0", ""},       {"  ", "2", "3/4", ""}};
+    const Case cases[] = {{"1000", "2", "3/4", "103.33"}, {"1000", "2", "0.75", "103.33"}, {"1000", "0", "3/4", ""},
+                          {"1000", "2", "0", ""},         {"1000", "2", "3/0", ""},        {"  ", "2", "3/4", ""}};
     TextTable flat(2, 2);
     for (const Case &c : cases) {
         JointResults r;

@@ -24,9 +24,7 @@ bool saveJointFixture(const QString &programFolder, const QString &path, const J
     for (int n = 1; n <= kJointSpecimens; ++n) {
         const SpecimenReadings points = jointReadings(data.readings, n);
         const SpecimenScale scale = specimenScale(points, jointAxes(), QSizeF(4575, 3495));
-        auto at = [&](int i) {
-            return scale.at(Val(data.readings.cell(i, n)), Val(data.readings.cell(i, 0)));
-        };
+        auto at = [&](int i) { return scale.at(Val(data.readings.cell(i, n)), Val(data.readings.cell(i, 0))); };
         JointResults r;
         if (const auto line = fitReferenceLine(at(2), at(15), scale)) {
             r.a = line->a;
@@ -60,8 +58,9 @@ bool makeDunvierFixture(const QString &programFolder, const QString &path)
     JointTestData data;
     const double stiffness[kJointSpecimens] = {3500, 3400, 3600};
     for (int n = 1; n <= kJointSpecimens; ++n) {
-        const QStringList column{QStringLiteral("Teak"), QStringLiteral("2"),    QStringLiteral("4"),
-                                 QStringLiteral("%1").arg(1480 + 10 * n), QStringLiteral("1"), QStringLiteral("3/4"),
+        const QStringList column{QStringLiteral("Teak"), QStringLiteral("2"),
+                                 QStringLiteral("4"),    QStringLiteral("%1").arg(1480 + 10 * n),
+                                 QStringLiteral("1"),    QStringLiteral("3/4"),
                                  QStringLiteral("13/16")};
         for (int r = 0; r < column.size(); ++r)
             data.sample.setCell(r + 1, n, column[r]);
@@ -83,8 +82,9 @@ bool makeDunvierLargeFixture(const QString &programFolder, const QString &path)
     JointTestData data;
     const double stiffness[kJointSpecimens] = {3500, 3400, 3600};
     for (int n = 1; n <= kJointSpecimens; ++n) {
-        const QStringList column{QStringLiteral("Mai Daeng"), QStringLiteral("3.5"), QStringLiteral("7.25"),
-                                 QStringLiteral("%1").arg(12840 + 25 * n), QStringLiteral("1.5"), QStringLiteral("1"),
+        const QStringList column{QStringLiteral("Mai Daeng"), QStringLiteral("3.5"),
+                                 QStringLiteral("7.25"),      QStringLiteral("%1").arg(12840 + 25 * n),
+                                 QStringLiteral("1.5"),       QStringLiteral("1"),
                                  QStringLiteral("1-1/16")};
         for (int r = 0; r < column.size(); ++r)
             data.sample.setCell(r + 1, n, column[r]);

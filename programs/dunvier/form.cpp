@@ -63,9 +63,8 @@ JointResults blankJointResults()
 } // namespace
 
 DunvierForm::DunvierForm(QWidget *parent)
-    : SpecimenFormOf(jointFormSpec(), {.specimens = kJointSpecimens, .numberMessage = kNumberMessage,
-                                          .nextNeedsReading = true},
-                        parent)
+    : SpecimenFormOf(jointFormSpec(),
+                     {.specimens = kJointSpecimens, .numberMessage = kNumberMessage, .nextNeedsReading = true}, parent)
 {
     buildDataPage(page(0));
     buildGraphPage(page(1));
@@ -103,8 +102,7 @@ void DunvierForm::buildDataPage(QWidget *page)
     m_head = placeGrid(monitor, "MSHHead1", 120, 240, 7680, 495);
     placeReadingsGrid(monitor, QStringLiteral("MSHJoint"), QRect(120, 720, 7935, 1695), kJointReadingCols,
                       cellRange(0, kJointReadingCols), jointReadingCellWidth);
-    placeEntryButtons(page, QStringLiteral("1"), QPoint(8400, 4440), QPoint(8400, 4920), 1215,
-                      m_readingsEditor.get());
+    placeEntryButtons(page, QStringLiteral("1"), QPoint(8400, 4440), QPoint(8400, 4920), 1215, m_readingsEditor.get());
 }
 
 void DunvierForm::buildGraphPage(QWidget *page)
@@ -116,7 +114,8 @@ void DunvierForm::buildGraphPage(QWidget *page)
     placeBlueLabel(results, QStringLiteral("Bearing Stress at P.L."), 120, 300, 1860);
     m_boxes[BearingPl] = resultBox(results, "txtBearingPL", 2000, 270);
     placeLabel(results, QStringLiteral("ksc"), 2900, 300, 420);
-    QLabel *slip = placeBlueLabel(results, QStringLiteral("Max. Load Observed at a Total Slip 15 mm"), 120, 660, 1860, 600);
+    QLabel *slip =
+        placeBlueLabel(results, QStringLiteral("Max. Load Observed at a Total Slip 15 mm"), 120, 660, 1860, 600);
     slip->setWordWrap(true);
     m_boxes[MaxLoad] = resultBox(results, "txtMaxload", 2000, 810);
     placeLabel(results, QStringLiteral("kg"), 2900, 840, 420);
@@ -132,8 +131,10 @@ void DunvierForm::buildGraphPage(QWidget *page)
     m_boxes[Ultimate] = resultBox(select, "txtUltimate", 2000, 1200);
     placeLabel(select, QStringLiteral("kg"), 2900, 1230, 420);
 
-    placeGraphCommands(page, {QRect(6240, 3885, 3375, 810), QRect(120, 300, 1500, 315), QRect(2000, 270, 400, 315), QPoint(2400, 270), 158},
-                       QRect(6240, 4920, 1575, 350), QRect(8040, 4920, 1575, 350));
+    placeGraphCommands(
+        page,
+        {QRect(6240, 3885, 3375, 810), QRect(120, 300, 1500, 315), QRect(2000, 270, 400, 315), QPoint(2400, 270), 158},
+        QRect(6240, 4920, 1575, 350), QRect(8040, 4920, 1575, 350));
 
     // The marked line is kept in hidden boxes, as the RESULT2 row holds it.
     const char *hidden[4] = {"txtA", "txtB", "txtX1", "txtX2"};
@@ -143,7 +144,8 @@ void DunvierForm::buildGraphPage(QWidget *page)
 
 void DunvierForm::LayoutGrids()
 {
-    layoutSpecimenColumns(kSampleCaptions, 6615, 3000, [](int n) { return QString::number(n); }, 1);
+    layoutSpecimenColumns(
+        kSampleCaptions, 6615, 3000, [](int n) { return QString::number(n); }, 1);
     const QString load = QStringLiteral("Load\r\n(kg)"), def = QStringLiteral("Deformation  (mm)");
     layoutHeadGrid(*m_head, 3, {load, def, def, def},
                    {load, QStringLiteral("No.1"), QStringLiteral("No.2"), QStringLiteral("No.3")},
@@ -170,7 +172,10 @@ void DunvierForm::showTestData(const JointTestData &data)
     m_stale->remember();
 }
 
-QStringList DunvierForm::blankResults() const { return blankJointResults().values(); }
+QStringList DunvierForm::blankResults() const
+{
+    return blankJointResults().values();
+}
 
 void DunvierForm::PlotLoadDeformationGraph()
 {
@@ -237,8 +242,8 @@ void DunvierForm::CalculateJointResults()
         return;
     }
     JointResults r = shownResults();
-    QStringList messages = gv::CalculateJointResults(
-        m_panel->curve()->table, m_sample->textMatrix(kThicknessRow, n), m_sample->textMatrix(kBoltRow, n), r, n);
+    QStringList messages = gv::CalculateJointResults(m_panel->curve()->table, m_sample->textMatrix(kThicknessRow, n),
+                                                     m_sample->textMatrix(kBoltRow, n), r, n);
     // Only the specimen's own line is kept with its results.
     QStringList values = r.values();
     keepOwnLineOnly(n, values, messages);

@@ -1,4 +1,7 @@
 // The timber bolted joint test program.
 #include "programs/dunvier/form.h"
 
-int main(int argc, char **argv) { return gv::runTestProgram<gv::DunvierForm>(argc, argv); }
+int main(int argc, char **argv)
+{
+    return gv::runTestProgram<gv::DunvierForm>(argc, argv);
+}

@@ -14,7 +14,10 @@ void centred(Surface &s, const QString &text, double a, double b, double y, Line
     s.printAt(text, a + ((b - a) - s.textWidth(text)) / 2, y, end);
 }
 
-double rowY(Surface &s, double row) { return kY0 + row * s.textHeight(QStringLiteral("n")); }
+double rowY(Surface &s, double row)
+{
+    return kY0 + row * s.textHeight(QStringLiteral("n"));
+}
 
 // "Data Monitor" from row `top`: its frame, the two heading rows and `count` readings from reading `first` under
 // them.
@@ -30,7 +33,10 @@ JointResults resultsOf(const JointReportData &d, int specimen)
 
 } // namespace
 
-SpecimenGraphOptions jointGraphOptions() { return curvedSpecimenGraphOptions(jointAxes()); }
+SpecimenGraphOptions jointGraphOptions()
+{
+    return curvedSpecimenGraphOptions(jointAxes());
+}
 
 MaterialsPageFrame jointPageFrame(const QString &statusText, const MaterialsGeneralData &general)
 {
@@ -81,12 +87,15 @@ void DrawJointDataTables(Surface &s, const JointReportData &d, const std::functi
         s.line(4500 + j * W, rowY(s, 1), 4500 + j * W, rowY(s, 10));
 
     s.setFontBold(false);
-    static const char *const kRows[9][2] = {
-        {"Number of Specimen", ""},          {"Type of Wood", ""},
-        {"Thickness of Specimen", "(inch)"}, {"Width of Specimen", "(inch)"},
-        {"Weight of Specimen", "(g)"},       {"Thickness of Splice Plated", "(inch)"},
-        {"Diameter of Bolt", "(inch)"},      {"Diameter of Bolt Hole", "(inch)"},
-        {"Ultimate Load", "(kg)"}};
+    static const char *const kRows[9][2] = {{"Number of Specimen", ""},
+                                            {"Type of Wood", ""},
+                                            {"Thickness of Specimen", "(inch)"},
+                                            {"Width of Specimen", "(inch)"},
+                                            {"Weight of Specimen", "(g)"},
+                                            {"Thickness of Splice Plated", "(inch)"},
+                                            {"Diameter of Bolt", "(inch)"},
+                                            {"Diameter of Bolt Hole", "(inch)"},
+                                            {"Ultimate Load", "(kg)"}};
     for (int r = 1; r <= 9; ++r) {
         const double y = rowY(s, r);
         s.printAt(QString::fromLatin1(kRows[r - 1][0]), 600, y, LineEnd::Keep);
@@ -108,10 +117,11 @@ void DrawJointDataTables(Surface &s, const JointReportData &d, const std::functi
     const int n = d.readings.rows();
     readingsTable(s, d, 0, std::min(n, kJointReadingsOnPage), 11);
     // The later readings continue on pages of their own, 30 to a page under the heading rows.
-    DrawContinuedReadings(s, n, kJointReadingsOnPage, kJointReadingsPerContinuation, nextPage, [&](int first, int count) {
-        s.printAt(QStringLiteral("Data Monitor(Continue)"), kX0, rowY(s, 0));
-        readingsTable(s, d, first, count, 1);
-    });
+    DrawContinuedReadings(s, n, kJointReadingsOnPage, kJointReadingsPerContinuation, nextPage,
+                          [&](int first, int count) {
+                              s.printAt(QStringLiteral("Data Monitor(Continue)"), kX0, rowY(s, 0));
+                              readingsTable(s, d, first, count, 1);
+                          });
 }
 
 void DrawJointSpecimenGraph(Surface &s, const QRectF &target, const JointReportData &d, int specimen)

@@ -28,7 +28,7 @@ inline constexpr int kJointReadingsPerContinuation = 30;
 
 // What the pages read: the form's grids and boxes as they stand, and each specimen's stored RESULT2 row.
 struct JointReportData : JointTestData {
-    MaterialsPageFrame frame; // titles, footer status text, general data
+    MaterialsPageFrame frame;                          // titles, footer status text, general data
     std::function<JointResults(int specimen)> results; // the specimen's RESULT2 row
 };
 

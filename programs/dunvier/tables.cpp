@@ -8,7 +8,10 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QStringList &names, int width = 10) { return sameWidthColumns(names, width); }
+QList<TableColumn> columns(const QStringList &names, int width = 10)
+{
+    return sameWidthColumns(names, width);
+}
 
 const ProjectTable kSampleTable{
     .name = QStringLiteral("RESULT"),
@@ -19,56 +22,51 @@ const ProjectTable kSampleTable{
     .seededRows = kJointSpecimens,
     .shownRows = kJointSpecimens};
 
-const ProjectTable kReadingTable{
-    .name = QStringLiteral("RESULT1"),
-    .key = QStringLiteral("result_no"),
-    .columns = columns({QStringLiteral("result_load"), QStringLiteral("result_deform1"),
-                        QStringLiteral("result_deform2"), QStringLiteral("result_deform3"),
-                        QStringLiteral("result_deform4"), QStringLiteral("result_deform5"),
-                        QStringLiteral("result_deform6")}),
-    .seededRows = kJointSeededReadings,
-    .endColumns = {QStringLiteral("result_load")}};
+const ProjectTable kReadingTable{.name = QStringLiteral("RESULT1"),
+                                 .key = QStringLiteral("result_no"),
+                                 .columns = columns({QStringLiteral("result_load"), QStringLiteral("result_deform1"),
+                                                     QStringLiteral("result_deform2"), QStringLiteral("result_deform3"),
+                                                     QStringLiteral("result_deform4"), QStringLiteral("result_deform5"),
+                                                     QStringLiteral("result_deform6")}),
+                                 .seededRows = kJointSeededReadings,
+                                 .endColumns = {QStringLiteral("result_load")}};
 
-const ProjectTable kResultTable{
-    .name = QStringLiteral("RESULT2"),
-    .key = QStringLiteral("result_no"),
-    .columns = [] {
-        QList<TableColumn> c = columns({QStringLiteral("result_bearingpl"), QStringLiteral("result_maxload"),
-                                        QStringLiteral("result_loadpl"), QStringLiteral("result_defpl"),
-                                        QStringLiteral("result_ultimate")});
-        c << columns({QStringLiteral("result_a"), QStringLiteral("result_b"), QStringLiteral("result_x1"),
-                      QStringLiteral("result_x2")},
-                     kJointLineWidth);
-        return c;
-    }(),
-    .seededRows = kJointSpecimens,
-    .shownRows = kJointSpecimens};
+const ProjectTable kResultTable{.name = QStringLiteral("RESULT2"),
+                                .key = QStringLiteral("result_no"),
+                                .columns =
+                                    [] {
+                                        QList<TableColumn> c = columns(
+                                            {QStringLiteral("result_bearingpl"), QStringLiteral("result_maxload"),
+                                             QStringLiteral("result_loadpl"), QStringLiteral("result_defpl"),
+                                             QStringLiteral("result_ultimate")});
+                                        c << columns({QStringLiteral("result_a"), QStringLiteral("result_b"),
+                                                      QStringLiteral("result_x1"), QStringLiteral("result_x2")},
+                                                     kJointLineWidth);
+                                        return c;
+                                    }(),
+                                .seededRows = kJointSpecimens,
+                                .shownRows = kJointSpecimens};
 
 // The grid shows the load and three deformations; the three spare deformation columns keep their seeds.
 const GridLayout kReadingsLayout{false, 0, {0, 1, 2, 3, -1, -1, -1}};
 
-const QStringList kSampleCaptions{
-    QStringLiteral("Type of Wood"),
-    QStringLiteral("Thickness of Specimen (inch)"),
-    QStringLiteral("Width of Specimen (inch)"),
-    QStringLiteral("Weight of Specimen (g)"),
-    QStringLiteral("Thickness of Splice Plated (inch)"),
-    QStringLiteral("Diameter of Bolt (inch)"),
-    QStringLiteral("Diameter of Bolt Hole (inch)"),
-    QStringLiteral("Ultimate Load (kg)")};
+const QStringList kSampleCaptions{QStringLiteral("Type of Wood"),
+                                  QStringLiteral("Thickness of Specimen (inch)"),
+                                  QStringLiteral("Width of Specimen (inch)"),
+                                  QStringLiteral("Weight of Specimen (g)"),
+                                  QStringLiteral("Thickness of Splice Plated (inch)"),
+                                  QStringLiteral("Diameter of Bolt (inch)"),
+                                  QStringLiteral("Diameter of Bolt Hole (inch)"),
+                                  QStringLiteral("Ultimate Load (kg)")};
 
 const QStringList kReadingCaptions{QStringLiteral("Load (kg)"), QStringLiteral("Deformation (mm) No.1"),
                                    QStringLiteral("Deformation (mm) No.2"), QStringLiteral("Deformation (mm) No.3")};
 
 const QStringList kResultCaptions{
-    QStringLiteral("\"Bearing Stress at P.L.\""),
-    QStringLiteral("\"Max. Load Observed at a Total Slip 15 mm\""),
-    QStringLiteral("\"Load at P.L.\""),
-    QStringLiteral("\"Deformation at P.L.\""),
-    QStringLiteral("\"Ultimate Load\""),
-    QStringLiteral("the marked line (A)"),
-    QStringLiteral("the marked line (B)"),
-    QStringLiteral("the marked line (X1)"),
+    QStringLiteral("\"Bearing Stress at P.L.\""), QStringLiteral("\"Max. Load Observed at a Total Slip 15 mm\""),
+    QStringLiteral("\"Load at P.L.\""),           QStringLiteral("\"Deformation at P.L.\""),
+    QStringLiteral("\"Ultimate Load\""),          QStringLiteral("the marked line (A)"),
+    QStringLiteral("the marked line (B)"),        QStringLiteral("the marked line (X1)"),
     QStringLiteral("the marked line (X2)")};
 
 const SpecimenResultRow kResultRow{&kResultTable, kResultCaptions};
@@ -91,11 +89,20 @@ int jointSampleCellWidth(int row, int col)
     return row >= kWoodRow && row <= kHoleRow && col >= 1 && col <= kJointSpecimens ? 10 : 0;
 }
 
-int jointReadingCellWidth(int, int col) { return col >= 0 && col < kJointReadingCols ? 10 : 0; }
+int jointReadingCellWidth(int, int col)
+{
+    return col >= 0 && col < kJointReadingCols ? 10 : 0;
+}
 
-QList<ProjectTable> dunvierProjectTables() { return {*kTables.sample, *kTables.readings, *kTables.result.table}; }
+QList<ProjectTable> dunvierProjectTables()
+{
+    return {*kTables.sample, *kTables.readings, *kTables.result.table};
+}
 
-bool EnsureJointTables(Database &db) { return ensureTables(db, dunvierProjectTables()); }
+bool EnsureJointTables(Database &db)
+{
+    return ensureTables(db, dunvierProjectTables());
+}
 
 QStringList LoadJointTestData(Database &db, JointTestData &data)
 {
@@ -119,8 +126,8 @@ bool StoreJointResults(Database &db, int specimen, const JointResults &results)
 bool SaveJointTestData(Database &db, const ProjectHeaderRecord &general, const JointTestData &data, int specimen,
                        const JointResults &results)
 {
-    return saveSpecimenTest(db, kTables, general, specimenColumnRows(data.sample, kJointSpecimens, {data.pmax}), data.readings, specimen,
-                            results.values());
+    return saveSpecimenTest(db, kTables, general, specimenColumnRows(data.sample, kJointSpecimens, {data.pmax}),
+                            data.readings, specimen, results.values());
 }
 
 } // namespace gv

@@ -13,12 +13,18 @@ constexpr double kPi = 3.141592654;
 constexpr double kGravity = 9.81; // g/cm^3 to kN/m^3
 
 const char *const kWaterRowNames[kWaterGridRows] = {
-    "Sample no.",         "Moisture Can no.", "Mass of Can + Wet Soil", "Mass of Can + Dry Soil",
-    "Mass of Can",        "Mass of Water",    "Mass of Dry Soil",       "Water Content",
+    "Sample no.",  "Moisture Can no.", "Mass of Can + Wet Soil", "Mass of Can + Dry Soil",
+    "Mass of Can", "Mass of Water",    "Mass of Dry Soil",       "Water Content",
 };
 const char *const kUnitRowNames[kUnitGridRows] = {
-    "Sample no.",          "Diameter of Sample Ring", "Height of Sample Ring", "Mass of Sample Ring",
-    "Mass of Sample Ring + Soil", "Mass of Soil",     "Volume of Sample Ring", "Density of Soil",
+    "Sample no.",
+    "Diameter of Sample Ring",
+    "Height of Sample Ring",
+    "Mass of Sample Ring",
+    "Mass of Sample Ring + Soil",
+    "Mass of Soil",
+    "Volume of Sample Ring",
+    "Density of Soil",
     "Unit Weight of Soil",
 };
 
@@ -102,8 +108,8 @@ struct SampleColumn {
     {
         if (!blanked.isEmpty())
             messages << QStringLiteral("%1: %2 %3 left blank.")
-                            .arg(sample(), listed(blanked), blanked.size() == 1 ? QStringLiteral("is")
-                                                                                : QStringLiteral("are"));
+                            .arg(sample(), listed(blanked),
+                                 blanked.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     }
 };
 

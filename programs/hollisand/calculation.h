@@ -30,13 +30,13 @@ enum WaterRow {
 
 // Rows of the unit weight grid (MSHWt1).
 enum UnitRow {
-    kRowDiameter = 1,  // diameter of sample ring, cm
-    kRowHeight = 2,    // height of sample ring, cm
-    kRowRing = 3,      // mass of sample ring, g
-    kRowRingSoil = 4,  // mass of sample ring + soil, g
-    kRowSoilMass = 5,  // mass of soil, g
-    kRowVolume = 6,    // volume of sample ring, cm^3
-    kRowDensity = 7,   // density of soil, g/cm^3
+    kRowDiameter = 1,   // diameter of sample ring, cm
+    kRowHeight = 2,     // height of sample ring, cm
+    kRowRing = 3,       // mass of sample ring, g
+    kRowRingSoil = 4,   // mass of sample ring + soil, g
+    kRowSoilMass = 5,   // mass of soil, g
+    kRowVolume = 6,     // volume of sample ring, cm^3
+    kRowDensity = 7,    // density of soil, g/cm^3
     kRowUnitWeight = 8, // unit weight of soil, kN/m^3
 };
 
@@ -57,8 +57,9 @@ struct WaterCalcStatus {
 // back rounded by the rows after it. A sample with nothing typed in its mass (or ring) rows has its results
 // emptied. A typed value that is blank, not a number or not above 0 (every input is a mass or a size), and a pair
 // of masses in the wrong order (can + dry soil above can + wet soil, can above can + dry soil, ring above ring +
-// soil), is named with its row and sample and leaves what needs it blank, and one line names those results; a water content over a dry soil mass of 0.00, a density over a volume
-// of 0.00 or a result too wide for its column stays blank with a message naming the sample.
+// soil), is named with its row and sample and leaves what needs it blank, and one line names those results; a water
+// content over a dry soil mass of 0.00, a density over a volume of 0.00 or a result too wide for its column stays blank
+// with a message naming the sample.
 WaterCalcStatus CalculateWaterContent(TextTable &water, TextTable &unit);
 
 // The average row of a report table: the mean, in single precision, of the cells that hold a number (0.00

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 // Failures show texts as they read.
-static void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace gv {
 namespace {
@@ -49,18 +52,34 @@ TEST(WaterCalculation, WorkedExamplesHandCalculationAndZeroDivisors)
     } cases[] = {
         // The water content comes from the rounded masses (unrounded: 28.26); the unit weight from the density
         // rounded to 1.78 (unrounded: 17.49).
-        {"hand-worked examples", {"A1", "45.678", "40.121", "20.454"}, {"5.56", "19.67", "28.27"},
-         {"5", "2", "50", "120"}, {"70.00", "39.27", "1.78", "17.46"}, nullptr},
+        {"hand-worked examples",
+         {"A1", "45.678", "40.121", "20.454"},
+         {"5.56", "19.67", "28.27"},
+         {"5", "2", "50", "120"},
+         {"70.00", "39.27", "1.78", "17.46"},
+         nullptr},
         // By hand: 40.68 - 35.12 = 5.56, 35.12 - 15.26 = 19.86, 5.56 / 19.86 = 27.996 %; 7.5^2 x pi / 4 = 44.179,
         // x 2.5 = 110.447 cm^3, 205.30 / 110.45 = 1.859 -> 1.86, 1.86 x 9.81 = 18.247.
-        {"textbook", {"C7", "40.68", "35.12", "15.26"}, {"5.56", "19.86", "28.00"},
-         {"7.5", "2.5", "85.30", "290.60"}, {"205.30", "110.45", "1.86", "18.25"}, nullptr},
+        {"textbook",
+         {"C7", "40.68", "35.12", "15.26"},
+         {"5.56", "19.86", "28.00"},
+         {"7.5", "2.5", "85.30", "290.60"},
+         {"205.30", "110.45", "1.86", "18.25"},
+         nullptr},
         // Dry soil and can of equal mass, a ring of diameter 0.01 cm: dry soil and volume (0.000157) show 0.00.
-        {"zero dry soil, zero volume", {"", "50", "20", "20"}, {"30.00", "0.00", ""}, {"0.01", "2", "50", "120"},
-         {"70.00", "0.00", "", ""}, "is 0.00"},
+        {"zero dry soil, zero volume",
+         {"", "50", "20", "20"},
+         {"30.00", "0.00", ""},
+         {"0.01", "2", "50", "120"},
+         {"70.00", "0.00", "", ""},
+         "is 0.00"},
         // A result wider than its text(10) column stays blank, and so does what depends on it.
-        {"too wide", {"", "123456789", "1", "0.5"}, {"", "0.50", ""}, {"2000", "10", "0.5", "1"},
-         {"0.50", "", "", ""}, "wider than the 10 characters"},
+        {"too wide",
+         {"", "123456789", "1", "0.5"},
+         {"", "0.50", ""},
+         {"2000", "10", "0.5", "1"},
+         {"0.50", "", "", ""},
+         "wider than the 10 characters"},
     };
     for (const Case &c : cases) {
         TextTable water = gridWith(kWaterGridRows, 2, c.water);
@@ -136,54 +155,87 @@ TEST(WaterCalculation, BlankUnreadableOrImpossibleInputsLeaveOnlyWhatNeedsThemBl
         QStringList messages;
     } cases[] = {
         // A blank wet mass once left the whole sample out without a word.
-        {"blank wet mass", {"B", "", "40.121", "20.454"}, ring, {"", "19.67", ""}, {"70.00", "39.27", "1.78", "17.46"},
+        {"blank wet mass",
+         {"B", "", "40.121", "20.454"},
+         ring,
+         {"", "19.67", ""},
+         {"70.00", "39.27", "1.78", "17.46"},
          {"Mass of Can + Wet Soil, sample 2 is blank.",
           "Sample 2 of \"Water Content Determination\": \"Mass of Water\" and \"Water Content\" are left blank."}},
-        {"can mass beyond range", {"B", "45.678", "40.121", "-1E309"}, ring, {"5.56", "", ""},
+        {"can mass beyond range",
+         {"B", "45.678", "40.121", "-1E309"},
+         ring,
+         {"5.56", "", ""},
          {"70.00", "39.27", "1.78", "17.46"},
          {"Mass of Can, sample 2 \"-1E309\" is not a number.",
           "Sample 2 of \"Water Content Determination\": \"Mass of Dry Soil\" and \"Water Content\" are left "
           "blank."}},
         // "5,0" once read as 5.
-        {"ring diameter with a comma", can, {"5,0", "2", "50", "120"}, {"5.56", "19.67", "28.27"},
+        {"ring diameter with a comma",
+         can,
+         {"5,0", "2", "50", "120"},
+         {"5.56", "19.67", "28.27"},
          {"70.00", "", "", ""},
          {"Diameter of Sample Ring, sample 2 \"5,0\" is not a number.",
           "Sample 2 of \"Unit Weight Determination\": \"Volume of Sample Ring\", \"Density of Soil\" and \"Unit "
           "Weight of Soil\" are left blank."}},
         // A blank height once gave a volume of 0.00.
-        {"blank ring height and ring mass", can, {"5", " ", "", "120"}, {"5.56", "19.67", "28.27"},
+        {"blank ring height and ring mass",
+         can,
+         {"5", " ", "", "120"},
+         {"5.56", "19.67", "28.27"},
          {"", "", "", ""},
          {"Height of Sample Ring, sample 2 is blank.", "Mass of Sample Ring, sample 2 is blank.",
           "Sample 2 of \"Unit Weight Determination\": \"Mass of Soil\", \"Volume of Sample Ring\", \"Density of "
           "Soil\" and \"Unit Weight of Soil\" are left blank."}},
         // A height of -2.54 once gave a negative volume and density.
-        {"negative ring height", can, {"5", "-2.54", "50", "120"}, {"5.56", "19.67", "28.27"},
+        {"negative ring height",
+         can,
+         {"5", "-2.54", "50", "120"},
+         {"5.56", "19.67", "28.27"},
          {"70.00", "", "", ""},
          {"Height of Sample Ring, sample 2 is -2.54: it must be above 0.",
           "Sample 2 of \"Unit Weight Determination\": \"Volume of Sample Ring\", \"Density of Soil\" and \"Unit "
           "Weight of Soil\" are left blank."}},
         // A can of 0 g once gave a dry soil mass equal to can + dry soil.
-        {"can mass of 0", {"B", "45.678", "40.121", "0"}, ring, {"5.56", "", ""}, {"70.00", "39.27", "1.78", "17.46"},
+        {"can mass of 0",
+         {"B", "45.678", "40.121", "0"},
+         ring,
+         {"5.56", "", ""},
+         {"70.00", "39.27", "1.78", "17.46"},
          {"Mass of Can, sample 2 is 0: it must be above 0.",
           "Sample 2 of \"Water Content Determination\": \"Mass of Dry Soil\" and \"Water Content\" are left "
           "blank."}},
         // Can + dry soil above can + wet soil once gave a negative water content; the dry soil needs no wet mass.
-        {"dry above wet", {"B", "40.121", "45.678", "20.454"}, ring, {"", "25.22", ""},
+        {"dry above wet",
+         {"B", "40.121", "45.678", "20.454"},
+         ring,
+         {"", "25.22", ""},
          {"70.00", "39.27", "1.78", "17.46"},
          {"Mass of Can + Dry Soil, sample 2 (45.678) must not be above Mass of Can + Wet Soil, sample 2 (40.121).",
           "Sample 2 of \"Water Content Determination\": \"Mass of Water\" and \"Water Content\" are left blank."}},
-        {"can above can + dry soil", {"B", "45.678", "40.121", "41"}, ring, {"5.56", "", ""},
+        {"can above can + dry soil",
+         {"B", "45.678", "40.121", "41"},
+         ring,
+         {"5.56", "", ""},
          {"70.00", "39.27", "1.78", "17.46"},
          {"Mass of Can, sample 2 (41) must not be above Mass of Can + Dry Soil, sample 2 (40.121).",
           "Sample 2 of \"Water Content Determination\": \"Mass of Dry Soil\" and \"Water Content\" are left "
           "blank."}},
         // A ring heavier than ring + soil once gave a negative density; the volume needs no mass.
-        {"ring above ring + soil", can, {"5", "2", "130", "120"}, {"5.56", "19.67", "28.27"},
+        {"ring above ring + soil",
+         can,
+         {"5", "2", "130", "120"},
+         {"5.56", "19.67", "28.27"},
          {"", "39.27", "", ""},
          {"Mass of Sample Ring, sample 2 (130) must not be above Mass of Sample Ring + Soil, sample 2 (120).",
           "Sample 2 of \"Unit Weight Determination\": \"Mass of Soil\", \"Density of Soil\" and \"Unit Weight "
           "of Soil\" are left blank."}},
-        {"negative diameter", can, {"-5", "2", "50", "120"}, {"5.56", "19.67", "28.27"}, {"70.00", "", "", ""},
+        {"negative diameter",
+         can,
+         {"-5", "2", "50", "120"},
+         {"5.56", "19.67", "28.27"},
+         {"70.00", "", "", ""},
          {"Diameter of Sample Ring, sample 2 is -5: it must be above 0.",
           "Sample 2 of \"Unit Weight Determination\": \"Volume of Sample Ring\", \"Density of Soil\" and \"Unit "
           "Weight of Soil\" are left blank."}},
@@ -216,9 +268,9 @@ TEST(WaterCalculation, PageAveragesCountTheValuesPresent)
     } cases[] = {
         {{"10", "20", "40"}, "23.333"},
         {{"16.20", "", "   "}, "16.200"},
-        {{"16.20", "0.00", ""}, "8.100"},       // a zero is a value
-        {{"16.20", "text", " "}, "16.200"},     // a text without a number is left out
-        {{"-1.50", "3.00", ""}, "0.750"},       // a negative value counts
+        {{"16.20", "0.00", ""}, "8.100"},        // a zero is a value
+        {{"16.20", "text", " "}, "16.200"},      // a text without a number is left out
+        {{"-1.50", "3.00", ""}, "0.750"},        // a negative value counts
         {{"", "   ", "n/a"}, ""},                // nothing present: the cell stays empty
         {{"17.46", "17.66", "18.25"}, "17.790"}, // (17.46 + 17.66 + 18.25) / 3 = 17.79
     };

@@ -96,8 +96,11 @@ std::unique_ptr<GridCellEditor> HollisandForm::makeEditor(ReadingsGrid *grid, co
     // Leaving the editor steps it on. By Tab it keeps the focus; a clicked button, tab or box steps it on too,
     // keeps the focus and acts.
     bindGridEditorLostFocus(editor.get(), m_flags,
-                            LostFocusRule{.lastInputRow = kLastWaterInputRow, .startRow = 1, .startCol = 1,
-                                          .focusStaysOnTarget = true, .backInBoxCounts = false});
+                            LostFocusRule{.lastInputRow = kLastWaterInputRow,
+                                          .startRow = 1,
+                                          .startCol = 1,
+                                          .focusStaysOnTarget = true,
+                                          .backInBoxCounts = false});
     return editor;
 }
 
@@ -227,6 +230,9 @@ void HollisandForm::ShowPreview()
         m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
 }
 
-bool HollisandForm::PrintReport(PrintTo to) { return PrintWaterReport(this, reportData(), m_db, m_projectPath, to); }
+bool HollisandForm::PrintReport(PrintTo to)
+{
+    return PrintWaterReport(this, reportData(), m_db, m_projectPath, to);
+}
 
 } // namespace gv

@@ -275,12 +275,13 @@ TEST_F(HollisandFormTest, WideValuesAreHeldOrRefusedAndARefusedSaveNamesTheGrid)
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
 
     // A statement the database refuses: nothing is written and the box names the grid.
-    ASSERT_TRUE(form.projectConnection().exec(QStringLiteral(
-        "CREATE TRIGGER refuse BEFORE UPDATE ON WATER BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    ASSERT_TRUE(form.projectConnection().exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON WATER BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     box("txtProject")->setText(QStringLiteral("changed"));
     EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.last().title, "Can't update this file.");
-    EXPECT_TRUE(boxes.last().text.startsWith("\"Water Content Determination\" could not be saved: ")) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.startsWith("\"Water Content Determination\" could not be saved: "))
+        << boxes.last().text.toStdString();
     EXPECT_EQ(readHeader(form.projectConnection())->value(QStringLiteral("project_name")), "Refuse");
 }
 

@@ -7,11 +7,11 @@ namespace gv {
 
 namespace {
 
-constexpr double kLeft = 500;       // L: left edge of both tables
-constexpr double kBodyTop = 4400;   // T: the line of the first heading
+constexpr double kLeft = 500;        // L: left edge of both tables
+constexpr double kBodyTop = 4400;    // T: the line of the first heading
 constexpr double kCaptionCol = 3500; // x0 - L: width of the caption column
-constexpr double kCaptionX = 200;   // captions this far right of L
-constexpr double kUnitEnd = 3400;   // units end this far right of L
+constexpr double kCaptionX = 200;    // captions this far right of L
+constexpr double kUnitEnd = 3400;    // units end this far right of L
 
 struct PageRow {
     const char *caption;
@@ -19,15 +19,19 @@ struct PageRow {
 };
 
 const PageRow kWaterRows[] = {
-    {"Moisture Can No.", nullptr},    {"Mass of Can + Wet Soil", "(g)"}, {"Mass of Can + Dry Soil", "(g)"},
-    {"Mass of Can", "(g)"},           {"Mass of Water", "(g)"},          {"Mass of Dry Soil", "(g)"},
-    {"Water Content", "(%)"},         {"Average Water Content", "(%)"},
+    {"Moisture Can No.", nullptr}, {"Mass of Can + Wet Soil", "(g)"}, {"Mass of Can + Dry Soil", "(g)"},
+    {"Mass of Can", "(g)"},        {"Mass of Water", "(g)"},          {"Mass of Dry Soil", "(g)"},
+    {"Water Content", "(%)"},      {"Average Water Content", "(%)"},
 };
 const PageRow kUnitRows[] = {
-    {"Diameter of Sample Ring", "(cm)"},     {"Height of Sample Ring", "(cm)"},
-    {"Mass of Sample Ring", "(g)"},          {"Mass of Sample Ring + Soil", "(g)"},
-    {"Mass of Soil", "(g)"},                 {"Volume of Sample Ring", "(cm^3)"},
-    {"Density of Soil", "(g/cm^3)"},         {"Unit Weight of Soil", "(kN/m^3)"},
+    {"Diameter of Sample Ring", "(cm)"},
+    {"Height of Sample Ring", "(cm)"},
+    {"Mass of Sample Ring", "(g)"},
+    {"Mass of Sample Ring + Soil", "(g)"},
+    {"Mass of Soil", "(g)"},
+    {"Volume of Sample Ring", "(cm^3)"},
+    {"Density of Soil", "(g/cm^3)"},
+    {"Unit Weight of Soil", "(kN/m^3)"},
     {"Average Unit Weight of Soil", "(kN/m^3)"},
 };
 
@@ -41,7 +45,10 @@ struct PageTable {
 };
 
 // h: the height of a row in the font in force.
-double rowHeight(const Surface &s) { return s.textHeight(QStringLiteral("n")); }
+double rowHeight(const Surface &s)
+{
+    return s.textHeight(QStringLiteral("n"));
+}
 
 QStringList lastRow(const TextTable &grid, int row)
 {
@@ -118,9 +125,15 @@ SoilPageFrame waterPageFrame(const QString &statusText, const SoilGeneralData &g
             QStringLiteral("Water Content and Unit Weight Test"), statusText, general};
 }
 
-QString waterContentAverage(const TextTable &water) { return pageAverage(lastRow(water, kRowWaterContent)); }
+QString waterContentAverage(const TextTable &water)
+{
+    return pageAverage(lastRow(water, kRowWaterContent));
+}
 
-QString unitWeightAverage(const TextTable &unit) { return pageAverage(lastRow(unit, kRowUnitWeight)); }
+QString unitWeightAverage(const TextTable &unit)
+{
+    return pageAverage(lastRow(unit, kRowUnitWeight));
+}
 
 void DrawWaterReportBody(Surface &s, const WaterReportData &d)
 {
@@ -139,8 +152,7 @@ void DrawWaterReportBody(Surface &s, const WaterReportData &d)
     drawTable(s, unit, d.unit, kBodyTop + 12 * rowHeight(s), unitWeightAverage(d.unit));
 }
 
-void DrawWaterReportPage(Surface &s, const WaterReportData &d, const PageBrand &brand, bool preview,
-                         const QDate &date)
+void DrawWaterReportPage(Surface &s, const WaterReportData &d, const PageBrand &brand, bool preview, const QDate &date)
 {
     PageFrameOptions o =
         preview ? PageFrameOptions::forPreview(1, s.width(), 1000) : PageFrameOptions::forPrint(s.page());

@@ -69,7 +69,10 @@ std::unique_ptr<RecordingSurface> bodySurface()
     return s;
 }
 
-double centreOf(const RecordedItem &t) { return t.p1.x() + widthAt(t.text, t.font.size, t.font.bold) / 2; }
+double centreOf(const RecordedItem &t)
+{
+    return t.p1.x() + widthAt(t.text, t.font.size, t.font.bold) / 2;
+}
 
 TEST(WaterReport, TablesRowsAveragesAndTheirPlaces)
 {
@@ -181,8 +184,8 @@ TEST(WaterReport, PrintedPageReadsBackWithBothTablesAndAverages)
     const QString pdf = f.folder + QStringLiteral("WATER_pdf.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString page = pdfPageText(pdf, 1, true).simplified();
-    for (const char *v : {"Water Content of Soil", "Unit Weight of Soil", "Water Content and Unit Weight Test",
-                          "28.27", "33.33", "17.46", "30.800", "16.530", "Average Water Content"})
+    for (const char *v : {"Water Content of Soil", "Unit Weight of Soil", "Water Content and Unit Weight Test", "28.27",
+                          "33.33", "17.46", "30.800", "16.530", "Average Water Content"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(v))) << v << "\n" << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Mass of Can + Wet Soil (g) 45.678 30"))) << page.toStdString();
 }

@@ -29,11 +29,11 @@ const ProjectTable kWaterTable{
 const ProjectTable kUnitTable{
     .name = QStringLiteral("UNITWEIGHT"),
     .key = QStringLiteral("unitweight_ID"),
-    .columns = columns({QStringLiteral("unitweight_dsr"), QStringLiteral("unitweight_hsr"),
-                        QStringLiteral("unitweight_msr"), QStringLiteral("unitweight_msrs"),
-                        QStringLiteral("unitweight_ms"), QStringLiteral("unitweight_vsr"),
-                        QStringLiteral("unitweight_ds"), QStringLiteral("unitweight_uws")},
-                       kWaterResultWidth),
+    .columns =
+        columns({QStringLiteral("unitweight_dsr"), QStringLiteral("unitweight_hsr"), QStringLiteral("unitweight_msr"),
+                 QStringLiteral("unitweight_msrs"), QStringLiteral("unitweight_ms"), QStringLiteral("unitweight_vsr"),
+                 QStringLiteral("unitweight_ds"), QStringLiteral("unitweight_uws")},
+                kWaterResultWidth),
     .seededRows = kWaterSamples,
     .shownRows = kWaterSamples,
 };
@@ -80,17 +80,32 @@ QString loadInto(Database &db, const GridTable &g, TextTable &grid)
     return QString();
 }
 
-TextTable rowsOf(const GridTable &g, const TextTable &grid) { return rowsFromGrid(grid, g.layout, kWaterSamples); }
+TextTable rowsOf(const GridTable &g, const TextTable &grid)
+{
+    return rowsFromGrid(grid, g.layout, kWaterSamples);
+}
 
 } // namespace
 
-int waterCellWidth(int row, int col) { return gridCellWidth(kWaterTable, kWaterLayout, row, col, kWaterSamples); }
+int waterCellWidth(int row, int col)
+{
+    return gridCellWidth(kWaterTable, kWaterLayout, row, col, kWaterSamples);
+}
 
-int unitCellWidth(int row, int col) { return gridCellWidth(kUnitTable, kUnitLayout, row, col, kWaterSamples); }
+int unitCellWidth(int row, int col)
+{
+    return gridCellWidth(kUnitTable, kUnitLayout, row, col, kWaterSamples);
+}
 
-QList<ProjectTable> hollisandProjectTables() { return {kWaterTable, kUnitTable}; }
+QList<ProjectTable> hollisandProjectTables()
+{
+    return {kWaterTable, kUnitTable};
+}
 
-bool EnsureWaterTables(Database &db) { return ensureTables(db, hollisandProjectTables()); }
+bool EnsureWaterTables(Database &db)
+{
+    return ensureTables(db, hollisandProjectTables());
+}
 
 QStringList LoadWaterTestData(Database &db, WaterTestData &data)
 {

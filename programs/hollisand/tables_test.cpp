@@ -33,8 +33,8 @@ TEST_F(WaterTablesTest, FirstOpenCreatesAndSeedsBothTablesWithBlanks)
 {
     ASSERT_TRUE(EnsureWaterTables(db)) << db.lastError().toStdString();
     EXPECT_EQ(db.tableColumns(QStringLiteral("WATER")),
-              QStringList({"water_ID", "water_can", "water_wcanw", "water_wcand", "water_wcan", "water_ww",
-                           "water_ws", "water_w"}));
+              QStringList({"water_ID", "water_can", "water_wcanw", "water_wcand", "water_wcan", "water_ww", "water_ws",
+                           "water_w"}));
     EXPECT_EQ(db.tableColumns(QStringLiteral("UNITWEIGHT")),
               QStringList({"unitweight_ID", "unitweight_dsr", "unitweight_hsr", "unitweight_msr", "unitweight_msrs",
                            "unitweight_ms", "unitweight_vsr", "unitweight_ds", "unitweight_uws"}));
@@ -171,7 +171,8 @@ TEST_F(WaterTablesTest, ARefusedSaveWritesNothingAndNamesWhatItWasWriting)
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON UNITWEIGHT "
                                        "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END")));
     EXPECT_FALSE(SaveWaterTestData(db, general, fullData()));
-    EXPECT_TRUE(db.lastError().startsWith("\"Unit Weight Determination\" could not be saved: ")) << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().startsWith("\"Unit Weight Determination\" could not be saved: "))
+        << db.lastError().toStdString();
     EXPECT_TRUE(db.lastError().contains("the disk is full"));
     EXPECT_TRUE(db.lastError().endsWith("Nothing was saved."));
     nothingWritten();

@@ -35,12 +35,14 @@ const float kStokes[15][9] = {
     {0.01298f, 0.01276f, 0.01256f, 0.01236f, 0.01217f, 0.01199f, 0.01182f, 0.01165f, 0.01149f},
 };
 
-bool blank(const QString &text) {
+bool blank(const QString &text)
+{
     return text.trimmed().isEmpty();
 }
 
 // Why a value lies outside its quantity's range, worded to take what was left blank after a colon.
-QString outOfRange(const QString &caption, double value, Allowed allowed) {
+QString outOfRange(const QString &caption, double value, Allowed allowed)
+{
     const QString rule = allowed == Allowed::AboveZero    ? QStringLiteral("be above 0")
                          : allowed == Allowed::ZeroOrMore ? QStringLiteral("be 0 or more")
                                                           : QStringLiteral("lie within 0 to 100 °C");
@@ -50,7 +52,8 @@ QString outOfRange(const QString &caption, double value, Allowed allowed) {
 // An input read on its own: its number, or the problem ("<caption> is blank", "<caption> \"1,5\" is not a
 // number", "<caption> is -5 and must be above 0") to which a message adds what was left blank.
 std::optional<double> readInput(const QString &text, const QString &caption, QString &problem,
-                                Allowed allowed = Allowed::AnyValue) {
+                                Allowed allowed = Allowed::AnyValue)
+{
     MissingInputs one;
     const std::optional<double> value = one.read(text, caption);
     if (!value) {
@@ -63,7 +66,8 @@ std::optional<double> readInput(const QString &text, const QString &caption, QSt
 }
 
 // A slope as the equation box shows it, "(-0.164)": the number within the brackets.
-std::optional<double> slopeText(const QString &text) {
+std::optional<double> slopeText(const QString &text)
+{
     QString s = text.trimmed();
     if (s.startsWith(u'(') && s.endsWith(u')'))
         s = s.mid(1, s.size() - 2);
@@ -101,17 +105,20 @@ const char kV2Label[] = "After Hydrometer Immersion Reading(V2) ,cu.cm";
 
 } // namespace
 
-int sizeColumnWidth(int col) {
+int sizeColumnWidth(int col)
+{
     static const int widths[kSizeGridCols] = {15, 6, 5, 8, 6, 6, 6, 6, 10, 6, 10, 10, 10};
     return col >= 0 && col < kSizeGridCols ? widths[col] : 0;
 }
 
-int calibrationColumnWidth(int col) {
+int calibrationColumnWidth(int col)
+{
     static const int widths[kCalibrationGridCols] = {8, 5, 5, 6, 6, 6};
     return col >= 0 && col < kCalibrationGridCols ? widths[col] : 0;
 }
 
-QString setupCaption(int field, HydrometerType type) {
+QString setupCaption(int field, HydrometerType type)
+{
     switch (field) {
     case SetupGs:
         return QStringLiteral("Specific Gravity of Soil");
@@ -131,12 +138,14 @@ QString setupCaption(int field, HydrometerType type) {
     }
 }
 
-QString jarCrossSection(const QString &diameter, MissingInputs &missing) {
+QString jarCrossSection(const QString &diameter, MissingInputs &missing)
+{
     const std::optional<double> d = missing.read(diameter, QString::fromLatin1(kDiameterLabel), Allowed::AboveZero);
     return d ? Format(*d * *d * kPi / 4, u"#0.00") : QString();
 }
 
-HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QString &crossSection) {
+HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QString &crossSection)
+{
     HydrometerVolume r;
     QStringList problems;
     MissingInputs missing;
@@ -167,7 +176,8 @@ HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QS
     return r;
 }
 
-CalibrationScale calibrationScale(double r4, double ha1, double width, double height) {
+CalibrationScale calibrationScale(double r4, double ha1, double width, double height)
+{
     CalibrationScale s;
     s.xmax = int(roundHalfEven(r4) / 10) * 10 + 10;
     s.ymax = int(roundHalfEven(ha1) / 10) * 10 + 10;
@@ -180,7 +190,8 @@ CalibrationScale calibrationScale(double r4, double ha1, double width, double he
     return s;
 }
 
-CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm) {
+CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm)
+{
     CalibrationResult result;
     bool complete = true;
     NoNumber why;
@@ -283,7 +294,8 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
     return result;
 }
 
-std::optional<float> gravityFactor(double gs) {
+std::optional<float> gravityFactor(double gs)
+{
     for (int j = 0; j < 11; ++j) {
         if (float(gs) == kGravities[j])
             return kFactorA[j];
@@ -296,7 +308,8 @@ std::optional<float> gravityFactor(double gs) {
     return std::nullopt;
 }
 
-std::optional<double> stokesFactor(double temperature, double gs) {
+std::optional<double> stokesFactor(double temperature, double gs)
+{
     const float t = float(temperature), g = float(gs);
     if (!(t >= kTemperatures[0] && t <= kTemperatures[14] && g >= kGravities[0] && g <= kGravities[8]))
         return std::nullopt;
@@ -325,7 +338,8 @@ std::optional<double> stokesFactor(double temperature, double gs) {
     return k1 + (temperature - kTemperatures[m]) * rise / (kTemperatures[m + 1] - kTemperatures[m]);
 }
 
-GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
+GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
+{
     GrainSizeResult result;
     // Rows appended during entry and never typed into leave; a typed row stays, whatever it lacks.
     int rows = grid.rows();
@@ -461,7 +475,8 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in) {
     return result;
 }
 
-std::optional<SizeKeyMove> sizeEditorKey(int key, int row, int col, int rows, HydrometerType type) {
+std::optional<SizeKeyMove> sizeEditorKey(int key, int row, int col, int rows, HydrometerType type)
+{
     const int last = rows - 1;
     SizeKeyMove m{row, col};
     switch (key) {
@@ -516,7 +531,8 @@ std::optional<SizeKeyMove> sizeEditorKey(int key, int row, int col, int rows, Hy
     }
 }
 
-QList<GrainSizePoint> grainSizePoints(const TextTable &grid) {
+QList<GrainSizePoint> grainSizePoints(const TextTable &grid)
+{
     QList<GrainSizePoint> points;
     for (int r = 2; r < grid.rows(); ++r) {
         // A reading without an adjusted percent finer is no point, never one at 0 %.

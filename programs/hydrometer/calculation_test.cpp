@@ -13,7 +13,8 @@ using gv::TextTable;
 // The set-up boxes: cross-section from the diameter, V and V/(2A) from V1, V2 and the cross-section; a box blank,
 // not a number or out of range (sizes and volumes above 0, V1 below V2) leaves what needs it blank and is named,
 // never read as 0.
-TEST(HydrometerSetup, JarAndVolume) {
+TEST(HydrometerSetup, JarAndVolume)
+{
     gv::MissingInputs jar;
     EXPECT_EQ(gv::jarCrossSection(QStringLiteral("7"), jar), QStringLiteral("38.50")); // 49 x 22/7 / 4
     EXPECT_TRUE(jar.isEmpty());
@@ -50,7 +51,8 @@ TEST(HydrometerSetup, JarAndVolume) {
     }
 }
 
-TextTable calibration(const std::vector<std::vector<const char *>> &rows) {
+TextTable calibration(const std::vector<std::vector<const char *>> &rows)
+{
     TextTable grid(gv::kCalibrationGridRows, gv::kCalibrationGridCols);
     for (int i = 0; i < int(rows.size()); ++i)
         for (int c = 0; c < int(rows[i].size()); ++c)
@@ -59,7 +61,8 @@ TextTable calibration(const std::vector<std::vector<const char *>> &rows) {
 }
 
 // Columns 3 to 5 and both lines: R, H = (L+h) - h/2 and H - V/(2A), then the single-precision fits.
-TEST(HydrometerCalibration, ColumnsAndFit) {
+TEST(HydrometerCalibration, ColumnsAndFit)
+{
     // 151H: 1.025 gives R 25.00; L+h 20.5 and h 14 give 13.50, less 0.81 is 12.69.
     TextTable g151 =
         calibration({{"1.025", "20.5", "14"}, {"1.010", "22", "14"}, {"1.000", "23", "14"}, {"1.040", "18", "14"}});
@@ -89,7 +92,8 @@ TEST(HydrometerCalibration, ColumnsAndFit) {
 }
 
 // Nothing to fit: a blank cell, four equal readings, a blank V/(2A) or readings that give the chart no scale.
-TEST(HydrometerCalibration, NoFitWithoutSoundInputs) {
+TEST(HydrometerCalibration, NoFitWithoutSoundInputs)
+{
     struct Case {
         const char *name;
         std::vector<std::vector<const char *>> rows;
@@ -124,7 +128,8 @@ TEST(HydrometerCalibration, NoFitWithoutSoundInputs) {
 
 // A calibration cell blank or not a number: what needs it in its row is blank and named, the rest of the row and
 // the other rows are worked, and nothing of an earlier run stays. By hand, H = (L+h) - 14/2 and H - 0.81.
-TEST(HydrometerCalibration, MissingCellsBlankOnlyWhatNeedsThem) {
+TEST(HydrometerCalibration, MissingCellsBlankOnlyWhatNeedsThem)
+{
     TextTable g = calibration({{"0", "23.5", "14"}, {"10", "21.5", "1,5"}, {"", "19.5", "14"}, {"30", "17.5", "14"}});
     for (int r = 1; r <= 4; ++r)
         for (int c = gv::CalR; c <= gv::CalCurveB; ++c)
@@ -144,7 +149,8 @@ TEST(HydrometerCalibration, MissingCellsBlankOnlyWhatNeedsThem) {
 
 // A length not above 0 blanks what needs it in its row, a V/(2A) not above 0 every Curve B; each is named and no
 // line is fitted. The sound rows as "MissingCellsBlankOnlyWhatNeedsThem": Curve A 16.50, 14.50, 12.50, 10.50.
-TEST(HydrometerCalibration, ValuesOutOfRangeAreNamed) {
+TEST(HydrometerCalibration, ValuesOutOfRangeAreNamed)
+{
     struct Case {
         const char *name, *length, *bulb, *v2a;
         std::vector<const char *> curveB; // rows 1 to 4
@@ -184,7 +190,8 @@ TEST(HydrometerCalibration, ValuesOutOfRangeAreNamed) {
 }
 
 // The chart's axes: the next multiple of 10 above the rounded R of row 4 and Curve A depth of row 1.
-TEST(HydrometerCalibration, AxisRanges) {
+TEST(HydrometerCalibration, AxisRanges)
+{
     struct Case {
         double r4, ha1;
         int xmax, nx, dx, ymax, ny, dy;
@@ -208,7 +215,8 @@ TEST(HydrometerCalibration, AxisRanges) {
 }
 
 // The factor a of the 152H and K by temperature and gravity, against the tables by hand.
-TEST(HydrometerTables, FactorsAandK) {
+TEST(HydrometerTables, FactorsAandK)
+{
     EXPECT_NEAR(*gv::gravityFactor(2.62), 1.006, 1e-6); // 1.02 + (1.00 - 1.02) x 0.07 / 0.10
     EXPECT_FLOAT_EQ(*gv::gravityFactor(2.65), 1.00f);
     EXPECT_FLOAT_EQ(*gv::gravityFactor(2.45), 1.04f);
@@ -240,7 +248,8 @@ struct Reading {
     const char *time, *elapsed, *r151, *r152, *temp;
 };
 
-TextTable readings(const std::vector<Reading> &rows) {
+TextTable readings(const std::vector<Reading> &rows)
+{
     TextTable grid(int(rows.size()) + 2, gv::kSizeGridCols);
     for (int i = 0; i < int(rows.size()); ++i) {
         const int r = i + 2;
@@ -253,7 +262,8 @@ TextTable readings(const std::vector<Reading> &rows) {
     return grid;
 }
 
-gv::GrainSizeInputs inputs(HydrometerType type) {
+gv::GrainSizeInputs inputs(HydrometerType type)
+{
     gv::GrainSizeInputs in;
     in.type = type;
     in.gs = QStringLiteral("2.65");
@@ -269,7 +279,8 @@ gv::GrainSizeInputs inputs(HydrometerType type) {
     return in;
 }
 
-std::vector<QString> computed(const TextTable &g, int r) {
+std::vector<QString> computed(const TextTable &g, int r)
+{
     std::vector<QString> v;
     for (int c = gv::SizeR151; c < gv::kSizeGridCols; ++c)
         if (c != gv::SizeR152 && c != gv::SizeTemp)
@@ -278,7 +289,8 @@ std::vector<QString> computed(const TextTable &g, int r) {
 }
 
 // Rows of both types worked by hand: R, Rc, P, H, K, D and P'.
-TEST(HydrometerGrainSize, WorkedRows) {
+TEST(HydrometerGrainSize, WorkedRows)
+{
     // 152H: Rc 0.5 + 30 - 2 = 28.50; P 1.00 x 28.5 / 50 x 100; H 28.5 x -0.164 + 16.290 (blank time: Curve A);
     // K at 20.4 degrees 0.013582; D 0.013582 x sqrt(11.616 / 2); P' 80 x 57 / 100.
     TextTable g = readings({{"", "2", "", "30", "20.4"}});
@@ -302,7 +314,8 @@ TEST(HydrometerGrainSize, WorkedRows) {
 // A textbook 152H reading after an hour: Gs 2.70 (a = 0.99), Ws 50 g, Cm 1.0, zero correction 6.0, R 40 at 24
 // degrees, Curve B L = 16.29 - 0.164 R. By hand: Rc = 35.00, P = 0.99 x 35 / 50 x 100 = 69.30 %,
 // H = 16.29 - 5.74 = 10.55 cm, K = 0.01282, D = 0.01282 x sqrt(10.55 / 60) = 0.005376 mm.
-TEST(HydrometerGrainSize, TextbookReading) {
+TEST(HydrometerGrainSize, TextbookReading)
+{
     TextTable g = readings({{"10:30", "60", "", "40", "24"}});
     gv::GrainSizeInputs in = inputs(HydrometerType::H152);
     in.gs = QStringLiteral("2.70");
@@ -318,7 +331,8 @@ TEST(HydrometerGrainSize, TextbookReading) {
 
 // Rows that lack a value get blank results where the value is needed, and one message names them; trailing rows
 // with nothing typed leave, a typed row with a blank temperature stays.
-TEST(HydrometerGrainSize, MissingValuesLeaveBlanks) {
+TEST(HydrometerGrainSize, MissingValuesLeaveBlanks)
+{
     TextTable g = readings({{"", "2", "", "30", ""},    // row 2: no temperature: no K, no D
                             {"", "0", "", "30", "21"},  // row 3: t = 0: no D
                             {"", "5", "", "", "21"},    // row 4: no reading: no Rc on
@@ -359,7 +373,8 @@ TEST(HydrometerGrainSize, MissingValuesLeaveBlanks) {
 // 0): that reading's results that need it are blank and named in its row, the other readings are worked, and nothing
 // of an earlier Calculate stays. Sound rows as "WorkedRows": Rc 28.50, P 57.0000, H 11.616, K 0.013582, D 0.032732,
 // P' 45.60.
-TEST(HydrometerGrainSize, AReadingThatIsNoNumberOrOutOfRange) {
+TEST(HydrometerGrainSize, AReadingThatIsNoNumberOrOutOfRange)
+{
     TextTable g = readings({{"", "2", "", "30", "20.4"},    // row 2: sound
                             {"", "2", "", "3O", "20.4"},    // row 3: R not a number: only K
                             {"", "2", "", "30", "1E309"},   // row 4: temperature beyond range: no K, no D
@@ -389,7 +404,8 @@ TEST(HydrometerGrainSize, AReadingThatIsNoNumberOrOutOfRange) {
 }
 
 // A box blank, not a number or out of range is named once and blanks, in every reading, only what needs it.
-TEST(HydrometerGrainSize, ABoxThatIsNoNumberOrOutOfRange) {
+TEST(HydrometerGrainSize, ABoxThatIsNoNumberOrOutOfRange)
+{
     struct Case {
         const char *name;
         HydrometerType type;
@@ -480,7 +496,8 @@ TEST(HydrometerGrainSize, ABoxThatIsNoNumberOrOutOfRange) {
 }
 
 // The readings editor's keys by type.
-TEST(HydrometerSizeEditor, KeysByType) {
+TEST(HydrometerSizeEditor, KeysByType)
+{
     using T = HydrometerType;
     struct Case {
         int key, row, col;

@@ -5,7 +5,8 @@
 
 namespace gv {
 
-ProgramEntry hydrometerProgramEntry() {
+ProgramEntry hydrometerProgramEntry()
+{
     ProgramEntry e;
     e.prefix = QStringLiteral("HYDRO_");
     e.layout = HeadLayout::SoilHeadLayout;

@@ -108,8 +108,8 @@ bool makeHydrometerFixture(const QString &programFolder, const QString &path)
 // 58 - 9 log10(t / 0.25), to the half; the room warms and cools between 21.5 and 28.5 degrees.
 bool makeHydrometerLargeFixture(const QString &programFolder, const QString &path)
 {
-    const char *const setup[kSetupFields] = {"2",     "152H-LAB/2026-7", "8.25", "53.48", "1000.5", "1067.5", "67",
-                                             "0.63", "100.00", "0",     "1.5",   "5.5", "2.72", "98.5"};
+    const char *const setup[kSetupFields] = {"2",    "152H-LAB/2026-7", "8.25", "53.48", "1000.5", "1067.5", "67",
+                                             "0.63", "100.00",          "0",    "1.5",   "5.5",    "2.72",   "98.5"};
     const char *const calibration[4][3] = {
         {"0", "24.5", "14.0"}, {"20", "21.2", "14.0"}, {"40", "17.9", "14.0"}, {"60", "14.7", "14.0"}};
     QList<double> minutes{0, 0.25, 0.5, 1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30, 40, 50, 60, 75, 90, 105, 120};
@@ -126,11 +126,11 @@ bool makeHydrometerLargeFixture(const QString &programFolder, const QString &pat
         const double r = i == 0 ? 0 : std::round(2 * (58 - 9 * std::log10(t / 0.25))) / 2;
         const double temp = 25 + 3.5 * std::sin(i * 0.7);
         readings.append({at.date().toString(QStringLiteral("dd/MM/yyyy")),
-                         i == 0 || whole ? at.time().toString(QStringLiteral("HH:mm")) : QString(),
-                         plainText(t), plainText(r), plainText(std::round(2 * temp) / 2)});
+                         i == 0 || whole ? at.time().toString(QStringLiteral("HH:mm")) : QString(), plainText(t),
+                         plainText(r), plainText(std::round(2 * temp) / 2)});
     }
     return writeHydrometerProject(programFolder, path, setupOf(setup), calibration, readings,
-                                 largeGeneralData(HeadLayout::SoilHeadLayout));
+                                  largeGeneralData(HeadLayout::SoilHeadLayout));
 }
 
 } // namespace gv

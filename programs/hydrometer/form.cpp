@@ -29,7 +29,8 @@ const QColor kLightGreen(0xC0, 0xFF, 0xC0);
 const QString kUse151 = QStringLiteral("Use 151H");
 const QString kUse152 = QStringLiteral("Use 152H");
 
-TestFormSpec hydrometerFormSpec() {
+TestFormSpec hydrometerFormSpec()
+{
     TestFormSpec spec;
     spec.objectName = QStringLiteral("frmHydrometer");
     spec.title = kHydrometerTitle;
@@ -47,11 +48,13 @@ TestFormSpec hydrometerFormSpec() {
 }
 
 QPushButton *gridButton(QWidget *parent, const char *name, const char *caption, int x, int y,
-                        const QColor &back = kGrey) {
+                        const QColor &back = kGrey)
+{
     return placeColouredButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), x, y, 1455, back);
 }
 
-QLabel *colouredLabel(QWidget *parent, const QString &caption, int x, int y, int w, const QColor &colour) {
+QLabel *colouredLabel(QWidget *parent, const QString &caption, int x, int y, int w, const QColor &colour)
+{
     QLabel *label = placeLabel(parent, caption, x, y, w, 315);
     setColors(label, QColor(), colour);
     fitLabelFont(label, label->font());
@@ -81,7 +84,8 @@ const char *const kSizeHeads[kSizeGridCols] = {"Date",
 
 } // namespace
 
-HydrometerForm::HydrometerForm(QWidget *parent) : TestForm(hydrometerFormSpec(), parent) {
+HydrometerForm::HydrometerForm(QWidget *parent) : TestForm(hydrometerFormSpec(), parent)
+{
     m_general->date()->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
     buildSetupPage(page(0));
     buildCalibrationPage(page(1));
@@ -118,7 +122,8 @@ HydrometerForm::HydrometerForm(QWidget *parent) : TestForm(hydrometerFormSpec(),
 
 HydrometerForm::~HydrometerForm() = default;
 
-void HydrometerForm::buildSetupPage(QWidget *page) {
+void HydrometerForm::buildSetupPage(QWidget *page)
+{
     auto *sketch = new PictureBox(QSizeF(4560, 4760), page);
     sketch->setObjectName(QStringLiteral("Image1"));
     sketch->setGeometry(twipsRect(120, 525, 4560, 4760));
@@ -183,7 +188,8 @@ void HydrometerForm::buildSetupPage(QWidget *page) {
     connect(m_setup[SetupV2], &QLineEdit::returnPressed, this, &HydrometerForm::ComputeVolume);
 }
 
-void HydrometerForm::buildCalibrationPage(QWidget *page) {
+void HydrometerForm::buildCalibrationPage(QWidget *page)
+{
     m_fraCalibrate = placeFrame(page, QString(), 120, 480, 9495, 1485);
     m_fraCalibrate->setObjectName(QStringLiteral("FraCalibrate"));
     setColors(m_fraCalibrate, QColor(), kCaptionBlue);
@@ -255,7 +261,8 @@ void HydrometerForm::buildCalibrationPage(QWidget *page) {
                       GridMouseBand{{.axis = GridAxis::X, .measure = GridBandLimit::Measure::LineEnd, .line = 2}});
 }
 
-void HydrometerForm::buildCurvePage(QWidget *page) {
+void HydrometerForm::buildCurvePage(QWidget *page)
+{
     QGroupBox *frame = placeFrame(page, QString(), 120, 360, 9495, 4935);
     const GraphLayout layout = hydrometerChartLayout();
     m_calChart = new PictureBox(layout.outer, frame);
@@ -278,7 +285,8 @@ void HydrometerForm::buildCurvePage(QWidget *page) {
     }
 }
 
-void HydrometerForm::buildSizePage(QWidget *page) {
+void HydrometerForm::buildSizePage(QWidget *page)
+{
     QGroupBox *frame = placeFrame(page, QString(), 120, 360, 9495, 4935);
     m_sizeGrid = new ReadingsGrid(frame);
     m_sizeGrid->setObjectName(QStringLiteral("MSHSize"));
@@ -302,7 +310,8 @@ void HydrometerForm::buildSizePage(QWidget *page) {
     bindGridMouseDown(m_sizeEditor.get(), m_flags, GridMouseBand{{.axis = GridAxis::X, .cells = 7}});
 }
 
-void HydrometerForm::buildGrainPage(QWidget *page) {
+void HydrometerForm::buildGrainPage(QWidget *page)
+{
     QGroupBox *frame = placeFrame(page, QString(), 120, 360, 9495, 4935);
     const GraphLayout layout = hydrometerChartLayout();
     m_grainChart = new PictureBox(layout.outer, frame);
@@ -312,18 +321,21 @@ void HydrometerForm::buildGrainPage(QWidget *page) {
         [this](Surface &s, const QRectF &target) { DrawHydrometerGrainChart(s, target, m_points); });
 }
 
-bool HydrometerForm::eventFilter(QObject *watched, QEvent *event) {
+bool HydrometerForm::eventFilter(QObject *watched, QEvent *event)
+{
     if (m_sizeEditor && watched == m_sizeEditor->editor() && event->type() == QEvent::KeyPress)
         return sizeEditorKey(static_cast<QKeyEvent *>(event)->key());
     return TestForm::eventFilter(watched, event);
 }
 
-void HydrometerForm::shadeSizeRow(int row) {
+void HydrometerForm::shadeSizeRow(int row)
+{
     for (int c : kSizeComputedColumns)
         m_sizeGrid->setCellBackColor(row, c, kComputedCell);
 }
 
-bool HydrometerForm::sizeEditorKey(int key) {
+bool HydrometerForm::sizeEditorKey(int key)
+{
     const auto move = gv::sizeEditorKey(key, m_sizeGrid->row(), m_sizeGrid->col(), m_sizeGrid->rows(), type());
     if (!move)
         return false;
@@ -350,7 +362,8 @@ bool HydrometerForm::sizeEditorKey(int key) {
     return true;
 }
 
-void HydrometerForm::LayoutGrids() {
+void HydrometerForm::LayoutGrids()
+{
     ReadingsGrid &c = *m_calGrid;
     c.setRows(kCalibrationGridRows);
     c.setRowHeight(0, 1400);
@@ -385,7 +398,8 @@ void HydrometerForm::LayoutGrids() {
     shadeSizeRow(1);
 }
 
-void HydrometerForm::SelectType(HydrometerType t) {
+void HydrometerForm::SelectType(HydrometerType t)
+{
     const bool chosen = t != HydrometerType::None;
     m_151->setAutoExclusive(false);
     m_152->setAutoExclusive(false);
@@ -409,11 +423,13 @@ void HydrometerForm::SelectType(HydrometerType t) {
     m_fraCalibrate->setTitle(t == HydrometerType::H151 ? kUse151 : t == HydrometerType::H152 ? kUse152 : QString());
 }
 
-HydrometerType HydrometerForm::type() const {
+HydrometerType HydrometerForm::type() const
+{
     return m_151->isChecked() ? HydrometerType::H151 : m_152->isChecked() ? HydrometerType::H152 : HydrometerType::None;
 }
 
-void HydrometerForm::Form_Load() {
+void HydrometerForm::Form_Load()
+{
     // Nothing of the previous project stays: entry, type, boxes, grids, charts, equations and the preview.
     m_calEditor->EndGridEntry();
     m_sizeEditor->EndGridEntry();
@@ -438,7 +454,8 @@ void HydrometerForm::Form_Load() {
     LoadTestData();
 }
 
-void HydrometerForm::LoadTestData() {
+void HydrometerForm::LoadTestData()
+{
     if (!openProject())
         return;
     QStringList problems = EnsureHydrometerTables(m_db);
@@ -468,7 +485,8 @@ void HydrometerForm::LoadTestData() {
     Messages::warn(this, problems);
 }
 
-QStringList HydrometerForm::workOutSetup() {
+QStringList HydrometerForm::workOutSetup()
+{
     MissingInputs missing;
     const QString section = jarCrossSection(m_setup[SetupDiameter]->text(), missing);
     const HydrometerVolume v = hydrometerVolume(m_setup[SetupV1]->text(), m_setup[SetupV2]->text(), section);
@@ -481,7 +499,8 @@ QStringList HydrometerForm::workOutSetup() {
     return messages;
 }
 
-void HydrometerForm::ComputeCrossSection() {
+void HydrometerForm::ComputeCrossSection()
+{
     MissingInputs missing;
     m_setup[SetupSection]->setText(jarCrossSection(m_setup[SetupDiameter]->text(), missing));
     // V/(2A), once worked, follows the new cross-section, and goes blank when that is blank.
@@ -499,7 +518,8 @@ void HydrometerForm::ComputeCrossSection() {
                        Messages::Icon::Exclamation);
 }
 
-void HydrometerForm::ComputeVolume() {
+void HydrometerForm::ComputeVolume()
+{
     const HydrometerVolume v =
         hydrometerVolume(m_setup[SetupV1]->text(), m_setup[SetupV2]->text(), m_setup[SetupSection]->text());
     m_setup[SetupVolume]->setText(v.volume);
@@ -508,7 +528,8 @@ void HydrometerForm::ComputeVolume() {
         Messages::show(this, QStringLiteral("Warning"), v.message, Messages::Icon::Exclamation);
 }
 
-void HydrometerForm::CalculateCalibration() {
+void HydrometerForm::CalculateCalibration()
+{
     // V/(2A) is worked out again from the jar's inputs, so Curve B never rests on a stale one.
     const QStringList setup = workOutSetup();
     TextTable grid = tableFromGrid(*m_calGrid);
@@ -554,11 +575,12 @@ void HydrometerForm::CalculateCalibration() {
         Messages::show(this, QStringLiteral("Calculate/Plot"), messages.join(u'\n'), Messages::Icon::Exclamation);
 }
 
-void HydrometerForm::CalculateGrainSize() {
+void HydrometerForm::CalculateGrainSize()
+{
     TextTable grid = tableFromGrid(*m_sizeGrid);
-    const GrainSizeResult r = gv::CalculateGrainSize(
-        grid, grainSizeInputs(m_equations[1]->text(), m_equations[3]->text(), m_equations[6]->text(),
-                              m_equations[8]->text()));
+    const GrainSizeResult r =
+        gv::CalculateGrainSize(grid, grainSizeInputs(m_equations[1]->text(), m_equations[3]->text(),
+                                                     m_equations[6]->text(), m_equations[8]->text()));
     if (m_sizeGrid->rows() != grid.rows())
         m_sizeGrid->setRows(grid.rows());
     for (int row = 1; row < grid.rows(); ++row)
@@ -571,7 +593,8 @@ void HydrometerForm::CalculateGrainSize() {
 }
 
 GrainSizeInputs HydrometerForm::grainSizeInputs(const QString &a0, const QString &b0, const QString &a1,
-                                                const QString &b1) const {
+                                                const QString &b1) const
+{
     GrainSizeInputs in;
     in.type = m_fraCalibrate->title() == kUse151 ? HydrometerType::H151 : HydrometerType::H152;
     in.gs = m_setup[SetupGs]->text();
@@ -587,7 +610,8 @@ GrainSizeInputs HydrometerForm::grainSizeInputs(const QString &a0, const QString
     return in;
 }
 
-void HydrometerForm::dropStalePoints() {
+void HydrometerForm::dropStalePoints()
+{
     if (m_points.isEmpty())
         return;
     const QList<GrainSizePoint> now = grainSizePoints(tableFromGrid(*m_sizeGrid));
@@ -601,13 +625,15 @@ void HydrometerForm::dropStalePoints() {
         [this](Surface &s, const QRectF &target) { DrawHydrometerGrainChart(s, target, m_points); });
 }
 
-void HydrometerForm::PlotGrainSizeCurve() {
+void HydrometerForm::PlotGrainSizeCurve()
+{
     m_points = grainSizePoints(tableFromGrid(*m_sizeGrid));
     m_grainChart->setDrawing(
         [this](Surface &s, const QRectF &target) { DrawHydrometerGrainChart(s, target, m_points); });
 }
 
-HydrometerTestData HydrometerForm::testData() const {
+HydrometerTestData HydrometerForm::testData() const
+{
     HydrometerTestData data;
     for (int f = SetupNo; f < kSetupFields; ++f)
         data.setup[f] = m_setup[f]->text();
@@ -617,11 +643,13 @@ HydrometerTestData HydrometerForm::testData() const {
     return data;
 }
 
-bool HydrometerForm::SaveTestData() {
+bool HydrometerForm::SaveTestData()
+{
     return saveWith(SaveHydrometerTestData, testData());
 }
 
-HydrometerReportData HydrometerForm::reportData() const {
+HydrometerReportData HydrometerForm::reportData() const
+{
     HydrometerReportData d;
     d.frame.thaiTitle = kHydrometerThaiTitle;
     d.frame.englishTitle = kHydrometerTitle;
@@ -646,12 +674,14 @@ HydrometerReportData HydrometerForm::reportData() const {
     return d;
 }
 
-void HydrometerForm::ShowPreview() {
+void HydrometerForm::ShowPreview()
+{
     ShowHydrometerPreview(
         m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
 }
 
-bool HydrometerForm::PrintReport(HydrometerSheet sheet, PrintTo to) {
+bool HydrometerForm::PrintReport(HydrometerSheet sheet, PrintTo to)
+{
     return PrintHydrometerReport(this, reportData(), m_db, m_projectPath, sheet, to);
 }
 

@@ -18,7 +18,8 @@ class HydrometerFormTest : public ProgramFormTest<HydrometerForm> {
 protected:
     HydrometerFormTest() : ProgramFormTest(QStringLiteral("HYDRO_")) {}
     // Moves into a box with Tab, which selects its text as it does for the user, types and presses Enter there.
-    void typeEnter(const char *name, const char *value) {
+    void typeEnter(const char *name, const char *value)
+    {
         QLineEdit *b = box(name);
         b->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(b, QString::fromLatin1(value));
@@ -26,13 +27,15 @@ protected:
         settle();
     }
     QWidget *focused() { return QApplication::focusWidget(); }
-    void showTab(int index) {
+    void showTab(int index)
+    {
         form.findChild<QTabWidget *>()->setCurrentIndex(index);
         settle();
     }
 };
 
-TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart) {
+TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart)
+{
     open(makeProject(QStringLiteral("G1"), QStringLiteral("Dam")));
     EXPECT_EQ(grid("MSHSize")->rows(), 2);
     EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
@@ -138,7 +141,8 @@ TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart) {
 
 // Inputs that are no number: the set-up boxes, a reading and a calibration cell are named, what needs them goes
 // blank, and results of lines that no longer stand are cleared.
-TEST_F(HydrometerFormTest, InputsThatAreNoNumber) {
+TEST_F(HydrometerFormTest, InputsThatAreNoNumber)
+{
     open(makeProject(QStringLiteral("N1"), QStringLiteral("NoNumber")));
     QTest::mouseClick(find<QRadioButton>("opt152H"), Qt::LeftButton);
     showTab(0);
@@ -208,7 +212,8 @@ TEST_F(HydrometerFormTest, InputsThatAreNoNumber) {
 }
 
 // Open resets everything: a project without a stored type shows neither type nor the correction boxes.
-TEST_F(HydrometerFormTest, OpenResetsTheTypeAndItsBoxes) {
+TEST_F(HydrometerFormTest, OpenResetsTheTypeAndItsBoxes)
+{
     open(makeProject(QStringLiteral("T1"), QStringLiteral("Typed")));
     form.SelectType(HydrometerType::H151);
     box("txtCt")->setText(QStringLiteral("0.4"));
@@ -228,7 +233,8 @@ TEST_F(HydrometerFormTest, OpenResetsTheTypeAndItsBoxes) {
 
 // The cross-section, V and V/(2A) are worked out, never typed: they follow the diameter, V1 and V2 left with Tab, Tab
 // passes them by, typing into them changes nothing, and Calculate/Plot takes V/(2A) from the diameter.
-TEST_F(HydrometerFormTest, TheJarBoxesFollowTheirInputsLeftWithTab) {
+TEST_F(HydrometerFormTest, TheJarBoxesFollowTheirInputsLeftWithTab)
+{
     open(makeProject(QStringLiteral("J1"), QStringLiteral("Jar")));
     showTab(0);
     typeIntoBox("txtDia", QStringLiteral("6.5"));

@@ -16,13 +16,15 @@ constexpr double kLeft = 500;
 constexpr double kPage1Top = 4200;
 constexpr double kTableTop = 3500;
 
-GrainSizeChartLayout grainLayout() {
+GrainSizeChartLayout grainLayout()
+{
     return GrainSizeChartLayout();
 }
 
 // A chart of the form placed on a page: drawn at its own size inside a picture at (x, y), so its plot picture lands
 // inside its outer picture wherever that stands.
-void chartOnPage(Surface &s, double x, double y, const std::function<void(Surface &, const QRectF &)> &draw) {
+void chartOnPage(Surface &s, double x, double y, const std::function<void(Surface &, const QRectF &)> &draw)
+{
     const QSizeF outer = GrainSizeChartLayout().outer;
     s.beginPicture(QRectF(QPointF(x, y), outer), outer);
     draw(s, QRectF(QPointF(0, 0), outer));
@@ -30,7 +32,8 @@ void chartOnPage(Surface &s, double x, double y, const std::function<void(Surfac
 }
 
 // Page 1's body under the header.
-void page1Body(Surface &s, const HydrometerReportData &d, HydrometerSheet sheet) {
+void page1Body(Surface &s, const HydrometerReportData &d, HydrometerSheet sheet)
+{
     const double L = kLeft, T = kPage1Top, R = s.scaleWidth() - 500;
     const double W = 4560;
     s.setFontSize(12);
@@ -127,7 +130,8 @@ void page1Body(Surface &s, const HydrometerReportData &d, HydrometerSheet sheet)
                 [&](Surface &p, const QRectF &target) { DrawCalibrationChart(p, target, d.calibrationPlot); });
 }
 
-PageFrameOptions page1Options(const Surface &s, HydrometerSheet sheet, const QDate &date) {
+PageFrameOptions page1Options(const Surface &s, HydrometerSheet sheet, const QDate &date)
+{
     PageFrameOptions o = sheet == HydrometerSheet::Preview
                              ? PageFrameOptions::forPreview(1, double(qint64(s.width())), 1200)
                              : PageFrameOptions::forPrint(s.page());
@@ -137,7 +141,8 @@ PageFrameOptions page1Options(const Surface &s, HydrometerSheet sheet, const QDa
 
 // The short header of page 2 and of every page that continues it.
 void page2Header(Surface &s, const HydrometerReportData &d, const PageBrand &brand, HydrometerSheet sheet,
-                 const QDate &date) {
+                 const QDate &date)
+{
     s.setFontName(QStringLiteral("DilleniaUPC"));
     s.setFontBold(false);
     s.setFontSize(12);
@@ -162,7 +167,8 @@ void page2Header(Surface &s, const HydrometerReportData &d, const PageBrand &bra
 }
 
 // The readings table's headings and frame for `rows` data rows from the table top.
-void readingsFrame(Surface &s, double CW, double TH, int rows) {
+void readingsFrame(Surface &s, double CW, double TH, int rows)
+{
     const double right = s.scaleWidth() - 500;
     const double bottom = kTableTop + TH * (rows + 2);
     s.setDrawWidth(2);
@@ -191,7 +197,8 @@ void readingsFrame(Surface &s, double CW, double TH, int rows) {
 // of them when none is right), at the size that fits the column less 30 twips at either side but not below 7 point,
 // and one above the other a line apart at least, kept between two horizontal grid lines where the column's rows
 // hold them.
-void placeCurveNames(Surface &s, const CalibrationScale &k, double W, QPointF a4, QPointF b4) {
+void placeCurveNames(Surface &s, const CalibrationScale &k, double W, QPointF a4, QPointF b4)
+{
     constexpr double margin = 30, smallest = 7;
     const FontSpec kept = s.font();
     const QString names[2] = {QStringLiteral("Curve A"), QStringLiteral("Curve B")};
@@ -229,11 +236,13 @@ void placeCurveNames(Surface &s, const CalibrationScale &k, double W, QPointF a4
 
 } // namespace
 
-GraphLayout hydrometerChartLayout() {
+GraphLayout hydrometerChartLayout()
+{
     return GrainSizeChartLayout();
 }
 
-void DrawJarSketch(Surface &s, const QRectF &box) {
+void DrawJarSketch(Surface &s, const QRectF &box)
+{
     const double left = box.left(), top = box.top(), width = box.width(), height = box.height();
     const double jarW = width / 4, jarH = height * 0.7;
     const double baseY = top + height - 500;
@@ -264,7 +273,8 @@ void DrawJarSketch(Surface &s, const QRectF &box) {
     s.setDrawWidth(2);
 }
 
-void DrawCalibrationChart(Surface &s, const QRectF &target, const CalibrationPlot &plot) {
+void DrawCalibrationChart(Surface &s, const QRectF &target, const CalibrationPlot &plot)
+{
     GraphPicture g(s, target, hydrometerChartLayout());
     const double L = g.L(), T = g.T(), W = g.W(), H = g.H();
     const CalibrationScale &k = plot.scale;
@@ -309,7 +319,8 @@ void DrawCalibrationChart(Surface &s, const QRectF &target, const CalibrationPlo
     g.end();
 }
 
-void DrawHydrometerGrainChart(Surface &s, const QRectF &target, const QList<GrainSizePoint> &points) {
+void DrawHydrometerGrainChart(Surface &s, const QRectF &target, const QList<GrainSizePoint> &points)
+{
     GrainSizeChartStyle style;
     style.leftSize = 0.1;
     style.labelPattern = QStringLiteral("#0.##########");
@@ -336,7 +347,8 @@ void DrawHydrometerGrainChart(Surface &s, const QRectF &target, const QList<Grai
 }
 
 void DrawHydrometerPage1(Surface &s, const HydrometerReportData &d, const PageBrand &brand, HydrometerSheet sheet,
-                         const QDate &date) {
+                         const QDate &date)
+{
     DrawSoilPageHeader(s, d.frame, brand, page1Options(s, sheet, date));
     if (sheet == HydrometerSheet::HiddenButton && brand.isSet()) {
         if (!brand.logo.isNull())
@@ -347,7 +359,8 @@ void DrawHydrometerPage1(Surface &s, const HydrometerReportData &d, const PageBr
 }
 
 void DrawHydrometerPage2(Surface &s, const HydrometerReportData &d, const PageBrand &brand, HydrometerSheet sheet,
-                         const QDate &date) {
+                         const QDate &date)
+{
     const bool preview = sheet == HydrometerSheet::Preview;
     page2Header(s, d, brand, sheet, date);
     s.setFontSize(12);
@@ -403,7 +416,8 @@ void DrawHydrometerPage2(Surface &s, const HydrometerReportData &d, const PageBr
 }
 
 void DrawHydrometerReport(Surface &s, const HydrometerReportData &d, const PageBrand &brand, HydrometerSheet sheet,
-                          const QDate &date) {
+                          const QDate &date)
+{
     s.setOrientation(Orientation::Portrait);
     DrawHydrometerPage1(s, d, brand, sheet, date);
     s.newPage();
@@ -411,13 +425,15 @@ void DrawHydrometerReport(Surface &s, const HydrometerReportData &d, const PageB
 }
 
 bool PrintHydrometerReport(QWidget *parent, const HydrometerReportData &d, Database &project,
-                           const QString &projectPath, HydrometerSheet sheet, PrintTo to) {
+                           const QString &projectPath, HydrometerSheet sheet, PrintTo to)
+{
     return PrintReportDocument(
         parent, project, reportPdfFile(projectPath, QStringLiteral("Hydrometer")),
         [&](Surface &s, const PageBrand &brand) { DrawHydrometerReport(s, d, brand, sheet); }, to);
 }
 
-QList<PreviewWindow::PageRoutine> hydrometerPreviewPages(std::function<HydrometerReportData()> data) {
+QList<PreviewWindow::PageRoutine> hydrometerPreviewPages(std::function<HydrometerReportData()> data)
+{
     return {
         [data](Surface &s, const PageBrand &brand) { DrawHydrometerPage1(s, data(), brand, HydrometerSheet::Preview); },
         [data](Surface &s, const PageBrand &brand) {
@@ -427,7 +443,8 @@ QList<PreviewWindow::PageRoutine> hydrometerPreviewPages(std::function<Hydromete
 
 PreviewWindow *ShowHydrometerPreview(QPointer<PreviewWindow> &window, Database &project,
                                      std::function<HydrometerReportData()> data, std::function<void()> print,
-                                     QWidget *parent, const PageMetrics &page) {
+                                     QWidget *parent, const PageMetrics &page)
+{
     return ShowTwoPagePreview(window, project, hydrometerPreviewPages(std::move(data)), std::move(print), parent, page);
 }
 

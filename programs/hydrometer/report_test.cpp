@@ -14,7 +14,8 @@ namespace {
 
 using namespace reporttest;
 
-HydrometerReportData workedReport(int readings = 3) {
+HydrometerReportData workedReport(int readings = 3)
+{
     HydrometerReportData d;
     d.frame.thaiTitle = kHydrometerThaiTitle;
     d.frame.englishTitle = kHydrometerTitle;
@@ -55,7 +56,8 @@ HydrometerReportData workedReport(int readings = 3) {
     return d;
 }
 
-TEST(HydrometerReport, PrintedPdfReadsBack) {
+TEST(HydrometerReport, PrintedPdfReadsBack)
+{
     ReportProject f(QStringLiteral("HYDRO_pdf.mdb"));
     MessageCapture messages;
     const HydrometerReportData d = workedReport();
@@ -77,7 +79,8 @@ TEST(HydrometerReport, PrintedPdfReadsBack) {
 
 // Forty readings do not fit one page: the rest continue under the same short header, the chart after them, and the
 // pages are numbered on.
-TEST(HydrometerReport, LongReadingsContinueOnTheNextPage) {
+TEST(HydrometerReport, LongReadingsContinueOnTheNextPage)
+{
     RecordingSurface s;
     const HydrometerReportData d = workedReport(40);
     DrawHydrometerReport(s, d, PageBrand());
@@ -102,7 +105,8 @@ TEST(HydrometerReport, LongReadingsContinueOnTheNextPage) {
 
 // The curve names beside the calibration's last point (R = 60) stand in the grid column right of it, at 7 point or
 // more, apart and clear of every grid line, whether the curves lie 1.06 cm or 0.63 cm (V/(2A)) apart.
-TEST(HydrometerReport, CurveNamesStandApartInTheColumnBesideTheLastPoint) {
+TEST(HydrometerReport, CurveNamesStandApartInTheColumnBesideTheLastPoint)
+{
     for (const char *volumeTerm : {"1.06", "0.63"}) {
         SCOPED_TRACE(volumeTerm);
         TextTable grid(kCalibrationGridRows, kCalibrationGridCols);
@@ -111,8 +115,7 @@ TEST(HydrometerReport, CurveNamesStandApartInTheColumnBesideTheLastPoint) {
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
                 grid.setCell(r + 1, c, QString::fromLatin1(cal[r][c]));
-        const CalibrationResult fit =
-            CalculateCalibration(grid, HydrometerType::H152, QString::fromLatin1(volumeTerm));
+        const CalibrationResult fit = CalculateCalibration(grid, HydrometerType::H152, QString::fromLatin1(volumeTerm));
         ASSERT_TRUE(fit.fitted());
         const GraphLayout layout = hydrometerChartLayout();
         RecordingSurface s = RecordingSurface::picture(layout.outer.width(), layout.outer.height());

@@ -3,8 +3,6 @@
 #include "frame/project/projecttables.h"
 #include "platform/textnum.h"
 
-
-
 namespace gv {
 
 namespace {
@@ -47,7 +45,8 @@ const char *const kCalibrationCaptions[kCalibrationGridCols] = {"Hydrometer Read
                                                                 "Curve A",
                                                                 "Curve B"};
 
-QList<TableColumn> columnsOf(const QStringList &names, int (*width)(int)) {
+QList<TableColumn> columnsOf(const QStringList &names, int (*width)(int))
+{
     QList<TableColumn> list;
     for (int c = 0; c < names.size(); ++c)
         list << TableColumn{names[c], width(c)};
@@ -72,12 +71,14 @@ const ProjectTable kReadingTable{.name = QStringLiteral("HYDRODATA"),
                                  .seededRows = 20,
                                  .endColumns = {QStringLiteral("hydro_etime")}};
 
-bool blank(const QString &text) {
+bool blank(const QString &text)
+{
     return text.trimmed().isEmpty();
 }
 
 // The last row of the readings grid with an elapsed time; 0 when none has.
-int lastReading(const TextTable &readings) {
+int lastReading(const TextTable &readings)
+{
     int last = 0;
     for (int r = 1; r < readings.rows(); ++r)
         if (!blank(readings.cell(r, SizeElapsed)))
@@ -85,7 +86,8 @@ int lastReading(const TextTable &readings) {
     return last;
 }
 
-QString tooWide(const QString &place, const char *caption, const QString &value, int width) {
+QString tooWide(const QString &place, const char *caption, const QString &value, int width)
+{
     return QStringLiteral("%1: \"%2\" holds %3 characters, but at most %4 fit. Nothing was saved.")
         .arg(place, QString::fromUtf8(caption))
         .arg(value.size())
@@ -94,14 +96,19 @@ QString tooWide(const QString &place, const char *caption, const QString &value,
 
 } // namespace
 
-int setupFieldWidth(int field) {
+int setupFieldWidth(int field)
+{
     static const int widths[kSetupFields] = {4, 15, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 5, 10};
     return field >= 0 && field < kSetupFields ? widths[field] : 0;
 }
 
-QList<ProjectTable> hydrometerProjectTables() { return {kSetupTable, kCalibrationTable, kReadingTable}; }
+QList<ProjectTable> hydrometerProjectTables()
+{
+    return {kSetupTable, kCalibrationTable, kReadingTable};
+}
 
-QStringList EnsureHydrometerTables(Database &db) {
+QStringList EnsureHydrometerTables(Database &db)
+{
     QStringList problems;
     for (const ProjectTable &table : hydrometerProjectTables())
         if (!db.hasTable(table.name) && !ensureTables(db, {table}))
@@ -109,7 +116,8 @@ QStringList EnsureHydrometerTables(Database &db) {
     return problems;
 }
 
-QStringList LoadHydrometerTestData(Database &db, HydrometerTestData &data) {
+QStringList LoadHydrometerTestData(Database &db, HydrometerTestData &data)
+{
     QStringList problems;
     data = HydrometerTestData();
     const auto setup = loadTableRows(db, kSetupTable);
@@ -149,7 +157,8 @@ QStringList LoadHydrometerTestData(Database &db, HydrometerTestData &data) {
     return problems;
 }
 
-QString hydrometerSaveRefusal(const HydrometerTestData &data) {
+QString hydrometerSaveRefusal(const HydrometerTestData &data)
+{
     for (int f = 0; f < kSetupFields; ++f)
         if (data.setup.value(f).size() > setupFieldWidth(f))
             return tooWide(QStringLiteral("\"Data Monitor\""), kSetupCaptions[f], data.setup.value(f),
@@ -182,12 +191,13 @@ QString hydrometerSaveRefusal(const HydrometerTestData &data) {
     for (int r = 1; r <= last; ++r)
         for (int c = 0; c < kSizeGridCols; ++c)
             if (g.cell(r, c).size() > sizeColumnWidth(c))
-                return tooWide(QStringLiteral("Row %1 of \"Grain Size Data\"").arg(r), kSizeCaptions[c],
-                               g.cell(r, c), sizeColumnWidth(c));
+                return tooWide(QStringLiteral("Row %1 of \"Grain Size Data\"").arg(r), kSizeCaptions[c], g.cell(r, c),
+                               sizeColumnWidth(c));
     return QString();
 }
 
-bool SaveHydrometerTestData(Database &db, const ProjectHeaderRecord &general, const HydrometerTestData &data) {
+bool SaveHydrometerTestData(Database &db, const ProjectHeaderRecord &general, const HydrometerTestData &data)
+{
     const QString refusal = hydrometerSaveRefusal(data);
     if (!refusal.isEmpty()) {
         db.setError(refusal);
@@ -205,12 +215,11 @@ bool SaveHydrometerTestData(Database &db, const ProjectHeaderRecord &general, co
     for (int r = 0; r < last; ++r)
         for (int c = 0; c < kSizeGridCols; ++c)
             readings.setCell(r, c, data.readings.cell(r + 1, c));
-    return saveProjectTables(
-        db,
-        {{&kSetupTable, setup, {}, QStringLiteral("Data Monitor")},
-         {&kCalibrationTable, calibration, {}, QStringLiteral("Hydrometer Calibration")},
-         {&kReadingTable, readings, {}, QStringLiteral("Grain Size Data")}},
-        [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); });
+    return saveProjectTables(db,
+                             {{&kSetupTable, setup, {}, QStringLiteral("Data Monitor")},
+                              {&kCalibrationTable, calibration, {}, QStringLiteral("Hydrometer Calibration")},
+                              {&kReadingTable, readings, {}, QStringLiteral("Grain Size Data")}},
+                             [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); });
 }
 
 } // namespace gv

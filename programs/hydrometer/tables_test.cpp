@@ -12,7 +12,8 @@ namespace {
 class HydrometerTablesTest : public ProgramTablesTest {
 protected:
     HydrometerTablesTest() : ProgramTablesTest(QStringLiteral("HYDRO_T1.mdb")) {}
-    ProjectHeaderRecord general() {
+    ProjectHeaderRecord general()
+    {
         ProjectHeaderRecord g;
         g.setValue(QStringLiteral("project_name"), QStringLiteral("O'Hara's dam"));
         g.setValue(QStringLiteral("project_date"), QStringLiteral("14/12/2026"));
@@ -20,7 +21,8 @@ protected:
     }
 };
 
-TEST_F(HydrometerTablesTest, FirstOpenSeedsEachTableOnce) {
+TEST_F(HydrometerTablesTest, FirstOpenSeedsEachTableOnce)
+{
     ASSERT_EQ(EnsureHydrometerTables(db), QStringList());
     ASSERT_EQ(EnsureHydrometerTables(db), QStringList());
     EXPECT_EQ(value("SELECT count(*) FROM HYDRO"), "1");
@@ -43,7 +45,8 @@ TEST_F(HydrometerTablesTest, FirstOpenSeedsEachTableOnce) {
 
 // 25 readings with an apostrophe and Thai text are stored and read back; rows 21 on get keys "21" ..; a reading
 // cleared later stays cleared.
-TEST_F(HydrometerTablesTest, LoadSaveLoadKeepsEveryReading) {
+TEST_F(HydrometerTablesTest, LoadSaveLoadKeepsEveryReading)
+{
     ASSERT_EQ(EnsureHydrometerTables(db), QStringList());
     HydrometerTestData data;
     data.setup[SetupType] = QStringLiteral("2");
@@ -82,7 +85,8 @@ TEST_F(HydrometerTablesTest, LoadSaveLoadKeepsEveryReading) {
 
 // Refused before anything is written: a reading after a blank elapsed time, a typed row without one, a hundredth
 // reading, a value wider than its column.
-TEST_F(HydrometerTablesTest, RefusalsWriteNothing) {
+TEST_F(HydrometerTablesTest, RefusalsWriteNothing)
+{
     ASSERT_EQ(EnsureHydrometerTables(db), QStringList());
     struct Case {
         const char *name;

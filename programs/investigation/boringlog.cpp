@@ -24,13 +24,15 @@ constexpr double kDeepestRounded = 1000;
 
 // A typed value as the log draws it: a number as a whole; a blank or unreadable one is drawn as absent (0), and
 // boringLogProblems names the unreadable ones.
-double value(const QString &cell) {
+double value(const QString &cell)
+{
     return strictNumber(cell).value_or(0);
 }
 
 // The sample columns that cannot go below 0: the wet unit weight is above 0, the SPT blow count and the recovered
 // length 0 or more (none recovered is a reading). The others take any value.
-Allowed sampleAllowed(int col) {
+Allowed sampleAllowed(int col)
+{
     switch (col) {
     case 6:
         return Allowed::AboveZero;
@@ -44,23 +46,27 @@ Allowed sampleAllowed(int col) {
 
 // A sample's value as the log draws it: one outside its range is absent (0) like a blank, and named by
 // boringLogProblems.
-double sampleValue(const TextTable &g, int r, int col) {
+double sampleValue(const TextTable &g, int r, int col)
+{
     const std::optional<double> v = strictNumber(g.cell(r, col));
     return v && allows(sampleAllowed(col), *v) ? *v : 0;
 }
 
-double depthY(const QString &cell) {
+double depthY(const QString &cell)
+{
     return kTwipsPerMetre * value(cell);
 }
 
 // A depth the log can place: a number from the ground (0 m) down to the deepest the picture holds.
-bool onLog(const QString &cell) {
+bool onLog(const QString &cell)
+{
     const std::optional<double> d = strictNumber(cell);
     return d && *d >= 0 && *d <= kDeepestRounded;
 }
 
 // A sample has a place on the log when both its depths do.
-bool placed(const TextTable &samples, int r) {
+bool placed(const TextTable &samples, int r)
+{
     return onLog(samples.cell(r, 1)) && onLog(samples.cell(r, 2));
 }
 
@@ -74,13 +80,15 @@ struct LogPass {
     double bottom = std::numeric_limits<double>::infinity();
     double y = 0; // where the last text left the print position
 
-    void text(const QString &t, double x, double at) {
+    void text(const QString &t, double x, double at)
+    {
         if (texts && at >= top && at < bottom)
             s.printAt(t, x, at);
         y = at + s.textHeight(t);
     }
     // A line cut to the band: a slice draws only its own part of a rule that runs the log's whole length.
-    void line(double x1, double y1, double x2, double y2, const QColor &c = Qt::black) {
+    void line(double x1, double y1, double x2, double y2, const QColor &c = Qt::black)
+    {
         if (!graphics || std::max(y1, y2) < top || std::min(y1, y2) > bottom)
             return;
         auto cut = [&](double &x, double &y, double xo, double yo) {
@@ -94,14 +102,17 @@ struct LogPass {
         cut(x2, y2, ox1, oy1);
         s.line(x1, y1, x2, y2, c);
     }
-    void box(double x1, double y1, double x2, double y2, const QColor &c = Qt::black, LineMode m = LineMode::Box) {
+    void box(double x1, double y1, double x2, double y2, const QColor &c = Qt::black, LineMode m = LineMode::Box)
+    {
         if (graphics)
             s.line(x1, y1, x2, y2, c, m);
     }
-    void filled(double x1, double y1, double x2, double y2, const QColor &c = Qt::black) {
+    void filled(double x1, double y1, double x2, double y2, const QColor &c = Qt::black)
+    {
         box(x1, y1, x2, y2, c, LineMode::FilledBox);
     }
-    void circle(double x, double y0, bool solid = false) {
+    void circle(double x, double y0, bool solid = false)
+    {
         if (!graphics || y0 + 30 < top || y0 - 30 >= bottom)
             return;
         if (solid) {
@@ -111,21 +122,25 @@ struct LogPass {
         s.circle(x, y0, 30);
         s.setFillStyle(FillStyle::Transparent);
     }
-    void width(int w) {
+    void width(int w)
+    {
         if (graphics)
             s.setDrawWidth(w);
     }
 };
 
-void filledBox(Surface &s, double x1, double y1, double x2, double y2, const QColor &c = Qt::black) {
+void filledBox(Surface &s, double x1, double y1, double x2, double y2, const QColor &c = Qt::black)
+{
     s.line(x1, y1, x2, y2, c, LineMode::FilledBox);
 }
 
-void box(Surface &s, double x1, double y1, double x2, double y2) {
+void box(Surface &s, double x1, double y1, double x2, double y2)
+{
     s.line(x1, y1, x2, y2, Qt::black, LineMode::Box);
 }
 
-void filledDisc(Surface &s, double x, double y) {
+void filledDisc(Surface &s, double x, double y)
+{
     s.setFillColor(Qt::black);
     s.setFillStyle(FillStyle::Solid);
     s.circle(x, y, 30);
@@ -133,11 +148,13 @@ void filledDisc(Surface &s, double x, double y) {
 }
 
 // Either spelling of a keyword, as typed at the start of a sentence or inside it.
-bool hasWord(const QString &text, const char *capital, const char *small) {
+bool hasWord(const QString &text, const char *capital, const char *small)
+{
     return text.contains(QLatin1String(capital)) || text.contains(QLatin1String(small));
 }
 
-void drawTitles(Surface &s, double H, double W) {
+void drawTitles(Surface &s, double H, double W)
+{
     const FontSpec plain = s.font();
     // The upward titles in the rotated serif font, centred across their 300-twip columns.
     static const QList<QPair<double, QString>> upward{
@@ -209,7 +226,8 @@ void drawTitles(Surface &s, double H, double W) {
     }
 }
 
-void drawFrame(LogPass &p, double H, double W, int n) {
+void drawFrame(LogPass &p, double H, double W, int n)
+{
     for (double x : {300.0, 600.0, 900.0, 1200.0, 1500.0, 4500.0, 4800.0, kRightColumn})
         p.line(x, 0, x, H);
     // Only the ticks near the band: a slice of a long log costs what the slice shows, not the whole length.
@@ -248,7 +266,8 @@ void drawFrame(LogPass &p, double H, double W, int n) {
 }
 
 // Whether a segment crosses the inside of a box.
-bool crosses(const QLineF &segment, const QRectF &box) {
+bool crosses(const QLineF &segment, const QRectF &box)
+{
     const QRectF inside = box.adjusted(1, 1, -1, -1);
     if (inside.contains(segment.p1()) || inside.contains(segment.p2()))
         return true;
@@ -265,7 +284,8 @@ bool crosses(const QLineF &segment, const QRectF &box) {
 // Where a blow count's label stands: inside the half-metre band of the grid its symbol at (x, y) lies in (the band
 // above when the symbol sits on a rule), right of the symbol, or left of it where a division, the border, a join or
 // the symbol itself would cross it on the right, else just clear of the nearest division.
-QPointF blowCountPlace(Surface &s, const QString &label, double x, double y, double W, const QList<QLineF> &joins) {
+QPointF blowCountPlace(Surface &s, const QString &label, double x, double y, double W, const QList<QLineF> &joins)
+{
     const double h = s.textHeight(QStringLiteral("B")), w = s.textWidth(label);
     const double band = 200 * (std::ceil(y / 200 - 1e-9) - 1);
     const double top = std::max(band, 0.0) + (200 - h) / 2;
@@ -295,7 +315,8 @@ QPointF blowCountPlace(Surface &s, const QString &label, double x, double y, dou
     return {x + 50, top};
 }
 
-void drawSamples(LogPass &p, const TextTable &g, double W) {
+void drawSamples(LogPass &p, const TextTable &g, double W)
+{
     Surface &s = p.s;
     const double D = (W - kRightColumn) / 5;
     const int sampleChars = int(g.cell(0, 0).size());
@@ -363,8 +384,8 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
             if (joinedAbove)
                 p.line(suX(r - 1), depthY(g.cell(r - 1, 2)), x, to, kBlue);
             // A strength held at the column's edge has its value printed beside it, placed as a blow count's.
-            const bool symbol = method == QLatin1String("UC") || method == QLatin1String("PC") ||
-                                method == QLatin1String("FV");
+            const bool symbol =
+                method == QLatin1String("UC") || method == QLatin1String("PC") || method == QLatin1String("FV");
             if (symbol && x != suRaw(r)) {
                 QList<QLineF> joins;
                 if (joinedAbove)
@@ -382,7 +403,8 @@ void drawSamples(LogPass &p, const TextTable &g, double W) {
 }
 
 // A layer has a place on the log when both depths are numbers on it and "to" lies below "from".
-bool drawable(const TextTable &layers, int r) {
+bool drawable(const TextTable &layers, int r)
+{
     return onLog(layers.cell(r, 0)) && onLog(layers.cell(r, 1)) && value(layers.cell(r, 0)) < value(layers.cell(r, 1));
 }
 
@@ -395,15 +417,15 @@ struct DescriptionLine {
 // A description and its class in lines at most `room` twips wide: one line when both fit, else broken at the
 // description's first double blank and between words (a word wider than the room stands alone); the class follows
 // the last words, or takes a line of its own where it does not fit after them.
-QList<DescriptionLine> descriptionLines(const Surface &s, const QString &soil, const QString &usc, double room) {
+QList<DescriptionLine> descriptionLines(const Surface &s, const QString &soil, const QString &usc, double room)
+{
     const QString soilClass = usc.trimmed().isEmpty() ? QString() : u'(' + usc + u')';
     const QString text = soil.trimmed();
     if (s.textWidth(text + soilClass) <= room)
         return {{text, soilClass}};
     QList<DescriptionLine> lines;
     const qsizetype pair = text.indexOf(QLatin1String("  "));
-    const QStringList parts =
-        pair < 0 ? QStringList{text} : QStringList{text.left(pair), text.mid(pair + 2).trimmed()};
+    const QStringList parts = pair < 0 ? QStringList{text} : QStringList{text.left(pair), text.mid(pair + 2).trimmed()};
     for (const QString &part : parts) {
         QString line;
         for (const QString &word : part.split(u' ', Qt::SkipEmptyParts)) {
@@ -425,7 +447,8 @@ QList<DescriptionLine> descriptionLines(const Surface &s, const QString &soil, c
     return lines;
 }
 
-void drawLayers(LogPass &p, const TextTable &g) {
+void drawLayers(LogPass &p, const TextTable &g)
+{
     Surface &s = p.s;
     int last = g.rows() - 1;
     while (last >= 0 && !drawable(g, last))
@@ -504,15 +527,16 @@ void drawLayers(LogPass &p, const TextTable &g) {
     }
 }
 
-int halfMetreSteps(const BoringLog &log) {
+int halfMetreSteps(const BoringLog &log)
+{
     const double R = double(roundHalfEven(std::clamp(deepestDepth(log), 0.0, kDeepestRounded)));
     return int(R + 1) * 2;
 }
 
 } // namespace
 
-QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCaptions,
-                              const QStringList &layerCaptions) {
+QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCaptions, const QStringList &layerCaptions)
+{
     QStringList problems;
     const auto typed = [](const TextTable &t, int r) {
         for (int c = 0; c < t.cols(); ++c)
@@ -560,7 +584,8 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
     return problems;
 }
 
-double deepestDepth(const BoringLog &log) {
+double deepestDepth(const BoringLog &log)
+{
     double deepest = 0;
     // A "to" the log cannot draw does not stretch the picture: its row is left off.
     for (int r = 0; r < log.samples.rows(); ++r)
@@ -572,11 +597,13 @@ double deepestDepth(const BoringLog &log) {
     return deepest;
 }
 
-double boringLogHeight(const BoringLog &log) {
+double boringLogHeight(const BoringLog &log)
+{
     return (halfMetreSteps(log) + 10) * 200.0;
 }
 
-void DrawBoringLogHead(Surface &s, bool titled) {
+void DrawBoringLogHead(Surface &s, bool titled)
+{
     const double W = kLogWidth, H = kLogHeadHeight;
     s.setBackColor(kLogHeadBack);
     s.cls();
@@ -587,7 +614,8 @@ void DrawBoringLogHead(Surface &s, bool titled) {
         drawTitles(s, H, W);
 }
 
-void DrawBoringLog(Surface &s, const BoringLog &log, const LogSlice &slice) {
+void DrawBoringLog(Surface &s, const BoringLog &log, const LogSlice &slice)
+{
     const double W = kLogWidth, H = boringLogHeight(log);
     s.setForeColor(Qt::black);
     LogPass p{s, slice.graphics, slice.texts, slice.top, slice.bottom};

@@ -17,11 +17,13 @@ const QColor kGrey(192, 192, 192), kBlue(0, 0, 255), kYellow(255, 255, 0), kGree
 // A sample row: designation, from, to, w, LL, PL, method, Su, SPT, recovery.
 QStringList sample(const char *name, const char *from, const char *to, const char *w = "   ", const char *ll = "   ",
                    const char *pl = "   ", const char *method = "   ", const char *su = "   ", const char *spt = "   ",
-                   const char *length = "   ") {
+                   const char *length = "   ")
+{
     return {name, from, to, w, ll, pl, "   ", "   ", method, su, spt, length};
 }
 
-TextTable table(const QList<QStringList> &rows, int cols) {
+TextTable table(const QList<QStringList> &rows, int cols)
+{
     TextTable t(int(rows.size()), cols);
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < cols; ++c)
@@ -29,33 +31,39 @@ TextTable table(const QList<QStringList> &rows, int cols) {
     return t;
 }
 
-BoringLog logOf(const QList<QStringList> &samples, const QList<QStringList> &layers = {{"   ", "   ", "   ", "   "}}) {
+BoringLog logOf(const QList<QStringList> &samples, const QList<QStringList> &layers = {{"   ", "   ", "   ", "   "}})
+{
     return {table(samples, 12), table(layers, 4)};
 }
 
-RecordingSurface drawn(const BoringLog &log) {
+RecordingSurface drawn(const BoringLog &log)
+{
     RecordingSurface s = RecordingSurface::picture(kLogWidth, boringLogHeight(log));
     DrawBoringLog(s, log);
     return s;
 }
 
-bool near(const QPointF &p, double x, double y) {
+bool near(const QPointF &p, double x, double y)
+{
     return std::abs(p.x() - x) < 0.01 && std::abs(p.y() - y) < 0.01;
 }
 
-int countLines(const RecordingSurface &s, const std::function<bool(const RecordedItem &)> &match) {
+int countLines(const RecordingSurface &s, const std::function<bool(const RecordedItem &)> &match)
+{
     const auto lines = s.lines();
     return int(std::count_if(lines.begin(), lines.end(), match));
 }
 
-const RecordedItem *findText(const RecordingSurface &s, const QString &text) {
+const RecordedItem *findText(const RecordingSurface &s, const QString &text)
+{
     for (const RecordedItem &i : s.items())
         if (i.kind == RecordedItem::Kind::Text && i.text == text)
             return &i;
     return nullptr;
 }
 
-const RecordedItem *rectAt(const RecordingSurface &s, double x1, double y1, double x2, double y2) {
+const RecordedItem *rectAt(const RecordingSurface &s, double x1, double y1, double x2, double y2)
+{
     for (const RecordedItem &i : s.items())
         if (i.kind == RecordedItem::Kind::Rect &&
             near(QRectF(i.p1, i.p2).normalized().topLeft(), std::min(x1, x2), std::min(y1, y2)) &&
@@ -64,14 +72,16 @@ const RecordedItem *rectAt(const RecordingSurface &s, double x1, double y1, doub
     return nullptr;
 }
 
-const RecordedItem *circleAt(const RecordingSurface &s, double x, double y) {
+const RecordedItem *circleAt(const RecordingSurface &s, double x, double y)
+{
     for (const RecordedItem &i : s.ellipses())
         if (near(i.p1, x, y))
             return &i;
     return nullptr;
 }
 
-TEST(BoringLogFrame, LengthFollowsTheDeepestToOfSamplesAndLayers) {
+TEST(BoringLogFrame, LengthFollowsTheDeepestToOfSamplesAndLayers)
+{
     struct Case {
         const char *name;
         BoringLog log;
@@ -93,7 +103,8 @@ TEST(BoringLogFrame, LengthFollowsTheDeepestToOfSamplesAndLayers) {
     }
 }
 
-TEST(BoringLogFrame, HalfMetreTicksAndMetreLabels) {
+TEST(BoringLogFrame, HalfMetreTicksAndMetreLabels)
+{
     const RecordingSurface s = drawn(logOf({sample("ST-1", "12.0", "12.5")}));
     // n = (12 + 1) x 2 = 26 half metres plus 10: 36 grey ticks, black over them at 5, 10 and 15 m.
     EXPECT_EQ(countLines(s, [](const RecordedItem &i) { return i.color == kGrey && i.p1.x() == 0 && i.p2.x() == 300; }),
@@ -112,7 +123,8 @@ TEST(BoringLogFrame, HalfMetreTicksAndMetreLabels) {
     EXPECT_EQ(findText(s, QStringLiteral(" 19")), nullptr);
 }
 
-TEST(BoringLogSamples, WaterContentAndLimits) {
+TEST(BoringLogSamples, WaterContentAndLimits)
+{
     const RecordingSurface s =
         drawn(logOf({sample("ST-1", "1.0", "1.5", "30", "50", "25"), sample("ST-2", "2.0", "2.5", "0", "60", "   "),
                      sample("ST-3", "3.0", "3.5", "40", "   ", "20")}));
@@ -138,7 +150,8 @@ TEST(BoringLogSamples, WaterContentAndLimits) {
 
 // A value that is not a number as a whole is never drawn where its leading digits would put it: a sample without
 // depths that are numbers is left off the log, and every such value is named.
-TEST(BoringLogSamples, UnreadableValuesAreLeftOffAndNamed) {
+TEST(BoringLogSamples, UnreadableValuesAreLeftOffAndNamed)
+{
     const BoringLog log = logOf({sample("ST-1", "1.0", "1,5", "30"), sample("ST-2", "2.0", "2.5", "3O")},
                                 {{"0", "2,5", "CL", "Clay, soft"}, {"2.5", "4", "SC", "Sand, loose"}});
     const RecordingSurface s = drawn(log);
@@ -148,16 +161,18 @@ TEST(BoringLogSamples, UnreadableValuesAreLeftOffAndNamed) {
     EXPECT_EQ(findText(s, QStringLiteral("2,5 m  ")), nullptr);
     ASSERT_NE(findText(s, QStringLiteral("End of Boring")), nullptr);
     const QStringList sampleCaptions{"Sample", "Depth From", "Depth To", "Water Content"};
-    EXPECT_EQ(boringLogProblems(log, sampleCaptions, {"Depth From", "Depth To"}),
-              (QStringList{QStringLiteral("Sample ST-1: Depth To \"1,5\" is not a number; the sample is left off the log."),
-                           QStringLiteral("Sample ST-2: Water Content \"3O\" is not a number; it is left off the log."),
-                           QStringLiteral("Layer 1: Depth To \"2,5\" is not a number; the layer is left off the log.")}));
+    EXPECT_EQ(
+        boringLogProblems(log, sampleCaptions, {"Depth From", "Depth To"}),
+        (QStringList{QStringLiteral("Sample ST-1: Depth To \"1,5\" is not a number; the sample is left off the log."),
+                     QStringLiteral("Sample ST-2: Water Content \"3O\" is not a number; it is left off the log."),
+                     QStringLiteral("Layer 1: Depth To \"2,5\" is not a number; the layer is left off the log.")}));
 }
 
 // A wet unit weight not above 0, a blow count or a recovered length below 0 is named and left off the log as a
 // blank is: SS-1 shows its Su circle at 7000 + 201.5 x 2 = 7403 (y 800) and no N square at 7000 - 20.15 x 6, ST-2 no
 // recovery bar from its foot at y 1200; the rest of each sample is drawn.
-TEST(BoringLogSamples, ValuesThatCannotBeNegativeAreLeftOffAndNamed) {
+TEST(BoringLogSamples, ValuesThatCannotBeNegativeAreLeftOffAndNamed)
+{
     QStringList unitWeight = sample("ST-3", "3", "4", "30");
     unitWeight[6] = QStringLiteral("-1.8");
     const BoringLog log = logOf({sample("SS-1", "1", "2", "   ", "   ", "   ", "UC", "2", "-6"),
@@ -179,7 +194,8 @@ TEST(BoringLogSamples, ValuesThatCannotBeNegativeAreLeftOffAndNamed) {
 
 // Layers whose depths do not increase or lie outside 0 to 1000 m are left off the log and named; the layers around
 // them keep their places, and a hatched layer of any thickness is drawn at once.
-TEST(BoringLogLayers, DepthsTheLogCannotDrawAreLeftOffAndNamed) {
+TEST(BoringLogLayers, DepthsTheLogCannotDrawAreLeftOffAndNamed)
+{
     const BoringLog log = logOf({sample("ST-1", "0", "1"), sample("ST-2", "1", "1e300", "30")},
                                 {{"0", "5", "CH", "Clayey sand, dense"},
                                  {"5", "3", "CL", "Clay, stiff"},
@@ -216,7 +232,8 @@ TEST(BoringLogLayers, DepthsTheLogCannotDrawAreLeftOffAndNamed) {
                            "off the log.")}));
 }
 
-TEST(BoringLogSamples, WaterContentJoinsConsecutiveRows) {
+TEST(BoringLogSamples, WaterContentJoinsConsecutiveRows)
+{
     const RecordingSurface s = drawn(logOf({sample("ST-1", "1.0", "1.5", "30"), sample("ST-2", "2.0", "2.5", "35")}));
     EXPECT_EQ(countLines(s,
                          [](const RecordedItem &i) {
@@ -225,7 +242,8 @@ TEST(BoringLogSamples, WaterContentJoinsConsecutiveRows) {
               1);
 }
 
-TEST(BoringLogSamples, StrengthSymbolsByMethodOrBlowCount) {
+TEST(BoringLogSamples, StrengthSymbolsByMethodOrBlowCount)
+{
     const RecordingSurface s = drawn(logOf({
         sample("ST-1", "1", "2", "   ", "   ", "   ", " UC ", "2"),     // circle at 7000 + 403 = 7403, y 800
         sample("ST-2", "2", "3", "   ", "   ", "   ", "PC", "4"),       // open square at 7806, y 1200
@@ -260,7 +278,8 @@ TEST(BoringLogSamples, StrengthSymbolsByMethodOrBlowCount) {
         0);
 }
 
-TEST(BoringLogSamples, RecoveryBarRisesFromTheFoot) {
+TEST(BoringLogSamples, RecoveryBarRisesFromTheFoot)
+{
     const RecordingSurface s =
         drawn(logOf({sample("ST-1", "1", "2.5", "   ", "   ", "   ", "   ", "   ", "   ", "0.5")}));
     const RecordedItem *bar = rectAt(s, 1200, 800, 1500, 1000);
@@ -268,7 +287,8 @@ TEST(BoringLogSamples, RecoveryBarRisesFromTheFoot) {
     EXPECT_TRUE(bar->fill.has_value());
 }
 
-TEST(BoringLogLayers, SymbolsByKeywordsOfTheDescription) {
+TEST(BoringLogLayers, SymbolsByKeywordsOfTheDescription)
+{
     struct Case {
         const char *soil;
         std::optional<QColor> band;
@@ -300,7 +320,8 @@ TEST(BoringLogLayers, SymbolsByKeywordsOfTheDescription) {
     }
 }
 
-TEST(BoringLogLayers, DepthLabelDescriptionAndEnd) {
+TEST(BoringLogLayers, DepthLabelDescriptionAndEnd)
+{
     const RecordingSurface s =
         drawn(logOf({sample("ST-1", "0", "3")}, {{"0", "1.5", "   ", "Top Soil"}, {"1.5", "4.0", "CH", "Clay, soft"}}));
     const RecordedItem *label = findText(s, QStringLiteral("4.0 m  "));
@@ -325,7 +346,8 @@ TEST(BoringLogLayers, DepthLabelDescriptionAndEnd) {
 
 // A description wider than its column breaks between words into lines around the layer's middle, each ending before
 // the layer's depth label; the class follows the last words.
-TEST(BoringLogLayers, LongDescriptionWrapsInsideItsColumn) {
+TEST(BoringLogLayers, LongDescriptionWrapsInsideItsColumn)
+{
     const QString soil = QStringLiteral(
         "Clay, stiff to very stiff, reddish brown, fissured, with calcareous nodules and traces of silt");
     const RecordingSurface s = drawn(logOf({sample("ST-1", "0", "4")}, {{"0", "4.0", "CH", soil}}));
@@ -352,7 +374,8 @@ TEST(BoringLogLayers, LongDescriptionWrapsInsideItsColumn) {
 // Blow-count labels keep off the rules: a count on a half-metre rule stands in the band above it, and a count whose
 // right and left sides both meet a division (N 30 at 7604.5 between 7403 and 7806) stands clear of the divisions.
 // Three-digit sample numbers stay inside their 300-twip column.
-TEST(BoringLogSamples, LabelsStandClearOfTheRules) {
+TEST(BoringLogSamples, LabelsStandClearOfTheRules)
+{
     const RecordingSurface s = drawn(logOf({sample("SS-7", "2.5", "3.0", "   ", "   ", "   ", "SS", "   ", "30"),
                                             sample("SS-120", "4.1", "4.75", "   ", "   ", "   ", "SS", "   ", "45")}));
     const RecordedItem *thirty = findText(s, QStringLiteral("30"));
@@ -377,7 +400,8 @@ TEST(BoringLogSamples, LabelsStandClearOfTheRules) {
     EXPECT_LT(number->box.right(), 600);
 }
 
-TEST(BoringLogHead, TitlesAndScales) {
+TEST(BoringLogHead, TitlesAndScales)
+{
     RecordingSurface s = RecordingSurface::picture(kLogWidth, kLogHeadHeight);
     DrawBoringLogHead(s, true);
     const char *const upward[] = {"Depth (m)",       "Sample No.", "Type of Sample",

@@ -5,7 +5,8 @@
 
 namespace gv {
 
-ProgramEntry investigationProgramEntry() {
+ProgramEntry investigationProgramEntry()
+{
     ProgramEntry e;
     e.prefix = QStringLiteral("INVEST_");
     e.layout = HeadLayout::InvestigationHeadLayout;

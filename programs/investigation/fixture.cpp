@@ -9,7 +9,8 @@ namespace gv {
 
 namespace {
 
-InvestigationGrids investigationFixtureData() {
+InvestigationGrids investigationFixtureData()
+{
     InvestigationGrids g{TextTable(kSeededRows, kSampleCols), TextTable(kSeededRows, kLayerCols)};
     static const char *const soils[6] = {"Clay, soft, grey",    "Silty Clay, medium", "Clayey Sand, loose",
                                          "Sandy Gravel, dense", "Organic Clay, soft", "Gravelly Sand, dense"};
@@ -42,7 +43,8 @@ InvestigationGrids investigationFixtureData() {
 
 // 120 samples every 0.75 m down to 90 m and 60 layers of 1.5 m, stiffening with depth to blow counts in the eighties,
 // the descriptions as long as a logger writes them (up to 94 characters).
-InvestigationGrids investigationLargeFixtureData() {
+InvestigationGrids investigationLargeFixtureData()
+{
     constexpr int samples = 120, layers = 60;
     InvestigationGrids g{TextTable(samples, kSampleCols), TextTable(layers, kLayerCols)};
     static const char *const soils[7] = {
@@ -84,7 +86,8 @@ InvestigationGrids investigationLargeFixtureData() {
 
 } // namespace
 
-bool makeInvestigationFixture(const QString &programFolder, const QString &path) {
+bool makeInvestigationFixture(const QString &programFolder, const QString &path)
+{
     const InvestigationGrids grids = investigationFixtureData();
     return makeFixtureProject(programFolder, path, HeadLayout::InvestigationHeadLayout, EnsureInvestigationTables,
                               [&](Database &db, ProjectHeaderRecord general) {
@@ -96,7 +99,8 @@ bool makeInvestigationFixture(const QString &programFolder, const QString &path)
                               });
 }
 
-bool makeInvestigationLargeFixture(const QString &programFolder, const QString &path) {
+bool makeInvestigationLargeFixture(const QString &programFolder, const QString &path)
+{
     const InvestigationGrids grids = investigationLargeFixtureData();
     // The box labelled "Job No." keeps project_wtable and the one labelled "Water Table" project_job.
     ProjectHeaderRecord general = largeGeneralData(HeadLayout::InvestigationHeadLayout);

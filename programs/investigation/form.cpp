@@ -24,7 +24,8 @@ namespace {
 const QColor kInputButton(0xC0, 0xC0, 0xC0);
 const QString kLineBreak = QStringLiteral("\r\n");
 
-TestFormSpec investigationFormSpec() {
+TestFormSpec investigationFormSpec()
+{
     TestFormSpec spec;
     spec.objectName = QStringLiteral("Form1");
     spec.title = QStringLiteral("Soil Investigation Test");
@@ -39,13 +40,15 @@ TestFormSpec investigationFormSpec() {
 }
 
 // A header grid: three fixed rows of titles over one row, cells of equal text merged.
-ReadingsGrid *headGrid(QWidget *parent, const char *name, int width, int cols) {
+ReadingsGrid *headGrid(QWidget *parent, const char *name, int width, int cols)
+{
     ReadingsGrid *grid = placeFixedGrid(parent, QString::fromLatin1(name), 120, 240, width, 735, 4, cols, 3, 0);
     grid->setWordWrap(true);
     return grid;
 }
 
-ReadingsGrid *dataGrid(QWidget *parent, const char *name, int width, int height, int cols) {
+ReadingsGrid *dataGrid(QWidget *parent, const char *name, int width, int height, int cols)
+{
     auto *grid = new ReadingsGrid(parent);
     grid->setObjectName(QString::fromLatin1(name));
     grid->setGeometry(twipsRect(120, 960, width, height));
@@ -79,7 +82,8 @@ const QList<QPair<QString, QString>> kLayerHeads{
     {QStringLiteral("Soil Description"), QStringLiteral("Soil Description")},
 };
 
-void fillHeads(ReadingsGrid &grid, const QList<QPair<QString, QString>> &heads) {
+void fillHeads(ReadingsGrid &grid, const QList<QPair<QString, QString>> &heads)
+{
     for (int c = 0; c < heads.size(); ++c) {
         const QString below = heads[c].second.isEmpty() ? heads[c].first : heads[c].second;
         grid.setTextMatrix(0, c, heads[c].first);
@@ -91,7 +95,8 @@ void fillHeads(ReadingsGrid &grid, const QList<QPair<QString, QString>> &heads) 
 }
 
 // The legend's hatched symbols: lines 50 twips apart across or down a 495 x 255 picture.
-PictureBox::Drawing hatch(bool across, bool down, int width) {
+PictureBox::Drawing hatch(bool across, bool down, int width)
+{
     return [=](Surface &s, const QRectF &r) {
         s.setDrawWidth(width);
         if (across)
@@ -103,7 +108,8 @@ PictureBox::Drawing hatch(bool across, bool down, int width) {
     };
 }
 
-GridInputBlock wholeGrid(int cols, int parkCol, std::function<int(int, int)> width) {
+GridInputBlock wholeGrid(int cols, int parkCol, std::function<int(int, int)> width)
+{
     GridInputBlock block;
     for (int c = 0; c < cols; ++c)
         block.inputColumns << c;
@@ -121,7 +127,8 @@ GridInputBlock wholeGrid(int cols, int parkCol, std::function<int(int, int)> wid
 
 } // namespace
 
-InvestigationForm::InvestigationForm(QWidget *parent) : TestForm(investigationFormSpec(), parent) {
+InvestigationForm::InvestigationForm(QWidget *parent) : TestForm(investigationFormSpec(), parent)
+{
     buildSamplePage();
     buildLayerPage();
     buildLogPage();
@@ -137,7 +144,8 @@ InvestigationForm::InvestigationForm(QWidget *parent) : TestForm(investigationFo
 
 InvestigationForm::~InvestigationForm() = default;
 
-void InvestigationForm::buildSamplePage() {
+void InvestigationForm::buildSamplePage()
+{
     QWidget *p = page(0);
     QGroupBox *frame = placeFrame(p, QString(), 120, 420, 9495, 4200);
     m_sampleHead = headGrid(frame, "MSHHead", 9255, kSampleCols);
@@ -153,31 +161,34 @@ void InvestigationForm::buildSamplePage() {
     m_methods->setFont(list);
     setColors(m_methods, QColor(), kCaptionBlue);
 
-    QPushButton *input = placeColouredButton(p, "cmdInput", QStringLiteral("Input Data"), 6960, 4680, 1215, kInputButton);
+    QPushButton *input =
+        placeColouredButton(p, "cmdInput", QStringLiteral("Input Data"), 6960, 4680, 1215, kInputButton);
     QPushButton *stop = placeColouredButton(p, "cmdStop", QStringLiteral("Stop"), 8280, 4680, 1215, kInputButton);
     bindEntryButtons(input, stop, m_sampleEditor.get());
 }
 
-void InvestigationForm::buildLayerPage() {
+void InvestigationForm::buildLayerPage()
+{
     QWidget *p = page(1);
     QGroupBox *frame = placeFrame(p, QString(), 120, 420, 8175, 4860);
     m_layerHead = headGrid(frame, "MSHHead1", 7935, kLayerCols);
     m_layers = dataGrid(frame, "MSHData1", 7935, 3780, kLayerCols);
-    GridInputBlock layerBlock =
-        wholeGrid(kLayerCols, 1, [](int, int c) { return c == kLayerSoilColumn ? 100 : 10; });
+    GridInputBlock layerBlock = wholeGrid(kLayerCols, 1, [](int, int c) { return c == kLayerSoilColumn ? 100 : 10; });
     layerBlock.repeatColumn = kLayerSoilColumn; // "/" repeats the description above, in any column
     m_layerEditor = std::make_unique<GridCellEditor>(m_layers, m_flags, layerBlock, QStringLiteral("txtData1"));
     // A description typed wider than its column shows whole on the lines its row grows to.
     connect(m_layers, &ReadingsGrid::enterCell, this, &InvestigationForm::FitLayerRows);
 
-    QPushButton *input = placeColouredButton(p, "cmdInput1", QStringLiteral("Input Data"), 8400, 1200, 1215, kInputButton);
+    QPushButton *input =
+        placeColouredButton(p, "cmdInput1", QStringLiteral("Input Data"), 8400, 1200, 1215, kInputButton);
     m_deleteRow = placeColouredButton(p, "cmdRow", QStringLiteral("Delete Row"), 8400, 1800, 1215, kInputButton);
     QPushButton *stop = placeColouredButton(p, "cmdStop1", QStringLiteral("Stop"), 8400, 2400, 1215, kInputButton);
     bindEntryButtons(input, stop, m_layerEditor.get());
     connect(m_deleteRow, &QPushButton::clicked, this, &InvestigationForm::DeleteLayerRow);
 }
 
-void InvestigationForm::buildLogPage() {
+void InvestigationForm::buildLogPage()
+{
     QWidget *p = page(2);
     QGroupBox *frame = placeFrame(p, QString(), 120, 360, 9495, 4935);
     m_logPicture = new LogPicture(frame, QRect(120, 240, 9015, 1335), QRect(120, 1560, 9015, 3255),
@@ -187,7 +198,8 @@ void InvestigationForm::buildLogPage() {
     m_logPicture->scrollBar()->setObjectName(QStringLiteral("VScroll1"));
 }
 
-void InvestigationForm::buildLegend() {
+void InvestigationForm::buildLegend()
+{
     QGroupBox *legend = placeFrame(m_central, QStringLiteral("Symbol"), 9960, 2760, 1935, 3375);
     setColors(legend, QColor(), kCaptionBlue);
     struct Symbol {
@@ -220,7 +232,8 @@ void InvestigationForm::buildLegend() {
     }
 }
 
-void InvestigationForm::LayoutGrids() {
+void InvestigationForm::LayoutGrids()
+{
     m_sampleHead->clear();
     m_sampleHead->setMergeCells(GridMerge::Free);
     m_sampleHead->setMergeRow(0, true);
@@ -252,7 +265,8 @@ void InvestigationForm::LayoutGrids() {
         m_layers->setColAlignment(c, GridAlign::CenterCenter);
 }
 
-void InvestigationForm::Form_Load() {
+void InvestigationForm::Form_Load()
+{
     // Entry on the previous project ends, and nothing of it stays in the grids, the log or the preview.
     m_sampleEditor->EndGridEntry();
     m_layerEditor->EndGridEntry();
@@ -279,7 +293,8 @@ void InvestigationForm::Form_Load() {
     Messages::warn(this, problems);
 }
 
-void InvestigationForm::FitLayerRows() {
+void InvestigationForm::FitLayerRows()
+{
     // The height of one line, kept from before any row grew.
     if (m_layerLineHeight == 0)
         m_layerLineHeight = m_layers->rowHeight(0);
@@ -296,15 +311,18 @@ void InvestigationForm::FitLayerRows() {
     }
 }
 
-InvestigationGrids InvestigationForm::testData() const {
+InvestigationGrids InvestigationForm::testData() const
+{
     return {tableFromGrid(*m_samples), tableFromGrid(*m_layers)};
 }
 
-bool InvestigationForm::SaveTestData() {
+bool InvestigationForm::SaveTestData()
+{
     return saveWithHeader(SaveInvestigationData, testData(), HeadLayout::InvestigationHeadLayout);
 }
 
-void InvestigationForm::showLog() {
+void InvestigationForm::showLog()
+{
     const bool drawn = m_log.has_value();
     m_logPicture->setTitleDrawing([drawn](Surface &s, const QRectF &) { DrawBoringLogHead(s, drawn); });
     if (drawn) {
@@ -316,7 +334,8 @@ void InvestigationForm::showLog() {
     }
 }
 
-void InvestigationForm::DrawBoringLog() {
+void InvestigationForm::DrawBoringLog()
+{
     m_log = BoringLog{tableFromGrid(*m_samples), tableFromGrid(*m_layers)};
     showLog();
     const auto captions = [](const QList<QPair<QString, QString>> &heads) {
@@ -331,7 +350,8 @@ void InvestigationForm::DrawBoringLog() {
         Messages::show(this, QStringLiteral("Graphic"), problems.join(u'\n'), Messages::Icon::Exclamation);
 }
 
-void InvestigationForm::DeleteLayerRow() {
+void InvestigationForm::DeleteLayerRow()
+{
     if (m_layers->rows() <= 1)
         return;
     const int row = m_layers->row();
@@ -358,7 +378,8 @@ void InvestigationForm::DeleteLayerRow() {
     m_layerEditor->PlaceCellEditor();
 }
 
-InvestigationReportData InvestigationForm::reportData() const {
+InvestigationReportData InvestigationForm::reportData() const
+{
     InvestigationReportData d;
     d.titles = PageTitles{kInvestigationThaiTitle, kInvestigationTitle, m_status->databaseText()};
     d.general = investigationPageData(m_general->generalData());
@@ -376,12 +397,14 @@ InvestigationReportData InvestigationForm::reportData() const {
     return d;
 }
 
-void InvestigationForm::ShowPreview() {
+void InvestigationForm::ShowPreview()
+{
     ShowInvestigationPreview(
         m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
 }
 
-bool InvestigationForm::PrintReport(PrintTo to) {
+bool InvestigationForm::PrintReport(PrintTo to)
+{
     return PrintInvestigationReport(this, reportData(), m_db, m_projectPath, to);
 }
 

@@ -19,10 +19,13 @@ namespace {
 class InvestigationFormTest : public ProgramFormTest<InvestigationForm> {
 protected:
     InvestigationFormTest()
-        : ProgramFormTest(QStringLiteral("INVEST_"), QStringLiteral("Soil Lab"), HeadLayout::InvestigationHeadLayout) {}
+        : ProgramFormTest(QStringLiteral("INVEST_"), QStringLiteral("Soil Lab"), HeadLayout::InvestigationHeadLayout)
+    {
+    }
     void openNew() { open(makeProject(QStringLiteral("F1"), QStringLiteral("Bridge"))); }
     // Types the rows into a grid through its editor: Right after each value, so the last one appends a row.
-    void typeRows(const char *input, QLineEdit *editor, const QList<QStringList> &rows) {
+    void typeRows(const char *input, QLineEdit *editor, const QList<QStringList> &rows)
+    {
         press(input);
         for (const QStringList &row : rows)
             for (const QString &v : row) {
@@ -32,7 +35,8 @@ protected:
     }
 };
 
-TEST_F(InvestigationFormTest, FirstOpenShowsOneBlankRowPerGridAndTheAbbreviations) {
+TEST_F(InvestigationFormTest, FirstOpenShowsOneBlankRowPerGridAndTheAbbreviations)
+{
     openNew();
     EXPECT_EQ(form.sampleGrid()->rows(), 1);
     EXPECT_EQ(form.layerGrid()->rows(), 1);
@@ -44,7 +48,8 @@ TEST_F(InvestigationFormTest, FirstOpenShowsOneBlankRowPerGridAndTheAbbreviation
 }
 
 // A unit weight is a weight per volume: the wet unit weight's heading gives t/m^3, Su's (a stress) t/m^2.
-TEST_F(InvestigationFormTest, SampleHeadingsGiveEachValuesUnit) {
+TEST_F(InvestigationFormTest, SampleHeadingsGiveEachValuesUnit)
+{
     openNew();
     ReadingsGrid *head = grid("MSHHead");
     ASSERT_TRUE(head);
@@ -52,7 +57,8 @@ TEST_F(InvestigationFormTest, SampleHeadingsGiveEachValuesUnit) {
     EXPECT_EQ(head->textMatrix(1, 9), QStringLiteral("Su(t/m^2)"));
 }
 
-TEST_F(InvestigationFormTest, EditorMovesAsATable) {
+TEST_F(InvestigationFormTest, EditorMovesAsATable)
+{
     openNew();
     QLineEdit *editor = box("txtData1");
     typeRows("cmdInput1", editor, {{"0", "1.5", "   ", "Clay, soft"}});
@@ -79,7 +85,8 @@ TEST_F(InvestigationFormTest, EditorMovesAsATable) {
     EXPECT_EQ(cellOf(g), QPoint(0, 1));
 }
 
-TEST_F(InvestigationFormTest, GraphicSizesTheLogPictureAndItsScrollBar) {
+TEST_F(InvestigationFormTest, GraphicSizesTheLogPictureAndItsScrollBar)
+{
     openNew();
     typeRows("cmdInput", box("txtData"), {{"ST-1", "1.0", "12.5"}});
     press("cmdStop");
@@ -108,7 +115,8 @@ TEST_F(InvestigationFormTest, GraphicSizesTheLogPictureAndItsScrollBar) {
     EXPECT_DOUBLE_EQ(log->logHeight(), kLogHeadHeight);
 }
 
-TEST_F(InvestigationFormTest, SavedLayersReloadAndADeletedMiddleLayerLeavesNoGapOrRepeat) {
+TEST_F(InvestigationFormTest, SavedLayersReloadAndADeletedMiddleLayerLeavesNoGapOrRepeat)
+{
     const QString path = makeProject(QStringLiteral("F2"), QStringLiteral("Pier"));
     open(path);
     QList<QStringList> samples;
@@ -146,7 +154,8 @@ TEST_F(InvestigationFormTest, SavedLayersReloadAndADeletedMiddleLayerLeavesNoGap
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(InvestigationFormTest, AFailingDeleteChangesNothingAndSaysSo) {
+TEST_F(InvestigationFormTest, AFailingDeleteChangesNothingAndSaysSo)
+{
     openNew();
     form.layerGrid()->setRows(2);
     form.layerGrid()->setCurrentCell(1, 0);
@@ -160,7 +169,8 @@ TEST_F(InvestigationFormTest, AFailingDeleteChangesNothingAndSaysSo) {
 // "/" in the USC column would copy a description longer than the column keeps: it is refused with a note and the
 // cell keeps its text. "Delete Row" during entry: the editor shows the layer that moved up, so Enter never writes
 // the deleted layer's text into it.
-TEST_F(InvestigationFormTest, ATooLongRepeatIsRefusedAndDeleteRowReloadsTheEditor) {
+TEST_F(InvestigationFormTest, ATooLongRepeatIsRefusedAndDeleteRowReloadsTheEditor)
+{
     openNew();
     QLineEdit *editor = box("txtData1");
     typeRows("cmdInput1", editor,
@@ -189,7 +199,8 @@ TEST_F(InvestigationFormTest, ATooLongRepeatIsRefusedAndDeleteRowReloadsTheEdito
 
 // Layers typed out of order or far too deep: "Graphic" names each in one message, leaves them off the log, and draws
 // the log as long as the layers it keeps.
-TEST_F(InvestigationFormTest, GraphicNamesLayerDepthsTheLogCannotDraw) {
+TEST_F(InvestigationFormTest, GraphicNamesLayerDepthsTheLogCannotDraw)
+{
     openNew();
     typeRows("cmdInput1", box("txtData1"),
              {{"0", "5", "CH", "Clayey sand, dense"},

@@ -56,14 +56,16 @@ const QList<QList<Heading>> kHeadings{
      {11, 1, "(m)"}},
 };
 
-void setTableFont(Surface &s) {
+void setTableFont(Surface &s)
+{
     s.setFontName(QStringLiteral("DilleniaUPC")); // the page frame's font
     s.setFontSize(13);
     s.setFontBold(false);
     s.setFontTransparent(true);
 }
 
-void drawTable(Surface &s, const TextTable &samples, int first, int count, bool boldHeadings) {
+void drawTable(Surface &s, const TextTable &samples, int first, int count, bool boldHeadings)
+{
     setTableFont(s);
     const double SW = s.scaleWidth(), w = (SW - 1000) / 12, TH = s.textHeight(QStringLiteral("n"));
     const double T = kTableTop, bottom = T + (count + 3) * TH;
@@ -101,7 +103,8 @@ const QList<QList<Heading>> kLayerHeadings{
 };
 
 void drawLayerTable(Surface &s, const TextTable &layers, const QList<int> &rows, int first, int count,
-                    bool boldHeadings) {
+                    bool boldHeadings)
+{
     setTableFont(s);
     const double SW = s.scaleWidth(), w = (SW - 1000) / 12, TH = s.textHeight(QStringLiteral("n"));
     const double T = kTableTop, heads = kLayerHeadings.size(), bottom = T + (count + heads) * TH;
@@ -143,14 +146,16 @@ void drawLayerTable(Surface &s, const TextTable &layers, const QList<int> &rows,
 
 const QString kJobLabel = QStringLiteral("Job No. ");
 
-void drawHeader(Surface &s, const InvestigationReportData &d, const PageBrand &brand, const PageFrameOptions &opt) {
+void drawHeader(Surface &s, const InvestigationReportData &d, const PageBrand &brand, const PageFrameOptions &opt)
+{
     DrawPageHeader(s, d.titles, d.general, brand, opt);
 }
 
 // The log placed with its row `firstRow` at `top` on the page, cut to `rows` rows: graphics clipped to the cut,
 // texts whole where their top lies inside it (with `textsInside`, only those that end inside it too).
 void drawLogCut(Surface &s, const InvestigationReportData &d, double left, double top, double firstRow, double rows,
-                double hidden = 0, bool textsInside = false) {
+                double hidden = 0, bool textsInside = false)
+{
     if (!d.log)
         return; // an undrawn log picture is blank
     const double H = d.logHeight();
@@ -173,7 +178,8 @@ void drawLogCut(Surface &s, const InvestigationReportData &d, double left, doubl
     s.endPicture();
 }
 
-void drawHead(Surface &s, const InvestigationReportData &d, double left) {
+void drawHead(Surface &s, const InvestigationReportData &d, double left)
+{
     s.beginPicture(QRectF(left, 4300, kLogWidth, kLogHeadHeight), QSizeF(kLogWidth, kLogHeadHeight));
     DrawBoringLogHead(s, d.log.has_value());
     s.endPicture();
@@ -181,7 +187,8 @@ void drawHead(Surface &s, const InvestigationReportData &d, double left) {
 
 } // namespace
 
-PageGeneralData investigationPageData(const ProjectHeaderRecord &g) {
+PageGeneralData investigationPageData(const ProjectHeaderRecord &g)
+{
     auto v = [&](const char *column) { return g.value(QString::fromLatin1(column)); };
     return {{{QStringLiteral("Project Name : "), 4000},
              {QStringLiteral("Date of Test : "), 2000},
@@ -197,11 +204,13 @@ PageGeneralData investigationPageData(const ProjectHeaderRecord &g) {
              {QStringLiteral("Depth(m) "), v("project_depth"), 2, 2}}};
 }
 
-int investigationLogPages(double logHeight) {
+int investigationLogPages(double logHeight)
+{
     return std::max(1, int(std::ceil(std::round(logHeight) / kLogSliceHeight)));
 }
 
-int investigationRowsPerPage(Surface &s) {
+int investigationRowsPerPage(Surface &s)
+{
     const FontSpec before = s.font();
     setTableFont(s);
     const double TH = s.textHeight(QStringLiteral("n"));
@@ -210,12 +219,14 @@ int investigationRowsPerPage(Surface &s) {
     return std::max(1, int(std::floor((footer - kTableTop) / TH)) - 3);
 }
 
-int investigationLayerRowsPerPage(Surface &s) {
+int investigationLayerRowsPerPage(Surface &s)
+{
     // The layer table has one heading line fewer than the sample table.
     return investigationRowsPerPage(s) + 3 - int(kLayerHeadings.size());
 }
 
-QList<int> investigationLayerRows(const InvestigationReportData &d) {
+QList<int> investigationLayerRows(const InvestigationReportData &d)
+{
     QList<int> rows;
     if (!d.log)
         return rows;
@@ -230,20 +241,23 @@ QList<int> investigationLayerRows(const InvestigationReportData &d) {
 }
 
 void DrawInvestigationLayerPage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
-                                const PageFrameOptions &opt, int first, int count, bool boldHeadings) {
+                                const PageFrameOptions &opt, int first, int count, bool boldHeadings)
+{
     drawHeader(s, d, brand, opt);
     if (d.log)
         drawLayerTable(s, d.log->layers, investigationLayerRows(d), first, count, boldHeadings);
 }
 
 void DrawInvestigationTablePage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
-                                const PageFrameOptions &opt, int first, int count, bool boldHeadings) {
+                                const PageFrameOptions &opt, int first, int count, bool boldHeadings)
+{
     drawHeader(s, d, brand, opt);
     drawTable(s, d.samples, first, count, boldHeadings);
 }
 
 void DrawInvestigationLogPage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
-                              const PageFrameOptions &opt, int k) {
+                              const PageFrameOptions &opt, int k)
+{
     drawHeader(s, d, brand, opt);
     drawLogCut(s, d, kPrintedLogLeft, kLogHeadHeight + 4250, (k - 1) * kLogSliceHeight, kLogSliceHeight,
                k > 1 ? kHeadOverlap : 0);
@@ -251,13 +265,15 @@ void DrawInvestigationLogPage(Surface &s, const InvestigationReportData &d, cons
 }
 
 void DrawInvestigationPreviewLogPage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
-                                     const PageFrameOptions &opt) {
+                                     const PageFrameOptions &opt)
+{
     drawHeader(s, d, brand, opt);
     drawHead(s, d, kPreviewLogLeft);
     drawLogCut(s, d, kPreviewLogLeft, kLogHeadHeight + 4220, 0, std::min(kPreviewLogRows, d.logHeight()), 0, true);
 }
 
-void DrawInvestigationReport(Surface &s, const InvestigationReportData &d, const PageBrand &brand, const QDate &date) {
+void DrawInvestigationReport(Surface &s, const InvestigationReportData &d, const PageBrand &brand, const QDate &date)
+{
     const int perPage = investigationRowsPerPage(s);
     const int rows = std::max(1, d.samples.rows());
     bool first = true;
@@ -280,13 +296,15 @@ void DrawInvestigationReport(Surface &s, const InvestigationReportData &d, const
 }
 
 bool PrintInvestigationReport(QWidget *parent, const InvestigationReportData &d, Database &project,
-                              const QString &projectPath, PrintTo to) {
+                              const QString &projectPath, PrintTo to)
+{
     return PrintReportDocument(
         parent, project, reportPdfFile(projectPath, QStringLiteral("Investigation")),
         [&](Surface &s, const PageBrand &brand) { DrawInvestigationReport(s, d, brand); }, to);
 }
 
-QList<PreviewWindow::PageRoutine> investigationPreviewPages(std::function<InvestigationReportData()> data) {
+QList<PreviewWindow::PageRoutine> investigationPreviewPages(std::function<InvestigationReportData()> data)
+{
     return {[data](Surface &s, const PageBrand &brand) {
                 const InvestigationReportData d = data();
                 const int count = std::min(investigationRowsPerPage(s), std::max(1, d.samples.rows()));
@@ -299,8 +317,10 @@ QList<PreviewWindow::PageRoutine> investigationPreviewPages(std::function<Invest
 
 PreviewWindow *ShowInvestigationPreview(QPointer<PreviewWindow> &window, Database &project,
                                         std::function<InvestigationReportData()> data, std::function<void()> print,
-                                        QWidget *parent, const PageMetrics &page) {
-    return ShowTwoPagePreview(window, project, investigationPreviewPages(std::move(data)), std::move(print), parent, page);
+                                        QWidget *parent, const PageMetrics &page)
+{
+    return ShowTwoPagePreview(window, project, investigationPreviewPages(std::move(data)), std::move(print), parent,
+                              page);
 }
 
 } // namespace gv

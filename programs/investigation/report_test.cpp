@@ -24,7 +24,8 @@ namespace {
 using namespace reporttest;
 
 // A log whose layers end at the given depths (m), with one sample as deep as the last.
-BoringLog layered(const QList<double> &bottoms, const QString &soil = QStringLiteral("Clay, soft")) {
+BoringLog layered(const QList<double> &bottoms, const QString &soil = QStringLiteral("Clay, soft"))
+{
     BoringLog log{TextTable(1, kSampleCols), TextTable(int(bottoms.size()), kLayerCols)};
     for (int c = 0; c < kSampleCols; ++c)
         log.samples.setCell(0, c, QStringLiteral("   "));
@@ -40,7 +41,9 @@ BoringLog layered(const QList<double> &bottoms, const QString &soil = QStringLit
     return log;
 }
 
-InvestigationReportData report(std::optional<BoringLog> log, int samples = 1, const QString &job = QStringLiteral("J-77")) {
+InvestigationReportData report(std::optional<BoringLog> log, int samples = 1,
+                               const QString &job = QStringLiteral("J-77"))
+{
     InvestigationReportData d;
     d.titles = PageTitles{kInvestigationThaiTitle, kInvestigationTitle, QStringLiteral("Database File is /p.mdb")};
     ProjectHeaderRecord head;
@@ -59,7 +62,8 @@ InvestigationReportData report(std::optional<BoringLog> log, int samples = 1, co
     return d;
 }
 
-TEST(InvestigationReport, LogPagesFollowTheLogHeight) {
+TEST(InvestigationReport, LogPagesFollowTheLogHeight)
+{
     struct Case {
         const char *name;
         std::optional<BoringLog> log;
@@ -87,7 +91,8 @@ TEST(InvestigationReport, LogPagesFollowTheLogHeight) {
 
 // Checks that each depth label of the layers stands whole inside its clip on exactly one page, where a log row y
 // lands at page y = Hh + 4250 + y - (k - 1) 10000 on log page k (pages after the sample and layer table pages).
-void expectLabelsOnce(const RecordingSurface &s, const QList<double> &bottoms, int tablePages = 2) {
+void expectLabelsOnce(const RecordingSurface &s, const QList<double> &bottoms, int tablePages = 2)
+{
     RecordingSurface m = RecordingSurface::picture(100, 100);
     for (double bottom : bottoms) {
         const QString depth = QString::number(bottom);
@@ -104,7 +109,8 @@ void expectLabelsOnce(const RecordingSurface &s, const QList<double> &bottoms, i
     }
 }
 
-TEST(InvestigationReport, EachDepthLabelIsWholeOnExactlyOnePage) {
+TEST(InvestigationReport, EachDepthLabelIsWholeOnExactlyOnePage)
+{
     const QList<double> bottoms{5, 24.8, 25.3, 26, 40.5, 49.9};
     RecordingSurface s;
     DrawInvestigationReport(s, report(layered(bottoms)), PageBrand());
@@ -118,7 +124,8 @@ TEST(InvestigationReport, EachDepthLabelIsWholeOnExactlyOnePage) {
         }
 }
 
-TEST(InvestigationReport, ALayerCrossingTheSliceShowsOnBothPagesAndNothingBelowTheSlice) {
+TEST(InvestigationReport, ALayerCrossingTheSliceShowsOnBothPagesAndNothingBelowTheSlice)
+{
     const InvestigationReportData d = report(layered({20, 30}));
     auto render = [&](int k) {
         QImage image(int(a4PageMetrics().width / 15), int(a4PageMetrics().height / 15), QImage::Format_RGB32);
@@ -138,7 +145,8 @@ TEST(InvestigationReport, ALayerCrossingTheSliceShowsOnBothPagesAndNothingBelowT
     EXPECT_EQ(at(second, x, 4300 + Hh - 40), qRgb(0xE0, 0xE0, 0xE0)); // the title picture over the slice's top
 }
 
-TEST(InvestigationReport, SampleRowsPastTheFooterContinueBeforeTheLog) {
+TEST(InvestigationReport, SampleRowsPastTheFooterContinueBeforeTheLog)
+{
     RecordingSurface s;
     const int perPage = investigationRowsPerPage(s);
     ASSERT_LT(perPage, 40);
@@ -162,7 +170,8 @@ TEST(InvestigationReport, SampleRowsPastTheFooterContinueBeforeTheLog) {
 
 // Every typed layer on the layer table pages after the samples: number, depths (the first from 0.00), class and the
 // whole description, however long; rows past a page's footer continue on the next page under the same headings.
-TEST(InvestigationReport, LayerTablePrintsEveryLayerWholeAndContinues) {
+TEST(InvestigationReport, LayerTablePrintsEveryLayerWholeAndContinues)
+{
     RecordingSurface probe;
     const int perPage = investigationLayerRowsPerPage(probe);
     const int layers = perPage + 5;
@@ -195,7 +204,8 @@ TEST(InvestigationReport, LayerTablePrintsEveryLayerWholeAndContinues) {
 
 // The sample table's unit line: the wet unit weight (a weight per volume) in t/m^3, Su (a stress) in t/m^2, each
 // under its own column.
-TEST(InvestigationReport, SampleTableGivesEachValuesUnit) {
+TEST(InvestigationReport, SampleTableGivesEachValuesUnit)
+{
     RecordingSurface s;
     DrawInvestigationReport(s, report(std::nullopt), PageBrand());
     s.endDoc();
@@ -210,7 +220,8 @@ TEST(InvestigationReport, SampleTableGivesEachValuesUnit) {
 }
 
 // The texts right of the Job No.'s label within its row on `page` (0: the only page), top to bottom.
-std::vector<RecordedItem> jobValueTexts(const RecordingSurface &s, int page) {
+std::vector<RecordedItem> jobValueTexts(const RecordingSurface &s, int page)
+{
     std::vector<RecordedItem> found;
     auto label = findText(s, QStringLiteral("Job No. "), page);
     if (!label)
@@ -218,8 +229,8 @@ std::vector<RecordedItem> jobValueTexts(const RecordingSurface &s, int page) {
     if (!label)
         return found;
     for (const RecordedItem &t : s.texts())
-        if ((page == 0 || t.page == page) && t.box.left() >= label->box.right() - 1 && t.box.top() >= label->box.top() - 1 &&
-            t.box.bottom() <= label->box.bottom() + 1)
+        if ((page == 0 || t.page == page) && t.box.left() >= label->box.right() - 1 &&
+            t.box.top() >= label->box.top() - 1 && t.box.bottom() <= label->box.bottom() + 1)
             found.push_back(t);
     std::sort(found.begin(), found.end(), [](auto &a, auto &b) { return a.box.top() < b.box.top(); });
     return found;
@@ -228,10 +239,12 @@ std::vector<RecordedItem> jobValueTexts(const RecordingSurface &s, int page) {
 // A Job No. as long as its column takes (35 to 41 characters) shows whole in its row on every printed and previewed
 // page, at 7 point or more, inside the frame and clear of every other text; the other values stay where a short one
 // leaves them.
-TEST(InvestigationReport, ALongJobNumberPrintsWholeOnEveryPage) {
+TEST(InvestigationReport, ALongJobNumberPrintsWholeOnEveryPage)
+{
     const QString longest = QStringLiteral("JOB-2026/NEXP-INTERCHANGE-PH2-C14-GEOTECH");
     for (const QString &job : {longest, QStringLiteral("JOB 2026 NEXP INTERCHANGE PH2 C14 GEOTECH"),
-                               QStringLiteral("GEO/2026/0417 BANGNA-TRAT KM 23+450"), QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!")}) {
+                               QStringLiteral("GEO/2026/0417 BANGNA-TRAT KM 23+450"),
+                               QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!")}) {
         SCOPED_TRACE(job.toStdString());
         ASSERT_GE(job.size(), 35);
         ASSERT_LE(job.size(), 41);
@@ -257,8 +270,8 @@ TEST(InvestigationReport, ALongJobNumberPrintsWholeOnEveryPage) {
                 EXPECT_LE(t.box.right(), s.scaleWidth() - 500 + 1);
                 for (const RecordedItem &other : s.texts())
                     if ((page == 0 || other.page == page) && std::find_if(value.begin(), value.end(), [&](auto &v) {
-                                                  return v.box == other.box && v.text == other.text;
-                                              }) == value.end()) {
+                                                                 return v.box == other.box && v.text == other.text;
+                                                             }) == value.end()) {
                         const QRectF both = other.box.intersected(t.box);
                         EXPECT_FALSE(both.width() > 1 && both.height() > 1) << other.text.toStdString();
                     }
@@ -272,7 +285,8 @@ TEST(InvestigationReport, ALongJobNumberPrintsWholeOnEveryPage) {
         check(preview[0], 0);
         check(preview[1], 0);
         // The date, water table and boring number stand where they stand beside a short Job No.
-        for (const QString &other : {QStringLiteral(" : 07/03/2026"), QStringLiteral(" : 3.5"), QStringLiteral(" : BH-3")}) {
+        for (const QString &other :
+             {QStringLiteral(" : 07/03/2026"), QStringLiteral(" : 3.5"), QStringLiteral(" : BH-3")}) {
             const auto here = findText(printed, other, 1), there = findText(shortJob, other, 1);
             ASSERT_TRUE(here && there) << other.toStdString();
             EXPECT_EQ(here->box, there->box);
@@ -280,7 +294,8 @@ TEST(InvestigationReport, ALongJobNumberPrintsWholeOnEveryPage) {
     }
 }
 
-TEST(InvestigationReport, PrintedPdfHoldsTheFrameAndTheSamplesInOrder) {
+TEST(InvestigationReport, PrintedPdfHoldsTheFrameAndTheSamplesInOrder)
+{
     ReportProject f(QStringLiteral("INVEST_pdf.mdb"));
     ASSERT_TRUE(PrintInvestigationReport(nullptr, report(layered({30}), 40), f.project, f.path, PrintTo::Pdf));
     const QString pdf = f.folder + QStringLiteral("INVEST_pdf.pdf");
@@ -300,7 +315,8 @@ TEST(InvestigationReport, PrintedPdfHoldsTheFrameAndTheSamplesInOrder) {
     EXPECT_FALSE(one.contains(QStringLiteral("S-40")));
 }
 
-TEST(InvestigationReport, PreviewShowsPageOneRowsAndTheTopOfTheLog) {
+TEST(InvestigationReport, PreviewShowsPageOneRowsAndTheTopOfTheLog)
+{
     const InvestigationReportData d = report(layered({10, 30}), 40);
     const auto pages = investigationPreviewPages([&] { return d; });
     ASSERT_EQ(pages.size(), 2);
@@ -323,7 +339,8 @@ TEST(InvestigationReport, PreviewShowsPageOneRowsAndTheTopOfTheLog) {
 
 // A layer typed 99999 or 1e300 m deep is left off: the report, its log pages and the preview draw within a second,
 // and the log is as long as the layers it draws (one page for R = 3).
-TEST(InvestigationReport, ALayerBeyondTheLogDrawsWithinASecond) {
+TEST(InvestigationReport, ALayerBeyondTheLogDrawsWithinASecond)
+{
     for (const char *depth : {"99999", "1e300"}) {
         SCOPED_TRACE(depth);
         BoringLog log = layered({2, 3}, QStringLiteral("Clayey sand, dense"));
@@ -350,7 +367,8 @@ TEST(InvestigationReport, ALayerBeyondTheLogDrawsWithinASecond) {
 }
 
 // The page lint's faults of each printed page of `s`.
-QStringList pageFaults(const RecordingSurface &s) {
+QStringList pageFaults(const RecordingSurface &s)
+{
     QStringList faults;
     for (int page = 1; page <= s.pages(); ++page) {
         std::vector<RecordedItem> items;
@@ -366,7 +384,8 @@ QStringList pageFaults(const RecordingSurface &s) {
 // A log 120 m deep: each log page draws only its own slice of the rules that run the log's length, and the depth
 // labels of 100 m and more stand whole in the depth column, between the border (page x 1210) and the column's rule
 // (1500), on their lines.
-TEST(InvestigationReport, DeepLogPagesCutTheirRulesAndKeepThreeDigitDepthsInTheirColumn) {
+TEST(InvestigationReport, DeepLogPagesCutTheirRulesAndKeepThreeDigitDepthsInTheirColumn)
+{
     RecordingSurface s;
     DrawInvestigationReport(s, report(layered({120})), PageBrand());
     s.endDoc();
@@ -374,7 +393,8 @@ TEST(InvestigationReport, DeepLogPagesCutTheirRulesAndKeepThreeDigitDepthsInThei
     QStringList uncut;
     for (const RecordedItem &i : s.lines())
         if (i.page > 2 && i.clip &&
-            (std::min(i.p1.y(), i.p2.y()) < i.clip->top() - 0.01 || std::max(i.p1.y(), i.p2.y()) > i.clip->bottom() + 0.01))
+            (std::min(i.p1.y(), i.p2.y()) < i.clip->top() - 0.01 ||
+             std::max(i.p1.y(), i.p2.y()) > i.clip->bottom() + 0.01))
             uncut << describe(i);
     EXPECT_EQ(uncut.mid(0, 5), QStringList()) << uncut.size() << " lines run past their slice";
     RecordingSurface m = RecordingSurface::picture(100, 100);
@@ -400,7 +420,8 @@ TEST(InvestigationReport, DeepLogPagesCutTheirRulesAndKeepThreeDigitDepthsInThei
 
 // Values typed a hundred times too large stand at their column's edge on the log page, inside the log, a strength
 // with its value printed beside it; an ordinary row keeps its place (w 30 % at 4800 + 22 x 30 = 5460).
-TEST(InvestigationReport, ValuesBeyondTheLogsScalesStandAtTheirColumnsEdge) {
+TEST(InvestigationReport, ValuesBeyondTheLogsScalesStandAtTheirColumnsEdge)
+{
     BoringLog log = layered({5});
     log.samples = TextTable(3, kSampleCols);
     const QStringList rows[3] = {{"ST-1", "1", "1.5", "30", "50", "25", "1.7", "CH", "UC", "2", "   ", "0.3"},
@@ -446,10 +467,13 @@ TEST(InvestigationReport, ValuesBeyondTheLogsScalesStandAtTheirColumnsEdge) {
 class InvestigationReportFormTest : public ProgramFormTest<InvestigationForm> {
 protected:
     InvestigationReportFormTest()
-        : ProgramFormTest(QStringLiteral("INVEST_"), QStringLiteral("Soil Lab"), HeadLayout::InvestigationHeadLayout) {}
+        : ProgramFormTest(QStringLiteral("INVEST_"), QStringLiteral("Soil Lab"), HeadLayout::InvestigationHeadLayout)
+    {
+    }
 };
 
-TEST_F(InvestigationReportFormTest, ScrollingTheFormsLogMovesNothingOnThePages) {
+TEST_F(InvestigationReportFormTest, ScrollingTheFormsLogMovesNothingOnThePages)
+{
     open(makeProject(QStringLiteral("R1"), QStringLiteral("Quay")));
     const QList<double> bottoms{12, 24.9, 25.2, 33};
     const BoringLog log = layered(bottoms);
@@ -466,4 +490,3 @@ TEST_F(InvestigationReportFormTest, ScrollingTheFormsLogMovesNothingOnThePages) 
 
 } // namespace
 } // namespace gv
-

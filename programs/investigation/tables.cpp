@@ -7,21 +7,24 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QList<QPair<QString, int>> &names) {
+QList<TableColumn> columns(const QList<QPair<QString, int>> &names)
+{
     QList<TableColumn> list;
     for (const auto &[name, width] : names)
         list << TableColumn{name, width};
     return list;
 }
 
-QStringList names(const QList<TableColumn> &cols) {
+QStringList names(const QList<TableColumn> &cols)
+{
     QStringList list;
     for (const TableColumn &c : cols)
         list << c.name;
     return list;
 }
 
-ProjectTable keyedTable(const QString &name, const QList<TableColumn> &cols) {
+ProjectTable keyedTable(const QString &name, const QList<TableColumn> &cols)
+{
     // Every column ends the load: a blank designation or depth no longer hides the rows after it.
     return ProjectTable{.name = name,
                         .key = QStringLiteral("data_no"),
@@ -62,11 +65,13 @@ const QStringList kSampleCaptions{
 const QStringList kLayerCaptions{QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Soil Description"),
                                  QStringLiteral("USC")};
 
-TableCaptions captions(const QString &grid, const QStringList &cols) {
+TableCaptions captions(const QString &grid, const QStringList &cols)
+{
     return {[grid](int row) { return QStringLiteral("row %1 of \"%2\"").arg(row + 1).arg(grid); }, cols};
 }
 
-QList<TableSave> saves(const InvestigationGrids &g) {
+QList<TableSave> saves(const InvestigationGrids &g)
+{
     return {{&kSampleTable, rowsFromGrid(g.samples, kSampleLayout),
              captions(QStringLiteral("Data Monitor"), kSampleCaptions), QStringLiteral("Data Monitor")},
             {&kLayerTable, rowsFromGrid(g.layers, kLayerLayout), captions(QStringLiteral("Soil Data"), kLayerCaptions),
@@ -75,20 +80,26 @@ QList<TableSave> saves(const InvestigationGrids &g) {
 
 } // namespace
 
-TextTable blankGrid(int cols) {
+TextTable blankGrid(int cols)
+{
     TextTable t(1, cols);
     for (int c = 0; c < cols; ++c)
         t.setCell(0, c, kBlankSeed);
     return t;
 }
 
-QList<ProjectTable> investigationProjectTables() { return {kSampleTable, kLayerTable}; }
+QList<ProjectTable> investigationProjectTables()
+{
+    return {kSampleTable, kLayerTable};
+}
 
-bool EnsureInvestigationTables(Database &db) {
+bool EnsureInvestigationTables(Database &db)
+{
     return ensureTables(db, investigationProjectTables());
 }
 
-QStringList LoadInvestigationData(Database &db, InvestigationGrids &grids) {
+QStringList LoadInvestigationData(Database &db, InvestigationGrids &grids)
+{
     QStringList problems;
     auto load = [&](const ProjectTable &table, const GridLayout &layout, int cols, TextTable &grid,
                     const QString &place) {
@@ -108,23 +119,29 @@ QStringList LoadInvestigationData(Database &db, InvestigationGrids &grids) {
     return problems;
 }
 
-QString investigationSaveRefusal(const InvestigationGrids &grids) {
+QString investigationSaveRefusal(const InvestigationGrids &grids)
+{
     for (const TableSave &s : saves(grids))
         if (const QString refusal = saveRefusal(*s.table, s.rows, s.captions); !refusal.isEmpty())
             return refusal;
     return {};
 }
 
-int investigationMaxRows() {
+int investigationMaxRows()
+{
     return std::min(maxKeyedRows(kSampleTable), maxKeyedRows(kLayerTable));
 }
 
 bool SaveInvestigationData(Database &db, const InvestigationGrids &grids, const std::function<bool()> &first,
-                           const QString &firstPlace) {
+                           const QString &firstPlace)
+{
     const QList<TableSave> list = saves(grids);
     return saveProjectTables(db, list, first, firstPlace);
 }
 
-bool DeleteStoredLayer(Database &db, int row) { return deleteTableRow(db, kLayerTable, row); }
+bool DeleteStoredLayer(Database &db, int row)
+{
+    return deleteTableRow(db, kLayerTable, row);
+}
 
 } // namespace gv

@@ -12,11 +12,13 @@ namespace {
 class InvestigationTablesTest : public ProgramTablesTest {
 protected:
     InvestigationTablesTest() : ProgramTablesTest(QStringLiteral("INVEST_T1.mdb")) {}
-    void SetUp() override {
+    void SetUp() override
+    {
         ProgramTablesTest::SetUp();
         ASSERT_TRUE(EnsureInvestigationTables(db)) << db.lastError().toStdString();
     }
-    static TextTable layers(const QStringList &names) {
+    static TextTable layers(const QStringList &names)
+    {
         TextTable t(int(names.size()), kLayerCols);
         for (int r = 0; r < names.size(); ++r) {
             t.setCell(r, 0, QString::number(r));
@@ -26,14 +28,16 @@ protected:
         }
         return t;
     }
-    InvestigationGrids reload() {
+    InvestigationGrids reload()
+    {
         InvestigationGrids g;
         EXPECT_TRUE(LoadInvestigationData(db, g).isEmpty());
         return g;
     }
 };
 
-TEST_F(InvestigationTablesTest, FirstOpenSeedsNinetyRowsKeyedWithoutBlank) {
+TEST_F(InvestigationTablesTest, FirstOpenSeedsNinetyRowsKeyedWithoutBlank)
+{
     EXPECT_EQ(db.tableColumns(QStringLiteral("DATA1")),
               QStringList({"data_no", "data_from", "data_to", "data_soil", "data_usc"}));
     EXPECT_EQ(value("SELECT count(*) FROM DATA"), "90");
@@ -52,7 +56,8 @@ TEST_F(InvestigationTablesTest, FirstOpenSeedsNinetyRowsKeyedWithoutBlank) {
     EXPECT_EQ(g.layers.cell(0, 3), "   ");
 }
 
-TEST_F(InvestigationTablesTest, ABlankDesignationNoLongerHidesLaterRows) {
+TEST_F(InvestigationTablesTest, ABlankDesignationNoLongerHidesLaterRows)
+{
     // Row 2 has a sample without designation; only an all-blank row ends the load.
     ASSERT_TRUE(db.exec("UPDATE DATA SET data_sample = 'ST-1', data_to = '1' WHERE data_no = '1'"));
     ASSERT_TRUE(db.exec("UPDATE DATA SET data_to = '2' WHERE data_no = '2'"));
@@ -64,7 +69,8 @@ TEST_F(InvestigationTablesTest, ABlankDesignationNoLongerHidesLaterRows) {
     EXPECT_EQ(g.samples.cell(2, 0), "ST-3");
 }
 
-TEST_F(InvestigationTablesTest, SaveLoadSaveKeepsEveryRowAndItsText) {
+TEST_F(InvestigationTablesTest, SaveLoadSaveKeepsEveryRowAndItsText)
+{
     InvestigationGrids g;
     g.samples = TextTable(95, kSampleCols);
     for (int r = 0; r < 95; ++r)
@@ -85,7 +91,8 @@ TEST_F(InvestigationTablesTest, SaveLoadSaveKeepsEveryRowAndItsText) {
     EXPECT_EQ(reload().layers.rows(), 1);
 }
 
-TEST_F(InvestigationTablesTest, RefusesABlankRowBeforeFilledOnesAndWritesNothing) {
+TEST_F(InvestigationTablesTest, RefusesABlankRowBeforeFilledOnesAndWritesNothing)
+{
     InvestigationGrids g;
     g.layers = layers({QStringLiteral("Clay, soft"), QStringLiteral("x"), QStringLiteral("Sand, loose")});
     for (int c = 0; c < kLayerCols; ++c)
@@ -95,7 +102,8 @@ TEST_F(InvestigationTablesTest, RefusesABlankRowBeforeFilledOnesAndWritesNothing
     EXPECT_EQ(value("SELECT data_soil FROM DATA1 WHERE data_no = '1'"), "   ");
 }
 
-TEST_F(InvestigationTablesTest, DeletingAStoredLayerMovesTheRowsBelowUp) {
+TEST_F(InvestigationTablesTest, DeletingAStoredLayerMovesTheRowsBelowUp)
+{
     InvestigationGrids g;
     g.layers = layers({"A", "B", "C", "D"});
     ASSERT_TRUE(SaveInvestigationData(db, g));

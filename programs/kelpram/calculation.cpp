@@ -6,7 +6,10 @@ namespace gv {
 
 namespace {
 
-bool blank(const QString &text) { return text.trimmed().isEmpty(); }
+bool blank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
 
 // A typed value read strictly and within its range; otherwise none, and `why` says what it is ("is blank",
 // "\"1,5\" is not a number", "is -2: it must be above 0").
@@ -19,8 +22,8 @@ std::optional<double> typedValue(const QString &text, Allowed allowed, QString &
                                         : QStringLiteral("\"%1\" is not a number").arg(text.trimmed());
     else if (!allows(allowed, *v))
         why = QStringLiteral("is %1: it must be %2")
-                  .arg(plainText(*v), allowed == Allowed::AboveZero ? QStringLiteral("above 0")
-                                                                    : QStringLiteral("0 or more"));
+                  .arg(plainText(*v),
+                       allowed == Allowed::AboveZero ? QStringLiteral("above 0") : QStringLiteral("0 or more"));
     else
         return v;
     return std::nullopt;
@@ -39,7 +42,10 @@ std::optional<double> divisor(const QString &text)
     return divisor(text, why);
 }
 
-QString specimenName(int n) { return QStringLiteral("No.%1").arg(n); }
+QString specimenName(int n)
+{
+    return QStringLiteral("No.%1").arg(n);
+}
 
 const QString kAreaBeforeCaption = QStringLiteral("Area before Test (mm^2)");
 const QString kGaugeCaption = QStringLiteral("Gauge Length (mm)");
@@ -80,10 +86,10 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
     QStringList blanked;
     for (int r = 0; r < readings.rows(); ++r) {
         const QString reading = QStringLiteral("reading %1").arg(r + 1);
-        const auto load = r <= lastReading ? missing.read(readings.cell(r, 0),
-                                                          QStringLiteral("Load (kg), %1").arg(reading),
-                                                          Allowed::ZeroOrMore)
-                                           : std::nullopt;
+        const auto load =
+            r <= lastReading
+                ? missing.read(readings.cell(r, 0), QStringLiteral("Load (kg), %1").arg(reading), Allowed::ZeroOrMore)
+                : std::nullopt;
         QStringList strains;
         for (int n = 1; n <= kTensionSpecimens; ++n) {
             readings.setCell(r, stressColumn(n),
@@ -106,8 +112,8 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
         if (!lost.isEmpty())
             blanked << QStringLiteral("Reading %1: %2 %3 blank.")
                            .arg(r + 1)
-                           .arg(lost.join(QStringLiteral(" and ")),
-                                lost.size() == 1 && strains.size() == 1 ? QStringLiteral("stays")
+                           .arg(lost.join(QStringLiteral(" and ")), lost.size() == 1 && strains.size() == 1
+                                                                        ? QStringLiteral("stays")
                                                                         : QStringLiteral("stay"));
     }
     return missing.lines() + blanked + messages;
@@ -135,8 +141,8 @@ QStringList TensileResults::values() const
 TensileResults TensileResults::fromValues(const QStringList &v)
 {
     TensileResults r;
-    QString *boxes[] = {&r.pl,         &r.yield,  &r.ultimate, &r.modulus,   &r.elong, &r.reduction, &r.resilience,
-                        &r.loadPl,     &r.defPl,  &r.loadYield, &r.a,        &r.b,     &r.x1,        &r.x2};
+    QString *boxes[] = {&r.pl,     &r.yield, &r.ultimate,  &r.modulus, &r.elong, &r.reduction, &r.resilience,
+                        &r.loadPl, &r.defPl, &r.loadYield, &r.a,       &r.b,     &r.x1,        &r.x2};
     for (int i = 0; i < 14 && i < v.size(); ++i)
         *boxes[i] = v[i];
     return r;
@@ -182,8 +188,7 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
 
     r.elong.clear();
     const auto l0 = typed(in.gauge, kGaugeCaption, Allowed::AboveZero);
-    if (const auto elongation =
-            typed(in.elongation, QStringLiteral("Elongation after Test (mm)"), Allowed::ZeroOrMore);
+    if (const auto elongation = typed(in.elongation, QStringLiteral("Elongation after Test (mm)"), Allowed::ZeroOrMore);
         elongation && l0)
         r.elong = Format(*elongation / *l0 * 100, u"#0.00");
 
@@ -209,8 +214,8 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     if (missing.isEmpty())
         return {};
     const QString of = in.specimen > 0 ? QStringLiteral(" of specimen %1").arg(specimenName(in.specimen)) : QString();
-    return {QStringLiteral("These results%1 stay blank until their inputs are given: %2.")
-                .arg(of, missing.join(u", "))};
+    return {
+        QStringLiteral("These results%1 stay blank until their inputs are given: %2.").arg(of, missing.join(u", "))};
 }
 
 PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore)

@@ -18,8 +18,14 @@ constexpr int kReadingCols = 10;
 constexpr int kSeededReadings = 50;
 
 // Specimen n's stress and strain columns of the readings grid.
-constexpr int stressColumn(int n) { return 2 * n + 2; }
-constexpr int strainColumn(int n) { return 2 * n + 3; }
+constexpr int stressColumn(int n)
+{
+    return 2 * n + 2;
+}
+constexpr int strainColumn(int n)
+{
+    return 2 * n + 3;
+}
 
 // The strain is kept to five decimals: steel leaves its elastic range near 0.001.
 inline constexpr QStringView kStrainPattern = u"#0.00000";
@@ -69,10 +75,10 @@ PickedLoad pickYieldLoad(const SpecimenScale &scale, double plotHeight, QPointF 
 
 // What a tension project holds besides its general data and results, laid out as the form shows it.
 struct TensionTestData {
-    TextTable sample{kSampleGridRows, kSampleGridCols}; // MSHSdata (captions not stored)
+    TextTable sample{kSampleGridRows, kSampleGridCols};        // MSHSdata (captions not stored)
     QStringList loadYield{QString(), QString(), QString()};    // txtLoady(1..3)
     QStringList loadUltimate{QString(), QString(), QString()}; // txtLoadm(1..3)
-    TextTable readings{1, kReadingCols};                // MSHTension, one row per reading
+    TextTable readings{1, kReadingCols};                       // MSHTension, one row per reading
 };
 
 } // namespace gv

@@ -175,8 +175,8 @@ TEST(StressStrain, SpecimenReadingsSkipABlankStressOrStrainNotAZero)
 
 TensileInputs inputs(const char *a0, const char *af, const char *l0, const char *e, const char *py, const char *pu)
 {
-    return {QString::fromLatin1(a0), QString::fromLatin1(af), QString::fromLatin1(l0), QString::fromLatin1(e),
-            QString::fromLatin1(py), QString::fromLatin1(pu)};
+    return {QString::fromLatin1(a0), QString::fromLatin1(af), QString::fromLatin1(l0),
+            QString::fromLatin1(e),  QString::fromLatin1(py), QString::fromLatin1(pu)};
 }
 
 const ReferenceLine kLine{QStringLiteral("1.000"), QStringLiteral("2.000"), QStringLiteral("0"),
@@ -187,8 +187,7 @@ TEST(TensileResults, WorkedExampleOfTheResults)
     TensileResults r;
     r.loadPl = QStringLiteral("1500");
     r.defPl = QStringLiteral("0.01");
-    const QStringList messages =
-        CalculateTensileResults(inputs("50", "40", "50", "12.5", "2000", "3000"), kLine, r);
+    const QStringList messages = CalculateTensileResults(inputs("50", "40", "50", "12.5", "2000", "3000"), kLine, r);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(r.pl, QStringLiteral("3000.00"));
     EXPECT_EQ(r.loadYield, QStringLiteral("2000.00"));
@@ -263,10 +262,10 @@ TEST(TensileResults, TypedValuesThatAreNoNumberAreNamed)
     for (const QString *blanked : {&r.loadYield, &r.yield, &r.ultimate, &r.elong, &r.reduction})
         EXPECT_EQ(*blanked, QString());
     ASSERT_EQ(messages.size(), 1);
-    for (const char *named : {"of specimen No.2", "\"Yield Load(kg)\" \"&H10\" is not a number",
-                              "\"Ultimate Load(kg)\" \"1,5\" is not a number",
-                              "\"Gauge Length (mm)\" \"1E309\" is not a number",
-                              "\"Area after Test (mm^2)\" \"12a\" is not a number"})
+    for (const char *named :
+         {"of specimen No.2", "\"Yield Load(kg)\" \"&H10\" is not a number",
+          "\"Ultimate Load(kg)\" \"1,5\" is not a number", "\"Gauge Length (mm)\" \"1E309\" is not a number",
+          "\"Area after Test (mm^2)\" \"12a\" is not a number"})
         EXPECT_TRUE(messages[0].contains(QString::fromLatin1(named))) << named << "\n" << messages[0].toStdString();
     EXPECT_FALSE(messages[0].contains(QStringLiteral("Elongation")));
 }
@@ -293,8 +292,7 @@ TEST(TensileResults, InputsOutOfTheirRangeAreNamedAndLeaveTheirResultsBlank)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.input) + " " + c.value);
         TensileInputs in = inputs("50", "40", "50", "12.5", "2000", "3000");
-        QString *typed[6] = {&in.areaBefore, &in.areaAfter, &in.gauge, &in.elongation, &in.loadYield,
-                             &in.loadUltimate};
+        QString *typed[6] = {&in.areaBefore, &in.areaAfter, &in.gauge, &in.elongation, &in.loadYield, &in.loadUltimate};
         TensileResults r;
         r.loadPl = QStringLiteral("1500");
         r.defPl = QStringLiteral("0.01");

@@ -30,7 +30,7 @@ bool makeKelpramFixture(const QString &programFolder, const QString &path)
     TensionTestData data;
     const double moduli[kTensionSpecimens] = {2.04e6, 2.0e6, 2.1e6};
     for (int n = 1; n <= kTensionSpecimens; ++n) {
-        const QStringList column{QStringLiteral("25.0"), QStringLiteral("6.0"), QStringLiteral("150.00"),
+        const QStringList column{QStringLiteral("25.0"),  QStringLiteral("6.0"),  QStringLiteral("150.00"),
                                  QStringLiteral("92.50"), QStringLiteral("50.0"), QStringLiteral("%1").arg(11 + n)};
         for (int r = 0; r < column.size(); ++r)
             data.sample.setCell(r + 1, n, column[r]);
@@ -48,19 +48,22 @@ bool makeKelpramFixture(const QString &programFolder, const QString &path)
     QList<TensileResults> results;
     for (int n = 1; n <= kTensionSpecimens; ++n) {
         const SpecimenReadings points = specimenReadings(data.readings, n);
-        const SpecimenScale scale = specimenScale(points, tensionGraphAxes(), SpecimenGraphLayout().plot.size(),
-                                                  specimenLabelSize());
+        const SpecimenScale scale =
+            specimenScale(points, tensionGraphAxes(), SpecimenGraphLayout().plot.size(), specimenLabelSize());
         auto at = [&](int i) {
             return scale.at(Val(data.readings.cell(i, strainColumn(n))), Val(data.readings.cell(i, stressColumn(n))));
         };
         TensileResults r;
         const auto line = fitReferenceLine(at(0), at(2), scale);
-        const PickedLoad pick = pickProportionalLimit(scale, 3495, QPointF(at(13).x(), at(13).y()),
-                                                      data.sample.cell(kAreaBeforeRow, n));
+        const PickedLoad pick =
+            pickProportionalLimit(scale, 3495, QPointF(at(13).x(), at(13).y()), data.sample.cell(kAreaBeforeRow, n));
         r.loadPl = pick.load;
         r.defPl = pick.strain;
-        TensileInputs in{data.sample.cell(kAreaBeforeRow, n), data.sample.cell(kAreaAfterRow, n),
-                         data.sample.cell(kGaugeRow, n), data.sample.cell(kElongRow, n), data.loadYield[n - 1],
+        TensileInputs in{data.sample.cell(kAreaBeforeRow, n),
+                         data.sample.cell(kAreaAfterRow, n),
+                         data.sample.cell(kGaugeRow, n),
+                         data.sample.cell(kElongRow, n),
+                         data.loadYield[n - 1],
                          data.loadUltimate[n - 1]};
         CalculateTensileResults(in, line.value_or(ReferenceLine()), r);
         results << r;
@@ -82,9 +85,9 @@ bool makeKelpramLargeFixture(const QString &programFolder, const QString &path)
     TensionTestData data;
     const double moduli[kTensionSpecimens] = {2.04e6, 2.0e6, 2.1e6};
     for (int n = 1; n <= kTensionSpecimens; ++n) {
-        const QStringList column{QStringLiteral("50.0"),    QStringLiteral("32.0"), QStringLiteral("1600.00"),
-                                 QStringLiteral("1120.00"), QStringLiteral("200.0"),
-                                 QStringLiteral("%1").arg(45 + n) + QStringLiteral(".5")};
+        const QStringList column{QStringLiteral("50.0"),    QStringLiteral("32.0"),
+                                 QStringLiteral("1600.00"), QStringLiteral("1120.00"),
+                                 QStringLiteral("200.0"),   QStringLiteral("%1").arg(45 + n) + QStringLiteral(".5")};
         for (int r = 0; r < column.size(); ++r)
             data.sample.setCell(r + 1, n, column[r]);
         data.loadYield[n - 1] = QStringLiteral("%1").arg(56000 + 160 * n);
@@ -105,8 +108,8 @@ bool makeKelpramLargeFixture(const QString &programFolder, const QString &path)
     QList<TensileResults> results;
     for (int n = 1; n <= kTensionSpecimens; ++n) {
         const SpecimenReadings points = specimenReadings(data.readings, n);
-        const SpecimenScale scale = specimenScale(points, tensionGraphAxes(), SpecimenGraphLayout().plot.size(),
-                                                  specimenLabelSize());
+        const SpecimenScale scale =
+            specimenScale(points, tensionGraphAxes(), SpecimenGraphLayout().plot.size(), specimenLabelSize());
         auto at = [&](int i) {
             return scale.at(Val(data.readings.cell(i, strainColumn(n))), Val(data.readings.cell(i, stressColumn(n))));
         };
@@ -114,8 +117,11 @@ bool makeKelpramLargeFixture(const QString &programFolder, const QString &path)
         const auto line = fitReferenceLine(at(0), at(20), scale);
         r.loadPl = QString::fromLatin1(loadPl[n - 1]);
         r.defPl = QString::fromLatin1(defPl[n - 1]);
-        TensileInputs in{data.sample.cell(kAreaBeforeRow, n), data.sample.cell(kAreaAfterRow, n),
-                         data.sample.cell(kGaugeRow, n), data.sample.cell(kElongRow, n), data.loadYield[n - 1],
+        TensileInputs in{data.sample.cell(kAreaBeforeRow, n),
+                         data.sample.cell(kAreaAfterRow, n),
+                         data.sample.cell(kGaugeRow, n),
+                         data.sample.cell(kElongRow, n),
+                         data.loadYield[n - 1],
                          data.loadUltimate[n - 1]};
         CalculateTensileResults(in, line.value_or(ReferenceLine()), r);
         results << r;

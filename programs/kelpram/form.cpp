@@ -33,7 +33,10 @@ TestFormSpec tensionFormSpec()
     return spec;
 }
 
-int rounded(double v) { return int(roundHalfEven(v)); }
+int rounded(double v)
+{
+    return int(roundHalfEven(v));
+}
 
 // A box the program fills from the pick on the graph or from "Result": it takes no typing and no focus.
 QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int boxWidth = 735)
@@ -44,9 +47,9 @@ QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int boxWid
 }
 
 const QStringList kSampleCaptions{
-    QStringLiteral("Number of Specimen"),     QStringLiteral("Width of Specimen (mm)"),
-    QStringLiteral("Thick of Specimen (mm)"), QStringLiteral("Area before Test (mm^2)"),
-    QStringLiteral("Area after Test (mm^2)"), QStringLiteral("Gauge Length (mm)"),
+    QStringLiteral("Number of Specimen"),        QStringLiteral("Width of Specimen (mm)"),
+    QStringLiteral("Thick of Specimen (mm)"),    QStringLiteral("Area before Test (mm^2)"),
+    QStringLiteral("Area after Test (mm^2)"),    QStringLiteral("Gauge Length (mm)"),
     QStringLiteral("Elongation after Test (mm)")};
 
 const QString kNumberMessage = QStringLiteral("The specimen number beside \"Smooth Line\" must be 1, 2 or 3.");
@@ -62,8 +65,8 @@ KelpramForm::KelpramForm(QWidget *parent)
     QGroupBox *right = placeFrame(m_central, QString(), 9960, 5835, 1935, 1935);
     m_calculate = placeButton(right, QStringLiteral("cmdCal"), QStringLiteral("Calculate"), 240, 480, 1455, 375);
     placePreviewButton(right, 1080);
-    QPushButton *print = placeButton(right, QStringLiteral("cmdPrint"), QStringLiteral("Print Report"), 240, 1560, 1455,
-                                     375);
+    QPushButton *print =
+        placeButton(right, QStringLiteral("cmdPrint"), QStringLiteral("Print Report"), 240, 1560, 1455, 375);
     print->hide();
     setColors(m_calculate, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &KelpramForm::CalculateStressStrain);
@@ -87,8 +90,9 @@ void KelpramForm::buildDataPage(QWidget *page)
     placeSpecimenColumnsGrid(sample, QRect(120, 240, 4935, 1695), kSampleGridRows, sampleCellWidth);
 
     for (int k = 0; k < 2; ++k) {
-        QGroupBox *loads = placeFrame(page, k == 0 ? QStringLiteral("Yield Load(kg)") : QStringLiteral("Ultimate Load(kg)"),
-                                      k == 0 ? 5400 : 7560, 510, 2055, 1440);
+        QGroupBox *loads =
+            placeFrame(page, k == 0 ? QStringLiteral("Yield Load(kg)") : QStringLiteral("Ultimate Load(kg)"),
+                       k == 0 ? 5400 : 7560, 510, 2055, 1440);
         for (int n = 0; n < kTensionSpecimens; ++n) {
             placeBlueLabel(loads, QStringLiteral("Specimen No.%1").arg(n + 1), 120, 300 + 360 * n, 1150);
             QLineEdit *box = placeBox(loads, QStringLiteral("%1%2").arg(k == 0 ? "txtLoady" : "txtLoadm").arg(n + 1),
@@ -135,17 +139,17 @@ void KelpramForm::buildGraphPage(QWidget *page)
     m_pl = placeCheck(select, QStringLiteral("chkPL"), QStringLiteral("Load at P.L."), 120, 240, 2100, 315);
     QLineEdit *pl = resultBox(select, "txtPL", 2310, 240);
     placeLabel(select, QStringLiteral("kg"), 3075, 270, 300);
-    m_offset = placeCheck(select, QStringLiteral("chkOffset"), QStringLiteral("Load at Yield Point"), 120, 585, 2100, 315);
+    m_offset =
+        placeCheck(select, QStringLiteral("chkOffset"), QStringLiteral("Load at Yield Point"), 120, 585, 2100, 315);
     QLineEdit *loadY = resultBox(select, "txtStrengthy", 2310, 585);
     placeLabel(select, QStringLiteral("kg"), 3075, 615, 300);
 
-    placeGraphCommands(page,
-                       {QRect(6240, 4275, 3385, 615), QRect(120, 210, 1250, 300), QRect(2760, 210, 240, 300),
-                        QPoint(3000, 210)},
-                       QRect(6240, 4920, 1575, 350), QRect(8040, 4920, 1575, 350), [this](QGroupBox *frame) {
-                           m_smooth = placeCheck(frame, QStringLiteral("chkSmooth"), QStringLiteral("Smooth Line"),
-                                                 1400, 210, 1300, 300);
-                       });
+    placeGraphCommands(
+        page, {QRect(6240, 4275, 3385, 615), QRect(120, 210, 1250, 300), QRect(2760, 210, 240, 300), QPoint(3000, 210)},
+        QRect(6240, 4920, 1575, 350), QRect(8040, 4920, 1575, 350), [this](QGroupBox *frame) {
+            m_smooth =
+                placeCheck(frame, QStringLiteral("chkSmooth"), QStringLiteral("Smooth Line"), 1400, 210, 1300, 300);
+        });
     m_ofset = placeButton(page, QStringLiteral("cmdOfset"), QStringLiteral("Offset Line"), 6240, 4920, 975, 350);
     m_ofset->hide();
     m_ofset->setEnabled(false);
@@ -156,21 +160,22 @@ void KelpramForm::buildGraphPage(QWidget *page)
     for (int i = 0; i < 5; ++i)
         hiddenBoxes[i] = placeHiddenBox(QString::fromLatin1(hidden[i]), 3840, 0);
     // RESULT's column order: the seven results, txtPL, txtDef, txtStrengthy, the line.
-    QLineEdit *order[14] = {shown[0], shown[1],       shown[2],       shown[5],       shown[3],
-                            shown[4], shown[6],       pl,             hiddenBoxes[0], loadY,
-                            hiddenBoxes[1], hiddenBoxes[2], hiddenBoxes[3], hiddenBoxes[4]};
+    QLineEdit *order[14] = {
+        shown[0], shown[1],       shown[2], shown[5],       shown[3],       shown[4],       shown[6],
+        pl,       hiddenBoxes[0], loadY,    hiddenBoxes[1], hiddenBoxes[2], hiddenBoxes[3], hiddenBoxes[4]};
     m_boxes.assign(std::begin(order), std::end(order));
 }
 
 void KelpramForm::LayoutGrids()
 {
-    layoutSpecimenColumns(kSampleCaptions, 4935, 2300, [](int n) { return QStringLiteral("     No.%1").arg(n); }, 0);
+    layoutSpecimenColumns(
+        kSampleCaptions, 4935, 2300, [](int n) { return QStringLiteral("     No.%1").arg(n); }, 0);
     const QString load = QStringLiteral("Load\r\n(kg)"), def = QStringLiteral("Deformation  (mm)");
     const int head = rounded((9000 - 2800) / 6.0), body = rounded((9255 - 3000) / 6.0);
-    layoutHeadGrid(*m_head, 3, {load, def, def, def, "No.1", "No.1", "No.2", "No.2", "No.3", "No.3"},
-                   {load, "No.1", "No.2", "No.3", "Stress(ksc)", "Strain", "Stress(ksc)", "Strain", "Stress(ksc)",
-                    "Strain"},
-                   {700, 700, 700, 700, head, head, head, head, head, head}, {0});
+    layoutHeadGrid(
+        *m_head, 3, {load, def, def, def, "No.1", "No.1", "No.2", "No.2", "No.3", "No.3"},
+        {load, "No.1", "No.2", "No.3", "Stress(ksc)", "Strain", "Stress(ksc)", "Strain", "Stress(ksc)", "Strain"},
+        {700, 700, 700, 700, head, head, head, head, head, head}, {0});
     layoutReadings({700, 700, 700, 700, body, body, body, body, body, body}, kReadingCols, cellRange(4, 6));
     if (m_stale)
         m_stale->remember();
@@ -198,7 +203,10 @@ void KelpramForm::showTestData(const TensionTestData &data)
     m_stale->remember();
 }
 
-QStringList KelpramForm::blankResults() const { return QStringList(14, QStringLiteral("  ")); }
+QStringList KelpramForm::blankResults() const
+{
+    return QStringList(14, QStringLiteral("  "));
+}
 
 void KelpramForm::CalculateStressStrain()
 {
@@ -342,6 +350,9 @@ TensionTestData KelpramForm::testData() const
     return data;
 }
 
-void KelpramForm::completeReport(TensionReportData &d) { d.smooth = m_smooth->isChecked(); }
+void KelpramForm::completeReport(TensionReportData &d)
+{
+    d.smooth = m_smooth->isChecked();
+}
 
 } // namespace gv

@@ -210,9 +210,9 @@ TEST_F(KelpramFormTest, EditorKeysOfBothGrids)
         int row, col;
     };
     // From row 1, column 1: Up and Left stay; Right walks to column 3 and wraps to the next row; Down stops at 6.
-    const Step sample[] = {{Qt::Key_Up, 1, 1},    {Qt::Key_Left, 1, 1},  {Qt::Key_Right, 1, 2}, {Qt::Key_Right, 1, 3},
-                           {Qt::Key_Right, 2, 1}, {Qt::Key_Down, 3, 1},  {Qt::Key_Down, 4, 1},  {Qt::Key_Down, 5, 1},
-                           {Qt::Key_Down, 6, 1},  {Qt::Key_Down, 6, 1},  {Qt::Key_Right, 6, 2}, {Qt::Key_Right, 6, 3},
+    const Step sample[] = {{Qt::Key_Up, 1, 1},    {Qt::Key_Left, 1, 1}, {Qt::Key_Right, 1, 2}, {Qt::Key_Right, 1, 3},
+                           {Qt::Key_Right, 2, 1}, {Qt::Key_Down, 3, 1}, {Qt::Key_Down, 4, 1},  {Qt::Key_Down, 5, 1},
+                           {Qt::Key_Down, 6, 1},  {Qt::Key_Down, 6, 1}, {Qt::Key_Right, 6, 2}, {Qt::Key_Right, 6, 3},
                            {Qt::Key_Right, 6, 3}, {Qt::Key_Left, 6, 2}};
     for (const Step &st : sample) {
         key(e, st.key);
@@ -232,9 +232,9 @@ TEST_F(KelpramFormTest, EditorKeysOfBothGrids)
     ReadingsGrid *t = grid("MSHTension");
     press("cmdInput1");
     QLineEdit *r = editor("txtData1");
-    const Step readings[] = {{Qt::Key_Left, 0, 0},  {Qt::Key_Up, 0, 0},    {Qt::Key_Right, 0, 1}, {Qt::Key_Right, 0, 2},
-                             {Qt::Key_Right, 0, 3}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, 0},    {Qt::Key_Down, 1, 0},
-                             {Qt::Key_Down, 1, 0}};
+    const Step readings[] = {{Qt::Key_Left, 0, 0},  {Qt::Key_Up, 0, 0},    {Qt::Key_Right, 0, 1},
+                             {Qt::Key_Right, 0, 2}, {Qt::Key_Right, 0, 3}, {Qt::Key_Right, 1, 0},
+                             {Qt::Key_Up, 0, 0},    {Qt::Key_Down, 1, 0},  {Qt::Key_Down, 1, 0}};
     for (const Step &st : readings) {
         key(r, st.key);
         EXPECT_EQ(cellOf(t), QPoint(st.row, st.col)) << int(st.key);
@@ -260,8 +260,8 @@ TEST_F(KelpramFormTest, SevenDigitModulusShowsWholeInItsBoxAndOnPaper)
     settle();
     QLineEdit *modulus = box("txtModulus");
     EXPECT_EQ(modulus->text(), "2040816.33");
-    const double room = modulus->contentsRect().width() - modulus->textMargins().left() -
-                        modulus->textMargins().right() - 4;
+    const double room =
+        modulus->contentsRect().width() - modulus->textMargins().left() - modulus->textMargins().right() - 4;
     EXPECT_LE(QFontMetricsF(modulus->font()).horizontalAdvance(modulus->text()), room);
     EXPECT_GE(modulus->font().pointSizeF(), 7);
 
@@ -348,7 +348,7 @@ TEST_F(KelpramFormTest, MistypedAreaKeepsTheGraphReadableAndPickable)
     RecordingSurface paper;
     DrawTensionReport(paper, form.reportData(), PageBrand(), QDate(2026, 12, 14));
     const QRectF page(0, 0, paper.scaleWidth(), paper.scaleHeight());
-    expectNoOverlaps(paper, 2, page); // specimen 1's page
+    expectNoOverlaps(paper, 2, page);         // specimen 1's page
     EXPECT_LT(gridLinesAcross(paper, 2), 20); // the graph's 11 and the page's own rules
 }
 
@@ -384,8 +384,8 @@ TEST_F(KelpramFormTest, TheSameNumberTypedInAnotherFormClearsNothing)
 // the fixture's stored results as they are, and Tab passes them by. The loads are typed (the stale-results cases).
 TEST_F(KelpramFormTest, PickAndResultBoxesTakeNoTypingAndTabPassesThem)
 {
-    expectFilledBoxesTakeNoTyping({"txtStrengthpl", "txtYield", "txtUltimate", "txtElong", "txtReduction",
-                                   "txtModulus", "txtResilience", "txtPL", "txtStrengthy"});
+    expectFilledBoxesTakeNoTyping({"txtStrengthpl", "txtYield", "txtUltimate", "txtElong", "txtReduction", "txtModulus",
+                                   "txtResilience", "txtPL", "txtStrengthy"});
 }
 
 } // namespace

@@ -15,7 +15,10 @@ void centred(Surface &s, const QString &text, double a, double b, double y, Line
     s.printAt(text, a + ((b - a) - s.textWidth(text)) / 2, y, end);
 }
 
-double rowY(Surface &s, double row) { return kY0 + row * s.textHeight(QStringLiteral("n")); }
+double rowY(Surface &s, double row)
+{
+    return kY0 + row * s.textHeight(QStringLiteral("n"));
+}
 
 // The frame, rules and two heading rows of "Data Monitor" from row `top` (the heading) to row `bottom`.
 void readingsFrame(Surface &s, double top, double bottom)
@@ -36,8 +39,8 @@ void readingsFrame(Surface &s, double top, double bottom)
     centred(s, QStringLiteral("Load"), kX0, kX0 + 1000, h1);
     centred(s, QStringLiteral("Deformation (mm)"), kX0 + 1000, kX0 + 4000, h1);
     for (int k = 0; k < 3; ++k)
-        centred(s, QStringLiteral("No.%1").arg(k + 1), kX0 + 4000 + 2 * k * V, k == 2 ? xr : kX0 + 4000 + 2 * (k + 1) * V,
-                h1);
+        centred(s, QStringLiteral("No.%1").arg(k + 1), kX0 + 4000 + 2 * k * V,
+                k == 2 ? xr : kX0 + 4000 + 2 * (k + 1) * V, h1);
     centred(s, QStringLiteral("(kg)"), kX0, kX0 + 1000, h2);
     for (int k = 1; k <= 3; ++k)
         centred(s, QStringLiteral("No.%1").arg(k), kX0 + 1000 * k, kX0 + 1000 * (k + 1), h2);
@@ -103,11 +106,10 @@ void DrawTensionDataTables(Surface &s, const TensionReportData &d, const std::fu
         s.line(kX0 + 4000 + j * W, rowY(s, 1), kX0 + 4000 + j * W, rowY(s, 10));
 
     s.setFontBold(false);
-    static const char *const kRows[9][2] = {{"Number of Specimen", ""},   {"Width of Specimen", "(mm)"},
-                                            {"Thick of Specimen", "(mm)"}, {"Area before test", "(mm^2)"},
-                                            {"Area after test", "(mm^2)"}, {"Gauge Length", "(mm)"},
-                                            {"Elongation after test", "(mm)"}, {"Yield Load", "(kg)"},
-                                            {"Ultimate Load", "(kg)"}};
+    static const char *const kRows[9][2] = {
+        {"Number of Specimen", ""},        {"Width of Specimen", "(mm)"}, {"Thick of Specimen", "(mm)"},
+        {"Area before test", "(mm^2)"},    {"Area after test", "(mm^2)"}, {"Gauge Length", "(mm)"},
+        {"Elongation after test", "(mm)"}, {"Yield Load", "(kg)"},        {"Ultimate Load", "(kg)"}};
     for (int p = 1; p <= 9; ++p) {
         const double y = rowY(s, p);
         s.printAt(QString::fromLatin1(kRows[p - 1][0]), kX0 + 100, y, LineEnd::Keep);
@@ -118,8 +120,7 @@ void DrawTensionDataTables(Surface &s, const TensionReportData &d, const std::fu
     // The headings are centred by the width of "No.1".
     const double head = s.textWidth(QStringLiteral("No.1"));
     for (int j = 1; j <= 3; ++j)
-        s.printAt(QStringLiteral("No.%1").arg(j), kX0 + 4000 + (j - 1) * W + (W - head) / 2, rowY(s, 1),
-                  LineEnd::Keep);
+        s.printAt(QStringLiteral("No.%1").arg(j), kX0 + 4000 + (j - 1) * W + (W - head) / 2, rowY(s, 1), LineEnd::Keep);
     for (int j = 1; j <= 3; ++j) {
         const double a = kX0 + 4000 + (j - 1) * W, b = a + W;
         for (int r = kWidthRow; r <= kElongRow; ++r)
@@ -155,7 +156,10 @@ void DrawTensionDataTables(Surface &s, const TensionReportData &d, const std::fu
     }
 }
 
-SpecimenAxes tensionGraphAxes() { return SpecimenAxes(); }
+SpecimenAxes tensionGraphAxes()
+{
+    return SpecimenAxes();
+}
 
 SpecimenGraphOptions tensionGraphOptions(const SpecimenReadings &points, bool smooth)
 {
@@ -187,9 +191,7 @@ void DrawTensionSpecimenPage(Surface &s, const TensionReportData &d, int specime
     page.footerOffset = specimen == 1 ? 1000 : 1400;
     page.brandLinesOfD = specimen == 1 ? 11 : 10.5;
     page.graphSize = SpecimenGraphLayout().outer;
-    page.graph = [&d, specimen](Surface &g, const QRectF &target) {
-        DrawTensionSpecimenGraph(g, target, d, specimen);
-    };
+    page.graph = [&d, specimen](Surface &g, const QRectF &target) { DrawTensionSpecimenGraph(g, target, d, specimen); };
     page.rows = {{QStringLiteral("Proportional Limit Strength"), r.pl, QStringLiteral("ksc")},
                  {QStringLiteral("Yield Strength"), r.yield, QStringLiteral("ksc")},
                  {QStringLiteral("Ultimate Tensile Strength"), r.ultimate, QStringLiteral("ksc")},

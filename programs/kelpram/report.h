@@ -27,8 +27,8 @@ inline constexpr int kReadingsPerPage = 19;
 
 // What the pages read: the form's grids and boxes as they stand, and each specimen's stored RESULT row.
 struct TensionReportData : TensionTestData {
-    MaterialsPageFrame frame; // titles, footer status text, general data
-    bool smooth = false; // "Smooth Line"
+    MaterialsPageFrame frame;                            // titles, footer status text, general data
+    bool smooth = false;                                 // "Smooth Line"
     std::function<TensileResults(int specimen)> results; // the specimen's RESULT row
 };
 

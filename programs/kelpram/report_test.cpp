@@ -53,9 +53,9 @@ TEST(TensionReport, ContinuationPagesHoldNineteenReadingsEach)
     // 50 readings: the last continuation page holds readings 39 to 50; page 1 ends at reading 19.
     RecordingSurface s;
     DrawTensionReport(s, reportWith(50), PageBrand(), QDate(2026, 12, 14));
-    EXPECT_TRUE(findText(s, QStringLiteral("2850"), 1));  // reading 19
-    EXPECT_TRUE(findText(s, QStringLiteral("3000"), 2));  // reading 20 on the first continuation page
-    EXPECT_TRUE(findText(s, QStringLiteral("7500"), 3));  // reading 50
+    EXPECT_TRUE(findText(s, QStringLiteral("2850"), 1)); // reading 19
+    EXPECT_TRUE(findText(s, QStringLiteral("3000"), 2)); // reading 20 on the first continuation page
+    EXPECT_TRUE(findText(s, QStringLiteral("7500"), 3)); // reading 50
     EXPECT_TRUE(findText(s, QStringLiteral("Page : 3"), 3));
     EXPECT_TRUE(findText(s, QStringLiteral("Page : 6"), 6)); // specimen 3
     EXPECT_TRUE(findText(s, QStringLiteral("204083.33"), 6));
@@ -66,7 +66,7 @@ TEST(TensionReport, PreviewPageOneShowsThePrintedPageAndSpecimenPagesTheirPrinte
     const TensionReportData d = reportWith(25);
     RecordingSurface page1;
     DrawTensionPreviewPage1(page1, d, PageBrand(), QDate(2026, 12, 14));
-    EXPECT_TRUE(findText(page1, QStringLiteral("2850")));   // reading 19
+    EXPECT_TRUE(findText(page1, QStringLiteral("2850")));  // reading 19
     EXPECT_FALSE(findText(page1, QStringLiteral("3000"))); // reading 20 is on paper's second page
     EXPECT_EQ(page1.page(), 1);
     const auto pages = tensionPreviewPages([d] { return d; });

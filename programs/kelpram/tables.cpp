@@ -8,7 +8,10 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QStringList &names, int width = 10) { return sameWidthColumns(names, width); }
+QList<TableColumn> columns(const QStringList &names, int width = 10)
+{
+    return sameWidthColumns(names, width);
+}
 
 const ProjectTable kSampleTable{
     .name = QStringLiteral("SAMPLE"),
@@ -30,46 +33,57 @@ const ProjectTable kTestTable{
     .seededRows = kSeededReadings,
     .endColumns = {QStringLiteral("test_load")}};
 
-const ProjectTable kResultTable{
-    .name = QStringLiteral("RESULT"),
-    .key = QStringLiteral("result_no"),
-    .columns = [] {
-        QList<TableColumn> c =
-            columns({QStringLiteral("result_pl"), QStringLiteral("result_yield"), QStringLiteral("result_ultimate"),
-                     QStringLiteral("result_modulus"), QStringLiteral("result_elong"),
-                     QStringLiteral("result_reduction"), QStringLiteral("result_resilience"),
-                     QStringLiteral("result_loadpl"), QStringLiteral("result_defpl"), QStringLiteral("result_loady")});
-        c << columns({QStringLiteral("result_a"), QStringLiteral("result_b"), QStringLiteral("result_x1"),
-                      QStringLiteral("result_x2")},
-                     15);
-        return c;
-    }(),
-    .seededRows = kTensionSpecimens,
-    .shownRows = kTensionSpecimens};
+const ProjectTable kResultTable{.name = QStringLiteral("RESULT"),
+                                .key = QStringLiteral("result_no"),
+                                .columns =
+                                    [] {
+                                        QList<TableColumn> c = columns(
+                                            {QStringLiteral("result_pl"), QStringLiteral("result_yield"),
+                                             QStringLiteral("result_ultimate"), QStringLiteral("result_modulus"),
+                                             QStringLiteral("result_elong"), QStringLiteral("result_reduction"),
+                                             QStringLiteral("result_resilience"), QStringLiteral("result_loadpl"),
+                                             QStringLiteral("result_defpl"), QStringLiteral("result_loady")});
+                                        c << columns({QStringLiteral("result_a"), QStringLiteral("result_b"),
+                                                      QStringLiteral("result_x1"), QStringLiteral("result_x2")},
+                                                     15);
+                                        return c;
+                                    }(),
+                                .seededRows = kTensionSpecimens,
+                                .shownRows = kTensionSpecimens};
 
 const GridLayout kReadingsLayout{false, 0, cellRange(0, kReadingCols)};
 
 const QStringList kSampleCaptions{
-    QStringLiteral("Width of Specimen (mm)"),       QStringLiteral("Thick of Specimen (mm)"),
-    QStringLiteral("Area before Test (mm^2)"),      QStringLiteral("Area after Test (mm^2)"),
-    QStringLiteral("Gauge Length (mm)"),            QStringLiteral("Elongation after Test (mm)"),
-    QStringLiteral("Ultimate Load(kg)"),            QStringLiteral("Yield Load(kg)")};
+    QStringLiteral("Width of Specimen (mm)"),  QStringLiteral("Thick of Specimen (mm)"),
+    QStringLiteral("Area before Test (mm^2)"), QStringLiteral("Area after Test (mm^2)"),
+    QStringLiteral("Gauge Length (mm)"),       QStringLiteral("Elongation after Test (mm)"),
+    QStringLiteral("Ultimate Load(kg)"),       QStringLiteral("Yield Load(kg)")};
 
-const QStringList kReadingCaptions{
-    QStringLiteral("Load (kg)"),         QStringLiteral("Deformation (mm) No.1"),
-    QStringLiteral("Deformation (mm) No.2"), QStringLiteral("Deformation (mm) No.3"),
-    QStringLiteral("No.1 Stress(ksc)"),  QStringLiteral("No.1 Strain"),
-    QStringLiteral("No.2 Stress(ksc)"),  QStringLiteral("No.2 Strain"),
-    QStringLiteral("No.3 Stress(ksc)"),  QStringLiteral("No.3 Strain")};
+const QStringList kReadingCaptions{QStringLiteral("Load (kg)"),
+                                   QStringLiteral("Deformation (mm) No.1"),
+                                   QStringLiteral("Deformation (mm) No.2"),
+                                   QStringLiteral("Deformation (mm) No.3"),
+                                   QStringLiteral("No.1 Stress(ksc)"),
+                                   QStringLiteral("No.1 Strain"),
+                                   QStringLiteral("No.2 Stress(ksc)"),
+                                   QStringLiteral("No.2 Strain"),
+                                   QStringLiteral("No.3 Stress(ksc)"),
+                                   QStringLiteral("No.3 Strain")};
 
-const QStringList kResultCaptions{
-    QStringLiteral("\"Proportional Limit Strength\""), QStringLiteral("\"Yield Strength\""),
-    QStringLiteral("\"Ultimate Tensile Strength\""),   QStringLiteral("\"Modulus of Elasticity\""),
-    QStringLiteral("\"Percentage of Elongation\""),    QStringLiteral("\"Percentage of Area Reduction\""),
-    QStringLiteral("\"Modulus of Resilience\""),       QStringLiteral("\"Load at P.L.\""),
-    QStringLiteral("the strain at the proportional limit"), QStringLiteral("\"Load at Yield Point\""),
-    QStringLiteral("the reference line (A)"),          QStringLiteral("the reference line (B)"),
-    QStringLiteral("the reference line (X1)"),         QStringLiteral("the reference line (X2)")};
+const QStringList kResultCaptions{QStringLiteral("\"Proportional Limit Strength\""),
+                                  QStringLiteral("\"Yield Strength\""),
+                                  QStringLiteral("\"Ultimate Tensile Strength\""),
+                                  QStringLiteral("\"Modulus of Elasticity\""),
+                                  QStringLiteral("\"Percentage of Elongation\""),
+                                  QStringLiteral("\"Percentage of Area Reduction\""),
+                                  QStringLiteral("\"Modulus of Resilience\""),
+                                  QStringLiteral("\"Load at P.L.\""),
+                                  QStringLiteral("the strain at the proportional limit"),
+                                  QStringLiteral("\"Load at Yield Point\""),
+                                  QStringLiteral("the reference line (A)"),
+                                  QStringLiteral("the reference line (B)"),
+                                  QStringLiteral("the reference line (X1)"),
+                                  QStringLiteral("the reference line (X2)")};
 
 const SpecimenResultRow kResultRow{&kResultTable, kResultCaptions};
 
@@ -91,11 +105,20 @@ int sampleCellWidth(int row, int col)
     return row >= kWidthRow && row <= kElongRow && col >= 1 && col <= kTensionSpecimens ? 10 : 0;
 }
 
-int readingCellWidth(int, int col) { return col >= 0 && col < kReadingCols ? 10 : 0; }
+int readingCellWidth(int, int col)
+{
+    return col >= 0 && col < kReadingCols ? 10 : 0;
+}
 
-QList<ProjectTable> kelpramProjectTables() { return {*kTables.sample, *kTables.readings, *kTables.result.table}; }
+QList<ProjectTable> kelpramProjectTables()
+{
+    return {*kTables.sample, *kTables.readings, *kTables.result.table};
+}
 
-bool EnsureTensionTables(Database &db) { return ensureTables(db, kelpramProjectTables()); }
+bool EnsureTensionTables(Database &db)
+{
+    return ensureTables(db, kelpramProjectTables());
+}
 
 QStringList LoadTensionTestData(Database &db, TensionTestData &data)
 {
@@ -119,8 +142,9 @@ bool StoreTensileResults(Database &db, int specimen, const TensileResults &resul
 bool SaveTensionTestData(Database &db, const ProjectHeaderRecord &general, const TensionTestData &data, int specimen,
                          const TensileResults &results)
 {
-    return saveSpecimenTest(db, kTables, general, specimenColumnRows(data.sample, kTensionSpecimens, {data.loadUltimate, data.loadYield}), data.readings, specimen,
-                            results.values());
+    return saveSpecimenTest(db, kTables, general,
+                            specimenColumnRows(data.sample, kTensionSpecimens, {data.loadUltimate, data.loadYield}),
+                            data.readings, specimen, results.values());
 }
 
 } // namespace gv

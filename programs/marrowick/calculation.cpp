@@ -14,21 +14,37 @@ constexpr double kPi = 3.141592654;
 using Value = std::optional<double>;
 
 // The number a computed cell shows: none for a blank cell.
-Value shown(const QString &text) { return leadingNumber(text); }
+Value shown(const QString &text)
+{
+    return leadingNumber(text);
+}
 
 // The row captions of each grid as the form shows them, and the quantities its computed rows are named by.
-const QStringList kConeRows{{}, "Initial Mass of Sand + Jar + Cone", "Final Mass of Sand + Jar + Cone",
-                            "Mass of Sand in Cone", "Average"};
-const QStringList kMoldRows{{}, "Mass of Empty Mold + Baseplate", "Mass of Mold + Sand + Baseplate", "Mass of Sand",
-                            "Volume of Mold", "Density of Sand"};
+const QStringList kConeRows{
+    {}, "Initial Mass of Sand + Jar + Cone", "Final Mass of Sand + Jar + Cone", "Mass of Sand in Cone", "Average"};
+const QStringList kMoldRows{{},
+                            "Mass of Empty Mold + Baseplate",
+                            "Mass of Mold + Sand + Baseplate",
+                            "Mass of Sand",
+                            "Volume of Mold",
+                            "Density of Sand"};
 const QStringList kSoilRows{{}, "Mass of Wet Soil + Pan", "Mass of Pan", "Mass of Wet Soil"};
-const QStringList kVolumeRows{{}, "Initial Mass of Sand + Jar + Cone", "Final Mass of Sand + Jar + Cone",
-                              "Mass of Sand in Cone and Baseplate", "Mass of Sand in Hole", "Density of Sand",
+const QStringList kVolumeRows{{},
+                              "Initial Mass of Sand + Jar + Cone",
+                              "Final Mass of Sand + Jar + Cone",
+                              "Mass of Sand in Cone and Baseplate",
+                              "Mass of Sand in Hole",
+                              "Density of Sand",
                               "Volume of Hole"};
-const QStringList kWaterRows{{}, "Mass of Wet Soil + Can", "Mass of Dry Soil + Can", "Mass of Can", "Mass of Water",
-                             "Mass of Dry Soil", "Water Content"};
-const QStringList kSummaryRows{{}, "Maximum Dry Density in Laboratory", "Wet Density in Field",
-                               "Dry Density in Field", "Relative Compaction"};
+const QStringList kWaterRows{{},
+                             "Mass of Wet Soil + Can",
+                             "Mass of Dry Soil + Can",
+                             "Mass of Can",
+                             "Mass of Water",
+                             "Mass of Dry Soil",
+                             "Water Content"};
+const QStringList kSummaryRows{
+    {}, "Maximum Dry Density in Laboratory", "Wet Density in Field", "Dry Density in Field", "Relative Compaction"};
 
 // A column is in use when any of its typed rows 1 to lastInput holds more than blanks.
 bool inUse(const TextTable &grid, int col, int lastInput)
@@ -149,9 +165,18 @@ void putAverage(TextTable &g, int row, float sum, int counted, bool typed, const
         g.setCell(row, i, average);
 }
 
-QString determination(int i) { return QStringLiteral("determination %1").arg(i); }
-QString hole(int i) { return QStringLiteral("Test hole %1").arg(i); }
-QString testHole(int i) { return QStringLiteral("test hole %1").arg(i); }
+QString determination(int i)
+{
+    return QStringLiteral("determination %1").arg(i);
+}
+QString hole(int i)
+{
+    return QStringLiteral("Test hole %1").arg(i);
+}
+QString testHole(int i)
+{
+    return QStringLiteral("test hole %1").arg(i);
+}
 
 // Step 1: sand in cone and baseplate, and its average over the determinations that give one in every column.
 void sandInCone(TextTable &g, FieldDensityStatus &st, MissingInputs &inputs)

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 // Failures show texts as they read.
-static void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace gv {
 namespace {
@@ -48,20 +51,26 @@ TEST(FieldDensityCalculation, ConeAverageFillsAllThreeColumnsByCountedDeterminat
         QStringList differences, averages;
     };
     const Case cases[] = {
-        {"two determinations", {{"4000", "2480"}, {"2500", "990"}, {"", ""}},
-         {"1520", "1510", ""}, {"1515.00", "1515.00", "1515.00"}},
-        {"determination 3 alone gives its value", {{"   ", "   "}, {"", ""}, {"3000", "1350.5"}},
-         {"", "", "1649.5"}, {"1649.50", "1649.50", "1649.50"}},
-        {"a gap in the middle", {{"3000", "1350"}, {"", "77"}, {"3000", "1360"}},
-         {"1650", "", "1640"}, {"1645.00", "1645.00", "1645.00"}},
-        {"nothing typed empties both rows", {{"", ""}, {"   ", ""}, {"", " "}},
-         {"", "", ""}, {"", "", ""}},
+        {"two determinations",
+         {{"4000", "2480"}, {"2500", "990"}, {"", ""}},
+         {"1520", "1510", ""},
+         {"1515.00", "1515.00", "1515.00"}},
+        {"determination 3 alone gives its value",
+         {{"   ", "   "}, {"", ""}, {"3000", "1350.5"}},
+         {"", "", "1649.5"},
+         {"1649.50", "1649.50", "1649.50"}},
+        {"a gap in the middle",
+         {{"3000", "1350"}, {"", "77"}, {"3000", "1360"}},
+         {"1650", "", "1640"},
+         {"1645.00", "1645.00", "1645.00"}},
+        {"nothing typed empties both rows", {{"", ""}, {"   ", ""}, {"", " "}}, {"", "", ""}, {"", "", ""}},
         // A blank, unreadable or zero mass gives no difference and is left out of the average.
-        {"blank, zero and unreadable masses", {{"", "2480"}, {"0", "1"}, {"abc", "1"}},
-         {"", "", ""}, {"", "", ""}},
+        {"blank, zero and unreadable masses", {{"", "2480"}, {"0", "1"}, {"abc", "1"}}, {"", "", ""}, {"", "", ""}},
         // A final mass above the initial one gives no difference (once -1650, averaged to 0.00).
-        {"a final mass above the initial one", {{"3000", "1350"}, {"1350", "3000"}, {"", ""}},
-         {"1650", "", ""}, {"1650.00", "1650.00", "1650.00"}},
+        {"a final mass above the initial one",
+         {{"3000", "1350"}, {"1350", "3000"}, {"", ""}},
+         {"1650", "", ""},
+         {"1650.00", "1650.00", "1650.00"}},
     };
     for (const Case &c : cases) {
         FieldDensityGrids g;
@@ -326,8 +335,7 @@ TEST(FieldDensityCalculation, ImpossibleInputsLeaveTheirResultsBlankAndAreNamed)
          {"20.00", "100", "20.00"},
          {"", "", ""},
          "Mass of Pan, test hole 2 (2400) must not be above Mass of Wet Soil + Pan, test hole 2 (2350).",
-         {"Test hole 2: Mass of Wet Soil (mass of pan above mass of wet soil + pan)", wetGone, dryGone,
-          relativeGone}},
+         {"Test hole 2: Mass of Wet Soil (mass of pan above mass of wet soil + pan)", wetGone, dryGone, relativeGone}},
         {"final sand above the initial in the hole",
          {{&FieldDensityGrids::volume, 2, "7500"}},
          {"20.00", "100", "20.00"},

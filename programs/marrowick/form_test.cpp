@@ -16,8 +16,8 @@ namespace {
 
 class MarrowickFormTest : public ProgramFormTest<MarrowickForm> {
 protected:
-    MarrowickFormTest() : ProgramFormTest(QStringLiteral("DENSITY_"), QStringLiteral("Soil Lab"),
-                                          HeadLayout::DensityHeadLayout)
+    MarrowickFormTest()
+        : ProgramFormTest(QStringLiteral("DENSITY_"), QStringLiteral("Soil Lab"), HeadLayout::DensityHeadLayout)
     {
     }
     void pressCell(ReadingsGrid *g, int row, int col)
@@ -26,7 +26,11 @@ protected:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x(), cell.top() + 2));
         settle();
     }
-    void showTab(int index) { find<QTabWidget>("SSTData")->setCurrentIndex(index); settle(); }
+    void showTab(int index)
+    {
+        find<QTabWidget>("SSTData")->setCurrentIndex(index);
+        settle();
+    }
 };
 
 TEST_F(MarrowickFormTest, NewProjectLayoutSeededGridsAndTitle)
@@ -56,8 +60,7 @@ TEST_F(MarrowickFormTest, NewProjectLayoutSeededGridsAndTitle)
             EXPECT_EQ(w->textMatrix(g.rows - 1, c), "   ") << g.name;
     }
     EXPECT_EQ(grid("MSHWsand")->textMatrix(0, 0), "Determination no.  ");
-    EXPECT_EQ(grid("MSHSummary")->textMatrix(4, 0),
-              "Relative Compaction," + QString(39, u' ') + "%");
+    EXPECT_EQ(grid("MSHSummary")->textMatrix(4, 0), "Relative Compaction," + QString(39, u' ') + "%");
     EXPECT_EQ(grid("MSHVolume")->textMatrix(0, 5), "5  ");
     EXPECT_EQ(boxLengthLimit(box("txtDiameter")), 10);
 }
@@ -74,15 +77,37 @@ TEST_F(MarrowickFormTest, EditorsWalkTheirOwnInputBlocks)
         int tab;
         QList<Step> steps;
     } walks[] = {
-        {"MSHWater", "txtData4", "cmdInput4", 2,
+        {"MSHWater",
+         "txtData4",
+         "cmdInput4",
+         2,
          {{Qt::Key_Down, {2, 1}}, {Qt::Key_Down, {3, 1}}, {Qt::Key_Down, {3, 1}}, {Qt::Key_Up, {2, 1}}}},
-        {"MSHSummary", "txtData5", "cmdInput5", 2,
-         {{Qt::Key_Down, {1, 1}}, {Qt::Key_Right, {1, 2}}, {Qt::Key_Right, {1, 3}}, {Qt::Key_Right, {1, 4}},
-          {Qt::Key_Right, {1, 5}}, {Qt::Key_Right, {1, 5}}, {Qt::Key_Down, {1, 5}}}},
-        {"MSHWsand", "txtData", "cmdInput", 0,
-         {{Qt::Key_Right, {1, 2}}, {Qt::Key_Right, {1, 3}}, {Qt::Key_Right, {2, 1}}, {Qt::Key_Right, {2, 2}},
-          {Qt::Key_Right, {2, 3}}, {Qt::Key_Right, {2, 3}}, {Qt::Key_Down, {2, 3}}}},
-        {"MSHVolume", "txtData3", "cmdInput3", 1,
+        {"MSHSummary",
+         "txtData5",
+         "cmdInput5",
+         2,
+         {{Qt::Key_Down, {1, 1}},
+          {Qt::Key_Right, {1, 2}},
+          {Qt::Key_Right, {1, 3}},
+          {Qt::Key_Right, {1, 4}},
+          {Qt::Key_Right, {1, 5}},
+          {Qt::Key_Right, {1, 5}},
+          {Qt::Key_Down, {1, 5}}}},
+        {"MSHWsand",
+         "txtData",
+         "cmdInput",
+         0,
+         {{Qt::Key_Right, {1, 2}},
+          {Qt::Key_Right, {1, 3}},
+          {Qt::Key_Right, {2, 1}},
+          {Qt::Key_Right, {2, 2}},
+          {Qt::Key_Right, {2, 3}},
+          {Qt::Key_Right, {2, 3}},
+          {Qt::Key_Down, {2, 3}}}},
+        {"MSHVolume",
+         "txtData3",
+         "cmdInput3",
+         1,
          {{Qt::Key_Down, {2, 1}}, {Qt::Key_Down, {2, 1}}, {Qt::Key_Left, {2, 1}}}},
     };
     for (const auto &w : walks) {
@@ -213,12 +238,13 @@ TEST_F(MarrowickFormTest, WorkedExampleTypedCalculatedSavedAndReloaded)
     press("cmdCal");
     ASSERT_EQ(boxes.count(), before + 1);
     EXPECT_EQ(boxes.last().title, "Warning");
-    EXPECT_EQ(boxes.last().text.toStdString(), "You must input diameter and height of mold before\n"
-                                 "Height (cm) is blank.\n"
-                                 "These values could not be calculated and are left blank:\n"
-                                 "Determination 2: Volume of Mold (no diameter and height of mold)\n"
-                                 "Determination 2: Density of Sand (no volume of mold)\n"
-                                 "Average of the determinations: Density of Sand (no determination gives one)");
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "You must input diameter and height of mold before\n"
+              "Height (cm) is blank.\n"
+              "These values could not be calculated and are left blank:\n"
+              "Determination 2: Volume of Mold (no diameter and height of mold)\n"
+              "Determination 2: Density of Sand (no volume of mold)\n"
+              "Average of the determinations: Density of Sand (no determination gives one)");
     EXPECT_EQ(grid("MSHDsand")->textMatrix(3, 2), "1410");
     EXPECT_EQ(grid("MSHDsand")->textMatrix(4, 2), "");
     EXPECT_EQ(grid("MSHDsand")->textMatrix(5, 1), "");

@@ -1,4 +1,7 @@
 // The field density (sand cone) test program.
 #include "programs/marrowick/form.h"
 
-int main(int argc, char **argv) { return gv::runTestProgram<gv::MarrowickForm>(argc, argv); }
+int main(int argc, char **argv)
+{
+    return gv::runTestProgram<gv::MarrowickForm>(argc, argv);
+}

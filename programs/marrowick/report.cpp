@@ -7,9 +7,9 @@ namespace gv {
 
 namespace {
 
-constexpr double kLeft = 500;     // L
+constexpr double kLeft = 500;      // L
 constexpr double kLabelCol = 3000; // width of every table's label column
-constexpr double kLabelX = 200;   // labels this far right of the table's left edge
+constexpr double kLabelX = 200;    // labels this far right of the table's left edge
 
 struct PageRow {
     const char *label;
@@ -104,8 +104,7 @@ void fullTable(Body &b, double t, const char *title, const char *header, const T
     for (int v = 0; v < kTestHoles; ++v) {
         // A number prints with a blank before its digit; the digit alone is centred, so it stands one blank right.
         const QString digit = QString::number(v + 1);
-        s.printAt(u' ' + digit, L + kLabelCol + (v + 0.5) * w5 - s.textWidth(digit) / 2, b.row(t + 1),
-                  LineEnd::Keep);
+        s.printAt(u' ' + digit, L + kLabelCol + (v + 0.5) * w5 - s.textWidth(digit) / 2, b.row(t + 1), LineEnd::Keep);
     }
     s.setFontBold(false);
     labels(b, L, t + 2, rows);

@@ -33,8 +33,8 @@ FieldDensityReportData workedReport()
     d.diameter = QStringLiteral("10.16");
     d.height = QStringLiteral("11.64");
     FieldDensityGrids &G = d.grids;
-    const char *wsand[3][4] = {{"4000", "2480", "1520", "1515.00"}, {"2500", "990", "1510", "1515.00"},
-                               {"   ", "   ", "", "1515.00"}};
+    const char *wsand[3][4] = {
+        {"4000", "2480", "1520", "1515.00"}, {"2500", "990", "1510", "1515.00"}, {"   ", "   ", "", "1515.00"}};
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 4; ++r)
             G.wsand.setCell(r + 1, c + 1, QString::fromLatin1(wsand[c][r]));
@@ -53,8 +53,14 @@ std::unique_ptr<RecordingSurface> bodySurface()
     return s;
 }
 
-double centreOf(const RecordedItem &t) { return t.p1.x() + widthAt(t.text, t.font.size, t.font.bold) / 2; }
-double endOf(const RecordedItem &t) { return t.p1.x() + widthAt(t.text, t.font.size, t.font.bold); }
+double centreOf(const RecordedItem &t)
+{
+    return t.p1.x() + widthAt(t.text, t.font.size, t.font.bold) / 2;
+}
+double endOf(const RecordedItem &t)
+{
+    return t.p1.x() + widthAt(t.text, t.font.size, t.font.bold);
+}
 
 // Vertical rules at x, as (top, bottom) pairs.
 std::vector<std::pair<double, double>> verticalsAt(const RecordingSurface &s, double x)
@@ -189,8 +195,8 @@ TEST(FieldDensityReport, PrintedPdfReadsBack)
     const QString pdf = f.folder + QStringLiteral("DENSITY_pdf.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString page = pdfPageText(pdf, 1, true).simplified();
-    for (const char *v : {"Field Density Test", "Diameter of Mold", "943.69", "1515.00", "Relative Density",
-                          "Page : 1"})
+    for (const char *v :
+         {"Field Density Test", "Diameter of Mold", "943.69", "1515.00", "Relative Density", "Page : 1"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(v))) << v << "\n" << page.toStdString();
 }
 

@@ -12,7 +12,7 @@ struct FieldTableDef {
     ProjectTable table;
     GridLayout layout;
     QString caption;
-    QString item; // "determination", "test hole", "can"
+    QString item;     // "determination", "test hole", "can"
     QStringList rows; // the grid's row captions, rows 1, 2, ...
 };
 
@@ -33,27 +33,45 @@ const QList<FieldTableDef> &defs()
     static const QList<FieldTableDef> list = [] {
         auto layout = [](int dataRows) { return GridLayout{true, 1, cellRange(1, dataRows)}; };
         return QList<FieldTableDef>{
-            {FieldGrid::Wsand, table("MASSSAND", {"imsjc", "fmsjc", "msc", "amsc"}, kDeterminations), layout(4),
-             QStringLiteral("Mass of Sand in Cone and Baseplate"), QStringLiteral("determination"),
+            {FieldGrid::Wsand,
+             table("MASSSAND", {"imsjc", "fmsjc", "msc", "amsc"}, kDeterminations),
+             layout(4),
+             QStringLiteral("Mass of Sand in Cone and Baseplate"),
+             QStringLiteral("determination"),
              {"Initial Mass of Sand + Jar + Cone", "Final Mass of Sand + Jar + Cone",
               "Mass of Sand in Cone and Baseplate", "Average"}},
-            {FieldGrid::Dsand, table("DENSITYSAND", {"mem", "mms", "ms", "vm", "ds"}, kDeterminations), layout(5),
-             QStringLiteral("Density of Sand use Mold"), QStringLiteral("determination"),
+            {FieldGrid::Dsand,
+             table("DENSITYSAND", {"mem", "mms", "ms", "vm", "ds"}, kDeterminations),
+             layout(5),
+             QStringLiteral("Density of Sand use Mold"),
+             QStringLiteral("determination"),
              {"Mass of Empty Mold + Baseplate", "Mass of Mold + Sand + Baseplate", "Mass of Sand", "Volume of Mold",
               "Density of Sand"}},
-            {FieldGrid::Wsoil, table("MASSSOIL", {"mmsp", "mp", "mws"}, kTestHoles), layout(3),
-             QStringLiteral("Mass of Wet Soil"), QStringLiteral("test hole"),
+            {FieldGrid::Wsoil,
+             table("MASSSOIL", {"mmsp", "mp", "mws"}, kTestHoles),
+             layout(3),
+             QStringLiteral("Mass of Wet Soil"),
+             QStringLiteral("test hole"),
              {"Mass of Wet Soil + Pan", "Mass of Pan", "Mass of Wet Soil"}},
-            {FieldGrid::Volume, table("VOLUME", {"imsjc", "fmsjc", "msc", "msh", "ds", "vm"}, kTestHoles), layout(6),
-             QStringLiteral("Volume from Sand Cone Method"), QStringLiteral("test hole"),
+            {FieldGrid::Volume,
+             table("VOLUME", {"imsjc", "fmsjc", "msc", "msh", "ds", "vm"}, kTestHoles),
+             layout(6),
+             QStringLiteral("Volume from Sand Cone Method"),
+             QStringLiteral("test hole"),
              {"Initial Mass of Sand + Jar + Cone", "Final Mass of Sand + Jar + Cone",
               "Mass of Sand in Cone and Baseplate", "Mass of Sand in Hole", "Density of Sand", "Volume of Hole"}},
-            {FieldGrid::Water, table("WATER", {"mwsc", "mdsc", "mc", "mw", "ms", "w"}, kTestHoles), layout(6),
-             QStringLiteral("Water Content of Soil"), QStringLiteral("can"),
+            {FieldGrid::Water,
+             table("WATER", {"mwsc", "mdsc", "mc", "mw", "ms", "w"}, kTestHoles),
+             layout(6),
+             QStringLiteral("Water Content of Soil"),
+             QStringLiteral("can"),
              {"Mass of Wet Soil + Can", "Mass of Dry Soil + Can", "Mass of Can", "Mass of Water", "Mass of Dry Soil",
               "Water Content"}},
-            {FieldGrid::Summary, table("SUMMARY", {"mdensity", "wdensity", "ddensity", "rcompaction"}, kTestHoles),
-             layout(4), QStringLiteral("Summary"), QStringLiteral("test hole"),
+            {FieldGrid::Summary,
+             table("SUMMARY", {"mdensity", "wdensity", "ddensity", "rcompaction"}, kTestHoles),
+             layout(4),
+             QStringLiteral("Summary"),
+             QStringLiteral("test hole"),
              {"Maximum Dry Density in Laboratory", "Wet Density in Field", "Dry Density in Field",
               "Relative Compaction"}},
         };
@@ -61,20 +79,25 @@ const QList<FieldTableDef> &defs()
     return list;
 }
 
-const FieldTableDef &def(FieldGrid grid) { return defs()[int(grid)]; }
+const FieldTableDef &def(FieldGrid grid)
+{
+    return defs()[int(grid)];
+}
 
 TableCaptions captionsOf(const FieldTableDef &d)
 {
-    TableCaptions captions{.row = [d](int row) {
-        return QStringLiteral("%1 %2 of \"%3\"").arg(d.item).arg(row + 1).arg(d.caption);
-    }};
+    TableCaptions captions{
+        .row = [d](int row) { return QStringLiteral("%1 %2 of \"%3\"").arg(d.item).arg(row + 1).arg(d.caption); }};
     captions.columns = d.rows;
     return captions;
 }
 
 } // namespace
 
-QString fieldGridCaption(FieldGrid grid) { return def(grid).caption; }
+QString fieldGridCaption(FieldGrid grid)
+{
+    return def(grid).caption;
+}
 
 TextTable &fieldGrid(FieldDensityGrids &g, FieldGrid grid)
 {
@@ -101,7 +124,10 @@ QList<ProjectTable> marrowickProjectTables()
     return tables;
 }
 
-bool EnsureFieldDensityTables(Database &db) { return ensureTables(db, marrowickProjectTables()); }
+bool EnsureFieldDensityTables(Database &db)
+{
+    return ensureTables(db, marrowickProjectTables());
+}
 
 QStringList LoadFieldDensityData(Database &db, FieldDensityGrids &data)
 {
@@ -133,8 +159,8 @@ bool SaveFieldDensityData(Database &db, const ProjectHeaderRecord &general, cons
 {
     QList<TableSave> saves;
     for (const FieldTableDef &d : defs())
-        saves << TableSave{&d.table, rowsFromGrid(fieldGrid(data, d.grid), d.layout, d.table.seededRows),
-                           captionsOf(d), d.caption};
+        saves << TableSave{&d.table, rowsFromGrid(fieldGrid(data, d.grid), d.layout, d.table.seededRows), captionsOf(d),
+                           d.caption};
     const HeadLayout layout = HeadLayout::DensityHeadLayout;
     return saveProjectTables(
         db, saves,

@@ -26,8 +26,8 @@ TEST_F(FieldDensityTablesTest, FirstOpenSeedsSixTablesAndLoadsBlanks)
                   QString::number(rows[t]))
             << kTables[t];
     EXPECT_EQ(db.tableColumns(QStringLiteral("VOLUME")),
-              QStringList({"volume_ID", "volume_imsjc", "volume_fmsjc", "volume_msc", "volume_msh", "volume_ds",
-                           "volume_vm"}));
+              QStringList(
+                  {"volume_ID", "volume_imsjc", "volume_fmsjc", "volume_msc", "volume_msh", "volume_ds", "volume_vm"}));
     EXPECT_EQ(value("SELECT water_ID FROM WATER ORDER BY rowid LIMIT 1 OFFSET 4"), " 5");
     EXPECT_EQ(value("SELECT summary_rcompaction FROM SUMMARY WHERE summary_ID = ' 3'"), "   ");
     // Opening again adds nothing.

@@ -11,7 +11,10 @@ namespace gv {
 
 namespace {
 
-bool blank(const QString &text) { return text.trimmed().isEmpty(); }
+bool blank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
 
 constexpr int kResultWidth = 10;
 constexpr int kAreaWidth = 10; // the area's text(10) column of RESULT
@@ -42,10 +45,10 @@ Input readInput(const QString &text, const QString &caption, const QString &wher
     if (!allows(allowed, *v)) {
         if (missing)
             missing->noteOutOfRange(caption + where, *v, allowed);
-        return {std::nullopt, QStringLiteral("\"%1\" is %2: it must be %3")
-                                  .arg(caption, plainText(*v),
-                                       allowed == Allowed::AboveZero ? QStringLiteral("above 0")
-                                                                     : QStringLiteral("0 or more"))};
+        return {std::nullopt,
+                QStringLiteral("\"%1\" is %2: it must be %3")
+                    .arg(caption, plainText(*v),
+                         allowed == Allowed::AboveZero ? QStringLiteral("above 0") : QStringLiteral("0 or more"))};
     }
     if (nonZero && *v == 0)
         return {std::nullopt, QStringLiteral("\"%1\" is 0").arg(caption)};
@@ -103,7 +106,8 @@ SpecimenAxes bendingAxes()
 }
 
 SpecimenReadings bendingReadings(const TextTable &readings, const QString &maxDeflection, int specimen,
-                                 QStringList *messages) {
+                                 QStringList *messages)
+{
     SpecimenReadings s;
     MissingInputs missing;
     QStringList leftOut; // the readings whose point is not drawn

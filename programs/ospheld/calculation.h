@@ -54,15 +54,15 @@ struct BendingResults {
     QString stressPl, rupture, elastic, resilience, shear, work, moisture; // the seven results
     QString loadPl, defPl;                                                 // the pick
     QString a, b, x1, x2;                                                  // the marked line
-    QStringList values() const; // in RESULT2's column order
+    QStringList values() const;                                            // in RESULT2's column order
     static BendingResults fromValues(const QStringList &values);
 };
 
 // "Result" for one beam: its sample row (nine cells of MSHSdata) and the load and deflection at P.L. in r.
 // Each result is written "#0.00"; one whose input is blank, no number, out of its range or zero where it divides,
 // or too wide for its column, is left blank. Width, depth, length and the weights must be above 0, the loads 0 or
-// more, and the weight after drying not above the weight before; the deflections keep their sign. The returned messages name each input that is blank or no number, then each result
-// left blank and why. The others are computed.
+// more, and the weight after drying not above the weight before; the deflections keep their sign. The returned messages
+// name each input that is blank or no number, then each result left blank and why. The others are computed.
 QStringList CalculateBendingResults(const QStringList &sampleRow, BendingResults &r);
 
 // A beam's stored results as its sample row gives them now: each result stored with a value is worked again (blank
@@ -71,10 +71,10 @@ BendingResults refreshedBendingResults(const QStringList &sampleRow, const Bendi
 
 // What a bending project holds besides its general data and results, laid out as the form shows it.
 struct BendingTestData {
-    QString woodName;                                    // txtNamewood
+    QString woodName;                                        // txtNamewood
     TextTable sample{kBendingSpecimens, kBendingSampleCols}; // MSHSdata
     QStringList failure{QString(), QString(), QString()};    // cboFailure(0..2)
-    TextTable readings{1, kBendingReadingCols};          // MSHOspheld, one row per reading
+    TextTable readings{1, kBendingReadingCols};              // MSHOspheld, one row per reading
 };
 
 } // namespace gv

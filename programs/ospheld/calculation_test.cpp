@@ -204,9 +204,9 @@ TEST(BendingAxes, DeflectionStepFromTheMaximumDeflection)
     // Format "#0.0", rounded half to even, plus 0.5, over ten divisions.
     const Case cases[] = {{"12.34", 1.25f}, {"2.5", 0.25f}, {"3.5", 0.45f}, {"  ", 0.05f}};
     for (const Case &c : cases) {
-        const SpecimenScale s = specimenScale(bendingReadings(TextTable(1, kBendingReadingCols),
-                                                              QString::fromLatin1(c.maxDef), 1),
-                                              bendingAxes(), QSizeF(4575, 3495));
+        const SpecimenScale s =
+            specimenScale(bendingReadings(TextTable(1, kBendingReadingCols), QString::fromLatin1(c.maxDef), 1),
+                          bendingAxes(), QSizeF(4575, 3495));
         EXPECT_EQ(s.xDivisions, 10) << c.maxDef;
         EXPECT_DOUBLE_EQ(s.xStep, c.step) << c.maxDef;
         EXPECT_DOUBLE_EQ(s.twipsPerX, 457.5 / c.step) << c.maxDef;
@@ -235,8 +235,8 @@ TEST(BendingAxes, LoadDivisionsOf200KgFromTheLastReadingsRow)
 TEST(BendingAxes, PointsEndAtAZeroDeflectionPastTheSecondRow)
 {
     TextTable readings(5, kBendingReadingCols);
-    const char *rows[5][3] = {{"0", "0", "0"}, {"100", "0", "0.2"}, {"200", "0.5", "0"}, {"300", "0", "0.6"},
-                              {"400", "1.1", "0.8"}};
+    const char *rows[5][3] = {
+        {"0", "0", "0"}, {"100", "0", "0.2"}, {"200", "0.5", "0"}, {"300", "0", "0.6"}, {"400", "1.1", "0.8"}};
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 3; ++c)
             readings.setCell(r, c, QString::fromLatin1(rows[r][c]));
@@ -287,9 +287,9 @@ TEST(BendingArea, WidthTimesDepthAsStored)
         const char *width, *depth, *area;
     };
     // Blank, no number or not above 0 gives no area; nor does one too wide for its 10 characters (123456 x 100).
-    const Case cases[] = {{"12.5", "5", "62.50"}, {"0.3", "0.3", "0.09"}, {"", "5", ""},        {"5", "0", ""},
-                          {"1,5", "5", ""},       {"5", "-", ""},         {"123456", "100", ""}, {"-5", "5", ""},
-                          {"5", "-5", ""}};
+    const Case cases[] = {{"12.5", "5", "62.50"}, {"0.3", "0.3", "0.09"}, {"", "5", ""},
+                          {"5", "0", ""},         {"1,5", "5", ""},       {"5", "-", ""},
+                          {"123456", "100", ""},  {"-5", "5", ""},        {"5", "-5", ""}};
     for (const Case &c : cases)
         EXPECT_EQ(sectionArea(QString::fromLatin1(c.width), QString::fromLatin1(c.depth)), c.area)
             << c.width << " x " << c.depth;

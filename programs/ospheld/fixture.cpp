@@ -70,9 +70,14 @@ bool makeOspheldFixture(const QString &programFolder, const QString &path)
     }
     for (int n = 1; n <= kBendingSpecimens; ++n) {
         const int r = n - 1;
-        const QStringList row{QString::number(n), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("70"),
-                              QStringLiteral("25.00"), QStringLiteral("%1").arg(1020 + 10 * n),
-                              QStringLiteral("%1").arg(900 + 5 * n), QStringLiteral("%1").arg(1000 + 15 * n),
+        const QStringList row{QString::number(n),
+                              QStringLiteral("5"),
+                              QStringLiteral("5"),
+                              QStringLiteral("70"),
+                              QStringLiteral("25.00"),
+                              QStringLiteral("%1").arg(1020 + 10 * n),
+                              QStringLiteral("%1").arg(900 + 5 * n),
+                              QStringLiteral("%1").arg(1000 + 15 * n),
                               Format(deflectionAt(1000 + 15 * n, modulus[r]), u"0.00")};
         for (int c = 0; c < kBendingSampleCols; ++c)
             data.sample.setCell(r, c, row[c]);
@@ -97,9 +102,14 @@ bool makeOspheldLargeFixture(const QString &programFolder, const QString &path)
     const char *const failure[kBendingSpecimens] = {"Splintering Tension", "Cross-grain Tension", "Horizontal Shear"};
     for (int n = 1; n <= kBendingSpecimens; ++n) {
         const int r = n - 1;
-        const QStringList row{QString::number(n), QStringLiteral("5.02"), QStringLiteral("5.04"),
-                              QStringLiteral("76.0"), QStringLiteral("25.30"), QStringLiteral("%1").arg(1652 + 12 * n),
-                              QStringLiteral("%1").arg(1418 + 9 * n), QStringLiteral("%1").arg(1590 + 15 * n),
+        const QStringList row{QString::number(n),
+                              QStringLiteral("5.02"),
+                              QStringLiteral("5.04"),
+                              QStringLiteral("76.0"),
+                              QStringLiteral("25.30"),
+                              QStringLiteral("%1").arg(1652 + 12 * n),
+                              QStringLiteral("%1").arg(1418 + 9 * n),
+                              QStringLiteral("%1").arg(1590 + 15 * n),
                               Format(deflectionAt(1590 + 15 * n, modulus[r]), u"0.00")};
         for (int c = 0; c < kBendingSampleCols; ++c)
             data.sample.setCell(r, c, row[c]);

@@ -45,7 +45,10 @@ TestFormSpec bendingFormSpec()
     return spec;
 }
 
-int rounded(double v) { return int(roundHalfEven(v)); }
+int rounded(double v)
+{
+    return int(roundHalfEven(v));
+}
 
 // A box the program fills from the pick on the graph or from "Result": it takes no typing and no focus.
 QLineEdit *resultBox(QWidget *parent, const char *name, int x, int y, int width = kBendingValueWidth)
@@ -65,9 +68,9 @@ constexpr int kSpareColWidth = 960;
 
 const QStringList &failurePatternNames()
 {
-    static const QStringList names{QStringLiteral("Simple Tension"), QStringLiteral("Cross-Grained Tension"),
+    static const QStringList names{QStringLiteral("Simple Tension"),      QStringLiteral("Cross-Grained Tension"),
                                    QStringLiteral("Splintering Tension"), QStringLiteral("Brash Tension"),
-                                   QStringLiteral("Compression"), QStringLiteral("Horizontal Shear")};
+                                   QStringLiteral("Compression"),         QStringLiteral("Horizontal Shear")};
     return names;
 }
 
@@ -123,9 +126,9 @@ void DrawFailureSketch(Surface &s, const QRectF &target, int j, bool framed)
 }
 
 OspheldForm::OspheldForm(QWidget *parent)
-    : SpecimenFormOf(bendingFormSpec(), {.specimens = kBendingSpecimens, .numberMessage = kNumberMessage,
-                                            .nextNeedsReading = true},
-                        parent)
+    : SpecimenFormOf(bendingFormSpec(),
+                     {.specimens = kBendingSpecimens, .numberMessage = kNumberMessage, .nextNeedsReading = true},
+                     parent)
 {
     buildDataPage(page(0));
     buildGraphPage(page(1));
@@ -205,15 +208,15 @@ void OspheldForm::buildDataPage(QWidget *page)
     // Right from the length fills the area from the width and depth as stored.
     sb.beforeRight = [this](int row, int col) {
         if (col == kLengthCol)
-            m_sample->setTextMatrix(row, kAreaCol,
-                                    sectionArea(m_sample->textMatrix(row, kWidthCol), m_sample->textMatrix(row, kDepthCol)));
+            m_sample->setTextMatrix(
+                row, kAreaCol, sectionArea(m_sample->textMatrix(row, kWidthCol), m_sample->textMatrix(row, kDepthCol)));
     };
     m_sampleEditor = std::make_unique<GridCellEditor>(m_sample, m_flags, sb, QStringLiteral("txtData"));
     // A width or depth stored gives its beam's area at once.
     connect(m_sampleEditor.get(), &GridCellEditor::entered, this, [this](int row, int col) {
         if (col == kWidthCol || col == kDepthCol)
-            m_sample->setTextMatrix(row, kAreaCol, sectionArea(m_sample->textMatrix(row, kWidthCol),
-                                                               m_sample->textMatrix(row, kDepthCol)));
+            m_sample->setTextMatrix(
+                row, kAreaCol, sectionArea(m_sample->textMatrix(row, kWidthCol), m_sample->textMatrix(row, kDepthCol)));
     });
     placeEntryButtons(page, QString(), QPoint(8400, 2040), QPoint(8400, 2520), 1215, m_sampleEditor.get());
 
@@ -235,8 +238,7 @@ void OspheldForm::buildDataPage(QWidget *page)
     const int wholeRows = (m_readings->height() - frame - bar) / rowPixels;
     m_readings->resize(m_readings->width(), frame + wholeRows * rowPixels + bar);
     connect(m_readings, &ReadingsGrid::scrolled, this, &OspheldForm::alignReadingsHeading);
-    placeEntryButtons(page, QStringLiteral("1"), QPoint(8400, 4440), QPoint(8400, 4920), 1215,
-                      m_readingsEditor.get());
+    placeEntryButtons(page, QStringLiteral("1"), QPoint(8400, 4440), QPoint(8400, 4920), 1215, m_readingsEditor.get());
 }
 
 void OspheldForm::buildFailureFrame()
@@ -302,13 +304,11 @@ void OspheldForm::buildGraphPage(QWidget *page)
     m_boxes.resize(13);
 
     QGroupBox *results = placeFrame(page, QStringLiteral("Result of Testing"), 6240, 480, 3375, 2925);
-    static const char *const kResults[7][3] = {{"Bending Stress at P.L.", "txtStressPL", "ksc"},
-                                               {"Modulus of Rupture", "txtRupture", "ksc"},
-                                               {"Modulus of Elasticity", "txtEs", "ksc"},
-                                               {"Modulus of Resilience", "txtResilience", "ksc"},
-                                               {"Maximum Shearing Stress", "txtShearing", "ksc"},
-                                               {"Avg.Total Work to Ult. Load", "txtAverage", "kg-cm"},
-                                               {"Moisture Content", "txtMoisture", "%"}};
+    static const char *const kResults[7][3] = {
+        {"Bending Stress at P.L.", "txtStressPL", "ksc"},  {"Modulus of Rupture", "txtRupture", "ksc"},
+        {"Modulus of Elasticity", "txtEs", "ksc"},         {"Modulus of Resilience", "txtResilience", "ksc"},
+        {"Maximum Shearing Stress", "txtShearing", "ksc"}, {"Avg.Total Work to Ult. Load", "txtAverage", "kg-cm"},
+        {"Moisture Content", "txtMoisture", "%"}};
     for (int i = 0; i < 7; ++i) {
         const int y = 330 + 360 * i + (i ? 30 : 0);
         // The captions take the room up to their boxes; the boxes stand far enough left that the unit "kg-cm" has
@@ -327,8 +327,9 @@ void OspheldForm::buildGraphPage(QWidget *page)
     m_boxes[DefPl] = resultBox(select, "txtDef", 2160, 595);
     placeLabel(select, QStringLiteral("cm"), 3045, 640, 300); // the deflection as typed
 
-    placeGraphCommands(page, {QRect(6240, 4490, 2055, 810), QRect(240, 240, 1095, 390), QRect(1440, 290, 240, 300), QPoint(1680, 285)},
-                       QRect(8400, 4560, 1215, 350), QRect(8400, 4920, 1215, 350));
+    placeGraphCommands(
+        page, {QRect(6240, 4490, 2055, 810), QRect(240, 240, 1095, 390), QRect(1440, 290, 240, 300), QPoint(1680, 285)},
+        QRect(8400, 4560, 1215, 350), QRect(8400, 4920, 1215, 350));
 
     // The marked line is kept in hidden boxes, as the RESULT2 row holds it.
     const char *hidden[4] = {"txtA", "txtB", "txtX1", "txtX2"};
@@ -393,7 +394,10 @@ void OspheldForm::rememberInputs()
     m_sampleBefore = m_sample->text();
 }
 
-void OspheldForm::alignReadingsHeading() { m_head1->setLeftCol(m_readings->leftCol()); }
+void OspheldForm::alignReadingsHeading()
+{
+    m_head1->setLeftCol(m_readings->leftCol());
+}
 
 void OspheldForm::clearInputs()
 {

@@ -281,7 +281,7 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     EXPECT_EQ(boxes.count(), 0);
     // 3 x 570.82 x 30 / (2 x 10 x 100) = 25.69; 570.82 x 27000 / (48 x 0.75 x 833.33) = 513.74;
     // 25.69^2 / (18 x 513.74) = 0.07.
-    const char *expected[7][2] = {{"txtStressPL", "25.69"}, {"txtRupture", "18.00"},  {"txtEs", "513.74"},
+    const char *expected[7][2] = {{"txtStressPL", "25.69"},  {"txtRupture", "18.00"}, {"txtEs", "513.74"},
                                   {"txtResilience", "0.07"}, {"txtShearing", "3.00"}, {"txtAverage", "400.00"},
                                   {"txtMoisture", "20.00"}};
     for (const auto &e : expected)
@@ -410,7 +410,6 @@ TEST_F(OspheldFormTest, SampleGridKeysSkipTheAreaAndFillItOnRight)
     EXPECT_EQ(boxLengthLimit(e), kBendingValueWidth);
     press("cmdStop");
     EXPECT_EQ(cellOf(s), QPoint(1, 1));
-
 }
 
 // A technician types the readings row by row, a load and the three deflections each: Right from No.3 goes on to the
@@ -617,8 +616,8 @@ TEST_F(OspheldFormTest, TooFewReadingsAndOneDeflectionLineAreRefusedWithAMessage
 // the fixture's stored results as they are, and Tab passes them by.
 TEST_F(OspheldFormTest, PickAndResultBoxesTakeNoTypingAndTabPassesThem)
 {
-    expectFilledBoxesTakeNoTyping({"txtStressPL", "txtRupture", "txtEs", "txtResilience", "txtShearing",
-                                   "txtAverage", "txtMoisture", "txtPL", "txtDef"});
+    expectFilledBoxesTakeNoTyping({"txtStressPL", "txtRupture", "txtEs", "txtResilience", "txtShearing", "txtAverage",
+                                   "txtMoisture", "txtPL", "txtDef"});
 }
 
 // The line dragged out in one stroke: pressed at 0.5 cm, moved with the button held, released at 1 cm. It runs between

@@ -9,7 +9,10 @@ namespace {
 
 constexpr double kX0 = 500, kY0 = 4400;
 
-double rowY(Surface &s, double row) { return kY0 + row * s.textHeight(QStringLiteral("n")); }
+double rowY(Surface &s, double row)
+{
+    return kY0 + row * s.textHeight(QStringLiteral("n"));
+}
 
 // Twips kept between a cell's rule and a text set smaller to fit the cell: half a 2-pixel screen rule and five
 // pixels of paper, so the text stands clear of the rules in the preview as on paper.
@@ -31,7 +34,10 @@ void centred(Surface &s, const QString &text, int a, int b, int n, double row)
     s.setFontSize(size);
 }
 
-double boundary(Surface &s, int c, int n) { return kX0 + c * (s.scaleWidth() - 1000) / n; }
+double boundary(Surface &s, int c, int n)
+{
+    return kX0 + c * (s.scaleWidth() - 1000) / n;
+}
 
 // "Data Monitor" from row `top`: its frame, the two heading rows and `count` readings from reading `first` under
 // them.
@@ -47,15 +53,17 @@ BendingResults resultsOf(const BendingReportData &d, int specimen)
 
 } // namespace
 
-SpecimenGraphOptions bendingGraphOptions() { return curvedSpecimenGraphOptions(bendingAxes()); }
+SpecimenGraphOptions bendingGraphOptions()
+{
+    return curvedSpecimenGraphOptions(bendingAxes());
+}
 
 MaterialsPageFrame bendingPageFrame(const QString &statusText, const MaterialsGeneralData &general)
 {
     return materialsPageFrame(kBendingThaiTitle, kBendingTitle, statusText, general);
 }
 
-void DrawBendingDataTables(Surface &s, const BendingReportData &d, bool preview,
-                           const std::function<void()> &nextPage)
+void DrawBendingDataTables(Surface &s, const BendingReportData &d, bool preview, const std::function<void()> &nextPage)
 {
     s.setFontName(QStringLiteral("DilleniaUPC"));
     s.setFontSize(13);
@@ -80,11 +88,10 @@ void DrawBendingDataTables(Surface &s, const BendingReportData &d, bool preview,
     s.line(boundary(s, 5, 9), rowY(s, 3), boundary(s, 7, 9), rowY(s, 3));
 
     centred(s, QStringLiteral("Name of Wood    :    ") + d.woodName, 0, 0, 1, 1);
-    static const char *const kHead[9][2] = {{"Specimen", ""},          {"Dimension", "Width (cm)"},
-                                            {"", "Depth (cm)"},        {"", "Length (cm)"},
-                                            {"Area", "(cm^2)"},        {"Weight (g)", "Before Dry"},
-                                            {"", "After Dry"},         {"Max. Load", "(kg)"},
-                                            {"Max. Deflection", "(cm)"}};
+    static const char *const kHead[9][2] = {
+        {"Specimen", ""},    {"Dimension", "Width (cm)"}, {"", "Depth (cm)"},
+        {"", "Length (cm)"}, {"Area", "(cm^2)"},          {"Weight (g)", "Before Dry"},
+        {"", "After Dry"},   {"Max. Load", "(kg)"},       {"Max. Deflection", "(cm)"}};
     for (int c = 0; c < 9; ++c) {
         const QString upper = QString::fromLatin1(kHead[c][0]);
         if (!upper.isEmpty()) {

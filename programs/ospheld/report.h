@@ -28,7 +28,7 @@ inline constexpr int kBendingReadingsPerContinuation = 31;
 
 // What the pages read: the form's grids and boxes as they stand, and each beam's stored RESULT2 row.
 struct BendingReportData : BendingTestData {
-    MaterialsPageFrame frame; // titles, footer status text, general data
+    MaterialsPageFrame frame;                            // titles, footer status text, general data
     std::function<BendingResults(int specimen)> results; // the beam's RESULT2 row
 };
 
@@ -61,7 +61,8 @@ void DrawBendingSpecimenPage(Surface &s, const BendingReportData &d, int specime
 // Preview page 1 and the three beam summary pages.
 QList<PreviewWindow::PageRoutine> bendingPreviewPages(std::function<BendingReportData()> data);
 
-// Prints the data page and its continuation pages as one document to the default printer (else the PDF beside the project).
+// Prints the data page and its continuation pages as one document to the default printer (else the PDF beside the
+// project).
 bool PrintBendingReport(QWidget *parent, const BendingReportData &d, Database &project, const QString &projectPath,
                         PrintTo to = PrintTo::DefaultPrinter);
 

@@ -115,13 +115,13 @@ TEST(BendingReport, ReadingsPastTwentyTwoContinueOnPagesOfThirtyOne)
     // 60 readings of 40 kg steps: 1-22 on the data page, 23-53 on page 2, 54-60 on page 3.
     RecordingSurface s;
     DrawBendingReport(s, reportWith(60), PageBrand(), QDate(2026, 12, 14));
-    EXPECT_TRUE(findText(s, QStringLiteral("880"), 1));   // reading 22
-    EXPECT_FALSE(findText(s, QStringLiteral("920"), 1));  // reading 23 ...
-    EXPECT_TRUE(findText(s, QStringLiteral("920"), 2));   // ... heads page 2
-    EXPECT_TRUE(findText(s, QStringLiteral("2120"), 2));  // reading 53
-    EXPECT_TRUE(findText(s, QStringLiteral("2160"), 3));  // reading 54
-    EXPECT_TRUE(findText(s, QStringLiteral("2400"), 3));  // reading 60
-    EXPECT_TRUE(findText(s, QStringLiteral("4.23"), 3));  // its deflection of beam 3: 0.07 x 60 + 0.03
+    EXPECT_TRUE(findText(s, QStringLiteral("880"), 1));  // reading 22
+    EXPECT_FALSE(findText(s, QStringLiteral("920"), 1)); // reading 23 ...
+    EXPECT_TRUE(findText(s, QStringLiteral("920"), 2));  // ... heads page 2
+    EXPECT_TRUE(findText(s, QStringLiteral("2120"), 2)); // reading 53
+    EXPECT_TRUE(findText(s, QStringLiteral("2160"), 3)); // reading 54
+    EXPECT_TRUE(findText(s, QStringLiteral("2400"), 3)); // reading 60
+    EXPECT_TRUE(findText(s, QStringLiteral("4.23"), 3)); // its deflection of beam 3: 0.07 x 60 + 0.03
     for (int page = 2; page <= 3; ++page) {
         // The short header and the heading rows: no general data and no sample table again.
         EXPECT_TRUE(findText(s, QStringLiteral("Page : %1").arg(page), page)) << page;
@@ -193,8 +193,7 @@ TEST(BendingReport, PrintedPdfReadsBack)
     const QString text = pdfPageText(pdf, 1, true).simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("Static Bending Test of Wood"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("การทดสอบกำลังต้านทานแรงดัดของไม้")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Name of Wood : ") + QString::fromUtf8("สัก")))
-        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Name of Wood : ") + QString::fromUtf8("สัก"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Specimen No.2 : Brash Tension")));
     EXPECT_TRUE(text.contains(QStringLiteral("880")));
     EXPECT_FALSE(text.contains(QStringLiteral("920")));

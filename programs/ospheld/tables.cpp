@@ -8,58 +8,62 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QStringList &names, int width = kBendingValueWidth) { return sameWidthColumns(names, width); }
+QList<TableColumn> columns(const QStringList &names, int width = kBendingValueWidth)
+{
+    return sameWidthColumns(names, width);
+}
 
-const ProjectTable kSampleTable{
-    .name = QStringLiteral("RESULT"),
-    .key = QStringLiteral("result_no"),
-    .columns = [] {
-        QList<TableColumn> c = columns({QStringLiteral("result_name"), QStringLiteral("result_specimen"),
-                                        QStringLiteral("result_width"), QStringLiteral("result_depth"),
-                                        QStringLiteral("result_length"), QStringLiteral("result_area"),
-                                        QStringLiteral("result_wbefore"), QStringLiteral("result_wafter"),
-                                        QStringLiteral("result_mload"), QStringLiteral("result_mdefl")});
-        c << TableColumn{QStringLiteral("result_fail"), kBendingFailureWidth};
-        return c;
-    }(),
-    .seededRows = kBendingSpecimens,
-    .shownRows = kBendingSpecimens};
+const ProjectTable kSampleTable{.name = QStringLiteral("RESULT"),
+                                .key = QStringLiteral("result_no"),
+                                .columns =
+                                    [] {
+                                        QList<TableColumn> c =
+                                            columns({QStringLiteral("result_name"), QStringLiteral("result_specimen"),
+                                                     QStringLiteral("result_width"), QStringLiteral("result_depth"),
+                                                     QStringLiteral("result_length"), QStringLiteral("result_area"),
+                                                     QStringLiteral("result_wbefore"), QStringLiteral("result_wafter"),
+                                                     QStringLiteral("result_mload"), QStringLiteral("result_mdefl")});
+                                        c << TableColumn{QStringLiteral("result_fail"), kBendingFailureWidth};
+                                        return c;
+                                    }(),
+                                .seededRows = kBendingSpecimens,
+                                .shownRows = kBendingSpecimens};
 
-const ProjectTable kReadingTable{
-    .name = QStringLiteral("RESULT1"),
-    .key = QStringLiteral("result_no"),
-    .columns = columns({QStringLiteral("result_load"), QStringLiteral("result_deform1"),
-                        QStringLiteral("result_deform2"), QStringLiteral("result_deform3"),
-                        QStringLiteral("result_deform4"), QStringLiteral("result_deform5"),
-                        QStringLiteral("result_deform6")}),
-    .seededRows = kBendingSeededReadings,
-    .endColumns = {QStringLiteral("result_load")}};
+const ProjectTable kReadingTable{.name = QStringLiteral("RESULT1"),
+                                 .key = QStringLiteral("result_no"),
+                                 .columns = columns({QStringLiteral("result_load"), QStringLiteral("result_deform1"),
+                                                     QStringLiteral("result_deform2"), QStringLiteral("result_deform3"),
+                                                     QStringLiteral("result_deform4"), QStringLiteral("result_deform5"),
+                                                     QStringLiteral("result_deform6")}),
+                                 .seededRows = kBendingSeededReadings,
+                                 .endColumns = {QStringLiteral("result_load")}};
 
 const ProjectTable kResultTable{
     .name = QStringLiteral("RESULT2"),
     .key = QStringLiteral("result_no"),
-    .columns = [] {
-        QList<TableColumn> c = columns({QStringLiteral("result_strpl"), QStringLiteral("result_rupture"),
-                                        QStringLiteral("result_elastic"), QStringLiteral("result_resilience"),
-                                        QStringLiteral("result_shear"), QStringLiteral("result_work"),
-                                        QStringLiteral("result_moisture"), QStringLiteral("result_loadpl"),
-                                        QStringLiteral("result_defpl")});
-        c << columns({QStringLiteral("result_a"), QStringLiteral("result_b"), QStringLiteral("result_x1"),
-                      QStringLiteral("result_x2")},
-                     kBendingLineWidth);
-        return c;
-    }(),
+    .columns =
+        [] {
+            QList<TableColumn> c = columns(
+                {QStringLiteral("result_strpl"), QStringLiteral("result_rupture"), QStringLiteral("result_elastic"),
+                 QStringLiteral("result_resilience"), QStringLiteral("result_shear"), QStringLiteral("result_work"),
+                 QStringLiteral("result_moisture"), QStringLiteral("result_loadpl"), QStringLiteral("result_defpl")});
+            c << columns({QStringLiteral("result_a"), QStringLiteral("result_b"), QStringLiteral("result_x1"),
+                          QStringLiteral("result_x2")},
+                         kBendingLineWidth);
+            return c;
+        }(),
     .seededRows = kBendingSpecimens,
     .shownRows = kBendingSpecimens};
 
 // The grid shows the load and three deflections; the three spare columns of the table keep their seeds.
 const GridLayout kReadingsLayout{false, 0, {0, 1, 2, 3, -1, -1, -1}};
 
-const QStringList kSampleCaptions{
-    QStringLiteral("\"Name of Wood\""),  QStringLiteral("\"Specimen\""),        QStringLiteral("\"Width(cm)\""),
-    QStringLiteral("\"Depth(cm)\""),     QStringLiteral("\"Length(cm)\""),      QStringLiteral("\"Area (cm^2)\""),
-    QStringLiteral("\"Weight (g) Before\""), QStringLiteral("\"Weight (g) After\""), QStringLiteral("\"Max. Load (kg)\""),
-    QStringLiteral("\"Max. Def. (cm)\""), QStringLiteral("\"Pattern of Failure\"")};
+const QStringList kSampleCaptions{QStringLiteral("\"Name of Wood\""),      QStringLiteral("\"Specimen\""),
+                                  QStringLiteral("\"Width(cm)\""),         QStringLiteral("\"Depth(cm)\""),
+                                  QStringLiteral("\"Length(cm)\""),        QStringLiteral("\"Area (cm^2)\""),
+                                  QStringLiteral("\"Weight (g) Before\""), QStringLiteral("\"Weight (g) After\""),
+                                  QStringLiteral("\"Max. Load (kg)\""),    QStringLiteral("\"Max. Def. (cm)\""),
+                                  QStringLiteral("\"Pattern of Failure\"")};
 
 const QStringList kReadingCaptions{QStringLiteral("\"Load (kg)\""), QStringLiteral("\"Center Deformation No.1\""),
                                    QStringLiteral("\"Center Deformation No.2\""),
@@ -102,13 +106,25 @@ const SpecimenTestTables kTables{.head = HeadLayout::MaterialHeadLayout,
 
 } // namespace
 
-int bendingSampleCellWidth(int, int col) { return col >= 1 && col < kBendingSampleCols ? kBendingValueWidth : 0; }
+int bendingSampleCellWidth(int, int col)
+{
+    return col >= 1 && col < kBendingSampleCols ? kBendingValueWidth : 0;
+}
 
-int bendingReadingCellWidth(int, int col) { return col >= 0 && col < kBendingReadingCols ? kBendingValueWidth : 0; }
+int bendingReadingCellWidth(int, int col)
+{
+    return col >= 0 && col < kBendingReadingCols ? kBendingValueWidth : 0;
+}
 
-QList<ProjectTable> ospheldProjectTables() { return {*kTables.sample, *kTables.readings, *kTables.result.table}; }
+QList<ProjectTable> ospheldProjectTables()
+{
+    return {*kTables.sample, *kTables.readings, *kTables.result.table};
+}
 
-bool EnsureBendingTables(Database &db) { return ensureTables(db, ospheldProjectTables()); }
+bool EnsureBendingTables(Database &db)
+{
+    return ensureTables(db, ospheldProjectTables());
+}
 
 QStringList LoadBendingTestData(Database &db, BendingTestData &data)
 {
@@ -137,8 +153,7 @@ bool StoreBendingResults(Database &db, int specimen, const BendingResults &resul
 bool SaveBendingTestData(Database &db, const ProjectHeaderRecord &general, const BendingTestData &data, int specimen,
                          const BendingResults &results)
 {
-    return saveSpecimenTest(db, kTables, general, sampleRows(data), data.readings, specimen,
-                            results.values());
+    return saveSpecimenTest(db, kTables, general, sampleRows(data), data.readings, specimen, results.values());
 }
 
 } // namespace gv

@@ -16,7 +16,7 @@ namespace gv {
 // Characters a box or cell takes (the width of the column that stores it).
 inline constexpr int kBendingValueWidth = 10; // the wood name, sample cells, readings and result boxes
 inline constexpr int kBendingFailureWidth = 25;
-inline constexpr int kBendingLineWidth = 15;  // the line's boxes
+inline constexpr int kBendingLineWidth = 15; // the line's boxes
 int bendingSampleCellWidth(int row, int col);
 int bendingReadingCellWidth(int row, int col);
 

@@ -124,24 +124,23 @@ TEST_F(BendingTablesTest, RefusedSavesWriteNothingAndNameThePlace)
         const char *named;
     };
     const Case cases[] = {
-        {"blank load before further readings", [](BendingTestData &d, BendingResults &) {
-             d.readings.setCell(3, 0, QStringLiteral("  "));
-         }, 8, "Reading 4"},
+        {"blank load before further readings",
+         [](BendingTestData &d, BendingResults &) { d.readings.setCell(3, 0, QStringLiteral("  ")); }, 8, "Reading 4"},
         {"reading 100", [](BendingTestData &, BendingResults &) {}, 100, "100"},
-        {"wood name of 11", [](BendingTestData &d, BendingResults &) { d.woodName = QStringLiteral("12345678901"); },
-         3, "Name of Wood"},
+        {"wood name of 11", [](BendingTestData &d, BendingResults &) { d.woodName = QStringLiteral("12345678901"); }, 3,
+         "Name of Wood"},
         {"pattern of 26", [](BendingTestData &d, BendingResults &) { d.failure[1] = QString(26, u'x'); }, 3,
          "Pattern of Failure"},
-        {"result of 11", [](BendingTestData &, BendingResults &r) { r.moisture = QStringLiteral("12345678901"); },
-         3, "Moisture Content"},
+        {"result of 11", [](BendingTestData &, BendingResults &r) { r.moisture = QStringLiteral("12345678901"); }, 3,
+         "Moisture Content"},
     };
     for (const Case &c : cases) {
         BendingTestData d = filled(c.readings);
         BendingResults r;
         c.change(d, r);
         EXPECT_FALSE(SaveBendingTestData(db, general, d, 1, r)) << c.what;
-        EXPECT_TRUE(db.lastError().contains(QString::fromLatin1(c.named))) << c.what << ": "
-                                                                           << db.lastError().toStdString();
+        EXPECT_TRUE(db.lastError().contains(QString::fromLatin1(c.named)))
+            << c.what << ": " << db.lastError().toStdString();
         EXPECT_EQ(value(QStringLiteral("SELECT project_name FROM HEAD")), QStringLiteral("P")) << c.what;
         EXPECT_EQ(value(QStringLiteral("SELECT result_load FROM RESULT1 WHERE result_no = ' 1'")),
                   QStringLiteral("   "))

@@ -39,7 +39,10 @@ constexpr int kMaxCalibrationRange = 1000;
 // The rows of a trial that the calculation reads as numbers (the container number is a name), with the values each
 // can take: a water temperature and three weights.
 constexpr int kTrialInputRows[] = {kRowTemp, kRowFwsoil, kRowDscan, kRowWcan};
-Allowed trialInputAllowed(int row) { return row == kRowTemp ? Allowed::WaterTemperature : Allowed::AboveZero; }
+Allowed trialInputAllowed(int row)
+{
+    return row == kRowTemp ? Allowed::WaterTemperature : Allowed::AboveZero;
+}
 
 } // namespace
 
@@ -195,8 +198,9 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
                                            "correction factor.")
                                 .arg(c);
             else
-                gt = put(kRowGt, density, u"0.0000", QStringLiteral("the correction factor has no value that fits "
-                                                                     "its cell."));
+                gt = put(kRowGt, density, u"0.0000",
+                         QStringLiteral("the correction factor has no value that fits "
+                                        "its cell."));
         } else {
             wanting << QStringLiteral("the correction factor");
         }
@@ -228,8 +232,7 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
         }
     }
     // The average stands in the merged row from the first column to the last trial.
-    const std::optional<QString> average =
-        present > 0 ? cellText(sum / present, u"#0.00") : std::optional<QString>();
+    const std::optional<QString> average = present > 0 ? cellText(sum / present, u"#0.00") : std::optional<QString>();
     for (int c = 1; c <= lastTrial; ++c)
         g.setCell(kRowGsAvg, c, average.value_or(QString()));
     return messages;
@@ -246,11 +249,20 @@ QString specificInputName(int row, int trial)
 {
     QString caption;
     switch (row) {
-    case kRowTemp: caption = QStringLiteral("Temperature (Degree Celsius)"); break;
-    case kRowFwsoil: caption = QStringLiteral("Flask + Water + Soil (g)"); break;
-    case kRowDscan: caption = QStringLiteral("Dry Soil + Container (g)"); break;
-    case kRowWcan: caption = QStringLiteral("Weight of Container (g)"); break;
-    default: break;
+    case kRowTemp:
+        caption = QStringLiteral("Temperature (Degree Celsius)");
+        break;
+    case kRowFwsoil:
+        caption = QStringLiteral("Flask + Water + Soil (g)");
+        break;
+    case kRowDscan:
+        caption = QStringLiteral("Dry Soil + Container (g)");
+        break;
+    case kRowWcan:
+        caption = QStringLiteral("Weight of Container (g)");
+        break;
+    default:
+        break;
     }
     return QStringLiteral("Trial %1, %2").arg(trial).arg(caption);
 }

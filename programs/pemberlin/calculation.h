@@ -33,14 +33,14 @@ constexpr int kSpecificWidth = 10;
 
 // The fitted calibration with the chart's scales. Ranges and labels are single precision, as the chart shows them.
 struct CalibrationFit {
-    bool fitted = false;    // a formula was written; "Calculate" may run
-    QList<QPointF> points;  // (T, W) of the points in the fit, drawn as dots
+    bool fitted = false;   // a formula was written; "Calculate" may run
+    QList<QPointF> points; // (T, W) of the points in the fit, drawn as dots
     float minT = 0, maxT = 0, minW = 0, maxW = 0;
-    int nX = 0;             // temperature intervals of 2 degrees
+    int nX = 0;                            // temperature intervals of 2 degrees
     double top = 0, bottom = 0, stepW = 0; // weight axis: ten intervals of stepW from bottom to top
     double A = 0, B = 0;
-    QString formula;        // "y = 652.13e^(-0.000143x)"
-    QStringList messages;   // points left out, or why there is no fit
+    QString formula;      // "y = 652.13e^(-0.000143x)"
+    QStringList messages; // points left out, or why there is no fit
 };
 
 // The fit through the points of MSHCalibration's text, rows 1 to 7: a blank row is no point; a point with a value

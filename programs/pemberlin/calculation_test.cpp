@@ -65,22 +65,20 @@ TEST(PemberlinCalibration, PointsLeftOutAndFitsRefused)
     // 0 degrees is a temperature, and the point after the left-out ones still counts. ln W of (0, 100), (10, 90),
     // (20, 85), (40, 80): Sx 70, Sxx 2100, Sy 17.929658, Sxy 309.132187, n 4; B = (4 Sxy - Sx Sy) / (4 Sxx - Sx^2)
     // = -0.00529923, A = e^((Sy - B Sx) / 4) = 97.04268.
-    const CalibrationFit some = FitCalibration(
-        calibrationWith({{"100", "0"}, {"0", "5"}, {"97", "   "}, {"90", "10"}, {"85", "20"}, {"97,5", "30"},
-                         {"80", "40"}}));
+    const CalibrationFit some = FitCalibration(calibrationWith(
+        {{"100", "0"}, {"0", "5"}, {"97", "   "}, {"90", "10"}, {"85", "20"}, {"97,5", "30"}, {"80", "40"}}));
     ASSERT_TRUE(some.fitted);
     EXPECT_NEAR(some.A, 97.04268, 1e-4);
     EXPECT_NEAR(some.B, -0.00529923, 1e-8);
     EXPECT_EQ(some.formula, "y = 97.04e^(-0.005299x)");
     EXPECT_EQ(some.minT, 0);
     EXPECT_EQ(some.maxT, 40);
-    EXPECT_EQ(some.messages.join(u'\n').toStdString(),
-              "Point 2, Flask + Water (g) is 0: it must be above 0.\n"
-              "Point 2 is left out of the fit.\n"
-              "Point 3, Temperature (celsius) is blank.\n"
-              "Point 3 is left out of the fit.\n"
-              "Point 6, Flask + Water (g) \"97,5\" is not a number.\n"
-              "Point 6 is left out of the fit.");
+    EXPECT_EQ(some.messages.join(u'\n').toStdString(), "Point 2, Flask + Water (g) is 0: it must be above 0.\n"
+                                                       "Point 2 is left out of the fit.\n"
+                                                       "Point 3, Temperature (celsius) is blank.\n"
+                                                       "Point 3 is left out of the fit.\n"
+                                                       "Point 6, Flask + Water (g) \"97,5\" is not a number.\n"
+                                                       "Point 6 is left out of the fit.");
     // Rows with neither value are no points and unsaid.
     EXPECT_TRUE(FitCalibration(calibrationWith({{"100", "0"}, {"  ", ""}, {"90", "10"}})).messages.isEmpty());
 
@@ -111,9 +109,9 @@ TEST(PemberlinCalibration, FormulaTextsReadBack)
         {"y = 652.13e^(-0.000143x)", std::pair{652.13, -0.000143}},
         {"y = 650e^(-0.0002x)", std::pair{650.0, -0.0002}},
         {"y = 650 e^( 0.0001 x)", std::pair{650.0, 0.0001}},
-        {"650e^(-0.0002x)", std::nullopt},    // no "="
-        {"y = 650*exp(-0.0002)", std::nullopt}, // no "x" after "("
-        {"y = e^(-0.0002x)", std::nullopt},     // no A
+        {"650e^(-0.0002x)", std::nullopt},       // no "="
+        {"y = 650*exp(-0.0002)", std::nullopt},  // no "x" after "("
+        {"y = e^(-0.0002x)", std::nullopt},      // no A
         {"y = 650,5e^(-0.0002x)", std::nullopt}, // an A only partly readable
         {"", std::nullopt},
     };
@@ -132,8 +130,8 @@ TEST(PemberlinWaterDensity, WholeDegreesOfTheTable)
     const struct {
         double t;
         std::optional<double> gt;
-    } cases[] = {{25, 0.9971}, {27.5, 0.9965}, {30, 0.9957}, {8, 0.9999}, {9.9, 0.9999}, {36, 0.9937},
-                 {46, 0.9898}, {0, 0.9999}, {4, 1.0}, {99.7, 0.9591}, {100, std::nullopt}, {-1, std::nullopt}};
+    } cases[] = {{25, 0.9971}, {27.5, 0.9965}, {30, 0.9957}, {8, 0.9999},    {9.9, 0.9999},       {36, 0.9937},
+                 {46, 0.9898}, {0, 0.9999},    {4, 1.0},     {99.7, 0.9591}, {100, std::nullopt}, {-1, std::nullopt}};
     for (const auto &c : cases)
         EXPECT_EQ(LookUpWaterDensity(c.t), c.gt) << c.t;
 }
@@ -182,22 +180,41 @@ TEST(PemberlinTrials, CasesOfTheCalculation)
         std::array<std::array<const char *, 3>, 5> expected;
     } cases[] = {
         // 650 e^(-0.0002 x 25) = 646.758; GT at 25, 27.5 and 30 degrees.
-        {"typed formula and three temperatures", QStringLiteral("y = 650e^(-0.0002x)"),
+        {"typed formula and three temperatures",
+         QStringLiteral("y = 650e^(-0.0002x)"),
          trials({{"25", "700", "120", "20"}, {"27.5", "700", "120", "20"}, {"30", "700", "120", "20"}}),
-         {{{"646.76", "646.43", "646.11"}, {"100.00", "100.00", "100.00"}, {"0.9971", "0.9965", "0.9957"},
+         {{{"646.76", "646.43", "646.11"},
+           {"100.00", "100.00", "100.00"},
+           {"0.9971", "0.9965", "0.9957"},
            // 99.71 / 46.76 = 2.1324; 99.65 / 46.43 = 2.1462; 99.57 / 46.11 = 2.1594
-           {"2.13", "2.15", "2.16"}, {"2.15", "2.15", "2.15"}}}},
+           {"2.13", "2.15", "2.16"},
+           {"2.15", "2.15", "2.15"}}}},
         // 95 / (95 + 650 - 645) = 0.95: no digit before the point; the average keeps one.
-        {"Gs below 1", flat, trials({{"4", "645", "115", "20"}}),
-         {{{"650.00", "   ", "   "}, {"95.00", "   ", "   "}, {"1.0000", "   ", "   "}, {".95", "   ", "   "},
+        {"Gs below 1",
+         flat,
+         trials({{"4", "645", "115", "20"}}),
+         {{{"650.00", "   ", "   "},
+           {"95.00", "   ", "   "},
+           {"1.0000", "   ", "   "},
+           {".95", "   ", "   "},
            {"0.95", "   ", "   "}}}},
         // 26.54 / 10 = 2.654 -> 2.65 and 26.71 / 10 = 2.671 -> 2.67: (2.65 + 2.67) / 2 = 2.66.
-        {"average of the rounded texts", flat, trials({{"4", "666.54", "46.54", "20"}, {"4", "666.71", "46.71", "20"}}),
-         {{{"650.00", "650.00", "   "}, {"26.54", "26.71", "   "}, {"1.0000", "1.0000", "   "},
-           {"2.65", "2.67", "   "}, {"2.66", "2.66", "   "}}}},
+        {"average of the rounded texts",
+         flat,
+         trials({{"4", "666.54", "46.54", "20"}, {"4", "666.71", "46.71", "20"}}),
+         {{{"650.00", "650.00", "   "},
+           {"26.54", "26.71", "   "},
+           {"1.0000", "1.0000", "   "},
+           {"2.65", "2.67", "   "},
+           {"2.66", "2.66", "   "}}}},
         // 0 degrees is a temperature (GT 0.9999): 0.9999 x 10 / (10 + 650 - 655) = 1.9998.
-        {"zero degrees", flat, trials({{"0", "655", "30", "20"}}),
-         {{{"650.00", "   ", "   "}, {"10.00", "   ", "   "}, {"0.9999", "   ", "   "}, {"2.00", "   ", "   "},
+        {"zero degrees",
+         flat,
+         trials({{"0", "655", "30", "20"}}),
+         {{{"650.00", "   ", "   "},
+           {"10.00", "   ", "   "},
+           {"0.9999", "   ", "   "},
+           {"2.00", "   ", "   "},
            {"2.00", "   ", "   "}}}},
     };
     for (const auto &c : cases) {
@@ -229,7 +246,6 @@ TEST(PemberlinTrials, ValuesWithoutResultStayBlankWithAMessageNamingTheTrial)
     for (int c = 1; c <= 3; ++c)
         EXPECT_EQ(g.cell(kRowGsAvg, c), "2.00");
 
-
     // A hand-edited formula that no longer reads: the flask + water weights and the Gs stay blank.
     TextTable h = trials({{"4", "655", "30", "20"}});
     const QStringList said = CalculateSpecificGravity(h, QStringLiteral("y = 650*exp(0)"));
@@ -259,22 +275,30 @@ TEST(PemberlinTrials, ImpossibleValuesAreNamedAndWhatNeedsThemStaysBlank)
         std::array<const char *, 5> expected; // rows 2, 7, 8, 9, 10 of trial 1
         const char *said;
     } cases[] = {
-        {"container above container + soil", {"20", "722.30", "140.00", "150.00"},
+        {"container above container + soil",
+         {"20", "722.30", "140.00", "150.00"},
          {"660.00", "", "0.9982", "", ""},
          "Trial 1, Weight of Container (g) (150) must not be above Trial 1, Dry Soil + Container (g) (140).\n"
          "Trial 1: the dry soil weight and the specific gravity are left blank."},
-        {"container of 0", {"20", "722.30", "100.00", "0"}, {"660.00", "", "0.9982", "", ""},
+        {"container of 0",
+         {"20", "722.30", "100.00", "0"},
+         {"660.00", "", "0.9982", "", ""},
          "Trial 1, Weight of Container (g) is 0: it must be above 0.\n"
          "Trial 1: the dry soil weight and the specific gravity are left blank."},
-        {"negative flask + water + soil", {"20", "-722.30", "150.00", "50.00"}, {"660.00", "100.00", "0.9982", "", ""},
+        {"negative flask + water + soil",
+         {"20", "-722.30", "150.00", "50.00"},
+         {"660.00", "100.00", "0.9982", "", ""},
          "Trial 1, Flask + Water + Soil (g) is -722.3: it must be above 0.\n"
          "Trial 1: the specific gravity is left blank."},
         // A temperature below 0 once read the table at 0 degrees.
-        {"temperature below 0", {"-0.5", "722.30", "150.00", "50.00"}, {"", "100.00", "", "", ""},
+        {"temperature below 0",
+         {"-0.5", "722.30", "150.00", "50.00"},
+         {"", "100.00", "", "", ""},
          "Trial 1, Temperature (Degree Celsius) is -0.5: it must lie within 0 to 100 °C.\n"
          "Trial 1: the flask + water weight, the correction factor and the specific gravity are left blank."},
         // 100 + 660 - 800 = -40: more soil and water than the flask could hold, no Gs.
-        {"flask + water + soil above dry soil + flask + water", {"20", "800", "150.00", "50.00"},
+        {"flask + water + soil above dry soil + flask + water",
+         {"20", "800", "150.00", "50.00"},
          {"660.00", "100.00", "0.9982", "", ""},
          "Trial 1: dry soil + flask + water less flask + water + soil is not above 0: no specific gravity."},
     };
@@ -300,20 +324,30 @@ TEST(PemberlinTrials, IncompleteTrialsAreNamedAndTheOthersComputed)
         // the average counts the Gs present: (2.65 + 2.67) / 2 = 2.66.
         {"blank temperature in trial 2",
          trials({{"4", "666.54", "46.54", "20"}, {"  ", "666.71", "46.71", "20"}, {"4", "666.71", "46.71", "20"}}),
-         {{{"650.00", "", "650.00"}, {"26.54", "26.71", "26.71"}, {"1.0000", "", "1.0000"}, {"2.65", "", "2.67"},
+         {{{"650.00", "", "650.00"},
+           {"26.54", "26.71", "26.71"},
+           {"1.0000", "", "1.0000"},
+           {"2.65", "", "2.67"},
            {"2.66", "2.66", "2.66"}}},
          "Trial 2, Temperature (Degree Celsius) is blank.\n"
          "Trial 2: the flask + water weight, the correction factor and the specific gravity are left blank."},
         // Trial 1 without its temperature: the average of trial 2 alone stands from the first column on.
-        {"blank temperature in trial 1", trials({{"", "666.54", "46.54", "20"}, {"4", "666.71", "46.71", "20"}}),
-         {{{"", "650.00", "   "}, {"26.54", "26.71", "   "}, {"", "1.0000", "   "}, {"", "2.67", "   "},
+        {"blank temperature in trial 1",
+         trials({{"", "666.54", "46.54", "20"}, {"4", "666.71", "46.71", "20"}}),
+         {{{"", "650.00", "   "},
+           {"26.54", "26.71", "   "},
+           {"", "1.0000", "   "},
+           {"", "2.67", "   "},
            {"2.67", "2.67", "   "}}},
          "Trial 1, Temperature (Degree Celsius) is blank.\n"
          "Trial 1: the flask + water weight, the correction factor and the specific gravity are left blank."},
         // Weights blank or only partly readable (the lenient reading took "666,71" as 666): not 0, not 666, but named.
-        {"blank and unreadable weights", trials({{"4", "   ", "30", "20"}, {"4", "666,71", "30", "20"},
-                                                 {"4", "655", "10", ""}}),
-         {{{"650.00", "650.00", "650.00"}, {"10.00", "10.00", ""}, {"1.0000", "1.0000", "1.0000"}, {"", "", ""},
+        {"blank and unreadable weights",
+         trials({{"4", "   ", "30", "20"}, {"4", "666,71", "30", "20"}, {"4", "655", "10", ""}}),
+         {{{"650.00", "650.00", "650.00"},
+           {"10.00", "10.00", ""},
+           {"1.0000", "1.0000", "1.0000"},
+           {"", "", ""},
            {"", "", ""}}},
          "Trial 1, Flask + Water + Soil (g) is blank.\n"
          "Trial 1: the specific gravity is left blank.\n"

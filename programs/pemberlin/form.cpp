@@ -19,7 +19,6 @@ namespace gv {
 
 namespace {
 
-
 TestFormSpec pemberlinFormSpec()
 {
     TestFormSpec spec;
@@ -86,8 +85,8 @@ void PemberlinForm::buildCalibrationPage(QWidget *page)
     QGroupBox *frame = placeFrame(page, kCalibrationCaption, 120, 540, 3255, 2715);
     frame->setObjectName(QStringLiteral("FraWsoil"));
     setColors(frame, QColor(), kCaptionBlue);
-    m_calibration = makeGrid(frame, QStringLiteral("MSHCalibration"), kCalibrationGridRows, kCalibrationGridCols,
-                             3015, 2340);
+    m_calibration =
+        makeGrid(frame, QStringLiteral("MSHCalibration"), kCalibrationGridRows, kCalibrationGridCols, 3015, 2340);
 
     GridInputBlock block;
     block.firstRow = 1;
@@ -115,8 +114,8 @@ void PemberlinForm::buildCalibrationPage(QWidget *page)
     m_formula->setAlignment(Qt::AlignCenter);
     setColors(m_formula, QColor(), kCaptionBlue);
     makeComputedBox(m_formula);
-    m_plot = placeButton(page, QStringLiteral("cmdGraph"), QStringLiteral("Plot Graph Calibration"), 360, 4800, 2655,
-                         375);
+    m_plot =
+        placeButton(page, QStringLiteral("cmdGraph"), QStringLiteral("Plot Graph Calibration"), 360, 4800, 2655, 375);
     connect(m_plot, &QPushButton::clicked, this, &PemberlinForm::PlotGraphCalibration);
 
     QGroupBox *chartFrame = placeFrame(page, QString(), 3480, 540, 6135, 4695);
@@ -150,9 +149,9 @@ void PemberlinForm::buildTrialsPage(QWidget *page)
     m_specificEditor = std::make_unique<GridCellEditor>(m_specific, m_flags, block, QStringLiteral("txtData1"));
     bindCellHandlers(m_specific, m_specificEditor->editor());
     // A press acts left of six current-cell widths past the caption column and above eight cell heights.
-    bindGridMouseDown(m_specificEditor.get(), m_flags,
-                      GridMouseBand{{.axis = GridAxis::X, .cells = 6, .offset = 3000},
-                                    {.axis = GridAxis::Y, .cells = 8}});
+    bindGridMouseDown(
+        m_specificEditor.get(), m_flags,
+        GridMouseBand{{.axis = GridAxis::X, .cells = 6, .offset = 3000}, {.axis = GridAxis::Y, .cells = 8}});
 
     QPushButton *input =
         placeButton(page, QStringLiteral("cmdInput1"), QStringLiteral("Input Data"), 8400, 4260, 1215, 375);
@@ -300,6 +299,9 @@ void PemberlinForm::ShowPreview()
         m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
 }
 
-bool PemberlinForm::PrintReport(PrintTo to) { return PrintSpecificReport(this, reportData(), m_db, m_projectPath, to); }
+bool PemberlinForm::PrintReport(PrintTo to)
+{
+    return PrintSpecificReport(this, reportData(), m_db, m_projectPath, to);
+}
 
 } // namespace gv

@@ -24,7 +24,11 @@ class PemberlinFormTest : public ProgramFormTest<PemberlinForm> {
 protected:
     PemberlinFormTest() : ProgramFormTest(QStringLiteral("SPECIFIC_")) {}
     QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
-    void press(const char *name) { QTest::mouseClick(find<QWidget>(name), Qt::LeftButton); settle(); }
+    void press(const char *name)
+    {
+        QTest::mouseClick(find<QWidget>(name), Qt::LeftButton);
+        settle();
+    }
     // A press at (dx, dy) pixels from the cell's top left.
     void pressCell(ReadingsGrid *g, int row, int col, int dx = 2, int dy = -1)
     {
@@ -85,7 +89,11 @@ TEST_F(PemberlinFormTest, EditorKeysSkipRowTwoAndReloadAtTheirEdges)
         const char *grid, *editor, *input, *stop;
         std::vector<std::pair<QPoint, Step>> steps; // from cell, key
     } grids[] = {
-        {0, "MSHCalibration", "txtData", "cmdInput", "cmdStop",
+        {0,
+         "MSHCalibration",
+         "txtData",
+         "cmdInput",
+         "cmdStop",
          {{{1, 1}, {Qt::Key_Up, {1, 1}, false}},
           {{1, 1}, {Qt::Key_Left, {1, 1}, false}},
           {{1, 1}, {Qt::Key_Right, {1, 2}, true}},
@@ -95,7 +103,11 @@ TEST_F(PemberlinFormTest, EditorKeysSkipRowTwoAndReloadAtTheirEdges)
           {{7, 2}, {Qt::Key_Right, {7, 2}, true}},
           {{4, 0}, {Qt::Key_Right, {4, 1}, true}},
           {{4, 0}, {Qt::Key_Left, {4, 0}, false}}}},
-        {1, "MSHSpecific", "txtData1", "cmdInput1", "cmdStop1",
+        {1,
+         "MSHSpecific",
+         "txtData1",
+         "cmdInput1",
+         "cmdStop1",
          {{{1, 2}, {Qt::Key_Down, {3, 2}, true}},
           {{3, 2}, {Qt::Key_Up, {1, 2}, true}},
           {{1, 2}, {Qt::Key_Up, {1, 2}, true}},

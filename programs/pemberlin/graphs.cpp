@@ -41,7 +41,7 @@ void DrawCalibrationGraph(Surface &s, const QRectF &target, const CalibrationFit
     s.setForeColor(kBlue);
     const QString across = QStringLiteral("Temperature , Degree Celsius");
     s.printAt(across, (layout.outer.width() - s.textWidth(across)) / 2,
-            layout.outer.height() - s.textHeight(QStringLiteral("W")) - 200);
+              layout.outer.height() - s.textHeight(QStringLiteral("W")) - 200);
     const QString up = QStringLiteral("Weight of Water + Flask , g");
     g.printRotatedCaption(up, 300, T + H - (H - s.textWidth(up)) / 2);
     s.setForeColor(kBlack);

@@ -1,4 +1,7 @@
 // The specific gravity test program.
 #include "programs/pemberlin/form.h"
 
-int main(int argc, char **argv) { return gv::runTestProgram<gv::PemberlinForm>(argc, argv); }
+int main(int argc, char **argv)
+{
+    return gv::runTestProgram<gv::PemberlinForm>(argc, argv);
+}

@@ -8,8 +8,8 @@ namespace gv {
 
 namespace {
 
-constexpr double kX0 = 500;   // left edge of both tables
-constexpr double kY0 = 4400;  // top of the body
+constexpr double kX0 = 500;  // left edge of both tables
+constexpr double kY0 = 4400; // top of the body
 
 struct Body {
     Surface &s;
@@ -29,19 +29,19 @@ struct Body {
         at(text, left + (width - s.textWidth(text)) / 2, y);
     }
     void line(double x1, double y1, double x2, double y2) const { s.line(x1, y1, x2, y2); }
-    void box(double x1, double y1, double x2, double y2) const
-    {
-        s.line(x1, y1, x2, y2, std::nullopt, LineMode::Box);
-    }
+    void box(double x1, double y1, double x2, double y2) const { s.line(x1, y1, x2, y2, std::nullopt, LineMode::Box); }
 };
 
 // A row or trial number as the page prints numbers: the sign place before it and a blank after.
-QString number(int n) { return QStringLiteral(" %1 ").arg(n); }
+QString number(int n)
+{
+    return QStringLiteral(" %1 ").arg(n);
+}
 
 struct TestingRow {
     const char *number;
     const char *caption;
-    const char *unit;       // nullptr: none
+    const char *unit; // nullptr: none
     const char *previewUnit;
     double unitX;
 };

@@ -1,6 +1,6 @@
 // The specific gravity report page: the two tables and the chart in their places on the recorder, inside the
-// title box's right side, the preview's differences, the testing table kept clear of the chart, the printed PDF read back with pdftotext, and the
-// preview window from the main form.
+// title box's right side, the preview's differences, the testing table kept clear of the chart, the printed PDF read
+// back with pdftotext, and the preview window from the main form.
 #include "programs/pemberlin/report.h"
 
 #include "frame/pages/reporttesting.h"
@@ -54,7 +54,10 @@ std::unique_ptr<RecordingSurface> bodySurface()
     return s;
 }
 
-double centreOf(const RecordedItem &t) { return t.p1.x() + widthAt(t.text, t.font.size, t.font.bold) / 2; }
+double centreOf(const RecordedItem &t)
+{
+    return t.p1.x() + widthAt(t.text, t.font.size, t.font.bold) / 2;
+}
 
 TEST(PemberlinReport, TablesAndValuesInTheirPlacesOnPaperAndInThePreview)
 {
@@ -116,8 +119,8 @@ TEST(PemberlinReport, PrintedPageReadsBack)
     const QString pdf = f.folder + QStringLiteral("SPECIFIC_pdf.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString page = pdfPageText(pdf, 1, true).simplified();
-    for (const char *v : {"Calibration Data", "Testing Data", "Specific Gravity Test", "652.31", "2.654", "2.671",
-                          "2.662", "2.66"})
+    for (const char *v :
+         {"Calibration Data", "Testing Data", "Specific Gravity Test", "652.31", "2.654", "2.671", "2.662", "2.66"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(v))) << v << "\n" << page.toStdString();
     EXPECT_LT(page.indexOf(QStringLiteral("652.31")), page.indexOf(QStringLiteral("Testing Data")));
 }

@@ -36,9 +36,15 @@ const ProjectTable kSpecificTable{
 const GridLayout kCalibrationLayout{false, 1, cellRange(1, 2)};
 const GridLayout kSpecificLayout{true, 1, cellRange(1, 10)};
 
-const char *const kSpecificCaptions[10] = {"Temperature", "Flask + Water", "Flask + Water + Soil", "Container No.",
-                                           "Dry Soil + Container", "Weight of Container", "Dry Soil",
-                                           "Correction Factor, GT", "Specific Gravity, Gs",
+const char *const kSpecificCaptions[10] = {"Temperature",
+                                           "Flask + Water",
+                                           "Flask + Water + Soil",
+                                           "Container No.",
+                                           "Dry Soil + Container",
+                                           "Weight of Container",
+                                           "Dry Soil",
+                                           "Correction Factor, GT",
+                                           "Specific Gravity, Gs",
                                            "Average Specific Gravity"};
 
 TableCaptions calibrationCaptions()
@@ -85,9 +91,15 @@ int specificCellWidth(int row, int col)
     return gridCellWidth(kSpecificTable, kSpecificLayout, row, col, kTrials);
 }
 
-QList<ProjectTable> pemberlinProjectTables() { return {kCalibrationTable, kSpecificTable}; }
+QList<ProjectTable> pemberlinProjectTables()
+{
+    return {kCalibrationTable, kSpecificTable};
+}
 
-bool EnsureSpecificTables(Database &db) { return ensureTables(db, pemberlinProjectTables()); }
+bool EnsureSpecificTables(Database &db)
+{
+    return ensureTables(db, pemberlinProjectTables());
+}
 
 QStringList LoadSpecificTestData(Database &db, SpecificTestData &data)
 {

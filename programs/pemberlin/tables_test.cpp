@@ -92,9 +92,9 @@ TEST_F(PemberlinTablesTest, AProjectHoldingOnlyCalibrationGetsItsTrialsTable)
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE CALIBRATION(calibration_ID text(3),calibration_flaskwater "
                                        "text(10),calibration_temp text(10))")));
     for (int i = 1; i <= 5; ++i)
-        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO CALIBRATION VALUES (?, ?, ?)"),
-                            {QStringLiteral(" %1").arg(i), QStringLiteral("65%1.5").arg(i),
-                             QStringLiteral("2%1").arg(i)}));
+        ASSERT_TRUE(
+            db.exec(QStringLiteral("INSERT INTO CALIBRATION VALUES (?, ?, ?)"),
+                    {QStringLiteral(" %1").arg(i), QStringLiteral("65%1.5").arg(i), QStringLiteral("2%1").arg(i)}));
     ASSERT_TRUE(EnsureSpecificTables(db));
     EXPECT_EQ(value("SELECT count(*) FROM SPECIFIC"), "3");
     EXPECT_EQ(value("SELECT count(*) FROM CALIBRATION"), "5");

@@ -33,7 +33,6 @@ const char *const kBoxCaptions[kSampleBoxes] = {
     "Average K20 of the falling head test",
 };
 
-
 // Writes a derived box in its pattern and returns the value as read back from it; a missing value, one that is
 // no finite number or one too wide for its column leaves the box empty (the last with a message).
 Value putBox(SampleTexts &boxes, int box, Value value, QStringView pattern, QStringList &messages)
@@ -67,8 +66,14 @@ struct ChainStep {
     const char16_t *pattern; // empty: plain text
 };
 
-Value area(const ChainValues &v, QStringList &) { return *v[kDia] * *v[kDia] * 3.14 / 4; }
-Value volume(const ChainValues &v, QStringList &) { return *v[kHeight] * *v[kArea]; }
+Value area(const ChainValues &v, QStringList &)
+{
+    return *v[kDia] * *v[kDia] * 3.14 / 4;
+}
+Value volume(const ChainValues &v, QStringList &)
+{
+    return *v[kHeight] * *v[kArea];
+}
 // The pan holds no more at the end than at the start.
 Value soilMass(const ChainValues &v, QStringList &messages)
 {
@@ -119,7 +124,10 @@ const ChainStep kChain[] = {
 constexpr int kTypedBoxes[] = {kDia, kHeight, kIWSP, kFWSP, kWcontent, kGs};
 
 // The values a typed box can take: sizes, masses and Gs above 0; the water content as typed.
-Allowed typedBoxAllowed(int box) { return box == kWcontent ? Allowed::AnyValue : Allowed::AboveZero; }
+Allowed typedBoxAllowed(int box)
+{
+    return box == kWcontent ? Allowed::AnyValue : Allowed::AboveZero;
+}
 
 // A typed box as the chain reads it: none when blank, no number or outside its range, with `why` and `refused` set.
 Value readTypedBox(const QString &text, int box, NoNumber &why, bool &refused)
@@ -134,9 +142,12 @@ Value readTypedBox(const QString &text, int box, NoNumber &why, bool &refused)
 Allowed headColumnAllowed(bool falling, int col)
 {
     switch (col) {
-    case kColTemp: return Allowed::WaterTemperature;
-    case kColDischarge: return falling ? Allowed::AboveZero : Allowed::ZeroOrMore;
-    default: return Allowed::AboveZero;
+    case kColTemp:
+        return Allowed::WaterTemperature;
+    case kColDischarge:
+        return falling ? Allowed::AboveZero : Allowed::ZeroOrMore;
+    default:
+        return Allowed::AboveZero;
     }
 }
 
@@ -385,12 +396,18 @@ SampleTexts emptySampleTexts()
 int nextSampleBox(int typedBox)
 {
     switch (typedBox) {
-    case kDia: return kHeight;
-    case kHeight: return kIWSP;
-    case kIWSP: return kFWSP;
-    case kFWSP: return kWcontent;
-    case kWcontent: return kGs;
-    default: return kDia;
+    case kDia:
+        return kHeight;
+    case kHeight:
+        return kIWSP;
+    case kIWSP:
+        return kFWSP;
+    case kFWSP:
+        return kWcontent;
+    case kWcontent:
+        return kGs;
+    default:
+        return kDia;
     }
 }
 
@@ -451,8 +468,8 @@ QStringList WorkOutSampleBoxes(SampleTexts &boxes)
                 absent << box;
         // A blank typed box is named where it alone keeps a derived box empty; boxes not yet filled together (both
         // masses, say) are left to be filled later.
-        if (absent.size() == 1 && std::find(std::begin(kTypedBoxes), std::end(kTypedBoxes), absent.front()) !=
-                                      std::end(kTypedBoxes))
+        if (absent.size() == 1 &&
+            std::find(std::begin(kTypedBoxes), std::end(kTypedBoxes), absent.front()) != std::end(kTypedBoxes))
             missing.note(sampleBoxCaption(absent.front()), why[absent.front()], boxes[absent.front()]);
         const Value value = absent.isEmpty() ? step.compute(v, said) : std::nullopt;
         v[step.out] = putBox(boxes, step.out, value, QStringView(step.pattern), said);
@@ -559,12 +576,10 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
 
 QString headColumnCaption(bool fallingHead, int col)
 {
-    static const char *const kConstant[] = {"Sample Length (cm)", "Temp. (celsius)", "Head (cm)",
-                                            "Discharged (cc)",    "Time (sec)",      "Kt (cm/sec)",
-                                            "ut/u20",             "K20 (cm/sec)"};
-    static const char *const kFalling[] = {"Sample Length (cm)", "Temp. (celsius)", "Head ho (cm)",
-                                           "Head h1 (cm)",       "Time (sec)",      "Kt (cm/sec)",
-                                           "ut/u20",             "K20 (cm/sec)"};
+    static const char *const kConstant[] = {"Sample Length (cm)", "Temp. (celsius)", "Head (cm)", "Discharged (cc)",
+                                            "Time (sec)",         "Kt (cm/sec)",     "ut/u20",    "K20 (cm/sec)"};
+    static const char *const kFalling[] = {"Sample Length (cm)", "Temp. (celsius)", "Head ho (cm)", "Head h1 (cm)",
+                                           "Time (sec)",         "Kt (cm/sec)",     "ut/u20",       "K20 (cm/sec)"};
     if (col < kColLength || col > kColK20)
         return QString();
     return QString::fromLatin1((fallingHead ? kFalling : kConstant)[col - 1]);

@@ -35,9 +35,24 @@ enum HeadGridColumn {
 
 // The sample boxes, the burette boxes and the four averages, in the column order of the sample row.
 enum SampleBox {
-    kDia, kHeight, kArea, kVolume, kIWSP, kFWSP, kWSC, kWU, kWcontent, kDUW, kGs, kE, // twelve sample boxes
-    kDiaBurette, kBurette,                                                          // burette line
-    kKt, kK20, kFkt, kFk20,                                                         // the four averages
+    kDia,
+    kHeight,
+    kArea,
+    kVolume,
+    kIWSP,
+    kFWSP,
+    kWSC,
+    kWU,
+    kWcontent,
+    kDUW,
+    kGs,
+    kE, // twelve sample boxes
+    kDiaBurette,
+    kBurette, // burette line
+    kKt,
+    kK20,
+    kFkt,
+    kFk20, // the four averages
     kSampleBoxes,
     kAverageBox = kKt // the first of the averages: the boxes before it are text boxes
 };

@@ -9,7 +9,10 @@ namespace gv {
 namespace {
 
 // Messages as one text, for a readable failure.
-std::string lines(const QStringList &messages) { return messages.join(u'\n').toStdString(); }
+std::string lines(const QStringList &messages)
+{
+    return messages.join(u'\n').toStdString();
+}
 
 SampleTexts boxesWith(std::initializer_list<std::pair<int, const char *>> values)
 {
@@ -30,31 +33,50 @@ TEST(PermeabilitySampleChain, EnterStepsComputeTheirBoxes)
         // 3.14, not pi: 10^2 x 3.14 / 4 = 78.5; 11.7 x 78.5 = 918.45.
         {"area and volume", kHeight, {{kDia, "10"}, {kHeight, "11.7"}}, {{kArea, "78.500"}, {kVolume, "918.450"}}},
         // 6.35^2 x 3.14 / 4 = 31.6533 -> 31.653; 12.7 x 31.653 = 401.9931 (not 401.995 from the unrounded area).
-        {"volume of the rounded area", kHeight, {{kDia, "6.35"}, {kHeight, "12.7"}},
+        {"volume of the rounded area",
+         kHeight,
+         {{kDia, "6.35"}, {kHeight, "12.7"}},
          {{kArea, "31.653"}, {kVolume, "401.993"}}},
         // 850.5 - 600.3 = 250.2; 250.2 / 785 = 0.31873.
-        {"soil mass with decimals", kFWSP, {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "850.5"}, {kFWSP, "600.3"}},
+        {"soil mass with decimals",
+         kFWSP,
+         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "850.5"}, {kFWSP, "600.3"}},
          {{kWSC, "250.2"}, {kWU, "0.319"}}},
         // 250 / 785 = 0.31847.
-        {"soil mass without decimals", kFWSP, {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "850"}, {kFWSP, "600"}},
+        {"soil mass without decimals",
+         kFWSP,
+         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "850"}, {kFWSP, "600"}},
          {{kWSC, "250"}, {kWU, "0.318"}}},
         // 1570 / 785 = 2.0; 2.0 / (1 + 0.25) = 1.6; 2.65 / 1.6 - 1 = 0.65625.
-        {"dry density and void ratio", kGs,
+        {"dry density and void ratio",
+         kGs,
          {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "25"}, {kGs, "2.65"}},
          {{kWU, "2.000"}, {kDUW, "1.600"}, {kE, "0.656"}}},
         // Every box the typed ones give, whichever of them is entered (a project saved with its typed boxes only).
-        {"everything from Enter in a mass", kIWSP,
+        {"everything from Enter in a mass",
+         kIWSP,
          {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "25"}, {kGs, "2.65"}},
          {{kArea, "78.500"}, {kVolume, "785.000"}, {kWSC, "1570"}, {kWU, "2.000"}, {kDUW, "1.600"}, {kE, "0.656"}}},
         // Enter in the diameter now gives its area at once (it waited for the height before).
         {"diameter computes its area", kDia, {{kDia, "10"}}, {{kArea, "78.500"}, {kVolume, ""}}},
         // A shown area is brought up to date with the diameter, and the volume that reads it.
-        {"diameter updates a shown area", kDia, {{kDia, "10"}, {kHeight, "2"}, {kArea, "1.000"}, {kVolume, "2.000"}},
+        {"diameter updates a shown area",
+         kDia,
+         {{kDia, "10"}, {kHeight, "2"}, {kArea, "1.000"}, {kVolume, "2.000"}},
          {{kArea, "78.500"}, {kVolume, "157.000"}}},
         // Boxes shown from masses since blanked: what needs them empties, the rest stays.
-        {"blanked mass empties what reads it", kGs,
-         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, ""}, {kFWSP, "315"}, {kWcontent, "25"}, {kGs, "2.65"},
-          {kWSC, "1570"}, {kWU, "2.000"}, {kDUW, "1.600"}, {kE, "0.656"}},
+        {"blanked mass empties what reads it",
+         kGs,
+         {{kDia, "10"},
+          {kHeight, "10"},
+          {kIWSP, ""},
+          {kFWSP, "315"},
+          {kWcontent, "25"},
+          {kGs, "2.65"},
+          {kWSC, "1570"},
+          {kWU, "2.000"},
+          {kDUW, "1.600"},
+          {kE, "0.656"}},
          {{kVolume, "785.000"}, {kWSC, ""}, {kWU, ""}, {kDUW, ""}, {kE, ""}}},
     };
     for (const auto &c : cases) {
@@ -85,13 +107,25 @@ TEST(PermeabilitySampleChain, BlankAndUnreadableBoxesAreNeverCountedAsZero)
         {"negative height", kHeight, "-10", {kVolume, kWU, kDUW, kE}, "Height is -10: it must be above 0."},
         {"diameter of 0", kDia, "0", {kArea, kVolume, kWU, kDUW, kE}, "Diameter is 0: it must be above 0."},
         {"specific gravity of 0", kGs, "0", {kE}, "Specific Gravity, Gs is 0: it must be above 0."},
-        {"final mass above the initial", kFWSP, "1900", {kWSC, kWU, kDUW, kE},
+        {"final mass above the initial",
+         kFWSP,
+         "1900",
+         {kWSC, kWU, kDUW, kE},
          "Final Mass of Soil + Pan (1900) must not be above Initial Mass of Soil + Pan (1885)."},
     };
     for (const auto &c : cases) {
-        SampleTexts b = boxesWith({{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"},
-                                   {kWcontent, "25"}, {kGs, "2.65"}, {kArea, "78.500"}, {kVolume, "785.000"},
-                                   {kWSC, "1570"}, {kWU, "2.000"}, {kDUW, "1.600"}, {kE, "0.656"}});
+        SampleTexts b = boxesWith({{kDia, "10"},
+                                   {kHeight, "10"},
+                                   {kIWSP, "1885"},
+                                   {kFWSP, "315"},
+                                   {kWcontent, "25"},
+                                   {kGs, "2.65"},
+                                   {kArea, "78.500"},
+                                   {kVolume, "785.000"},
+                                   {kWSC, "1570"},
+                                   {kWU, "2.000"},
+                                   {kDUW, "1.600"},
+                                   {kE, "0.656"}});
         const SampleTexts before = b;
         b[c.box] = QString::fromLatin1(c.text);
         const QStringList messages = SampleEnterStep(b, c.box);
@@ -114,20 +148,35 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
         const char *said; // nullptr: no message
     } cases[] = {
         // 0.01^2 x 3.14 / 4 = 0.0000785 shows as an area of 0.000, and a volume of 0.000.
-        {"zero volume", kFWSP, kWU,
-         {{kDia, "0.01"}, {kHeight, "10"}, {kIWSP, "850"}, {kFWSP, "600"}, {kWU, "9.999"}}, "the volume is zero"},
-        {"water content of -100", kWcontent, kDUW,
+        {"zero volume",
+         kFWSP,
+         kWU,
+         {{kDia, "0.01"}, {kHeight, "10"}, {kIWSP, "850"}, {kFWSP, "600"}, {kWU, "9.999"}},
+         "the volume is zero"},
+        {"water content of -100",
+         kWcontent,
+         kDUW,
          {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "-100"}, {kDUW, "9.999"}},
          "-100"},
         // 500 - 500 = 0: the wet and dry densities are 0.
-        {"zero dry density", kGs, kE,
-         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "500"}, {kFWSP, "500"}, {kWcontent, "25"}, {kGs, "2.65"},
+        {"zero dry density",
+         kGs,
+         kE,
+         {{kDia, "10"},
+          {kHeight, "10"},
+          {kIWSP, "500"},
+          {kFWSP, "500"},
+          {kWcontent, "25"},
+          {kGs, "2.65"},
           {kE, "9.999"}},
          "dry density is zero"},
         {"too wide", kFWSP, kWSC, {{kIWSP, "1E+12"}, {kFWSP, "1"}}, "wider than the 10 characters"},
         // The zero volume is not the specific gravity's doing: Enter there leaves it unsaid, the box still empty.
-        {"zero volume unsaid elsewhere", kGs, kWU,
-         {{kDia, "0.01"}, {kHeight, "10"}, {kIWSP, "850"}, {kFWSP, "600"}, {kGs, "2.65"}, {kWU, "9.999"}}, nullptr},
+        {"zero volume unsaid elsewhere",
+         kGs,
+         kWU,
+         {{kDia, "0.01"}, {kHeight, "10"}, {kIWSP, "850"}, {kFWSP, "600"}, {kGs, "2.65"}, {kWU, "9.999"}},
+         nullptr},
     };
     for (const auto &c : cases) {
         SampleTexts b = boxesWith(c.given);
@@ -147,8 +196,8 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
 
 TEST(PermeabilitySampleChain, AChangedInputBringsTheLaterBoxesUpToDate)
 {
-    SampleTexts b = boxesWith({{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"},
-                               {kWcontent, "25"}, {kGs, "2.65"}});
+    SampleTexts b =
+        boxesWith({{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "25"}, {kGs, "2.65"}});
     for (int box : {kHeight, kFWSP, kWcontent, kGs})
         ASSERT_TRUE(SampleEnterStep(b, box).isEmpty());
     // 78.5 x 10 = 785; 1570 / 785 = 2; 2 / 1.25 = 1.6; 2.65 / 1.6 - 1 = 0.65625.
@@ -187,16 +236,29 @@ TEST(PermeabilitySampleChain, CalculateWorksOutEveryDerivedBoxFromTheTypedOnes)
 {
     // 10^2 x 3.14 / 4 = 78.5; 78.5 x 10 = 785; 1885 - 315 = 1570; 1570 / 785 = 2.0; 2.0 / 1.25 = 1.6;
     // 2.65 / 1.6 - 1 = 0.65625.
-    SampleTexts whole = boxesWith({{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "25"},
-                                   {kGs, "2.65"}, {kArea, "99"}, {kVolume, "1"}, {kE, "7"}});
+    SampleTexts whole = boxesWith({{kDia, "10"},
+                                   {kHeight, "10"},
+                                   {kIWSP, "1885"},
+                                   {kFWSP, "315"},
+                                   {kWcontent, "25"},
+                                   {kGs, "2.65"},
+                                   {kArea, "99"},
+                                   {kVolume, "1"},
+                                   {kE, "7"}});
     EXPECT_EQ(lines(WorkOutSampleBoxes(whole)), "");
     const QStringList expected{"78.500", "785.000", "1570", "2.000", "1.600", "0.656"};
     const int derived[] = {kArea, kVolume, kWSC, kWU, kDUW, kE};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(whole[derived[i]], expected[i]) << sampleBoxCaption(derived[i]).toStdString();
 
-    SampleTexts noHeight = boxesWith({{kDia, "10"}, {kHeight, ""}, {kIWSP, "1885"}, {kFWSP, "315"},
-                                      {kWcontent, "2,5"}, {kGs, "2.65"}, {kVolume, "785.000"}, {kWU, "2.000"}});
+    SampleTexts noHeight = boxesWith({{kDia, "10"},
+                                      {kHeight, ""},
+                                      {kIWSP, "1885"},
+                                      {kFWSP, "315"},
+                                      {kWcontent, "2,5"},
+                                      {kGs, "2.65"},
+                                      {kVolume, "785.000"},
+                                      {kWU, "2.000"}});
     EXPECT_EQ(lines(WorkOutSampleBoxes(noHeight)),
               lines({"Water Content \"2,5\" is not a number.", "Height is blank."}));
     EXPECT_EQ(noHeight[kArea], "78.500");
@@ -232,23 +294,19 @@ TEST(PermeabilityRatio, CoefficientTextsKeepThreeSignificantFigures)
         const char16_t *pattern;
         const char *text;
     } cases[] = {
-        {0.00425, u"#0.00000", "0.00425"},
-        {0.001234, u"#0.00000", "0.00123"},
-        {0.0012, u"#0.00000", "0.00120"},    // trailing zeros are figures shown
-        {5.67e-4, u"#0.00000", "5.67E-04"},  // "0.00057" shows two
-        {4.4e-6, u"#0.00000", "4.40E-06"},   // "0.00000" shows none
-        {1.088793e-3, u"#0.000000", "0.001089"},
-        {1.742e-4, u"#0.000000", "0.000174"},
+        {0.00425, u"#0.00000", "0.00425"},       {0.001234, u"#0.00000", "0.00123"},
+        {0.0012, u"#0.00000", "0.00120"},   // trailing zeros are figures shown
+        {5.67e-4, u"#0.00000", "5.67E-04"}, // "0.00057" shows two
+        {4.4e-6, u"#0.00000", "4.40E-06"},  // "0.00000" shows none
+        {1.088793e-3, u"#0.000000", "0.001089"}, {1.742e-4, u"#0.000000", "0.000174"},
         {9.996e-5, u"#0.000000", "0.000100"}, // rounds up to three figures
         {9.94e-5, u"#0.000000", "9.94E-05"},  // "0.000099" shows two
         {3.69e-6, u"#0.000000", "3.69E-06"},  // "0.000004" was 8 % off
         {8.72e-7, u"#0.000000", "8.72E-07"},  // "0.000001" was 15 % off
         {8.725e-7, u"#0.000000", "8.73E-07"}, // a half goes away from zero
         {9.996e-7, u"#0.000000", "1.00E-06"}, // the mantissa rounds up into the next power
-        {4.56e-8, u"#0.000000", "4.56E-08"},
-        {1.23e-9, u"#0.000000", "1.23E-09"},
-        {-4.4e-6, u"#0.000000", "-4.40E-06"},
-        {0, u"#0.00000", "0.00E+00"},
+        {4.56e-8, u"#0.000000", "4.56E-08"},     {1.23e-9, u"#0.000000", "1.23E-09"},
+        {-4.4e-6, u"#0.000000", "-4.40E-06"},    {0, u"#0.00000", "0.00E+00"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(coefficientText(c.value, c.pattern), QString::fromLatin1(c.text)) << c.value;
@@ -366,12 +424,12 @@ TEST(PermeabilityCalculation, CoefficientsFrom1E3To1E9KeepThreeFiguresInTheRowsA
     const struct {
         const char *discharge, *kt, *k20;
     } constantRows[] = {
-        {"1234", "0.00123", "0.00110"},     // 1.234E-3; K20 1.0974E-3 (0.00109 from the rounded Kt)
-        {"567", "5.67E-04", "5.04E-04"},    // "0.00057" would show two figures; K20 5.0423E-4
-        {"87.2", "8.72E-05", "7.75E-05"},   // K20 7.7547E-5
-        {"3.69", "3.69E-06", "3.28E-06"},   // K20 3.2815E-6
-        {"0.872", "8.72E-07", "7.75E-07"},  // K20 7.7547E-7
-        {"0.0456", "4.56E-08", "4.06E-08"}, // K20 4.0552E-8
+        {"1234", "0.00123", "0.00110"},      // 1.234E-3; K20 1.0974E-3 (0.00109 from the rounded Kt)
+        {"567", "5.67E-04", "5.04E-04"},     // "0.00057" would show two figures; K20 5.0423E-4
+        {"87.2", "8.72E-05", "7.75E-05"},    // K20 7.7547E-5
+        {"3.69", "3.69E-06", "3.28E-06"},    // K20 3.2815E-6
+        {"0.872", "8.72E-07", "7.75E-07"},   // K20 7.7547E-7
+        {"0.0456", "4.56E-08", "4.06E-08"},  // K20 4.0552E-8
         {"0.00123", "1.23E-09", "1.09E-09"}, // K20 1.0938E-9
     };
     // Falling head, d 1 (a = pi / 4 = 0.785398, shown 0.79), A 100, L 10, h0 100, h1 50, T 25:
@@ -379,9 +437,9 @@ TEST(PermeabilityCalculation, CoefficientsFrom1E3To1E9KeepThreeFiguresInTheRowsA
     const struct {
         const char *time, *kt, *k20;
     } fallingRows[] = {
-        {"50", "0.001089", "0.000968"},     // 1.08879E-3; K20 9.6826E-4
-        {"600", "9.07E-05", "8.07E-05"},    // 9.0733E-5 ("0.000091"); K20 8.0689E-5
-        {"60000", "9.07E-07", "8.07E-07"},  // 9.0733E-7 ("0.000001")
+        {"50", "0.001089", "0.000968"},      // 1.08879E-3; K20 9.6826E-4
+        {"600", "9.07E-05", "8.07E-05"},     // 9.0733E-5 ("0.000091"); K20 8.0689E-5
+        {"60000", "9.07E-07", "8.07E-07"},   // 9.0733E-7 ("0.000001")
         {"6000000", "9.07E-09", "8.07E-09"}, // 9.0733E-9 ("0.000000")
     };
     Grids g;
@@ -465,21 +523,27 @@ TEST(PermeabilityCalculation, FailingReadingsAreNamedAndTheOthersStillComputed)
         QStringList row;
         QStringList said;
     } failing[] = {
-        {"blank discharge", {"10", "25", "50", "", "60"},
+        {"blank discharge",
+         {"10", "25", "50", "", "60"},
          {"Constant Head reading 2, Discharged (cc) is blank.", missing}},
-        {"no number", {"10", "abc", "50", "100", "60"},
+        {"no number",
+         {"10", "abc", "50", "100", "60"},
          {"Constant Head reading 2, Temp. (celsius) \"abc\" is not a number.", missing}},
         // Read as 1 by the lenient reading, as 12 the other: both are no number.
-        {"partly readable", {"10", "25", "50", "1,5", "12a"},
+        {"partly readable",
+         {"10", "25", "50", "1,5", "12a"},
          {"Constant Head reading 2, Discharged (cc) \"1,5\" is not a number.",
           "Constant Head reading 2, Time (sec) \"12a\" is not a number.", missing}},
-        {"only a temperature", {"", "25", "", "", ""},
+        {"only a temperature",
+         {"", "25", "", "", ""},
          {"Constant Head reading 2, Sample Length (cm) is blank.", "Constant Head reading 2, Head (cm) is blank.",
           "Constant Head reading 2, Discharged (cc) is blank.", "Constant Head reading 2, Time (sec) is blank.",
           missing}},
-        {"zero time", {"10", "25", "50", "100", "0"},
+        {"zero time",
+         {"10", "25", "50", "100", "0"},
          {"Constant Head reading 2, Time (sec) is 0: it must be above 0.", left.arg("an input is outside its range")}},
-        {"zero head", {"10", "25", "0", "100", "60"},
+        {"zero head",
+         {"10", "25", "0", "100", "60"},
          {"Constant Head reading 2, Head (cm) is 0: it must be above 0.", left.arg("an input is outside its range")}},
         {"frozen", {"10", "0", "50", "100", "60"}, {left.arg("the temperature is not above 0")}},
     };
@@ -513,27 +577,47 @@ TEST(PermeabilityCalculation, ImpossibleReadingsAreNamedAndLeftEmpty)
         QStringList row;
         QStringList said;
     } cases[] = {
-        {"h1 above ho", true, {"10", "20", "100", "150", "600"},
+        {"h1 above ho",
+         true,
+         {"10", "20", "100", "150", "600"},
          {"Falling Head reading 2, Head h1 (cm) (150) must be below Falling Head reading 2, Head ho (cm) (100).",
           "Falling Head, reading 2: Kt, ut/u20 and K20 are left empty because the head h1 is not below ho."}},
-        {"h1 equal to ho", true, {"10", "20", "80", "80", "600"},
+        {"h1 equal to ho",
+         true,
+         {"10", "20", "80", "80", "600"},
          {"Falling Head reading 2, Head h1 (cm) (80) must be below Falling Head reading 2, Head ho (cm) (80).",
           "Falling Head, reading 2: Kt, ut/u20 and K20 are left empty because the head h1 is not below ho."}},
-        {"negative falling time", true, {"10", "20", "100", "50", "-600"},
+        {"negative falling time",
+         true,
+         {"10", "20", "100", "50", "-600"},
          {"Falling Head reading 2, Time (sec) is -600: it must be above 0.", falling}},
-        {"zero falling time", true, {"10", "20", "100", "50", "0"},
+        {"zero falling time",
+         true,
+         {"10", "20", "100", "50", "0"},
          {"Falling Head reading 2, Time (sec) is 0: it must be above 0.", falling}},
-        {"negative h1", true, {"10", "20", "100", "-5", "600"},
+        {"negative h1",
+         true,
+         {"10", "20", "100", "-5", "600"},
          {"Falling Head reading 2, Head h1 (cm) is -5: it must be above 0.", falling}},
-        {"boiling", true, {"10", "120", "100", "50", "600"},
+        {"boiling",
+         true,
+         {"10", "120", "100", "50", "600"},
          {"Falling Head reading 2, Temp. (celsius) is 120: it must lie within 0 to 100 °C.", falling}},
-        {"negative length", false, {"-10", "25", "50", "100", "60"},
+        {"negative length",
+         false,
+         {"-10", "25", "50", "100", "60"},
          {"Constant Head reading 2, Sample Length (cm) is -10: it must be above 0.", constant}},
-        {"negative constant time", false, {"10", "25", "50", "100", "-60"},
+        {"negative constant time",
+         false,
+         {"10", "25", "50", "100", "-60"},
          {"Constant Head reading 2, Time (sec) is -60: it must be above 0.", constant}},
-        {"negative head", false, {"10", "25", "-50", "100", "60"},
+        {"negative head",
+         false,
+         {"10", "25", "-50", "100", "60"},
          {"Constant Head reading 2, Head (cm) is -50: it must be above 0.", constant}},
-        {"negative discharge", false, {"10", "25", "50", "-100", "60"},
+        {"negative discharge",
+         false,
+         {"10", "25", "50", "-100", "60"},
          {"Constant Head reading 2, Discharged (cc) is -100: it must be 0 or more.", constant}},
     };
     for (const auto &c : cases) {
@@ -568,7 +652,8 @@ TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
     } areas[] = {
         {"no area", "", {noArea.arg("Constant Head"), noArea.arg("Falling Head")}},
         {"area with a comma", "78,5", {noArea.arg("Constant Head"), noArea.arg("Falling Head")}},
-        {"zero area", "0.000",
+        {"zero area",
+         "0.000",
          {"Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is zero.",
           "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is zero."}},
     };
@@ -655,8 +740,8 @@ TEST(PermeabilityCalculation, FallingHeadReadingsAfterAnIncompleteFirstOne)
     const auto status = g.run();
     EXPECT_EQ(lines(status.messages),
               lines({"Falling Head reading 1, Sample Length (cm) is blank.",
-                           "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because an input is blank or "
-                           "no number."}));
+                     "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because an input is blank or "
+                     "no number."}));
     EXPECT_EQ(g.results(g.falling, 0), QStringList({"", "", ""}));
     EXPECT_EQ(g.results(g.falling, 1), QStringList({"2.89E-05", "1.0002", "2.89E-05"}));
     EXPECT_EQ(g.boxes[kFkt], "2.89E-05");

@@ -52,25 +52,19 @@ struct SampleBoxPlace {
     int labelX;
 };
 const SampleBoxPlace kSamplePlaces[] = {
-    {kDia, "txtDia", 0, 1680, 480, "cm", 120},
-    {kHeight, "txtHeight", 0, 1680, 1080, "cm", 120},
-    {kArea, "txtArea", 0, 1680, 1680, "cm^2", 120},
-    {kVolume, "txtVolume", 0, 1680, 2280, "cm^3", 120},
-    {kIWSP, "txtIWSP", 1, 2640, 480, "g", 120},
-    {kFWSP, "txtFWSP", 1, 2640, 1080, "g", 120},
-    {kWSC, "txtWSC", 1, 2640, 1680, "g", 120},
-    {kWU, "txtWU", 1, 2640, 2280, "g/cm^3", 120},
-    {kWcontent, "txtWcontent", 2, 1680, 480, "%", 120},
-    {kDUW, "txtDUW", 2, 1680, 960, "g/cm^3", 120},
-    {kGs, "txtGs", 2, 6840, 480, nullptr, 4320},
-    {kE, "txte", 2, 6840, 960, nullptr, 4320},
+    {kDia, "txtDia", 0, 1680, 480, "cm", 120},          {kHeight, "txtHeight", 0, 1680, 1080, "cm", 120},
+    {kArea, "txtArea", 0, 1680, 1680, "cm^2", 120},     {kVolume, "txtVolume", 0, 1680, 2280, "cm^3", 120},
+    {kIWSP, "txtIWSP", 1, 2640, 480, "g", 120},         {kFWSP, "txtFWSP", 1, 2640, 1080, "g", 120},
+    {kWSC, "txtWSC", 1, 2640, 1680, "g", 120},          {kWU, "txtWU", 1, 2640, 2280, "g/cm^3", 120},
+    {kWcontent, "txtWcontent", 2, 1680, 480, "%", 120}, {kDUW, "txtDUW", 2, 1680, 960, "g/cm^3", 120},
+    {kGs, "txtGs", 2, 6840, 480, nullptr, 4320},        {kE, "txte", 2, 6840, 960, nullptr, 4320},
 };
 
 // The captions of the three MSHChead / MSHFhead1 caption lines, by column.
 const char *const kCaptionLines[kHeadGridCols][3] = {
-    {"No.", nullptr, nullptr},    {"Sample", "Length", "(cm)"}, {"Temp.", " ", "(celsius)"},
-    {"Head", " ", "(cm)"},        {"Discharged", " ", "(cc)"},  {"Time", " ", "(sec)"},
-    {"Kt", " ", "(cm/sec)"},      {"ut/u20", " ", " "},         {"K20", " ", "(cm/sec)"},
+    {"No.", nullptr, nullptr}, {"Sample", "Length", "(cm)"}, {"Temp.", " ", "(celsius)"},
+    {"Head", " ", "(cm)"},     {"Discharged", " ", "(cc)"},  {"Time", " ", "(sec)"},
+    {"Kt", " ", "(cm/sec)"},   {"ut/u20", " ", " "},         {"K20", " ", "(cm/sec)"},
 };
 
 QString captionOf(int col)
@@ -83,7 +77,10 @@ QString captionOf(int col)
 }
 
 // The grids' caption face: three caption lines fit the 880-twip caption row, "Discharged" its column.
-QFont gridFont() { return makeFont(QStringLiteral("MS Sans Serif"), 7); }
+QFont gridFont()
+{
+    return makeFont(QStringLiteral("MS Sans Serif"), 7);
+}
 
 } // namespace
 
@@ -95,7 +92,8 @@ PermeabilityForm::PermeabilityForm(QWidget *parent) : TestForm(permeabilityFormS
 
     QGroupBox *buttons = placeFrame(m_central, QString(), 9960, 5955, 1935, 1815);
     m_calculate = placeColouredButton(buttons, "cmdCal", QStringLiteral("Calculate"), 240, 480, 1455, kCommandButton);
-    m_preview = placeColouredButton(buttons, "cmdPreprint", QStringLiteral("Print Preview"), 240, 1020, 1455, kCommandButton);
+    m_preview =
+        placeColouredButton(buttons, "cmdPreprint", QStringLiteral("Print Preview"), 240, 1020, 1455, kCommandButton);
     m_print = placeColouredButton(buttons, "cmdPrint", QStringLiteral("Print Report"), 240, 1440, 1455, kCommandButton);
     m_print->hide();
     connect(m_calculate, &QPushButton::clicked, this, &PermeabilityForm::CalculatePermeability);
@@ -129,11 +127,12 @@ void PermeabilityForm::buildSamplePage(QWidget *page)
             makeComputedBox(box);
         }
         if (p.unit)
-            setColors(placeLabel(frame, QString::fromLatin1(p.unit), p.x + 1155, p.y + 30, 840, 255), QColor(), kCaptionBlue);
+            setColors(placeLabel(frame, QString::fromLatin1(p.unit), p.x + 1155, p.y + 30, 840, 255), QColor(),
+                      kCaptionBlue);
         m_boxes[p.box] = box;
     }
     // The derived boxes follow the typed ones however they are left.
-    QLineEdit *const typed[] = {m_boxes[kDia], m_boxes[kHeight], m_boxes[kIWSP],
+    QLineEdit *const typed[] = {m_boxes[kDia],  m_boxes[kHeight],   m_boxes[kIWSP],
                                 m_boxes[kFWSP], m_boxes[kWcontent], m_boxes[kGs]};
     computeWhenLeft(typed, [this] { workOutSampleBoxes(); });
 }
@@ -203,7 +202,8 @@ void PermeabilityForm::buildConstantPage(QWidget *page)
     m_constant = makeGrid(frame, QStringLiteral("MSHChead"), kConstantGridRows, 1, 240, 3300);
     m_constantEditor = makeEditor(m_constant, QStringLiteral("txtData"), 1, kConstantReadings, 1, 0, constantCellWidth);
     averagesPanel(page, "lblAvgkt", "lblAvgk20", kKt, kK20);
-    QPushButton *input = placeColouredButton(page, "cmdInput", QStringLiteral("Input Data"), 8400, 3285, 1215, kGreyButton);
+    QPushButton *input =
+        placeColouredButton(page, "cmdInput", QStringLiteral("Input Data"), 8400, 3285, 1215, kGreyButton);
     QPushButton *stop = placeColouredButton(page, "cmdStop", QStringLiteral("Stop"), 8400, 3765, 1215, kGreyButton);
     bindEntryButtons(input, stop, m_constantEditor.get());
 }
@@ -237,7 +237,8 @@ void PermeabilityForm::buildFallingPage(QWidget *page)
     computeWhenLeft(diameter, [this] { m_boxes[kBurette]->setText(buretteAreaText(m_boxes[kDiaBurette]->text())); });
 
     averagesPanel(page, "Label33", "Label32", kFkt, kFk20);
-    QPushButton *input = placeColouredButton(page, "cmdInput1", QStringLiteral("Input Data"), 8400, 2805, 1215, kGreyButton);
+    QPushButton *input =
+        placeColouredButton(page, "cmdInput1", QStringLiteral("Input Data"), 8400, 2805, 1215, kGreyButton);
     QPushButton *stop = placeColouredButton(page, "cmdStop1", QStringLiteral("Stop"), 8400, 3285, 1215, kGreyButton);
     bindEntryButtons(input, stop, m_fallingEditor.get());
 }
@@ -271,9 +272,10 @@ void PermeabilityForm::LayoutGrids()
     for (int c = 0; c < kHeadGridCols; ++c) {
         const QString caption = captionOf(c);
         m_fallingHead->setTextMatrix(0, c, c == 3 || c == 4 ? QStringLiteral("Head") : caption);
-        m_fallingHead->setTextMatrix(1, c, c == 3   ? QStringLiteral("ho     (cm)")
-                                           : c == 4 ? QStringLiteral("h1     (cm)")
-                                                    : caption);
+        m_fallingHead->setTextMatrix(1, c,
+                                     c == 3   ? QStringLiteral("ho     (cm)")
+                                     : c == 4 ? QStringLiteral("h1     (cm)")
+                                              : caption);
     }
 
     for (int r = 1; r < kConstantGridRows; ++r) {

@@ -67,8 +67,8 @@ private:
     GridEntryFlags m_flags;
     ReadingsGrid *m_constant = nullptr, *m_falling = nullptr, *m_fallingHead = nullptr;
     std::unique_ptr<GridCellEditor> m_constantEditor, m_fallingEditor;
-    std::array<QLineEdit *, kAverageBox> m_boxes{};  // sample boxes and the burette line, by SampleBox
-    std::array<QLabel *, 4> m_averages{};            // lblKt, lblK20, lblFkt, lblFk20
+    std::array<QLineEdit *, kAverageBox> m_boxes{}; // sample boxes and the burette line, by SampleBox
+    std::array<QLabel *, 4> m_averages{};           // lblKt, lblK20, lblFkt, lblFk20
     QPushButton *m_calculate = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
 };

@@ -98,9 +98,8 @@ TEST_F(PermeabilityFormTest, EnterWalksTheSixTypedBoxesAndComputesTheDerivedOnes
     box("txtDia")->setFocus();
     const struct {
         const char *box, *value, *next;
-    } walk[] = {{"txtDia", "10", "txtHeight"},       {"txtHeight", "11.7", "txtIWSP"},
-                {"txtIWSP", "2215.4", "txtFWSP"},    {"txtFWSP", "512.6", "txtWcontent"},
-                {"txtWcontent", "18.4", "txtGs"},    {"txtGs", "2.67", "txtDia"}};
+    } walk[] = {{"txtDia", "10", "txtHeight"},       {"txtHeight", "11.7", "txtIWSP"}, {"txtIWSP", "2215.4", "txtFWSP"},
+                {"txtFWSP", "512.6", "txtWcontent"}, {"txtWcontent", "18.4", "txtGs"}, {"txtGs", "2.67", "txtDia"}};
     for (const auto &w : walk) {
         ASSERT_EQ(QApplication::focusWidget(), box(w.box)) << w.box;
         enter(box(w.box), QString::fromLatin1(w.value));
@@ -144,12 +143,34 @@ TEST_F(PermeabilityFormTest, EditorKeysOfBothGridsWithTheirStartAndParkCells)
         QPoint start, park;
         std::vector<Step> steps;
     } grids[] = {
-        {1, "MSHChead", "txtData", "cmdInput", "cmdStop", {1, 1}, {1, 0},
-         {{Qt::Key_Up, {1, 1}}, {Qt::Key_Left, {1, 1}}, {Qt::Key_Right, {1, 2}}, {Qt::Key_Right, {1, 3}},
-          {Qt::Key_Right, {1, 4}}, {Qt::Key_Right, {1, 5}}, {Qt::Key_Right, {2, 1}}, {Qt::Key_Down, {3, 1}},
-          {Qt::Key_Left, {3, 1}}, {Qt::Key_Up, {2, 1}}}},
-        {2, "MSHFhead", "txtData1", "cmdInput1", "cmdStop1", {0, 1}, {2, 1},
-         {{Qt::Key_Up, {0, 1}}, {Qt::Key_Down, {1, 1}}, {Qt::Key_Up, {0, 1}}, {Qt::Key_Right, {0, 2}},
+        {1,
+         "MSHChead",
+         "txtData",
+         "cmdInput",
+         "cmdStop",
+         {1, 1},
+         {1, 0},
+         {{Qt::Key_Up, {1, 1}},
+          {Qt::Key_Left, {1, 1}},
+          {Qt::Key_Right, {1, 2}},
+          {Qt::Key_Right, {1, 3}},
+          {Qt::Key_Right, {1, 4}},
+          {Qt::Key_Right, {1, 5}},
+          {Qt::Key_Right, {2, 1}},
+          {Qt::Key_Down, {3, 1}},
+          {Qt::Key_Left, {3, 1}},
+          {Qt::Key_Up, {2, 1}}}},
+        {2,
+         "MSHFhead",
+         "txtData1",
+         "cmdInput1",
+         "cmdStop1",
+         {0, 1},
+         {2, 1},
+         {{Qt::Key_Up, {0, 1}},
+          {Qt::Key_Down, {1, 1}},
+          {Qt::Key_Up, {0, 1}},
+          {Qt::Key_Right, {0, 2}},
           {Qt::Key_Left, {0, 1}}}},
     };
     for (const auto &g : grids) {
@@ -295,10 +316,10 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
     box("txtHeight")->setText(QStringLiteral("10"));
     box("txtDiaBurette")->setText(QStringLiteral("0.4"));
     // Constant head, L 10, T 25 (ratio 0.8893), h 100, t 1000 over A 100: Kt = Q x 1E-6, K20 = 0.8893 x Kt.
-    reading(c, 1, {"10", "25", "100", "1234", "1000"}); // 1.234E-3; K20 1.0974E-3
-    reading(c, 2, {"10", "25", "100", "567", "1000"});  // 5.67E-4 ("0.00057"); K20 5.0423E-4
+    reading(c, 1, {"10", "25", "100", "1234", "1000"});  // 1.234E-3; K20 1.0974E-3
+    reading(c, 2, {"10", "25", "100", "567", "1000"});   // 5.67E-4 ("0.00057"); K20 5.0423E-4
     reading(c, 3, {"10", "25", "100", "0.872", "1000"}); // 8.72E-7 ("0.00000"); K20 7.7547E-7
-    reading(c, 4, {"10", "25", "100", "0", "1000"});    // Kt 0: named, not averaged
+    reading(c, 4, {"10", "25", "100", "0", "1000"});     // Kt 0: named, not averaged
     // Falling head, a = 0.16 pi / 4 = 0.1256637 (shown 0.13), L 10, T 20, t 100, A 100, h0 100, h1 50:
     // Kt = 0.1256637 x 10 / (100 x 100) x ln 2 = 8.7103E-5 (9.0109E-5 from 0.13); K20 = 1.0002 x Kt = 8.7121E-5.
     reading(f, 0, {"10", "20", "100", "50", "100"});
@@ -367,8 +388,8 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
     RecordingSurface page;
     page.setFontName(QStringLiteral("DilleniaUPC"));
     DrawPermeabilityReportBody(page, form.reportData(), false);
-    for (const char *text : {"0.00123", "0.00110", "5.67E-04", "5.04E-04", "8.72E-07", "7.75E-07", "6.01E-04",
-                             "5.34E-04", "0.13"})
+    for (const char *text :
+         {"0.00123", "0.00110", "5.67E-04", "5.04E-04", "8.72E-07", "7.75E-07", "6.01E-04", "5.34E-04", "0.13"})
         EXPECT_EQ(reporttest::countText(page, QString::fromLatin1(text), 0), 1) << text;
     EXPECT_EQ(reporttest::countText(page, QStringLiteral("8.71E-05"), 0), 4) << "falling Kt, K20 and their averages";
 }
@@ -386,7 +407,7 @@ TEST_F(PermeabilityFormTest, FailingReadingsAndARefusedSaveAreNamed)
     box("txtDia")->setText(QStringLiteral("10")); // an area of 78.500
     box("txtHeight")->setText(QStringLiteral("10"));
     find<QLabel>("lblFkt")->setText(QStringLiteral("0.123456")); // an old average
-    c->setTextMatrix(2, 2, QStringLiteral("25")); // a reading with only a temperature
+    c->setTextMatrix(2, 2, QStringLiteral("25"));                // a reading with only a temperature
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 2);
     // One box names each blank input of reading 2 by its column heading, then the reading left empty.
@@ -404,8 +425,8 @@ TEST_F(PermeabilityFormTest, FailingReadingsAndARefusedSaveAreNamed)
     EXPECT_EQ(label("lblFkt"), "");
 
     // A statement the database refuses: nothing is written and the box names what it was writing.
-    ASSERT_TRUE(form.projectConnection().exec(QStringLiteral(
-        "CREATE TRIGGER refuse BEFORE UPDATE ON CONSTANTH BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    ASSERT_TRUE(form.projectConnection().exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON CONSTANTH BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     box("txtProject")->setText(QStringLiteral("changed"));
     EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.last().title, "Can't update this file.");

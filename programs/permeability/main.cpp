@@ -1,4 +1,7 @@
 // The permeability test program.
 #include "programs/permeability/form.h"
 
-int main(int argc, char **argv) { return gv::runTestProgram<gv::PermeabilityForm>(argc, argv); }
+int main(int argc, char **argv)
+{
+    return gv::runTestProgram<gv::PermeabilityForm>(argc, argv);
+}

@@ -17,10 +17,8 @@ struct SampleRow {
 };
 
 // The upper band of four rows and the lower band of two, left and right.
-const SampleRow kUpperLeft[4] = {{"Diameter", "(cm)", kDia},
-                                 {"Height", "(cm)", kHeight},
-                                 {"Area", "(cm^2)", kArea},
-                                 {"Volume", "(cm^3)", kVolume}};
+const SampleRow kUpperLeft[4] = {
+    {"Diameter", "(cm)", kDia}, {"Height", "(cm)", kHeight}, {"Area", "(cm^2)", kArea}, {"Volume", "(cm^3)", kVolume}};
 const SampleRow kUpperRight[4] = {{"Initial Mass of Soil + Pan", "(g)", kIWSP},
                                   {"Final Mass of Soil + Pan", "(g)", kFWSP},
                                   {"Mass of Soil in Cell", "(g)", kWSC},
@@ -28,8 +26,8 @@ const SampleRow kUpperRight[4] = {{"Initial Mass of Soil + Pan", "(g)", kIWSP},
 const SampleRow kLowerLeft[2] = {{"Water Content", "(%)", kWcontent}, {"Dry Density", "(g/cm^3)", kDUW}};
 const SampleRow kLowerRight[2] = {{"Specific Gravity, (Gs)", nullptr, kGs}, {"Void Ratio, (e)", nullptr, kE}};
 
-const char *const kConstantHeads[9] = {"No.", "Sample Length", "Temperature", "Head", "Discharged",
-                                       "Time", "Kt", "ut/u20", "K20"};
+const char *const kConstantHeads[9] = {"No.", "Sample Length", "Temperature", "Head", "Discharged", "Time",
+                                       "Kt",  "ut/u20",        "K20"};
 const char *const kConstantUnits[9] = {"", "(cm)", "(Celsius)", "(cm)", "(cm^3)", "(sec)", "(cm/sec)", "", "(cm/sec)"};
 const char *const kFallingUnits[9] = {"", "(cm)", "(Celsius)", "ho", "h1", "(sec)", "(cm/sec)", "", "(cm/sec)"};
 
@@ -240,8 +238,7 @@ void drawBrandRepeat(Surface &s, const PageBrand &brand)
 
 SoilPageFrame permeabilityPageFrame(const QString &statusText, const SoilGeneralData &general)
 {
-    return {QStringLiteral("การทดสอบความซึมผ่านของน้ำในดิน"), QStringLiteral("Permeability Test"), statusText,
-            general};
+    return {QStringLiteral("การทดสอบความซึมผ่านของน้ำในดิน"), QStringLiteral("Permeability Test"), statusText, general};
 }
 
 void DrawPermeabilityReportBody(Surface &s, const PermeabilityReportData &d, bool preview)

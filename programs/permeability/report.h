@@ -23,10 +23,10 @@ struct PermeabilityReportData : PermeabilityTestData {
 };
 
 // The caption before each average value, on the form and on the page.
-inline const QString kAverageKtCaption = QStringLiteral(
-    "Average Coefficient of Permeability for a Test Temperature of Water at T Degree Celcius, Kt is");
-inline const QString kAverageK20Caption = QStringLiteral(
-    "Average Coefficient of Permeability for a Test Temperature of Water at 20 Degree Celcius, K20 is");
+inline const QString kAverageKtCaption =
+    QStringLiteral("Average Coefficient of Permeability for a Test Temperature of Water at T Degree Celcius, Kt is");
+inline const QString kAverageK20Caption =
+    QStringLiteral("Average Coefficient of Permeability for a Test Temperature of Water at 20 Degree Celcius, K20 is");
 
 // The page frame with the program's titles, the given footer text and general data.
 SoilPageFrame permeabilityPageFrame(const QString &statusText, const SoilGeneralData &general);
@@ -44,8 +44,7 @@ void DrawPermeabilityReportPage(Surface &s, const PermeabilityReportData &d, con
 // Prints the page as one document to the default printer (else the PDF beside the project); a failure aborts it
 // with a message box. Returns whether the document was completed.
 bool PrintPermeabilityReport(QWidget *parent, const PermeabilityReportData &d, Database &project,
-                             const QString &projectPath, bool brandAgain = false,
-                             PrintTo to = PrintTo::DefaultPrinter);
+                             const QString &projectPath, bool brandAgain = false, PrintTo to = PrintTo::DefaultPrinter);
 
 // The preview page (DrawPreviewPage1), reading `data` each time it is drawn.
 PreviewWindow::PageRoutine permeabilityPreviewPage(std::function<PermeabilityReportData()> data);

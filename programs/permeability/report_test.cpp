@@ -29,9 +29,9 @@ PermeabilityReportData workedReport()
 {
     PermeabilityReportData d;
     d.frame = permeabilityPageFrame(QStringLiteral("Database File is /data/PERMEA_a.mdb"), SoilGeneralData{});
-    const char *sample[kSampleBoxes] = {"10",     "11.7",   "78.500", "918.450", "2215.4",   "512.6",
-                                        "1702.8", "1.854",  "18.4",   "1.566",   "2.67",     "0.705",
-                                        "0.5",    "0.20",   "0.00637", "0.00614", "4.52E-07", "0.000029"};
+    const char *sample[kSampleBoxes] = {"10",     "11.7",  "78.500",  "918.450", "2215.4",   "512.6",
+                                        "1702.8", "1.854", "18.4",    "1.566",   "2.67",     "0.705",
+                                        "0.5",    "0.20",  "0.00637", "0.00614", "4.52E-07", "0.000029"};
     for (int i = 0; i < kSampleBoxes; ++i)
         d.sample[i] = QString::fromLatin1(sample[i]);
     for (int r = 1; r <= 10; ++r) {
@@ -54,7 +54,10 @@ std::unique_ptr<RecordingSurface> bodySurface()
     return s;
 }
 
-double centreOf(const RecordedItem &t) { return t.p1.x() + widthAt(t.text, t.font.size, t.font.bold) / 2; }
+double centreOf(const RecordedItem &t)
+{
+    return t.p1.x() + widthAt(t.text, t.font.size, t.font.bold) / 2;
+}
 
 TEST(PermeabilityReport, BlocksRowsAndAveragesInTheirPlaces)
 {
@@ -176,8 +179,8 @@ TEST(PermeabilityReport, PrintedPageReadsBackWithTheTenthReadingAndTheFourAverag
     const QString pdf = f.folder + QStringLiteral("PERMEA_pdf.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString page = pdfPageText(pdf, 1, true).simplified();
-    for (const char *v : {"Soil Sample Data", "Constant Head", "Variable Head", "Permeability Test", "19.5",
-                          "0.00429", "97.5", "Inside Diameter of the Burette"})
+    for (const char *v : {"Soil Sample Data", "Constant Head", "Variable Head", "Permeability Test", "19.5", "0.00429",
+                          "97.5", "Inside Diameter of the Burette"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(v))) << v << "\n" << page.toStdString();
     for (const char *v : {"0.00637 cm/sec", "0.00614 cm/sec", "4.52E-07 cm/sec", "0.000029 cm/sec"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(v))) << v << "\n" << page.toStdString();

@@ -27,8 +27,8 @@ const ProjectTable kSampleTable{
 const ProjectTable kConstantTable{
     .name = QStringLiteral("CONSTANTH"),
     .key = QStringLiteral("constanth_ID"),
-    .columns = columns({"constanth_length", "constanth_temp", "constanth_head", "constanth_discharge",
-                        "constanth_time", "constanth_kt", "constanth_utu20", "constanth_k20"}),
+    .columns = columns({"constanth_length", "constanth_temp", "constanth_head", "constanth_discharge", "constanth_time",
+                        "constanth_kt", "constanth_utu20", "constanth_k20"}),
     .seededRows = kConstantReadings,
     .shownRows = kConstantReadings,
 };
@@ -49,7 +49,8 @@ const GridLayout kFallingLayout{false, 0, cellRange(1, 8)};
 
 TableCaptions gridCaptions(const QString &caption, bool fallingHead)
 {
-    TableCaptions c{.row = [caption](int row) { return QStringLiteral("reading %1 of \"%2\"").arg(row + 1).arg(caption); }};
+    TableCaptions c{
+        .row = [caption](int row) { return QStringLiteral("reading %1 of \"%2\"").arg(row + 1).arg(caption); }};
     for (int col = kColLength; col <= kColK20; ++col)
         c.columns << headColumnCaption(fallingHead, col);
     return c;
@@ -109,9 +110,15 @@ int fallingCellWidth(int row, int col)
     return gridCellWidth(kFallingTable, kFallingLayout, row, col, kFallingReadings);
 }
 
-QList<ProjectTable> permeabilityProjectTables() { return {kSampleTable, kConstantTable, kFallingTable}; }
+QList<ProjectTable> permeabilityProjectTables()
+{
+    return {kSampleTable, kConstantTable, kFallingTable};
+}
 
-bool EnsurePermeabilityTables(Database &db) { return ensureTables(db, permeabilityProjectTables()); }
+bool EnsurePermeabilityTables(Database &db)
+{
+    return ensureTables(db, permeabilityProjectTables());
+}
 
 QStringList LoadPermeabilityTestData(Database &db, PermeabilityTestData &data)
 {

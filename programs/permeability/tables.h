@@ -14,9 +14,9 @@ namespace gv {
 
 // The texts the tables hold, as the form shows them.
 struct PermeabilityTestData {
-    SampleTexts sample = emptySampleTexts();                   // SDATA, one per SampleBox
-    TextTable constant{kConstantGridRows, kHeadGridCols};      // MSHChead (row 0: captions, not stored)
-    TextTable falling{kFallingGridRows, kHeadGridCols};        // MSHFhead
+    SampleTexts sample = emptySampleTexts();              // SDATA, one per SampleBox
+    TextTable constant{kConstantGridRows, kHeadGridCols}; // MSHChead (row 0: captions, not stored)
+    TextTable falling{kFallingGridRows, kHeadGridCols};   // MSHFhead
 };
 
 // The frame captions the user sees around each grid.

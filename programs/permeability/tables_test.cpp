@@ -38,10 +38,10 @@ TEST_F(PermeabilityTablesTest, FirstOpenCreatesAndSeedsTheThreeTablesWithBlanks)
               QStringList({"sdata_dia", "sdata_height", "sdata_area", "sdata_volume", "sdata_imsp", "sdata_fmsp",
                            "sdata_msc", "sdata_wd", "sdata_wc", "sdata_dd", "sdata_gs", "sdata_e", "sdata_idb",
                            "sdata_isb", "sdata_ktc", "sdata_k20c", "sdata_ktf", "sdata_k20f"}));
-    EXPECT_EQ(db.tableColumns(QStringLiteral("CONSTANTH")),
-              QStringList({"constanth_ID", "constanth_length", "constanth_temp", "constanth_head",
-                           "constanth_discharge", "constanth_time", "constanth_kt", "constanth_utu20",
-                           "constanth_k20"}));
+    EXPECT_EQ(
+        db.tableColumns(QStringLiteral("CONSTANTH")),
+        QStringList({"constanth_ID", "constanth_length", "constanth_temp", "constanth_head", "constanth_discharge",
+                     "constanth_time", "constanth_kt", "constanth_utu20", "constanth_k20"}));
     EXPECT_EQ(db.tableColumns(QStringLiteral("FALLINGH")),
               QStringList({"fallingh_ID", "fallingh_length", "fallingh_temp", "fallingh_ho", "fallingh_h1",
                            "fallingh_time", "fallingh_kt", "fallingh_utu20", "fallingh_k20"}));
@@ -162,7 +162,8 @@ TEST_F(PermeabilityTablesTest, ARefusedSaveWritesNothingAndNamesWhatItWasWriting
     const struct {
         const PermeabilityTestData &data;
         const char *names;
-    } refusals[] = {{wideBox, "\"Volume\""}, {wideCell, "Reading 8 of \"Falling Head\": \"Time (sec)\" holds 11 characters"}};
+    } refusals[] = {{wideBox, "\"Volume\""},
+                    {wideCell, "Reading 8 of \"Falling Head\": \"Time (sec)\" holds 11 characters"}};
     auto nothingWritten = [&] {
         EXPECT_EQ(readHeader(db)->value(QStringLiteral("project_name")), "P");
         EXPECT_EQ(value("SELECT count(*) FROM SDATA WHERE sdata_dia = '   '"), "1");

@@ -35,7 +35,10 @@ const QList<SieveSize> &SieveSizeTable()
     return table;
 }
 
-QString sieveListItem(int index) { return QString(10, u' ') + SieveSizeTable().at(index).listText; }
+QString sieveListItem(int index)
+{
+    return QString(10, u' ') + SieveSizeTable().at(index).listText;
+}
 
 std::optional<double> sieveNominalSize(const QString &designation)
 {
@@ -93,8 +96,9 @@ std::optional<double> readBox(const QString &text, const char *label, QString &p
     if (!value)
         problem = one.lines().constFirst().chopped(1);
     else if (!allows(Allowed::ZeroOrMore, *value))
-        problem = QStringLiteral("%1 is %2 and must be %3")
-                      .arg(name, plainText(*value), aboveZero ? QStringLiteral("above 0") : QStringLiteral("0 or more"));
+        problem =
+            QStringLiteral("%1 is %2 and must be %3")
+                .arg(name, plainText(*value), aboveZero ? QStringLiteral("above 0") : QStringLiteral("0 or more"));
     else
         return value;
     return std::nullopt;
@@ -420,8 +424,8 @@ SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval, co
         g.cc = QStringLiteral(" Cc = ") + Format(*k.cc, u"0.00");
     if (!missing.isEmpty())
         g.messages << QStringLiteral("The curve does not reach %1: %2 blank%3.")
-                          .arg(missing.join(QStringLiteral(", ")), missing.size() == 1 ? QStringLiteral("it is left")
-                                                                                       : QStringLiteral("they are left"),
+                          .arg(missing.join(QStringLiteral(", ")),
+                               missing.size() == 1 ? QStringLiteral("it is left") : QStringLiteral("they are left"),
                                k.cu ? QString() : QStringLiteral(", and Cu and Cc with it"));
     return g;
 }

@@ -57,8 +57,8 @@ struct SieveSample {
 QString washingLoss(const QString &original, const QString &washed);
 
 struct SieveCalcResult {
-    QString error;         // txtErr: "-0.25%", or blank when the reference weight is 0
-    QStringList messages;  // what was left blank and why
+    QString error;        // txtErr: "-0.25%", or blank when the reference weight is 0
+    QStringList messages; // what was left blank and why
 };
 
 // "Calculate": columns 4 to 7 of every row with a designation and the error of the test. For a prewashed sample
@@ -97,9 +97,9 @@ SieveCoefficients sieveCoefficients(const QString &d60, const QString &d30, cons
 
 // "Plot Graph" without the drawing: points, the monotone cubic on (log10 size, passing) sampled at the interval
 // text, D-values and coefficients. Fewer than three points, a point without a percent passing, an opening below 0,
-// sizes that do not strictly decrease or a bad interval give the points only, with a message; for a missing percent passing the
-// message says why, naming `original` (the dry weight of the original sample as typed) when it is blank, not a
-// number or 0.
+// sizes that do not strictly decrease or a bad interval give the points only, with a message; for a missing percent
+// passing the message says why, naming `original` (the dry weight of the original sample as typed) when it is blank,
+// not a number or 0.
 SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval,
                               const std::optional<QString> &original = std::nullopt);
 

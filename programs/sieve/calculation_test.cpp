@@ -124,7 +124,7 @@ TEST(SieveCalculation, BlankRowsAndZeroWeights)
     const gv::SieveCalcResult r3 = gv::CalculateSieve(wide, {false, "500", "", ""});
     EXPECT_EQ(wide.cell(1, 4), ""); // 44999600.00
     EXPECT_EQ(wide.cell(1, 6), "100.00");
-    EXPECT_EQ(r3.error, "");        // 9001922.00%
+    EXPECT_EQ(r3.error, ""); // 9001922.00%
     EXPECT_EQ(r3.messages.size(), 1);
 }
 
@@ -322,18 +322,37 @@ TEST(SieveGrading, LogLinearDValues)
         // 0.235; D30 = 0.15 * 0.5^(13.6 / 24) = 0.1013; 19.6 % passes the finest sieve, so no D10, Cu or Cc.
         {"textbook, no D10",
          {{"4.75", "97.60"}, {"2.00", "89.60"}, {"0.425", "69.60"}, {"0.15", "43.60"}, {"0.075", "19.60"}},
-         "0.289", "0.101", "", "", ""},
+         "0.289",
+         "0.101",
+         "",
+         "",
+         ""},
         // Widely spaced sieves: D60 = 2 * 0.2125^(20/35) = 0.8254; D30 = 0.425 * (0.075 / 0.425)^(15/40) = 0.2218;
         // D10 = 0.425 * (0.075 / 0.425)^(35/40) = 0.0932; Cu = 0.825 / 0.093 = 8.87 (well graded, "Cu > 6"; the
         // spline gave 5.04); Cc = 0.222^2 / (0.093 * 0.825) = 0.64.
-        {"Cu across 6", {{"4.75", "100"}, {"2.00", "80"}, {"0.425", "45"}, {"0.075", "5"}}, "0.825", "0.222", "0.093",
-         " Cu = 8.87", " Cc = 0.64"},
+        {"Cu across 6",
+         {{"4.75", "100"}, {"2.00", "80"}, {"0.425", "45"}, {"0.075", "5"}},
+         "0.825",
+         "0.222",
+         "0.093",
+         " Cu = 8.87",
+         " Cc = 0.64"},
         // Limits met on sieves: D60 = 0.85 and D10 = 0.075 (the finest, exactly 10 %); D30 = sqrt(0.25 * 0.15) =
         // 0.1936, halfway between 40 and 20 %; Cu = 0.850 / 0.075 = 11.33; Cc = 0.194^2 / (0.075 * 0.850) = 0.59.
         {"limits on sieves",
-         {{"9.51", "100"}, {"4.75", "90"}, {"2.00", "75"}, {"0.85", "60"}, {"0.425", "50"}, {"0.25", "40"},
-          {"0.15", "20"}, {"0.075", "10"}},
-         "0.850", "0.194", "0.075", " Cu = 11.33", " Cc = 0.59"},
+         {{"9.51", "100"},
+          {"4.75", "90"},
+          {"2.00", "75"},
+          {"0.85", "60"},
+          {"0.425", "50"},
+          {"0.25", "40"},
+          {"0.15", "20"},
+          {"0.075", "10"}},
+         "0.850",
+         "0.194",
+         "0.075",
+         " Cu = 11.33",
+         " Cc = 0.59"},
         // Every sieve passes less than 60 %: D60 stays blank, and with it Cu and Cc. D30 = 2 * 0.2125^(25/30) =
         // 0.5502; D10 = 0.425 * (0.075 / 0.425)^(15/20) = 0.1157.
         {"no D60", {{"2.00", "55"}, {"0.425", "25"}, {"0.075", "5"}}, "", "0.550", "0.116", "", ""},
@@ -362,8 +381,8 @@ TEST(SieveGrading, SmoothCurveSamples)
     // Hermite gives 0.37378 * 50 + 0.10076 * 42.5 + 0.62622 * 90 - 0.14202 * 40 = 73.6504; at 1.5 mm, t = 0.58496
     // from 1 mm: 0.37378 * 5 + 0.10076 * 45 + 0.62622 * 50 - 0.14202 * 42.5 = 31.6784.
     const gv::SieveGrading g = gv::PlotSieveGrading(pointsGrid({{"4", "90"}, {"2", "50"}, {"1", "5"}}), "0.5");
-    EXPECT_EQ(column(g.samples, 0), (std::vector<QString>{"4.000", "3.500", "3.000", "2.500", "2.000", "1.500",
-                                                          "1.000"}));
+    EXPECT_EQ(column(g.samples, 0),
+              (std::vector<QString>{"4.000", "3.500", "3.000", "2.500", "2.000", "1.500", "1.000"}));
     const std::vector<QString> y = column(g.samples, 1);
     EXPECT_EQ(y[0], "90.0000000");
     EXPECT_NEAR(gv::Val(y[2]), 73.6504, 1e-4);
@@ -397,8 +416,10 @@ TEST(SieveGrading, MissingPercentPassingSaysWhy)
         std::optional<QString> original;
         const char *why;
     } cases[] = {
-        {"original blank", QString(), "\"Dry Wt. of Original Sample, (g)\" is blank, and the percent passing is taken of it"},
-        {"original 0", QStringLiteral("0"), "\"Dry Wt. of Original Sample, (g)\" is 0, and the percent passing is taken of it"},
+        {"original blank", QString(),
+         "\"Dry Wt. of Original Sample, (g)\" is blank, and the percent passing is taken of it"},
+        {"original 0", QStringLiteral("0"),
+         "\"Dry Wt. of Original Sample, (g)\" is 0, and the percent passing is taken of it"},
         {"original not a number", QStringLiteral("5OO"), "\"Dry Wt. of Original Sample, (g)\" \"5OO\" is not a number"},
         {"original typed", QStringLiteral("500"), "press \"Calculate\" with every weight typed"},
     };

@@ -31,9 +31,9 @@ bool writeSieveProject(const QString &programFolder, const QString &path, const 
         head.loss = washingLoss(head.original, head.washed);
     head.error = CalculateSieve(data.grid, {head.prewashed, head.original, head.washed, head.loss}).error;
     data.head = head;
-    return makeFixtureProject(programFolder, path, HeadLayout::SieveHeadLayout, EnsureSieveTables,
-                              [&](Database &db, const ProjectHeaderRecord &g) { return SaveSieveTestData(db, g, data); },
-                              general);
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::SieveHeadLayout, EnsureSieveTables,
+        [&](Database &db, const ProjectHeaderRecord &g) { return SaveSieveTestData(db, g, data); }, general);
 }
 
 } // namespace
@@ -43,9 +43,15 @@ bool makeSieveFixture(const QString &programFolder, const QString &path)
     SieveHeadValues head;
     head.original = QStringLiteral("1000");
     return writeSieveProject(programFolder, path,
-                             {{0, "520.5", "540.5"}, {2, "505.0", "585.0"}, {4, "480.2", "630.2"},
-                              {5, "470.0", "640.0"}, {6, "455.5", "595.5"}, {7, "440.0", "560.0"},
-                              {9, "430.0", "520.0"}, {11, "420.0", "540.0"}, {12, "400.0", "486.0"}},
+                             {{0, "520.5", "540.5"},
+                              {2, "505.0", "585.0"},
+                              {4, "480.2", "630.2"},
+                              {5, "470.0", "640.0"},
+                              {6, "455.5", "595.5"},
+                              {7, "440.0", "560.0"},
+                              {9, "430.0", "520.0"},
+                              {11, "420.0", "540.0"},
+                              {12, "400.0", "486.0"}},
                              head, fixtureGeneralData());
 }
 
@@ -58,9 +64,15 @@ bool makeSieveLargeFixture(const QString &programFolder, const QString &path)
     head.original = QStringLiteral("12500.0");
     head.washed = QStringLiteral("11874.5");
     return writeSieveProject(programFolder, path,
-                             {{0, "1250.5", "1875.5"}, {1, "1215.0", "2465.5"}, {2, "1180.5", "3055.5"},
-                              {3, "1150.0", "2150.0"}, {4, "1105.5", "2605.5"}, {5, "1080.0", "2705.0"},
-                              {7, "1045.5", "2795.5"}, {9, "1020.0", "2270.0"}, {11, "995.5", "1745.5"},
+                             {{0, "1250.5", "1875.5"},
+                              {1, "1215.0", "2465.5"},
+                              {2, "1180.5", "3055.5"},
+                              {3, "1150.0", "2150.0"},
+                              {4, "1105.5", "2605.5"},
+                              {5, "1080.0", "2705.0"},
+                              {7, "1045.5", "2795.5"},
+                              {9, "1020.0", "2270.0"},
+                              {11, "995.5", "1745.5"},
                               {12, "960.0", "1209.0"}},
                              head, largeGeneralData(HeadLayout::SieveHeadLayout));
 }

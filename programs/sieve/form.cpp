@@ -40,8 +40,8 @@ TestFormSpec sieveFormSpec()
     spec.helpCode = QStringLiteral("S05");
     spec.tables = sieveProjectTables();
     spec.statusPrefix = QStringLiteral(" Database File is ");
-    spec.toolbarTips = QStringList{QStringLiteral("ติดต่ออินเทอร์เน็ต"), QStringLiteral("บันทึก"),
-                                   QStringLiteral("พิมพ์รายงาน"), QStringLiteral("ออกจากโปรแกรม")};
+    spec.toolbarTips = QStringList{QStringLiteral("ติดต่ออินเทอร์เน็ต"), QStringLiteral("บันทึก"), QStringLiteral("พิมพ์รายงาน"),
+                                   QStringLiteral("ออกจากโปรแกรม")};
     spec.printButtonShowsHelp = true;
     spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"),
                             QStringLiteral("Particle Size Distribution Curve"), QStringLiteral("Database of Files")};
@@ -49,8 +49,8 @@ TestFormSpec sieveFormSpec()
     return spec;
 }
 
-QPushButton *coloredButton(QWidget *parent, const char *name, const char *caption, int x, int y,
-                           const QColor &back, const char *tip)
+QPushButton *coloredButton(QWidget *parent, const char *name, const char *caption, int x, int y, const QColor &back,
+                           const char *tip)
 {
     QPushButton *b =
         placeColouredButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), x, y, 1455, back);
@@ -69,11 +69,14 @@ QLabel *tipLabel(QWidget *parent, const char *caption, int x, int y, int w, int 
     return label;
 }
 
-const QString kHeadings[kSieveGridCols] = {
-    QStringLiteral("Sieve\r\nNo.\r\n   "),           QStringLiteral("Sieve\r\nOpening\r\n(mm)"),
-    QStringLiteral("Weight\r\nSeive\r\n(g)"),        QStringLiteral("Weight\r\nSeive + Soil\r\n(g)"),
-    QStringLiteral("Weight Soil\r\nRetained\r\n(g)"), QStringLiteral("Comulative\r\nRetained\r\n(g)"),
-    QStringLiteral("Comulative\r\nRetained\r\n(%)"), QStringLiteral("Percent\r\nPassing\r\n(%)")};
+const QString kHeadings[kSieveGridCols] = {QStringLiteral("Sieve\r\nNo.\r\n   "),
+                                           QStringLiteral("Sieve\r\nOpening\r\n(mm)"),
+                                           QStringLiteral("Weight\r\nSeive\r\n(g)"),
+                                           QStringLiteral("Weight\r\nSeive + Soil\r\n(g)"),
+                                           QStringLiteral("Weight Soil\r\nRetained\r\n(g)"),
+                                           QStringLiteral("Comulative\r\nRetained\r\n(g)"),
+                                           QStringLiteral("Comulative\r\nRetained\r\n(%)"),
+                                           QStringLiteral("Percent\r\nPassing\r\n(%)")};
 
 } // namespace
 
@@ -101,8 +104,8 @@ SieveForm::SieveForm(QWidget *parent) : TestForm(sieveFormSpec(), parent)
 
     QGroupBox *commands = placeFrame(m_central, QString(), 9960, 5520, 1935, 2295);
     m_calculate = coloredButton(commands, "cmdCal", "Calculate", 240, 405, kCommandButton, "คำนวณหาเปอร์เซ็นต์ผ่าน");
-    m_plot = coloredButton(commands, "cmdGraph", "Plot Graph", 240, 1005, kCommandButton,
-                           "ลากเส้นกราฟการกระจายตัวของเม็ดดิน");
+    m_plot =
+        coloredButton(commands, "cmdGraph", "Plot Graph", 240, 1005, kCommandButton, "ลากเส้นกราฟการกระจายตัวของเม็ดดิน");
     m_view = coloredButton(commands, "cmdView", "Print Preview", 240, 1560, kCommandButton, "");
     m_print = coloredButton(commands, "cmdPrint", "Print Report", 240, 1845, kCommandButton, "พิมพ์ออกทางเครื่องพิมพ์");
     m_view->setEnabled(false);
@@ -230,50 +233,48 @@ void SieveForm::buildChartPage(QWidget *page)
 
 void SieveForm::drawChart(Surface &s, const QRectF &target) const
 {
-    DrawGrainSizeChartFrame(s, target, GrainSizeChartStyle(), GrainSizeChartLayout(),
-                            [this](Surface &p, const GrainSizeAxis &axis) {
-                                if (!m_plotted)
-                                    return;
-                                // Markers with the chart's pen (one pixel, dash-dot-dot), in blue; a percentage
-                                // past 0-100 gets none off the chart, and the curve is cut at its frame.
-                                const QRectF chart = QRectF(0, 0, axis.width, axis.height).adjusted(-1, -1, 1, 1);
-                                p.setForeColor(QColor(0, 0, 0xFF));
-                                for (int r = 1; r <= kSieveRows; ++r)
-                                    if (const auto d = sieveNominalSize(m_plotGrid.cell(r, SieveName)))
-                                        if (const auto pass = strictNumber(m_plotGrid.cell(r, SievePassing)))
-                                            if (chart.contains(QPointF(axis.x(*d), axis.y(*pass))))
-                                                p.circle(axis.x(*d), axis.y(*pass), 30);
-                                if (m_grading.curve) {
-                                    p.setDrawStyle(DrawStyle::Solid);
-                                    const TextTable &g = m_plotSmooth ? m_grading.samples : m_grading.points;
-                                    for (int i = 2; i < g.rows(); ++i) {
-                                        QPointF a(axis.x(Val(g.cell(i - 1, 0))), axis.y(Val(g.cell(i - 1, 1))));
-                                        QPointF b(axis.x(Val(g.cell(i, 0))), axis.y(Val(g.cell(i, 1))));
-                                        if (clipSegment(a, b, chart))
-                                            p.line(a.x(), a.y(), b.x(), b.y(), QColor(0xFF, 0, 0));
-                                    }
-                                }
-                                // The D-values stand on white over the first decade, starting midway between its
-                                // 90 and 80 mm lines: the grid lines under them do not run through their letters,
-                                // and no point or curve of a sieve (25 mm at most) lies there.
-                                p.setForeColor(QColor(0, 0, 0xFF));
-                                p.setBackColor(Qt::white);
-                                p.setFontTransparent(false);
-                                const double dx = (axis.x(90) + axis.x(80)) / 2;
-                                const double th = p.textHeight(QStringLiteral("D"));
-                                const struct {
-                                    const char *label;
-                                    const QString &value;
-                                    int tens;
-                                } ds[3] = {{"D60 = ", m_grading.d60, 6},
-                                           {"D30 = ", m_grading.d30, 3},
-                                           {"D10 = ", m_grading.d10, 1}};
-                                for (const auto &v : ds)
-                                    p.printAt(QString::fromLatin1(v.label) +
-                                                  (v.value.isEmpty() ? QString() : Format(Val(v.value), u"#0.000")),
-                                              dx, axis.height - v.tens * axis.M - th);
-                                p.setFontTransparent(true);
-                            });
+    DrawGrainSizeChartFrame(
+        s, target, GrainSizeChartStyle(), GrainSizeChartLayout(), [this](Surface &p, const GrainSizeAxis &axis) {
+            if (!m_plotted)
+                return;
+            // Markers with the chart's pen (one pixel, dash-dot-dot), in blue; a percentage
+            // past 0-100 gets none off the chart, and the curve is cut at its frame.
+            const QRectF chart = QRectF(0, 0, axis.width, axis.height).adjusted(-1, -1, 1, 1);
+            p.setForeColor(QColor(0, 0, 0xFF));
+            for (int r = 1; r <= kSieveRows; ++r)
+                if (const auto d = sieveNominalSize(m_plotGrid.cell(r, SieveName)))
+                    if (const auto pass = strictNumber(m_plotGrid.cell(r, SievePassing)))
+                        if (chart.contains(QPointF(axis.x(*d), axis.y(*pass))))
+                            p.circle(axis.x(*d), axis.y(*pass), 30);
+            if (m_grading.curve) {
+                p.setDrawStyle(DrawStyle::Solid);
+                const TextTable &g = m_plotSmooth ? m_grading.samples : m_grading.points;
+                for (int i = 2; i < g.rows(); ++i) {
+                    QPointF a(axis.x(Val(g.cell(i - 1, 0))), axis.y(Val(g.cell(i - 1, 1))));
+                    QPointF b(axis.x(Val(g.cell(i, 0))), axis.y(Val(g.cell(i, 1))));
+                    if (clipSegment(a, b, chart))
+                        p.line(a.x(), a.y(), b.x(), b.y(), QColor(0xFF, 0, 0));
+                }
+            }
+            // The D-values stand on white over the first decade, starting midway between its
+            // 90 and 80 mm lines: the grid lines under them do not run through their letters,
+            // and no point or curve of a sieve (25 mm at most) lies there.
+            p.setForeColor(QColor(0, 0, 0xFF));
+            p.setBackColor(Qt::white);
+            p.setFontTransparent(false);
+            const double dx = (axis.x(90) + axis.x(80)) / 2;
+            const double th = p.textHeight(QStringLiteral("D"));
+            const struct {
+                const char *label;
+                const QString &value;
+                int tens;
+            } ds[3] = {{"D60 = ", m_grading.d60, 6}, {"D30 = ", m_grading.d30, 3}, {"D10 = ", m_grading.d10, 1}};
+            for (const auto &v : ds)
+                p.printAt(QString::fromLatin1(v.label) +
+                              (v.value.isEmpty() ? QString() : Format(Val(v.value), u"#0.000")),
+                          dx, axis.height - v.tens * axis.M - th);
+            p.setFontTransparent(true);
+        });
 }
 
 void SieveForm::setPrewashed(bool on)
@@ -365,9 +366,15 @@ void SieveForm::PickSieve(int item)
     m_grid->setTextMatrix(m_nextRow, SieveOpening, grid.cell(m_nextRow, SieveOpening));
 }
 
-void SieveForm::GridClicked() { m_nextRow = std::max(m_grid->row() - 1, 0); }
+void SieveForm::GridClicked()
+{
+    m_nextRow = std::max(m_grid->row() - 1, 0);
+}
 
-void SieveForm::ComputeWashingLoss() { m_loss->setText(washingLoss(m_original->text(), m_washed->text())); }
+void SieveForm::ComputeWashingLoss()
+{
+    m_loss->setText(washingLoss(m_original->text(), m_washed->text()));
+}
 
 void SieveForm::CalculateSieve()
 {
@@ -400,7 +407,10 @@ void SieveForm::CalculateSieve()
     Messages::warn(this, result.messages);
 }
 
-void SieveForm::copyPoints() { m_grading.points = sievePoints(tableFromGrid(*m_grid)); }
+void SieveForm::copyPoints()
+{
+    m_grading.points = sievePoints(tableFromGrid(*m_grid));
+}
 
 void SieveForm::PlotGraph()
 {
@@ -419,8 +429,7 @@ void SieveForm::PlotGraph()
     m_cc->setText(m_grading.cc);
     m_chart->setDrawing([this](Surface &s, const QRectF &target) { drawChart(s, target); });
     if (!m_grading.messages.isEmpty())
-        Messages::show(this, QStringLiteral("Plot Graph"), m_grading.messages.join(u'\n'),
-                       Messages::Icon::Exclamation);
+        Messages::show(this, QStringLiteral("Plot Graph"), m_grading.messages.join(u'\n'), Messages::Icon::Exclamation);
 }
 
 SieveTestData SieveForm::testData() const

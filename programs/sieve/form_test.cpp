@@ -86,8 +86,8 @@ TEST_F(SieveFormTest, EditorKeysWalkTheWeightColumns)
         Qt::Key key;
         QPoint to;
     } steps[] = {
-        {Qt::Key_Up, {1, 2}},    {Qt::Key_Left, {1, 2}}, {Qt::Key_Right, {1, 3}}, {Qt::Key_Right, {2, 2}},
-        {Qt::Key_Left, {2, 2}},  {Qt::Key_Up, {1, 2}},   {Qt::Key_Down, {2, 2}},
+        {Qt::Key_Up, {1, 2}},   {Qt::Key_Left, {1, 2}}, {Qt::Key_Right, {1, 3}}, {Qt::Key_Right, {2, 2}},
+        {Qt::Key_Left, {2, 2}}, {Qt::Key_Up, {1, 2}},   {Qt::Key_Down, {2, 2}},
     };
     for (const Step &s : steps) {
         QTest::keyClick(editor, s.key);
@@ -298,7 +298,10 @@ TEST_F(SieveFormTest, DValuesFromTheLogSegmentsOnFormSavedTableAndPage)
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const struct {
         const char *box, *value;
-    } expected[] = {{"txtD60", "0.289"}, {"txtD30", "0.114"}, {"txtD10", "0.076"}, {"txtCu", " Cu = 3.80"},
+    } expected[] = {{"txtD60", "0.289"},
+                    {"txtD30", "0.114"},
+                    {"txtD10", "0.076"},
+                    {"txtCu", " Cu = 3.80"},
                     {"txtCc", " Cc = 0.59"}};
     for (const auto &e : expected)
         EXPECT_EQ(box(e.box)->text(), e.value) << e.box;
@@ -310,8 +313,8 @@ TEST_F(SieveFormTest, DValuesFromTheLogSegmentsOnFormSavedTableAndPage)
     // leaves the points' range (9.60 to 97.60 %): its lines follow the markers.
     RecordingSurface page;
     DrawSieveReport(page, form.reportData(), PageBrand());
-    for (const char *text : {"D60            =   0.289", "D30            =   0.114", "D10            =   0.076",
-                             "=   3.80", "=   0.59"})
+    for (const char *text :
+         {"D60            =   0.289", "D30            =   0.114", "D10            =   0.076", "=   3.80", "=   0.59"})
         EXPECT_EQ(reporttest::findTexts(page, QString::fromLatin1(text), 1).size(), 1u) << text;
     const SieveChartBox box2(16840, 11900);
     int curveLines = 0;

@@ -1,4 +1,7 @@
 // The sieve analysis program.
 #include "programs/sieve/form.h"
 
-int main(int argc, char **argv) { return gv::runTestProgram<gv::SieveForm>(argc, argv); }
+int main(int argc, char **argv)
+{
+    return gv::runTestProgram<gv::SieveForm>(argc, argv);
+}

@@ -20,7 +20,10 @@ constexpr double kUnitClearance = 120;
 constexpr double kPaperFirstGap = 4200, kPaperSecondGap = 2400, kPreviewGapCut = 250;
 const QString kFont = QStringLiteral("DilleniaUPC");
 
-double log10of(double v) { return std::log(v) / std::log(10.0); }
+double log10of(double v)
+{
+    return std::log(v) / std::log(10.0);
+}
 
 // A text from x, scaled down when it would run past `end`.
 void upTo(Surface &s, const QString &text, double x, double end, LineEnd line = LineEnd::Keep)
@@ -137,13 +140,14 @@ void dataSheet(Surface &s, const SieveReportData &d, SieveSheet sheet)
     const QString ccLabel = QStringLiteral("Coefficient of Curvature  , Cc ");
     const double xCu = L + 5 * C + 400 + s.textWidth(cuLabel);
     const double xCc = sheet == SieveSheet::HiddenButton ? xCu
-                       : preview ? L + 5 * C + 400 + s.textWidth(ccLabel)
+                       : preview                         ? L + 5 * C + 400 + s.textWidth(ccLabel)
                                  : L + 5 * C + 400 + s.textWidth(QStringLiteral("Coefficient of Uniformity , Cc "));
     const double boxRight = L + 8 * C - 30;
     const struct {
         const char *remark, *formula, *dLabel;
         const QString &value;
-    } grading[3] = {{"", "", "D60", d.d60}, {"1.  For Sand", "Cu > 6 and Cc = 1-3", "D30", d.d30},
+    } grading[3] = {{"", "", "D60", d.d60},
+                    {"1.  For Sand", "Cu > 6 and Cc = 1-3", "D30", d.d30},
                     {"2.  For Gravel", "Cu > 4 and Cc = 1-3", "D10", d.d10}};
     for (int i = 0; i < 3; ++i) {
         s.setCurrentY(T + (11 + i) * H);
@@ -190,14 +194,24 @@ void percentCaption(Surface &s)
 } // namespace
 
 SieveChartBox::SieveChartBox(double PW, double PH)
-    : L(1.5 / 11 * PW), R(10 / 11.0 * PW), T(4.5 / 16 * PH), B(13 / 16.0 * PH),
-      D(double(roundHalfEven(R - L) / 4)), S((B - T) / 10)
+    : L(1.5 / 11 * PW),
+      R(10 / 11.0 * PW),
+      T(4.5 / 16 * PH),
+      B(13 / 16.0 * PH),
+      D(double(roundHalfEven(R - L) / 4)),
+      S((B - T) / 10)
 {
 }
 
-double SieveChartBox::x(double d) const { return float(L + D * (2 - log10of(d))); }
+double SieveChartBox::x(double d) const
+{
+    return float(L + D * (2 - log10of(d)));
+}
 
-double SieveChartBox::y(double p) const { return float(B - S * p / 10); }
+double SieveChartBox::y(double p) const
+{
+    return float(B - S * p / 10);
+}
 
 void DrawSievePage1(Surface &s, const SieveReportData &d, const PageBrand &brand, SieveSheet sheet, const QDate &date)
 {
@@ -259,8 +273,8 @@ void DrawSievePage2(Surface &s, const SieveReportData &d, int pageNumber, const 
     const struct {
         double d;
         const char *label;
-    } sieves[13] = {{75, "3''"},   {25, "1''"},  {19, "3/4''"}, {12.5, "1/2''"}, {9.51, "3/8''"},
-                    {4.75, "#4"},  {2, "#10"},   {0.85, "#20"}, {0.425, "#40"},  {0.25, "#60"},
+    } sieves[13] = {{75, "3''"},    {25, "1''"},     {19, "3/4''"},  {12.5, "1/2''"}, {9.51, "3/8''"},
+                    {4.75, "#4"},   {2, "#10"},      {0.85, "#20"},  {0.425, "#40"},  {0.25, "#60"},
                     {0.15, "#100"}, {0.106, "#140"}, {0.075, "#200"}};
     s.setDrawWidth(1);
     s.setDrawStyle(DrawStyle::DashDotDot);
@@ -309,8 +323,8 @@ void DrawSievePage2(Surface &s, const SieveReportData &d, int pageNumber, const 
     between("Coarse", x(4.75), x(2), U + band);
     between("Medium", x(2), x(0.425), U + band);
     between("Fine", x(0.425), x(0.075), U + band);
-    for (const auto &[size, text] : {std::pair{75.0, "75"}, {19.0, "19"}, {4.75, "4.75"}, {2.0, "2"},
-                                     {0.425, "0.425"}, {0.075, "0.075"}}) {
+    for (const auto &[size, text] :
+         {std::pair{75.0, "75"}, {19.0, "19"}, {4.75, "4.75"}, {2.0, "2"}, {0.425, "0.425"}, {0.075, "0.075"}}) {
         const QString t = QString::fromLatin1(text);
         s.printAt(t, x(size) - s.textWidth(t) / 2, V, LineEnd::Keep);
     }
@@ -356,8 +370,7 @@ void DrawSievePage2(Surface &s, const SieveReportData &d, int pageNumber, const 
     }
 }
 
-void DrawSieveReport(Surface &s, const SieveReportData &d, const PageBrand &brand, SieveSheet sheet,
-                     const QDate &date)
+void DrawSieveReport(Surface &s, const SieveReportData &d, const PageBrand &brand, SieveSheet sheet, const QDate &date)
 {
     // Page 1 is upright whatever the printer was left at.
     s.setOrientation(Orientation::Portrait);
@@ -384,7 +397,8 @@ PreviewWindow *ShowSievePreview(QPointer<PreviewWindow> &window, Database &proje
                                 std::function<SieveReportData()> data, std::function<void()> print, QWidget *parent,
                                 const PageMetrics &page)
 {
-    return ShowTwoPagePreview(window, project, sievePreviewPages(std::move(data)), std::move(print), parent, page, true);
+    return ShowTwoPagePreview(window, project, sievePreviewPages(std::move(data)), std::move(print), parent, page,
+                              true);
 }
 
 } // namespace gv

@@ -28,9 +28,9 @@ struct SieveReportData {
     TextTable grid{kSieveGridRows, kSieveGridCols};
     QString d60, d30, d10;
     bool smooth = false;
-    bool curve = false;              // the last plot drew a curve
-    TextTable points{1, 2};          // MSHData of the last plot
-    TextTable samples{2, 2};         // MSH3 of the last plot
+    bool curve = false;      // the last plot drew a curve
+    TextTable points{1, 2};  // MSHData of the last plot
+    TextTable samples{2, 2}; // MSH3 of the last plot
 };
 
 // Where page 1 is drawn: on paper, in the preview, or by the hidden "Print Report" button.
@@ -53,8 +53,8 @@ struct SieveChartBox {
 };
 
 // The printed document: page 1 upright, page 2 landscape.
-void DrawSieveReport(Surface &s, const SieveReportData &d, const PageBrand &brand,
-                     SieveSheet sheet = SieveSheet::Paper, const QDate &date = QDate::currentDate());
+void DrawSieveReport(Surface &s, const SieveReportData &d, const PageBrand &brand, SieveSheet sheet = SieveSheet::Paper,
+                     const QDate &date = QDate::currentDate());
 // Prints the report as one document to the default printer (else the PDF beside the project).
 bool PrintSieveReport(QWidget *parent, const SieveReportData &d, Database &project, const QString &projectPath,
                       SieveSheet sheet = SieveSheet::Paper, PrintTo to = PrintTo::DefaultPrinter);

@@ -38,7 +38,10 @@ SieveReportData workedReport()
     return d;
 }
 
-int countText(const RecordingSurface &s, const QString &text, int page) { return int(findTexts(s, text, page).size()); }
+int countText(const RecordingSurface &s, const QString &text, int page)
+{
+    return int(findTexts(s, text, page).size());
+}
 
 TEST(SieveReport, DataSheetCoefficientsFromTheDValues)
 {
@@ -102,7 +105,8 @@ TEST(SieveReport, CumulativeWeightColumnHeadedInGrams)
     const struct {
         SieveSheet sheet;
         double C; // column width
-    } sheets[] = {{SieveSheet::Paper, (W - 530) / 8}, {SieveSheet::Preview, (W - 1000) / 8},
+    } sheets[] = {{SieveSheet::Paper, (W - 530) / 8},
+                  {SieveSheet::Preview, (W - 1000) / 8},
                   {SieveSheet::HiddenButton, (W - 530) / 8}};
     for (const auto &c : sheets) {
         SCOPED_TRACE(int(c.sheet));
@@ -185,20 +189,22 @@ TEST(SieveReport, PrintedPdfReadsBack)
     const QString pdf = f.folder + QStringLiteral("SIEVE_pdf.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString page1 = pdfPageText(pdf, 1).simplified();
-    for (const char *v : {"Sieve Analysis Test", "Sample Prewashed", "97.60", "45.00", "0.600", "6.00", "1.50",
-                          "-0.40%", "Page : 1"})
+    for (const char *v :
+         {"Sieve Analysis Test", "Sample Prewashed", "97.60", "45.00", "0.600", "6.00", "1.50", "-0.40%", "Page : 1"})
         EXPECT_TRUE(page1.contains(QString::fromLatin1(v))) << v << "\n" << page1.toStdString();
     const QString page2 = pdfPageText(pdf, 2).simplified();
     for (const char *v : {"U.S. Standard Sieve Size", "Page : 2", "Gravel", "Grain Size(mm)"})
         EXPECT_TRUE(page2.contains(QString::fromLatin1(v))) << v << "\n" << page2.toStdString();
 
     QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                           QStringLiteral("2"), pdf});
+    info.start(QStringLiteral("pdfinfo"),
+               {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), pdf});
     ASSERT_TRUE(info.waitForFinished(20000));
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Page +1 size: +595(\\.\\d+)? x 842")))) << out.toStdString();
-    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Page +2 size: +842(\\.\\d+)? x 595")))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Page +1 size: +595(\\.\\d+)? x 842"))))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Page +2 size: +842(\\.\\d+)? x 595"))))
+        << out.toStdString();
 }
 
 // The unit after D60, D30 and D10 prints at the sheet's 14 point and ends 100 twips or more inside the grading box's
@@ -227,9 +233,15 @@ TEST(SieveReport, DValueUnitsStandClearOfTheGradingBox)
 TEST(SieveReport, PreviewHeaderEndsInsideItsTitleBox)
 {
     SieveReportData d = workedReport();
-    d.frame.general = {QStringLiteral("Bridge foundation"), QStringLiteral("14/12/2026"), QStringLiteral("S-1"),
-                       QStringLiteral("Lampang"),           QStringLiteral("Somchai"),    QStringLiteral("B-2"),
-                       QStringLiteral("Clay"),              QStringLiteral("Malee"),      QStringLiteral("1.50")};
+    d.frame.general = {QStringLiteral("Bridge foundation"),
+                       QStringLiteral("14/12/2026"),
+                       QStringLiteral("S-1"),
+                       QStringLiteral("Lampang"),
+                       QStringLiteral("Somchai"),
+                       QStringLiteral("B-2"),
+                       QStringLiteral("Clay"),
+                       QStringLiteral("Malee"),
+                       QStringLiteral("1.50")};
     RecordingSurface s;
     DrawSievePage1(s, d, sampleBrand(), SieveSheet::Preview);
     for (const char *text : {"Page : 1", " : S-1", " : B-2", " : 1.50"})

@@ -12,9 +12,14 @@ const QString kGridCaption = QStringLiteral("Percent Passing Determination");
 const ProjectTable kSieveTable{
     .name = QStringLiteral("SIEVE"),
     .key = QStringLiteral("sieve_ID"),
-    .columns = {{QStringLiteral("sieve_sn"), 15}, {QStringLiteral("sieve_so"), 10}, {QStringLiteral("sieve_ws"), 10},
-                {QStringLiteral("sieve_wss"), 10}, {QStringLiteral("sieve_wsr"), 10}, {QStringLiteral("sieve_pr"), 10},
-                {QStringLiteral("sieve_cpr"), 10}, {QStringLiteral("sieve_pp"), 10}},
+    .columns = {{QStringLiteral("sieve_sn"), 15},
+                {QStringLiteral("sieve_so"), 10},
+                {QStringLiteral("sieve_ws"), 10},
+                {QStringLiteral("sieve_wss"), 10},
+                {QStringLiteral("sieve_wsr"), 10},
+                {QStringLiteral("sieve_pr"), 10},
+                {QStringLiteral("sieve_cpr"), 10},
+                {QStringLiteral("sieve_pp"), 10}},
     .seededRows = kSieveRows,
     .shownRows = kSieveRows,
 };
@@ -24,19 +29,25 @@ const GridLayout kSieveLayout{false, 1, cellRange(0, kSieveGridCols)};
 
 TableCaptions sieveCaptions()
 {
-    TableCaptions captions{.row = [](int row) {
-        return QStringLiteral("row %1 of \"%2\"").arg(row + 1).arg(kGridCaption);
-    }};
-    captions.columns = QStringList{QStringLiteral("Sieve No."),          QStringLiteral("Sieve Opening (mm)"),
-                                   QStringLiteral("Weight Seive (g)"),   QStringLiteral("Weight Seive + Soil (g)"),
-                                   QStringLiteral("Weight Soil Retained (g)"), QStringLiteral("Comulative Retained (g)"),
-                                   QStringLiteral("Comulative Retained (%)"), QStringLiteral("Percent Passing (%)")};
+    TableCaptions captions{
+        .row = [](int row) { return QStringLiteral("row %1 of \"%2\"").arg(row + 1).arg(kGridCaption); }};
+    captions.columns = QStringList{QStringLiteral("Sieve No."),
+                                   QStringLiteral("Sieve Opening (mm)"),
+                                   QStringLiteral("Weight Seive (g)"),
+                                   QStringLiteral("Weight Seive + Soil (g)"),
+                                   QStringLiteral("Weight Soil Retained (g)"),
+                                   QStringLiteral("Comulative Retained (g)"),
+                                   QStringLiteral("Comulative Retained (%)"),
+                                   QStringLiteral("Percent Passing (%)")};
     return captions;
 }
 
 } // namespace
 
-int sieveCellWidth(int row, int col) { return gridCellWidth(kSieveTable, kSieveLayout, row, col, kSieveRows); }
+int sieveCellWidth(int row, int col)
+{
+    return gridCellWidth(kSieveTable, kSieveLayout, row, col, kSieveRows);
+}
 
 SieveHeadValues sieveHeadValues(const ProjectHeaderRecord &head)
 {
@@ -49,9 +60,15 @@ SieveHeadValues sieveHeadValues(const ProjectHeaderRecord &head)
     return v;
 }
 
-QList<ProjectTable> sieveProjectTables() { return {kSieveTable}; }
+QList<ProjectTable> sieveProjectTables()
+{
+    return {kSieveTable};
+}
 
-bool EnsureSieveTables(Database &db) { return ensureTables(db, sieveProjectTables()); }
+bool EnsureSieveTables(Database &db)
+{
+    return ensureTables(db, sieveProjectTables());
+}
 
 QStringList LoadSieveTestData(Database &db, SieveTestData &data)
 {
@@ -78,13 +95,13 @@ bool SaveSieveTestData(Database &db, const ProjectHeaderRecord &general, const S
         db, {{&kSieveTable, rowsFromGrid(data.grid, kSieveLayout, kSieveRows), sieveCaptions(), kGridCaption}},
         [&] {
             return saveGeneralData(db, layout, general) &&
-                   updateHeaderColumns(db, layout,
-                                       {{QStringLiteral("project_ssp"), h.prewashed ? QStringLiteral("1")
-                                                                                    : QStringLiteral("2")},
-                                        {QStringLiteral("project_wgs"), h.original},
-                                        {QStringLiteral("project_wap"), h.washed},
-                                        {QStringLiteral("project_wl"), h.loss},
-                                        {QStringLiteral("project_err"), h.error}});
+                   updateHeaderColumns(
+                       db, layout,
+                       {{QStringLiteral("project_ssp"), h.prewashed ? QStringLiteral("1") : QStringLiteral("2")},
+                        {QStringLiteral("project_wgs"), h.original},
+                        {QStringLiteral("project_wap"), h.washed},
+                        {QStringLiteral("project_wl"), h.loss},
+                        {QStringLiteral("project_err"), h.error}});
         },
         QStringLiteral("General Data"));
 }

@@ -13,7 +13,7 @@ namespace gv {
 
 // The sample boxes as HEAD stores them, and the error of the test.
 struct SieveHeadValues {
-    bool prewashed = false; // project_ssp "1"
+    bool prewashed = false;                // project_ssp "1"
     QString original, washed, loss, error; // project_wgs, project_wap, project_wl, project_err
 };
 

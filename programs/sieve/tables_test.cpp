@@ -50,7 +50,8 @@ TEST_F(SieveTablesTest, LoadSaveLoadKeepsEveryTextAndWritesMissingRows)
     for (int r = 1; r <= kSieveRows; ++r)
         for (int c = 0; c < kSieveGridCols; ++c)
             data.grid.setCell(r, c, QStringLiteral("ก'%1.%2").arg(r).arg(c));
-    data.head = {true, QStringLiteral("1000"), QStringLiteral("850.5"), QStringLiteral("149.5"), QStringLiteral("-0.25%")};
+    data.head = {true, QStringLiteral("1000"), QStringLiteral("850.5"), QStringLiteral("149.5"),
+                 QStringLiteral("-0.25%")};
     ProjectHeaderRecord general = *readHeader(db);
     general.setValue(QStringLiteral("project_name"), QStringLiteral("O'Neil ถนน"));
     ASSERT_TRUE(SaveSieveTestData(db, general, data)) << db.lastError().toStdString();

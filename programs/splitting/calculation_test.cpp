@@ -18,21 +18,21 @@ TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
         const char *says; // what the row's message lines name, "|" between lines; none: the row is quiet
     };
     const Case cases[] = {
-        {"1", "15", "30", "12.5", "5000", "7.07", nullptr},  // 10000 / (15 x 30 x 3.14159) = 7.0736
-        {"2", "10", "20", "", "3000", "9.55", nullptr},      // 6000 / (200 pi) = 30 / pi = 9.5493; weight unused
-        {"", "10", "20", "", "3000", "9.55", nullptr},       // a blank specimen number stops nothing
-        {"0", "15", "30", "12.9", "0", "0.00", nullptr},     // a zero load is a reading
+        {"1", "15", "30", "12.5", "5000", "7.07", nullptr}, // 10000 / (15 x 30 x 3.14159) = 7.0736
+        {"2", "10", "20", "", "3000", "9.55", nullptr},     // 6000 / (200 pi) = 30 / pi = 9.5493; weight unused
+        {"", "10", "20", "", "3000", "9.55", nullptr},      // a blank specimen number stops nothing
+        {"0", "15", "30", "12.9", "0", "0.00", nullptr},    // a zero load is a reading
         {"5", "", "30", "", "5000", "", "Diameter (cm) is blank"},
-        {"6", "15", "0", "", "5000", "", "Length (cm)"},     // L of 0
+        {"6", "15", "0", "", "5000", "", "Length (cm)"}, // L of 0
         {"7", "15", "30", "", " ", "", "Pmax (kg) is blank"},
         {"8", "0.001", "0.001", "", "9999999999", "", "too large"}, // far too wide for text(10)
-        {"9", "15.24", "30.48", "", "20000", "27.41", nullptr}, // 40000 / (464.5152 x 3.14159) = 27.410
+        {"9", "15.24", "30.48", "", "20000", "27.41", nullptr},     // 40000 / (464.5152 x 3.14159) = 27.410
         {"10", "1,5", "30", "", "5000", "", "Diameter (cm) \"1,5\" is not a number"},
         {"11", "15", "30cm", "", "5000", "", "Length (cm) \"30cm\" is not a number"},
         {"12", "15", "30", "", "1e400", "", "Pmax (kg) \"1e400\" is not a number"},
         {"13", "15", "30", "", "&H10", "", "Pmax (kg) \"&H10\" is not a number"},
         {"14", "", "30", "", "", "", "Diameter (cm) is blank|Pmax (kg) is blank"},
-        {"15", "15", "30", "abc", "5000", "7.07", nullptr},  // the weight takes no part
+        {"15", "15", "30", "abc", "5000", "7.07", nullptr},     // the weight takes no part
         {"16", "1e-10", "1e-10", "", "1e300", "", "too large"}, // 2e300 / (pi 1e-20) is beyond any double
     };
     const int n = int(std::size(cases));
@@ -65,8 +65,8 @@ TEST(SplittingStrength, SizesNotAboveZeroAndLoadsBelowZeroAreRefused)
     };
     const Case cases[] = {
         {"-15", "30", "", "5000", "", "row 1: Diameter (cm) is -15: it must be above 0."}, // was -7.07
-        {"15", "-30", "", "5000", "", "Length (cm) is -30: it must be above 0."},           // was -7.07
-        {"15", "30", "", "-5000", "", "Pmax (kg) is -5000: it must be 0 or more."},         // was -7.07
+        {"15", "-30", "", "5000", "", "Length (cm) is -30: it must be above 0."},          // was -7.07
+        {"15", "30", "", "-5000", "", "Pmax (kg) is -5000: it must be 0 or more."},        // was -7.07
         // Was 10000 / (-15 x -30 x 3.14159) = 7.07, a plausible fs from two impossible sizes: both named.
         {"-15", "-30", "", "5000", "", "Diameter (cm) is -15|Length (cm) is -30"},
         {"0", "30", "", "5000", "", "Diameter (cm) is 0: it must be above 0."},

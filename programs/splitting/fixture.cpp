@@ -22,11 +22,9 @@ bool writeSplittingProject(const QString &programFolder, const QString &path, in
             rows.setCell(i, c, cells.value(c - kDiaCol));
     }
     CalculateSplittingStrength(rows);
-    return makeFixtureProject(programFolder, path, HeadLayout::MaterialHeadLayout, EnsureSplittingTable,
-                              [&](Database &db, const ProjectHeaderRecord &g) {
-                                  return SaveSplittingData(db, g, rows);
-                              },
-                              general);
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::MaterialHeadLayout, EnsureSplittingTable,
+        [&](Database &db, const ProjectHeaderRecord &g) { return SaveSplittingData(db, g, rows); }, general);
 }
 
 } // namespace
@@ -49,8 +47,7 @@ bool makeSplittingLargeFixture(const QString &programFolder, const QString &path
         programFolder, path, 60,
         [](int i) {
             return QStringList{Format(15.25 - 0.05 * (i % 4), u"0.00"), Format(30.55 - 0.05 * (i % 5), u"0.00"),
-                               Format(13.125 + 0.045 * (i % 7), u"0.000"),
-                               Format(45250 + 675 * (i % 11), u"0")};
+                               Format(13.125 + 0.045 * (i % 7), u"0.000"), Format(45250 + 675 * (i % 11), u"0")};
         },
         largeGeneralData(HeadLayout::MaterialHeadLayout));
 }

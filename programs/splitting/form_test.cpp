@@ -16,8 +16,7 @@ namespace {
 class SplittingFormTest : public ProgramFormTest<SplittingForm> {
 protected:
     SplittingFormTest()
-        : ProgramFormTest(QStringLiteral("SPLITTING_"), QStringLiteral("Concrete Lab"),
-                          HeadLayout::MaterialHeadLayout)
+        : ProgramFormTest(QStringLiteral("SPLITTING_"), QStringLiteral("Concrete Lab"), HeadLayout::MaterialHeadLayout)
     {
     }
     void key(QLineEdit *e, Qt::Key k)
@@ -61,11 +60,11 @@ TEST_F(SplittingFormTest, NewProjectAndEditorKeys)
     };
     const Step steps[] = {
         {Qt::Key_Up, 1, 0},    {Qt::Key_Left, 1, 0}, // nothing moves at the top left
-        {Qt::Key_Right, 1, 1}, {Qt::Key_Right, 1, 2}, {Qt::Key_Right, 1, 3}, {Qt::Key_Right, 1, 4},
-        {Qt::Key_Right, 2, 0}, // wraps past Pmax to the next specimen
-        {Qt::Key_Down, 2, 0},  // nothing below the last row
-        {Qt::Key_Right, 2, 1}, {Qt::Key_Right, 2, 2}, {Qt::Key_Right, 2, 3}, {Qt::Key_Right, 2, 4},
-        {Qt::Key_Right, 3, 0}, // appended after Pmax of the last row
+        {Qt::Key_Right, 1, 1}, {Qt::Key_Right, 1, 2}, {Qt::Key_Right, 1, 3},
+        {Qt::Key_Right, 1, 4}, {Qt::Key_Right, 2, 0}, // wraps past Pmax to the next specimen
+        {Qt::Key_Down, 2, 0},                         // nothing below the last row
+        {Qt::Key_Right, 2, 1}, {Qt::Key_Right, 2, 2}, {Qt::Key_Right, 2, 3},
+        {Qt::Key_Right, 2, 4}, {Qt::Key_Right, 3, 0}, // appended after Pmax of the last row
         {Qt::Key_Up, 2, 0},
     };
     for (const Step &st : steps) {
@@ -219,8 +218,8 @@ TEST_F(SplittingFormTest, LabName)
     open(makeProject(QStringLiteral("L1"), QStringLiteral("Lab")));
     auto *lab = find<QWidget>("txtLabName");
     ASSERT_TRUE(lab);
-    const QString shown = lab->property("plainText").isValid() ? lab->property("plainText").toString()
-                                                                : lab->property("text").toString();
+    const QString shown =
+        lab->property("plainText").isValid() ? lab->property("plainText").toString() : lab->property("text").toString();
     EXPECT_EQ(shown, "Concrete Lab\nSplitting Test of Concrete");
 }
 

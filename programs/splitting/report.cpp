@@ -12,16 +12,19 @@ constexpr int kCols = 6;
 
 const QStringList kNames{QStringLiteral("Specimen"), QStringLiteral("Diameter"), QStringLiteral("Length"),
                          QStringLiteral("Weight"),   QStringLiteral("Pmax"),     QStringLiteral("fs")};
-const QStringList kUnits{QString(), QStringLiteral("(cm)"), QStringLiteral("(cm)"), QStringLiteral("(kg)"),
-                         QStringLiteral("(kg)"), QStringLiteral("(ksc)")};
+const QStringList kUnits{QString(),
+                         QStringLiteral("(cm)"),
+                         QStringLiteral("(cm)"),
+                         QStringLiteral("(kg)"),
+                         QStringLiteral("(kg)"),
+                         QStringLiteral("(ksc)")};
 
 } // namespace
 
 double splittingBodyFontSize(Surface &s, int dataRows)
 {
     // The title line, the two header lines and one line per data row.
-    return std::max(fittedBodyFontSize(s, dataRows + 3, kSplittingBodyTop, kSplittingBodySize),
-                    kSplittingSmallestSize);
+    return std::max(fittedBodyFontSize(s, dataRows + 3, kSplittingBodyTop, kSplittingBodySize), kSplittingSmallestSize);
 }
 
 void DrawSplittingPageBody(Surface &s, const TextTable &rows, const std::function<void()> &nextPage)
@@ -36,8 +39,8 @@ void DrawSplittingPageBody(Surface &s, const TextTable &rows, const std::functio
     }
     const double size = splittingBodyFontSize(s, std::max(rows.rows(), 1));
     DrawRuledTable(
-        s,
-        RuledTable{QStringLiteral("Splitting Test"), kNames, kUnits, kSplittingBodyTop, kSplittingContinueTop}, cells,
+        s, RuledTable{QStringLiteral("Splitting Test"), kNames, kUnits, kSplittingBodyTop, kSplittingContinueTop},
+        cells,
         [&s, size] {
             s.setFontSize(size);
             s.setFontBold(false);
@@ -47,8 +50,7 @@ void DrawSplittingPageBody(Surface &s, const TextTable &rows, const std::functio
         nextPage);
 }
 
-void DrawSplittingPage(Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview,
-                       const QDate &date)
+void DrawSplittingPage(Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview, const QDate &date)
 {
     MaterialsFrameOptions opt =
         preview ? MaterialsFrameOptions::forPreview() : MaterialsFrameOptions::forPrintOn11520(1);

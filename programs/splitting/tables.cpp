@@ -31,9 +31,15 @@ const ProjectTable &splittingTable()
     return table;
 }
 
-QList<ProjectTable> splittingProjectTables() { return {splittingTable()}; }
+QList<ProjectTable> splittingProjectTables()
+{
+    return {splittingTable()};
+}
 
-bool EnsureSplittingTable(Database &db) { return ensureTables(db, splittingProjectTables()); }
+bool EnsureSplittingTable(Database &db)
+{
+    return ensureTables(db, splittingProjectTables());
+}
 
 bool SaveSplittingData(Database &db, const ProjectHeaderRecord &general, const TextTable &rows)
 {

@@ -32,30 +32,34 @@ QString brickSizeArea(const QString &size)
 
 QStringList CalculateBrickCompression(TextTable &rows)
 {
-    const SpecimenColumn column{kTypeCol, kAreaCol, kCompressionCol, kCompressionValueWidth,
+    const SpecimenColumn column{kTypeCol,
+                                kAreaCol,
+                                kCompressionCol,
+                                kCompressionValueWidth,
                                 QStringLiteral("the compression"),
                                 QStringLiteral("These compressions could not be calculated and are left blank:")};
-    return CalculateSpecimenColumn(rows, column, compressionColumnCaptions(),
-                                   [&rows](SpecimenRow &row, QStringList &problems) -> std::optional<double> {
-        const QString area = brickSizeArea(rows.cell(row.index, kSizeCol));
-        if (!area.isEmpty())
-            rows.setCell(row.index, kAreaCol, area);
-        // The page lists and averages a row under the type its first cell reads: a brick type typed but not a
-        // number would land under the type its leading digits give, so the row keeps no compression.
-        if (!rows.cell(row.index, kTypeCol).trimmed().isEmpty())
-            row.read(rows, kTypeCol);
-        const std::optional<double> load = row.read(rows, kLoadCol, Allowed::ZeroOrMore);
-        const bool noArea = rows.cell(row.index, kAreaCol).trimmed().isEmpty();
-        std::optional<double> bedding;
-        if (!noArea)
-            bedding = row.read(rows, kAreaCol, Allowed::AboveZero);
-        if (noArea)
-            problems << row.name(kAreaCol) +
-                            QStringLiteral(" is blank: the size is not in the list and no area is typed.");
-        if (!row.missing.isEmpty() || !load || !bedding)
-            return std::nullopt;
-        return *load / *bedding;
-    });
+    return CalculateSpecimenColumn(
+        rows, column, compressionColumnCaptions(),
+        [&rows](SpecimenRow &row, QStringList &problems) -> std::optional<double> {
+            const QString area = brickSizeArea(rows.cell(row.index, kSizeCol));
+            if (!area.isEmpty())
+                rows.setCell(row.index, kAreaCol, area);
+            // The page lists and averages a row under the type its first cell reads: a brick type typed but not a
+            // number would land under the type its leading digits give, so the row keeps no compression.
+            if (!rows.cell(row.index, kTypeCol).trimmed().isEmpty())
+                row.read(rows, kTypeCol);
+            const std::optional<double> load = row.read(rows, kLoadCol, Allowed::ZeroOrMore);
+            const bool noArea = rows.cell(row.index, kAreaCol).trimmed().isEmpty();
+            std::optional<double> bedding;
+            if (!noArea)
+                bedding = row.read(rows, kAreaCol, Allowed::AboveZero);
+            if (noArea)
+                problems << row.name(kAreaCol) +
+                                QStringLiteral(" is blank: the size is not in the list and no area is typed.");
+            if (!row.missing.isEmpty() || !load || !bedding)
+                return std::nullopt;
+            return *load / *bedding;
+        });
 }
 
 } // namespace gv

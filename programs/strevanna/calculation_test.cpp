@@ -17,12 +17,12 @@ TEST(BrickCompression, AreasAndCompressionsByHand)
         const char *size, *load, *typedArea, *area, *compression;
     };
     const Case cases[] = {
-        {"140x65x40", "0.2", "", "0.0091", "21.98"},     // 0.2 / 0.0091 = 21.978
-        {" 190x90x65 ", "0.5", "", "0.0171", "29.24"},   // trimmed size; 0.5 / 0.0171 = 29.239
-        {"160x65x40", "0.3", "", "0.0104", "28.85"},     // 0.3 / 0.0104 = 28.846
-        {"190x65x40", "0.247", "", "0.01235", "20.00"},  // 190 mm x 65 mm = 0.01235 m^2
-        {"200x100x50", "0.5", "0.02", "0.02", "25.00"},  // unlisted size: the typed area
-        {"140x65x40", "0", "", "0.0091", "0.00"},        // a load of 0 is a reading
+        {"140x65x40", "0.2", "", "0.0091", "21.98"},    // 0.2 / 0.0091 = 21.978
+        {" 190x90x65 ", "0.5", "", "0.0171", "29.24"},  // trimmed size; 0.5 / 0.0171 = 29.239
+        {"160x65x40", "0.3", "", "0.0104", "28.85"},    // 0.3 / 0.0104 = 28.846
+        {"190x65x40", "0.247", "", "0.01235", "20.00"}, // 190 mm x 65 mm = 0.01235 m^2
+        {"200x100x50", "0.5", "0.02", "0.02", "25.00"}, // unlisted size: the typed area
+        {"140x65x40", "0", "", "0.0091", "0.00"},       // a load of 0 is a reading
     };
     for (const Case &c : cases) {
         TextTable rows(1, kCompressionCols);
@@ -71,21 +71,21 @@ TEST(BrickCompression, RowsThatCannotBeComputedAreBlankAndNamed)
 {
     expectRows({
         {"1", "140x65x40", "", "", "0.0091", "", "Max. Load (MN) is blank"},
-        {"2", "unknown", "0.3", "", "", "", "Area (m^2) is blank"},                 // unlisted, no area typed
-        {"", "", "", "", "", "", nullptr},                                          // empty: quiet
-        {"1", "140x65x40", "0.2", "", "0.0091", "21.98", nullptr},                 // 0.2 / 0.0091
-        {"1", "x", "9999999", "0.0000001", "0.0000001", "", "too large"},           // too wide for text(10)
+        {"2", "unknown", "0.3", "", "", "", "Area (m^2) is blank"},       // unlisted, no area typed
+        {"", "", "", "", "", "", nullptr},                                // empty: quiet
+        {"1", "140x65x40", "0.2", "", "0.0091", "21.98", nullptr},        // 0.2 / 0.0091
+        {"1", "x", "9999999", "0.0000001", "0.0000001", "", "too large"}, // too wide for text(10)
         {"1", "140x65x40", "1,5", "", "0.0091", "", "Max. Load (MN) \"1,5\" is not a number"},
         {"1", "140x65x40", "12a", "", "0.0091", "", "Max. Load (MN) \"12a\" is not a number"},
         {"1", "140x65x40", "1e400", "", "0.0091", "", "Max. Load (MN) \"1e400\" is not a number"},
         {"2", "190x90x65", "&H1", "", "0.0171", "", "Max. Load (MN) \"&H1\" is not a number"},
         {"1", "150x70x40", "0.3", "0,01", "0,01", "", "Area (m^2) \"0,01\" is not a number"},
-        {"1", "150x70x40", "0.3", "0", "0", "", "Area (m^2)"},                      // an area of 0
+        {"1", "150x70x40", "0.3", "0", "0", "", "Area (m^2)"}, // an area of 0
         {"2", "150x70x40", "", "", "", "", "Max. Load (MN) is blank|Area (m^2) is blank"},
         // A type that does not read as a whole number would be listed and averaged under the type it begins with.
         {"1,5", "140x65x40", "0.2", "", "0.0091", "", "Brick Type \"1,5\" is not a number"},
         {"&H2", "190x90x65", "0.5", "", "0.0171", "", "Brick Type \"&H2\" is not a number"},
-        {"2", "190x90x65", " 0.5 ", "", "0.0171", "29.24", nullptr},               // 0.5 / 0.0171 = 29.239
+        {"2", "190x90x65", " 0.5 ", "", "0.0171", "29.24", nullptr}, // 0.5 / 0.0171 = 29.239
     });
 }
 

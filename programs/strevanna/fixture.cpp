@@ -14,8 +14,7 @@ namespace {
 // The project of `count` specimens alternating brick types 1 and 2 through their listed sizes, the maximum load of
 // row i given by `load` (its type and the position in the cycle).
 bool writeCompressionProject(const QString &programFolder, const QString &path, int count,
-                             const std::function<QString(int type, int i)> &load,
-                             const ProjectHeaderRecord &general)
+                             const std::function<QString(int type, int i)> &load, const ProjectHeaderRecord &general)
 {
     TextTable rows(count, kCompressionCols);
     for (int i = 0; i < rows.rows(); ++i) {
@@ -26,11 +25,9 @@ bool writeCompressionProject(const QString &programFolder, const QString &path, 
         rows.setCell(i, kLoadCol, load(type, i));
     }
     CalculateBrickCompression(rows);
-    return makeFixtureProject(programFolder, path, HeadLayout::MaterialHeadLayout, EnsureCompressionTable,
-                              [&](Database &db, const ProjectHeaderRecord &g) {
-                                  return SaveCompressionData(db, g, rows);
-                              },
-                              general);
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::MaterialHeadLayout, EnsureCompressionTable,
+        [&](Database &db, const ProjectHeaderRecord &g) { return SaveCompressionData(db, g, rows); }, general);
 }
 
 } // namespace

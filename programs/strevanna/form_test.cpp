@@ -85,11 +85,11 @@ TEST_F(StrevannaFormTest, EditorKeysAndThePickList)
     };
     // From row 1, column 0 of three rows typed 1, 2 and 3.
     const Step steps[] = {
-        {Qt::Key_Up, 1, 0, false, {}},       {Qt::Key_Left, 1, 0, false, {}},  {Qt::Key_Right, 1, 1, true, one},
-        {Qt::Key_Down, 2, 1, true, two},     {Qt::Key_Down, 3, 1, true, {}},   {Qt::Key_Down, 3, 1, true, {}},
-        {Qt::Key_Up, 2, 1, true, two},       {Qt::Key_Right, 2, 2, false, {}}, {Qt::Key_Right, 3, 0, false, {}},
-        {Qt::Key_Right, 3, 1, true, {}},     {Qt::Key_Left, 3, 0, false, {}},  {Qt::Key_Right, 3, 1, true, {}},
-        {Qt::Key_Right, 3, 2, false, {}},    {Qt::Key_Right, 4, 0, false, {}}, // appended
+        {Qt::Key_Up, 1, 0, false, {}},    {Qt::Key_Left, 1, 0, false, {}},  {Qt::Key_Right, 1, 1, true, one},
+        {Qt::Key_Down, 2, 1, true, two},  {Qt::Key_Down, 3, 1, true, {}},   {Qt::Key_Down, 3, 1, true, {}},
+        {Qt::Key_Up, 2, 1, true, two},    {Qt::Key_Right, 2, 2, false, {}}, {Qt::Key_Right, 3, 0, false, {}},
+        {Qt::Key_Right, 3, 1, true, {}},  {Qt::Key_Left, 3, 0, false, {}},  {Qt::Key_Right, 3, 1, true, {}},
+        {Qt::Key_Right, 3, 2, false, {}}, {Qt::Key_Right, 4, 0, false, {}}, // appended
     };
     for (const Step &st : steps) {
         key(e, st.key);
@@ -159,10 +159,10 @@ TEST_F(StrevannaFormTest, MissingLoadsLeaveBlanksAndTheAveragesCountTheRest)
 {
     const QString path = makeProject(QStringLiteral("M1"), QStringLiteral("Wall"));
     open(path);
-    fill({{"1", "140x65x40", "0.2", "", "99.99"},  // 0.2 / 0.0091 = 21.98
+    fill({{"1", "140x65x40", "0.2", "", "99.99"}, // 0.2 / 0.0091 = 21.98
           {"1", "160x65x40", "", "", "99.99"},
           {"1", "190x65x40", "1,5", "", "99.99"},
-          {"2", "190x90x65", "0.5", "", "99.99"},  // 0.5 / 0.0171 = 29.24
+          {"2", "190x90x65", "0.5", "", "99.99"},   // 0.5 / 0.0171 = 29.24
           {"2", "190x90x90", "0.6", "", "99.99"}}); // 0.6 / 0.0171 = 35.09
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
@@ -215,7 +215,8 @@ TEST_F(StrevannaFormTest, SaveAndReloadRoundTrip)
     boxes.clear();
     EXPECT_FALSE(saveByHand());
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 3"), Qt::CaseInsensitive)) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 3"), Qt::CaseInsensitive))
+        << boxes.last().text.toStdString();
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_Pmax FROM RESULT WHERE rowid = 1")), "0.1");
 
     // Row 100 needs a key wider than text(3): refused.
@@ -241,7 +242,8 @@ TEST_F(StrevannaFormTest, PrintedPageReadBack)
     const QString pdf = QFileInfo(path).path() + QStringLiteral("/STREVANNA_P1.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString text = reporttest::pdfPageText(pdf, 1, true).simplified();
-    const qsizetype first = text.indexOf(QStringLiteral("140x65x40")), second = text.indexOf(QStringLiteral("160x65x40"));
+    const qsizetype first = text.indexOf(QStringLiteral("140x65x40")),
+                    second = text.indexOf(QStringLiteral("160x65x40"));
     const qsizetype typeTwo = text.indexOf(QStringLiteral("190x90x65"));
     ASSERT_GE(first, 0);
     EXPECT_LT(first, second);

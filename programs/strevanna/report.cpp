@@ -15,8 +15,7 @@ const BrickPageTexts &compressionPageTexts()
     return texts;
 }
 
-void DrawCompressionPage(Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview,
-                         const QDate &date)
+void DrawCompressionPage(Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview, const QDate &date)
 {
     DrawBrickPage(s, compressionPageTexts(), d, brand, preview, date);
 }

@@ -31,9 +31,15 @@ const ProjectTable &compressionTable()
     return table;
 }
 
-QList<ProjectTable> strevannaProjectTables() { return {compressionTable()}; }
+QList<ProjectTable> strevannaProjectTables()
+{
+    return {compressionTable()};
+}
 
-bool EnsureCompressionTable(Database &db) { return ensureTables(db, strevannaProjectTables()); }
+bool EnsureCompressionTable(Database &db)
+{
+    return ensureTables(db, strevannaProjectTables());
+}
 
 bool SaveCompressionData(Database &db, const ProjectHeaderRecord &general, const TextTable &rows)
 {

@@ -14,12 +14,14 @@ namespace {
 
 constexpr int kColumnWidth = 10; // every computed value is stored as text(10)
 
-bool blank(const QString &text) {
+bool blank(const QString &text)
+{
     return text.trimmed().isEmpty();
 }
 
 // A computed value as written; blank, and named, when it is no finite number or runs past its column.
-QString fitted(double value, QStringView pattern, const QString &name, QStringList &problems) {
+QString fitted(double value, QStringView pattern, const QString &name, QStringList &problems)
+{
     const QString text = std::isfinite(value) ? Format(value, pattern) : QString();
     if (!text.isEmpty() && text.size() <= kColumnWidth)
         return text;
@@ -28,19 +30,22 @@ QString fitted(double value, QStringView pattern, const QString &name, QStringLi
 }
 
 // A container or mold column as the user names it: "container C1 (before soaking)".
-QString columnName(const TextTable &grid, int c, const char *what) {
+QString columnName(const TextTable &grid, int c, const char *what)
+{
     return QStringLiteral("%1 %2 (%3)")
         .arg(QString::fromLatin1(what), TamselColumnNumber(grid, c),
              c <= 3 ? QStringLiteral("before soaking") : QStringLiteral("after soaking"));
 }
 
 // An input's name for the message: its caption, then where it stands.
-QString inputName(const char *caption, const QString &place) {
+QString inputName(const char *caption, const QString &place)
+{
     return QStringLiteral("%1, %2").arg(QString::fromLatin1(caption), place);
 }
 
 // Mold m (0-2) of the swell and penetration grids as their headings show it: its mold number, else its place.
-QString moldName(const TextTable &compaction, int m) {
+QString moldName(const TextTable &compaction, int m)
+{
     return QStringLiteral("mold %1").arg(TamselColumnNumber(compaction, m + 1));
 }
 
@@ -48,7 +53,8 @@ QString moldName(const TextTable &compaction, int m) {
 // "<caption>, every reading"; otherwise each blank or unreadable cell is named with its reading.
 QList<std::optional<double>> readColumn(const TextTable &grid, const QList<int> &rows, int col, const QString &caption,
                                         const std::function<QString(int row)> &reading, MissingInputs &missing,
-                                        Allowed allowed = Allowed::AnyValue) {
+                                        Allowed allowed = Allowed::AnyValue)
+{
     QList<std::optional<double>> numbers;
     const bool none = std::all_of(rows.begin(), rows.end(), [&](int r) { return blank(grid.cell(r, col)); });
     if (none && !rows.isEmpty())
@@ -62,7 +68,8 @@ QList<std::optional<double>> readColumn(const TextTable &grid, const QList<int> 
 // Pass 1 and 2: each container's water content, then the mean of the water contents of its group present. The
 // containers end at the first without a number; the columns after it keep no result. The weights must be above 0,
 // the container not above the dry soil + container, and that not above the wet soil + container.
-void waterContents(TextTable &water, MissingInputs &missing, QStringList &problems) {
+void waterContents(TextTable &water, MissingInputs &missing, QStringList &problems)
+{
     int reached = 0;
     for (int c = 1; c < kTamselWaterCols; ++c) {
         if (blank(water.cell(1, c)))
@@ -112,7 +119,8 @@ void waterContents(TextTable &water, MissingInputs &missing, QStringList &proble
 // Pass 3: wet density from the mold's weights and volume, dry density from it and the group's average. The molds
 // end at the first without a number; the columns after it keep no result. The volume and weights must be above 0,
 // the mold not above the mold + soil.
-void densities(TextTable &compaction, const TextTable &water, MissingInputs &missing, QStringList &problems) {
+void densities(TextTable &compaction, const TextTable &water, MissingInputs &missing, QStringList &problems)
+{
     int reached = 0;
     for (int c = 1; c < kTamselCompactionCols; ++c) {
         if (blank(compaction.cell(1, c)))
@@ -159,7 +167,8 @@ void densities(TextTable &compaction, const TextTable &water, MissingInputs &mis
 // is a row with anything typed; one whose elapsed time cannot be told (its date or the first one is no date)
 // keeps its elapsed time and swell blank, and so does a value whose time, dial or height is blank or unreadable.
 void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, MissingInputs &missing,
-           QStringList &problems) {
+           QStringList &problems)
+{
     const int first = kTamselFirstSwellRow;
     const QString noDate = QStringLiteral("Swell: \"%1\" is not a date (day first: d/m/yyyy, d/m/yy, d.m.yyyy, "
                                           "d-m-yyyy or yyyy-mm-dd); %2.");
@@ -240,7 +249,8 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
 // Pass 5: load K x reading and stress load / 3 in^2 of each mold, over the readings up to the first row without a
 // penetration; the rows after it keep no result. K must be above 0 and a load dial reading 0 or more.
 void penetration(TextTable &pen, const TextTable &compaction, const QString &kText, MissingInputs &missing,
-                 QStringList &problems) {
+                 QStringList &problems)
+{
     const int rows = plottedReadings(pen);
     bool after = false;
     for (int r = rows; r < pen.rows(); ++r)
@@ -282,7 +292,8 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
 
 // The set of ratios the design value reads: 0.2 in when mold 1's ratio there, as the results table writes it,
 // is not below that at 0.1 in (or is the only one there).
-bool designAt02(const BearingRatios &ratios) {
+bool designAt02(const BearingRatios &ratios)
+{
     auto shown = [](const std::optional<double> &ratio) {
         return ratio ? strictNumber(Format(*ratio, u"#0.00")) : std::nullopt;
     };
@@ -292,12 +303,14 @@ bool designAt02(const BearingRatios &ratios) {
 
 } // namespace
 
-QString TamselColumnNumber(const TextTable &grid, int c) {
+QString TamselColumnNumber(const TextTable &grid, int c)
+{
     const QString no = grid.cell(1, c).trimmed();
     return no.isEmpty() ? QString::number((c - 1) % 3 + 1) : no;
 }
 
-QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QString &h0) {
+QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QString &h0)
+{
     MissingInputs missing;
     QStringList problems;
     waterContents(grids.water, missing, problems);
@@ -307,14 +320,16 @@ QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QS
     return missing.lines() + problems;
 }
 
-int plottedReadings(const TextTable &penetrate) {
+int plottedReadings(const TextTable &penetrate)
+{
     int rows = 0;
     while (rows < penetrate.rows() && !blank(penetrate.cell(rows, 0)))
         ++rows;
     return rows;
 }
 
-BearingRatios ComputeBearingRatios(const TextTable &penetrate) {
+BearingRatios ComputeBearingRatios(const TextTable &penetrate)
+{
     BearingRatios ratios;
     const int rows = plottedReadings(penetrate);
     for (int r = 1; r < rows; ++r) {
@@ -332,7 +347,8 @@ BearingRatios ComputeBearingRatios(const TextTable &penetrate) {
     return ratios;
 }
 
-StressAxis stressAxis(double largestStress, int mostSteps) {
+StressAxis stressAxis(double largestStress, int mostSteps)
+{
     StressAxis axis;
     axis.step = largestStress < 25 ? 10 : largestStress < 50 ? 20 : largestStress < 250 ? 25 : 50;
     const auto steps = [&] { return std::max(1, int(roundHalfEven(largestStress) / axis.step + 1)); };
@@ -345,7 +361,8 @@ StressAxis stressAxis(double largestStress, int mostSteps) {
     return axis;
 }
 
-double largestStress(const TextTable &penetrate) {
+double largestStress(const TextTable &penetrate)
+{
     double largest = 0;
     const int rows = plottedReadings(penetrate);
     for (int r = 1; r < rows; ++r)
@@ -355,14 +372,16 @@ double largestStress(const TextTable &penetrate) {
     return largest;
 }
 
-double penetrationDivisions(const TextTable &penetrate) {
+double penetrationDivisions(const TextTable &penetrate)
+{
     for (int r = plottedReadings(penetrate) - 1; r >= 0; --r)
         if (const auto pen = strictNumber(penetrate.cell(r, 0)))
             return *pen / 0.1 + 1;
     return 1;
 }
 
-StressAxis ratioAxis(double largestRatio, int mostSteps) {
+StressAxis ratioAxis(double largestRatio, int mostSteps)
+{
     StressAxis axis;
     const double r = largestRatio;
     axis.step = r < 10 ? 1 : r < 50 ? 5 : r < 100 ? 10 : r < 200 ? 20 : r < 500 ? 50 : 100;
@@ -376,7 +395,8 @@ StressAxis ratioAxis(double largestRatio, int mostSteps) {
     return axis;
 }
 
-DensityAxis densityAxis(const QList<double> &densities, int mostDivisions) {
+DensityAxis densityAxis(const QList<double> &densities, int mostDivisions)
+{
     DensityAxis axis;
     if (densities.isEmpty())
         return axis;
@@ -395,7 +415,8 @@ DensityAxis densityAxis(const QList<double> &densities, int mostDivisions) {
     return axis;
 }
 
-std::optional<CompactionMethod> compactionMethod(const QString &blows) {
+std::optional<CompactionMethod> compactionMethod(const QString &blows)
+{
     const QString t = blows.trimmed();
     if (t.endsWith(u'3'))
         return CompactionMethod{QStringLiteral("Standard Compaction Test"), QStringLiteral("5.5"), QStringLiteral("12"),
@@ -406,7 +427,8 @@ std::optional<CompactionMethod> compactionMethod(const QString &blows) {
     return std::nullopt;
 }
 
-QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const BearingRatios &ratios, bool unsoaked) {
+QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const BearingRatios &ratios, bool unsoaked)
+{
     MissingInputs missing;
     QStringList problems;
     summary.resize(std::max(summary.rows(), kTamselSummaryRows), std::max(summary.cols(), kTamselSummaryCols));
@@ -468,7 +490,8 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
 }
 
 DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QString &maxDensity,
-                               const QString &percent, const QString &step) {
+                               const QString &percent, const QString &step)
+{
     DesignRatio d;
     QStringList reasons;
     const BearingRatios ratios = ComputeBearingRatios(grids.penetrate);

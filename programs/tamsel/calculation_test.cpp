@@ -11,7 +11,8 @@
 namespace gv {
 namespace {
 
-TamselGrids withWater(const QList<QStringList> &containers) {
+TamselGrids withWater(const QList<QStringList> &containers)
+{
     TamselGrids g;
     for (int c = 0; c < containers.size(); ++c)
         for (int r = 0; r < containers[c].size(); ++r)
@@ -19,7 +20,8 @@ TamselGrids withWater(const QList<QStringList> &containers) {
     return g;
 }
 
-TEST(TamselCalculationTest, WaterContentsAndTheMeanOfTheGroupsValuesPresent) {
+TEST(TamselCalculationTest, WaterContentsAndTheMeanOfTheGroupsValuesPresent)
+{
     // (150 - 130) / (130 - 30) = 20 %; (151 - 130) / (130 - 30) = 21 %; the third container is blank.
     TamselGrids g = withWater({{"1", "150", "130", "30"}, {"2", "151", "130", "30"}, {"", "999", "1", "1"}});
     g.water.setCell(2, 4, QStringLiteral("77")); // after the blank container: not reached
@@ -33,7 +35,8 @@ TEST(TamselCalculationTest, WaterContentsAndTheMeanOfTheGroupsValuesPresent) {
     EXPECT_EQ(g.water.cell(5, 4), "");
 }
 
-TEST(TamselCalculationTest, GroupsAverageApartBeforeAndAfterSoaking) {
+TEST(TamselCalculationTest, GroupsAverageApartBeforeAndAfterSoaking)
+{
     // Before: 10, 20, 30 -> 20.00; after: 25, 26, 27 -> 26.00.
     TamselGrids g = withWater({{"1", "120", "110", "10"},
                                {"2", "130", "110", "10"},
@@ -48,7 +51,8 @@ TEST(TamselCalculationTest, GroupsAverageApartBeforeAndAfterSoaking) {
         EXPECT_EQ(g.water.cell(6, c), "26.00") << c;
 }
 
-TEST(TamselCalculationTest, DensitiesUseTheGroupAverageAsWritten) {
+TEST(TamselCalculationTest, DensitiesUseTheGroupAverageAsWritten)
+{
     TamselGrids g = withWater({{"1", "150", "130", "30"}});
     for (const auto &[row, text] : {std::pair{1, "A"}, {3, "1000"}, {4, "6000"}, {5, "4000"}})
         g.compaction.setCell(row, 1, QString::fromUtf8(text));
@@ -57,7 +61,8 @@ TEST(TamselCalculationTest, DensitiesUseTheGroupAverageAsWritten) {
     EXPECT_EQ(g.compaction.cell(7, 1), "1.67"); // 2.00 / 1.20
 }
 
-TEST(TamselCalculationTest, SwellAndElapsedHours) {
+TEST(TamselCalculationTest, SwellAndElapsedHours)
+{
     TamselGrids g;
     const int f = kTamselFirstSwellRow;
     g.swell.setCell(f, 0, "01/03/2024");
@@ -84,7 +89,8 @@ TEST(TamselCalculationTest, SwellAndElapsedHours) {
 
 // A last reading whose date is no date has no swell: the results table's percent swell is that of the reading
 // before it, (1.75 - 0.50) / 12.5 x 10 = 1.000 %, not a blank.
-TEST(TamselCalculationTest, PercentSwellComesFromTheLastReadableDate) {
+TEST(TamselCalculationTest, PercentSwellComesFromTheLastReadableDate)
+{
     TamselGrids g;
     const int f = kTamselFirstSwellRow;
     const char *const rows[3][3] = {{"01/03/2024", "9", "0.50"}, {"02/03/2024", "9", "1.75"}, {"31/02/2024", "9", "2"}};
@@ -97,7 +103,8 @@ TEST(TamselCalculationTest, PercentSwellComesFromTheLastReadableDate) {
     EXPECT_EQ(summary.cell(6, 1), "1.000");
 }
 
-TEST(TamselCalculationTest, SwellDatesTypedInMixedForms) {
+TEST(TamselCalculationTest, SwellDatesTypedInMixedForms)
+{
     // From 7 March at 9 h: 8 March at 9 h is 24 h; 9 March at 10.5 h is 48 + floor(1.5) = 49 h; 10 March at
     // 8.25 h is 72 + floor(-0.75) = 71 h. "11-3-26" takes a two-digit year without a slash: no date.
     const char *const rows[][3] = {{" 7/3/26 ", "9", "0.50"},
@@ -135,7 +142,8 @@ TEST(TamselCalculationTest, SwellDatesTypedInMixedForms) {
             EXPECT_EQ(noStart.swell.cell(r, j), "") << r << " " << j;
 }
 
-TEST(TamselCalculationTest, TextbookPenetrationStresses) {
+TEST(TamselCalculationTest, TextbookPenetrationStresses)
+{
     // K 2.5 lb/div on a 3 in^2 piston: 120 div -> 300 lb -> 100 lb/in^2 (ratio 10 % of 1000 at 0.1 in),
     // 180 div -> 450 lb -> 150 lb/in^2; 13 div -> 32.5 lb -> 10.83; 7 div -> 17.5 lb -> 5.83.
     TamselGrids g;
@@ -165,7 +173,8 @@ TEST(TamselCalculationTest, TextbookPenetrationStresses) {
     EXPECT_EQ(g.penetrate.cell(3, 2), "500.0"); // and the readings after it
 }
 
-TEST(TamselCalculationTest, ZeroDivisorsAndNoDateLeaveTheResultBlankAndSaySo) {
+TEST(TamselCalculationTest, ZeroDivisorsAndNoDateLeaveTheResultBlankAndSaySo)
+{
     TamselGrids g = withWater({{"1", "150", "30", "30"}, {"2", "150", "130", "30"}});
     g.compaction.setCell(1, 1, "M1");
     g.compaction.setCell(3, 1, "0");
@@ -205,7 +214,8 @@ TEST(TamselCalculationTest, ZeroDivisorsAndNoDateLeaveTheResultBlankAndSaySo) {
 }
 
 // Penetration rows (penetration, stress of molds 1-3), row 0 the origin.
-TextTable penetrationRows(const QList<QStringList> &rows) {
+TextTable penetrationRows(const QList<QStringList> &rows)
+{
     TextTable t(int(rows.size()), kTamselPenetrateCols);
     for (int r = 0; r < rows.size(); ++r) {
         t.setCell(r, 0, rows[r][0]);
@@ -215,7 +225,8 @@ TextTable penetrationRows(const QList<QStringList> &rows) {
     return t;
 }
 
-TEST(TamselRatiosTest, RatiosAtExactlyPointOneAndPointTwoInch) {
+TEST(TamselRatiosTest, RatiosAtExactlyPointOneAndPointTwoInch)
+{
     // Textbook: 100 lb/in^2 at 0.1 in is 10 % of 1000; 150 at 0.2 in is 10 % of 1500; 300 / 1500 = 20 %.
     const BearingRatios r = ComputeBearingRatios(penetrationRows({{"0", "0", "0", "0"},
                                                                   {"0.100", "100", "50", "7"},
@@ -237,7 +248,8 @@ TEST(TamselRatiosTest, RatiosAtExactlyPointOneAndPointTwoInch) {
     EXPECT_FALSE(none.at02[0].has_value());
 }
 
-TEST(TamselRatiosTest, GraphAxes) {
+TEST(TamselRatiosTest, GraphAxes)
+{
     const struct {
         double smax;
         int step, count;
@@ -263,7 +275,7 @@ TEST(TamselRatiosTest, GraphAxes) {
         double step;
         bool decimals;
         double next;
-    } series[] = {{0.05, true, 0.1}, {0.1, true, 0.2}, {0.2, true, 0.25}, {0.25, true, 0.5}, {0.5, true, 1},
+    } series[] = {{0.05, true, 0.1}, {0.1, true, 0.2}, {0.2, true, 0.25}, {0.25, true, 0.5},  {0.5, true, 1},
                   {25, false, 50},   {50, false, 100}, {200, false, 500}, {500, false, 1000}, {20, true, 25}};
     for (const auto &c : series)
         EXPECT_NEAR(nextReadableStep(c.step, c.decimals), c.next, 1e-12) << c.step;
@@ -276,7 +288,8 @@ TEST(TamselRatiosTest, GraphAxes) {
     EXPECT_EQ(plottedReadings(appended), 2);
 }
 
-TEST(TamselRatiosTest, DensityRatioGraphAxes) {
+TEST(TamselRatiosTest, DensityRatioGraphAxes)
+{
     const struct {
         double rmax;
         int step, count;
@@ -300,7 +313,10 @@ TEST(TamselRatiosTest, DensityRatioGraphAxes) {
     const struct {
         int most;
         double step, bottom, top, divisions;
-    } stray[] = {{44, 0.05, 0.1, 2.3, 44}, {22, 0.1, 0.1, 2.3, 22}, {21, 0.2, 0, 2.4, 12}, {11, 0.25, 0, 2.5, 10},
+    } stray[] = {{44, 0.05, 0.1, 2.3, 44},
+                 {22, 0.1, 0.1, 2.3, 22},
+                 {21, 0.2, 0, 2.4, 12},
+                 {11, 0.25, 0, 2.5, 10},
                  {9, 0.5, 0, 2.5, 5}};
     for (const auto &c : stray) {
         const DensityAxis a = densityAxis({2.28, 0.10, 2.22}, c.most);
@@ -311,7 +327,8 @@ TEST(TamselRatiosTest, DensityRatioGraphAxes) {
     }
 }
 
-TEST(TamselRatiosTest, CompactionMethodFromTheLastCharacterOfTheBlows) {
+TEST(TamselRatiosTest, CompactionMethodFromTheLastCharacterOfTheBlows)
+{
     EXPECT_EQ(compactionMethod(" 253 ")->method, "Standard Compaction Test");
     EXPECT_EQ(compactionMethod("563")->hammer, "5.5");
     EXPECT_EQ(compactionMethod("565")->height, "18");
@@ -320,7 +337,8 @@ TEST(TamselRatiosTest, CompactionMethodFromTheLastCharacterOfTheBlows) {
     EXPECT_FALSE(compactionMethod("").has_value());
 }
 
-TamselGrids threeMolds() {
+TamselGrids threeMolds()
+{
     TamselGrids g;
     const char *molds[] = {"A", "B", "C"};
     for (int j = 1; j <= 3; ++j) {
@@ -343,7 +361,8 @@ TamselGrids threeMolds() {
     return g;
 }
 
-TEST(TamselRatiosTest, ResultsTableSoakedAndUnsoaked) {
+TEST(TamselRatiosTest, ResultsTableSoakedAndUnsoaked)
+{
     const TamselGrids g = threeMolds();
     const BearingRatios r = ComputeBearingRatios(g.penetrate);
     TextTable soaked(kTamselSummaryRows, kTamselSummaryCols);
@@ -367,7 +386,8 @@ TEST(TamselRatiosTest, ResultsTableSoakedAndUnsoaked) {
     EXPECT_EQ(unsoaked.cell(4, 1), "1.70");
 }
 
-TEST(TamselRatiosTest, DesignValueFromTheFirstBracketingRow) {
+TEST(TamselRatiosTest, DesignValueFromTheFirstBracketingRow)
+{
     // Densities 1.70, 1.80, 1.90 with ratios 10, 20, 30 at 0.2 in lie on a line: the spline is that line, and
     // 1.85 x 95 % = 1.7575 falls between the rows at 1.755 and 1.760; the row at 1.755 gives 15.50.
     TamselGrids g = threeMolds();
@@ -394,7 +414,8 @@ TEST(TamselRatiosTest, DesignValueFromTheFirstBracketingRow) {
 // A soaked test of three molds, complete: water contents 20, 21, 22 % before and 23 % after soaking (group means
 // 21.00 and 23.00), wet densities 2.20, 2.10, 2.00 and 2.25, 2.16, 2.07 g/cm^3, two swell readings a day apart and
 // penetrations of 0, 0.1 and 0.2 in read with K = 2.5 lb/div.
-TamselGrids completeTest() {
+TamselGrids completeTest()
+{
     TamselGrids g;
     const char *const wet[6] = {"150", "151", "152", "153", "153", "153"};
     const char *const moldAndSoil[6] = {"8400", "8200", "8000", "8500", "8320", "8140"};
@@ -429,7 +450,8 @@ enum class Grid { Water, Compaction, Swell, Penetrate, Summary };
 // calculates again and fills the soaked results table: what needed the input is blank (not worked from 0, not
 // kept from the first calculation), what did not is computed, and the one message names the input with its
 // caption and its container, mold or reading.
-TEST(TamselCalculationTest, WhatAnInputNoLongerGivesIsBlankAndNamed) {
+TEST(TamselCalculationTest, WhatAnInputNoLongerGivesIsBlankAndNamed)
+{
     const int f = kTamselFirstSwellRow;
     struct Cell {
         Grid grid;
@@ -525,7 +547,8 @@ TEST(TamselCalculationTest, WhatAnInputNoLongerGivesIsBlankAndNamed) {
 // A value its quantity cannot take (a ring constant of 0, a negative size or load, a dry weight above the wet one, a
 // mold above the mold + soil) is named with its rule in the one message, and what needs it is blank: never a ratio
 // of 0 from K = 0, nor a negative water content or density. What does not need it is computed.
-TEST(TamselCalculationTest, ValuesTheirQuantityCannotTakeAreNamedAndLeaveWhatNeedsThemBlank) {
+TEST(TamselCalculationTest, ValuesTheirQuantityCannotTakeAreNamedAndLeaveWhatNeedsThemBlank)
+{
     const int f = kTamselFirstSwellRow;
     struct Cell {
         Grid grid;
@@ -580,7 +603,9 @@ TEST(TamselCalculationTest, ValuesTheirQuantityCannotTakeAreNamedAndLeaveWhatNee
          "Container, container C1 (before soaking) (130)."},
         {"mold above the mold + soil",
          [](TamselGrids &g, QString &, QString &) { g.compaction.setCell(5, 1, QStringLiteral("9000")); },
-         {{Grid::Compaction, 6, 1, ""}, {Grid::Compaction, 7, 1, ""}, {Grid::Summary, 7, 1, ""},
+         {{Grid::Compaction, 6, 1, ""},
+          {Grid::Compaction, 7, 1, ""},
+          {Grid::Summary, 7, 1, ""},
           {Grid::Summary, 7, 2, "3.457"}},
          "Weight of TAMSEL Mold, mold A1 (before soaking) (9000) must not be above Weight of TAMSEL Mold + "
          "Compaction Soil, mold A1 (before soaking) (8400)."},

@@ -5,7 +5,8 @@
 
 namespace gv {
 
-ProgramEntry tamselProgramEntry() {
+ProgramEntry tamselProgramEntry()
+{
     ProgramEntry e;
     e.prefix = QStringLiteral("TAMSEL_");
     e.tables = {{QStringLiteral("GENDATA"), 1},

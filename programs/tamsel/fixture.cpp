@@ -11,7 +11,8 @@ namespace gv {
 
 namespace {
 
-TamselTestData tamselFixtureData() {
+TamselTestData tamselFixtureData()
+{
     TamselTestData data;
     QStringList &g = data.general;
     g[TamselK] = QStringLiteral("2.5");
@@ -61,7 +62,8 @@ TamselTestData tamselFixtureData() {
 // A crushed rock base course, soaked, modified compaction: mold 1 reaches 1666.67 lb/in^2 (500 div x 10 lb / 3 in^2)
 // at 0.60 in, ratios of about 119 % at 0.1 in; mold 3's mold and soil after soaking was typed 6753 g for about
 // 11000 g, 233 g of soil in the mold: a dry density of about 0.10 g/cm^3.
-TamselTestData tamselLargeFixtureData() {
+TamselTestData tamselLargeFixtureData()
+{
     TamselTestData data;
     QStringList &g = data.general;
     g[TamselK] = QStringLiteral("10");
@@ -112,7 +114,8 @@ TamselTestData tamselLargeFixtureData() {
 }
 
 bool saveTamselFixture(const QString &programFolder, const QString &path, const TamselTestData &data,
-                       const ProjectHeaderRecord &generalData) {
+                       const ProjectHeaderRecord &generalData)
+{
     return makeFixtureProject(
         programFolder, path, HeadLayout::SoilHeadLayout, EnsureTamselTables,
         [&](Database &db, const ProjectHeaderRecord &general) {
@@ -124,11 +127,13 @@ bool saveTamselFixture(const QString &programFolder, const QString &path, const 
 
 } // namespace
 
-bool makeTamselFixture(const QString &programFolder, const QString &path) {
+bool makeTamselFixture(const QString &programFolder, const QString &path)
+{
     return saveTamselFixture(programFolder, path, tamselFixtureData(), fixtureGeneralData());
 }
 
-bool makeTamselLargeFixture(const QString &programFolder, const QString &path) {
+bool makeTamselLargeFixture(const QString &programFolder, const QString &path)
+{
     return saveTamselFixture(programFolder, path, tamselLargeFixtureData(),
                              largeGeneralData(HeadLayout::SoilHeadLayout));
 }

@@ -60,7 +60,8 @@ const char *const kSummaryCaptions[kTamselSummaryRows] = {
     "Percent Swell,                                                             %",
     "Percent Absorbed,                                                      %"};
 
-TestFormSpec tamselFormSpec() {
+TestFormSpec tamselFormSpec()
+{
     TestFormSpec spec;
     spec.objectName = QStringLiteral("frmTamsel");
     spec.title = kTamselTitle;
@@ -81,7 +82,8 @@ public:
     LegendMarker(bool filled, QWidget *parent) : QWidget(parent), m_filled(filled) {}
 
 protected:
-    void paintEvent(QPaintEvent *) override {
+    void paintEvent(QPaintEvent *) override
+    {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::black);
@@ -94,22 +96,26 @@ private:
 };
 
 ReadingsGrid *placeGrid(QWidget *frame, const char *name, int x, int y, int width, int height, int rows, int cols,
-                        int fixedRows, int fixedCols) {
+                        int fixedRows, int fixedCols)
+{
     return placeFixedGrid(frame, QString::fromLatin1(name), x, y, width, height, rows, cols, fixedRows, fixedCols);
 }
 
-QPushButton *placeCommand(QWidget *parent, const char *name, const QString &caption, int x, int y) {
+QPushButton *placeCommand(QWidget *parent, const char *name, const QString &caption, int x, int y)
+{
     return placeColouredButton(parent, QString::fromLatin1(name), caption, x, y, 1455, QColor(0xC0, 0xC0, 0x00));
 }
 
-QLineEdit *placeDataBox(QWidget *frame, const char *name, int x, int y, int width, int height) {
+QLineEdit *placeDataBox(QWidget *frame, const char *name, int x, int y, int width, int height)
+{
     QLineEdit *box = placeBox(frame, QString::fromLatin1(name), x, y, width, height);
     fitBoxToColumn(box, 10);
     return box;
 }
 
 // The ordinary cells of a grid in dark blue, its fixed cells grey, everything cleared.
-void resetGrid(ReadingsGrid &grid) {
+void resetGrid(ReadingsGrid &grid)
+{
     grid.clear();
     grid.setForeColor(kCellText);
     grid.setBackColorFixed(kFixedBack);
@@ -119,13 +125,15 @@ void resetGrid(ReadingsGrid &grid) {
 }
 
 // The grid's inside in twips, its frame left out.
-QSize insideTwips(const ReadingsGrid &grid) {
+QSize insideTwips(const ReadingsGrid &grid)
+{
     return grid.contentsRect().size() * kTwipsPerPixel;
 }
 
 // The column widths of the layout run a few twips past some grids' insides, which would then show scroll bars over
 // their last cells: the last column gives up what the columns overrun.
-void fitLastColumn(ReadingsGrid &grid) {
+void fitLastColumn(ReadingsGrid &grid)
+{
     int total = 0;
     for (int c = 0; c < grid.cols(); ++c)
         total += grid.colWidth(c);
@@ -134,7 +142,8 @@ void fitLastColumn(ReadingsGrid &grid) {
         grid.setColWidth(grid.cols() - 1, std::max(0, grid.colWidth(grid.cols() - 1) - over));
 }
 
-void fillRange(ReadingsGrid &grid, const TextTable &t, int fromRow, int toRow, int fromCol, int toCol) {
+void fillRange(ReadingsGrid &grid, const TextTable &t, int fromRow, int toRow, int fromCol, int toCol)
+{
     for (int r = fromRow; r <= toRow; ++r)
         for (int c = fromCol; c <= toCol; ++c)
             grid.setTextMatrix(r, c, t.cell(r, c));
@@ -142,7 +151,8 @@ void fillRange(ReadingsGrid &grid, const TextTable &t, int fromRow, int toRow, i
 
 } // namespace
 
-TamselForm::TamselForm(QWidget *parent) : TestForm(tamselFormSpec(), parent) {
+TamselForm::TamselForm(QWidget *parent) : TestForm(tamselFormSpec(), parent)
+{
     buildReadingsPages();
     buildGraphPage(page(2));
     buildSummaryPage(page(3));
@@ -155,7 +165,8 @@ TamselForm::TamselForm(QWidget *parent) : TestForm(tamselFormSpec(), parent) {
 
 TamselForm::~TamselForm() = default;
 
-void TamselForm::buildReadingsPages() {
+void TamselForm::buildReadingsPages()
+{
     // Page 0: water contents and compaction.
     QWidget *p0 = page(0);
     QGroupBox *water = placeFrame(p0, QStringLiteral("Water Content Data"), 120, 480, 8175, 2100);
@@ -241,7 +252,8 @@ void TamselForm::buildReadingsPages() {
     }
 }
 
-void TamselForm::buildGraphPage(QWidget *page) {
+void TamselForm::buildGraphPage(QWidget *page)
+{
     QGroupBox *frame = placeFrame(page, QString(), 120, 600, 9495, 4695);
     frame->setObjectName(QStringLiteral("fraGraph"));
     const TamselGraphLayout layout;
@@ -266,7 +278,8 @@ void TamselForm::buildGraphPage(QWidget *page) {
     }
 }
 
-void TamselForm::buildSummaryPage(QWidget *page) {
+void TamselForm::buildSummaryPage(QWidget *page)
+{
     m_result = placeFrame(page, QString(), 240, 540, 9255, 2055);
     m_result->setObjectName(QStringLiteral("fraResult"));
     QFont bold = m_result->font();
@@ -319,7 +332,8 @@ void TamselForm::buildSummaryPage(QWidget *page) {
         placeGrid(table, "MSHSummary", 240, 360, kSummaryWidth, 1935, kTamselSummaryRows, kTamselSummaryCols, 1, 1);
 }
 
-void TamselForm::buildSideFrames() {
+void TamselForm::buildSideFrames()
+{
     QGroupBox *type = placeFrame(m_central, QStringLiteral("Type of Test"), 9960, 2760, 1935, 855);
     type->setObjectName(QStringLiteral("fraType"));
     QFont bold = type->font();
@@ -368,7 +382,8 @@ void TamselForm::buildSideFrames() {
     calculateFirst(m_calculate, {m_plotButton, m_preview, m_print});
 }
 
-void TamselForm::LayoutGrids() {
+void TamselForm::LayoutGrids()
+{
     const int W = kGridWidth;
     for (ReadingsGrid *g : {m_water, m_compaction, m_swell, m_swellHead, m_penetrateHead, m_penetrate, m_summary})
         g->setRedraw(false);
@@ -516,14 +531,16 @@ void TamselForm::LayoutGrids() {
         g->setRedraw(true);
 }
 
-void TamselForm::showMoldNumber(int mold, const QString &text) {
+void TamselForm::showMoldNumber(int mold, const QString &text)
+{
     m_swellHead->setTextMatrix(0, 2 * mold + 1, text);
     m_swellHead->setTextMatrix(0, 2 * mold + 2, text);
     for (int c = 3 * mold - 2; c <= 3 * mold; ++c)
         m_penetrateHead->setTextMatrix(0, c, text);
 }
 
-void TamselForm::setType(int type) {
+void TamselForm::setType(int type)
+{
     // Neither option may be chosen: the buttons stop excluding each other while both are cleared.
     m_soak->setAutoExclusive(false);
     m_unsoak->setAutoExclusive(false);
@@ -536,11 +553,13 @@ void TamselForm::setType(int type) {
                                    : QString());
 }
 
-int TamselForm::testType() const {
+int TamselForm::testType() const
+{
     return m_soak->isChecked() ? 1 : m_unsoak->isChecked() ? 2 : 0;
 }
 
-void TamselForm::Form_Load() {
+void TamselForm::Form_Load()
+{
     // Entry on the previous project ends, and nothing of it stays: grids, boxes, results, pictures and preview.
     for (GridCellEditor *e :
          {m_waterEditor.get(), m_compactionEditor.get(), m_swellEditor.get(), m_penetrateEditor.get()})
@@ -576,18 +595,18 @@ void TamselForm::Form_Load() {
         if (isVisible())
             plotGraphs();
         else
-            runAfterFirstPaint([this, g = grids(), type = testType(), summary = tableFromGrid(*m_summary),
-                                designShown = !m_tamsel->text().trimmed().isEmpty(),
-                                maxDensity = m_maxDensity->text(), percent = m_percent->text()] {
-                plotFrom(g, type, summary, designShown, maxDensity, percent);
-            });
+            runAfterFirstPaint(
+                [this, g = grids(), type = testType(), summary = tableFromGrid(*m_summary),
+                 designShown = !m_tamsel->text().trimmed().isEmpty(), maxDensity = m_maxDensity->text(),
+                 percent = m_percent->text()] { plotFrom(g, type, summary, designShown, maxDensity, percent); });
     } else if (!m_tamsel->text().trimmed().isEmpty()) {
         m_tamsel->clear();
     }
     Messages::warn(this, problems);
 }
 
-void TamselForm::showTestData(const TamselTestData &data) {
+void TamselForm::showTestData(const TamselTestData &data)
+{
     const QStringList &g = data.general;
     m_k->setText(g.value(TamselK));
     m_weight->setText(g.value(TamselWeight));
@@ -601,7 +620,8 @@ void TamselForm::showTestData(const TamselTestData &data) {
         showMoldNumber(m, data.grids.compaction.cell(1, m).trimmed());
 }
 
-void TamselForm::showGrids(const TamselGrids &g) {
+void TamselForm::showGrids(const TamselGrids &g)
+{
     fillRange(*m_water, g.water, 1, kTamselWaterRows - 1, 1, kTamselWaterCols - 1);
     fillRange(*m_compaction, g.compaction, 1, kTamselCompactionRows - 1, 1, kTamselCompactionCols - 1);
     fillRange(*m_swell, g.swell, kTamselFirstSwellRow, kTamselSwellRows - 1, 0, kTamselSwellCols - 1);
@@ -610,7 +630,8 @@ void TamselForm::showGrids(const TamselGrids &g) {
     m_penetrate->setCurrentCell(std::min(row, m_penetrate->rows() - 1), col);
 }
 
-TamselGrids TamselForm::grids() const {
+TamselGrids TamselForm::grids() const
+{
     TamselGrids g;
     g.water = tableFromGrid(*m_water);
     g.compaction = tableFromGrid(*m_compaction);
@@ -619,14 +640,16 @@ TamselGrids TamselForm::grids() const {
     return g;
 }
 
-void TamselForm::showPlot() {
+void TamselForm::showPlot()
+{
     m_stressGraph->setDrawing(
         [plot = m_plot](Surface &s, const QRectF &target) { DrawStressPenetrationGraph(s, target, plot); });
     m_densityGraph->setDrawing(
         [plot = m_plot](Surface &s, const QRectF &target) { DrawDensityRatioGraph(s, target, plot); });
 }
 
-QStringList TamselForm::calculate() {
+QStringList TamselForm::calculate()
+{
     TamselGrids g = grids();
     QStringList messages = gv::CalculateBearingRatio(g, m_k->text(), m_h0->text());
     showGrids(g);
@@ -641,20 +664,23 @@ QStringList TamselForm::calculate() {
     return messages;
 }
 
-void TamselForm::CalculateBearingRatio() {
+void TamselForm::CalculateBearingRatio()
+{
     // Graphs and results already drawn follow the readings as now calculated: none is kept from before.
     calculateThenRedraw([this] { return calculate(); },
                         [this] { return m_plot.plotted ? plotGraphs() : QStringList(); });
 }
 
-QStringList TamselForm::plotGraphs() {
+QStringList TamselForm::plotGraphs()
+{
     settle();
     return plotFrom(grids(), testType(), tableFromGrid(*m_summary), !m_tamsel->text().trimmed().isEmpty(),
                     m_maxDensity->text(), m_percent->text());
 }
 
 QStringList TamselForm::plotFrom(const TamselGrids &g, int type, TextTable summary, bool designShown,
-                                 const QString &maxDensity, const QString &percent) {
+                                 const QString &maxDensity, const QString &percent)
+{
     const TamselPlotResult result = PlotTamselGraphs(g, type, summary);
     m_plot = result.plot;
     showPlot();
@@ -675,11 +701,13 @@ QStringList TamselForm::plotFrom(const TamselGrids &g, int type, TextTable summa
     return messages;
 }
 
-void TamselForm::PlotGraph() {
+void TamselForm::PlotGraph()
+{
     Messages::warn(this, plotGraphs());
 }
 
-void TamselForm::DetermineDesignValue() {
+void TamselForm::DetermineDesignValue()
+{
     settle();
     m_design = DesignBearingRatio(grids(), testType() == 2, m_maxDensity->text(), m_percent->text());
     m_tamsel->setText(m_design.value.value_or(QString()));
@@ -687,7 +715,8 @@ void TamselForm::DetermineDesignValue() {
         Messages::warn(this, {m_design.reason});
 }
 
-bool TamselForm::holdsReadings(const TamselGrids &g) {
+bool TamselForm::holdsReadings(const TamselGrids &g)
+{
     for (const TextTable *t : {&g.water, &g.compaction, &g.swell, &g.penetrate})
         for (int r = 0; r < t->rows(); ++r)
             for (int c = 0; c < t->cols(); ++c)
@@ -696,7 +725,8 @@ bool TamselForm::holdsReadings(const TamselGrids &g) {
     return false;
 }
 
-TamselTestData TamselForm::testData() const {
+TamselTestData TamselForm::testData() const
+{
     settle();
     TamselTestData data;
     data.general[TamselK] = m_k->text();
@@ -710,11 +740,13 @@ TamselTestData TamselForm::testData() const {
     return data;
 }
 
-bool TamselForm::SaveTestData() {
+bool TamselForm::SaveTestData()
+{
     return saveWithHeader(SaveTamselTestData, testData(), HeadLayout::SoilHeadLayout);
 }
 
-TamselReportData TamselForm::reportData() const {
+TamselReportData TamselForm::reportData() const
+{
     settle();
     TamselReportData d;
     d.frame = tamselPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
@@ -739,13 +771,15 @@ TamselReportData TamselForm::reportData() const {
     return d;
 }
 
-void TamselForm::ShowPreview() {
+void TamselForm::ShowPreview()
+{
     settle();
     ShowTamselPreview(
         m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(false); }, this);
 }
 
-bool TamselForm::PrintReport(bool brandAgain, PrintTo to) {
+bool TamselForm::PrintReport(bool brandAgain, PrintTo to)
+{
     return PrintTamselReport(this, reportData(), m_db, m_projectPath, brandAgain, to);
 }
 

@@ -55,19 +55,20 @@ public:
     // The form's state as the tables hold it, and what the pages read.
     TamselTestData testData() const;
     TamselReportData reportData() const;
-    const TamselPlot &plot() const {
+    const TamselPlot &plot() const
+    {
         settle();
         return m_plot;
     }
     // The spline of the last design value (points, work table and curve), as the hidden spline grids held it.
-    const DesignRatio &design() const {
+    const DesignRatio &design() const
+    {
         settle();
         return m_design;
     }
     PreviewWindow *previewWindow() const { return m_previewWindow; }
 
 protected:
-
 private:
     void buildReadingsPages();
     void buildGraphPage(QWidget *page);
@@ -84,8 +85,8 @@ private:
     QStringList calculate();
     QStringList plotGraphs();
     // Both graphs, the method boxes, the results table and a design value shown (`designShown`), from these data.
-    QStringList plotFrom(const TamselGrids &g, int type, TextTable summary, bool designShown,
-                         const QString &maxDensity, const QString &percent);
+    QStringList plotFrom(const TamselGrids &g, int type, TextTable summary, bool designShown, const QString &maxDensity,
+                         const QString &percent);
     // Whether a loaded project holds anything typed in its grids.
     static bool holdsReadings(const TamselGrids &g);
 

@@ -38,7 +38,8 @@ protected:
     void key(QLineEdit *editor, int k) { QTest::keyClick(editor, Qt::Key(k)); }
 };
 
-TEST_F(TamselFormTest, NewProjectLayoutAndSeededData) {
+TEST_F(TamselFormTest, NewProjectLayoutAndSeededData)
+{
     open(makeProject(QStringLiteral("N1"), QStringLiteral("Road")));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nCalifornia Bearing Ratio Test");
@@ -88,7 +89,8 @@ struct KeyWalk {
     int rows;
 };
 
-TEST_F(TamselFormTest, EditorKeysOfTheFourGrids) {
+TEST_F(TamselFormTest, EditorKeysOfTheFourGrids)
+{
     open(makeProject(QStringLiteral("K1"), QStringLiteral("Keys")));
     const int R = Qt::Key_Right, L = Qt::Key_Left, U = Qt::Key_Up, D = Qt::Key_Down;
     const KeyWalk walks[] = {
@@ -132,7 +134,8 @@ TEST_F(TamselFormTest, EditorKeysOfTheFourGrids) {
     }
 }
 
-TEST_F(TamselFormTest, MoldNumberEnterWritesBothHeaderGridsAsTyped) {
+TEST_F(TamselFormTest, MoldNumberEnterWritesBothHeaderGridsAsTyped)
+{
     open(makeProject(QStringLiteral("M1"), QStringLiteral("Molds")));
     press("cmdInput1");
     QLineEdit *editor = box("txtData1");
@@ -155,7 +158,8 @@ TEST_F(TamselFormTest, MoldNumberEnterWritesBothHeaderGridsAsTyped) {
     EXPECT_EQ(grid("MSHPenetrate")->textMatrix(0, 4), " M2 ");
 }
 
-TEST_F(TamselFormTest, ReadingsTypedThroughThePenetrationEditorToPlotGraph) {
+TEST_F(TamselFormTest, ReadingsTypedThroughThePenetrationEditorToPlotGraph)
+{
     open(makeProject(QStringLiteral("P1"), QStringLiteral("Plot")));
     box("txtK")->setText(QStringLiteral("2.5"));
     QTest::mouseClick(find<QRadioButton>("optUnsoak"), Qt::LeftButton);
@@ -218,7 +222,8 @@ TEST_F(TamselFormTest, ReadingsTypedThroughThePenetrationEditorToPlotGraph) {
     EXPECT_EQ(p->textMatrix(2, 9), "37.50");
 }
 
-TEST_F(TamselFormTest, LoadSaveLoadKeepsEveryReading) {
+TEST_F(TamselFormTest, LoadSaveLoadKeepsEveryReading)
+{
     const QString path = makeProject(QStringLiteral("R1"), QStringLiteral("Round"));
     open(path);
     box("txtK")->setText(QStringLiteral("2.5"));
@@ -254,7 +259,8 @@ TEST_F(TamselFormTest, LoadSaveLoadKeepsEveryReading) {
     EXPECT_EQ(p->textMatrix(54, 1), "162");
 }
 
-TEST_F(TamselFormTest, OpeningAnotherProjectLeavesNothingOfTheFirst) {
+TEST_F(TamselFormTest, OpeningAnotherProjectLeavesNothingOfTheFirst)
+{
     open(makeProject(QStringLiteral("A1"), QStringLiteral("First")));
     QTest::mouseClick(find<QRadioButton>("optSoak"), Qt::LeftButton);
     grid("MSHCompaction")->setTextMatrix(2, 1, QStringLiteral("56 5"));
@@ -282,7 +288,8 @@ TEST_F(TamselFormTest, OpeningAnotherProjectLeavesNothingOfTheFirst) {
 // A soaked test typed into the form's grids: water contents 20, 21, 22 % before and 23 % after soaking, three
 // molds of 2000 cm^3 compacted with "56 5" blows (modified), read with K = 2.5 lb/div at 0, 0.1 and 0.2 in, and a
 // design density of 1.90 x 95 %.
-void typeTextbookTest(TamselForm &form) {
+void typeTextbookTest(TamselForm &form)
+{
     auto grid = [&](const char *name) { return form.findChild<ReadingsGrid *>(QString::fromLatin1(name)); };
     auto box = [&](const char *name) { return form.findChild<QLineEdit *>(QString::fromLatin1(name)); };
     const char *const wet[6] = {"150", "151", "152", "153", "153", "153"};
@@ -313,7 +320,8 @@ void typeTextbookTest(TamselForm &form) {
 }
 
 // Molds typed without their numbers: "Plot Graph" names each by its place, never as "mold " with nothing after it.
-TEST_F(TamselFormTest, PlotGraphNamesMoldsWithoutNumbersByTheirPlace) {
+TEST_F(TamselFormTest, PlotGraphNamesMoldsWithoutNumbersByTheirPlace)
+{
     open(makeProject(QStringLiteral("M1"), QStringLiteral("Unnumbered")));
     typeTextbookTest(form);
     ReadingsGrid *c = grid("MSHCompaction");
@@ -330,7 +338,8 @@ TEST_F(TamselFormTest, PlotGraphNamesMoldsWithoutNumbersByTheirPlace) {
     EXPECT_FALSE(told.contains("mold  ")) << told.toStdString();
 }
 
-TEST_F(TamselFormTest, TheDesignValueIsBlankedWhenTheCurveCanNoLongerBeBuilt) {
+TEST_F(TamselFormTest, TheDesignValueIsBlankedWhenTheCurveCanNoLongerBeBuilt)
+{
     open(makeProject(QStringLiteral("D1"), QStringLiteral("Design")));
     typeTextbookTest(form);
     ReadingsGrid *c = grid("MSHCompaction");
@@ -362,7 +371,8 @@ TEST_F(TamselFormTest, TheDesignValueIsBlankedWhenTheCurveCanNoLongerBeBuilt) {
 // A design value stored with a project whose data no longer builds its curve (a ratio of the set it reads, the
 // densities, or every reading gone) opens blank on the form and on every page; and Calculate, which works the
 // readings the curve is built from, blanks a design value it can no longer give and says why.
-TEST_F(TamselFormTest, ADesignValueWithoutItsCurveIsClearedOnOpeningAndByCalculate) {
+TEST_F(TamselFormTest, ADesignValueWithoutItsCurveIsClearedOnOpeningAndByCalculate)
+{
     const struct {
         const char *what;
         std::function<void()> spoil;
@@ -429,7 +439,8 @@ TEST_F(TamselFormTest, ADesignValueWithoutItsCurveIsClearedOnOpeningAndByCalcula
 
 // No reading at exactly 0.1 in leaves that set of ratios blank: the 0.2 in curve, which the design value reads,
 // is still drawn.
-TEST_F(TamselFormTest, OneMissingSetOfRatiosStillDrawsTheOtherCurve) {
+TEST_F(TamselFormTest, OneMissingSetOfRatiosStillDrawsTheOtherCurve)
+{
     open(makeProject(QStringLiteral("S1"), QStringLiteral("One set")));
     typeTextbookTest(form);
     grid("MSHPenetrate1")->setTextMatrix(1, 0, QStringLiteral("0.11"));
@@ -447,7 +458,8 @@ TEST_F(TamselFormTest, OneMissingSetOfRatiosStillDrawsTheOtherCurve) {
 }
 
 // No two texts of the surface (of one page, or all with 0) overlap.
-void expectNoOverlaps(const RecordingSurface &s, int page, const QRectF &printable) {
+void expectNoOverlaps(const RecordingSurface &s, int page, const QRectF &printable)
+{
     std::vector<RecordedItem> items;
     for (const RecordedItem &i : s.items())
         if (page == 0 || i.page == page)
@@ -458,7 +470,8 @@ void expectNoOverlaps(const RecordingSurface &s, int page, const QRectF &printab
 
 // The penetration axis's labels on a page (0: every page) in order from the left: the texts "d.dd" on the line
 // between the plot and the caption "Penetration, in".
-std::vector<QRectF> penetrationLabels(const RecordingSurface &s, int page) {
+std::vector<QRectF> penetrationLabels(const RecordingSurface &s, int page)
+{
     std::vector<QRectF> along;
     const auto caption = findText(s, QStringLiteral("Penetration, in"), page);
     if (!caption)
@@ -472,7 +485,8 @@ std::vector<QRectF> penetrationLabels(const RecordingSurface &s, int page) {
 }
 
 // Each label ends a clear gap (two pixels at least) before the next begins.
-void expectLabelsApart(const RecordingSurface &s, int page) {
+void expectLabelsApart(const RecordingSurface &s, int page)
+{
     const std::vector<QRectF> along = penetrationLabels(s, page);
     EXPECT_GE(along.size(), 2u);
     for (size_t i = 1; i < along.size(); ++i)
@@ -482,7 +496,8 @@ void expectLabelsApart(const RecordingSurface &s, int page) {
 // Readings every 0.1 in up to 0.98 in: 0.98 / 0.1 + 1 = 10.8 divisions of 3375 / 10.8 = 312.5 twips, narrower than
 // a label "0.10" and a blank. The penetration axis of the form's graph and of page 3 (printed and previewed) labels
 // every 2nd division, 0.20 to 0.80, and the end 1.08, none touching; every division keeps its grid line.
-TEST_F(TamselFormTest, PenetrationLabelsToNearlyOneInchStandApart) {
+TEST_F(TamselFormTest, PenetrationLabelsToNearlyOneInchStandApart)
+{
     open(makeProject(QStringLiteral("P1"), QStringLiteral("Deep")));
     typeTextbookTest(form);
     ReadingsGrid *p = grid("MSHPenetrate1");
@@ -522,7 +537,8 @@ TEST_F(TamselFormTest, PenetrationLabelsToNearlyOneInchStandApart) {
     EXPECT_TRUE(findText(preview, QStringLiteral("1.08")));
 }
 
-TEST_F(TamselFormTest, AReopenedProjectPreviewsItsResultsWithoutCalculateOrPlotGraph) {
+TEST_F(TamselFormTest, AReopenedProjectPreviewsItsResultsWithoutCalculateOrPlotGraph)
+{
     open(makeProject(QStringLiteral("O1"), QStringLiteral("Reopened")));
     typeTextbookTest(form);
     find<QTabWidget>("SSTData")->setCurrentIndex(3);
@@ -551,7 +567,8 @@ TEST_F(TamselFormTest, AReopenedProjectPreviewsItsResultsWithoutCalculateOrPlotG
         EXPECT_TRUE(findText(page2, QString::fromLatin1(text))) << text;
 }
 
-TEST_F(TamselFormTest, ResultsAlreadyShownFollowTheNextCalculate) {
+TEST_F(TamselFormTest, ResultsAlreadyShownFollowTheNextCalculate)
+{
     // The fixture project opens calculated and plotted; with K cleared, Calculate leaves no load, and the results
     // table keeps no bearing ratio from before.
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("TAMSEL_fixture.mdb"));
@@ -574,7 +591,8 @@ TEST_F(TamselFormTest, ResultsAlreadyShownFollowTheNextCalculate) {
 
 // A project opened before the form is shown is plotted after its first paint, or at once by whatever reads its
 // results first: from the data as loaded, a box changed before then left out.
-TEST_F(TamselFormTest, APlotLeftForTheFirstPaintGivesTheLoadedDataResults) {
+TEST_F(TamselFormTest, APlotLeftForTheFirstPaintGivesTheLoadedDataResults)
+{
     const QString path = makeProject(QStringLiteral("L1"), QStringLiteral("Later"));
     open(path);
     typeTextbookTest(form);

@@ -29,7 +29,8 @@ constexpr double kLabelGap = 30;
 constexpr double kCaptionRight = 400 + kTwipsPerScreenPixel;
 
 // A whole number as an axis label; in powers of ten ("2E6", "1.2E7") when `powers`.
-QString labelText(double value, bool powers) {
+QString labelText(double value, bool powers)
+{
     if (!powers || value == 0)
         return QString::number(qint64(value));
     const int exponent = int(std::floor(std::log10(value) + 1e-9));
@@ -37,7 +38,8 @@ QString labelText(double value, bool powers) {
 }
 
 // Whether a label of the value is too wide, even at 7 point, for the room between the caption and the plot.
-bool needsPowers(Surface &s, double L, double value) {
+bool needsPowers(Surface &s, double L, double value)
+{
     const double size = s.font().size;
     s.setFontSize(7);
     const bool wide = s.textWidth(labelText(value, false)) > L - kLabelGap - kCaptionRight;
@@ -48,7 +50,8 @@ bool needsPowers(Surface &s, double L, double value) {
 // A whole-number axis label, its left edge 400 left of the plot and moved right so that labels of up to three
 // digits end at the same place. A label that would reach the plot ends 30 twips short of it, scaled down (to 7
 // point at the smallest) where it would reach the caption.
-void axisLabel(Surface &s, double L, double top, double value, bool alignThree, bool powers = false) {
+void axisLabel(Surface &s, double L, double top, double value, bool alignThree, bool powers = false)
+{
     const QString text = labelText(value, powers);
     double x = L - 400;
     if (alignThree && text.size() == 1)
@@ -66,7 +69,8 @@ void axisLabel(Surface &s, double L, double top, double value, bool alignThree, 
 }
 
 // The two rotated and centred captions of a graph.
-void captions(GraphPicture &g, const QString &across, const QString &up) {
+void captions(GraphPicture &g, const QString &across, const QString &up)
+{
     Surface &s = g.surface();
     s.setForeColor(kBlue);
     s.printAt(across, g.L() + (g.W() - s.textWidth(across)) / 2, g.T() + g.H() + 350);
@@ -78,7 +82,8 @@ void captions(GraphPicture &g, const QString &across, const QString &up) {
 // The spline through three (density, ratio) points tabulated every 0.005; an empty table when a point is not
 // there or the curve cannot be built.
 TextTable splineCurve(const std::optional<double> densities[3], const std::optional<double> ratios[3],
-                      const TextTable &compaction, int densityColumn, const char *at, QString *why) {
+                      const TextTable &compaction, int densityColumn, const char *at, QString *why)
+{
     TextTable points(4, 2), work(4, 5), curve(2, 2);
     QStringList lacking;
     for (int j = 1; j <= 3; ++j) {
@@ -110,7 +115,8 @@ TextTable splineCurve(const std::optional<double> densities[3], const std::optio
 
 } // namespace
 
-TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable &summary) {
+TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable &summary)
+{
     TamselPlotResult result;
     TamselPlot &p = result.plot;
     p.plotted = true;
@@ -178,7 +184,8 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
     return result;
 }
 
-void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPlot &plot) {
+void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPlot &plot)
+{
     GraphPicture g(s, target, TamselGraphLayout());
     g.beginOuter();
     if (!plot.plotted) {
@@ -257,7 +264,8 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
     g.end();
 }
 
-void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &plot) {
+void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &plot)
+{
     GraphPicture g(s, target, TamselGraphLayout());
     g.beginOuter();
     if (!plot.plotted) {
@@ -281,7 +289,8 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
     const double zero = s.textWidth(QStringLiteral("0"));
     // As many divisions as labels, the wider end's with a digit's gap, stand apart in the plot's width.
     const DensityAxis table = densityAxis(densities);
-    const double label = std::max(s.textWidth(Format(table.bottom, u"#0.00")), s.textWidth(Format(table.top, u"#0.00")));
+    const double label =
+        std::max(s.textWidth(Format(table.bottom, u"#0.00")), s.textWidth(Format(table.top, u"#0.00")));
     const DensityAxis dens = densityAxis(densities, int(W / (label + zero)));
     const double dx = dens.divisions > 0 ? W / dens.divisions : 0;
     if (chosen) {

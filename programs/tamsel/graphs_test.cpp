@@ -16,7 +16,8 @@ using namespace reporttest;
 
 // Three molds of 2000 cm^3 on 4000 g molds, water contents 20, 21 and 22 % before soaking and 23 % after, read
 // with K = 2.5 lb/div at 0, 0.1 and 0.2 in.
-TamselGrids textbookTest() {
+TamselGrids textbookTest()
+{
     TamselGrids g;
     const char *const wet[6] = {"150", "151", "152", "153", "153", "153"};
     const char *const moldAndSoil[6] = {"8400", "8200", "8000", "8500", "8320", "8140"};
@@ -40,7 +41,8 @@ TamselGrids textbookTest() {
     return g;
 }
 
-TEST(TamselPlotTest, TextbookTestByHandFromReadingsToDesignValue) {
+TEST(TamselPlotTest, TextbookTestByHandFromReadingsToDesignValue)
+{
     TamselGrids g = textbookTest();
     // Stresses: 120 div x 2.5 = 300 lb over 3 in^2 = 100 lb/in^2; 126 x 2.5 = 315 lb = 105 lb/in^2.
     EXPECT_EQ(g.penetrate.cell(1, 3), "100.00");
@@ -77,7 +79,8 @@ TEST(TamselPlotTest, TextbookTestByHandFromReadingsToDesignValue) {
     EXPECT_EQ(*d.value, "9.12");
 }
 
-TEST(TamselPlotTest, MissingRatiosNoTypeAndEqualDensitiesAreToldNotDrawn) {
+TEST(TamselPlotTest, MissingRatiosNoTypeAndEqualDensitiesAreToldNotDrawn)
+{
     TamselGrids g = textbookTest();
     g.penetrate.setCell(1, 0, QStringLiteral("0.11")); // no reading at exactly 0.1 in
     TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
@@ -102,7 +105,8 @@ TEST(TamselPlotTest, MissingRatiosNoTypeAndEqualDensitiesAreToldNotDrawn) {
     EXPECT_EQ(r.plot.curve02.rows(), 0);
 }
 
-TEST(TamselPlotTest, DensitiesNotYetKnownAreNeitherTabulatedNorPlotted) {
+TEST(TamselPlotTest, DensitiesNotYetKnownAreNeitherTabulatedNorPlotted)
+{
     // The containers after soaking not yet weighed: the after-soaking dry densities are unknown, so the soaked
     // test has no density to put in its table or on its graph, and no curve; the penetration graph still plots.
     TamselGrids g = textbookTest();
@@ -131,18 +135,21 @@ TEST(TamselPlotTest, DensitiesNotYetKnownAreNeitherTabulatedNorPlotted) {
     EXPECT_EQ(markers(stress), 4); // molds 1 and 2 at 0.1 and 0.2 in
 }
 
-std::vector<QString> textsOf(const RecordingSurface &s) {
+std::vector<QString> textsOf(const RecordingSurface &s)
+{
     std::vector<QString> out;
     for (const RecordedItem &t : s.texts())
         out.push_back(t.text);
     return out;
 }
 
-bool has(const RecordingSurface &s, const char *text) {
+bool has(const RecordingSurface &s, const char *text)
+{
     return findText(s, QString::fromLatin1(text)).has_value();
 }
 
-TEST(TamselPlotTest, AxesOfBothGraphs) {
+TEST(TamselPlotTest, AxesOfBothGraphs)
+{
     TamselGrids g = textbookTest();
     TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
     const TamselPlot plot = PlotTamselGraphs(g, 1, summary).plot;
@@ -181,7 +188,8 @@ TEST(TamselPlotTest, AxesOfBothGraphs) {
 // A base course read with K = 10 lb/div: 500 div at 0.2 in is 1666.67 lb/in^2 (a ratio of 111 %), and mold 3's
 // weights after soaking typed 246 g apart, a dry density of 0.123 / 1.23 = 0.10 g/cm^3. Neither graph piles its
 // labels: the stress axis by 50 would stack 34 of them, the density axis by 0.05 36.
-TEST(TamselPlotTest, LargeStressesAndAStrayDensityKeepTheirLabelsApart) {
+TEST(TamselPlotTest, LargeStressesAndAStrayDensityKeepTheirLabelsApart)
+{
     TamselGrids g = textbookTest();
     g.penetrate.setCell(2, 1, QStringLiteral("500"));
     g.compaction.setCell(4, 6, QStringLiteral("4246"));
@@ -210,9 +218,10 @@ TEST(TamselPlotTest, LargeStressesAndAStrayDensityKeepTheirLabelsApart) {
 
 // Penetrations typed in hundredths (10 and 20 for 0.1 and 0.2 in) and K = 25000 lb/div for 2.5: 201 divisions of
 // 0.1 in across and stresses to 180 x 25000 / 3 = 1500000 lb/in^2. The stress step rises to 100000 (labels to
-// 1600000), written in powers of ten ("1E6", "1.6E6") as seven digits do not fit left of the plot; only every labelled division
-// is ruled, so the plot is no field of ink; no label touches the plot's frame or the caption.
-TEST(TamselPlotTest, ReadingsTypedAHundredTimesTooLargeLeaveAReadablePlot) {
+// 1600000), written in powers of ten ("1E6", "1.6E6") as seven digits do not fit left of the plot; only every labelled
+// division is ruled, so the plot is no field of ink; no label touches the plot's frame or the caption.
+TEST(TamselPlotTest, ReadingsTypedAHundredTimesTooLargeLeaveAReadablePlot)
+{
     TamselGrids g = textbookTest();
     g.penetrate.setCell(1, 0, QStringLiteral("10"));
     g.penetrate.setCell(2, 0, QStringLiteral("20"));

@@ -14,28 +14,33 @@ constexpr double kPage1Top = 4400; // top of page 1's body
 constexpr double kGraphGap = 500;  // between the penetration table and the graphs
 constexpr double kFooterGap = 100; // kept clear above the footer line
 
-double lineHeight(const Surface &s) {
+double lineHeight(const Surface &s)
+{
     return s.textHeight(QStringLiteral("n"));
 }
 
-void at(Surface &s, double x, double y) {
+void at(Surface &s, double x, double y)
+{
     s.setCurrentX(x);
     s.setCurrentY(y);
 }
 
 // A text centred in [a, b] by its own width on the current line; one wider than the cell is scaled to it.
-void centred(Surface &s, const QString &text, double a, double b, LineEnd end = LineEnd::Keep) {
+void centred(Surface &s, const QString &text, double a, double b, LineEnd end = LineEnd::Keep)
+{
     s.printCentredFitted(text, a, b - a, end);
 }
 
 // A text from x, scaled down when it would run past `end`.
-void upTo(Surface &s, const QString &text, double x, double end, LineEnd line = LineEnd::Keep) {
+void upTo(Surface &s, const QString &text, double x, double end, LineEnd line = LineEnd::Keep)
+{
     s.setCurrentX(x);
     s.printFitted(text, std::max(end - x, 1.0), line);
 }
 
 // A row label from x, with its unit ending at unitEnd; the label keeps 60 twips clear of the unit.
-void labelWithUnit(Surface &s, const QString &label, const QString &unit, double x, double unitEnd, double cellEnd) {
+void labelWithUnit(Surface &s, const QString &label, const QString &unit, double x, double unitEnd, double cellEnd)
+{
     const double unitX = unitEnd - s.textWidth(unit);
     upTo(s, label, x, unit.isEmpty() ? cellEnd - 100 : unitX - 60);
     if (!unit.isEmpty()) {
@@ -45,24 +50,28 @@ void labelWithUnit(Surface &s, const QString &label, const QString &unit, double
 }
 
 // The condition as the page names it; a project without a type of test says so rather than leave it blank.
-QString conditionText(int type, const char *soaked, const char *unsoaked, const char *none) {
+QString conditionText(int type, const char *soaked, const char *unsoaked, const char *none)
+{
     return QString::fromLatin1(type == 1 ? soaked : type == 2 ? unsoaked : none);
 }
 
 // The printed and the previewed short header of pages 2 and 3 (and page 3's continuation pages on paper).
-void shortHeader(Surface &s, const TamselReportData &d, const PageBrand &brand, const TamselPageOptions &opt) {
+void shortHeader(Surface &s, const TamselReportData &d, const PageBrand &brand, const TamselPageOptions &opt)
+{
     auto [frame, name] = resultsShortHeaderOptions(s, opt.preview, opt.pageNumber);
     frame.date = opt.date;
     DrawShortPageHeader(s, d.frame, brand, frame, name);
 }
 
-double footerLine(const Surface &s, bool preview) {
+double footerLine(const Surface &s, bool preview)
+{
     return double(qint64(s.height())) - (preview ? 1400 : 1000);
 }
 
 // The penetration table of readings [from, to) with its four heading rows from kTop; returns its bottom. The
 // heading rows keep the weight the page header left; the readings are regular.
-double penetrationTable(Surface &s, const TamselReportData &d, int from, int to) {
+double penetrationTable(Surface &s, const TamselReportData &d, int from, int to)
+{
     s.setFontSize(13);
     s.setDrawWidth(2);
     s.setFontTransparent(true);
@@ -109,7 +118,8 @@ double penetrationTable(Surface &s, const TamselReportData &d, int from, int to)
 
 // The two graphs side by side from yg and the legend of the density graph's markers: on paper 300 below the
 // graph at pen 5, in the preview on its edge with the captions clear of its frame.
-double graphsAndLegend(Surface &s, const TamselReportData &d, double yg, bool preview) {
+double graphsAndLegend(Surface &s, const TamselReportData &d, double yg, bool preview)
+{
     const TamselGraphLayout layout;
     const double W1 = layout.outer.width();
     DrawStressPenetrationGraph(s, QRectF(QPointF(1100, yg), layout.outer), d.plot);
@@ -137,7 +147,8 @@ double graphsAndLegend(Surface &s, const TamselReportData &d, double yg, bool pr
 }
 
 // How far below the table's bottom the graphs and the legend reach.
-double graphsReach(const Surface &s, bool preview) {
+double graphsReach(const Surface &s, bool preview)
+{
     const double graph = TamselGraphLayout().outer.height();
     const double h = s.textHeight(QStringLiteral("n"));
     return kGraphGap + graph + (preview ? std::max(-60 + h, 40.0) : std::max(120 + h, 340.0));
@@ -145,11 +156,13 @@ double graphsReach(const Surface &s, bool preview) {
 
 } // namespace
 
-SoilPageFrame tamselPageFrame(const QString &statusText, const SoilGeneralData &general) {
+SoilPageFrame tamselPageFrame(const QString &statusText, const SoilGeneralData &general)
+{
     return {kTamselThaiTitle, kTamselTitle, statusText, general};
 }
 
-void DrawTamselPage1Body(Surface &s, const TamselReportData &d) {
+void DrawTamselPage1Body(Surface &s, const TamselReportData &d)
+{
     s.setFontSize(13);
     s.setDrawWidth(2);
     s.setFontTransparent(true);
@@ -286,7 +299,8 @@ void DrawTamselPage1Body(Surface &s, const TamselReportData &d) {
 }
 
 void DrawTamselPage1(Surface &s, const TamselReportData &d, const PageBrand &brand, const TamselPageOptions &opt,
-                     bool brandAgain) {
+                     bool brandAgain)
+{
     PageFrameOptions frame =
         opt.preview ? PageFrameOptions::forPreview(1, double(qint64(s.width()))) : PageFrameOptions::forPrint(s.page());
     frame.date = opt.date;
@@ -296,7 +310,8 @@ void DrawTamselPage1(Surface &s, const TamselReportData &d, const PageBrand &bra
     DrawTamselPage1Body(s, d);
 }
 
-void DrawTamselPage2(Surface &s, const TamselReportData &d, const PageBrand &brand, const TamselPageOptions &opt) {
+void DrawTamselPage2(Surface &s, const TamselReportData &d, const PageBrand &brand, const TamselPageOptions &opt)
+{
     shortHeader(s, d, brand, opt);
     s.setFontSize(13);
     s.setDrawWidth(2);
@@ -308,8 +323,8 @@ void DrawTamselPage2(Surface &s, const TamselReportData &d, const PageBrand &bra
     if (!opt.preview)
         s.setFontBold(true);
     at(s, kLeft, y0);
-    s.print(conditionText(d.type, "Soaked Test Result", "Unsoaked Test Result",
-                           "Test Result (no type of test chosen)"));
+    s.print(
+        conditionText(d.type, "Soaked Test Result", "Unsoaked Test Result", "Test Result (no type of test chosen)"));
     s.setFontBold(false);
 
     // Result block: the method across, three cells, then the density and the design sentence.
@@ -383,7 +398,8 @@ void DrawTamselPage2(Surface &s, const TamselReportData &d, const PageBrand &bra
     }
 }
 
-int tamselPage3Readings(Surface &s, const TamselReportData &d, bool preview) {
+int tamselPage3Readings(Surface &s, const TamselReportData &d, bool preview)
+{
     s.setFontSize(13);
     const double h = lineHeight(s);
     const double room = footerLine(s, preview) - kFooterGap - kTop - 4 * h - graphsReach(s, preview);
@@ -391,7 +407,8 @@ int tamselPage3Readings(Surface &s, const TamselReportData &d, bool preview) {
     return std::min(fit, d.grids.penetrate.rows());
 }
 
-void DrawTamselPage3(Surface &s, const TamselReportData &d, const PageBrand &brand, const TamselPageOptions &opt) {
+void DrawTamselPage3(Surface &s, const TamselReportData &d, const PageBrand &brand, const TamselPageOptions &opt)
+{
     shortHeader(s, d, brand, opt);
     const int total = d.grids.penetrate.rows();
     const int first = tamselPage3Readings(s, d, opt.preview);
@@ -412,8 +429,8 @@ void DrawTamselPage3(Surface &s, const TamselReportData &d, const PageBrand &bra
     }
 }
 
-void DrawTamselReport(Surface &s, const TamselReportData &d, const PageBrand &brand, bool brandAgain,
-                      const QDate &date) {
+void DrawTamselReport(Surface &s, const TamselReportData &d, const PageBrand &brand, bool brandAgain, const QDate &date)
+{
     TamselPageOptions opt;
     opt.date = date;
     DrawTamselPage1(s, d, brand, opt, brandAgain);
@@ -424,13 +441,15 @@ void DrawTamselReport(Surface &s, const TamselReportData &d, const PageBrand &br
 }
 
 bool PrintTamselReport(QWidget *parent, const TamselReportData &d, Database &project, const QString &projectPath,
-                       bool brandAgain, PrintTo to) {
+                       bool brandAgain, PrintTo to)
+{
     return PrintReportDocument(
         parent, project, reportPdfFile(projectPath, QStringLiteral("Tamsel")),
         [&](Surface &s, const PageBrand &brand) { DrawTamselReport(s, d, brand, brandAgain); }, to);
 }
 
-QList<PreviewWindow::PageRoutine> tamselPreviewPages(std::function<TamselReportData()> data) {
+QList<PreviewWindow::PageRoutine> tamselPreviewPages(std::function<TamselReportData()> data)
+{
     QList<PreviewWindow::PageRoutine> pages;
     for (int k = 1; k <= 3; ++k)
         pages << [data, k](Surface &s, const PageBrand &brand) {
@@ -450,7 +469,8 @@ QList<PreviewWindow::PageRoutine> tamselPreviewPages(std::function<TamselReportD
 
 PreviewWindow *ShowTamselPreview(QPointer<PreviewWindow> &window, Database &project,
                                  std::function<TamselReportData()> data, std::function<void()> print, QWidget *parent,
-                                 const PageMetrics &page) {
+                                 const PageMetrics &page)
+{
     const QList<PreviewWindow::PageRoutine> routines = tamselPreviewPages(std::move(data));
     SmallPreviewPages pages;
     pages.firstPage = routines[0];

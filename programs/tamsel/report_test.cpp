@@ -26,7 +26,8 @@ namespace {
 using namespace reporttest;
 
 // A soaked test of three molds with `readings` penetration readings every 0.05 in, calculated and plotted.
-TamselReportData workedReport(int readings = 5) {
+TamselReportData workedReport(int readings = 5)
+{
     TamselReportData d;
     SoilGeneralData g;
     g.project = QStringLiteral("Highway 12");
@@ -71,14 +72,16 @@ TamselReportData workedReport(int readings = 5) {
     return d;
 }
 
-bool boldOn(const RecordingSurface &s, const QString &text, int page) {
+bool boldOn(const RecordingSurface &s, const QString &text, int page)
+{
     const auto t = findText(s, text, page);
     EXPECT_TRUE(t.has_value()) << text.toStdString();
     return t && t->font.bold;
 }
 
 // A project without a type of test says so on the data sheet and the results page instead of leaving both blank.
-TEST(TamselReport, NoTypeOfTestIsToldOnThePages) {
+TEST(TamselReport, NoTypeOfTestIsToldOnThePages)
+{
     TamselReportData d = workedReport();
     d.type = 0;
     RecordingSurface s;
@@ -87,7 +90,8 @@ TEST(TamselReport, NoTypeOfTestIsToldOnThePages) {
     EXPECT_EQ(countText(s, QStringLiteral("Test Result (no type of test chosen)"), 2), 1);
 }
 
-TEST(TamselReport, PrintedDocumentHasItsThreePages) {
+TEST(TamselReport, PrintedDocumentHasItsThreePages)
+{
     RecordingSurface s;
     DrawTamselReport(s, workedReport(), PageBrand(), false, QDate(2026, 12, 14));
     EXPECT_EQ(s.page(), 3);
@@ -121,7 +125,8 @@ TEST(TamselReport, PrintedDocumentHasItsThreePages) {
 
 // Page 2's design sentence keeps the page's 13 point on paper and in the preview: its label is not squeezed into
 // the room of the percent, and nothing of the sentence lies on the next.
-TEST(TamselReport, DesignSentenceKeepsThePageSize) {
+TEST(TamselReport, DesignSentenceKeepsThePageSize)
+{
     const TamselReportData d = workedReport();
     RecordingSurface printed, previewed;
     DrawTamselReport(printed, d, PageBrand(), false, QDate(2026, 12, 14));
@@ -143,7 +148,8 @@ TEST(TamselReport, DesignSentenceKeepsThePageSize) {
     }
 }
 
-TEST(TamselReport, PageThreeReadingsRunOnToPagesOfTheirOwn) {
+TEST(TamselReport, PageThreeReadingsRunOnToPagesOfTheirOwn)
+{
     const TamselReportData d = workedReport(60);
     RecordingSurface s;
     DrawTamselReport(s, d, PageBrand(), false, QDate(2026, 12, 14));
@@ -180,7 +186,8 @@ TEST(TamselReport, PageThreeReadingsRunOnToPagesOfTheirOwn) {
     EXPECT_LT(legend->box.bottom(), s.height() - 1000);
 }
 
-TEST(TamselReport, PreviewedPagesShowTheirOwnNumbersAndWeights) {
+TEST(TamselReport, PreviewedPagesShowTheirOwnNumbersAndWeights)
+{
     const TamselReportData d = workedReport(30);
     const QList<PreviewWindow::PageRoutine> pages = tamselPreviewPages([d] { return d; });
     ASSERT_EQ(pages.size(), 3);
@@ -204,14 +211,16 @@ TEST(TamselReport, PreviewedPagesShowTheirOwnNumbersAndWeights) {
     EXPECT_FALSE(boldOn(branded, QStringLiteral("Penetration"), 0));
 }
 
-TEST(TamselReport, HiddenPrintReportRepeatsTheBrandName) {
+TEST(TamselReport, HiddenPrintReportRepeatsTheBrandName)
+{
     RecordingSurface s;
     DrawTamselReport(s, workedReport(), sampleBrand(), true);
     EXPECT_EQ(countText(s, QStringLiteral("Geo Lab "), 1), 1); // the repeated name, as stored
     EXPECT_EQ(countText(s, QStringLiteral("Geo Lab"), 1), 1);  // the header's, trimmed
 }
 
-TEST(TamselReport, PrintedPdfReadsBackPagesTwoAndThree) {
+TEST(TamselReport, PrintedPdfReadsBackPagesTwoAndThree)
+{
     ReportProject f(QStringLiteral("TAMSEL_pdf.mdb"));
     MessageCapture messages;
     ASSERT_TRUE(PrintTamselReport(nullptr, workedReport(), f.project, f.path, false, PrintTo::Pdf));
@@ -229,7 +238,8 @@ TEST(TamselReport, PrintedPdfReadsBackPagesTwoAndThree) {
 }
 
 // The form's preview: opened on page 1, the page menu and "Graph" draw pages 2 and 3, "Close" closes it.
-TEST(TamselPreview, FormPreviewToolbar) {
+TEST(TamselPreview, FormPreviewToolbar)
+{
     ReportProject f(QStringLiteral("TAMSEL_v.mdb"));
     ASSERT_EQ(writeRecentProject(ProgramFolder(), f.path), QString());
     MessageCapture boxes;

@@ -8,7 +8,8 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QStringList &names, int firstWidth = 10) {
+QList<TableColumn> columns(const QStringList &names, int firstWidth = 10)
+{
     QList<TableColumn> list;
     for (const QString &name : names)
         list << TableColumn{name, list.isEmpty() ? firstWidth : 10};
@@ -16,7 +17,8 @@ QList<TableColumn> columns(const QStringList &names, int firstWidth = 10) {
 }
 
 // The type of test is text(2): its seed is two blanks, which the width allows.
-QList<TableColumn> generalColumns() {
+QList<TableColumn> generalColumns()
+{
     QList<TableColumn> list =
         columns({QStringLiteral("general_prov"), QStringLiteral("general_surc"), QStringLiteral("general_type"),
                  QStringLiteral("general_height"), QStringLiteral("general_mden"), QStringLiteral("general_pden"),
@@ -85,40 +87,50 @@ const GridLayout kCompactionLayout{true, 1, cellRange(1, 7)};
 const GridLayout kSwellLayout{false, kTamselFirstSwellRow, cellRange(0, 9)};
 const GridLayout kPenetrateLayout{false, 0, cellRange(0, 10)};
 
-TextTable trimmed(TextTable rows) {
+TextTable trimmed(TextTable rows)
+{
     for (int r = 0; r < rows.rows(); ++r)
         for (int c = 0; c < rows.cols(); ++c)
             rows.setCell(r, c, rows.cell(r, c).trimmed());
     return rows;
 }
 
-QString missing(const QString &place, const QString &why) {
+QString missing(const QString &place, const QString &why)
+{
     return QStringLiteral("\"%1\" could not be loaded: %2").arg(place, why);
 }
 
-TableCaptions named(const QString &what, const QStringList &columnCaptions) {
+TableCaptions named(const QString &what, const QStringList &columnCaptions)
+{
     return TableCaptions{.row = [what](int row) { return QStringLiteral("%1 %2").arg(what).arg(row + 1); },
                          .columns = columnCaptions};
 }
 
 } // namespace
 
-QString tamselTypeText(int type) {
+QString tamselTypeText(int type)
+{
     return type == 1 || type == 2 ? Str(type) : QStringLiteral(" 0");
 }
 
-int tamselType(const QString &stored) {
+int tamselType(const QString &stored)
+{
     const auto n = leadingNumber(stored);
     return n && (*n == 1 || *n == 2) ? int(*n) : 0;
 }
 
-QList<ProjectTable> tamselProjectTables() { return {kGeneralTable, kWaterTable, kCompactionTable, kSwellTable, kPenetrateTable}; }
+QList<ProjectTable> tamselProjectTables()
+{
+    return {kGeneralTable, kWaterTable, kCompactionTable, kSwellTable, kPenetrateTable};
+}
 
-bool EnsureTamselTables(Database &db) {
+bool EnsureTamselTables(Database &db)
+{
     return ensureTables(db, tamselProjectTables());
 }
 
-QStringList LoadTamselTestData(Database &db, TamselTestData &data) {
+QStringList LoadTamselTestData(Database &db, TamselTestData &data)
+{
     QStringList problems;
     if (const auto rows = loadTableRows(db, kGeneralTable); rows && rows->rows() > 0) {
         for (int c = 0; c < TamselGeneralCount; ++c)
@@ -165,7 +177,8 @@ QStringList LoadTamselTestData(Database &db, TamselTestData &data) {
 }
 
 bool SaveTamselTestData(Database &db, const TamselTestData &data, const std::function<bool()> &first,
-                        const QString &firstPlace) {
+                        const QString &firstPlace)
+{
     TextTable general(1, TamselGeneralCount);
     for (int c = 0; c < TamselGeneralCount; ++c)
         general.setCell(0, c, data.general.value(c));

@@ -13,7 +13,8 @@ namespace {
 class TamselTablesTest : public ProgramTablesTest {
 protected:
     TamselTablesTest() : ProgramTablesTest(QStringLiteral("TAMSEL_T1.mdb")) {}
-    static TamselTestData readings(int count) {
+    static TamselTestData readings(int count)
+    {
         TamselTestData d;
         d.general = QStringList{"2.5", "4.5", tamselTypeText(1), "11.64", "1.85", "95", ""};
         d.grids.penetrate = TextTable(count, kTamselPenetrateCols);
@@ -25,7 +26,8 @@ protected:
     }
 };
 
-TEST_F(TamselTablesTest, FirstOpenSeedsFiveTablesAndLoadsThemBlank) {
+TEST_F(TamselTablesTest, FirstOpenSeedsFiveTablesAndLoadsThemBlank)
+{
     ASSERT_TRUE(EnsureTamselTables(db)) << db.lastError().toStdString();
     for (const auto &[table, rows] :
          {std::pair{"GENDATA", "1"}, {"WATER", "6"}, {"COMPACTION", "6"}, {"SWELL", "5"}, {"PENETRATE", "50"}})
@@ -48,7 +50,8 @@ TEST_F(TamselTablesTest, FirstOpenSeedsFiveTablesAndLoadsThemBlank) {
     EXPECT_EQ(d.grids.penetrate.cell(0, 1), "");
 }
 
-TEST_F(TamselTablesTest, ATableMissingBesideGendataIsCreated) {
+TEST_F(TamselTablesTest, ATableMissingBesideGendataIsCreated)
+{
     ASSERT_TRUE(EnsureTamselTables(db));
     ASSERT_TRUE(db.exec("DROP TABLE WATER"));
     ASSERT_TRUE(EnsureTamselTables(db));
@@ -57,14 +60,16 @@ TEST_F(TamselTablesTest, ATableMissingBesideGendataIsCreated) {
     EXPECT_TRUE(LoadTamselTestData(db, d).isEmpty());
 }
 
-TEST_F(TamselTablesTest, TypeTextsRoundTrip) {
+TEST_F(TamselTablesTest, TypeTextsRoundTrip)
+{
     for (const auto &[stored, type] : {std::pair{" 1", 1}, {" 2", 2}, {" 0", 0}, {"  ", 0}, {"3", 0}})
         EXPECT_EQ(tamselType(QString::fromUtf8(stored)), type) << stored;
     EXPECT_EQ(tamselTypeText(2), " 2");
     EXPECT_EQ(tamselTypeText(0), " 0");
 }
 
-TEST_F(TamselTablesTest, SaveAndLoadRoundTripWithFiftyFiveReadings) {
+TEST_F(TamselTablesTest, SaveAndLoadRoundTripWithFiftyFiveReadings)
+{
     ASSERT_TRUE(EnsureTamselTables(db));
     TamselTestData d = readings(55);
     d.grids.water.setCell(1, 2, QStringLiteral("O'Ne"));
@@ -90,7 +95,8 @@ TEST_F(TamselTablesTest, SaveAndLoadRoundTripWithFiftyFiveReadings) {
     EXPECT_EQ(back.grids.penetrate.cell(51, 1), "153");
 }
 
-TEST_F(TamselTablesTest, SavesRefusedBeforeAnythingIsWritten) {
+TEST_F(TamselTablesTest, SavesRefusedBeforeAnythingIsWritten)
+{
     ASSERT_TRUE(EnsureTamselTables(db));
     TamselTestData hundred = readings(100); // reading 100's key " 100" is wider than text(3)
     hundred.general[TamselK] = "9";

@@ -66,10 +66,10 @@ TEST(MoistureCalculation, MissingDivisorsLeaveBlanksAndAreNamed)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < kMoistureCols; ++c)
             t.setCell(r, c, full[c]);
-    t.setCell(1, kAfterCol, QStringLiteral("0"));        // width after drying 0
-    t.setCell(1, kAfterCol + 3, QStringLiteral("   "));  // weight after drying blank
-    t.setCell(2, kAfterCol + 1, QStringLiteral("abc"));  // no number
-    t.setCell(3, 0, QStringLiteral("S4"));               // a name and nothing else
+    t.setCell(1, kAfterCol, QStringLiteral("0"));       // width after drying 0
+    t.setCell(1, kAfterCol + 3, QStringLiteral("   ")); // weight after drying blank
+    t.setCell(2, kAfterCol + 1, QStringLiteral("abc")); // no number
+    t.setCell(3, 0, QStringLiteral("S4"));              // a name and nothing else
     QStringList messages;
     const TextTable r = CalculateShrinkageAndMoisture(t, messages);
     ASSERT_EQ(r.rows(), 4);
@@ -96,8 +96,8 @@ TEST(MoistureCalculation, MissingDivisorsLeaveBlanksAndAreNamed)
 
     // A value beyond what a double holds is missing, never infinite.
     QStringList overflow;
-    const TextTable big = CalculateShrinkageAndMoisture(
-        oneRow({"X", "1E308", "1", "1", "1", "1E-308", "1", "1", "1"}), overflow);
+    const TextTable big =
+        CalculateShrinkageAndMoisture(oneRow({"X", "1E308", "1", "1", "1", "1E-308", "1", "1", "1"}), overflow);
     EXPECT_EQ(big.cell(0, 1), QString());
     EXPECT_EQ(overflow,
               QStringList{"Specimen row 1 (\"X\"): the width result lies beyond the range of a number; left blank."});

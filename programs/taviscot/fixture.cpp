@@ -24,11 +24,9 @@ bool writeMoistureProject(const QString &programFolder, const QString &path, int
     }
     QStringList messages;
     data.results = CalculateShrinkageAndMoisture(data.readings, messages);
-    return makeFixtureProject(programFolder, path, HeadLayout::MaterialHeadLayout, EnsureMoistureTables,
-                              [&](Database &db, const ProjectHeaderRecord &g) {
-                                  return SaveMoistureTestData(db, g, data);
-                              },
-                              general);
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::MaterialHeadLayout, EnsureMoistureTables,
+        [&](Database &db, const ProjectHeaderRecord &g) { return SaveMoistureTestData(db, g, data); }, general);
 }
 
 } // namespace

@@ -161,8 +161,8 @@ void TaviscotForm::LayoutGrids()
     const int equal = int(roundHalfEven(width / 9.0 - 10));
     // The specimen column holds a whole mark of as many characters as its column keeps ("TK-B12-001"); the
     // quantity columns share what is left.
-    const int mark = (QFontMetrics(g.font()).horizontalAdvance(QString(kMoistureValueWidth, u'0')) + 8) *
-                     kTwipsPerPixel;
+    const int mark =
+        (QFontMetrics(g.font()).horizontalAdvance(QString(kMoistureValueWidth, u'0')) + 8) * kTwipsPerPixel;
     const int first = std::max(equal, mark);
     for (int c = 0; c < kMoistureCols; ++c) {
         g.setColWidth(c, c == 0 ? first : equal - (first - equal) / (kMoistureCols - 1));
@@ -200,11 +200,11 @@ void TaviscotForm::LayoutGrids()
         r.setColWidth(c, resultWidth / 5 - 20);
     r.setRowHeight(0, 500);
     r.setWordWrap(true);
-    const QString headers[kResultCols] = {
-        QStringLiteral("Specimen"), QStringLiteral("Shrinkage at Width") + crlf + QStringLiteral("(%)"),
-        QStringLiteral("Shrinkage at Thickness") + crlf + QStringLiteral("(%)"),
-        QStringLiteral("Shrinkage at Length") + crlf + QStringLiteral("(%)"),
-        QStringLiteral("Moisture Content") + crlf + QStringLiteral("(%)")};
+    const QString headers[kResultCols] = {QStringLiteral("Specimen"),
+                                          QStringLiteral("Shrinkage at Width") + crlf + QStringLiteral("(%)"),
+                                          QStringLiteral("Shrinkage at Thickness") + crlf + QStringLiteral("(%)"),
+                                          QStringLiteral("Shrinkage at Length") + crlf + QStringLiteral("(%)"),
+                                          QStringLiteral("Moisture Content") + crlf + QStringLiteral("(%)")};
     for (int c = 0; c < kResultCols; ++c)
         r.setTextMatrix(0, c, headers[c]);
     r.setRedraw(redrawResults);
@@ -273,6 +273,9 @@ void TaviscotForm::ShowPreview()
         m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
 }
 
-bool TaviscotForm::PrintReport(PrintTo to) { return PrintMoistureReport(this, reportData(), m_db, m_projectPath, to); }
+bool TaviscotForm::PrintReport(PrintTo to)
+{
+    return PrintMoistureReport(this, reportData(), m_db, m_projectPath, to);
+}
 
 } // namespace gv

@@ -125,7 +125,7 @@ TEST_F(TaviscotFormTest, EditorKeys)
         int row, col;
     };
     // From row 2, column 0: Up and Down stay on the only row; Right walks to column 8, then appends a row.
-    const Step steps[] = {{Qt::Key_Up, 2, 0},   {Qt::Key_Down, 2, 0},  {Qt::Key_Left, 2, 0}, {Qt::Key_Right, 2, 1},
+    const Step steps[] = {{Qt::Key_Up, 2, 0},    {Qt::Key_Down, 2, 0},  {Qt::Key_Left, 2, 0},  {Qt::Key_Right, 2, 1},
                           {Qt::Key_Right, 2, 2}, {Qt::Key_Right, 2, 3}, {Qt::Key_Right, 2, 4}, {Qt::Key_Right, 2, 5},
                           {Qt::Key_Right, 2, 6}, {Qt::Key_Right, 2, 7}, {Qt::Key_Right, 2, 8}, {Qt::Key_Right, 3, 0},
                           {Qt::Key_Down, 3, 0},  {Qt::Key_Up, 2, 0},    {Qt::Key_Up, 2, 0}};

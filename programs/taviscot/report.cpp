@@ -68,8 +68,8 @@ void readingsPart(Body &b, const TextTable &readings, int first, int count, doub
     spanText(b, QStringLiteral("Before Oven"), 1, 4, w, t + 1);
     spanText(b, QStringLiteral("After Oven"), 5, 8, w, t + 1);
     spanText(b, QStringLiteral("Specimen"), 0, 0, w, t + 2);
-    const QString names[kQuantities] = {QStringLiteral("Width"), QStringLiteral("Thickness"),
-                                        QStringLiteral("Length"), QStringLiteral("Weight")};
+    const QString names[kQuantities] = {QStringLiteral("Width"), QStringLiteral("Thickness"), QStringLiteral("Length"),
+                                        QStringLiteral("Weight")};
     const QString units[kQuantities] = {QStringLiteral("(mm)"), QStringLiteral("(mm)"), QStringLiteral("(mm)"),
                                         QStringLiteral("(g)")};
     for (int group : {kBeforeCol, kAfterCol})
@@ -89,7 +89,7 @@ void resultsPart(Body &b, const TextTable &results, int first, int count, double
 {
     Surface &s = b.s;
     const double w = b.W / kResultCols;
-    const double top = t + 1;                          // names line
+    const double top = t + 1;                            // names line
     const double end = top + 2 + count + (last ? 1 : 0); // the frame's bottom line
     s.setFontBold(true);
     s.printAt(partTitle(QStringLiteral("Result of Calculation"), continued), kLeft, b.y(t));
@@ -105,8 +105,8 @@ void resultsPart(Body &b, const TextTable &results, int first, int count, double
         s.line(kLeft, b.y(top + 2 + i), b.R, b.y(top + 2 + i));
 
     const QString names[kResultCols] = {QStringLiteral("Specimen"), QStringLiteral("Shrinkage at Width"),
-                                        QStringLiteral("Shrinkage at Thickness"),
-                                        QStringLiteral("Shrinkage at Length"), QStringLiteral("Moisture Content")};
+                                        QStringLiteral("Shrinkage at Thickness"), QStringLiteral("Shrinkage at Length"),
+                                        QStringLiteral("Moisture Content")};
     for (int c = 0; c < kResultCols; ++c) {
         spanText(b, names[c], c, c, w, top);
         if (c > 0)
@@ -203,8 +203,7 @@ void DrawMoistureBody(Surface &s, const MoistureReportData &d, const std::functi
     s.setCurrentY(b.y(bottom));
 }
 
-void DrawMoisturePage(Surface &s, const MoistureReportData &d, const PageBrand &brand, bool preview,
-                      const QDate &date)
+void DrawMoisturePage(Surface &s, const MoistureReportData &d, const PageBrand &brand, bool preview, const QDate &date)
 {
     MaterialsFrameOptions opt = preview ? MaterialsFrameOptions::forPreview() : MaterialsFrameOptions::forPrint(1, 710);
     opt.date = date;

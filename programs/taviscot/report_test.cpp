@@ -131,15 +131,41 @@ TEST(MoistureReport, LongTablesContinueOnFollowingPagesInTheirOwnSize)
         // 5 specimens: 5 + 4, a blank line, 5 + 4: 19 lines, one page.
         {5, 1, {{"S5", {1, 1}}, {"Average", {1}}, {"Result of Calculation", {1}}}},
         // 20: readings end on line 23; results' title on 25, room for 9 results; 10-20 and the average on page 2.
-        {20, 2, {{"S9", {1, 1}}, {"S10", {1, 2}}, {"S20", {1, 2}}, {"Average", {2}},
-                 {"Result of Calculation(Continue)", {2}}, {"Moisture Content Data(Continue)", {}}}},
+        {20,
+         2,
+         {{"S9", {1, 1}},
+          {"S10", {1, 2}},
+          {"S20", {1, 2}},
+          {"Average", {2}},
+          {"Result of Calculation(Continue)", {2}},
+          {"Moisture Content Data(Continue)", {}}}},
         // 50: readings 34-50 on lines 4-20 of page 2, results' title on 22, room for 15; 16-50 on page 3.
-        {50, 3, {{"S33", {1, 3}}, {"S34", {2, 3}}, {"S50", {2, 3}}, {"S15", {1, 2}}, {"S16", {1, 3}},
-                 {"Average", {3}}, {"Moisture Content Data(Continue)", {2}}, {"Result of Calculation", {2}}}},
-        {60, 4, {{"S1", {1, 2}}, {"S33", {1, 3}}, {"S34", {2, 3}}, {"S5", {1, 2}}, {"S6", {1, 3}}, {"S42", {2, 3}},
-                 {"S43", {2, 4}}, {"S60", {2, 4}}, {"Average", {4}}, {"Moisture Content Data(Continue)", {2}},
-                 {"Before Oven", {1, 2}}, {"Result of Calculation", {2}},
-                 {"Result of Calculation(Continue)", {3, 4}}, {"Shrinkage at Length", {2, 3, 4}}}},
+        {50,
+         3,
+         {{"S33", {1, 3}},
+          {"S34", {2, 3}},
+          {"S50", {2, 3}},
+          {"S15", {1, 2}},
+          {"S16", {1, 3}},
+          {"Average", {3}},
+          {"Moisture Content Data(Continue)", {2}},
+          {"Result of Calculation", {2}}}},
+        {60,
+         4,
+         {{"S1", {1, 2}},
+          {"S33", {1, 3}},
+          {"S34", {2, 3}},
+          {"S5", {1, 2}},
+          {"S6", {1, 3}},
+          {"S42", {2, 3}},
+          {"S43", {2, 4}},
+          {"S60", {2, 4}},
+          {"Average", {4}},
+          {"Moisture Content Data(Continue)", {2}},
+          {"Before Oven", {1, 2}},
+          {"Result of Calculation", {2}},
+          {"Result of Calculation(Continue)", {3, 4}},
+          {"Shrinkage at Length", {2, 3, 4}}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.specimens);
@@ -157,8 +183,7 @@ TEST(MoistureReport, LongTablesContinueOnFollowingPagesInTheirOwnSize)
             EXPECT_EQ(countText(s, kMoistureTitle, page), 1) << page;
         }
         // 2, 4, ..., 2n average n + 1 in each of the four columns.
-        EXPECT_EQ(countText(s, QStringLiteral("%1.00").arg(c.specimens + 1), c.pages),
-                  c.specimens % 2 ? 8 : 4)
+        EXPECT_EQ(countText(s, QStringLiteral("%1.00").arg(c.specimens + 1), c.pages), c.specimens % 2 ? 8 : 4)
             << "the four means, and the four results of specimen (n + 1) / 2 when n is odd";
     }
 }

@@ -14,11 +14,10 @@ QList<TableColumn> columns(const QStringList &names)
     return list;
 }
 
-const QStringList kDataColumns{QStringLiteral("data_specimen"), QStringLiteral("data_bwidth"),
-                               QStringLiteral("data_bthick"),   QStringLiteral("data_blength"),
-                               QStringLiteral("data_bweight"),  QStringLiteral("data_awidth"),
-                               QStringLiteral("data_athick"),   QStringLiteral("data_alength"),
-                               QStringLiteral("data_aweight")};
+const QStringList kDataColumns{
+    QStringLiteral("data_specimen"), QStringLiteral("data_bwidth"),  QStringLiteral("data_bthick"),
+    QStringLiteral("data_blength"),  QStringLiteral("data_bweight"), QStringLiteral("data_awidth"),
+    QStringLiteral("data_athick"),   QStringLiteral("data_alength"), QStringLiteral("data_aweight")};
 const QStringList kResultColumns{QStringLiteral("result_specimen"), QStringLiteral("result_swidth"),
                                  QStringLiteral("result_sthick"), QStringLiteral("result_slength"),
                                  QStringLiteral("result_moisture")};
@@ -36,10 +35,15 @@ const ProjectTable kResultTable{.name = QStringLiteral("RESULT"),
                                 .seededRows = kSeededSpecimens,
                                 .endColumns = kResultColumns};
 
-const QStringList kReadingCaptions{
-    QStringLiteral("Specimen"),          QStringLiteral("Before Oven Width"),  QStringLiteral("Before Oven Thickness"),
-    QStringLiteral("Before Oven Length"), QStringLiteral("Before Oven Weight"), QStringLiteral("After Oven Width"),
-    QStringLiteral("After Oven Thickness"), QStringLiteral("After Oven Length"), QStringLiteral("After Oven Weight")};
+const QStringList kReadingCaptions{QStringLiteral("Specimen"),
+                                   QStringLiteral("Before Oven Width"),
+                                   QStringLiteral("Before Oven Thickness"),
+                                   QStringLiteral("Before Oven Length"),
+                                   QStringLiteral("Before Oven Weight"),
+                                   QStringLiteral("After Oven Width"),
+                                   QStringLiteral("After Oven Thickness"),
+                                   QStringLiteral("After Oven Length"),
+                                   QStringLiteral("After Oven Weight")};
 const QStringList kResultCaptions{QStringLiteral("Specimen"), QStringLiteral("Shrinkage at Width"),
                                   QStringLiteral("Shrinkage at Thickness"), QStringLiteral("Shrinkage at Length"),
                                   QStringLiteral("Moisture Content")};
@@ -57,9 +61,15 @@ int moistureCellWidth(int row, int col)
     return row >= 2 && col >= 0 && col < kMoistureCols ? kMoistureValueWidth : 0;
 }
 
-QList<ProjectTable> taviscotProjectTables() { return {kDataTable, kResultTable}; }
+QList<ProjectTable> taviscotProjectTables()
+{
+    return {kDataTable, kResultTable};
+}
 
-bool EnsureMoistureTables(Database &db) { return ensureTables(db, taviscotProjectTables()); }
+bool EnsureMoistureTables(Database &db)
+{
+    return ensureTables(db, taviscotProjectTables());
+}
 
 QStringList LoadMoistureTestData(Database &db, MoistureTestData &data)
 {
@@ -81,11 +91,13 @@ QStringList LoadMoistureTestData(Database &db, MoistureTestData &data)
 bool SaveMoistureTestData(Database &db, const ProjectHeaderRecord &general, const MoistureTestData &data)
 {
     const QList<TableSave> saves{
-        {&kDataTable, data.readings,
+        {&kDataTable,
+         data.readings,
          {.row = [](int i) { return QStringLiteral("specimen row %1 of \"Moisture Content Data\"").arg(i + 1); },
           .columns = kReadingCaptions},
          QStringLiteral("Moisture Content Data")},
-        {&kResultTable, data.results,
+        {&kResultTable,
+         data.results,
          {.row = [](int i) { return QStringLiteral("specimen row %1 of \"Caculation\"").arg(i + 1); },
           .columns = kResultCaptions},
          QStringLiteral("Caculation")},

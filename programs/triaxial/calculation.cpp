@@ -16,7 +16,10 @@ constexpr QStringView kTwoDecimals = u"#0.00";
 // The effective cell pressure: 0 (no confinement) is a pressure, below 0 none.
 constexpr Allowed kCellPressure = Allowed::ZeroOrMore;
 
-bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
+bool isBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
 
 void addOnce(QStringList &list, const QString &message)
 {
@@ -24,7 +27,10 @@ void addOnce(QStringList &list, const QString &message)
         list.append(message);
 }
 
-QString specimenPrefix(int specimen) { return QStringLiteral("Specimen %1: ").arg(specimen); }
+QString specimenPrefix(int specimen)
+{
+    return QStringLiteral("Specimen %1: ").arg(specimen);
+}
 
 // The computed texts of one row, columns 1, 2 and 4 to 10.
 struct RowTexts {
@@ -75,8 +81,8 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     const int readings = triaxialTypedRows(grid);
     // Past the readings nothing computed may stay; seeded blanks are left as they are.
     for (int i = readings; i < grid.rows(); ++i)
-        for (int c : {kColStrain, kColArea, kColLoad, kColDeviator, kColHorizontal, kColVertical, kColRatio, kColP,
-                      kColQ})
+        for (int c :
+             {kColStrain, kColArea, kColLoad, kColDeviator, kColHorizontal, kColVertical, kColRatio, kColP, kColQ})
             if (!isBlank(grid.cell(i, c)))
                 grid.setCell(i, c, QString());
     if (readings == 0)
@@ -128,9 +134,9 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
 
     // The horizontal pressure is the cell pressure at every reading: worked out and named once, at reading 1.
     reading = 1;
-    const QString horizontal = cell ? fit(*cell, kTwoDecimals, QStringLiteral("horizontal pressure"),
-                                          QStringLiteral("the cell pressure"))
-                                    : QString();
+    const QString horizontal =
+        cell ? fit(*cell, kTwoDecimals, QStringLiteral("horizontal pressure"), QStringLiteral("the cell pressure"))
+             : QString();
     const double sigma3 = Val(horizontal);
     if (!horizontal.isEmpty() && sigma3 == 0)
         problems.append(who + QStringLiteral("the cell pressure is 0: the principal stress ratio is left blank."));
@@ -156,10 +162,11 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
             const double remaining = 1 - Val(t.strain) / 100;
             if (remaining == 0) {
                 problems.append(who + QStringLiteral("reading %1 reaches a strain of 100 %; its corrected area "
-                                                     "has no value.").arg(reading));
+                                                     "has no value.")
+                                          .arg(reading));
             } else {
-                t.area = fit(*diameter * *diameter * pi / 4 / remaining, kTwoDecimals,
-                             QStringLiteral("corrected area"), QStringLiteral("the sample diameter, ") + sizes);
+                t.area = fit(*diameter * *diameter * pi / 4 / remaining, kTwoDecimals, QStringLiteral("corrected area"),
+                             QStringLiteral("the sample diameter, ") + sizes);
                 if (!t.area.isEmpty() && Val(t.area) == 0) {
                     problems.append(who + QStringLiteral("the sample diameter is missing or too small: the "
                                                          "corrected area is 0.00."));
@@ -170,8 +177,7 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
         if (loadReading && ring)
             t.load = fit(*loadReading * *ring, loadPattern, QStringLiteral("load"), load);
         if (!t.load.isEmpty() && !t.area.isEmpty())
-            t.deviator = fit(Val(t.load) / Val(t.area) * 10, kTwoDecimals, QStringLiteral("deviator stress"),
-                             deviator);
+            t.deviator = fit(Val(t.load) / Val(t.area) * 10, kTwoDecimals, QStringLiteral("deviator stress"), deviator);
         if (!t.horizontal.isEmpty() && !t.deviator.isEmpty())
             t.vertical = fit(sigma3 + Val(t.deviator), kTwoDecimals, QStringLiteral("vertical pressure"), stresses);
         if (!t.vertical.isEmpty()) {
@@ -241,9 +247,8 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
     }
     peak.failed = true;
     peak.maxDeviator = maxDeviator;
-    const QString pore = QStringLiteral("%1, reading %2")
-                             .arg(triaxialHeadingCaption(kColPorePressure))
-                             .arg(peak.failureRow + 1);
+    const QString pore =
+        QStringLiteral("%1, reading %2").arg(triaxialHeadingCaption(kColPorePressure)).arg(peak.failureRow + 1);
     if (const std::optional<double> u = missing.read(grid.cell(peak.failureRow, kColPorePressure), who + pore)) {
         peak.poreAtFailure = toSingle(*u);
         peak.poreKnown = std::isfinite(peak.poreAtFailure);

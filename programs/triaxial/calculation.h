@@ -35,15 +35,28 @@ inline constexpr int kTriaxialSpecimens = 3;
 
 // Captions the user sees, for the form and for messages: the nine parameter boxes in the order of the DATA
 // columns and the readings grid's headings (three lines a column).
-inline constexpr const char *kTriaxialParameterCaptions[9] = {
-    "Type of Test",          "Loading Rate (mm/min)",      "Ring Constant (kg/div.)",
-    "Initial Water Content (%)", "Final Water Content (%)", "Eff. Cell Pressure (t/m^2)",
-    "Sample Diameter (cm)",  "Sample Height (cm)",         "Back Pressure (t/m^2)"};
+inline constexpr const char *kTriaxialParameterCaptions[9] = {"Type of Test",
+                                                              "Loading Rate (mm/min)",
+                                                              "Ring Constant (kg/div.)",
+                                                              "Initial Water Content (%)",
+                                                              "Final Water Content (%)",
+                                                              "Eff. Cell Pressure (t/m^2)",
+                                                              "Sample Diameter (cm)",
+                                                              "Sample Height (cm)",
+                                                              "Back Pressure (t/m^2)"};
 inline constexpr const char *kTriaxialHeadings[kTriaxialColumns][3] = {
-    {"Deform", "x 0.01", "(mm)"},    {"Strain", "   ", "(%)"},          {"Correct", "Area", "(cm^2)"},
-    {"Load", "Reading", "(div)"},    {"Load", "   ", "(kg)"},           {"Deviator", "Stress", "(t/m^2)"},
-    {"Horiz.", "Press.", "(t/m^2)"}, {"Vertical", "Press.", "(t/m^2)"}, {"Principal", "Stress", "Ratio"},
-    {"p'", "  ", "(t/m^2)"},         {"q'", "  ", "(t/m^2)"},           {"Volume", "Change", "(Rdg,cc)"},
+    {"Deform", "x 0.01", "(mm)"},
+    {"Strain", "   ", "(%)"},
+    {"Correct", "Area", "(cm^2)"},
+    {"Load", "Reading", "(div)"},
+    {"Load", "   ", "(kg)"},
+    {"Deviator", "Stress", "(t/m^2)"},
+    {"Horiz.", "Press.", "(t/m^2)"},
+    {"Vertical", "Press.", "(t/m^2)"},
+    {"Principal", "Stress", "Ratio"},
+    {"p'", "  ", "(t/m^2)"},
+    {"q'", "  ", "(t/m^2)"},
+    {"Volume", "Change", "(Rdg,cc)"},
     {"Excess", "Pore Press.", "(t/m^2)"},
 };
 // A heading's lines joined as one caption, blank lines left out: "Deform x 0.01 (mm)".
@@ -92,14 +105,14 @@ struct TriaxialSpecimenBoxes {
 
 // The failure state of one specimen.
 struct TriaxialPeak {
-    bool analysed = false;      // false for specimen 2 or 3 without readings: its boxes are blank
-    bool failed = false;        // a failure row was found
-    int failureRow = -1;        // the first row from row 1 on with the largest deviator stress
-    double maxDeviator = 0;     // deviator stress of the failure row (never below 0)
-    float poreAtFailure = 0;    // u_f, excess pore pressure of the failure row
-    bool poreKnown = false;     // the failure row's pore pressure is a number
+    bool analysed = false;       // false for specimen 2 or 3 without readings: its boxes are blank
+    bool failed = false;         // a failure row was found
+    int failureRow = -1;         // the first row from row 1 on with the largest deviator stress
+    double maxDeviator = 0;      // deviator stress of the failure row (never below 0)
+    float poreAtFailure = 0;     // u_f, excess pore pressure of the failure row
+    bool poreKnown = false;      // the failure row's pore pressure is a number
     TriaxialSpecimenBoxes boxes; // the boxes after the search
-    QStringList problems;       // why an analysed specimen has no failure row, or inputs of it that are no number
+    QStringList problems;        // why an analysed specimen has no failure row, or inputs of it that are no number
 };
 
 // Finds specimen's (1..3) failure row and fills its boxes. Specimen 2 or 3 without readings is skipped with blank
@@ -118,9 +131,9 @@ TriaxialPathMaxima CollectPathMaxima(const TextTable &grid);
 
 // The failure line q' = m p' + a' of the stress-path method.
 struct TriaxialFailureLine {
-    float m = 0;       // slope
-    float a = 0;       // intercept, a negative fit clamped to 0
-    double alpha = 0;  // angle of the slope, degrees
+    float m = 0;      // slope
+    float a = 0;      // intercept, a negative fit clamped to 0
+    double alpha = 0; // angle of the slope, degrees
 };
 
 // Least-squares line through the points; none with fewer than two distinct p' values or sums beyond single precision.
@@ -144,11 +157,11 @@ struct TriaxialSpecimenInput {
 // Everything one specimen contributes to the results and graphs.
 struct TriaxialSpecimenResult {
     TriaxialPeak peak;
-    TriaxialPathMaxima maxima; // p'max, q'max
-    float sigma1 = 0;          // sigma1' at failure, from the boxes: E + M - u_f
-    float sigma3 = 0;          // sigma3' at failure: E - u_f
+    TriaxialPathMaxima maxima;  // p'max, q'max
+    float sigma1 = 0;           // sigma1' at failure, from the boxes: E + M - u_f
+    float sigma3 = 0;           // sigma3' at failure: E - u_f
     bool stressesKnown = false; // E and u_f are numbers: sigma1' and sigma3' hold values (else both 0)
-    bool inFit = false;        // the specimen is a point of the failure line
+    bool inFit = false;         // the specimen is a point of the failure line
 };
 
 // Everything the "Graphic" click computes: boxes, values for the graphs and problems to show.
@@ -156,10 +169,10 @@ struct TriaxialAnalysis {
     std::array<TriaxialSpecimenResult, kTriaxialSpecimens> specimens;
     bool uu = false; // specimen 1's type is "UU"
 
-    std::optional<TriaxialFailureLine> line;         // stress-path failure line (never in the UU case)
-    std::optional<MohrCoulombEnvelope> envelope;     // Mohr-Coulomb envelope (never in the UU case)
-    std::optional<double> uuPathLevel;               // UU: q' of the horizontal line of the stress-path graph
-    std::optional<double> uuMohrLevel;               // UU: shear stress of the horizontal line of the Mohr graph
+    std::optional<TriaxialFailureLine> line;     // stress-path failure line (never in the UU case)
+    std::optional<MohrCoulombEnvelope> envelope; // Mohr-Coulomb envelope (never in the UU case)
+    std::optional<double> uuPathLevel;           // UU: q' of the horizontal line of the stress-path graph
+    std::optional<double> uuMohrLevel;           // UU: shear stress of the horizontal line of the Mohr graph
 
     float deviatorScale = 0; // Dmax: largest of 0 and the three maximum deviator stress boxes
     double pScale = 0;       // Pmax: largest of 0 and every p' of rows 1 onwards of the three grids

@@ -135,7 +135,10 @@ void expectNoBadNumbers(const TriaxialAnalysis &a)
     }
 }
 
-QStringList results(const TriaxialAnalysis &a) { return {a.aText, a.alphaText, a.cText, a.phiText}; }
+QStringList results(const TriaxialAnalysis &a)
+{
+    return {a.aText, a.alphaText, a.cText, a.phiText};
+}
 
 // ---- Reading calculation ----
 
@@ -177,8 +180,8 @@ TEST(CalculateReadings, WorkedExampleAllColumns)
 TEST(CalculateReadings, ReadingsRunToTheLastTypedRowAndNothingStaleStays)
 {
     const auto params = parameters("7.6", "3.8", "0.35", "10");
-    TextTable grid = typedGrid(
-        {{"0", "0", "0"}, {"50", "18", "0.4"}, {"  ", "5", ""}, {"120", "29", "0.9"}, {"   ", "   ", "   "}});
+    TextTable grid =
+        typedGrid({{"0", "0", "0"}, {"50", "18", "0.4"}, {"  ", "5", ""}, {"120", "29", "0.9"}, {"   ", "   ", "   "}});
     for (int r : {1, 2, 4})
         for (int c : kComputedColumns)
             grid.setCell(r, c, QStringLiteral("99.99")); // loaded from the table before
@@ -192,11 +195,11 @@ TEST(CalculateReadings, ReadingsRunToTheLastTypedRowAndNothingStaleStays)
     EXPECT_EQ(grid.cell(1, gv::kColDeviator), "5.52");
     EXPECT_EQ(grid.cell(1, gv::kColQ), "2.76");
     // Reading 3: 5 div x 0.35 = 1.750 kg and the cell pressure need no deformation.
-    EXPECT_EQ(rowTexts(grid, 2), (std::vector<QString>{"  ", "", "", "5", "1.750", "", "10.00", "", "", "", "", "   ",
-                                                       ""}));
+    EXPECT_EQ(rowTexts(grid, 2),
+              (std::vector<QString>{"  ", "", "", "5", "1.750", "", "10.00", "", "", "", "", "   ", ""}));
     // Reading 4 as in the hand-worked example: 120 x 0.01 / 76 x 100 = 1.58 %.
-    EXPECT_EQ(rowTexts(grid, 3), (std::vector<QString>{"120", "1.58", "11.53", "29", "10.150", "8.80", "10.00",
-                                                       "18.80", "1.88", "13.50", "4.40", "   ", "0.9"}));
+    EXPECT_EQ(rowTexts(grid, 3), (std::vector<QString>{"120", "1.58", "11.53", "29", "10.150", "8.80", "10.00", "18.80",
+                                                       "1.88", "13.50", "4.40", "   ", "0.9"}));
     for (int c : kComputedColumns)
         EXPECT_EQ(grid.cell(4, c), "") << c;
 
@@ -216,9 +219,9 @@ TEST(CalculateReadings, InputsThatAreNoNumberOrImpossibleBlankOnlyWhatTheyFeedAn
     const std::vector<Typed> rows = {{"0", "0", "0"}, {"50", "18", "0.4"}, {"120", "29", "0.9"}};
     const std::vector<QString> reading2 = {"0.66", "11.42", "6.300", "5.52", "10.00", "15.52", "1.55", "12.36", "2.76"};
     const std::vector<int> afterStrain = {gv::kColStrain, gv::kColArea, gv::kColDeviator, gv::kColVertical,
-                                          gv::kColRatio, gv::kColP, gv::kColQ};
-    const std::vector<int> afterLoad = {gv::kColLoad, gv::kColDeviator, gv::kColVertical, gv::kColRatio, gv::kColP,
-                                        gv::kColQ};
+                                          gv::kColRatio,  gv::kColP,    gv::kColQ};
+    const std::vector<int> afterLoad = {gv::kColLoad,  gv::kColDeviator, gv::kColVertical,
+                                        gv::kColRatio, gv::kColP,        gv::kColQ};
     struct Case {
         const char *name;
         TriaxialSpecimenParameters params;
@@ -230,37 +233,117 @@ TEST(CalculateReadings, InputsThatAreNoNumberOrImpossibleBlankOnlyWhatTheyFeedAn
     };
     const auto good = parameters("7.6", "3.8", "0.35", "10");
     const std::vector<Case> cases = {
-        {"deformation beyond range", good, 1, gv::kColDeform, "1E309", {1}, afterStrain,
+        {"deformation beyond range",
+         good,
+         1,
+         gv::kColDeform,
+         "1E309",
+         {1},
+         afterStrain,
          "Specimen 1: Deform x 0.01 (mm), reading 2 \"1E309\" is not a number."},
-        {"load reading beyond range", good, 1, gv::kColReading, "1e400", {1}, afterLoad,
+        {"load reading beyond range",
+         good,
+         1,
+         gv::kColReading,
+         "1e400",
+         {1},
+         afterLoad,
          "Specimen 1: Load Reading (div), reading 2 \"1e400\" is not a number."},
-        {"load reading with a comma", good, 1, gv::kColReading, "1,5", {1}, afterLoad,
+        {"load reading with a comma",
+         good,
+         1,
+         gv::kColReading,
+         "1,5",
+         {1},
+         afterLoad,
          "Specimen 1: Load Reading (div), reading 2 \"1,5\" is not a number."},
-        {"blank load reading", good, 1, gv::kColReading, " ", {1}, afterLoad,
+        {"blank load reading",
+         good,
+         1,
+         gv::kColReading,
+         " ",
+         {1},
+         afterLoad,
          "Specimen 1: Load Reading (div), reading 2 is blank."},
-        {"pore pressure with a comma", good, 1, gv::kColPorePressure, "0,4", {1}, {gv::kColP},
+        {"pore pressure with a comma",
+         good,
+         1,
+         gv::kColPorePressure,
+         "0,4",
+         {1},
+         {gv::kColP},
          "Specimen 1: Excess Pore Press. (t/m^2), reading 2 \"0,4\" is not a number."},
-        {"ring constant beyond range", parameters("7.6", "3.8", "1e400", "10"), -1, 0, "", {0, 1, 2}, afterLoad,
+        {"ring constant beyond range",
+         parameters("7.6", "3.8", "1e400", "10"),
+         -1,
+         0,
+         "",
+         {0, 1, 2},
+         afterLoad,
          "Specimen 1: Ring Constant (kg/div.) \"1e400\" is not a number."},
-        {"height beyond range", parameters("1E309", "3.8", "0.35", "10"), -1, 0, "", {0, 1, 2}, afterStrain,
+        {"height beyond range",
+         parameters("1E309", "3.8", "0.35", "10"),
+         -1,
+         0,
+         "",
+         {0, 1, 2},
+         afterStrain,
          "Specimen 1: Sample Height (cm) \"1E309\" is not a number."},
-        {"blank diameter", parameters("7.6", " ", "0.35", "10"), -1, 0, "", {0, 1, 2},
+        {"blank diameter",
+         parameters("7.6", " ", "0.35", "10"),
+         -1,
+         0,
+         "",
+         {0, 1, 2},
          {gv::kColArea, gv::kColDeviator, gv::kColVertical, gv::kColRatio, gv::kColP, gv::kColQ},
          "Specimen 1: Sample Diameter (cm) is blank."},
-        {"cell pressure with a comma", parameters("7.6", "3.8", "0.35", "1,5"), -1, 0, "", {0, 1, 2},
+        {"cell pressure with a comma",
+         parameters("7.6", "3.8", "0.35", "1,5"),
+         -1,
+         0,
+         "",
+         {0, 1, 2},
          {gv::kColHorizontal, gv::kColVertical, gv::kColRatio, gv::kColP, gv::kColQ},
          "Specimen 1: Eff. Cell Pressure (t/m^2) \"1,5\" is not a number."},
         // A ring constant of 0 once gave loads and deviator stresses of 0.
-        {"ring constant of 0", parameters("7.6", "3.8", "0", "10"), -1, 0, "", {0, 1, 2}, afterLoad,
+        {"ring constant of 0",
+         parameters("7.6", "3.8", "0", "10"),
+         -1,
+         0,
+         "",
+         {0, 1, 2},
+         afterLoad,
          "Specimen 1: Ring Constant (kg/div.) is 0: it must be above 0."},
-        {"height of 0", parameters("0", "3.8", "0.35", "10"), -1, 0, "", {0, 1, 2}, afterStrain,
+        {"height of 0",
+         parameters("0", "3.8", "0.35", "10"),
+         -1,
+         0,
+         "",
+         {0, 1, 2},
+         afterStrain,
          "Specimen 1: Sample Height (cm) is 0: it must be above 0."},
-        {"negative height", parameters("-7.6", "3.8", "0.35", "10"), -1, 0, "", {0, 1, 2}, afterStrain,
+        {"negative height",
+         parameters("-7.6", "3.8", "0.35", "10"),
+         -1,
+         0,
+         "",
+         {0, 1, 2},
+         afterStrain,
          "Specimen 1: Sample Height (cm) is -7.6: it must be above 0."},
-        {"negative diameter", parameters("7.6", "-3.8", "0.35", "10"), -1, 0, "", {0, 1, 2},
+        {"negative diameter",
+         parameters("7.6", "-3.8", "0.35", "10"),
+         -1,
+         0,
+         "",
+         {0, 1, 2},
          {gv::kColArea, gv::kColDeviator, gv::kColVertical, gv::kColRatio, gv::kColP, gv::kColQ},
          "Specimen 1: Sample Diameter (cm) is -3.8: it must be above 0."},
-        {"negative cell pressure", parameters("7.6", "3.8", "0.35", "-10"), -1, 0, "", {0, 1, 2},
+        {"negative cell pressure",
+         parameters("7.6", "3.8", "0.35", "-10"),
+         -1,
+         0,
+         "",
+         {0, 1, 2},
          {gv::kColHorizontal, gv::kColVertical, gv::kColRatio, gv::kColP, gv::kColQ},
          "Specimen 1: Eff. Cell Pressure (t/m^2) is -10: it must be 0 or more."},
     };
@@ -327,10 +410,10 @@ TEST(CalculateReadings, EveryReadingLeftBlankIsNamedAndItsOtherResultsComputed)
 // names the reading or the input, the rest is computed.
 TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheInput)
 {
-    const std::vector<int> afterArea = {gv::kColArea, gv::kColDeviator, gv::kColVertical, gv::kColRatio, gv::kColP,
-                                        gv::kColQ};
-    const std::vector<int> afterLoad = {gv::kColLoad, gv::kColDeviator, gv::kColVertical, gv::kColRatio, gv::kColP,
-                                        gv::kColQ};
+    const std::vector<int> afterArea = {gv::kColArea,  gv::kColDeviator, gv::kColVertical,
+                                        gv::kColRatio, gv::kColP,        gv::kColQ};
+    const std::vector<int> afterLoad = {gv::kColLoad,  gv::kColDeviator, gv::kColVertical,
+                                        gv::kColRatio, gv::kColP,        gv::kColQ};
     const std::vector<int> afterHorizontal = {gv::kColHorizontal, gv::kColVertical, gv::kColRatio, gv::kColP,
                                               gv::kColQ};
     struct Case {
@@ -345,36 +428,58 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
     const std::vector<Typed> threeRows = {{"0", "0", "0"}, {"50", "18", "0.4"}, {"120", "29", "0.9"}};
     const std::vector<Case> cases = {
         // D = 0.05 cm: area 0.00196 cm^2 shows 0.00.
-        {"area shows 0.00", parameters("7.6", "0.05", "0.35", "10"), threeRows, 1,
-         {"Specimen 1: the sample diameter is missing or too small: the corrected area is 0.00."}, {0, 1, 2},
+        {"area shows 0.00",
+         parameters("7.6", "0.05", "0.35", "10"),
+         threeRows,
+         1,
+         {"Specimen 1: the sample diameter is missing or too small: the corrected area is 0.00."},
+         {0, 1, 2},
          afterArea},
         // sigma3 = 0.004 shows 0.00: only the ratio divides by it.
-        {"cell pressure shows 0.00", parameters("7.6", "3.8", "0.35", "0.004"), threeRows, 1,
-         {"Specimen 1: the cell pressure is 0: the principal stress ratio is left blank."}, {0, 1, 2},
+        {"cell pressure shows 0.00",
+         parameters("7.6", "3.8", "0.35", "0.004"),
+         threeRows,
+         1,
+         {"Specimen 1: the cell pressure is 0: the principal stress ratio is left blank."},
+         {0, 1, 2},
          {gv::kColRatio}},
         // H = 1 cm: d = 1000 gives 1000 x 0.01 / 10 x 100 = 100.00 %; d = 500 gives 50 %.
-        {"strain of 100 %", parameters("1", "3.8", "0.35", "10"),
-         {{"0", "0", "0"}, {"1000", "18", "0"}, {"500", "29", "0"}}, 2,
-         {"Specimen 2: reading 2 reaches a strain of 100 %; its corrected area has no value."}, {1}, afterArea},
+        {"strain of 100 %",
+         parameters("1", "3.8", "0.35", "10"),
+         {{"0", "0", "0"}, {"1000", "18", "0"}, {"500", "29", "0"}},
+         2,
+         {"Specimen 2: reading 2 reaches a strain of 100 %; its corrected area has no value."},
+         {1},
+         afterArea},
         // 50000 div x 350 kg/div = 17500000.000 kg: twelve characters.
-        {"load too wide", parameters("7.6", "3.8", "350", "10"),
-         {{"0", "0", "0"}, {"50", "50000", "0"}, {"120", "29", "0"}}, 1,
+        {"load too wide",
+         parameters("7.6", "3.8", "350", "10"),
+         {{"0", "0", "0"}, {"50", "50000", "0"}, {"120", "29", "0"}},
+         1,
          {"Specimen 1: reading 2 gives a load of 17500000.000, too wide for its column of 10 characters: check the "
           "load reading and the ring constant."},
-         {1}, afterLoad},
+         {1},
+         afterLoad},
         // 1000000 x 1 = 1000000.000 (eleven characters) is too wide; 999999.999 just fits. Both readings named.
-        {"load one character too wide", parameters("7.6", "3.8", "1", "10"),
-         {{"0", "999999.999", "0"}, {"50", "1000000", "0"}, {"120", "1000001", "0"}}, 1,
+        {"load one character too wide",
+         parameters("7.6", "3.8", "1", "10"),
+         {{"0", "999999.999", "0"}, {"50", "1000000", "0"}, {"120", "1000001", "0"}},
+         1,
          {"Specimen 1: reading 2 gives a load of 1000000.000, too wide for its column of 10 characters: check the "
           "load reading and the ring constant.",
           "Specimen 1: reading 3 gives a load of 1000001.000, too wide for its column of 10 characters: check the "
           "load reading and the ring constant."},
-         {1, 2}, afterLoad},
+         {1, 2},
+         afterLoad},
         // A cell pressure of 1E12 t/m^2 shows as 1000000000000.00: the same at every reading, said once.
-        {"cell pressure too wide", parameters("7.6", "3.8", "0.35", "1E12"), threeRows, 3,
+        {"cell pressure too wide",
+         parameters("7.6", "3.8", "0.35", "1E12"),
+         threeRows,
+         3,
          {"Specimen 3: reading 1 gives a horizontal pressure of 1000000000000.00, too wide for its column of 10 "
           "characters: check the cell pressure."},
-         {0, 1, 2}, afterHorizontal},
+         {0, 1, 2},
+         afterHorizontal},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -455,8 +560,8 @@ TEST(AnalyseFailure, HandComputedConsolidatedUndrainedTest)
     std::array<TriaxialSpecimenInput, 3> input = handComputedInput();
     for (int j = 0; j < 3; ++j)
         ASSERT_TRUE(gv::CalculateReadings(input[j].parameters, j + 1, input[j].readings).ok());
-    const std::vector<QString> row2 = {"200", "2.00", "20.04", "61", "30.500", "15.22", "10.00",
-                                       "25.22", "2.52",  "15.61", "7.61", "   ", "2"};
+    const std::vector<QString> row2 = {"200",   "2.00", "20.04", "61",   "30.500", "15.22", "10.00",
+                                       "25.22", "2.52", "15.61", "7.61", "   ",    "2"};
     EXPECT_EQ(rowTexts(input[0].readings, 2), row2);
     EXPECT_EQ(input[0].readings.cell(3, gv::kColArea), "20.25");
     EXPECT_EQ(input[1].readings.cell(2, gv::kColP), "28.60");
@@ -502,8 +607,8 @@ TEST(AnalyseFailure, ARingConstantOfZeroLeavesItsSpecimenOutOfTheFit)
     input[1].parameters.ring = QStringLiteral("0");
     for (int j = 0; j < 3; ++j) {
         const gv::TriaxialCalcStatus status = gv::CalculateReadings(input[j].parameters, j + 1, input[j].readings);
-        EXPECT_EQ(status.messages,
-                  j == 1 ? QStringList{"Specimen 2: Ring Constant (kg/div.) is 0: it must be above 0."} : QStringList{});
+        EXPECT_EQ(status.messages, j == 1 ? QStringList{"Specimen 2: Ring Constant (kg/div.) is 0: it must be above 0."}
+                                          : QStringList{});
     }
     for (int r = 0; r < 4; ++r)
         for (int col : {gv::kColLoad, gv::kColDeviator, gv::kColP, gv::kColQ})
@@ -588,8 +693,8 @@ TEST(CollectPathMaxima, SeparateMaximaFromRowOne)
 // point (0, 0) would give m = 0.55, a' = 0.5.
 TEST(AnalyseFailure, SkippedSpecimenHasBlankBoxesAndStaysOutOfTheFit)
 {
-    const TriaxialAnalysis a = gv::AnalyseFailure(
-        {pointSpecimen("10", 8, 10, 7), pointSpecimen("20", 12, 20, 11), skippedSpecimen("30")});
+    const TriaxialAnalysis a =
+        gv::AnalyseFailure({pointSpecimen("10", 8, 10, 7), pointSpecimen("20", 12, 20, 11), skippedSpecimen("30")});
     EXPECT_TRUE(a.messages.isEmpty());
     const auto &third = a.specimens[2];
     EXPECT_FALSE(third.peak.analysed);
@@ -627,7 +732,7 @@ TEST(AnalyseFailure, UnconsolidatedUndrainedCase)
         const char *type2;
         bool uu;
     };
-    const std::vector<Case> cases = {{"UU", "CU", true}, {" UU ", "", true}, {"uu", "UU", false},
+    const std::vector<Case> cases = {{"UU", "CU", true},  {" UU ", "", true},  {"uu", "UU", false},
                                      {"Uu", "UU", false}, {"CU", "UU", false}, {"UUU", "UU", false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type1);
@@ -685,19 +790,24 @@ TEST(AnalyseFailure, UnanswerableCasesGiveMessagesAndBlankBoxes)
          {allNegative, pointSpecimen("20", 12, 20, 11), skippedSpecimen()},
          {"Specimen 1: no deviator stress of 0 or more after the first reading, so no failure can be found.", noLine},
          {"", "", "", ""}},
-        {"one specimen", {pointSpecimen("10", 8, 10, 7), skippedSpecimen(), skippedSpecimen()}, {noLine},
+        {"one specimen",
+         {pointSpecimen("10", 8, 10, 7), skippedSpecimen(), skippedSpecimen()},
+         {noLine},
          {"", "", "", ""}},
         {"equal p'max",
-         {pointSpecimen("10", 8, 12, 7), pointSpecimen("20", 12, 12, 11), pointSpecimen("30", 16, 12, 15)}, {noLine},
+         {pointSpecimen("10", 8, 12, 7), pointSpecimen("20", 12, 12, 11), pointSpecimen("30", 16, 12, 15)},
+         {noLine},
          {"", "", "", ""}},
         {"slope of 45 degrees",
          {pointSpecimen("10", 8, 10, 11), pointSpecimen("20", 12, 20, 21), pointSpecimen("30", 16, 30, 31)},
          {"The failure line is at 45 degrees or steeper (tan α' ≥ 1): no friction angle φ' exists, so c' and φ' "
           "are left blank."},
          {"1.00", "45.00", "", ""}},
-        {"UU without stress in specimen 1", {uuZero, skippedSpecimen(), skippedSpecimen()},
+        {"UU without stress in specimen 1",
+         {uuZero, skippedSpecimen(), skippedSpecimen()},
          {"No specimen has a q' above 0: the stress path graph gets no UU line.",
-          "No specimen has an effective major principal stress above 0 at failure: the Mohr circle graph gets no UU line."},
+          "No specimen has an effective major principal stress above 0 at failure: the Mohr circle graph gets no UU "
+          "line."},
          {"0.00", "0.00", "0.00", "0.00"}},
     };
     for (const Case &c : cases) {

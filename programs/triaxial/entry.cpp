@@ -10,7 +10,9 @@ ProgramEntry triaxialProgramEntry()
 {
     ProgramEntry e;
     e.prefix = QStringLiteral("TRIAXIAL_");
-    e.tables = {{QStringLiteral("DATA"), 3}, {QStringLiteral("TEST1"), 90}, {QStringLiteral("TEST2"), 90},
+    e.tables = {{QStringLiteral("DATA"), 3},
+                {QStringLiteral("TEST1"), 90},
+                {QStringLiteral("TEST2"), 90},
                 {QStringLiteral("TEST3"), 90}};
     e.makeFixture = makeTriaxialFixture;
     e.makeLargeFixture = makeTriaxialLargeFixture;

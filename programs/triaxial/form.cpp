@@ -35,8 +35,8 @@ namespace gv {
 
 namespace {
 
-const QList<int> kComputedColumns{kColStrain, kColArea, kColLoad, kColDeviator, kColHorizontal,
-                                  kColVertical, kColRatio, kColP, kColQ};
+const QList<int> kComputedColumns{kColStrain,   kColArea,  kColLoad, kColDeviator, kColHorizontal,
+                                  kColVertical, kColRatio, kColP,    kColQ};
 const QString kTitle = QStringLiteral("Triaxial Compression Test");
 
 // Parameter boxes of a specimen in the order of the Enter walk (the order of their captions and DATA columns),
@@ -46,8 +46,8 @@ struct ParameterBox {
     int frame, row;
 };
 const ParameterBox kParameterBoxes[9] = {
-    {"txtType", 0, 0},  {"txtStrain", 0, 1}, {"txtRing", 0, 2},   {"txtInwc", 1, 0},  {"txtFiwc", 1, 1},
-    {"txtCell", 1, 2},  {"txtSamdia", 2, 0}, {"txtSamhei", 2, 1}, {"txtInvol", 2, 2},
+    {"txtType", 0, 0}, {"txtStrain", 0, 1}, {"txtRing", 0, 2},   {"txtInwc", 1, 0},  {"txtFiwc", 1, 1},
+    {"txtCell", 1, 2}, {"txtSamdia", 2, 0}, {"txtSamhei", 2, 1}, {"txtInvol", 2, 2},
 };
 
 PictureBox *placeGraph(QWidget *parent, const QString &name, int x, int y, TriaxialGraph which)
@@ -82,9 +82,9 @@ TestFormSpec triaxialFormSpec()
     spec.helpCode = QStringLiteral("S15");
     spec.tables = triaxialProjectTables();
     spec.general = soilGeneralLayout({{240, 6360, 9600}, {1320, 7320, 10560}, {4695, 1935, 855}});
-    spec.tabs = QStringList{triaxialPageCaption(1), triaxialPageCaption(2), triaxialPageCaption(3),
-                            QStringLiteral("Summary"), QStringLiteral("Mohr 's Circle"),
-                            QStringLiteral("Database of Files")};
+    spec.tabs =
+        QStringList{triaxialPageCaption(1),    triaxialPageCaption(2),           triaxialPageCaption(3),
+                    QStringLiteral("Summary"), QStringLiteral("Mohr 's Circle"), QStringLiteral("Database of Files")};
     return spec;
 }
 } // namespace
@@ -101,9 +101,11 @@ TriaxialForm::TriaxialForm(QWidget *parent) : TestForm(triaxialFormSpec(), paren
     QWidget *central = m_central;
     auto *buttons = new QWidget(central);
     buttons->setGeometry(twipsRect(9960, 5595, 1935, 2220));
-    m_calculate = placeButton(buttons, QStringLiteral("cmdcalculate"), QStringLiteral("Calculate"), 240, 360, 1455, 375);
+    m_calculate =
+        placeButton(buttons, QStringLiteral("cmdcalculate"), QStringLiteral("Calculate"), 240, 360, 1455, 375);
     m_graphic = placeButton(buttons, QStringLiteral("cmdCal"), QStringLiteral("Graphic"), 240, 960, 1455, 375);
-    m_preview = placeButton(buttons, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 1470, 1455, 375);
+    m_preview =
+        placeButton(buttons, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 1470, 1455, 375);
     m_print = placeButton(buttons, QStringLiteral("cmdPrint"), QStringLiteral("Print Report"), 240, 1800, 1455, 375);
     m_print->hide();
     connect(m_calculate, &QPushButton::clicked, this, &TriaxialForm::CalculateClick);
@@ -159,10 +161,11 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
     for (int c = 0; c < kTriaxialColumns; ++c) {
         s.head->setColWidth(c, 690);
         s.head->setColAlignmentFixed(c, GridAlign::CenterCenter);
-        s.head->setTextMatrix(0, c, QStringLiteral("%1\r\n%2\r\n%3")
-                                        .arg(QString::fromLatin1(kTriaxialHeadings[c][0]),
-                                             QString::fromLatin1(kTriaxialHeadings[c][1]),
-                                             QString::fromLatin1(kTriaxialHeadings[c][2])));
+        s.head->setTextMatrix(0, c,
+                              QStringLiteral("%1\r\n%2\r\n%3")
+                                  .arg(QString::fromLatin1(kTriaxialHeadings[c][0]),
+                                       QString::fromLatin1(kTriaxialHeadings[c][1]),
+                                       QString::fromLatin1(kTriaxialHeadings[c][2])));
     }
     s.head->setColWidth(12, 9255 - 8280);
 
@@ -185,10 +188,10 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
     block.maxRows = triaxialMaxReadings();
     s.editor = std::make_unique<GridCellEditor>(s.grid, m_flags, block, QStringLiteral("txtData") + suffix);
 
-    QPushButton *input = placeButton(page, QStringLiteral("cmdInput") + suffix, QStringLiteral("Input Data"), 7080,
-                                     4920, 1215, 375);
-    QPushButton *stop = placeButton(page, QStringLiteral("cmdStop") + suffix, QStringLiteral("Stop"), 8400,
-                                    4920, 1215, 375);
+    QPushButton *input =
+        placeButton(page, QStringLiteral("cmdInput") + suffix, QStringLiteral("Input Data"), 7080, 4920, 1215, 375);
+    QPushButton *stop =
+        placeButton(page, QStringLiteral("cmdStop") + suffix, QStringLiteral("Stop"), 8400, 4920, 1215, 375);
     GridCellEditor *editor = s.editor.get();
     bindEntryButtons(input, stop, editor);
     // What was loaded or computed before the page was built.
@@ -259,8 +262,9 @@ void TriaxialForm::buildSummaryPage(QWidget *page)
         placeLabel(results, QString::fromLatin1(rows[r]), 120, 420 + 300 * r);
         for (int c = 0; c < 3; ++c) {
             const char *names[3] = {"txtE", "txtM", "txtS"};
-            QLineEdit *box = placeResultBox(results, QStringLiteral("%1%2").arg(QString::fromLatin1(names[r])).arg(c + 1),
-                                            3600 + 1200 * c, 390 + 300 * r);
+            QLineEdit *box =
+                placeResultBox(results, QStringLiteral("%1%2").arg(QString::fromLatin1(names[r])).arg(c + 1),
+                               3600 + 1200 * c, 390 + 300 * r);
             (r == 0 ? m_specimens[c].boxE : r == 1 ? m_specimens[c].boxM : m_specimens[c].boxS) = box;
         }
     }
@@ -316,7 +320,8 @@ void TriaxialForm::clearGraphs()
     if (!m_graphs[0])
         return;
     for (int g = 0; g < 3; ++g)
-        m_graphs[g]->setDrawing([which = kGraphs[g]](Surface &s, const QRectF &target) { DrawEmptyGraph(s, target, which); });
+        m_graphs[g]->setDrawing(
+            [which = kGraphs[g]](Surface &s, const QRectF &target) { DrawEmptyGraph(s, target, which); });
 }
 
 void TriaxialForm::resetForm()
@@ -353,7 +358,7 @@ void TriaxialForm::Form_Load()
     for (int j = 0; j < kTriaxialSpecimens; ++j)
         showParameters(j, {});
     if (openProject())
-    showTestData();
+        showTestData();
 }
 
 void TriaxialForm::showTestData()

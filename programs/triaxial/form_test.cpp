@@ -108,7 +108,7 @@ TEST_F(TriaxialFormTest, MissingRecentFileGivesAMessageAndAUsableForm)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("FileRecent.txt")));
     EXPECT_EQ(find<QTabWidget>("SSTData")->currentIndex(), 5); // the file panel, to open another project
-    click("cmdcalculate");                                       // still usable, nothing to compute
+    click("cmdcalculate");                                     // still usable, nothing to compute
     EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.last().title, QStringLiteral("Can't update this file."));
 }
@@ -119,8 +119,7 @@ TEST_F(TriaxialFormTest, TypeReadingsCalculateGraphicSaveAndReload)
     ASSERT_EQ(gv::writeRecentProject(gv::ProgramFolder(), path), QString());
     form.Form_Load();
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(find<QLabel>("txtLabName")->text(),
-              QStringLiteral("การทดสอบแรงอัดสามแกน\nTriaxial Compression Test"));
+    EXPECT_EQ(find<QLabel>("txtLabName")->text(), QStringLiteral("การทดสอบแรงอัดสามแกน\nTriaxial Compression Test"));
     EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Dam O'Neil"));
     EXPECT_EQ(find<QDateEdit>("DTPDate")->date(), QDate(2026, 3, 7));
     EXPECT_EQ(box("txtType_1")->text(), QStringLiteral("   "));
@@ -168,7 +167,7 @@ TEST_F(TriaxialFormTest, TypeReadingsCalculateGraphicSaveAndReload)
     EXPECT_EQ(box("txtE1")->text(), QStringLiteral("10"));
     EXPECT_EQ(box("txtM1")->text(), QStringLiteral("8.8"));
     EXPECT_EQ(box("txtS1")->text(), QStringLiteral("1.58"));
-    EXPECT_EQ(boxes.count(), 1); // one specimen cannot make a failure line: said once
+    EXPECT_EQ(boxes.count(), 1);                              // one specimen cannot make a failure line: said once
     EXPECT_TRUE(find<gv::PictureBox>("picGraph")->drawing()); // the graph is drawn, not the empty frame
 
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
@@ -297,8 +296,8 @@ TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
         grid->setTextMatrix(r, 3, QString::number(r));
         grid->setTextMatrix(r, 12, QStringLiteral("0")); // a blank pore pressure would be named at every reading
     }
-    const char *parameters[][2] = {{"txtSamhei_1", "7.6"}, {"txtSamdia_1", "3.8"}, {"txtCell_1", "10"},
-                                   {"txtRing_1", "350"}};
+    const char *parameters[][2] = {
+        {"txtSamhei_1", "7.6"}, {"txtSamdia_1", "3.8"}, {"txtCell_1", "10"}, {"txtRing_1", "350"}};
     for (const auto &p : parameters)
         box(p[0])->setText(QString::fromLatin1(p[1]));
 
@@ -317,8 +316,8 @@ TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
     click("cmdcalculate");
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.last().text, QStringLiteral("Specimen 1: reading 5 gives a load of 17500000.000, too wide for its "
-                                                 "column of 10 characters: check the load reading and the ring "
-                                                 "constant."));
+                                                "column of 10 characters: check the load reading and the ring "
+                                                "constant."));
     EXPECT_EQ(grid->textMatrix(4, 4), QString());
     EXPECT_EQ(grid->textMatrix(5, 4), QStringLiteral("1750.000"));
 
@@ -327,8 +326,8 @@ TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
     EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.last().title, QStringLiteral("Can't update this file."));
     EXPECT_EQ(boxes.last().text, QStringLiteral("Reading 21 on \"Data Monitor(No.1)\" is empty but later rows are "
-                                                 "filled: fill in its \"Deform x 0.01 (mm)\" or clear the rows after "
-                                                 "it. Nothing was saved."));
+                                                "filled: fill in its \"Deform x 0.01 (mm)\" or clear the rows after "
+                                                "it. Nothing was saved."));
     gv::Database db;
     ASSERT_TRUE(db.open(path));
     EXPECT_EQ(db.query(QStringLiteral("SELECT count(*) FROM TEST1 WHERE data_deform <> '   '"))->values[0][0], "0");
@@ -346,8 +345,8 @@ TEST_F(TriaxialFormTest, CalculateNamesEveryInputThatIsNoNumberAndKeepsNoStaleRe
     const QString path = makeProject(QStringLiteral("T4"), QStringLiteral("Strict"));
     ASSERT_EQ(gv::writeRecentProject(gv::ProgramFolder(), path), QString());
     form.Form_Load();
-    const char *parameters[][2] = {{"txtSamhei_1", "7.6"}, {"txtSamdia_1", "3.8"}, {"txtCell_1", "10"},
-                                   {"txtRing_1", "0.35"}};
+    const char *parameters[][2] = {
+        {"txtSamhei_1", "7.6"}, {"txtSamdia_1", "3.8"}, {"txtCell_1", "10"}, {"txtRing_1", "0.35"}};
     for (const auto &p : parameters)
         box(p[0])->setText(QString::fromLatin1(p[1]));
     auto *grid = find<gv::ReadingsGrid>("MSHData1");
@@ -391,7 +390,8 @@ TEST_F(TriaxialFormTest, SpecimenPagesNotYetShownKeepTheirDataThroughCalculateSa
         // Specimen 2: H 7.6, D 3.8 (area 11.341 cm2), ring 0.35; a reading of 0.50 mm deformation and 100 div.
         ASSERT_TRUE(db.exec(QStringLiteral("UPDATE DATA SET data_type = 'CU', data_ring = '0.35', data_samdia = '3.8', "
                                            "data_samhei = '7.6', data_cell = '10' WHERE rowid = 2")));
-        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE TEST2 SET data_deform = '50', data_reading = '100' WHERE rowid = 1")));
+        ASSERT_TRUE(
+            db.exec(QStringLiteral("UPDATE TEST2 SET data_deform = '50', data_reading = '100' WHERE rowid = 1")));
     }
     ASSERT_EQ(gv::writeRecentProject(gv::ProgramFolder(), path), QString());
     form.Form_Load();

@@ -225,13 +225,12 @@ public:
 private:
     Surface &s_;
     TriaxialGraph which_;
-    double labelSize_ = 0; // raised vertical labels' size; 0: the picture's
+    double labelSize_ = 0;                                        // raised vertical labels' size; 0: the picture's
     double labelsLeft_ = std::numeric_limits<double>::infinity(); // where the leftmost raised label's digits start
 };
 
 // A point whose values are read strictly; none when a cell holds no number (a result left blank is no 0).
-std::optional<QPointF> strictPoint(const QString &xText, const QString &yText, double xScale, double yScale,
-                                   double h)
+std::optional<QPointF> strictPoint(const QString &xText, const QString &yText, double xScale, double yScale, double h)
 {
     const std::optional<double> x = strictNumber(xText);
     const std::optional<double> y = strictNumber(yText);
@@ -274,9 +273,8 @@ std::optional<Axis> readableSquareAxis(GraphPainter &g, std::optional<Axis> axis
 {
     if (!axis)
         return axis;
-    return readableAxis(*axis, g.W(), [&](const Axis &a) {
-        return std::max(g.labelRoom(a, true), g.labelRoom(a, false));
-    });
+    return readableAxis(*axis, g.W(),
+                        [&](const Axis &a) { return std::max(g.labelRoom(a, true), g.labelRoom(a, false)); });
 }
 
 // The Mohr axis widened until the largest circle stands whole under the plot's top: with one spacing both ways
@@ -380,8 +378,7 @@ void DrawDeviatorStressGraph(Surface &s, const QRectF &target, const TriaxialRea
     g.end();
 }
 
-void DrawStressPathGraph(Surface &s, const QRectF &target, const TriaxialReadings &readings,
-                         const TriaxialAnalysis &a)
+void DrawStressPathGraph(Surface &s, const QRectF &target, const TriaxialReadings &readings, const TriaxialAnalysis &a)
 {
     GraphPainter g(s, target, TriaxialGraph::StressPath);
     g.beginOuter();
@@ -398,9 +395,8 @@ void DrawStressPathGraph(Surface &s, const QRectF &target, const TriaxialReading
         const double scale = d / axis->step;
         for (int j = 0; j < kTriaxialSpecimens; ++j) {
             const TextTable &grid = readings[j];
-            g.curve(grid, j, false, [&](int i) {
-                return strictPoint(grid.cell(i, kColP), grid.cell(i, kColQ), scale, scale, g.H());
-            });
+            g.curve(grid, j, false,
+                    [&](int i) { return strictPoint(grid.cell(i, kColP), grid.cell(i, kColQ), scale, scale, g.H()); });
         }
         if (a.uu && a.uuPathLevel) {
             const double y = g.H() - *a.uuPathLevel * scale;
@@ -420,8 +416,7 @@ void DrawMohrCircleGraph(Surface &s, const QRectF &target, const TriaxialAnalysi
 {
     GraphPainter g(s, target, TriaxialGraph::MohrCircle);
     g.beginOuter();
-    const std::optional<Axis> axis =
-        readableSquareAxis(g, holdingCircles(stressAxis(a.stressScale), a, g.W(), g.H()));
+    const std::optional<Axis> axis = readableSquareAxis(g, holdingCircles(stressAxis(a.stressScale), a, g.W(), g.H()));
     const double d = axis ? g.W() / axis->intervals : 0;
 
     if (axis)
@@ -441,8 +436,8 @@ void DrawMohrCircleGraph(Surface &s, const QRectF &target, const TriaxialAnalysi
             const QPointF centre(scale * (s1 + s3) / 2, g.H());
             const double radius = std::fabs(scale * (s1 - s3) / 2);
             s.setForeColor(kSpecimenColour[j]);
-            if (usablePoint(centre) && std::isfinite(radius) && std::fabs(centre.x()) < 100 * g.W()
-                && radius < 100 * g.W())
+            if (usablePoint(centre) && std::isfinite(radius) && std::fabs(centre.x()) < 100 * g.W() &&
+                radius < 100 * g.W())
                 s.circle(centre.x(), centre.y(), radius);
         }
         if (a.uu && a.uuMohrLevel) {
@@ -464,9 +459,15 @@ void DrawTriaxialGraph(Surface &s, const QRectF &target, TriaxialGraph which, co
                        const TriaxialAnalysis &a)
 {
     switch (which) {
-    case TriaxialGraph::DeviatorStress: DrawDeviatorStressGraph(s, target, readings, a); break;
-    case TriaxialGraph::StressPath: DrawStressPathGraph(s, target, readings, a); break;
-    case TriaxialGraph::MohrCircle: DrawMohrCircleGraph(s, target, a); break;
+    case TriaxialGraph::DeviatorStress:
+        DrawDeviatorStressGraph(s, target, readings, a);
+        break;
+    case TriaxialGraph::StressPath:
+        DrawStressPathGraph(s, target, readings, a);
+        break;
+    case TriaxialGraph::MohrCircle:
+        DrawMohrCircleGraph(s, target, a);
+        break;
     }
 }
 

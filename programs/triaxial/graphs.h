@@ -33,8 +33,7 @@ void DrawDeviatorStressGraph(Surface &s, const QRectF &target, const TriaxialRea
                              const TriaxialAnalysis &a);
 
 // Graph 2: the stress paths of the three specimens with the failure line (or the UU level).
-void DrawStressPathGraph(Surface &s, const QRectF &target, const TriaxialReadings &readings,
-                         const TriaxialAnalysis &a);
+void DrawStressPathGraph(Surface &s, const QRectF &target, const TriaxialReadings &readings, const TriaxialAnalysis &a);
 
 // Graph 3: the Mohr circles at failure with the envelope (or the UU level).
 void DrawMohrCircleGraph(Surface &s, const QRectF &target, const TriaxialAnalysis &a);

@@ -23,8 +23,14 @@ const QColor kGreen(0, 255, 0), kRed(255, 0, 0), kBlue(0, 0, 255), kPurple(128, 
 const QRectF kSmallPlot(840, 240, 3375, 2415);
 const QRectF kMohrPlot(1200, 360, 6975, 2535);
 
-QRectF plotOf(TriaxialGraph g) { return g == TriaxialGraph::MohrCircle ? kMohrPlot : kSmallPlot; }
-QSizeF outerOf(TriaxialGraph g) { return g == TriaxialGraph::MohrCircle ? QSizeF(9255, 3615) : QSizeF(4575, 3255); }
+QRectF plotOf(TriaxialGraph g)
+{
+    return g == TriaxialGraph::MohrCircle ? kMohrPlot : kSmallPlot;
+}
+QSizeF outerOf(TriaxialGraph g)
+{
+    return g == TriaxialGraph::MohrCircle ? QSizeF(9255, 3615) : QSizeF(4575, 3255);
+}
 
 // A picture measuring in the graphs' font.
 RecordingSurface measuring()
@@ -35,8 +41,14 @@ RecordingSurface measuring()
 }
 
 // Line height and digit width of the graphs' font, for label positions.
-double digitHeight() { return measuring().textHeight("1"); }
-double digitWidth() { return measuring().textWidth("1"); }
+double digitHeight()
+{
+    return measuring().textHeight("1");
+}
+double digitWidth()
+{
+    return measuring().textWidth("1");
+}
 
 // Draws one graph onto a recording picture of the outer picture's size, so coordinates are picture twips.
 RecordingSurface draw(TriaxialGraph g, const gv::TriaxialReadings &readings, const gv::TriaxialAnalysis &a)
@@ -121,8 +133,8 @@ void expectPoint(const QPointF &actual, double x, double y, const char *what)
 void expectSane(const RecordingSurface &s)
 {
     for (const auto &i : s.items()) {
-        EXPECT_TRUE(std::isfinite(i.p1.x()) && std::isfinite(i.p1.y()) && std::isfinite(i.p2.x())
-                    && std::isfinite(i.p2.y()) && std::isfinite(i.rx) && std::isfinite(i.ry));
+        EXPECT_TRUE(std::isfinite(i.p1.x()) && std::isfinite(i.p1.y()) && std::isfinite(i.p2.x()) &&
+                    std::isfinite(i.p2.y()) && std::isfinite(i.rx) && std::isfinite(i.ry));
         EXPECT_FALSE(i.text.contains("inf", Qt::CaseInsensitive) || i.text.contains("nan", Qt::CaseInsensitive))
             << i.text.toStdString();
     }
@@ -149,8 +161,8 @@ TEST(TriaxialGraphAxes, ScalesFromTheAnalysis)
     struct Case {
         TriaxialGraph graph;
         double scale;
-        int strainScale;  // graph 1 only
-        int intervals;    // vertical intervals of graph 1, both axes of graphs 2 and 3
+        int strainScale; // graph 1 only
+        int intervals;   // vertical intervals of graph 1, both axes of graphs 2 and 3
         std::vector<QString> vertical;
         std::vector<QString> horizontal;
     };
@@ -158,7 +170,7 @@ TEST(TriaxialGraphAxes, ScalesFromTheAnalysis)
         {TriaxialGraph::DeviatorStress, 10, 7, 11, range(0, 11), range(1, 7)},
         {TriaxialGraph::DeviatorStress, 10.4, 21, 4, range(0, 20, 5), range(2, 20, 2)},
         {TriaxialGraph::DeviatorStress, 9.5, 1, 11, range(0, 11), numbers({1})},
-        {TriaxialGraph::StressPath, 5, 0, 6, range(0, 4), range(1, 6)},          // d = 562.5, 4d <= 2415
+        {TriaxialGraph::StressPath, 5, 0, 6, range(0, 4), range(1, 6)},           // d = 562.5, 4d <= 2415
         {TriaxialGraph::StressPath, 5.1, 0, 2, range(0, 5, 5), range(5, 10, 5)},  // d = 1687.5
         {TriaxialGraph::MohrCircle, 5.1, 0, 6, range(0, 10, 5), range(5, 30, 5)}, // d = 1162.5
         {TriaxialGraph::MohrCircle, 4.6, 0, 6, range(0, 2), range(1, 6)},
@@ -204,8 +216,10 @@ TEST(TriaxialGraphAxes, LargeScalesRaiseTheStepUntilNoLabelsPile)
         TriaxialGraph graph;
         double scale;
         int strainScale;
-    } cases[] = {{TriaxialGraph::DeviatorStress, 630, 200}, {TriaxialGraph::DeviatorStress, 4875.5, 45},
-                 {TriaxialGraph::StressPath, 505, 0},        {TriaxialGraph::MohrCircle, 1180, 0}};
+    } cases[] = {{TriaxialGraph::DeviatorStress, 630, 200},
+                 {TriaxialGraph::DeviatorStress, 4875.5, 45},
+                 {TriaxialGraph::StressPath, 505, 0},
+                 {TriaxialGraph::MohrCircle, 1180, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << int(c.graph) << " scale " << c.scale);
         gv::TriaxialAnalysis a;
@@ -245,9 +259,9 @@ TEST(TriaxialGraphAxes, LargeScalesRaiseTheStepUntilNoLabelsPile)
 
 // The shear axis shows 2535 / 6975 of the normal axis's top. sigma3' 0 and sigma1' 100: the table's top 100 + 25
 // reaches 45.4 upwards, under the radius 50; the axis widens to 50 x 6975 / 2535 = 137.6 or more. A sigma1' of
-// 45000 needs 22500 x 6975 / 2535 = 61909, more than the most intervals (10000) of 5: the step rises instead. Labels stay apart and the circles whole;
-// a circle that already fits (radius 20 of 100, below 45.4) keeps the axis it had: the table's 125 by 5, whose 25
-// labels 279 twips apart would pile, read by 10 to 130.
+// 45000 needs 22500 x 6975 / 2535 = 61909, more than the most intervals (10000) of 5: the step rises instead. Labels
+// stay apart and the circles whole; a circle that already fits (radius 20 of 100, below 45.4) keeps the axis it had:
+// the table's 125 by 5, whose 25 labels 279 twips apart would pile, read by 10 to 130.
 TEST(TriaxialGraphAxes, MohrAxisHoldsTheLargestCircleWhole)
 {
     const struct {
@@ -335,13 +349,12 @@ TEST(TriaxialGraphAxes, Captions)
         ASSERT_EQ(blue.size(), 2u);
         EXPECT_EQ(blue[0].text, c.across);
         EXPECT_EQ(blue[0].angle, 0);
-        expectPoint(blue[0].p1, plot.left() + (plot.width() - metrics.textWidth(c.across)) / 2,
-                    plot.bottom() + c.below, "across");
+        expectPoint(blue[0].p1, plot.left() + (plot.width() - metrics.textWidth(c.across)) / 2, plot.bottom() + c.below,
+                    "across");
         EXPECT_EQ(blue[1].text, c.upwards);
         EXPECT_EQ(blue[1].angle, 90);
         EXPECT_EQ(blue[1].font.name, "TimesNewRoman");
-        expectPoint(blue[1].p1, c.left, plot.bottom() - (plot.height() - metrics.textWidth(c.upwards)) / 2,
-                    "upwards");
+        expectPoint(blue[1].p1, c.left, plot.bottom() - (plot.height() - metrics.textWidth(c.upwards)) / 2, "upwards");
     }
 }
 
@@ -355,10 +368,10 @@ protected:
         std::array<gv::TriaxialSpecimenInput, 3> input;
         for (int j = 0; j < 3; ++j) {
             input[j].parameters.cell = QString::number(E[j]);
-            input[j].readings = grid({{"0", "0.00", "0.00", QString::number(E[j]), "0.00"},
-                                      {"50", "0.60", QString::number(M[j] / 2), QString::number(E[j] + 2), "3.00"},
-                                      {"100", "1.20", QString::number(M[j]), QString::number(P[j]),
-                                       QString::number(Q[j])}});
+            input[j].readings =
+                grid({{"0", "0.00", "0.00", QString::number(E[j]), "0.00"},
+                      {"50", "0.60", QString::number(M[j] / 2), QString::number(E[j] + 2), "3.00"},
+                      {"100", "1.20", QString::number(M[j]), QString::number(P[j]), QString::number(Q[j])}});
             readings[j] = input[j].readings;
         }
         a = gv::AnalyseFailure(input);
@@ -451,8 +464,8 @@ TEST(TriaxialGraphLines, UnconsolidatedUndrainedLevels)
 {
     gv::TriaxialAnalysis a;
     a.uu = true;
-    a.pScale = 10;       // sp 5, NP 3, d = 1125
-    a.stressScale = 20;  // sm 5, NM 9, d = 775
+    a.pScale = 10;      // sp 5, NP 3, d = 1125
+    a.stressScale = 20; // sm 5, NM 9, d = 775
     a.uuPathLevel = 8;
     a.uuMohrLevel = 6.2;
     a.line = gv::TriaxialFailureLine{1, 1, 45}; // ignored in the UU case
@@ -478,22 +491,32 @@ TEST(TriaxialGraphLines, RowsWithoutAPositionAreSkipped)
     const std::vector<Case> cases{
         // Appended blank row between two readings: markers at rows 1 and 3, only the line 0-1.
         {TriaxialGraph::DeviatorStress,
-         {{"0", "0.00", "0.00", "", ""}, {"50", "1.00", "5.00", "", ""}, {"", "", "", "", ""},
+         {{"0", "0.00", "0.00", "", ""},
+          {"50", "1.00", "5.00", "", ""},
+          {"", "", "", "", ""},
           {"150", "3.00", "7.00", "", ""}},
-         2, 1},
+         2,
+         1},
         // A deviator stress left blank (its load reading was missing) is no point at 0: a marker at row 2, no line.
         {TriaxialGraph::DeviatorStress,
-         {{"0", "0.00", "0.00", "", ""}, {"50", "1.00", "", "", ""}, {"100", "2.00", "6.00", "", ""}}, 1, 0},
+         {{"0", "0.00", "0.00", "", ""}, {"50", "1.00", "", "", ""}, {"100", "2.00", "6.00", "", ""}},
+         1,
+         0},
         // Blank strain in row 0: no first line; rows 1 and 2 joined.
         {TriaxialGraph::DeviatorStress,
-         {{"0", "", "0.00", "", ""}, {"50", "1.00", "5.00", "", ""}, {"100", "2.00", "6.00", "", ""}}, 2, 1},
+         {{"0", "", "0.00", "", ""}, {"50", "1.00", "5.00", "", ""}, {"100", "2.00", "6.00", "", ""}},
+         2,
+         1},
         // Text that is not a number in p'.
         {TriaxialGraph::StressPath,
          {{"0", "", "", "10", "0"}, {"50", "", "", "12abc", "2"}, {"100", "", "", "14", "4"}, {"", "", "", "", ""}},
-         1, 0},
+         1,
+         0},
         // Appended rows only after the readings.
         {TriaxialGraph::StressPath,
-         {{"0", "", "", "10", "0"}, {"50", "", "", "12", "2"}, {"", "", "", "", ""}, {"", "", "", "", ""}}, 1, 1},
+         {{"0", "", "", "10", "0"}, {"50", "", "", "12", "2"}, {"", "", "", "", ""}, {"", "", "", "", ""}},
+         1,
+         1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << int(c.graph) << " rows " << c.rows.size());
@@ -520,7 +543,8 @@ TEST(TriaxialGraphLines, DegenerateScales)
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     gv::TriaxialReadings readings;
-    readings[0] = grid({{"0", "0.00", "0.00", "1", "0"}, {"50", "1.00", "5.00", "2", "1"},
+    readings[0] = grid({{"0", "0.00", "0.00", "1", "0"},
+                        {"50", "1.00", "5.00", "2", "1"},
                         {"100", "1e400", "1e300", "1e20", "-1e20"}});
     struct Case {
         TriaxialGraph graph;
@@ -529,7 +553,7 @@ TEST(TriaxialGraphLines, DegenerateScales)
         std::size_t vertical, horizontal;
     };
     const std::vector<Case> cases{
-        {TriaxialGraph::DeviatorStress, 5, 0, 7, 0},   // no strain scale: labels 0..6 upwards only
+        {TriaxialGraph::DeviatorStress, 5, 0, 7, 0}, // no strain scale: labels 0..6 upwards only
         {TriaxialGraph::DeviatorStress, 5, -3, 7, 0},
         {TriaxialGraph::DeviatorStress, inf, 3, 0, 3}, // no deviator scale: strain labels only
         {TriaxialGraph::StressPath, inf, 0, 0, 0},

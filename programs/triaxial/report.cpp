@@ -22,10 +22,18 @@ constexpr double kSmallestReadingSize = 7;
 constexpr double kReadingMargin = 30;
 
 const char *kHead[13][3] = {
-    {"Deform", "x 0.01", "(mm)"},       {"Strain", nullptr, "(%)"},          {"Correct", "Area", "(cm^2)"},
-    {"Load", "Reading", "(div)"},       {"Load", nullptr, "(kg)"},           {"Deviator", "Stress", "(t/m^2)"},
-    {"Horizontal", "Pressure", "(t/m^2)"}, {"Vertical", "Pressure", "(t/m^2)"}, {"Principal", "Stress", "(Ratio)"},
-    {"p'", nullptr, "(t/m^2)"},         {"q'", nullptr, "(t/m^2)"},          {"Volume", "Change", "(Rdg,cc)"},
+    {"Deform", "x 0.01", "(mm)"},
+    {"Strain", nullptr, "(%)"},
+    {"Correct", "Area", "(cm^2)"},
+    {"Load", "Reading", "(div)"},
+    {"Load", nullptr, "(kg)"},
+    {"Deviator", "Stress", "(t/m^2)"},
+    {"Horizontal", "Pressure", "(t/m^2)"},
+    {"Vertical", "Pressure", "(t/m^2)"},
+    {"Principal", "Stress", "(Ratio)"},
+    {"p'", nullptr, "(t/m^2)"},
+    {"q'", nullptr, "(t/m^2)"},
+    {"Volume", "Change", "(Rdg,cc)"},
     {"Excess", "Pore Press.", "(t/m^2)"},
 };
 
@@ -49,15 +57,24 @@ const ParameterCell kCells[9] = {
 
 PageFrameOptions frameOptions(const Surface &s, const ReportPageOptions &opt)
 {
-    PageFrameOptions o = opt.preview ? PageFrameOptions::forPreview(opt.pageNumber, s.width())
-                                     : PageFrameOptions::forPrint(s.page());
+    PageFrameOptions o =
+        opt.preview ? PageFrameOptions::forPreview(opt.pageNumber, s.width()) : PageFrameOptions::forPrint(s.page());
     o.date = opt.date;
     return o;
 }
 
-double rightEdge(const Surface &s) { return s.scaleWidth() - 500; }
-double columnWidth(const Surface &s) { return (rightEdge(s) - kLeftEdge) / 13; }
-double lineHeight(const Surface &s) { return s.textHeight(QStringLiteral("n")); }
+double rightEdge(const Surface &s)
+{
+    return s.scaleWidth() - 500;
+}
+double columnWidth(const Surface &s)
+{
+    return (rightEdge(s) - kLeftEdge) / 13;
+}
+double lineHeight(const Surface &s)
+{
+    return s.textHeight(QStringLiteral("n"));
+}
 
 // A reading centred in its column by its text as held; one too wide for the column is scaled down (never below
 // 7 point) to stand between the column's rules on the line's baseline.
@@ -120,7 +137,8 @@ double drawSheetBody(Surface &s, const TriaxialReportData &d, int j, bool contin
     s.setDrawWidth(2);
     s.setFontBold(true);
     s.setCurrentX(kLeftEdge);
-    s.print(QStringLiteral("Data Monitor No.%1").arg(j + 1) + (continuation ? QStringLiteral("(Continue)") : QString()));
+    s.print(QStringLiteral("Data Monitor No.%1").arg(j + 1) +
+            (continuation ? QStringLiteral("(Continue)") : QString()));
 
     const double lh = lineHeight(s);
     const int listed = d.readings[j].rows() - 1;
@@ -265,9 +283,8 @@ void DrawSummaryPage(Surface &s, const TriaxialReportData &d, const PageBrand &b
     if (!opt.preview)
         s.setFontBold(false);
     s.setCurrentY(3400 + lineHeight(s));
-    const char *labels[3][2] = {{"Effective Confining Pressure", "t/m^2"},
-                                {"Maximum Deviator Stress", "t/m^2"},
-                                {"Strain at Failure", "%"}};
+    const char *labels[3][2] = {
+        {"Effective Confining Pressure", "t/m^2"}, {"Maximum Deviator Stress", "t/m^2"}, {"Strain at Failure", "%"}};
     // A label ends a blank before its unit, and the unit a blank before the first value column.
     const double blank = s.textWidth(QStringLiteral(" "));
     for (int r = 0; r < 3; ++r) {
@@ -364,8 +381,8 @@ void DrawTriaxialReport(Surface &s, const TriaxialReportData &d, const PageBrand
     DrawSummaryPage(s, d, brand, opt);
 }
 
-bool PrintTriaxialReport(QWidget *parent, const TriaxialReportData &d, Database &project,
-                         const QString &projectPath, bool brandBlock, PrintTo to)
+bool PrintTriaxialReport(QWidget *parent, const TriaxialReportData &d, Database &project, const QString &projectPath,
+                         bool brandBlock, PrintTo to)
 {
     return PrintReportDocument(
         parent, project, reportPdfFile(projectPath, QStringLiteral("Triaxial")),

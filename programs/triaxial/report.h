@@ -18,12 +18,12 @@ namespace gv {
 
 // What the report pages read of the main form, as the form holds it at the moment of drawing.
 struct TriaxialReportData {
-    SoilPageFrame frame;                                                // titles, footer text, general data
+    SoilPageFrame frame;                                                     // titles, footer text, general data
     std::array<TriaxialSpecimenParameters, kTriaxialSpecimens> parameters{}; // the nine boxes of each specimen
-    TriaxialReadings readings;                                          // the three readings grids
-    std::array<std::array<QString, 3>, kTriaxialSpecimens> results{};   // txtE, txtM, txtS of each specimen
-    QString a, alpha, c, phi;                                           // txta, txtAffa, txtc, txtFee
-    std::optional<TriaxialAnalysis> analysis;                           // the graphs, when "Graphic" has run
+    TriaxialReadings readings;                                               // the three readings grids
+    std::array<std::array<QString, 3>, kTriaxialSpecimens> results{};        // txtE, txtM, txtS of each specimen
+    QString a, alpha, c, phi;                                                // txta, txtAffa, txtc, txtFee
+    std::optional<TriaxialAnalysis> analysis;                                // the graphs, when "Graphic" has run
 };
 
 // The report's page frame: the triaxial titles with the given footer text and general data.
@@ -37,8 +37,8 @@ std::array<int, 4> reportPageNumbers(const TriaxialReportData &d);
 // Where a page is drawn: on paper (page numbers from the surface, continuation sheets) or in the preview.
 struct ReportPageOptions {
     bool preview = false;
-    int pageNumber = 1;        // the preview's page number; paper takes the surface's page
-    bool brandBlock = false;   // paper only: the brand name again under the header (the hidden "Print Report")
+    int pageNumber = 1;      // the preview's page number; paper takes the surface's page
+    bool brandBlock = false; // paper only: the brand name again under the header (the hidden "Print Report")
     QDate date = QDate::currentDate();
 };
 
@@ -55,8 +55,8 @@ void DrawTriaxialReport(Surface &s, const TriaxialReportData &d, const PageBrand
 
 // Prints the report through PrintReportDocument: the default printer, else the PDF of reportPdfFile(projectPath,
 // "Triaxial"); a brand that cannot be drawn or a failing printer aborts it with a box; returns whether it completed.
-bool PrintTriaxialReport(QWidget *parent, const TriaxialReportData &d, Database &project,
-                         const QString &projectPath, bool brandBlock = false, PrintTo to = PrintTo::DefaultPrinter);
+bool PrintTriaxialReport(QWidget *parent, const TriaxialReportData &d, Database &project, const QString &projectPath,
+                         bool brandBlock = false, PrintTo to = PrintTo::DefaultPrinter);
 
 // The preview pages in order (specimen sheets 1-3, then the summary), each reading `data` when drawn.
 QList<PreviewWindow::PageRoutine> triaxialPreviewPages(std::function<TriaxialReportData()> data);

@@ -23,8 +23,8 @@ TriaxialReportData reportData(std::array<int, 3> rows)
     TriaxialReportData d;
     d.frame = triaxialPageFrame(QStringLiteral("Database File is /data/TRIAXIAL_a.mdb"), g);
     for (int j = 0; j < 3; ++j) {
-        d.parameters[j] = {QStringLiteral("CU"),  QStringLiteral("0.5"), QStringLiteral("0.35"),
-                           QStringLiteral("20"),  QStringLiteral("18"),  QString::number(10 * (j + 1)),
+        d.parameters[j] = {QStringLiteral("CU"),    QStringLiteral("0.5"),  QStringLiteral("0.35"),
+                           QStringLiteral("20"),    QStringLiteral("18"),   QString::number(10 * (j + 1)),
                            QStringLiteral(" 3.8 "), QStringLiteral("7.60"), QStringLiteral("0")};
         d.readings[j] = TextTable(rows[j], 13);
         for (int i = 0; i < rows[j]; ++i)
@@ -56,12 +56,8 @@ TEST(TriaxialReport, PageSequenceAndNumbers)
         std::array<int, 4> firstPages;
         int pages;
     } cases[] = {
-        {{1, 1, 1}, {1, 2, 3, 4}, 4},
-        {{25, 25, 25}, {1, 2, 3, 4}, 4},
-        {{26, 26, 26}, {1, 2, 3, 4}, 4},
-        {{51, 51, 51}, {1, 3, 5, 7}, 7},
-        {{90, 90, 90}, {1, 5, 9, 13}, 13},
-        {{90, 26, 51}, {1, 5, 6, 8}, 8},
+        {{1, 1, 1}, {1, 2, 3, 4}, 4},    {{25, 25, 25}, {1, 2, 3, 4}, 4},   {{26, 26, 26}, {1, 2, 3, 4}, 4},
+        {{51, 51, 51}, {1, 3, 5, 7}, 7}, {{90, 90, 90}, {1, 5, 9, 13}, 13}, {{90, 26, 51}, {1, 5, 6, 8}, 8},
     };
     for (const auto &c : cases) {
         const TriaxialReportData d = reportData(c.rows);
@@ -152,10 +148,14 @@ TEST(TriaxialReport, ParameterBlockAndColumnHead)
         const char *text;
         double x;
         int line;
-    } cells[] = {{"Type of Test", 700, 0},           {" : CU", 2500, 0},
-                 {"Sample Diameter ", 700 + 2 * group, 0}, {" : 3.8", 2500 + 2 * group, 0},
-                 {" cm", 3100 + 2 * group, 0},        {"Effective Cell Pressure ", 700 + group, 2},
-                 {" : 0", 2500 + 2 * group, 2},          {" t/m^2", 3100 + 2 * group, 2}};
+    } cells[] = {{"Type of Test", 700, 0},
+                 {" : CU", 2500, 0},
+                 {"Sample Diameter ", 700 + 2 * group, 0},
+                 {" : 3.8", 2500 + 2 * group, 0},
+                 {" cm", 3100 + 2 * group, 0},
+                 {"Effective Cell Pressure ", 700 + group, 2},
+                 {" : 0", 2500 + 2 * group, 2},
+                 {" t/m^2", 3100 + 2 * group, 2}};
     for (const auto &c : cells) {
         const auto item = findText(s, QString::fromUtf8(c.text));
         ASSERT_TRUE(item) << c.text;
@@ -474,7 +474,12 @@ TEST(TriaxialPreview, ToolbarKeysChooseThePageOrPrintOrClose)
     const TriaxialReportData data = reportData({40, 3, 3});
     QPointer<PreviewWindow> window;
     PreviewWindow *w = ShowTriaxialPreview(
-        window, project, [&] { ++reads; return data; }, [&] { ++prints; }, nullptr, a4PageMetrics());
+        window, project,
+        [&] {
+            ++reads;
+            return data;
+        },
+        [&] { ++prints; }, nullptr, a4PageMetrics());
     ASSERT_TRUE(w);
     EXPECT_EQ(reads, 1);
     const QImage page1 = w->pageImage();

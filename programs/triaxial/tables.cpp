@@ -8,19 +8,17 @@ namespace gv {
 
 namespace {
 
-const QStringList kDataColumns{QStringLiteral("data_type"),   QStringLiteral("data_strain"),
-                               QStringLiteral("data_ring"),   QStringLiteral("data_inwc"),
-                               QStringLiteral("data_fiwc"),   QStringLiteral("data_cell"),
-                               QStringLiteral("data_samdia"), QStringLiteral("data_samhei"),
-                               QStringLiteral("data_invol")};
+const QStringList kDataColumns{
+    QStringLiteral("data_type"),   QStringLiteral("data_strain"), QStringLiteral("data_ring"),
+    QStringLiteral("data_inwc"),   QStringLiteral("data_fiwc"),   QStringLiteral("data_cell"),
+    QStringLiteral("data_samdia"), QStringLiteral("data_samhei"), QStringLiteral("data_invol")};
 
-const QStringList kReadingColumns{QStringLiteral("data_deform"),  QStringLiteral("data_strain"),
-                                  QStringLiteral("data_carea"),   QStringLiteral("data_reading"),
-                                  QStringLiteral("data_load"),    QStringLiteral("data_dstress"),
-                                  QStringLiteral("data_hpress"),  QStringLiteral("data_vpress"),
-                                  QStringLiteral("data_pstress"), QStringLiteral("data_p"),
-                                  QStringLiteral("data_q"),       QStringLiteral("data_vchange"),
-                                  QStringLiteral("data_porepress")};
+const QStringList kReadingColumns{
+    QStringLiteral("data_deform"),   QStringLiteral("data_strain"), QStringLiteral("data_carea"),
+    QStringLiteral("data_reading"),  QStringLiteral("data_load"),   QStringLiteral("data_dstress"),
+    QStringLiteral("data_hpress"),   QStringLiteral("data_vpress"), QStringLiteral("data_pstress"),
+    QStringLiteral("data_p"),        QStringLiteral("data_q"),      QStringLiteral("data_vchange"),
+    QStringLiteral("data_porepress")};
 
 QList<TableColumn> textColumns(const QStringList &names)
 {
@@ -33,8 +31,10 @@ QList<TableColumn> textColumns(const QStringList &names)
 // DATA: one row per specimen; data_type is its one narrow column.
 ProjectTable dataTable()
 {
-    ProjectTable table{.name = QStringLiteral("DATA"), .key = QStringLiteral("data_no"),
-                       .columns = textColumns(kDataColumns), .seededRows = kTriaxialSpecimens};
+    ProjectTable table{.name = QStringLiteral("DATA"),
+                       .key = QStringLiteral("data_no"),
+                       .columns = textColumns(kDataColumns),
+                       .seededRows = kTriaxialSpecimens};
     table.columns[0].width = 3;
     return table;
 }
@@ -42,8 +42,10 @@ ProjectTable dataTable()
 // TEST1..TEST3: the readings of a specimen, ending at the first blank deformation.
 ProjectTable readingsTable(int specimen)
 {
-    return {.name = triaxialReadingsTable(specimen), .key = QStringLiteral("data_no"),
-            .columns = textColumns(kReadingColumns), .seededRows = kTriaxialSeededReadings,
+    return {.name = triaxialReadingsTable(specimen),
+            .key = QStringLiteral("data_no"),
+            .columns = textColumns(kReadingColumns),
+            .seededRows = kTriaxialSeededReadings,
             .endColumns = {QStringLiteral("data_deform")}};
 }
 
@@ -77,9 +79,15 @@ TableCaptions readingCaptions(int specimen)
 
 } // namespace
 
-QString triaxialPageCaption(int specimen) { return QStringLiteral("Data Monitor(No.%1)").arg(specimen); }
+QString triaxialPageCaption(int specimen)
+{
+    return QStringLiteral("Data Monitor(No.%1)").arg(specimen);
+}
 
-int triaxialParameterWidth(int index) { return dataTable().columns.value(index).width; }
+int triaxialParameterWidth(int index)
+{
+    return dataTable().columns.value(index).width;
+}
 
 int triaxialReadingCellWidth(int row, int col)
 {
@@ -87,9 +95,15 @@ int triaxialReadingCellWidth(int row, int col)
     return gridCellWidth(readings, kReadingsLayout, row, col);
 }
 
-int triaxialMaxReadings() { return maxKeyedRows(readingsTable(1)); }
+int triaxialMaxReadings()
+{
+    return maxKeyedRows(readingsTable(1));
+}
 
-QString triaxialReadingsTable(int specimen) { return QStringLiteral("TEST%1").arg(specimen); }
+QString triaxialReadingsTable(int specimen)
+{
+    return QStringLiteral("TEST%1").arg(specimen);
+}
 
 QList<ProjectTable> triaxialProjectTables()
 {
@@ -99,7 +113,10 @@ QList<ProjectTable> triaxialProjectTables()
     return tables;
 }
 
-bool EnsureTriaxialTables(Database &db) { return ensureTables(db, triaxialProjectTables()); }
+bool EnsureTriaxialTables(Database &db)
+{
+    return ensureTables(db, triaxialProjectTables());
+}
 
 bool LoadTestData(Database &db, TriaxialTestData &data)
 {

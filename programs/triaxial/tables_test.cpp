@@ -44,7 +44,8 @@ TEST_F(TriaxialTablesTest, FirstOpenCreatesAndSeedsEveryTable)
     ASSERT_TRUE(gv::EnsureTriaxialTables(db)) << db.lastError().toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM DATA")), 3);
     for (const char *t : {"TEST1", "TEST2", "TEST3"})
-        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM %1 WHERE data_deform = '   '").arg(QString::fromLatin1(t))), 90);
+        EXPECT_EQ(
+            count(QStringLiteral("SELECT count(*) FROM %1 WHERE data_deform = '   '").arg(QString::fromLatin1(t))), 90);
     const auto numbers = db.query(QStringLiteral("SELECT data_no FROM TEST1 ORDER BY rowid"));
     EXPECT_EQ(numbers->values[0][0], QStringLiteral(" 1"));
     EXPECT_EQ(numbers->values[89][0], QStringLiteral(" 90"));

@@ -11,12 +11,14 @@ namespace {
 
 constexpr int kColumnWidth = 10; // every stored value is text(10)
 
-QString fmt(double v) {
+QString fmt(double v)
+{
     return Format(v, u"#0.00");
 }
 
 // A written value that fits its column; else blank.
-QString fitting(double v, bool &tooWide) {
+QString fitting(double v, bool &tooWide)
+{
     const QString text = fmt(v);
     if (!std::isfinite(v) || text.size() > kColumnWidth) {
         tooWide = true;
@@ -25,22 +27,26 @@ QString fitting(double v, bool &tooWide) {
     return text;
 }
 
-bool blank(const QString &text) {
+bool blank(const QString &text)
+{
     return text.trimmed().isEmpty();
 }
 
 // An input's name for the message: the specimen, then the caption and where it stands.
-QString named(Specimen specimen, const QString &input) {
+QString named(Specimen specimen, const QString &input)
+{
     return QStringLiteral("\"%1\": %2").arg(specimenCaption(specimen), input);
 }
 
 } // namespace
 
-QString specimenCaption(Specimen specimen) {
+QString specimenCaption(Specimen specimen)
+{
     return specimen == Specimen::Undisturbed ? QStringLiteral("Undisturbed Sample") : QStringLiteral("Remolded Sample");
 }
 
-QStringList DeriveSampleData(TextTable &sample, Specimen specimen) {
+QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
+{
     QStringList messages;
     const QString where = QStringLiteral("\"%1\": ").arg(specimenCaption(specimen));
     bool typed = false;
@@ -57,7 +63,8 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen) {
     MissingInputs missing;
     const auto D =
         missing.read(sample.cell(0, 1), named(specimen, QStringLiteral("Sample Diameter")), Allowed::AboveZero);
-    const auto H = missing.read(sample.cell(1, 1), named(specimen, QStringLiteral("Sample Height")), Allowed::AboveZero);
+    const auto H =
+        missing.read(sample.cell(1, 1), named(specimen, QStringLiteral("Sample Height")), Allowed::AboveZero);
     const auto W =
         missing.read(sample.cell(0, 3), named(specimen, QStringLiteral("Weight of Sample")), Allowed::AboveZero);
     const auto w =
@@ -84,7 +91,8 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen) {
     return missing.lines() + messages;
 }
 
-int readingCount(const TextTable &readings) {
+int readingCount(const TextTable &readings)
+{
     int n = 0;
     for (int r = 1; r < readings.rows() && !blank(readings.cell(r, ColDial)); ++r)
         ++n;
@@ -92,7 +100,8 @@ int readingCount(const TextTable &readings) {
 }
 
 QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sample, const QString &k,
-                                        Specimen specimen) {
+                                        Specimen specimen)
+{
     QStringList messages;
     const QString where = QStringLiteral("\"%1\": ").arg(specimenCaption(specimen));
     const int n = readingCount(readings);
@@ -113,7 +122,8 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
         return messages;
     // The height and K are above 0; the dial and ring readings keep their sign.
     MissingInputs missing;
-    const auto H = missing.read(sample.cell(1, 1), named(specimen, QStringLiteral("Sample Height")), Allowed::AboveZero);
+    const auto H =
+        missing.read(sample.cell(1, 1), named(specimen, QStringLiteral("Sample Height")), Allowed::AboveZero);
     // The area is worked out from the diameter, which names what is missing; it is never typed.
     const auto A = strictNumber(sample.cell(2, 1));
     const auto K = missing.read(k, named(specimen, QStringLiteral("Proving Ring Constant(K)")), Allowed::AboveZero);
@@ -168,11 +178,13 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     return messages;
 }
 
-int strainDivisions(double emax) {
+int strainDivisions(double emax)
+{
     return int(std::max<long long>(1, roundHalfEven(emax + 1)));
 }
 
-UnconfinedStressAxis unconfinedStressAxis(double smax) {
+UnconfinedStressAxis unconfinedStressAxis(double smax)
+{
     static const struct {
         double below, step;
     } rows[] = {{0.5, 0.05}, {1, 0.1}, {5, 0.5}, {10, 1}, {20, 2}, {50, 5}, {100, 10}, {200, 20}, {500, 50}};
@@ -185,7 +197,8 @@ UnconfinedStressAxis unconfinedStressAxis(double smax) {
     return {step, int(std::max<long long>(1, roundHalfEven(smax / step + 1)))};
 }
 
-CurvePeak curvePeak(const TextTable &curve) {
+CurvePeak curvePeak(const TextTable &curve)
+{
     CurvePeak peak;
     for (int i = 2; i < curve.rows(); ++i) {
         const double y = Val(curve.cell(i, 1));
@@ -197,8 +210,8 @@ CurvePeak curvePeak(const TextTable &curve) {
     return peak;
 }
 
-UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTable &remolded,
-                                    UnconfinedResults &results) {
+UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults &results)
+{
     UnconfinedPlotResult out;
     UnconfinedPlot &plot = out.plot;
     plot.plotted = true;

@@ -10,7 +10,8 @@
 namespace gv {
 namespace {
 
-TextTable sample(const char *d, const char *h, const char *w, const char *wc) {
+TextTable sample(const char *d, const char *h, const char *w, const char *wc)
+{
     TextTable s(kUnconfinedSampleRows, kUnconfinedSampleCols);
     s.setCell(0, 1, QString::fromLatin1(d));
     s.setCell(1, 1, QString::fromLatin1(h));
@@ -20,7 +21,8 @@ TextTable sample(const char *d, const char *h, const char *w, const char *wc) {
 }
 
 // A readings grid (heading row 0) of dial and ring readings.
-TextTable readings(const QList<std::pair<const char *, const char *>> &rows) {
+TextTable readings(const QList<std::pair<const char *, const char *>> &rows)
+{
     TextTable t(int(rows.size()) + 1, kUnconfinedCols);
     for (int i = 0; i < rows.size(); ++i) {
         t.setCell(i + 1, ColDial, QString::fromLatin1(rows[i].first));
@@ -29,14 +31,16 @@ TextTable readings(const QList<std::pair<const char *, const char *>> &rows) {
     return t;
 }
 
-QStringList row(const TextTable &t, int r) {
+QStringList row(const TextTable &t, int r)
+{
     QStringList cells;
     for (int c = ColDeformation; c < kUnconfinedCols; ++c)
         cells << t.cell(r, c);
     return cells;
 }
 
-TEST(UnconfinedCalculation, WorkedExampleCarriesTheWrittenTwoDecimals) {
+TEST(UnconfinedCalculation, WorkedExampleCarriesTheWrittenTwoDecimals)
+{
     TextTable s = sample("50", "100", "400", "20");
     EXPECT_TRUE(DeriveSampleData(s, Specimen::Undisturbed).isEmpty());
     // 19.6349... written 19.63; the volume from 19.63 (196.30), not from the unrounded area (196.35).
@@ -54,7 +58,8 @@ TEST(UnconfinedCalculation, WorkedExampleCarriesTheWrittenTwoDecimals) {
 // A 38 x 76 mm clay specimen, K 0.2 kg/div, worked by hand:
 // A = 38^2 pi / 4 = 11.34 cm^2, V = 7.6 x 11.34 = 86.18 cm^3, 160 / 86.18 = 1.86, 1.86 / 1.25 = 1.49 g/cm^3;
 // dial 300: 3.00 mm, 3 / 76 = 3.95 %, 11.34 / 0.9605 = 11.81 cm^2, 0.2 x 66 = 13.20 kg, 13.2 / 11.81 = 1.12 ksc.
-TEST(UnconfinedCalculation, TextbookSpecimensGiveStrengthAndSensitivity) {
+TEST(UnconfinedCalculation, TextbookSpecimensGiveStrengthAndSensitivity)
+{
     TextTable s = sample("38", "76", "160", "25");
     DeriveSampleData(s, Specimen::Undisturbed);
     EXPECT_EQ((QStringList{s.cell(2, 1), s.cell(3, 1), s.cell(2, 3), s.cell(3, 3)}),
@@ -91,7 +96,8 @@ TEST(UnconfinedCalculation, TextbookSpecimensGiveStrengthAndSensitivity) {
     EXPECT_EQ(out.plot.axis.count, 3);
 }
 
-TEST(UnconfinedCalculation, AxisTable) {
+TEST(UnconfinedCalculation, AxisTable)
+{
     EXPECT_EQ(strainDivisions(9.6), 11);
     EXPECT_EQ(strainDivisions(0), 1);
     EXPECT_EQ(strainDivisions(3.5), 4); // halves to even
@@ -99,7 +105,7 @@ TEST(UnconfinedCalculation, AxisTable) {
     const struct {
         double smax, step;
         int count;
-    } cases[] = {{0.49, 0.05, 11}, {0.5, 0.1, 6}, {2.25, 0.5, 6}, {5, 1, 6},  {99.9, 10, 11},
+    } cases[] = {{0.49, 0.05, 11}, {0.5, 0.1, 6}, {2.25, 0.5, 6}, {5, 1, 6},    {99.9, 10, 11},
                  {0, 0.05, 1},     {120, 20, 7},  {250, 50, 6},   {600, 100, 7}};
     for (const auto &c : cases) {
         const UnconfinedStressAxis a = unconfinedStressAxis(c.smax);
@@ -108,7 +114,8 @@ TEST(UnconfinedCalculation, AxisTable) {
     }
 }
 
-TEST(UnconfinedCalculation, PeakRules) {
+TEST(UnconfinedCalculation, PeakRules)
+{
     auto curve = [](const QList<std::pair<const char *, const char *>> &rows) {
         TextTable t(int(rows.size()) + 1, 2);
         for (int i = 0; i < rows.size(); ++i) {
@@ -142,7 +149,8 @@ TEST(UnconfinedCalculation, PeakRules) {
     EXPECT_EQ(r.sen, ""); // no remolded specimen: no sensitivity, an earlier one not kept
 }
 
-TEST(UnconfinedCalculation, ReadingsEndAtABlankDialReading) {
+TEST(UnconfinedCalculation, ReadingsEndAtABlankDialReading)
+{
     TextTable t = readings({{"0", "0"}, {"50", "20"}, {"", ""}, {"150", "30"}});
     EXPECT_EQ(readingCount(t), 2);
     TextTable s = sample("50", "100", "", "");
@@ -164,7 +172,8 @@ TEST(UnconfinedCalculation, ReadingsEndAtABlankDialReading) {
 }
 
 // Each input that used to divide by zero leaves its value blank, names itself, and the rest is computed.
-TEST(UnconfinedCalculation, UnusableInputsLeaveBlanksNotInfinities) {
+TEST(UnconfinedCalculation, UnusableInputsLeaveBlanksNotInfinities)
+{
     struct Case {
         const char *what, *d, *h, *w, *wc;
         const char *cells[4]; // area, volume, wet, dry
@@ -218,7 +227,8 @@ TEST(UnconfinedCalculation, UnusableInputsLeaveBlanksNotInfinities) {
 
 // A size, weight or water content a sample cannot have is named and leaves what needs it blank; the rest is derived
 // as in the hand-worked example (19.63 cm^2, 196.30 cm^3, 2.04 and 1.70 g/cm^3).
-TEST(UnconfinedCalculation, ImpossibleSampleDataIsNamedAndLeavesWhatNeedsItBlank) {
+TEST(UnconfinedCalculation, ImpossibleSampleDataIsNamedAndLeavesWhatNeedsItBlank)
+{
     const struct {
         const char *d, *h, *w, *wc;
         const char *cells[4]; // area, volume, wet, dry
@@ -241,7 +251,8 @@ TEST(UnconfinedCalculation, ImpossibleSampleDataIsNamedAndLeavesWhatNeedsItBlank
 
 // The textbook specimen with a ring constant or a height it cannot have: the value is named, what needs it is left
 // blank, and with no stress the specimen has no curve, so no qu (a K of 0 once gave qu 0.00).
-TEST(UnconfinedCalculation, ARingConstantOrHeightNotAboveZeroLeavesTheStrengthBlank) {
+TEST(UnconfinedCalculation, ARingConstantOrHeightNotAboveZeroLeavesTheStrengthBlank)
+{
     const struct {
         const char *height, *k;
         QStringList row4; // deformation, strain, area, load, stress at dial 300
@@ -265,7 +276,8 @@ TEST(UnconfinedCalculation, ARingConstantOrHeightNotAboveZeroLeavesTheStrengthBl
     }
 }
 
-TEST(UnconfinedCalculation, CurvesThatCannotBeBuiltLeaveTheirResultsBlank) {
+TEST(UnconfinedCalculation, CurvesThatCannotBeBuiltLeaveTheirResultsBlank)
+{
     auto grid = [](const QList<std::pair<const char *, const char *>> &pts) {
         TextTable t(int(pts.size()) + 1, kUnconfinedCols);
         for (int i = 0; i < pts.size(); ++i) {
@@ -310,7 +322,8 @@ TEST(UnconfinedCalculation, CurvesThatCannotBeBuiltLeaveTheirResultsBlank) {
 
 // The textbook specimen with its ring reading at 2.00 mm left blank: that reading's load and stress are blank and
 // named, the other readings are worked as before, and the curve and its peak go through the four readings left.
-TEST(UnconfinedCalculation, ABlankRingReadingIsLeftOutOfTheCurveAndNamed) {
+TEST(UnconfinedCalculation, ABlankRingReadingIsLeftOutOfTheCurveAndNamed)
+{
     TextTable s = sample("38", "76", "160", "25");
     DeriveSampleData(s, Specimen::Undisturbed);
     TextTable u = readings({{"0", "0"}, {"100", "40"}, {"200", ""}, {"300", "66"}, {"400", "62"}});
@@ -336,7 +349,8 @@ TEST(UnconfinedCalculation, ABlankRingReadingIsLeftOutOfTheCurveAndNamed) {
 
 // Results of an earlier Plot Graph are not kept when the readings no longer give them: the remolded specimen cut
 // to two readings has no curve, so its strength, shear strength, strain and the sensitivity go blank.
-TEST(UnconfinedCalculation, ResultsTheReadingsNoLongerGiveAreBlanked) {
+TEST(UnconfinedCalculation, ResultsTheReadingsNoLongerGiveAreBlanked)
+{
     auto grid = [](int n) {
         const char *const pts[4][2] = {{"0", "0"}, {"1", "0.8"}, {"2", "1.0"}, {"3", "0.9"}};
         TextTable t(n + 1, kUnconfinedCols);

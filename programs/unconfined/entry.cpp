@@ -5,7 +5,8 @@
 
 namespace gv {
 
-ProgramEntry unconfinedProgramEntry() {
+ProgramEntry unconfinedProgramEntry()
+{
     ProgramEntry e;
     e.prefix = QStringLiteral("UNCONFINED_");
     e.tables = {{QStringLiteral("UNDISTURBED"), 1},

@@ -20,7 +20,8 @@ struct UnconfinedFixtureSet {
     const char *diameter, *height, *weight, *water, *k, *rate, *no;
 };
 
-UnconfinedTestData unconfinedFixtureData(const UnconfinedFixtureSet &set) {
+UnconfinedTestData unconfinedFixtureData(const UnconfinedFixtureSet &set)
+{
     UnconfinedTestData data;
     for (int k = 0; k < 2; ++k) {
         UnconfinedSpecimen &s = data.specimens[k];
@@ -47,7 +48,8 @@ UnconfinedTestData unconfinedFixtureData(const UnconfinedFixtureSet &set) {
 }
 
 bool saveUnconfinedFixture(const QString &programFolder, const QString &path, const UnconfinedFixtureSet &set,
-                           const ProjectHeaderRecord &generalData) {
+                           const ProjectHeaderRecord &generalData)
+{
     const UnconfinedTestData data = unconfinedFixtureData(set);
     return makeFixtureProject(
         programFolder, path, HeadLayout::SoilHeadLayout, EnsureUnconfinedTables,
@@ -60,19 +62,20 @@ bool saveUnconfinedFixture(const QString &programFolder, const QString &path, co
 
 } // namespace
 
-bool makeUnconfinedFixture(const QString &programFolder, const QString &path) {
+bool makeUnconfinedFixture(const QString &programFolder, const QString &path)
+{
     // 50 mm by 100 mm: a dial step of 0.25 % strain, the peak at 6 %.
-    return saveUnconfinedFixture(programFolder, path,
-                                 {50, {120, 40}, 6, "50", "100", "400", "20", "0.5", "1.0", "PR-%1"},
-                                 fixtureGeneralData());
+    return saveUnconfinedFixture(
+        programFolder, path, {50, {120, 40}, 6, "50", "100", "400", "20", "0.5", "1.0", "PR-%1"}, fixtureGeneralData());
 }
 
 // A soil-cement core 70 mm by 140 mm on a 2.5 kg/div ring: qu of about 152.7 ksc at 4 % strain (2449 div), the
 // remolded specimen about a quarter of it; eighty readings each, to 14 % strain.
-bool makeUnconfinedLargeFixture(const QString &programFolder, const QString &path) {
-    return saveUnconfinedFixture(programFolder, path,
-                                 {80, {2449, 600}, 4, "70.25", "140.50", "1185.35", "18.45", "2.5", "1.0", "PR-2026/%1"},
-                                 largeGeneralData(HeadLayout::SoilHeadLayout));
+bool makeUnconfinedLargeFixture(const QString &programFolder, const QString &path)
+{
+    return saveUnconfinedFixture(
+        programFolder, path, {80, {2449, 600}, 4, "70.25", "140.50", "1185.35", "18.45", "2.5", "1.0", "PR-2026/%1"},
+        largeGeneralData(HeadLayout::SoilHeadLayout));
 }
 
 } // namespace gv

@@ -33,30 +33,34 @@ const char *const kSampleLabels[4][2] = {{"Sample Diameter         ,mm", "Weight
                                          {"Sample Area             cm^2", "Wet Unit Weight  ,g/cm^3"},
                                          {"Sample Volume        cm^3", "Dry Unit Weight   ,g/cm^3"}};
 const char *const kReadingHeadings[kUnconfinedCols] = {
-    "Deformation\r\nDial Reading\r\n(div)", "Load Proving\r\nRing Reading\r\n(div)", "Vertical\r\nDeformation\r\n(mm)",
-    "Axial Strain\r\n \r\n(%)",           "Corrected\r\nArea\r\n(cm^2)",          "Axial Load\r\n \r\n(kg)",
+    "Deformation\r\nDial Reading\r\n(div)", "Load Proving\r\nRing Reading\r\n(div)",
+    "Vertical\r\nDeformation\r\n(mm)",      "Axial Strain\r\n \r\n(%)",
+    "Corrected\r\nArea\r\n(cm^2)",          "Axial Load\r\n \r\n(kg)",
     "Vertical\r\nStress\r\n(ksc)"};
 
-TestFormSpec unconfinedFormSpec() {
+TestFormSpec unconfinedFormSpec()
+{
     TestFormSpec spec;
     spec.objectName = QStringLiteral("frmUncon");
     spec.title = kUnconfinedTitle;
     spec.filePattern = QStringLiteral("UNCONFINED*.mdb");
     spec.helpCode = QStringLiteral("S14");
     spec.tables = unconfinedProjectTables();
-    spec.tabs = QStringList{QStringLiteral("Undisturbed Sample"), QStringLiteral("Remolded Sample"),
-                            QStringLiteral("Graph of Unconfined Compression Test"),
-                            QStringLiteral("Database of Files")};
+    spec.tabs =
+        QStringList{QStringLiteral("Undisturbed Sample"), QStringLiteral("Remolded Sample"),
+                    QStringLiteral("Graph of Unconfined Compression Test"), QStringLiteral("Database of Files")};
     return spec;
 }
 
-QLineEdit *columnBox(QWidget *parent, const QString &name, int x, int y, int w, int h) {
+QLineEdit *columnBox(QWidget *parent, const QString &name, int x, int y, int w, int h)
+{
     QLineEdit *box = placeBox(parent, name, x, y, w, h);
     fitBoxToColumn(box, 10);
     return box;
 }
 
-ReadingsGrid *placeGrid(QWidget *frame, const QString &name, int w, int h, int rows, int cols, int fixedRows) {
+ReadingsGrid *placeGrid(QWidget *frame, const QString &name, int w, int h, int rows, int cols, int fixedRows)
+{
     auto *grid = new ReadingsGrid(frame);
     grid->setObjectName(name);
     grid->setGeometry(twipsRect(120, 240, w, h));
@@ -70,7 +74,8 @@ ReadingsGrid *placeGrid(QWidget *frame, const QString &name, int w, int h, int r
 
 } // namespace
 
-UnconfinedForm::UnconfinedForm(QWidget *parent) : TestForm(unconfinedFormSpec(), parent) {
+UnconfinedForm::UnconfinedForm(QWidget *parent) : TestForm(unconfinedFormSpec(), parent)
+{
     buildSpecimenPage(0);
     buildSpecimenPage(1);
     buildGraphPage(page(2));
@@ -98,7 +103,8 @@ UnconfinedForm::UnconfinedForm(QWidget *parent) : TestForm(unconfinedFormSpec(),
 
 UnconfinedForm::~UnconfinedForm() = default;
 
-void UnconfinedForm::buildSpecimenPage(int k) {
+void UnconfinedForm::buildSpecimenPage(int k)
+{
     QWidget *p = page(k);
     Side &s = m_sides[k];
     const QString n = k == 0 ? QString() : QStringLiteral("1");
@@ -115,8 +121,8 @@ void UnconfinedForm::buildSpecimenPage(int k) {
 
     QGroupBox *sample = placeFrame(p, QStringLiteral("Sample Data"), 120, 1440, 5670, 1455);
     sample->setObjectName(QStringLiteral("fraSample") + n);
-    s.sample = placeGrid(sample, QStringLiteral("MSHSdata") + n, 5415, 1095, kUnconfinedSampleRows,
-                         kUnconfinedSampleCols, 0);
+    s.sample =
+        placeGrid(sample, QStringLiteral("MSHSdata") + n, 5415, 1095, kUnconfinedSampleRows, kUnconfinedSampleCols, 0);
     s.sample->setScrollBars(GridScrollBars::None);
     QGroupBox *readings = placeFrame(p, QString(), 120, 2880, 8175, 2415);
     readings->setObjectName(QStringLiteral("fraReadings") + n);
@@ -162,8 +168,8 @@ void UnconfinedForm::buildSpecimenPage(int k) {
     };
     QPushButton *input = button(k == 0 ? QStringLiteral("cmdInput") : QStringLiteral("cmdInput2"),
                                 QStringLiteral("Input Data"), 6000, 2520, 1095);
-    QPushButton *stop =
-        button(k == 0 ? QStringLiteral("cmdStop") : QStringLiteral("cmdStop2"), QStringLiteral("Stop"), 7200, 2520, 1095);
+    QPushButton *stop = button(k == 0 ? QStringLiteral("cmdStop") : QStringLiteral("cmdStop2"), QStringLiteral("Stop"),
+                               7200, 2520, 1095);
     bindEntryButtons(input, stop, s.sampleEditor.get());
     // After the entry has ended, the sample's derived cells.
     connect(stop, &QPushButton::clicked, this, [this, k] { DeriveSampleData(Specimen(k)); });
@@ -174,7 +180,8 @@ void UnconfinedForm::buildSpecimenPage(int k) {
     bindEntryButtons(input1, stop1, s.readingsEditor.get());
 }
 
-void UnconfinedForm::buildGraphPage(QWidget *page) {
+void UnconfinedForm::buildGraphPage(QWidget *page)
+{
     QGroupBox *frame = placeFrame(page, QString(), 120, 480, 5655, 4815);
     frame->setObjectName(QStringLiteral("fraGraph"));
     const UnconfinedGraphLayout layout;
@@ -226,7 +233,8 @@ void UnconfinedForm::buildGraphPage(QWidget *page) {
     connect(m_plotButton, &QPushButton::clicked, this, &UnconfinedForm::PlotGraph);
 }
 
-void UnconfinedForm::LayoutGrids() {
+void UnconfinedForm::LayoutGrids()
+{
     for (Side &s : m_sides) {
         ReadingsGrid &g = *s.sample;
         g.setRedraw(false);
@@ -262,7 +270,8 @@ void UnconfinedForm::LayoutGrids() {
     }
 }
 
-void UnconfinedForm::Form_Load() {
+void UnconfinedForm::Form_Load()
+{
     // Entry on the previous project ends, and nothing of it stays: grids, boxes, results, graph and preview.
     for (Side &s : m_sides) {
         s.sampleEditor->EndGridEntry();
@@ -298,7 +307,8 @@ void UnconfinedForm::Form_Load() {
     Messages::warn(this, problems);
 }
 
-void UnconfinedForm::showTestData(const UnconfinedTestData &data) {
+void UnconfinedForm::showTestData(const UnconfinedTestData &data)
+{
     for (int k = 0; k < 2; ++k) {
         Side &s = m_sides[k];
         const UnconfinedSpecimen &sp = data.specimens[k];
@@ -318,7 +328,8 @@ void UnconfinedForm::showTestData(const UnconfinedTestData &data) {
     showResults(data.results);
 }
 
-void UnconfinedForm::showResults(const UnconfinedResults &r) {
+void UnconfinedForm::showResults(const UnconfinedResults &r)
+{
     m_sides[0].com->setText(r.com);
     m_sides[0].su->setText(r.su);
     m_sides[0].failure->setText(r.failure);
@@ -328,7 +339,8 @@ void UnconfinedForm::showResults(const UnconfinedResults &r) {
     m_sen->setText(r.sen);
 }
 
-UnconfinedResults UnconfinedForm::results() const {
+UnconfinedResults UnconfinedForm::results() const
+{
     UnconfinedResults r;
     r.com = m_sides[0].com->text();
     r.su = m_sides[0].su->text();
@@ -340,11 +352,13 @@ UnconfinedResults UnconfinedForm::results() const {
     return r;
 }
 
-void UnconfinedForm::showPlot() {
+void UnconfinedForm::showPlot()
+{
     m_graph->setDrawing([plot = m_plot](Surface &s, const QRectF &target) { DrawUnconfinedGraph(s, target, plot); });
 }
 
-QStringList UnconfinedForm::deriveSample(int k) {
+QStringList UnconfinedForm::deriveSample(int k)
+{
     Side &s = m_sides[k];
     TextTable sample = tableFromGrid(*s.sample);
     const QStringList messages = gv::DeriveSampleData(sample, Specimen(k));
@@ -355,11 +369,13 @@ QStringList UnconfinedForm::deriveSample(int k) {
     return messages;
 }
 
-void UnconfinedForm::DeriveSampleData(Specimen specimen) {
+void UnconfinedForm::DeriveSampleData(Specimen specimen)
+{
     Messages::warn(this, deriveSample(int(specimen)));
 }
 
-QStringList UnconfinedForm::calculate() {
+QStringList UnconfinedForm::calculate()
+{
     QStringList messages;
     for (int k = 0; k < 2; ++k) {
         Side &s = m_sides[k];
@@ -375,19 +391,21 @@ QStringList UnconfinedForm::calculate() {
     return messages;
 }
 
-void UnconfinedForm::CalculateUnconfinedReadings() {
+void UnconfinedForm::CalculateUnconfinedReadings()
+{
     // A graph and results already shown follow the readings as now calculated: none is kept from before.
     calculateThenRedraw([this] { return calculate(); },
                         [this] { return m_plot.plotted ? plotGraph() : QStringList(); });
 }
 
-QStringList UnconfinedForm::plotGraph() {
+QStringList UnconfinedForm::plotGraph()
+{
     settle();
     return plotReadings(tableFromGrid(*m_sides[0].readings), tableFromGrid(*m_sides[1].readings), results());
 }
 
-QStringList UnconfinedForm::plotReadings(const TextTable &undisturbed, const TextTable &remolded,
-                                         UnconfinedResults r) {
+QStringList UnconfinedForm::plotReadings(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults r)
+{
     const UnconfinedPlotResult result = PlotUnconfined(undisturbed, remolded, r);
     m_plot = result.plot;
     showPlot();
@@ -395,11 +413,13 @@ QStringList UnconfinedForm::plotReadings(const TextTable &undisturbed, const Tex
     return result.messages;
 }
 
-void UnconfinedForm::PlotGraph() {
+void UnconfinedForm::PlotGraph()
+{
     Messages::warn(this, plotGraph());
 }
 
-UnconfinedTestData UnconfinedForm::testData() const {
+UnconfinedTestData UnconfinedForm::testData() const
+{
     settle();
     UnconfinedTestData data;
     for (int k = 0; k < 2; ++k) {
@@ -415,11 +435,13 @@ UnconfinedTestData UnconfinedForm::testData() const {
     return data;
 }
 
-bool UnconfinedForm::SaveTestData() {
+bool UnconfinedForm::SaveTestData()
+{
     return saveWithHeader(SaveUnconfinedTestData, testData(), HeadLayout::SoilHeadLayout);
 }
 
-UnconfinedReportData UnconfinedForm::reportData() const {
+UnconfinedReportData UnconfinedForm::reportData() const
+{
     settle();
     UnconfinedReportData d;
     d.frame.statusText = m_status->databaseText();
@@ -432,13 +454,15 @@ UnconfinedReportData UnconfinedForm::reportData() const {
     return d;
 }
 
-void UnconfinedForm::ShowPreview() {
+void UnconfinedForm::ShowPreview()
+{
     settle();
     ShowUnconfinedPreview(
         m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(false); }, this);
 }
 
-bool UnconfinedForm::PrintReport(bool brandAgain, PrintTo to) {
+bool UnconfinedForm::PrintReport(bool brandAgain, PrintTo to)
+{
     return PrintUnconfinedReport(this, reportData(), m_db, m_projectPath, brandAgain, to);
 }
 

@@ -49,7 +49,8 @@ public:
     // The form's state as the tables hold it, and what the pages read.
     UnconfinedTestData testData() const;
     UnconfinedReportData reportData() const;
-    const UnconfinedPlot &plot() const {
+    const UnconfinedPlot &plot() const
+    {
         settle();
         return m_plot;
     }
@@ -58,7 +59,6 @@ public:
     GridCellEditor *readingsEditor(Specimen s) const { return m_sides[int(s)].readingsEditor.get(); }
 
 protected:
-
 private:
     struct Side {
         QLineEdit *no = nullptr, *k = nullptr, *rate = nullptr;

@@ -31,7 +31,8 @@ protected:
     void key(QLineEdit *editor, int k) { QTest::keyClick(editor, Qt::Key(k)); }
 };
 
-TEST_F(UnconfinedFormTest, NewProjectLayoutAndSeededData) {
+TEST_F(UnconfinedFormTest, NewProjectLayoutAndSeededData)
+{
     open(makeProject(QStringLiteral("N1"), QStringLiteral("Dam")));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nUnconfined Compression Test");
@@ -43,7 +44,7 @@ TEST_F(UnconfinedFormTest, NewProjectLayoutAndSeededData) {
         EXPECT_EQ(box(name)->text(), "   ") << name;
     EXPECT_EQ(grid("MSHSdata")->textMatrix(0, 1), "   ");
     EXPECT_EQ(grid("MSHSdata1")->textMatrix(3, 2), "Dry Unit Weight   ,g/cm^3");
-    EXPECT_EQ(grid("MSHSdata")->rowHeight(2), 274);     // 1095 / 4
+    EXPECT_EQ(grid("MSHSdata")->rowHeight(2), 274);      // 1095 / 4
     EXPECT_EQ(grid("MSHUnconfined")->colWidth(3), 1099); // 7935 / 7 - 35
     EXPECT_EQ(grid("MSHUnconfined1")->rows(), 2);
     EXPECT_EQ(grid("MSHUnconfined")->textMatrix(0, 3), "Axial Strain\r\n \r\n(%)");
@@ -51,7 +52,8 @@ TEST_F(UnconfinedFormTest, NewProjectLayoutAndSeededData) {
     EXPECT_TRUE(find<QPushButton>("cmdPlot")->isEnabled());
 }
 
-TEST_F(UnconfinedFormTest, EditorKeys) {
+TEST_F(UnconfinedFormTest, EditorKeys)
+{
     open(makeProject(QStringLiteral("K1"), QStringLiteral("Keys")));
     struct Move {
         int key;
@@ -62,7 +64,7 @@ TEST_F(UnconfinedFormTest, EditorKeys) {
     QLineEdit *sampleEditor = box("txtData");
     ReadingsGrid *sample = grid("MSHSdata");
     EXPECT_EQ(cellOf(sample), QPoint(0, 1));
-    const Move sampleMoves[] = {{Qt::Key_Up, {0, 1}},   {Qt::Key_Left, {0, 1}},  {Qt::Key_Right, {0, 3}},
+    const Move sampleMoves[] = {{Qt::Key_Up, {0, 1}},    {Qt::Key_Left, {0, 1}},  {Qt::Key_Right, {0, 3}},
                                 {Qt::Key_Right, {1, 1}}, {Qt::Key_Right, {1, 3}}, {Qt::Key_Right, {1, 3}},
                                 {Qt::Key_Down, {1, 3}},  {Qt::Key_Left, {1, 1}},  {Qt::Key_Up, {0, 1}},
                                 {Qt::Key_Down, {1, 1}}};
@@ -77,9 +79,9 @@ TEST_F(UnconfinedFormTest, EditorKeys) {
     press("cmdInput1");
     QLineEdit *editor = box("txtData1");
     ReadingsGrid *g = grid("MSHUnconfined");
-    const Move readingMoves[] = {{Qt::Key_Up, {1, 0}},    {Qt::Key_Left, {1, 0}}, {Qt::Key_Right, {1, 1}},
-                                 {Qt::Key_Down, {1, 1}},  {Qt::Key_Right, {2, 0}}, {Qt::Key_Right, {2, 1}},
-                                 {Qt::Key_Up, {1, 1}},    {Qt::Key_Down, {2, 1}}, {Qt::Key_Down, {2, 1}},
+    const Move readingMoves[] = {{Qt::Key_Up, {1, 0}},   {Qt::Key_Left, {1, 0}},  {Qt::Key_Right, {1, 1}},
+                                 {Qt::Key_Down, {1, 1}}, {Qt::Key_Right, {2, 0}}, {Qt::Key_Right, {2, 1}},
+                                 {Qt::Key_Up, {1, 1}},   {Qt::Key_Down, {2, 1}},  {Qt::Key_Down, {2, 1}},
                                  {Qt::Key_Right, {3, 0}}};
     for (const Move &m : readingMoves) {
         key(editor, m.key);
@@ -105,7 +107,8 @@ TEST_F(UnconfinedFormTest, EditorKeys) {
     EXPECT_EQ(cellOf(g), QPoint(1, 0));
 }
 
-TEST_F(UnconfinedFormTest, WorkedExampleThroughTheEditorsToPlotGraph) {
+TEST_F(UnconfinedFormTest, WorkedExampleThroughTheEditorsToPlotGraph)
+{
     const QString path = makeProject(QStringLiteral("W1"), QStringLiteral("Worked"));
     open(path);
     box("txtK")->setText(QStringLiteral("0.5"));
@@ -177,7 +180,8 @@ TEST_F(UnconfinedFormTest, WorkedExampleThroughTheEditorsToPlotGraph) {
 
 // The sample's area, volume and unit weights follow each input Enter stores, without "Stop": a diameter changed
 // from 38.1 to 50.0 gives its own area at once, and Calculate's stresses take it.
-TEST_F(UnconfinedFormTest, AChangedDiameterGivesItsAreaAtOnceAndCalculateTakesIt) {
+TEST_F(UnconfinedFormTest, AChangedDiameterGivesItsAreaAtOnceAndCalculateTakesIt)
+{
     open(makeProject(QStringLiteral("D1"), QStringLiteral("Diameter")));
     typeIntoBox("txtK", QStringLiteral("0.5"));
     ReadingsGrid *sample = grid("MSHSdata");
@@ -207,7 +211,8 @@ TEST_F(UnconfinedFormTest, AChangedDiameterGivesItsAreaAtOnceAndCalculateTakesIt
 }
 
 // A strength of hundreds of ksc shows whole in each result box, in at least 7 point: "152.72" once showed "52.72".
-TEST_F(UnconfinedFormTest, ResultBoxesShowStrengthsOfHundredsWhole) {
+TEST_F(UnconfinedFormTest, ResultBoxesShowStrengthsOfHundredsWhole)
+{
     open(makeProject(QStringLiteral("R1"), QStringLiteral("Core")));
     find<QTabWidget>("SSTData")->setCurrentIndex(2);
     for (const char *name : {"txtCom", "txtSu", "txtFailure", "txtCom1", "txtSu1", "txtFailure1", "txtSen"}) {
@@ -230,7 +235,8 @@ TEST_F(UnconfinedFormTest, ResultBoxesShowStrengthsOfHundredsWhole) {
     }
 }
 
-TEST_F(UnconfinedFormTest, ResultsAlreadyShownFollowTheNextCalculate) {
+TEST_F(UnconfinedFormTest, ResultsAlreadyShownFollowTheNextCalculate)
+{
     // The fixture project opens calculated and plotted; with the undisturbed ring constant cleared, Calculate
     // leaves that specimen no load, and no strength, shear strength, strain or sensitivity is kept from before.
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_fixture.mdb"));
@@ -252,7 +258,8 @@ TEST_F(UnconfinedFormTest, ResultsAlreadyShownFollowTheNextCalculate) {
 
 // A project opened before the form is shown is plotted after its first paint or when first read: either way its
 // results are those of the readings as loaded, as when the shown form opens it at once.
-TEST_F(UnconfinedFormTest, APlotLeftForTheFirstPaintGivesTheLoadedReadingsResults) {
+TEST_F(UnconfinedFormTest, APlotLeftForTheFirstPaintGivesTheLoadedReadingsResults)
+{
     const char *const names[] = {"txtCom", "txtSu", "txtFailure", "txtCom1", "txtSu1", "txtFailure1", "txtSen"};
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_fixture.mdb"));
     ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
@@ -284,8 +291,8 @@ TEST_F(UnconfinedFormTest, APlotLeftForTheFirstPaintGivesTheLoadedReadingsResult
         // A stress changed before anything reads the results does not enter the plot of the load.
         UnconfinedForm hidden;
         hidden.Form_Load();
-        hidden.findChild<ReadingsGrid *>(QStringLiteral("MSHUnconfined"))->setTextMatrix(2, ColStress,
-                                                                                        QStringLiteral("900"));
+        hidden.findChild<ReadingsGrid *>(QStringLiteral("MSHUnconfined"))
+            ->setTextMatrix(2, ColStress, QStringLiteral("900"));
         EXPECT_TRUE(hidden.plot().specimens[0].plotted);
         const UnconfinedResults r = hidden.testData().results;
         read = QStringList{r.com, r.su, r.failure, r.com1, r.su1, r.failure1, r.sen};

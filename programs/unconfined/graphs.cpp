@@ -14,7 +14,8 @@ constexpr int kMostDivisions = 1000;
 
 } // namespace
 
-void DrawUnconfinedGraph(Surface &s, const QRectF &target, const UnconfinedPlot &plot, double plotShift) {
+void DrawUnconfinedGraph(Surface &s, const QRectF &target, const UnconfinedPlot &plot, double plotShift)
+{
     const UnconfinedGraphLayout layout(plotShift);
     GraphPicture g(s, target, layout);
     g.beginOuter();

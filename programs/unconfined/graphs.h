@@ -11,7 +11,9 @@ namespace gv {
 // picGraph (5415 x 4455) with picgraph1 at (840, 240), 4215 x 3375.
 struct UnconfinedGraphLayout : GraphLayout {
     explicit UnconfinedGraphLayout(double plotShift = 0)
-        : GraphLayout{QSizeF(5415, 4455), QRectF(840 + plotShift, 240, 4215, 3375)} {}
+        : GraphLayout{QSizeF(5415, 4455), QRectF(840 + plotShift, 240, 4215, 3375)}
+    {
+    }
 };
 
 // The graph with its outer picture scaled into target; `plotShift` moves the plot picture across (the results

@@ -10,36 +10,41 @@ namespace gv {
 namespace {
 
 constexpr double kLeft = 500;
-constexpr double kTop = 4400;        // top of a sheet's body, under the page header
-constexpr double kTableTop = 3400;   // the results table
-constexpr double kGraphTop = 7000;   // the graph on the results page
+constexpr double kTop = 4400;      // top of a sheet's body, under the page header
+constexpr double kTableTop = 3400; // the results table
+constexpr double kGraphTop = 7000; // the graph on the results page
 constexpr int kFirstPageReadings = 24;
 constexpr int kContinuationReadings = 30;
 constexpr double kSmallestValueSize = 7; // results never print smaller
 
-void at(Surface &s, double x, double y) {
+void at(Surface &s, double x, double y)
+{
     s.setCurrentX(x);
     s.setCurrentY(y);
 }
 
 // A text from x, scaled down when it would run past `end`.
-void upTo(Surface &s, const QString &text, double x, double end, LineEnd line = LineEnd::Keep) {
+void upTo(Surface &s, const QString &text, double x, double end, LineEnd line = LineEnd::Keep)
+{
     s.setCurrentX(x);
     s.printFitted(text, std::max(end - x, 1.0), line);
 }
 
-void centred(Surface &s, const QString &text, double a, double width) {
+void centred(Surface &s, const QString &text, double a, double width)
+{
     s.printCentredFitted(text.trimmed(), a, width, LineEnd::Keep);
 }
 
-SoilPageFrame titled(const UnconfinedReportData &d, bool preview) {
+SoilPageFrame titled(const UnconfinedReportData &d, bool preview)
+{
     SoilPageFrame f = d.frame;
     f.thaiTitle = kUnconfinedThaiTitle;
     f.englishTitle = preview ? kUnconfinedTitle : kUnconfinedPrintedTitle;
     return f;
 }
 
-void pageHeader(Surface &s, const UnconfinedReportData &d, const PageBrand &brand, const UnconfinedPageOptions &opt) {
+void pageHeader(Surface &s, const UnconfinedReportData &d, const PageBrand &brand, const UnconfinedPageOptions &opt)
+{
     PageFrameOptions frame = opt.preview ? PageFrameOptions::forPreview(opt.pageNumber, double(qint64(s.width())))
                                          : PageFrameOptions::forPrint(s.page());
     frame.date = opt.date;
@@ -47,20 +52,21 @@ void pageHeader(Surface &s, const UnconfinedReportData &d, const PageBrand &bran
 }
 
 // The readings table's column lines and titles between lines `top` and `bottom` (line unit h from y0).
-void readingsFrame(Surface &s, double y0, double h, double top, double bottom, double R) {
+void readingsFrame(Surface &s, double y0, double h, double top, double bottom, double R)
+{
     const double W = (R - kLeft) / 7;
     s.line(kLeft, y0 + top * h, R, y0 + bottom * h, std::nullopt, LineMode::Box);
     for (int j = 1; j <= 7; ++j)
         s.line(kLeft + j * W, y0 + top * h, kLeft + j * W, y0 + bottom * h);
 }
 
-void columnTitles(Surface &s, double y0, double h, double first, double R) {
+void columnTitles(Surface &s, double y0, double h, double first, double R)
+{
     const double W = (R - kLeft) / 7;
-    static const char *const titles[3][7] = {
-        {"Deformation Dial", "Load Proving Ring", "Vertical", "Axial Strain", "Corrected Area", "Axial Load",
-         "Vertical"},
-        {"Reading", "Reading", "Deformation", "", "", "", "Stress"},
-        {"(div)", "(div)", "(mm)", "(%)", "(cm^2)", "(kg)", "(ksc)"}};
+    static const char *const titles[3][7] = {{"Deformation Dial", "Load Proving Ring", "Vertical", "Axial Strain",
+                                              "Corrected Area", "Axial Load", "Vertical"},
+                                             {"Reading", "Reading", "Deformation", "", "", "", "Stress"},
+                                             {"(div)", "(div)", "(mm)", "(%)", "(cm^2)", "(kg)", "(ksc)"}};
     for (int line = 0; line < 3; ++line) {
         s.setCurrentY(y0 + (first + line) * h);
         for (int c = 0; c < 7; ++c)
@@ -68,7 +74,8 @@ void columnTitles(Surface &s, double y0, double h, double first, double R) {
     }
 }
 
-void readingRow(Surface &s, const TextTable &readings, int r, double y, double R) {
+void readingRow(Surface &s, const TextTable &readings, int r, double y, double R)
+{
     const double W = (R - kLeft) / 7;
     s.setCurrentY(y);
     for (int c = 0; c < kUnconfinedCols; ++c)
@@ -77,7 +84,8 @@ void readingRow(Surface &s, const TextTable &readings, int r, double y, double R
 
 // The sheet's body under the header of its first page: title, ring block, sample block, readings frame and
 // column titles. Returns the line unit.
-double sheetBody(Surface &s, const UnconfinedSpecimen &sp, Specimen specimen, int rows, bool preview) {
+double sheetBody(Surface &s, const UnconfinedSpecimen &sp, Specimen specimen, int rows, bool preview)
+{
     s.setFontSize(preview ? 13 : 12.5);
     s.setDrawWidth(2);
     s.setFontTransparent(true);
@@ -101,7 +109,8 @@ double sheetBody(Surface &s, const UnconfinedSpecimen &sp, Specimen specimen, in
         const char *label;
         QString value;
         const char *unit;
-    } ring[3] = {{"Proving Ring No.", sp.no, ""}, {"Proving Ring Constant(K)", sp.k, "kg/div"},
+    } ring[3] = {{"Proving Ring No.", sp.no, ""},
+                 {"Proving Ring Constant(K)", sp.k, "kg/div"},
                  {"Loading Rate", sp.rate, "mm/min"}};
     for (int i = 0; i < 3; ++i) {
         s.setCurrentY(line(2 + i));
@@ -109,8 +118,7 @@ double sheetBody(Surface &s, const UnconfinedSpecimen &sp, Specimen specimen, in
         s.setCurrentX(kLeft + 2000);
         s.print(QStringLiteral(" : "), LineEnd::Keep);
         const bool unit = *ring[i].unit;
-        upTo(s, ring[i].value.trimmed(), kLeft + 2300,
-             unit ? kLeft + 2900 - 30 : 4000 - 60);
+        upTo(s, ring[i].value.trimmed(), kLeft + 2300, unit ? kLeft + 2900 - 30 : 4000 - 60);
         if (unit)
             upTo(s, QString::fromLatin1(ring[i].unit), kLeft + 2900, 4000 - 30);
     }
@@ -156,24 +164,29 @@ double sheetBody(Surface &s, const UnconfinedSpecimen &sp, Specimen specimen, in
 
 } // namespace
 
-bool specimenPresent(const UnconfinedReportData &d, Specimen specimen) {
+bool specimenPresent(const UnconfinedReportData &d, Specimen specimen)
+{
     return Val(d.specimens[int(specimen)].k) != 0;
 }
 
-int sheetRows(const UnconfinedSpecimen &specimen) {
+int sheetRows(const UnconfinedSpecimen &specimen)
+{
     return std::max(1, readingCount(specimen.readings));
 }
 
-int specimenPageCount(int rows) {
+int specimenPageCount(int rows)
+{
     return rows < kFirstPageReadings ? 1 : 2 + (rows - kFirstPageReadings) / kContinuationReadings;
 }
 
-int sheetFrameBottom(int rows) {
+int sheetFrameBottom(int rows)
+{
     return rows + 1 >= kFirstPageReadings ? 34 : rows + 10;
 }
 
 void DrawUnconfinedSpecimenPage(Surface &s, const UnconfinedReportData &d, Specimen specimen, const PageBrand &brand,
-                      const UnconfinedPageOptions &opt, bool brandAgain) {
+                                const UnconfinedPageOptions &opt, bool brandAgain)
+{
     const UnconfinedSpecimen &sp = d.specimens[int(specimen)];
     const int rows = sheetRows(sp);
     pageHeader(s, d, brand, opt);
@@ -217,7 +230,8 @@ void DrawUnconfinedSpecimenPage(Surface &s, const UnconfinedReportData &d, Speci
 }
 
 void DrawUnconfinedResultsPage(Surface &s, const UnconfinedReportData &d, const PageBrand &brand,
-                     const UnconfinedPageOptions &opt) {
+                               const UnconfinedPageOptions &opt)
+{
     auto [frame, name] = resultsShortHeaderOptions(s, opt.preview, opt.pageNumber);
     name.sizeAfter = 13;
     frame.date = opt.date;
@@ -268,7 +282,9 @@ void DrawUnconfinedResultsPage(Surface &s, const UnconfinedReportData &d, const 
         return w;
     };
     double valueSize = pageSize;
-    auto valuesFit = [&] { return valueAt + widest(values) + s.textWidth(QStringLiteral(" ")) + widest(units) <= cellEnd; };
+    auto valuesFit = [&] {
+        return valueAt + widest(values) + s.textWidth(QStringLiteral(" ")) + widest(units) <= cellEnd;
+    };
     while (valueSize > kSmallestValueSize && !valuesFit()) {
         valueSize = std::max(kSmallestValueSize, valueSize - 0.5);
         s.setFontSize(valueSize);
@@ -304,7 +320,8 @@ void DrawUnconfinedResultsPage(Surface &s, const UnconfinedReportData &d, const 
 }
 
 void DrawUnconfinedReport(Surface &s, const UnconfinedReportData &d, const PageBrand &brand, bool brandAgain,
-                          const QDate &date) {
+                          const QDate &date)
+{
     UnconfinedPageOptions opt;
     opt.date = date;
     DrawUnconfinedSpecimenPage(s, d, Specimen::Undisturbed, brand, opt, brandAgain);
@@ -317,13 +334,15 @@ void DrawUnconfinedReport(Surface &s, const UnconfinedReportData &d, const PageB
 }
 
 bool PrintUnconfinedReport(QWidget *parent, const UnconfinedReportData &d, Database &project,
-                           const QString &projectPath, bool brandAgain, PrintTo to) {
+                           const QString &projectPath, bool brandAgain, PrintTo to)
+{
     return PrintReportDocument(
         parent, project, reportPdfFile(projectPath, QStringLiteral("Unconfined")),
         [&](Surface &s, const PageBrand &brand) { DrawUnconfinedReport(s, d, brand, brandAgain); }, to);
 }
 
-QList<PreviewWindow::PageRoutine> unconfinedPreviewPages(std::function<UnconfinedReportData()> data) {
+QList<PreviewWindow::PageRoutine> unconfinedPreviewPages(std::function<UnconfinedReportData()> data)
+{
     QList<PreviewWindow::PageRoutine> pages;
     for (int k = 0; k < 3; ++k)
         pages << [data, k](Surface &s, const PageBrand &brand) {
@@ -346,7 +365,8 @@ QList<PreviewWindow::PageRoutine> unconfinedPreviewPages(std::function<Unconfine
 
 PreviewWindow *ShowUnconfinedPreview(QPointer<PreviewWindow> &window, Database &project,
                                      std::function<UnconfinedReportData()> data, std::function<void()> print,
-                                     QWidget *parent, const PageMetrics &page) {
+                                     QWidget *parent, const PageMetrics &page)
+{
     const QList<PreviewWindow::PageRoutine> routines = unconfinedPreviewPages(data);
     auto present = [data](Specimen sp) { return [data, sp] { return specimenPresent(data(), sp); }; };
     SmallPreviewPages pages;

@@ -52,10 +52,10 @@ struct UnconfinedPageOptions {
 // its page header; `brandAgain` (paper only) prints the brand name once more under the first header. The
 // preview shows readings 1-24, bold.
 void DrawUnconfinedSpecimenPage(Surface &s, const UnconfinedReportData &d, Specimen specimen, const PageBrand &brand,
-                      const UnconfinedPageOptions &opt, bool brandAgain = false);
+                                const UnconfinedPageOptions &opt, bool brandAgain = false);
 // The results page: short page header, the results of both specimens and the graph, its plot 50 twips left.
 void DrawUnconfinedResultsPage(Surface &s, const UnconfinedReportData &d, const PageBrand &brand,
-                     const UnconfinedPageOptions &opt);
+                               const UnconfinedPageOptions &opt);
 
 // The printed document: the undisturbed sheet, the remolded sheet when that specimen is present, the results
 // page last. `brandAgain` (the hidden "Print Report") repeats the brand name under each specimen's first header.

@@ -26,7 +26,8 @@ using namespace reporttest;
 
 // Specimens with `undisturbed` and `remolded` readings whose dial readings 1001, 1002, ... (2001, ...) are unique
 // texts; the remolded specimen is present when it has readings.
-UnconfinedReportData report(int undisturbed, int remolded = 0) {
+UnconfinedReportData report(int undisturbed, int remolded = 0)
+{
     UnconfinedReportData d;
     d.frame.statusText = QStringLiteral("Database File is /data/UNCONFINED_a.mdb");
     const int counts[2] = {undisturbed, remolded};
@@ -43,13 +44,15 @@ UnconfinedReportData report(int undisturbed, int remolded = 0) {
     return d;
 }
 
-QString dial(int k, int r) {
+QString dial(int k, int r)
+{
     return QString::number((k + 1) * 1000 + r);
 }
 
 // The graph of two specimens of three readings: axis numbers by the scale, a circle per reading, the blue curves
 // from the origin; an unplotted graph is its two empty frames.
-TEST(UnconfinedGraph, AxesPointsAndCurves) {
+TEST(UnconfinedGraph, AxesPointsAndCurves)
+{
     auto grid = [](const char *const stresses[3]) {
         TextTable t(4, kUnconfinedCols);
         for (int r = 1; r <= 3; ++r) {
@@ -68,8 +71,8 @@ TEST(UnconfinedGraph, AxesPointsAndCurves) {
     RecordingSurface s;
     const UnconfinedGraphLayout layout;
     DrawUnconfinedGraph(s, QRectF(QPointF(0, 0), layout.outer), plot);
-    for (const char *label : {"0.00", "0.50", "1.00", "1.50", "0", " 1 ", " 6 ", "Axial Srain , %",
-                              "Vertical Stress , ksc"})
+    for (const char *label :
+         {"0.00", "0.50", "1.00", "1.50", "0", " 1 ", " 6 ", "Axial Srain , %", "Vertical Stress , ksc"})
         EXPECT_EQ(countText(s, QString::fromLatin1(label), 0), 1) << label;
     EXPECT_EQ(s.ellipses().size(), 6u);
     int blue = 0;
@@ -85,7 +88,8 @@ TEST(UnconfinedGraph, AxesPointsAndCurves) {
 // Strengths of hundreds of ksc: 152.72 at the top makes a step of 20 and round(152.72 / 20 + 1) = 9 divisions, so
 // the top number is "180.00". On the form and with the plot 50 twips left on the results page, every stress number
 // ends short of the plot's frame and clear of the upright caption.
-TEST(UnconfinedGraph, StressNumbersOfHundredsStandClearOfThePlotAndTheCaption) {
+TEST(UnconfinedGraph, StressNumbersOfHundredsStandClearOfThePlotAndTheCaption)
+{
     TextTable t(4, kUnconfinedCols);
     const char *const stresses[3] = {"98.40", "152.72", "140.10"};
     for (int r = 1; r <= 3; ++r) {
@@ -112,7 +116,8 @@ TEST(UnconfinedGraph, StressNumbersOfHundredsStandClearOfThePlotAndTheCaption) {
     }
 }
 
-TEST(UnconfinedReport, SheetPagingAndPageNumbers) {
+TEST(UnconfinedReport, SheetPagingAndPageNumbers)
+{
     const double h = heightAt(12.5), h13 = heightAt(13);
     const struct {
         int readings, sheetPages, frameBottom;
@@ -158,7 +163,8 @@ TEST(UnconfinedReport, SheetPagingAndPageNumbers) {
     EXPECT_EQ(countText(s, QStringLiteral("2.04"), 4), 1);
 }
 
-TEST(UnconfinedReport, PreviewedPagesAreNumberedAsOnPaper) {
+TEST(UnconfinedReport, PreviewedPagesAreNumberedAsOnPaper)
+{
     const UnconfinedReportData d = report(25, 3);
     const QList<PreviewWindow::PageRoutine> pages = unconfinedPreviewPages([d] { return d; });
     ASSERT_EQ(pages.size(), 3);
@@ -180,7 +186,8 @@ TEST(UnconfinedReport, PreviewedPagesAreNumberedAsOnPaper) {
     EXPECT_TRUE(findText(p2, QStringLiteral("Remolded Sample"), 0));
 }
 
-TEST(UnconfinedReport, HiddenPrintReportRepeatsTheBrandNameOnEachSpecimen) {
+TEST(UnconfinedReport, HiddenPrintReportRepeatsTheBrandNameOnEachSpecimen)
+{
     RecordingSurface s;
     DrawUnconfinedReport(s, report(3, 3), sampleBrand(), true);
     for (int page : {1, 2}) {
@@ -196,7 +203,8 @@ TEST(UnconfinedReport, HiddenPrintReportRepeatsTheBrandNameOnEachSpecimen) {
 
 // On the results page (page 5 after two sheets of two pages each) every value prints at one size, the page's own
 // when it fits, and a unit stands at least a blank of that size after its value, inside the value's half of the table.
-TEST(UnconfinedReport, ResultValuesShareOneSizeWithABlankBeforeTheirUnit) {
+TEST(UnconfinedReport, ResultValuesShareOneSizeWithABlankBeforeTheirUnit)
+{
     const struct {
         const char *name, *com, *su, *failure, *com1, *su1, *failure1, *sen;
     } cases[] = {
@@ -207,7 +215,8 @@ TEST(UnconfinedReport, ResultValuesShareOneSizeWithABlankBeforeTheirUnit) {
         SCOPED_TRACE(c.name);
         UnconfinedReportData d = report(25, 25);
         UnconfinedResults &r = d.results;
-        r.com = QString::fromLatin1(c.com), r.su = QString::fromLatin1(c.su), r.failure = QString::fromLatin1(c.failure);
+        r.com = QString::fromLatin1(c.com), r.su = QString::fromLatin1(c.su),
+        r.failure = QString::fromLatin1(c.failure);
         r.com1 = QString::fromLatin1(c.com1), r.su1 = QString::fromLatin1(c.su1);
         r.failure1 = QString::fromLatin1(c.failure1), r.sen = QString::fromLatin1(c.sen);
         RecordingSurface s;
@@ -244,7 +253,8 @@ TEST(UnconfinedReport, ResultValuesShareOneSizeWithABlankBeforeTheirUnit) {
     }
 }
 
-TEST(UnconfinedReport, PrintedResultsPageReadsBack) {
+TEST(UnconfinedReport, PrintedResultsPageReadsBack)
+{
     ReportProject f(QStringLiteral("UNCONFINED_pdf.mdb"));
     MessageCapture messages;
     UnconfinedReportData d = report(5, 4);
@@ -257,16 +267,17 @@ TEST(UnconfinedReport, PrintedResultsPageReadsBack) {
     for (const char *v : {"Undisturbed Sample", "Proving Ring Constant(K)", "Penetration Test", "Page : 1"})
         EXPECT_TRUE(page1.contains(QString::fromLatin1(v))) << v << "\n" << page1.toStdString();
     const QString page3 = pdfPageText(pdf, 3).simplified();
-    for (const char *v : {"Unconfined Compression Test", "Unconfined Compressive Strength", "1.14", "0.56",
-                          "Undrained Shear Strength", "0.57", "Strain at Failure", "4.12", "Sensitivity", "2.04",
-                          "Page : 3"})
+    for (const char *v :
+         {"Unconfined Compression Test", "Unconfined Compressive Strength", "1.14", "0.56", "Undrained Shear Strength",
+          "0.57", "Strain at Failure", "4.12", "Sensitivity", "2.04", "Page : 3"})
         EXPECT_TRUE(page3.contains(QString::fromLatin1(v))) << v << "\n" << page3.toStdString();
     EXPECT_TRUE(pdfPageText(pdf, 4).trimmed().isEmpty());
 }
 
 // The form's preview: the opening page by the ring constants, the page menu only for a present specimen,
 // "Graph" the results page, "Close" closes.
-TEST(UnconfinedPreview, OpeningRuleAndPageMenu) {
+TEST(UnconfinedPreview, OpeningRuleAndPageMenu)
+{
     ReportProject f(QStringLiteral("UNCONFINED_v.mdb"));
     ASSERT_EQ(writeRecentProject(ProgramFolder(), f.path), QString());
     MessageCapture boxes;

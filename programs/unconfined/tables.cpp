@@ -7,14 +7,16 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QStringList &names) {
+QList<TableColumn> columns(const QStringList &names)
+{
     QList<TableColumn> list;
     for (const QString &name : names)
         list << TableColumn{name, 10};
     return list;
 }
 
-ProjectTable sampleTable(const QString &name) {
+ProjectTable sampleTable(const QString &name)
+{
     return ProjectTable{
         .name = name,
         .key = QString(),
@@ -26,7 +28,8 @@ ProjectTable sampleTable(const QString &name) {
     };
 }
 
-ProjectTable readingsTable(const QString &name) {
+ProjectTable readingsTable(const QString &name)
+{
     return ProjectTable{
         .name = name,
         .key = QStringLiteral("unconfined_no"),
@@ -48,10 +51,10 @@ const ProjectTable kReadingTables[2] = {readingsTable(QStringLiteral("UNCONFINED
 const ProjectTable kResultTable{
     .name = QStringLiteral("RESULT"),
     .key = QString(),
-    .columns = columns({QStringLiteral("result_compress"), QStringLiteral("result_shear"),
-                        QStringLiteral("result_failure"), QStringLiteral("result_compress1"),
-                        QStringLiteral("result_shear1"), QStringLiteral("result_failure1"),
-                        QStringLiteral("result_sen")}),
+    .columns =
+        columns({QStringLiteral("result_compress"), QStringLiteral("result_shear"), QStringLiteral("result_failure"),
+                 QStringLiteral("result_compress1"), QStringLiteral("result_shear1"), QStringLiteral("result_failure1"),
+                 QStringLiteral("result_sen")}),
     .seededRows = 1,
 };
 
@@ -60,34 +63,44 @@ const GridLayout kReadingsLayout{false, 1, cellRange(0, kUnconfinedCols)};
 // The sample columns after the three ring boxes: cells (0..3, 1), then (0..3, 3).
 const int kSampleCells[8][2] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 3}, {1, 3}, {2, 3}, {3, 3}};
 
-QString missing(const QString &place, const QString &why) {
+QString missing(const QString &place, const QString &why)
+{
     return QStringLiteral("\"%1\" could not be loaded: %2").arg(place, why);
 }
 
-const QStringList kReadingCaptions{QStringLiteral("Deformation Dial Reading"), QStringLiteral("Load Proving Ring Reading"),
-                                   QStringLiteral("Vertical Deformation"),     QStringLiteral("Axial Strain"),
-                                   QStringLiteral("Corrected Area"),           QStringLiteral("Axial Load"),
-                                   QStringLiteral("Vertical Stress")};
-const QStringList kSampleCaptions{
-    QStringLiteral("Proving Ring No."), QStringLiteral("Proving Ring Constant(K)"), QStringLiteral("Loading Rate"),
-    QStringLiteral("Sample Diameter"),  QStringLiteral("Sample Height"),            QStringLiteral("Sample Area"),
-    QStringLiteral("Sample Volume"),    QStringLiteral("Weight of Sample"),         QStringLiteral("Water Content"),
-    QStringLiteral("Wet Unit Weight"),  QStringLiteral("Dry Unit Weight")};
-const QStringList kResultCaptions{
-    QStringLiteral("Unconfined compressive Strength"), QStringLiteral("Undrained Shear Strength"),
-    QStringLiteral("Strain at Failure"),               QStringLiteral("Unconfined compressive Strength"),
-    QStringLiteral("Undrained Shear Strength"),        QStringLiteral("Strain at Failure"),
-    QStringLiteral("Sensitivity")};
+const QStringList kReadingCaptions{
+    QStringLiteral("Deformation Dial Reading"), QStringLiteral("Load Proving Ring Reading"),
+    QStringLiteral("Vertical Deformation"),     QStringLiteral("Axial Strain"),
+    QStringLiteral("Corrected Area"),           QStringLiteral("Axial Load"),
+    QStringLiteral("Vertical Stress")};
+const QStringList kSampleCaptions{QStringLiteral("Proving Ring No."), QStringLiteral("Proving Ring Constant(K)"),
+                                  QStringLiteral("Loading Rate"),     QStringLiteral("Sample Diameter"),
+                                  QStringLiteral("Sample Height"),    QStringLiteral("Sample Area"),
+                                  QStringLiteral("Sample Volume"),    QStringLiteral("Weight of Sample"),
+                                  QStringLiteral("Water Content"),    QStringLiteral("Wet Unit Weight"),
+                                  QStringLiteral("Dry Unit Weight")};
+const QStringList kResultCaptions{QStringLiteral("Unconfined compressive Strength"),
+                                  QStringLiteral("Undrained Shear Strength"),
+                                  QStringLiteral("Strain at Failure"),
+                                  QStringLiteral("Unconfined compressive Strength"),
+                                  QStringLiteral("Undrained Shear Strength"),
+                                  QStringLiteral("Strain at Failure"),
+                                  QStringLiteral("Sensitivity")};
 
 } // namespace
 
-QList<ProjectTable> unconfinedProjectTables() { return {kSampleTables[0], kSampleTables[1], kReadingTables[0], kReadingTables[1], kResultTable}; }
+QList<ProjectTable> unconfinedProjectTables()
+{
+    return {kSampleTables[0], kSampleTables[1], kReadingTables[0], kReadingTables[1], kResultTable};
+}
 
-bool EnsureUnconfinedTables(Database &db) {
+bool EnsureUnconfinedTables(Database &db)
+{
     return ensureTables(db, unconfinedProjectTables());
 }
 
-QStringList LoadUnconfinedTestData(Database &db, UnconfinedTestData &data) {
+QStringList LoadUnconfinedTestData(Database &db, UnconfinedTestData &data)
+{
     QStringList problems;
     for (int k = 0; k < 2; ++k) {
         UnconfinedSpecimen &s = data.specimens[k];
@@ -121,7 +134,8 @@ QStringList LoadUnconfinedTestData(Database &db, UnconfinedTestData &data) {
 }
 
 bool SaveUnconfinedTestData(Database &db, const UnconfinedTestData &data, const std::function<bool()> &first,
-                            const QString &firstPlace) {
+                            const QString &firstPlace)
+{
     QList<TableSave> saves;
     for (int k = 0; k < 2; ++k) {
         const UnconfinedSpecimen &s = data.specimens[k];
@@ -136,22 +150,22 @@ bool SaveUnconfinedTestData(Database &db, const UnconfinedTestData &data, const 
                            TableCaptions{.row = [place](int) { return QStringLiteral("\"%1\"").arg(place); },
                                          .columns = kSampleCaptions},
                            place};
-        saves << TableSave{&kReadingTables[k], rowsFromGrid(s.readings, kReadingsLayout),
-                           TableCaptions{.row = [place](int row) {
-                                             return QStringLiteral("reading %1 of \"%2\"").arg(row + 1).arg(place);
-                                         },
-                                         .columns = kReadingCaptions},
-                           place};
+        saves << TableSave{
+            &kReadingTables[k], rowsFromGrid(s.readings, kReadingsLayout),
+            TableCaptions{
+                .row = [place](int row) { return QStringLiteral("reading %1 of \"%2\"").arg(row + 1).arg(place); },
+                .columns = kReadingCaptions},
+            place};
     }
     const UnconfinedResults &r = data.results;
     TextTable results(1, 7);
     const QString values[7] = {r.com, r.su, r.failure, r.com1, r.su1, r.failure1, r.sen};
     for (int c = 0; c < 7; ++c)
         results.setCell(0, c, values[c]);
-    saves << TableSave{&kResultTable, results,
-                       TableCaptions{.row = [](int) { return QStringLiteral("the results"); },
-                                     .columns = kResultCaptions},
-                       QStringLiteral("Graph of Unconfined Compression Test")};
+    saves << TableSave{
+        &kResultTable, results,
+        TableCaptions{.row = [](int) { return QStringLiteral("the results"); }, .columns = kResultCaptions},
+        QStringLiteral("Graph of Unconfined Compression Test")};
     return saveProjectTables(db, saves, first, firstPlace);
 }
 

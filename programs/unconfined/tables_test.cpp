@@ -13,7 +13,8 @@ namespace {
 class UnconfinedTablesTest : public ProgramTablesTest {
 protected:
     UnconfinedTablesTest() : ProgramTablesTest(QStringLiteral("UNCONFINED_T1.mdb")) {}
-    static TextTable readings(int count) {
+    static TextTable readings(int count)
+    {
         TextTable t(count + 1, kUnconfinedCols);
         for (int r = 1; r <= count; ++r) {
             t.setCell(r, ColDial, QString::number((r - 1) * 25));
@@ -24,7 +25,8 @@ protected:
     }
 };
 
-TEST_F(UnconfinedTablesTest, FirstOpenSeedsFiveTablesAndLoadsThemBlank) {
+TEST_F(UnconfinedTablesTest, FirstOpenSeedsFiveTablesAndLoadsThemBlank)
+{
     ASSERT_TRUE(EnsureUnconfinedTables(db)) << db.lastError().toStdString();
     for (const auto &[table, rows] : {std::pair{"UNDISTURBED", "1"},
                                       {"UNDISTURBED1", "1"},
@@ -48,7 +50,8 @@ TEST_F(UnconfinedTablesTest, FirstOpenSeedsFiveTablesAndLoadsThemBlank) {
     EXPECT_EQ(d.results.com, "   ");
 }
 
-TEST_F(UnconfinedTablesTest, AMissingTableIsCreatedOnItsOwn) {
+TEST_F(UnconfinedTablesTest, AMissingTableIsCreatedOnItsOwn)
+{
     ASSERT_TRUE(EnsureUnconfinedTables(db));
     ASSERT_TRUE(db.exec("DROP TABLE UNCONFINED1"));
     ASSERT_TRUE(db.exec("UPDATE UNDISTURBED SET prov_k = '0.5'"));
@@ -57,7 +60,8 @@ TEST_F(UnconfinedTablesTest, AMissingTableIsCreatedOnItsOwn) {
     EXPECT_EQ(value("SELECT prov_k FROM UNDISTURBED"), "0.5");
 }
 
-TEST_F(UnconfinedTablesTest, RoundTripKeepsEveryReadingAndBlanksWhatTheGridDropped) {
+TEST_F(UnconfinedTablesTest, RoundTripKeepsEveryReadingAndBlanksWhatTheGridDropped)
+{
     ASSERT_TRUE(EnsureUnconfinedTables(db));
     UnconfinedTestData d;
     d.specimens[0].no = QStringLiteral("O'Hara");
@@ -92,7 +96,8 @@ TEST_F(UnconfinedTablesTest, RoundTripKeepsEveryReadingAndBlanksWhatTheGridDropp
     EXPECT_EQ(again.specimens[0].readings.rows(), 56);
 }
 
-TEST_F(UnconfinedTablesTest, RefusedSavesWriteNothing) {
+TEST_F(UnconfinedTablesTest, RefusedSavesWriteNothing)
+{
     ASSERT_TRUE(EnsureUnconfinedTables(db));
     UnconfinedTestData d;
     d.specimens[0].k = QStringLiteral("0.5");

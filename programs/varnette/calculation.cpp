@@ -136,8 +136,14 @@ void waterContentTrial(TextTable &t, int j, TrialReader &value, const WaterConte
               percent(t, rows.water, rows.drySoil, j, messages, where, QStringLiteral("weight of dry soil")));
 }
 
-int endOfLiquidTrials(const TextTable &t) { return endOfTrials(t, kLiquidCanRow); }
-int endOfPlasticTrials(const TextTable &t) { return endOfTrials(t, kPlasticCanRow); }
+int endOfLiquidTrials(const TextTable &t)
+{
+    return endOfTrials(t, kLiquidCanRow);
+}
+int endOfPlasticTrials(const TextTable &t)
+{
+    return endOfTrials(t, kPlasticCanRow);
+}
 
 void liquidPass(TextTable &t, MissingInputs &missing, QStringList &messages)
 {

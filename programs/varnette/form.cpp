@@ -21,7 +21,6 @@ namespace gv {
 
 namespace {
 
-
 const QString kLiquidFormat = QStringLiteral(
     "|^1 |^2 |^3 |^4 |^5 ;Moisture can no. |Number of Blows |Wt. of can + wet soil        (g) |Wt. of can + dry "
     "soil         (g) |Wt. of can                        (g) |Wt. of water                     (g) |Wt. of dry soil  "
@@ -329,7 +328,10 @@ void VarnetteForm::showResults(const ConsistencyResults &r)
     m_li->setText(r.li);
 }
 
-TextTable VarnetteForm::shrinkageTable() const { return m_shrinkage ? tableFromGrid(*m_shrinkage) : m_shrinkageData; }
+TextTable VarnetteForm::shrinkageTable() const
+{
+    return m_shrinkage ? tableFromGrid(*m_shrinkage) : m_shrinkageData;
+}
 
 void VarnetteForm::showShrinkage(const TextTable &table, int fromRow, int toRow)
 {
@@ -349,8 +351,7 @@ void VarnetteForm::showCurve()
 
 void VarnetteForm::CalculateLimits()
 {
-    TextTable liquid = tableFromGrid(*m_liquid), plastic = tableFromGrid(*m_plastic),
-              shrinkage = shrinkageTable();
+    TextTable liquid = tableFromGrid(*m_liquid), plastic = tableFromGrid(*m_plastic), shrinkage = shrinkageTable();
     QStringList messages = gv::CalculateLimits(liquid, plastic, shrinkage);
     fillRows(*m_liquid, liquid, kLiquidWaterRow, kLiquidWaterContentRow);
     fillRows(*m_plastic, plastic, kPlasticWaterRow, kPlasticAverageRow);

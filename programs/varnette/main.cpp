@@ -1,4 +1,7 @@
 // The consistency limits program.
 #include "programs/varnette/form.h"
 
-int main(int argc, char **argv) { return gv::runTestProgram<gv::VarnetteForm>(argc, argv); }
+int main(int argc, char **argv)
+{
+    return gv::runTestProgram<gv::VarnetteForm>(argc, argv);
+}

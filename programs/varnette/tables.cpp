@@ -142,7 +142,10 @@ int shrinkageCellWidth(int row, int col)
     return gridCellWidth(kShrinkageTable, kShrinkageLayout, row, col, kTrials);
 }
 
-QList<ProjectTable> varnetteProjectTables() { return {kLiquidTable, kPlasticTable, kShrinkageTable, kResultTable}; }
+QList<ProjectTable> varnetteProjectTables()
+{
+    return {kLiquidTable, kPlasticTable, kShrinkageTable, kResultTable};
+}
 
 bool EnsureConsistencyTables(Database &db)
 {

@@ -18,9 +18,15 @@ constexpr double kPi = 3.141592654;
 // Displacements beyond this are no scale at all (a typing slip).
 constexpr double kLargestScale = 1e12;
 
-double number(const TextTable &t, int row, int col) { return Val(t.cell(row, col)); }
+double number(const TextTable &t, int row, int col)
+{
+    return Val(t.cell(row, col));
+}
 
-bool blank(const TextTable &t, int row, int col) { return t.cell(row, col).trimmed().isEmpty(); }
+bool blank(const TextTable &t, int row, int col)
+{
+    return t.cell(row, col).trimmed().isEmpty();
+}
 
 constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 
@@ -30,9 +36,15 @@ double result(const TextTable &t, int row, int col)
     return blank(t, row, col) ? kMissing : number(t, row, col);
 }
 
-QString noShearStress() { return NoShearStressMessage(); }
+QString noShearStress()
+{
+    return NoShearStressMessage();
+}
 
-QString specimenName(int j) { return QStringLiteral("specimen %1").arg(j + 1); }
+QString specimenName(int j)
+{
+    return QStringLiteral("specimen %1").arg(j + 1);
+}
 
 QString stressTooLarge()
 {
@@ -87,8 +99,8 @@ QString sampleCaption(int side, int row)
 QString readingCaption(int col)
 {
     const char *const *title = kShearReadingTitles[shearReadingTitle(col)];
-    return QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(title[0]), QString::fromLatin1(title[1]),
-                                          QString::fromLatin1(title[2]));
+    return QStringLiteral("%1 %2 %3")
+        .arg(QString::fromLatin1(title[0]), QString::fromLatin1(title[1]), QString::fromLatin1(title[2]));
 }
 
 // Writes the "Calculate" results in "#0.00". A missing value (NaN: an input or an earlier result is missing, and
@@ -113,16 +125,16 @@ public:
         const Name name = nameOf(t, row, col);
         if (!m_named.contains(name.where + name.quantity)) {
             m_named.insert(name.where + name.quantity);
-            const QString why = text.text.isEmpty()
-                                    ? QStringLiteral("is too large to show")
-                                    : QStringLiteral("(%1) is too wide for its column of %2 characters")
-                                          .arg(text.text)
-                                          .arg(kShearValueWidth);
+            const QString why = text.text.isEmpty() ? QStringLiteral("is too large to show")
+                                                    : QStringLiteral("(%1) is too wide for its column of %2 characters")
+                                                          .arg(text.text)
+                                                          .arg(kShearValueWidth);
             m_messages << QStringLiteral("%1%2 %3: check %4. It is left blank.")
                               .arg(name.where, name.quantity, why, name.inputs);
         }
         return false;
     }
+
 private:
     struct Name {
         QString where, quantity, inputs;
@@ -249,9 +261,7 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     // Sizes and weights are above 0.
     auto sampleInput = [&](int row) { return input(sample, row, S, sampleCaption(0, row), Allowed::AboveZero); };
     // A size of 0 says the box is not of that shape; any other size is above 0.
-    auto sizeInput = [&](int row) {
-        return strictNumber(sample.cell(row, S)) == 0.0 ? 0.0 : sampleInput(row);
-    };
+    auto sizeInput = [&](int row) { return strictNumber(sample.cell(row, S)) == 0.0 ? 0.0 : sampleInput(row); };
 
     // Area: the circular size wins over the square one when it is above 0. A size typed that is no number or below
     // 0 is named and, when it is the one that counts, leaves the area blank; with neither size the area is blank:
@@ -279,9 +289,8 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     const double boxSoil = sampleInput(kRowBoxSoil);
     // A shear box heavier than box + soil gives no weight of soil.
     results.put(sample, kRowSoil, S,
-                input.ordered(box, sampleCaption(0, kRowBox), boxSoil, sampleCaption(0, kRowBoxSoil))
-                    ? boxSoil - box
-                    : kMissing);
+                input.ordered(box, sampleCaption(0, kRowBox), boxSoil, sampleCaption(0, kRowBoxSoil)) ? boxSoil - box
+                                                                                                      : kMissing);
     const double volume = result(sample, kRowVolume, S);
     if (volume != 0) { // a missing volume stays missing: its cause has its own message
         results.put(sample, kRowWetDensity, S, result(sample, kRowSoil, S) / volume);
@@ -321,7 +330,8 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         } else {
             sample.setCell(kRowWaterContent, c, QString());
             status.messages << QStringLiteral("The weight of dry soil of %1 is 0: give its container weights. "
-                                              "Its water content is left blank.").arg(specimenName(j));
+                                              "Its water content is left blank.")
+                                   .arg(specimenName(j));
         }
     }
     // The average counts the water contents that could be computed.
@@ -355,8 +365,8 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         // The displacement places the reading on the graphs; its forces do not need it.
         input(readings, r, kColHorizontal, readingCaption(kColHorizontal) + QStringLiteral(", ") + reading);
         for (int j = 0; j < kShearSpecimens; ++j) {
-            const QString name = QStringLiteral("%1, %2, %3").arg(readingCaption(kColRing1 + j), specimenName(j),
-                                                                  reading);
+            const QString name =
+                QStringLiteral("%1, %2, %3").arg(readingCaption(kColRing1 + j), specimenName(j), reading);
             results.put(readings, r, kColForce1 + j, k * input(readings, r, kColRing1 + j, name));
         }
         for (int j = 0; j < kShearSpecimens; ++j)
@@ -480,8 +490,7 @@ FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &rea
     QStringList left;
     for (int j = 0; j < kShearSpecimens; ++j) {
         // A specimen is a point of the line when it has a normal stress and a shear stress; a blank is no 0.
-        const std::optional<double> sigma =
-            strictNumber(sample.cell(kRowNormalStress, kShearFirstSpecimenColumn + j));
+        const std::optional<double> sigma = strictNumber(sample.cell(kRowNormalStress, kShearFirstSpecimenColumn + j));
         bool stressed = false;
         for (int r = kShearFirstReadingRow; r < readings.rows() && !stressed; ++r)
             stressed = strictNumber(readings.cell(r, kColStress1 + j)).has_value();
@@ -542,8 +551,8 @@ FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &rea
     }
     e.cohesionText = QStringLiteral("= ") + Format(e.cohesion, u"#0.000") + QStringLiteral("   ksc");
     e.phiText = QStringLiteral("= ") + Format(e.phi, u"#0.000") + QStringLiteral("   degree");
-    e.equationText = QStringLiteral("     ") + Format(e.cohesion, u"#0.000") + QStringLiteral(" + ")
-        + Format(e.slope, u"#0.000") + QStringLiteral("x");
+    e.equationText = QStringLiteral("     ") + Format(e.cohesion, u"#0.000") + QStringLiteral(" + ") +
+                     Format(e.slope, u"#0.000") + QStringLiteral("x");
     return e;
 }
 

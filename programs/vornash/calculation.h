@@ -24,20 +24,36 @@ inline constexpr int kShearValueWidth = 10;
 
 // Columns of the readings grid; 0 to 6 are typed, 7 to 12 computed.
 enum ShearReadingColumn : int {
-    kColHorizontal = 0,  // horizontal displacement, 0.01 mm
-    kColNormal1 = 1,     // normal displacement of specimens 1..3, 0.01 mm
-    kColRing1 = 4,       // proving-ring reading of specimens 1..3, div
-    kColForce1 = 7,      // shear force of specimens 1..3, kg
-    kColStress1 = 10,    // shear stress of specimens 1..3, kg/cm^2
+    kColHorizontal = 0, // horizontal displacement, 0.01 mm
+    kColNormal1 = 1,    // normal displacement of specimens 1..3, 0.01 mm
+    kColRing1 = 4,      // proving-ring reading of specimens 1..3, div
+    kColForce1 = 7,     // shear force of specimens 1..3, kg
+    kColStress1 = 10,   // shear stress of specimens 1..3, kg/cm^2
 };
 
 // Rows of the sample-data grid.
 enum ShearSampleRow : int {
-    kRowSquare = 0, kRowCircular = 1, kRowHeight = 2, kRowBox = 3, kRowBoxSoil = 4,
-    kRowArea = 5, kRowVolume = 6, kRowSoil = 7, kRowWetDensity = 8, kRowDryDensity = 9,
+    kRowSquare = 0,
+    kRowCircular = 1,
+    kRowHeight = 2,
+    kRowBox = 3,
+    kRowBoxSoil = 4,
+    kRowArea = 5,
+    kRowVolume = 6,
+    kRowSoil = 7,
+    kRowWetDensity = 8,
+    kRowDryDensity = 9,
     // specimen columns
-    kRowContainer = 0, kRowWtContainer = 1, kRowWet = 2, kRowDry = 3, kRowNormalLoad = 4,
-    kRowNormalStress = 5, kRowWater = 6, kRowDrySoil = 7, kRowWaterContent = 8, kRowAverage = 9,
+    kRowContainer = 0,
+    kRowWtContainer = 1,
+    kRowWet = 2,
+    kRowDry = 3,
+    kRowNormalLoad = 4,
+    kRowNormalStress = 5,
+    kRowWater = 6,
+    kRowDrySoil = 7,
+    kRowWaterContent = 8,
+    kRowAverage = 9,
 };
 
 // What the user sees, for the form and for messages. A caption of the sample-data grid: its words, the blanks
@@ -76,7 +92,10 @@ inline constexpr const char *kShearReadingTitles[5][3] = {
     {"Shear Stress", "S = P/A", "(kg/cm^2)"},
 };
 // The heading over column c of the readings grid.
-inline constexpr int shearReadingTitle(int c) { return c == 0 ? 0 : 1 + (c - 1) / 3; }
+inline constexpr int shearReadingTitle(int c)
+{
+    return c == 0 ? 0 : 1 + (c - 1) / 3;
+}
 
 // Problems found by a calculation; empty when all went well.
 struct ShearCalcStatus {
@@ -89,8 +108,9 @@ struct ShearCalcStatus {
 // Results are "#0.00" texts, each step reading what the earlier one wrote. Typed values are read strictly: a
 // blank or unreadable one, a size (0 aside: no box of that shape), height, weight or K not above 0, a normal load
 // below 0, or a pair of weights in the wrong order (shear box above box + soil, dry soil above wet soil, container
-// above dry soil) is named with its caption (specimen, reading) and leaves blank only the results that need it. A zero divisor leaves its results blank and adds a message; the rest is still computed. Computed
-// cells of rows below the readings are cleared.
+// above dry soil) is named with its caption (specimen, reading) and leaves blank only the results that need it. A zero
+// divisor leaves its results blank and adds a message; the rest is still computed. Computed cells of rows below the
+// readings are cleared.
 ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const QString &ringConstant);
 // The last row of the readings grid with a typed value (columns 0 to 6); kShearFirstReadingRow - 1 with none.
 int shearLastReadingRow(const TextTable &readings);
@@ -106,12 +126,12 @@ double EnvelopeAxisTop(double maxStress);
 
 // The scales of the shear stress and displacement graphs; a zero step or top means "cannot be drawn".
 struct ShearGraphScales {
-    double lastDisplacement = 0;   // horizontal displacement of the last reading
+    double lastDisplacement = 0;    // horizontal displacement of the last reading
     long long displacementStep = 0; // s, 0.01 mm per division
     float maxStress = 0;
-    double stressTop = 0;          // T; a division is T / 10
+    double stressTop = 0;               // T; a division is T / 10
     bool hasNormalDisplacement = false; // some normal displacement reading above 0
-    double displacementRange = 0;  // R in mm: 2 * largest |V| * 0.01 + 0.05
+    double displacementRange = 0;       // R in mm: 2 * largest |V| * 0.01 + 0.05
     QStringList messages;
 };
 // The last reading is the last row whose horizontal displacement is not blank (rows that the Right key
@@ -125,17 +145,17 @@ struct FailureEnvelope {
     std::array<float, kShearSpecimens> tau{};    // peak shear stress, kg/cm^2
     std::array<bool, kShearSpecimens> inFit{};   // the specimen has a normal stress and a shear stress: a point
     float tauMax = 0;
-    double axisTop = 0;   // T of the envelope's axes; 0 when there is no scale
-    double step = 0;      // axis step T / 10
-    bool fitted = false;  // the line could be fitted
-    float slope = 0;      // m
-    float cohesion = 0;   // c, kg/cm^2
+    double axisTop = 0;      // T of the envelope's axes; 0 when there is no scale
+    double step = 0;         // axis step T / 10
+    bool fitted = false;     // the line could be fitted
+    float slope = 0;         // m
+    float cohesion = 0;      // c, kg/cm^2
     double lineEndSigma = 0; // where the line ends: sigma 3, else (0 or no point) the largest of the points
     double lineEndTau = 0;   // m * lineEndSigma + c
     double phi = 0;          // friction angle, degrees
-    QString cohesionText;  // "= 0.350   ksc"
-    QString phiText;       // "= 26.565   degree"
-    QString equationText;  // "     0.350 + 0.500x"
+    QString cohesionText;    // "= 0.350   ksc"
+    QString phiText;         // "= 26.565   degree"
+    QString equationText;    // "     0.350 + 0.500x"
     QStringList messages;
 };
 

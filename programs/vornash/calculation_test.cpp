@@ -21,7 +21,6 @@ TextTable sampleGrid(const QStringList &sample, const QList<QStringList> &specim
     return t;
 }
 
-
 // A readings grid holding only the shear stresses of each row (columns 10 to 12) and a displacement.
 TextTable stressGrid(const QList<QStringList> &stresses)
 {
@@ -46,8 +45,8 @@ bool anyBadNumber(const TextTable &t)
 {
     for (int r = 0; r < t.rows(); ++r)
         for (int c = 0; c < t.cols(); ++c)
-            if (t.cell(r, c).contains(QStringLiteral("inf"), Qt::CaseInsensitive)
-                || t.cell(r, c).contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+            if (t.cell(r, c).contains(QStringLiteral("inf"), Qt::CaseInsensitive) ||
+                t.cell(r, c).contains(QStringLiteral("nan"), Qt::CaseInsensitive))
                 return true;
     return false;
 }
@@ -59,9 +58,9 @@ TEST(ShearCalculation, AreaFromSquareOrCircleAndVolumeFromTheShownArea)
         QString area, volume;
         const char *says; // the message about the size, none when the area is computed
     } cases[] = {
-        {"6", "", "", "", "36.00", "", "Height is blank."},  // no height: no volume, never 0.00
-        {"5", "6.35", "1", "", "31.67", "31.67", nullptr},     // the circle wins
-        {"", "6.35", "10", "", "31.67", "316.70", nullptr},    // 10 x 31.67 as shown, not 316.69
+        {"6", "", "", "", "36.00", "", "Height is blank."},            // no height: no volume, never 0.00
+        {"5", "6.35", "1", "", "31.67", "31.67", nullptr},             // the circle wins
+        {"", "6.35", "10", "", "31.67", "316.70", nullptr},            // 10 x 31.67 as shown, not 316.69
         {"", "0", "2", "12.34", "", "", "no square or circular size"}, // the old area is not reused
         // A size below 0 is named, and the other one counts when it is there.
         {"-3", "", "1", "7.00", "", "", "Square size is -3: it must be above 0."},
@@ -90,9 +89,9 @@ TEST(ShearCalculation, AreaFromSquareOrCircleAndVolumeFromTheShownArea)
 
 TEST(ShearCalculation, WorkedExampleOfSampleSpecimensAndReadings)
 {
-    TextTable sample = sampleGrid({"6", "", "2", "150", "290"},
-                                  {{"A1", "20", "68", "60", "18"}, {"A2", "20", "68", "58", "36"},
-                                   {"A3", "20", "72", "62", "72"}});
+    TextTable sample =
+        sampleGrid({"6", "", "2", "150", "290"},
+                   {{"A1", "20", "68", "60", "18"}, {"A2", "20", "68", "58", "36"}, {"A3", "20", "72", "62", "72"}});
     TextTable readings = readingsGrid({{"50", "", "", "", "40", "60", "95"}});
     const ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("0.35"));
     EXPECT_TRUE(status.ok()) << status.messages.join(u'\n').toStdString();
@@ -116,9 +115,9 @@ TEST(ShearCalculation, WorkedExampleOfSampleSpecimensAndReadings)
 
 // The hand-worked example's sample, specimens and one reading (K 0.35).
 struct WorkedExample {
-    TextTable sample = sampleGrid({"6", "", "2", "150", "290"},
-                                  {{"A1", "20", "68", "60", "18"}, {"A2", "20", "68", "58", "36"},
-                                   {"A3", "20", "72", "62", "72"}});
+    TextTable sample =
+        sampleGrid({"6", "", "2", "150", "290"},
+                   {{"A1", "20", "68", "60", "18"}, {"A2", "20", "68", "58", "36"}, {"A3", "20", "72", "62", "72"}});
     TextTable readings = readingsGrid({{"50", "", "", "", "40", "60", "95"}});
     QString k = QStringLiteral("0.35");
 };
@@ -157,51 +156,103 @@ TEST(ShearCalculation, InputsThatAreNoNumberOrImpossibleAreNamedAndBlankOnlyWhat
         QList<int> blankReadingCols;            // columns of reading 1 left blank
         const char *named;                      // the message
     } cases[] = {
-        {"height", [](WorkedExample &x) { x.sample.setCell(kRowHeight, 1, "1E309"); },
-         {{kRowVolume, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {}, "Height \"1E309\" is not a number."},
-        {"height with a comma", [](WorkedExample &x) { x.sample.setCell(kRowHeight, 1, "2,5"); },
-         {{kRowVolume, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {}, "Height \"2,5\" is not a number."},
-        {"shear box", [](WorkedExample &x) { x.sample.setCell(kRowBox, 1, "-1E309"); },
-         {{kRowSoil, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {},
+        {"height",
+         [](WorkedExample &x) { x.sample.setCell(kRowHeight, 1, "1E309"); },
+         {{kRowVolume, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}},
+         {},
+         "Height \"1E309\" is not a number."},
+        {"height with a comma",
+         [](WorkedExample &x) { x.sample.setCell(kRowHeight, 1, "2,5"); },
+         {{kRowVolume, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}},
+         {},
+         "Height \"2,5\" is not a number."},
+        {"shear box",
+         [](WorkedExample &x) { x.sample.setCell(kRowBox, 1, "-1E309"); },
+         {{kRowSoil, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}},
+         {},
          "Wt.of shear box \"-1E309\" is not a number."},
-        {"blank shear box + soil", [](WorkedExample &x) { x.sample.setCell(kRowBoxSoil, 1, "   "); },
-         {{kRowSoil, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {}, "Wt.of shear box + soil is blank."},
-        {"ring constant", [](WorkedExample &x) { x.k = QStringLiteral("1E309"); }, {},
-         {7, 8, 9, 10, 11, 12}, "Proving Ring Constant(K) \"1E309\" is not a number."},
-        {"ring constant with a comma", [](WorkedExample &x) { x.k = QStringLiteral("0,35"); }, {},
-         {7, 8, 9, 10, 11, 12}, "Proving Ring Constant(K) \"0,35\" is not a number."},
-        {"ring reading", [](WorkedExample &x) { x.readings.setCell(2, kColRing1 + 1, "-1E309"); }, {},
-         {8, 11}, "Proving Ring Reading (Div), specimen 2, reading 1 \"-1E309\" is not a number."},
-        {"ring reading with a comma", [](WorkedExample &x) { x.readings.setCell(2, kColRing1 + 2, "9,5"); }, {},
-         {9, 12}, "Proving Ring Reading (Div), specimen 3, reading 1 \"9,5\" is not a number."},
-        {"wet soil", [](WorkedExample &x) { x.sample.setCell(kRowWet, 5, "&HFFFFFFFFFFFFFFFFFFFF"); },
-         {{kRowWater, 5}, {kRowWaterContent, 5}}, {},
+        {"blank shear box + soil",
+         [](WorkedExample &x) { x.sample.setCell(kRowBoxSoil, 1, "   "); },
+         {{kRowSoil, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}},
+         {},
+         "Wt.of shear box + soil is blank."},
+        {"ring constant",
+         [](WorkedExample &x) { x.k = QStringLiteral("1E309"); },
+         {},
+         {7, 8, 9, 10, 11, 12},
+         "Proving Ring Constant(K) \"1E309\" is not a number."},
+        {"ring constant with a comma",
+         [](WorkedExample &x) { x.k = QStringLiteral("0,35"); },
+         {},
+         {7, 8, 9, 10, 11, 12},
+         "Proving Ring Constant(K) \"0,35\" is not a number."},
+        {"ring reading",
+         [](WorkedExample &x) { x.readings.setCell(2, kColRing1 + 1, "-1E309"); },
+         {},
+         {8, 11},
+         "Proving Ring Reading (Div), specimen 2, reading 1 \"-1E309\" is not a number."},
+        {"ring reading with a comma",
+         [](WorkedExample &x) { x.readings.setCell(2, kColRing1 + 2, "9,5"); },
+         {},
+         {9, 12},
+         "Proving Ring Reading (Div), specimen 3, reading 1 \"9,5\" is not a number."},
+        {"wet soil",
+         [](WorkedExample &x) { x.sample.setCell(kRowWet, 5, "&HFFFFFFFFFFFFFFFFFFFF"); },
+         {{kRowWater, 5}, {kRowWaterContent, 5}},
+         {},
          "Wt. of wet soil + container, specimen 3 \"&HFFFFFFFFFFFFFFFFFFFF\" is not a number."},
-        {"blank container", [](WorkedExample &x) { x.sample.setCell(kRowWtContainer, 4, ""); },
-         {{kRowDrySoil, 4}, {kRowWaterContent, 4}}, {}, "Wt. of container, specimen 2 is blank."},
-        {"normal load", [](WorkedExample &x) { x.sample.setCell(kRowNormalLoad, 4, "1E400"); },
-         {{kRowNormalStress, 4}}, {}, "Normal load, specimen 2 \"1E400\" is not a number."},
+        {"blank container",
+         [](WorkedExample &x) { x.sample.setCell(kRowWtContainer, 4, ""); },
+         {{kRowDrySoil, 4}, {kRowWaterContent, 4}},
+         {},
+         "Wt. of container, specimen 2 is blank."},
+        {"normal load",
+         [](WorkedExample &x) { x.sample.setCell(kRowNormalLoad, 4, "1E400"); },
+         {{kRowNormalStress, 4}},
+         {},
+         "Normal load, specimen 2 \"1E400\" is not a number."},
         // Values a quantity cannot take, and weights in the wrong order.
-        {"height of 0", [](WorkedExample &x) { x.sample.setCell(kRowHeight, 1, "0"); },
-         {{kRowVolume, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {}, "Height is 0: it must be above 0."},
-        {"shear box above box + soil", [](WorkedExample &x) { x.sample.setCell(kRowBox, 1, "300"); },
-         {{kRowSoil, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}}, {},
+        {"height of 0",
+         [](WorkedExample &x) { x.sample.setCell(kRowHeight, 1, "0"); },
+         {{kRowVolume, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}},
+         {},
+         "Height is 0: it must be above 0."},
+        {"shear box above box + soil",
+         [](WorkedExample &x) { x.sample.setCell(kRowBox, 1, "300"); },
+         {{kRowSoil, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}},
+         {},
          "Wt.of shear box (300) must not be above Wt.of shear box + soil (290)."},
-        {"ring constant of 0", [](WorkedExample &x) { x.k = QStringLiteral("0"); }, {}, {7, 8, 9, 10, 11, 12},
+        {"ring constant of 0",
+         [](WorkedExample &x) { x.k = QStringLiteral("0"); },
+         {},
+         {7, 8, 9, 10, 11, 12},
          "Proving Ring Constant(K) is 0: it must be above 0."},
-        {"negative ring constant", [](WorkedExample &x) { x.k = QStringLiteral("-0.35"); }, {}, {7, 8, 9, 10, 11, 12},
+        {"negative ring constant",
+         [](WorkedExample &x) { x.k = QStringLiteral("-0.35"); },
+         {},
+         {7, 8, 9, 10, 11, 12},
          "Proving Ring Constant(K) is -0.35: it must be above 0."},
-        {"negative container", [](WorkedExample &x) { x.sample.setCell(kRowWtContainer, 4, "-20"); },
-         {{kRowDrySoil, 4}, {kRowWaterContent, 4}}, {}, "Wt. of container, specimen 2 is -20: it must be above 0."},
-        {"dry soil above wet soil", [](WorkedExample &x) { x.sample.setCell(kRowDry, 4, "70"); },
-         {{kRowWater, 4}, {kRowWaterContent, 4}}, {},
+        {"negative container",
+         [](WorkedExample &x) { x.sample.setCell(kRowWtContainer, 4, "-20"); },
+         {{kRowDrySoil, 4}, {kRowWaterContent, 4}},
+         {},
+         "Wt. of container, specimen 2 is -20: it must be above 0."},
+        {"dry soil above wet soil",
+         [](WorkedExample &x) { x.sample.setCell(kRowDry, 4, "70"); },
+         {{kRowWater, 4}, {kRowWaterContent, 4}},
+         {},
          "Wt. of dry soil + container, specimen 2 (70) must not be above Wt. of wet soil + container, specimen 2 "
          "(68)."},
-        {"container above dry soil", [](WorkedExample &x) { x.sample.setCell(kRowWtContainer, 5, "63"); },
-         {{kRowDrySoil, 5}, {kRowWaterContent, 5}}, {},
+        {"container above dry soil",
+         [](WorkedExample &x) { x.sample.setCell(kRowWtContainer, 5, "63"); },
+         {{kRowDrySoil, 5}, {kRowWaterContent, 5}},
+         {},
          "Wt. of container, specimen 3 (63) must not be above Wt. of dry soil + container, specimen 3 (62)."},
-        {"negative normal load", [](WorkedExample &x) { x.sample.setCell(kRowNormalLoad, 3, "-18"); },
-         {{kRowNormalStress, 3}}, {}, "Normal load, specimen 1 is -18: it must be 0 or more."},
+        {"negative normal load",
+         [](WorkedExample &x) { x.sample.setCell(kRowNormalLoad, 3, "-18"); },
+         {{kRowNormalStress, 3}},
+         {},
+         "Normal load, specimen 1 is -18: it must be 0 or more."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,13 +301,13 @@ TEST(ShearCalculation, AReadingMissingInTheMiddleIsNamedAndTheOthersComputed)
     const ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("0.36"));
     EXPECT_EQ(readings.cell(2, kColForce1), "3.60"); // a displacement of 0 is a reading
     EXPECT_EQ(readings.cell(2, kColStress1), "0.10");
-    EXPECT_EQ(readings.cell(3, kColForce1), "");      // blank ring reading: no force, never 0.00
+    EXPECT_EQ(readings.cell(3, kColForce1), ""); // blank ring reading: no force, never 0.00
     EXPECT_EQ(readings.cell(3, kColStress1), "");
     EXPECT_EQ(readings.cell(3, kColForce1 + 1), "7.20"); // 20 x 0.36
-    EXPECT_EQ(readings.cell(5, kColForce1), "14.40");   // 40 x 0.36 needs no displacement
+    EXPECT_EQ(readings.cell(5, kColForce1), "14.40");    // 40 x 0.36 needs no displacement
     EXPECT_EQ(readings.cell(5, kColStress1 + 2), "0.40");
     EXPECT_EQ(readings.cell(6, kColForce1), "18.00");
-    EXPECT_EQ(readings.cell(7, kColForce1), "");      // below the readings: cleared
+    EXPECT_EQ(readings.cell(7, kColForce1), ""); // below the readings: cleared
     EXPECT_EQ(readings.cell(7, kColStress1), "");
     EXPECT_EQ(status.messages.filter(QStringLiteral("reading")),
               (QStringList{"Proving Ring Reading (Div), specimen 1, reading 2 is blank.",
@@ -267,9 +318,9 @@ TEST(ShearCalculation, AReadingMissingInTheMiddleIsNamedAndTheOthersComputed)
 // 0.00). Specimen 2: (30 - 20) / (20 - 10) = 100.00 %; K 2 x 5 div = 10.00 kg.
 TEST(ShearCalculation, ZeroDivisorsLeaveBlanksAndSayWhy)
 {
-    TextTable sample = sampleGrid({"0.001", "", "2", "100", "150"}, {{"", "20", "30", "20", "5"},
-                                                                     {"", "10", "30", "20", "5"},
-                                                                     {"", "20", "30", "20", "5"}});
+    TextTable sample =
+        sampleGrid({"0.001", "", "2", "100", "150"},
+                   {{"", "20", "30", "20", "5"}, {"", "10", "30", "20", "5"}, {"", "20", "30", "20", "5"}});
     TextTable readings = readingsGrid({{"10", "", "", "", "5", "5", "5"}});
     const ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("2"));
     EXPECT_FALSE(anyBadNumber(sample));
@@ -317,7 +368,7 @@ TEST(ShearCalculation, ResultsTooWideForTheirColumnAreLeftBlankAndNamed)
         EXPECT_EQ(readings.cell(r, kColForce1), "");
         EXPECT_EQ(readings.cell(r, kColStress1), "");
         EXPECT_EQ(readings.cell(r, kColForce1 + 1), "21.00"); // 0.35 x 60
-        EXPECT_EQ(readings.cell(r, kColStress1 + 2), "0.92");  // 0.35 x 95 / 36
+        EXPECT_EQ(readings.cell(r, kColStress1 + 2), "0.92"); // 0.35 x 95 / 36
     }
     EXPECT_EQ(readings.cell(2, kColForce1), "14.00");
 
@@ -340,12 +391,12 @@ TEST(ShearCalculation, ResultsTooWideForTheirColumnAreLeftBlankAndNamed)
 
 TEST(ShearGraphScales, DisplacementStepAndStressTop)
 {
-    const std::pair<double, long long> steps[] = {{650, 65}, {1000, 100}, {100, 10}, {240, 25},
-                                                  {2300, 250}, {44, 5}, {0, 0}, {-5, 0}};
+    const std::pair<double, long long> steps[] = {{650, 65},   {1000, 100}, {100, 10}, {240, 25},
+                                                  {2300, 250}, {44, 5},     {0, 0},    {-5, 0}};
     for (auto [h, s] : steps)
         EXPECT_EQ(DisplacementAxisStep(h), s) << h;
     const std::pair<double, double> tops[] = {{0.92, 1}, {1.2, 1.5}, {2.3, 2.5}, {2.5, 2.5},
-                                              {3.5, 4}, {2.0, 2}, {0, 0}};
+                                              {3.5, 4},  {2.0, 2},   {0, 0}};
     for (auto [m, t] : tops)
         EXPECT_DOUBLE_EQ(ShearStressAxisTop(float(m)), t) << m;
     const std::pair<double, double> envelopeTops[] = {{1.35, 2}, {2.0, 2}, {2.01, 3}, {0.4, 1}, {0, 0}};
@@ -405,10 +456,30 @@ TEST(FailureEnvelope, WorkedExamples)
         QString c, phi, equation;
         double top;
     } cases[] = {
-        {{"0.50", "1.00", "2.00"}, {"0.60", "0.85", "1.35"}, "= 0.350   ksc", "= 26.565   degree", "     0.350 + 0.500x", 2},
-        {{"1.00", "2.00", "3.00"}, {"0.90", "1.50", "2.30"}, "= 0.167   ksc", "= 34.992   degree", "     0.167 + 0.700x", 3},
-        {{"1.00", "2.00", "3.00"}, {"0.50", "1.20", "1.70"}, "= -0.067   ksc", "= 30.964   degree", "     -0.067 + 0.600x", 2},
-        {{"2.00", "1.00", "0.50"}, {"1.35", "0.85", "0.60"}, "= 0.350   ksc", "= 26.565   degree", "     0.350 + 0.500x", 2},
+        {{"0.50", "1.00", "2.00"},
+         {"0.60", "0.85", "1.35"},
+         "= 0.350   ksc",
+         "= 26.565   degree",
+         "     0.350 + 0.500x",
+         2},
+        {{"1.00", "2.00", "3.00"},
+         {"0.90", "1.50", "2.30"},
+         "= 0.167   ksc",
+         "= 34.992   degree",
+         "     0.167 + 0.700x",
+         3},
+        {{"1.00", "2.00", "3.00"},
+         {"0.50", "1.20", "1.70"},
+         "= -0.067   ksc",
+         "= 30.964   degree",
+         "     -0.067 + 0.600x",
+         2},
+        {{"2.00", "1.00", "0.50"},
+         {"1.35", "0.85", "0.60"},
+         "= 0.350   ksc",
+         "= 26.565   degree",
+         "     0.350 + 0.500x",
+         2},
     };
     for (const Case &c : cases) {
         const FailureEnvelope e = FitFailureEnvelope(normalStresses(c.sigma), stressGrid({c.tau}));
@@ -430,8 +501,8 @@ TEST(TooWideShearResults, NamesTheStressColumnAndItsReadings)
 {
     TextTable sample(kShearSampleRows, kShearSampleCols);
     sample.setCell(kRowArea, kShearSampleColumn, QStringLiteral("0.001"));
-    const TextTable readings =
-        readingsGrid({{"10", "", "", "", "100", "", ""}, {"20", "", "", "", "1", "", ""}, {"30", "", "", "", "100", "", ""}});
+    const TextTable readings = readingsGrid(
+        {{"10", "", "", "", "100", "", ""}, {"20", "", "", "", "1", "", ""}, {"30", "", "", "", "100", "", ""}});
     EXPECT_EQ(TooWideShearResults(sample, readings, QStringLiteral("1000")),
               QStringList{"The shear stress of specimen 1 at readings 1, 3 (100000000.00 at the first) is too wide for "
                           "its column of 10 characters, so it is left blank and not plotted: check the proving ring "

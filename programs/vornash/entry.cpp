@@ -10,7 +10,8 @@ ProgramEntry vornashProgramEntry()
 {
     ProgramEntry e;
     e.prefix = QStringLiteral("DIRECT_");
-    e.tables = {{QStringLiteral("SPECIMEN"), 1}, {QStringLiteral("SPECIMEN1"), 3}, {QStringLiteral("PENETRATION"), 100}};
+    e.tables = {
+        {QStringLiteral("SPECIMEN"), 1}, {QStringLiteral("SPECIMEN1"), 3}, {QStringLiteral("PENETRATION"), 100}};
     e.makeFixture = makeShearFixture;
     e.makeLargeFixture = makeShearLargeFixture;
     e.makeForm = [] { return std::make_unique<VornashForm>(); };

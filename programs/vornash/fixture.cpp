@@ -29,10 +29,9 @@ bool makeShearFixture(const QString &programFolder, const QString &path)
             data.readings.setCell(r, kColRing1 + j, QString::number(int(60 * (j + 1) * std::sin(i / 40.0))));
         }
     }
-    return makeFixtureProject(programFolder, path, HeadLayout::SoilHeadLayout, EnsureShearTables,
-                              [&](Database &db, const ProjectHeaderRecord &general) {
-                                  return SaveShearTestData(db, general, data);
-                              });
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::SoilHeadLayout, EnsureShearTables,
+        [&](Database &db, const ProjectHeaderRecord &general) { return SaveShearTestData(db, general, data); });
 }
 
 // The direct shear project of a large box: 150 readings at their columns' width, proving-ring readings in the

@@ -87,9 +87,9 @@ TestFormSpec vornashFormSpec()
     spec.filePattern = QStringLiteral("DIRECT*.mdb");
     spec.helpCode = QStringLiteral("S13");
     spec.tables = vornashProjectTables();
-    spec.tabs = QStringList{QStringLiteral("Specimen Data"), QStringLiteral("Penetration"),
+    spec.tabs = QStringList{QStringLiteral("Specimen Data"),        QStringLiteral("Penetration"),
                             QStringLiteral("&Shear - Deformation"), QStringLiteral("Displacement"),
-                            QStringLiteral("Shear Parameter"), QStringLiteral("Database of Files")};
+                            QStringLiteral("Shear Parameter"),      QStringLiteral("Database of Files")};
     return spec;
 }
 } // namespace
@@ -115,7 +115,6 @@ VornashForm::VornashForm(QWidget *parent) : TestForm(vornashFormSpec(), parent)
     connect(m_preview, &QPushButton::clicked, this, &VornashForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
     calculateFirst(m_calculate, {m_graph, m_preview, m_print});
-
 }
 
 VornashForm::~VornashForm() = default;
@@ -240,8 +239,8 @@ void VornashForm::buildGraphPages()
                       white, kCaptionBlue);
     m_cohesion = placeColoredLabel(outer, QStringLiteral("lblC"), QString(), px + 5960, py + 2840, 1335, 255, white,
                                    kCaptionBlue);
-    placeColoredLabel(outer, QStringLiteral("Label6"), QStringLiteral("Internal Friction Angle"), px + 4320,
-                      py + 3080, 1695, 255, white, kCaptionBlue);
+    placeColoredLabel(outer, QStringLiteral("Label6"), QStringLiteral("Internal Friction Angle"), px + 4320, py + 3080,
+                      1695, 255, white, kCaptionBlue);
     m_phi = placeColoredLabel(outer, QStringLiteral("lblFee"), QString(), px + 5960, py + 3080, 1335, 255, white,
                               kCaptionBlue);
 }
@@ -276,8 +275,9 @@ void VornashForm::LayoutTestForm()
     for (int side = 0; side < 2; ++side)
         for (int r = 0; r < kShearSampleRows; ++r) {
             const ShearSampleCaption &caption = kShearSampleCaptions[side][r];
-            s.setTextMatrix(r, side * 2, QString::fromLatin1(caption.words) + QString(caption.blanks, u' ')
-                                             + QString::fromLatin1(caption.unit));
+            s.setTextMatrix(r, side * 2,
+                            QString::fromLatin1(caption.words) + QString(caption.blanks, u' ') +
+                                QString::fromLatin1(caption.unit));
         }
     for (int r = 0; r < kShearSampleRows; ++r) {
         for (int c : kValueColumns) {
@@ -305,9 +305,10 @@ void VornashForm::LayoutTestForm()
     p.setMergeRow(0, true);
     for (int c = 0; c < kShearReadingCols; ++c) {
         const char *const *title = kShearReadingTitles[shearReadingTitle(c)];
-        p.setTextMatrix(0, c, QStringLiteral("%1\r\n%2\r\n%3").arg(QString::fromLatin1(title[0]),
-                                                                    QString::fromLatin1(title[1]),
-                                                                    QString::fromLatin1(title[2])));
+        p.setTextMatrix(
+            0, c,
+            QStringLiteral("%1\r\n%2\r\n%3")
+                .arg(QString::fromLatin1(title[0]), QString::fromLatin1(title[1]), QString::fromLatin1(title[2])));
         p.setTextMatrix(1, c, c == 0 ? QStringLiteral("Sample No.") : QString::number((c - 1) % 3 + 1));
     }
     for (int c : kComputedColumns)
@@ -408,20 +409,17 @@ void VornashForm::PlotShearGraphs()
     const TextTable readings = tableFromGrid(*m_readings);
     const ShearGraphScales scales = ShearGraphScalesOf(readings);
     m_envelope = FitFailureEnvelope(tableFromGrid(*m_sample), readings);
-    m_graphs[0]->setDrawing([readings, scales](Surface &s, const QRectF &target) {
-        DrawShearStressGraph(s, target, readings, scales);
-    });
+    m_graphs[0]->setDrawing(
+        [readings, scales](Surface &s, const QRectF &target) { DrawShearStressGraph(s, target, readings, scales); });
     m_graphs[2]->setDrawing([e = m_envelope](Surface &s, const QRectF &target) { DrawEnvelopeGraph(s, target, e); });
-    m_graphs[1]->setDrawing([readings, scales](Surface &s, const QRectF &target) {
-        DrawDisplacementGraph(s, target, readings, scales);
-    });
+    m_graphs[1]->setDrawing(
+        [readings, scales](Surface &s, const QRectF &target) { DrawDisplacementGraph(s, target, readings, scales); });
     m_equation->setText(m_envelope.equationText);
     m_cohesion->setText(m_envelope.cohesionText);
     m_phi->setText(m_envelope.phiText);
     QStringList messages = scales.messages + m_envelope.messages;
     // Stresses left blank as too wide for their column are named instead of "no shear stress".
-    const QStringList tooWide =
-        TooWideShearResults(tableFromGrid(*m_sample), readings, m_ringConstant->text());
+    const QStringList tooWide = TooWideShearResults(tableFromGrid(*m_sample), readings, m_ringConstant->text());
     if (!tooWide.isEmpty()) {
         messages.removeAll(NoShearStressMessage());
         messages = tooWide + messages;
@@ -471,6 +469,5 @@ bool VornashForm::PrintReport(bool older)
 {
     return PrintShearReport(this, reportData(), m_db, m_projectPath, older);
 }
-
 
 } // namespace gv

@@ -79,8 +79,8 @@ TEST_F(VornashFormTest, TypeCalculatePlotSaveAndReload)
     click("cmdInput");
     auto *sampleEditor = find<QLineEdit>("txtData");
     ASSERT_FALSE(sampleEditor->isHidden());
-    typeCells(sampleEditor, {"6", "A'1", "A2", "A3", "", "20", "20", "20", "2", "68", "68", "72",
-                             "150", "60", "58", "62", "290", "18", "36", "72"});
+    typeCells(sampleEditor, {"6",  "A'1", "A2",  "A3", "",   "20", "20",  "20", "2",  "68",
+                             "68", "72",  "150", "60", "58", "62", "290", "18", "36", "72"});
     click("cmdStop");
     EXPECT_TRUE(sampleEditor->isHidden());
 
@@ -138,8 +138,8 @@ TEST_F(VornashFormTest, PlotGraphNamesReadingsTooWideForTheirColumn)
     open(makeProject(QStringLiteral("W1"), QStringLiteral("Wide")));
     find<QLineEdit>("txtK")->setText(QStringLiteral("99999999"));
     click("cmdInput");
-    typeCells(find<QLineEdit>("txtData"), {"6", "A1", "A2", "A3", "", "20", "20", "20", "2", "68", "68", "72",
-                                            "150", "60", "58", "62", "290", "18", "36", "72"});
+    typeCells(find<QLineEdit>("txtData"), {"6",  "A1", "A2",  "A3", "",   "20", "20",  "20", "2",  "68",
+                                           "68", "72", "150", "60", "58", "62", "290", "18", "36", "72"});
     click("cmdStop");
     click("cmdInput3");
     typeCells(find<QLineEdit>("txtData1"),
@@ -185,8 +185,8 @@ TEST_F(VornashFormTest, CalculateNamesEveryMissingInputAndKeepsNoStaleResult)
     find<QLineEdit>("txtK")->setText(QStringLiteral("0.35"));
     ReadingsGrid *s = grid("MSHSdata");
     const char *sample[5] = {"6", "", "2", "150", "290"};
-    const char *specimens[3][5] = {{"A1", "20", "68", "60", "18"}, {"A2", "20", "68", "58", "36"},
-                                   {"A3", "20", "72", "62", "72"}};
+    const char *specimens[3][5] = {
+        {"A1", "20", "68", "60", "18"}, {"A2", "20", "68", "58", "36"}, {"A3", "20", "72", "62", "72"}};
     for (int r = 0; r < 5; ++r) {
         s->setTextMatrix(r, 1, QString::fromLatin1(sample[r]));
         for (int j = 0; j < 3; ++j)
@@ -297,9 +297,9 @@ TEST_F(VornashFormTest, SampleEditorWalksTheInputBlockAndSkipsTheCaptions)
         Qt::Key key;
         int row, col;
     } steps[] = {
-        {Qt::Key_Right, 0, 3}, {Qt::Key_Left, 0, 1}, {Qt::Key_Left, 0, 1}, {Qt::Key_Up, 0, 1},
-        {Qt::Key_Down, 1, 1},  {Qt::Key_Down, 2, 1}, {Qt::Key_Right, 2, 3}, {Qt::Key_Right, 2, 4},
-        {Qt::Key_Right, 2, 5}, {Qt::Key_Right, 3, 1}, {Qt::Key_Down, 4, 1}, {Qt::Key_Down, 4, 1},
+        {Qt::Key_Right, 0, 3}, {Qt::Key_Left, 0, 1},  {Qt::Key_Left, 0, 1},  {Qt::Key_Up, 0, 1},
+        {Qt::Key_Down, 1, 1},  {Qt::Key_Down, 2, 1},  {Qt::Key_Right, 2, 3}, {Qt::Key_Right, 2, 4},
+        {Qt::Key_Right, 2, 5}, {Qt::Key_Right, 3, 1}, {Qt::Key_Down, 4, 1},  {Qt::Key_Down, 4, 1},
         {Qt::Key_Right, 4, 3}, {Qt::Key_Right, 4, 4}, {Qt::Key_Right, 4, 5}, {Qt::Key_Right, 4, 5},
     };
     for (const Step &step : steps) {
@@ -365,7 +365,8 @@ TEST_F(VornashFormTest, ARingConstantPastItsColumnIsRefusedWithANote)
     const QString typed = QStringLiteral("&H") + QString(width, u'F');
     QTest::keyClicks(k, typed);
     EXPECT_EQ(k->text(), typed.left(width));
-    EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most %1 characters").arg(width))) << inputNote().toStdString();
+    EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most %1 characters").arg(width)))
+        << inputNote().toStdString();
 }
 
 } // namespace

@@ -20,7 +20,8 @@ constexpr double kMarker = 25;
 // One graph: the outer picture is drawn first, then the plot picture over its place, as the form shows them.
 class GraphPainter : public GraphPicture {
 public:
-    GraphPainter(Surface &s, const QRectF &target, const ShearGraphLayout &layout) : GraphPicture(s, target, layout), s_(s)
+    GraphPainter(Surface &s, const QRectF &target, const ShearGraphLayout &layout)
+        : GraphPicture(s, target, layout), s_(s)
     {
         beginOuter();
     }
@@ -46,7 +47,10 @@ public:
     Surface &s_;
 };
 
-QString wholeNumber(long long v) { return plainText(double(v)); }
+QString wholeNumber(long long v)
+{
+    return plainText(double(v));
+}
 
 // A reading's point from its horizontal displacement and a value of column `col`, both read strictly; none when
 // either is blank or no number: that reading gets no marker and no line into or out of it, and the series goes on.
@@ -62,8 +66,8 @@ std::optional<QPointF> readingPoint(const TextTable &readings, int r, int col,
 
 // One specimen's series: a line from `origin` to the first reading, markers at the readings with a point, and a
 // line between each two neighbouring readings that both have one.
-void series(GraphPainter &g, const std::function<std::optional<QPointF>(int)> &pointOf, int rows,
-            const QPointF &origin, const QColor &colour)
+void series(GraphPainter &g, const std::function<std::optional<QPointF>(int)> &pointOf, int rows, const QPointF &origin,
+            const QColor &colour)
 {
     std::optional<QPointF> previous = origin;
     for (int r = kShearFirstReadingRow; r < rows; ++r) {
@@ -114,8 +118,8 @@ void DrawEmptyShearGraph(Surface &s, const QRectF &target, const ShearGraphLayou
     g.end();
 }
 
-void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &readings,
-                          const ShearGraphScales &scales, const ShearGraphLayout &layout)
+void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &readings, const ShearGraphScales &scales,
+                          const ShearGraphLayout &layout)
 {
     GraphPainter g(s, target, layout);
     const long long step = scales.displacementStep;
@@ -153,7 +157,8 @@ void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &rea
         for (int j = 0; j < kShearSpecimens; ++j) {
             const QColor &colour = kSpecimenColour[j];
             s.setForeColor(colour);
-            series(g, [&](int r) { return point(r, j); }, readings.rows(), QPointF(0, g.H()), colour);
+            series(
+                g, [&](int r) { return point(r, j); }, readings.rows(), QPointF(0, g.H()), colour);
         }
     g.end();
 }
@@ -192,8 +197,8 @@ void DrawEnvelopeGraph(Surface &s, const QRectF &target, const FailureEnvelope &
     g.end();
 }
 
-void DrawDisplacementGraph(Surface &s, const QRectF &target, const TextTable &readings,
-                           const ShearGraphScales &scales, const ShearGraphLayout &layout)
+void DrawDisplacementGraph(Surface &s, const QRectF &target, const TextTable &readings, const ShearGraphScales &scales,
+                           const ShearGraphLayout &layout)
 {
     GraphPainter g(s, target, layout);
     if (!scales.hasNormalDisplacement) {
@@ -231,7 +236,8 @@ void DrawDisplacementGraph(Surface &s, const QRectF &target, const TextTable &re
         for (int j = 0; j < kShearSpecimens; ++j) {
             const QColor &colour = kSpecimenColour[j];
             s.setForeColor(colour);
-            series(g, [&](int r) { return point(r, j); }, readings.rows(), QPointF(0, 5 * dy), colour);
+            series(
+                g, [&](int r) { return point(r, j); }, readings.rows(), QPointF(0, 5 * dy), colour);
         }
         s.setForeColor(kBlack);
     }

@@ -22,8 +22,8 @@ struct ShearGraphLayout : GraphLayout {
 void DrawEmptyShearGraph(Surface &s, const QRectF &target, const ShearGraphLayout &layout = {});
 
 // Shear stress of specimens 1..3 against horizontal displacement, with the legends "Line 1" to "Line 3".
-void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &readings,
-                          const ShearGraphScales &scales, const ShearGraphLayout &layout = {});
+void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &readings, const ShearGraphScales &scales,
+                          const ShearGraphLayout &layout = {});
 
 // The failure envelope: the three peaks against their normal stresses and the fitted line, equal scales.
 void DrawEnvelopeGraph(Surface &s, const QRectF &target, const FailureEnvelope &envelope,
@@ -31,8 +31,8 @@ void DrawEnvelopeGraph(Surface &s, const QRectF &target, const FailureEnvelope &
 
 // Normal displacement of specimens 1..3 against horizontal displacement about a zero axis; frames only when
 // no normal displacement is above 0.
-void DrawDisplacementGraph(Surface &s, const QRectF &target, const TextTable &readings,
-                           const ShearGraphScales &scales, const ShearGraphLayout &layout = {});
+void DrawDisplacementGraph(Surface &s, const QRectF &target, const TextTable &readings, const ShearGraphScales &scales,
+                           const ShearGraphLayout &layout = {});
 
 // An axis caption turned to read upwards at x = 300 of the outer picture, centred along the plot's height.
 void DrawRotatedCaption(Surface &s, const QRectF &plot, const QString &text);

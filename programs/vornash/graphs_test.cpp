@@ -23,7 +23,6 @@ RecordingSurface graphFont()
 }
 constexpr double kPlotLeft = 1320, kPlotTop = 240, kPlotHeight = 3375;
 
-
 // The texts recorded, in order.
 QStringList textsOf(const RecordingSurface &s)
 {
@@ -46,7 +45,8 @@ const RecordedItem *findText(const RecordingSurface &s, const QString &text)
 bool allFinite(const RecordingSurface &s)
 {
     for (const RecordedItem &i : s.items())
-        if (!std::isfinite(i.p1.x()) || !std::isfinite(i.p1.y()) || !std::isfinite(i.p2.x()) || !std::isfinite(i.p2.y()))
+        if (!std::isfinite(i.p1.x()) || !std::isfinite(i.p1.y()) || !std::isfinite(i.p2.x()) ||
+            !std::isfinite(i.p2.y()))
             return false;
     return true;
 }
@@ -106,8 +106,11 @@ TEST(ShearStressGraph, AZeroIsAReadingAndAReadingWithoutAPointIsSkipped)
     // The usual start of a test: the first reading is 0 / 0 / 0. A reading without a horizontal displacement, or
     // without a stress of its own, gets no marker and no line; the readings after it are plotted.
     TextTable readings = readingsGrid({{"0"}, {"100"}, {"200"}, {""}, {"300"}});
-    const char *stress[5][3] = {{"0.00", "0.00", "0.00"}, {"0.30", "0.20", "0.10"}, {"0.60", "0.00", ""},
-                                {"0.50", "0.50", "0.50"}, {"0.40", "0.40", "0.40"}};
+    const char *stress[5][3] = {{"0.00", "0.00", "0.00"},
+                                {"0.30", "0.20", "0.10"},
+                                {"0.60", "0.00", ""},
+                                {"0.50", "0.50", "0.50"},
+                                {"0.40", "0.40", "0.40"}};
     for (int r = 0; r < 5; ++r)
         for (int j = 0; j < 3; ++j)
             readings.setCell(2 + r, kColStress1 + j, QString::fromLatin1(stress[r][j]));
@@ -216,7 +219,8 @@ TEST(DisplacementGraph, RangeLabelsZeroAxisAndSeries)
     const TextTable readings = shearReadings(); // largest |V| is 45: R = 0.95
     RecordingSurface s = RecordingSurface::picture(9255, 4455);
     DrawDisplacementGraph(s, kTarget, readings, ShearGraphScalesOf(readings));
-    const QStringList expected{"0.475", "0.380", "0.285", "0.190", "0.095", "0.000", "-0.095", "-0.190", "-0.285", "-0.380"};
+    const QStringList expected{"0.475", "0.380",  "0.285",  "0.190",  "0.095",
+                               "0.000", "-0.095", "-0.190", "-0.285", "-0.380"};
     const double minus = graphFont().textWidth(QStringLiteral("-"));
     for (int i = 0; i < expected.size(); ++i) {
         const RecordedItem *t = findText(s, expected[i]);

@@ -17,8 +17,14 @@ constexpr double kSmallestValueSize = 7;
 // Twips a scaled-down value keeps clear of either rule of its cell.
 constexpr double kValueMargin = 30;
 
-double lineHeight(const Surface &s) { return s.textHeight(QStringLiteral("n")); }
-double rightEdge(const Surface &s) { return s.scaleWidth() - 500; }
+double lineHeight(const Surface &s)
+{
+    return s.textHeight(QStringLiteral("n"));
+}
+double rightEdge(const Surface &s)
+{
+    return s.scaleWidth() - 500;
+}
 
 // Left and right label of each sample-data row with their units (no right unit in row 1).
 const char *kSampleLabels[kShearSampleRows][4] = {
@@ -44,8 +50,8 @@ const char *kReadingTitles[3][5] = {
 // The frame options of the full page-1 header on paper or in the preview.
 PageFrameOptions fullFrame(const Surface &s, const ShearPageOptions &opt)
 {
-    PageFrameOptions o = opt.preview ? PageFrameOptions::forPreview(opt.pageNumber, s.width())
-                                     : PageFrameOptions::forPrint(s.page());
+    PageFrameOptions o =
+        opt.preview ? PageFrameOptions::forPreview(opt.pageNumber, s.width()) : PageFrameOptions::forPrint(s.page());
     o.date = opt.date;
     return o;
 }
@@ -189,7 +195,10 @@ void drawSampleBlock(Surface &s, const ShearReportData &d, double fontSize)
     s.setCurrentX(xl);
 }
 
-double valueColumn(const Surface &s) { return (rightEdge(s) - kLeftEdge - 1000) / 12; }
+double valueColumn(const Surface &s)
+{
+    return (rightEdge(s) - kLeftEdge - 1000) / 12;
+}
 
 // The head and empty frame of one sheet of the readings table, its caption line at yc; ends regular, pen 1.
 void drawTableHead(Surface &s, double yc, int rowSlots, bool firstSheet)
@@ -254,8 +263,8 @@ void drawGraph(Surface &s, const ShearGraphDrawing &graph, const QRectF &target)
 
 SoilPageFrame shearPageFrame(const QString &statusText, const SoilGeneralData &general)
 {
-    return {QStringLiteral("การทดสอบแรงต้านทานแรงเฉือนแบบแรงเฉือนโดยตรง"), QStringLiteral("Direct Shear Test"),
-            statusText, general};
+    return {QStringLiteral("การทดสอบแรงต้านทานแรงเฉือนแบบแรงเฉือนโดยตรง"), QStringLiteral("Direct Shear Test"), statusText,
+            general};
 }
 
 int shearContinuationPages(int gridRows)
@@ -290,8 +299,8 @@ void DrawShearDataSheet(Surface &s, const ShearReportData &d, const PageBrand &b
         DrawShearContinuationPage(s, d, first, std::min(first + kShearContinuationRows - 1, last), brand, opt);
 }
 
-void DrawShearContinuationPage(Surface &s, const ShearReportData &d, int firstRow, int lastRow,
-                               const PageBrand &brand, const ShearPageOptions &opt)
+void DrawShearContinuationPage(Surface &s, const ShearReportData &d, int firstRow, int lastRow, const PageBrand &brand,
+                               const ShearPageOptions &opt)
 {
     s.newPage();
     drawShortHeader(s, d, brand, opt, true);
@@ -414,9 +423,8 @@ bool PrintShearReport(QWidget *parent, const ShearReportData &d, Database &proje
 SmallPreviewToolbar shearPreviewToolbar()
 {
     // The drop-down entries have no keys of their own: they are told apart by their place, "1" and "2".
-    return menuPreviewToolbar(QStringLiteral("Page"),
-                              {{QStringLiteral("Graph 1"), QStringLiteral("1")},
-                               {QStringLiteral("Graph 2"), QStringLiteral("2")}});
+    return menuPreviewToolbar(QStringLiteral("Page"), {{QStringLiteral("Graph 1"), QStringLiteral("1")},
+                                                       {QStringLiteral("Graph 2"), QStringLiteral("2")}});
 }
 
 QList<PreviewWindow::PageRoutine> shearPreviewPages(std::function<ShearReportData()> data)

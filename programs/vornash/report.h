@@ -24,13 +24,13 @@ enum class ShearReportGraph { ShearStress = 0, Displacement = 1, Envelope = 2 };
 
 // What the report pages read of the main form, as the form holds it at the moment of drawing.
 struct ShearReportData {
-    SoilPageFrame frame;                   // titles, footer text, general data
-    QString ringNumber, ringConstant;      // txtNo, txtK
-    bool uu = false;                       // optUU chosen
+    SoilPageFrame frame;                                              // titles, footer text, general data
+    QString ringNumber, ringConstant;                                 // txtNo, txtK
+    bool uu = false;                                                  // optUU chosen
     TextTable sample{kShearSampleRows, kShearSampleCols};             // MSHSdata
     TextTable readings{kShearFirstReadingRow + 1, kShearReadingCols}; // MSHPenetration, readings from row 2
-    std::array<ShearGraphDrawing, 3> graphs{};                       // empty: the cleared frames
-    QString cohesion, phi;                 // captions of lblC and lblFee
+    std::array<ShearGraphDrawing, 3> graphs{};                        // empty: the cleared frames
+    QString cohesion, phi;                                            // captions of lblC and lblFee
 };
 
 // The report's page frame: the direct shear titles with the given footer text and general data.
@@ -48,8 +48,8 @@ std::array<int, 3> shearReportPageNumbers(const ShearReportData &d);
 // Where a page is drawn: on paper (page number from the surface) or in the preview with its own number.
 struct ShearPageOptions {
     bool preview = false;
-    int pageNumber = 1;        // the preview's page number
-    bool older = false;        // paper: the hidden "Print Report" (older short header, brand name again on page 1)
+    int pageNumber = 1; // the preview's page number
+    bool older = false; // paper: the hidden "Print Report" (older short header, brand name again on page 1)
     QDate date = QDate::currentDate();
 };
 
@@ -57,8 +57,8 @@ struct ShearPageOptions {
 // pages, in the preview the first 16 readings only.
 void DrawShearDataSheet(Surface &s, const ShearReportData &d, const PageBrand &brand, const ShearPageOptions &opt);
 // One continuation page on paper: grid rows firstRow..lastRow under a new page's short header.
-void DrawShearContinuationPage(Surface &s, const ShearReportData &d, int firstRow, int lastRow,
-                               const PageBrand &brand, const ShearPageOptions &opt);
+void DrawShearContinuationPage(Surface &s, const ShearReportData &d, int firstRow, int lastRow, const PageBrand &brand,
+                               const ShearPageOptions &opt);
 // The graphs page: short header and the shear stress and displacement graphs as vectors.
 void DrawShearGraphsPage(Surface &s, const ShearReportData &d, const PageBrand &brand, const ShearPageOptions &opt);
 

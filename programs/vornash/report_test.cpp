@@ -146,8 +146,10 @@ TEST(ShearReport, DataSheetPrintsRingTestTypeAndSampleValues)
         const char *text;
         double centre;
         int row;
-    } cells[] = {{"v0_1", 500 + 3250 + w / 2, 1},      {"v0_3", 500 + 6500 + 1.5 * w, 1},
-                 {"v8_5", 500 + 6500 + 3.5 * w, 9},    {"v9_1", 500 + 3250 + w / 2, 10},
+    } cells[] = {{"v0_1", 500 + 3250 + w / 2, 1},
+                 {"v0_3", 500 + 6500 + 1.5 * w, 1},
+                 {"v8_5", 500 + 6500 + 3.5 * w, 9},
+                 {"v9_1", 500 + 3250 + w / 2, 10},
                  {"v9_3", 500 + 6500 + 2.5 * w, 10}};
     for (const auto &c : cells) {
         const auto item = findText(cu, QString::fromLatin1(c.text));
@@ -216,8 +218,8 @@ TEST(ShearReport, ResultsPageTableMaximaAndStrip)
 {
     ShearReportData d = reportData(5);
     // Specimen 1 peaks at 0.6, specimen 2 has only negative or blank stresses, specimen 3 a text and 1.35.
-    const char *stresses[4][3] = {{"0.25", "-0.10", "abc"}, {"0.60", "", "1.35"}, {"0.55", "-0.2", "1.35"},
-                                  {"", "   ", "0.9"}};
+    const char *stresses[4][3] = {
+        {"0.25", "-0.10", "abc"}, {"0.60", "", "1.35"}, {"0.55", "-0.2", "1.35"}, {"", "   ", "0.9"}};
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 3; ++j)
             d.readings.setCell(2 + i, 10 + j, QString::fromLatin1(stresses[i][j]));
@@ -252,8 +254,8 @@ TEST(ShearReport, ResultsPageTableMaximaAndStrip)
         EXPECT_NEAR(item->p1.x() + widthAt(item->text.mid(1), 13) / 2, 500 + 3.5 * W, 0.01) << m.text;
         EXPECT_FALSE(item->font.bold);
     }
-    EXPECT_NEAR(findText(s, QStringLiteral("v8_4"))->p1.y(), 3200 + 3 * H, 0.01);  // water content, specimen 2
-    EXPECT_NEAR(findText(s, QStringLiteral("v5_5"))->p1.y(), 3200 + 4 * H, 0.01);  // normal stress, specimen 3
+    EXPECT_NEAR(findText(s, QStringLiteral("v8_4"))->p1.y(), 3200 + 3 * H, 0.01); // water content, specimen 2
+    EXPECT_NEAR(findText(s, QStringLiteral("v5_5"))->p1.y(), 3200 + 4 * H, 0.01); // normal stress, specimen 3
     const QString left = QStringLiteral("Conhesion  = 0.350   ksc");
     const RecordedItem strip = *findText(s, left);
     EXPECT_NEAR(strip.p1.x() + widthAt(left, 13) / 2, 500 + W, 0.01);

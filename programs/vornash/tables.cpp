@@ -9,25 +9,25 @@ namespace gv {
 namespace {
 
 const QStringList kSpecimenColumns{
-    QStringLiteral("prov_no"),      QStringLiteral("prov_k"),       QStringLiteral("sdata_test"),
-    QStringLiteral("sdata_ssize"),  QStringLiteral("sdata_csize"),  QStringLiteral("sdata_height"),
-    QStringLiteral("sdata_wsb"),    QStringLiteral("sdata_wsbs"),   QStringLiteral("sdata_area"),
-    QStringLiteral("sdata_volume"), QStringLiteral("sdata_ws"),     QStringLiteral("sdata_wden"),
+    QStringLiteral("prov_no"),      QStringLiteral("prov_k"),      QStringLiteral("sdata_test"),
+    QStringLiteral("sdata_ssize"),  QStringLiteral("sdata_csize"), QStringLiteral("sdata_height"),
+    QStringLiteral("sdata_wsb"),    QStringLiteral("sdata_wsbs"),  QStringLiteral("sdata_area"),
+    QStringLiteral("sdata_volume"), QStringLiteral("sdata_ws"),    QStringLiteral("sdata_wden"),
     QStringLiteral("sdata_dden")};
 // SPECIMEN columns 0 to 2 are the ring number, ring constant and type; the sample column follows from 3.
 const int kFirstSampleColumn = 3;
 
-const QStringList kSpecimen1Columns{
-    QStringLiteral("sdata_can"),     QStringLiteral("sdata_wcan"), QStringLiteral("sdata_wwsc"),
-    QStringLiteral("sdata_wdsc"),    QStringLiteral("sdata_nload"), QStringLiteral("sdata_nstress"),
-    QStringLiteral("sdata_ww"),      QStringLiteral("sdata_wd"),   QStringLiteral("sdata_wc"),
-    QStringLiteral("sdata_awc")};
+const QStringList kSpecimen1Columns{QStringLiteral("sdata_can"),   QStringLiteral("sdata_wcan"),
+                                    QStringLiteral("sdata_wwsc"),  QStringLiteral("sdata_wdsc"),
+                                    QStringLiteral("sdata_nload"), QStringLiteral("sdata_nstress"),
+                                    QStringLiteral("sdata_ww"),    QStringLiteral("sdata_wd"),
+                                    QStringLiteral("sdata_wc"),    QStringLiteral("sdata_awc")};
 
 const QStringList kPenetrationColumns{
-    QStringLiteral("sdata_hdisp"),   QStringLiteral("sdata_vdisp1"),  QStringLiteral("sdata_vdisp2"),
-    QStringLiteral("sdata_vdisp3"),  QStringLiteral("sdata_load1"),   QStringLiteral("sdata_load2"),
-    QStringLiteral("sdata_load3"),   QStringLiteral("sdata_shear1"),  QStringLiteral("sdata_shear2"),
-    QStringLiteral("sdata_shear3"),  QStringLiteral("sdata_stress1"), QStringLiteral("sdata_stress2"),
+    QStringLiteral("sdata_hdisp"),  QStringLiteral("sdata_vdisp1"),  QStringLiteral("sdata_vdisp2"),
+    QStringLiteral("sdata_vdisp3"), QStringLiteral("sdata_load1"),   QStringLiteral("sdata_load2"),
+    QStringLiteral("sdata_load3"),  QStringLiteral("sdata_shear1"),  QStringLiteral("sdata_shear2"),
+    QStringLiteral("sdata_shear3"), QStringLiteral("sdata_stress1"), QStringLiteral("sdata_stress2"),
     QStringLiteral("sdata_stress3")};
 
 QList<TableColumn> textColumns(const QStringList &names)
@@ -39,12 +39,16 @@ QList<TableColumn> textColumns(const QStringList &names)
 }
 
 const ProjectTable kSpecimenTable{.name = QStringLiteral("SPECIMEN"), .columns = textColumns(kSpecimenColumns)};
-const ProjectTable kSpecimen1Table{.name = QStringLiteral("SPECIMEN1"), .key = QStringLiteral("sdata_no"),
-                                   .keyWidth = 10, .columns = textColumns(kSpecimen1Columns),
+const ProjectTable kSpecimen1Table{.name = QStringLiteral("SPECIMEN1"),
+                                   .key = QStringLiteral("sdata_no"),
+                                   .keyWidth = 10,
+                                   .columns = textColumns(kSpecimen1Columns),
                                    .seededRows = kShearSpecimens};
 // The readings end at the first blank horizontal displacement.
-const ProjectTable kPenetrationTable{.name = QStringLiteral("PENETRATION"), .key = QStringLiteral("sdata_no"),
-                                     .keyWidth = 10, .columns = textColumns(kPenetrationColumns),
+const ProjectTable kPenetrationTable{.name = QStringLiteral("PENETRATION"),
+                                     .key = QStringLiteral("sdata_no"),
+                                     .keyWidth = 10,
+                                     .columns = textColumns(kPenetrationColumns),
                                      .seededRows = kShearSeededReadings,
                                      .endColumns = {QStringLiteral("sdata_hdisp")}};
 
@@ -66,7 +70,10 @@ TextTable firstRows(TextTable rows, int count)
     return rows;
 }
 
-QString sampleWords(int side, int row) { return QString::fromLatin1(kShearSampleCaptions[side][row].words); }
+QString sampleWords(int side, int row)
+{
+    return QString::fromLatin1(kShearSampleCaptions[side][row].words);
+}
 
 // The proving ring, the type of test and the sample column stand on "Specimen Data"; the specimens are the
 // three value columns of its "Sample Data" grid; reading n is the n-th row under the headings of "Penetration".
@@ -106,9 +113,15 @@ TableCaptions readingCaptions()
 
 } // namespace
 
-int shearRingNumberWidth() { return kSpecimenTable.columns[0].width; }
+int shearRingNumberWidth()
+{
+    return kSpecimenTable.columns[0].width;
+}
 
-int shearRingConstantWidth() { return kSpecimenTable.columns[1].width; }
+int shearRingConstantWidth()
+{
+    return kSpecimenTable.columns[1].width;
+}
 
 int shearSampleCellWidth(int row, int col)
 {
@@ -117,11 +130,20 @@ int shearSampleCellWidth(int row, int col)
     return gridCellWidth(kSpecimen1Table, kSpecimensLayout, row, col, kShearSpecimens);
 }
 
-int shearReadingCellWidth(int row, int col) { return gridCellWidth(kPenetrationTable, kReadingsLayout, row, col); }
+int shearReadingCellWidth(int row, int col)
+{
+    return gridCellWidth(kPenetrationTable, kReadingsLayout, row, col);
+}
 
-int shearMaxReadingRows() { return kShearFirstReadingRow + maxKeyedRows(kPenetrationTable); }
+int shearMaxReadingRows()
+{
+    return kShearFirstReadingRow + maxKeyedRows(kPenetrationTable);
+}
 
-QList<ProjectTable> vornashProjectTables() { return {kSpecimenTable, kSpecimen1Table, kPenetrationTable}; }
+QList<ProjectTable> vornashProjectTables()
+{
+    return {kSpecimenTable, kSpecimen1Table, kPenetrationTable};
+}
 
 bool EnsureShearTables(Database &db)
 {

@@ -31,8 +31,9 @@ protected:
     void storeDisplacements(const QStringList &values)
     {
         for (int i = 0; i < values.size(); ++i)
-            ASSERT_TRUE(db.exec(QStringLiteral("UPDATE PENETRATION SET sdata_hdisp = ?, sdata_load2 = ? WHERE sdata_no = ?"),
-                                {values[i], QStringLiteral("r%1").arg(i + 1), Str(i + 1)}));
+            ASSERT_TRUE(
+                db.exec(QStringLiteral("UPDATE PENETRATION SET sdata_hdisp = ?, sdata_load2 = ? WHERE sdata_no = ?"),
+                        {values[i], QStringLiteral("r%1").arg(i + 1), Str(i + 1)}));
     }
     // A full test: every typed and computed cell holds a distinct text; `readings` reading rows.
     static ShearTestData fullData(int readings)

@@ -62,11 +62,11 @@ TEST(WeldStrength, BlankWhereItCannotBeComputedAndLaterSpecimensGoOn)
         {"20x10", "5000", "200.00", "25.00"},
         {"", "5000", "", "", "Dimension of Reduced Section (mm) is blank"}, // specimen 3 is still computed
         {"30x10", "6000", "300.00", "20.00"},
-        {"20X10", "5000", "", "", reduced},   // no lower-case "x"
-        {"x10", "5000", "", "", reduced},     // a size blank
+        {"20X10", "5000", "", "", reduced},                        // no lower-case "x"
+        {"x10", "5000", "", "", reduced},                          // a size blank
         {"20x10", "", "200.00", "", "Maximum Load (kg) is blank"}, // the strength is blank, never 0.00 or stale
-        {"0.05x0.05", "10", "0.00", "", "0.00"}, // 0.0025 shows as 0.00
-        {"99999x99999", "1", "", "", "too large"}, // 9999800001.00 does not fit text(10)
+        {"0.05x0.05", "10", "0.00", "", "0.00"},                   // 0.0025 shows as 0.00
+        {"99999x99999", "1", "", "", "too large"},                 // 9999800001.00 does not fit text(10)
         {"", "", "", "", "Dimension of Reduced Section (mm) is blank|Maximum Load (kg) is blank"},
         {"20x10", "5e", "200.00", "", "Maximum Load (kg) \"5e\" is not a number"},
         {"20x10", "1,5", "200.00", "", "Maximum Load (kg) \"1,5\" is not a number"},
@@ -81,8 +81,8 @@ TEST(WeldStrength, ASizeThatReadsOnlyInPartIsNoNumber)
         {"20x10mm", "5000", "", "", "Dimension of Reduced Section (mm) \"20x10mm\": \"10mm\" is not a number"},
         {"20x10", "5000", "200.00", "25.00"},
         {"10mmx20", "5000", "", "", "Dimension of Reduced Section (mm) \"10mmx20\": \"10mm\" is not a number"},
-        {"12.5x8mm", "3000", "", "", "\"8mm\" is not a number"},  // was read as 12.5 x 8 = 100.00
-        {"2x3x4", "60", "", "", "\"3x4\" is not a number"},       // was read as 2 x 3 = 6.00
+        {"12.5x8mm", "3000", "", "", "\"8mm\" is not a number"}, // was read as 12.5 x 8 = 100.00
+        {"2x3x4", "60", "", "", "\"3x4\" is not a number"},      // was read as 2 x 3 = 6.00
         {"20x1,5", "5000", "", "", "\"1,5\" is not a number"},
         {"&H14x10", "5000", "", "", "\"&H14\" is not a number"},
         {"1e400x1", "5000", "", "", "\"1e400\" is not a number"},
@@ -96,11 +96,11 @@ TEST(WeldStrength, SizesNotAboveZeroAndLoadsBelowZeroAreRefused)
 {
     const char *minus22 = "Dimension of Reduced Section (mm) \"-22x10\": the size \"-22\" must be above 0.";
     check({
-        {"-22x10", "5500", "", "", minus22},                            // was -220.00 and -25.00
-        {"20x-10", "5000", "", "", "the size \"-10\" must be above 0"}, // was -200.00 and -25.00
+        {"-22x10", "5500", "", "", minus22},                              // was -220.00 and -25.00
+        {"20x-10", "5000", "", "", "the size \"-10\" must be above 0"},   // was -200.00 and -25.00
         {"-20x-10", "5000", "", "", "the size \"-20\"|the size \"-10\""}, // was 200.00 and 25.00: both named
-        {"0x10", "5000", "", "", "the size \"0\" must be above 0"},     // was an area of 0.00
-        {"-0x-0", "5000", "", "", "the size \"-0\" must be above 0"},   // named once though typed twice
+        {"0x10", "5000", "", "", "the size \"0\" must be above 0"},       // was an area of 0.00
+        {"-0x-0", "5000", "", "", "the size \"-0\" must be above 0"},     // named once though typed twice
         {"20x10", "-5000", "200.00", "", "Maximum Load (kg) is -5000: it must be 0 or more."}, // was -25.00
         {"20x10", "0", "200.00", "0.00"},
         {"-22x10", "-1", "", "", "the size \"-22\"|Maximum Load (kg) is -1: it must be 0 or more."},

@@ -20,10 +20,9 @@ bool makeWeldsFixture(const QString &programFolder, const QString &path)
         cells.setCell(kFailureRow, s, failures[s - 1]);
     }
     CalculateWeldStrength(cells);
-    return makeFixtureProject(programFolder, path, HeadLayout::WideMaterialHeadLayout, EnsureWeldTable,
-                              [&](Database &db, const ProjectHeaderRecord &general) {
-                                  return SaveWeldData(db, general, cells);
-                              });
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::WideMaterialHeadLayout, EnsureWeldTable,
+        [&](Database &db, const ProjectHeaderRecord &general) { return SaveWeldData(db, general, cells); });
 }
 
 // The weld tension project of a heavy plate order: three wide, thick specimens at every column's width, loads of

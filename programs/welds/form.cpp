@@ -122,7 +122,8 @@ WeldsForm::WeldsForm(QWidget *parent) : TestForm(weldsFormSpec(), parent)
                                   return pickStep(key, fromRow, fromCol, row, col);
                               });
 
-    QPushButton *input = placeButton(frame, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 6840, 2595, 1215, 375);
+    QPushButton *input =
+        placeButton(frame, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 6840, 2595, 1215, 375);
     QPushButton *stop = placeButton(frame, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8160, 2595, 1215, 375);
     bindEntryButtons(input, stop, m_editor.get());
 
@@ -211,8 +212,8 @@ void WeldsForm::Form_Load()
             for (int s = 1; s <= kWeldSpecimens; ++s)
                 m_grid->setTextMatrix(r, s, cells->cell(r, s));
     } else {
-        problems << QStringLiteral("The table RESULT1 of \"Tension Testing\" could not be loaded: %1")
-                        .arg(m_db.lastError());
+        problems
+            << QStringLiteral("The table RESULT1 of \"Tension Testing\" could not be loaded: %1").arg(m_db.lastError());
     }
     Messages::warn(this, problems);
 }
@@ -259,7 +260,8 @@ PreviewWindow::PageRoutine WeldsForm::previewPage()
 
 void WeldsForm::ShowPreview()
 {
-    ShowOnePagePreview(m_previewWindow, m_db, previewPage(), [this] { PrintReport(); }, this);
+    ShowOnePagePreview(
+        m_previewWindow, m_db, previewPage(), [this] { PrintReport(); }, this);
 }
 
 bool WeldsForm::PrintReport(PrintTo to)

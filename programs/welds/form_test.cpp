@@ -71,7 +71,7 @@ TEST_F(WeldsFormTest, NewProjectSeededAndKeysWalkTheBlock)
         {Qt::Key_Right, 2, 3, "Butt Weld"},    {Qt::Key_Right, 3, 1, nullptr}, // the wrap closes the list
         {Qt::Key_Down, 4, 1, nullptr},         {Qt::Key_Down, 5, 1, nullptr},
         {Qt::Key_Right, 5, 2, nullptr},        {Qt::Key_Right, 5, 3, nullptr},
-        {Qt::Key_Right, 6, 1, nullptr},        // the wrap onto a pick row: still closed
+        {Qt::Key_Right, 6, 1, nullptr}, // the wrap onto a pick row: still closed
         {Qt::Key_Right, 6, 2, "Between Weld"}, {Qt::Key_Down, 6, 2, "Between Weld"}, // Down on row 6: nothing
         {Qt::Key_Up, 5, 2, nullptr},
     };
@@ -167,8 +167,8 @@ TEST_F(WeldsFormTest, SavedReloadedAndPrinted)
     ASSERT_TRUE(form.PrintReport(PrintTo::Pdf)) << boxes.last().text.toStdString();
     const QString text =
         reporttest::pdfPageText(QFileInfo(path).path() + QStringLiteral("/WELDS_R1.pdf"), 1, true).simplified();
-    for (const char *want : {"Tensile Strength Determination", "Specimen No.3", "81.30", "300.00", "Out of Weld",
-                             "Page : 1"})
+    for (const char *want :
+         {"Tensile Strength Determination", "Specimen No.3", "81.30", "300.00", "Out of Weld", "Page : 1"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(want))) << want << "\n" << text.toStdString();
 
     // A value wider than its column: refused whole, naming the specimen and the row; nothing written.
@@ -303,8 +303,14 @@ QList<QLineF> weldLinesAbove(QGroupBox *frame, const QString &caption)
     return lines;
 }
 
-bool upright(const QLineF &l) { return std::abs(l.dx()) < 1 && std::abs(l.dy()) >= 1; }
-bool slanted(const QLineF &l) { return std::abs(l.dx()) >= 1 && std::abs(l.dy()) >= 1; }
+bool upright(const QLineF &l)
+{
+    return std::abs(l.dx()) < 1 && std::abs(l.dy()) >= 1;
+}
+bool slanted(const QLineF &l)
+{
+    return std::abs(l.dx()) >= 1 && std::abs(l.dy()) >= 1;
+}
 
 // Closed triangles among the lines: three lines each sharing an end with the other two, at three distinct corners.
 int triangles(const QList<QLineF> &lines)
@@ -354,8 +360,10 @@ TEST_F(WeldsFormTest, EachWeldShapeIsDrawnAboveItsCaption)
         const char *frame, *caption;
         int upright, slanted, meeting, triangles;
     } cases[] = {
-        {"fraButtWeld", "Normal", 2, 0, 0, 0},      {"fraButtWeld", "Single V", 0, 2, 2, 1},
-        {"fraButtWeld", "Double V", 0, 4, 4, 2},    {"fraFilletWeld", "Side Weld", 2, 2, 1, 2},
+        {"fraButtWeld", "Normal", 2, 0, 0, 0},
+        {"fraButtWeld", "Single V", 0, 2, 2, 1},
+        {"fraButtWeld", "Double V", 0, 4, 4, 2},
+        {"fraFilletWeld", "Side Weld", 2, 2, 1, 2},
         {"fraFilletWeld", "Transverse Weld", 2, 2, 1, 2},
     };
     for (const auto &c : cases) {

@@ -1,4 +1,7 @@
 // The weld tension test program.
 #include "programs/welds/form.h"
 
-int main(int argc, char **argv) { return gv::runTestProgram<gv::WeldsForm>(argc, argv); }
+int main(int argc, char **argv)
+{
+    return gv::runTestProgram<gv::WeldsForm>(argc, argv);
+}

@@ -69,7 +69,8 @@ void DrawWeldPageBody(Surface &s, const TextTable &cells, bool preview)
 
 void DrawWeldsPage(Surface &s, const WeldReportData &d, const PageBrand &brand, bool preview, const QDate &date)
 {
-    MaterialsFrameOptions opt = preview ? MaterialsFrameOptions::forPreview() : MaterialsFrameOptions::forPrintOn11520(1);
+    MaterialsFrameOptions opt =
+        preview ? MaterialsFrameOptions::forPreview() : MaterialsFrameOptions::forPrintOn11520(1);
     opt.date = date;
     DrawOnePageReport(
         s, brand, [&](Surface &page, const PageBrand &b) { DrawMaterialsPageHeader(page, d.frame, b, opt); },

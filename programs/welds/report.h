@@ -17,7 +17,7 @@ inline constexpr double kWeldBodyTop = 4400;
 
 // What the page reads of the form.
 struct WeldReportData {
-    MaterialsPageFrame frame;                        // titles, footer status text, general data
+    MaterialsPageFrame frame;                      // titles, footer status text, general data
     TextTable cells{kWeldGridRows, kWeldGridCols}; // laid out as the grid
 };
 

@@ -11,7 +11,8 @@ namespace {
 // Plates 300 twips thick, their upper face at y 250; a fillet's legs are 150 twips.
 constexpr double kTop = 250, kBottom = 550, kLeg = 150;
 
-void polyline(Surface &s, std::initializer_list<QPointF> points, const QColor &colour) {
+void polyline(Surface &s, std::initializer_list<QPointF> points, const QColor &colour)
+{
     const QPointF *previous = nullptr;
     for (const QPointF &p : points) {
         if (previous)
@@ -21,7 +22,8 @@ void polyline(Surface &s, std::initializer_list<QPointF> points, const QColor &c
 }
 
 // A butt joint: two plates end to end, their outer three sides drawn, the joint faces drawn as the weld's outline.
-void buttJoint(Surface &s, WeldShape shape) {
+void buttJoint(Surface &s, WeldShape shape)
+{
     const QColor black(Qt::black);
     // x of the left plate's joint face at the top and bottom (a double V meets at 700 halfway down); the right
     // plate mirrors it about 700.
@@ -50,12 +52,14 @@ void buttJoint(Surface &s, WeldShape shape) {
 }
 
 // A fillet in the corner at (x, y): one leg up the plate's face, one along the other plate, and its face.
-void fillet(Surface &s, double x, double y, double across, double up) {
+void fillet(Surface &s, double x, double y, double across, double up)
+{
     polyline(s, {{x, y}, {x, y + up}, {x + across, y}, {x, y}}, kWeldMetal);
 }
 
 // A lap joint: an upper plate on a lower one, welded by fillets in the corners they make.
-void lapJoint(Surface &s, WeldShape shape) {
+void lapJoint(Surface &s, WeldShape shape)
+{
     const QColor black(Qt::black);
     const double seam = kBottom - 100; // the upper plate's lower face, on the lower plate
     if (shape == WeldShape::SideWeld) {
@@ -83,7 +87,8 @@ void lapJoint(Surface &s, WeldShape shape) {
 
 } // namespace
 
-QString weldShapeCaption(WeldShape shape) {
+QString weldShapeCaption(WeldShape shape)
+{
     switch (shape) {
     case WeldShape::Normal:
         return QStringLiteral("Normal");
@@ -99,7 +104,8 @@ QString weldShapeCaption(WeldShape shape) {
     return {};
 }
 
-void DrawWeldShape(Surface &s, const QRectF &target, WeldShape shape) {
+void DrawWeldShape(Surface &s, const QRectF &target, WeldShape shape)
+{
     s.beginPicture(target, kWeldShapeSize);
     s.setBackColor(Qt::white);
     s.cls();

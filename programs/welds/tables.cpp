@@ -46,9 +46,15 @@ void weldCellsFromRows(const TextTable &rows, TextTable &cells)
             cells.setCell(gridRows[c], s, s - 1 < rows.rows() ? rows.cell(s - 1, c) : QString());
 }
 
-QList<ProjectTable> weldsProjectTables() { return {weldTable()}; }
+QList<ProjectTable> weldsProjectTables()
+{
+    return {weldTable()};
+}
 
-bool EnsureWeldTable(Database &db) { return ensureTables(db, weldsProjectTables()); }
+bool EnsureWeldTable(Database &db)
+{
+    return ensureTables(db, weldsProjectTables());
+}
 
 std::optional<TextTable> LoadWeldCells(Database &db)
 {
@@ -67,8 +73,10 @@ bool SaveWeldData(Database &db, const ProjectHeaderRecord &general, const TextTa
         columns << weldRowCaptions().value(r);
     const QString place = QStringLiteral("Tension Testing");
     const QList<TableSave> saves{
-        {&weldTable(), weldRowsFromCells(cells),
-         {.row = [](int i) { return QStringLiteral("Specimen No.%1").arg(i + 1); }, .columns = columns}, place}};
+        {&weldTable(),
+         weldRowsFromCells(cells),
+         {.row = [](int i) { return QStringLiteral("Specimen No.%1").arg(i + 1); }, .columns = columns},
+         place}};
     return saveProjectTables(
         db, saves, [&] { return saveGeneralData(db, HeadLayout::WideMaterialHeadLayout, general); },
         QStringLiteral("General Data"));

@@ -11,23 +11,27 @@ namespace gv {
 namespace {
 
 // A capacity below zero shows as "-", judged on its formatted text.
-QString capacity(double value) {
+QString capacity(double value)
+{
     const QString text = Format(value, u"#0.00");
     return Val(text) < 0 ? QStringLiteral("-") : text;
 }
 
 // "0.20 - 0.40 m": the layer as the data grid's From and To show it.
-QString layerPlace(int layer) {
+QString layerPlace(int layer)
+{
     return QStringLiteral("%1 - %2 m").arg(Format(layer * kProbingLayerDepth, u"#0.00"), layerBottom(layer));
 }
 
 } // namespace
 
-bool isBlankCount(const QString &text) {
+bool isBlankCount(const QString &text)
+{
     return text.trimmed().isEmpty();
 }
 
-int countedDepth(const QStringList &counts) {
+int countedDepth(const QStringList &counts)
+{
     int end = 0;
     for (int i = 0; i < kProbingLayers && i < counts.size(); ++i)
         if (!isBlankCount(counts[i]))
@@ -35,27 +39,32 @@ int countedDepth(const QStringList &counts) {
     return end;
 }
 
-QString correctedCount(const QString &count) {
+QString correctedCount(const QString &count)
+{
     const double n = Val(count);
     if (n > 15)
         return QString::number(qint64(std::floor((n - 15) * 0.5 + 15)));
     return count;
 }
 
-QString clayCapacity(double correctedN) {
+QString clayCapacity(double correctedN)
+{
     return capacity((correctedN + 0.954) * 1.92);
 }
 
-QString sandCapacity(double correctedN) {
+QString sandCapacity(double correctedN)
+{
     return capacity((correctedN - 3.57) * 1.6);
 }
 
-QString layerBottom(int layer) {
+QString layerBottom(int layer)
+{
     return Format((layer + 1) * kProbingLayerDepth, u"#0.00");
 }
 
 BearingResults CalculateBearingCapacity(const QStringList &counts, const QString &from, const QString &to,
-                                        const QStringList &soils) {
+                                        const QStringList &soils)
+{
     BearingResults r;
     MissingInputs missing;
     QStringList blankLayers;

@@ -8,9 +8,9 @@
 
 namespace gv {
 
-inline constexpr int kProbingLayers = 30;       // layers of 0.2 m down to 6.00 m
+inline constexpr int kProbingLayers = 30; // layers of 0.2 m down to 6.00 m
 inline constexpr double kProbingLayerDepth = 0.2;
-inline constexpr int kResultCols = 5;           // bottom depth, N, N', clay, sand
+inline constexpr int kResultCols = 5; // bottom depth, N, N', clay, sand
 // A count this large or larger is not worked (nor drawn): N' would pass 15 digits.
 inline constexpr double kLargestProbingCount = 1e15;
 

@@ -7,14 +7,16 @@
 namespace gv {
 namespace {
 
-QStringList counts(std::initializer_list<const char *> list) {
+QStringList counts(std::initializer_list<const char *> list)
+{
     QStringList out;
     for (const char *c : list)
         out << QString::fromUtf8(c);
     return out;
 }
 
-TEST(ProbingCalculation, WorkedExampleOfThreeLayers) {
+TEST(ProbingCalculation, WorkedExampleOfThreeLayers)
+{
     const QStringList n = counts({"10", "20", "3"});
     // Hand values: N' 20 -> Int(15 + 2.5) = 17; clay (N' + 0.954) x 1.92, sand (N' - 3.57) x 1.6.
     const struct {
@@ -40,7 +42,8 @@ TEST(ProbingCalculation, WorkedExampleOfThreeLayers) {
     }
 }
 
-TEST(ProbingCalculation, CorrectedCounts) {
+TEST(ProbingCalculation, CorrectedCounts)
+{
     const struct {
         const char *n, *corrected;
     } cases[] = {{"15", "15"}, {"16", "15"}, {"17", "16"}, {"20", "17"}, {"31", "23"}, {"12.5", "12.5"}};
@@ -49,7 +52,8 @@ TEST(ProbingCalculation, CorrectedCounts) {
     EXPECT_EQ(sandCapacity(4), "0.69"); // 0.43 x 1.6 = 0.688
 }
 
-TEST(ProbingCalculation, ATypedZeroIsAReadingAndBlanksBelowTheLastCountEndTheProfile) {
+TEST(ProbingCalculation, ATypedZeroIsAReadingAndBlanksBelowTheLastCountEndTheProfile)
+{
     const BearingResults r = CalculateBearingCapacity(counts({"0", "8", "  ", ""}), {}, {});
     ASSERT_EQ(r.layers, 2);
     EXPECT_TRUE(r.messages.isEmpty());
@@ -66,7 +70,8 @@ TEST(ProbingCalculation, ATypedZeroIsAReadingAndBlanksBelowTheLastCountEndThePro
 // A count between counted layers that is blank, no number or below 0: that layer's results are blank and it is named;
 // the layers below are still computed and the averages count the layers with results. Layers 0 and 2 of the worked
 // example: (21.03 + 7.59) / 2 / 2.5 = 5.724; (10.29 + 0) / 2 / 2.5 = 2.058.
-TEST(ProbingCalculation, ABlankUnreadableOrNegativeCountBlanksItsLayerAndIsNamed) {
+TEST(ProbingCalculation, ABlankUnreadableOrNegativeCountBlanksItsLayerAndIsNamed)
+{
     const struct {
         const char *typed, *named;
     } cases[] = {
@@ -107,7 +112,8 @@ TEST(ProbingCalculation, ABlankUnreadableOrNegativeCountBlanksItsLayerAndIsNamed
 // A probing record worked by hand: counts 4 6 8 12 16 22 25 30 14 9 down to 2.00 m. Layers 5 to 9 (bottoms 1.20 to
 // 2.00) have N' 18 20 22 14 9, clay 36.39 40.23 44.07 28.71 19.11 (sum 168.51) and sand 23.09 26.29 29.49 16.69
 // 8.69 (sum 104.25): averages 168.51 / 5 / 2.5 = 13.48 and 104.25 / 12.5 = 8.34.
-TEST(ProbingCalculation, RangesOfAProbingRecord) {
+TEST(ProbingCalculation, RangesOfAProbingRecord)
+{
     const QStringList record = counts({"4", "6", "8", "12", "16", "22", "25", "30", "14", "9"});
     const struct {
         const char *from, *to, *clay, *sand;
@@ -130,7 +136,8 @@ TEST(ProbingCalculation, RangesOfAProbingRecord) {
     EXPECT_EQ(half.sand, "8.28");
 }
 
-TEST(ProbingCalculation, RefusedRangesLeaveBothAveragesBlank) {
+TEST(ProbingCalculation, RefusedRangesLeaveBothAveragesBlank)
+{
     const QStringList full = [] {
         QStringList l;
         for (int i = 0; i < kProbingLayers; ++i)
@@ -149,9 +156,9 @@ TEST(ProbingCalculation, RefusedRangesLeaveBothAveragesBlank) {
         {full, "", "1.0", "From is blank."}, // blank before a To
         {full, "0", "", "To is blank."},     // once read as both 0: no range
         {full, "1,5", "2.0", "From \"1,5\" is not a number."},
-        {full, "5.9", "6.0", nullptr},  // From of 5.9 m or deeper
+        {full, "5.9", "6.0", nullptr},     // From of 5.9 m or deeper
         {full, "1E300", "1E301", nullptr}, // far below every layer
-        {full, "-0.2", "1.0", nullptr}, // From above the ground
+        {full, "-0.2", "1.0", nullptr},    // From above the ground
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.from) + "/" + c.to);

@@ -5,7 +5,8 @@
 
 namespace gv {
 
-ProgramEntry zobrintalProgramEntry() {
+ProgramEntry zobrintalProgramEntry()
+{
     ProgramEntry e;
     e.prefix = QStringLiteral("ZOBRINTAL_");
     e.layout = HeadLayout::SoilHeadLayout;

@@ -22,9 +22,9 @@ bool writeProbingProject(const QString &programFolder, const QString &path,
         data.setCell(r, kProbingCountCol, count);
         data.setCell(r, kProbingSoilCol, soil);
     }
-    return makeFixtureProject(programFolder, path, HeadLayout::SoilHeadLayout, EnsureProbingTables,
-                              [&](Database &db, const ProjectHeaderRecord &g) { return SaveProbingData(db, g, data); },
-                              general);
+    return makeFixtureProject(
+        programFolder, path, HeadLayout::SoilHeadLayout, EnsureProbingTables,
+        [&](Database &db, const ProjectHeaderRecord &g) { return SaveProbingData(db, g, data); }, general);
 }
 
 } // namespace
@@ -34,10 +34,10 @@ bool makeZobrintalFixture(const QString &programFolder, const QString &path)
     return writeProbingProject(
         programFolder, path,
         [](int r) {
-            return std::pair{QString::number(3 + r + (r % 3) * 2),
-                             r < 10   ? QStringLiteral("Clay, soft, grey")
-                             : r < 20 ? QStringLiteral("Sand, medium, brown")
-                                      : QStringLiteral("Sand, dense, with gravel")};
+            return std::pair{QString::number(3 + r + (r % 3) * 2), r < 10 ? QStringLiteral("Clay, soft, grey")
+                                                                   : r < 20
+                                                                       ? QStringLiteral("Sand, medium, brown")
+                                                                       : QStringLiteral("Sand, dense, with gravel")};
         },
         fixtureGeneralData());
 }

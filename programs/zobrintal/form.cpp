@@ -25,13 +25,14 @@ namespace gv {
 namespace {
 
 const QColor kInputButton(0xC0, 0xC0, 0xC0);
-const QColor kDataText(0, 0, 0xC0);      // &H00C00000
+const QColor kDataText(0, 0, 0xC0);         // &H00C00000
 const QColor kWholeMetre(0xC0, 0xFF, 0xFF); // &H00FFFFC0
 const QColor kHeadFixed(0xE0, 0xE0, 0xE0);
 const QString kBreak = QStringLiteral("\r\n");
 constexpr int kDataGridWidth = 7935, kResultGridWidth = 9015;
 
-TestFormSpec zobrintalFormSpec() {
+TestFormSpec zobrintalFormSpec()
+{
     TestFormSpec spec;
     spec.objectName = QStringLiteral("Form1");
     spec.title = kProbingTitle;
@@ -43,8 +44,8 @@ TestFormSpec zobrintalFormSpec() {
     return spec;
 }
 
-ReadingsGrid *makeGrid(QWidget *parent, const char *name, QRect place, int rows, int cols, int fixedRows,
-                       int fixedCols) {
+ReadingsGrid *makeGrid(QWidget *parent, const char *name, QRect place, int rows, int cols, int fixedRows, int fixedCols)
+{
     auto *grid = new ReadingsGrid(parent);
     grid->setObjectName(QString::fromLatin1(name));
     grid->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
@@ -55,7 +56,8 @@ ReadingsGrid *makeGrid(QWidget *parent, const char *name, QRect place, int rows,
     return grid;
 }
 
-GridInputBlock dataBlock() {
+GridInputBlock dataBlock()
+{
     GridInputBlock block;
     block.inputColumns = {2, 3};
     block.wrapColumn = 2;
@@ -74,7 +76,8 @@ GridInputBlock dataBlock() {
 
 } // namespace
 
-ZobrintalForm::ZobrintalForm(QWidget *parent) : TestForm(zobrintalFormSpec(), parent) {
+ZobrintalForm::ZobrintalForm(QWidget *parent) : TestForm(zobrintalFormSpec(), parent)
+{
     buildDataPage();
     buildLogPage();
     buildResultPage();
@@ -83,7 +86,8 @@ ZobrintalForm::ZobrintalForm(QWidget *parent) : TestForm(zobrintalFormSpec(), pa
 
 ZobrintalForm::~ZobrintalForm() = default;
 
-void ZobrintalForm::buildDataPage() {
+void ZobrintalForm::buildDataPage()
+{
     QWidget *p = page(0);
     QGroupBox *frame = placeFrame(p, QStringLiteral("Monitoring Data"), 120, 360, 8175, 4920);
     frame->setObjectName(QStringLiteral("fraDataZobrintal"));
@@ -97,18 +101,18 @@ void ZobrintalForm::buildDataPage() {
     m_editor = std::make_unique<GridCellEditor>(m_data, m_flags, dataBlock(), QStringLiteral("txtData"));
     bindCellHandlers(m_data, m_editor->editor());
     // A press right of the two depth columns brings the editor; one on them only marks the mouse entry.
-    bindGridMouseDown(m_editor.get(), m_flags,
-                      GridMouseBand{{.axis = GridAxis::X,
-                                     .cells = 2,
-                                     .measure = GridBandLimit::Measure::Line,
-                                     .line = 0,
-                                     .beyond = true}});
-    QPushButton *input = placeColouredButton(p, "cmdInput", QStringLiteral("Input Data"), 8400, 4440, 1215, kInputButton);
+    bindGridMouseDown(
+        m_editor.get(), m_flags,
+        GridMouseBand{
+            {.axis = GridAxis::X, .cells = 2, .measure = GridBandLimit::Measure::Line, .line = 0, .beyond = true}});
+    QPushButton *input =
+        placeColouredButton(p, "cmdInput", QStringLiteral("Input Data"), 8400, 4440, 1215, kInputButton);
     QPushButton *stop = placeColouredButton(p, "cmdStop", QStringLiteral("Stop"), 8400, 4920, 1215, kInputButton);
     bindEntryButtons(input, stop, m_editor.get());
 }
 
-void ZobrintalForm::buildLogPage() {
+void ZobrintalForm::buildLogPage()
+{
     QWidget *p = page(1);
     m_logPicture = new LogPicture(p, QRect(120, 240, 9015, 615), QRect(120, 840, 9015, 3975),
                                   QRect(9120, 840, 255, 3975), kProbingViewportHeight);
@@ -117,7 +121,8 @@ void ZobrintalForm::buildLogPage() {
     m_logPicture->scrollBar()->setObjectName(QStringLiteral("VScroll1"));
 }
 
-void ZobrintalForm::buildResultPage() {
+void ZobrintalForm::buildResultPage()
+{
     QWidget *p = page(2);
     QGroupBox *frame = placeFrame(p, QStringLiteral("Result of Zobrintal"), 120, 360, 9495, 4935);
     setColors(frame, QColor(), kCaptionBlue);
@@ -131,7 +136,8 @@ void ZobrintalForm::buildResultPage() {
     m_result->setForeColor(QColor(0, 0, 255));
 }
 
-void ZobrintalForm::buildSideFrames() {
+void ZobrintalForm::buildSideFrames()
+{
     QGroupBox *average = placeFrame(m_central, QStringLiteral("Average Allow Bearing"), 9960, 3360, 1935, 1935);
     setColors(average, QColor(), kCaptionBlue);
     const struct {
@@ -168,7 +174,8 @@ void ZobrintalForm::buildSideFrames() {
     calculateFirst(m_calculate, {m_preview});
 }
 
-void ZobrintalForm::LayoutGrids() {
+void ZobrintalForm::LayoutGrids()
+{
     m_head1->clear();
     m_head1->setMergeCells(GridMerge::Free);
     m_head1->setMergeRow(0, true);
@@ -176,8 +183,9 @@ void ZobrintalForm::LayoutGrids() {
     const int headWidths[4] = {800, 800, 800, kDataGridWidth - 2400};
     const QString depth = QStringLiteral("Depth") + kBreak + QStringLiteral("(m)");
     const QString blows = QStringLiteral("Blows") + kBreak + QStringLiteral("per") + kBreak + QStringLiteral("20 cm");
-    const QString heads[2][4] = {{depth, depth, blows, QStringLiteral("Soil Description")},
-                                 {QStringLiteral("From"), QStringLiteral("To"), blows, QStringLiteral("Soil Description")}};
+    const QString heads[2][4] = {
+        {depth, depth, blows, QStringLiteral("Soil Description")},
+        {QStringLiteral("From"), QStringLiteral("To"), blows, QStringLiteral("Soil Description")}};
     for (int c = 0; c < 4; ++c) {
         m_head1->setColWidth(c, headWidths[c]);
         m_head1->setColAlignmentFixed(c, GridAlign::CenterCenter);
@@ -232,7 +240,8 @@ void ZobrintalForm::LayoutGrids() {
     }
 }
 
-void ZobrintalForm::Form_Load() {
+void ZobrintalForm::Form_Load()
+{
     // Entry on the previous project ends, and nothing of it stays in the grids, the pictures or the preview.
     m_editor->EndGridEntry();
     m_flags = GridEntryFlags{};
@@ -270,7 +279,8 @@ void ZobrintalForm::Form_Load() {
     Messages::warn(this, problems);
 }
 
-ProbingData ZobrintalForm::testData() const {
+ProbingData ZobrintalForm::testData() const
+{
     ProbingData data(kProbingLayers, 2);
     for (int r = 0; r < kProbingLayers; ++r) {
         data.setCell(r, kProbingCountCol, m_data->textMatrix(r, 2));
@@ -279,11 +289,13 @@ ProbingData ZobrintalForm::testData() const {
     return data;
 }
 
-bool ZobrintalForm::SaveTestData() {
+bool ZobrintalForm::SaveTestData()
+{
     return saveWith(SaveProbingData, testData());
 }
 
-void ZobrintalForm::showLog() {
+void ZobrintalForm::showLog()
+{
     const bool drawn = m_log.has_value();
     m_logPicture->setTitleDrawing([drawn](Surface &s, const QRectF &) { DrawPenetrationHead(s, drawn); });
     if (drawn) {
@@ -295,13 +307,15 @@ void ZobrintalForm::showLog() {
     }
 }
 
-void ZobrintalForm::DrawPenetrationLog() {
+void ZobrintalForm::DrawPenetrationLog()
+{
     m_calculate->setEnabled(true);
     m_log = testData();
     showLog();
 }
 
-void ZobrintalForm::CalculateBearingCapacity() {
+void ZobrintalForm::CalculateBearingCapacity()
+{
     m_preview->setEnabled(true);
     QStringList counts, soils;
     for (int r = 0; r < kProbingLayers; ++r) {
@@ -320,7 +334,8 @@ void ZobrintalForm::CalculateBearingCapacity() {
     Messages::warn(this, problems);
 }
 
-ProbingReportData ZobrintalForm::reportData() const {
+ProbingReportData ZobrintalForm::reportData() const
+{
     ProbingReportData d;
     d.frame = probingPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
     d.results = tableFromGrid(*m_result);
@@ -333,12 +348,14 @@ ProbingReportData ZobrintalForm::reportData() const {
     return d;
 }
 
-void ZobrintalForm::ShowPreview() {
+void ZobrintalForm::ShowPreview()
+{
     ShowProbingPreview(
         m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
 }
 
-bool ZobrintalForm::PrintReport(PrintTo to) {
+bool ZobrintalForm::PrintReport(PrintTo to)
+{
     return PrintProbingReport(this, reportData(), m_db, m_projectPath, to);
 }
 

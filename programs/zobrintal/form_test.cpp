@@ -25,7 +25,8 @@ protected:
     void openNew() { open(makeProject(QStringLiteral("P1"), QStringLiteral("Road"))); }
 };
 
-TEST_F(ZobrintalFormTest, FirstOpenShowsThirtyLayersAndDisablesTheLaterButtons) {
+TEST_F(ZobrintalFormTest, FirstOpenShowsThirtyLayersAndDisablesTheLaterButtons)
+{
     openNew();
     ReadingsGrid *g = form.dataGrid();
     ASSERT_EQ(g->rows(), 30);
@@ -39,7 +40,8 @@ TEST_F(ZobrintalFormTest, FirstOpenShowsThirtyLayersAndDisablesTheLaterButtons) 
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(ZobrintalFormTest, EditorMovesAsATable) {
+TEST_F(ZobrintalFormTest, EditorMovesAsATable)
+{
     openNew();
     QLineEdit *editor = box("txtData");
     ReadingsGrid *g = form.dataGrid();
@@ -85,7 +87,8 @@ TEST_F(ZobrintalFormTest, EditorMovesAsATable) {
     EXPECT_EQ(cellOf(g), QPoint(2, 2));
 }
 
-TEST_F(ZobrintalFormTest, APressOverTheDepthsOnlyMarksTheMouseEntry) {
+TEST_F(ZobrintalFormTest, APressOverTheDepthsOnlyMarksTheMouseEntry)
+{
     openNew();
     ReadingsGrid *g = form.dataGrid();
     QLineEdit *editor = box("txtData");
@@ -102,11 +105,12 @@ TEST_F(ZobrintalFormTest, APressOverTheDepthsOnlyMarksTheMouseEntry) {
     EXPECT_EQ(g->col(), 2);
 }
 
-TEST_F(ZobrintalFormTest, SaveAndLoadKeepEveryBoxAndRow) {
+TEST_F(ZobrintalFormTest, SaveAndLoadKeepEveryBoxAndRow)
+{
     const QString path = makeProject(QStringLiteral("P2"), QStringLiteral("Dam"));
     open(path);
-    const char *boxesToFill[] = {"txtProject", "txtLocation", "txtSoil", "txtTest", "txtCheck",
-                                 "txtSample", "txtBoring", "txtDepth"};
+    const char *boxesToFill[] = {"txtProject", "txtLocation", "txtSoil",   "txtTest",
+                                 "txtCheck",   "txtSample",   "txtBoring", "txtDepth"};
     for (const char *name : boxesToFill)
         box(name)->setText(QStringLiteral("%1 d'x").arg(QString::fromLatin1(name).mid(3)));
     ReadingsGrid *g = form.dataGrid();
@@ -135,7 +139,8 @@ TEST_F(ZobrintalFormTest, SaveAndLoadKeepEveryBoxAndRow) {
     EXPECT_EQ(g->textMatrix(25, 2), "17");
 }
 
-TEST_F(ZobrintalFormTest, TypedCountsThroughGraphicCalculateAndThePreview) {
+TEST_F(ZobrintalFormTest, TypedCountsThroughGraphicCalculateAndThePreview)
+{
     openNew();
     QLineEdit *editor = box("txtData");
     press("cmdInput");
@@ -191,7 +196,8 @@ TEST_F(ZobrintalFormTest, TypedCountsThroughGraphicCalculateAndThePreview) {
 
 // The results of the large fixture's 30 layers: the grid's columns fit beside its vertical bar, so no horizontal bar
 // covers the last row, and scrolled to the bottom the last row (6.00 m) lies wholly in view.
-TEST_F(ZobrintalFormTest, ResultsGridShowsEveryRowWithoutASidewaysBar) {
+TEST_F(ZobrintalFormTest, ResultsGridShowsEveryRowWithoutASidewaysBar)
+{
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ZOBRINTAL_"), QStringLiteral("Large"));
     ASSERT_TRUE(makeZobrintalLargeFixture(ProgramFolder(), path));
     form.Form_Load();
@@ -212,7 +218,8 @@ TEST_F(ZobrintalFormTest, ResultsGridShowsEveryRowWithoutASidewaysBar) {
 
 // The log header's "Blows/20 cm" lies wholly inside its place: below the frame's top rule (at 10 twips, two
 // pixels of 15 twips thick: to 25), above the scale's numbers and across the blow scale (4600 to the frame's side).
-TEST_F(ZobrintalFormTest, BlowScaleCaptionLiesInsideTheLogHeader) {
+TEST_F(ZobrintalFormTest, BlowScaleCaptionLiesInsideTheLogHeader)
+{
     openNew();
     form.DrawPenetrationLog();
     PictureBox *head = form.logPicture()->titleBox();

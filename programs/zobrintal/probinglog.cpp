@@ -13,12 +13,14 @@ namespace {
 
 const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kGrey(0xC0, 0xC0, 0xC0);
 
-double step(double width) {
+double step(double width)
+{
     return (width - 4600) / 10;
 }
 
 // A blank text draws nothing, so it is left out.
-void textAt(Surface &s, const QString &text, double x, double y, const QColor &color) {
+void textAt(Surface &s, const QString &text, double x, double y, const QColor &color)
+{
     if (text.trimmed().isEmpty())
         return;
     s.setForeColor(color);
@@ -32,7 +34,8 @@ constexpr double kSmallestDescription = 7;
 
 // The lines a description takes in the current font: the whole text scaled down to fit the column (not below
 // 7 point), and, only when it is wider still, broken between words at 7 point. The font is left at that size.
-QStringList descriptionLines(Surface &s, const QString &text) {
+QStringList descriptionLines(Surface &s, const QString &text)
+{
     s.setFontSize(std::max(kSmallestDescription, s.fittedFontSize(text, kDescriptionWidth)));
     if (s.textWidth(text) <= kDescriptionWidth)
         return {text};
@@ -52,7 +55,8 @@ QStringList descriptionLines(Surface &s, const QString &text) {
 }
 
 // A description centred across its column, its block of lines from y (kept above `lowest`).
-void descriptionAt(Surface &s, const QString &text, double y, double lowest) {
+void descriptionAt(Surface &s, const QString &text, double y, double lowest)
+{
     if (text.trimmed().isEmpty())
         return;
     const double size = s.font().size;
@@ -65,7 +69,8 @@ void descriptionAt(Surface &s, const QString &text, double y, double lowest) {
 }
 
 // The height of a description's block of lines, in the font it is printed in.
-double descriptionHeight(Surface &s, const QString &text) {
+double descriptionHeight(Surface &s, const QString &text)
+{
     const double size = s.font().size;
     const int lines = int(descriptionLines(s, text.trimmed()).size());
     const double h = s.textHeight(QStringLiteral("S")) * lines;
@@ -78,11 +83,13 @@ constexpr double kHeadFrameInset = 50, kHeadFrameRule = 30;
 
 } // namespace
 
-double blowX(double count, double width) {
+double blowX(double count, double width)
+{
     return 4600 + count * step(width) / 10;
 }
 
-void DrawPenetrationHead(Surface &s, bool titled, double W, double H) {
+void DrawPenetrationHead(Surface &s, bool titled, double W, double H)
+{
     s.line(0, 0, W, H, kProbingHeadBack, LineMode::FilledBox);
     s.setForeColor(Qt::black);
     s.setDrawWidth(2);
@@ -93,8 +100,7 @@ void DrawPenetrationHead(Surface &s, bool titled, double W, double H) {
     for (double x : {3000.0, 3800.0, 4600.0})
         s.line(x, 0, x, H, Qt::black);
     const auto centred = [&](const QString &text, double left, double width, const char *letter) {
-        s.printAt(text, left + (width - s.textWidth(text)) / 2,
-                  (H - s.textHeight(QString::fromLatin1(letter))) / 2);
+        s.printAt(text, left + (width - s.textWidth(text)) / 2, (H - s.textHeight(QString::fromLatin1(letter))) / 2);
     };
     centred(QStringLiteral("Soil Description"), 0, 3000, "S");
     centred(QStringLiteral("Depth(m)"), 3000, 800, "D");
@@ -121,7 +127,8 @@ void DrawPenetrationHead(Surface &s, bool titled, double W, double H) {
     }
 }
 
-void DrawPenetrationLog(Surface &s, const TextTable &data, double W) {
+void DrawPenetrationLog(Surface &s, const TextTable &data, double W)
+{
     const double H = kProbingLogHeight, L = kTwipsPerLayer;
     const auto count = [&](int row) { return data.cell(row, kProbingCountCol); };
     const auto soil = [&](int row) { return data.cell(row, kProbingSoilCol); };

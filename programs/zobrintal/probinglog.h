@@ -7,9 +7,9 @@
 
 namespace gv {
 
-inline constexpr double kProbingLogWidth = 9015;   // both pictures
-inline constexpr double kProbingHeadHeight = 615;  // the header strip
-inline constexpr double kProbingLogHeight = 7500;  // 30 layers of 250 twips
+inline constexpr double kProbingLogWidth = 9015;  // both pictures
+inline constexpr double kProbingHeadHeight = 615; // the header strip
+inline constexpr double kProbingLogHeight = 7500; // 30 layers of 250 twips
 inline constexpr double kProbingViewportHeight = 3975;
 inline constexpr double kTwipsPerLayer = 250;
 inline const QColor kProbingHeadBack{0xE0, 0xE0, 0xE0};
@@ -18,8 +18,7 @@ inline const QColor kProbingHeadBack{0xE0, 0xE0, 0xE0};
 double blowX(double count, double width = kProbingLogWidth);
 
 // The header picture: grey ground and its frame, and with `titled` the column titles, the scale and its ticks.
-void DrawPenetrationHead(Surface &s, bool titled, double width = kProbingLogWidth,
-                         double height = kProbingHeadHeight);
+void DrawPenetrationHead(Surface &s, bool titled, double width = kProbingLogWidth, double height = kProbingHeadHeight);
 // The log picture from the data grid's count and description columns (30 rows), on white ground.
 void DrawPenetrationLog(Surface &s, const TextTable &data, double width = kProbingLogWidth);
 

@@ -14,7 +14,8 @@ const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kGrey(0xC0, 0xC0, 0xC0);
 constexpr double kBlow = 44.15; // (9015 - 4600) / 100 twips per blow
 
 // Counts in rows 0 to 9, "Clay" in rows 0 to 4 and "Sand" in rows 5 to 9, nothing below.
-TextTable clayOverSand(const QList<int> &counts) {
+TextTable clayOverSand(const QList<int> &counts)
+{
     TextTable t(30, 2);
     for (int r = 0; r < 30; ++r) {
         t.setCell(r, kProbingCountCol, r < counts.size() ? QString::number(counts[r]) : QStringLiteral("   "));
@@ -23,7 +24,8 @@ TextTable clayOverSand(const QList<int> &counts) {
     return t;
 }
 
-std::vector<RecordedItem> linesIn(const RecordingSurface &s, const QColor &c) {
+std::vector<RecordedItem> linesIn(const RecordingSurface &s, const QColor &c)
+{
     std::vector<RecordedItem> out;
     for (const RecordedItem &l : s.lines())
         if (l.color == c)
@@ -31,7 +33,8 @@ std::vector<RecordedItem> linesIn(const RecordingSurface &s, const QColor &c) {
     return out;
 }
 
-bool hasLine(const std::vector<RecordedItem> &lines, double x1, double y1, double x2, double y2) {
+bool hasLine(const std::vector<RecordedItem> &lines, double x1, double y1, double x2, double y2)
+{
     for (const RecordedItem &l : lines)
         if (std::abs(l.p1.x() - x1) < 0.01 && std::abs(l.p1.y() - y1) < 0.01 && std::abs(l.p2.x() - x2) < 0.01 &&
             std::abs(l.p2.y() - y2) < 0.01)
@@ -39,7 +42,8 @@ bool hasLine(const std::vector<RecordedItem> &lines, double x1, double y1, doubl
     return false;
 }
 
-TEST(ProbingLog, ProfileOfTenCountedLayers) {
+TEST(ProbingLog, ProfileOfTenCountedLayers)
+{
     const QList<int> counts{3, 8, 12, 20, 0, 15, 31, 44, 60, 100};
     RecordingSurface s = RecordingSurface::picture(9015, 7500);
     DrawPenetrationLog(s, clayOverSand(counts));
@@ -62,7 +66,8 @@ TEST(ProbingLog, ProfileOfTenCountedLayers) {
 
 // A count between counts that is blank, no number or below 0 draws no vertical and joins nothing; the layers below it
 // are drawn, and a description below it is named.
-TEST(ProbingLog, ALayerWithoutACountLeavesAGapInTheProfile) {
+TEST(ProbingLog, ALayerWithoutACountLeavesAGapInTheProfile)
+{
     for (const char *gap : {"", "1,5", "-6"}) {
         TextTable t = clayOverSand({3, 8, 0, 12, 20});
         t.setCell(2, kProbingCountCol, QString::fromLatin1(gap));
@@ -82,7 +87,8 @@ TEST(ProbingLog, ALayerWithoutACountLeavesAGapInTheProfile) {
     }
 }
 
-TEST(ProbingLog, DescriptionsDepthsAndGridLines) {
+TEST(ProbingLog, DescriptionsDepthsAndGridLines)
+{
     RecordingSurface s = RecordingSurface::picture(9015, 7500);
     DrawPenetrationLog(s, clayOverSand({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}));
     RecordingSurface m = RecordingSurface::picture(100, 100);
@@ -126,7 +132,8 @@ TEST(ProbingLog, DescriptionsDepthsAndGridLines) {
     for (int i = 1; i <= 30; ++i) {
         const QString depth = QString::number(i * 0.2, 'f', 2);
         std::vector<RecordedItem> texts = s.texts();
-        const auto found = std::find_if(texts.begin(), texts.end(), [&](const RecordedItem &t) { return t.text == depth; });
+        const auto found =
+            std::find_if(texts.begin(), texts.end(), [&](const RecordedItem &t) { return t.text == depth; });
         ASSERT_NE(found, texts.end()) << depth.toStdString();
         EXPECT_EQ(found->color, kBlue);
         EXPECT_NEAR(found->p1.x(), depthX, 0.01);
@@ -142,7 +149,8 @@ TEST(ProbingLog, DescriptionsDepthsAndGridLines) {
     }
 }
 
-TEST(ProbingLog, HeaderStripScaleAndTicks) {
+TEST(ProbingLog, HeaderStripScaleAndTicks)
+{
     RecordingSurface s = RecordingSurface::picture(9015, 615);
     DrawPenetrationHead(s, true);
     RecordingSurface m = RecordingSurface::picture(100, 100);
@@ -150,7 +158,8 @@ TEST(ProbingLog, HeaderStripScaleAndTicks) {
     for (int k = 1; k <= 10; ++k) {
         const QString text = QStringLiteral(" %1").arg(10 * k);
         std::vector<RecordedItem> texts = s.texts();
-        const auto found = std::find_if(texts.begin(), texts.end(), [&](const RecordedItem &t) { return t.text == text; });
+        const auto found =
+            std::find_if(texts.begin(), texts.end(), [&](const RecordedItem &t) { return t.text == text; });
         ASSERT_NE(found, texts.end()) << k;
         // "100" is placed by the frame (see ScaleNumbersStandClearOfTheFrame); the others end at their tick.
         if (k < 10) {
@@ -173,7 +182,8 @@ TEST(ProbingLog, HeaderStripScaleAndTicks) {
 
 // Every number of the scale, "100" at the strip's right end too, stands inside the frame clear of its rules as
 // drawn (2 pixels, 30 twips, wide about the rule's line).
-TEST(ProbingLog, ScaleNumbersStandClearOfTheFrame) {
+TEST(ProbingLog, ScaleNumbersStandClearOfTheFrame)
+{
     RecordingSurface s = RecordingSurface::picture(9015, 615);
     DrawPenetrationHead(s, true);
     std::optional<RecordedItem> frame;
@@ -186,8 +196,9 @@ TEST(ProbingLog, ScaleNumbersStandClearOfTheFrame) {
     const std::vector<RecordedItem> texts = s.texts();
     double lastRight = 0;
     for (int k = 1; k <= 10; ++k) {
-        const auto number = std::find_if(texts.begin(), texts.end(),
-                                         [&](const RecordedItem &t) { return t.text == QStringLiteral(" %1").arg(10 * k); });
+        const auto number = std::find_if(texts.begin(), texts.end(), [&](const RecordedItem &t) {
+            return t.text == QStringLiteral(" %1").arg(10 * k);
+        });
         ASSERT_NE(number, texts.end()) << k;
         EXPECT_LT(number->box.right(), inside.right()) << k;
         EXPECT_LT(number->box.bottom(), inside.bottom()) << k;
@@ -198,7 +209,8 @@ TEST(ProbingLog, ScaleNumbersStandClearOfTheFrame) {
 
 // Descriptions as long as a technician writes them fit the 3000-twip column at 7 point or more, and a stretch of
 // one layer (layer 11, 2500 to 2750 twips) has its name between its two boundaries.
-TEST(ProbingLog, LongDescriptionsFitTheirColumnAndStretch) {
+TEST(ProbingLog, LongDescriptionsFitTheirColumnAndStretch)
+{
     const QString clay = QStringLiteral("Clay, very soft, dark grey, with shell fragments");
     const QString band = QStringLiteral("Gravel band, dense");
     const QString sand = QStringLiteral("Sand, very dense, with gravel, yellowish brown");

@@ -12,7 +12,8 @@ constexpr double kTop = 4400;
 constexpr double kLogLeft = 1300, kHeadTop = 3500;
 constexpr double kPrintedLogTop = 3470, kPreviewLogTop = 3430;
 
-void drawHead(Surface &s, const ProbingReportData &d) {
+void drawHead(Surface &s, const ProbingReportData &d)
+{
     s.beginPicture(QRectF(kLogLeft, kHeadTop, kProbingLogWidth, kProbingHeadHeight),
                    QSizeF(kProbingLogWidth, kProbingHeadHeight));
     DrawPenetrationHead(s, d.log.has_value());
@@ -20,7 +21,8 @@ void drawHead(Surface &s, const ProbingReportData &d) {
 }
 
 // The log picture only: its 7500 twips, wherever the form's log was scrolled.
-void drawLog(Surface &s, const ProbingReportData &d, double top) {
+void drawLog(Surface &s, const ProbingReportData &d, double top)
+{
     if (!d.log)
         return; // before "Graphic" the log picture is blank
     s.beginPicture(QRectF(kLogLeft, top, kProbingLogWidth, kProbingLogHeight),
@@ -31,11 +33,13 @@ void drawLog(Surface &s, const ProbingReportData &d, double top) {
 
 } // namespace
 
-SoilPageFrame probingPageFrame(const QString &statusText, const SoilGeneralData &general) {
+SoilPageFrame probingPageFrame(const QString &statusText, const SoilGeneralData &general)
+{
     return SoilPageFrame{{kProbingThaiTitle, kProbingTitle, statusText}, general};
 }
 
-void DrawProbingResultsPage(Surface &s, const ProbingReportData &d, bool preview) {
+void DrawProbingResultsPage(Surface &s, const ProbingReportData &d, bool preview)
+{
     s.setFontName(QStringLiteral("DilleniaUPC"));
     s.setFontSize(preview ? 13 : 12.5);
     s.setFontBold(!preview); // the line height is measured in the headings' weight
@@ -96,10 +100,10 @@ void DrawProbingResultsPage(Surface &s, const ProbingReportData &d, bool preview
     cell(d.sand + QStringLiteral("  t/m^2"), XM, R, B + TH);
 }
 
-void DrawProbingLogPage(Surface &s, const ProbingReportData &d, const PageBrand &brand, bool preview,
-                        const QDate &date) {
-    PageFrameOptions opt = preview ? PageFrameOptions::forPreview(2, double(qint64(s.width())))
-                                   : PageFrameOptions::forPrint(s.page());
+void DrawProbingLogPage(Surface &s, const ProbingReportData &d, const PageBrand &brand, bool preview, const QDate &date)
+{
+    PageFrameOptions opt =
+        preview ? PageFrameOptions::forPreview(2, double(qint64(s.width()))) : PageFrameOptions::forPrint(s.page());
     opt.date = date;
     ShortHeaderBrand name;
     name.trimmed = true;
@@ -113,7 +117,8 @@ void DrawProbingLogPage(Surface &s, const ProbingReportData &d, const PageBrand 
     }
 }
 
-void DrawProbingReport(Surface &s, const ProbingReportData &d, const PageBrand &brand, const QDate &date) {
+void DrawProbingReport(Surface &s, const ProbingReportData &d, const PageBrand &brand, const QDate &date)
+{
     PageFrameOptions opt = PageFrameOptions::forPrint(s.page());
     opt.date = date;
     DrawSoilPageHeader(s, d.frame, brand, opt);
@@ -123,13 +128,15 @@ void DrawProbingReport(Surface &s, const ProbingReportData &d, const PageBrand &
 }
 
 bool PrintProbingReport(QWidget *parent, const ProbingReportData &d, Database &project, const QString &projectPath,
-                        PrintTo to) {
+                        PrintTo to)
+{
     return PrintReportDocument(
         parent, project, reportPdfFile(projectPath, QStringLiteral("Zobrintal")),
         [&](Surface &s, const PageBrand &brand) { DrawProbingReport(s, d, brand); }, to);
 }
 
-QList<PreviewWindow::PageRoutine> probingPreviewPages(std::function<ProbingReportData()> data) {
+QList<PreviewWindow::PageRoutine> probingPreviewPages(std::function<ProbingReportData()> data)
+{
     return {[data](Surface &s, const PageBrand &brand) {
                 const ProbingReportData d = data();
                 DrawSoilPageHeader(s, d.frame, brand, PageFrameOptions::forPreview(1, double(qint64(s.width()))));
@@ -139,8 +146,9 @@ QList<PreviewWindow::PageRoutine> probingPreviewPages(std::function<ProbingRepor
 }
 
 PreviewWindow *ShowProbingPreview(QPointer<PreviewWindow> &window, Database &project,
-                                  std::function<ProbingReportData()> data, std::function<void()> print,
-                                  QWidget *parent, const PageMetrics &page) {
+                                  std::function<ProbingReportData()> data, std::function<void()> print, QWidget *parent,
+                                  const PageMetrics &page)
+{
     return ShowTwoPagePreview(window, project, probingPreviewPages(std::move(data)), std::move(print), parent, page);
 }
 

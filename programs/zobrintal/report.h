@@ -22,8 +22,8 @@ inline const QString kProbingTitle = QStringLiteral("Zobrintal Penetration Test"
 // What the pages read of the main form at the moment of drawing.
 struct ProbingReportData {
     SoilPageFrame frame;
-    TextTable results{30, 5};    // the results grid: bottom depth, N, N', clay, sand
-    int dataRows = 30;           // rows of the data grid: the table's height
+    TextTable results{30, 5};     // the results grid: bottom depth, N, N', clay, sand
+    int dataRows = 30;            // rows of the data grid: the table's height
     QString from, to, clay, sand; // the four boxes of the average
     std::optional<TextTable> log; // the count and description columns "Graphic" last drew; none: pictures empty
 };
@@ -50,7 +50,7 @@ bool PrintProbingReport(QWidget *parent, const ProbingReportData &d, Database &p
 QList<PreviewWindow::PageRoutine> probingPreviewPages(std::function<ProbingReportData()> data);
 // Opens (or brings up) the preview on page 1 with "Page 1", "Page 2", "Print" and "Close".
 PreviewWindow *ShowProbingPreview(QPointer<PreviewWindow> &window, Database &project,
-                                  std::function<ProbingReportData()> data, std::function<void()> print,
-                                  QWidget *parent, const PageMetrics &page = PageMetrics());
+                                  std::function<ProbingReportData()> data, std::function<void()> print, QWidget *parent,
+                                  const PageMetrics &page = PageMetrics());
 
 } // namespace gv

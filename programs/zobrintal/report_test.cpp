@@ -18,7 +18,8 @@ namespace {
 
 using namespace reporttest;
 
-TextTable probing(const QList<int> &counts) {
+TextTable probing(const QList<int> &counts)
+{
     TextTable t(30, 2);
     for (int r = 0; r < 30; ++r) {
         t.setCell(r, kProbingCountCol, r < counts.size() ? QString::number(counts[r]) : QString());
@@ -27,7 +28,8 @@ TextTable probing(const QList<int> &counts) {
     return t;
 }
 
-ProbingReportData report(const QList<int> &counts) {
+ProbingReportData report(const QList<int> &counts)
+{
     ProbingReportData d;
     SoilGeneralData g;
     g.project = QStringLiteral("Road");
@@ -36,12 +38,14 @@ ProbingReportData report(const QList<int> &counts) {
     return d;
 }
 
-bool reddish(QRgb c) {
+bool reddish(QRgb c)
+{
     return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
 }
 
 // The red profile of layer 0 (count 20) where the page puts it: x 1300 + 4600 + 20 x 44.15, y inside the layer.
-TEST(ProbingReport, LogPageOnAnImagePrintedAndPreviewed) {
+TEST(ProbingReport, LogPageOnAnImagePrintedAndPreviewed)
+{
     const ProbingReportData d = report({20, 20, 20});
     for (const bool preview : {false, true}) {
         SCOPED_TRACE(preview ? "preview" : "print");
@@ -74,7 +78,8 @@ TEST(ProbingReport, LogPageOnAnImagePrintedAndPreviewed) {
     }
 }
 
-TEST(ProbingReport, PrintedPdfHoldsBothPages) {
+TEST(ProbingReport, PrintedPdfHoldsBothPages)
+{
     ReportProject f(QStringLiteral("ZOBRINTAL_pdf.mdb"));
     ProbingReportData d = report({10, 20, 3});
     d.results = TextTable(30, 5);
@@ -105,7 +110,8 @@ protected:
     ProbingReportFormTest() : ProgramFormTest(QStringLiteral("ZOBRINTAL_")) {}
 };
 
-TEST_F(ProbingReportFormTest, ScrollingTheFormsLogMovesNothingOnThePage) {
+TEST_F(ProbingReportFormTest, ScrollingTheFormsLogMovesNothingOnThePage)
+{
     open(makeProject(QStringLiteral("R1"), QStringLiteral("Quay")));
     form.dataGrid()->setTextMatrix(0, 2, QStringLiteral("12"));
     form.DrawPenetrationLog();

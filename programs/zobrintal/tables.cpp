@@ -18,17 +18,23 @@ const ProjectTable kDataTable{.name = QStringLiteral("DATA"),
 
 } // namespace
 
-int probingCellWidth(int, int col) {
+int probingCellWidth(int, int col)
+{
     return col == 2 ? 10 : col == 3 ? 100 : 0;
 }
 
-QList<ProjectTable> zobrintalProjectTables() { return {kDataTable}; }
+QList<ProjectTable> zobrintalProjectTables()
+{
+    return {kDataTable};
+}
 
-bool EnsureProbingTables(Database &db) {
+bool EnsureProbingTables(Database &db)
+{
     return ensureTables(db, zobrintalProjectTables());
 }
 
-QString LoadProbingData(Database &db, ProbingData &data) {
+QString LoadProbingData(Database &db, ProbingData &data)
+{
     data = TextTable(kProbingLayers, 2);
     for (int r = 0; r < kProbingLayers; ++r)
         for (int c = 0; c < 2; ++c)
@@ -42,9 +48,10 @@ QString LoadProbingData(Database &db, ProbingData &data) {
     return {};
 }
 
-bool SaveProbingData(Database &db, const ProjectHeaderRecord &general, const ProbingData &data) {
+bool SaveProbingData(Database &db, const ProjectHeaderRecord &general, const ProbingData &data)
+{
     const TableCaptions captions{[](int row) { return QStringLiteral("layer %1 of \"%2\"").arg(row + 1).arg(kPlace); },
-                                {QStringLiteral("Blows per 20 cm"), QStringLiteral("Soil Description")}};
+                                 {QStringLiteral("Blows per 20 cm"), QStringLiteral("Soil Description")}};
     return saveProjectTables(
         db, {{&kDataTable, data, captions, kPlace}},
         [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); }, QStringLiteral("General Data"));

@@ -12,23 +12,27 @@ namespace {
 class ProbingTablesTest : public ProgramTablesTest {
 protected:
     ProbingTablesTest() : ProgramTablesTest(QStringLiteral("ZOBRINTAL_T1.mdb")) {}
-    void SetUp() override {
+    void SetUp() override
+    {
         ProgramTablesTest::SetUp();
         ASSERT_TRUE(EnsureProbingTables(db)) << db.lastError().toStdString();
     }
-    static ProjectHeaderRecord dated() {
+    static ProjectHeaderRecord dated()
+    {
         ProjectHeaderRecord general;
         general.setValue(QStringLiteral("project_date"), QStringLiteral("01/02/2024"));
         return general;
     }
-    ProbingData reload() {
+    ProbingData reload()
+    {
         ProbingData d;
         EXPECT_EQ(LoadProbingData(db, d), QString());
         return d;
     }
 };
 
-TEST_F(ProbingTablesTest, FirstOpenSeedsFiftyRowsWithBlanks) {
+TEST_F(ProbingTablesTest, FirstOpenSeedsFiftyRowsWithBlanks)
+{
     EXPECT_EQ(db.tableColumns(QStringLiteral("DATA")), QStringList({"data_no", "data_blow", "data_soil"}));
     EXPECT_EQ(value("SELECT count(*) FROM DATA"), "50");
     EXPECT_EQ(value("SELECT data_no FROM DATA WHERE rowid = 1"), " 1");
@@ -42,15 +46,16 @@ TEST_F(ProbingTablesTest, FirstOpenSeedsFiftyRowsWithBlanks) {
     EXPECT_EQ(value("SELECT count(*) FROM DATA"), "50");
 }
 
-TEST_F(ProbingTablesTest, SaveLoadKeepsEveryBoxAndText) {
+TEST_F(ProbingTablesTest, SaveLoadKeepsEveryBoxAndText)
+{
     ProbingData d = reload();
     d.setCell(0, kProbingCountCol, QStringLiteral("0"));
     d.setCell(0, kProbingSoilCol, QStringLiteral("Clay, l'argile"));
     d.setCell(29, kProbingCountCol, QStringLiteral("12.5"));
     d.setCell(29, kProbingSoilCol, QString::fromUtf8("ทรายแน่น, dense sand"));
     ProjectHeaderRecord general;
-    const char *columns[] = {"project_name", "project_location", "project_soil", "project_test", "project_check",
-                             "project_sample", "project_boring", "project_depth"};
+    const char *columns[] = {"project_name",  "project_location", "project_soil",   "project_test",
+                             "project_check", "project_sample",   "project_boring", "project_depth"};
     for (const char *c : columns)
         general.setValue(QString::fromLatin1(c), QStringLiteral("%1 'x'").arg(QString::fromLatin1(c).mid(8)));
     general.setValue(QStringLiteral("project_date"), QStringLiteral("05/11/2026"));
@@ -65,7 +70,8 @@ TEST_F(ProbingTablesTest, SaveLoadKeepsEveryBoxAndText) {
     EXPECT_EQ(value("SELECT count(*) FROM DATA WHERE rowid > 30 AND data_blow = '   '"), "20");
 }
 
-TEST_F(ProbingTablesTest, AShortTableLoadsIntoThirtyRowsAndSavesThemAll) {
+TEST_F(ProbingTablesTest, AShortTableLoadsIntoThirtyRowsAndSavesThemAll)
+{
     ASSERT_TRUE(db.exec("DELETE FROM DATA WHERE rowid > 20"));
     ASSERT_TRUE(db.exec("UPDATE DATA SET data_blow = '7' WHERE data_no = ' 20'"));
     ProbingData d = reload();
@@ -79,7 +85,8 @@ TEST_F(ProbingTablesTest, AShortTableLoadsIntoThirtyRowsAndSavesThemAll) {
     EXPECT_EQ(reload(), d);
 }
 
-TEST_F(ProbingTablesTest, ATooWideCountIsRefusedAndNothingIsWritten) {
+TEST_F(ProbingTablesTest, ATooWideCountIsRefusedAndNothingIsWritten)
+{
     ProbingData d = reload();
     d.setCell(0, kProbingSoilCol, QStringLiteral("Clay"));
     d.setCell(3, kProbingCountCol, QStringLiteral("12345678901"));
