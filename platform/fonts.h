@@ -13,7 +13,7 @@ QString mapFontFamily(const QString &programName);
 // Condensed, Loma).
 QStringList mapFontFamilies(const QString &programName);
 
-// Factor on the point size that keeps the stand-in within the line height and the average advance the original
+// Factor on the point size that keeps the stand-in within the line height and the average advance the named
 // font had (1 for names without such metrics).
 double fontSizeFactor(const QString &programName);
 
