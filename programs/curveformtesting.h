@@ -1,9 +1,9 @@
 #pragma once
-// The form tests of the specimen-graph programs (one form, frame/specimen/curveform.h): the fixture with a hand's ways
+// The form tests of the specimen-graph programs (one form, frame/materials/curveform.h): the fixture with a hand's ways
 // of drawing the line on the graph, stepping the specimens and typing their number, the stale-results checks on a
 // fixture project, and the cases every such program passes. Each program's fixture states its names, its values
 // and its hand-worked numbers; its file instantiates the cases with INSTANTIATE_TYPED_TEST_SUITE_P.
-#include "frame/specimen/curveform.h"
+#include "frame/materials/curveform.h"
 #include "frame/graphs/linepick.h"
 #include "platform/database.h"
 #include "platform/messages.h"

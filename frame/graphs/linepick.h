@@ -3,7 +3,7 @@
 // the rubber line that follows the mouse, marker drags, the line fixed in green, and the click that picks. The
 // state is plain data (LinePick) so the tension, bolted joint and wood bending forms share it; LinePickOverlay shows
 // it over a graph's plot and turns mouse events into its calls.
-#include "frame/specimen/samplegraph.h"
+#include "frame/materials/samplegraph.h"
 
 #include <QColor>
 #include <QLineF>

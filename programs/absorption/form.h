@@ -1,7 +1,7 @@
 #pragma once
 // The main form of the brick absorption program: the one-grid specimen form with the grid MSHAbsorp (brick type,
 // size from the pick list, W1 and W2; absorption computed).
-#include "frame/specimen/brickform.h"
+#include "frame/materials/brickform.h"
 
 namespace gv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The timber bolted joint calculations, free of widgets: a specimen's load-deformation points and axes, the load at
 // a total slip of 15 mm, the bearing stress at the proportional limit and the pick on the graph.
-#include "frame/specimen/samplescale.h"
+#include "frame/materials/samplescale.h"
 #include "platform/texttable.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "programs/dunvier/report.h"
 
-#include "frame/specimen/curvedsamplegraph.h"
+#include "frame/materials/curvedsamplegraph.h"
 #include "frame/pages/reportprint.h"
 
 namespace gv {

@@ -5,7 +5,7 @@
 #include "frame/pages/materialsframe.h"
 #include "frame/pages/preview.h"
 #include "frame/pages/smallpreview.h"
-#include "frame/specimen/samplegraph.h"
+#include "frame/materials/samplegraph.h"
 #include "frame/pages/samplepage.h"
 #include "platform/printing.h"
 #include "platform/texttable.h"

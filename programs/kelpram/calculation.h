@@ -1,7 +1,7 @@
 #pragma once
 // The steel tension calculations, free of widgets: stress and strain of the readings, and the strength results of
 // one specimen from its data, the picked proportional limit and the fitted reference line.
-#include "frame/specimen/samplescale.h"
+#include "frame/materials/samplescale.h"
 #include "platform/texttable.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // The main form of the steel tension program: general data, the specimen grid MSHSdata and the readings grid
 // MSHTension with their floating editors, the yield and ultimate loads, the stress-strain graph with the reference
 // line drawn by mouse and the proportional-limit pick, the results, the project file panel and the toolbar.
-#include "frame/specimen/curveform.h"
+#include "frame/materials/curveform.h"
 #include "programs/kelpram/report.h"
 #include "programs/kelpram/tables.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The wood bending calculations, free of widgets: a beam's load-deflection points and axes, the area of its
 // section, and the seven results of a simply supported beam loaded at mid-span.
-#include "frame/specimen/samplescale.h"
+#include "frame/materials/samplescale.h"
 #include "platform/texttable.h"
 
 #include <QString>

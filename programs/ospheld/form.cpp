@@ -6,7 +6,7 @@
 #include "frame/project/gridtable.h"
 #include "frame/pages/materialsframe.h"
 #include "frame/graphs/picturebox.h"
-#include "frame/specimen/samplepanel.h"
+#include "frame/materials/samplepanel.h"
 #include "frame/form/staleresults.h"
 #include "frame/form/statusbar.h"
 #include "platform/grid.h"

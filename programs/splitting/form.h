@@ -1,7 +1,7 @@
 #pragma once
 // The main form of the splitting program: the one-grid specimen form with the grid MSHCompress (specimen number,
 // diameter, length, weight and Pmax typed; fs computed) and no pick list; a press on an input cell brings the editor.
-#include "frame/specimen/brickform.h"
+#include "frame/materials/brickform.h"
 
 namespace gv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main form of the brick compression program: the one-grid specimen form with the grid MSHCompress (brick
 // type, size from the pick list, maximum load; area and compression computed).
-#include "frame/specimen/brickform.h"
+#include "frame/materials/brickform.h"
 
 namespace gv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The specimen graph of the programs that always draw the smooth curve from the plot's origin: the points stand
 // alone without it, the y labels lead with a blank, the stored line is red.
-#include "frame/specimen/samplegraph.h"
+#include "frame/materials/samplegraph.h"
 
 namespace gv {
 

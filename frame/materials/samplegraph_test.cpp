@@ -1,4 +1,4 @@
-#include "frame/specimen/samplegraph.h"
+#include "frame/materials/samplegraph.h"
 
 #include "platform/recorder.h"
 #include "platform/textnum.h"

@@ -1,4 +1,4 @@
-#include "frame/specimen/curveform.h"
+#include "frame/materials/curveform.h"
 
 #include "frame/form/formbuild.h"
 #include "frame/project/gridtable.h"

@@ -1,4 +1,4 @@
-#include "frame/specimen/brickform.h"
+#include "frame/materials/brickform.h"
 
 #include "frame/form/formbuild.h"
 #include "frame/form/generaldata.h"

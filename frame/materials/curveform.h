@@ -9,7 +9,7 @@
 #include "frame/graphs/linepick.h"
 #include "frame/pages/materialsframe.h"
 #include "frame/pages/preview.h"
-#include "frame/specimen/samplepanel.h"
+#include "frame/materials/samplepanel.h"
 #include "frame/form/staleresults.h"
 #include "frame/form/statusbar.h"
 #include "frame/form/testform.h"

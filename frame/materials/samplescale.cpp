@@ -1,4 +1,4 @@
-#include "frame/specimen/samplescale.h"
+#include "frame/materials/samplescale.h"
 
 #include "platform/textnum.h"
 #include "tools/axisstep.h"

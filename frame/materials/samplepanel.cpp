@@ -1,4 +1,4 @@
-#include "frame/specimen/samplepanel.h"
+#include "frame/materials/samplepanel.h"
 
 #include "frame/graphs/emptygraph.h"
 #include "frame/form/formbuild.h"

@@ -3,7 +3,7 @@
 // its plot, the "Draw Line" check and the specimen selector (txtNo taking 1 to the specimen count, the up and down
 // arrows), with the scale and the picked line of the last plot. The form keeps what it reads from a pick.
 #include "frame/graphs/linepick.h"
-#include "frame/specimen/samplegraph.h"
+#include "frame/materials/samplegraph.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,5 +1,5 @@
 // The specimen graph: labels and captions on the outer picture; grid, readings, line and stored line on the plot.
-#include "frame/specimen/samplegraph.h"
+#include "frame/materials/samplegraph.h"
 
 #include "platform/fonts.h"
 #include "platform/textnum.h"

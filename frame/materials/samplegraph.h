@@ -4,7 +4,7 @@
 // readings, a straight or smooth line through them and the specimen's stored reference line. The form keeps the
 // scale it returns for the mouse pick; the report pages draw the same graph and keep nothing.
 #include "frame/graphs/graphpicture.h"
-#include "frame/specimen/samplescale.h"
+#include "frame/materials/samplescale.h"
 #include "platform/surface.h"
 
 #include <QColor>

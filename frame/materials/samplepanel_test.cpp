@@ -1,4 +1,4 @@
-#include "frame/specimen/samplepanel.h"
+#include "frame/materials/samplepanel.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
