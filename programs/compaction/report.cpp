@@ -1,5 +1,6 @@
 #include "programs/compaction/report.h"
 
+#include "frame/pages/bandvalue.h"
 #include "frame/pages/reportprint.h"
 #include "platform/textnum.h"
 
@@ -43,10 +44,7 @@ void printInCell(Surface &s, const QString &text, double x, double w)
         printCentred(s, text, x, w);
         return;
     }
-    const double size = s.font().size;
-    s.setFontSize(std::max(s.fittedFontSize(text, w - 4 * kTwipsPerScreenPixel), 7.0));
-    printCentred(s, text, x, w);
-    s.setFontSize(size);
+    printScaledInBand(s, text, x, w, w - 4 * kTwipsPerScreenPixel, LineEnd::Keep, 0);
 }
 
 // A row label from L + 200 and its unit ending at 2900; a label that would reach its unit is scaled to its room.

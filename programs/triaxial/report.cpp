@@ -1,5 +1,6 @@
 #include "programs/triaxial/report.h"
 
+#include "frame/pages/bandvalue.h"
 #include "frame/pages/reportprint.h"
 #include "frame/pages/smallpreview.h"
 
@@ -16,8 +17,6 @@ constexpr double kLeftEdge = 500;
 constexpr double kBlockTop = 4400;
 // Twips a parameter's unit keeps clear of its cell's right rule.
 constexpr double kCellMargin = 60;
-// A reading scaled down to fit its column goes no smaller than this, in points.
-constexpr double kSmallestReadingSize = 7;
 // Twips a scaled-down reading keeps clear of either rule of its column.
 constexpr double kReadingMargin = 30;
 
@@ -86,18 +85,7 @@ void printReading(Surface &s, const QString &text, double left, double width, Li
         s.print(text, end);
         return;
     }
-    const QString shown = text.trimmed();
-    const double size = s.font().size;
-    const double y = s.currentY();
-    const double ascent = s.textAscent();
-    s.setFontSize(std::max(kSmallestReadingSize, s.fittedFontSize(shown, room)));
-    s.setCurrentX(left + (width - s.textWidth(shown)) / 2);
-    s.setCurrentY(y + ascent - s.textAscent());
-    s.print(shown, LineEnd::Keep);
-    s.setFontSize(size);
-    s.setCurrentY(end == LineEnd::End ? y + lineHeight(s) : y);
-    if (end == LineEnd::End)
-        s.setCurrentX(0);
+    printScaledInBand(s, text, left, width, room, end, lineHeight(s));
 }
 
 // Parameter block, caption, table frame and column head; returns the block's bottom (plain 13-point lines).

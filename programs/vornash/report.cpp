@@ -1,5 +1,6 @@
 #include "programs/vornash/report.h"
 
+#include "frame/pages/bandvalue.h"
 #include "frame/pages/reportprint.h"
 #include "platform/textnum.h"
 #include "programs/vornash/graphs.h"
@@ -12,8 +13,6 @@ constexpr double kLeftEdge = 500;  // Xl: left edge of every frame
 constexpr double kSheetTop = 4400; // Y0: top of the data sheet under the page header
 constexpr double kContinuationCaption = 3400;
 constexpr int kLastFirstSheetRow = kShearFirstReadingRow + kShearFirstSheetRows - 1; // grid row 17
-// A value scaled down to fit its cell goes no smaller than this, in points.
-constexpr double kSmallestValueSize = 7;
 // Twips a scaled-down value keeps clear of either rule of its cell.
 constexpr double kValueMargin = 30;
 
@@ -113,17 +112,7 @@ void printCentredValue(Surface &s, const QString &text, double x, double w, Line
         s.print(shown, end);
         return;
     }
-    const double size = s.font().size;
-    const double y = s.currentY();
-    const double ascent = s.textAscent();
-    s.setFontSize(std::max(kSmallestValueSize, s.fittedFontSize(shown, room)));
-    s.setCurrentX(x + (w - s.textWidth(shown)) / 2);
-    s.setCurrentY(y + ascent - s.textAscent());
-    s.print(shown, LineEnd::Keep);
-    s.setFontSize(size);
-    s.setCurrentY(end == LineEnd::End ? y + lineHeight(s) : y);
-    if (end == LineEnd::End)
-        s.setCurrentX(0);
+    printScaledInBand(s, text, x, w, room, end, lineHeight(s));
 }
 
 // Proving ring line, type of test and the ruled sample-data table; ends bold at the readings caption's place.
