@@ -83,9 +83,9 @@ TEST(CompactionWaterContent, IncompleteCansGetBlankResultsAndAreNamed)
     EXPECT_EQ(column(water, 12, kCanWaterRow, kCanWaterContentRow), (QStringList{"", "", ""}));
 }
 
-// A weight no can holds or an out-of-order pair is named and leaves what needs it blank: a dry weight above the wet
-// one once gave a water content of -24.25 % and then only the plot's "add a point on the dry side".
-TEST(CompactionWaterContent, ImpossibleWeightsAreNamedAndLeaveWhatNeedsThemBlank)
+// A blank, unreadable or impossible weight of can 3 is named with its row and can and leaves only what needs it
+// blank, named too; the worked can 1 (15.20, 90.20, 16.85) is computed all the same.
+TEST(CompactionWaterContent, BadWeightsAreNamedAndLeaveWhatNeedsThemBlank)
 {
     const struct {
         const char *name;
@@ -93,6 +93,8 @@ TEST(CompactionWaterContent, ImpossibleWeightsAreNamedAndLeaveWhatNeedsThemBlank
         QStringList can3Results; // water, dry soil, water content
         QStringList messages;
     } cases[] = {
+        // A weight no can holds or an out-of-order pair: a dry weight above the wet one once gave a water content of
+        // -24.25 % and then only the plot's "add a point on the dry side".
         // 110.20 - 20.00 = 90.20 of dry soil stands; water and water content need the wet weight.
         {"dry weight above the wet one",
          {"87.20", "110.20", "20.00"},
@@ -115,6 +117,23 @@ TEST(CompactionWaterContent, ImpossibleWeightsAreNamedAndLeaveWhatNeedsThemBlank
          {"0", "110.20", "20.00"},
          {"", "90.20", ""},
          {"Wt. of Can + Wet Soil, can 3 (sample 2) is 0: it must be above 0.",
+          "Can 3 (sample 2): \"Wt. of Water\" and \"Water Content\" are left blank."}},
+        // A blank or unreadable weight: "110,20" once read as 110.
+        {"dry weight with a comma",
+         {"125.40", "110,20", "20.00"},
+         {"", "", ""},
+         {"Wt. of Can + Dry Soil, can 3 (sample 2) \"110,20\" is not a number.",
+          "Can 3 (sample 2): \"Wt. of Water\", \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
+        // Without its tare the weight of water is still known.
+        {"blank can weight",
+         {"125.40", "110.20", "  "},
+         {"15.20", "", ""},
+         {"Wt. of Can, can 3 (sample 2) is blank.",
+          "Can 3 (sample 2): \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
+        {"wet weight beyond range",
+         {"1E309", "110.20", "20.00"},
+         {"", "90.20", ""},
+         {"Wt. of Can + Wet Soil, can 3 (sample 2) \"1E309\" is not a number.",
           "Can 3 (sample 2): \"Wt. of Water\" and \"Water Content\" are left blank."}},
     };
     for (const auto &c : cases) {
@@ -248,44 +267,10 @@ TEST(CompactionDensity, MissingInputsLeaveBlanksAndAreNamed)
     EXPECT_EQ(minus.messages.filter(QStringLiteral("-100 %")).size(), 1);
 }
 
-// A blank or unreadable weight is named with its row and can or point and leaves only what needs it blank, named
-// too; the worked can 1 (15.20, 90.20, 16.85) and point 1 (17.13 %, 1910.00 g, 2.02, 1.72) are computed all the same.
-TEST(CompactionInputs, BlankOrUnreadableWeightsLeaveOnlyWhatNeedsThemBlankAndAreNamed)
+// A blank or unreadable mold weight or size is named with its row and point and leaves only what needs it blank, named
+// too; the worked point 1 (17.13 %, 1910.00 g, 2.02, 1.72) keeps all that does not need it.
+TEST(CompactionDensity, BlankOrUnreadableMoldInputsLeaveOnlyWhatNeedsThemBlankAndAreNamed)
 {
-    const struct {
-        const char *name;
-        const char *can3[3];     // wet, dry, can of can 3 (sample 2)
-        QStringList can3Results; // water, dry soil, water content
-        QStringList messages;
-    } cans[] = {
-        // "110,20" once read as 110.
-        {"dry weight with a comma",
-         {"125.40", "110,20", "20.00"},
-         {"", "", ""},
-         {"Wt. of Can + Dry Soil, can 3 (sample 2) \"110,20\" is not a number.",
-          "Can 3 (sample 2): \"Wt. of Water\", \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
-        // Without its tare the weight of water is still known.
-        {"blank can weight",
-         {"125.40", "110.20", "  "},
-         {"15.20", "", ""},
-         {"Wt. of Can, can 3 (sample 2) is blank.",
-          "Can 3 (sample 2): \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
-        {"wet weight beyond range",
-         {"1E309", "110.20", "20.00"},
-         {"", "90.20", ""},
-         {"Wt. of Can + Wet Soil, can 3 (sample 2) \"1E309\" is not a number.",
-          "Can 3 (sample 2): \"Wt. of Water\" and \"Water Content\" are left blank."}},
-    };
-    for (const auto &c : cans) {
-        TextTable water = waterGrid();
-        setCan(water, 1, "125.40", "110.20", "20.00");
-        setCan(water, 3, c.can3[0], c.can3[1], c.can3[2]);
-        const CompactionStatus status = CalculateWaterContent(water);
-        EXPECT_EQ(status.messages, c.messages) << c.name;
-        EXPECT_EQ(column(water, 3, kCanWaterRow, kCanWaterContentRow), c.can3Results) << c.name;
-        EXPECT_EQ(column(water, 1, kCanWaterRow, kCanWaterContentRow), (QStringList{"15.20", "90.20", "16.85"}));
-    }
-
     TextTable water = waterGrid();
     setCan(water, 1, "125.40", "110.20", "20.00");
     setCan(water, 2, "131.64", "115.30", "21.45");

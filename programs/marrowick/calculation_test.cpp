@@ -206,10 +206,14 @@ FieldDensityGrids twoTextbookHoles(const QList<HoleCell> &hole2)
     return g;
 }
 
-// A blank or unreadable typed value of hole 2 leaves only what needs it blank, is named with its row caption and
-// can or hole, and so is every result it leaves blank; hole 1 (1.61, 1.34, 89.33 by hand) is computed all the same.
-TEST(FieldDensityCalculation, BlankOrUnreadableInputsLeaveTheirResultsBlankAndAreNamed)
+// A blank or unreadable typed value of hole 2, a value not above 0, or a container above the container with its
+// contents, leaves only what needs it blank, is named with its row caption and can or hole, and so is every result
+// it leaves blank; hole 1 (1.61, 1.34, 89.33 by hand) is computed all the same.
+TEST(FieldDensityCalculation, BadHoleInputsLeaveTheirResultsBlankAndAreNamed)
 {
+    const QString wetGone = QStringLiteral("Test hole 2: Wet Density in Field (no mass of wet soil)");
+    const QString dryGone = QStringLiteral("Test hole 2: Dry Density in Field (no wet density in field)");
+    const QString relativeGone = QStringLiteral("Test hole 2: Relative Compaction (no dry density in field)");
     const struct {
         const char *name;
         QList<HoleCell> hole2;
@@ -253,6 +257,46 @@ TEST(FieldDensityCalculation, BlankOrUnreadableInputsLeaveTheirResultsBlankAndAr
           "Test hole 2: Wet Density in Field (no mass of wet soil)",
           "Test hole 2: Dry Density in Field (no wet density in field)",
           "Test hole 2: Relative Compaction (no dry density in field)"}},
+        // Values not above 0 and containers above the container with its contents.
+        // Once 150 - 160 = -10 g of water and a water content of -7.69 %.
+        {"dry soil + can above wet soil + can",
+         {{&FieldDensityGrids::water, 2, "160"}},
+         {"", "130", ""},
+         {"1.61", "", ""},
+         "Mass of Dry Soil + Can, can 2 (160) must not be above Mass of Wet Soil + Can, can 2 (150).",
+         {"Test hole 2: Mass of Water (mass of dry soil + can above mass of wet soil + can)",
+          "Test hole 2: Water Content (no mass of water)", "Test hole 2: Dry Density in Field (no water content)",
+          relativeGone}},
+        {"negative can",
+         {{&FieldDensityGrids::water, 3, "-30"}},
+         {"20.00", "", ""},
+         {"1.61", "", ""},
+         "Mass of Can, can 2 is -30: it must be above 0.",
+         {"Test hole 2: Mass of Dry Soil (no mass of can)", "Test hole 2: Water Content (no mass of dry soil)",
+          "Test hole 2: Dry Density in Field (no water content)", relativeGone}},
+        {"pan above wet soil + pan",
+         {{&FieldDensityGrids::wsoil, 2, "2400"}},
+         {"20.00", "100", "20.00"},
+         {"", "", ""},
+         "Mass of Pan, test hole 2 (2400) must not be above Mass of Wet Soil + Pan, test hole 2 (2350).",
+         {"Test hole 2: Mass of Wet Soil (mass of pan above mass of wet soil + pan)", wetGone, dryGone, relativeGone}},
+        {"final sand above the initial in the hole",
+         {{&FieldDensityGrids::volume, 2, "7500"}},
+         {"20.00", "100", "20.00"},
+         {"", "", ""},
+         "Final Mass of Sand + Jar + Cone, test hole 2 (7500) must not be above Initial Mass of Sand + Jar + Cone, "
+         "test hole 2 (7000).",
+         {"Test hole 2: Mass of Sand in Hole (final mass of sand + jar + cone above initial mass of sand + jar + "
+          "cone)",
+          "Test hole 2: Volume of Hole (no mass of sand in hole)",
+          "Test hole 2: Wet Density in Field (no volume of hole)", dryGone, relativeGone}},
+        // Once a relative compaction of -89.33 %; wet and dry density do not need it.
+        {"negative maximum dry density",
+         {{&FieldDensityGrids::summary, 1, "-1.50"}},
+         {"20.00", "100", "20.00"},
+         {"1.61", "1.34", ""},
+         "Maximum Dry Density in Laboratory, test hole 2 is -1.5: it must be above 0.",
+         {"Test hole 2: Relative Compaction (no maximum dry density in laboratory)"}},
     };
     for (const auto &c : cases) {
         FieldDensityGrids g = twoTextbookHoles(c.hole2);
@@ -300,70 +344,8 @@ TEST(FieldDensityCalculation, ZeroDivisorsLeaveTheirCellsBlankAndAreNamed)
                                        "Test hole 2: Relative Compaction (no dry density in field)"}));
 }
 
-// A typed value not above 0, or a container above the container with its contents, is named and leaves what needs
-// it blank; hole 1 (1.61, 1.34, 89.33 by hand) is computed all the same.
-TEST(FieldDensityCalculation, ImpossibleInputsLeaveTheirResultsBlankAndAreNamed)
+TEST(FieldDensityCalculation, ImpossibleMoldInputsWarnAndAreNamed)
 {
-    const QString wetGone = QStringLiteral("Test hole 2: Wet Density in Field (no mass of wet soil)");
-    const QString dryGone = QStringLiteral("Test hole 2: Dry Density in Field (no wet density in field)");
-    const QString relativeGone = QStringLiteral("Test hole 2: Relative Compaction (no dry density in field)");
-    const struct {
-        const char *name;
-        QList<HoleCell> hole2;
-        QStringList water, summary; // hole 2: water rows 4 to 6; summary rows 2 to 4
-        const char *input;          // the input line
-        QStringList blanked;        // the lines of results left blank
-    } cases[] = {
-        // Once 150 - 160 = -10 g of water and a water content of -7.69 %.
-        {"dry soil + can above wet soil + can",
-         {{&FieldDensityGrids::water, 2, "160"}},
-         {"", "130", ""},
-         {"1.61", "", ""},
-         "Mass of Dry Soil + Can, can 2 (160) must not be above Mass of Wet Soil + Can, can 2 (150).",
-         {"Test hole 2: Mass of Water (mass of dry soil + can above mass of wet soil + can)",
-          "Test hole 2: Water Content (no mass of water)", "Test hole 2: Dry Density in Field (no water content)",
-          relativeGone}},
-        {"negative can",
-         {{&FieldDensityGrids::water, 3, "-30"}},
-         {"20.00", "", ""},
-         {"1.61", "", ""},
-         "Mass of Can, can 2 is -30: it must be above 0.",
-         {"Test hole 2: Mass of Dry Soil (no mass of can)", "Test hole 2: Water Content (no mass of dry soil)",
-          "Test hole 2: Dry Density in Field (no water content)", relativeGone}},
-        {"pan above wet soil + pan",
-         {{&FieldDensityGrids::wsoil, 2, "2400"}},
-         {"20.00", "100", "20.00"},
-         {"", "", ""},
-         "Mass of Pan, test hole 2 (2400) must not be above Mass of Wet Soil + Pan, test hole 2 (2350).",
-         {"Test hole 2: Mass of Wet Soil (mass of pan above mass of wet soil + pan)", wetGone, dryGone, relativeGone}},
-        {"final sand above the initial in the hole",
-         {{&FieldDensityGrids::volume, 2, "7500"}},
-         {"20.00", "100", "20.00"},
-         {"", "", ""},
-         "Final Mass of Sand + Jar + Cone, test hole 2 (7500) must not be above Initial Mass of Sand + Jar + Cone, "
-         "test hole 2 (7000).",
-         {"Test hole 2: Mass of Sand in Hole (final mass of sand + jar + cone above initial mass of sand + jar + "
-          "cone)",
-          "Test hole 2: Volume of Hole (no mass of sand in hole)",
-          "Test hole 2: Wet Density in Field (no volume of hole)", dryGone, relativeGone}},
-        // Once a relative compaction of -89.33 %; wet and dry density do not need it.
-        {"negative maximum dry density",
-         {{&FieldDensityGrids::summary, 1, "-1.50"}},
-         {"20.00", "100", "20.00"},
-         {"1.61", "1.34", ""},
-         "Maximum Dry Density in Laboratory, test hole 2 is -1.5: it must be above 0.",
-         {"Test hole 2: Relative Compaction (no maximum dry density in laboratory)"}},
-    };
-    for (const auto &c : cases) {
-        FieldDensityGrids g = twoTextbookHoles(c.hole2);
-        const FieldDensityStatus st = CalculateFieldDensity(g, QStringLiteral("10.16"), QStringLiteral("11.64"));
-        EXPECT_EQ(st.inputs, QStringList{QString::fromLatin1(c.input)}) << c.name;
-        EXPECT_EQ(st.missing, c.blanked) << c.name;
-        EXPECT_EQ(column(g.water, 2, 4, 6), c.water) << c.name;
-        EXPECT_EQ(column(g.summary, 2, 2, 4), c.summary) << c.name;
-        EXPECT_EQ(column(g.summary, 1, 2, 4), (QStringList{"1.61", "1.34", "89.33"})) << c.name;
-    }
-
     // The mold: a negative diameter (once squared into a volume) warns and is named, and an empty mold above the
     // full one gives no mass of sand (once -1410 g and a density of -1.49).
     FieldDensityGrids g = partExample();

@@ -21,50 +21,55 @@ QStringList sevenResults(const BendingResults &r)
     return {r.stressPl, r.rupture, r.elastic, r.resilience, r.shear, r.work, r.moisture};
 }
 
-TEST(BendingResults, WorkedExampleGivesTheSevenBoxTexts)
+// The seven results of beams worked by hand. Stress at P.L. = P L / 4 / (b h^2 / 6), rupture the same with the
+// maximum load, E = P L^3 / (48 delta I) with I = b h^3 / 12, resilience = stress^2 / (18 E), shear 1.5 V / A with
+// V half the maximum load, work = maximum load x maximum deflection / 2, moisture (before - after) / after.
+TEST(BendingResults, SevenBoxTextsOfBeamsWorkedByHand)
 {
-    BendingResults r;
-    r.loadPl = QStringLiteral("200");
-    r.defPl = QStringLiteral("1");
-    const QStringList messages = CalculateBendingResults(
-        sampleRow(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("120"),
-                  QStringLiteral("100"), QStringLiteral("400"), QStringLiteral("2")),
-        r);
-    EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(sevenResults(r), (QStringList{"9.00", "18.00", "135.00", "0.03", "3.00", "400.00", "20.00"}));
-}
-
-TEST(BendingResults, SmallClearBeamByHand)
-{
-    // A 5 x 5 cm beam on a 70 cm span, 300 kg at P.L. with 0.4 cm deflection, 500 kg at failure, 1.6 cm.
-    // M = P L / 4 = 5250 kg cm, Z = b h^2 / 6 = 20.833 cm^3: stress 5250 / 20.833 = 252 ksc; at 500 kg, 420 ksc.
-    // I = b h^3 / 12 = 52.083 cm^4, E = P L^3 / (48 delta I) = 300 x 343000 / (48 x 0.4 x 52.083) = 102900 ksc.
-    // Shear: 1.5 V / A with V = 250 kg: 15 ksc. Resilience 252^2 / (18 x 102900) = 0.034. Work 500 x 1.6 / 2.
-    // Moisture (560 - 500) / 500 = 12 %.
-    BendingResults r;
-    r.loadPl = QStringLiteral("300.00");
-    r.defPl = QStringLiteral("0.40");
-    CalculateBendingResults(sampleRow(QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("70"),
-                                      QStringLiteral("560"), QStringLiteral("500"), QStringLiteral("500"),
-                                      QStringLiteral("1.6")),
-                            r);
-    EXPECT_EQ(sevenResults(r), (QStringList{"252.00", "420.00", "102900.00", "0.03", "15.00", "400.00", "12.00"}));
-}
-
-TEST(BendingResults, ResilienceFromTheRoundedStressAndModulus)
-{
-    // b 3, h 1, L 2: the stress equals the load at P.L., 336.004 shown as 336.00; E = 2688.032 / (12 x 35.7) =
-    // 6.2746 shown as 6.27. From the shown texts 336.00^2 / (18 x 6.27) = 1000.32 (the unrounded values: 999.61).
-    BendingResults r;
-    r.loadPl = QStringLiteral("336.004");
-    r.defPl = QStringLiteral("35.7");
-    CalculateBendingResults(sampleRow(QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2"),
-                                      QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
-                                      QStringLiteral("1")),
-                            r);
-    EXPECT_EQ(r.stressPl, "336.00");
-    EXPECT_EQ(r.elastic, "6.27");
-    EXPECT_EQ(r.resilience, "1000.32");
+    struct Case {
+        const char *what;
+        QStringList beam;           // width, depth, length, weight before, after, maximum load, maximum deflection
+        const char *loadPl, *defPl; // load and deformation at P.L.
+        QStringList expected;       // stress at P.L., rupture, elastic, resilience, shear, work, moisture
+    };
+    const Case cases[] = {
+        // 200 x 30 / 4 / (10 x 10^2 / 6) = 9 ksc, at 400 kg 18; E = 200 x 30^3 / (48 x 1 x 833.33) = 135 ksc;
+        // resilience 9^2 / (18 x 135) = 0.033; shear 1.5 x 200 / 100 = 3; work 400 x 2 / 2; moisture 20 / 100.
+        {"10 x 10 cm beam on 30 cm",
+         {"10", "10", "30", "120", "100", "400", "2"},
+         "200",
+         "1",
+         {"9.00", "18.00", "135.00", "0.03", "3.00", "400.00", "20.00"}},
+        // A 5 x 5 cm beam on a 70 cm span, 300 kg at P.L. with 0.4 cm deflection, 500 kg at failure, 1.6 cm.
+        // M = P L / 4 = 5250 kg cm, Z = b h^2 / 6 = 20.833 cm^3: stress 5250 / 20.833 = 252 ksc; at 500 kg, 420 ksc.
+        // I = b h^3 / 12 = 52.083 cm^4, E = P L^3 / (48 delta I) = 300 x 343000 / (48 x 0.4 x 52.083) = 102900 ksc.
+        // Shear: 1.5 V / A with V = 250 kg: 15 ksc. Resilience 252^2 / (18 x 102900) = 0.034. Work 500 x 1.6 / 2.
+        // Moisture (560 - 500) / 500 = 12 %.
+        {"small clear beam",
+         {"5", "5", "70", "560", "500", "500", "1.6"},
+         "300.00",
+         "0.40",
+         {"252.00", "420.00", "102900.00", "0.03", "15.00", "400.00", "12.00"}},
+        // The resilience from the rounded stress and modulus. b 3, h 1, L 2: the stress equals the load at P.L.,
+        // 336.004 shown as 336.00; E = 2688.032 / (12 x 35.7) = 6.2746 shown as 6.27. From the shown texts
+        // 336.00^2 / (18 x 6.27) = 1000.32 (the unrounded values: 999.61). With 1 kg and 1 cm at failure:
+        // rupture 1 x 2 / 4 / 0.5 = 1.00, shear 1.5 x 0.5 / 3 = 0.25, work 1 x 1 / 2 = 0.50, moisture 0.
+        {"resilience from the rounded stress and modulus",
+         {"3", "1", "2", "1", "1", "1", "1"},
+         "336.004",
+         "35.7",
+         {"336.00", "1.00", "6.27", "1000.32", "0.25", "0.50", "0.00"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BendingResults r;
+        r.loadPl = QString::fromLatin1(c.loadPl);
+        r.defPl = QString::fromLatin1(c.defPl);
+        const QStringList messages = CalculateBendingResults(
+            sampleRow(c.beam[0], c.beam[1], c.beam[2], c.beam[3], c.beam[4], c.beam[5], c.beam[6]), r);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(sevenResults(r), c.expected);
+    }
 }
 
 TEST(BendingResults, MissingInputsLeaveOnlyTheirResultsBlankAndAreNamed)

@@ -370,51 +370,88 @@ TEST(PermeabilityCalculation, TextbookConstantHeadCase)
     EXPECT_EQ(g.boxes[kKt], "0.00395");
 }
 
-TEST(PermeabilityCalculation, FallingHeadBuretteReadingsAndAverages)
+// Falling-head grids worked by hand: the burette's area shown, each reading's Kt, ut/u20 and K20 (a shorter list
+// checks the first of them only), and the averages of the unrounded values. No constant-head reading: its averages
+// are empty, not old ones.
+TEST(PermeabilityCalculation, FallingHeadReadingsWorkedByHand)
 {
-    Grids g;
-    g.boxes[kArea] = QStringLiteral("78.500");
-    g.boxes[kDiaBurette] = QStringLiteral("0.5");
-    // a = 0.5^2 pi / 4 = 0.19635, shown 0.20; Kt = 0.19635 x 10 / (600 x 78.5) x ln 2 = 2.8896E-5;
-    // K20 = 1.0002 x 2.8896E-5 = 2.8902E-5.
-    g.fallingRow(0, {"10", "20", "100", "50", "600"});
-    const PermeabilityCalcStatus status = g.run();
-    EXPECT_TRUE(status.messages.isEmpty());
-    EXPECT_EQ(g.boxes[kBurette], "0.20");
-    EXPECT_EQ(g.results(g.falling, 0), QStringList({"2.89E-05", "1.0002", "2.89E-05"}));
-    // One reading: its own Kt and K20 are the averages.
-    EXPECT_EQ(g.boxes[kFkt], "2.89E-05");
-    EXPECT_EQ(g.boxes[kFk20], "2.89E-05");
-    // Constant head has no reading: empty averages, not old ones.
-    EXPECT_EQ(g.boxes[kKt], "");
-
-    // A hand case: d 1.0 gives a = 0.785398 (shown 0.79); L 12, A 50, h0 120, h1 60, t 1200, T 25:
-    // Kt = 0.785398 x 12 / (1200 x 50) x ln 2 = 1.08879E-4 -> 0.000109; K20 = 0.8893 x 1.08879E-4 = 9.6826E-5.
-    Grids h;
-    h.boxes[kArea] = QStringLiteral("50");
-    h.boxes[kDiaBurette] = QStringLiteral("1.0");
-    h.fallingRow(0, {"12", "25", "120", "60", "1200"});
-    h.fallingRow(1, {"10", "20", "100", "50", "600"});
-    h.run();
-    EXPECT_EQ(h.boxes[kBurette], "0.79");
-    EXPECT_EQ(h.results(h.falling, 0), QStringList({"0.000109", "0.8893", "9.68E-05"}));
-    // 0.785398 x 10 / (600 x 50) x ln 2 = 1.81466E-4; mean of 1.08879E-4 and 1.81466E-4 = 1.45172E-4.
-    EXPECT_EQ(h.results(h.falling, 1)[0], "0.000181");
-    EXPECT_EQ(h.boxes[kFkt], "0.000145");
-}
-
-TEST(PermeabilityCalculation, FineSoilsShowTheirCoefficientAndTheAveragesGoOn)
-{
-    Grids g;
-    g.boxes[kArea] = QStringLiteral("78.500");
-    g.boxes[kDiaBurette] = QStringLiteral("0.5");
-    // Kt = 0.19635 x 10 / (86400 x 78.5) x ln(100 / 21.6) = 4.4365E-7; K20 = 1.0002 x 4.4365E-7 = 4.4374E-7.
-    g.fallingRow(0, {"10", "20", "100", "21.6", "86400"});
-    g.fallingRow(1, {"10", "20", "100", "21.6", "86400"});
-    g.run();
-    EXPECT_EQ(g.results(g.falling, 0), QStringList({"4.44E-07", "1.0002", "4.44E-07"}));
-    EXPECT_EQ(g.boxes[kFkt], "4.44E-07");
-    EXPECT_EQ(g.boxes[kFk20], "4.44E-07");
+    const struct {
+        const char *name;
+        const char *area, *diameter;
+        QList<QStringList> readings; // L, T, ho, h1, t
+        const char *burette;
+        QList<QStringList> results;
+        const char *fkt, *fk20;
+    } cases[] = {
+        // a = 0.5^2 pi / 4 = 0.19635, shown 0.20; Kt = 0.19635 x 10 / (600 x 78.5) x ln 2 = 2.8896E-5;
+        // K20 = 1.0002 x 2.8896E-5 = 2.8902E-5. One reading: its own Kt and K20 are the averages.
+        {"one reading",
+         "78.500",
+         "0.5",
+         {{"10", "20", "100", "50", "600"}},
+         "0.20",
+         {{"2.89E-05", "1.0002", "2.89E-05"}},
+         "2.89E-05",
+         "2.89E-05"},
+        // d 1.0 gives a = 0.785398 (shown 0.79); L 12, A 50, h0 120, h1 60, t 1200, T 25:
+        // Kt = 0.785398 x 12 / (1200 x 50) x ln 2 = 1.08879E-4 -> 0.000109; K20 = 0.8893 x 1.08879E-4 = 9.6826E-5.
+        // 0.785398 x 10 / (600 x 50) x ln 2 = 1.81466E-4; mean of 1.08879E-4 and 1.81466E-4 = 1.45172E-4;
+        // K20 1.0002 x 1.81466E-4 = 1.81502E-4, mean with 9.6826E-5 = 1.39164E-4.
+        {"two readings at 25 and 20 degrees",
+         "50",
+         "1.0",
+         {{"12", "25", "120", "60", "1200"}, {"10", "20", "100", "50", "600"}},
+         "0.79",
+         {{"0.000109", "0.8893", "9.68E-05"}, {"0.000181"}},
+         "0.000145",
+         "0.000139"},
+        // d 0.4: a = 0.16 pi / 4 = 0.1256637, shown 0.13 (3.5 % more). L 10, A 50, t 100, h0 100, h1 50, T 20:
+        // Kt = 0.1256637 x 10 / (100 x 50) x ln 2 = 1.74207E-4 (1.80218E-4 from 0.13); K20 = 1.0002 x Kt =
+        // 1.74242E-4.
+        {"the unrounded burette area",
+         "50.000",
+         "0.4",
+         {{"10", "20", "100", "50", "100"}},
+         "0.13",
+         {{"0.000174", "1.0002", "0.000174"}},
+         "0.000174",
+         "0.000174"},
+        // Fine soils show their coefficient and the averages go on:
+        // Kt = 0.19635 x 10 / (86400 x 78.5) x ln(100 / 21.6) = 4.4365E-7; K20 = 1.0002 x 4.4365E-7 = 4.4374E-7.
+        {"fine soil",
+         "78.500",
+         "0.5",
+         {{"10", "20", "100", "21.6", "86400"}, {"10", "20", "100", "21.6", "86400"}},
+         "0.20",
+         {{"4.44E-07", "1.0002", "4.44E-07"}, {"4.44E-07", "1.0002", "4.44E-07"}},
+         "4.44E-07",
+         "4.44E-07"},
+        // A burette of 0.05 cm shows an area of 0.00, but the reading takes 0.0019635: never Kt 0.
+        // Kt = 0.0019635 x 10 / (600 x 78.5) x ln 2 = 2.8896E-7; K20 = 1.0002 x Kt = 2.8902E-7.
+        {"thin burette",
+         "78.500",
+         "0.05",
+         {{"10", "20", "100", "50", "600"}},
+         "0.00",
+         {{"2.89E-07"}},
+         "2.89E-07",
+         "2.89E-07"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Grids g;
+        g.boxes[kArea] = QString::fromLatin1(c.area);
+        g.boxes[kDiaBurette] = QString::fromLatin1(c.diameter);
+        for (int row = 0; row < c.readings.size(); ++row)
+            g.fallingRow(row, c.readings[row]);
+        EXPECT_EQ(lines(g.run().messages), "");
+        EXPECT_EQ(g.boxes[kBurette], c.burette);
+        for (int row = 0; row < c.results.size(); ++row)
+            EXPECT_EQ(g.results(g.falling, row).mid(0, c.results[row].size()), c.results[row]) << "reading " << row;
+        EXPECT_EQ(g.boxes[kFkt], c.fkt);
+        EXPECT_EQ(g.boxes[kFk20], c.fk20);
+        EXPECT_EQ(g.boxes[kKt], "");
+    }
 }
 
 TEST(PermeabilityCalculation, CoefficientsFrom1E3To1E9KeepThreeFiguresInTheRowsAndAverages)
@@ -469,20 +506,6 @@ TEST(PermeabilityCalculation, CoefficientsFrom1E3To1E9KeepThreeFiguresInTheRowsA
     // Kt (1.08879E-3 + 9.0733E-5 + 9.0733E-7 + 9.0733E-9) / 4 = 2.95111E-4; K20 0.8893 x that = 2.62442E-4.
     EXPECT_EQ(g.boxes[kFkt], "0.000295");
     EXPECT_EQ(g.boxes[kFk20], "0.000262");
-}
-
-TEST(PermeabilityCalculation, FallingHeadTakesTheUnroundedBuretteArea)
-{
-    // d 0.4: a = 0.16 pi / 4 = 0.1256637, shown 0.13 (3.5 % more). L 10, A 50, t 100, h0 100, h1 50, T 20:
-    // Kt = 0.1256637 x 10 / (100 x 50) x ln 2 = 1.74207E-4 (1.80218E-4 from 0.13); K20 = 1.0002 x Kt = 1.74242E-4.
-    Grids g;
-    g.boxes[kArea] = QStringLiteral("50.000");
-    g.boxes[kDiaBurette] = QStringLiteral("0.4");
-    g.fallingRow(0, {"10", "20", "100", "50", "100"});
-    EXPECT_EQ(lines(g.run().messages), "");
-    EXPECT_EQ(g.boxes[kBurette], "0.13");
-    EXPECT_EQ(g.results(g.falling, 0), QStringList({"0.000174", "1.0002", "0.000174"}));
-    EXPECT_EQ(g.boxes[kFkt], "0.000174");
 }
 
 TEST(PermeabilityCalculation, AReadingWhoseKtIsZeroIsNamedAndLeftOutOfTheAverages)
@@ -695,31 +718,31 @@ TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
     EXPECT_EQ(g.boxes[kFkt], "");
     EXPECT_EQ(g.falling.cell(0, kColKt), "");
 
-    // A diameter with a comma is named, not read as 0 (or as 0.5 the lenient way).
-    Grids comma;
-    comma.boxes[kArea] = QStringLiteral("78.5");
-    comma.boxes[kDiaBurette] = QStringLiteral("0,5");
-    comma.boxes[kBurette] = QStringLiteral("0.20");
-    comma.fallingRow(0, {"10", "20", "100", "50", "600"});
-    const auto named = comma.run();
-    EXPECT_FALSE(named.buretteMissing);
-    ASSERT_EQ(named.messages.size(), 2);
-    EXPECT_EQ(named.messages[0], "Inside diameter of the burette \"0,5\" is not a number.");
-    EXPECT_TRUE(named.messages[1].startsWith("Falling Head:"));
-    EXPECT_EQ(comma.boxes[kBurette], "");
-    EXPECT_EQ(comma.results(comma.falling, 0), QStringList({"", "", ""}));
-
-    // A diameter below 0 is named the same way, not squared into an area.
-    Grids negative;
-    negative.boxes[kArea] = QStringLiteral("78.5");
-    negative.boxes[kDiaBurette] = QStringLiteral("-0.5");
-    negative.fallingRow(0, {"10", "20", "100", "50", "600"});
-    const auto refused = negative.run();
-    EXPECT_FALSE(refused.buretteMissing);
-    ASSERT_EQ(refused.messages.size(), 2);
-    EXPECT_EQ(refused.messages[0], "Inside diameter of the burette is -0.5: it must be above 0.");
-    EXPECT_EQ(negative.boxes[kBurette], "");
-    EXPECT_EQ(negative.results(negative.falling, 0), QStringList({"", "", ""}));
+    // A burette diameter that is no number or below 0 is named, never read in part or squared into an area: the
+    // burette's area and the falling-head reading are left empty, the stale area shown cleared.
+    const struct {
+        const char *name;
+        const char *diameter;
+        const char *said;
+    } diameters[] = {
+        // A comma is not read as 0 (or as 0.5 the lenient way).
+        {"diameter with a comma", "0,5", "Inside diameter of the burette \"0,5\" is not a number."},
+        {"negative diameter", "-0.5", "Inside diameter of the burette is -0.5: it must be above 0."},
+    };
+    for (const auto &d : diameters) {
+        Grids named;
+        named.boxes[kArea] = QStringLiteral("78.5");
+        named.boxes[kDiaBurette] = QString::fromLatin1(d.diameter);
+        named.boxes[kBurette] = QStringLiteral("0.20");
+        named.fallingRow(0, {"10", "20", "100", "50", "600"});
+        const auto refused = named.run();
+        EXPECT_FALSE(refused.buretteMissing) << d.name;
+        ASSERT_EQ(refused.messages.size(), 2) << d.name;
+        EXPECT_EQ(refused.messages[0], d.said) << d.name;
+        EXPECT_TRUE(refused.messages[1].startsWith("Falling Head:")) << d.name;
+        EXPECT_EQ(named.boxes[kBurette], "") << d.name;
+        EXPECT_EQ(named.results(named.falling, 0), QStringList({"", "", ""})) << d.name;
+    }
 }
 
 TEST(PermeabilityCalculation, FallingHeadReadingsAfterAnIncompleteFirstOne)
@@ -745,16 +768,6 @@ TEST(PermeabilityCalculation, FallingHeadReadingsAfterAnIncompleteFirstOne)
     EXPECT_EQ(g.results(g.falling, 0), QStringList({"", "", ""}));
     EXPECT_EQ(g.results(g.falling, 1), QStringList({"2.89E-05", "1.0002", "2.89E-05"}));
     EXPECT_EQ(g.boxes[kFkt], "2.89E-05");
-
-    // A burette of 0.05 cm shows an area of 0.00, but the reading takes 0.0019635: never Kt 0.
-    // Kt = 0.0019635 x 10 / (600 x 78.5) x ln 2 = 2.8896E-7.
-    Grids thin;
-    thin.boxes[kArea] = QStringLiteral("78.500");
-    thin.boxes[kDiaBurette] = QStringLiteral("0.05");
-    thin.fallingRow(0, {"10", "20", "100", "50", "600"});
-    EXPECT_EQ(lines(thin.run().messages), "");
-    EXPECT_EQ(thin.boxes[kBurette], "0.00");
-    EXPECT_EQ(thin.results(thin.falling, 0)[0], "2.89E-07");
 
     // The same without a burette: the burette is asked for.
     Grids noBurette;

@@ -446,11 +446,11 @@ TamselGrids completeTest()
 
 enum class Grid { Water, Compaction, Swell, Penetrate, Summary };
 
-// Each case calculates the complete test, blanks one input (or makes it give a value too wide to store),
-// calculates again and fills the soaked results table: what needed the input is blank (not worked from 0, not
-// kept from the first calculation), what did not is computed, and the one message names the input with its
-// caption and its container, mold or reading.
-TEST(TamselCalculationTest, WhatAnInputNoLongerGivesIsBlankAndNamed)
+// Each case calculates the complete test, changes one input (blanks it, makes it give a value too wide to store, or
+// types a value its quantity cannot take), calculates again and fills the soaked results table: what needed the
+// input is blank (not worked from 0, not kept from the first calculation), what did not is computed, and the
+// messages name the input with its caption and its container, mold or reading.
+TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
 {
     const int f = kTamselFirstSwellRow;
     struct Cell {
@@ -460,13 +460,15 @@ TEST(TamselCalculationTest, WhatAnInputNoLongerGivesIsBlankAndNamed)
     };
     struct Case {
         const char *what;
-        std::function<void(TamselGrids &, QString &k)> blank;
+        std::function<void(TamselGrids &, QString &k, QString &h0)> change;
         QList<Cell> cells;
-        QStringList named;
+        QStringList parts;           // each stands somewhere in the messages
+        const char *named = nullptr; // one whole message, with its rule
     };
     const Case cases[] = {
+        // Inputs blanked, or giving a value too wide to store.
         {"wet soil + container of container 1",
-         [](TamselGrids &g, QString &) { g.water.setCell(2, 1, QString()); },
+         [](TamselGrids &g, QString &, QString &) { g.water.setCell(2, 1, QString()); },
          {{Grid::Water, 5, 1, ""},
           {Grid::Water, 5, 2, "21.00"},
           {Grid::Water, 6, 1, "21.50"}, // (21 + 22) / 2: the containers present
@@ -475,7 +477,7 @@ TEST(TamselCalculationTest, WhatAnInputNoLongerGivesIsBlankAndNamed)
           {Grid::Summary, 5, 1, ""}},
          {"Weight of Wet Soil + Container", "C1", "before soaking"}},
         {"mold + soil of mold 1",
-         [](TamselGrids &g, QString &) { g.compaction.setCell(4, 1, QStringLiteral("  ")); },
+         [](TamselGrids &g, QString &, QString &) { g.compaction.setCell(4, 1, QStringLiteral("  ")); },
          {{Grid::Compaction, 6, 1, ""},
           {Grid::Compaction, 7, 1, ""},
           {Grid::Compaction, 6, 2, "2.10"},
@@ -484,13 +486,13 @@ TEST(TamselCalculationTest, WhatAnInputNoLongerGivesIsBlankAndNamed)
           {Grid::Summary, 7, 2, "3.457"}},
          {"Weight of TAMSEL Mold + Compaction Soil", "A1"}},
         {"mold + soil of mold 1 giving a wet density too wide for its column",
-         [](TamselGrids &g, QString &) { g.compaction.setCell(4, 1, QStringLiteral("1E15")); },
+         [](TamselGrids &g, QString &, QString &) { g.compaction.setCell(4, 1, QStringLiteral("1E15")); },
          {{Grid::Compaction, 6, 1, ""}, // 499999999998.00
           {Grid::Compaction, 7, 1, ""},
           {Grid::Compaction, 6, 2, "2.10"}},
          {"Wet Density, mold A1 (before soaking) is too wide"}},
         {"ring constant K",
-         [](TamselGrids &, QString &k) { k.clear(); },
+         [](TamselGrids &, QString &k, QString &) { k.clear(); },
          {{Grid::Penetrate, 1, 2, ""},
           {Grid::Penetrate, 1, 3, ""},
           {Grid::Penetrate, 2, 9, ""},
@@ -499,7 +501,7 @@ TEST(TamselCalculationTest, WhatAnInputNoLongerGivesIsBlankAndNamed)
           {Grid::Summary, 4, 1, "1.83"}},
          {"Prov. Ring Constant, K"}},
         {"after-soaking containers not yet weighed",
-         [](TamselGrids &g, QString &) {
+         [](TamselGrids &g, QString &, QString &) {
              for (int c = 4; c <= 6; ++c)
                  for (int r = 2; r <= 4; ++r)
                      g.water.setCell(r, c, QString());
@@ -515,53 +517,12 @@ TEST(TamselCalculationTest, WhatAnInputNoLongerGivesIsBlankAndNamed)
           {Grid::Summary, 4, 3, ""}},
          {"Weight of Wet Soil + Container", "C4", "after soaking", "Dry density, mold A1 (after soaking)"}},
         {"date of swell reading 2 cleared",
-         [f](TamselGrids &g, QString &) { g.swell.setCell(f + 1, 0, QString()); },
+         [f](TamselGrids &g, QString &, QString &) { g.swell.setCell(f + 1, 0, QString()); },
          {{Grid::Swell, f + 1, 2, ""}, {Grid::Swell, f + 1, 4, ""}, {Grid::Swell, f + 1, 8, ""}},
          {"Date, reading 2"}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        TamselGrids g = completeTest();
-        QString k = QStringLiteral("2.5");
-        ASSERT_TRUE(CalculateBearingRatio(g, k, QStringLiteral("12")).isEmpty());
-        ASSERT_EQ(g.swell.cell(f + 1, 2), "24");
-        ASSERT_EQ(g.swell.cell(f + 1, 4), "0.100"); // (0.62 - 0.50) / 12 x 10
-        c.blank(g, k);
-        const QString told = CalculateBearingRatio(g, k, QStringLiteral("12")).join(u'\n');
-        TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
-        FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false);
-        for (const Cell &cell : c.cells) {
-            const TextTable &t = cell.grid == Grid::Water        ? g.water
-                                 : cell.grid == Grid::Compaction ? g.compaction
-                                 : cell.grid == Grid::Swell      ? g.swell
-                                 : cell.grid == Grid::Penetrate  ? g.penetrate
-                                                                 : summary;
-            EXPECT_EQ(t.cell(cell.row, cell.col), QString::fromLatin1(cell.text))
-                << int(cell.grid) << " row " << cell.row << " col " << cell.col;
-        }
-        for (const QString &name : c.named)
-            EXPECT_TRUE(told.contains(name)) << name.toStdString() << " in: " << told.toStdString();
-    }
-}
-
-// A value its quantity cannot take (a ring constant of 0, a negative size or load, a dry weight above the wet one, a
-// mold above the mold + soil) is named with its rule in the one message, and what needs it is blank: never a ratio
-// of 0 from K = 0, nor a negative water content or density. What does not need it is computed.
-TEST(TamselCalculationTest, ValuesTheirQuantityCannotTakeAreNamedAndLeaveWhatNeedsThemBlank)
-{
-    const int f = kTamselFirstSwellRow;
-    struct Cell {
-        Grid grid;
-        int row, col;
-        const char *text;
-    };
-    struct Case {
-        const char *what;
-        std::function<void(TamselGrids &, QString &k, QString &h0)> change;
-        QList<Cell> cells;
-        const char *named;
-    };
-    const Case cases[] = {
+        // A value its quantity cannot take (a ring constant of 0, a negative size or load, a dry weight above the wet
+        // one, a mold above the mold + soil) is named with its rule in one whole message: never a ratio of 0 from
+        // K = 0, nor a negative water content or density.
         {"ring constant K of 0",
          [](TamselGrids &, QString &k, QString &) { k = QStringLiteral("0"); },
          {{Grid::Penetrate, 1, 2, ""},
@@ -570,10 +531,12 @@ TEST(TamselCalculationTest, ValuesTheirQuantityCannotTakeAreNamedAndLeaveWhatNee
           {Grid::Summary, 2, 1, ""},
           {Grid::Summary, 3, 3, ""},
           {Grid::Summary, 4, 1, "1.83"}},
+         {},
          "Prov. Ring Constant, K is 0: it must be above 0."},
         {"negative ring constant K",
          [](TamselGrids &, QString &k, QString &) { k = QStringLiteral("-2.5"); },
          {{Grid::Penetrate, 1, 2, ""}, {Grid::Summary, 2, 1, ""}, {Grid::Summary, 3, 2, ""}},
+         {},
          "Prov. Ring Constant, K is -2.5: it must be above 0."},
         {"negative load dial reading",
          [](TamselGrids &g, QString &, QString &) { g.penetrate.setCell(1, 1, QStringLiteral("-120")); },
@@ -582,23 +545,28 @@ TEST(TamselCalculationTest, ValuesTheirQuantityCannotTakeAreNamedAndLeaveWhatNee
           {Grid::Penetrate, 1, 6, "66.67"}, // mold 2: 80 div x 2.5 lb / 3 in^2
           {Grid::Summary, 2, 1, ""},
           {Grid::Summary, 2, 2, "6.67"}},
+         {},
          "Load Dial Reading of mold A1, reading 2 is -120: it must be 0 or more."},
         {"negative volume of mold",
          [](TamselGrids &g, QString &, QString &) { g.compaction.setCell(3, 1, QStringLiteral("-2000")); },
          {{Grid::Compaction, 6, 1, ""}, {Grid::Compaction, 7, 1, ""}, {Grid::Compaction, 6, 2, "2.10"}},
+         {},
          "Volume of Mold, mold A1 (before soaking) is -2000: it must be above 0."},
         {"negative container weight",
          [](TamselGrids &g, QString &, QString &) { g.water.setCell(4, 1, QStringLiteral("-30")); },
          {{Grid::Water, 5, 1, ""}, {Grid::Water, 5, 2, "21.00"}},
+         {},
          "Weight of Container, container C1 (before soaking) is -30: it must be above 0."},
         {"dry soil + container above the wet",
          [](TamselGrids &g, QString &, QString &) { g.water.setCell(3, 1, QStringLiteral("160")); },
          {{Grid::Water, 5, 1, ""}, {Grid::Water, 6, 1, "21.50"}},
+         {},
          "Weight of Dry Soil + Container, container C1 (before soaking) (160) must not be above Weight of Wet Soil "
          "+ Container, container C1 (before soaking) (150)."},
         {"container above the dry soil + container",
          [](TamselGrids &g, QString &, QString &) { g.water.setCell(4, 1, QStringLiteral("140")); },
          {{Grid::Water, 5, 1, ""}},
+         {},
          "Weight of Container, container C1 (before soaking) (140) must not be above Weight of Dry Soil + "
          "Container, container C1 (before soaking) (130)."},
         {"mold above the mold + soil",
@@ -607,11 +575,13 @@ TEST(TamselCalculationTest, ValuesTheirQuantityCannotTakeAreNamedAndLeaveWhatNee
           {Grid::Compaction, 7, 1, ""},
           {Grid::Summary, 7, 1, ""},
           {Grid::Summary, 7, 2, "3.457"}},
+         {},
          "Weight of TAMSEL Mold, mold A1 (before soaking) (9000) must not be above Weight of TAMSEL Mold + "
          "Compaction Soil, mold A1 (before soaking) (8400)."},
         {"negative height of sample",
          [](TamselGrids &, QString &, QString &h0) { h0 = QStringLiteral("-12"); },
          {{Grid::Swell, f + 1, 2, "24"}, {Grid::Swell, f + 1, 4, ""}, {Grid::Swell, f + 1, 8, ""}},
+         {},
          "Height of Sample is -12: it must be above 0."},
     };
     for (const Case &c : cases) {
@@ -619,8 +589,11 @@ TEST(TamselCalculationTest, ValuesTheirQuantityCannotTakeAreNamedAndLeaveWhatNee
         TamselGrids g = completeTest();
         QString k = QStringLiteral("2.5"), h0 = QStringLiteral("12");
         ASSERT_TRUE(CalculateBearingRatio(g, k, h0).isEmpty());
+        ASSERT_EQ(g.swell.cell(f + 1, 2), "24");
+        ASSERT_EQ(g.swell.cell(f + 1, 4), "0.100"); // (0.62 - 0.50) / 12 x 10
         c.change(g, k, h0);
         const QStringList told = CalculateBearingRatio(g, k, h0);
+        const QString text = told.join(u'\n');
         TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
         FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false);
         for (const Cell &cell : c.cells) {
@@ -632,7 +605,11 @@ TEST(TamselCalculationTest, ValuesTheirQuantityCannotTakeAreNamedAndLeaveWhatNee
             EXPECT_EQ(t.cell(cell.row, cell.col), QString::fromLatin1(cell.text))
                 << int(cell.grid) << " row " << cell.row << " col " << cell.col;
         }
-        EXPECT_TRUE(told.contains(QString::fromLatin1(c.named))) << told.join(u'\n').toStdString();
+        for (const QString &part : c.parts)
+            EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in: " << text.toStdString();
+        if (c.named) {
+            EXPECT_TRUE(told.contains(QString::fromLatin1(c.named))) << text.toStdString();
+        }
     }
 }
 

@@ -87,13 +87,21 @@ TEST(ShearCalculation, AreaFromSquareOrCircleAndVolumeFromTheShownArea)
     }
 }
 
-TEST(ShearCalculation, WorkedExampleOfSampleSpecimensAndReadings)
-{
+// The hand-worked example's sample, specimens and one reading (K 0.35).
+struct WorkedExample {
     TextTable sample =
         sampleGrid({"6", "", "2", "150", "290"},
                    {{"A1", "20", "68", "60", "18"}, {"A2", "20", "68", "58", "36"}, {"A3", "20", "72", "62", "72"}});
     TextTable readings = readingsGrid({{"50", "", "", "", "40", "60", "95"}});
-    const ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("0.35"));
+    QString k = QStringLiteral("0.35");
+};
+
+TEST(ShearCalculation, WorkedExampleOfSampleSpecimensAndReadings)
+{
+    WorkedExample x;
+    TextTable &sample = x.sample;
+    TextTable &readings = x.readings;
+    const ShearCalcStatus status = CalculateShearTest(sample, readings, x.k);
     EXPECT_TRUE(status.ok()) << status.messages.join(u'\n').toStdString();
 
     EXPECT_EQ(sample.cell(kRowArea, 1), "36.00");
@@ -112,15 +120,6 @@ TEST(ShearCalculation, WorkedExampleOfSampleSpecimensAndReadings)
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(readings.cell(2, kColForce1 + c), forces[c]);
 }
-
-// The hand-worked example's sample, specimens and one reading (K 0.35).
-struct WorkedExample {
-    TextTable sample =
-        sampleGrid({"6", "", "2", "150", "290"},
-                   {{"A1", "20", "68", "60", "18"}, {"A2", "20", "68", "58", "36"}, {"A3", "20", "72", "62", "72"}});
-    TextTable readings = readingsGrid({{"50", "", "", "", "40", "60", "95"}});
-    QString k = QStringLiteral("0.35");
-};
 
 TEST(ShearCalculation, BlankedSizesLeaveTheAreaAndWhatNeedsItBlank)
 {
@@ -556,6 +555,21 @@ TEST(FailureEnvelope, DegenerateInputsGiveNoLineAndAMessage)
     EXPECT_EQ(e.messages, QStringList{"The failure envelope leaves out specimen 3: it has no normal stress."});
 }
 
+// The circular specimen's sample, specimens and three readings (K 0.5); `firstLoad` is specimen 1's normal load.
+struct CircularSpecimen {
+    explicit CircularSpecimen(const QString &firstLoad)
+    {
+        const QStringList wc{"", "15", "75", "65"};
+        sample = sampleGrid({"", "6.35", "2.54", "120", "275.6"},
+                            {wc + QStringList{firstLoad}, wc + QStringList{"63.34"}, wc + QStringList{"95.01"}});
+    }
+    TextTable sample;
+    TextTable readings = readingsGrid({{"100", "5", "5", "5", "20", "30", "40"},
+                                       {"200", "8", "6", "4", "50", "80", "110"},
+                                       {"300", "9", "7", "3", "45", "75", "100"}});
+    QString k = QStringLiteral("0.5");
+};
+
 // Hand calculation of a circular specimen from the typed readings to the envelope:
 // A = pi x 6.35^2 / 4 = 31.669 -> 31.67 cm^2; V = 2.54 x 31.67 = 80.44 cm^3; soil 275.60 - 120 = 155.60 g;
 // wet density 155.60 / 80.44 = 1.934 -> 1.93; w = (75 - 65) / (65 - 15) = 20.00 %; dry 1.93 / 1.2 = 1.608 -> 1.61.
@@ -565,13 +579,10 @@ TEST(FailureEnvelope, DegenerateInputsGiveNoLineAndAMessage)
 // c = 3.79/3 - 0.475 x 2 = 0.3133; phi = atan(0.475) = 25.408 degrees.
 TEST(FailureEnvelope, HandCalculatedCircularSpecimen)
 {
-    const QStringList wc{"", "15", "75", "65"};
-    TextTable sample = sampleGrid({"", "6.35", "2.54", "120", "275.6"},
-                                  {wc + QStringList{"31.67"}, wc + QStringList{"63.34"}, wc + QStringList{"95.01"}});
-    TextTable readings = readingsGrid({{"100", "5", "5", "5", "20", "30", "40"},
-                                       {"200", "8", "6", "4", "50", "80", "110"},
-                                       {"300", "9", "7", "3", "45", "75", "100"}});
-    EXPECT_TRUE(CalculateShearTest(sample, readings, QStringLiteral("0.5")).ok());
+    CircularSpecimen x(QStringLiteral("31.67"));
+    TextTable &sample = x.sample;
+    TextTable &readings = x.readings;
+    EXPECT_TRUE(CalculateShearTest(sample, readings, x.k).ok());
     EXPECT_EQ(sample.cell(kRowArea, 1), "31.67");
     EXPECT_EQ(sample.cell(kRowVolume, 1), "80.44");
     EXPECT_EQ(sample.cell(kRowWetDensity, 1), "1.93");
@@ -593,13 +604,10 @@ TEST(FailureEnvelope, HandCalculatedCircularSpecimen)
 // m = 0.48 / 1 = 0.48, c = 1.26 - 2 x 0.48 = 0.30, phi = atan(0.48) = 25.641 degrees.
 TEST(FailureEnvelope, ANormalLoadBelowZeroLeavesItsSpecimenOut)
 {
-    const QStringList wc{"", "15", "75", "65"};
-    TextTable sample = sampleGrid({"", "6.35", "2.54", "120", "275.6"},
-                                  {wc + QStringList{"-31.67"}, wc + QStringList{"63.34"}, wc + QStringList{"95.01"}});
-    TextTable readings = readingsGrid({{"100", "5", "5", "5", "20", "30", "40"},
-                                       {"200", "8", "6", "4", "50", "80", "110"},
-                                       {"300", "9", "7", "3", "45", "75", "100"}});
-    const ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("0.5"));
+    CircularSpecimen x(QStringLiteral("-31.67"));
+    TextTable &sample = x.sample;
+    TextTable &readings = x.readings;
+    const ShearCalcStatus status = CalculateShearTest(sample, readings, x.k);
     EXPECT_EQ(status.messages, QStringList{"Normal load, specimen 1 is -31.67: it must be 0 or more."});
     EXPECT_EQ(sample.cell(kRowNormalStress, 3), "");
     EXPECT_EQ(sample.cell(kRowWaterContent, 3), "20.00"); // needs no load
