@@ -5,16 +5,21 @@
 // and its hand-worked numbers; its file instantiates the cases with INSTANTIATE_TYPED_TEST_SUITE_P.
 #include "frame/materials/curveform.h"
 #include "frame/graphs/linepick.h"
+#include "frame/graphs/picturebox.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
+#include "programs/pagelint.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTabWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -58,6 +63,33 @@ inline void expectOnlySegment(const QList<QLineF> &found, const QLineF &expected
     EXPECT_NEAR(found[0].x2(), expected.x2(), 0.001) << where;
     EXPECT_NEAR(found[0].y2(), expected.y2(), 0.1) << where;
 }
+
+// The faults a page or a graph has where its texts overlap, a rule crosses one, or one is set below 7 point.
+inline QStringList labelFaults(const RecordingSurface &s, int page, const QRectF &printable)
+{
+    std::vector<RecordedItem> items;
+    for (const RecordedItem &i : s.items())
+        if (page == 0 || i.page == page)
+            items.push_back(i);
+    QStringList faults;
+    for (const QString &fault : lintPage(items, printable))
+        if (fault.contains(QStringLiteral(" overlaps ")) || fault.contains(QStringLiteral(" crossed by ")) ||
+            fault.contains(QStringLiteral(" smaller than ")))
+            faults << fault;
+    return faults;
+}
+
+// The axes "Plot Graph" gives readings typed a hundred times too large, worked by hand: both steps and division
+// counts, the twips a unit across where the case works them out, and the labels that must show whole on the form's
+// graph and on the printed specimen page.
+struct HundredfoldAxes {
+    double xStep;
+    int xDivisions;
+    double yStep;
+    int yDivisions;
+    std::optional<double> twipsPerX;
+    QList<const char *> shownLabels, printedLabels;
+};
 
 template <typename P> P formTypesOf(const SpecimenFormOf<P> *);
 
@@ -170,6 +202,19 @@ protected:
         takeLine();
         pressShown("cmdResult");
     }
+    // The line's two markers placed by hand on the graph: a press at `from`, the mouse moved to `via`, a press at `to`
+    // and the right button there ending the line; the line pick centres them at `centre1` and `centre2` (twips).
+    void placeMarkers(QPoint from, QPoint via, QPoint to, QPointF centre1, QPointF centre2)
+    {
+        LinePickOverlay *plot = form.overlay();
+        click(plot, from);
+        QTest::mouseMove(plot, via);
+        settle();
+        click(plot, to);
+        click(plot, to, Qt::RightButton);
+        EXPECT_EQ(form.linePick().markerCentre(1), centre1);
+        EXPECT_EQ(form.linePick().markerCentre(2), centre2);
+    }
     // A line dragged out in one stroke on the graph (pressed at `from`, moved with the button held, released at `to`),
     // checked to run between those points alone, fixed with "Load at P.L.", the load picked at `pick`, then
     // "Result" and the toolbar's save, which must say nothing.
@@ -198,6 +243,58 @@ protected:
         this->boxes.clear();
         pressShown("tblMenuButton2");
         EXPECT_EQ(this->boxes.count(), 0) << this->boxes.last().text.toStdString();
+    }
+    // The graph's page brought forward and "Plot Graph" pressed by hand on the readings typed: the axes come out as
+    // `axes` has them, and no label overlaps another, is crossed by a rule or is set too small, on the form's graph
+    // or on the page `drawPage` prints from the form's data; each expected label stands there whole.
+    void plotAndExpectLabelsApart(const HundredfoldAxes &axes, const std::function<void(RecordingSurface &)> &drawPage)
+    {
+        this->template find<QTabWidget>("SSTData")->setCurrentIndex(1);
+        settle();
+        this->handPress("cmdPlot");
+        settle();
+        EXPECT_DOUBLE_EQ(form.scale().xStep, axes.xStep);
+        EXPECT_EQ(form.scale().xDivisions, axes.xDivisions);
+        if (axes.twipsPerX) {
+            EXPECT_DOUBLE_EQ(form.scale().twipsPerX, *axes.twipsPerX);
+        }
+        EXPECT_EQ(form.scale().yStep, axes.yStep);
+        EXPECT_EQ(form.scale().divisions, axes.yDivisions);
+
+        const QRectF outer(QPointF(0, 0), SpecimenGraphLayout().outer);
+        RecordingSurface shown;
+        this->template find<PictureBox>("picGraph")->drawing()(shown, outer);
+        EXPECT_EQ(labelFaults(shown, 0, outer), QStringList());
+        for (const char *label : axes.shownLabels)
+            EXPECT_TRUE(reporttest::findText(shown, QString::fromLatin1(label))) << "form: " << label;
+
+        RecordingSurface paper;
+        drawPage(paper);
+        EXPECT_EQ(labelFaults(paper, 0, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
+        for (const char *label : axes.printedLabels)
+            EXPECT_TRUE(reporttest::findText(paper, QString::fromLatin1(label))) << "page: " << label;
+    }
+    // After dragLineFixAndSave on the project at `path`: the form moves on to a new project `other`, leaving that one
+    // free for a fresh form, which opens it and plots it by hand. The saved line is then the only segment of `colour`
+    // in the plot, from `expected.p1()` to `p2()` in the axes' units (`xFull` across, `yFull` up), on the replotted
+    // graph and on the page `drawPage` prints from the fresh form's data.
+    void expectSavedLineAloneOnAFreshForm(const QString &path, const QString &other, const QLineF &expected,
+                                          const QColor &colour, double xFull, double yFull,
+                                          const std::function<void(RecordingSurface &, Form &)> &drawPage)
+    {
+        this->open(this->makeProject(other, QStringLiteral("Other")));
+        ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+        Form fresh;
+        fresh.show();
+        fresh.Form_Load();
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        handClickShown(fresh.template findChild<QWidget *>(QStringLiteral("cmdPlot")));
+        RecordingSurface graph;
+        fresh.template findChild<PictureBox *>(QStringLiteral("picGraph"))->drawing()(graph, QRectF(0, 0, 5775, 4455));
+        expectOnlySegment(plotSegments(graph, colour, xFull, yFull), expected, "form");
+        RecordingSurface page;
+        drawPage(page, fresh);
+        expectOnlySegment(plotSegments(page, colour, xFull, yFull), expected, "page");
     }
     // The specimen number corrected as a hand does it: a click into the box, End, the digit erased, then `typed`.
     void retypeSpecimenNumber(const char *typed)

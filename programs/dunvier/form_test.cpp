@@ -57,8 +57,10 @@ protected:
         firstChange = {"slip of specimen 1", "txtData1", 0, 1, "0.05", {1}};
         nextBelow = "0.30";
     }
-    // Types specimen 1's thickness and bolt diameter, its ultimate load and four readings through the editors.
-    void typeSpecimenOne()
+    // Types specimen 1's thickness and bolt diameter, its ultimate load and its readings through the editors.
+    void typeSpecimenOne(const char *pmax = "5200",
+                         std::initializer_list<std::pair<const char *, const char *>> readings = {
+                             {"0", "0"}, {"1000", "2"}, {"2000", "4.5"}, {"3000", "8.7"}})
     {
         press("cmdInput");
         QLineEdit *e = box("txtData");
@@ -68,8 +70,8 @@ protected:
             key(e, Qt::Key_Down); // row 6, bolt diameter
         enter(e, QStringLiteral("3/4"));
         press("cmdStop");
-        box("txtPmax1")->setText(QStringLiteral("5200"));
-        typeReadings({{"0", "0"}, {"1000", "2"}, {"2000", "4.5"}, {"3000", "8.7"}}, 3);
+        box("txtPmax1")->setText(QString::fromLatin1(pmax));
+        typeReadings(readings, 3);
     }
     // Specimen 2 slips twice as far under the same loads.
     void typeTwoSpecimens() override
@@ -127,13 +129,7 @@ TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
     EXPECT_EQ(box("txtBearingPL")->text(), "  ");
     EXPECT_EQ(box("txtX1")->text(), "    ");
     // Markers at 61 px = 915 twips (2 mm) and 122 px = 1830 twips (4 mm), heights 2796 and 2097 twips.
-    click(plot, QPoint(61, 186));
-    QTest::mouseMove(plot, QPoint(100, 160));
-    settle();
-    click(plot, QPoint(122, 140));
-    click(plot, QPoint(122, 140), Qt::RightButton);
-    EXPECT_EQ(form.linePick().markerCentre(1), QPointF(915, 2790));
-    EXPECT_EQ(form.linePick().markerCentre(2), QPointF(1830, 2100));
+    placeMarkers(QPoint(61, 186), QPoint(100, 160), QPoint(122, 140), QPointF(915, 2790), QPointF(1830, 2100));
 
     // A left press on marker 2 drags it along; a right press on it lets it go.
     QTest::mousePress(plot, Qt::LeftButton, {}, QPoint(122, 140));
@@ -299,21 +295,6 @@ TEST_F(DunvierFormTest, PickAndResultBoxesTakeNoTypingAndTabPassesThem)
     expectFilledBoxesTakeNoTyping({"txtBearingPL", "txtMaxload", "txtPL", "txtDef", "txtUltimate"});
 }
 
-// The faults a page or a graph has where its texts overlap, a rule crosses one, or one is set below 7 point.
-QStringList labelFaults(const RecordingSurface &s, int page, const QRectF &printable)
-{
-    std::vector<RecordedItem> items;
-    for (const RecordedItem &i : s.items())
-        if (page == 0 || i.page == page)
-            items.push_back(i);
-    QStringList faults;
-    for (const QString &fault : lintPage(items, printable))
-        if (fault.contains(QStringLiteral(" overlaps ")) || fault.contains(QStringLiteral(" crossed by ")) ||
-            fault.contains(QStringLiteral(" smaller than ")))
-            faults << fault;
-    return faults;
-}
-
 // Loads typed a hundred times too large: 0, 100000, 200000 and 300000 kg at 0, 2, 4.5 and 8.7 mm. By 4000 kg the
 // load axis would need 300000 / 4000 + 1 = 76 divisions of 46 twips; a label line of the pictures' font (13 pixels,
 // 195 twips at most) stands apart from the next only on 3495 / 195 = 17.9 divisions or fewer: 5000 gives 61, 10000
@@ -322,36 +303,18 @@ QStringList labelFaults(const RecordingSurface &s, int page, const QRectF &print
 TEST_F(DunvierFormTest, LoadsTypedAHundredTimesTooLargeKeepTheLoadLabelsApart)
 {
     open(makeProject(QStringLiteral("J9"), QStringLiteral("Bridge")));
-    press("cmdInput");
-    QLineEdit *e = box("txtData");
-    key(e, Qt::Key_Down);
-    enter(e, QStringLiteral("2"));
-    for (int i = 0; i < 4; ++i)
-        key(e, Qt::Key_Down);
-    enter(e, QStringLiteral("3/4"));
-    press("cmdStop");
-    box("txtPmax1")->setText(QStringLiteral("520000"));
-    typeReadings({{"0", "0"}, {"100000", "2"}, {"200000", "4.5"}, {"300000", "8.7"}}, 3);
-    find<QTabWidget>("SSTData")->setCurrentIndex(1);
-    settle();
-    handPress("cmdPlot");
-    settle();
-    EXPECT_EQ(form.scale().yStep, 20000);
-    EXPECT_EQ(form.scale().divisions, 16);
-    EXPECT_DOUBLE_EQ(form.scale().xStep, 1);
-    EXPECT_EQ(form.scale().xDivisions, 10);
-
-    const QRectF outer(QPointF(0, 0), SpecimenGraphLayout().outer);
-    RecordingSurface shown;
-    find<PictureBox>("picGraph")->drawing()(shown, outer);
-    EXPECT_EQ(labelFaults(shown, 0, outer), QStringList());
-    EXPECT_TRUE(reporttest::findText(shown, QStringLiteral(" 320000")));
-    EXPECT_TRUE(reporttest::findText(shown, QStringLiteral("Load, kg")));
-
-    RecordingSurface paper;
-    DrawJointSpecimenPage(paper, form.reportData(), 1, 2, PageBrand(), false, QDate(2026, 12, 15));
-    EXPECT_EQ(labelFaults(paper, 0, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
-    EXPECT_TRUE(reporttest::findText(paper, QStringLiteral(" 320000")));
+    typeSpecimenOne("520000", {{"0", "0"}, {"100000", "2"}, {"200000", "4.5"}, {"300000", "8.7"}});
+    plotAndExpectLabelsApart({.xStep = 1,
+                              .xDivisions = 10,
+                              .yStep = 20000,
+                              .yDivisions = 16,
+                              .twipsPerX = std::nullopt,
+                              .shownLabels = {" 320000", "Load, kg"},
+                              .printedLabels = {" 320000"}},
+                             [this](RecordingSurface &paper) {
+                                 DrawJointSpecimenPage(paper, form.reportData(), 1, 2, PageBrand(), false,
+                                                       QDate(2026, 12, 15));
+                             });
 }
 
 // The line dragged out in one stroke: pressed at 2 mm, moved with the button held, released at 4 mm. It runs between
@@ -368,21 +331,11 @@ TEST_F(DunvierFormTest, ALineDraggedOutIsTheOnlyLineOnTheFormAndThePage)
                        QPoint(91, 100));
 
     // The first form moves on to another project, leaving this one free for a fresh form.
-    open(makeProject(QStringLiteral("J7"), QStringLiteral("Other")));
-    ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
-    DunvierForm fresh;
-    fresh.show();
-    fresh.Form_Load();
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    handClickShown(fresh.findChild<QWidget *>(QStringLiteral("cmdPlot")));
-    const QLineF expected(QPointF(2, 806.87), QPointF(4, 1596.57));
-    const QColor red = jointGraphOptions().lineColor;
-    RecordingSurface graph;
-    fresh.findChild<PictureBox *>(QStringLiteral("picGraph"))->drawing()(graph, QRectF(0, 0, 5775, 4455));
-    expectOnlySegment(plotSegments(graph, red, 10, 4000), expected, "form");
-    RecordingSurface page;
-    DrawJointSpecimenPage(page, fresh.reportData(), 1, 2, PageBrand(), false, QDate(2026, 12, 15));
-    expectOnlySegment(plotSegments(page, red, 10, 4000), expected, "page");
+    expectSavedLineAloneOnAFreshForm(
+        path, QStringLiteral("J7"), QLineF(QPointF(2, 806.87), QPointF(4, 1596.57)), jointGraphOptions().lineColor, 10,
+        4000, [](RecordingSurface &page, DunvierForm &fresh) {
+            DrawJointSpecimenPage(page, fresh.reportData(), 1, 2, PageBrand(), false, QDate(2026, 12, 15));
+        });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
+#include "programs/curvereporttesting.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -47,36 +48,26 @@ JointReportData reportWith(int readings, int specimens = kJointSpecimens)
 
 TEST(JointReport, ReadingsPastTwentyContinueOnPagesOfThirtyBeforeTheSpecimenPages)
 {
-    struct Case {
-        int readings, continuations;
-    } cases[] = {{1, 0}, {20, 0}, {21, 1}, {50, 1}, {51, 2}, {55, 2}};
-    for (const Case &c : cases) {
-        EXPECT_EQ(jointContinuationPages(c.readings), c.continuations) << c.readings;
-        RecordingSurface s;
-        DrawJointReport(s, reportWith(c.readings), PageBrand(), QDate(2026, 12, 14));
-        EXPECT_EQ(s.page(), 1 + c.continuations + 3) << c.readings;
-        EXPECT_EQ(countText(s, QStringLiteral("Data Monitor(Continue)"), 0), c.continuations) << c.readings;
-    }
+    expectContinuationPages({{1, 0}, {20, 0}, {21, 1}, {50, 1}, {51, 2}, {55, 2}}, 3, jointContinuationPages,
+                            [](RecordingSurface &s, int readings) {
+                                DrawJointReport(s, reportWith(readings), PageBrand(), QDate(2026, 12, 14));
+                            });
 
     // 55 readings of 250 kg steps: 1-20 on page 1, 21-50 on page 2, 51-55 on page 3, the specimens on pages 4-6.
     RecordingSurface s;
     DrawJointReport(s, reportWith(55), PageBrand(), QDate(2026, 12, 14));
-    EXPECT_TRUE(findText(s, QStringLiteral("Sample Data"), 1));
-    EXPECT_TRUE(findText(s, QStringLiteral("5000"), 1));  // reading 20
-    EXPECT_FALSE(findText(s, QStringLiteral("5250"), 1)); // reading 21 ...
-    EXPECT_TRUE(findText(s, QStringLiteral("5250"), 2));  // ... heads page 2
-    EXPECT_TRUE(findText(s, QStringLiteral("12500"), 2)); // reading 50
-    EXPECT_TRUE(findText(s, QStringLiteral("12750"), 3)); // reading 51
-    EXPECT_TRUE(findText(s, QStringLiteral("13750"), 3)); // reading 55
-    EXPECT_TRUE(findText(s, QStringLiteral("27.80"), 3)); // its deformation of specimen 3: 0.5 x 55 + 0.3
-    for (int page = 2; page <= 3; ++page) {
-        // The short header and the heading rows: no general data and no sample table again.
-        EXPECT_TRUE(findText(s, QStringLiteral("Page : %1").arg(page), page)) << page;
-        EXPECT_TRUE(findText(s, kJointTitle, page)) << page;
-        EXPECT_TRUE(findText(s, QStringLiteral("Deformation (mm)"), page)) << page;
-        EXPECT_TRUE(findText(s, QStringLiteral("No. 3"), page)) << page;
-        EXPECT_FALSE(findText(s, QStringLiteral("Sample Data"), page)) << page;
-    }
+    expectTextsOnPages(s, {
+                              {"Sample Data", 1},
+                              {"5000", 1},        // reading 20
+                              {"5250", 1, false}, // reading 21 ...
+                              {"5250", 2},        // ... heads page 2
+                              {"12500", 2},       // reading 50
+                              {"12750", 3},       // reading 51
+                              {"13750", 3},       // reading 55
+                              {"27.80", 3},       // its deformation of specimen 3: 0.5 x 55 + 0.3
+                          });
+    // The short header and the heading rows: no general data and no sample table again.
+    expectContinuationHeaders(s, 2, 3, kJointTitle, QStringLiteral("Deformation (mm)"));
     for (int page = 4; page <= 6; ++page) {
         EXPECT_TRUE(findText(s, QStringLiteral("SUMMARY"), page)) << page;
         EXPECT_TRUE(findText(s, QStringLiteral("Page : %1").arg(page), page)) << page;

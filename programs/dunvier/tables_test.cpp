@@ -2,6 +2,7 @@
 // shown specimen's results.
 #include "programs/dunvier/tables.h"
 
+#include "programs/curvetablestesting.h"
 #include "programs/programtesting.h"
 
 #include <gtest/gtest.h>
@@ -96,23 +97,17 @@ TEST_F(JointTablesTest, RefusedSavesWriteNothing)
     ASSERT_TRUE(EnsureJointTables(db));
     ProjectHeaderRecord general;
     general.setValue(QStringLiteral("project_name"), QStringLiteral("changed"));
-    JointTestData gap = readings(8);
-    gap.readings.setCell(3, 0, QStringLiteral("  ")); // a blank load before further readings
-    EXPECT_FALSE(SaveJointTestData(db, general, gap, 1, JointResults()));
-    EXPECT_TRUE(db.lastError().contains(QStringLiteral("Reading 4"))) << db.lastError().toStdString();
-    EXPECT_EQ(value(QStringLiteral("SELECT project_name FROM HEAD")), QStringLiteral("P"));
-    EXPECT_EQ(value(QStringLiteral("SELECT result_load FROM RESULT1 WHERE result_no = ' 1'")), QStringLiteral("   "));
-
-    // Reading 100 needs a key wider than text(3).
-    EXPECT_FALSE(SaveJointTestData(db, general, readings(100), 1, JointResults()));
-    EXPECT_TRUE(db.lastError().contains(QStringLiteral("100"))) << db.lastError().toStdString();
-    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM RESULT1")), QStringLiteral("50"));
-
-    JointResults wide;
-    wide.maxLoad = QStringLiteral("12345678901");
-    EXPECT_FALSE(SaveJointTestData(db, general, readings(3), 1, wide));
-    EXPECT_TRUE(db.lastError().contains(QStringLiteral("Max. Load Observed"))) << db.lastError().toStdString();
-    EXPECT_EQ(value(QStringLiteral("SELECT project_name FROM HEAD")), QStringLiteral("P"));
+    const RefusedSave<JointTestData, JointResults> cases[] = {
+        {"blank load before further readings",
+         [](JointTestData &d, JointResults &) { d.readings.setCell(3, 0, QStringLiteral("  ")); }, 8, "Reading 4"},
+        // Reading 100 needs a key wider than text(3).
+        {"reading 100", [](JointTestData &, JointResults &) {}, 100, "100"},
+        {"max. load of 11", [](JointTestData &, JointResults &r) { r.maxLoad = QStringLiteral("12345678901"); }, 3,
+         "Max. Load Observed"},
+    };
+    expectSavesRefused(
+        db, "RESULT1", "result", readings,
+        [&](const JointTestData &d, const JointResults &r) { return SaveJointTestData(db, general, d, 1, r); }, cases);
 }
 
 } // namespace

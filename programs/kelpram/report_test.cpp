@@ -5,6 +5,7 @@
 #include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
+#include "programs/curvereporttesting.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -40,25 +41,21 @@ TensionReportData reportWith(int readings)
 
 TEST(TensionReport, ContinuationPagesHoldNineteenReadingsEach)
 {
-    struct Case {
-        int readings, continuations;
-    } cases[] = {{1, 0}, {19, 0}, {20, 1}, {38, 1}, {39, 2}, {50, 2}};
-    for (const Case &c : cases) {
-        EXPECT_EQ(continuationPages(c.readings), c.continuations) << c.readings;
-        RecordingSurface s;
-        DrawTensionReport(s, reportWith(c.readings), PageBrand(), QDate(2026, 12, 14));
-        EXPECT_EQ(s.page(), 1 + c.continuations + 3) << c.readings;
-        EXPECT_EQ(countText(s, QStringLiteral("Data Monitor(Continue)"), 0), c.continuations) << c.readings;
-    }
+    expectContinuationPages({{1, 0}, {19, 0}, {20, 1}, {38, 1}, {39, 2}, {50, 2}}, 3, continuationPages,
+                            [](RecordingSurface &s, int readings) {
+                                DrawTensionReport(s, reportWith(readings), PageBrand(), QDate(2026, 12, 14));
+                            });
     // 50 readings: the last continuation page holds readings 39 to 50; page 1 ends at reading 19.
     RecordingSurface s;
     DrawTensionReport(s, reportWith(50), PageBrand(), QDate(2026, 12, 14));
-    EXPECT_TRUE(findText(s, QStringLiteral("2850"), 1)); // reading 19
-    EXPECT_TRUE(findText(s, QStringLiteral("3000"), 2)); // reading 20 on the first continuation page
-    EXPECT_TRUE(findText(s, QStringLiteral("7500"), 3)); // reading 50
-    EXPECT_TRUE(findText(s, QStringLiteral("Page : 3"), 3));
-    EXPECT_TRUE(findText(s, QStringLiteral("Page : 6"), 6)); // specimen 3
-    EXPECT_TRUE(findText(s, QStringLiteral("204083.33"), 6));
+    expectTextsOnPages(s, {
+                              {"2850", 1}, // reading 19
+                              {"3000", 2}, // reading 20 on the first continuation page
+                              {"7500", 3}, // reading 50
+                              {"Page : 3", 3},
+                              {"Page : 6", 6}, // specimen 3
+                              {"204083.33", 6},
+                          });
 }
 
 TEST(TensionReport, PreviewPageOneShowsThePrintedPageAndSpecimenPagesTheirPrintedNumbers)

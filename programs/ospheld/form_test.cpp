@@ -63,18 +63,20 @@ protected:
         firstChange = {"deflection of beam 2", "txtData1", 0, 2, "0.010", {2}};
         nextBelow = "0.5";
     }
-    // Beam 1's sample row and five readings, typed through the editors.
-    void typeBeamOne()
+    // Beam 1's sample row and its readings, typed through the editors.
+    void typeBeamOne(std::initializer_list<const char *> row = {"10", "10", "30", "120", "100", "400", "2"},
+                     std::initializer_list<std::pair<const char *, const char *>> readings = {
+                         {"0", "0"}, {"200", "0.4"}, {"400", "0.8"}, {"600", "1.3"}, {"800", "2.0"}})
     {
         press("cmdInput");
         QLineEdit *e = box("txtData");
-        for (const char *v : {"10", "10", "30", "120", "100", "400", "2"}) {
+        for (const char *v : row) {
             enter(e, QString::fromLatin1(v));
             key(e, Qt::Key_Right);
         }
         press("cmdStop");
         // Three presses of Right pass the other beams to the next reading.
-        typeReadings({{"0", "0"}, {"200", "0.4"}, {"400", "0.8"}, {"600", "1.3"}, {"800", "2.0"}}, 3);
+        typeReadings(readings, 3);
     }
     // Beam 2: beam 1's row with a Max. Def. of 4 cm, deflections twice as large under the same loads.
     void typeTwoSpecimens() override
@@ -160,21 +162,6 @@ TEST_F(OspheldFormTest, AWidthTypedAfterResultClearsTheBeamsStrengthsAndThePrevi
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
-// The faults a page or a graph has where its texts overlap, a rule crosses one, or one is set below 7 point.
-QStringList labelFaults(const RecordingSurface &s, int page, const QRectF &printable)
-{
-    std::vector<RecordedItem> items;
-    for (const RecordedItem &i : s.items())
-        if (page == 0 || i.page == page)
-            items.push_back(i);
-    QStringList faults;
-    for (const QString &fault : lintPage(items, printable))
-        if (fault.contains(QStringLiteral(" overlaps ")) || fault.contains(QStringLiteral(" crossed by ")) ||
-            fault.contains(QStringLiteral(" smaller than ")))
-            faults << fault;
-    return faults;
-}
-
 // Beam 1 typed a hundred times too large: Max. Def. 200 cm, loads to 80000 kg at deflections to 200 cm. By the
 // program's rule the deflection axis has ten divisions of (200 + 0.5) / 10 = 20.05 cm, 457.5 twips each, narrower
 // than a label "200.50" of six characters (about 475 twips) and its gap: the step rises to 50, ceil(200.5 / 50) = 5
@@ -184,35 +171,18 @@ QStringList labelFaults(const RecordingSurface &s, int page, const QRectF &print
 TEST_F(OspheldFormTest, DeflectionsTypedAHundredTimesTooLargeKeepTheDeflectionLabelsApart)
 {
     open(makeProject(QStringLiteral("B9"), QStringLiteral("Bridge")));
-    press("cmdInput");
-    QLineEdit *e = box("txtData");
-    for (const char *v : {"10", "10", "30", "120", "100", "40000", "200"}) {
-        enter(e, QString::fromLatin1(v));
-        key(e, Qt::Key_Right);
-    }
-    press("cmdStop");
-    typeReadings({{"0", "0"}, {"20000", "40"}, {"40000", "80"}, {"60000", "130"}, {"80000", "200"}}, 3);
-    find<QTabWidget>("SSTData")->setCurrentIndex(1);
-    settle();
-    handPress("cmdPlot");
-    settle();
-    EXPECT_DOUBLE_EQ(form.scale().xStep, 50);
-    EXPECT_EQ(form.scale().xDivisions, 5);
-    EXPECT_DOUBLE_EQ(form.scale().twipsPerX, 915.0 / 50);
-    EXPECT_EQ(form.scale().yStep, 5000);
-    EXPECT_EQ(form.scale().divisions, 17);
-
-    const QRectF outer(QPointF(0, 0), SpecimenGraphLayout().outer);
-    RecordingSurface shown;
-    find<PictureBox>("picGraph")->drawing()(shown, outer);
-    EXPECT_EQ(labelFaults(shown, 0, outer), QStringList());
-    for (const char *label : {"50.00", "250.00", " 85000"})
-        EXPECT_TRUE(reporttest::findText(shown, QString::fromLatin1(label))) << label;
-
-    RecordingSurface paper;
-    DrawBendingSpecimenPage(paper, form.reportData(), 1, PageBrand(), QDate(2026, 12, 15));
-    EXPECT_EQ(labelFaults(paper, 0, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
-    EXPECT_TRUE(reporttest::findText(paper, QStringLiteral("250.00")));
+    typeBeamOne({"10", "10", "30", "120", "100", "40000", "200"},
+                {{"0", "0"}, {"20000", "40"}, {"40000", "80"}, {"60000", "130"}, {"80000", "200"}});
+    plotAndExpectLabelsApart({.xStep = 50,
+                              .xDivisions = 5,
+                              .yStep = 5000,
+                              .yDivisions = 17,
+                              .twipsPerX = 915.0 / 50,
+                              .shownLabels = {"50.00", "250.00", " 85000"},
+                              .printedLabels = {"250.00"}},
+                             [this](RecordingSurface &paper) {
+                                 DrawBendingSpecimenPage(paper, form.reportData(), 1, PageBrand(), QDate(2026, 12, 15));
+                             });
 }
 
 TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
@@ -252,13 +222,7 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
         EXPECT_EQ(box(name)->text(), "  ") << name;
     LinePickOverlay *plot = form.overlay();
     // Markers at 61 px = 915 twips (0.5) and 122 px = 1830 twips (1.0), heights 2790 and 2100 twips.
-    click(plot, QPoint(61, 186));
-    QTest::mouseMove(plot, QPoint(100, 160));
-    settle();
-    click(plot, QPoint(122, 140));
-    click(plot, QPoint(122, 140), Qt::RightButton);
-    EXPECT_EQ(form.linePick().markerCentre(1), QPointF(915, 2790));
-    EXPECT_EQ(form.linePick().markerCentre(2), QPointF(1830, 2100));
+    placeMarkers(QPoint(61, 186), QPoint(100, 160), QPoint(122, 140), QPointF(915, 2790), QPointF(1830, 2100));
 
     find<QCheckBox>("chkPL")->setChecked(true);
     EXPECT_FALSE(find<QCheckBox>("chkDraw")->isChecked());
@@ -634,21 +598,11 @@ TEST_F(OspheldFormTest, ALineDraggedOutIsTheOnlyLineOnTheFormAndThePage)
                        QPoint(91, 100));
 
     // The first form moves on to another project, leaving this one free for a fresh form.
-    open(makeProject(QStringLiteral("B21"), QStringLiteral("Other")));
-    ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
-    OspheldForm fresh;
-    fresh.show();
-    fresh.Form_Load();
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    handClickShown(fresh.findChild<QWidget *>(QStringLiteral("cmdPlot")));
-    const QLineF expected(QPointF(0.5, 201.717), QPointF(1, 399.142));
-    const QColor red = bendingGraphOptions().lineColor;
-    RecordingSurface graph;
-    fresh.findChild<PictureBox *>(QStringLiteral("picGraph"))->drawing()(graph, QRectF(0, 0, 5775, 4455));
-    expectOnlySegment(plotSegments(graph, red, 2.5, 1000), expected, "form");
-    RecordingSurface page;
-    DrawBendingSpecimenPage(page, fresh.reportData(), 1, PageBrand(), QDate(2026, 12, 15));
-    expectOnlySegment(plotSegments(page, red, 2.5, 1000), expected, "page");
+    expectSavedLineAloneOnAFreshForm(
+        path, QStringLiteral("B21"), QLineF(QPointF(0.5, 201.717), QPointF(1, 399.142)),
+        bendingGraphOptions().lineColor, 2.5, 1000, [](RecordingSurface &page, OspheldForm &fresh) {
+            DrawBendingSpecimenPage(page, fresh.reportData(), 1, PageBrand(), QDate(2026, 12, 15));
+        });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
+#include "programs/curvereporttesting.h"
 #include "programs/pagelint.h"
 
 #include <QFileInfo>
@@ -115,21 +116,17 @@ TEST(BendingReport, ReadingsPastTwentyTwoContinueOnPagesOfThirtyOne)
     // 60 readings of 40 kg steps: 1-22 on the data page, 23-53 on page 2, 54-60 on page 3.
     RecordingSurface s;
     DrawBendingReport(s, reportWith(60), PageBrand(), QDate(2026, 12, 14));
-    EXPECT_TRUE(findText(s, QStringLiteral("880"), 1));  // reading 22
-    EXPECT_FALSE(findText(s, QStringLiteral("920"), 1)); // reading 23 ...
-    EXPECT_TRUE(findText(s, QStringLiteral("920"), 2));  // ... heads page 2
-    EXPECT_TRUE(findText(s, QStringLiteral("2120"), 2)); // reading 53
-    EXPECT_TRUE(findText(s, QStringLiteral("2160"), 3)); // reading 54
-    EXPECT_TRUE(findText(s, QStringLiteral("2400"), 3)); // reading 60
-    EXPECT_TRUE(findText(s, QStringLiteral("4.23"), 3)); // its deflection of beam 3: 0.07 x 60 + 0.03
-    for (int page = 2; page <= 3; ++page) {
-        // The short header and the heading rows: no general data and no sample table again.
-        EXPECT_TRUE(findText(s, QStringLiteral("Page : %1").arg(page), page)) << page;
-        EXPECT_TRUE(findText(s, kBendingTitle, page)) << page;
-        EXPECT_TRUE(findText(s, QStringLiteral("Center Deformation (cm)"), page)) << page;
-        EXPECT_TRUE(findText(s, QStringLiteral("No. 3"), page)) << page;
-        EXPECT_FALSE(findText(s, QStringLiteral("Sample Data"), page)) << page;
-    }
+    expectTextsOnPages(s, {
+                              {"880", 1},        // reading 22
+                              {"920", 1, false}, // reading 23 ...
+                              {"920", 2},        // ... heads page 2
+                              {"2120", 2},       // reading 53
+                              {"2160", 3},       // reading 54
+                              {"2400", 3},       // reading 60
+                              {"4.23", 3},       // its deflection of beam 3: 0.07 x 60 + 0.03
+                          });
+    // The short header and the heading rows: no general data and no sample table again.
+    expectContinuationHeaders(s, 2, 3, kBendingTitle, QStringLiteral("Center Deformation (cm)"));
 
     // The preview keeps its data page of 22 readings.
     RecordingSurface p;

@@ -2,6 +2,7 @@
 // shown beam's results; refused saves write nothing.
 #include "programs/ospheld/tables.h"
 
+#include "programs/curvetablestesting.h"
 #include "programs/programtesting.h"
 
 #include <gtest/gtest.h>
@@ -117,13 +118,7 @@ TEST_F(BendingTablesTest, RefusedSavesWriteNothingAndNameThePlace)
     ASSERT_TRUE(EnsureBendingTables(db));
     ProjectHeaderRecord general;
     general.setValue(QStringLiteral("project_name"), QStringLiteral("changed"));
-    struct Case {
-        const char *what;
-        std::function<void(BendingTestData &, BendingResults &)> change;
-        int readings;
-        const char *named;
-    };
-    const Case cases[] = {
+    const RefusedSave<BendingTestData, BendingResults> cases[] = {
         {"blank load before further readings",
          [](BendingTestData &d, BendingResults &) { d.readings.setCell(3, 0, QStringLiteral("  ")); }, 8, "Reading 4"},
         {"reading 100", [](BendingTestData &, BendingResults &) {}, 100, "100"},
@@ -134,19 +129,10 @@ TEST_F(BendingTablesTest, RefusedSavesWriteNothingAndNameThePlace)
         {"result of 11", [](BendingTestData &, BendingResults &r) { r.moisture = QStringLiteral("12345678901"); }, 3,
          "Moisture Content"},
     };
-    for (const Case &c : cases) {
-        BendingTestData d = filled(c.readings);
-        BendingResults r;
-        c.change(d, r);
-        EXPECT_FALSE(SaveBendingTestData(db, general, d, 1, r)) << c.what;
-        EXPECT_TRUE(db.lastError().contains(QString::fromLatin1(c.named)))
-            << c.what << ": " << db.lastError().toStdString();
-        EXPECT_EQ(value(QStringLiteral("SELECT project_name FROM HEAD")), QStringLiteral("P")) << c.what;
-        EXPECT_EQ(value(QStringLiteral("SELECT result_load FROM RESULT1 WHERE result_no = ' 1'")),
-                  QStringLiteral("   "))
-            << c.what;
-        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM RESULT1")), QStringLiteral("50")) << c.what;
-    }
+    expectSavesRefused(
+        db, "RESULT1", "result", filled,
+        [&](const BendingTestData &d, const BendingResults &r) { return SaveBendingTestData(db, general, d, 1, r); },
+        cases);
 }
 
 } // namespace
