@@ -6,7 +6,8 @@
 # One line a program: the medians of RUNS runs (default 40) of each, the bare window and the program alternating so
 # that both see the same machine load; wall time from the start of the process, and its CPU time (user + system),
 # with the phases of the start (median milliseconds) on the next line.
-# BUILD_DIR=folder measures an already built folder instead of building build/.
+# BUILD_DIR=folder measures an already built folder instead of building build/; ONLY="Triaxial Sieve" measures
+# only the programs named (the launcher is then left out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${BUILD_DIR:-}" ]; then
@@ -101,10 +102,12 @@ fi
 
 echo "median of $runs runs to the first painted frame, $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg)"
 for program in "${programs[@]}"; do
+    if [ -n "${ONLY:-}" ] && [[ " $ONLY " != *" $program "* ]]; then continue; fi
     mkdir -p "$work/$program"
     "$bench/program_fixture" "$program" "$work/$program" "$bin" 2> /dev/null
     compare "$program with its fixture project" "$bin/$program"
 done
+if [ -n "${ONLY:-}" ]; then exit 0; fi
 compare "launcher to its first frame (the splash)" "$bench/launcher_start"
 # For information: the splash skipped by a key at once, on to the laboratory window.
 compare --information "launcher past the splash to the laboratory window" "$bench/launcher_start" --lab

@@ -217,10 +217,13 @@ template <typename Form> int runTestProgram(int argc, char **argv)
     SuiteApplication suite(argc, argv);
     probe.mark("app");
     setProgramFolder(QCoreApplication::applicationDirPath());
+    // The lock of the project to open is taken while the window is built; Form_Load adopts it.
+    ProjectLock::acquireAhead(readRecentProject(ProgramFolder()).path);
     Form form;
     probe.mark("form");
     suite.waitForThaiText(); // the project's data may be Thai
     form.Form_Load();
+    ProjectLock::dropAhead(); // left when the recent file named no project of this test
     probe.mark("load");
     probe.watch(&form);
     form.showMaximized();

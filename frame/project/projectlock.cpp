@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLockFile>
+#include <thread>
+#include <utility>
 
 namespace gv {
 
@@ -19,6 +21,27 @@ QString normalPath(const QString &path)
 // A lock file without readable content is left by a process killed while writing it; after this long it is
 // taken as stale, since a live holder writes its pid at once.
 constexpr qint64 kUnreadableLockAgeMs = 10000;
+
+// The lock taken ahead for the project the program opens first. Only the main thread starts, adopts or drops it;
+// joining the thread hands its lock over.
+struct AheadLock {
+    ~AheadLock()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    std::thread thread;
+    ProjectLock lock;
+};
+std::unique_ptr<AheadLock> ahead;
+
+// The lock taken ahead, once its thread is done; nothing when none was started.
+std::unique_ptr<AheadLock> finishedAhead()
+{
+    if (ahead && ahead->thread.joinable())
+        ahead->thread.join();
+    return std::move(ahead);
+}
 
 } // namespace
 
@@ -47,6 +70,22 @@ void ProjectLock::release()
     m_project.clear();
 }
 
+void ProjectLock::acquireAhead(const QString &projectPath)
+{
+    dropAhead();
+    if (!QFileInfo(projectPath).isFile())
+        return;
+    ahead = std::make_unique<AheadLock>();
+    ahead->thread = std::thread([lock = &ahead->lock, project = normalPath(projectPath), projectPath] {
+        lock->take(project, projectPath);
+    });
+}
+
+void ProjectLock::dropAhead()
+{
+    finishedAhead();
+}
+
 ProjectLock::Result ProjectLock::acquire(const QString &projectPath)
 {
     m_error.clear();
@@ -54,6 +93,16 @@ ProjectLock::Result ProjectLock::acquire(const QString &projectPath)
         return Result::Locked;
     release();
     const QString project = normalPath(projectPath);
+    if (const auto taken = finishedAhead(); taken && taken->lock.holds(project)) {
+        m_lock = std::move(taken->lock.m_lock);
+        m_project = std::exchange(taken->lock.m_project, {});
+        return Result::Locked;
+    }
+    return take(project, projectPath);
+}
+
+ProjectLock::Result ProjectLock::take(const QString &project, const QString &projectPath)
+{
     auto lock = std::make_unique<QLockFile>(project + QStringLiteral(".lock"));
     // Only a holder that no longer runs makes a lock stale, however long a project stays open.
     lock->setStaleLockTime(0);

@@ -29,12 +29,21 @@ public:
     // and, when known, the holder.
     Result acquire(const QString &projectPath);
     void release();
+    // Starts taking the lock of `projectPath` on a second thread, so that the wait for the lock file to reach the
+    // disk passes while the program builds its window. The next acquire() of the same project adopts that lock;
+    // an acquire() of another project, or dropAhead(), gives it back.
+    static void acquireAhead(const QString &projectPath);
+    // Gives back a lock taken ahead that no acquire() adopted.
+    static void dropAhead();
     // The project whose lock is held; empty when none is.
     QString project() const { return m_project; }
     bool holds(const QString &projectPath) const;
     QString error() const { return m_error; }
 
 private:
+    // Takes the lock of `project` (its normal path), `projectPath` as the user named it for the messages.
+    Result take(const QString &project, const QString &projectPath);
+
     std::unique_ptr<QLockFile> m_lock;
     QString m_project;
     QString m_error;

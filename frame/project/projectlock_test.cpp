@@ -86,6 +86,45 @@ TEST_F(ProjectLockTest, AnEmptyLockLeftByACrashIsTakenOverOnceOld)
     EXPECT_EQ(lock.acquire(project), Result::Locked);
 }
 
+// A program takes its project's lock while it builds its window; opening that project then adopts the lock, and a
+// lock taken ahead never outlives the start: opening another project or none gives it back.
+TEST_F(ProjectLockTest, ALockTakenAheadIsAdoptedOrGivenBack)
+{
+    const QString lockFile = projectLockPath(project);
+    ProjectLock::acquireAhead(project);
+    {
+        ProjectLock lock;
+        ASSERT_EQ(lock.acquire(dir.path() + QStringLiteral("/./TRIAXIAL_A.mdb")), Result::Locked);
+        EXPECT_TRUE(lock.holds(project));
+        EXPECT_TRUE(QFileInfo::exists(lockFile));
+        EXPECT_EQ(ProjectLock().acquire(project), Result::HeldElsewhere);
+        ProjectLock::dropAhead(); // nothing left ahead: the adopted lock stays
+        EXPECT_TRUE(QFileInfo::exists(lockFile));
+    }
+    EXPECT_FALSE(QFileInfo::exists(lockFile));
+
+    const QString second = dir.filePath(QStringLiteral("TRIAXIAL_B.mdb"));
+    QFile(second).open(QIODevice::WriteOnly);
+    ProjectLock::acquireAhead(project);
+    ProjectLock other;
+    ASSERT_EQ(other.acquire(second), Result::Locked);
+    EXPECT_FALSE(QFileInfo::exists(lockFile)) << "the lock taken ahead is given back";
+
+    ProjectLock::acquireAhead(project);
+    ProjectLock::dropAhead();
+    EXPECT_FALSE(QFileInfo::exists(lockFile));
+    ProjectLock::acquireAhead(dir.filePath(QStringLiteral("NONE.mdb"))); // no such project: nothing is locked
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("NONE.mdb.lock"))));
+    ProjectLock::dropAhead();
+
+    // A project open elsewhere is not taken ahead: opening it is refused with its holder named.
+    ForeignLock foreign(project);
+    ProjectLock::acquireAhead(project);
+    ProjectLock refused;
+    EXPECT_EQ(refused.acquire(project), Result::HeldElsewhere);
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("open in another program"))) << refused.error().toStdString();
+}
+
 TEST_F(ProjectLockTest, AReadOnlyFolderTakesNoLock)
 {
     if (::geteuid() == 0)
