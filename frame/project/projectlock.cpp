@@ -76,9 +76,8 @@ void ProjectLock::acquireAhead(const QString &projectPath)
     if (!QFileInfo(projectPath).isFile())
         return;
     ahead = std::make_unique<AheadLock>();
-    ahead->thread = std::thread([lock = &ahead->lock, project = normalPath(projectPath), projectPath] {
-        lock->take(project, projectPath);
-    });
+    ahead->thread = std::thread(
+        [lock = &ahead->lock, project = normalPath(projectPath), projectPath] { lock->take(project, projectPath); });
 }
 
 void ProjectLock::dropAhead()
