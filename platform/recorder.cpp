@@ -67,7 +67,7 @@ PageMetrics RecordingSurface::metrics() const
     return orientation() == Orientation::Landscape ? page_.turned() : page_;
 }
 
-RecordedItem RecordingSurface::make(RecordedItem::Kind kind, const PenSpec *pen) const
+RecordedItem RecordingSurface::make(RecordedItem::Kind kind, const PenSetting *pen) const
 {
     RecordedItem r;
     r.kind = kind;
@@ -86,13 +86,13 @@ void RecordingSurface::drawText(const QPointF &topLeft, const TextItem &item)
     RecordedItem r = make(RecordedItem::Kind::Text);
     r.p1 = placement().map(topLeft);
     r.text = item.text;
-    r.font = item.spec;
+    r.font = item.plan;
     // The picture's scale along the text's upright direction gives the size the reader sees.
     {
         QTransform turn;
         turn.rotate(-item.angle);
         const QPointF up = (turn * placement()).map(QPointF(0, 1)) - (turn * placement()).map(QPointF(0, 0));
-        r.pointSize = item.spec.size * std::hypot(up.x(), up.y());
+        r.pointSize = item.plan.size * std::hypot(up.x(), up.y());
     }
     r.angle = item.angle;
     r.transparent = item.transparent;
@@ -106,7 +106,7 @@ void RecordingSurface::drawText(const QPointF &topLeft, const TextItem &item)
     items_.push_back(r);
 }
 
-void RecordingSurface::drawLine(const QPointF &a, const QPointF &b, const PenSpec &pen)
+void RecordingSurface::drawLine(const QPointF &a, const QPointF &b, const PenSetting &pen)
 {
     RecordedItem r = make(RecordedItem::Kind::Line, &pen);
     r.p1 = placement().map(a);
@@ -114,7 +114,7 @@ void RecordingSurface::drawLine(const QPointF &a, const QPointF &b, const PenSpe
     items_.push_back(r);
 }
 
-void RecordingSurface::drawRect(const QRectF &rect, const PenSpec &pen, std::optional<QColor> fill)
+void RecordingSurface::drawRect(const QRectF &rect, const PenSetting &pen, std::optional<QColor> fill)
 {
     RecordedItem r = make(RecordedItem::Kind::Rect, &pen);
     const QRectF mapped = placement().mapRect(rect);
@@ -125,7 +125,8 @@ void RecordingSurface::drawRect(const QRectF &rect, const PenSpec &pen, std::opt
 }
 
 void RecordingSurface::drawEllipse(const QPointF &centre, double rx, double ry, std::optional<double> start,
-                                   std::optional<double> end, bool pie, const PenSpec &pen, std::optional<QColor> fill)
+                                   std::optional<double> end, bool pie, const PenSetting &pen,
+                                   std::optional<QColor> fill)
 {
     RecordedItem r = make(RecordedItem::Kind::Ellipse, &pen);
     r.p1 = placement().map(centre);
@@ -138,7 +139,7 @@ void RecordingSurface::drawEllipse(const QPointF &centre, double rx, double ry, 
     items_.push_back(r);
 }
 
-void RecordingSurface::drawPoint(const QPointF &p, const PenSpec &pen)
+void RecordingSurface::drawPoint(const QPointF &p, const PenSetting &pen)
 {
     RecordedItem r = make(RecordedItem::Kind::Point, &pen);
     r.p1 = placement().map(p);

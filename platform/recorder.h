@@ -15,7 +15,7 @@ struct RecordedItem {
     QPointF p1;              // text top-left, line start, rect / image top-left, ellipse centre, point
     QPointF p2;              // line end, rect / image bottom-right
     QString text;            // Text
-    FontSpec font;           // Text: the program's font spec
+    FontSetting font;        // Text: the program's font setting
     double pointSize = 0;    // Text: the size as it comes out on the page (a placed picture's scale applied)
     double angle = 0;        // Text: degrees counter-clockwise
     bool transparent = true; // Text
@@ -61,11 +61,11 @@ public:
 
 protected:
     void drawText(const QPointF &topLeft, const TextItem &item) override;
-    void drawLine(const QPointF &a, const QPointF &b, const PenSpec &pen) override;
-    void drawRect(const QRectF &rect, const PenSpec &pen, std::optional<QColor> fill) override;
+    void drawLine(const QPointF &a, const QPointF &b, const PenSetting &pen) override;
+    void drawRect(const QRectF &rect, const PenSetting &pen, std::optional<QColor> fill) override;
     void drawEllipse(const QPointF &centre, double rx, double ry, std::optional<double> start,
-                     std::optional<double> end, bool pie, const PenSpec &pen, std::optional<QColor> fill) override;
-    void drawPoint(const QPointF &p, const PenSpec &pen) override;
+                     std::optional<double> end, bool pie, const PenSetting &pen, std::optional<QColor> fill) override;
+    void drawPoint(const QPointF &p, const PenSetting &pen) override;
     void drawImage(const QRectF &target, const QImage &image, const QRectF &source) override;
     void clear(const QRectF &rect, const QColor &color) override;
     void beginPage(int page) override;
@@ -75,7 +75,7 @@ protected:
     double twipsPerPenPixel() const override { return penTwips_; }
 
 private:
-    RecordedItem make(RecordedItem::Kind kind, const PenSpec *pen = nullptr) const;
+    RecordedItem make(RecordedItem::Kind kind, const PenSetting *pen = nullptr) const;
 
     PageMetrics page_;
     double penTwips_;

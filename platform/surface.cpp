@@ -44,9 +44,9 @@ void Surface::ensurePage()
     beginPage(page_);
 }
 
-PenSpec Surface::currentPen(std::optional<QColor> color) const
+PenSetting Surface::currentPen(std::optional<QColor> color) const
 {
-    PenSpec pen{color.value_or(fore_), drawWidth_, drawStyle_};
+    PenSetting pen{color.value_or(fore_), drawWidth_, drawStyle_};
     // Dashed and dotted styles apply to one-pixel pens only; wider pens draw solid.
     if (pen.width > 1 && pen.style != DrawStyle::Transparent && pen.style != DrawStyle::InsideSolid)
         pen.style = DrawStyle::Solid;
@@ -98,7 +98,7 @@ double Surface::textCellHeight() const
 
 double Surface::fittedFontSize(const QString &text, double width, double height) const
 {
-    FontSpec probe = font_;
+    FontSetting probe = font_;
     const auto fits = [&](double *across, double *down) {
         const QFontMetricsF fm(makeTwipFont(probe.name, probe.size, probe.bold, probe.italic, probe.underline));
         *across = 0;
@@ -172,7 +172,7 @@ void Surface::newLine()
 void Surface::line(double x1, double y1, double x2, double y2, std::optional<QColor> color, LineMode mode)
 {
     ensurePage();
-    PenSpec pen = currentPen(color);
+    PenSetting pen = currentPen(color);
     if (mode == LineMode::Line) {
         drawLine(QPointF(x1, y1), QPointF(x2, y2), pen);
     } else {
@@ -216,7 +216,7 @@ void Surface::circle(double x, double y, double radius, std::optional<QColor> co
 void Surface::pset(double x, double y, std::optional<QColor> color)
 {
     ensurePage();
-    PenSpec pen = currentPen(color);
+    PenSetting pen = currentPen(color);
     pen.style = DrawStyle::Solid;
     drawPoint(QPointF(x, y), pen);
     x_ = x;
@@ -261,7 +261,7 @@ void Surface::beginPicture(const QRectF &target, const QSizeF &pictureSize)
     saved_.push_back(std::move(saved));
     // A picture starts from the picture-box defaults.
     x_ = y_ = 0;
-    font_ = FontSpec();
+    font_ = FontSetting();
     transparent_ = true;
     fore_ = Qt::black;
     back_ = Qt::white;
@@ -396,7 +396,7 @@ template <typename F> void PainterSurface::paint(F &&paintFn)
         p->restore();
 }
 
-QPen PainterSurface::qpen(const PenSpec &pen) const
+QPen PainterSurface::qpen(const PenSetting &pen) const
 {
     if (pen.style == DrawStyle::Transparent)
         return QPen(Qt::NoPen);
@@ -452,7 +452,7 @@ void PainterSurface::drawText(const QPointF &topLeft, const TextItem &item)
     });
 }
 
-void PainterSurface::drawLine(const QPointF &a, const QPointF &b, const PenSpec &pen)
+void PainterSurface::drawLine(const QPointF &a, const QPointF &b, const PenSetting &pen)
 {
     paint([&](QPainter &p) {
         p.setPen(qpen(pen));
@@ -460,7 +460,7 @@ void PainterSurface::drawLine(const QPointF &a, const QPointF &b, const PenSpec 
     });
 }
 
-void PainterSurface::drawRect(const QRectF &rect, const PenSpec &pen, std::optional<QColor> fill)
+void PainterSurface::drawRect(const QRectF &rect, const PenSetting &pen, std::optional<QColor> fill)
 {
     paint([&](QPainter &p) {
         p.setPen(qpen(pen));
@@ -470,7 +470,7 @@ void PainterSurface::drawRect(const QRectF &rect, const PenSpec &pen, std::optio
 }
 
 void PainterSurface::drawEllipse(const QPointF &centre, double rx, double ry, std::optional<double> start,
-                                 std::optional<double> end, bool pie, const PenSpec &pen, std::optional<QColor> fill)
+                                 std::optional<double> end, bool pie, const PenSetting &pen, std::optional<QColor> fill)
 {
     paint([&](QPainter &p) {
         p.setPen(qpen(pen));
@@ -493,7 +493,7 @@ void PainterSurface::drawEllipse(const QPointF &centre, double rx, double ry, st
     });
 }
 
-void PainterSurface::drawPoint(const QPointF &pt, const PenSpec &pen)
+void PainterSurface::drawPoint(const QPointF &pt, const PenSetting &pen)
 {
     paint([&](QPainter &p) {
         QPen q = qpen(pen);

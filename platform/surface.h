@@ -44,17 +44,17 @@ struct PageMetrics {
 PageMetrics a4PageMetrics(Orientation orientation = Orientation::Portrait);
 
 // Font state: the program's font name (mapped to an installed family when drawn) and style.
-struct FontSpec {
+struct FontSetting {
     QString name = QStringLiteral("MS Sans Serif");
     double size = 8.25;
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    bool operator==(const FontSpec &) const = default;
+    bool operator==(const FontSetting &) const = default;
 };
 
 // Pen of a primitive: colour, width in target pixels (DrawWidth) and dash style.
-struct PenSpec {
+struct PenSetting {
     QColor color = Qt::black;
     int width = 1;
     DrawStyle style = DrawStyle::Solid;
@@ -75,9 +75,9 @@ public:
     void setFontName(const QString &name) { font_.name = name; }
     void setFontSize(double points) { font_.size = points; }
     void setFontBold(bool on) { font_.bold = on; }
-    const FontSpec &font() const { return font_; }
-    void setFont(const FontSpec &font) { font_ = font; }
-    // The installed font the current font spec is drawn and measured with (pixel size in twips).
+    const FontSetting &font() const { return font_; }
+    void setFont(const FontSetting &font) { font_ = font; }
+    // The installed font the current font setting is drawn and measured with (pixel size in twips).
     QFont qfont() const;
 
     // FontTransparent: text without (true) or with its background filled in the back colour.
@@ -174,7 +174,7 @@ protected:
     // Text drawing data handed to a target.
     struct TextItem {
         QString text;
-        FontSpec spec;
+        FontSetting plan;
         QFont font; // installed font, pixel size in twips
         QColor color;
         bool transparent = true;
@@ -184,12 +184,13 @@ protected:
 
     // Primitives in the coordinates of the page or placed picture (see placement()); twips throughout.
     virtual void drawText(const QPointF &topLeft, const TextItem &item) = 0;
-    virtual void drawLine(const QPointF &a, const QPointF &b, const PenSpec &pen) = 0;
-    virtual void drawRect(const QRectF &rect, const PenSpec &pen, std::optional<QColor> fill) = 0;
+    virtual void drawLine(const QPointF &a, const QPointF &b, const PenSetting &pen) = 0;
+    virtual void drawRect(const QRectF &rect, const PenSetting &pen, std::optional<QColor> fill) = 0;
     // Ellipse (or arc / pie when angles are given, radians counter-clockwise from 3 o'clock).
     virtual void drawEllipse(const QPointF &centre, double rx, double ry, std::optional<double> start,
-                             std::optional<double> end, bool pie, const PenSpec &pen, std::optional<QColor> fill) = 0;
-    virtual void drawPoint(const QPointF &p, const PenSpec &pen) = 0;
+                             std::optional<double> end, bool pie, const PenSetting &pen,
+                             std::optional<QColor> fill) = 0;
+    virtual void drawPoint(const QPointF &p, const PenSetting &pen) = 0;
     virtual void drawImage(const QRectF &target, const QImage &image, const QRectF &source) = 0;
     // Fills `rect` (the whole page, or the placed picture) with `color`.
     virtual void clear(const QRectF &rect, const QColor &color) = 0;
@@ -216,7 +217,7 @@ private:
     // State kept across beginPicture / endPicture.
     struct SavedState {
         double x, y;
-        FontSpec font;
+        FontSetting font;
         bool transparent;
         QColor fore, back, fill;
         FillStyle fillStyle;
@@ -226,12 +227,12 @@ private:
         std::optional<QRectF> clip;
         QSizeF pictureSize;
     };
-    PenSpec currentPen(std::optional<QColor> color) const;
+    PenSetting currentPen(std::optional<QColor> color) const;
     std::optional<QColor> currentFill() const;
 
     double x_ = 0;
     double y_ = 0;
-    FontSpec font_;
+    FontSetting font_;
     bool transparent_ = true;
     QColor fore_ = Qt::black;
     QColor back_ = Qt::white;
@@ -260,11 +261,11 @@ public:
 
 protected:
     void drawText(const QPointF &topLeft, const TextItem &item) override;
-    void drawLine(const QPointF &a, const QPointF &b, const PenSpec &pen) override;
-    void drawRect(const QRectF &rect, const PenSpec &pen, std::optional<QColor> fill) override;
+    void drawLine(const QPointF &a, const QPointF &b, const PenSetting &pen) override;
+    void drawRect(const QRectF &rect, const PenSetting &pen, std::optional<QColor> fill) override;
     void drawEllipse(const QPointF &centre, double rx, double ry, std::optional<double> start,
-                     std::optional<double> end, bool pie, const PenSpec &pen, std::optional<QColor> fill) override;
-    void drawPoint(const QPointF &p, const PenSpec &pen) override;
+                     std::optional<double> end, bool pie, const PenSetting &pen, std::optional<QColor> fill) override;
+    void drawPoint(const QPointF &p, const PenSetting &pen) override;
     void drawImage(const QRectF &target, const QImage &image, const QRectF &source) override;
     void clear(const QRectF &rect, const QColor &color) override;
     void beginPage(int page) override;
@@ -276,7 +277,7 @@ protected:
 private:
     // Runs `paint` with a painter whose coordinates are twips of the page (or placed picture).
     template <typename F> void paint(F &&paint);
-    QPen qpen(const PenSpec &pen) const;
+    QPen qpen(const PenSetting &pen) const;
 
     QImage *image_ = nullptr;
     QPagedPaintDevice *paged_ = nullptr;

@@ -19,7 +19,7 @@ namespace {
 
 class PlainForm : public TestForm {
 public:
-    explicit PlainForm(const TestFormSpec &spec) : TestForm(spec) {}
+    explicit PlainForm(const TestFormPlan &plan) : TestForm(plan) {}
     void Form_Load() override { openProject(); }
     bool SaveTestData() override { return false; }
 };
@@ -56,12 +56,12 @@ TEST(FormLoad, AFailedOpenNeverLeavesThePreviousProjectNamed)
     const QString empty = dataDir.filePath(QStringLiteral("WATER_E.mdb"));
     QFile(empty).open(QIODevice::WriteOnly); // no table HEAD: refused
 
-    TestFormSpec spec;
-    spec.title = QStringLiteral("Water Content Determination");
-    spec.filePattern = QStringLiteral("WATER*.mdb");
-    spec.statusPrefix = QStringLiteral(" Database File is ");
-    spec.tabs = QStringList{QStringLiteral("Data"), QStringLiteral("Database of Files")};
-    PlainForm form(spec);
+    TestFormPlan plan;
+    plan.title = QStringLiteral("Water Content Determination");
+    plan.filePattern = QStringLiteral("WATER*.mdb");
+    plan.statusPrefix = QStringLiteral(" Database File is ");
+    plan.tabs = QStringList{QStringLiteral("Data"), QStringLiteral("Database of Files")};
+    PlainForm form(plan);
     ASSERT_EQ(writeRecentProject(ProgramFolder(), first), QString());
     form.Form_Load();
     ASSERT_EQ(form.projectPath(), first);
@@ -100,11 +100,11 @@ TEST(FormLoad, AReadOnlyProjectIsNamedOnOpening)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     QFile::setPermissions(dataDir.path(), QFile::ReadOwner | QFile::ExeOwner);
     const bool refused = !QFileInfo(path).isWritable();
-    TestFormSpec spec;
-    spec.title = QStringLiteral("Water Content Determination");
-    spec.filePattern = QStringLiteral("WATER*.mdb");
-    spec.tabs = QStringList{QStringLiteral("Data"), QStringLiteral("Database of Files")};
-    PlainForm form(spec);
+    TestFormPlan plan;
+    plan.title = QStringLiteral("Water Content Determination");
+    plan.filePattern = QStringLiteral("WATER*.mdb");
+    plan.tabs = QStringList{QStringLiteral("Data"), QStringLiteral("Database of Files")};
+    PlainForm form(plan);
     ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
     MessageCapture boxes;
     form.Form_Load();

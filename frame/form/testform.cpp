@@ -84,10 +84,10 @@ void focusAfter(QWidget *widget)
 
 } // namespace
 
-TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(parent), m_spec(spec)
+TestForm::TestForm(const TestFormPlan &plan, QWidget *parent) : QMainWindow(parent), m_plan(plan)
 {
-    setObjectName(spec.objectName);
-    setWindowTitle(spec.caption.isEmpty() ? spec.title : spec.caption);
+    setObjectName(plan.objectName);
+    setWindowTitle(plan.caption.isEmpty() ? plan.title : plan.caption);
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_central = new QWidget(this);
     setCentralWidget(m_central);
@@ -100,12 +100,12 @@ TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(pare
     m_labName->setFont(makeFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     setColors(m_labName, bgr(0x00C0FFC0), bgr(0x00000080));
 
-    m_general = new GeneralDataPanel(spec.general, 120, 840, 11775, 1455, m_central);
+    m_general = new GeneralDataPanel(plan.general, 120, 840, 11775, 1455, m_central);
 
     m_tabs = new QTabWidget(m_central);
     m_tabs->setObjectName(QStringLiteral("SSTData"));
     m_tabs->setGeometry(twipsRect(120, 2400, 9735, 5415));
-    for (const QString &caption : spec.tabs) {
+    for (const QString &caption : plan.tabs) {
         auto *page = new QWidget;
         auto *canvas = new QWidget(page);
         canvas->setObjectName(QStringLiteral("tabCanvas"));
@@ -120,9 +120,9 @@ TestForm::TestForm(const TestFormSpec &spec, QWidget *parent) : QMainWindow(pare
     QGroupBox *bottom = placeFrame(m_central, QString(), 120, 7800, 11775, 615);
     m_status = new ProgramStatusBar(bottom);
     m_status->setGeometry(twipsRect(120, 150, 9735, 375));
-    auto *toolbar = new TestToolbar(9960, 165, bottom, spec.helpTip, spec.toolbarTips);
+    auto *toolbar = new TestToolbar(9960, 165, bottom, plan.helpTip, plan.toolbarTips);
     connect(toolbar, &TestToolbar::buttonClicked, this, &TestForm::ToolbarClick);
-    m_tabs->setCurrentIndex(spec.firstTab);
+    m_tabs->setCurrentIndex(plan.firstTab);
     m_changes = new FormChanges(this);
     qApp->installEventFilter(this);
 }
@@ -194,10 +194,10 @@ void TestForm::ensureAllPages()
 void TestForm::bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor)
 {
     connect(input, &QPushButton::clicked, editor, &GridCellEditor::BeginGridEntry);
-    bindStopButton(stop, editor, m_spec.stopOn);
+    bindStopButton(stop, editor, m_plan.stopOn);
     // Esc on the stored text ends entry as "Stop" does and takes the focus on to the control after "Stop".
     connect(editor, &GridCellEditor::escapedAtStored, this, [this, stop, editor] {
-        if (m_spec.stopOn == StopOn::Click && stop->isVisible() && stop->isEnabled())
+        if (m_plan.stopOn == StopOn::Click && stop->isVisible() && stop->isEnabled())
             stop->click();
         else
             editor->EndGridEntry();
@@ -267,7 +267,7 @@ void TestForm::ensureFilePanel()
         return;
     // The panel's frame fills its page.
     QWidget *last = m_tabs->widget(m_tabs->count() - 1);
-    m_files = new ProjectFilePanel(m_spec.filePattern, last);
+    m_files = new ProjectFilePanel(m_plan.filePattern, last);
     auto *fill = new QVBoxLayout(last);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(m_files);
@@ -281,7 +281,7 @@ QStringList TestForm::headColumnsRead() const
 {
     // The title, the brand of the pages and every box of the "General Data" panel.
     QStringList columns{QStringLiteral("project_LabName"), QStringLiteral("project_brand")};
-    for (const GeneralDataBox &box : m_spec.general)
+    for (const GeneralDataBox &box : m_plan.general)
         if (!box.column.isEmpty() && !columns.contains(box.column, Qt::CaseInsensitive))
             columns << box.column;
     return columns;
@@ -300,12 +300,12 @@ bool TestForm::openProject()
                 keepTextWhole(box);
         }
     m_general->clear();
-    m_labName->setText(m_spec.title);
+    m_labName->setText(m_plan.title);
     m_projectPath.clear();
     const FormProject project = openFormProject(
-        this, m_db, m_lock, m_spec.filePattern, m_spec.tabs.value(m_spec.tabs.size() - 1),
-        [this](const QString &path) { m_status->setDatabasePath(path, m_spec.statusPrefix); }, headColumnsRead(),
-        m_spec.tables);
+        this, m_db, m_lock, m_plan.filePattern, m_plan.tabs.value(m_plan.tabs.size() - 1),
+        [this](const QString &path) { m_status->setDatabasePath(path, m_plan.statusPrefix); }, headColumnsRead(),
+        m_plan.tables);
     if (m_files)
         m_files->setOpenProject(project.path);
     if (!project.ok()) {
@@ -315,8 +315,8 @@ bool TestForm::openProject()
     m_projectPath = project.path;
     if (project.head) {
         const QString labName = project.head->value(QStringLiteral("project_LabName"));
-        m_labName->setText(m_spec.titleText ? m_spec.titleText(labName)
-                                            : labName + QStringLiteral("\n") + m_spec.title);
+        m_labName->setText(m_plan.titleText ? m_plan.titleText(labName)
+                                            : labName + QStringLiteral("\n") + m_plan.title);
         showFormHeader(this, *m_general, *project.head);
     }
     return true;
@@ -355,7 +355,7 @@ bool TestForm::runSave(const std::function<bool(Database &)> &save)
 
 void TestForm::ToolbarClick(int index)
 {
-    if (index == 1 || (index == 3 && m_spec.printButtonShowsHelp)) {
+    if (index == 1 || (index == 3 && m_plan.printButtonShowsHelp)) {
         ShowHelp();
     } else if (index == 2) {
         saveChanges();
@@ -456,7 +456,7 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
 
 void TestForm::ShowHelp()
 {
-    showHelpWindow(m_help, QStringLiteral("Help"), helpPagePath(ProgramFolder(), m_spec.helpCode), this);
+    showHelpWindow(m_help, QStringLiteral("Help"), helpPagePath(ProgramFolder(), m_plan.helpCode), this);
 }
 
 } // namespace gv

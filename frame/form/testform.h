@@ -31,7 +31,7 @@ class ProgramStatusBar;
 class ProjectFilePanel;
 
 // What differs between the programs' main forms.
-struct TestFormSpec {
+struct TestFormPlan {
     QString objectName;      // "frmTriaxial"
     QString title;           // second line of the title box, and the window caption unless `caption` is given
     QString caption;         // the window caption where it differs from the title (a word or a blank)
@@ -56,7 +56,7 @@ struct TestFormSpec {
 class TestForm : public QMainWindow {
     Q_OBJECT
 public:
-    TestForm(const TestFormSpec &spec, QWidget *parent = nullptr);
+    TestForm(const TestFormPlan &plan, QWidget *parent = nullptr);
     ~TestForm() override;
 
     // Resets the form and loads the project named in "FileRecent.txt"; safe to run again on a loaded form.
@@ -82,7 +82,7 @@ public:
     // The columns of HEAD the form reads and writes: a project without one of them is refused on opening.
     QStringList headColumnsRead() const;
     // The code that names the program's help page ("S15").
-    QString helpCode() const { return m_spec.helpCode; }
+    QString helpCode() const { return m_plan.helpCode; }
 
     // Builds page `index` now when its building was left until it is first shown (a no-op otherwise).
     void ensurePage(int index);
@@ -204,7 +204,7 @@ private:
     QList<Calculation> m_calculations;
     bool m_leaving = false;      // the exit was confirmed: the close that follows asks nothing
     QList<QWidget *> m_canvases; // one per page, the size of the tab control
-    TestFormSpec m_spec;
+    TestFormPlan m_plan;
     QList<std::function<void()>> m_pageBuilders; // by page; empty once built
     QPointer<HelpWindow> m_help;
 };

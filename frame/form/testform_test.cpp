@@ -24,22 +24,22 @@ namespace {
 
 class OptionsForm : public TestForm {
 public:
-    explicit OptionsForm(const TestFormSpec &spec) : TestForm(spec) {}
+    explicit OptionsForm(const TestFormPlan &plan) : TestForm(plan) {}
     void Form_Load() override { openProject(); }
     bool SaveTestData() override { return false; }
     using TestForm::bindEntryButtons;
     using TestForm::page;
 };
 
-TestFormSpec optionsSpec()
+TestFormPlan optionsPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("Form1");
-    spec.title = QStringLiteral("Water Content Determination");
-    spec.filePattern = QStringLiteral("WATER*.mdb");
-    spec.helpCode = QStringLiteral("S02");
-    spec.tabs = QStringList{QStringLiteral("Data"), QStringLiteral("Result"), QStringLiteral("Database of Files")};
-    return spec;
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("Form1");
+    plan.title = QStringLiteral("Water Content Determination");
+    plan.filePattern = QStringLiteral("WATER*.mdb");
+    plan.helpCode = QStringLiteral("S02");
+    plan.tabs = QStringList{QStringLiteral("Data"), QStringLiteral("Result"), QStringLiteral("Database of Files")};
+    return plan;
 }
 
 TEST(TestFormOptions, DefaultsAndTheirReplacements)
@@ -50,7 +50,7 @@ TEST(TestFormOptions, DefaultsAndTheirReplacements)
     ASSERT_EQ(writeRecentProject(ProgramFolder(), missing), QString());
     MessageCapture boxes;
 
-    OptionsForm plain(optionsSpec());
+    OptionsForm plain(optionsPlan());
     EXPECT_EQ(plain.windowTitle(), QStringLiteral("Water Content Determination"));
     EXPECT_EQ(plain.findChild<QTabWidget *>(QStringLiteral("SSTData"))->currentIndex(), 0);
     EXPECT_EQ(plain.findChild<QToolButton *>(QStringLiteral("tblMenuButton1"))->toolTip(),
@@ -58,12 +58,12 @@ TEST(TestFormOptions, DefaultsAndTheirReplacements)
     plain.Form_Load();
     EXPECT_EQ(plain.findChild<ProgramStatusBar *>()->databaseText(), QStringLiteral("Database File is ") + missing);
 
-    TestFormSpec spec = optionsSpec();
-    spec.caption = QStringLiteral("Water Content  Determination");
-    spec.firstTab = 1;
-    spec.helpTip = QString::fromUtf8("ติดต่ออินเทอร์เน็ต");
-    spec.statusPrefix = QStringLiteral(" Database File is ");
-    OptionsForm other(spec);
+    TestFormPlan plan = optionsPlan();
+    plan.caption = QStringLiteral("Water Content  Determination");
+    plan.firstTab = 1;
+    plan.helpTip = QString::fromUtf8("ติดต่ออินเทอร์เน็ต");
+    plan.statusPrefix = QStringLiteral(" Database File is ");
+    OptionsForm other(plan);
     EXPECT_EQ(other.windowTitle(), QStringLiteral("Water Content  Determination"));
     EXPECT_EQ(other.findChild<QTabWidget *>(QStringLiteral("SSTData"))->currentIndex(), 1);
     EXPECT_EQ(other.findChild<QToolButton *>(QStringLiteral("tblMenuButton1"))->toolTip(),
@@ -71,14 +71,14 @@ TEST(TestFormOptions, DefaultsAndTheirReplacements)
     other.Form_Load();
     EXPECT_EQ(other.findChild<ProgramStatusBar *>()->databaseText(), QStringLiteral(" Database File is ") + missing);
     // The title line keeps the title, whatever the caption.
-    EXPECT_EQ(other.findChild<QLabel *>(QStringLiteral("txtLabName"))->text(), spec.title);
+    EXPECT_EQ(other.findChild<QLabel *>(QStringLiteral("txtLabName"))->text(), plan.title);
 }
 
 TEST(TestFormOptions, StopOnFocusEndsEntryWhenTheButtonIsPressed)
 {
-    TestFormSpec spec = optionsSpec();
-    spec.stopOn = StopOn::Focus;
-    OptionsForm form(spec);
+    TestFormPlan plan = optionsPlan();
+    plan.stopOn = StopOn::Focus;
+    OptionsForm form(plan);
     auto *grid = new ReadingsGrid(form.page(0));
     grid->setGeometry(0, 0, 400, 150);
     GridEntryFlags flags;
@@ -160,7 +160,7 @@ TEST_F(TestFormProjects, EmptyForeignOrOtherTestsFilesAreRefusedUnchanged)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         const QByteArray before = bytes(c.path);
-        OptionsForm form(optionsSpec());
+        OptionsForm form(optionsPlan());
         boxes.clear();
         load(form, c.path);
         EXPECT_EQ(form.projectPath(), QString());
@@ -173,7 +173,7 @@ TEST_F(TestFormProjects, EmptyForeignOrOtherTestsFilesAreRefusedUnchanged)
         EXPECT_FALSE(QFileInfo::exists(projectLockPath(c.path)));
     }
     // The pattern is matched without regard to case.
-    OptionsForm form(optionsSpec());
+    OptionsForm form(optionsPlan());
     boxes.clear();
     const QString lower = project("water_ok.MDB");
     load(form, lower);
@@ -185,10 +185,10 @@ TEST_F(TestFormProjects, EmptyForeignOrOtherTestsFilesAreRefusedUnchanged)
 // form's own title while none is open.
 TEST_F(TestFormProjects, TheProgramChoosesTheTitleBoxText)
 {
-    TestFormSpec spec = optionsSpec();
-    spec.title = QString();
-    spec.titleText = [](const QString &labName) { return QStringLiteral("[%1]").arg(labName); };
-    OptionsForm form(spec);
+    TestFormPlan plan = optionsPlan();
+    plan.title = QString();
+    plan.titleText = [](const QString &labName) { return QStringLiteral("[%1]").arg(labName); };
+    OptionsForm form(plan);
     load(form, project("WATER_t.mdb"));
     EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("txtLabName"))->text(), QStringLiteral("[]"));
     load(form, dataDir.filePath(QStringLiteral("WATER_missing.mdb")));
@@ -198,13 +198,13 @@ TEST_F(TestFormProjects, TheProgramChoosesTheTitleBoxText)
 TEST_F(TestFormProjects, OneWindowOwnsEachProject)
 {
     const QString first = project("WATER_1.mdb"), second = project("WATER_2.mdb");
-    auto owner = std::make_unique<OptionsForm>(optionsSpec());
+    auto owner = std::make_unique<OptionsForm>(optionsPlan());
     load(*owner, first);
     ASSERT_EQ(owner->projectPath(), first);
     EXPECT_TRUE(QFileInfo::exists(projectLockPath(first)));
 
     // A second window on the same project opens without one, on the file panel, and says why.
-    OptionsForm second_window(optionsSpec());
+    OptionsForm second_window(optionsPlan());
     load(second_window, first);
     EXPECT_EQ(second_window.projectPath(), QString());
     EXPECT_TRUE(onFilePanel(second_window));
@@ -231,7 +231,7 @@ TEST_F(TestFormProjects, AProjectOpenInAnotherProcessIsNotOpened)
     const QString path = project("WATER_P.mdb");
     {
         ForeignLock other(path);
-        OptionsForm form(optionsSpec());
+        OptionsForm form(optionsPlan());
         load(form, path);
         EXPECT_EQ(form.projectPath(), QString());
         EXPECT_TRUE(boxes.last().text.contains(QString::number(other.pid()))) << boxes.last().text.toStdString();

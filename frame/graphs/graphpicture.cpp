@@ -89,22 +89,22 @@ void GraphPicture::segment(QPointF a, QPointF b, const QColor &colour)
         m_s.line(a.x(), a.y(), b.x(), b.y(), colour);
 }
 
-FontSpec pictureFont()
+FontSetting pictureFont()
 {
     // "MS Sans Serif" 8.25 point had lines of 13 pixels on the screens the forms were laid out on.
     constexpr double kLineTwips = 13 * kTwipsPerScreenPixel;
-    FontSpec f;
+    FontSetting f;
     f.size = std::min(f.size, pointsForLineHeight(f.name, kLineTwips));
     return f;
 }
 
-FontSpec rotatedCaptionFont()
+FontSetting rotatedCaptionFont()
 {
     // Asked for 12 pixels high: a Times face's character cell (ascent and descent, 1.107 of its em), so the
     // letters are an em of 12 / 1.107 pixels whatever the stand-in's own line height (a Thai face's tall marks
     // would otherwise shrink the Latin letters to a few pixels).
     constexpr double kTimesCellPerEm = 1.107;
-    FontSpec rotated;
+    FontSetting rotated;
     rotated.name = QStringLiteral("TimesNewRoman");
     rotated.size = 12 * kTwipsPerScreenPixel / kTimesCellPerEm / 20.0 / fontSizeFactor(rotated.name);
     return rotated;
@@ -112,7 +112,7 @@ FontSpec rotatedCaptionFont()
 
 double rotatedCaptionLine(Surface &s)
 {
-    const FontSpec previous = s.font();
+    const FontSetting previous = s.font();
     s.setFont(rotatedCaptionFont());
     const double line = s.textCellHeight();
     s.setFont(previous);
@@ -121,7 +121,7 @@ double rotatedCaptionLine(Surface &s)
 
 void printRotatedCaption(Surface &s, const QString &text, double x, double y)
 {
-    const FontSpec previous = s.font();
+    const FontSetting previous = s.font();
     s.setFont(rotatedCaptionFont());
     s.setCurrentX(x);
     s.setCurrentY(y);

@@ -21,14 +21,14 @@ bool usablePoint(const QPointF &p);
 // Cuts the segment a-b to r (Liang-Barsky); false when nothing of it lies inside or a point is not usable.
 bool clipSegment(QPointF &a, QPointF &b, const QRectF &r);
 // The 12-pixel "TimesNewRoman" face upward captions are printed in.
-FontSpec rotatedCaptionFont();
+FontSetting rotatedCaptionFont();
 // The twips an upward caption takes across on s: the character cell of its face.
 double rotatedCaptionLine(Surface &s);
 // A caption in the 12-pixel "TimesNewRoman" face reading upwards from (x, y); the font is restored after.
 void printRotatedCaption(Surface &s, const QString &text, double x, double y);
 // The pictures' own font ("MS Sans Serif" 8.25 point), no taller than the 13-pixel line the graphs' label and
 // caption places were laid out for: a stand-in face with taller lines is scaled down to it.
-FontSpec pictureFont();
+FontSetting pictureFont();
 
 class GraphPicture {
 public:

@@ -13,7 +13,7 @@ namespace {
 
 TEST(GraphFonts, LabelsKeepToThirteenPixelLines)
 {
-    const FontSpec f = pictureFont();
+    const FontSetting f = pictureFont();
     EXPECT_EQ(f.name, QStringLiteral("MS Sans Serif"));
     EXPECT_LE(f.size, 8.25);
     RecordingSurface s = RecordingSurface::picture(1000, 1000);
@@ -28,8 +28,8 @@ TEST(GraphFonts, RotatedCaptionHasTheLettersOfATwelvePixelFont)
     RecordingSurface rec = RecordingSurface::picture(3000, 3000);
     printRotatedCaption(rec, QStringLiteral("H"), 300, 2700);
     ASSERT_EQ(rec.texts().size(), 1u);
-    const FontSpec spec = rec.texts()[0].font;
-    const QFont font = makeTwipFont(spec.name, spec.size);
+    const FontSetting plan = rec.texts()[0].font;
+    const QFont font = makeTwipFont(plan.name, plan.size);
     EXPECT_NEAR(font.pixelSize(), 12 * 15 / 1.107, 1.0); // em in twips
 
     QImage image(200, 200, QImage::Format_RGB32);

@@ -21,17 +21,17 @@ namespace {
 
 const QColor kGridButton(0xC0, 0xC0, 0xC0);
 
-TestFormSpec withBrickLayout(TestFormSpec spec)
+TestFormPlan withBrickLayout(TestFormPlan plan)
 {
-    spec.general = materialsGeneralLayout();
-    spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Database of Files")};
-    return spec;
+    plan.general = materialsGeneralLayout();
+    plan.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Database of Files")};
+    return plan;
 }
 
 } // namespace
 
-BrickSpecimenForm::BrickSpecimenForm(BrickFormSpec spec, QWidget *parent)
-    : TestForm(withBrickLayout(spec.form), parent), m_brick(std::move(spec))
+BrickSpecimenForm::BrickSpecimenForm(BrickFormPlan plan, QWidget *parent)
+    : TestForm(withBrickLayout(plan.form), parent), m_brick(std::move(plan))
 {
     QWidget *p = page(0);
     QGroupBox *frame = placeFrame(p, m_brick.frameCaption, 120, 360, 8175, 4920);

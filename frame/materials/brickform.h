@@ -22,8 +22,8 @@ namespace gv {
 class ReadingsGrid;
 
 // What one specimen program puts into the form.
-struct BrickFormSpec {
-    TestFormSpec form;    // caption, file pattern, help code (the general data and tabs are set for it)
+struct BrickFormPlan {
+    TestFormPlan form;    // caption, file pattern, help code (the general data and tabs are set for it)
     QString frameCaption; // the grid's frame, "Compression Determination"
     QString gridName;     // "MSHCompress"
     QStringList captions; // the grid's header row, one per column
@@ -54,7 +54,7 @@ struct BrickFormSpec {
 class BrickSpecimenForm : public TestForm {
     Q_OBJECT
 public:
-    explicit BrickSpecimenForm(BrickFormSpec spec, QWidget *parent = nullptr);
+    explicit BrickSpecimenForm(BrickFormPlan plan, QWidget *parent = nullptr);
     ~BrickSpecimenForm() override;
 
     // Ends any entry, resets the grid to one blank row and loads the project named in "FileRecent.txt".
@@ -82,7 +82,7 @@ private:
     void showRows(const TextTable &rows);
     PickListStep pickStep(int key, int fromRow, int fromCol, int row, int col) const;
 
-    BrickFormSpec m_brick;
+    BrickFormPlan m_brick;
     GridEntryFlags m_flags;
     ReadingsGrid *m_grid = nullptr;
     std::unique_ptr<GridCellEditor> m_editor;

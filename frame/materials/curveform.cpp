@@ -27,7 +27,7 @@ bool anyFilled(const QStringList &values)
 
 } // namespace
 
-SpecimenGraphForm::SpecimenGraphForm(const TestFormSpec &form, Settings settings, QWidget *parent)
+SpecimenGraphForm::SpecimenGraphForm(const TestFormPlan &form, Settings settings, QWidget *parent)
     : TestForm(form, parent), m_settings(std::move(settings))
 {
 }

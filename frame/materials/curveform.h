@@ -39,7 +39,7 @@ public:
         QString numberMessage;         // why nothing is done while txtNo holds no specimen
         bool nextNeedsReading = false; // the up arrow offers only a specimen with a first reading
     };
-    SpecimenGraphForm(const TestFormSpec &form, Settings settings, QWidget *parent = nullptr);
+    SpecimenGraphForm(const TestFormPlan &form, Settings settings, QWidget *parent = nullptr);
     ~SpecimenGraphForm() override;
 
     // Resets every grid, box and the graph state, shows specimen 1 and loads the project of "FileRecent.txt" with

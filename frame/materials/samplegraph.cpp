@@ -29,7 +29,7 @@ constexpr double kSmallestLabelSize = 7;
 
 AxisLabelSize specimenLabelSize(const GraphLayout &layout)
 {
-    const FontSpec f = pictureFont();
+    const FontSetting f = pictureFont();
     const QFont font = makeTwipFont(f.name, f.size, f.bold, f.italic, f.underline);
     AxisLabelSize size;
     size.line = QFontMetricsF(font).lineSpacing();

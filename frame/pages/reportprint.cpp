@@ -111,7 +111,7 @@ double fittedBodyFontSize(Surface &s, int lines, double top, double largest, dou
 {
     constexpr double kFooterGap = 100; // kept clear above the footer line
     constexpr double kSmallestSize = 2;
-    const FontSpec kept = s.font();
+    const FontSetting kept = s.font();
     const double room = double(qint64(s.height())) - footerOffset - kFooterGap - top;
     double size = largest;
     s.setFontBold(false);

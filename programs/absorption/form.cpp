@@ -7,36 +7,36 @@ namespace gv {
 
 namespace {
 
-BrickFormSpec absorptionFormSpec()
+BrickFormPlan absorptionFormPlan()
 {
-    BrickFormSpec spec;
-    spec.form.objectName = QStringLiteral("Form1");
-    spec.form.title = QStringLiteral("Absorption Test of Bricks");
-    spec.form.filePattern = QStringLiteral("ABSORP*.mdb");
-    spec.form.helpCode = QStringLiteral("M01");
-    spec.form.tables = absorptionProjectTables();
-    spec.frameCaption = QStringLiteral("Absoption Determination");
-    spec.gridName = QStringLiteral("MSHAbsorp");
-    spec.captions = absorptionColumnCaptions();
-    spec.inputColumns = {kAbsorbTypeCol, kAbsorbSizeCol, kW1Col, kW2Col};
-    spec.markedColumns = {kAbsorptionCol};
-    spec.pickColumn = kAbsorbSizeCol;
-    spec.pickItems = brickSizesOfType;
-    spec.pickAtEdge = true; // Up on row 1 and Down on the last row open the list again on the size column
-    spec.table = &absorptionTable();
-    spec.columnCaptions = absorptionColumnCaptions();
-    spec.calculate = CalculateBrickAbsorption;
-    spec.drawPage = [](Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview) {
+    BrickFormPlan plan;
+    plan.form.objectName = QStringLiteral("Form1");
+    plan.form.title = QStringLiteral("Absorption Test of Bricks");
+    plan.form.filePattern = QStringLiteral("ABSORP*.mdb");
+    plan.form.helpCode = QStringLiteral("M01");
+    plan.form.tables = absorptionProjectTables();
+    plan.frameCaption = QStringLiteral("Absoption Determination");
+    plan.gridName = QStringLiteral("MSHAbsorp");
+    plan.captions = absorptionColumnCaptions();
+    plan.inputColumns = {kAbsorbTypeCol, kAbsorbSizeCol, kW1Col, kW2Col};
+    plan.markedColumns = {kAbsorptionCol};
+    plan.pickColumn = kAbsorbSizeCol;
+    plan.pickItems = brickSizesOfType;
+    plan.pickAtEdge = true; // Up on row 1 and Down on the last row open the list again on the size column
+    plan.table = &absorptionTable();
+    plan.columnCaptions = absorptionColumnCaptions();
+    plan.calculate = CalculateBrickAbsorption;
+    plan.drawPage = [](Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview) {
         DrawAbsorptionPage(s, d, brand, preview);
     };
-    spec.titles.thaiTitle = kAbsorptionThaiTitle;
-    spec.titles.englishTitle = kAbsorptionTitle;
-    spec.programName = QStringLiteral("Absorption");
-    return spec;
+    plan.titles.thaiTitle = kAbsorptionThaiTitle;
+    plan.titles.englishTitle = kAbsorptionTitle;
+    plan.programName = QStringLiteral("Absorption");
+    return plan;
 }
 
 } // namespace
 
-AbsorptionForm::AbsorptionForm(QWidget *parent) : BrickSpecimenForm(absorptionFormSpec(), parent) {}
+AbsorptionForm::AbsorptionForm(QWidget *parent) : BrickSpecimenForm(absorptionFormPlan(), parent) {}
 
 } // namespace gv

@@ -47,21 +47,21 @@ QString compactionTitle(const QString &labName)
     return QString();
 }
 
-TestFormSpec compactionFormSpec()
+TestFormPlan compactionFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmCompaction");
-    spec.caption = QStringLiteral("Compaction Test");
-    spec.filePattern = QStringLiteral("COMPACTS*.mdb;COMPACTM*.mdb");
-    spec.helpCode = QStringLiteral("S09");
-    spec.tables = compactionProjectTables();
-    spec.general = compactionGeneralLayout();
-    spec.tabs =
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmCompaction");
+    plan.caption = QStringLiteral("Compaction Test");
+    plan.filePattern = QStringLiteral("COMPACTS*.mdb;COMPACTM*.mdb");
+    plan.helpCode = QStringLiteral("S09");
+    plan.tables = compactionProjectTables();
+    plan.general = compactionGeneralLayout();
+    plan.tabs =
         QStringList{QStringLiteral("Data Monitor Determination"),
                     QStringLiteral("Optimum Moisture Content Determination"), QStringLiteral("Database of Files")};
-    spec.stopOn = StopOn::Focus;
-    spec.titleText = compactionTitle;
-    return spec;
+    plan.stopOn = StopOn::Focus;
+    plan.titleText = compactionTitle;
+    return plan;
 }
 
 void paintButton(QPushButton *button, const QColor &colour)
@@ -109,7 +109,7 @@ void fillResultCells(ReadingsGrid &grid, const TextTable &t, int firstRow, int l
 
 } // namespace
 
-CompactionForm::CompactionForm(QWidget *parent) : TestForm(compactionFormSpec(), parent)
+CompactionForm::CompactionForm(QWidget *parent) : TestForm(compactionFormPlan(), parent)
 {
     buildDataPage(page(0));
     // The graph page is built when first shown or needed, so the form opens sooner; it shows the last plot then.

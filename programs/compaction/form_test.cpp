@@ -11,7 +11,9 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
+#include "platform/database.h"
 #include "programs/fixture.h"
+#include "programs/programtesting.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -315,9 +317,9 @@ TEST_F(CompactionFormTest, SaveAndReloadKeepTheBoxesAndGrids)
     EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointMoldRow, 6), QStringLiteral("4120"));
 }
 
-// A project saved with its weights only, no calculation button pressed: reopened, the page reads the results, the
-// curve and its peak as both "Calculate" and "Plot Graph" give them (the hand-worked test: 1.84 g/cm^3 at 15.39 %, a
-// peak of 1.841 near 15.16 %). A weight taken away later leaves no curve from before.
+// A project saved with no calculation button pressed, its worked results then taken out of the file: reopened, the page
+// reads the results, the curve and its peak as both "Calculate" and "Plot Graph" give them (the hand-worked test: 1.84
+// g/cm^3 at 15.39 %, a peak of 1.841 near 15.16 %). A weight taken away later leaves no curve from before.
 TEST_F(CompactionFormTest, AReopenedProjectShowsItsCurveOnThePageWithoutAPressAndNothingStale)
 {
     const QString path = makeProject(QStringLiteral("R1"), kStandard);
@@ -325,6 +327,17 @@ TEST_F(CompactionFormTest, AReopenedProjectShowsItsCurveOnThePageWithoutAPressAn
     enterHandWorkedTest();
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     open(makeProject(QStringLiteral("R2"), kStandard));
+    // The toolbar's save worked the results out first; they are taken out of the file again, so that the reopened
+    // page can have them only from the weights.
+    {
+        Database db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE WATER SET water_ww = '', water_ws = '', water_w = ''")));
+        ASSERT_TRUE(db.exec(
+            QStringLiteral("UPDATE DENSITY SET density_w = '', density_ws = '', density_wu = '', density_du = ''")));
+        ASSERT_EQ(firstValue(db, QStringLiteral("SELECT count(*) FROM DENSITY WHERE density_du <> ''")),
+                  QStringLiteral("0"));
+    }
     open(path);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     CompactionReportData page = form.reportData();

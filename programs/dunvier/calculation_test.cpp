@@ -56,7 +56,7 @@ TEST(JointAxes, DeformationAndLoadStepsFollowTheirTables)
     }
 }
 
-TEST(JointAxes, WorkedExamplePlacesAReadingOnThePlot)
+TEST(JointAxes, HandWorkedExamplePlacesAReadingOnThePlot)
 {
     // 12.3 mm and 7400 kg: 9 divisions of 1.5 mm (338.89 twips per mm), 8 of 1000 kg (436.875 twips each).
     const SpecimenScale s = specimenScale(jointReadings(axisReadings("12.3", "7400"), 1), jointAxes(), kPlot);

@@ -22,19 +22,19 @@ namespace {
 // Indices of the RESULT2 boxes.
 enum Box { BearingPl, MaxLoad, LoadPl, DefPl, Ultimate, LineA, LineB, LineX1, LineX2 };
 
-TestFormSpec jointFormSpec()
+TestFormPlan jointFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmJoint");
-    spec.title = kJointTitle;
-    spec.caption = QStringLiteral("Test of Timber Bolted Joint Perpendicular to Grain"); // one blank, unlike the title
-    spec.filePattern = QStringLiteral("JOINT*.mdb");
-    spec.helpCode = QStringLiteral("M12");
-    spec.tables = dunvierProjectTables();
-    spec.general = materialsGeneralLayout();
-    spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Load Deformation Curve"),
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmJoint");
+    plan.title = kJointTitle;
+    plan.caption = QStringLiteral("Test of Timber Bolted Joint Perpendicular to Grain"); // one blank, unlike the title
+    plan.filePattern = QStringLiteral("JOINT*.mdb");
+    plan.helpCode = QStringLiteral("M12");
+    plan.tables = dunvierProjectTables();
+    plan.general = materialsGeneralLayout();
+    plan.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Load Deformation Curve"),
                             QStringLiteral("Database of Files")};
-    return spec;
+    return plan;
 }
 
 // A box the program fills from the pick on the graph or from "Result": it takes no typing and no focus.
@@ -63,7 +63,7 @@ JointResults blankJointResults()
 } // namespace
 
 DunvierForm::DunvierForm(QWidget *parent)
-    : SpecimenFormOf(jointFormSpec(),
+    : SpecimenFormOf(jointFormPlan(),
                      {.specimens = kJointSpecimens, .numberMessage = kNumberMessage, .nextNeedsReading = true}, parent)
 {
     buildDataPage(page(0));

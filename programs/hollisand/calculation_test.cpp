@@ -40,7 +40,7 @@ bool anyBadNumber(const TextTable &t)
     return false;
 }
 
-TEST(WaterCalculation, WorkedExamplesHandCalculationAndZeroDivisors)
+TEST(WaterCalculation, HandWorkedExamplesAHandCalculationAndZeroDivisors)
 {
     struct Case {
         const char *name;

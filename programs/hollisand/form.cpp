@@ -34,24 +34,24 @@ const QString kUnitFormat = QStringLiteral(
     "(g)|Mass of Soil                                         (g)|Volume of Sample Ring                (cm^3) "
     "|Density of Soil                           (g/cm^3)|Unit Weight of Soil                   (kN/m^3)");
 
-TestFormSpec hollisandFormSpec()
+TestFormPlan hollisandFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmHollisand");
-    spec.title = QStringLiteral("Water Content and Unit Weight Test");
-    spec.caption = QStringLiteral("Water Content and Unit Weight");
-    spec.filePattern = QStringLiteral("WAT*.mdb");
-    spec.helpCode = QStringLiteral("S01");
-    spec.tables = hollisandProjectTables();
-    spec.helpTip = QStringLiteral("ติดต่ออินเทอร์เน็ต");
-    spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Database of Files")};
-    spec.stopOn = StopOn::Focus;
-    return spec;
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmHollisand");
+    plan.title = QStringLiteral("Water Content and Unit Weight Test");
+    plan.caption = QStringLiteral("Water Content and Unit Weight");
+    plan.filePattern = QStringLiteral("WAT*.mdb");
+    plan.helpCode = QStringLiteral("S01");
+    plan.tables = hollisandProjectTables();
+    plan.helpTip = QStringLiteral("ติดต่ออินเทอร์เน็ต");
+    plan.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Database of Files")};
+    plan.stopOn = StopOn::Focus;
+    return plan;
 }
 
 } // namespace
 
-HollisandForm::HollisandForm(QWidget *parent) : TestForm(hollisandFormSpec(), parent)
+HollisandForm::HollisandForm(QWidget *parent) : TestForm(hollisandFormPlan(), parent)
 {
     buildDataPage(page(0));
     // A click on a tab takes the focus, so leaving the editor that way steps it on as any other control does.

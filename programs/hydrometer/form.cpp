@@ -29,22 +29,22 @@ const QColor kLightGreen(0xC0, 0xFF, 0xC0);
 const QString kUse151 = QStringLiteral("Use 151H");
 const QString kUse152 = QStringLiteral("Use 152H");
 
-TestFormSpec hydrometerFormSpec()
+TestFormPlan hydrometerFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmHydrometer");
-    spec.title = kHydrometerTitle;
-    spec.caption = QStringLiteral("Hydrometer Analysis");
-    spec.filePattern = QStringLiteral("HYDRO*.mdb");
-    spec.helpCode = QStringLiteral("S06");
-    spec.tables = hydrometerProjectTables();
-    spec.statusPrefix = QStringLiteral(" Database File is ");
-    spec.toolbarTips = QStringList{QStringLiteral("ติดต่ออินเทอร์เน็ต"), QStringLiteral("บันทึก"), QStringLiteral("พิมพ์รายงาน"),
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmHydrometer");
+    plan.title = kHydrometerTitle;
+    plan.caption = QStringLiteral("Hydrometer Analysis");
+    plan.filePattern = QStringLiteral("HYDRO*.mdb");
+    plan.helpCode = QStringLiteral("S06");
+    plan.tables = hydrometerProjectTables();
+    plan.statusPrefix = QStringLiteral(" Database File is ");
+    plan.toolbarTips = QStringList{QStringLiteral("ติดต่ออินเทอร์เน็ต"), QStringLiteral("บันทึก"), QStringLiteral("พิมพ์รายงาน"),
                                    QStringLiteral("ออกจากโปรแกรม")};
-    spec.tabs = QStringList{QStringLiteral("Data Monitor"),      QStringLiteral("Hydrometer Calibration"),
+    plan.tabs = QStringList{QStringLiteral("Data Monitor"),      QStringLiteral("Hydrometer Calibration"),
                             QStringLiteral("Calibration Curve"), QStringLiteral("Grain Size Data"),
                             QStringLiteral("Grain Size Curve"),  QStringLiteral("Database File ")};
-    return spec;
+    return plan;
 }
 
 QPushButton *gridButton(QWidget *parent, const char *name, const char *caption, int x, int y,
@@ -84,7 +84,7 @@ const char *const kSizeHeads[kSizeGridCols] = {"Date",
 
 } // namespace
 
-HydrometerForm::HydrometerForm(QWidget *parent) : TestForm(hydrometerFormSpec(), parent)
+HydrometerForm::HydrometerForm(QWidget *parent) : TestForm(hydrometerFormPlan(), parent)
 {
     m_general->date()->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
     buildSetupPage(page(0));

@@ -200,7 +200,7 @@ void readingsFrame(Surface &s, double CW, double TH, int rows)
 void placeCurveNames(Surface &s, const CalibrationScale &k, double W, QPointF a4, QPointF b4)
 {
     constexpr double margin = 30, smallest = 7;
-    const FontSpec kept = s.font();
+    const FontSetting kept = s.font();
     const QString names[2] = {QStringLiteral("Curve A"), QStringLiteral("Curve B")};
     const double dx = k.dx > 0 ? k.dx : W;
     double left = std::ceil(a4.x() / dx - 1e-6) * dx;

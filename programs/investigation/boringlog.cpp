@@ -155,13 +155,13 @@ bool hasWord(const QString &text, const char *capital, const char *small)
 
 void drawTitles(Surface &s, double H, double W)
 {
-    const FontSpec plain = s.font();
+    const FontSetting plain = s.font();
     // The upward titles in the rotated serif font, centred across their 300-twip columns.
     static const QList<QPair<double, QString>> upward{
         {0, QStringLiteral("Depth (m)")},        {300, QStringLiteral("Sample No.")},
         {600, QStringLiteral("Type of Sample")}, {900, QStringLiteral("Sample Distance")},
         {1200, QStringLiteral("Recovery")},      {4500, QStringLiteral("Graphic Log")}};
-    FontSpec rotated;
+    FontSetting rotated;
     rotated.name = QStringLiteral("TimesNewRoman");
     rotated.size = 9; // 12 pixels of the picture
     for (const auto &[left, title] : upward) {

@@ -24,19 +24,19 @@ namespace {
 const QColor kInputButton(0xC0, 0xC0, 0xC0);
 const QString kLineBreak = QStringLiteral("\r\n");
 
-TestFormSpec investigationFormSpec()
+TestFormPlan investigationFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("Form1");
-    spec.title = QStringLiteral("Soil Investigation Test");
-    spec.caption = QStringLiteral("Soil Investigation");
-    spec.filePattern = QStringLiteral("INVEST*.mdb");
-    spec.helpCode = QStringLiteral("S03");
-    spec.tables = investigationProjectTables();
-    spec.general = investigationGeneralLayout();
-    spec.tabs = QStringList{QStringLiteral("Data Monitor"), QStringLiteral("Soil Data"), QStringLiteral("Boring Log"),
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("Form1");
+    plan.title = QStringLiteral("Soil Investigation Test");
+    plan.caption = QStringLiteral("Soil Investigation");
+    plan.filePattern = QStringLiteral("INVEST*.mdb");
+    plan.helpCode = QStringLiteral("S03");
+    plan.tables = investigationProjectTables();
+    plan.general = investigationGeneralLayout();
+    plan.tabs = QStringList{QStringLiteral("Data Monitor"), QStringLiteral("Soil Data"), QStringLiteral("Boring Log"),
                             QStringLiteral("Database of Files")};
-    return spec;
+    return plan;
 }
 
 // A header grid: three fixed rows of titles over one row, cells of equal text merged.
@@ -127,7 +127,7 @@ GridInputBlock wholeGrid(int cols, int parkCol, std::function<int(int, int)> wid
 
 } // namespace
 
-InvestigationForm::InvestigationForm(QWidget *parent) : TestForm(investigationFormSpec(), parent)
+InvestigationForm::InvestigationForm(QWidget *parent) : TestForm(investigationFormPlan(), parent)
 {
     buildSamplePage();
     buildLayerPage();

@@ -211,7 +211,7 @@ int investigationLogPages(double logHeight)
 
 int investigationRowsPerPage(Surface &s)
 {
-    const FontSpec before = s.font();
+    const FontSetting before = s.font();
     setTableFont(s);
     const double TH = s.textHeight(QStringLiteral("n"));
     s.setFont(before);

@@ -15,7 +15,7 @@ TextTable sampleWith(const QString &area, const QString &gauge, int specimen = 1
     return t;
 }
 
-TEST(StressStrain, WorkedExampleAndStrainToFiveDecimals)
+TEST(StressStrain, HandWorkedExampleAndStrainToFiveDecimals)
 {
     // Load 600 kg on 200 mm^2: 300 ksc; 0.5 mm over 50 mm: 0.01.
     TextTable sample = sampleWith(QStringLiteral("200"), QStringLiteral("50"));
@@ -182,7 +182,7 @@ TensileInputs inputs(const char *a0, const char *af, const char *l0, const char 
 const ReferenceLine kLine{QStringLiteral("1.000"), QStringLiteral("2.000"), QStringLiteral("0"),
                           QStringLiteral("0.01")};
 
-TEST(TensileResults, WorkedExampleOfTheResults)
+TEST(TensileResults, HandWorkedExampleOfTheResults)
 {
     TensileResults r;
     r.loadPl = QStringLiteral("1500");

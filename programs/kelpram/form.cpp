@@ -19,18 +19,18 @@ namespace gv {
 
 namespace {
 
-TestFormSpec tensionFormSpec()
+TestFormPlan tensionFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmTension");
-    spec.title = kTensionTitle;
-    spec.filePattern = QStringLiteral("TENSIONS*.mdb");
-    spec.helpCode = QStringLiteral("M05");
-    spec.tables = kelpramProjectTables();
-    spec.general = materialsGeneralLayout();
-    spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Stress Strain Curve"),
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmTension");
+    plan.title = kTensionTitle;
+    plan.filePattern = QStringLiteral("TENSIONS*.mdb");
+    plan.helpCode = QStringLiteral("M05");
+    plan.tables = kelpramProjectTables();
+    plan.general = materialsGeneralLayout();
+    plan.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Stress Strain Curve"),
                             QStringLiteral("Database of Files")};
-    return spec;
+    return plan;
 }
 
 int rounded(double v)
@@ -57,7 +57,7 @@ const QString kNumberMessage = QStringLiteral("The specimen number beside \"Smoo
 } // namespace
 
 KelpramForm::KelpramForm(QWidget *parent)
-    : SpecimenFormOf(tensionFormSpec(), {.specimens = kTensionSpecimens, .numberMessage = kNumberMessage}, parent)
+    : SpecimenFormOf(tensionFormPlan(), {.specimens = kTensionSpecimens, .numberMessage = kNumberMessage}, parent)
 {
     buildDataPage(page(0));
     buildGraphPage(page(1));

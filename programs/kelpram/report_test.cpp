@@ -68,11 +68,11 @@ TEST(TensionReport, PreviewPageOneShowsThePrintedPageAndSpecimenPagesTheirPrinte
     EXPECT_EQ(page1.page(), 1);
     const auto pages = tensionPreviewPages([d] { return d; });
     ASSERT_EQ(pages.size(), 4);
-    RecordingSurface spec2;
-    pages[2](spec2, PageBrand());
-    EXPECT_TRUE(findText(spec2, QStringLiteral("Page : 4"))); // 1 + one continuation page + specimen 2
-    EXPECT_TRUE(findText(spec2, QStringLiteral("SUMMARY")));
-    EXPECT_TRUE(findText(spec2, QStringLiteral("204082.33")));
+    RecordingSurface plan2;
+    pages[2](plan2, PageBrand());
+    EXPECT_TRUE(findText(plan2, QStringLiteral("Page : 4"))); // 1 + one continuation page + specimen 2
+    EXPECT_TRUE(findText(plan2, QStringLiteral("SUMMARY")));
+    EXPECT_TRUE(findText(plan2, QStringLiteral("204082.33")));
 }
 
 TEST(TensionReport, PrintedPdfReadsBack)

@@ -23,7 +23,7 @@ const QString kThreeColumns = QStringLiteral("|^1 |^2 |^3  ");
 const QString kFiveColumns = QStringLiteral("|^1 |^2 |^3|^4 |^5  ");
 
 // One readings grid with its frame, format, editor and buttons (places in twips of its tab page).
-struct GridSpec {
+struct GridPlan {
     FieldGrid grid;
     int page;
     const char *frameName;
@@ -38,9 +38,9 @@ struct GridSpec {
     int lastInputRow, clickRows;
 };
 
-const QList<GridSpec> &gridSpecs()
+const QList<GridPlan> &gridPlans()
 {
-    static const QList<GridSpec> specs{
+    static const QList<GridPlan> plans{
         {FieldGrid::Wsand,
          0,
          "FraWsand",
@@ -179,28 +179,28 @@ const QList<GridSpec> &gridSpecs()
          1,
          2},
     };
-    return specs;
+    return plans;
 }
 
-TestFormSpec marrowickFormSpec()
+TestFormPlan marrowickFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("Form1");
-    spec.title = QStringLiteral("Field Density Test");
-    spec.caption = QStringLiteral("Field Density");
-    spec.filePattern = QStringLiteral("DENSITY*.mdb");
-    spec.helpCode = QStringLiteral("S11");
-    spec.tables = marrowickProjectTables();
-    spec.tabs = QStringList{QStringLiteral("Sand Cone Calibration"), QStringLiteral("Data Monitor Determnation"),
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("Form1");
+    plan.title = QStringLiteral("Field Density Test");
+    plan.caption = QStringLiteral("Field Density");
+    plan.filePattern = QStringLiteral("DENSITY*.mdb");
+    plan.helpCode = QStringLiteral("S11");
+    plan.tables = marrowickProjectTables();
+    plan.tabs = QStringList{QStringLiteral("Sand Cone Calibration"), QStringLiteral("Data Monitor Determnation"),
                             QStringLiteral("Summary of Field Density"), QStringLiteral("Database of Files")};
-    return spec;
+    return plan;
 }
 
 } // namespace
 
-MarrowickForm::MarrowickForm(QWidget *parent) : TestForm(marrowickFormSpec(), parent)
+MarrowickForm::MarrowickForm(QWidget *parent) : TestForm(marrowickFormPlan(), parent)
 {
-    for (const GridSpec &g : gridSpecs())
+    for (const GridPlan &g : gridPlans())
         buildGrid(g.grid);
     buildMoldBoxes();
 
@@ -238,7 +238,7 @@ void MarrowickForm::buildMoldBoxes()
 
 void MarrowickForm::buildGrid(FieldGrid which)
 {
-    const GridSpec &g = gridSpecs()[int(which)];
+    const GridPlan &g = gridPlans()[int(which)];
     QWidget *p = page(g.page);
     QGroupBox *frame = placeFrame(p, fieldGridCaption(which), 120, g.frameY, 8175, g.frameHeight);
     frame->setObjectName(QString::fromLatin1(g.frameName));
@@ -274,7 +274,7 @@ void MarrowickForm::buildGrid(FieldGrid which)
 
 void MarrowickForm::LayoutGrids()
 {
-    for (const GridSpec &g : gridSpecs()) {
+    for (const GridPlan &g : gridPlans()) {
         ReadingsGrid &grid = *m_grids[int(g.grid)];
         const bool redraw = grid.redraw();
         grid.setRedraw(false);

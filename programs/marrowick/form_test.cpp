@@ -187,7 +187,7 @@ TEST_F(MarrowickFormTest, MouseBandAndHiddenEditors)
     EXPECT_EQ(editor->geometry(), parked);
 }
 
-TEST_F(MarrowickFormTest, WorkedExampleTypedCalculatedSavedAndReloaded)
+TEST_F(MarrowickFormTest, HandWorkedExampleTypedCalculatedSavedAndReloaded)
 {
     const QString path = makeProject(QStringLiteral("W1"), QStringLiteral("Dam"));
     open(path);

@@ -30,19 +30,19 @@ namespace {
 // Indices of the RESULT2 boxes.
 enum Box { StressPl, Rupture, Elastic, Resilience, Shear, Work, Moisture, LoadPl, DefPl, LineA, LineB, LineX1, LineX2 };
 
-TestFormSpec bendingFormSpec()
+TestFormPlan bendingFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmBending");
-    spec.title = QStringLiteral("Static Bending Test of  Wood"); // two blanks on the title line
-    spec.caption = kBendingTitle;
-    spec.filePattern = QStringLiteral("BENDING*.mdb");
-    spec.helpCode = QStringLiteral("M11");
-    spec.tables = ospheldProjectTables();
-    spec.general = materialsGeneralLayout();
-    spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Load Deformation Curve"),
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmBending");
+    plan.title = QStringLiteral("Static Bending Test of  Wood"); // two blanks on the title line
+    plan.caption = kBendingTitle;
+    plan.filePattern = QStringLiteral("BENDING*.mdb");
+    plan.helpCode = QStringLiteral("M11");
+    plan.tables = ospheldProjectTables();
+    plan.general = materialsGeneralLayout();
+    plan.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Load Deformation Curve"),
                             QStringLiteral("Database of Files")};
-    return spec;
+    return plan;
 }
 
 int rounded(double v)
@@ -126,7 +126,7 @@ void DrawFailureSketch(Surface &s, const QRectF &target, int j, bool framed)
 }
 
 OspheldForm::OspheldForm(QWidget *parent)
-    : SpecimenFormOf(bendingFormSpec(),
+    : SpecimenFormOf(bendingFormPlan(),
                      {.specimens = kBendingSpecimens, .numberMessage = kNumberMessage, .nextNeedsReading = true},
                      parent)
 {

@@ -19,20 +19,20 @@ namespace gv {
 
 namespace {
 
-TestFormSpec pemberlinFormSpec()
+TestFormPlan pemberlinFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmSpecific");
-    spec.title = QStringLiteral("Specific Gravity Test");
-    spec.caption = QStringLiteral("Specific Gravity");
-    spec.filePattern = QStringLiteral("SPECIFIC*.mdb");
-    spec.helpCode = QStringLiteral("S02");
-    spec.tables = pemberlinProjectTables();
-    spec.helpTip = QStringLiteral("ติดต่ออินเทอร์เน็ต");
-    spec.tabs = QStringList{QStringLiteral("Pycnometer Calibration"), QStringLiteral("Data Monitor "),
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmSpecific");
+    plan.title = QStringLiteral("Specific Gravity Test");
+    plan.caption = QStringLiteral("Specific Gravity");
+    plan.filePattern = QStringLiteral("SPECIFIC*.mdb");
+    plan.helpCode = QStringLiteral("S02");
+    plan.tables = pemberlinProjectTables();
+    plan.helpTip = QStringLiteral("ติดต่ออินเทอร์เน็ต");
+    plan.tabs = QStringList{QStringLiteral("Pycnometer Calibration"), QStringLiteral("Data Monitor "),
                             QStringLiteral("Database of Files")};
-    spec.stopOn = StopOn::Click;
-    return spec;
+    plan.stopOn = StopOn::Click;
+    return plan;
 }
 
 // The captions of MSHSpecific's column 0, rows 1 to 10.
@@ -51,7 +51,7 @@ const char *const kSpecificCaptions[10] = {
 
 } // namespace
 
-PemberlinForm::PemberlinForm(QWidget *parent) : TestForm(pemberlinFormSpec(), parent)
+PemberlinForm::PemberlinForm(QWidget *parent) : TestForm(pemberlinFormPlan(), parent)
 {
     buildCalibrationPage(page(0));
     buildTrialsPage(page(1));

@@ -42,10 +42,10 @@ TEST_F(PemberlinTablesTest, FirstOpenCreatesAndSeedsBothTables)
     EXPECT_EQ(cal->values[0][0], " 1");
     EXPECT_EQ(cal->values[6][0], " 7");
     EXPECT_EQ(cal->values[6][2], "   ");
-    const auto spec = db.query(QStringLiteral("SELECT * FROM SPECIFIC ORDER BY rowid"));
-    ASSERT_EQ(spec->size(), 3);
-    EXPECT_EQ(spec->values[2][0], " 3");
-    EXPECT_EQ(spec->values[2][10], "   ");
+    const auto plan = db.query(QStringLiteral("SELECT * FROM SPECIFIC ORDER BY rowid"));
+    ASSERT_EQ(plan->size(), 3);
+    EXPECT_EQ(plan->values[2][0], " 3");
+    EXPECT_EQ(plan->values[2][10], "   ");
     EXPECT_EQ(calibrationCellWidth(7, 2), 10);
     EXPECT_EQ(calibrationCellWidth(3, 0), 0);
     EXPECT_EQ(specificCellWidth(kRowGsAvg, 3), 10);

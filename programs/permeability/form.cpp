@@ -24,20 +24,20 @@ namespace {
 
 const QColor kGreyButton(0xC0, 0xC0, 0xC0);
 
-TestFormSpec permeabilityFormSpec()
+TestFormPlan permeabilityFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmPermeability");
-    spec.title = QStringLiteral("Permeability Test");
-    spec.caption = QStringLiteral("Permeability");
-    spec.filePattern = QStringLiteral("PERMEA*.mdb");
-    spec.helpCode = QStringLiteral("S08");
-    spec.tables = permeabilityProjectTables();
-    spec.helpTip = QStringLiteral("ติดต่ออินเทอร์เน็ต");
-    spec.tabs = QStringList{QStringLiteral("Soil Sample Data"), QStringLiteral("Data Monitor of Costant Head"),
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmPermeability");
+    plan.title = QStringLiteral("Permeability Test");
+    plan.caption = QStringLiteral("Permeability");
+    plan.filePattern = QStringLiteral("PERMEA*.mdb");
+    plan.helpCode = QStringLiteral("S08");
+    plan.tables = permeabilityProjectTables();
+    plan.helpTip = QStringLiteral("ติดต่ออินเทอร์เน็ต");
+    plan.tabs = QStringList{QStringLiteral("Soil Sample Data"), QStringLiteral("Data Monitor of Costant Head"),
                             QStringLiteral("Data Monitor of Falling Head"), QStringLiteral("Database of Files")};
-    spec.stopOn = StopOn::Click;
-    return spec;
+    plan.stopOn = StopOn::Click;
+    return plan;
 }
 
 // The six typed boxes, in the order of the Enter cycle.
@@ -84,7 +84,7 @@ QFont gridFont()
 
 } // namespace
 
-PermeabilityForm::PermeabilityForm(QWidget *parent) : TestForm(permeabilityFormSpec(), parent)
+PermeabilityForm::PermeabilityForm(QWidget *parent) : TestForm(permeabilityFormPlan(), parent)
 {
     buildSamplePage(page(0));
     buildConstantPage(page(1));

@@ -30,23 +30,23 @@ const QColor kDarkRed(0x80, 0, 0);
 const QColor kDarkBlue(0, 0, 0xC0);
 const QColor kLightCyan(0xC0, 0xFF, 0xFF);
 
-TestFormSpec sieveFormSpec()
+TestFormPlan sieveFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmSieve");
-    spec.title = kSieveTitle;
-    spec.caption = QStringLiteral("Sieve Analysis");
-    spec.filePattern = QStringLiteral("SIEVE*.mdb");
-    spec.helpCode = QStringLiteral("S05");
-    spec.tables = sieveProjectTables();
-    spec.statusPrefix = QStringLiteral(" Database File is ");
-    spec.toolbarTips = QStringList{QStringLiteral("ติดต่ออินเทอร์เน็ต"), QStringLiteral("บันทึก"), QStringLiteral("พิมพ์รายงาน"),
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmSieve");
+    plan.title = kSieveTitle;
+    plan.caption = QStringLiteral("Sieve Analysis");
+    plan.filePattern = QStringLiteral("SIEVE*.mdb");
+    plan.helpCode = QStringLiteral("S05");
+    plan.tables = sieveProjectTables();
+    plan.statusPrefix = QStringLiteral(" Database File is ");
+    plan.toolbarTips = QStringList{QStringLiteral("ติดต่ออินเทอร์เน็ต"), QStringLiteral("บันทึก"), QStringLiteral("พิมพ์รายงาน"),
                                    QStringLiteral("ออกจากโปรแกรม")};
-    spec.printButtonShowsHelp = true;
-    spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"),
+    plan.printButtonShowsHelp = true;
+    plan.tabs = QStringList{QStringLiteral("Data Monitor Determination"),
                             QStringLiteral("Particle Size Distribution Curve"), QStringLiteral("Database of Files")};
-    spec.stopOn = StopOn::Focus;
-    return spec;
+    plan.stopOn = StopOn::Focus;
+    return plan;
 }
 
 QPushButton *coloredButton(QWidget *parent, const char *name, const char *caption, int x, int y, const QColor &back,
@@ -80,7 +80,7 @@ const QString kHeadings[kSieveGridCols] = {QStringLiteral("Sieve\r\nNo.\r\n   ")
 
 } // namespace
 
-SieveForm::SieveForm(QWidget *parent) : TestForm(sieveFormSpec(), parent)
+SieveForm::SieveForm(QWidget *parent) : TestForm(sieveFormPlan(), parent)
 {
     buildDataPage(page(0));
     buildChartPage(page(1));

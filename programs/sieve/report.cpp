@@ -182,7 +182,7 @@ void dataSheet(Surface &s, const SieveReportData &d, SieveSheet sheet)
 void percentCaption(Surface &s)
 {
     const QString text = QStringLiteral("Percent Passing (%)");
-    const FontSpec kept = s.font();
+    const FontSetting kept = s.font();
     s.setFontBold(false);
     s.setFontSize(s.fittedFontSize(text, 1800, 550));
     const double w = s.textWidth(text);

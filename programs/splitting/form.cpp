@@ -9,42 +9,42 @@ namespace gv {
 
 namespace {
 
-BrickFormSpec splittingFormSpec()
+BrickFormPlan splittingFormPlan()
 {
-    BrickFormSpec spec;
-    spec.form.objectName = QStringLiteral("frmSplitting");
-    spec.form.title = kSplittingTitle;
-    spec.form.filePattern = QStringLiteral("SPLITTING*.mdb");
-    spec.form.helpCode = QStringLiteral("M15");
-    spec.form.tables = splittingProjectTables();
-    spec.form.titleText = [](const QString &labName) {
+    BrickFormPlan plan;
+    plan.form.objectName = QStringLiteral("frmSplitting");
+    plan.form.title = kSplittingTitle;
+    plan.form.filePattern = QStringLiteral("SPLITTING*.mdb");
+    plan.form.helpCode = QStringLiteral("M15");
+    plan.form.tables = splittingProjectTables();
+    plan.form.titleText = [](const QString &labName) {
         return labName + QStringLiteral("\n") + QStringLiteral("Splitting Test of Concrete");
     };
-    spec.frameCaption = QStringLiteral("Compression Determination");
-    spec.gridName = QStringLiteral("MSHCompress");
-    spec.gridWidth = 7900;
-    spec.captions = splittingGridCaptions();
-    spec.inputColumns = {kSpecimenCol, kDiaCol, kLengthCol, kWeightCol, kPmaxCol};
-    spec.markedColumns = {kFsCol};
-    spec.headerRowHeight = 500; // twips: the name over its unit
-    spec.cellHandlers = false;  // moving over the grid neither fills nor blanks the editor
+    plan.frameCaption = QStringLiteral("Compression Determination");
+    plan.gridName = QStringLiteral("MSHCompress");
+    plan.gridWidth = 7900;
+    plan.captions = splittingGridCaptions();
+    plan.inputColumns = {kSpecimenCol, kDiaCol, kLengthCol, kWeightCol, kPmaxCol};
+    plan.markedColumns = {kFsCol};
+    plan.headerRowHeight = 500; // twips: the name over its unit
+    plan.cellHandlers = false;  // moving over the grid neither fills nor blanks the editor
     // A press on one of the five input columns (left of five widths of the pressed cell) brings the editor there;
     // one on fs leaves it where it stands.
-    spec.mouseCells = kFsCol;
-    spec.table = &splittingTable();
-    spec.columnCaptions = splittingColumnCaptions();
-    spec.calculate = CalculateSplittingStrength;
-    spec.drawPage = [](Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview) {
+    plan.mouseCells = kFsCol;
+    plan.table = &splittingTable();
+    plan.columnCaptions = splittingColumnCaptions();
+    plan.calculate = CalculateSplittingStrength;
+    plan.drawPage = [](Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview) {
         DrawSplittingPage(s, d, brand, preview);
     };
-    spec.titles.thaiTitle = kSplittingThaiTitle;
-    spec.titles.englishTitle = kSplittingTitle;
-    spec.programName = QStringLiteral("Splitting");
-    return spec;
+    plan.titles.thaiTitle = kSplittingThaiTitle;
+    plan.titles.englishTitle = kSplittingTitle;
+    plan.programName = QStringLiteral("Splitting");
+    return plan;
 }
 
 } // namespace
 
-SplittingForm::SplittingForm(QWidget *parent) : BrickSpecimenForm(splittingFormSpec(), parent) {}
+SplittingForm::SplittingForm(QWidget *parent) : BrickSpecimenForm(splittingFormPlan(), parent) {}
 
 } // namespace gv

@@ -7,35 +7,35 @@ namespace gv {
 
 namespace {
 
-BrickFormSpec strevannaFormSpec()
+BrickFormPlan strevannaFormPlan()
 {
-    BrickFormSpec spec;
-    spec.form.objectName = QStringLiteral("frmStrevanna");
-    spec.form.title = QStringLiteral("Compression Test of Bricks");
-    spec.form.filePattern = QStringLiteral("STREVANNA*.mdb");
-    spec.form.helpCode = QStringLiteral("M02");
-    spec.form.tables = strevannaProjectTables();
-    spec.frameCaption = QStringLiteral("Compression Determination");
-    spec.gridName = QStringLiteral("MSHCompress");
-    spec.captions = compressionColumnCaptions();
-    spec.inputColumns = {kTypeCol, kSizeCol, kLoadCol};
-    spec.markedColumns = {kAreaCol, kCompressionCol};
-    spec.pickColumn = kSizeCol;
-    spec.pickItems = brickSizesOfType;
-    spec.table = &compressionTable();
-    spec.columnCaptions = compressionColumnCaptions();
-    spec.calculate = CalculateBrickCompression;
-    spec.drawPage = [](Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview) {
+    BrickFormPlan plan;
+    plan.form.objectName = QStringLiteral("frmStrevanna");
+    plan.form.title = QStringLiteral("Compression Test of Bricks");
+    plan.form.filePattern = QStringLiteral("STREVANNA*.mdb");
+    plan.form.helpCode = QStringLiteral("M02");
+    plan.form.tables = strevannaProjectTables();
+    plan.frameCaption = QStringLiteral("Compression Determination");
+    plan.gridName = QStringLiteral("MSHCompress");
+    plan.captions = compressionColumnCaptions();
+    plan.inputColumns = {kTypeCol, kSizeCol, kLoadCol};
+    plan.markedColumns = {kAreaCol, kCompressionCol};
+    plan.pickColumn = kSizeCol;
+    plan.pickItems = brickSizesOfType;
+    plan.table = &compressionTable();
+    plan.columnCaptions = compressionColumnCaptions();
+    plan.calculate = CalculateBrickCompression;
+    plan.drawPage = [](Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview) {
         DrawCompressionPage(s, d, brand, preview);
     };
-    spec.titles.thaiTitle = kCompressionThaiTitle;
-    spec.titles.englishTitle = kCompressionTitle;
-    spec.programName = QStringLiteral("Strevanna");
-    return spec;
+    plan.titles.thaiTitle = kCompressionThaiTitle;
+    plan.titles.englishTitle = kCompressionTitle;
+    plan.programName = QStringLiteral("Strevanna");
+    return plan;
 }
 
 } // namespace
 
-StrevannaForm::StrevannaForm(QWidget *parent) : BrickSpecimenForm(strevannaFormSpec(), parent) {}
+StrevannaForm::StrevannaForm(QWidget *parent) : BrickSpecimenForm(strevannaFormPlan(), parent) {}
 
 } // namespace gv

@@ -60,20 +60,20 @@ const char *const kSummaryCaptions[kTamselSummaryRows] = {
     "Percent Swell,                                                             %",
     "Percent Absorbed,                                                      %"};
 
-TestFormSpec tamselFormSpec()
+TestFormPlan tamselFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmTamsel");
-    spec.title = kTamselTitle;
-    spec.caption = QStringLiteral("California Bearing Ratio");
-    spec.filePattern = QStringLiteral("TAMSEL*.mdb");
-    spec.helpCode = QStringLiteral("S10");
-    spec.tables = tamselProjectTables();
-    spec.general = soilGeneralLayout({{240, 6360, 9600}, {1320, 7320, 10560}, {4695, 1935, 855}});
-    spec.tabs = QStringList{QStringLiteral("Data Monitor"), QStringLiteral("Data Monitor"), QStringLiteral("Graph"),
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmTamsel");
+    plan.title = kTamselTitle;
+    plan.caption = QStringLiteral("California Bearing Ratio");
+    plan.filePattern = QStringLiteral("TAMSEL*.mdb");
+    plan.helpCode = QStringLiteral("S10");
+    plan.tables = tamselProjectTables();
+    plan.general = soilGeneralLayout({{240, 6360, 9600}, {1320, 7320, 10560}, {4695, 1935, 855}});
+    plan.tabs = QStringList{QStringLiteral("Data Monitor"), QStringLiteral("Data Monitor"), QStringLiteral("Graph"),
                             QStringLiteral("Summary"), QStringLiteral("Database Files")};
-    spec.firstTab = 1;
-    return spec;
+    plan.firstTab = 1;
+    return plan;
 }
 
 // A small round marker of the graph page's legend, open or filled.
@@ -151,7 +151,7 @@ void fillRange(ReadingsGrid &grid, const TextTable &t, int fromRow, int toRow, i
 
 } // namespace
 
-TamselForm::TamselForm(QWidget *parent) : TestForm(tamselFormSpec(), parent)
+TamselForm::TamselForm(QWidget *parent) : TestForm(tamselFormPlan(), parent)
 {
     buildReadingsPages();
     buildGraphPage(page(2));

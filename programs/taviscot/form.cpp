@@ -25,18 +25,18 @@ constexpr int kReadingsHeadRows = 2; // MSHMoisture: group row and names row
 constexpr int kResultsHeadRows = 1;  // MSHCalculate: one heading row
 const QColor kGridButton(0xC0, 0xC0, 0xC0);
 
-TestFormSpec moistureFormSpec()
+TestFormPlan moistureFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmMoisture");
-    spec.title = kMoistureTitle;
-    spec.filePattern = QStringLiteral("MOISTURE*.mdb");
-    spec.helpCode = QStringLiteral("M08");
-    spec.tables = taviscotProjectTables();
-    spec.general = materialsGeneralLayout();
-    spec.tabs = QStringList{QStringLiteral("General Data"), QStringLiteral("Data Monitor Determination"),
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmMoisture");
+    plan.title = kMoistureTitle;
+    plan.filePattern = QStringLiteral("MOISTURE*.mdb");
+    plan.helpCode = QStringLiteral("M08");
+    plan.tables = taviscotProjectTables();
+    plan.general = materialsGeneralLayout();
+    plan.tabs = QStringList{QStringLiteral("General Data"), QStringLiteral("Data Monitor Determination"),
                             QStringLiteral("Database of Files")};
-    return spec;
+    return plan;
 }
 
 ReadingsGrid *placePlainGrid(QWidget *frame, const QString &name, int x, int y, int w, int h)
@@ -87,7 +87,7 @@ void showRows(ReadingsGrid &grid, const TextTable &rows, int headRows)
 
 } // namespace
 
-TaviscotForm::TaviscotForm(QWidget *parent) : TestForm(moistureFormSpec(), parent)
+TaviscotForm::TaviscotForm(QWidget *parent) : TestForm(moistureFormPlan(), parent)
 {
     buildDataPage(page(0));
     buildResultPage(page(1));

@@ -134,7 +134,7 @@ MaterialsPageFrame moisturePageFrame(const QString &statusText, const MaterialsG
 
 int moistureLinesFrom(Surface &s, double top)
 {
-    const FontSpec kept = s.font();
+    const FontSetting kept = s.font();
     s.setFontBold(false);
     s.setFontSize(kMoistureBodySize);
     const double th = s.textHeight(QStringLiteral("n"));

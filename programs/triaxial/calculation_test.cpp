@@ -143,7 +143,7 @@ QStringList results(const TriaxialAnalysis &a)
 // ---- Reading calculation ----
 
 // The published example: H = 7.6 cm, D = 3.8 cm, R = 0.35 kg/div, sigma3 = 10 t/m^2.
-TEST(CalculateReadings, WorkedExampleAllColumns)
+TEST(CalculateReadings, HandWorkedExampleAllColumns)
 {
     const auto params = parameters("7.6", "3.8", "0.35", "10");
     TextTable grid = typedGrid({{"0", "0", "0"}, {"50", "18", "0.4"}, {"120", "29", "0.9"}});
@@ -629,7 +629,7 @@ TEST(AnalyseFailure, ARingConstantOfZeroLeavesItsSpecimenOutOfTheFit)
 }
 
 // The published example: p'max = 10, 20, 30 and q'max = 7, 11, 15.
-TEST(AnalyseFailure, WorkedExampleOfTheFailureLine)
+TEST(AnalyseFailure, HandWorkedExampleOfTheFailureLine)
 {
     const auto line = gv::FitStressPathLine({{10, 7}, {20, 11}, {30, 15}});
     ASSERT_TRUE(line);

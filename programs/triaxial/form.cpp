@@ -73,23 +73,23 @@ QLineEdit *placeResultBox(QWidget *parent, const QString &name, int x, int y, co
 } // namespace
 
 namespace {
-TestFormSpec triaxialFormSpec()
+TestFormPlan triaxialFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmTriaxial");
-    spec.title = kTitle;
-    spec.filePattern = QStringLiteral("TRIAXIAL*.mdb");
-    spec.helpCode = QStringLiteral("S15");
-    spec.tables = triaxialProjectTables();
-    spec.general = soilGeneralLayout({{240, 6360, 9600}, {1320, 7320, 10560}, {4695, 1935, 855}});
-    spec.tabs =
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmTriaxial");
+    plan.title = kTitle;
+    plan.filePattern = QStringLiteral("TRIAXIAL*.mdb");
+    plan.helpCode = QStringLiteral("S15");
+    plan.tables = triaxialProjectTables();
+    plan.general = soilGeneralLayout({{240, 6360, 9600}, {1320, 7320, 10560}, {4695, 1935, 855}});
+    plan.tabs =
         QStringList{triaxialPageCaption(1),    triaxialPageCaption(2),           triaxialPageCaption(3),
                     QStringLiteral("Summary"), QStringLiteral("Mohr 's Circle"), QStringLiteral("Database of Files")};
-    return spec;
+    return plan;
 }
 } // namespace
 
-TriaxialForm::TriaxialForm(QWidget *parent) : TestForm(triaxialFormSpec(), parent)
+TriaxialForm::TriaxialForm(QWidget *parent) : TestForm(triaxialFormPlan(), parent)
 {
     // Specimen 1 opens the form; the other pages are built when first shown, so the form opens sooner.
     buildSpecimenPage(0, page(0));

@@ -132,7 +132,7 @@ public:
             s_.print(text);
             return;
         }
-        const FontSpec font = s_.font();
+        const FontSetting font = s_.font();
         const double line = s_.textHeight(QStringLiteral("1"));
         if (labelSize_ > 0 && labelSize_ < font.size) {
             // Centred on the same height as a label of the picture's size.

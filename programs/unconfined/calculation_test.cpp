@@ -39,7 +39,7 @@ QStringList row(const TextTable &t, int r)
     return cells;
 }
 
-TEST(UnconfinedCalculation, WorkedExampleCarriesTheWrittenTwoDecimals)
+TEST(UnconfinedCalculation, HandWorkedExampleCarriesTheWrittenTwoDecimals)
 {
     TextTable s = sample("50", "100", "400", "20");
     EXPECT_TRUE(DeriveSampleData(s, Specimen::Undisturbed).isEmpty());

@@ -38,18 +38,18 @@ const char *const kReadingHeadings[kUnconfinedCols] = {
     "Corrected\r\nArea\r\n(cm^2)",          "Axial Load\r\n \r\n(kg)",
     "Vertical\r\nStress\r\n(ksc)"};
 
-TestFormSpec unconfinedFormSpec()
+TestFormPlan unconfinedFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmUncon");
-    spec.title = kUnconfinedTitle;
-    spec.filePattern = QStringLiteral("UNCONFINED*.mdb");
-    spec.helpCode = QStringLiteral("S14");
-    spec.tables = unconfinedProjectTables();
-    spec.tabs =
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmUncon");
+    plan.title = kUnconfinedTitle;
+    plan.filePattern = QStringLiteral("UNCONFINED*.mdb");
+    plan.helpCode = QStringLiteral("S14");
+    plan.tables = unconfinedProjectTables();
+    plan.tabs =
         QStringList{QStringLiteral("Undisturbed Sample"), QStringLiteral("Remolded Sample"),
                     QStringLiteral("Graph of Unconfined Compression Test"), QStringLiteral("Database of Files")};
-    return spec;
+    return plan;
 }
 
 QLineEdit *columnBox(QWidget *parent, const QString &name, int x, int y, int w, int h)
@@ -74,7 +74,7 @@ ReadingsGrid *placeGrid(QWidget *frame, const QString &name, int w, int h, int r
 
 } // namespace
 
-UnconfinedForm::UnconfinedForm(QWidget *parent) : TestForm(unconfinedFormSpec(), parent)
+UnconfinedForm::UnconfinedForm(QWidget *parent) : TestForm(unconfinedFormPlan(), parent)
 {
     buildSpecimenPage(0);
     buildSpecimenPage(1);

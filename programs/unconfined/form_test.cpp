@@ -107,7 +107,7 @@ TEST_F(UnconfinedFormTest, EditorKeys)
     EXPECT_EQ(cellOf(g), QPoint(1, 0));
 }
 
-TEST_F(UnconfinedFormTest, WorkedExampleThroughTheEditorsToPlotGraph)
+TEST_F(UnconfinedFormTest, HandWorkedExampleThroughTheEditorsToPlotGraph)
 {
     const QString path = makeProject(QStringLiteral("W1"), QStringLiteral("Worked"));
     open(path);

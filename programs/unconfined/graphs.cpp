@@ -36,8 +36,8 @@ void DrawUnconfinedGraph(Surface &s, const QRectF &target, const UnconfinedPlot 
     s.printAt(QStringLiteral("0"), L - s.textWidth(QStringLiteral("0")) / 2, T + H + 100);
     // The upright caption's face, and how far across it reads.
     const QString up = QStringLiteral("Vertical Stress , ksc");
-    const FontSpec font = s.font();
-    FontSpec rotated;
+    const FontSetting font = s.font();
+    FontSetting rotated;
     rotated.name = QStringLiteral("TimesNewRoman");
     rotated.size = 12 * kTwipsPerScreenPixel / 1.107 / 20.0;
     s.setFont(rotated);

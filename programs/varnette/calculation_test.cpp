@@ -106,7 +106,7 @@ TEST(ConsistencyCalculation, HandWorkedTextbookTest)
 }
 
 // The flow curve's hand-worked example, in both orders of the trials: 15, 25 and 35 blows at 52, 48 and 45 %.
-TEST(ConsistencyCalculation, FlowCurveWorkedExampleInEitherOrder)
+TEST(ConsistencyCalculation, FlowCurveHandWorkedExampleInEitherOrder)
 {
     for (const bool reversed : {false, true}) {
         TextTable ll = liquidGrid(), pl = plasticGrid();

@@ -48,18 +48,18 @@ const char *const kShrinkageCaptions[kShrinkageGridRows] = {"               Tria
 
 constexpr int kGridWidth = 7935;
 
-TestFormSpec varnetteFormSpec()
+TestFormPlan varnetteFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("Form1");
-    spec.title = kConsistencyTitle;
-    spec.caption = QStringLiteral("Varnette 's Limit");
-    spec.filePattern = QStringLiteral("VARNETTE*.mdb");
-    spec.helpCode = QStringLiteral("S07");
-    spec.tables = varnetteProjectTables();
-    spec.tabs = QStringList{QStringLiteral("Liquid and Plastic Limit"), QStringLiteral("Graph for Liquid Limit"),
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("Form1");
+    plan.title = kConsistencyTitle;
+    plan.caption = QStringLiteral("Varnette 's Limit");
+    plan.filePattern = QStringLiteral("VARNETTE*.mdb");
+    plan.helpCode = QStringLiteral("S07");
+    plan.tables = varnetteProjectTables();
+    plan.tabs = QStringList{QStringLiteral("Liquid and Plastic Limit"), QStringLiteral("Graph for Liquid Limit"),
                             QStringLiteral("Shrinkage Limit"), QStringLiteral("Database of Files")};
-    return spec;
+    return plan;
 }
 
 ReadingsGrid *placeGrid(QWidget *frame, const char *name, int rows, int height)
@@ -105,7 +105,7 @@ ConsistencyResults keepBlanks(const ConsistencyResults &shown, ConsistencyResult
 
 } // namespace
 
-VarnetteForm::VarnetteForm(QWidget *parent) : TestForm(varnetteFormSpec(), parent)
+VarnetteForm::VarnetteForm(QWidget *parent) : TestForm(varnetteFormPlan(), parent)
 {
     buildLimitsPage(page(0));
     // The graph and shrinkage pages are built when first shown or needed, so the form opens sooner.

@@ -88,7 +88,7 @@ TEST(ShearCalculation, AreaFromSquareOrCircleAndVolumeFromTheShownArea)
 }
 
 // The hand-worked example's sample, specimens and one reading (K 0.35).
-struct WorkedExample {
+struct HandWorkedExample {
     TextTable sample =
         sampleGrid({"6", "", "2", "150", "290"},
                    {{"A1", "20", "68", "60", "18"}, {"A2", "20", "68", "58", "36"}, {"A3", "20", "72", "62", "72"}});
@@ -96,9 +96,9 @@ struct WorkedExample {
     QString k = QStringLiteral("0.35");
 };
 
-TEST(ShearCalculation, WorkedExampleOfSampleSpecimensAndReadings)
+TEST(ShearCalculation, HandWorkedExampleOfSampleSpecimensAndReadings)
 {
-    WorkedExample x;
+    HandWorkedExample x;
     TextTable &sample = x.sample;
     TextTable &readings = x.readings;
     const ShearCalcStatus status = CalculateShearTest(sample, readings, x.k);
@@ -123,7 +123,7 @@ TEST(ShearCalculation, WorkedExampleOfSampleSpecimensAndReadings)
 
 TEST(ShearCalculation, BlankedSizesLeaveTheAreaAndWhatNeedsItBlank)
 {
-    WorkedExample x;
+    HandWorkedExample x;
     EXPECT_TRUE(CalculateShearTest(x.sample, x.readings, x.k).ok());
     ASSERT_EQ(x.sample.cell(kRowArea, 1), "36.00");
     // The user clears the square size and calculates again: nothing may go on with the old 36.00.
@@ -150,112 +150,112 @@ TEST(ShearCalculation, InputsThatAreNoNumberOrImpossibleAreNamedAndBlankOnlyWhat
 {
     struct Case {
         const char *what;
-        std::function<void(WorkedExample &)> set;
+        std::function<void(HandWorkedExample &)> set;
         QList<std::pair<int, int>> blankSample; // (row, column) left blank
         QList<int> blankReadingCols;            // columns of reading 1 left blank
         const char *named;                      // the message
     } cases[] = {
         {"height",
-         [](WorkedExample &x) { x.sample.setCell(kRowHeight, 1, "1E309"); },
+         [](HandWorkedExample &x) { x.sample.setCell(kRowHeight, 1, "1E309"); },
          {{kRowVolume, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}},
          {},
          "Height \"1E309\" is not a number."},
         {"height with a comma",
-         [](WorkedExample &x) { x.sample.setCell(kRowHeight, 1, "2,5"); },
+         [](HandWorkedExample &x) { x.sample.setCell(kRowHeight, 1, "2,5"); },
          {{kRowVolume, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}},
          {},
          "Height \"2,5\" is not a number."},
         {"shear box",
-         [](WorkedExample &x) { x.sample.setCell(kRowBox, 1, "-1E309"); },
+         [](HandWorkedExample &x) { x.sample.setCell(kRowBox, 1, "-1E309"); },
          {{kRowSoil, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}},
          {},
          "Wt.of shear box \"-1E309\" is not a number."},
         {"blank shear box + soil",
-         [](WorkedExample &x) { x.sample.setCell(kRowBoxSoil, 1, "   "); },
+         [](HandWorkedExample &x) { x.sample.setCell(kRowBoxSoil, 1, "   "); },
          {{kRowSoil, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}},
          {},
          "Wt.of shear box + soil is blank."},
         {"ring constant",
-         [](WorkedExample &x) { x.k = QStringLiteral("1E309"); },
+         [](HandWorkedExample &x) { x.k = QStringLiteral("1E309"); },
          {},
          {7, 8, 9, 10, 11, 12},
          "Proving Ring Constant(K) \"1E309\" is not a number."},
         {"ring constant with a comma",
-         [](WorkedExample &x) { x.k = QStringLiteral("0,35"); },
+         [](HandWorkedExample &x) { x.k = QStringLiteral("0,35"); },
          {},
          {7, 8, 9, 10, 11, 12},
          "Proving Ring Constant(K) \"0,35\" is not a number."},
         {"ring reading",
-         [](WorkedExample &x) { x.readings.setCell(2, kColRing1 + 1, "-1E309"); },
+         [](HandWorkedExample &x) { x.readings.setCell(2, kColRing1 + 1, "-1E309"); },
          {},
          {8, 11},
          "Proving Ring Reading (Div), specimen 2, reading 1 \"-1E309\" is not a number."},
         {"ring reading with a comma",
-         [](WorkedExample &x) { x.readings.setCell(2, kColRing1 + 2, "9,5"); },
+         [](HandWorkedExample &x) { x.readings.setCell(2, kColRing1 + 2, "9,5"); },
          {},
          {9, 12},
          "Proving Ring Reading (Div), specimen 3, reading 1 \"9,5\" is not a number."},
         {"wet soil",
-         [](WorkedExample &x) { x.sample.setCell(kRowWet, 5, "&HFFFFFFFFFFFFFFFFFFFF"); },
+         [](HandWorkedExample &x) { x.sample.setCell(kRowWet, 5, "&HFFFFFFFFFFFFFFFFFFFF"); },
          {{kRowWater, 5}, {kRowWaterContent, 5}},
          {},
          "Wt. of wet soil + container, specimen 3 \"&HFFFFFFFFFFFFFFFFFFFF\" is not a number."},
         {"blank container",
-         [](WorkedExample &x) { x.sample.setCell(kRowWtContainer, 4, ""); },
+         [](HandWorkedExample &x) { x.sample.setCell(kRowWtContainer, 4, ""); },
          {{kRowDrySoil, 4}, {kRowWaterContent, 4}},
          {},
          "Wt. of container, specimen 2 is blank."},
         {"normal load",
-         [](WorkedExample &x) { x.sample.setCell(kRowNormalLoad, 4, "1E400"); },
+         [](HandWorkedExample &x) { x.sample.setCell(kRowNormalLoad, 4, "1E400"); },
          {{kRowNormalStress, 4}},
          {},
          "Normal load, specimen 2 \"1E400\" is not a number."},
         // Values a quantity cannot take, and weights in the wrong order.
         {"height of 0",
-         [](WorkedExample &x) { x.sample.setCell(kRowHeight, 1, "0"); },
+         [](HandWorkedExample &x) { x.sample.setCell(kRowHeight, 1, "0"); },
          {{kRowVolume, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}},
          {},
          "Height is 0: it must be above 0."},
         {"shear box above box + soil",
-         [](WorkedExample &x) { x.sample.setCell(kRowBox, 1, "300"); },
+         [](HandWorkedExample &x) { x.sample.setCell(kRowBox, 1, "300"); },
          {{kRowSoil, 1}, {kRowWetDensity, 1}, {kRowDryDensity, 1}},
          {},
          "Wt.of shear box (300) must not be above Wt.of shear box + soil (290)."},
         {"ring constant of 0",
-         [](WorkedExample &x) { x.k = QStringLiteral("0"); },
+         [](HandWorkedExample &x) { x.k = QStringLiteral("0"); },
          {},
          {7, 8, 9, 10, 11, 12},
          "Proving Ring Constant(K) is 0: it must be above 0."},
         {"negative ring constant",
-         [](WorkedExample &x) { x.k = QStringLiteral("-0.35"); },
+         [](HandWorkedExample &x) { x.k = QStringLiteral("-0.35"); },
          {},
          {7, 8, 9, 10, 11, 12},
          "Proving Ring Constant(K) is -0.35: it must be above 0."},
         {"negative container",
-         [](WorkedExample &x) { x.sample.setCell(kRowWtContainer, 4, "-20"); },
+         [](HandWorkedExample &x) { x.sample.setCell(kRowWtContainer, 4, "-20"); },
          {{kRowDrySoil, 4}, {kRowWaterContent, 4}},
          {},
          "Wt. of container, specimen 2 is -20: it must be above 0."},
         {"dry soil above wet soil",
-         [](WorkedExample &x) { x.sample.setCell(kRowDry, 4, "70"); },
+         [](HandWorkedExample &x) { x.sample.setCell(kRowDry, 4, "70"); },
          {{kRowWater, 4}, {kRowWaterContent, 4}},
          {},
          "Wt. of dry soil + container, specimen 2 (70) must not be above Wt. of wet soil + container, specimen 2 "
          "(68)."},
         {"container above dry soil",
-         [](WorkedExample &x) { x.sample.setCell(kRowWtContainer, 5, "63"); },
+         [](HandWorkedExample &x) { x.sample.setCell(kRowWtContainer, 5, "63"); },
          {{kRowDrySoil, 5}, {kRowWaterContent, 5}},
          {},
          "Wt. of container, specimen 3 (63) must not be above Wt. of dry soil + container, specimen 3 (62)."},
         {"negative normal load",
-         [](WorkedExample &x) { x.sample.setCell(kRowNormalLoad, 3, "-18"); },
+         [](HandWorkedExample &x) { x.sample.setCell(kRowNormalLoad, 3, "-18"); },
          {{kRowNormalStress, 3}},
          {},
          "Normal load, specimen 1 is -18: it must be 0 or more."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        WorkedExample x;
+        HandWorkedExample x;
         // Results of an earlier run: none may stay where its input is gone.
         for (int r = kRowArea; r < kShearSampleRows; ++r)
             for (int col : {1, 3, 4, 5})
@@ -279,7 +279,7 @@ TEST(ShearCalculation, InputsThatAreNoNumberOrImpossibleAreNamedAndBlankOnlyWhat
         }
     }
     // Without specimen 3's water content the average counts the two present: (20.00 + 26.32) / 2 = 23.16.
-    WorkedExample x;
+    HandWorkedExample x;
     x.sample.setCell(kRowWet, 5, "1E309");
     CalculateShearTest(x.sample, x.readings, x.k);
     EXPECT_EQ(x.sample.cell(kRowAverage, 3), "23.16");
@@ -448,7 +448,7 @@ TEST(ShearGraphScales, StressesBeyondSinglePrecisionGiveNoScaleAndSaySo)
     EXPECT_TRUE(e.messages[0].contains(QStringLiteral("too large"))) << e.messages[0].toStdString();
 }
 
-TEST(FailureEnvelope, WorkedExamples)
+TEST(FailureEnvelope, HandWorkedExamples)
 {
     struct Case {
         QStringList sigma, tau;

@@ -79,22 +79,22 @@ void fillReadings(ReadingsGrid &grid, const TextTable &readings)
 } // namespace
 
 namespace {
-TestFormSpec vornashFormSpec()
+TestFormPlan vornashFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmDirect");
-    spec.title = kTitle;
-    spec.filePattern = QStringLiteral("DIRECT*.mdb");
-    spec.helpCode = QStringLiteral("S13");
-    spec.tables = vornashProjectTables();
-    spec.tabs = QStringList{QStringLiteral("Specimen Data"),        QStringLiteral("Penetration"),
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmDirect");
+    plan.title = kTitle;
+    plan.filePattern = QStringLiteral("DIRECT*.mdb");
+    plan.helpCode = QStringLiteral("S13");
+    plan.tables = vornashProjectTables();
+    plan.tabs = QStringList{QStringLiteral("Specimen Data"),        QStringLiteral("Penetration"),
                             QStringLiteral("&Shear - Deformation"), QStringLiteral("Displacement"),
                             QStringLiteral("Shear Parameter"),      QStringLiteral("Database of Files")};
-    return spec;
+    return plan;
 }
 } // namespace
 
-VornashForm::VornashForm(QWidget *parent) : TestForm(vornashFormSpec(), parent)
+VornashForm::VornashForm(QWidget *parent) : TestForm(vornashFormPlan(), parent)
 {
     QWidget *central = m_central;
     buildSpecimenPage(page(0));

@@ -165,7 +165,7 @@ TEST(ShearStressGraph, NoScaleDrawsNoSeriesAndNothingUndefined)
         EXPECT_FALSE(t.contains(QStringLiteral("nan")) || t.contains(QStringLiteral("inf")));
 }
 
-TEST(EnvelopeGraph, WorkedExampleScalesPointsAndLine)
+TEST(EnvelopeGraph, HandWorkedExampleScalesPointsAndLine)
 {
     TextTable sample(kShearSampleRows, kShearSampleCols);
     const QStringList sigma{"0.50", "1.00", "2.00"};

@@ -34,17 +34,17 @@ int rowWidth(int row)
     return at < 0 ? 0 : weldTable().columns.value(at).width;
 }
 
-TestFormSpec weldsFormSpec()
+TestFormPlan weldsFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("frmWelds");
-    spec.title = kWeldsTitle;
-    spec.filePattern = QStringLiteral("WELDS*.mdb");
-    spec.helpCode = QStringLiteral("M07");
-    spec.tables = weldsProjectTables();
-    spec.general = materialsGeneralLayout();
-    spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Database of Files")};
-    return spec;
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("frmWelds");
+    plan.title = kWeldsTitle;
+    plan.filePattern = QStringLiteral("WELDS*.mdb");
+    plan.helpCode = QStringLiteral("M07");
+    plan.tables = weldsProjectTables();
+    plan.general = materialsGeneralLayout();
+    plan.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Database of Files")};
+    return plan;
 }
 
 QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption, int x, int y)
@@ -92,7 +92,7 @@ void fitCaptionFont(ReadingsGrid *grid)
 
 } // namespace
 
-WeldsForm::WeldsForm(QWidget *parent) : TestForm(weldsFormSpec(), parent)
+WeldsForm::WeldsForm(QWidget *parent) : TestForm(weldsFormPlan(), parent)
 {
     QWidget *p = page(0);
     QGroupBox *frame = placeFrame(p, QStringLiteral("Tension Testing"), 120, 360, 9495, 3120);

@@ -15,7 +15,7 @@ QStringList counts(std::initializer_list<const char *> list)
     return out;
 }
 
-TEST(ProbingCalculation, WorkedExampleOfThreeLayers)
+TEST(ProbingCalculation, HandWorkedExampleOfThreeLayers)
 {
     const QStringList n = counts({"10", "20", "3"});
     // Hand values: N' 20 -> Int(15 + 2.5) = 17; clay (N' + 0.954) x 1.92, sand (N' - 3.57) x 1.6.

@@ -31,17 +31,17 @@ const QColor kHeadFixed(0xE0, 0xE0, 0xE0);
 const QString kBreak = QStringLiteral("\r\n");
 constexpr int kDataGridWidth = 7935, kResultGridWidth = 9015;
 
-TestFormSpec zobrintalFormSpec()
+TestFormPlan zobrintalFormPlan()
 {
-    TestFormSpec spec;
-    spec.objectName = QStringLiteral("Form1");
-    spec.title = kProbingTitle;
-    spec.filePattern = QStringLiteral("ZOBRINTAL*.mdb");
-    spec.helpCode = QStringLiteral("S04");
-    spec.tables = zobrintalProjectTables();
-    spec.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Graphic Data"),
+    TestFormPlan plan;
+    plan.objectName = QStringLiteral("Form1");
+    plan.title = kProbingTitle;
+    plan.filePattern = QStringLiteral("ZOBRINTAL*.mdb");
+    plan.helpCode = QStringLiteral("S04");
+    plan.tables = zobrintalProjectTables();
+    plan.tabs = QStringList{QStringLiteral("Data Monitor Determination"), QStringLiteral("Graphic Data"),
                             QStringLiteral("Ultimate Bearing Capacity"), QStringLiteral("Database of Files")};
-    return spec;
+    return plan;
 }
 
 ReadingsGrid *makeGrid(QWidget *parent, const char *name, QRect place, int rows, int cols, int fixedRows, int fixedCols)
@@ -76,7 +76,7 @@ GridInputBlock dataBlock()
 
 } // namespace
 
-ZobrintalForm::ZobrintalForm(QWidget *parent) : TestForm(zobrintalFormSpec(), parent)
+ZobrintalForm::ZobrintalForm(QWidget *parent) : TestForm(zobrintalFormPlan(), parent)
 {
     buildDataPage();
     buildLogPage();
