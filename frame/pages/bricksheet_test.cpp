@@ -1,5 +1,6 @@
 #include "frame/pages/bricksheet.h"
 
+#include "frame/pages/reporttesting.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 
@@ -93,12 +94,7 @@ TEST(BrickSheet, SixtyRowsEndAboveTheFooterOnOnePage)
                             QStringLiteral("0.0091"), QStringLiteral("21.98")};
     DrawBrickPageBody(s, kTexts, brickRows(many));
     const double footer = s.height() - 1000;
-    double lowest = 0;
-    for (const RecordedItem &i : s.items()) {
-        lowest = std::max(lowest, std::max(i.p1.y(), i.p2.y()));
-        if (i.kind == RecordedItem::Kind::Text)
-            lowest = std::max(lowest, i.box.bottom());
-    }
+    const double lowest = reporttest::lowestInk(s);
     EXPECT_LT(lowest, footer);
     EXPECT_GT(lowest, footer - 1000); // stepped down only as far as needed
     EXPECT_LT(s.texts().front().font.size, kBrickBodySize);

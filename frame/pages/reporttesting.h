@@ -81,6 +81,18 @@ inline std::optional<RecordedItem> findText(const RecordingSurface &s, const QSt
     return found.empty() ? std::nullopt : std::optional<RecordedItem>(found.front());
 }
 
+// The lowest point anything drawn reaches: a line's lower end or a text's box bottom.
+inline double lowestInk(const RecordingSurface &s)
+{
+    double lowest = 0;
+    for (const RecordedItem &i : s.items()) {
+        lowest = std::max(lowest, std::max(i.p1.y(), i.p2.y()));
+        if (i.kind == RecordedItem::Kind::Text)
+            lowest = std::max(lowest, i.box.bottom());
+    }
+    return lowest;
+}
+
 // How many times this text stands on page `page`.
 inline int countText(const RecordingSurface &s, const QString &text, int page)
 {

@@ -74,12 +74,7 @@ TEST(SplittingPage, SixtyRowsEndAboveTheFooter)
     RecordingSurface s;
     DrawSplittingPageBody(s, splittingRows(many));
     const double footer = s.height() - 1000;
-    double lowest = 0;
-    for (const RecordedItem &i : s.items()) {
-        lowest = std::max(lowest, std::max(i.p1.y(), i.p2.y()));
-        if (i.kind == RecordedItem::Kind::Text)
-            lowest = std::max(lowest, i.box.bottom());
-    }
+    const double lowest = reporttest::lowestInk(s);
     EXPECT_LT(lowest, footer);
     EXPECT_GT(lowest, footer - 1000); // stepped down only as far as needed
     EXPECT_LT(s.texts().front().font.size, kSplittingBodySize);
