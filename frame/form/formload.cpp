@@ -86,6 +86,7 @@ FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, cons
     const auto refuse = [&](const QString &error) {
         db.close();
         lock.release();
+        ProjectLock::dropAhead(); // a project refused before its lock was taken stays free while the message shows
         Messages::show(form, QStringLiteral("Warning"),
                        error + QStringLiteral("\nChoose a project on the page \"%1\".").arg(filePanelPage),
                        Messages::Icon::Critical);

@@ -3,6 +3,7 @@
 
 #include "frame/project/connections.h"
 #include "frame/project/filepanel.h"
+#include "frame/project/projectlock.h"
 #include "frame/form/statusbar.h"
 #include "frame/form/testform.h"
 #include "platform/messages.h"
@@ -88,6 +89,39 @@ TEST(FormLoad, AFailedOpenNeverLeavesThePreviousProjectNamed)
     EXPECT_EQ(form.projectPath(), QString());
     EXPECT_EQ(namedWhileTold, QStringList{QStringLiteral(" Database File is ") + empty});
     EXPECT_EQ(status->databaseText(), QStringLiteral(" Database File is ") + empty);
+}
+
+// A program starts by taking its recent project's lock while it builds its window. When that file is another test's
+// project, it is refused, and its lock is given back before the refusal is shown, so the user may open it elsewhere
+// while the message stands.
+TEST(FormLoad, AProjectOfAnotherTestIsLeftUnlockedWhileItsRefusalShows)
+{
+    QTemporaryDir programDir, dataDir;
+    setProgramFolder(programDir.path());
+    const QString other = dataDir.filePath(QStringLiteral("TRIAXIAL_1.mdb"));
+    ASSERT_EQ(createProjectDatabase(other, HeadLayout::SoilHeadLayout), QString());
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), other), QString());
+    TestFormPlan plan;
+    plan.title = QStringLiteral("Water Content Determination");
+    plan.filePattern = QStringLiteral("WATER*.mdb");
+    plan.tabs = QStringList{QStringLiteral("Data"), QStringLiteral("Database of Files")};
+    ProjectLock::acquireAhead(readRecentProject(ProgramFolder()).path);
+    PlainForm form(plan);
+    QStringList told;
+    bool lockedWhileTold = true;
+    const auto previous = Messages::setHandler([&](const Messages::Box &box) {
+        told << box.text;
+        lockedWhileTold = QFileInfo::exists(projectLockPath(other));
+        return Messages::Answer::Ok;
+    });
+    form.Form_Load();
+    Messages::setHandler(previous);
+    ProjectLock::dropAhead();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains(QStringLiteral("is not a project of this test"))) << told.first().toStdString();
+    EXPECT_FALSE(lockedWhileTold);
+    ProjectLock elsewhere;
+    EXPECT_EQ(elsewhere.acquire(other), ProjectLock::Result::Locked);
 }
 
 // A project in a folder (or a file) the user may not change is named on opening, before any save is refused.
