@@ -172,8 +172,8 @@ protected:
     // settle() runs it; replaces any work left before. An empty `work` drops what waits.
     void runAfterFirstPaint(std::function<void()> work) const { m_afterFirstPaint = std::move(work); }
 
-    // Held while the project is open, so no other window or the launcher changes it; released after m_db closes.
     mutable std::function<void()> m_afterFirstPaint;
+    // Held while the project is open, so no other window or the launcher changes it; released after m_db closes.
     ProjectLock m_lock;
     Database m_db;
     QString m_projectPath;
@@ -223,7 +223,7 @@ template <typename Form> int runTestProgram(int argc, char **argv)
     probe.mark("form");
     suite.waitForThaiText(); // the project's data may be Thai
     form.Form_Load();
-    ProjectLock::dropAhead(); // left when the recent file named no project of this test
+    ProjectLock::dropAhead(); // whatever Form_Load left unadopted
     probe.mark("load");
     probe.watch(&form);
     form.showMaximized();

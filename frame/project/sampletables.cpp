@@ -121,6 +121,19 @@ QList<TableColumn> sameWidthColumns(const QStringList &names, int width)
     return list;
 }
 
+ProjectTable deformationReadingsTable(int seededRows)
+{
+    return {.name = QStringLiteral("RESULT1"),
+            .key = QStringLiteral("result_no"),
+            .columns = sameWidthColumns({QStringLiteral("result_load"), QStringLiteral("result_deform1"),
+                                         QStringLiteral("result_deform2"), QStringLiteral("result_deform3"),
+                                         QStringLiteral("result_deform4"), QStringLiteral("result_deform5"),
+                                         QStringLiteral("result_deform6")},
+                                        10),
+            .seededRows = seededRows,
+            .endColumns = {QStringLiteral("result_load")}};
+}
+
 TextTable seededRowsFromGrid(const TextTable &grid, const GridLayout &layout)
 {
     TextTable rows = rowsFromGrid(grid, layout);

@@ -64,6 +64,9 @@ bool saveSpecimenTable(Database &db, HeadLayout head, const ProjectHeaderRecord 
 
 // Data columns of one width, by name.
 QList<TableColumn> sameWidthColumns(const QStringList &names, int width);
+// The readings table of a load-deformation test ("RESULT1"): a load and six deformations a reading, text(10) each,
+// `seededRows` blank rows in a new project.
+ProjectTable deformationReadingsTable(int seededRows);
 
 // The table rows the grid holds (see rowsFromGrid); a table column the grid does not show gets the blank seed.
 TextTable seededRowsFromGrid(const TextTable &grid, const GridLayout &layout);

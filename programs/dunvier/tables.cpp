@@ -22,14 +22,7 @@ const ProjectTable kSampleTable{
     .seededRows = kJointSpecimens,
     .shownRows = kJointSpecimens};
 
-const ProjectTable kReadingTable{.name = QStringLiteral("RESULT1"),
-                                 .key = QStringLiteral("result_no"),
-                                 .columns = columns({QStringLiteral("result_load"), QStringLiteral("result_deform1"),
-                                                     QStringLiteral("result_deform2"), QStringLiteral("result_deform3"),
-                                                     QStringLiteral("result_deform4"), QStringLiteral("result_deform5"),
-                                                     QStringLiteral("result_deform6")}),
-                                 .seededRows = kJointSeededReadings,
-                                 .endColumns = {QStringLiteral("result_load")}};
+const ProjectTable kReadingTable = deformationReadingsTable(kJointSeededReadings);
 
 const ProjectTable kResultTable{.name = QStringLiteral("RESULT2"),
                                 .key = QStringLiteral("result_no"),

@@ -29,14 +29,7 @@ const ProjectTable kSampleTable{.name = QStringLiteral("RESULT"),
                                 .seededRows = kBendingSpecimens,
                                 .shownRows = kBendingSpecimens};
 
-const ProjectTable kReadingTable{.name = QStringLiteral("RESULT1"),
-                                 .key = QStringLiteral("result_no"),
-                                 .columns = columns({QStringLiteral("result_load"), QStringLiteral("result_deform1"),
-                                                     QStringLiteral("result_deform2"), QStringLiteral("result_deform3"),
-                                                     QStringLiteral("result_deform4"), QStringLiteral("result_deform5"),
-                                                     QStringLiteral("result_deform6")}),
-                                 .seededRows = kBendingSeededReadings,
-                                 .endColumns = {QStringLiteral("result_load")}};
+const ProjectTable kReadingTable = deformationReadingsTable(kBendingSeededReadings);
 
 const ProjectTable kResultTable{
     .name = QStringLiteral("RESULT2"),
