@@ -631,16 +631,13 @@ TEST_P(ProgramWalk, KeysAloneTypeCalculateAndSave)
 
 TEST_P(ProgramWalk, PreviewAndSaveShowWhatTheInputsGiveWithoutAnotherCalculate)
 {
-    if (m_form->calculations().isEmpty())
-        GTEST_SKIP() << "no calculation runs before its results are shown";
     const std::string where = GetParam().name.toStdString();
-    auto calculateOf = [](TestForm &form) { return form.calculations().first(); };
     QPushButton *preview = nullptr;
     for (QPushButton *button : m_form->findChildren<QPushButton *>())
         if (button->text() == QLatin1String("Print Preview") && button->isEnabled())
             preview = button;
     const TestForm::EntryButtons &b = m_form->entryButtons().first();
-    handClickShown(calculateOf(*m_form));
+    m_form->computeResults();
     closeOtherWindows(m_form.get());
     if (preview) {
         // A reading corrected after Calculate: the preview shows the results it gives.
@@ -648,7 +645,7 @@ TEST_P(ProgramWalk, PreviewAndSaveShowWhatTheInputsGiveWithoutAnotherCalculate)
         handClickShown(preview);
         closeOtherWindows(m_form.get());
         const QMap<QString, QString> previewed = formResults(*m_form);
-        handClickShown(calculateOf(*m_form));
+        m_form->computeResults();
         closeOtherWindows(m_form.get());
         const QMap<QString, QString> calculated = formResults(*m_form);
         EXPECT_TRUE(calculated == previewed) << where << ": the preview showed other results than Calculate gives:\n"
@@ -661,7 +658,7 @@ TEST_P(ProgramWalk, PreviewAndSaveShowWhatTheInputsGiveWithoutAnotherCalculate)
     m_form.reset();
     load();
     const QMap<QString, QString> stored = formResults(*m_form);
-    handClickShown(calculateOf(*m_form));
+    m_form->computeResults();
     closeOtherWindows(m_form.get());
     const QMap<QString, QString> calculated = formResults(*m_form);
     EXPECT_TRUE(calculated == stored) << where << ": the saved results differ from what Calculate gives:\n"
@@ -704,10 +701,8 @@ TEST_P(ProgramWalk, HelpPageSaysHowTypingReplacesAndLeavingAsks)
     const QString words = text.simplified();
     EXPECT_TRUE(words.contains(QStringLiteral("above 0")) || words.contains(QStringLiteral("0 or more")))
         << page.fileName().toStdString() << " says nothing of the values it refuses";
-    if (!m_form->calculations().isEmpty()) {
-        EXPECT_TRUE(words.contains(QStringLiteral("from the values shown")))
-            << page.fileName().toStdString() << " does not say that saving and printing calculate first";
-    }
+    EXPECT_TRUE(words.contains(QStringLiteral("from the values shown")))
+        << page.fileName().toStdString() << " does not say that saving and printing calculate first";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramWalk, ::testing::ValuesIn(programEntries()),

@@ -381,9 +381,6 @@ TEST_P(NumberSweep, SavePreviewAndPrintWithoutCalculateShowWhatEveryChangedNumbe
     // Calculate pressed then gives.
     TestForm &form = *m_form;
     const std::string where = GetParam().name.toStdString();
-    QPushButton *calculate = form.calculations().value(0);
-    if (!calculate)
-        GTEST_SKIP() << "no calculation runs before its results are shown";
     QToolButton *save = form.findChild<QToolButton *>(QStringLiteral("tblMenuButton2"));
     ASSERT_TRUE(save);
     showWindow(&form);
@@ -400,7 +397,7 @@ TEST_P(NumberSweep, SavePreviewAndPrintWithoutCalculateShowWhatEveryChangedNumbe
                 continue;
             const QStringList shownPages = previewTexts(GetParam(), form, show);
             const QMap<QString, QString> shown = results(form);
-            handClickShown(calculate);
+            form.computeResults();
             closeOtherWindows(&form);
             if (results(form) != shown && ++faults <= 12)
                 ADD_FAILURE() << changed << ": " << caption.data() << " showed other results than Calculate gives";
@@ -413,7 +410,7 @@ TEST_P(NumberSweep, SavePreviewAndPrintWithoutCalculateShowWhatEveryChangedNumbe
         handClickShown(save);
         closeOtherWindows(&form);
         const QStringList saved = projectRows(m_path);
-        handClickShown(calculate);
+        form.computeResults();
         closeOtherWindows(&form);
         handClickShown(save);
         closeOtherWindows(&form);

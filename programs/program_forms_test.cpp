@@ -8,9 +8,12 @@
 #include "platform/messages.h"
 #include "platform/textnum.h"
 #include "programs/fixturetesting.h"
+#include "programs/handtesting.h"
+#include "programs/programtesting.h"
 #include "programs/registry.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -196,6 +199,64 @@ TEST_P(ProgramForms, SavedUnchangedTheProjectKeepsWhatItHolds)
     EXPECT_FALSE(m_form->hasChanges());
     EXPECT_EQ(contents(m_path), saved);
     EXPECT_EQ(m_boxes.count(), 0) << m_boxes.last().text.toStdString();
+}
+
+// The buttons of the form that show results: its graphs first, then its previews.
+QList<QPushButton *> showButtons(TestForm &form)
+{
+    QList<QPushButton *> graphs, previews;
+    form.ensureAllPages();
+    for (QPushButton *b : form.findChildren<QPushButton *>()) {
+        const QString caption = b->text().remove(u'&');
+        if (caption.contains(QLatin1String("Graph")))
+            graphs << b;
+        else if (caption.contains(QLatin1String("Preview")))
+            previews << b;
+    }
+    return graphs + previews;
+}
+
+TEST_P(ProgramForms, PreviewingAnUnchangedProjectLeavesNothingToSave)
+{
+    // On the fixture and on a project just made, its graphs plotted and its previews shown: what they work out is no
+    // change of the user's, so closing the window asks nothing and the file stays as it was.
+    for (const bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh ? "a new project" : "the fixture");
+        if (fresh) {
+            m_form.reset();
+            const QString path = projectDatabasePath(m_data.path(), GetParam().program.prefix, QStringLiteral("New"));
+            HeaderBoxes head;
+            head.project = QStringLiteral("Bridge foundation");
+            head.date = QStringLiteral("07/03/2026");
+            ASSERT_TRUE(makeHeaderedProject(path, head, GetParam().program.layout));
+            ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+            m_form = GetParam().program.makeForm();
+            m_form->show();
+            QApplication::setActiveWindow(m_form.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+            m_form->Form_Load();
+            m_path = path;
+        }
+        const auto opened = contents(m_path);
+        const QList<QPushButton *> shows = showButtons(*m_form);
+        ASSERT_FALSE(shows.isEmpty());
+        for (QPushButton *show : shows) {
+            if (!show->isEnabled())
+                continue;
+            handClickShown(show);
+            QApplication::processEvents();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w != m_form.get() && w->isVisible())
+                    w->close();
+            QApplication::processEvents();
+        }
+        m_boxes.clear();
+        EXPECT_TRUE(m_form->close());
+        QApplication::processEvents();
+        for (const Messages::Box &box : m_boxes.boxes())
+            ADD_FAILURE() << "closing asked: " << box.text.toStdString();
+        EXPECT_EQ(contents(m_path), opened);
+    }
 }
 
 std::vector<FixtureCase> usualFixtures()

@@ -43,6 +43,7 @@ const QList<ProgramEntry> &programEntries()
         for (const auto &program : kPrograms) {
             ProgramEntry e = program.entry();
             e.name = QString::fromLatin1(program.name);
+            e.computeResults = [](TestForm &form) { form.computeResults(); };
             list << e;
         }
         return list;

@@ -32,7 +32,7 @@ struct ProgramEntry {
     std::function<bool(const QString &programFolder, const QString &path)> makeLargeFixture;
     // The main form, not yet loaded.
     std::function<std::unique_ptr<TestForm>()> makeForm;
-    // On a loaded form: runs what fills the results the report prints (Calculate, graphs).
+    // On a loaded form: the form's own computeResults, every step of the test in order (set by registry.cpp).
     std::function<void(TestForm &)> computeResults;
     // On a loaded form: the whole printed report drawn on a document surface.
     std::function<void(TestForm &, Surface &, const PageBrand &)> drawReport;

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <utility>
+#include <vector>
 
 namespace gv {
 
@@ -206,59 +207,113 @@ void TestForm::bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellE
     m_entryButtons.append({input, stop, editor});
 }
 
-void TestForm::calculateFirst(QPushButton *calculate, const QList<QPushButton *> &shows)
+void TestForm::computeBefore(const QList<QAbstractButton *> &shows)
 {
-    qsizetype index = 0;
-    while (index < m_calculations.size() && m_calculations[index].calculate != calculate)
-        ++index;
-    const bool known = index < m_calculations.size();
-    if (!known)
-        m_calculations << Calculation{calculate, {}, {}, false};
-    for (QPushButton *show : shows)
-        m_calculations[index].shows << show;
-    // The form as a calculation or a showing of its results leaves it, noted once their own handlers are done.
-    auto note = [this, index] {
-        QMetaObject::invokeMethod(
-            this,
-            [this, index] {
-                m_calculations[index].after = m_changes->snapshot();
-                m_calculations[index].done = true;
-            },
-            Qt::QueuedConnection);
-    };
-    if (!known)
-        connect(calculate, &QPushButton::clicked, this, note);
-    for (QPushButton *show : shows)
-        connect(show, &QPushButton::clicked, this, note);
+    for (QAbstractButton *show : shows)
+        m_shows << show;
 }
 
-bool TestForm::stale(const Calculation &c) const
+void TestForm::computeBeforePage(int index)
 {
-    return c.calculate && (!c.done || m_changes->snapshot() != c.after);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, index](int shown) {
+        // Only a page the user brings forward: a load choosing its first page works out nothing.
+        if (shown == index && isVisible() && m_db.isOpen())
+            computeWhenStale();
+    });
 }
 
-void TestForm::calculateBeforeShowing(const QAbstractButton *pressed)
+bool TestForm::resultsStale() const
 {
-    for (const Calculation &c : std::as_const(m_calculations))
-        if (c.shows.contains(pressed)) {
-            storePendingEntries();
-            if (stale(c))
-                c.calculate->click();
-        }
+    return !m_computed || m_changes->snapshot() != m_computedFrom;
 }
 
-void TestForm::recalculateQuietly()
+bool TestForm::computeWhenStale()
 {
+    if (m_computing)
+        return false;
     settle();
-    for (const Calculation &c : std::as_const(m_calculations)) {
-        if (!stale(c))
-            continue;
-        // The messages stay those of "Calculate": saving half-typed work says nothing new.
-        const Messages::Handler shown =
-            Messages::setHandler([](const Messages::Box &box) { return Messages::defaultAnswer(box.buttons); });
-        c.calculate->click();
-        Messages::setHandler(shown);
+    storePendingEntries();
+    if (!resultsStale())
+        return false;
+    runComputation(true);
+    return true;
+}
+
+void TestForm::runComputation(bool showMessages)
+{
+    const bool untouched = !m_changes->changed();
+    m_computing = true;
+    // The steps' notes are gathered and shown as one box, each line once; a question is put at once.
+    std::vector<Messages::Box> notes;
+    Messages::Handler previous;
+    previous = Messages::setHandler([&](const Messages::Box &box) {
+        if (!showMessages)
+            return Messages::defaultAnswer(box.buttons);
+        if (box.buttons == Messages::Buttons::Ok) {
+            notes.push_back(box);
+            return Messages::Answer::Ok;
+        }
+        const Messages::Handler gathering = Messages::setHandler(previous);
+        const Messages::Answer answer = Messages::show(this, box.title, box.text, box.icon, box.buttons);
+        Messages::setHandler(gathering);
+        return answer;
+    });
+    computeResults();
+    Messages::setHandler(previous);
+    m_computing = false;
+    if (notes.size() == 1) {
+        Messages::show(this, notes.front().title, notes.front().text, notes.front().icon);
+    } else if (notes.size() > 1) {
+        QStringList lines;
+        bool oneTitle = true;
+        for (const Messages::Box &box : notes) {
+            oneTitle = oneTitle && box.title == notes.front().title && box.icon == notes.front().icon;
+            for (const QString &line : box.text.split(u'\n'))
+                if (!lines.contains(line))
+                    lines << line;
+        }
+        if (oneTitle)
+            Messages::show(this, notes.front().title, lines.join(u'\n'), notes.front().icon);
+        else
+            Messages::warn(this, lines);
     }
+    m_computedFrom = m_changes->snapshot();
+    m_computed = true;
+    // Results worked out from what was loaded or saved are no change the user made.
+    if (untouched)
+        m_changes->markSaved();
+}
+
+void TestForm::computeBeforeShowing(const QAbstractButton *pressed)
+{
+    if (!m_shows.contains(pressed))
+        return;
+    const bool untouched = !m_changes->changed();
+    computeWhenStale();
+    keepUnchangedAfterShow(untouched, !resultsStale());
+}
+
+void TestForm::runShowingStep(const std::function<void()> &step)
+{
+    if (computeWhenStale())
+        return;
+    const bool untouched = !m_changes->changed();
+    const bool fresh = !resultsStale();
+    step();
+    keepUnchangedAfterShow(untouched, fresh);
+}
+
+void TestForm::keepUnchangedAfterShow(bool untouched, bool fresh)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, untouched, fresh] {
+            if (fresh)
+                m_computedFrom = m_changes->snapshot();
+            if (untouched)
+                m_changes->markSaved();
+        },
+        Qt::QueuedConnection);
 }
 
 void TestForm::ensureFilePanel()
@@ -302,6 +357,7 @@ bool TestForm::openProject()
     m_general->clear();
     m_labName->setText(m_plan.title);
     m_projectPath.clear();
+    m_computed = false;
     const FormProject project = openFormProject(
         this, m_db, m_lock, m_plan.filePattern, m_plan.tabs.value(m_plan.tabs.size() - 1),
         [this](const QString &path) { m_status->setDatabasePath(path, m_plan.statusPrefix); }, headColumnsRead(),
@@ -382,8 +438,11 @@ void TestForm::storePendingEntries()
 
 bool TestForm::saveChanges()
 {
+    settle();
     storePendingEntries();
-    recalculateQuietly();
+    // A save stores what the inputs give, the messages of working it out unshown: they are those of the shows.
+    if (resultsStale())
+        runComputation(false);
     if (!SaveTestData())
         return false;
     m_changes->markSaved();
@@ -420,6 +479,11 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
     // "Calculate" works from what the user typed: an open editor's text is stored first, as Enter would, before
     // the button's click reaches the program.
     const QEvent::Type type = event->type();
+    // The work a load left until after the first paint is part of what was loaded: it is done before the user's
+    // first key or click, so what the form holds then counts as unchanged.
+    if (m_afterFirstPaint && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+                              type == QEvent::MouseButtonDblClick || type == QEvent::Wheel))
+        settle();
     // Enter presses the button that has the focus, as Space does.
     if (type == QEvent::KeyPress) {
         auto *button = qobject_cast<QAbstractButton *>(watched);
@@ -429,13 +493,13 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
             !qobject_cast<QCheckBox *>(button)) {
             if (button->text().remove(u'&') == QLatin1String("Calculate"))
                 storePendingEntries();
-            calculateBeforeShowing(button);
+            computeBeforeShowing(button);
             button->click();
             return true;
         }
     }
     // The release that clicks a button of the form: a "Calculate" stores what its editors hold first, a button that
-    // shows results has their calculation run first when the form changed since.
+    // shows results has them worked out first when the form changed since.
     if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) {
         auto *button = qobject_cast<QAbstractButton *>(watched);
         if (button && button->isDown() && button->window() == this) {
@@ -448,7 +512,7 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
             if (clicks && button->text().remove(u'&') == QLatin1String("Calculate"))
                 storePendingEntries();
             if (clicks)
-                calculateBeforeShowing(button);
+                computeBeforeShowing(button);
         }
     }
     return QMainWindow::eventFilter(watched, event);

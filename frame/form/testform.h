@@ -96,14 +96,14 @@ public:
         GridCellEditor *editor = nullptr;
     };
     const QList<EntryButtons> &entryButtons() const { return m_entryButtons; }
-    // The calculations that run before their results are shown, printed or saved (see calculateFirst), by button.
-    QList<QPushButton *> calculations() const
-    {
-        QList<QPushButton *> buttons;
-        for (const Calculation &c : m_calculations)
-            buttons << c.calculate;
-        return buttons;
-    }
+    // Works out every result the form shows, prints or saves from the inputs as they stand: each step of the test's
+    // chain in order (a calibration fit, Calculate, graphs, an envelope, a log), each with its messages. A step's
+    // button greyed until the step before it has run never stops the chain. A form with no results has none.
+    virtual void computeResults() {}
+    // Runs computeResults, its messages shown, when anything on the form changed since it last ran or it never ran;
+    // open editors are stored first. True when it ran. What it works out on a form the user had not changed leaves
+    // the form unchanged: nothing asks to be saved for it.
+    bool computeWhenStale();
 
     // The open project database (empty when none could be opened).
     QString projectPath() const { return m_projectPath; }
@@ -164,10 +164,14 @@ protected:
     // A grid's "Input Data" starts entry on click; its "Stop" ends it as the form's `stopOn` says.
     void bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor);
     // What is previewed, printed or plotted follows what is typed: a press on one of `shows` (a preview, a print, a
-    // graph) while anything on the form changed since `calculate` last ran presses `calculate` first, its messages
-    // shown once; a save runs it first without its messages, so it stores what the inputs give. Called again for the
-    // same calculation, it adds the buttons (those of a page built later).
-    void calculateFirst(QPushButton *calculate, const QList<QPushButton *> &shows);
+    // graph) runs computeWhenStale before the press reaches the program. Called again, it adds the buttons (those of
+    // a page built later).
+    void computeBefore(const QList<QAbstractButton *> &shows);
+    // Bringing page `index` of the tab control forward (a page that draws results) runs computeWhenStale first.
+    void computeBeforePage(int index);
+    // A step that shows results (a "Plot Graph"): pressed while the results are stale, the whole chain runs in its
+    // place; otherwise `step` runs. On a form the user had not changed, neither counts as a change.
+    void runShowingStep(const std::function<void()> &step);
     // Leaves `work` (results the first painted page does not show) until right after the first paint, or until
     // settle() runs it; replaces any work left before. An empty `work` drops what waits.
     void runAfterFirstPaint(std::function<void()> work) const { m_afterFirstPaint = std::move(work); }
@@ -186,22 +190,23 @@ protected:
 
 private:
     void ensureFilePanel();
-    // A calculation and the buttons that show its results.
-    struct Calculation {
-        QPointer<QPushButton> calculate;
-        QList<QPointer<QPushButton>> shows;
-        QHash<QWidget *, QString> after; // the form as the calculation, or a press on what shows it, left it
-        bool done = false;
-    };
-    bool stale(const Calculation &c) const;
-    // Before `pressed` shows results: the calculation behind it runs when the form changed since it last ran.
-    void calculateBeforeShowing(const QAbstractButton *pressed);
-    // Before a save: every calculation whose inputs changed runs, its messages unshown.
-    void recalculateQuietly();
+    // True when the form changed since computeResults last ran, or it never ran.
+    bool resultsStale() const;
+    // Runs computeResults, its messages shown or (for a save) answered unseen; a form the user had not changed is
+    // left unchanged.
+    void runComputation(bool showMessages);
+    // Before `pressed` reaches the program: the results are worked out when they are stale and it shows them.
+    void computeBeforeShowing(const QAbstractButton *pressed);
+    // After what a show does on a form the user had not changed (`untouched`): the form is left counted as
+    // unchanged, its results as worked out when they were before (`fresh`). Done once the show's handler is over.
+    void keepUnchangedAfterShow(bool untouched, bool fresh);
 
     FormChanges *m_changes = nullptr;
     QList<EntryButtons> m_entryButtons;
-    QList<Calculation> m_calculations;
+    QList<QPointer<QAbstractButton>> m_shows; // the presses that show results
+    QHash<QWidget *, QString> m_computedFrom; // the form as computeResults last left it
+    bool m_computed = false;
+    bool m_computing = false;
     bool m_leaving = false;      // the exit was confirmed: the close that follows asks nothing
     QList<QWidget *> m_canvases; // one per page, the size of the tab control
     TestFormPlan m_plan;

@@ -94,7 +94,7 @@ BrickSpecimenForm::BrickSpecimenForm(BrickFormPlan plan, QWidget *parent)
     connect(m_calculate, &QPushButton::clicked, this, &BrickSpecimenForm::CalculateSpecimens);
     connect(m_preview, &QPushButton::clicked, this, &BrickSpecimenForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(); });
-    calculateFirst(m_calculate, {m_preview, m_print});
+    computeBefore({m_preview, m_print});
 }
 
 BrickSpecimenForm::~BrickSpecimenForm() = default;

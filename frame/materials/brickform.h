@@ -61,6 +61,8 @@ public:
     void Form_Load() override;
     // "Calculate": the program's calculation over every data row; one message names what is left blank.
     void CalculateSpecimens();
+    // The one step of the test: "Calculate".
+    void computeResults() override { CalculateSpecimens(); }
     // Toolbar save: the general data and the table as one transaction; refused whole, saying why.
     bool SaveTestData() override;
     // "Print Preview": opens the preview window ("Page", "Print", "Close"), or brings the open one up.

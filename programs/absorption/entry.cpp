@@ -15,7 +15,6 @@ ProgramEntry absorptionProgramEntry()
     e.makeFixture = makeAbsorptionFixture;
     e.makeLargeFixture = makeAbsorptionLargeFixture;
     e.makeForm = [] { return std::make_unique<AbsorptionForm>(); };
-    e.computeResults = [](TestForm &f) { programForm<AbsorptionForm>(f).CalculateBrickAbsorption(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawAbsorptionPage(s, programForm<AbsorptionForm>(f).reportData(), brand, false);
     };

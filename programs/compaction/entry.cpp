@@ -15,12 +15,6 @@ ProgramEntry compactionProgramEntry()
     e.makeFixture = makeCompactionFixture;
     e.makeLargeFixture = makeCompactionLargeFixture;
     e.makeForm = [] { return std::make_unique<CompactionForm>(); };
-    e.computeResults = [](TestForm &f) {
-        CompactionForm &form = programForm<CompactionForm>(f);
-        form.CalculateWaterContent();
-        form.CalculateDensity();
-        form.PlotGraph();
-    };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawCompactionReport(s, programForm<CompactionForm>(f).reportData(), brand);
     };

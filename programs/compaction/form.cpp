@@ -198,11 +198,11 @@ void CompactionForm::buildGraphPage(QWidget *page)
         placeButton(page, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 7680, 4320, 1815, 375);
     m_print = placeButton(page, QStringLiteral("cmdPrint"), QStringLiteral("Print Data"), 7680, 4800, 1815, 375);
     m_print->hide();
-    connect(m_plot, &QPushButton::clicked, this, &CompactionForm::PlotGraph);
+    // Pressed while the results are stale, the graph comes from the whole chain worked out in its place.
+    connect(m_plot, &QPushButton::clicked, this, [this] { runShowingStep([this] { PlotGraph(); }); });
     connect(m_preview, &QPushButton::clicked, this, &CompactionForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
-    calculateFirst(m_waterSet[2], {m_plot, m_preview, m_print});
-    calculateFirst(m_densitySet[2], {m_plot, m_preview, m_print});
+    computeBefore({m_preview, m_print});
 }
 
 void CompactionForm::buildButtons()
@@ -230,9 +230,6 @@ void CompactionForm::buildButtons()
     m_densityButtons = placeFrame(m_central, QStringLiteral("Density"), 9960, 6120, 1935, 1695);
     m_densityButtons->setObjectName(QStringLiteral("Frame3"));
     set(m_densityButtons, "1", m_densitySet, m_densityEditor.get(), &CompactionForm::CalculateDensity);
-    // A save stores what both grids' readings give; the graph page adds what shows their results.
-    calculateFirst(m_waterSet[2], {});
-    calculateFirst(m_densitySet[2], {});
 }
 
 void CompactionForm::highlight(QPushButton *button)
@@ -513,6 +510,13 @@ void CompactionForm::ShowPreview()
 bool CompactionForm::PrintReport(bool printData)
 {
     return PrintCompactionReport(this, reportData(), m_db, m_projectPath, printData);
+}
+
+void CompactionForm::computeResults()
+{
+    CalculateWaterContent();
+    CalculateDensity();
+    PlotGraph();
 }
 
 } // namespace gv

@@ -42,6 +42,8 @@ public:
     // stay blank, with a message, when the points do not bracket the curve's peak.
     void PlotGraph();
     // Toolbar save: general data, mold and hammer, both grids, as one transaction.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on the page, or brings it up when open.
     void ShowPreview();

@@ -15,7 +15,6 @@ ProgramEntry dunvierProgramEntry()
     e.makeFixture = makeDunvierFixture;
     e.makeLargeFixture = makeDunvierLargeFixture;
     e.makeForm = [] { return std::make_unique<DunvierForm>(); };
-    e.computeResults = [](TestForm &f) { programForm<DunvierForm>(f).PlotLoadDeformationGraph(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawJointReport(s, programForm<DunvierForm>(f).reportData(), brand);
     };

@@ -261,4 +261,9 @@ JointTestData DunvierForm::testData() const
     return data;
 }
 
+void DunvierForm::computeResults()
+{
+    PlotLoadDeformationGraph();
+}
+
 } // namespace gv

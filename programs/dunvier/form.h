@@ -30,6 +30,8 @@ class DunvierForm : public SpecimenFormOf<JointFormTypes> {
 public:
     explicit DunvierForm(QWidget *parent = nullptr);
     ~DunvierForm() override;
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
 
     // "Plot Graph": the graph of the specimen in txtNo with its marked line; keeps the scale and curve.
     void PlotLoadDeformationGraph();

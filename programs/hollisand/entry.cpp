@@ -14,7 +14,6 @@ ProgramEntry hollisandProgramEntry()
     e.makeFixture = makeWaterFixture;
     e.makeLargeFixture = makeWaterLargeFixture;
     e.makeForm = [] { return std::make_unique<HollisandForm>(); };
-    e.computeResults = [](TestForm &f) { programForm<HollisandForm>(f).CalculateWaterContent(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawWaterReportPage(s, programForm<HollisandForm>(f).reportData(), brand, false);
     };

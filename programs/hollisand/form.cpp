@@ -64,7 +64,7 @@ HollisandForm::HollisandForm(QWidget *parent) : TestForm(hollisandFormPlan(), pa
                                     1455, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &HollisandForm::CalculateWaterContent);
     connect(m_preview, &QPushButton::clicked, this, &HollisandForm::ShowPreview);
-    calculateFirst(m_calculate, {m_preview});
+    computeBefore({m_preview});
 }
 
 HollisandForm::~HollisandForm() = default;
@@ -233,6 +233,11 @@ void HollisandForm::ShowPreview()
 bool HollisandForm::PrintReport(PrintTo to)
 {
     return PrintWaterReport(this, reportData(), m_db, m_projectPath, to);
+}
+
+void HollisandForm::computeResults()
+{
+    CalculateWaterContent();
 }
 
 } // namespace gv

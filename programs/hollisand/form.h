@@ -29,6 +29,8 @@ public:
     // "Calculate": the computed rows of both grids; what could not be computed is named in one message.
     void CalculateWaterContent();
     // Toolbar save: general data and both tables as one transaction.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on the page, or brings it up when open.
     void ShowPreview();

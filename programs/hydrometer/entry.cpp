@@ -14,12 +14,6 @@ ProgramEntry hydrometerProgramEntry()
     e.makeFixture = makeHydrometerFixture;
     e.makeLargeFixture = makeHydrometerLargeFixture;
     e.makeForm = [] { return std::make_unique<HydrometerForm>(); };
-    e.computeResults = [](TestForm &f) {
-        HydrometerForm &form = programForm<HydrometerForm>(f);
-        form.CalculateCalibration();
-        form.CalculateGrainSize();
-        form.PlotGrainSizeCurve();
-    };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawHydrometerReport(s, programForm<HydrometerForm>(f).reportData(), brand);
     };

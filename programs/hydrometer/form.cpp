@@ -109,7 +109,8 @@ HydrometerForm::HydrometerForm(QWidget *parent) : TestForm(hydrometerFormPlan(),
     QPushButton *graph = gridButton(grain, "cmdGraph", "Plot Graph", 240, 1500);
     bindEntryButtons(input1, stop1, m_sizeEditor.get());
     connect(m_calculate, &QPushButton::clicked, this, &HydrometerForm::CalculateGrainSize);
-    connect(graph, &QPushButton::clicked, this, &HydrometerForm::PlotGrainSizeCurve);
+    // Pressed while the results are stale, the graph comes from the whole chain worked out in its place.
+    connect(graph, &QPushButton::clicked, this, [this] { runShowingStep([this] { PlotGrainSizeCurve(); }); });
 
     QGroupBox *report = placeFrame(m_central, QString(), 9960, 6600, 1935, 1215);
     QPushButton *view = gridButton(report, "cmdView", "Print Preview", 240, 480, kCommandButton);
@@ -117,7 +118,7 @@ HydrometerForm::HydrometerForm(QWidget *parent) : TestForm(hydrometerFormPlan(),
     print->setVisible(false);
     connect(view, &QPushButton::clicked, this, &HydrometerForm::ShowPreview);
     connect(print, &QPushButton::clicked, this, [this] { PrintReport(HydrometerSheet::HiddenButton); });
-    calculateFirst(m_calculate, {graph, view, print});
+    computeBefore({view, print});
 }
 
 HydrometerForm::~HydrometerForm() = default;
@@ -683,6 +684,13 @@ void HydrometerForm::ShowPreview()
 bool HydrometerForm::PrintReport(HydrometerSheet sheet, PrintTo to)
 {
     return PrintHydrometerReport(this, reportData(), m_db, m_projectPath, sheet, to);
+}
+
+void HydrometerForm::computeResults()
+{
+    CalculateCalibration();
+    CalculateGrainSize();
+    PlotGrainSizeCurve();
 }
 
 } // namespace gv

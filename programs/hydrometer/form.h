@@ -47,6 +47,8 @@ public:
     // "Plot Graph": the grain-size chart of the current readings.
     void PlotGrainSizeCurve();
     // Toolbar save: general data, set-up, calibration and readings as one transaction.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on page 1, or brings it up when open.
     void ShowPreview();

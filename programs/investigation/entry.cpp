@@ -14,7 +14,6 @@ ProgramEntry investigationProgramEntry()
     e.makeFixture = makeInvestigationFixture;
     e.makeLargeFixture = makeInvestigationLargeFixture;
     e.makeForm = [] { return std::make_unique<InvestigationForm>(); };
-    e.computeResults = [](TestForm &f) { programForm<InvestigationForm>(f).DrawBoringLog(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawInvestigationReport(s, programForm<InvestigationForm>(f).reportData(), brand);
     };

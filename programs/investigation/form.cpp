@@ -138,7 +138,7 @@ InvestigationForm::InvestigationForm(QWidget *parent) : TestForm(investigationFo
     m_graphic = placeColouredButton(commands, "cmdCal", QStringLiteral("Graphic"), 240, 360, 1455, kCommandButton);
     m_preview =
         placeColouredButton(commands, "cmdPreprint", QStringLiteral("Print Preview"), 240, 900, 1455, kCommandButton);
-    connect(m_graphic, &QPushButton::clicked, this, &InvestigationForm::DrawBoringLog);
+    connect(m_graphic, &QPushButton::clicked, this, [this] { runShowingStep([this] { DrawBoringLog(); }); });
     connect(m_preview, &QPushButton::clicked, this, &InvestigationForm::ShowPreview);
 }
 
@@ -406,6 +406,11 @@ void InvestigationForm::ShowPreview()
 bool InvestigationForm::PrintReport(PrintTo to)
 {
     return PrintInvestigationReport(this, reportData(), m_db, m_projectPath, to);
+}
+
+void InvestigationForm::computeResults()
+{
+    DrawBoringLog();
 }
 
 } // namespace gv

@@ -15,11 +15,6 @@ ProgramEntry kelpramProgramEntry()
     e.makeFixture = makeKelpramFixture;
     e.makeLargeFixture = makeKelpramLargeFixture;
     e.makeForm = [] { return std::make_unique<KelpramForm>(); };
-    e.computeResults = [](TestForm &f) {
-        KelpramForm &form = programForm<KelpramForm>(f);
-        form.CalculateStressStrain();
-        form.PlotStressStrainGraph();
-    };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawTensionReport(s, programForm<KelpramForm>(f).reportData(), brand);
     };

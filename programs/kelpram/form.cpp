@@ -70,7 +70,7 @@ KelpramForm::KelpramForm(QWidget *parent)
     print->hide();
     setColors(m_calculate, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &KelpramForm::CalculateStressStrain);
-    calculateFirst(m_calculate, {m_plot, m_preview});
+    computeBefore({m_plot, m_preview});
 
     // The areas, the gauge length and the elongation feed the results, and Result reads the typed loads; width and
     // thickness feed nothing.
@@ -353,6 +353,12 @@ TensionTestData KelpramForm::testData() const
 void KelpramForm::completeReport(TensionReportData &d)
 {
     d.smooth = m_smooth->isChecked();
+}
+
+void KelpramForm::computeResults()
+{
+    CalculateStressStrain();
+    PlotStressStrainGraph();
 }
 
 } // namespace gv

@@ -32,6 +32,8 @@ class KelpramForm : public SpecimenFormOf<TensionFormTypes> {
 public:
     explicit KelpramForm(QWidget *parent = nullptr);
     ~KelpramForm() override;
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
 
     // "Calculate": stress and strain of every reading; what could not be computed is named in one message.
     void CalculateStressStrain();

@@ -16,7 +16,6 @@ ProgramEntry marrowickProgramEntry()
     e.makeFixture = makeMarrowickFixture;
     e.makeLargeFixture = makeMarrowickLargeFixture;
     e.makeForm = [] { return std::make_unique<MarrowickForm>(); };
-    e.computeResults = [](TestForm &f) { programForm<MarrowickForm>(f).CalculateFieldDensity(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawFieldDensityPage(s, programForm<MarrowickForm>(f).reportData(), brand, false);
     };

@@ -213,7 +213,7 @@ MarrowickForm::MarrowickForm(QWidget *parent) : TestForm(marrowickFormPlan(), pa
     connect(m_calculate, &QPushButton::clicked, this, &MarrowickForm::CalculateFieldDensity);
     connect(m_preview, &QPushButton::clicked, this, &MarrowickForm::ShowSizedPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
-    calculateFirst(m_calculate, {m_preview, m_print});
+    computeBefore({m_preview, m_print});
 }
 
 MarrowickForm::~MarrowickForm() = default;
@@ -391,6 +391,11 @@ void MarrowickForm::ShowSizedPreview()
 bool MarrowickForm::PrintReport(bool repeatBrand, PrintTo to)
 {
     return PrintFieldDensityReport(this, reportData(), m_db, m_projectPath, repeatBrand, to);
+}
+
+void MarrowickForm::computeResults()
+{
+    CalculateFieldDensity();
 }
 
 } // namespace gv

@@ -32,6 +32,8 @@ public:
     // blank or not a number and the results left blank.
     void CalculateFieldDensity();
     // Toolbar save: general data, mold boxes and the six tables as one transaction.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on the page, or brings the open one forward unchanged.
     void ShowSizedPreview();

@@ -15,11 +15,6 @@ ProgramEntry ospheldProgramEntry()
     e.makeFixture = makeOspheldFixture;
     e.makeLargeFixture = makeOspheldLargeFixture;
     e.makeForm = [] { return std::make_unique<OspheldForm>(); };
-    e.computeResults = [](TestForm &f) {
-        OspheldForm &form = programForm<OspheldForm>(f);
-        form.PlotLoadDeformationGraph();
-        form.CalculateBendingResults();
-    };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawBendingReport(s, programForm<OspheldForm>(f).reportData(), brand);
     };

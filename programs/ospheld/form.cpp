@@ -533,4 +533,10 @@ std::function<BendingResults(int)> OspheldForm::reportResults()
     };
 }
 
+void OspheldForm::computeResults()
+{
+    PlotLoadDeformationGraph();
+    CalculateBendingResults();
+}
+
 } // namespace gv

@@ -40,6 +40,8 @@ class OspheldForm : public SpecimenFormOf<BendingFormTypes> {
 public:
     explicit OspheldForm(QWidget *parent = nullptr);
     ~OspheldForm() override;
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
 
     // "Plot Graph": the graph of the beam in txtNo with its marked line; keeps the scale and curve.
     void PlotLoadDeformationGraph();

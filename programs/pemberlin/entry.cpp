@@ -14,11 +14,6 @@ ProgramEntry pemberlinProgramEntry()
     e.makeFixture = makeSpecificFixture;
     e.makeLargeFixture = makeSpecificLargeFixture;
     e.makeForm = [] { return std::make_unique<PemberlinForm>(); };
-    e.computeResults = [](TestForm &f) {
-        PemberlinForm &form = programForm<PemberlinForm>(f);
-        form.PlotGraphCalibration();
-        form.CalculateSpecificGravity();
-    };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawSpecificReportPage(s, programForm<PemberlinForm>(f).reportData(), brand, false);
     };

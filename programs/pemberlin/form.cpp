@@ -68,7 +68,7 @@ PemberlinForm::PemberlinForm(QWidget *parent) : TestForm(pemberlinFormPlan(), pa
     m_calculate->setEnabled(false);
     connect(m_calculate, &QPushButton::clicked, this, &PemberlinForm::CalculateSpecificGravity);
     connect(m_preview, &QPushButton::clicked, this, &PemberlinForm::ShowPreview);
-    calculateFirst(m_calculate, {m_preview});
+    computeBefore({m_preview});
 }
 
 PemberlinForm::~PemberlinForm() = default;
@@ -116,7 +116,7 @@ void PemberlinForm::buildCalibrationPage(QWidget *page)
     makeComputedBox(m_formula);
     m_plot =
         placeButton(page, QStringLiteral("cmdGraph"), QStringLiteral("Plot Graph Calibration"), 360, 4800, 2655, 375);
-    connect(m_plot, &QPushButton::clicked, this, &PemberlinForm::PlotGraphCalibration);
+    connect(m_plot, &QPushButton::clicked, this, [this] { runShowingStep([this] { PlotGraphCalibration(); }); });
 
     QGroupBox *chartFrame = placeFrame(page, QString(), 3480, 540, 6135, 4695);
     m_chart = new PictureBox(CalibrationGraphLayout().outer, chartFrame);
@@ -302,6 +302,12 @@ void PemberlinForm::ShowPreview()
 bool PemberlinForm::PrintReport(PrintTo to)
 {
     return PrintSpecificReport(this, reportData(), m_db, m_projectPath, to);
+}
+
+void PemberlinForm::computeResults()
+{
+    PlotGraphCalibration();
+    CalculateSpecificGravity();
 }
 
 } // namespace gv

@@ -35,6 +35,8 @@ public:
     // "Calculate": the formula fitted again from the calibration points as they stand, then the trials from it.
     void CalculateSpecificGravity();
     // Toolbar save: general data and both tables as one transaction.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on the page, or brings it up when open.
     void ShowPreview();

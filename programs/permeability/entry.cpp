@@ -14,7 +14,6 @@ ProgramEntry permeabilityProgramEntry()
     e.makeFixture = makePermeabilityFixture;
     e.makeLargeFixture = makePermeabilityLargeFixture;
     e.makeForm = [] { return std::make_unique<PermeabilityForm>(); };
-    e.computeResults = [](TestForm &f) { programForm<PermeabilityForm>(f).CalculatePermeability(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawPermeabilityReportPage(s, programForm<PermeabilityForm>(f).reportData(), brand, false);
     };

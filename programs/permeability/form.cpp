@@ -99,7 +99,7 @@ PermeabilityForm::PermeabilityForm(QWidget *parent) : TestForm(permeabilityFormP
     connect(m_calculate, &QPushButton::clicked, this, &PermeabilityForm::CalculatePermeability);
     connect(m_preview, &QPushButton::clicked, this, &PermeabilityForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
-    calculateFirst(m_calculate, {m_preview, m_print});
+    computeBefore({m_preview, m_print});
 
     new FormActivateRule(this, [this] { m_boxes[kDia]->setFocus(); });
 }
@@ -422,6 +422,11 @@ void PermeabilityForm::ShowPreview()
 bool PermeabilityForm::PrintReport(bool brandAgain, PrintTo to)
 {
     return PrintPermeabilityReport(this, reportData(), m_db, m_projectPath, brandAgain, to);
+}
+
+void PermeabilityForm::computeResults()
+{
+    CalculatePermeability();
 }
 
 } // namespace gv

@@ -33,6 +33,8 @@ public:
     // tests, the burette area and the averages; what could not be computed is named in a message.
     void CalculatePermeability();
     // Toolbar save: general data and the three tables as one transaction.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on the page, or brings it up when open.
     void ShowPreview();

@@ -14,11 +14,6 @@ ProgramEntry sieveProgramEntry()
     e.makeFixture = makeSieveFixture;
     e.makeLargeFixture = makeSieveLargeFixture;
     e.makeForm = [] { return std::make_unique<SieveForm>(); };
-    e.computeResults = [](TestForm &f) {
-        SieveForm &form = programForm<SieveForm>(f);
-        form.CalculateSieve();
-        form.PlotGraph();
-    };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawSieveReport(s, programForm<SieveForm>(f).reportData(), brand);
     };

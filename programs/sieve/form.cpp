@@ -111,10 +111,11 @@ SieveForm::SieveForm(QWidget *parent) : TestForm(sieveFormPlan(), parent)
     m_view->setEnabled(false);
     m_print->setVisible(false);
     connect(m_calculate, &QPushButton::clicked, this, &SieveForm::CalculateSieve);
-    connect(m_plot, &QPushButton::clicked, this, &SieveForm::PlotGraph);
+    // Pressed while the results are stale, the graph comes from the whole chain worked out in its place.
+    connect(m_plot, &QPushButton::clicked, this, [this] { runShowingStep([this] { PlotGraph(); }); });
     connect(m_view, &QPushButton::clicked, this, &SieveForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(SieveSheet::HiddenButton); });
-    calculateFirst(m_calculate, {m_plot, m_view, m_print});
+    computeBefore({m_view, m_print});
 
     // Leaving the readings tab copies the points, as Plot Graph does first.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -477,6 +478,12 @@ void SieveForm::ShowPreview()
 bool SieveForm::PrintReport(SieveSheet sheet, PrintTo to)
 {
     return PrintSieveReport(this, reportData(), m_db, m_projectPath, sheet, to);
+}
+
+void SieveForm::computeResults()
+{
+    CalculateSieve();
+    PlotGraph();
 }
 
 } // namespace gv

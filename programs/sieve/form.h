@@ -45,6 +45,8 @@ public:
     // Enter in the prewashed weight box, or either weight left while the sample is prewashed: the washing loss.
     void ComputeWashingLoss();
     // Toolbar save: general data, the sample boxes and the ten rows as one transaction.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on page 1, or brings it up when open.
     void ShowPreview();

@@ -15,7 +15,6 @@ ProgramEntry splittingProgramEntry()
     e.makeFixture = makeSplittingFixture;
     e.makeLargeFixture = makeSplittingLargeFixture;
     e.makeForm = [] { return std::make_unique<SplittingForm>(); };
-    e.computeResults = [](TestForm &f) { programForm<SplittingForm>(f).CalculateSplittingStrength(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawSplittingPage(s, programForm<SplittingForm>(f).reportData(), brand, false);
     };

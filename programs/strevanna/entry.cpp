@@ -15,7 +15,6 @@ ProgramEntry strevannaProgramEntry()
     e.makeFixture = makeStrevannaFixture;
     e.makeLargeFixture = makeStrevannaLargeFixture;
     e.makeForm = [] { return std::make_unique<StrevannaForm>(); };
-    e.computeResults = [](TestForm &f) { programForm<StrevannaForm>(f).CalculateBrickCompression(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawCompressionPage(s, programForm<StrevannaForm>(f).reportData(), brand, false);
     };

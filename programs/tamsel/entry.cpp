@@ -17,12 +17,6 @@ ProgramEntry tamselProgramEntry()
     e.makeFixture = makeTamselFixture;
     e.makeLargeFixture = makeTamselLargeFixture;
     e.makeForm = [] { return std::make_unique<TamselForm>(); };
-    e.computeResults = [](TestForm &f) {
-        TamselForm &form = programForm<TamselForm>(f);
-        form.CalculateBearingRatio();
-        form.PlotGraph();
-        form.DetermineDesignValue();
-    };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawTamselReport(s, programForm<TamselForm>(f).reportData(), brand);
     };

@@ -376,10 +376,11 @@ void TamselForm::buildSideFrames()
     m_print = placeCommand(commands, "cmdPrint", QStringLiteral("Print Report"), 240, 1560);
     m_print->hide();
     connect(m_calculate, &QPushButton::clicked, this, &TamselForm::CalculateBearingRatio);
-    connect(m_plotButton, &QPushButton::clicked, this, &TamselForm::PlotGraph);
+    // Pressed while the results are stale, the graph comes from the whole chain worked out in its place.
+    connect(m_plotButton, &QPushButton::clicked, this, [this] { runShowingStep([this] { PlotGraph(); }); });
     connect(m_preview, &QPushButton::clicked, this, &TamselForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
-    calculateFirst(m_calculate, {m_plotButton, m_preview, m_print});
+    computeBefore({m_preview, m_print});
 }
 
 void TamselForm::LayoutGrids()
@@ -781,6 +782,13 @@ void TamselForm::ShowPreview()
 bool TamselForm::PrintReport(bool brandAgain, PrintTo to)
 {
     return PrintTamselReport(this, reportData(), m_db, m_projectPath, brandAgain, to);
+}
+
+void TamselForm::computeResults()
+{
+    CalculateBearingRatio();
+    PlotGraph();
+    DetermineDesignValue();
 }
 
 } // namespace gv

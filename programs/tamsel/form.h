@@ -44,6 +44,8 @@ public:
     // reason when there is none.
     void DetermineDesignValue();
     // Toolbar save: general data, test data and the four grids, as one transaction.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on page 1, or brings up the open one.
     void ShowPreview();

@@ -15,7 +15,6 @@ ProgramEntry taviscotProgramEntry()
     e.makeFixture = makeTaviscotFixture;
     e.makeLargeFixture = makeTaviscotLargeFixture;
     e.makeForm = [] { return std::make_unique<TaviscotForm>(); };
-    e.computeResults = [](TestForm &f) { programForm<TaviscotForm>(f).CalculateShrinkageAndMoisture(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawMoisturePage(s, programForm<TaviscotForm>(f).reportData(), brand, false);
     };

@@ -99,7 +99,7 @@ TaviscotForm::TaviscotForm(QWidget *parent) : TestForm(moistureFormPlan(), paren
                                     1455, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &TaviscotForm::CalculateShrinkageAndMoisture);
     connect(m_preview, &QPushButton::clicked, this, &TaviscotForm::ShowPreview);
-    calculateFirst(m_calculate, {m_preview});
+    computeBefore({m_preview});
 }
 
 TaviscotForm::~TaviscotForm() = default;
@@ -276,6 +276,11 @@ void TaviscotForm::ShowPreview()
 bool TaviscotForm::PrintReport(PrintTo to)
 {
     return PrintMoistureReport(this, reportData(), m_db, m_projectPath, to);
+}
+
+void TaviscotForm::computeResults()
+{
+    CalculateShrinkageAndMoisture();
 }
 
 } // namespace gv

@@ -29,6 +29,8 @@ public:
     // "Calculate": one result row per specimen; the rows whose after-drying value is missing are named.
     void CalculateShrinkageAndMoisture();
     // Toolbar save: general data, DATA and RESULT as one transaction.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on the page, or brings it up when open.
     void ShowPreview();

@@ -17,10 +17,6 @@ ProgramEntry triaxialProgramEntry()
     e.makeFixture = makeTriaxialFixture;
     e.makeLargeFixture = makeTriaxialLargeFixture;
     e.makeForm = [] { return std::make_unique<TriaxialForm>(); };
-    e.computeResults = [](TestForm &f) {
-        programForm<TriaxialForm>(f).CalculateClick();
-        programForm<TriaxialForm>(f).GraphicClick();
-    };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawTriaxialReport(s, programForm<TriaxialForm>(f).reportData(), brand);
     };

@@ -109,10 +109,11 @@ TriaxialForm::TriaxialForm(QWidget *parent) : TestForm(triaxialFormPlan(), paren
     m_print = placeButton(buttons, QStringLiteral("cmdPrint"), QStringLiteral("Print Report"), 240, 1800, 1455, 375);
     m_print->hide();
     connect(m_calculate, &QPushButton::clicked, this, &TriaxialForm::CalculateClick);
-    connect(m_graphic, &QPushButton::clicked, this, &TriaxialForm::GraphicClick);
+    // Pressed while the results are stale, the graph comes from the whole chain worked out in its place.
+    connect(m_graphic, &QPushButton::clicked, this, [this] { runShowingStep([this] { GraphicClick(); }); });
     connect(m_preview, &QPushButton::clicked, this, &TriaxialForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
-    calculateFirst(m_calculate, {m_graphic, m_preview, m_print});
+    computeBefore({m_preview, m_print});
     // Activate: at start and back from the help or preview window, specimen 1's "Type of Test" takes the focus.
     new FormActivateRule(this, [this] { m_specimens[0].parameters[0]->setFocus(); });
 }
@@ -474,6 +475,12 @@ bool TriaxialForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return TestForm::eventFilter(watched, event);
+}
+
+void TriaxialForm::computeResults()
+{
+    CalculateClick();
+    GraphicClick();
 }
 
 } // namespace gv

@@ -42,6 +42,8 @@ public:
     // "Graphic": failure analysis, result boxes and the three graphs.
     void GraphicClick();
     // Toolbar save: general data, parameters and readings, as one transaction.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on page 1, or brings it up when open.
     void ShowPreview();

@@ -17,11 +17,6 @@ ProgramEntry unconfinedProgramEntry()
     e.makeFixture = makeUnconfinedFixture;
     e.makeLargeFixture = makeUnconfinedLargeFixture;
     e.makeForm = [] { return std::make_unique<UnconfinedForm>(); };
-    e.computeResults = [](TestForm &f) {
-        UnconfinedForm &form = programForm<UnconfinedForm>(f);
-        form.CalculateUnconfinedReadings();
-        form.PlotGraph();
-    };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawUnconfinedReport(s, programForm<UnconfinedForm>(f).reportData(), brand);
     };

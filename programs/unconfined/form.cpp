@@ -94,7 +94,7 @@ UnconfinedForm::UnconfinedForm(QWidget *parent) : TestForm(unconfinedFormPlan(),
     connect(m_calculate, &QPushButton::clicked, this, &UnconfinedForm::CalculateUnconfinedReadings);
     connect(m_preview, &QPushButton::clicked, this, &UnconfinedForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
-    calculateFirst(m_calculate, {m_preview, m_print});
+    computeBefore({m_preview, m_print});
     // The graph page shows the plot the load left, if it still waits.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { settle(); });
     LayoutGrids();
@@ -230,7 +230,7 @@ void UnconfinedForm::buildGraphPage(QWidget *page)
     placeBlueLabel(sen, QStringLiteral("Sensitivity"), 120, 240, 2480);
     m_sen = resultBox(sen, QStringLiteral("txtSen"), 240);
     m_plotButton = placeButton(page, QStringLiteral("cmdPlot"), QStringLiteral("Plot Graph"), 5880, 4920, 3735, 375);
-    connect(m_plotButton, &QPushButton::clicked, this, &UnconfinedForm::PlotGraph);
+    connect(m_plotButton, &QPushButton::clicked, this, [this] { runShowingStep([this] { PlotGraph(); }); });
 }
 
 void UnconfinedForm::LayoutGrids()
@@ -464,6 +464,12 @@ void UnconfinedForm::ShowPreview()
 bool UnconfinedForm::PrintReport(bool brandAgain, PrintTo to)
 {
     return PrintUnconfinedReport(this, reportData(), m_db, m_projectPath, brandAgain, to);
+}
+
+void UnconfinedForm::computeResults()
+{
+    CalculateUnconfinedReadings();
+    PlotGraph();
 }
 
 } // namespace gv

@@ -40,6 +40,8 @@ public:
     // "Plot Graph": the graph of both specimens and the seven result boxes (blank where the readings give none).
     void PlotGraph();
     // Toolbar save: general data, both specimens and the results, as one transaction.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Print Preview": opens the preview on the first present specimen, or brings up the open one.
     void ShowPreview();

@@ -16,11 +16,6 @@ ProgramEntry varnetteProgramEntry()
     e.makeFixture = makeVarnetteFixture;
     e.makeLargeFixture = makeVarnetteLargeFixture;
     e.makeForm = [] { return std::make_unique<VarnetteForm>(); };
-    e.computeResults = [](TestForm &f) {
-        VarnetteForm &form = programForm<VarnetteForm>(f);
-        form.CalculateLimits();
-        form.PlotGraph();
-    };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawConsistencyReport(s, programForm<VarnetteForm>(f).reportData(), brand);
     };

@@ -128,7 +128,7 @@ VarnetteForm::VarnetteForm(QWidget *parent) : TestForm(varnetteFormPlan(), paren
     connect(m_calculate, &QPushButton::clicked, this, &VarnetteForm::CalculateLimits);
     connect(m_preview, &QPushButton::clicked, this, &VarnetteForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
-    calculateFirst(m_calculate, {m_preview, m_print});
+    computeBefore({m_preview, m_print});
 }
 
 VarnetteForm::~VarnetteForm() = default;
@@ -197,7 +197,7 @@ void VarnetteForm::buildGraphPage(QWidget *page)
     m_li = placeResultBox(results, "txtLI", QStringLiteral("Liquidity Index"), 2340);
 
     m_plot = placeCommand(page, "cmdPlot", QStringLiteral("Plot Graph"), 7500, 4200, 1875);
-    connect(m_plot, &QPushButton::clicked, this, &VarnetteForm::PlotGraph);
+    connect(m_plot, &QPushButton::clicked, this, [this] { runShowingStep([this] { PlotGraph(); }); });
 }
 
 void VarnetteForm::buildShrinkagePage(QWidget *page)
@@ -418,6 +418,12 @@ void VarnetteForm::ShowPreview()
 bool VarnetteForm::PrintReport(bool brandAgain, PrintTo to)
 {
     return PrintConsistencyReport(this, reportData(), m_db, m_projectPath, brandAgain, to);
+}
+
+void VarnetteForm::computeResults()
+{
+    CalculateLimits();
+    PlotGraph();
 }
 
 } // namespace gv

@@ -32,6 +32,8 @@ public:
     // "Plot Graph": the flow curve and the six result boxes.
     void PlotGraph();
     // Toolbar save: general data, the three grids and the result boxes, as one transaction.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on page 1, or brings up the open one.
     void ShowPreview();

@@ -15,10 +15,6 @@ ProgramEntry vornashProgramEntry()
     e.makeFixture = makeShearFixture;
     e.makeLargeFixture = makeShearLargeFixture;
     e.makeForm = [] { return std::make_unique<VornashForm>(); };
-    e.computeResults = [](TestForm &f) {
-        programForm<VornashForm>(f).CalculateShearTest();
-        programForm<VornashForm>(f).PlotShearGraphs();
-    };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawShearReport(s, programForm<VornashForm>(f).reportData(), brand);
     };

@@ -109,12 +109,13 @@ VornashForm::VornashForm(QWidget *parent) : TestForm(vornashFormPlan(), parent)
     m_preview = placeColouredButton(buttons, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, 1605,
                                     1455, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &VornashForm::CalculateShearTest);
-    connect(m_graph, &QPushButton::clicked, this, &VornashForm::PlotShearGraphs);
+    // Pressed while the results are stale, the graph comes from the whole chain worked out in its place.
+    connect(m_graph, &QPushButton::clicked, this, [this] { runShowingStep([this] { PlotShearGraphs(); }); });
     m_print = placeButton(buttons, QStringLiteral("cmdPrint"), QStringLiteral("Print Report"), 240, 1605, 1455, 375);
     m_print->hide();
     connect(m_preview, &QPushButton::clicked, this, &VornashForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
-    calculateFirst(m_calculate, {m_graph, m_preview, m_print});
+    computeBefore({m_preview, m_print});
 }
 
 VornashForm::~VornashForm() = default;
@@ -468,6 +469,12 @@ void VornashForm::ShowPreview()
 bool VornashForm::PrintReport(bool older)
 {
     return PrintShearReport(this, reportData(), m_db, m_projectPath, older);
+}
+
+void VornashForm::computeResults()
+{
+    CalculateShearTest();
+    PlotShearGraphs();
 }
 
 } // namespace gv

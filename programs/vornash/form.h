@@ -41,6 +41,8 @@ public:
     // "Plot Graph": the shear stress graph, the failure envelope and the displacement graph.
     void PlotShearGraphs();
     // Toolbar save: general data, proving ring, sample, specimens and readings, as one transaction.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on page 1, or brings it up when open.
     void ShowPreview();

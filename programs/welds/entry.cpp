@@ -15,7 +15,6 @@ ProgramEntry weldsProgramEntry()
     e.makeFixture = makeWeldsFixture;
     e.makeLargeFixture = makeWeldsLargeFixture;
     e.makeForm = [] { return std::make_unique<WeldsForm>(); };
-    e.computeResults = [](TestForm &f) { programForm<WeldsForm>(f).CalculateWeldStrength(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawWeldsPage(s, programForm<WeldsForm>(f).reportData(), brand, false);
     };

@@ -140,7 +140,7 @@ WeldsForm::WeldsForm(QWidget *parent) : TestForm(weldsFormPlan(), parent)
     connect(calculate, &QPushButton::clicked, this, &WeldsForm::CalculateWeldStrength);
     connect(preview, &QPushButton::clicked, this, &WeldsForm::ShowPreview);
     connect(print, &QPushButton::clicked, this, [this] { PrintReport(); });
-    calculateFirst(calculate, {preview, print});
+    computeBefore({preview, print});
     LayoutGrid();
 }
 
@@ -270,6 +270,11 @@ bool WeldsForm::PrintReport(PrintTo to)
     return PrintReportDocument(
         this, m_db, reportPdfFile(m_projectPath, QStringLiteral("Welds")),
         [&](Surface &s, const PageBrand &brand) { DrawWeldsPage(s, d, brand, false); }, to);
+}
+
+void WeldsForm::computeResults()
+{
+    CalculateWeldStrength();
 }
 
 } // namespace gv

@@ -29,6 +29,8 @@ public:
     // "Calculate": the area and tensile strength of every specimen; one message names what is left blank.
     void CalculateWeldStrength();
     // Toolbar save: the general data and the three specimens as one transaction; refused whole, saying why.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Print Preview": opens the preview window ("Page", "Print", "Close"), or brings the open one up.
     void ShowPreview();

@@ -14,11 +14,6 @@ ProgramEntry zobrintalProgramEntry()
     e.makeFixture = makeZobrintalFixture;
     e.makeLargeFixture = makeZobrintalLargeFixture;
     e.makeForm = [] { return std::make_unique<ZobrintalForm>(); };
-    e.computeResults = [](TestForm &f) {
-        ZobrintalForm &form = programForm<ZobrintalForm>(f);
-        form.DrawPenetrationLog();
-        form.CalculateBearingCapacity();
-    };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawProbingReport(s, programForm<ZobrintalForm>(f).reportData(), brand);
     };

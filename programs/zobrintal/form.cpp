@@ -168,10 +168,10 @@ void ZobrintalForm::buildSideFrames()
     QPushButton *print =
         placeColouredButton(commands, "cmdPrint", QStringLiteral("Print Report"), 240, 1920, 1455, kCommandButton);
     print->hide(); // never shown, so it has no action
-    connect(m_graphic, &QPushButton::clicked, this, &ZobrintalForm::DrawPenetrationLog);
+    connect(m_graphic, &QPushButton::clicked, this, [this] { runShowingStep([this] { DrawPenetrationLog(); }); });
     connect(m_calculate, &QPushButton::clicked, this, &ZobrintalForm::CalculateBearingCapacity);
     connect(m_preview, &QPushButton::clicked, this, &ZobrintalForm::ShowPreview);
-    calculateFirst(m_calculate, {m_preview});
+    computeBefore({m_preview});
 }
 
 void ZobrintalForm::LayoutGrids()
@@ -357,6 +357,12 @@ void ZobrintalForm::ShowPreview()
 bool ZobrintalForm::PrintReport(PrintTo to)
 {
     return PrintProbingReport(this, reportData(), m_db, m_projectPath, to);
+}
+
+void ZobrintalForm::computeResults()
+{
+    DrawPenetrationLog();
+    CalculateBearingCapacity();
 }
 
 } // namespace gv

@@ -30,6 +30,8 @@ public:
     // Ends entry, empties the pictures, results and average boxes and loads the project named in "FileRecent.txt".
     void Form_Load() override;
     // Toolbar save: the nine general-data boxes and the 30 grid rows as one transaction.
+    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    void computeResults() override;
     bool SaveTestData() override;
     // "Graphic": draws the log from the grid as it stands now and enables "Calculate".
     void DrawPenetrationLog();
