@@ -697,12 +697,12 @@ TEST_P(ProgramWalk, HelpPageSaysHowTypingReplacesAndLeavingAsks)
          {"<b>Tab</b> stores", "<b>Shift+Tab</b>", "<b>Esc</b> gives the cell its stored text back", "A double-click"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(key)))
             << page.fileName().toStdString() << " says nothing of " << key;
-    // Which values are refused, and that saving and printing calculate first.
+    // Which values are refused, and that saving, previewing and printing work out every step first.
     const QString words = text.simplified();
     EXPECT_TRUE(words.contains(QStringLiteral("above 0")) || words.contains(QStringLiteral("0 or more")))
         << page.fileName().toStdString() << " says nothing of the values it refuses";
-    EXPECT_TRUE(words.contains(QStringLiteral("from the values shown")))
-        << page.fileName().toStdString() << " does not say that saving and printing calculate first";
+    EXPECT_TRUE(words.contains(QStringLiteral("work out every step of the test from the values shown")))
+        << page.fileName().toStdString() << " does not say that saving, previewing and printing work out every step";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramWalk, ::testing::ValuesIn(programEntries()),
