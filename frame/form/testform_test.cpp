@@ -5,6 +5,8 @@
 #include "frame/project/connections.h"
 #include "frame/project/locktesting.h"
 #include "frame/project/projectheader.h"
+#include "frame/form/formbuild.h"
+#include "frame/form/handclicks.h"
 #include "frame/form/statusbar.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
@@ -240,6 +242,121 @@ TEST_F(TestFormProjects, AProjectOpenInAnotherProcessIsNotOpened)
         form.Form_Load();
         EXPECT_EQ(form.projectPath(), path);
     }
+}
+
+// A form of two steps: the first doubles the typed value into a result box, the second writes its tenth into
+// another; each step gives a note, one line of which the other gives too.
+class ChainForm : public TestForm {
+public:
+    ChainForm() : TestForm(optionsPlan())
+    {
+        input = placeBox(page(0), QStringLiteral("txtA"), 120, 600, 1200, 300);
+        doubled = placeBox(page(0), QStringLiteral("txtDouble"), 120, 1000, 1200, 300);
+        tenth = placeBox(page(0), QStringLiteral("txtTenth"), 120, 1400, 1200, 300);
+        makeComputedBox(doubled);
+        makeComputedBox(tenth);
+        preview =
+            placeButton(page(0), QStringLiteral("cmdPreview"), QStringLiteral("Print Preview"), 2000, 600, 1500, 375);
+        plot = placeButton(page(0), QStringLiteral("cmdPlot"), QStringLiteral("Plot Graph"), 2000, 1000, 1500, 375);
+        connect(preview, &QPushButton::clicked, this, [this] { shownTenth = tenth->text(); });
+        connect(plot, &QPushButton::clicked, this, [this] { runShowingStep([this] { secondStep(); }); });
+        computeBefore({preview});
+    }
+    void Form_Load() override
+    {
+        openProject();
+        input->setText(QStringLiteral("21"));
+        doubled->setText(QStringLiteral("   "));
+        tenth->setText(QStringLiteral("   "));
+    }
+    bool SaveTestData() override
+    {
+        savedTenth = tenth->text();
+        return true;
+    }
+    void computeResults() override
+    {
+        ++chains;
+        doubled->setText(QString::number(input->text().toDouble() * 2));
+        Messages::warn(this, {QStringLiteral("The input was doubled."), QStringLiteral("Both steps ran.")});
+        secondStep();
+    }
+    void secondStep()
+    {
+        ++seconds;
+        tenth->setText(QString::number(doubled->text().toDouble() / 10));
+        Messages::warn(this, {QStringLiteral("Both steps ran."), QStringLiteral("The tenth was taken.")});
+    }
+
+    QLineEdit *input, *doubled, *tenth;
+    QPushButton *preview, *plot;
+    QString shownTenth, savedTenth;
+    int chains = 0, seconds = 0;
+};
+
+class TestFormChain : public TestFormProjects {
+protected:
+    void SetUp() override
+    {
+        TestFormProjects::SetUp();
+        ASSERT_EQ(writeRecentProject(ProgramFolder(), project("WATER_Chain.mdb")), QString());
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.Form_Load();
+    }
+    // A new value typed over the input as a user does: a click into it, all of it selected, the keys, Tab.
+    void type(const QString &value)
+    {
+        handClick(form.input);
+        QTest::keyClick(form.input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form.input, value);
+        QTest::keyClick(form.input, Qt::Key_Tab);
+    }
+    ChainForm form;
+};
+
+TEST_F(TestFormChain, APreviewShowsWhatEveryStepGivesAndRunsThemOnlyAfterAChange)
+{
+    handClick(form.preview);
+    EXPECT_EQ(form.shownTenth, QStringLiteral("4.2")); // 21 doubled is 42, a tenth of it 4.2
+    ASSERT_EQ(boxes.count(), 1) << "the steps' notes come as one box";
+    EXPECT_EQ(boxes.last().text, QStringLiteral("The input was doubled.\nBoth steps ran.\nThe tenth was taken."));
+    // Nothing typed: worked out on what was loaded, the results ask for no save, and a second show reuses them.
+    EXPECT_FALSE(form.hasChanges());
+    handClick(form.preview);
+    EXPECT_EQ(form.chains, 1);
+    type(QStringLiteral("5"));
+    handClick(form.preview);
+    EXPECT_EQ(form.chains, 2);
+    EXPECT_EQ(form.shownTenth, QStringLiteral("1"));
+}
+
+TEST_F(TestFormChain, AGraphStepPressedAfterAChangeGetsTheWholeChainInItsPlace)
+{
+    handClick(form.preview);
+    boxes.clear();
+    type(QStringLiteral("50"));
+    handClick(form.plot);
+    EXPECT_EQ(form.chains, 2);
+    EXPECT_EQ(form.seconds, 2) << "the step ran once, inside the chain";
+    EXPECT_EQ(form.tenth->text(), QStringLiteral("10"));
+    EXPECT_EQ(boxes.count(), 1);
+    // Unchanged since: the step alone.
+    handClick(form.plot);
+    EXPECT_EQ(form.chains, 2);
+    EXPECT_EQ(form.seconds, 3);
+}
+
+TEST_F(TestFormChain, ASaveStoresWhatTheChainGivesWithoutItsNotes)
+{
+    handClick(form.preview);
+    boxes.clear();
+    type(QStringLiteral("7.5"));
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
+    EXPECT_EQ(form.savedTenth, QStringLiteral("1.5"));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(form.hasChanges());
 }
 
 } // namespace
