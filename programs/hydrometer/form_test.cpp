@@ -128,15 +128,19 @@ TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart)
     press("cmdGraph");
     EXPECT_EQ(form.reportData().points.size(), 2);
 
-    // Saved and opened again: the type, its boxes and the readings come back; the equations do not.
+    // Saved and opened again: the type, its boxes and the readings come back, and the equations and the chart's
+    // points as the stored calibration and readings give them.
     ASSERT_TRUE(saveByHand());
     form.Form_Load();
     EXPECT_TRUE(find<QRadioButton>("opt152H")->isChecked());
     EXPECT_EQ(box("txtWsoil")->text(), "50");
     EXPECT_EQ(grid("MSHSize")->textMatrix(3, SizeTemp), "21");
     EXPECT_EQ(grid("MSHCalibrate")->textMatrix(2, 0), "10.0000");
-    EXPECT_TRUE(box("txta0")->text().isEmpty());
-    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_EQ(box("txta0")->text(), "16.500");
+    EXPECT_EQ(box("txtb1")->text(), "(-0.200)");
+    EXPECT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_EQ(form.reportData().points.size(), 2);
+    EXPECT_FALSE(form.hasChanges());
 }
 
 // Inputs that are no number: the set-up boxes, a reading and a calibration cell are named, what needs them goes

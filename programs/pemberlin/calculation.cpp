@@ -142,7 +142,10 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
 {
     QStringList messages;
     const std::optional<QPointF> ab = readCalibrationFormula(formula);
-    if (!ab)
+    if (!ab && formula.trimmed().isEmpty())
+        messages << QStringLiteral("There is no calibration formula: the flask + water weights and the specific "
+                                   "gravities stay blank.");
+    else if (!ab)
         messages << QStringLiteral("The formula \"%1\" does not read as \"y = A e^(B x)\": the flask + water "
                                    "weights and the specific gravities stay blank.")
                         .arg(formula.trimmed());

@@ -1,6 +1,6 @@
 // The specific gravity main form offscreen: a new project's grids, the editor keys of both grids (row 2 skipped,
 // the edges that reload), both mouse zones, points typed and plotted, a trial typed and calculated, saving and
-// reloading, and a reload resetting the formula, chart and "Calculate".
+// reloading, and a reload plotting the stored points again.
 #include "programs/pemberlin/form.h"
 
 #include "frame/project/connections.h"
@@ -240,13 +240,14 @@ TEST_F(PemberlinFormTest, PointsPlottedTrialCalculatedSavedAndReloaded)
     clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     open(path);
-    // The results come back; the formula, chart and "Calculate" do not.
+    // The results come back, and the formula, chart and "Calculate" as a plot of the stored points gives them.
     EXPECT_EQ(box("txtProject")->text(), "O'Neil's dam");
     EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "2.65");
     EXPECT_EQ(grid("MSHCalibration")->textMatrix(3, 2), "40");
-    EXPECT_EQ(box("txtFormula")->text(), "");
-    EXPECT_FALSE(form.fit().fitted);
-    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_EQ(box("txtFormula")->text(), "y = 660.00e^(0.000000x)");
+    EXPECT_TRUE(form.fit().fitted);
+    EXPECT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_FALSE(form.hasChanges());
 
     // A cell too wide for its column: the save is refused, names the grid and writes nothing.
     trialGrid->setTextMatrix(kRowFwsoil, 2, QStringLiteral("12345678901"));
