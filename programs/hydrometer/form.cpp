@@ -358,8 +358,9 @@ bool HydrometerForm::sizeEditorKey(int key)
         shadeSizeRow(move->row);
     }
     m_sizeGrid->setCurrentCell(move->row, move->col);
+    // The cell's text arrives whole and selected, so what is typed next replaces it.
     if (move->load)
-        editor->setText(m_sizeGrid->text());
+        m_sizeEditor->loadCurrentCell();
     if (move->clear)
         editor->clear();
     m_sizeEditor->PlaceCellEditor();
