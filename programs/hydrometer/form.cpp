@@ -698,7 +698,9 @@ void HydrometerForm::ShowPreview()
     ShowHydrometerPreview(
         m_previewWindow, m_db,
         [this] {
-            computeWhenStale();
+            // Its first drawing follows the chain the press on "Print Preview" ran.
+            if (m_previewWindow && m_previewWindow->isVisible())
+                computeWhenStale();
             return reportData();
         },
         [this] { PrintReport(); }, this);

@@ -311,7 +311,9 @@ void PemberlinForm::ShowPreview()
     ShowSpecificPreview(
         m_previewWindow, m_db,
         [this] {
-            computeWhenStale();
+            // Its first drawing follows the chain the press on "Print Preview" ran.
+            if (m_previewWindow && m_previewWindow->isVisible())
+                computeWhenStale();
             return reportData();
         },
         [this] { PrintReport(); }, this);

@@ -379,6 +379,16 @@ TEST_F(PemberlinFormTest, ACalibrationThatGivesNoFormulaBlanksTheResultsItFed)
     showPageOf(find<QWidget>("cmdInput"));
     typeInto("cmdInput", "txtData", 1, 1, QStringLiteral("20"));
     handPress("cmdStop");
+    // The preview says why the trial's results are blank, once, however greyed "Calculate" is.
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdPreprint"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("There is no calibration formula")))
+        << boxes.last().text.toStdString();
+    EXPECT_FALSE(boxes.last().text.contains(kPlotFirstMessage)) << boxes.last().text.toStdString();
+    EXPECT_EQ(trials->textMatrix(kRowGs, 1), "");
+    form.previewWindow()->close();
+    showWindow(&form);
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     EXPECT_EQ(box("txtFormula")->text(), "");
     const QString trial1 = QStringLiteral(" FROM SPECIFIC ORDER BY rowid LIMIT 1");
