@@ -30,7 +30,7 @@ public:
     ~HydrometerForm() override;
 
     // Ends any entry and resets every box, the type, both grids, both charts and the preview, then loads the
-    // project named in "FileRecent.txt".
+    // project named in "FileRecent.txt" with its equations and both charts as the stored data give them.
     void Form_Load() override;
     // The type buttons' clicks: the correction boxes shown, their captions and the calibration frame's caption.
     void SelectType(HydrometerType type);

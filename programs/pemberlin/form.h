@@ -27,7 +27,7 @@ public:
     ~PemberlinForm() override;
 
     // Ends any entry, resets the grids, the formula, the chart and "Calculate", and loads the project named in
-    // "FileRecent.txt".
+    // "FileRecent.txt", its points plotted.
     void Form_Load() override;
     // "Plot Graph Calibration": fits the calibration, redraws the chart, writes the formula and enables
     // "Calculate" when a formula was fitted; what was left out is named in a message.
