@@ -119,6 +119,9 @@ HydrometerForm::HydrometerForm(QWidget *parent) : TestForm(hydrometerFormPlan(),
     connect(view, &QPushButton::clicked, this, &HydrometerForm::ShowPreview);
     connect(print, &QPushButton::clicked, this, [this] { PrintReport(HydrometerSheet::HiddenButton); });
     computeBefore({view, print});
+    // "Calibration Curve" and "Grain Size Curve" draw results only: brought forward, they show what the inputs give.
+    computeBeforePage(2);
+    computeBeforePage(4);
 }
 
 HydrometerForm::~HydrometerForm() = default;
@@ -355,8 +358,9 @@ bool HydrometerForm::sizeEditorKey(int key)
         shadeSizeRow(move->row);
     }
     m_sizeGrid->setCurrentCell(move->row, move->col);
+    // The cell's text arrives whole and selected, so what is typed next replaces it.
     if (move->load)
-        editor->setText(m_sizeGrid->text());
+        m_sizeEditor->loadCurrentCell();
     if (move->clear)
         editor->clear();
     m_sizeEditor->PlaceCellEditor();
@@ -483,6 +487,12 @@ void HydrometerForm::LoadTestData()
                                                                                       : data.readings.cell(r, c));
         shadeSizeRow(r);
     }
+    // The equations, both charts and "Calculate" as the buttons give them from what was loaded, so the form and its
+    // pages show them without a press; the stored columns stay as they were saved, and what the fit would say waits
+    // for a show or a press.
+    TextTable calibration = data.calibration;
+    showCalibrationLines(gv::CalculateCalibration(calibration, calculationType(), m_setup[SetupVolumeTerm]->text()));
+    PlotGrainSizeCurve();
     Messages::warn(this, problems);
 }
 
@@ -534,31 +544,15 @@ void HydrometerForm::CalculateCalibration()
     // V/(2A) is worked out again from the jar's inputs, so Curve B never rests on a stale one.
     const QStringList setup = workOutSetup();
     TextTable grid = tableFromGrid(*m_calGrid);
-    const HydrometerType rule = m_fraCalibrate->title() == kUse151 ? HydrometerType::H151 : HydrometerType::H152;
-    const CalibrationResult r = gv::CalculateCalibration(grid, rule, m_setup[SetupVolumeTerm]->text());
+    const CalibrationResult r = gv::CalculateCalibration(grid, calculationType(), m_setup[SetupVolumeTerm]->text());
     for (int row = 1; row < kCalibrationGridRows; ++row)
         for (int c = CalR; c < kCalibrationGridCols; ++c)
             m_calGrid->setTextMatrix(row, c, grid.cell(row, c));
-    m_calPlot = r.plot;
-    m_calChart->setDrawing([this](Surface &s, const QRectF &target) { DrawCalibrationChart(s, target, m_calPlot); });
+    showCalibrationLines(r);
     const bool fitted = r.fitted();
-    const QString texts[10] = {fitted ? QStringLiteral("Curve A : y =") : QString(),
-                               r.a0,
-                               fitted ? QStringLiteral("+") : QString(),
-                               r.b0,
-                               fitted ? QStringLiteral("(x)") : QString(),
-                               fitted ? QStringLiteral("Curve B : y =") : QString(),
-                               r.a1,
-                               fitted ? QStringLiteral("+") : QString(),
-                               r.b1,
-                               fitted ? QStringLiteral("(x)") : QString()};
-    for (int i = 0; i < 10; ++i)
-        m_equations[i]->setText(texts[i]);
-    // Without both lines there is nothing for "Calculate" to read, and the depths and diameters worked from earlier
-    // lines no longer stand.
-    m_calculate->setEnabled(fitted);
     // The inputs that leave V/(2A) blank are named before what it leaves blank.
     QStringList messages = m_setup[SetupVolumeTerm]->text().isEmpty() ? setup + r.messages : r.messages;
+    // The depths and diameters worked from earlier lines no longer stand without both lines.
     QStringList cleared;
     if (!fitted)
         for (int row = 2; row < m_sizeGrid->rows(); ++row)
@@ -574,6 +568,32 @@ void HydrometerForm::CalculateCalibration()
     dropStalePoints();
     if (!messages.isEmpty())
         Messages::show(this, QStringLiteral("Calculate/Plot"), messages.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+HydrometerType HydrometerForm::calculationType() const
+{
+    return m_fraCalibrate->title() == kUse151 ? HydrometerType::H151 : HydrometerType::H152;
+}
+
+void HydrometerForm::showCalibrationLines(const CalibrationResult &r)
+{
+    m_calPlot = r.plot;
+    m_calChart->setDrawing([this](Surface &s, const QRectF &target) { DrawCalibrationChart(s, target, m_calPlot); });
+    const bool fitted = r.fitted();
+    const QString texts[10] = {fitted ? QStringLiteral("Curve A : y =") : QString(),
+                               r.a0,
+                               fitted ? QStringLiteral("+") : QString(),
+                               r.b0,
+                               fitted ? QStringLiteral("(x)") : QString(),
+                               fitted ? QStringLiteral("Curve B : y =") : QString(),
+                               r.a1,
+                               fitted ? QStringLiteral("+") : QString(),
+                               r.b1,
+                               fitted ? QStringLiteral("(x)") : QString()};
+    for (int i = 0; i < 10; ++i)
+        m_equations[i]->setText(texts[i]);
+    // Without both lines there is nothing for "Calculate" to read.
+    m_calculate->setEnabled(fitted);
 }
 
 void HydrometerForm::CalculateGrainSize()
@@ -597,7 +617,7 @@ GrainSizeInputs HydrometerForm::grainSizeInputs(const QString &a0, const QString
                                                 const QString &b1) const
 {
     GrainSizeInputs in;
-    in.type = m_fraCalibrate->title() == kUse151 ? HydrometerType::H151 : HydrometerType::H152;
+    in.type = calculationType();
     in.gs = m_setup[SetupGs]->text();
     in.f200 = m_setup[SetupF200]->text();
     in.ws = m_setup[SetupWs]->text();
@@ -662,27 +682,34 @@ HydrometerReportData HydrometerForm::reportData() const
     d.labelCm = m_lblCm->text();
     d.labelCt = m_lblCt->text();
     d.labelCd = m_lblCd->text();
-    // The pages show the calibration lines and the grain-size curve the grids give now, so a test just opened (or
-    // changed since "Calculate/Plot") prints its charts without the buttons being pressed first.
+    // The pages show what the form holds, worked out once: every show runs the whole chain first when anything
+    // changed since, so the page, the form and the saved project never differ.
     d.calibration = tableFromGrid(*m_calGrid);
-    const HydrometerType rule = m_fraCalibrate->title() == kUse151 ? HydrometerType::H151 : HydrometerType::H152;
-    const CalibrationResult lines = gv::CalculateCalibration(d.calibration, rule, m_setup[SetupVolumeTerm]->text());
-    d.calibrationPlot = lines.plot;
+    d.calibrationPlot = m_calPlot;
     d.readings = tableFromGrid(*m_sizeGrid);
-    if (lines.fitted())
-        gv::CalculateGrainSize(d.readings, grainSizeInputs(lines.a0, lines.b0, lines.a1, lines.b1));
-    d.points = grainSizePoints(d.readings);
+    d.points = m_points;
     return d;
 }
 
 void HydrometerForm::ShowPreview()
 {
+    // The open preview draws its pages again ("Page 1", "Page 2", a brand chosen) from the form as the chain leaves
+    // it.
     ShowHydrometerPreview(
-        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
+        m_previewWindow, m_db,
+        [this] {
+            // Its first drawing follows the chain the press on "Print Preview" ran.
+            if (m_previewWindow && m_previewWindow->isVisible())
+                computeWhenStale();
+            return reportData();
+        },
+        [this] { PrintReport(); }, this);
 }
 
 bool HydrometerForm::PrintReport(HydrometerSheet sheet, PrintTo to)
 {
+    // The preview's "Print" is pressed in a window of its own: the form may have changed since the preview opened.
+    computeWhenStale();
     return PrintHydrometerReport(this, reportData(), m_db, m_projectPath, sheet, to);
 }
 

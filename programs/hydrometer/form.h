@@ -30,7 +30,7 @@ public:
     ~HydrometerForm() override;
 
     // Ends any entry and resets every box, the type, both grids, both charts and the preview, then loads the
-    // project named in "FileRecent.txt".
+    // project named in "FileRecent.txt" with its equations and both charts as the stored data give them.
     void Form_Load() override;
     // The type buttons' clicks: the correction boxes shown, their captions and the calibration frame's caption.
     void SelectType(HydrometerType type);
@@ -46,13 +46,14 @@ public:
     void CalculateGrainSize();
     // "Plot Graph": the grain-size chart of the current readings.
     void PlotGrainSizeCurve();
-    // Toolbar save: general data, set-up, calibration and readings as one transaction.
-    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    // Every step of the test worked out in order from the inputs shown, each with its messages: "Calculate/Plot",
+    // "Calculate" and "Plot Graph".
     void computeResults() override;
+    // Toolbar save: general data, set-up, calibration and readings as one transaction.
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on page 1, or brings it up when open.
     void ShowPreview();
-    // The preview's "Print" (and the hidden "Print Report").
+    // The preview's "Print" (and the hidden "Print Report"), the chain worked out first when the form changed since.
     bool PrintReport(HydrometerSheet sheet = HydrometerSheet::Paper, PrintTo to = PrintTo::DefaultPrinter);
 
     HydrometerType type() const;
@@ -77,6 +78,10 @@ private:
     void dropStalePoints();
     // What the grain-size calculation reads of the form, with the calibration lines given.
     GrainSizeInputs grainSizeInputs(const QString &a0, const QString &b0, const QString &a1, const QString &b1) const;
+    // The rule the calculations take: 151H when the calibration frame says so, else 152H.
+    HydrometerType calculationType() const;
+    // The equation boxes, the calibration chart and "Calculate" as the lines of `r` give them.
+    void showCalibrationLines(const CalibrationResult &r);
     // The cross-section, V and V/(2A) from the diameter, V1 and V2 as they stand; returns what is missing.
     QStringList workOutSetup();
 

@@ -3,13 +3,20 @@
 #include "programs/hydrometer/form.h"
 
 #include "frame/form/formbuild.h"
+#include "frame/pages/reportprint.h"
+#include "frame/pages/reporttesting.h"
+#include "platform/printing.h"
+#include "platform/recorder.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
+#include "programs/handtesting.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace gv {
 namespace {
@@ -31,6 +38,22 @@ protected:
     {
         form.findChild<QTabWidget *>()->setCurrentIndex(index);
         settle();
+    }
+    // The fixture's 152H test, saved and opened: R of the reading at 4 minutes (row 6, 08:04) is 37 at 24 degrees,
+    // so Rc = 1.0 + 37 + 0 - 6.0 = 32.00 and K = 0.01301 (24 degrees, Gs 2.65). Its four calibration points give
+    // both lines the slope -1308 / 8000 = -0.1635, held as (-0.163).
+    QString openFixture()
+    {
+        const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("HYDRO_"), QStringLiteral("F1"));
+        EXPECT_TRUE(makeHydrometerFixture(programDir.path(), path));
+        open(path);
+        return path;
+    }
+    static QString reading6(const QString &path, const char *column)
+    {
+        return firstValue(
+            path,
+            QStringLiteral("SELECT %1 FROM HYDRODATA ORDER BY rowid LIMIT 1 OFFSET 5").arg(QLatin1String(column)));
     }
 };
 
@@ -128,15 +151,19 @@ TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart)
     press("cmdGraph");
     EXPECT_EQ(form.reportData().points.size(), 2);
 
-    // Saved and opened again: the type, its boxes and the readings come back; the equations do not.
+    // Saved and opened again: the type, its boxes and the readings come back, and the equations and the chart's
+    // points as the stored calibration and readings give them.
     ASSERT_TRUE(saveByHand());
     form.Form_Load();
     EXPECT_TRUE(find<QRadioButton>("opt152H")->isChecked());
     EXPECT_EQ(box("txtWsoil")->text(), "50");
     EXPECT_EQ(grid("MSHSize")->textMatrix(3, SizeTemp), "21");
     EXPECT_EQ(grid("MSHCalibrate")->textMatrix(2, 0), "10.0000");
-    EXPECT_TRUE(box("txta0")->text().isEmpty());
-    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_EQ(box("txta0")->text(), "16.500");
+    EXPECT_EQ(box("txtb1")->text(), "(-0.200)");
+    EXPECT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_EQ(form.reportData().points.size(), 2);
+    EXPECT_FALSE(form.hasChanges());
 }
 
 // Inputs that are no number: the set-up boxes, a reading and a calibration cell are named, what needs them goes
@@ -264,6 +291,80 @@ TEST_F(HydrometerFormTest, TheJarBoxesFollowTheirInputsLeftWithTab)
     press("cmdcal1");
     EXPECT_EQ(cal->textMatrix(1, 4), "13.50");
     EXPECT_EQ(cal->textMatrix(1, 5), "12.60");
+}
+
+// A reading's elapsed time corrected to 12345 minutes while the preview is open: the preview's "Print" prints the D
+// the form then holds and the save stores, worked out once.
+TEST_F(HydrometerFormTest, AReadingCorrectedWithThePreviewOpenPrintsWhatTheFormAndTheFileHold)
+{
+    const QString path = openFixture();
+    handClickShown(find<QPushButton>("cmdView"));
+    PreviewWindow *preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    showWindow(&form);
+    showPageOf(find<QWidget>("MSHSize"));
+    typeInto("cmdInput1", "txtData1", 5, 2, QStringLiteral("12345"));
+    handPress("cmdStop1");
+    ReadingsGrid *g = grid("MSHSize");
+    ASSERT_EQ(g->textMatrix(6, SizeElapsed), "12345");
+
+    // Curve B: 17.48 - 1.06 = 16.42 - 0.163 R, so H = 16.42 - 0.163 x 32 = 11.204 and
+    // D = 0.01301 x sqrt(11.204 / 12345) = 0.000392.
+    if (!hasDefaultPrinter()) {
+        handClickShown(preview->findChild<QToolButton *>(QStringLiteral("mn3")));
+        const QString pdf = reportPdfFile(path, QStringLiteral("Hydrometer"));
+        const QString page = reporttest::pdfPageText(pdf, 2).simplified();
+        EXPECT_TRUE(page.contains(QStringLiteral("12345"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("0.000392"))) << page.toStdString();
+        EXPECT_EQ(g->textMatrix(6, SizeDiameter), "0.000392");
+    }
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(6, SizeDiameter), "0.000392");
+    EXPECT_EQ(reading6(path, "hydro_h"), "11.204");
+    EXPECT_EQ(reading6(path, "hydro_d"), "0.000392");
+}
+
+// V2 changed from 567 to 776.79 and left with Tab: "Calibration Curve" brought forward shows the Curve B of the new
+// V/(2A), and the save stores the depths and diameters it gives beside the new V and V/(2A).
+TEST_F(HydrometerFormTest, AChangedV2MovesCurveBOnItsPageAndInTheSavedReadings)
+{
+    const QString path = openFixture();
+    showPageOf(box("txtV2"));
+    typeIntoBox("txtV2", QStringLiteral("776.79"));
+    // V = 776.79 - 500 = 276.79; V/(2A) = 276.79 / (2 x 31.68) = 4.369.
+    ASSERT_EQ(box("txtV")->text(), "276.79");
+    ASSERT_EQ(box("txtV2A")->text(), "4.37");
+    showPageOf(box("txta1"));
+    // Curve B's intercept: Curve A's 17.48 less 4.37.
+    EXPECT_EQ(box("txta1")->text(), "13.110");
+    EXPECT_EQ(box("txtb1")->text(), "(-0.163)");
+
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT hydro_v2a FROM HYDRO")), "4.37");
+    // H = 13.11 - 0.163 x 32 = 7.894; D = 0.01301 x sqrt(7.894 / 4) = 0.018277.
+    EXPECT_EQ(reading6(path, "hydro_h"), "7.894");
+    EXPECT_EQ(reading6(path, "hydro_k"), "0.013010");
+    EXPECT_EQ(reading6(path, "hydro_d"), "0.018277");
+}
+
+// A 152H test whose hidden temperature correction box still holds a 151H value: its page lists no temperature
+// correction, which the 152H does not use.
+TEST_F(HydrometerFormTest, A152HPageListsNoTemperatureCorrection)
+{
+    openFixture();
+    auto page1 = [&] {
+        handClickShown(find<QPushButton>("cmdView"));
+        RecordingSurface s;
+        DrawHydrometerPage1(s, form.reportData(), PageBrand{}, HydrometerSheet::Paper);
+        form.previewWindow()->close();
+        showWindow(&form);
+        return reporttest::findText(s, QStringLiteral("Temperature Correction")).has_value();
+    };
+    handClickShown(find<QRadioButton>("opt151H"));
+    typeIntoBox("txtCt", QStringLiteral("0.5"));
+    EXPECT_TRUE(page1());
+    handClickShown(find<QRadioButton>("opt152H"));
+    EXPECT_FALSE(page1());
 }
 
 } // namespace

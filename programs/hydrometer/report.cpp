@@ -69,7 +69,8 @@ void page1Body(Surface &s, const HydrometerReportData &d, HydrometerSheet sheet)
         {QStringLiteral("Percent Finer than No. 200"), "(%)", d.setup.value(SetupF200)},
         {QStringLiteral("Dry Weight of Sample"), "(g)", d.setup.value(SetupWs)},
         {d.labelCm, "", d.setup.value(SetupCm)},
-        {d.labelCt, "", d.setup.value(SetupCt)},
+        // The 152H takes no temperature correction: its row stays empty, whatever the hidden box holds.
+        {d.is151 ? d.labelCt : QString(), "", d.is151 ? d.setup.value(SetupCt) : QString()},
         {d.labelCd, "", d.setup.value(SetupCd)},
     };
     for (int i = 0; i < 14; ++i) {

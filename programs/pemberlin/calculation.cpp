@@ -142,7 +142,7 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
 {
     QStringList messages;
     const std::optional<QPointF> ab = readCalibrationFormula(formula);
-    if (!ab)
+    if (!ab && !formula.trimmed().isEmpty())
         messages << QStringLiteral("The formula \"%1\" does not read as \"y = A e^(B x)\": the flask + water "
                                    "weights and the specific gravities stay blank.")
                         .arg(formula.trimmed());
@@ -235,6 +235,10 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
     const std::optional<QString> average = present > 0 ? cellText(sum / present, u"#0.00") : std::optional<QString>();
     for (int c = 1; c <= lastTrial; ++c)
         g.setCell(kRowGsAvg, c, average.value_or(QString()));
+    // No formula at all (the calibration gave none): said once, and only where a trial needed it.
+    if (!ab && formula.trimmed().isEmpty() && lastTrial > 0)
+        messages.prepend(QStringLiteral("There is no calibration formula: the flask + water weights and the specific "
+                                        "gravities stay blank."));
     return messages;
 }
 

@@ -242,14 +242,33 @@ void PemberlinForm::LoadTestData()
     for (int r = 1; r < kSpecificGridRows; ++r)
         for (int c = 1; c < kSpecificGridCols; ++c)
             m_specific->setTextMatrix(r, c, data.specific.cell(r, c));
+    // The formula, the chart and "Calculate" as a plot of the loaded points gives them, so the form and its pages
+    // show them without the button being pressed; what the plot would say waits for a show or a press.
+    showFit(FitCalibration(tableFromGrid(*m_calibration)));
+    m_calculate->setEnabled(m_fit.fitted);
     Messages::warn(this, problems);
+}
+
+void PemberlinForm::showFit(const CalibrationFit &fit)
+{
+    m_fit = fit;
+    showChart();
+    m_formula->setText(m_fit.formula);
+}
+
+QStringList PemberlinForm::calculateTrials()
+{
+    TextTable g = tableFromGrid(*m_specific);
+    const QStringList messages = gv::CalculateSpecificGravity(g, m_formula->text());
+    for (int r : {kRowFwater, kRowDsoil, kRowGt, kRowGs, kRowGsAvg})
+        for (int c = 1; c < kSpecificGridCols; ++c)
+            m_specific->setTextMatrix(r, c, g.cell(r, c));
+    return messages;
 }
 
 void PemberlinForm::PlotGraphCalibration()
 {
-    m_fit = FitCalibration(tableFromGrid(*m_calibration));
-    showChart();
-    m_formula->setText(m_fit.formula);
+    showFit(FitCalibration(tableFromGrid(*m_calibration)));
     m_calculate->setEnabled(m_fit.fitted);
     Messages::warn(this, m_fit.messages);
 }
@@ -261,15 +280,9 @@ void PemberlinForm::CalculateSpecificGravity()
         return;
     }
     // The formula is fitted again from the calibration points as they stand, never taken from an earlier plot.
-    m_fit = FitCalibration(tableFromGrid(*m_calibration));
-    showChart();
-    m_formula->setText(m_fit.formula);
-    TextTable g = tableFromGrid(*m_specific);
+    showFit(FitCalibration(tableFromGrid(*m_calibration)));
     QStringList messages = m_fit.fitted ? QStringList() : m_fit.messages;
-    messages << gv::CalculateSpecificGravity(g, m_formula->text());
-    for (int r : {kRowFwater, kRowDsoil, kRowGt, kRowGs, kRowGsAvg})
-        for (int c = 1; c < kSpecificGridCols; ++c)
-            m_specific->setTextMatrix(r, c, g.cell(r, c));
+    messages << calculateTrials();
     Messages::warn(this, messages);
 }
 
@@ -287,27 +300,38 @@ SpecificReportData PemberlinForm::reportData() const
 {
     SpecificReportData d{testData(), {}, {}};
     d.frame = specificPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
-    // The chart of the points as they stand, plotted or not: a reopened project prints its chart, and points
-    // changed since the plot never print the old one.
-    d.fit = FitCalibration(d.calibration);
+    // The chart the form shows: every show works out the whole chain first when anything changed since.
+    d.fit = m_fit;
     return d;
 }
 
 void PemberlinForm::ShowPreview()
 {
+    // The open preview draws its page again ("Page", a brand chosen) from the form as the chain leaves it.
     ShowSpecificPreview(
-        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
+        m_previewWindow, m_db,
+        [this] {
+            // Its first drawing follows the chain the press on "Print Preview" ran.
+            if (m_previewWindow && m_previewWindow->isVisible())
+                computeWhenStale();
+            return reportData();
+        },
+        [this] { PrintReport(); }, this);
 }
 
 bool PemberlinForm::PrintReport(PrintTo to)
 {
+    // The preview's "Print" is pressed in a window of its own: the form may have changed since the preview opened.
+    computeWhenStale();
     return PrintSpecificReport(this, reportData(), m_db, m_projectPath, to);
 }
 
 void PemberlinForm::computeResults()
 {
+    // The fit, then the trials from it: without a formula their flask + water weights and specific gravities go
+    // blank rather than keep what an earlier calibration gave, and no "Calculate" greyed or asking to plot stops it.
     PlotGraphCalibration();
-    CalculateSpecificGravity();
+    Messages::warn(this, calculateTrials());
 }
 
 } // namespace gv

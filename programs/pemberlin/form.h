@@ -27,20 +27,21 @@ public:
     ~PemberlinForm() override;
 
     // Ends any entry, resets the grids, the formula, the chart and "Calculate", and loads the project named in
-    // "FileRecent.txt".
+    // "FileRecent.txt", its points plotted.
     void Form_Load() override;
     // "Plot Graph Calibration": fits the calibration, redraws the chart, writes the formula and enables
     // "Calculate" when a formula was fitted; what was left out is named in a message.
     void PlotGraphCalibration();
     // "Calculate": the formula fitted again from the calibration points as they stand, then the trials from it.
     void CalculateSpecificGravity();
-    // Toolbar save: general data and both tables as one transaction.
-    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    // Every step of the test worked out in order from the inputs shown, each with its messages: the fit, its formula
+    // and chart, then the trials from that formula.
     void computeResults() override;
+    // Toolbar save: general data and both tables as one transaction.
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on the page, or brings it up when open.
     void ShowPreview();
-    // The preview's "Print": the page as one document.
+    // The preview's "Print": the page as one document, the chain worked out first when the form changed since.
     bool PrintReport(PrintTo to = PrintTo::DefaultPrinter);
 
     SpecificTestData testData() const;
@@ -56,6 +57,10 @@ private:
     void LayoutGrids();
     void LoadTestData();
     void showChart();
+    // The fit kept, its chart drawn and its formula written.
+    void showFit(const CalibrationFit &fit);
+    // The trials worked out from the formula box into MSHSpecific's computed rows; returns what was left blank.
+    QStringList calculateTrials();
 
     GridEntryFlags m_flags;
     ReadingsGrid *m_calibration = nullptr, *m_specific = nullptr;

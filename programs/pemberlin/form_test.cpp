@@ -1,13 +1,18 @@
 // The specific gravity main form offscreen: a new project's grids, the editor keys of both grids (row 2 skipped,
 // the edges that reload), both mouse zones, points typed and plotted, a trial typed and calculated, saving and
-// reloading, and a reload resetting the formula, chart and "Calculate".
+// reloading, and a reload plotting the stored points again.
 #include "programs/pemberlin/form.h"
 
+#include "frame/pages/reportprint.h"
+#include "frame/pages/reporttesting.h"
 #include "frame/project/connections.h"
 #include "frame/project/projectheader.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "platform/printing.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
+#include "programs/handtesting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +20,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -240,13 +246,14 @@ TEST_F(PemberlinFormTest, PointsPlottedTrialCalculatedSavedAndReloaded)
     clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     open(path);
-    // The results come back; the formula, chart and "Calculate" do not.
+    // The results come back, and the formula, chart and "Calculate" as a plot of the stored points gives them.
     EXPECT_EQ(box("txtProject")->text(), "O'Neil's dam");
     EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "2.65");
     EXPECT_EQ(grid("MSHCalibration")->textMatrix(3, 2), "40");
-    EXPECT_EQ(box("txtFormula")->text(), "");
-    EXPECT_FALSE(form.fit().fitted);
-    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_EQ(box("txtFormula")->text(), "y = 660.00e^(0.000000x)");
+    EXPECT_TRUE(form.fit().fitted);
+    EXPECT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_FALSE(form.hasChanges());
 
     // A cell too wide for its column: the save is refused, names the grid and writes nothing.
     trialGrid->setTextMatrix(kRowFwsoil, 2, QStringLiteral("12345678901"));
@@ -308,6 +315,87 @@ TEST_F(PemberlinFormTest, AFailedFitLeavesCalculateDisabledAndNamesWhy)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(box("txtFormula")->text(), "");
     EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+}
+
+// A saved project reopened, trial 1's "Dry Soil + Container" corrected while the preview is open: the preview's
+// "Print" and the save that follows hold what the corrected trial gives, never the old weighing's results, with no
+// "Calculate" pressed (it stays as the load left it).
+TEST_F(PemberlinFormTest, ATrialCorrectedWithThePreviewOpenPrintsAndSavesWhatItGives)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("SPECIFIC_"), QStringLiteral("S1"));
+    ASSERT_TRUE(makeSpecificFixture(programDir.path(), path));
+    open(path);
+    handClickShown(find<QPushButton>("cmdPreprint"));
+    PreviewWindow *preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    showWindow(&form);
+    showPageOf(find<QWidget>("cmdInput1"));
+    // Row 5 of trial 1: Down from the temperature passes the computed row 2.
+    typeInto("cmdInput1", "txtData1", 3, 0, QStringLiteral("160.00"));
+    handPress("cmdStop1");
+    ReadingsGrid *trials = grid("MSHSpecific");
+    ASSERT_EQ(trials->textMatrix(kRowDscan, 1), "160.00");
+
+    // By hand: the seven points fit y = 653.83e^(-0.000098x), 652.23 g at 25 degrees; dry soil 160.00 - 48.12 =
+    // 111.88; Gs = 0.9971 x 111.88 / (111.88 + 652.23 - 714.62) = 2.2541; trials 2 and 3 give 2.64 and 2.65, and
+    // (2.25 + 2.64 + 2.65) / 3 = 2.51.
+    if (!hasDefaultPrinter()) {
+        handClickShown(preview->findChild<QToolButton *>(QStringLiteral("mn2")));
+        const QString page = reporttest::pdfPageText(reportPdfFile(path, QStringLiteral("Specific")), 1).simplified();
+        for (const char *v : {"111.88", "2.25", "2.51"})
+            EXPECT_TRUE(page.contains(QString::fromLatin1(v))) << v << "\n" << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("100.23"))) << page.toStdString();
+    }
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    const QString trial1 = QStringLiteral("FROM SPECIFIC ORDER BY rowid LIMIT 1");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_dsoil ") + trial1), "111.88");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_fwater ") + trial1), "652.23");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_gs ") + trial1), "2.25");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_gsavg ") + trial1), "2.51");
+}
+
+// Calibration points changed until they give no formula: the save keeps no flask + water weight or specific
+// gravity worked from the calibration that no longer stands; what needs no formula is still worked out.
+TEST_F(PemberlinFormTest, ACalibrationThatGivesNoFormulaBlanksTheResultsItFed)
+{
+    const QString path = makeProject(QStringLiteral("B1"), QStringLiteral("Blank"));
+    open(path);
+    ReadingsGrid *cal = grid("MSHCalibration");
+    for (int r = 1; r <= 2; ++r) {
+        cal->setTextMatrix(r, kColFlaskWater, QStringLiteral("660"));
+        cal->setTextMatrix(r, kColTemp, QString::number(10 + 10 * r));
+    }
+    ReadingsGrid *trials = grid("MSHSpecific");
+    const std::pair<int, const char *> trial[] = {
+        {kRowTemp, "20"}, {kRowFwsoil, "722.30"}, {kRowCan, "C-1"}, {kRowDscan, "150.00"}, {kRowWcan, "50.00"}};
+    for (const auto &[row, value] : trial)
+        trials->setTextMatrix(row, 1, QString::fromLatin1(value));
+    press("cmdGraph");
+    press("cmdCal");
+    // 0.9982 x 100 / (100 + 660 - 722.30) = 2.6477.
+    ASSERT_EQ(trials->textMatrix(kRowGs, 1), "2.65");
+
+    // Point 2 at 20 degrees too: a single temperature gives no formula.
+    showPageOf(find<QWidget>("cmdInput"));
+    typeInto("cmdInput", "txtData", 1, 1, QStringLiteral("20"));
+    handPress("cmdStop");
+    // The preview says why the trial's results are blank, once, however greyed "Calculate" is.
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdPreprint"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("There is no calibration formula")))
+        << boxes.last().text.toStdString();
+    EXPECT_FALSE(boxes.last().text.contains(kPlotFirstMessage)) << boxes.last().text.toStdString();
+    EXPECT_EQ(trials->textMatrix(kRowGs, 1), "");
+    form.previewWindow()->close();
+    showWindow(&form);
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtFormula")->text(), "");
+    const QString trial1 = QStringLiteral(" FROM SPECIFIC ORDER BY rowid LIMIT 1");
+    for (const char *column : {"specific_fwater", "specific_gs", "specific_gsavg"})
+        EXPECT_EQ(firstValue(path, QStringLiteral("SELECT ") + QLatin1String(column) + trial1).trimmed(), "") << column;
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_dsoil") + trial1), "100.00");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_gt") + trial1), "0.9982");
 }
 
 } // namespace

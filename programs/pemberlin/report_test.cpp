@@ -182,11 +182,15 @@ TEST(PemberlinPreview, AReopenedProjectPrintsTheChartOfItsPointsWithoutAPlot)
     for (const char *label : {"650.00", "650.30", "653.00", "Temperature , Degree Celsius"})
         EXPECT_TRUE(findText(*surface, QString::fromLatin1(label))) << label;
 
-    // Points blanked after the chart was drawn: the page shows the empty frames, not the old chart.
+    // Points blanked after the chart was drawn, then previewed: the page shows the empty frames, not the old chart.
     ReadingsGrid *cal = form.findChild<ReadingsGrid *>(QStringLiteral("MSHCalibration"));
     for (int r = 1; r < kCalibrationGridRows; ++r)
         for (int c : {kColFlaskWater, kColTemp})
             cal->setTextMatrix(r, c, QString());
+    showWindow(&form);
+    handClickShown(form.findChild<QPushButton *>(QStringLiteral("cmdPreprint")));
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
     const auto blanked = bodySurface();
     DrawSpecificReportBody(*blanked, form.reportData(), true);
     EXPECT_FALSE(findText(*blanked, QStringLiteral("Temperature , Degree Celsius")));
