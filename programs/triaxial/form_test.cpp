@@ -171,14 +171,19 @@ TEST_F(TriaxialFormTest, TypeReadingsCalculateGraphicSaveAndReload)
     EXPECT_TRUE(find<gv::PictureBox>("picGraph")->drawing()); // the graph is drawn, not the empty frame
 
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
-    form.Form_Load(); // everything comes back from the database, results and graphs do not
+    boxes.clear();
+    form.Form_Load(); // everything comes back from the database; results and graphs as the readings give them
     EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Dam O'Neil"));
     EXPECT_EQ(box("txtCell_1")->text(), QStringLiteral("10"));
     EXPECT_EQ(grid->rows(), 3);
     EXPECT_EQ(grid->textMatrix(2, 0), QStringLiteral("120"));
     EXPECT_EQ(grid->textMatrix(1, 5), QStringLiteral("5.52"));
-    EXPECT_EQ(box("txtM1")->text(), QString());
-    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_EQ(box("txtM1")->text(), QStringLiteral("8.8"));
+    EXPECT_EQ(box("txtS1")->text(), QStringLiteral("1.58"));
+    EXPECT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("cmdPreprint")->isEnabled());
+    EXPECT_EQ(boxes.count(), 0); // what the results would tell waits for the buttons
+    EXPECT_FALSE(form.hasChanges());
 }
 
 TEST_F(TriaxialFormTest, OpeningAnotherProjectLeavesNothingOfThePrevious)
