@@ -188,6 +188,37 @@ TEST_F(TriaxialFormTest, ThePreviewsPrintAfterAChangedRingConstantPrintsWhatTheI
     delete preview;
 }
 
+// A loaded project shows what its readings give; after specimen 2's ring constant changed from 0.35 to 0.5, the
+// summary and Mohr pages brought forward show the results the inputs give (worked by hand above).
+TEST_F(TriaxialFormTest, TheResultPagesBroughtForwardShowWhatTheInputsGive)
+{
+    const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("P"));
+    ASSERT_TRUE(makeWorkedProject(gv::ProgramFolder(), path));
+    open(path);
+    auto *tabs = find<QTabWidget>("SSTData");
+    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center()); // specimen 2's page
+    QLineEdit *ring = box("txtRing_2");
+    ASSERT_NE(ring, nullptr);
+    gv::handClickShown(ring);
+    type(ring, QStringLiteral("0.5"));
+    key(ring, Qt::Key_Tab);
+
+    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(3).center());
+    ASSERT_EQ(tabs->currentIndex(), 3);
+    const char *deviators[3] = {"24", "44", "64"};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(box(QStringLiteral("txtM%1").arg(j + 1).toLatin1().constData())->text(),
+                  QString::fromLatin1(deviators[j]));
+        EXPECT_EQ(box(QStringLiteral("txtS%1").arg(j + 1).toLatin1().constData())->text(), QStringLiteral("12.5"));
+    }
+    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(4).center());
+    EXPECT_EQ(box("txta")->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(box("txtAffa")->text(), QStringLiteral("26.57"));
+    EXPECT_EQ(box("txtc")->text(), QStringLiteral("1.15"));
+    EXPECT_EQ(box("txtFee")->text(), QStringLiteral("30.00"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
 TEST_F(TriaxialFormTest, MissingRecentFileGivesAMessageAndAUsableForm)
 {
     form.Form_Load();

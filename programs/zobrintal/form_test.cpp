@@ -252,6 +252,41 @@ TEST_F(ZobrintalFormTest, ThePreviewsPrintAfterAChangedCountPrintsTheResultsAndL
     delete preview;
 }
 
+// After a count changed, the log brought forward on its page and the log drawn on the preview's second page follow
+// the counts shown, without another Graphic.
+TEST_F(ZobrintalFormTest, TheLogPageAndThePreviewsLogFollowAChangedCount)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ZOBRINTAL_"), QStringLiteral("L"));
+    ASSERT_TRUE(makeZobrintalFixture(ProgramFolder(), path));
+    form.Form_Load();
+    press("cmdCal");
+    press("cmdCal1");
+    press("cmdPreprint");
+    QPointer<PreviewWindow> preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    boxes.clear();
+
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("17"));
+    press("cmdStop");
+    auto *tabs = find<QTabWidget>("SSTData");
+    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    ASSERT_TRUE(form.drawnLog().has_value());
+    EXPECT_EQ(form.drawnLog()->cell(0, kProbingCountCol), "17");
+
+    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("5"));
+    press("cmdStop");
+    showWindow(preview);
+    clickToolbarKey(preview, QStringLiteral("mn2"));
+    EXPECT_EQ(form.drawnLog()->cell(0, kProbingCountCol), "5");
+    EXPECT_EQ(form.resultGrid()->textMatrix(0, 1), "5");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    delete preview;
+}
+
 // The results of the large fixture's 30 layers: the grid's columns fit beside its vertical bar, so no horizontal bar
 // covers the last row, and scrolled to the bottom the last row (6.00 m) lies wholly in view.
 TEST_F(ZobrintalFormTest, ResultsGridShowsEveryRowWithoutASidewaysBar)
