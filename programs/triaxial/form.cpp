@@ -330,6 +330,7 @@ void TriaxialForm::clearGraphs()
 
 void TriaxialForm::resetForm()
 {
+    runAfterFirstPaint({});
     m_analysis.reset();
     showAnalysis();
     for (Specimen &s : m_specimens)
@@ -362,11 +363,20 @@ void TriaxialForm::Form_Load()
     bool readings = false;
     for (int j = 0; j < kTriaxialSpecimens; ++j)
         readings = readings || triaxialTypedRows(readingsOf(j)) > 0;
-    if (readings) {
+    if (!readings)
+        return;
+    m_graphic->setEnabled(true);
+    m_preview->setEnabled(true);
+    // Before the form is first shown, the working out waits for its first paint: the first page shows the stored
+    // columns until then.
+    if (isVisible()) {
         calculate();
         analyse();
-        m_graphic->setEnabled(true);
-        m_preview->setEnabled(true);
+    } else {
+        runAfterFirstPaint([this] {
+            calculate();
+            analyse();
+        });
     }
 }
 
@@ -467,6 +477,7 @@ bool TriaxialForm::SaveTestData()
 
 TriaxialReportData TriaxialForm::reportData() const
 {
+    settle();
     TriaxialReportData d;
     d.frame = triaxialPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
     // The result boxes show the analysis; it stands for them while their pages are not built.
