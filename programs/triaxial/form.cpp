@@ -97,6 +97,9 @@ TriaxialForm::TriaxialForm(QWidget *parent) : TestForm(triaxialFormPlan(), paren
         buildPageWhenShown(t, [this, t] { buildSpecimenPage(t, page(t)); });
     buildPageWhenShown(3, [this] { ensureResultPages(); });
     buildPageWhenShown(4, [this] { ensureResultPages(); });
+    // The summary and Mohr pages show the results of the inputs as they stand when brought forward.
+    computeBeforePage(3);
+    computeBeforePage(4);
 
     QWidget *central = m_central;
     auto *buttons = new QWidget(central);
@@ -249,7 +252,7 @@ void TriaxialForm::ensureResultPages()
         return;
     buildSummaryPage(page(3));
     buildMohrPage(page(4));
-    clearGraphs();
+    showAnalysis();
 }
 
 void TriaxialForm::buildSummaryPage(QWidget *page)
@@ -327,24 +330,18 @@ void TriaxialForm::clearGraphs()
 
 void TriaxialForm::resetForm()
 {
+    runAfterFirstPaint({});
     m_analysis.reset();
-    clearGraphs();
-    for (Specimen &s : m_specimens) {
-        for (QLineEdit *box : {s.boxE, s.boxM, s.boxS})
-            if (box)
-                box->clear();
+    showAnalysis();
+    for (Specimen &s : m_specimens)
         if (m_flags.EditActive && s.editor)
             s.editor->EndGridEntry();
-    }
     TextTable seed(1, kTriaxialColumns);
     for (int c = 0; c < kTriaxialColumns; ++c)
         seed.setCell(0, c, kTriaxialSeed);
     for (int j = 0; j < kTriaxialSpecimens; ++j)
         showReadings(j, seed, true);
     m_flags = GridEntryFlags{};
-    for (QLineEdit *box : {m_a, m_alpha, m_c, m_phi})
-        if (box)
-            box->clear();
     m_graphic->setEnabled(false);
     m_preview->setEnabled(false);
 }
@@ -358,8 +355,29 @@ void TriaxialForm::Form_Load()
     // Nothing of a previous project may stay: parameters are cleared too.
     for (int j = 0; j < kTriaxialSpecimens; ++j)
         showParameters(j, {});
-    if (openProject())
-        showTestData();
+    if (!openProject())
+        return;
+    showTestData();
+    // A project with readings shows its results and graphs as Calculate and Graphic give them, for the form, the
+    // preview and the print; what they would tell waits for those buttons.
+    bool readings = false;
+    for (int j = 0; j < kTriaxialSpecimens; ++j)
+        readings = readings || triaxialTypedRows(readingsOf(j)) > 0;
+    if (!readings)
+        return;
+    m_graphic->setEnabled(true);
+    m_preview->setEnabled(true);
+    // Before the form is first shown, the working out waits for its first paint: the first page shows the stored
+    // columns until then.
+    if (isVisible()) {
+        calculate();
+        analyse();
+    } else {
+        runAfterFirstPaint([this] {
+            calculate();
+            analyse();
+        });
+    }
 }
 
 void TriaxialForm::showTestData()
@@ -383,26 +401,53 @@ void TriaxialForm::showTestData()
 void TriaxialForm::CalculateClick()
 {
     m_graphic->setEnabled(true);
+    Messages::warn(this, calculate());
+}
+
+QStringList TriaxialForm::calculate()
+{
     QStringList messages;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
         TextTable table = readingsOf(j);
         messages << CalculateReadings(parametersOf(j), j + 1, table).messages;
         showReadings(j, table, false);
     }
-    Messages::warn(this, messages);
+    return messages;
 }
 
 void TriaxialForm::GraphicClick()
 {
     ensureResultPages();
+    Messages::warn(this, analyse());
+}
+
+QStringList TriaxialForm::analyse()
+{
     std::array<TriaxialSpecimenInput, kTriaxialSpecimens> input;
-    TriaxialReadings readings;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
-        readings[j] = readingsOf(j);
-        input[j] = {parametersOf(j), readings[j]};
+        m_analysedReadings[j] = readingsOf(j);
+        input[j] = {parametersOf(j), m_analysedReadings[j]};
     }
     m_preview->setEnabled(true);
-    TriaxialAnalysis analysis = AnalyseFailure(input);
+    m_analysis = AnalyseFailure(input);
+    showAnalysis();
+    return m_analysis->messages;
+}
+
+void TriaxialForm::showAnalysis()
+{
+    if (!m_graphs[0])
+        return;
+    if (!m_analysis) {
+        clearGraphs();
+        for (const Specimen &s : m_specimens)
+            for (QLineEdit *box : {s.boxE, s.boxM, s.boxS})
+                box->clear();
+        for (QLineEdit *box : {m_a, m_alpha, m_c, m_phi})
+            box->clear();
+        return;
+    }
+    const TriaxialAnalysis &analysis = *m_analysis;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
         const TriaxialSpecimenBoxes &b = analysis.specimens[j].peak.boxes;
         m_specimens[j].boxE->setText(b.confining);
@@ -410,15 +455,14 @@ void TriaxialForm::GraphicClick()
         m_specimens[j].boxS->setText(b.strainAtFailure);
     }
     for (int g = 0; g < 3; ++g)
-        m_graphs[g]->setDrawing([which = kGraphs[g], readings, analysis](Surface &s, const QRectF &target) {
-            DrawTriaxialGraph(s, target, which, readings, analysis);
-        });
+        m_graphs[g]->setDrawing(
+            [which = kGraphs[g], readings = m_analysedReadings, analysis](Surface &s, const QRectF &target) {
+                DrawTriaxialGraph(s, target, which, readings, analysis);
+            });
     m_a->setText(analysis.aText);
     m_alpha->setText(analysis.alphaText);
     m_c->setText(analysis.cText);
     m_phi->setText(analysis.phiText);
-    Messages::warn(this, analysis.messages);
-    m_analysis = std::move(analysis);
 }
 
 bool TriaxialForm::SaveTestData()
@@ -433,31 +477,44 @@ bool TriaxialForm::SaveTestData()
 
 TriaxialReportData TriaxialForm::reportData() const
 {
+    settle();
     TriaxialReportData d;
     d.frame = triaxialPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
-    auto text = [](const QLineEdit *box) { return box ? box->text() : QString(); };
+    // The result boxes show the analysis; it stands for them while their pages are not built.
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
-        const Specimen &s = m_specimens[j];
         d.parameters[j] = parametersOf(j);
         d.readings[j] = readingsOf(j);
-        d.results[j] = {text(s.boxE), text(s.boxM), text(s.boxS)};
+        if (m_analysis) {
+            const TriaxialSpecimenBoxes &b = m_analysis->specimens[j].peak.boxes;
+            d.results[j] = {b.confining, b.maxDeviator, b.strainAtFailure};
+        }
     }
-    d.a = text(m_a);
-    d.alpha = text(m_alpha);
-    d.c = text(m_c);
-    d.phi = text(m_phi);
+    if (m_analysis) {
+        d.a = m_analysis->aText;
+        d.alpha = m_analysis->alphaText;
+        d.c = m_analysis->cText;
+        d.phi = m_analysis->phiText;
+    }
     d.analysis = m_analysis;
     return d;
 }
 
 void TriaxialForm::ShowPreview()
 {
+    // A page drawn while the preview stays open over a changed form shows what the inputs give now.
     ShowTriaxialPreview(
-        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(false); }, this);
+        m_previewWindow, m_db,
+        [this] {
+            computeWhenStale();
+            return reportData();
+        },
+        [this] { PrintReport(false); }, this);
 }
 
 bool TriaxialForm::PrintReport(bool brandBlock)
 {
+    // The preview's "Print" can come after the form was changed with the preview open.
+    computeWhenStale();
     return PrintTriaxialReport(this, reportData(), m_db, m_projectPath, brandBlock);
 }
 

@@ -41,13 +41,14 @@ public:
     void CalculateClick();
     // "Graphic": failure analysis, result boxes and the three graphs.
     void GraphicClick();
-    // Toolbar save: general data, parameters and readings, as one transaction.
     // Every step of the test worked out in order from the inputs shown, each with its messages.
     void computeResults() override;
+    // Toolbar save: general data, parameters and readings, as one transaction.
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on page 1, or brings it up when open.
     void ShowPreview();
-    // Prints the whole report; the hidden "Print Report" button adds the brand name under each sheet's header.
+    // Prints the whole report as the inputs shown give it (their results worked out first when anything changed);
+    // the hidden "Print Report" button adds the brand name under each sheet's header.
     bool PrintReport(bool brandBlock = false);
     // The boxes, grids and results the report pages read, as they stand now.
     TriaxialReportData reportData() const;
@@ -75,6 +76,12 @@ private:
     void resetForm();
     void showTestData();
     void clearGraphs();
+    // The computed columns of the three grids from their parameters and readings; the messages of "Calculate".
+    QStringList calculate();
+    // The failure analysis of the readings as they stand, shown where the result pages are built; its messages.
+    QStringList analyse();
+    // The last analysis in the result boxes and graphs (the empty frames when none), once their pages are built.
+    void showAnalysis();
     // A specimen's parameters and readings as its page shows them (or will, when built).
     TriaxialSpecimenParameters parametersOf(int j) const;
     TextTable readingsOf(int j) const;
@@ -85,6 +92,7 @@ private:
     GridEntryFlags m_flags;
     std::array<Specimen, kTriaxialSpecimens> m_specimens;
     std::optional<TriaxialAnalysis> m_analysis;
+    TriaxialReadings m_analysedReadings; // the readings m_analysis was worked out from
 
     QPushButton *m_calculate = nullptr, *m_graphic = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QLineEdit *m_a = nullptr, *m_alpha = nullptr, *m_c = nullptr, *m_phi = nullptr;

@@ -11,20 +11,25 @@
 #include "frame/project/projectheader.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "platform/printing.h"
 #include "platform/qtprint.h"
 #include "platform/textnum.h"
 #include "programs/triaxial/tables.h"
+#include "frame/pages/reporttesting.h"
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +107,118 @@ TEST_F(TriaxialFormTest, EveryMohrCircleStandsWholeInItsPlot)
     expectCirclesWhole(preview, layout.plot.translated(1350, 10000), 0, "previewed summary page");
 }
 
+// A hand-worked project: three specimens of 7 cm diameter and 8 cm height (area 7 x 7 x 22/7 / 4 = 38.5 cm^2) with
+// cell pressures 10, 20 and 30 t/m^2, no pore pressure, failing at a deformation of 1000 x 0.01 mm: a strain of
+// 12.5 %, a corrected area of 38.5 / 0.875 = 44 cm^2. Load readings 264, 387.2 and 704 with ring constants 0.4,
+// 0.35 and 0.4.
+bool makeWorkedProject(const QString &programFolder, const QString &path)
+{
+    gv::TriaxialTestData data;
+    const char *readings[3] = {"264", "387.2", "704"};
+    const char *rings[3] = {"0.4", "0.35", "0.4"};
+    for (int j = 0; j < gv::kTriaxialSpecimens; ++j) {
+        data.parameters[j] = {QStringLiteral("CU"), QStringLiteral("0.5"), QString::fromLatin1(rings[j]),
+                              QStringLiteral("20"), QStringLiteral("18"),  QString::number(10 * (j + 1)),
+                              QStringLiteral("7"),  QStringLiteral("8"),   QStringLiteral("0")};
+        data.readings[j] = gv::TextTable(2, gv::kTriaxialColumns);
+        for (int c : {gv::kColDeform, gv::kColReading, gv::kColVolume, gv::kColPorePressure})
+            data.readings[j].setCell(0, c, QStringLiteral("0"));
+        data.readings[j].setCell(1, gv::kColDeform, QStringLiteral("1000"));
+        data.readings[j].setCell(1, gv::kColReading, QString::fromLatin1(readings[j]));
+        data.readings[j].setCell(1, gv::kColVolume, QStringLiteral("0"));
+        data.readings[j].setCell(1, gv::kColPorePressure, QStringLiteral("0"));
+    }
+    return gv::makeFixtureProject(
+        programFolder, path, gv::HeadLayout::SoilHeadLayout, gv::EnsureTriaxialTables,
+        [&](gv::Database &db, const gv::ProjectHeaderRecord &general) { return gv::SaveTestData(db, general, data); });
+}
+
+// The words of a PDF page in the order pdftotext lays them out.
+QStringList pdfWords(const QString &pdf, int page)
+{
+    return gv::reporttest::pdfPageText(pdf, page, true)
+        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// Specimen 2's ring constant changed from 0.35 to 0.5 with the preview open after Calculate and Graphic: the
+// preview's "Print" prints what the inputs shown give, on specimen 2's sheet and on the summary page alike. Its load
+// is 387.2 x 0.5 = 193.6 kg, its deviator stress 193.6 / 44 x 10 = 44 t/m^2 (it was 135.52 kg, 30.8 t/m^2). With
+// 24 and 64 t/m^2 for the others, p' = 22, 42, 62 and q' = 12, 22, 32 lie on q' = 1 + 0.5 p': a' = 1.00,
+// alpha' = atan 0.5 = 26.57, phi' = asin 0.5 = 30.00, c' = 1 / cos 30 = 1.15.
+TEST_F(TriaxialFormTest, ThePreviewsPrintAfterAChangedRingConstantPrintsWhatTheInputsGive)
+{
+    const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("W"));
+    ASSERT_TRUE(makeWorkedProject(gv::ProgramFolder(), path));
+    open(path);
+    click("cmdcalculate");
+    click("cmdCal");
+    gv::handClickShown(find<QWidget>("cmdPreprint"));
+    QPointer<gv::PreviewWindow> preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto *tabs = find<QTabWidget>("SSTData");
+    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center()); // specimen 2's page
+    QLineEdit *ring = box("txtRing_2");
+    ASSERT_NE(ring, nullptr);
+    gv::handClickShown(ring);
+    type(ring, QStringLiteral("0.5"));
+    key(ring, Qt::Key_Tab);
+    ASSERT_EQ(ring->text(), QStringLiteral("0.5"));
+
+    gv::setPrintServer(dataDir.path() + QStringLiteral("/no-scheduler.sock")); // the report goes to its PDF
+    gv::showWindow(preview);
+    gv::clickToolbarKey(preview, QStringLiteral("mn3"));
+    gv::setPrintServer({});
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Print")) << boxes.last().text.toStdString();
+    const QString pdf = QFileInfo(path).path() + QStringLiteral("/TRIAXIAL_W.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    // Specimen 2's reading: deformation, strain, area, load reading, load, deviator, sigma3, sigma1, ratio, p', q'.
+    const QString sheet = pdfWords(pdf, 2).join(u' ');
+    EXPECT_TRUE(sheet.contains(QStringLiteral("1000 12.50 44.00 387.2 193.60 44.00 20.00 64.00 3.20 42.00 22.00")))
+        << sheet.toStdString();
+    const QString summary = pdfWords(pdf, 4).join(u' ');
+    for (const char *line :
+         {"Maximum Deviator Stress t/m^2 24 44 64", "a' = 1.00 t/m^2 = 26.57 Degree", "c' = 1.15 t/m^2 = 30.00 Degree"})
+        EXPECT_TRUE(summary.contains(QString::fromLatin1(line))) << line << " not in: " << summary.toStdString();
+    delete preview;
+}
+
+// A loaded project shows what its readings give; after specimen 2's ring constant changed from 0.35 to 0.5, the
+// summary and Mohr pages brought forward show the results the inputs give (worked by hand above).
+TEST_F(TriaxialFormTest, TheResultPagesBroughtForwardShowWhatTheInputsGive)
+{
+    const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("P"));
+    ASSERT_TRUE(makeWorkedProject(gv::ProgramFolder(), path));
+    open(path);
+    auto *tabs = find<QTabWidget>("SSTData");
+    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center()); // specimen 2's page
+    QLineEdit *ring = box("txtRing_2");
+    ASSERT_NE(ring, nullptr);
+    gv::handClickShown(ring);
+    type(ring, QStringLiteral("0.5"));
+    key(ring, Qt::Key_Tab);
+
+    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(3).center());
+    ASSERT_EQ(tabs->currentIndex(), 3);
+    const char *deviators[3] = {"24", "44", "64"};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(box(QStringLiteral("txtM%1").arg(j + 1).toLatin1().constData())->text(),
+                  QString::fromLatin1(deviators[j]));
+        EXPECT_EQ(box(QStringLiteral("txtS%1").arg(j + 1).toLatin1().constData())->text(), QStringLiteral("12.5"));
+    }
+    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(4).center());
+    EXPECT_EQ(box("txta")->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(box("txtAffa")->text(), QStringLiteral("26.57"));
+    EXPECT_EQ(box("txtc")->text(), QStringLiteral("1.15"));
+    EXPECT_EQ(box("txtFee")->text(), QStringLiteral("30.00"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
 TEST_F(TriaxialFormTest, MissingRecentFileGivesAMessageAndAUsableForm)
 {
     form.Form_Load();
@@ -171,14 +288,19 @@ TEST_F(TriaxialFormTest, TypeReadingsCalculateGraphicSaveAndReload)
     EXPECT_TRUE(find<gv::PictureBox>("picGraph")->drawing()); // the graph is drawn, not the empty frame
 
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
-    form.Form_Load(); // everything comes back from the database, results and graphs do not
+    boxes.clear();
+    form.Form_Load(); // everything comes back from the database; results and graphs as the readings give them
     EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Dam O'Neil"));
     EXPECT_EQ(box("txtCell_1")->text(), QStringLiteral("10"));
     EXPECT_EQ(grid->rows(), 3);
     EXPECT_EQ(grid->textMatrix(2, 0), QStringLiteral("120"));
     EXPECT_EQ(grid->textMatrix(1, 5), QStringLiteral("5.52"));
-    EXPECT_EQ(box("txtM1")->text(), QString());
-    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_EQ(box("txtM1")->text(), QStringLiteral("8.8"));
+    EXPECT_EQ(box("txtS1")->text(), QStringLiteral("1.58"));
+    EXPECT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("cmdPreprint")->isEnabled());
+    EXPECT_EQ(boxes.count(), 0); // what the results would tell waits for the buttons
+    EXPECT_FALSE(form.hasChanges());
 }
 
 TEST_F(TriaxialFormTest, OpeningAnotherProjectLeavesNothingOfThePrevious)

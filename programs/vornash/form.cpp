@@ -116,6 +116,9 @@ VornashForm::VornashForm(QWidget *parent) : TestForm(vornashFormPlan(), parent)
     connect(m_preview, &QPushButton::clicked, this, &VornashForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
     computeBefore({m_preview, m_print});
+    // The graph pages show what the inputs give as they stand when brought forward.
+    for (int graphPage = 2; graphPage <= 4; ++graphPage)
+        computeBeforePage(graphPage);
 }
 
 VornashForm::~VornashForm() = default;
@@ -462,12 +465,20 @@ ShearReportData VornashForm::reportData() const
 
 void VornashForm::ShowPreview()
 {
+    // A page drawn while the preview stays open over a changed form shows what the inputs give now.
     ShowShearPreview(
-        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(false); }, this);
+        m_previewWindow, m_db,
+        [this] {
+            computeWhenStale();
+            return reportData();
+        },
+        [this] { PrintReport(false); }, this);
 }
 
 bool VornashForm::PrintReport(bool older)
 {
+    // The preview's "Print" can come after the form was changed with the preview open.
+    computeWhenStale();
     return PrintShearReport(this, reportData(), m_db, m_projectPath, older);
 }
 

@@ -40,13 +40,14 @@ public:
     void CalculateShearTest();
     // "Plot Graph": the shear stress graph, the failure envelope and the displacement graph.
     void PlotShearGraphs();
-    // Toolbar save: general data, proving ring, sample, specimens and readings, as one transaction.
     // Every step of the test worked out in order from the inputs shown, each with its messages.
     void computeResults() override;
+    // Toolbar save: general data, proving ring, sample, specimens and readings, as one transaction.
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on page 1, or brings it up when open.
     void ShowPreview();
-    // Prints the whole report; the hidden "Print Report" button prints the older short headers and the brand again.
+    // Prints the whole report as the inputs shown give it (their results worked out first when anything changed); the
+    // hidden "Print Report" button prints the older short headers and the brand again.
     bool PrintReport(bool older = false);
     // The boxes, grids, graphs and results the report pages read, as they stand now.
     ShearReportData reportData() const;

@@ -9,9 +9,16 @@
 #include "frame/graphs/picturebox.h"
 #include "frame/project/projectheader.h"
 #include "platform/grid.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
+#include "platform/printing.h"
+#include "programs/fixture.h"
+#include "programs/vornash/tables.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +73,76 @@ TEST_F(VornashFormTest, NewProjectLayoutAndSeededTables)
     EXPECT_FALSE(find<QRadioButton>("optUU")->isChecked() || find<QRadioButton>("optCU")->isChecked());
     EXPECT_EQ(find<QLabel>("txtLabName")->text(), "Soil Lab\nDirect Shear Test");
     EXPECT_EQ(form.projectConnection().query(QStringLiteral("SELECT count(*) FROM PENETRATION"))->values[0][0], "100");
+}
+
+// A project of a 6 cm box, ring constant 0.36, normal loads 18, 36 and 72 kg and peak ring readings 60, 85 and 135,
+// its square size then changed to 3 cm with the preview open after Calculate and Plot Graph: the preview's "Print"
+// prints the areas, stresses and envelope the inputs give. By hand, over 3 x 3 = 9 cm^2: normal stresses 2, 4 and
+// 8 kg/cm^2, shear stresses 0.36 x 60 / 9 = 2.40, 3.40 and 5.40, on the line 1.4 + 0.5x: cohesion 1.400,
+// friction angle atan 0.5 = 26.565 (over 36 cm^2 the cohesion was 0.350).
+TEST_F(VornashFormTest, ThePreviewsPrintAfterAChangedSquareSizePrintsTheAreasStressesAndEnvelopeTheInputsGive)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("W"));
+    ShearTestData data;
+    data.ringNumber = QStringLiteral("PR-1");
+    data.ringConstant = QStringLiteral("0.36");
+    data.type = ShearTestType::CU;
+    const QStringList sample{"6", "", "2", "150", "290"};
+    const QStringList loads{"18", "36", "72"};
+    for (int r = 0; r < sample.size(); ++r)
+        data.sample.setCell(r, kShearSampleColumn, sample[r]);
+    for (int j = 0; j < kShearSpecimens; ++j) {
+        const QStringList specimen{QString::number(j + 1), "20", "68", "60", loads[j]};
+        for (int r = 0; r < specimen.size(); ++r)
+            data.sample.setCell(r, kShearFirstSpecimenColumn + j, specimen[r]);
+    }
+    const QStringList readings[2] = {{"50", "2", "3", "4", "30", "40", "70"},
+                                     {"100", "5", "6", "8", "60", "85", "135"}};
+    data.readings.setRows(kShearFirstReadingRow + 2);
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < readings[i].size(); ++c)
+            data.readings.setCell(kShearFirstReadingRow + i, c, readings[i][c]);
+    ASSERT_TRUE(makeFixtureProject(
+        ProgramFolder(), path, HeadLayout::SoilHeadLayout, EnsureShearTables,
+        [&](Database &db, const ProjectHeaderRecord &general) { return SaveShearTestData(db, general, data); }));
+    form.Form_Load();
+    click("cmdCal");
+    click("cmdGraph");
+    click("cmdPreprint");
+    QPointer<PreviewWindow> preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("3"));
+    handPress("cmdStop");
+    ASSERT_EQ(grid("MSHSdata")->textMatrix(0, 1), "3");
+
+    setPrintServer(dataDir.path() + QStringLiteral("/no-scheduler.sock")); // the report goes to its PDF
+    showWindow(preview);
+    clickToolbarKey(preview, QStringLiteral("mn3"));
+    setPrintServer({});
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Print")) << boxes.last().text.toStdString();
+    const QString pdf = QFileInfo(path).path() + QStringLiteral("/DIRECT_W.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    auto words = [&pdf](int page) {
+        return reporttest::pdfPageText(pdf, page, true)
+            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+            .join(u' ');
+    };
+    const QString sheet = words(1), results = words(3);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Area (cm^2) 9.00 Normal Stress (kg/cm^2) 2.00 4.00 8.00")))
+        << sheet.toStdString();
+    // The second reading: displacements, ring readings, shear forces 0.36 x reading, shear stresses over 9 cm^2.
+    EXPECT_TRUE(sheet.contains(QStringLiteral("100 5 6 8 60 85 135 21.60 30.60 48.60 2.40 3.40 5.40")))
+        << sheet.toStdString();
+    EXPECT_TRUE(results.contains(QStringLiteral("1 20.00 2.00 2.4 2 20.00 4.00 3.4 3 20.00 8.00 5.4")))
+        << results.toStdString();
+    EXPECT_TRUE(results.contains(QStringLiteral("Conhesion = 1.400 ksc Internal Friction Angle = 26.565 degree")))
+        << results.toStdString();
+    delete preview;
 }
 
 TEST_F(VornashFormTest, TypeCalculatePlotSaveAndReload)

@@ -172,6 +172,9 @@ void ZobrintalForm::buildSideFrames()
     connect(m_calculate, &QPushButton::clicked, this, &ZobrintalForm::CalculateBearingCapacity);
     connect(m_preview, &QPushButton::clicked, this, &ZobrintalForm::ShowPreview);
     computeBefore({m_preview});
+    // The log and results pages show what the inputs give as they stand when brought forward.
+    computeBeforePage(1);
+    computeBeforePage(2);
 }
 
 void ZobrintalForm::LayoutGrids()
@@ -276,6 +279,16 @@ void ZobrintalForm::Form_Load()
         m_data->setCellBackColor(r, 0, back);
         m_data->setCellBackColor(r, 1, back);
     }
+    // A project with counts shows its log and results as Graphic and Calculate give them, for the form, the preview
+    // and the print; what they would tell waits for those buttons.
+    bool counted = false;
+    for (int r = 0; r < kProbingLayers; ++r)
+        counted = counted || !data.cell(r, kProbingCountCol).trimmed().isEmpty();
+    if (counted) {
+        DrawPenetrationLog();
+        calculate();
+        m_preview->setEnabled(true);
+    }
     Messages::warn(this, problems);
 }
 
@@ -317,6 +330,11 @@ void ZobrintalForm::DrawPenetrationLog()
 void ZobrintalForm::CalculateBearingCapacity()
 {
     m_preview->setEnabled(true);
+    Messages::warn(this, calculate());
+}
+
+QStringList ZobrintalForm::calculate()
+{
     QStringList counts, soils;
     for (int r = 0; r < kProbingLayers; ++r) {
         counts << m_data->textMatrix(r, 2);
@@ -331,7 +349,7 @@ void ZobrintalForm::CalculateBearingCapacity()
     QStringList problems = results.messages;
     if (!results.refusal.isEmpty())
         problems << results.refusal;
-    Messages::warn(this, problems);
+    return problems;
 }
 
 ProbingReportData ZobrintalForm::reportData() const
@@ -350,12 +368,20 @@ ProbingReportData ZobrintalForm::reportData() const
 
 void ZobrintalForm::ShowPreview()
 {
+    // A page drawn while the preview stays open over a changed form shows what the inputs give now.
     ShowProbingPreview(
-        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
+        m_previewWindow, m_db,
+        [this] {
+            computeWhenStale();
+            return reportData();
+        },
+        [this] { PrintReport(); }, this);
 }
 
 bool ZobrintalForm::PrintReport(PrintTo to)
 {
+    // The preview's "Print" can come after the form was changed with the preview open.
+    computeWhenStale();
     return PrintProbingReport(this, reportData(), m_db, m_projectPath, to);
 }
 

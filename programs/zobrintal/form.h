@@ -29,9 +29,9 @@ public:
 
     // Ends entry, empties the pictures, results and average boxes and loads the project named in "FileRecent.txt".
     void Form_Load() override;
-    // Toolbar save: the nine general-data boxes and the 30 grid rows as one transaction.
     // Every step of the test worked out in order from the inputs shown, each with its messages.
     void computeResults() override;
+    // Toolbar save: the nine general-data boxes and the 30 grid rows as one transaction.
     bool SaveTestData() override;
     // "Graphic": draws the log from the grid as it stands now and enables "Calculate".
     void DrawPenetrationLog();
@@ -39,7 +39,8 @@ public:
     void CalculateBearingCapacity();
     // "Print Preview": opens the preview window on page 1, or brings the open one forward unchanged.
     void ShowPreview();
-    // The preview's "Print": both pages as one document.
+    // The preview's "Print": both pages as one document, as the inputs shown give them (their results worked out
+    // first when anything changed).
     bool PrintReport(PrintTo to = PrintTo::DefaultPrinter);
 
     // The count and description columns as the grid holds them, and what the pages read.
@@ -61,6 +62,8 @@ private:
     void buildSideFrames();
     void LayoutGrids();
     void showLog();
+    // The results grid and the averages from the counts, descriptions and depths shown; the messages of "Calculate".
+    QStringList calculate();
 
     GridEntryFlags m_flags;
     ReadingsGrid *m_head1 = nullptr, *m_data = nullptr, *m_head = nullptr, *m_result = nullptr;

@@ -4,13 +4,20 @@
 
 #include "frame/graphs/logpicture.h"
 #include "frame/graphs/picturebox.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
+#include "platform/printing.h"
 #include "platform/recorder.h"
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
+#include "programs/zobrintal/calculation.h"
+#include "programs/zobrintal/tables.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -192,6 +199,92 @@ TEST_F(ZobrintalFormTest, TypedCountsThroughGraphicCalculateAndThePreview)
     EXPECT_EQ(form.resultGrid()->textMatrix(0, 1), "");
     EXPECT_EQ(box("txtClay")->text(), "");
     EXPECT_FALSE(find<QPushButton>("cmdCal1")->isEnabled());
+}
+
+// A project of two counted layers of clay, 9 and 12 blows, its count of the top layer then changed to 17 with the
+// preview open after Graphic and Calculate: the preview's "Print" prints the results and the log the inputs give.
+// By hand: N' = (17 - 15) x 0.5 + 15 = 16, clay (16 + 0.954) x 1.92 = 32.55, sand (16 - 3.57) x 1.6 = 19.89; the
+// layer of 12 gives 24.87 and 13.49; the averages (32.55 + 24.87) / 2 / 2.5 = 11.48 and (19.89 + 13.49) / 2 / 2.5 =
+// 6.68.
+TEST_F(ZobrintalFormTest, ThePreviewsPrintAfterAChangedCountPrintsTheResultsAndLogTheInputsGive)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ZOBRINTAL_"), QStringLiteral("W"));
+    ProbingData data(kProbingLayers, 2);
+    for (int r = 0; r < kProbingLayers; ++r) {
+        data.setCell(r, kProbingCountCol, r == 0 ? QStringLiteral("9") : r == 1 ? QStringLiteral("12") : QString());
+        data.setCell(r, kProbingSoilCol, r < 2 ? QStringLiteral("Clay") : QString());
+    }
+    ASSERT_TRUE(makeFixtureProject(
+        ProgramFolder(), path, HeadLayout::SoilHeadLayout, EnsureProbingTables,
+        [&](Database &db, const ProjectHeaderRecord &general) { return SaveProbingData(db, general, data); }));
+    form.Form_Load();
+    press("cmdCal");
+    press("cmdCal1");
+    press("cmdPreprint");
+    QPointer<PreviewWindow> preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("17"));
+    press("cmdStop");
+    ASSERT_EQ(form.dataGrid()->textMatrix(0, 2), "17");
+
+    setPrintServer(dataDir.path() + QStringLiteral("/no-scheduler.sock")); // the report goes to its PDF
+    showWindow(preview);
+    clickToolbarKey(preview, QStringLiteral("mn3"));
+    setPrintServer({});
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Print")) << boxes.last().text.toStdString();
+    const QString pdf = QFileInfo(path).path() + QStringLiteral("/ZOBRINTAL_W.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    auto words = [&pdf](int page) {
+        return reporttest::pdfPageText(pdf, page, true)
+            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    };
+    // Depth, N, N', clay and sand of both layers, then the averages; the log's depths, counts and description.
+    const QString results = words(1).join(u' '), log = words(2).join(u' ');
+    EXPECT_TRUE(results.contains(QStringLiteral("0.20 17 16 32.55 19.89 0.40 12 12 24.87 13.49 0.60")))
+        << results.toStdString();
+    EXPECT_TRUE(results.contains(QStringLiteral("11.48 t/m^2 6.68 t/m^2"))) << results.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("0.20 17 Clay 0.40 12 0.60"))) << log.toStdString();
+    delete preview;
+}
+
+// After a count changed, the log brought forward on its page and the log drawn on the preview's second page follow
+// the counts shown, without another Graphic.
+TEST_F(ZobrintalFormTest, TheLogPageAndThePreviewsLogFollowAChangedCount)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ZOBRINTAL_"), QStringLiteral("L"));
+    ASSERT_TRUE(makeZobrintalFixture(ProgramFolder(), path));
+    form.Form_Load();
+    press("cmdCal");
+    press("cmdCal1");
+    press("cmdPreprint");
+    QPointer<PreviewWindow> preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    boxes.clear();
+
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("17"));
+    press("cmdStop");
+    auto *tabs = find<QTabWidget>("SSTData");
+    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    ASSERT_TRUE(form.drawnLog().has_value());
+    EXPECT_EQ(form.drawnLog()->cell(0, kProbingCountCol), "17");
+
+    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("5"));
+    press("cmdStop");
+    showWindow(preview);
+    clickToolbarKey(preview, QStringLiteral("mn2"));
+    EXPECT_EQ(form.drawnLog()->cell(0, kProbingCountCol), "5");
+    EXPECT_EQ(form.resultGrid()->textMatrix(0, 1), "5");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    delete preview;
 }
 
 // The results of the large fixture's 30 layers: the grid's columns fit beside its vertical bar, so no horizontal bar
