@@ -163,7 +163,13 @@ TEST_F(VarnetteFormTest, TypedTrialsCalculateAndPlot)
     EXPECT_EQ(pl->textMatrix(8, 1), "24.72");
     EXPECT_EQ(pl->textMatrix(8, 3), "");
 
+    // The graph page brought forward shows what the chain gives; without a natural water content it says why the
+    // liquidity index is blank.
     find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("The liquidity index stays blank.")))
+        << boxes.last().text.toStdString();
+    boxes.clear();
     box("txtWn")->setText(QStringLiteral("30"));
     // A stale index from the project is not kept.
     box("txtTI")->setText(QStringLiteral("9.99"));
