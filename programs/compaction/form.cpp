@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTimer>
 
 #include <utility>
@@ -120,7 +119,8 @@ CompactionForm::CompactionForm(QWidget *parent) : TestForm(compactionFormPlan(),
         showCurve();
     });
     buildButtons();
-    connect(m_tabs, &QTabWidget::currentChanged, this, &CompactionForm::tabChanged);
+    // The graph page shows the points, curve and optimum the whole chain gives from the readings shown.
+    computeBeforePage(1);
     m_central->setMouseTracking(true);
     m_central->installEventFilter(this);
 }
@@ -439,13 +439,6 @@ void CompactionForm::CopyPoints()
         }
 }
 
-void CompactionForm::tabChanged(int index)
-{
-    if (m_tab == 0 && index != 0)
-        CopyPoints();
-    m_tab = index;
-}
-
 void CompactionForm::showCurve()
 {
     if (!m_graph)
@@ -509,6 +502,8 @@ void CompactionForm::ShowPreview()
 
 bool CompactionForm::PrintReport(bool printData)
 {
+    // The preview window's "Print" can be pressed after the form changed: it prints what the inputs now give.
+    computeWhenStale();
     return PrintCompactionReport(this, reportData(), m_db, m_projectPath, printData);
 }
 
@@ -517,6 +512,9 @@ void CompactionForm::computeResults()
     CalculateWaterContent();
     CalculateDensity();
     PlotGraph();
+    // An open preview shows what was just worked out.
+    if (m_previewWindow)
+        m_previewWindow->showFirstPage();
 }
 
 } // namespace gv

@@ -36,18 +36,19 @@ public:
     // without a word when it cannot (that is "Plot Graph"'s).
     void CalculateWaterContent();
     void CalculateDensity();
-    // Leaving the data tab copies the points into the points grid.
+    // The density grid's points into the points grid of the graph page ("Plot Graph"'s first step).
     void CopyPoints();
     // "Plot Graph": the points, the spline curve, the maximum dry density and the optimum water content; those two
     // stay blank, with a message, when the points do not bracket the curve's peak.
     void PlotGraph();
-    // Toolbar save: general data, mold and hammer, both grids, as one transaction.
     // Every step of the test worked out in order from the inputs shown, each with its messages.
     void computeResults() override;
+    // Toolbar save: general data, mold and hammer, both grids, as one transaction.
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on the page, or brings it up when open.
     void ShowPreview();
-    // The preview's "Print"; the hidden "Print Data" prints the brand once more.
+    // The preview's "Print"; the hidden "Print Data" prints the brand once more. Results are worked out first when
+    // the form changed since they last were.
     bool PrintReport(bool printData = false);
 
     // The form's state as the tables hold it, and what the page reads.
@@ -80,13 +81,11 @@ private:
     // Both calculations and the curve, without messages.
     void recalculateQuietly();
     void showCurve();
-    void tabChanged(int index);
     void highlight(QPushButton *button);
     void unhighlight(const QList<QPushButton *> &buttons);
 
     GridEntryFlags m_flags;
     CompactionCurve m_curve;
-    int m_tab = 0;
 
     ReadingsGrid *m_water = nullptr, *m_density = nullptr, *m_points = nullptr;
     std::unique_ptr<GridCellEditor> m_waterEditor, m_densityEditor;

@@ -261,7 +261,7 @@ TEST_F(CompactionFormTest, FocusLossesAdvanceAndAPressBelowTheBandSkipsOne)
 }
 
 // Leaving the data tab copies the points; opening another project resets every grid, result, title and box.
-TEST_F(CompactionFormTest, TabCopyAndProjectSwitchResetEverything)
+TEST_F(CompactionFormTest, TheGraphPageShowsThePointsAndAProjectSwitchResetsEverything)
 {
     const QString fixture = dataDir.filePath(QStringLiteral("COMPACTS_Fix.mdb"));
     ASSERT_TRUE(makeCompactionFixture(ProgramFolder(), fixture));
@@ -270,11 +270,12 @@ TEST_F(CompactionFormTest, TabCopyAndProjectSwitchResetEverything)
     EXPECT_EQ(box("txtHeight")->text(), QStringLiteral("11.64"));
     EXPECT_EQ(find<QComboBox>("cboWt")->currentText(), QStringLiteral("2.5 kg"));
     auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("SSTData"));
-    tabs->setCurrentIndex(0);
+    // The graph page brought forward shows the points the chain copies from the density grid.
     tabs->setCurrentIndex(2);
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(grid("MSHData")->rows(), 7);
     EXPECT_EQ(grid("MSHData")->textMatrix(6, 1), grid("MSHDensity")->textMatrix(kPointDryDensityRow, 6));
-    tabs->setCurrentIndex(1);
     handPress("cmdOMC");
     EXPECT_FALSE(box("txtDmax")->text().isEmpty());
 
@@ -381,11 +382,15 @@ TEST_F(CompactionFormTest, AnOptimumTheWetSideDoesNotBracketIsLeftBlankEverywher
     handPress("cmdCal1");
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString(); // "Calculate" draws the curve without a word
     EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointDryDensityRow, 3), QStringLiteral("1.87"));
+    // The graph page brought forward after the change, and "Plot Graph" on it, each say why the optimum is blank.
+    const QString why =
+        QStringLiteral("The optimum water content is not between the points: add a point on the wet side.");
     tabs->setCurrentIndex(1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, why);
     handPress("cmdOMC");
-    EXPECT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              QStringLiteral("The optimum water content is not between the points: add a point on the wet side."));
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, why);
 
     // The page, printed and previewed, shows the fresh densities and no result.
     auto checkBlank = [this](const char *when) {

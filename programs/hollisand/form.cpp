@@ -232,6 +232,8 @@ void HollisandForm::ShowPreview()
 
 bool HollisandForm::PrintReport(PrintTo to)
 {
+    // The preview window's "Print" can be pressed after the form changed: it prints what the inputs now give.
+    computeWhenStale();
     return PrintWaterReport(this, reportData(), m_db, m_projectPath, to);
 }
 

@@ -405,6 +405,8 @@ void InvestigationForm::ShowPreview()
 
 bool InvestigationForm::PrintReport(PrintTo to)
 {
+    // The preview window's "Print" can be pressed after the form changed: it prints what the inputs now give.
+    computeWhenStale();
     return PrintInvestigationReport(this, reportData(), m_db, m_projectPath, to);
 }
 

@@ -390,6 +390,8 @@ void MarrowickForm::ShowSizedPreview()
 
 bool MarrowickForm::PrintReport(bool repeatBrand, PrintTo to)
 {
+    // The preview window's "Print" can be pressed after the form changed: it prints what the inputs now give.
+    computeWhenStale();
     return PrintFieldDensityReport(this, reportData(), m_db, m_projectPath, repeatBrand, to);
 }
 

@@ -421,6 +421,8 @@ void PermeabilityForm::ShowPreview()
 
 bool PermeabilityForm::PrintReport(bool brandAgain, PrintTo to)
 {
+    // The preview window's "Print" can be pressed after the form changed: it prints what the inputs now give.
+    computeWhenStale();
     return PrintPermeabilityReport(this, reportData(), m_db, m_projectPath, brandAgain, to);
 }
 

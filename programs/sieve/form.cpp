@@ -116,6 +116,8 @@ SieveForm::SieveForm(QWidget *parent) : TestForm(sieveFormPlan(), parent)
     connect(m_view, &QPushButton::clicked, this, &SieveForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(SieveSheet::HiddenButton); });
     computeBefore({m_view, m_print});
+    // The chart page shows the grading the whole chain gives from the data shown.
+    computeBeforePage(1);
 
     // Leaving the readings tab copies the points, as Plot Graph does first.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -377,7 +379,7 @@ void SieveForm::ComputeWashingLoss()
     m_loss->setText(washingLoss(m_original->text(), m_washed->text()));
 }
 
-void SieveForm::CalculateSieve()
+QStringList SieveForm::calculate()
 {
     TextTable grid = tableFromGrid(*m_grid);
     // The washing loss follows the two weights as they stand now, never an earlier Enter's.
@@ -389,13 +391,25 @@ void SieveForm::CalculateSieve()
         for (int c = SieveRetained; c < kSieveGridCols; ++c)
             m_grid->setTextMatrix(r, c, grid.cell(r, c));
     m_error->setText(result.error);
+    return result.messages;
+}
+
+bool SieveForm::plotOutOfDate() const
+{
+    const TextTable grid = tableFromGrid(*m_grid);
+    for (int r = 1; r < kSieveGridRows && m_plotted; ++r)
+        for (int c : {int(SieveName), int(SieveOpening), int(SievePassing)})
+            if (grid.cell(r, c) != m_plotGrid.cell(r, c))
+                return true;
+    return false;
+}
+
+void SieveForm::CalculateSieve()
+{
+    const QStringList messages = calculate();
     // A curve plotted from other percents passing no longer stands: it, its D-values and the preview wait for
     // "Plot Graph" again.
-    bool replot = false;
-    for (int r = 1; r < kSieveGridRows && m_plotted && !replot; ++r)
-        for (int c : {int(SieveName), int(SieveOpening), int(SievePassing)})
-            replot = replot || grid.cell(r, c) != m_plotGrid.cell(r, c);
-    if (replot) {
+    if (plotOutOfDate()) {
         m_grading = SieveGrading();
         m_plotted = false;
         for (QLineEdit *box : {m_d60, m_d30, m_d10, m_cu, m_cc})
@@ -405,7 +419,7 @@ void SieveForm::CalculateSieve()
             m_previewWindow->close();
         m_chart->setDrawing([this](Surface &s, const QRectF &target) { drawChart(s, target); });
     }
-    Messages::warn(this, result.messages);
+    Messages::warn(this, messages);
 }
 
 void SieveForm::copyPoints()
@@ -477,13 +491,19 @@ void SieveForm::ShowPreview()
 
 bool SieveForm::PrintReport(SieveSheet sheet, PrintTo to)
 {
+    // The preview window's "Print" can be pressed after the form changed: it prints what the inputs now give.
+    computeWhenStale();
     return PrintSieveReport(this, reportData(), m_db, m_projectPath, sheet, to);
 }
 
 void SieveForm::computeResults()
 {
-    CalculateSieve();
+    // Calculate and Plot Graph in a row: the plot follows at once, so "Print Preview" is never greyed between them
+    // (a press on it would be lost) and an open preview is drawn again from the new grading.
+    Messages::warn(this, calculate());
     PlotGraph();
+    if (m_previewWindow)
+        m_previewWindow->showFirstPage();
 }
 
 } // namespace gv

@@ -44,13 +44,15 @@ public:
     void PlotGraph();
     // Enter in the prewashed weight box, or either weight left while the sample is prewashed: the washing loss.
     void ComputeWashingLoss();
-    // Toolbar save: general data, the sample boxes and the ten rows as one transaction.
-    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    // Every step of the test worked out in order from the inputs shown (Calculate, Plot Graph), each with its
+    // messages.
     void computeResults() override;
+    // Toolbar save: general data, the sample boxes and the ten rows as one transaction.
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on page 1, or brings it up when open.
     void ShowPreview();
-    // The preview's "Print" (and the hidden "Print Report" with its own page 1).
+    // The preview's "Print" (and the hidden "Print Report" with its own page 1); results are worked out first when
+    // the form changed since they last were.
     bool PrintReport(SieveSheet sheet = SieveSheet::Paper, PrintTo to = PrintTo::DefaultPrinter);
 
     SieveTestData testData() const;
@@ -67,6 +69,10 @@ private:
     void LoadTestData();
     void setPrewashed(bool on);
     void copyPoints();
+    // Calculate's cells and error of the test, without its messages, which it returns.
+    QStringList calculate();
+    // True when a plot stands and the grid's sieves or percents passing are no longer those it was drawn from.
+    bool plotOutOfDate() const;
     void drawChart(Surface &s, const QRectF &target) const;
 
     GridEntryFlags m_flags;

@@ -382,6 +382,38 @@ TEST_F(SieveFormTest, NoPercentPassingPlotsAndPrintsNothing)
     }
 }
 
+// A weight typed over after "Plot Graph", then "Print Preview": the preview opens on the grading the new weight gives,
+// never a greyed button and nothing shown. #100 keeping 110 g in place of 130 g leaves 478 g retained, so by hand
+// #4 passes (478 - 10) / 500 = 93.60 %, #40 (478 - 150) / 500 = 65.60 % and #100 still 43.60 %:
+//   D60 = 0.425 * (0.15 / 0.425)^((65.6 - 60) / 22) = 0.3260, Cu = 0.326 / 0.076 = 4.29.
+TEST_F(SieveFormTest, PrintPreviewAfterAChangeShowsWhatTheNewWeightGives)
+{
+    open(makeProject(QStringLiteral("V1"), QStringLiteral("Changed")));
+    ReadingsGrid *g = grid("MSHSieve");
+    enterTextbookSheet(form, g, box("txtGsoil"));
+    handClickShown(find<QPushButton>("cmdCal"));
+    handClickShown(find<QPushButton>("cmdGraph"));
+    ASSERT_EQ(box("txtD60")->text(), "0.289");
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    typeInto("cmdInput", "txtData", 3, 1, QStringLiteral("450.0"));
+    handPress("cmdStop");
+    ASSERT_EQ(g->textMatrix(4, SieveWithSoil), "450.0");
+    QPushButton *view = find<QPushButton>("cmdView");
+    handClickShown(view);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_TRUE(view->isEnabled());
+    ASSERT_TRUE(form.previewWindow());
+    EXPECT_TRUE(form.previewWindow()->isVisible());
+    EXPECT_EQ(g->textMatrix(1, SievePassing), "93.60");
+    EXPECT_EQ(g->textMatrix(3, SievePassing), "65.60");
+    EXPECT_EQ(g->textMatrix(4, SievePassing), "43.60");
+    const SieveReportData previewed = form.reportData();
+    EXPECT_EQ(previewed.d60, "0.326");
+    EXPECT_EQ(box("txtCu")->text(), " Cu = 4.29");
+    EXPECT_TRUE(previewed.curve);
+}
+
 // A prewashed sample: Calculate takes the washing loss from the two weights as they stand, not an earlier Enter's.
 TEST_F(SieveFormTest, CalculateRefreshesTheWashingLoss)
 {

@@ -159,8 +159,11 @@ TamselForm::TamselForm(QWidget *parent) : TestForm(tamselFormPlan(), parent)
     buildSideFrames();
     LayoutGrids();
     showPlot();
-    // The graph and results pages show the plot the load left, if it still waits.
+    // The graph and results pages show the plot the load left, if it still waits, and what the whole chain gives
+    // from the data shown once the form changed.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { settle(); });
+    computeBeforePage(2);
+    computeBeforePage(3);
 }
 
 TamselForm::~TamselForm() = default;
@@ -310,7 +313,8 @@ void TamselForm::buildSummaryPage(QWidget *page)
     m_determine = placeButton(m_result, QStringLiteral("Command2"),
                               QStringLiteral("Click for Determine TAMSEL Value from Graph"), 240, 1080, 8775, 315);
     setColors(m_determine, kInputButton);
-    connect(m_determine, &QPushButton::clicked, this, &TamselForm::DetermineDesignValue);
+    // Pressed while the results are stale, the design value comes from the whole chain worked out in its place.
+    connect(m_determine, &QPushButton::clicked, this, [this] { runShowingStep([this] { DetermineDesignValue(); }); });
     auto dataBox = [&](const char *name, int x) {
         QLineEdit *box = placeDataBox(m_result, name, x, 1480, 1215, 285);
         box->setFont(font());
@@ -781,14 +785,26 @@ void TamselForm::ShowPreview()
 
 bool TamselForm::PrintReport(bool brandAgain, PrintTo to)
 {
+    // The preview window's "Print" can be pressed after the form changed: it prints what the inputs now give.
+    computeWhenStale();
     return PrintTamselReport(this, reportData(), m_db, m_projectPath, brandAgain, to);
 }
 
 void TamselForm::computeResults()
 {
-    CalculateBearingRatio();
-    PlotGraph();
-    DetermineDesignValue();
+    // Calculate, Plot Graph and the design value, each from what the step before gave; their notes in one box.
+    settle();
+    QStringList messages = calculate();
+    messages << plotGraphs();
+    m_design = DesignBearingRatio(grids(), testType() == 2, m_maxDensity->text(), m_percent->text());
+    m_tamsel->setText(m_design.value.value_or(QString()));
+    if (!m_design.value)
+        messages << m_design.reason;
+    messages.removeDuplicates();
+    Messages::warn(this, messages);
+    // An open preview shows what was just worked out.
+    if (m_previewWindow)
+        m_previewWindow->showFirstPage();
 }
 
 } // namespace gv

@@ -43,13 +43,15 @@ public:
     // "Click for Determine TAMSEL Value from Graph": the design bearing ratio into "Equal (%)", blank with the
     // reason when there is none.
     void DetermineDesignValue();
-    // Toolbar save: general data, test data and the four grids, as one transaction.
-    // Every step of the test worked out in order from the inputs shown, each with its messages.
+    // Every step of the test worked out in order from the inputs shown (Calculate, Plot Graph, the design value),
+    // their messages in one box.
     void computeResults() override;
+    // Toolbar save: general data, test data and the four grids, as one transaction.
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on page 1, or brings up the open one.
     void ShowPreview();
-    // The preview's "Print"; the hidden "Print Report" prints the brand name once more under page 1's header.
+    // The preview's "Print"; the hidden "Print Report" prints the brand name once more under page 1's header. Results
+    // are worked out first when the form changed since they last were.
     bool PrintReport(bool brandAgain = false, PrintTo to = PrintTo::DefaultPrinter);
 
     // The type of test chosen: 1 soaked, 2 unsoaked, 0 none.

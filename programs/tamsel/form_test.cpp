@@ -198,9 +198,14 @@ TEST_F(TamselFormTest, ReadingsTypedThroughThePenetrationEditorToPlotGraph)
     EXPECT_EQ(p->textMatrix(1, 3), "100.00"); // 120 div x 2.5 lb / 3 in^2
     EXPECT_EQ(p->textMatrix(2, 9), "37.50");  // 45 x 2.5 / 3
     EXPECT_EQ(c->textMatrix(7, 3), "1.90");
+    // Plot Graph after the readings changed runs the whole chain, the design value last: its one box says only why
+    // that value stays blank (no maximum density or percentage typed), the graphs plotting without a word.
     boxes.clear();
     press("cmdGraph");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Max. Density (g/cm^3) is blank.\nTAMSEL Value at (%) is blank.\nThe design value is "
+                                 "left blank.");
+    EXPECT_EQ(box("txtTamsel")->text(), "");
     ReadingsGrid *s = grid("MSHSummary");
     EXPECT_EQ(s->textMatrix(2, 1), "10.00");
     EXPECT_EQ(s->textMatrix(3, 2), "5.00"); // 75 lb/in^2 of 1500

@@ -275,6 +275,8 @@ void TaviscotForm::ShowPreview()
 
 bool TaviscotForm::PrintReport(PrintTo to)
 {
+    // The preview window's "Print" can be pressed after the form changed: it prints what the inputs now give.
+    computeWhenStale();
     return PrintMoistureReport(this, reportData(), m_db, m_projectPath, to);
 }
 

@@ -95,6 +95,8 @@ UnconfinedForm::UnconfinedForm(QWidget *parent) : TestForm(unconfinedFormPlan(),
     connect(m_preview, &QPushButton::clicked, this, &UnconfinedForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
     computeBefore({m_preview, m_print});
+    // The graph page shows what the whole chain gives from the data shown.
+    computeBeforePage(2);
     // The graph page shows the plot the load left, if it still waits.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { settle(); });
     LayoutGrids();
@@ -463,6 +465,8 @@ void UnconfinedForm::ShowPreview()
 
 bool UnconfinedForm::PrintReport(bool brandAgain, PrintTo to)
 {
+    // The preview window's "Print" can be pressed after the form changed: it prints what the inputs now give.
+    computeWhenStale();
     return PrintUnconfinedReport(this, reportData(), m_db, m_projectPath, brandAgain, to);
 }
 
@@ -470,6 +474,9 @@ void UnconfinedForm::computeResults()
 {
     CalculateUnconfinedReadings();
     PlotGraph();
+    // An open preview shows what was just worked out.
+    if (m_previewWindow)
+        m_previewWindow->showFirstPage();
 }
 
 } // namespace gv

@@ -39,13 +39,14 @@ public:
     void CalculateUnconfinedReadings();
     // "Plot Graph": the graph of both specimens and the seven result boxes (blank where the readings give none).
     void PlotGraph();
-    // Toolbar save: general data, both specimens and the results, as one transaction.
     // Every step of the test worked out in order from the inputs shown, each with its messages.
     void computeResults() override;
+    // Toolbar save: general data, both specimens and the results, as one transaction.
     bool SaveTestData() override;
     // "Print Preview": opens the preview on the first present specimen, or brings up the open one.
     void ShowPreview();
     // The preview's "Print"; the hidden "Print Report" repeats the brand name under each specimen's header.
+    // Results are worked out first when the form changed since they last were.
     bool PrintReport(bool brandAgain = false, PrintTo to = PrintTo::DefaultPrinter);
 
     // The form's state as the tables hold it, and what the pages read.

@@ -10,6 +10,7 @@
 #include "platform/textnum.h"
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
+#include "programs/handtesting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -176,6 +177,43 @@ TEST_F(UnconfinedFormTest, HandWorkedExampleThroughTheEditorsToPlotGraph)
     EXPECT_EQ(g->rows(), 2);
     EXPECT_EQ(box("txtK")->text(), "   ");
     EXPECT_EQ(sample->textMatrix(2, 1), "   ");
+}
+
+// The ring constant typed over after "Plot Graph", then "Plot Graph" again by hand: qu follows the new constant. A
+// 50 mm by 100 mm sample (19.63 cm^2) with load dials 48 and 98 at 2 % and 4 % strain: stress = K x dial x (1 - strain)
+// / 19.63, so with K = 0.5 the readings give 1.20 and 2.40 ksc on a straight line, qu = 2.40 at 4.00 %; with K = 1.0
+// they give 2.40 and 94.08 / 19.63 = 4.79, still rising at the last reading: qu = 4.79.
+TEST_F(UnconfinedFormTest, PlotGraphAfterAChangeShowsTheStrengthTheNewConstantGives)
+{
+    open(makeProject(QStringLiteral("K2"), QStringLiteral("Constant")));
+    typeIntoBox("txtK", QStringLiteral("0.5"));
+    ReadingsGrid *sample = grid("MSHSdata");
+    sample->setTextMatrix(0, 1, QStringLiteral("50"));
+    sample->setTextMatrix(0, 3, QStringLiteral("400"));
+    sample->setTextMatrix(1, 1, QStringLiteral("100"));
+    sample->setTextMatrix(1, 3, QStringLiteral("20"));
+    ReadingsGrid *g = grid("MSHUnconfined");
+    const char *readings[3][2] = {{"0", "0"}, {"200", "48"}, {"400", "98"}};
+    g->setRows(4);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            g->setTextMatrix(r + 1, c, QString::fromLatin1(readings[r][c]));
+    handClickShown(find<QPushButton>("cmdCal"));
+    QPushButton *plot = find<QPushButton>("cmdPlot");
+    handClickShown(plot);
+    ASSERT_EQ(g->textMatrix(3, ColStress), "2.40");
+    ASSERT_EQ(box("txtCom")->text(), "2.40");
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    showPageOf(box("txtK"));
+    typeIntoBox("txtK", QStringLiteral("1.0"));
+    handClickShown(plot);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(2, ColStress), "2.40");
+    EXPECT_EQ(g->textMatrix(3, ColStress), "4.79");
+    EXPECT_EQ(box("txtCom")->text(), "4.79");
+    EXPECT_EQ(box("txtFailure")->text(), "4.00");
+    EXPECT_EQ(form.reportData().results.com, "4.79");
 }
 
 // The sample's area, volume and unit weights follow each input Enter stores, without "Stop": a diameter changed

@@ -129,6 +129,8 @@ VarnetteForm::VarnetteForm(QWidget *parent) : TestForm(varnetteFormPlan(), paren
     connect(m_preview, &QPushButton::clicked, this, &VarnetteForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
     computeBefore({m_preview, m_print});
+    // The graph page shows what the whole chain gives from the data shown.
+    computeBeforePage(1);
 }
 
 VarnetteForm::~VarnetteForm() = default;
@@ -417,6 +419,8 @@ void VarnetteForm::ShowPreview()
 
 bool VarnetteForm::PrintReport(bool brandAgain, PrintTo to)
 {
+    // The preview window's "Print" can be pressed after the form changed: it prints what the inputs now give.
+    computeWhenStale();
     return PrintConsistencyReport(this, reportData(), m_db, m_projectPath, brandAgain, to);
 }
 
@@ -424,6 +428,9 @@ void VarnetteForm::computeResults()
 {
     CalculateLimits();
     PlotGraph();
+    // An open preview shows what was just worked out.
+    if (m_previewWindow)
+        m_previewWindow->showFirstPage();
 }
 
 } // namespace gv

@@ -31,13 +31,14 @@ public:
     void CalculateLimits();
     // "Plot Graph": the flow curve and the six result boxes.
     void PlotGraph();
-    // Toolbar save: general data, the three grids and the result boxes, as one transaction.
     // Every step of the test worked out in order from the inputs shown, each with its messages.
     void computeResults() override;
+    // Toolbar save: general data, the three grids and the result boxes, as one transaction.
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on page 1, or brings up the open one.
     void ShowPreview();
     // The preview's "Print"; the hidden "Print Report" prints the brand once more under page 1's header.
+    // Results are worked out first when the form changed since they last were.
     bool PrintReport(bool brandAgain = false, PrintTo to = PrintTo::DefaultPrinter);
 
     // The form's state as the tables hold it, and what the pages read.

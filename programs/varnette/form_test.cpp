@@ -163,7 +163,13 @@ TEST_F(VarnetteFormTest, TypedTrialsCalculateAndPlot)
     EXPECT_EQ(pl->textMatrix(8, 1), "24.72");
     EXPECT_EQ(pl->textMatrix(8, 3), "");
 
+    // The graph page brought forward shows what the chain gives; without a natural water content it says why the
+    // liquidity index is blank.
     find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("The liquidity index stays blank.")))
+        << boxes.last().text.toStdString();
+    boxes.clear();
     box("txtWn")->setText(QStringLiteral("30"));
     // A stale index from the project is not kept.
     box("txtTI")->setText(QStringLiteral("9.99"));
@@ -187,6 +193,35 @@ TEST_F(VarnetteFormTest, TypedTrialsCalculateAndPlot)
     EXPECT_EQ(box("txtFI")->text(), "");
     EXPECT_EQ(box("txtTI")->text(), "");
     EXPECT_FALSE(form.curve().fitted);
+}
+
+// A mass typed over after "Plot Graph", then "Plot Graph" again by hand: the liquid limit and flow index follow the
+// new water content. Trial 2's can + wet soil 36.00 -> 34.00 makes its water content 4 / 20 = 20 %, so the flow line
+// runs from 50 % at 10 blows to 20 % at 100: FI = 30.00 and LL = 50 - 30 log10 2.5 = 38.06.
+TEST_F(VarnetteFormTest, PlotGraphAfterAChangeShowsTheLimitsTheNewMassGives)
+{
+    open(makeProject(QStringLiteral("P1"), QStringLiteral("Replot")));
+    ReadingsGrid *ll = grid("MSHLL");
+    const QStringList trials[2] = {{"10", "40.00", "30.00", "10.00"}, {"100", "36.00", "30.00", "10.00"}};
+    for (int j = 0; j < 2; ++j)
+        for (int r = 0; r < 4; ++r)
+            ll->setTextMatrix(1 + r, 1 + j, trials[j][r]);
+    handClickShown(find<QPushButton>("cmdCal"));
+    form.ensurePage(1);
+    QPushButton *plot = find<QPushButton>("cmdPlot");
+    handClickShown(plot);
+    ASSERT_EQ(box("txtLL")->text(), "42.04");
+    ASSERT_EQ(box("txtFI")->text(), "20.00");
+
+    showPageOf(find<QPushButton>("cmdInput"));
+    typeInto("cmdInput", "txtData", 1, 1, QStringLiteral("34.00"));
+    handPress("cmdStop");
+    ASSERT_EQ(ll->textMatrix(2, 2), "34.00");
+    handClickShown(plot);
+    EXPECT_EQ(ll->textMatrix(kLiquidWaterContentRow, 2), "20.00");
+    EXPECT_EQ(box("txtLL")->text(), "38.06");
+    EXPECT_EQ(box("txtFI")->text(), "30.00");
+    EXPECT_EQ(form.reportData().results.ll, "38.06");
 }
 
 TEST_F(VarnetteFormTest, SaveReloadAndSwitchProjects)

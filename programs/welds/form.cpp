@@ -266,6 +266,8 @@ void WeldsForm::ShowPreview()
 
 bool WeldsForm::PrintReport(PrintTo to)
 {
+    // The preview window's "Print" can be pressed after the form changed: it prints what the inputs now give.
+    computeWhenStale();
     const WeldReportData d = reportData();
     return PrintReportDocument(
         this, m_db, reportPdfFile(m_projectPath, QStringLiteral("Welds")),
