@@ -136,7 +136,7 @@ QLineEdit *SpecimenGraphForm::placeHiddenBox(const QString &name, int y, int col
     if (columnWidth)
         fitBoxToColumn(box, columnWidth);
     // It holds what the pick and the line gave, never what is typed.
-    box->setReadOnly(true);
+    makeComputedBox(box);
     box->hide();
     return box;
 }
