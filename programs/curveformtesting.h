@@ -541,8 +541,35 @@ TYPED_TEST_P(SpecimenGraphCases, SpecimenNumberTypedAndSteppedStaysWithinTheSpec
     EXPECT_EQ(no->text(), "1");
 }
 
+// Results worked out on specimen 1 (its graph, a line drawn, the pick and "Result") stay with it when the up arrow
+// steps on: the toolbar's save pressed on specimen 2 writes them into specimen 1's row, and the down arrow shows them
+// again.
+TYPED_TEST_P(SpecimenGraphCases, WorkedResultsStayWithTheirSpecimenAcrossAStepAndAreSaved)
+{
+    const QString path = this->makeProject(QStringLiteral("STEP"), QStringLiteral("Bridge"));
+    this->open(path);
+    this->typeTwoSpecimens();
+    this->pressShown("cmdPlot");
+    this->drawLine(this->lineOne);
+    const QStringList worked = this->form.shownResults().values();
+    this->expectLine(this->form.shownResults(), this->lineOne.expected, "specimen 1 worked out");
+
+    this->pressShown("UpDown1Up");
+    ASSERT_EQ(this->form.specimen(), 2);
+    this->boxes.clear();
+    this->pressShown("tblMenuButton2");
+    EXPECT_EQ(this->boxes.count(), 0) << this->boxes.last().text.toStdString();
+    EXPECT_EQ(this->stored(path, 1).values(), worked);
+    this->expectLine(this->stored(path, 1), this->lineOne.expected, "specimen 1 saved from specimen 2");
+
+    this->pressShown("UpDown1Down");
+    ASSERT_EQ(this->form.specimen(), 1);
+    EXPECT_EQ(this->form.shownResults().values(), worked);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(SpecimenGraphCases, ALineServesOnlyTheSpecimenItIsDrawnOn,
-                            SpecimenNumberTypedAndSteppedStaysWithinTheSpecimens);
+                            SpecimenNumberTypedAndSteppedStaysWithinTheSpecimens,
+                            WorkedResultsStayWithTheirSpecimenAcrossAStepAndAreSaved);
 
 // The cases of a program with a fixture project, every specimen of it holding stored results.
 template <typename Fixture> class SpecimenStaleResultsCases : public Fixture {
@@ -560,7 +587,42 @@ TYPED_TEST_P(SpecimenStaleResultsCases, ASecondChangeFindsNothingLeftToClear)
     this->expectSecondChangeClearsNothing(this->firstChange, this->nextBelow);
 }
 
+// A change that clears results clears them on the form only: the file keeps every stored row until the save. Leaving
+// with the question answered No writes nothing; the toolbar's save then writes the cleared rows blank and keeps the
+// others' results.
+TYPED_TEST_P(SpecimenStaleResultsCases, ClearedResultsReachTheFileOnlyWithTheSave)
+{
+    this->openFixture(QStringLiteral("KEEP"));
+    const QString path = this->form.projectPath();
+    const auto fileRows = [&] {
+        QList<QStringList> rows;
+        for (int n = 1; n <= this->kSpecimens; ++n)
+            rows << this->stored(path, n).values();
+        return rows;
+    };
+    const QList<QStringList> before = fileRows();
+    this->typeChange(this->firstChange);
+    this->expectCleared(this->firstChange.cleared);
+    EXPECT_EQ(fileRows(), before);
+
+    this->boxes.clear();
+    this->boxes.queue(Messages::Answer::No);
+    clickToolbarKey(&this->form, QStringLiteral("tblMenuButton4"));
+    ASSERT_EQ(this->boxes.count(), 1);
+    EXPECT_TRUE(this->boxes.last().text.startsWith(QStringLiteral("Save the changes to")));
+    EXPECT_EQ(fileRows(), before);
+
+    ASSERT_TRUE(this->saveByHand());
+    const QList<QStringList> after = fileRows();
+    for (int n = 1; n <= this->kSpecimens; ++n) {
+        const bool cleared = this->firstChange.cleared.contains(n);
+        EXPECT_EQ(blankResultSpecimens(1, [&](int) { return after[n - 1]; }).isEmpty(), !cleared) << n;
+        if (!cleared)
+            EXPECT_EQ(after[n - 1], before[n - 1]) << n;
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(SpecimenStaleResultsCases, ChangedInputClearsTheSpecimensResultsOnce,
-                            ASecondChangeFindsNothingLeftToClear);
+                            ASecondChangeFindsNothingLeftToClear, ClearedResultsReachTheFileOnlyWithTheSave);
 
 } // namespace gv

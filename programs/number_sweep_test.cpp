@@ -107,7 +107,9 @@ const QMap<QString, QStringList> &restOnDrawnLine()
         {QStringLiteral("Kelpram"),
          {QStringLiteral("txtStrengthpl"), QStringLiteral("txtYield"), QStringLiteral("txtUltimate"),
           QStringLiteral("txtElong"), QStringLiteral("txtReduction"), QStringLiteral("txtModulus"),
-          QStringLiteral("txtResilience"), QStringLiteral("txtPL"), QStringLiteral("txtStrengthy")}}};
+          QStringLiteral("txtResilience"), QStringLiteral("txtPL"), QStringLiteral("txtStrengthy"),
+          QStringLiteral("txtDef"), QStringLiteral("txtA"), QStringLiteral("txtB"), QStringLiteral("txtX1"),
+          QStringLiteral("txtX2")}}};
     return boxes;
 }
 

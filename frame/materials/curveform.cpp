@@ -30,6 +30,13 @@ bool anyFilled(const QStringList &values)
 SpecimenGraphForm::SpecimenGraphForm(const TestFormPlan &form, Settings settings, QWidget *parent)
     : TestForm(form, parent), m_settings(std::move(settings))
 {
+    m_held = new ReadingsGrid(m_central);
+    m_held->setObjectName(QStringLiteral("heldResults"));
+    m_held->setFixedRows(0);
+    m_held->setFixedCols(0);
+    m_held->setRows(m_settings.specimens);
+    m_held->setFocusPolicy(Qt::NoFocus);
+    m_held->hide();
 }
 
 SpecimenGraphForm::~SpecimenGraphForm() = default;
@@ -92,6 +99,7 @@ void SpecimenGraphForm::placePreviewButton(QWidget *frame, int y)
     m_preview = placeButton(frame, QStringLiteral("cmdPreprint"), QStringLiteral("Print Preview"), 240, y, 1455, 375);
     setColors(m_preview, kCommandButton);
     connect(m_preview, &QPushButton::clicked, this, &SpecimenGraphForm::ShowPreview);
+    computeBefore({m_preview});
 }
 
 void SpecimenGraphForm::placeGraphPanel(QWidget *page, const QColor &lineColor)
@@ -105,6 +113,7 @@ void SpecimenGraphForm::placeGraphCommands(QWidget *page, const SpecimenSelector
 {
     m_panel->buildSelector(page, selector, beforeNumber);
     m_draw = m_panel->drawCheck();
+    connect(m_panel->numberBox(), &QLineEdit::textChanged, this, &SpecimenGraphForm::showHeldOfNumber);
     connect(m_panel, &SpecimenGraphPanel::nextRequested, this, &SpecimenGraphForm::SelectNextSpecimen);
     connect(m_panel, &SpecimenGraphPanel::previousRequested, this, &SpecimenGraphForm::SelectPreviousSpecimen);
 
@@ -114,7 +123,8 @@ void SpecimenGraphForm::placeGraphCommands(QWidget *page, const SpecimenSelector
                            result.width(), result.height());
     setColors(m_plot, kGridButton);
     setColors(m_result, kGridButton);
-    connect(m_plot, &QPushButton::clicked, this, [this] { plotGraph(); });
+    // Pressed while the results are stale, the whole chain runs in its place: its graph is among its steps.
+    connect(m_plot, &QPushButton::clicked, this, [this] { runShowingStep([this] { plotGraph(); }); });
     connect(m_result, &QPushButton::clicked, this, [this] { calculateResults(); });
     connect(m_draw, &QCheckBox::toggled, this, [this](bool on) { drawToggled(on); });
     connect(m_pl, &QCheckBox::toggled, this, [this](bool on) { plToggled(on); });
@@ -125,6 +135,8 @@ QLineEdit *SpecimenGraphForm::placeHiddenBox(const QString &name, int y, int col
     QLineEdit *box = placeBox(m_central, name, 9960, y, 1935, 315);
     if (columnWidth)
         fitBoxToColumn(box, columnWidth);
+    // It holds what the pick and the line gave, never what is typed.
+    makeComputedBox(box);
     box->hide();
     return box;
 }
@@ -206,22 +218,64 @@ void SpecimenGraphForm::watchResults(std::function<bool(int)> sampleRowFeeds, co
 
 bool SpecimenGraphForm::resultsHeld(int n)
 {
-    const std::optional<QStringList> stored = m_db.isOpen() ? storedResults(n) : std::nullopt;
-    return (stored && anyFilled(*stored)) || (n == specimen() && anyFilled(shownValues()));
+    return anyFilled(heldValues(n));
 }
 
 void SpecimenGraphForm::clearResults(int n)
 {
-    const QStringList blank = blankResults();
-    if (n == specimen())
-        showValues(blank);
-    storeOrSay(n, blank);
+    // Only what the form holds: the file keeps its row until the user saves.
+    setHeldValues(n, blankResults());
 }
 
-void SpecimenGraphForm::storeOrSay(int n, const QStringList &values)
+QStringList SpecimenGraphForm::heldValues(int n) const
 {
-    if (m_db.isOpen() && !storeResults(n, values))
-        Messages::show(this, QStringLiteral("Can't update this file."), m_db.lastError(), Messages::Icon::Information);
+    if (n == m_boxesOf)
+        return shownValues();
+    QStringList values;
+    for (int c = 0; c < m_held->cols(); ++c)
+        values << m_held->textMatrix(n - 1, c);
+    return values;
+}
+
+void SpecimenGraphForm::setHeldValues(int n, const QStringList &values)
+{
+    if (n < 1 || n > m_settings.specimens)
+        return;
+    if (n == m_boxesOf) {
+        showValues(values);
+        return;
+    }
+    if (m_held->cols() < values.size())
+        m_held->setCols(int(values.size()));
+    for (int c = 0; c < m_held->cols(); ++c)
+        m_held->setTextMatrix(n - 1, c, values.value(c));
+}
+
+void SpecimenGraphForm::showHeldOfNumber()
+{
+    const int n = specimen();
+    if (!n || !m_boxesOf || n == m_boxesOf)
+        return;
+    const int was = std::exchange(m_boxesOf, 0);
+    setHeldValues(was, shownValues());
+    const QStringList values = heldValues(n);
+    m_boxesOf = n;
+    showValues(values);
+    // A held row's line is its own specimen's.
+    m_lineOf = n;
+}
+
+QStringList SpecimenGraphForm::reworkHeldResults(bool shownToo)
+{
+    QStringList messages;
+    for (int n = 1; n <= m_settings.specimens; ++n) {
+        if ((n == m_boxesOf && !shownToo) || !resultsHeld(n))
+            continue;
+        QStringList values = heldValues(n);
+        messages << reworkResults(n, values);
+        setHeldValues(n, values);
+    }
+    return messages;
 }
 
 void SpecimenGraphForm::showValues(const QStringList &values)
@@ -255,7 +309,13 @@ void SpecimenGraphForm::Form_Load()
     if (m_stale)
         m_stale->remember();
     showValues({});
+    m_boxesOf = 0;
+    m_held->setCols(int(blankResults().size()));
+    for (int n = 1; n <= m_settings.specimens; ++n)
+        setHeldValues(n, QStringList());
     m_panel->reset();
+    // Specimen 1 is shown: its row is in the boxes from now on.
+    m_boxesOf = 1;
     m_plotted = m_drawnOn = m_lineOf = 0;
     if (m_previewWindow)
         m_previewWindow->close();
@@ -265,13 +325,15 @@ void SpecimenGraphForm::Form_Load()
     if (!ensureTables())
         problems << QStringLiteral("The tables of the test cannot be created. %1").arg(m_db.lastError());
     problems << loadTestData();
-    // The load fills specimen 1's boxes, so the specimen shown is specimen 1.
-    if (const auto r = storedResults(1)) {
-        showValues(*r);
-        m_lineOf = 1;
-    } else {
-        problems << QStringLiteral("The results of specimen No.1 cannot be loaded.");
+    // Every specimen's row is held from now until the save; the load fills specimen 1's boxes, so the specimen shown
+    // is specimen 1.
+    for (int n = 1; n <= m_settings.specimens; ++n) {
+        const std::optional<QStringList> r = storedResults(n);
+        if (!r && n == 1)
+            problems << QStringLiteral("The results of specimen No.1 cannot be loaded.");
+        setHeldValues(n, r.value_or(QStringList()));
     }
+    m_lineOf = 1;
     showWarnings(this, problems);
 }
 
@@ -321,10 +383,6 @@ void SpecimenGraphForm::plotWithCurve(int n, const SpecimenReadings &points, con
 
 void SpecimenGraphForm::specimenSelected()
 {
-    if (const auto r = storedResults(specimen())) {
-        showValues(*r);
-        m_lineOf = specimen();
-    }
     plotGraph();
 }
 
@@ -409,8 +467,10 @@ void SpecimenGraphForm::graphPressed(QPointF at)
 
 bool SpecimenGraphForm::SaveTestData()
 {
-    const int n = shownSpecimenOrWarn();
-    return n && runSave(specimenSave(n));
+    QList<QStringList> rows;
+    for (int n = 1; n <= m_settings.specimens; ++n)
+        rows << heldValues(n);
+    return runSave(testSave(rows));
 }
 
 void SpecimenGraphForm::ShowPreview()

@@ -3,8 +3,9 @@
 // "MSHSdata" and a readings grid with their floating editors, the graph page with the line drawn by mouse ("Draw
 // Line"), the "Load at P.L." pick, "Plot Graph" and "Result", the boxes of the shown specimen's results row and
 // "Print Preview". It keeps which specimen was plotted, which one the markers were placed on and whose line the
-// line boxes hold, loads and saves the shown specimen's row, and clears results whose inputs changed. The program
-// lays out its grids and boxes, and says how its data and results are read, stored and worked out.
+// line boxes hold, and holds every specimen's results row from the load to the save (the shown one in its boxes),
+// saving them all with the data; it clears results whose inputs changed. The program lays out its grids and boxes,
+// and says how its data and results are read, stored and worked out.
 #include "frame/entry/celleditor.h"
 #include "frame/graphs/linepick.h"
 #include "frame/pages/materialsframe.h"
@@ -45,15 +46,20 @@ public:
     // Resets every grid, box and the graph state, shows specimen 1 and loads the project of "FileRecent.txt" with
     // specimen 1's stored results.
     void Form_Load() override;
-    // Toolbar save: general data, the grids and the shown specimen's results row, as one transaction.
+    // Toolbar save: general data, the grids and every specimen's results row as the form holds it, as one
+    // transaction.
     bool SaveTestData() override;
     // The specimen selector: one specimen down or up, then what the program does on a new specimen.
     void SelectPreviousSpecimen();
     void SelectNextSpecimen();
     // "Print Preview": opens the preview window on page 1, or brings it up when open.
     void ShowPreview();
-    // The preview's "Print".
+    // The preview's "Print": the results worked out first when the form changed since they last were.
     virtual bool PrintReport(PrintTo to = PrintTo::DefaultPrinter) = 0;
+
+    // Specimen n's results row as the form holds it: the boxes' for the specimen they show, else the one kept for it
+    // (loaded, or left there when another specimen was shown).
+    QStringList heldValues(int n) const;
 
     // The shown specimen (1 to the count; 0 when txtNo holds none).
     int specimen() const;
@@ -73,12 +79,11 @@ protected:
     virtual QStringList loadTestData() = 0;
     // The specimen's results row as the boxes show it; none when the table or row is missing.
     virtual std::optional<QStringList> storedResults(int specimen) = 0;
-    // Writes the specimen's results row alone.
-    virtual bool storeResults(int specimen, const QStringList &values) = 0;
     // Results as a blank results row holds them.
     virtual QStringList blankResults() const = 0;
-    // The save of specimen's row with the general data and grids, taken from the form as it stands now.
-    virtual std::function<bool(Database &)> specimenSave(int specimen) = 0;
+    // The save of every specimen's row (specimen n's in rows[n - 1]) with the general data and grids, taken from the
+    // form as it stands now.
+    virtual std::function<bool(Database &)> testSave(const QList<QStringList> &rows) = 0;
     // The preview's pages, reading the form each time they are drawn.
     virtual QList<PreviewWindow::PageRoutine> previewPages() = 0;
     // "Plot Graph", "Result", "Load at P.L." ticked or cleared, and a press on the plot.
@@ -86,10 +91,23 @@ protected:
     virtual void calculateResults() = 0;
     virtual void plToggled(bool on) = 0;
     virtual void graphPicked(QPointF at) = 0;
-    // "Draw Line" ticked or cleared: a tick blanks the shown results (the stored row keeps them) and replots.
+    // "Draw Line" ticked or cleared: a tick blanks the shown results (the file keeps them until a save) and replots.
     virtual void drawToggled(bool on);
-    // A new specimen in txtNo: its stored results shown, its line its own, and its graph.
+    // A specimen stepped to with the arrows (its held results already in the boxes): its graph.
     virtual void specimenSelected();
+    // Works out specimen n's results row again from the inputs shown, on the line and pick it holds (a specimen
+    // holding no results is never passed); returns the messages.
+    virtual QStringList reworkResults(int n, QStringList &values)
+    {
+        Q_UNUSED(n);
+        Q_UNUSED(values);
+        return {};
+    }
+    // A step of the chain: every specimen whose row holds results (the one shown only when `shownToo`) has them worked
+    // out again from the inputs shown (reworkResults); a specimen holding none is left so, no line invented for it.
+    QStringList reworkHeldResults(bool shownToo);
+    // Sets specimen n's held row (in the boxes when it is the one shown).
+    void setHeldValues(int n, const QStringList &values);
 
     // The sample grid "MSHSdata" of a specimen a column (captions in column 0, numbers in row 0) at `at` in the
     // frame, with its editor "txtData".
@@ -147,8 +165,6 @@ protected:
     static QString noLineMessage(int n);
     // Blanks the line in `values` (a results row) unless it is specimen n's own, saying so.
     void keepOwnLineOnly(int n, QStringList &values, QStringList &messages) const;
-    // Writes specimen n's results row; a failure is shown under "Can't update this file.".
-    void storeOrSay(int n, const QStringList &values);
 
     GridEntryFlags m_flags;
     ReadingsGrid *m_sample = nullptr, *m_readings = nullptr;
@@ -169,8 +185,14 @@ private:
     void graphPressed(QPointF at);
     bool resultsHeld(int n);
     void clearResults(int n);
+    // txtNo changed: the boxes' row is kept for the specimen they showed and the new specimen's row shown.
+    void showHeldOfNumber();
 
     Settings m_settings;
+    // Every specimen's results row from the load to the save, a row a specimen (hidden: it counts among what changed
+    // and what results stand on); the boxes hold the row of m_boxesOf, whose row here is out of date meanwhile.
+    ReadingsGrid *m_held = nullptr;
+    int m_boxesOf = 0;
 };
 
 // The form over one program's types and routines, named by `P`:
@@ -178,7 +200,7 @@ private:
 //   Results  a results row: values() in its column order, fromValues(values);
 //   Report   what the pages read: a Data with `frame` (titles, status text, general data) and `results`;
 //   ensureTables(db), loadData(db, data) (one line per problem), loadResults(db, specimen) (none: missing),
-//   storeResults(db, specimen, results), save(db, general, data, specimen, results),
+//   save(db, general, data, results) (specimen n's results in results[n - 1]),
 //   pageFrame(statusText, general), previewPages(reportData), print(parent, report, db, projectPath, to).
 template <typename P> class SpecimenFormOf : public SpecimenGraphForm {
 public:
@@ -202,16 +224,18 @@ public:
     }
     bool PrintReport(PrintTo to = PrintTo::DefaultPrinter) override
     {
+        // The preview window stays open while the form is edited: its Print shows what the inputs give now.
+        computeWhenStale();
         return P::print(this, reportData(), m_db, m_projectPath, to);
     }
 
 protected:
     // Shows the loaded data in the grids and boxes.
     virtual void showTestData(const Data &data) = 0;
-    // Each specimen's results on the pages: its stored row.
+    // Each specimen's results on the pages: its row as the form holds it.
     virtual std::function<Results(int specimen)> reportResults()
     {
-        return [this](int specimen) { return P::loadResults(m_db, specimen).value_or(Results()); };
+        return [this](int specimen) { return Results::fromValues(heldValues(specimen)); };
     }
     // What the program adds to the pages' data.
     virtual void completeReport(Report &) {}
@@ -230,14 +254,13 @@ protected:
             return r->values();
         return std::nullopt;
     }
-    bool storeResults(int specimen, const QStringList &values) override
+    std::function<bool(Database &)> testSave(const QList<QStringList> &rows) override
     {
-        return P::storeResults(m_db, specimen, Results::fromValues(values));
-    }
-    std::function<bool(Database &)> specimenSave(int specimen) override
-    {
-        return [this, specimen, data = testData(), results = shownResults()](Database &db) {
-            return P::save(db, m_general->generalData(), data, specimen, results);
+        QList<Results> results;
+        for (const QStringList &row : rows)
+            results << Results::fromValues(row);
+        return [this, data = testData(), results](Database &db) {
+            return P::save(db, m_general->generalData(), data, results);
         };
     }
     QList<PreviewWindow::PageRoutine> previewPages() override

@@ -18,7 +18,7 @@ QString specimenResultRefusal(const SpecimenResultRow &result, const QStringList
     const QList<TableColumn> &columns = result.table->columns;
     for (int i = 0; i < values.size() && i < columns.size(); ++i)
         if (values[i].size() > columns[i].width)
-            return QStringLiteral("%1 holds more than %2 characters; nothing was saved.")
+            return QStringLiteral("%1 holds more than %2 characters. Nothing was saved.")
                 .arg(result.captions.value(i))
                 .arg(columns[i].width);
     return QString();
@@ -75,13 +75,14 @@ QStringList loadSpecimenReadings(Database &db, const ProjectTable &table, const 
 }
 
 bool saveSpecimenTest(Database &db, HeadLayout head, const ProjectHeaderRecord &general, const SpecimenGridRows &sample,
-                      const SpecimenGridRows &readings, const SpecimenResultRow &result, int specimen,
-                      const QStringList &values)
+                      const SpecimenGridRows &readings, const SpecimenResultRow &result, const QList<QStringList> &rows)
 {
-    const QString refusal = specimenResultRefusal(result, values);
-    if (!refusal.isEmpty()) {
-        db.setError(refusal);
-        return false;
+    for (const QStringList &values : rows) {
+        const QString refusal = specimenResultRefusal(result, values);
+        if (!refusal.isEmpty()) {
+            db.setError(refusal);
+            return false;
+        }
     }
     const QList<TableSave> saves{
         {sample.table,
@@ -96,7 +97,14 @@ bool saveSpecimenTest(Database &db, HeadLayout head, const ProjectHeaderRecord &
     };
     return saveProjectTables(
         db, saves,
-        [&] { return saveGeneralData(db, head, general) && updateKeyedRow(db, *result.table, specimen, values); },
+        [&] {
+            if (!saveGeneralData(db, head, general))
+                return false;
+            for (int i = 0; i < rows.size(); ++i)
+                if (!updateKeyedRow(db, *result.table, i + 1, rows[i]))
+                    return false;
+            return true;
+        },
         QStringLiteral("General Data"));
 }
 
@@ -180,12 +188,12 @@ QStringList loadSpecimenTest(Database &db, const SpecimenTestTables &tables, Tex
 }
 
 bool saveSpecimenTest(Database &db, const SpecimenTestTables &tables, const ProjectHeaderRecord &general,
-                      const TextTable &sampleRows, const TextTable &readings, int specimen, const QStringList &values)
+                      const TextTable &sampleRows, const TextTable &readings, const QList<QStringList> &results)
 {
     return saveSpecimenTest(
         db, tables.head, general, {tables.sample, sampleRows, tables.sampleCaptions},
         {tables.readings, seededRowsFromGrid(readings, tables.readingsLayout), tables.readingCaptions}, tables.result,
-        specimen, values);
+        results);
 }
 
 } // namespace gv

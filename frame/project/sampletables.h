@@ -1,7 +1,7 @@
 #pragma once
 // The tables a materials test keeps one row a specimen of: the shown specimen's results row (loaded, stored and
 // refused whole when a value is wider than its column), the readings table shown in the grid, and the save of the
-// sample and readings grids with the general data and the shown specimen's results, as one transaction.
+// sample and readings grids with the general data and every specimen's results, as one transaction.
 #include "frame/project/gridtable.h"
 #include "frame/project/projectheader.h"
 #include "frame/project/projecttables.h"
@@ -51,11 +51,11 @@ struct SpecimenGridRows {
     QStringList captions{};
 };
 
-// The general data, the sample and readings rows and specimen's results row, as one transaction; refused whole,
-// with nothing written, when a result is too wide.
+// The general data, the sample and readings rows and every specimen's results row (specimen i + 1's in `rows[i]`),
+// as one transaction; refused whole, with nothing written, when a result is too wide.
 bool saveSpecimenTest(Database &db, HeadLayout head, const ProjectHeaderRecord &general, const SpecimenGridRows &sample,
-                      const SpecimenGridRows &readings, const SpecimenResultRow &result, int specimen,
-                      const QStringList &values);
+                      const SpecimenGridRows &readings, const SpecimenResultRow &result,
+                      const QList<QStringList> &rows);
 
 // The general data and one table of one row per grid row (row i under key i + 1), as one transaction; refused
 // whole, with nothing written, as saveRefusal says. A refusal names `row n of "<place>"` and the column caption.
@@ -94,8 +94,8 @@ struct SpecimenTestTables {
 // The sample table's rows and the readings in the grid's text; one line per table missing or short.
 QStringList loadSpecimenTest(Database &db, const SpecimenTestTables &tables, TextTable &sampleRows,
                              TextTable &readings);
-// Saves the general data, the sample rows, the readings grid and specimen's results row as one transaction.
+// Saves the general data, the sample rows, the readings grid and every specimen's results row as one transaction.
 bool saveSpecimenTest(Database &db, const SpecimenTestTables &tables, const ProjectHeaderRecord &general,
-                      const TextTable &sampleRows, const TextTable &readings, int specimen, const QStringList &values);
+                      const TextTable &sampleRows, const TextTable &readings, const QList<QStringList> &results);
 
 } // namespace gv

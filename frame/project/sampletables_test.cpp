@@ -36,7 +36,7 @@ TEST_F(SpecimenTablesTest, ResultsRowStoredByNumberAndRefusedWholeWhenAValueIsTo
 
     // Four characters in the three-wide column: named by its caption, nothing written.
     EXPECT_FALSE(storeSpecimenResults(db, kRow, 2, {QStringLiteral("1"), QStringLiteral("1000")}));
-    EXPECT_EQ(db.lastError(), QStringLiteral("\"B\" holds more than 3 characters; nothing was saved."));
+    EXPECT_EQ(db.lastError(), QStringLiteral("\"B\" holds more than 3 characters. Nothing was saved."));
     EXPECT_EQ(loadSpecimenResults(db, kRow, 2), QStringList({"12.5", "7"}));
 }
 

@@ -163,6 +163,17 @@ QStringList CalculateJointResults(const TextTable &curve, const QString &thickne
         messages << QStringLiteral("%1%2: the bearing stress is left blank.").arg(of, wrong.join(QStringLiteral(", ")));
     else if (loadPl)
         r.bearingPl = Format(*loadPl / (*t * 2.54 * *d * 2.54), u"#0.00");
+    // RESULT2 keeps each result in a text(10) column: one too wide for it is left blank and named.
+    constexpr int width = 10;
+    const std::pair<QString *, const char *> written[] = {{&r.bearingPl, "Bearing Stress at P.L."},
+                                                          {&r.maxLoad, "Max. Load Observed at a Total Slip 15 mm"}};
+    for (const auto &[box, caption] : written)
+        if (box->size() > width) {
+            messages << QStringLiteral("%1\"%2\" (%3) is wider than its %4 characters: left blank.")
+                            .arg(of, QString::fromLatin1(caption), *box)
+                            .arg(width);
+            box->clear();
+        }
     return messages;
 }
 

@@ -42,12 +42,7 @@ bool saveJointFixture(const QString &programFolder, const QString &path, const J
     }
     return makeFixtureProject(
         programFolder, path, HeadLayout::MaterialHeadLayout, EnsureJointTables,
-        [&](Database &db, const ProjectHeaderRecord &head) {
-            for (int n = 2; n <= kJointSpecimens; ++n)
-                if (!StoreJointResults(db, n, results[n - 1]))
-                    return false;
-            return SaveJointTestData(db, head, data, 1, results[0]);
-        },
+        [&](Database &db, const ProjectHeaderRecord &head) { return SaveJointTestData(db, head, data, results); },
         general);
 }
 

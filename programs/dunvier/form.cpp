@@ -261,9 +261,24 @@ JointTestData DunvierForm::testData() const
     return data;
 }
 
+QStringList DunvierForm::reworkResults(int n, QStringList &values)
+{
+    // The curve the graph of the specimen draws, worked out from its readings as they stand.
+    const SpecimenGraphOptions opt = jointGraphOptions();
+    const SpecimenCurve curve =
+        specimenCurve(jointReadings(tableFromGrid(*m_readings), n), opt.axes.ySplineStep, opt.splineXPattern);
+    JointResults r = JointResults::fromValues(values);
+    const QStringList messages = gv::CalculateJointResults(curve.table, m_sample->textMatrix(kThicknessRow, n),
+                                                           m_sample->textMatrix(kBoltRow, n), r, n);
+    values = r.values();
+    return messages;
+}
+
 void DunvierForm::computeResults()
 {
+    // The shown specimen's graph; every specimen's held results again from its readings and sizes, on its own pick.
     PlotLoadDeformationGraph();
+    showWarnings(this, reworkHeldResults(true));
 }
 
 } // namespace gv

@@ -18,7 +18,6 @@ struct JointFormTypes {
     static constexpr auto ensureTables = EnsureJointTables;
     static constexpr auto loadData = LoadJointTestData;
     static constexpr auto loadResults = LoadJointResults;
-    static constexpr auto storeResults = StoreJointResults;
     static constexpr auto save = SaveJointTestData;
     static constexpr auto pageFrame = jointPageFrame;
     static constexpr auto previewPages = jointPreviewPages;
@@ -51,6 +50,7 @@ private:
     void calculateResults() override { CalculateJointResults(); }
     void plToggled(bool on) override;
     void graphPicked(QPointF at) override;
+    QStringList reworkResults(int n, QStringList &values) override;
 
     ReadingsGrid *m_head = nullptr;
     QLineEdit *m_pmax[kJointSpecimens] = {};

@@ -116,11 +116,14 @@ bool StoreJointResults(Database &db, int specimen, const JointResults &results)
     return storeSpecimenResults(db, kResultRow, specimen, results.values());
 }
 
-bool SaveJointTestData(Database &db, const ProjectHeaderRecord &general, const JointTestData &data, int specimen,
-                       const JointResults &results)
+bool SaveJointTestData(Database &db, const ProjectHeaderRecord &general, const JointTestData &data,
+                       const QList<JointResults> &results)
 {
+    QList<QStringList> rows;
+    for (const JointResults &r : results)
+        rows << r.values();
     return saveSpecimenTest(db, kTables, general, specimenColumnRows(data.sample, kJointSpecimens, {data.pmax}),
-                            data.readings, specimen, results.values());
+                            data.readings, rows);
 }
 
 } // namespace gv

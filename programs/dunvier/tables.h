@@ -31,11 +31,12 @@ QStringList LoadJointTestData(Database &db, JointTestData &data);
 // The RESULT2 row of specimen 1 to 3; none when the table or the row is missing.
 std::optional<JointResults> LoadJointResults(Database &db, int specimen);
 
-// Saves the general data, RESULT, RESULT1 and the shown specimen's RESULT2 row as one transaction: everything or
-// nothing. Refused before anything is written, naming the place, when a value is wider than its column, a blank
-// load stands before further readings, or a reading needs a key wider than the table's.
-bool SaveJointTestData(Database &db, const ProjectHeaderRecord &general, const JointTestData &data, int specimen,
-                       const JointResults &results);
+// Saves the general data, RESULT, RESULT1 and each specimen's RESULT2 row (specimen n's in
+// `results[n - 1]`, those past the list left as stored) as one transaction: everything or nothing. Refused before
+// anything is written, naming the place, when a value is wider than its column, a blank load stands before further
+// readings, or a reading needs a key wider than the table's.
+bool SaveJointTestData(Database &db, const ProjectHeaderRecord &general, const JointTestData &data,
+                       const QList<JointResults> &results);
 
 // Writes one specimen's RESULT2 row alone (the fixture stores the other specimens' results with it).
 bool StoreJointResults(Database &db, int specimen, const JointResults &results);

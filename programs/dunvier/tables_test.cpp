@@ -67,7 +67,8 @@ TEST_F(JointTablesTest, FiftyFiveReadingsSaveAndLoadWithTheShownSpecimensResults
     r.x1 = QStringLiteral("2.123457");
     ProjectHeaderRecord general;
     general.setValue(QStringLiteral("project_name"), QStringLiteral("สะพาน O'Neil"));
-    ASSERT_TRUE(SaveJointTestData(db, general, d, 2, r)) << db.lastError().toStdString();
+    ASSERT_TRUE(SaveJointTestData(db, general, d, (QList<JointResults>{*LoadJointResults(db, 1), r})))
+        << db.lastError().toStdString();
 
     JointTestData back;
     EXPECT_TRUE(LoadJointTestData(db, back).isEmpty());
@@ -86,7 +87,7 @@ TEST_F(JointTablesTest, FiftyFiveReadingsSaveAndLoadWithTheShownSpecimensResults
     EXPECT_EQ(value(QStringLiteral("SELECT project_name FROM HEAD")), QStringLiteral("สะพาน O'Neil"));
 
     // Fewer readings later: the rows past them are blank again and the load ends there.
-    ASSERT_TRUE(SaveJointTestData(db, general, readings(5), 2, r));
+    ASSERT_TRUE(SaveJointTestData(db, general, readings(5), (QList<JointResults>{*LoadJointResults(db, 1), r})));
     JointTestData shorter;
     LoadJointTestData(db, shorter);
     EXPECT_EQ(shorter.readings.rows(), 5);
@@ -107,7 +108,10 @@ TEST_F(JointTablesTest, RefusedSavesWriteNothing)
     };
     expectSavesRefused(
         db, "RESULT1", "result", readings,
-        [&](const JointTestData &d, const JointResults &r) { return SaveJointTestData(db, general, d, 1, r); }, cases);
+        [&](const JointTestData &d, const JointResults &r) {
+            return SaveJointTestData(db, general, d, (QList<JointResults>{r}));
+        },
+        cases);
 }
 
 } // namespace

@@ -48,6 +48,9 @@ QString specimenName(int n)
 }
 
 const QString kAreaBeforeCaption = QStringLiteral("Area before Test (mm^2)");
+
+// RESULT keeps each result in a text(10) column.
+constexpr int kResultWidth = 10;
 const QString kGaugeCaption = QStringLiteral("Gauge Length (mm)");
 
 // The last row of the readings holding any of the given columns; -1 when none does.
@@ -211,11 +214,26 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         r.modulus = Format(*pl / *strain, u"#0.00");
         r.resilience = Format(*pl * 0.5 * *strain, u"#0.00");
     }
+    // A result too wide for its column is left blank and named, so the save keeps the rest.
+    QStringList wide;
+    const std::pair<QString *, const char *> written[] = {
+        {&r.pl, "Proportional Limit Strength"},         {&r.yield, "Yield Strength"},
+        {&r.ultimate, "Ultimate Tensile Strength"},     {&r.elong, "Percentage of Elongation"},
+        {&r.reduction, "Percentage of Area Reduction"}, {&r.modulus, "Modulus of Elasticity"},
+        {&r.resilience, "Modulus of Resilience"},       {&r.loadYield, "Load at Yield Point"}};
+    for (const auto &[box, caption] : written)
+        if (box->size() > kResultWidth) {
+            wide << QStringLiteral("\"%1\" (%2) is wider than its %3 characters: left blank.")
+                        .arg(QString::fromLatin1(caption), *box)
+                        .arg(kResultWidth);
+            box->clear();
+        }
     if (missing.isEmpty())
-        return {};
+        return wide;
     const QString of = in.specimen > 0 ? QStringLiteral(" of specimen %1").arg(specimenName(in.specimen)) : QString();
-    return {
-        QStringLiteral("These results%1 stay blank until their inputs are given: %2.").arg(of, missing.join(u", "))};
+    return QStringList{QStringLiteral("These results%1 stay blank until their inputs are given: %2.")
+                           .arg(of, missing.join(u", "))} +
+           wide;
 }
 
 PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore)

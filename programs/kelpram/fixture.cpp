@@ -70,10 +70,7 @@ bool makeKelpramFixture(const QString &programFolder, const QString &path)
     }
     return makeFixtureProject(programFolder, path, HeadLayout::WideMaterialHeadLayout, EnsureTensionTables,
                               [&](Database &db, const ProjectHeaderRecord &general) {
-                                  for (int n = 2; n <= kTensionSpecimens; ++n)
-                                      if (!StoreTensileResults(db, n, results[n - 1]))
-                                          return false;
-                                  return SaveTensionTestData(db, general, data, 1, results[0]);
+                                  return SaveTensionTestData(db, general, data, results);
                               });
 }
 
@@ -129,10 +126,7 @@ bool makeKelpramLargeFixture(const QString &programFolder, const QString &path)
     return makeFixtureProject(
         programFolder, path, HeadLayout::WideMaterialHeadLayout, EnsureTensionTables,
         [&](Database &db, const ProjectHeaderRecord &general) {
-            for (int n = 2; n <= kTensionSpecimens; ++n)
-                if (!StoreTensileResults(db, n, results[n - 1]))
-                    return false;
-            return SaveTensionTestData(db, general, data, 1, results[0]);
+            return SaveTensionTestData(db, general, data, results);
         },
         largeGeneralData(HeadLayout::WideMaterialHeadLayout));
 }

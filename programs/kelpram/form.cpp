@@ -70,7 +70,6 @@ KelpramForm::KelpramForm(QWidget *parent)
     print->hide();
     setColors(m_calculate, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &KelpramForm::CalculateStressStrain);
-    computeBefore({m_plot, m_preview});
 
     // The areas, the gauge length and the elongation feed the results, and Result reads the typed loads; width and
     // thickness feed nothing.
@@ -238,8 +237,6 @@ void KelpramForm::PlotStressStrainGraph()
     if (!n)
         return;
     const SpecimenReadings points = specimenReadings(tableFromGrid(*m_readings), n);
-    if (const auto r = storedResults(n))
-        showValues(*r);
     SpecimenGraphOptions opt = tensionGraphOptions(points, m_smooth->isChecked());
     opt.splineXPattern = QStringLiteral("##0.00000");
     m_panel->plot(points, shownLine(), opt);
@@ -259,10 +256,8 @@ void KelpramForm::drawToggled(bool on)
     const int n = shownSpecimenOrWarn();
     if (!n)
         return;
-    // A new line makes the specimen's results void: they are blanked in the boxes and its RESULT row at once.
-    const QStringList blank = blankResults();
-    showValues(blank);
-    storeOrSay(n, blank);
+    // A new line makes the specimen's results void: they are blanked (the file keeps its row until a save).
+    showValues(blankResults());
     PlotStressStrainGraph();
     overlay()->setCrossPointer(true);
 }
@@ -321,6 +316,14 @@ void KelpramForm::CalculateTensileResults()
         return;
     }
     m_panel->pick().endsOnMarkers();
+    TensileResults r = shownResults();
+    const QStringList messages = gv::CalculateTensileResults(tensileInputs(n), *line, r);
+    showValues(r.values());
+    showWarnings(this, messages);
+}
+
+TensileInputs KelpramForm::tensileInputs(int n)
+{
     TensileInputs in;
     in.areaBefore = m_sample->textMatrix(kAreaBeforeRow, n);
     in.areaAfter = m_sample->textMatrix(kAreaAfterRow, n);
@@ -332,10 +335,15 @@ void KelpramForm::CalculateTensileResults()
     // The results now stand on the loads as they read here.
     m_stale->rememberBox(m_loadYield[n - 1]);
     m_stale->rememberBox(m_loadUltimate[n - 1]);
-    TensileResults r = shownResults();
-    const QStringList messages = gv::CalculateTensileResults(in, *line, r);
-    showValues(r.values());
-    showWarnings(this, messages);
+    return in;
+}
+
+QStringList KelpramForm::reworkResults(int n, QStringList &values)
+{
+    TensileResults r = TensileResults::fromValues(values);
+    const QStringList messages = gv::CalculateTensileResults(tensileInputs(n), ReferenceLine{r.a, r.b, r.x1, r.x2}, r);
+    values = r.values();
+    return messages;
 }
 
 TensionTestData KelpramForm::testData() const
@@ -357,7 +365,9 @@ void KelpramForm::completeReport(TensionReportData &d)
 
 void KelpramForm::computeResults()
 {
+    // Stress and strain; every specimen's results again on the line and pick it holds; the shown specimen's graph.
     CalculateStressStrain();
+    showWarnings(this, reworkHeldResults(true));
     PlotStressStrainGraph();
 }
 

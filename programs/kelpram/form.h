@@ -20,7 +20,6 @@ struct TensionFormTypes {
     static constexpr auto ensureTables = EnsureTensionTables;
     static constexpr auto loadData = LoadTensionTestData;
     static constexpr auto loadResults = LoadTensileResults;
-    static constexpr auto storeResults = StoreTensileResults;
     static constexpr auto save = SaveTensionTestData;
     static constexpr auto pageFrame = tensionPageFrame;
     static constexpr auto previewPages = tensionPreviewPages;
@@ -37,7 +36,7 @@ public:
 
     // "Calculate": stress and strain of every reading; what could not be computed is named in one message.
     void CalculateStressStrain();
-    // "Plot Graph": the graph of the specimen in txtNo, its stored results reloaded into the boxes.
+    // "Plot Graph": the graph of the specimen in txtNo.
     void PlotStressStrainGraph();
     // "Result": the reference line through the markers and the results of the shown specimen; only a line drawn on
     // that specimen's own graph is fitted, else a message asks for one and no box changes.
@@ -55,13 +54,16 @@ private:
     void completeReport(TensionReportData &d) override;
     void plotGraph() override { PlotStressStrainGraph(); }
     void calculateResults() override { CalculateTensileResults(); }
-    // A tick blanks the specimen's results in the boxes and its RESULT row at once.
+    // A tick blanks the specimen's results in the boxes.
     void drawToggled(bool on) override;
     void plToggled(bool on) override;
     void graphPicked(QPointF at) override;
     // The selector's new specimen is plotted, its stored results reloaded with it.
     void specimenSelected() override { PlotStressStrainGraph(); }
     QString areaBefore() const;
+    // Specimen n's inputs of "Result" as the boxes and grid hold them; its results now stand on its typed loads.
+    TensileInputs tensileInputs(int n);
+    QStringList reworkResults(int n, QStringList &values) override;
 
     ReadingsGrid *m_head = nullptr;
     QLineEdit *m_loadYield[kTensionSpecimens] = {}, *m_loadUltimate[kTensionSpecimens] = {};

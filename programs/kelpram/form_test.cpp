@@ -186,6 +186,52 @@ TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
     EXPECT_FALSE(form.scale().plotted);
 }
 
+// An area typed in cm^2 (1.25 where 150 mm^2 was meant) makes the modulus of elasticity, the strength at P.L. over
+// the picked strain, wider than its 10 characters: "Result" leaves it blank with one message naming it, and the
+// toolbar's save keeps the rest, the area included.
+TEST_F(KelpramFormTest, AModulusTooWideForItsColumnIsLeftBlankAndTheRestSaved)
+{
+    const QString path = makeProject(QStringLiteral("T9"), QStringLiteral("Bridge"));
+    open(path);
+    typeSpecimenOne();
+    typeInto("cmdInput", "txtData", 2, 0, QStringLiteral("1.25"));
+    pressShown("cmdStop");
+    box("txtLoady1")->setText("3600");
+    box("txtLoadm1")->setText("5400");
+    pressShown("cmdPlot");
+    tick("chkDraw");
+    pressGraph(QPoint(1, 232));
+    pressGraph(QPoint(40, 20));
+    pressGraph(QPoint(40, 20), Qt::RightButton);
+    tick("chkPL");
+    pressGraph(QPoint(3, 116));
+    boxes.clear();
+    pressShown("cmdResult");
+    // By hand: the strength as written over the picked strain runs past ten characters.
+    const double strength = Val(box("txtStrengthpl")->text());
+    ASSERT_GT(strength, 0);
+    ASSERT_GT(Format(strength / Val(box("txtDef")->text()), u"#0.00").size(), 10);
+    EXPECT_EQ(box("txtModulus")->text(), "");
+    EXPECT_EQ(box("txtYield")->text(), "288000.00"); // 3600 kg on 1.25 mm^2
+    int naming = 0;
+    for (const Messages::Box &b : boxes.boxes())
+        naming += b.text.count(QStringLiteral("\"Modulus of Elasticity\""));
+    EXPECT_EQ(naming, 1);
+
+    boxes.clear();
+    pressShown("tblMenuButton2");
+    for (const Messages::Box &b : boxes.boxes())
+        EXPECT_FALSE(b.text.contains("Nothing was saved")) << b.text.toStdString();
+    const TensileResults saved = stored(path, 1);
+    EXPECT_EQ(saved.modulus, "");
+    EXPECT_EQ(saved.yield, "288000.00");
+    Database db;
+    ASSERT_TRUE(db.open(path));
+    TensionTestData data;
+    LoadTensionTestData(db, data);
+    EXPECT_EQ(data.sample.cell(kAreaBeforeRow, 1), "1.25");
+}
+
 TEST_F(KelpramFormTest, ResultNeedsALineWithTwoEnds)
 {
     open(makeProject(QStringLiteral("T2"), QStringLiteral("Bridge")));

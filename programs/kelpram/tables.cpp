@@ -139,12 +139,15 @@ bool StoreTensileResults(Database &db, int specimen, const TensileResults &resul
     return storeSpecimenResults(db, kResultRow, specimen, results.values());
 }
 
-bool SaveTensionTestData(Database &db, const ProjectHeaderRecord &general, const TensionTestData &data, int specimen,
-                         const TensileResults &results)
+bool SaveTensionTestData(Database &db, const ProjectHeaderRecord &general, const TensionTestData &data,
+                         const QList<TensileResults> &results)
 {
+    QList<QStringList> rows;
+    for (const TensileResults &r : results)
+        rows << r.values();
     return saveSpecimenTest(db, kTables, general,
                             specimenColumnRows(data.sample, kTensionSpecimens, {data.loadUltimate, data.loadYield}),
-                            data.readings, specimen, results.values());
+                            data.readings, rows);
 }
 
 } // namespace gv

@@ -31,13 +31,14 @@ QStringList LoadTensionTestData(Database &db, TensionTestData &data);
 // The RESULT row of specimen 1 to 3; none when the table or the row is missing.
 std::optional<TensileResults> LoadTensileResults(Database &db, int specimen);
 
-// Writes the specimen's RESULT row alone ("Draw Line" blanks it at once).
+// Writes the specimen's RESULT row alone (the fixture stores the specimens' results with it).
 bool StoreTensileResults(Database &db, int specimen, const TensileResults &results);
 
-// Saves the general data, SAMPLE, TEST and the shown specimen's RESULT row as one transaction: everything or
-// nothing. Refused before anything is written, naming the place, when a value is wider than its column, a blank
-// load stands before further readings, or a reading needs a key wider than the table's.
-bool SaveTensionTestData(Database &db, const ProjectHeaderRecord &general, const TensionTestData &data, int specimen,
-                         const TensileResults &results);
+// Saves the general data, SAMPLE, TEST and each specimen's RESULT row (specimen n's in
+// `results[n - 1]`, those past the list left as stored) as one transaction: everything or nothing. Refused before
+// anything is written, naming the place, when a value is wider than its column, a blank load stands before further
+// readings, or a reading needs a key wider than the table's.
+bool SaveTensionTestData(Database &db, const ProjectHeaderRecord &general, const TensionTestData &data,
+                         const QList<TensileResults> &results);
 
 } // namespace gv

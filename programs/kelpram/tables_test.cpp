@@ -57,7 +57,8 @@ TEST_F(TensionTablesTest, SixtyReadingsSaveAndLoadWithTheShownSpecimensResults)
     r.x1 = QStringLiteral("0.000123456");
     ProjectHeaderRecord general;
     general.setValue(QStringLiteral("project_name"), QStringLiteral("สะพาน O'Neil"));
-    ASSERT_TRUE(SaveTensionTestData(db, general, d, 2, r)) << db.lastError().toStdString();
+    ASSERT_TRUE(SaveTensionTestData(db, general, d, (QList<TensileResults>{*LoadTensileResults(db, 1), r})))
+        << db.lastError().toStdString();
 
     TensionTestData back;
     EXPECT_TRUE(LoadTensionTestData(db, back).isEmpty());
@@ -76,7 +77,7 @@ TEST_F(TensionTablesTest, SixtyReadingsSaveAndLoadWithTheShownSpecimensResults)
     EXPECT_EQ(value(QStringLiteral("SELECT project_name FROM HEAD")), QStringLiteral("สะพาน O'Neil"));
 
     // Fewer readings later: the rows past them are blank again and the load ends there.
-    ASSERT_TRUE(SaveTensionTestData(db, general, readings(5), 2, r));
+    ASSERT_TRUE(SaveTensionTestData(db, general, readings(5), (QList<TensileResults>{*LoadTensileResults(db, 1), r})));
     TensionTestData shorter;
     LoadTensionTestData(db, shorter);
     EXPECT_EQ(shorter.readings.rows(), 5);
@@ -88,19 +89,19 @@ TEST_F(TensionTablesTest, RefusedSavesWriteNothing)
     general.setValue(QStringLiteral("project_name"), QStringLiteral("changed"));
     TensionTestData gap = readings(8);
     gap.readings.setCell(3, 0, QStringLiteral("  ")); // a blank load before further readings
-    EXPECT_FALSE(SaveTensionTestData(db, general, gap, 1, TensileResults()));
+    EXPECT_FALSE(SaveTensionTestData(db, general, gap, (QList<TensileResults>{TensileResults()})));
     EXPECT_TRUE(db.lastError().contains(QStringLiteral("Reading 4"))) << db.lastError().toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT project_name FROM HEAD")), QStringLiteral("P"));
     EXPECT_EQ(value(QStringLiteral("SELECT test_load FROM TEST WHERE test_no = ' 1'")), QStringLiteral("   "));
 
     // Reading 100 needs a key wider than text(3).
-    EXPECT_FALSE(SaveTensionTestData(db, general, readings(100), 1, TensileResults()));
+    EXPECT_FALSE(SaveTensionTestData(db, general, readings(100), (QList<TensileResults>{TensileResults()})));
     EXPECT_TRUE(db.lastError().contains(QStringLiteral("100"))) << db.lastError().toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM TEST")), QStringLiteral("50"));
 
     TensileResults wide;
     wide.modulus = QStringLiteral("12345678901");
-    EXPECT_FALSE(SaveTensionTestData(db, general, readings(3), 1, wide));
+    EXPECT_FALSE(SaveTensionTestData(db, general, readings(3), (QList<TensileResults>{wide})));
     EXPECT_TRUE(db.lastError().contains(QStringLiteral("Modulus of Elasticity")));
     EXPECT_EQ(value(QStringLiteral("SELECT project_name FROM HEAD")), QStringLiteral("P"));
 }

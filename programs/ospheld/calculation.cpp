@@ -204,8 +204,10 @@ BendingResults BendingResults::fromValues(const QStringList &v)
     return r;
 }
 
-QStringList CalculateBendingResults(const QStringList &row, BendingResults &r)
+QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, bool pickAsked)
 {
+    const bool picked = !blank(r.loadPl) || !blank(r.defPl);
+    const bool quietPick = !pickAsked && !picked;
     MissingInputs missing;
     QStringList blanked;
     const QString where = beamPlace(row.value(0));
@@ -221,8 +223,8 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r)
     const Input wa = read(row.value(kAfterCol), "Weight (g) After", Allowed::AboveZero);
     const Input pMax = read(row.value(kMaxLoadCol), "Max. Load (kg)", Allowed::ZeroOrMore);
     const Input dMax = read(row.value(kMaxDefCol), "Max. Def. (cm)");
-    const Input pPl = read(r.loadPl, "Load at P.L.", Allowed::ZeroOrMore);
-    const Input dPl = read(r.defPl, "Deformation at P.L.", Allowed::AnyValue, true);
+    const Input pPl = quietPick ? Input{} : read(r.loadPl, "Load at P.L.", Allowed::ZeroOrMore);
+    const Input dPl = quietPick ? Input{} : read(r.defPl, "Deformation at P.L.", Allowed::AnyValue, true);
     // Drying only loses water: the weight after may not be above the weight before.
     if (!missing.ordered(wa.value, QStringLiteral("Weight (g) After") + where, wb.value,
                          QStringLiteral("Weight (g) Before") + where) &&
@@ -236,6 +238,11 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r)
         for (const Input *in : needs)
             if (!in->value) {
                 box = QString();
+                // The three results resting on the pick.
+                if (quietPick &&
+                    (caption.contains(QLatin1String("P.L.")) || caption.startsWith(QLatin1String("Modulus of E")) ||
+                     caption.startsWith(QLatin1String("Modulus of Res"))))
+                    return;
                 blanked << QStringLiteral("\"%1\" is left blank: %2.").arg(caption, in->why);
                 return;
             }

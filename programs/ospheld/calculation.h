@@ -63,7 +63,9 @@ struct BendingResults {
 // or too wide for its column, is left blank. Width, depth, length and the weights must be above 0, the loads 0 or
 // more, and the weight after drying not above the weight before; the deflections keep their sign. The returned messages
 // name each input that is blank or no number, then each result left blank and why. The others are computed.
-QStringList CalculateBendingResults(const QStringList &sampleRow, BendingResults &r);
+// Unless `pickAsked`, a beam with no load or deflection at P.L. picked yet has the results resting on them left blank
+// unnamed: they wait for a pick, not for an input.
+QStringList CalculateBendingResults(const QStringList &sampleRow, BendingResults &r, bool pickAsked = true);
 
 // A beam's stored results as its sample row gives them now: each result stored with a value is worked again (blank
 // when the row no longer gives it); one stored blank stays as stored.

@@ -45,12 +45,7 @@ bool saveBendingFixture(const QString &programFolder, const QString &path, const
     }
     return makeFixtureProject(
         programFolder, path, HeadLayout::MaterialHeadLayout, EnsureBendingTables,
-        [&](Database &db, const ProjectHeaderRecord &head) {
-            for (int n = 2; n <= kBendingSpecimens; ++n)
-                if (!StoreBendingResults(db, n, results[n - 1]))
-                    return false;
-            return SaveBendingTestData(db, head, data, 1, results[0]);
-        },
+        [&](Database &db, const ProjectHeaderRecord &head) { return SaveBendingTestData(db, head, data, results); },
         general);
 }
 

@@ -494,6 +494,11 @@ void OspheldForm::graphPicked(QPointF at)
 
 void OspheldForm::CalculateBendingResults()
 {
+    workOutShownBeam(true);
+}
+
+void OspheldForm::workOutShownBeam(bool pickAsked)
+{
     const int n = shownSpecimenOrWarn();
     if (!n)
         return;
@@ -503,10 +508,12 @@ void OspheldForm::CalculateBendingResults()
     for (int r = 0; r < kBendingSpecimens; ++r)
         m_sample->setTextMatrix(r, kAreaCol, sample.cell(r, kAreaCol));
     BendingResults r = shownResults();
-    messages << gv::CalculateBendingResults(sampleRow(n), r);
-    // Only the beam's own line is kept with its results.
+    const bool picked = !r.loadPl.trimmed().isEmpty() || !r.defPl.trimmed().isEmpty();
+    messages << gv::CalculateBendingResults(sampleRow(n), r, pickAsked);
+    // Only the beam's own line is kept with its results; a beam not picked yet waits for its line unasked.
     QStringList values = r.values();
-    keepOwnLineOnly(n, values, messages);
+    if (pickAsked || picked)
+        keepOwnLineOnly(n, values, messages);
     messages.removeDuplicates();
     showValues(values);
     showWarnings(this, messages);
@@ -528,15 +535,22 @@ std::function<BendingResults(int)> OspheldForm::reportResults()
     return [this, shown = specimen(), boxes = shownResults()](int specimen) {
         if (specimen == shown)
             return boxes;
-        const std::optional<QStringList> stored = storedResults(specimen);
-        return stored ? BendingResults::fromValues(*stored) : BendingResults();
+        return refreshedBendingResults(sampleRow(specimen), BendingResults::fromValues(heldValues(specimen)));
     };
+}
+
+QStringList OspheldForm::reworkResults(int n, QStringList &values)
+{
+    values = refreshedBendingResults(sampleRow(n), BendingResults::fromValues(values)).values();
+    return {};
 }
 
 void OspheldForm::computeResults()
 {
+    // The shown beam's graph and results; every other beam's held results again from its sample row.
     PlotLoadDeformationGraph();
-    CalculateBendingResults();
+    workOutShownBeam(false);
+    reworkHeldResults(false);
 }
 
 } // namespace gv

@@ -28,7 +28,6 @@ struct BendingFormTypes {
     static constexpr auto ensureTables = EnsureBendingTables;
     static constexpr auto loadData = LoadBendingTestData;
     static constexpr auto loadResults = LoadBendingResults;
-    static constexpr auto storeResults = StoreBendingResults;
     static constexpr auto save = SaveBendingTestData;
     static constexpr auto pageFrame = bendingPageFrame;
     static constexpr auto previewPages = bendingPreviewPages;
@@ -68,10 +67,14 @@ private:
     // Beam n's RESULT2 row, each stored result as the beam's sample row gives it now.
     std::optional<QStringList> storedResults(int specimen) override;
     QStringList blankResults() const override;
-    // The shown beam's results as its boxes hold them; the others' stored rows as their sample rows give them now.
+    // The shown beam's results as its boxes hold them; the others' held rows as their sample rows give them now.
     std::function<BendingResults(int specimen)> reportResults() override;
+    // Beam n's held results, those it holds, as its sample row gives them now.
+    QStringList reworkResults(int n, QStringList &values) override;
     void plotGraph() override { PlotLoadDeformationGraph(); }
     void calculateResults() override { CalculateBendingResults(); }
+    // "Result" of the shown beam; unless `pickAsked`, a beam not picked yet is worked out without asking for its pick.
+    void workOutShownBeam(bool pickAsked);
     void plToggled(bool on) override;
     void graphPicked(QPointF at) override;
     void drawFailureSketches();

@@ -143,10 +143,13 @@ bool StoreBendingResults(Database &db, int specimen, const BendingResults &resul
     return storeSpecimenResults(db, kResultRow, specimen, results.values());
 }
 
-bool SaveBendingTestData(Database &db, const ProjectHeaderRecord &general, const BendingTestData &data, int specimen,
-                         const BendingResults &results)
+bool SaveBendingTestData(Database &db, const ProjectHeaderRecord &general, const BendingTestData &data,
+                         const QList<BendingResults> &results)
 {
-    return saveSpecimenTest(db, kTables, general, sampleRows(data), data.readings, specimen, results.values());
+    QList<QStringList> rows;
+    for (const BendingResults &r : results)
+        rows << r.values();
+    return saveSpecimenTest(db, kTables, general, sampleRows(data), data.readings, rows);
 }
 
 } // namespace gv

@@ -34,11 +34,12 @@ QStringList LoadBendingTestData(Database &db, BendingTestData &data);
 // The RESULT2 row of beam 1 to 3; none when the table or the row is missing.
 std::optional<BendingResults> LoadBendingResults(Database &db, int specimen);
 
-// Saves the general data, RESULT, RESULT1 and the shown beam's RESULT2 row as one transaction: everything or
-// nothing. Refused before anything is written, naming the place, when a value is wider than its column, a blank
-// load stands before further readings, or a reading needs a key wider than the table's.
-bool SaveBendingTestData(Database &db, const ProjectHeaderRecord &general, const BendingTestData &data, int specimen,
-                         const BendingResults &results);
+// Saves the general data, RESULT, RESULT1 and each beam's RESULT2 row (beam n's in
+// `results[n - 1]`, those past the list left as stored) as one transaction: everything or nothing. Refused before
+// anything is written, naming the place, when a value is wider than its column, a blank load stands before further
+// readings, or a reading needs a key wider than the table's.
+bool SaveBendingTestData(Database &db, const ProjectHeaderRecord &general, const BendingTestData &data,
+                         const QList<BendingResults> &results);
 
 // Writes one beam's RESULT2 row alone (the fixture stores the other beams' results with it).
 bool StoreBendingResults(Database &db, int specimen, const BendingResults &results);

@@ -84,7 +84,8 @@ TEST_F(BendingTablesTest, FiftyFiveReadingsThaiAndApostrophesSaveAndLoadWithTheS
     r.a = QStringLiteral("1234567890.123");
     ProjectHeaderRecord general;
     general.setValue(QStringLiteral("project_name"), QStringLiteral("สะพาน O'Neil"));
-    ASSERT_TRUE(SaveBendingTestData(db, general, d, 2, r)) << db.lastError().toStdString();
+    ASSERT_TRUE(SaveBendingTestData(db, general, d, (QList<BendingResults>{*LoadBendingResults(db, 1), r})))
+        << db.lastError().toStdString();
 
     BendingTestData back;
     EXPECT_TRUE(LoadBendingTestData(db, back).isEmpty());
@@ -107,7 +108,7 @@ TEST_F(BendingTablesTest, FiftyFiveReadingsThaiAndApostrophesSaveAndLoadWithTheS
     EXPECT_EQ(value(QStringLiteral("SELECT project_name FROM HEAD")), QStringLiteral("สะพาน O'Neil"));
 
     // Fewer readings later: the rows past them are blank again and the load ends there.
-    ASSERT_TRUE(SaveBendingTestData(db, general, filled(5), 2, r));
+    ASSERT_TRUE(SaveBendingTestData(db, general, filled(5), (QList<BendingResults>{*LoadBendingResults(db, 1), r})));
     BendingTestData shorter;
     LoadBendingTestData(db, shorter);
     EXPECT_EQ(shorter.readings.rows(), 5);
@@ -131,7 +132,9 @@ TEST_F(BendingTablesTest, RefusedSavesWriteNothingAndNameThePlace)
     };
     expectSavesRefused(
         db, "RESULT1", "result", filled,
-        [&](const BendingTestData &d, const BendingResults &r) { return SaveBendingTestData(db, general, d, 1, r); },
+        [&](const BendingTestData &d, const BendingResults &r) {
+            return SaveBendingTestData(db, general, d, (QList<BendingResults>{r}));
+        },
         cases);
 }
 
