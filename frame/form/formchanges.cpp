@@ -79,6 +79,9 @@ QHash<QWidget *, QString> FormChanges::state() const
     for (QWidget *w : widgets) {
         if (m_skip && (w == m_skip || m_skip->isAncestorOf(w)))
             continue;
+        // A window the form opened (a preview with its brand and scale lists) holds none of the test's data.
+        if (w->window() != m_root->window())
+            continue;
         if (auto *grid = qobject_cast<ReadingsGrid *>(w)) {
             QString all = QString::number(grid->rows()) + u'\x1f';
             for (int r = 0; r < grid->rows(); ++r)

@@ -104,6 +104,15 @@ public:
     // open editors are stored first. True when it ran. What it works out on a form the user had not changed leaves
     // the form unchanged: nothing asks to be saved for it.
     bool computeWhenStale();
+    // `read` (what an open preview's pages are drawn from) with the results worked out first when the form changed
+    // since: a page drawn again after the form changed shows what its inputs give now.
+    template <typename Read> auto afterComputing(Read read)
+    {
+        return [this, read] {
+            computeWhenStale();
+            return read();
+        };
+    }
 
     // The open project database (empty when none could be opened).
     QString projectPath() const { return m_projectPath; }

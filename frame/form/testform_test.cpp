@@ -11,7 +11,9 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -346,6 +348,20 @@ TEST_F(TestFormChain, AGraphStepPressedAfterAChangeGetsTheWholeChainInItsPlace)
     handClick(form.plot);
     EXPECT_EQ(form.chains, 2);
     EXPECT_EQ(form.seconds, 3);
+}
+
+TEST_F(TestFormChain, AChoiceInAWindowTheFormOpenedIsNoChangeOfTheTest)
+{
+    // A preview's brand list lives in a window of its own, parented to the form.
+    auto *window = new QMainWindow(&form);
+    auto *brands = new QComboBox(window);
+    brands->addItems({QStringLiteral("Soil Lab"), QStringLiteral("Other Lab")});
+    window->show();
+    handClick(form.preview);
+    brands->setCurrentIndex(1);
+    EXPECT_FALSE(form.hasChanges());
+    handClick(form.preview);
+    EXPECT_EQ(form.chains, 1) << "a choice there leaves the results worked out";
 }
 
 TEST_F(TestFormChain, ASaveStoresWhatTheChainGivesWithoutItsNotes)

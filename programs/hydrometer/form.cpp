@@ -696,14 +696,7 @@ void HydrometerForm::ShowPreview()
     // The open preview draws its pages again ("Page 1", "Page 2", a brand chosen) from the form as the chain leaves
     // it.
     ShowHydrometerPreview(
-        m_previewWindow, m_db,
-        [this] {
-            // Its first drawing follows the chain the press on "Print Preview" ran.
-            if (m_previewWindow && m_previewWindow->isVisible())
-                computeWhenStale();
-            return reportData();
-        },
-        [this] { PrintReport(); }, this);
+        m_previewWindow, m_db, afterComputing([this] { return reportData(); }), [this] { PrintReport(); }, this);
 }
 
 bool HydrometerForm::PrintReport(HydrometerSheet sheet, PrintTo to)

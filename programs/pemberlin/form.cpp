@@ -309,14 +309,7 @@ void PemberlinForm::ShowPreview()
 {
     // The open preview draws its page again ("Page", a brand chosen) from the form as the chain leaves it.
     ShowSpecificPreview(
-        m_previewWindow, m_db,
-        [this] {
-            // Its first drawing follows the chain the press on "Print Preview" ran.
-            if (m_previewWindow && m_previewWindow->isVisible())
-                computeWhenStale();
-            return reportData();
-        },
-        [this] { PrintReport(); }, this);
+        m_previewWindow, m_db, afterComputing([this] { return reportData(); }), [this] { PrintReport(); }, this);
 }
 
 bool PemberlinForm::PrintReport(PrintTo to)

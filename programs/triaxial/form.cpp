@@ -503,12 +503,7 @@ void TriaxialForm::ShowPreview()
 {
     // A page drawn while the preview stays open over a changed form shows what the inputs give now.
     ShowTriaxialPreview(
-        m_previewWindow, m_db,
-        [this] {
-            computeWhenStale();
-            return reportData();
-        },
-        [this] { PrintReport(false); }, this);
+        m_previewWindow, m_db, afterComputing([this] { return reportData(); }), [this] { PrintReport(false); }, this);
 }
 
 bool TriaxialForm::PrintReport(bool brandBlock)

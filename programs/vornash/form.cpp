@@ -467,12 +467,7 @@ void VornashForm::ShowPreview()
 {
     // A page drawn while the preview stays open over a changed form shows what the inputs give now.
     ShowShearPreview(
-        m_previewWindow, m_db,
-        [this] {
-            computeWhenStale();
-            return reportData();
-        },
-        [this] { PrintReport(false); }, this);
+        m_previewWindow, m_db, afterComputing([this] { return reportData(); }), [this] { PrintReport(false); }, this);
 }
 
 bool VornashForm::PrintReport(bool older)

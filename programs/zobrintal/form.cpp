@@ -370,12 +370,7 @@ void ZobrintalForm::ShowPreview()
 {
     // A page drawn while the preview stays open over a changed form shows what the inputs give now.
     ShowProbingPreview(
-        m_previewWindow, m_db,
-        [this] {
-            computeWhenStale();
-            return reportData();
-        },
-        [this] { PrintReport(); }, this);
+        m_previewWindow, m_db, afterComputing([this] { return reportData(); }), [this] { PrintReport(); }, this);
 }
 
 bool ZobrintalForm::PrintReport(PrintTo to)
