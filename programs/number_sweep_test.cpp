@@ -433,8 +433,8 @@ protected:
         NumberSweep::TearDown();
         setPrintServer({});
     }
-    // One reading of each grid (the middle reading holding numbers, its last typed number: the first keys the
-    // reading) and the program's boxes of boxesToChange.
+    // One reading of each grid (the middle reading holding numbers, or the first specimen of a grid of specimens;
+    // its last typed number: the first keys the reading) and the program's boxes of boxesToChange.
     QList<Change> changes(TestForm &form)
     {
         QList<Change> found;
@@ -448,7 +448,8 @@ protected:
                         rows << r;
             if (rows.isEmpty())
                 continue;
-            const int row = rows[rows.size() / 2];
+            // A grid of a few rows holds one specimen a row: the first is the one the form shows results of.
+            const int row = rows.size() <= 6 ? rows.first() : rows[rows.size() / 2];
             for (int c = g->cols() - 1; c >= 0; --c)
                 if (b.editor->isInputCell(row, c) && strictNumber(g->textMatrix(row, c))) {
                     found << Change{i, row, c, {}, g->textMatrix(row, c), nudged(g->textMatrix(row, c))};
@@ -475,8 +476,9 @@ protected:
         settle();
         return form;
     }
-    // The fixture project as it was made, opened, brought to `start` and changed by hand.
-    std::unique_ptr<TestForm> openChanged(const Change &change, Start start)
+    // The fixture project as it was made, opened, brought to `start` and changed by hand; `typing` says what went
+    // wrong with the typing, if anything.
+    std::unique_ptr<TestForm> openChanged(const Change &change, Start start, QString *typing = nullptr)
     {
         QFile::remove(m_path);
         QFile::remove(reportPdfFile(m_path, GetParam().name));
@@ -487,12 +489,11 @@ protected:
             closeOtherWindows(form.get());
         }
         m_boxes.clear();
-        if (change.entry >= 0)
-            EXPECT_TRUE(typeIntoCell(*form, form->entryButtons()[change.entry], change.row, change.col, change.typed))
-                << GetParam().name.toStdString() << " " << change.describe(*form).toStdString()
-                << ": the editor does not reach the cell";
-        else
-            typeIntoBox(form->findChild<QLineEdit *>(change.box), change.typed);
+        const QString wrong = change.entry >= 0 ? typeIntoCell(*form, form->entryButtons()[change.entry], change.row,
+                                                               change.col, change.typed)
+                                                : typeIntoBox(form->findChild<QLineEdit *>(change.box), change.typed);
+        if (typing)
+            *typing = wrong;
         return form;
     }
     static void settle()
@@ -500,8 +501,8 @@ protected:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
-    // "Input Data", the arrows to the cell, the value typed and Enter, then "Stop".
-    static bool typeIntoCell(TestForm &form, const TestForm::EntryButtons &b, int row, int col, const QString &value)
+    // "Input Data", the arrows to the cell, the value typed and Enter, then "Stop"; what went wrong, if anything.
+    static QString typeIntoCell(TestForm &form, const TestForm::EntryButtons &b, int row, int col, const QString &value)
     {
         handClickShown(b.input);
         settle();
@@ -518,28 +519,33 @@ protected:
             closeOtherWindows(&form);
         }
         if (grid->row() != row || grid->col() != col || editor->isHidden())
-            return false;
+            return QStringLiteral("the editor's arrows stop at (%1, %2)").arg(grid->row()).arg(grid->col());
         QTest::keyClicks(editor, value);
         QTest::keyClick(editor, Qt::Key_Return);
         settle();
         closeOtherWindows(&form);
-        EXPECT_EQ(grid->textMatrix(row, col), value)
-            << form.windowTitle().toStdString() << " " << grid->objectName().toStdString() << " (" << row << ", "
-            << col << "): what was typed did not replace the cell";
+        const QString holds = grid->textMatrix(row, col);
         handClickShown(b.stop);
         settle();
         closeOtherWindows(&form);
-        return true;
+        if (holds != value)
+            return QStringLiteral("reached with the arrows, the cell holds \"%1\" after \"%2\" was typed and Enter")
+                .arg(holds, value);
+        return {};
     }
-    // A click into the box, all its text selected and typed over, Tab away.
-    static void typeIntoBox(QLineEdit *box, const QString &value)
+    // A click into the box, all its text selected and typed over, Tab away; what went wrong, if anything.
+    static QString typeIntoBox(QLineEdit *box, const QString &value)
     {
-        ASSERT_TRUE(box);
+        if (!box)
+            return QStringLiteral("no such box");
         handClickShown(box);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, value);
         QTest::keyClick(box, Qt::Key_Tab);
         settle();
+        if (box->text() != value)
+            return QStringLiteral("the box holds \"%1\" after \"%2\" was typed and Tab").arg(box->text(), value);
+        return {};
     }
     // A button the form shows on its page (a button the program keeps hidden is no way of the user's).
     static QPushButton *buttonCaptioned(TestForm &form, const std::function<bool(const QString &)> &fits)
@@ -620,11 +626,16 @@ TEST_P(TypedChange, SaveLeavePreviewAndPrintGiveWhatTheSavedInputsGiveAFreshForm
     };
     for (const Change &change : typed) {
         for (const Start start : {Start::AsOpened, Start::AfterTheChain}) {
-            std::unique_ptr<TestForm> form = openChanged(change, start);
+            QString typing;
+            std::unique_ptr<TestForm> form = openChanged(change, start, &typing);
             const std::string where = program + " " + change.describe(*form).toStdString() +
                                       (start == Start::AsOpened ? " as opened" : " after the whole chain");
             if (::testing::Test::HasFatalFailure())
                 return;
+            if (!typing.isEmpty()) {
+                ADD_FAILURE() << where << ": " << typing.toStdString();
+                break;
+            }
             // The toolbar's save.
             handClickShown(form->findChild<QToolButton *>(QStringLiteral("tblMenuButton2")));
             settle();
