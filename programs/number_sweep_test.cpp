@@ -2,8 +2,10 @@
 // each typed number in turn made blank, unreadable or beyond range, then Calculate (and Plot Graph) run as the
 // program's own buttons run them. A result may stay, go blank or follow the values still present; whenever one
 // changes from what it was before that number was spoilt, a message says so, and none ever shows "inf" or "nan".
-// Every number typed back gives every result back, except those only a line drawn by hand gives. A test computed
-// after its readings changed equals the same test saved, opened afresh and computed.
+// Every number typed back gives every result back, except those only a line drawn by hand gives. A number typed
+// as the user types it, on the test as opened or after its whole chain ran, then saved, left with Yes, previewed or
+// printed, gives the file, results, pages and printed report a second form gives that opens the saved inputs and
+// works every step out.
 #include "frame/entry/celleditor.h"
 #include "frame/project/connections.h"
 #include "frame/project/filepanel.h"
@@ -485,6 +487,7 @@ protected:
         EXPECT_TRUE(QFile::copy(m_original, m_path));
         std::unique_ptr<TestForm> form = open();
         if (start == Start::AfterTheChain) {
+            // Every step run as a show runs them, so the form counts its results as worked out from what it holds.
             form->computeWhenStale();
             closeOtherWindows(form.get());
         }
