@@ -2,12 +2,16 @@
 // each typed number in turn made blank, unreadable or beyond range, then Calculate (and Plot Graph) run as the
 // program's own buttons run them. A result may stay, go blank or follow the values still present; whenever one
 // changes from what it was before that number was spoilt, a message says so, and none ever shows "inf" or "nan".
-// Every number typed back gives every result back, except those only a line drawn by hand gives. A test computed
-// after its readings changed equals the same test saved, opened afresh and computed.
+// Every number typed back gives every result back, except those only a line drawn by hand gives. A number typed
+// as the user types it, on the test as opened or after its whole chain ran, then saved, left with Yes, previewed or
+// printed, gives the file, results, pages and printed report a second form gives that opens the saved inputs and
+// works every step out.
 #include "frame/entry/celleditor.h"
 #include "frame/project/connections.h"
 #include "frame/project/filepanel.h"
 #include "frame/form/formbuild.h"
+#include "frame/pages/reportprint.h"
+#include "platform/printing.h"
 #include "platform/database.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
@@ -25,6 +29,13 @@
 #include <QMap>
 #include <algorithm>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStackedWidget>
+#include <QTest>
+#include <cmath>
+#include <functional>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -249,53 +260,6 @@ TEST_P(NumberSweep, AMissingOrUnreadableNumberIsNeverCountedSilently)
     }
 }
 
-TEST_P(NumberSweep, ResultsAfterAChangeEqualThoseOfTheChangedTestOpenedAfresh)
-{
-    // The last half of the readings of the first grid removed, and a value of a middle reading of each other grid
-    // blanked.
-    TestForm &form = *m_form;
-    compute(form);
-    for (const TestForm::EntryButtons &b : form.entryButtons()) {
-        ReadingsGrid *g = b.editor->grid();
-        QList<int> rows;
-        for (int r = 0; r < g->rows(); ++r)
-            for (int c = 0; c < g->cols(); ++c)
-                if (b.editor->isInputCell(r, c) && strictNumber(g->textMatrix(r, c)) && !rows.contains(r))
-                    rows << r;
-        if (rows.size() < 2)
-            continue;
-        const int middle = rows[rows.size() / 2];
-        if (&b == &form.entryButtons().first()) {
-            // The readings from the middle on removed.
-            for (int k = int(rows.size()) / 2; k < rows.size(); ++k)
-                for (int c = 0; c < g->cols(); ++c)
-                    if (b.editor->isInputCell(rows[k], c))
-                        g->setTextMatrix(rows[k], c, QString());
-        } else {
-            // One value of the middle reading blanked: its last typed number (the first one keys the reading).
-            for (int c = g->cols() - 1; c >= 0; --c)
-                if (b.editor->isInputCell(middle, c) && strictNumber(g->textMatrix(middle, c))) {
-                    g->setTextMatrix(middle, c, QString());
-                    break;
-                }
-        }
-    }
-    compute(form);
-    const QMap<QString, QString> changed = results(form);
-    m_boxes.clear();
-    ASSERT_TRUE(form.SaveTestData()) << messages().toStdString();
-    m_form.reset();
-
-    std::unique_ptr<TestForm> fresh = load();
-    compute(*fresh);
-    const QMap<QString, QString> reopened = results(*fresh);
-    for (auto it = changed.begin(); it != changed.end(); ++it)
-        EXPECT_EQ(it.value(), reopened.value(it.key()))
-            << GetParam().name.toStdString() << " " << it.key().toStdString()
-            << ": a result kept from before the change";
-    m_form = std::move(fresh);
-}
-
 // The texts of every preview page, as the program's own "Print Preview" leaves them to draw.
 QStringList previewTexts(const ProgramEntry &program, TestForm &form, QPushButton *preview)
 {
@@ -358,72 +322,412 @@ QStringList projectRows(const QString &path)
     return lines;
 }
 
-// The lines of `a` not in `b`, for a failure's message.
-QString missingFrom(const QStringList &a, const QStringList &b)
+// Everything the preview pages draw, one item a line: page, kind, place in whole twips and text.
+QStringList drawnPages(const ProgramEntry &program, TestForm &form)
 {
-    QStringList only;
-    for (const QString &line : a)
-        if (!b.contains(line))
-            only << line;
-    return only.mid(0, 8).join(u'\n');
+    QStringList lines;
+    const QList<PreviewWindow::PageRoutine> pages = program.previewPages(form);
+    for (int k = 0; k < pages.size(); ++k) {
+        RecordingSurface page;
+        pages[k](page, PageBrand());
+        for (const RecordedItem &item : page.items())
+            lines << QStringLiteral("page %1 kind %2 (%3, %4) (%5, %6) %7")
+                         .arg(k + 1)
+                         .arg(int(item.kind))
+                         .arg(qRound(item.p1.x()))
+                         .arg(qRound(item.p1.y()))
+                         .arg(qRound(item.p2.x()))
+                         .arg(qRound(item.p2.y()))
+                         .arg(item.text);
+    }
+    return lines;
 }
 
-QPushButton *buttonCaptioned(TestForm &form, QLatin1String caption)
+// The text of a printed PDF, every page, laid out as on paper.
+QStringList pdfLines(const QString &pdf)
 {
-    for (QPushButton *b : form.findChildren<QPushButton *>())
-        if (b->text().remove(u'&') == caption)
-            return b;
-    return nullptr;
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(20000)) << "pdftotext did not finish";
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
 }
 
-TEST_P(NumberSweep, SavePreviewAndPrintWithoutCalculateShowWhatEveryChangedNumberGives)
+// Where two lists first part: the line of `got` and the line of `want` there.
+std::string firstDifference(const QStringList &got, const QStringList &want)
 {
-    // Each typed number in turn made 1.37 times as large after Calculate, then the program's own "Print Preview",
-    // "Print" and save pressed with no Calculate between: the form, the pages and the project file hold what a
-    // Calculate pressed then gives.
-    TestForm &form = *m_form;
-    const std::string where = GetParam().name.toStdString();
-    QToolButton *save = form.findChild<QToolButton *>(QStringLiteral("tblMenuButton2"));
-    ASSERT_TRUE(save);
-    showWindow(&form);
-    int faults = 0;
-    compute(form);
-    for (const Input &in : inputs(form)) {
-        compute(form);
-        const QString kept = in.text();
-        in.setText(plainText(*strictNumber(kept) * 1.37));
-        const std::string changed = where + " " + in.describe().toStdString();
-        for (const QLatin1String caption : {QLatin1String("Print Preview"), QLatin1String("Print")}) {
-            QPushButton *show = buttonCaptioned(form, caption);
-            if (!show || !show->isEnabled())
+    int k = 0;
+    while (k < got.size() && k < want.size() && got[k] == want[k])
+        ++k;
+    if (k == got.size() && k == want.size())
+        return "none";
+    return QStringLiteral("line %1 of %2:\n  \"%3\"\nwhere the fresh form gives\n  \"%4\"")
+        .arg(k + 1)
+        .arg(want.size())
+        .arg(got.value(k, QStringLiteral("(nothing)")), want.value(k, QStringLiteral("(nothing)")))
+        .toStdString();
+}
+
+// A number a little larger than `held`, with as many decimals.
+QString nudged(const QString &held)
+{
+    const QString t = held.trimmed();
+    const double value = *strictNumber(t);
+    const int dot = t.indexOf(u'.');
+    const int decimals = dot < 0 ? 0 : int(t.size()) - dot - 1;
+    QString typed = QString::number(value * 1.02, 'f', decimals);
+    if (strictNumber(typed) == strictNumber(t))
+        typed = QString::number(value + std::pow(10.0, -decimals), 'f', decimals);
+    return typed;
+}
+
+// The boxes changed besides one reading of each grid, by program: a constant or a size each step after the readings
+// rests on (a ring constant, a specimen's size after the envelope, a yield load after the graphs, a mold's size after
+// the curve, a water table after the log).
+const QMap<QString, QStringList> &boxesToChange()
+{
+    static const QMap<QString, QStringList> boxes{
+        {QStringLiteral("Triaxial"), {QStringLiteral("txtRing_1"), QStringLiteral("txtSamdia_2")}},
+        {QStringLiteral("Vornash"), {QStringLiteral("txtK")}},
+        {QStringLiteral("Compaction"), {QStringLiteral("txtHeight")}},
+        {QStringLiteral("Permeability"), {QStringLiteral("txtDia"), QStringLiteral("txtGs")}},
+        {QStringLiteral("Varnette"), {QStringLiteral("txtWn")}},
+        {QStringLiteral("Kelpram"), {QStringLiteral("txtLoadm2")}},
+        {QStringLiteral("Tamsel"), {QStringLiteral("txtK"), QStringLiteral("txtDenmax")}},
+        {QStringLiteral("Dunvier"), {QStringLiteral("txtPmax2")}},
+        {QStringLiteral("Unconfined"), {QStringLiteral("txtK1")}},
+        {QStringLiteral("Marrowick"), {QStringLiteral("txtDiameter")}},
+        {QStringLiteral("Investigation"), {QStringLiteral("txtTest")}},
+        {QStringLiteral("Sieve"), {QStringLiteral("txtGsoil")}},
+        {QStringLiteral("Hydrometer"), {QStringLiteral("txtGs"), QStringLiteral("txtDia")}}};
+    return boxes;
+}
+
+// One number changed as the user changes it: a cell of an entry grid through its editor, or a box.
+struct Change {
+    int entry = -1; // the grid's place in entryButtons(); -1 for a box
+    int row = 0, col = 0;
+    QString box;
+    QString held, typed;
+    QString describe(const TestForm &form) const
+    {
+        const QString place = entry < 0 ? box
+                                        : QStringLiteral("%1 (%2, %3)")
+                                              .arg(form.entryButtons().value(entry).editor->grid()->objectName())
+                                              .arg(row)
+                                              .arg(col);
+        return QStringLiteral("%1 %2 -> %3").arg(place, held.trimmed(), typed);
+    }
+};
+
+// Before any button ran since the project was opened, or after the whole chain ran.
+enum class Start { AsOpened, AfterTheChain };
+
+class TypedChange : public NumberSweep {
+protected:
+    void SetUp() override
+    {
+        NumberSweep::SetUp();
+        m_original = m_path + QStringLiteral(".original");
+        ASSERT_TRUE(QFile::copy(m_path, m_original));
+        // No print service: a print goes to the PDF beside the project, never to a printer of the machine.
+        setPrintServer(m_folder.path() + QStringLiteral("/no-scheduler.sock"));
+    }
+    void TearDown() override
+    {
+        NumberSweep::TearDown();
+        setPrintServer({});
+    }
+    // One reading of each grid (the middle reading holding numbers, or the first specimen of a grid of specimens;
+    // its last typed number: the first keys the reading) and the program's boxes of boxesToChange.
+    QList<Change> changes(TestForm &form)
+    {
+        QList<Change> found;
+        for (int i = 0; i < form.entryButtons().size(); ++i) {
+            const TestForm::EntryButtons &b = form.entryButtons()[i];
+            ReadingsGrid *g = b.editor->grid();
+            QList<int> rows;
+            for (int r = 0; r < g->rows(); ++r)
+                for (int c = 0; c < g->cols(); ++c)
+                    if (b.editor->isInputCell(r, c) && strictNumber(g->textMatrix(r, c)) && !rows.contains(r))
+                        rows << r;
+            if (rows.isEmpty())
                 continue;
-            const QStringList shownPages = previewTexts(GetParam(), form, show);
-            const QMap<QString, QString> shown = results(form);
-            form.computeResults();
-            closeOtherWindows(&form);
-            if (results(form) != shown && ++faults <= 12)
-                ADD_FAILURE() << changed << ": " << caption.data() << " showed other results than Calculate gives";
-            const QStringList pages = previewTexts(GetParam(), form, show);
-            if (pages != shownPages && ++faults <= 12)
-                ADD_FAILURE() << changed << ": " << caption.data() << " drew other pages than Calculate gives:\n"
-                              << missingFrom(shownPages, pages).toStdString();
-            in.setText(plainText(*strictNumber(kept) * 1.37 * 1.37));
+            // A grid of a few rows holds one specimen a row: the first is the one the form shows results of.
+            const int row = rows.size() <= 6 ? rows.first() : rows[rows.size() / 2];
+            for (int c = g->cols() - 1; c >= 0; --c)
+                if (b.editor->isInputCell(row, c) && strictNumber(g->textMatrix(row, c))) {
+                    found << Change{i, row, c, {}, g->textMatrix(row, c), nudged(g->textMatrix(row, c))};
+                    break;
+                }
         }
-        handClickShown(save);
+        for (const QString &name : boxesToChange().value(GetParam().name)) {
+            auto *box = form.findChild<QLineEdit *>(name);
+            EXPECT_TRUE(box && strictNumber(box->text())) << name.toStdString() << " holds no number";
+            if (box && strictNumber(box->text()))
+                found << Change{-1, 0, 0, name, box->text(), nudged(box->text())};
+        }
+        return found;
+    }
+    // The program opened on the project as it is now, shown and active.
+    std::unique_ptr<TestForm> open()
+    {
+        auto form = GetParam().makeForm();
+        showWindow(form.get());
+        QApplication::setActiveWindow(form.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->Form_Load();
+        form->ensureAllPages();
+        settle();
+        return form;
+    }
+    // The fixture project as it was made, opened, brought to `start` and changed by hand; `typing` says what went
+    // wrong with the typing, if anything.
+    std::unique_ptr<TestForm> openChanged(const Change &change, Start start, QString *typing = nullptr)
+    {
+        QFile::remove(m_path);
+        QFile::remove(reportPdfFile(m_path, GetParam().name));
+        EXPECT_TRUE(QFile::copy(m_original, m_path));
+        std::unique_ptr<TestForm> form = open();
+        if (start == Start::AfterTheChain) {
+            // Every step run as a show runs them, so the form counts its results as worked out from what it holds.
+            form->computeWhenStale();
+            closeOtherWindows(form.get());
+        }
+        m_boxes.clear();
+        const QString wrong = change.entry >= 0 ? typeIntoCell(*form, form->entryButtons()[change.entry], change.row,
+                                                               change.col, change.typed)
+                                                : typeIntoBox(form->findChild<QLineEdit *>(change.box), change.typed);
+        if (typing)
+            *typing = wrong;
+        return form;
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    // "Input Data", the arrows to the cell, the value typed and Enter, then "Stop"; what went wrong, if anything.
+    static QString typeIntoCell(TestForm &form, const TestForm::EntryButtons &b, int row, int col, const QString &value)
+    {
+        handClickShown(b.input);
+        settle();
         closeOtherWindows(&form);
-        const QStringList saved = projectRows(m_path);
-        form.computeResults();
+        QLineEdit *editor = b.editor->editor();
+        ReadingsGrid *grid = b.editor->grid();
+        for (int step = 0; step < 600 && (grid->row() != row || grid->col() != col) && !editor->isHidden(); ++step) {
+            const Qt::Key key = grid->row() < row   ? Qt::Key_Down
+                                : grid->row() > row ? Qt::Key_Up
+                                : grid->col() < col ? Qt::Key_Right
+                                                    : Qt::Key_Left;
+            QTest::keyClick(editor, key);
+            settle();
+            closeOtherWindows(&form);
+        }
+        if (grid->row() != row || grid->col() != col || editor->isHidden())
+            return QStringLiteral("the editor's arrows stop at (%1, %2)").arg(grid->row()).arg(grid->col());
+        QTest::keyClicks(editor, value);
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
         closeOtherWindows(&form);
-        handClickShown(save);
+        const QString holds = grid->textMatrix(row, col);
+        handClickShown(b.stop);
+        settle();
         closeOtherWindows(&form);
-        const QStringList calculated = projectRows(m_path);
-        if (saved != calculated && ++faults <= 12)
-            ADD_FAILURE() << changed << ": saved without Calculate:\n"
-                          << missingFrom(saved, calculated).toStdString() << "\nwhere Calculate gives:\n"
-                          << missingFrom(calculated, saved).toStdString();
-        in.setText(kept);
+        if (holds != value)
+            return QStringLiteral("reached with the arrows, the cell holds \"%1\" after \"%2\" was typed and Enter")
+                .arg(holds, value);
+        return {};
+    }
+    // A click into the box, all its text selected and typed over, Tab away; what went wrong, if anything.
+    static QString typeIntoBox(QLineEdit *box, const QString &value)
+    {
+        if (!box)
+            return QStringLiteral("no such box");
+        handClickShown(box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, value);
+        QTest::keyClick(box, Qt::Key_Tab);
+        settle();
+        if (box->text() != value)
+            return QStringLiteral("the box holds \"%1\" after \"%2\" was typed and Tab").arg(box->text(), value);
+        return {};
+    }
+    // A button the form shows on its page (a button the program keeps hidden is no way of the user's).
+    static QPushButton *buttonCaptioned(TestForm &form, const std::function<bool(const QString &)> &fits)
+    {
+        for (QPushButton *b : form.findChildren<QPushButton *>()) {
+            bool shown = true;
+            for (QWidget *w = b; w && !qobject_cast<QStackedWidget *>(w->parentWidget()); w = w->parentWidget())
+                shown = shown && !w->isHidden();
+            if (shown && fits(b->text().remove(u'&')))
+                return b;
+        }
+        return nullptr;
+    }
+    static QPushButton *previewButton(TestForm &form)
+    {
+        return buttonCaptioned(form, [](const QString &t) { return t == QLatin1String("Print Preview"); });
+    }
+    // The form's own print button ("Print Report", "Print Data"), where it has one.
+    static QPushButton *printButton(TestForm &form)
+    {
+        return buttonCaptioned(form, [](const QString &t) {
+            return t.startsWith(QLatin1String("Print")) && t != QLatin1String("Print Preview");
+        });
+    }
+    // The open preview window's "Print".
+    static QToolButton *previewPrint()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<PreviewWindow *>(w) && w->isVisible())
+                for (QToolButton *b : w->findChildren<QToolButton *>())
+                    if (b->text() == QLatin1String("Print"))
+                        return b;
+        return nullptr;
+    }
+    // The report `press` prints, as the PDF beside the project reads; empty when none was written.
+    QStringList printed(const std::function<void()> &press)
+    {
+        const QString pdf = reportPdfFile(m_path, GetParam().name);
+        QFile::remove(pdf);
+        press();
+        settle();
+        return QFileInfo::exists(pdf) ? pdfLines(pdf) : QStringList();
+    }
+
+    QString m_original;
+};
+
+TEST_P(TypedChange, SaveLeavePreviewAndPrintGiveWhatTheSavedInputsGiveAFreshForm)
+{
+    // Each change typed on the fixture project as opened and after the whole chain ran, then one way out each time
+    // on a form of its own: the toolbar's save, leaving with Yes, "Print Preview" (and its window's "Print"), the
+    // form's print button. The file, the form's results, the pages and the printed report equal what a second form
+    // gives that opens the saved inputs and works every step out.
+    const std::string program = GetParam().name.toStdString();
+    const QStringList drawn = restOnDrawnLine().value(GetParam().name);
+    const QList<Change> typed = changes(*m_form);
+    ASSERT_FALSE(typed.isEmpty());
+    const bool previews = previewButton(*m_form) != nullptr;
+    m_form.reset();
+    int faults = 0, previewed = 0;
+    auto differ = [&](const QStringList &got, const QStringList &want, const std::string &where) {
+        if (got != want && ++faults <= 24)
+            ADD_FAILURE() << where << " differs from what a fresh form gives from the saved inputs, first at "
+                          << firstDifference(got, want);
+    };
+    // A result resting on a line drawn by hand may be kept or voided by the change: the same or blank.
+    auto differResults = [&](const QMap<QString, QString> &got, const QMap<QString, QString> &want,
+                             const std::string &where) {
+        QStringList lines;
+        for (auto it = want.begin(); it != want.end(); ++it) {
+            const QString now = got.value(it.key());
+            if (now != it.value() && !(drawn.contains(it.key()) && (now.isEmpty() || it.value().isEmpty())))
+                lines << QStringLiteral("%1 shows \"%2\" where the fresh form shows \"%3\"")
+                             .arg(it.key(), now, it.value());
+        }
+        if (!lines.isEmpty() && ++faults <= 24)
+            ADD_FAILURE() << where << ": " << lines.mid(0, 6).join(QStringLiteral("; ")).toStdString();
+    };
+    for (const Change &change : typed) {
+        for (const Start start : {Start::AsOpened, Start::AfterTheChain}) {
+            QString typing;
+            std::unique_ptr<TestForm> form = openChanged(change, start, &typing);
+            const std::string where = program + " " + change.describe(*form).toStdString() +
+                                      (start == Start::AsOpened ? " as opened" : " after the whole chain");
+            if (::testing::Test::HasFatalFailure())
+                return;
+            if (!typing.isEmpty()) {
+                ADD_FAILURE() << where << ": " << typing.toStdString();
+                break;
+            }
+            // The toolbar's save.
+            handClickShown(form->findChild<QToolButton *>(QStringLiteral("tblMenuButton2")));
+            settle();
+            closeOtherWindows(form.get());
+            const QStringList saved = projectRows(m_path);
+            const QMap<QString, QString> savedResults = formResults(*form);
+            form.reset();
+
+            // A fresh form on the saved inputs: every step worked out, its results, pages, prints and save.
+            std::unique_ptr<TestForm> fresh = open();
+            const QString holds =
+                change.entry >= 0
+                    ? fresh->entryButtons().value(change.entry).editor->grid()->textMatrix(change.row, change.col)
+                    : fresh->findChild<QLineEdit *>(change.box)->text();
+            EXPECT_EQ(strictNumber(holds), strictNumber(change.typed)) << where << ": the save did not keep the typing";
+            GetParam().computeResults(*fresh);
+            closeOtherWindows(fresh.get());
+            const QMap<QString, QString> results = formResults(*fresh);
+            const QStringList pages = drawnPages(GetParam(), *fresh);
+            QStringList printedByForm, printedByPreview;
+            if (QPushButton *print = printButton(*fresh))
+                printedByForm = printed([&] { handClickShown(print); });
+            if (QPushButton *preview = previewButton(*fresh); preview && preview->isEnabled()) {
+                handClickShown(preview);
+                settle();
+                if (QToolButton *print = previewPrint())
+                    printedByPreview = printed([&] { handClick(print); });
+            }
+            closeOtherWindows(fresh.get());
+            EXPECT_FALSE(pages.isEmpty()) << where << ": the fresh form previews nothing";
+            EXPECT_FALSE(printedByForm.isEmpty() && printedByPreview.isEmpty())
+                << where << ": the fresh form printed nothing";
+            handClickShown(fresh->findChild<QToolButton *>(QStringLiteral("tblMenuButton2")));
+            settle();
+            closeOtherWindows(fresh.get());
+            const QStringList rows = projectRows(m_path);
+            fresh.reset();
+            differ(saved, rows, where + ": the toolbar's save stored a file that");
+            differResults(savedResults, results, where + ": after the toolbar's save");
+
+            // Leaving with Yes.
+            form = openChanged(change, start);
+            m_boxes.queue(Messages::Answer::Yes);
+            form->close();
+            settle();
+            EXPECT_FALSE(form->isVisible()) << where << ": leaving with Yes stayed";
+            differ(projectRows(m_path), rows, where + ": leaving with Yes stored a file that");
+            differResults(formResults(*form), results, where + ": after leaving with Yes");
+            form.reset();
+
+            // "Print Preview", and the preview window's "Print".
+            form = openChanged(change, start);
+            QPushButton *preview = previewButton(*form);
+            if (preview && preview->isEnabled()) {
+                ++previewed;
+                handClickShown(preview);
+                settle();
+                differResults(formResults(*form), results, where + ": after \"Print Preview\"");
+                differ(drawnPages(GetParam(), *form), pages, where + ": \"Print Preview\" drew pages whose drawing");
+                if (QToolButton *print = previewPrint())
+                    differ(printed([&] { handClick(print); }), printedByPreview,
+                           where + ": the preview's \"Print\" printed a report that");
+            }
+            closeOtherWindows(form.get());
+            form.reset();
+
+            // The form's own print button.
+            form = openChanged(change, start);
+            if (QPushButton *print = printButton(*form)) {
+                const std::string caption = print->text().remove(u'&').toStdString();
+                differ(printed([&] { handClickShown(print); }), printedByForm,
+                       where + ": \"" + caption + "\" printed a report that");
+                differResults(formResults(*form), results, where + ": after \"" + caption + "\"");
+            }
+            closeOtherWindows(form.get());
+            form.reset();
+        }
+    }
+    if (previews) {
+        EXPECT_GT(previewed, 0) << program << ": \"Print Preview\" was never there to press after a change";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, TypedChange, ::testing::ValuesIn(programEntries()),
+                         [](const ::testing::TestParamInfo<ProgramEntry> &info) {
+                             return info.param.name.toStdString();
+                         });
 
 // Inputs whose results may go negative on purpose, by program and a word of the caption: dial, gauge and proving
 // ring readings that may go either way, swell, a liquidity index below 0 (a natural water content under the plastic
