@@ -2,6 +2,7 @@
 
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
+#include "programs/printtesting.h"
 #include "programs/fixture.h"
 #include "platform/recorder.h"
 #include "programs/triaxial/graphs.h"
@@ -134,12 +135,6 @@ bool makeWorkedProject(const QString &programFolder, const QString &path)
 }
 
 // The words of a PDF page in the order pdftotext lays them out.
-QStringList pdfWords(const QString &pdf, int page)
-{
-    return gv::reporttest::pdfPageText(pdf, page, true)
-        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-}
-
 // Specimen 2's ring constant changed from 0.35 to 0.5 with the preview open after Calculate and Graphic: the
 // preview's "Print" prints what the inputs shown give, on specimen 2's sheet and on the summary page alike. Its load
 // is 387.2 x 0.5 = 193.6 kg, its deviator stress 193.6 / 44 x 10 = 44 t/m^2 (it was 135.52 kg, 30.8 t/m^2). With
@@ -168,20 +163,14 @@ TEST_F(TriaxialFormTest, ThePreviewsPrintAfterAChangedRingConstantPrintsWhatTheI
     key(ring, Qt::Key_Tab);
     ASSERT_EQ(ring->text(), QStringLiteral("0.5"));
 
-    gv::setPrintServer(dataDir.path() + QStringLiteral("/no-scheduler.sock")); // the report goes to its PDF
-    gv::showWindow(preview);
-    gv::clickToolbarKey(preview, QStringLiteral("mn3"));
-    gv::setPrintServer({});
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().title, QStringLiteral("Print")) << boxes.last().text.toStdString();
     const QString pdf = QFileInfo(path).path() + QStringLiteral("/TRIAXIAL_W.pdf");
-    ASSERT_TRUE(QFileInfo::exists(pdf));
+    gv::printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf); // the report goes to its PDF
 
     // Specimen 2's reading: deformation, strain, area, load reading, load, deviator, sigma3, sigma1, ratio, p', q'.
-    const QString sheet = pdfWords(pdf, 2).join(u' ');
+    const QString sheet = gv::pdfWords(pdf, 2).join(u' ');
     EXPECT_TRUE(sheet.contains(QStringLiteral("1000 12.50 44.00 387.2 193.60 44.00 20.00 64.00 3.20 42.00 22.00")))
         << sheet.toStdString();
-    const QString summary = pdfWords(pdf, 4).join(u' ');
+    const QString summary = gv::pdfWords(pdf, 4).join(u' ');
     for (const char *line :
          {"Maximum Deviator Stress t/m^2 24 44 64", "a' = 1.00 t/m^2 = 26.57 Degree", "c' = 1.15 t/m^2 = 30.00 Degree"})
         EXPECT_TRUE(summary.contains(QString::fromLatin1(line))) << line << " not in: " << summary.toStdString();

@@ -4,6 +4,7 @@
 
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
+#include "programs/printtesting.h"
 #include "frame/form/formbuild.h"
 #include "frame/project/connections.h"
 #include "frame/graphs/picturebox.h"
@@ -119,20 +120,9 @@ TEST_F(VornashFormTest, ThePreviewsPrintAfterAChangedSquareSizePrintsTheAreasStr
     handPress("cmdStop");
     ASSERT_EQ(grid("MSHSdata")->textMatrix(0, 1), "3");
 
-    setPrintServer(dataDir.path() + QStringLiteral("/no-scheduler.sock")); // the report goes to its PDF
-    showWindow(preview);
-    clickToolbarKey(preview, QStringLiteral("mn3"));
-    setPrintServer({});
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().title, QStringLiteral("Print")) << boxes.last().text.toStdString();
     const QString pdf = QFileInfo(path).path() + QStringLiteral("/DIRECT_W.pdf");
-    ASSERT_TRUE(QFileInfo::exists(pdf));
-    auto words = [&pdf](int page) {
-        return reporttest::pdfPageText(pdf, page, true)
-            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
-            .join(u' ');
-    };
-    const QString sheet = words(1), results = words(3);
+    printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf); // the report goes to its PDF
+    const QString sheet = pdfWords(pdf, 1).join(u' '), results = pdfWords(pdf, 3).join(u' ');
     EXPECT_TRUE(sheet.contains(QStringLiteral("Area (cm^2) 9.00 Normal Stress (kg/cm^2) 2.00 4.00 8.00")))
         << sheet.toStdString();
     // The second reading: displacements, ring readings, shear forces 0.36 x reading, shear stresses over 9 cm^2.

@@ -11,6 +11,7 @@
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
+#include "programs/printtesting.h"
 #include "programs/zobrintal/calculation.h"
 #include "programs/zobrintal/tables.h"
 
@@ -231,20 +232,10 @@ TEST_F(ZobrintalFormTest, ThePreviewsPrintAfterAChangedCountPrintsTheResultsAndL
     press("cmdStop");
     ASSERT_EQ(form.dataGrid()->textMatrix(0, 2), "17");
 
-    setPrintServer(dataDir.path() + QStringLiteral("/no-scheduler.sock")); // the report goes to its PDF
-    showWindow(preview);
-    clickToolbarKey(preview, QStringLiteral("mn3"));
-    setPrintServer({});
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().title, QStringLiteral("Print")) << boxes.last().text.toStdString();
     const QString pdf = QFileInfo(path).path() + QStringLiteral("/ZOBRINTAL_W.pdf");
-    ASSERT_TRUE(QFileInfo::exists(pdf));
-    auto words = [&pdf](int page) {
-        return reporttest::pdfPageText(pdf, page, true)
-            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    };
+    printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf); // the report goes to its PDF
     // Depth, N, N', clay and sand of both layers, then the averages; the log's depths, counts and description.
-    const QString results = words(1).join(u' '), log = words(2).join(u' ');
+    const QString results = pdfWords(pdf, 1).join(u' '), log = pdfWords(pdf, 2).join(u' ');
     EXPECT_TRUE(results.contains(QStringLiteral("0.20 17 16 32.55 19.89 0.40 12 12 24.87 13.49 0.60")))
         << results.toStdString();
     EXPECT_TRUE(results.contains(QStringLiteral("11.48 t/m^2 6.68 t/m^2"))) << results.toStdString();
