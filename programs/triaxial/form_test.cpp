@@ -43,6 +43,18 @@ protected:
     void click(const char *name) { handPress(name); }
     void type(QWidget *w, const QString &text) { QTest::keyClicks(w, text); }
     void key(QWidget *w, Qt::Key k) { QTest::keyClick(w, k); }
+    // Specimen 2's ring constant typed over with 0.5 on its page, as the user does, and left with Tab.
+    void changeSecondRingConstant()
+    {
+        auto *tabs = find<QTabWidget>("SSTData");
+        handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center()); // specimen 2's page
+        QLineEdit *ring = box("txtRing_2");
+        ASSERT_NE(ring, nullptr);
+        gv::handClickShown(ring);
+        type(ring, QStringLiteral("0.5"));
+        key(ring, Qt::Key_Tab);
+        ASSERT_EQ(ring->text(), QStringLiteral("0.5"));
+    }
     // Opens a page of the tab control as a click on its tab does.
     void showPage(int index) { find<QTabWidget>("SSTData")->setCurrentIndex(index); }
 };
@@ -154,14 +166,7 @@ TEST_F(TriaxialFormTest, ThePreviewsPrintAfterAChangedRingConstantPrintsWhatTheI
 
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    auto *tabs = find<QTabWidget>("SSTData");
-    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center()); // specimen 2's page
-    QLineEdit *ring = box("txtRing_2");
-    ASSERT_NE(ring, nullptr);
-    gv::handClickShown(ring);
-    type(ring, QStringLiteral("0.5"));
-    key(ring, Qt::Key_Tab);
-    ASSERT_EQ(ring->text(), QStringLiteral("0.5"));
+    changeSecondRingConstant();
 
     const QString pdf = QFileInfo(path).path() + QStringLiteral("/TRIAXIAL_W.pdf");
     gv::printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf); // the report goes to its PDF
@@ -184,13 +189,8 @@ TEST_F(TriaxialFormTest, TheResultPagesBroughtForwardShowWhatTheInputsGive)
     const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("P"));
     ASSERT_TRUE(makeWorkedProject(gv::ProgramFolder(), path));
     open(path);
+    changeSecondRingConstant();
     auto *tabs = find<QTabWidget>("SSTData");
-    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center()); // specimen 2's page
-    QLineEdit *ring = box("txtRing_2");
-    ASSERT_NE(ring, nullptr);
-    gv::handClickShown(ring);
-    type(ring, QStringLiteral("0.5"));
-    key(ring, Qt::Key_Tab);
 
     handClick(tabs->tabBar(), tabs->tabBar()->tabRect(3).center());
     ASSERT_EQ(tabs->currentIndex(), 3);

@@ -31,6 +31,18 @@ class ZobrintalFormTest : public ProgramFormTest<ZobrintalForm> {
 protected:
     ZobrintalFormTest() : ProgramFormTest(QStringLiteral("ZOBRINTAL_")) {}
     void openNew() { open(makeProject(QStringLiteral("P1"), QStringLiteral("Road"))); }
+    // The loaded project's Graphic, Calculate and Print Preview pressed; the preview left open, the form in front.
+    QPointer<PreviewWindow> previewAfterTheChain()
+    {
+        form.Form_Load();
+        press("cmdCal");
+        press("cmdCal1");
+        press("cmdPreprint");
+        QPointer<PreviewWindow> preview = form.previewWindow();
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        return preview;
+    }
 };
 
 TEST_F(ZobrintalFormTest, FirstOpenShowsThirtyLayersAndDisablesTheLaterButtons)
@@ -218,16 +230,9 @@ TEST_F(ZobrintalFormTest, ThePreviewsPrintAfterAChangedCountPrintsTheResultsAndL
     ASSERT_TRUE(makeFixtureProject(
         ProgramFolder(), path, HeadLayout::SoilHeadLayout, EnsureProbingTables,
         [&](Database &db, const ProjectHeaderRecord &general) { return SaveProbingData(db, general, data); }));
-    form.Form_Load();
-    press("cmdCal");
-    press("cmdCal1");
-    press("cmdPreprint");
-    QPointer<PreviewWindow> preview = form.previewWindow();
+    QPointer<PreviewWindow> preview = previewAfterTheChain();
     ASSERT_TRUE(preview);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("17"));
     press("cmdStop");
     ASSERT_EQ(form.dataGrid()->textMatrix(0, 2), "17");
@@ -249,14 +254,8 @@ TEST_F(ZobrintalFormTest, TheLogPageAndThePreviewsLogFollowAChangedCount)
 {
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ZOBRINTAL_"), QStringLiteral("L"));
     ASSERT_TRUE(makeZobrintalFixture(ProgramFolder(), path));
-    form.Form_Load();
-    press("cmdCal");
-    press("cmdCal1");
-    press("cmdPreprint");
-    QPointer<PreviewWindow> preview = form.previewWindow();
+    QPointer<PreviewWindow> preview = previewAfterTheChain();
     ASSERT_TRUE(preview);
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     boxes.clear();
 
     typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("17"));
