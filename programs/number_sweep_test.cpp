@@ -724,6 +724,137 @@ TEST_P(TypedChange, SaveLeavePreviewAndPrintGiveWhatTheSavedInputsGiveAFreshForm
     }
 }
 
+// A caption without its leading number and its unit, in lower case: "1. Mass of Can (g)" -> "mass of can".
+QString bareCaption(const QString &caption)
+{
+    static const QRegularExpression unit(QStringLiteral(R"((\s*\([^()]*\)|\s*,\s*[^,]*)$)"));
+    static const QRegularExpression number(QStringLiteral(R"(^\d+\.\s*)"));
+    QString bare = caption.simplified();
+    bare.remove(number);
+    bare.remove(unit);
+    return bare.toLower();
+}
+
+// The container a caption weighs empty ("Wt. of Can", "Weight Seive", "Mass of Empty Mold + Baseplate", "Weight of
+// TAMSEL Mold"); empty when it weighs something else.
+QString containerWeighed(const QString &caption)
+{
+    static const QRegularExpression tare(QStringLiteral(
+        R"(^(wt\.?|weight|mass)( of)? (empty |\w+ )?(sample )?(can|container|mold|ring|seive|sieve|dish|tray|pan)\b)"));
+    static const QRegularExpression contents(QStringLiteral(R"(\b(soil|sand|water|mercury)\b)"));
+    const QString bare = bareCaption(caption);
+    const QRegularExpressionMatch m = tare.match(bare);
+    return m.hasMatch() && !bare.contains(contents) ? m.captured(5) : QString();
+}
+
+// True when a caption weighs `container` with its contents ("Wt. of Can + Wet Soil", "Dry Soil + Container").
+bool weighsWithContents(const QString &caption, const QString &container)
+{
+    static const QRegularExpression contents(QStringLiteral(R"(\b(soil|sand|water|mercury)\b)"));
+    const QString bare = bareCaption(caption);
+    return bare.contains(u'+') && bare.contains(contents) &&
+           bare.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(container)));
+}
+
+// The number `held` less `tare`, with the decimals of the longer of the two.
+QString lessTare(const QString &held, const QString &tare)
+{
+    auto decimals = [](const QString &t) {
+        const int dot = int(t.trimmed().indexOf(u'.'));
+        return dot < 0 ? 0 : int(t.trimmed().size()) - dot - 1;
+    };
+    return QString::number(*strictNumber(held) - *strictNumber(tare), 'f', std::max(decimals(held), decimals(tare)));
+}
+
+TEST_P(TypedChange, AContainerWeighedOnATaredBalanceIsWorkedAsOne)
+{
+    // Each container, can, sieve and mold weight of the fixture typed as a balance tared with the container gives
+    // it: 0, and every weight of that container with its contents typed less the container. The differences the
+    // test works with are the same, so by hand every result is the one the fixture gives, and no message comes
+    // that the fixture does not give.
+    const std::string program = GetParam().name.toStdString();
+    m_form.reset();
+    std::unique_ptr<TestForm> form = open();
+    m_boxes.clear();
+    GetParam().computeResults(*form);
+    closeOtherWindows(form.get());
+    const QMap<QString, QString> expected = formResults(*form);
+    QStringList expectedMessages;
+    for (const Messages::Box &b : m_boxes.boxes())
+        expectedMessages << b.text;
+    // Each container weight (entry, row, column) with the weights of it with its contents: the same specimen's
+    // column, or its row where the column holds none.
+    struct Weighing {
+        int entry, row, col;
+        QList<QPoint> loaded;
+    };
+    QList<Weighing> weighings;
+    for (int i = 0; i < form->entryButtons().size(); ++i) {
+        const TestForm::EntryButtons &b = form->entryButtons()[i];
+        ReadingsGrid *g = b.editor->grid();
+        auto typed = [&](int r, int c) { return b.editor->isInputCell(r, c) && strictNumber(g->textMatrix(r, c)); };
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c) {
+                const QString container = typed(r, c) ? containerWeighed(b.editor->cellCaption(r, c)) : QString();
+                if (container.isEmpty() || *strictNumber(g->textMatrix(r, c)) == 0)
+                    continue;
+                QList<QPoint> inColumn, inRow;
+                for (int k = 0; k < g->rows(); ++k)
+                    if (k != r && typed(k, c) && weighsWithContents(b.editor->cellCaption(k, c), container))
+                        inColumn << QPoint(c, k);
+                for (int k = 0; k < g->cols(); ++k)
+                    if (k != c && typed(r, k) && weighsWithContents(b.editor->cellCaption(r, k), container))
+                        inRow << QPoint(k, r);
+                if (!inColumn.isEmpty() || !inRow.isEmpty())
+                    weighings << Weighing{i, r, c, inColumn.isEmpty() ? inRow : inColumn};
+            }
+    }
+    form.reset();
+    int faults = 0;
+    for (const Weighing &w : weighings) {
+        QFile::remove(m_path);
+        ASSERT_TRUE(QFile::copy(m_original, m_path));
+        form = open();
+        m_boxes.clear();
+        const TestForm::EntryButtons &b = form->entryButtons()[w.entry];
+        ReadingsGrid *g = b.editor->grid();
+        const QString tare = g->textMatrix(w.row, w.col);
+        const std::string where =
+            program + " " + b.editor->cellCaption(w.row, w.col).simplified().toStdString() +
+            QStringLiteral(" (%1, %2) %3 -> 0").arg(w.row).arg(w.col).arg(tare.trimmed()).toStdString();
+        QString wrong;
+        for (const QPoint &at : w.loaded)
+            if (wrong.isEmpty())
+                wrong = typeIntoCell(*form, b, at.y(), at.x(), lessTare(g->textMatrix(at.y(), at.x()), tare));
+        if (wrong.isEmpty())
+            wrong = typeIntoCell(*form, b, w.row, w.col, QStringLiteral("0"));
+        if (!wrong.isEmpty()) {
+            ADD_FAILURE() << where << ": " << wrong.toStdString();
+            continue;
+        }
+        const int typingMessages = m_boxes.count();
+        GetParam().computeResults(*form);
+        closeOtherWindows(form.get());
+        QStringList messages;
+        for (const Messages::Box &m : m_boxes.boxes())
+            messages << m.text;
+        if (messages != expectedMessages && ++faults <= 12)
+            ADD_FAILURE() << where << (typingMessages ? " (while typing)" : "") << ": the messages are\n"
+                          << messages.join(u'\n').toStdString() << "\nwhere the balance with the container gives\n"
+                          << expectedMessages.join(u'\n').toStdString();
+        const QMap<QString, QString> results = formResults(*form);
+        QStringList differ;
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            if (results.value(it.key()) != it.value())
+                differ
+                    << QStringLiteral("%1 shows \"%2\" for \"%3\"").arg(it.key(), results.value(it.key()), it.value());
+        if (!differ.isEmpty() && ++faults <= 12)
+            ADD_FAILURE() << where << ": " << differ.mid(0, 4).join(QStringLiteral("; ")).toStdString();
+        closeOtherWindows(form.get());
+        form.reset();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, TypedChange, ::testing::ValuesIn(programEntries()),
                          [](const ::testing::TestParamInfo<ProgramEntry> &info) {
                              return info.param.name.toStdString();

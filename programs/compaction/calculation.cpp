@@ -80,10 +80,11 @@ CompactionStatus CalculateWaterContent(TextTable &water)
         };
         const QString wetName = title("Wt. of Can + Wet Soil"), dryName = title("Wt. of Can + Dry Soil"),
                       tareName = title("Wt. of Can");
-        // Every weight is above 0; the can holds its dry soil and the dry soil weighs no more than the wet.
+        // The weights with soil are above 0, the can 0 or more (0 on a balance tared with it); the can holds its dry
+        // soil and the dry soil weighs no more than the wet.
         const std::optional<double> wet = inputs.read(water.cell(kCanWetRow, c), wetName, Allowed::AboveZero);
         const std::optional<double> dry = inputs.read(water.cell(kCanDryRow, c), dryName, Allowed::AboveZero);
-        const std::optional<double> tare = inputs.read(water.cell(kCanTareRow, c), tareName, Allowed::AboveZero);
+        const std::optional<double> tare = inputs.read(water.cell(kCanTareRow, c), tareName, Allowed::ZeroOrMore);
         const bool dryBelowWet = inputs.ordered(dry, dryName, wet, wetName);
         const bool tareBelowDry = inputs.ordered(tare, tareName, dry, dryName);
         status.messages << inputs.lines();
@@ -167,8 +168,8 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
                       moldName = QStringLiteral("Wt. of Mold, point %1").arg(p);
         const std::optional<double> soilMold =
             inputs.read(density.cell(kPointSoilMoldRow, p), soilMoldName, Allowed::AboveZero);
-        const std::optional<double> mold = inputs.read(density.cell(kPointMoldRow, p), moldName, Allowed::AboveZero);
-        // The mold weighs no more than the mold with its soil.
+        // A mold weighed on a balance tared with it is 0; it weighs no more than the mold with its soil.
+        const std::optional<double> mold = inputs.read(density.cell(kPointMoldRow, p), moldName, Allowed::ZeroOrMore);
         const bool moldBelowSoilMold = inputs.ordered(mold, moldName, soilMold, soilMoldName);
         status.messages << inputs.lines();
         if (!moldBelowSoilMold) {

@@ -40,9 +40,9 @@ struct CompactionStatus {
 };
 
 // "Calculate" of "Water Content": weight of water, of dry soil and the water content of each can, "#0.00". A can
-// without readings gets blank results. A weight that is blank, not a number or not above 0, a dry weight above the
-// wet one or a can above the dry weight is named with its row and can, and leaves what needs it blank, named in one
-// line; a can with no dry soil gets a blank water content and a line.
+// without readings gets blank results. A weight that is blank, not a number or not above 0 (a can below 0), a dry
+// weight above the wet one or a can above the dry weight is named with its row and can, and leaves what needs it blank,
+// named in one line; a can with no dry soil gets a blank water content and a line.
 CompactionStatus CalculateWaterContent(TextTable &water);
 
 // The mold's volume in cm^3 from its height and diameter in cm: D^2 x (H x 22 / 7) / 4.
@@ -50,9 +50,9 @@ double moldVolume(double height, double diameter);
 
 // "Calculate" of "Density": for each point the mean water content of the cans present, the soil in the mold, the
 // wet and the dry density, "#0.00", from the mold's height and diameter as typed. A point without weights gets blank
-// results. A weight or mold size that is blank, not a number or not above 0, or a mold weight above mold + soil, is
-// named, and each point it leaves without results says which; no water content or a water content of -100 % leaves
-// the results it makes undefined blank, with a line.
+// results. A weight or mold size that is blank, not a number or not above 0 (a mold weight below 0), or a mold weight
+// above mold + soil, is named, and each point it leaves without results says which; no water content or a water content
+// of -100 % leaves the results it makes undefined blank, with a line.
 CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, const QString &moldHeight,
                                   const QString &moldDiameter);
 

@@ -62,8 +62,12 @@ struct SampleColumn {
 
     QString inputName(int row) const { return QStringLiteral("%1, sample %2").arg(rowName(row)).arg(col); }
 
-    // A typed mass or size; none when it is blank, not a number or not above 0, which is then named.
-    Value input(int row) { return inputs.read(grid.cell(row, col), inputName(row), Allowed::AboveZero); }
+    // A typed mass or size; none when it is blank, not a number or not above 0, which is then named. A can or ring
+    // weighed on a balance tared with it is 0 (`tare`).
+    Value input(int row, bool tare = false)
+    {
+        return inputs.read(grid.cell(row, col), inputName(row), tare ? Allowed::ZeroOrMore : Allowed::AboveZero);
+    }
 
     // The difference high - low of two typed masses; none, with a line naming both, when low is above high.
     Value ordered(Value low, int lowRow, Value high, int highRow)
@@ -119,7 +123,7 @@ void calculateWater(SampleColumn s)
         s.clear(kRowWaterMass, kRowWaterContent);
         return;
     }
-    const Value wet = s.input(kRowCanWet), dry = s.input(kRowCanDry), can = s.input(kRowCanMass);
+    const Value wet = s.input(kRowCanWet), dry = s.input(kRowCanDry), can = s.input(kRowCanMass, true);
     // Soil that gained mass in the oven, or a can heavier than can + soil, gives no mass of water or dry soil.
     const Value waterMass = s.ordered(dry, kRowCanDry, wet, kRowCanWet);
     const Value drySoilMass = s.ordered(can, kRowCanMass, dry, kRowCanDry);
@@ -145,7 +149,7 @@ void calculateUnitWeight(SampleColumn s)
         s.clear(kRowSoilMass, kRowUnitWeight);
         return;
     }
-    const Value diameter = s.input(kRowDiameter), height = s.input(kRowHeight), ring = s.input(kRowRing),
+    const Value diameter = s.input(kRowDiameter), height = s.input(kRowHeight), ring = s.input(kRowRing, true),
                 ringSoil = s.input(kRowRingSoil);
     const Value soilMass = s.ordered(ring, kRowRing, ringSoil, kRowRingSoil);
     s.nameInputs();

@@ -55,11 +55,11 @@ struct WaterCalcStatus {
 
 // "Calculate": the computed rows of both grids from their input rows, every result written as "#0.00" and read
 // back rounded by the rows after it. A sample with nothing typed in its mass (or ring) rows has its results
-// emptied. A typed value that is blank, not a number or not above 0 (every input is a mass or a size), and a pair
-// of masses in the wrong order (can + dry soil above can + wet soil, can above can + dry soil, ring above ring +
-// soil), is named with its row and sample and leaves what needs it blank, and one line names those results; a water
-// content over a dry soil mass of 0.00, a density over a volume of 0.00 or a result too wide for its column stays blank
-// with a message naming the sample.
+// emptied. A typed value that is blank, not a number or not above 0 (every input is a mass or a size; a can or ring
+// below 0, 0 being a balance tared with it), and a pair of masses in the wrong order (can + dry soil above can + wet
+// soil, can above can + dry soil, ring above ring + soil), is named with its row and sample and leaves what needs it
+// blank, and one line names those results; a water content over a dry soil mass of 0.00, a density over a volume of
+// 0.00 or a result too wide for its column stays blank with a message naming the sample.
 WaterCalcStatus CalculateWaterContent(TextTable &water, TextTable &unit);
 
 // The average row of a report table: the mean, in single precision, of the cells that hold a number (0.00

@@ -197,15 +197,14 @@ TEST(WaterCalculation, BlankUnreadableOrImpossibleInputsLeaveOnlyWhatNeedsThemBl
          {"Height of Sample Ring, sample 2 is -2.54: it must be above 0.",
           "Sample 2 of \"Unit Weight Determination\": \"Volume of Sample Ring\", \"Density of Soil\" and \"Unit "
           "Weight of Soil\" are left blank."}},
-        // A can of 0 g once gave a dry soil mass equal to can + dry soil.
-        {"can mass of 0",
+        // A can weighed on a balance tared with it is 0 g: 5.557 g of water in 40.121 g of dry soil, 5.56 / 40.12 =
+        // 13.86 %.
+        {"can of 0 on a tared balance",
          {"B", "45.678", "40.121", "0"},
          ring,
-         {"5.56", "", ""},
+         {"5.56", "40.12", "13.86"},
          {"70.00", "39.27", "1.78", "17.46"},
-         {"Mass of Can, sample 2 is 0: it must be above 0.",
-          "Sample 2 of \"Water Content Determination\": \"Mass of Dry Soil\" and \"Water Content\" are left "
-          "blank."}},
+         {}},
         // Can + dry soil above can + wet soil once gave a negative water content; the dry soil needs no wet mass.
         {"dry above wet",
          {"B", "40.121", "45.678", "20.454"},

@@ -81,8 +81,11 @@ struct Column {
     QString name(int row) const { return rows[row] + QStringLiteral(", ") + item; }
 
     // A typed value (every one a mass, a size or a density, above 0); none when it is blank, not a number or not above
-    // 0, which is then named.
-    Value input(int row) const { return inputs.read(grid.cell(row, col), name(row), Allowed::AboveZero); }
+    // 0, which is then named. A container's mass (`tare`: a mold, pan or can) is 0 on a balance tared with it.
+    Value input(int row, bool tare = false) const
+    {
+        return inputs.read(grid.cell(row, col), name(row), tare ? Allowed::ZeroOrMore : Allowed::AboveZero);
+    }
 
     // True when typed row `low` is not above typed row `high` (a container no more than the container with its
     // contents); otherwise the pair is named and the result `row` left blank for it.
@@ -224,7 +227,7 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
             c.clear(3, 4);
             continue;
         }
-        const Value empty = c.input(1), full = c.input(2);
+        const Value empty = c.input(1, true), full = c.input(2);
         const Value sand = c.difference(3, full, 2, empty, 1);
         const Value mold =
             volume ? c.put(4, *volume, k2) : c.blank(4, QStringLiteral("no diameter and height of mold"));
@@ -254,7 +257,7 @@ void wetSoil(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inputs
             c.clear(3, 3);
             continue;
         }
-        const Value soilPan = c.input(1), pan = c.input(2);
+        const Value soilPan = c.input(1), pan = c.input(2, true);
         c.difference(3, soilPan, 1, pan, 2);
     }
 }
@@ -300,7 +303,7 @@ void waterContent(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &i
             c.clear(4, 6);
             continue;
         }
-        const Value wet = c.input(1), dry = c.input(2), can = c.input(3);
+        const Value wet = c.input(1), dry = c.input(2), can = c.input(3, true);
         const Value water = c.difference(4, wet, 1, dry, 2, u"##0.00");
         const Value drySoil = c.difference(5, dry, 2, can, 3);
         if (!water)

@@ -50,12 +50,12 @@ inline const QString kMoldWarning = QStringLiteral("You must input diameter and 
 // "Calculate": the computed rows of all six grids from their typed rows and the mold boxes, in the order of the
 // sand cone procedure. A calibration column counts when its typed rows hold anything; a test hole when anything is
 // typed for it in any of the four hole grids. The computed cells of a column that does not count are emptied. A
-// typed value that is blank, not a number or not above 0 (every one is a mass, a size or a density), and a
-// container above the container with its contents (a final mass of sand above the initial one, the empty mold above
-// the full one, the pan or can above it with its soil, dry soil above wet), is named in `inputs` and leaves what
-// needs it blank; the two averages divide by the number of determinations that give a value, in single precision.
-// A missing value, a zero divisor or a value too wide for its column leaves that cell, and those computed from it,
-// blank, each named in `missing`.
+// typed value that is blank, not a number or not above 0 (every one is a mass, a size or a density; an empty mold, a
+// pan or a can below 0, 0 being a balance tared with it), and a container above the container with its contents (a
+// final mass of sand above the initial one, the empty mold above the full one, the pan or can above it with its soil,
+// dry soil above wet), is named in `inputs` and leaves what needs it blank; the two averages divide by the number of
+// determinations that give a value, in single precision. A missing value, a zero divisor or a value too wide for its
+// column leaves that cell, and those computed from it, blank, each named in `missing`.
 FieldDensityStatus CalculateFieldDensity(FieldDensityGrids &g, const QString &diameter, const QString &height);
 
 } // namespace gv

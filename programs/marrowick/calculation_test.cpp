@@ -271,7 +271,7 @@ TEST(FieldDensityCalculation, BadHoleInputsLeaveTheirResultsBlankAndAreNamed)
          {{&FieldDensityGrids::water, 3, "-30"}},
          {"20.00", "", ""},
          {"1.61", "", ""},
-         "Mass of Can, can 2 is -30: it must be above 0.",
+         "Mass of Can, can 2 is -30: it must be 0 or more.",
          {"Test hole 2: Mass of Dry Soil (no mass of can)", "Test hole 2: Water Content (no mass of dry soil)",
           "Test hole 2: Dry Density in Field (no water content)", relativeGone}},
         {"pan above wet soil + pan",

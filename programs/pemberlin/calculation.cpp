@@ -37,11 +37,11 @@ std::optional<QString> cellText(double value, QStringView pattern)
 constexpr int kMaxCalibrationRange = 1000;
 
 // The rows of a trial that the calculation reads as numbers (the container number is a name), with the values each
-// can take: a water temperature and three weights.
+// can take: a water temperature and three weights, the container's 0 or more (0 on a balance tared with it).
 constexpr int kTrialInputRows[] = {kRowTemp, kRowFwsoil, kRowDscan, kRowWcan};
 Allowed trialInputAllowed(int row)
 {
-    return row == kRowTemp ? Allowed::WaterTemperature : Allowed::AboveZero;
+    return row == kRowTemp ? Allowed::WaterTemperature : row == kRowWcan ? Allowed::ZeroOrMore : Allowed::AboveZero;
 }
 
 } // namespace

@@ -67,10 +67,10 @@ inline const QString kPlotFirstMessage = QString::fromUtf8("กรุณาก�
 
 // "Calculate" on MSHSpecific's text with the formula text: rows 2, 7, 8, 9 of every trial with an input and the
 // average of the Gs present in row 10 (from trial 1 to the last trial). A column without input is no trial. Each
-// input blank, no number or outside its range (weights above 0, the temperature within 0 to 100 degrees Celsius),
-// and a container above container + dry soil, is named by trial and row caption; a result that needs it, or that
-// cannot be had (a Gs whose displaced water is not above 0), stays blank and is named by trial; what does not need
-// it is still computed.
+// input blank, no number or outside its range (weights above 0 and the container's 0 or more, the temperature within 0
+// to 100 degrees Celsius), and a container above container + dry soil, is named by trial and row caption; a result that
+// needs it, or that cannot be had (a Gs whose displaced water is not above 0), stays blank and is named by trial; what
+// does not need it is still computed.
 QStringList CalculateSpecificGravity(TextTable &specific, const QString &formula);
 
 } // namespace gv

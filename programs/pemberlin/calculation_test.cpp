@@ -280,10 +280,15 @@ TEST(PemberlinTrials, ImpossibleValuesAreNamedAndWhatNeedsThemStaysBlank)
          {"660.00", "", "0.9982", "", ""},
          "Trial 1, Weight of Container (g) (150) must not be above Trial 1, Dry Soil + Container (g) (140).\n"
          "Trial 1: the dry soil weight and the specific gravity are left blank."},
-        {"container of 0",
+        // A container weighed on a balance tared with it is 0: 0.9982 x 100 / (100 + 660 - 722.3) = 2.65.
+        {"container of 0 on a tared balance",
          {"20", "722.30", "100.00", "0"},
+         {"660.00", "100.00", "0.9982", "2.65", "2.65"},
+         ""},
+        {"container below 0",
+         {"20", "722.30", "100.00", "-1"},
          {"660.00", "", "0.9982", "", ""},
-         "Trial 1, Weight of Container (g) is 0: it must be above 0.\n"
+         "Trial 1, Weight of Container (g) is -1: it must be 0 or more.\n"
          "Trial 1: the dry soil weight and the specific gravity are left blank."},
         {"negative flask + water + soil",
          {"20", "-722.30", "150.00", "50.00"},

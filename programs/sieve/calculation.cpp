@@ -129,8 +129,9 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
         const QString row = rowName(r, d);
         const QString emptyName = weightCaption(SieveWeight) + QStringLiteral(", ") + row,
                       fullName = weightCaption(SieveWithSoil) + QStringLiteral(", ") + row;
-        empty[r] = missing.read(grid.cell(r, SieveWeight), emptyName, Allowed::AboveZero);
-        full[r] = missing.read(grid.cell(r, SieveWithSoil), fullName, Allowed::AboveZero);
+        // A sieve weighed on a balance tared with it is 0, and so is one that retained nothing there.
+        empty[r] = missing.read(grid.cell(r, SieveWeight), emptyName, Allowed::ZeroOrMore);
+        full[r] = missing.read(grid.cell(r, SieveWithSoil), fullName, Allowed::ZeroOrMore);
         // A sieve heavier than itself with its soil leaves no retained weight to work.
         if (empty[r] && full[r] && !missing.ordered(empty[r], emptyName, full[r], fullName)) {
             empty[r].reset();

@@ -66,8 +66,9 @@ struct SieveCalcResult {
 // whose cumulative includes the loss read 100.00 and 0.00. A value wider than its stored column is left blank.
 // A weight or box that is blank, not a number or out of range is named and never read as 0: the row's retained
 // weight, the cumulative from that row down, and the total with the error and every percentage that needs it stay
-// blank. Sieve weights are above 0 and not above the sieve with its soil; the sample weights are above 0 (the
-// washing loss 0 or more), the weight after prewashing not above the weight before washing.
+// blank. Sieve weights are 0 or more (0 on a balance tared with the sieve) and not above the sieve with its soil; the
+// sample weights are above 0 (the washing loss 0 or more), the weight after prewashing not above the weight before
+// washing.
 SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample);
 
 // The points grid MSHData: opening and percent passing of the rows above the first without an opening.

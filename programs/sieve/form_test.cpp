@@ -414,6 +414,37 @@ TEST_F(SieveFormTest, PrintPreviewAfterAChangeShowsWhatTheNewWeightGives)
     EXPECT_TRUE(previewed.curve);
 }
 
+// Sieves weighed on a balance tared with each sieve: every "Weight Seive" is 0, and #4, which kept nothing, is 0 + 0.
+// Retained 0, 40, 100, 130, 120 and 98 g, 488 g in all of the 500 g sample, so by hand:
+//   error (488 - 500) / 500 = -2.40 %; cumulative 0, 40, 140, 270, 390, 488 g, or 0.00, 8.20, 28.69, 55.33, 79.92 and
+//   100.00 % of 488; passing (488 - cum) / 500 = 97.60, 89.60, 69.60, 43.60, 19.60 and 0.00 %.
+TEST_F(SieveFormTest, SievesWeighedOnATaredBalanceAreWorkedFromWeightsOf0)
+{
+    open(makeProject(QStringLiteral("T1"), QStringLiteral("Tared")));
+    ReadingsGrid *g = grid("MSHSieve");
+    for (int item : {4, 5, 7, 9, 11, 12})
+        pick(item);
+    handPress("cmdInput");
+    QLineEdit *editor = box("txtData");
+    for (const char *full : {"0", "40", "100", "130", "120", "98"}) {
+        enter(editor, QStringLiteral("0"));
+        QTest::keyClick(editor, Qt::Key_Right);
+        enter(editor, QString::fromLatin1(full));
+        QTest::keyClick(editor, Qt::Key_Right);
+    }
+    handPress("cmdStop");
+    typeIntoBox("txtGsoil", QStringLiteral("500"));
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtErr")->text(), "-2.40%");
+    const char *expected[6][4] = {{"0.00", "0.00", "0.00", "97.60"},      {"40.00", "40.00", "8.20", "89.60"},
+                                  {"100.00", "140.00", "28.69", "69.60"}, {"130.00", "270.00", "55.33", "43.60"},
+                                  {"120.00", "390.00", "79.92", "19.60"}, {"98.00", "488.00", "100.00", "0.00"}};
+    for (int r = 0; r < 6; ++r)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(g->textMatrix(r + 1, SieveRetained + k), expected[r][k]) << "row " << r + 1 << " col " << k;
+}
+
 // A prewashed sample: Calculate takes the washing loss from the two weights as they stand, not an earlier Enter's.
 TEST_F(SieveFormTest, CalculateRefreshesTheWashingLoss)
 {

@@ -70,8 +70,8 @@ void clearRows(TextTable &t, int fromRow, int toRow, int fromCol)
             t.setCell(r, j, QString());
 }
 
-// The typed masses of one trial, each read strictly and above 0: a blank, no number or a mass not above 0 is noted
-// under its grid, trial and row caption.
+// The typed masses of one trial, each read strictly and above 0 (a container 0 or more: 0 on a balance tared with
+// it): a blank, no number or a mass out of range is noted under its grid, trial and row caption.
 struct TrialReader {
     const TextTable &t;
     int col;
@@ -129,7 +129,7 @@ struct WaterContentRows {
 void waterContentTrial(TextTable &t, int j, TrialReader &value, const WaterContentRows &rows, QStringList &messages,
                        const QString &where)
 {
-    const auto wet = value(rows.wet), dry = value(rows.dry), can = value(rows.can);
+    const auto wet = value(rows.wet), dry = value(rows.dry), can = value(rows.can, Allowed::ZeroOrMore);
     t.setCell(rows.water, j, difference(value, wet, rows.wet, dry, rows.dry, messages));
     t.setCell(rows.drySoil, j, difference(value, dry, rows.dry, can, rows.can, messages));
     t.setCell(rows.waterContent, j,
@@ -199,8 +199,9 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
     for (int j = 1; j < end; ++j) {
         const QString where = trialName(kShrinkageCaption, j);
         TrialReader value{t, j, where, kShrinkageInputs, missing};
-        const auto wetDish = value(kWetSoilDishRow), dish = value(kDishRow), dryDish = value(kDrySoilDishRow),
-                   mercuryDish = value(kMercuryDishRow), mercuryTray = value(kMercuryTrayRow), tray = value(kTrayRow);
+        const auto wetDish = value(kWetSoilDishRow), dish = value(kDishRow, Allowed::ZeroOrMore),
+                   dryDish = value(kDrySoilDishRow), mercuryDish = value(kMercuryDishRow),
+                   mercuryTray = value(kMercuryTrayRow), tray = value(kTrayRow, Allowed::ZeroOrMore);
         auto computed = [&](int r) { return strictNumber(t.cell(r, j)); };
         t.setCell(kWetSoilRow, j, difference(value, wetDish, kWetSoilDishRow, dish, kDishRow, messages));
         t.setCell(kDrySoilRow, j, difference(value, dryDish, kDrySoilDishRow, dish, kDishRow, messages));

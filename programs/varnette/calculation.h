@@ -51,11 +51,11 @@ struct ConsistencyResults {
 
 // "Calculate": the computed rows of the three grids from their typed masses. Each grid's trials end at the first
 // trial column left wholly blank; the computed rows of the trials after it are emptied. A mass that is blank, no
-// number or not above 0, or a pair of masses out of order (a can, dish or tray above itself with its contents, dry
-// soil above wet), leaves what rests on it blank, the other trials computed; a dry-soil divisor of 0 or a value too
-// wide for its column leaves that cell (and what rests on it) blank. A number of blows below 0 is named only: the
-// water content does not need it. The messages name each such input by its grid, trial and row caption, and each
-// trial left blank.
+// number or not above 0 (a can, dish or tray below 0: 0 is a balance tared with it), or a pair of masses out of order
+// (a can, dish or tray above itself with its contents, dry soil above wet), leaves what rests on it blank, the other
+// trials computed; a dry-soil divisor of 0 or a value too wide for its column leaves that cell (and what rests on it)
+// blank. A number of blows below 0 is named only: the water content does not need it. The messages name each such input
+// by its grid, trial and row caption, and each trial left blank.
 QStringList CalculateLimits(TextTable &liquid, TextTable &plastic, TextTable &shrinkage);
 
 // The water-content axis of the flow curve runs from 0 to 10 * the result: the largest water content of the five

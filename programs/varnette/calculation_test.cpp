@@ -339,7 +339,7 @@ TEST(ConsistencyCalculation, ImpossibleMassesAreNamedAndLeaveWhatNeedsThemBlank)
          Liquid,
          {"30", "35.20", "30.10", "-15.05"},
          {{kLiquidWaterRow, "5.10"}, {kLiquidDrySoilRow, ""}, {kLiquidWaterContentRow, ""}},
-         {ll2 + "Wt. of can (g) is -15.05: it must be above 0.", ll2 + "its water content stays blank."}},
+         {ll2 + "Wt. of can (g) is -15.05: it must be 0 or more.", ll2 + "its water content stays blank."}},
         {"liquid: negative blow count",
          Liquid,
          {"-30", "35.20", "30.10", "15.05"},
