@@ -280,6 +280,15 @@ struct HeadPass {
         const double k20 = Val(ratioText) * kt;
         const QString ktText = coefficientText(kt, ktPattern);
         const QString k20Text = coefficientText(k20, ktPattern);
+        // The "0.00E-00" form holds a two-digit exponent: a coefficient past it comes of a duration (or a head or
+        // length) no test takes, and is named, never shown as a number a page cannot carry.
+        for (const QString &t : {ktText, k20Text})
+            if (const qsizetype e = t.indexOf(u'E'); e >= 0 && t.size() - e - 2 > 2) {
+                fail(row, QStringLiteral("Kt works out as %1, beyond the two-digit exponent its column shows: check "
+                                         "%2 (%3)")
+                              .arg(ktText, headColumnCaption(falling, kColTime), grid.cell(row, kColTime).trimmed()));
+                return false;
+            }
         for (const QString &t : {ratioText, ktText, k20Text})
             if (!fitsColumn(t, kPermeabilityWidth)) {
                 fail(row, QStringLiteral("a result (%1) is wider than the %2 characters its column holds")
@@ -358,7 +367,7 @@ void constantHead(HeadPass &p, const BoxNumber &area)
     });
 }
 
-// `burette` is the unrounded area of the burette, not the one its box shows to 0.01 cm^2.
+// `burette` is the area of the burette as its box shows it.
 void fallingHead(HeadPass &p, const BoxNumber &area, double burette)
 {
     eachReading(p, [&](int r, const auto &v) {
@@ -482,8 +491,28 @@ QString buretteAreaText(const QString &diameter)
     const Value d = strictNumber(diameter);
     if (!d || !(*d > 0))
         return QString();
-    const QString text = Format(*d * *d * std::atan(1.0), u"#0.00");
+    const QString text = threeFigures(*d * *d * std::atan(1.0));
     return fitsColumn(text, kPermeabilityWidth) ? text : QString();
+}
+
+QString threeFigures(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return std::isfinite(value) ? QStringLiteral("0.00") : QString();
+    // The mantissa rounded as the coefficients' is, from the value's 15-digit decimal form.
+    const QString full = QString::number(value, 'E', 14);
+    const qsizetype e = full.indexOf(u'E');
+    int exponent = full.mid(e + 1).toInt();
+    QString mantissa = Format(full.left(e).toDouble(), u"0.00");
+    if (mantissa == u"10.00" || mantissa == u"-10.00") {
+        mantissa = value < 0 ? QStringLiteral("-1.00") : QStringLiteral("1.00");
+        ++exponent;
+    }
+    // Below 0.001 the figures would stand behind a row of zeros: the "0.00E-00" form, as the coefficients.
+    if (exponent < -3)
+        return mantissa + QStringLiteral("E-") + QString::number(-exponent).rightJustified(2, u'0');
+    const QString pattern = exponent >= 2 ? QStringLiteral("#0") : QStringLiteral("#0.") + QString(2 - exponent, u'0');
+    return Format(Val(mantissa) * std::pow(10.0, exponent), pattern);
 }
 
 std::optional<double> viscosityRatio(double celsius)
@@ -563,13 +592,19 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
         status.messages << kBuretteMessage;
         return status;
     }
-    // The box shows the area to 0.01 cm^2; the coefficients take it unrounded.
-    const double burette = *d.value * *d.value * 4 * std::atan(1.0) / 4;
-    if (!putBox(boxes, kBurette, burette, u"#0.00", status.messages)) {
+    // The box shows the area to three figures, as the coefficients, and the coefficients take it as shown, so the
+    // page can be reworked by hand.
+    boxes[kBurette] = buretteAreaText(d.text);
+    const Value burette = strictNumber(boxes[kBurette]);
+    if (!burette) {
+        status.messages << QStringLiteral("\"%1\" of a diameter of %2 is wider than the %3 characters its column "
+                                          "holds, and is left empty.")
+                               .arg(sampleBoxCaption(kBurette), d.text.trimmed())
+                               .arg(kPermeabilityWidth);
         skipFalling();
         return status;
     }
-    fallingHead(f, area, burette);
+    fallingHead(f, area, *burette);
     f.averages(boxes, kFkt, kFk20, u"#0.000000");
     return status;
 }

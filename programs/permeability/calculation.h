@@ -78,9 +78,12 @@ int nextSampleBox(int typedBox);
 // typed box that is no number or outside its range, each blank one that alone keeps a derived box empty, then the
 // masses out of order, a zero divisor or a result too wide for its column.
 QStringList WorkOutSampleBoxes(SampleTexts &boxes);
-// The burette's inside cross-section from its diameter, "#0.00"; empty for a diameter blank, no number or not above
-// 0, or an area too wide for its column.
+// The burette's inside cross-section from its diameter, to three significant figures (threeFigures): the falling
+// head works with the area as shown. Empty for a diameter blank, no number or not above 0, or an area too wide for
+// its column.
 QString buretteAreaText(const QString &diameter);
+// A value to three significant figures: "0.196", "1.96", "19.6", "196", "1960"; below 0.001 as "1.96E-04".
+QString threeFigures(double value);
 
 // ut/u20 at T degrees Celsius: 2.2902 x 0.9842^T / T^0.1702; none for T <= 0.
 std::optional<double> viscosityRatio(double celsius);

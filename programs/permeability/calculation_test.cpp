@@ -1,6 +1,6 @@
 // The permeability calculations against hand-worked values: the sample data chain with its zero divisors and
 // stale boxes, the viscosity ratio, coefficient texts of three significant figures, both tests' coefficients and
-// averages, the unrounded burette area, readings whose Kt is 0, failing readings and coefficients of fine soils.
+// averages, the burette area worked as shown, readings whose Kt is 0, failing readings and coefficients of fine soils.
 #include "programs/permeability/calculation.h"
 
 #include <gtest/gtest.h>
@@ -272,8 +272,13 @@ TEST(PermeabilitySampleChain, CalculateWorksOutEveryDerivedBoxFromTheTypedOnes)
     EXPECT_EQ(noMasses[kVolume], "785.000");
     EXPECT_EQ(noMasses[kWSC], "");
 
-    // The burette's area: 0.5^2 x pi / 4 = 0.19635.
-    EXPECT_EQ(buretteAreaText(QStringLiteral("0.5")), "0.20");
+    // The burette's area to three figures: 0.5^2 x pi / 4 = 0.19635; 2^2 x pi / 4 = 3.14159; 20 cm: 314.159;
+    // 50 cm: 1963.50; 0.01 cm: 7.854E-5.
+    EXPECT_EQ(buretteAreaText(QStringLiteral("0.5")), "0.196");
+    EXPECT_EQ(buretteAreaText(QStringLiteral("2")), "3.14");
+    EXPECT_EQ(buretteAreaText(QStringLiteral("20")), "314");
+    EXPECT_EQ(buretteAreaText(QStringLiteral("50")), "1960");
+    EXPECT_EQ(buretteAreaText(QStringLiteral("0.01")), "7.85E-05");
     for (const char *none : {"", "0", "-0.5", "0,5"})
         EXPECT_EQ(buretteAreaText(QString::fromLatin1(none)), "") << none;
 }
@@ -383,58 +388,57 @@ TEST(PermeabilityCalculation, FallingHeadReadingsWorkedByHand)
         QList<QStringList> results;
         const char *fkt, *fk20;
     } cases[] = {
-        // a = 0.5^2 pi / 4 = 0.19635, shown 0.20; Kt = 0.19635 x 10 / (600 x 78.5) x ln 2 = 2.8896E-5;
-        // K20 = 1.0002 x 2.8896E-5 = 2.8902E-5. One reading: its own Kt and K20 are the averages.
+        // a = 0.5^2 pi / 4 = 0.19635, shown and worked as 0.196; Kt = 0.196 x 10 / (600 x 78.5) x ln 2 = 2.8844E-5;
+        // K20 = 1.0002 x 2.8844E-5 = 2.8850E-5. One reading: its own Kt and K20 are the averages.
         {"one reading",
          "78.500",
          "0.5",
          {{"10", "20", "100", "50", "600"}},
-         "0.20",
-         {{"2.89E-05", "1.0002", "2.89E-05"}},
-         "2.89E-05",
+         "0.196",
+         {{"2.88E-05", "1.0002", "2.89E-05"}},
+         "2.88E-05",
          "2.89E-05"},
-        // d 1.0 gives a = 0.785398 (shown 0.79); L 12, A 50, h0 120, h1 60, t 1200, T 25:
-        // Kt = 0.785398 x 12 / (1200 x 50) x ln 2 = 1.08879E-4 -> 0.000109; K20 = 0.8893 x 1.08879E-4 = 9.6826E-5.
-        // 0.785398 x 10 / (600 x 50) x ln 2 = 1.81466E-4; mean of 1.08879E-4 and 1.81466E-4 = 1.45172E-4;
-        // K20 1.0002 x 1.81466E-4 = 1.81502E-4, mean with 9.6826E-5 = 1.39164E-4.
+        // d 1.0 gives a = 0.785398, shown 0.785; L 12, A 50, h0 120, h1 60, t 1200, T 25:
+        // Kt = 0.785 x 12 / (1200 x 50) x ln 2 = 1.08824E-4 -> 0.000109; K20 = 0.8893 x 1.08824E-4 = 9.6777E-5.
+        // 0.785 x 10 / (600 x 50) x ln 2 = 1.81374E-4; mean of 1.08824E-4 and 1.81374E-4 = 1.45099E-4;
+        // K20 1.0002 x 1.81374E-4 = 1.81410E-4, mean with 9.6777E-5 = 1.39094E-4.
         {"two readings at 25 and 20 degrees",
          "50",
          "1.0",
          {{"12", "25", "120", "60", "1200"}, {"10", "20", "100", "50", "600"}},
-         "0.79",
+         "0.785",
          {{"0.000109", "0.8893", "9.68E-05"}, {"0.000181"}},
          "0.000145",
          "0.000139"},
-        // d 0.4: a = 0.16 pi / 4 = 0.1256637, shown 0.13 (3.5 % more). L 10, A 50, t 100, h0 100, h1 50, T 20:
-        // Kt = 0.1256637 x 10 / (100 x 50) x ln 2 = 1.74207E-4 (1.80218E-4 from 0.13); K20 = 1.0002 x Kt =
-        // 1.74242E-4.
-        {"the unrounded burette area",
+        // d 0.4: a = 0.16 pi / 4 = 0.1256637, shown 0.126 (0.13 to two decimals was 3.5 % more). L 10, A 50, t 100,
+        // h0 100, h1 50, T 20: Kt = 0.126 x 10 / (100 x 50) x ln 2 = 1.74673E-4; K20 = 1.0002 x Kt = 1.74708E-4.
+        {"the burette area as shown",
          "50.000",
          "0.4",
          {{"10", "20", "100", "50", "100"}},
-         "0.13",
-         {{"0.000174", "1.0002", "0.000174"}},
-         "0.000174",
-         "0.000174"},
+         "0.126",
+         {{"0.000175", "1.0002", "0.000175"}},
+         "0.000175",
+         "0.000175"},
         // Fine soils show their coefficient and the averages go on:
-        // Kt = 0.19635 x 10 / (86400 x 78.5) x ln(100 / 21.6) = 4.4365E-7; K20 = 1.0002 x 4.4365E-7 = 4.4374E-7.
+        // Kt = 0.196 x 10 / (86400 x 78.5) x ln(100 / 21.6) = 4.4286E-7; K20 = 1.0002 x 4.4286E-7 = 4.4295E-7.
         {"fine soil",
          "78.500",
          "0.5",
          {{"10", "20", "100", "21.6", "86400"}, {"10", "20", "100", "21.6", "86400"}},
-         "0.20",
-         {{"4.44E-07", "1.0002", "4.44E-07"}, {"4.44E-07", "1.0002", "4.44E-07"}},
-         "4.44E-07",
-         "4.44E-07"},
-        // A burette of 0.05 cm shows an area of 0.00, but the reading takes 0.0019635: never Kt 0.
-        // Kt = 0.0019635 x 10 / (600 x 78.5) x ln 2 = 2.8896E-7; K20 = 1.0002 x Kt = 2.8902E-7.
+         "0.196",
+         {{"4.43E-07", "1.0002", "4.43E-07"}, {"4.43E-07", "1.0002", "4.43E-07"}},
+         "4.43E-07",
+         "4.43E-07"},
+        // A burette of 0.05 cm: a = 0.0019635, shown 0.00196 (0.00 to two decimals): never Kt 0.
+        // Kt = 0.00196 x 10 / (600 x 78.5) x ln 2 = 2.8844E-7; K20 = 1.0002 x Kt = 2.8850E-7.
         {"thin burette",
          "78.500",
          "0.05",
          {{"10", "20", "100", "50", "600"}},
-         "0.00",
-         {{"2.89E-07"}},
-         "2.89E-07",
+         "0.00196",
+         {{"2.88E-07"}},
+         "2.88E-07",
          "2.89E-07"},
     };
     for (const auto &c : cases) {
@@ -469,15 +473,15 @@ TEST(PermeabilityCalculation, CoefficientsFrom1E3To1E9KeepThreeFiguresInTheRowsA
         {"0.0456", "4.56E-08", "4.06E-08"},  // K20 4.0552E-8
         {"0.00123", "1.23E-09", "1.09E-09"}, // K20 1.0938E-9
     };
-    // Falling head, d 1 (a = pi / 4 = 0.785398, shown 0.79), A 100, L 10, h0 100, h1 50, T 25:
-    // Kt = 0.785398 x 10 / (t x 100) x ln 2 = 0.0544397 / t.
+    // Falling head, d 1 (a = pi / 4 = 0.785398, shown and worked as 0.785), A 100, L 10, h0 100, h1 50, T 25:
+    // Kt = 0.785 x 10 / (t x 100) x ln 2 = 0.0544121 / t.
     const struct {
         const char *time, *kt, *k20;
     } fallingRows[] = {
-        {"50", "0.001089", "0.000968"},      // 1.08879E-3; K20 9.6826E-4
-        {"600", "9.07E-05", "8.07E-05"},     // 9.0733E-5 ("0.000091"); K20 8.0689E-5
-        {"60000", "9.07E-07", "8.07E-07"},   // 9.0733E-7 ("0.000001")
-        {"6000000", "9.07E-09", "8.07E-09"}, // 9.0733E-9 ("0.000000")
+        {"50", "0.001088", "0.000968"},      // 1.08824E-3; K20 9.6777E-4
+        {"600", "9.07E-05", "8.06E-05"},     // 9.0687E-5 ("0.000091"); K20 8.0648E-5
+        {"60000", "9.07E-07", "8.06E-07"},   // 9.0687E-7 ("0.000001")
+        {"6000000", "9.07E-09", "8.06E-09"}, // 9.0687E-9 ("0.000000")
     };
     Grids g;
     g.boxes[kArea] = QStringLiteral("100.000");
@@ -503,7 +507,7 @@ TEST(PermeabilityCalculation, CoefficientsFrom1E3To1E9KeepThreeFiguresInTheRowsA
     // Means of the unrounded values: Kt 1.892809E-3 / 7 = 2.70401E-4 ("0.00027"); K20 0.8893 x that = 2.40468E-4.
     EXPECT_EQ(g.boxes[kKt], "2.70E-04");
     EXPECT_EQ(g.boxes[kK20], "2.40E-04");
-    // Kt (1.08879E-3 + 9.0733E-5 + 9.0733E-7 + 9.0733E-9) / 4 = 2.95111E-4; K20 0.8893 x that = 2.62442E-4.
+    // Kt (1.08824E-3 + 9.0687E-5 + 9.0687E-7 + 9.0687E-9) / 4 = 2.94961E-4; K20 0.8893 x that = 2.62309E-4.
     EXPECT_EQ(g.boxes[kFkt], "0.000295");
     EXPECT_EQ(g.boxes[kFk20], "0.000262");
 }
@@ -512,7 +516,7 @@ TEST(PermeabilityCalculation, AReadingWhoseKtIsZeroIsNamedAndLeftOutOfTheAverage
 {
     // Constant head: L 10, T 25, h 50, Q 100, t 60 over A 50: Kt = 1000 / 150000 = 6.6667E-3,
     // K20 = 0.8893 x Kt = 5.9287E-3; then a reading with no discharge. The average is its one counted reading
-    // (the zero reading counted would halve it). Falling head as worked above (Kt 1.74207E-4, K20 1.74242E-4)
+    // (the zero reading counted would halve it). Falling head as worked above (Kt 1.74673E-4, K20 1.74708E-4)
     // with a second reading whose h1 equals ho: refused, and left out too.
     Grids g;
     g.boxes[kArea] = QStringLiteral("50.000");
@@ -533,8 +537,8 @@ TEST(PermeabilityCalculation, AReadingWhoseKtIsZeroIsNamedAndLeftOutOfTheAverage
     EXPECT_EQ(g.results(g.falling, 1), QStringList({"", "", ""}));
     EXPECT_EQ(g.boxes[kKt], "0.00667");
     EXPECT_EQ(g.boxes[kK20], "0.00593");
-    EXPECT_EQ(g.boxes[kFkt], "0.000174");
-    EXPECT_EQ(g.boxes[kFk20], "0.000174");
+    EXPECT_EQ(g.boxes[kFkt], "0.000175");
+    EXPECT_EQ(g.boxes[kFk20], "0.000175");
 }
 
 TEST(PermeabilityCalculation, FailingReadingsAreNamedAndTheOthersStillComputed)
@@ -647,7 +651,7 @@ TEST(PermeabilityCalculation, ImpossibleReadingsAreNamedAndLeftEmpty)
         Grids g;
         g.boxes[kArea] = QStringLiteral("78.500");
         g.boxes[kDiaBurette] = QStringLiteral("0.5");
-        // The good readings: constant head 0.00425 and falling head 2.89E-05, as worked above.
+        // The good readings: constant head 0.00425 and falling head 2.88E-05, as worked above.
         g.constantRow(1, {"10", "25", "50", "100", "60"});
         g.fallingRow(0, {"10", "20", "100", "50", "600"});
         if (c.falling)
@@ -659,7 +663,7 @@ TEST(PermeabilityCalculation, ImpossibleReadingsAreNamedAndLeftEmpty)
         EXPECT_EQ(g.results(c.falling ? g.falling : g.constant, c.falling ? 1 : 2), QStringList({"", "", ""}))
             << c.name;
         EXPECT_EQ(g.boxes[kKt], "0.00425") << c.name;
-        EXPECT_EQ(g.boxes[kFkt], "2.89E-05") << c.name;
+        EXPECT_EQ(g.boxes[kFkt], "2.88E-05") << c.name;
     }
 }
 
@@ -753,7 +757,7 @@ TEST(PermeabilityCalculation, FallingHeadReadingsAfterAnIncompleteFirstOne)
     EXPECT_TRUE(none.run().messages.isEmpty());
     EXPECT_FALSE(none.run().buretteMissing);
 
-    // A first reading without its length is named; the second is computed (2.89E-05, as worked above) and, as
+    // A first reading without its length is named; the second is computed (2.88E-05, as worked above) and, as
     // the one reading with results, is its own average.
     Grids g;
     g.boxes[kArea] = QStringLiteral("78.500");
@@ -766,8 +770,8 @@ TEST(PermeabilityCalculation, FallingHeadReadingsAfterAnIncompleteFirstOne)
                      "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because an input is blank or "
                      "no number."}));
     EXPECT_EQ(g.results(g.falling, 0), QStringList({"", "", ""}));
-    EXPECT_EQ(g.results(g.falling, 1), QStringList({"2.89E-05", "1.0002", "2.89E-05"}));
-    EXPECT_EQ(g.boxes[kFkt], "2.89E-05");
+    EXPECT_EQ(g.results(g.falling, 1), QStringList({"2.88E-05", "1.0002", "2.89E-05"}));
+    EXPECT_EQ(g.boxes[kFkt], "2.88E-05");
 
     // The same without a burette: the burette is asked for.
     Grids noBurette;

@@ -251,7 +251,8 @@ TEST_F(PermeabilityFormTest, BothGridsTypedCalculatedSavedAndReloaded)
     enter(box("txtDiaBurette"), QStringLiteral("0.5"));
     press("cmdInput1");
     QLineEdit *fe = box("txtData1");
-    // a 0.19635 (shown 0.20), L 10, t 600, A 78.5, h0 100, h1 50: Kt = 2.8896E-5.
+    // a 0.19635, shown and worked as 0.196 so the page can be reworked, L 10, t 600, A 78.5, h0 100, h1 50:
+    // Kt = 0.196 x 10 / (600 x 78.5) x ln 2 = 2.8844E-5, K20 = 1.0002 x Kt = 2.8850E-5.
     for (int r = 0; r < 8; ++r) {
         const QStringList row{"10", "20", "100", "50", "600"};
         for (const QString &v : row) {
@@ -272,9 +273,9 @@ TEST_F(PermeabilityFormTest, BothGridsTypedCalculatedSavedAndReloaded)
     // Unrounded: (9 x 0.0042463 + 0.0084926) / 10 = 0.0046709; (9 x 0.0037762 + 0.0075524) / 10 = 0.0041538.
     EXPECT_EQ(label("lblKt"), "0.00467");
     EXPECT_EQ(label("lblK20"), "0.00415");
-    EXPECT_EQ(box("txtBurette")->text(), "0.20");
-    EXPECT_EQ(f->textMatrix(7, 6), "2.89E-05");
-    EXPECT_EQ(label("lblFkt"), "2.89E-05");
+    EXPECT_EQ(box("txtBurette")->text(), "0.196");
+    EXPECT_EQ(f->textMatrix(7, 6), "2.88E-05");
+    EXPECT_EQ(label("lblFkt"), "2.88E-05");
     EXPECT_EQ(label("lblFk20"), "2.89E-05");
 
     clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
@@ -320,8 +321,8 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
     reading(c, 2, {"10", "25", "100", "567", "1000"});   // 5.67E-4 ("0.00057"); K20 5.0423E-4
     reading(c, 3, {"10", "25", "100", "0.872", "1000"}); // 8.72E-7 ("0.00000"); K20 7.7547E-7
     reading(c, 4, {"10", "25", "100", "0", "1000"});     // Kt 0: named, not averaged
-    // Falling head, a = 0.16 pi / 4 = 0.1256637 (shown 0.13), L 10, T 20, t 100, A 100, h0 100, h1 50:
-    // Kt = 0.1256637 x 10 / (100 x 100) x ln 2 = 8.7103E-5 (9.0109E-5 from 0.13); K20 = 1.0002 x Kt = 8.7121E-5.
+    // Falling head, a = 0.16 pi / 4 = 0.1256637 (shown and worked as 0.126), L 10, T 20, t 100, A 100, h0 100,
+    // h1 50: Kt = 0.126 x 10 / (100 x 100) x ln 2 = 8.7337E-5; K20 = 1.0002 x Kt = 8.7354E-5.
     reading(f, 0, {"10", "20", "100", "50", "100"});
     reading(f, 1, {"10", "20", "80", "80", "100"}); // h0 = h1: refused, named, not averaged
     press("cmdCal");
@@ -342,15 +343,15 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
         {c, 1, kColKt, "0.00123", "constanth_kt"},   {c, 1, kColK20, "0.00110", "constanth_k20"},
         {c, 2, kColKt, "5.67E-04", "constanth_kt"},  {c, 2, kColK20, "5.04E-04", "constanth_k20"},
         {c, 3, kColKt, "8.72E-07", "constanth_kt"},  {c, 3, kColK20, "7.75E-07", "constanth_k20"},
-        {c, 4, kColKt, "0.00E+00", "constanth_kt"},  {f, 0, kColKt, "8.71E-05", "fallingh_kt"},
-        {f, 0, kColK20, "8.71E-05", "fallingh_k20"}, {f, 1, kColKt, "", "fallingh_kt"},
+        {c, 4, kColKt, "0.00E+00", "constanth_kt"},  {f, 0, kColKt, "8.73E-05", "fallingh_kt"},
+        {f, 0, kColK20, "8.74E-05", "fallingh_k20"}, {f, 1, kColKt, "", "fallingh_kt"},
     };
     const struct {
         const char *label, *text, *column;
     } averages[] = {{"lblKt", "6.01E-04", "sdata_ktc"},
                     {"lblK20", "5.34E-04", "sdata_k20c"},
-                    {"lblFkt", "8.71E-05", "sdata_ktf"},
-                    {"lblFk20", "8.71E-05", "sdata_k20f"}};
+                    {"lblFkt", "8.73E-05", "sdata_ktf"},
+                    {"lblFk20", "8.74E-05", "sdata_k20f"}};
     const auto checkShown = [&](const char *when) {
         for (const auto &x : cells)
             EXPECT_EQ(x.grid->textMatrix(x.row, x.col), x.text) << when << " " << x.column << " " << x.row;
@@ -360,7 +361,7 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
             // The scientific text is wider than the fixed one; it still shows whole in its label.
             EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << a.label;
         }
-        EXPECT_EQ(box("txtBurette")->text(), "0.13") << when;
+        EXPECT_EQ(box("txtBurette")->text(), "0.126") << when;
     };
     checkShown("calculated");
 
@@ -389,9 +390,10 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
     page.setFontName(QStringLiteral("DilleniaUPC"));
     DrawPermeabilityReportBody(page, form.reportData(), false);
     for (const char *text :
-         {"0.00123", "0.00110", "5.67E-04", "5.04E-04", "8.72E-07", "7.75E-07", "6.01E-04", "5.34E-04", "0.13"})
+         {"0.00123", "0.00110", "5.67E-04", "5.04E-04", "8.72E-07", "7.75E-07", "6.01E-04", "5.34E-04", "0.126"})
         EXPECT_EQ(reporttest::countText(page, QString::fromLatin1(text), 0), 1) << text;
-    EXPECT_EQ(reporttest::countText(page, QStringLiteral("8.71E-05"), 0), 4) << "falling Kt, K20 and their averages";
+    EXPECT_EQ(reporttest::countText(page, QStringLiteral("8.73E-05"), 0), 2) << "falling Kt and its average";
+    EXPECT_EQ(reporttest::countText(page, QStringLiteral("8.74E-05"), 0), 2) << "falling K20 and its average";
 }
 
 TEST_F(PermeabilityFormTest, FailingReadingsAndARefusedSaveAreNamed)
@@ -432,6 +434,35 @@ TEST_F(PermeabilityFormTest, FailingReadingsAndARefusedSaveAreNamed)
     EXPECT_EQ(boxes.last().title, "Can't update this file.");
     EXPECT_TRUE(boxes.last().text.contains("refused")) << boxes.last().text.toStdString();
     EXPECT_EQ(readHeader(form.projectConnection())->value(QStringLiteral("project_name")), "Refuse");
+}
+
+// A falling-head time typed as 1E300: Kt = 0.196 x 10 / (1E300 x 78.5) x ln 2 = 1.73E-302, past the two-digit
+// exponent the Kt column shows, so the reading is left empty and the message names the time.
+TEST_F(PermeabilityFormTest, AFallingHeadTimeBeyondWhatTheColumnShowsIsNamed)
+{
+    open(makeProject(QStringLiteral("T1"), QStringLiteral("Time")));
+    ReadingsGrid *f = grid("MSHFhead");
+    typeIntoBox("txtDia", QStringLiteral("10")); // an area of 78.500
+    typeIntoBox("txtHeight", QStringLiteral("10"));
+    showTab(2);
+    typeIntoBox("txtDiaBurette", QStringLiteral("0.5"));
+    handPress("cmdInput1");
+    QLineEdit *fe = box("txtData1");
+    for (const char *v : {"10", "20", "100", "50", "1E300"}) {
+        enter(fe, QString::fromLatin1(v));
+        QTest::keyClick(fe, Qt::Key_Right);
+    }
+    handPress("cmdStop1");
+    ASSERT_EQ(f->textMatrix(0, kColTime), "1E300");
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because Kt works out as 1.73E-302, beyond "
+              "the two-digit exponent its column shows: check Time (sec) (1E300).");
+    EXPECT_EQ(f->textMatrix(0, kColKt), "");
+    EXPECT_EQ(f->textMatrix(0, kColK20), "");
+    EXPECT_EQ(label("lblFkt"), "");
 }
 
 // The derived sample boxes are worked out, never typed: the diameter and height left with Tab give the area and

@@ -31,7 +31,7 @@ PermeabilityReportData workedReport()
     d.frame = permeabilityPageFrame(QStringLiteral("Database File is /data/PERMEA_a.mdb"), SoilGeneralData{});
     const char *sample[kSampleBoxes] = {"10",     "11.7",  "78.500",  "918.450", "2215.4",   "512.6",
                                         "1702.8", "1.854", "18.4",    "1.566",   "2.67",     "0.705",
-                                        "0.5",    "0.20",  "0.00637", "0.00614", "4.52E-07", "0.000029"};
+                                        "0.5",    "0.196", "0.00637", "0.00614", "4.52E-07", "0.000029"};
     for (int i = 0; i < kSampleBoxes; ++i)
         d.sample[i] = QString::fromLatin1(sample[i]);
     for (int r = 1; r <= 10; ++r) {
@@ -93,7 +93,7 @@ TEST(PermeabilityReport, BlocksRowsAndAveragesInTheirPlaces)
     EXPECT_NEAR(lineOf(textItem(s, QStringLiteral("0.00429"))), 20, 1e-6);
     EXPECT_NEAR(lineOf(textItem(s, QStringLiteral("Variable Head"))), 23, 1e-6);
     EXPECT_NEAR(lineOf(textItem(s, QStringLiteral("Inside Diameter of the Burette"))), 24, 1e-6);
-    EXPECT_NEAR(textItem(s, QStringLiteral("0.20")).p1.x(), 500 + W / 9 + 7000, 0.01);
+    EXPECT_NEAR(textItem(s, QStringLiteral("0.196")).p1.x(), 500 + W / 9 + 7000, 0.01);
     EXPECT_NEAR(lineOf(textItem(s, QStringLiteral("90.5"))), 27, 1e-6);
     EXPECT_NEAR(lineOf(textItem(s, QStringLiteral("97.5"))), 34, 1e-6);
     const RecordedItem head = textItem(s, QStringLiteral("Head (cm)"));
