@@ -913,6 +913,9 @@ TEST_P(NumberSweep, AValueItsQuantityCannotTakeIsNamedNotComputed)
         const QMap<QString, QString> baseline = results(form);
         const QString kept = in.text();
         for (const QString &bad : {QStringLiteral("-1"), QStringLiteral("0")}) {
+            // An empty container of 0 is a tared weighing, worked with its contents less the tare (checked above).
+            if (bad == u"0" && !containerWeighed(in.caption(form)).isEmpty())
+                continue;
             in.setText(bad);
             check(in, QStringLiteral("= ") + bad, baseline, bad == u"0" && in.box);
         }
