@@ -308,11 +308,23 @@ std::optional<float> gravityFactor(double gs)
     return std::nullopt;
 }
 
+bool inStokesTemperatures(double temperature)
+{
+    const float t = float(temperature);
+    return t >= kTemperatures[0] && t <= kTemperatures[14];
+}
+
+bool inStokesGravities(double gs)
+{
+    const float g = float(gs);
+    return g >= kGravities[0] && g <= kGravities[8];
+}
+
 std::optional<double> stokesFactor(double temperature, double gs)
 {
-    const float t = float(temperature), g = float(gs);
-    if (!(t >= kTemperatures[0] && t <= kTemperatures[14] && g >= kGravities[0] && g <= kGravities[8]))
+    if (!inStokesTemperatures(temperature) || !inStokesGravities(gs))
         return std::nullopt;
+    const float t = float(temperature), g = float(gs);
     int m = 0, n = 0;
     for (int i = 0; i < 15; ++i)
         if (kTemperatures[i] <= t)
@@ -388,6 +400,10 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         boxes << QStringLiteral("the specific gravity %1 lies outside the 152H table of factor a (2.45 to 2.95): "
                                 "no percent finer")
                      .arg(in.gs.trimmed());
+    // The specific gravity is one box: outside the table of K it is named once, not at every reading.
+    if (gs && !inStokesGravities(*gs))
+        boxes << QStringLiteral("the specific gravity %1 lies outside the table of K (2.45 to 2.85): no K and no D")
+                     .arg(in.gs.trimmed());
     if (!a0 || !b0 || !a1 || !b1)
         boxes << QStringLiteral("the calibration lines are missing: press \"Calculate/Plot\" first");
     for (const QString &b : boxes)
@@ -449,13 +465,11 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
 
         const auto t = typedCell(SizeTemp, Allowed::WaterTemperature);
         std::optional<double> k;
-        if (t && gs) {
+        if (t && !inStokesTemperatures(*t))
+            reasons << QStringLiteral("the temperature %1 lies outside the table of K (16 to 30 degrees)")
+                           .arg(grid.cell(r, SizeTemp).trimmed());
+        else if (t && gs)
             k = stokesFactor(*t, *gs);
-            if (!k)
-                reasons << QStringLiteral("temperature %1 or specific gravity %2 lies outside the table of K "
-                                          "(16 to 30 degrees, 2.45 to 2.85)")
-                               .arg(grid.cell(r, SizeTemp).trimmed(), in.gs.trimmed());
-        }
         k = put(SizeK, k, u"0.000000");
 
         const auto elapsed = typedCell(SizeElapsed, Allowed::AboveZero);

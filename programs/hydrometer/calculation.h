@@ -121,6 +121,9 @@ std::optional<float> gravityFactor(double gs);
 // The factor K by temperature and specific gravity, each interpolated and K1, K2 taken at six decimals; none
 // outside 16 to 30 degrees or 2.45 to 2.85.
 std::optional<double> stokesFactor(double temperature, double gs);
+// Whether a temperature (16 to 30 degrees) or a specific gravity (2.45 to 2.85) lies within the table of K.
+bool inStokesTemperatures(double temperature);
+bool inStokesGravities(double gs);
 
 // The boxes CalculateGrainSize reads besides the grid.
 struct GrainSizeInputs {

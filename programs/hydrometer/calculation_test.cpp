@@ -354,6 +354,10 @@ TEST(HydrometerGrainSize, MissingValuesLeaveBlanks)
     const QString text = r.messages.join(u'\n');
     for (const char *row : {"Row 2:", "Row 3:", "Row 4:", "Row 5:"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(row))) << row;
+    // The temperature is named as the value outside the table, the specific gravity 2.65 being within it.
+    EXPECT_TRUE(text.contains(QStringLiteral("Row 5: the temperature 35 lies outside the table of K (16 to 30 "
+                                             "degrees).")))
+        << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Row 6:")));
 
     // No dry weight: no percent finer anywhere; 151H with Gs 1: none either.

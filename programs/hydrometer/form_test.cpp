@@ -238,6 +238,27 @@ TEST_F(HydrometerFormTest, InputsThatAreNoNumber)
     EXPECT_EQ(form.reportData().readings.cell(2, SizeDepth), "");
 }
 
+// The fixture's 152H test with a specific gravity of 2.95 typed over 2.65: within the table of factor a (0.94) but
+// beyond the table of K (2.45 to 2.85). One line names the specific gravity, not one per reading naming its
+// temperature too; the percent finer is still worked: row 6, Rc 32.00, P = 0.94 x 32.00 / 50 x 100 = 60.1600.
+TEST_F(HydrometerFormTest, ASpecificGravityOutsideTheTableOfKIsNamedOnce)
+{
+    openFixture();
+    showTab(1);
+    typeIntoBox("txtGs", QStringLiteral("2.95"));
+    showTab(3);
+    boxes.clear();
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "Some results of \"Grain Size Data\" are left blank:\nAll readings: the specific gravity 2.95 lies "
+              "outside the table of K (2.45 to 2.85): no K and no D.");
+    ReadingsGrid *g = grid("MSHSize");
+    EXPECT_EQ(g->textMatrix(8, SizeK), "");
+    EXPECT_EQ(g->textMatrix(8, SizeDiameter), "");
+    EXPECT_EQ(g->textMatrix(6, SizePercent), "60.1600");
+}
+
 // Open resets everything: a project without a stored type shows neither type nor the correction boxes.
 TEST_F(HydrometerFormTest, OpenResetsTheTypeAndItsBoxes)
 {

@@ -65,76 +65,84 @@ QList<std::optional<double>> readColumn(const TextTable &grid, const QList<int> 
     return numbers;
 }
 
-// Pass 1 and 2: each container's water content, then the mean of the water contents of its group present. The
-// containers end at the first without a number; the columns after it keep no result. The weights must be above 0,
-// the container not above the dry soil + container, and that not above the wet soil + container.
+// Pass 1 and 2: each container's water content, then the mean of the water contents of its group present. A
+// container is in the test when anything of it is typed; one without a Container No. is named and still worked. The
+// weights with soil must be above 0 and the container's 0 or more (a balance tared with it), the container not above
+// the dry soil + container, and that not above the wet soil + container.
 void waterContents(TextTable &water, MissingInputs &missing, QStringList &problems)
 {
-    int reached = 0;
+    bool inTest[kTamselWaterCols] = {};
     for (int c = 1; c < kTamselWaterCols; ++c) {
-        if (blank(water.cell(1, c)))
-            break;
-        reached = c;
+        for (int r = 1; r <= 4; ++r)
+            inTest[c] = inTest[c] || !blank(water.cell(r, c));
+        water.setCell(5, c, QString());
+        if (!inTest[c])
+            continue;
         const QString place = columnName(water, c, "container");
+        if (blank(water.cell(1, c)))
+            missing.note(inputName("Container No.", place), NoNumber::Blank);
         const QString wetName = inputName("Weight of Wet Soil + Container", place);
         const QString dryName = inputName("Weight of Dry Soil + Container", place);
         const QString containerName = inputName("Weight of Container", place);
         const auto a = missing.read(water.cell(2, c), wetName, Allowed::AboveZero);
         const auto b = missing.read(water.cell(3, c), dryName, Allowed::AboveZero);
-        const auto d = missing.read(water.cell(4, c), containerName, Allowed::AboveZero);
-        water.setCell(5, c, QString());
+        // A balance tared with the container gives its weight as 0.
+        const auto d = missing.read(water.cell(4, c), containerName, Allowed::ZeroOrMore);
         const bool dryBelowWet = missing.ordered(b, dryName, a, wetName);
         if (!missing.ordered(d, containerName, b, dryName) || !dryBelowWet)
             continue;
         if (*b == *d) {
             problems << QStringLiteral("Water content, container %1: the dry soil + container weighs as much as "
                                        "the container; its water content is left blank.")
-                            .arg(water.cell(1, c).trimmed());
+                            .arg(TamselColumnNumber(water, c));
             continue;
         }
         water.setCell(5, c, fitted((*a - *b) / (*b - *d) * 100, u"#0.00", inputName("Water Content", place), problems));
     }
     for (int c = 1; c < kTamselWaterCols; ++c) {
-        if (c > reached) {
-            water.setCell(5, c, QString());
-            water.setCell(6, c, QString());
+        water.setCell(6, c, QString());
+        if (!inTest[c])
             continue;
-        }
         const int first = c <= 3 ? 1 : 4;
         double sum = 0;
         int count = 0;
-        for (int j = first; j < first + 3 && j <= reached; ++j)
+        for (int j = first; j < first + 3; ++j)
             if (const auto w = strictNumber(water.cell(5, j))) {
                 sum += *w;
                 ++count;
             }
-        water.setCell(6, c,
-                      count > 0
-                          ? fitted(sum / count, u"#0.00",
-                                   inputName("Average Water Content", columnName(water, c, "container")), problems)
-                          : QString());
+        if (count > 0)
+            water.setCell(6, c,
+                          fitted(sum / count, u"#0.00",
+                                 inputName("Average Water Content", columnName(water, c, "container")), problems));
     }
 }
 
-// Pass 3: wet density from the mold's weights and volume, dry density from it and the group's average. The molds
-// end at the first without a number; the columns after it keep no result. The volume and weights must be above 0,
-// the mold not above the mold + soil.
+// Pass 3: wet density from the mold's weights and volume, dry density from it and the group's average. A mold is in
+// the test when anything of it is typed; one without a Mold No. is named and still worked, so the molds after it keep
+// their results. The volume and the mold + soil must be above 0, the mold 0 or more (a balance tared with the mold)
+// and not above the mold + soil.
 void densities(TextTable &compaction, const TextTable &water, MissingInputs &missing, QStringList &problems)
 {
-    int reached = 0;
     for (int c = 1; c < kTamselCompactionCols; ++c) {
+        bool typed = false;
+        for (int r = 1; r <= 5; ++r)
+            typed = typed || !blank(compaction.cell(r, c));
+        if (!typed) {
+            compaction.setCell(6, c, QString());
+            compaction.setCell(7, c, QString());
+            continue;
+        }
         if (blank(compaction.cell(1, c)))
-            break;
-        reached = c;
+            missing.note(inputName("Mold No.", columnName(compaction, c, "mold")), NoNumber::Blank);
         compaction.setCell(6, c, QString());
         compaction.setCell(7, c, QString());
-        const QString mold = compaction.cell(1, c).trimmed();
         const QString place = columnName(compaction, c, "mold");
         const QString moldAndSoilName = inputName("Weight of TAMSEL Mold + Compaction Soil", place);
         const QString moldWeightName = inputName("Weight of TAMSEL Mold", place);
         const auto volume = missing.read(compaction.cell(3, c), inputName("Volume of Mold", place), Allowed::AboveZero);
         const auto moldAndSoil = missing.read(compaction.cell(4, c), moldAndSoilName, Allowed::AboveZero);
-        const auto moldWeight = missing.read(compaction.cell(5, c), moldWeightName, Allowed::AboveZero);
+        const auto moldWeight = missing.read(compaction.cell(5, c), moldWeightName, Allowed::ZeroOrMore);
         if (!volume || !missing.ordered(moldWeight, moldWeightName, moldAndSoil, moldAndSoilName))
             continue;
         const QString wet =
@@ -152,14 +160,10 @@ void densities(TextTable &compaction, const TextTable &water, MissingInputs &mis
         const double divisor = *average / 100 + 1;
         if (divisor == 0) {
             problems << QStringLiteral("Mold %1: the average water content is -100; its dry density is left blank.")
-                            .arg(mold);
+                            .arg(TamselColumnNumber(compaction, c));
             continue;
         }
         compaction.setCell(7, c, fitted(Val(wet) / divisor, u"#0.00", inputName("Dry Density", place), problems));
-    }
-    for (int c = reached + 1; c < kTamselCompactionCols; ++c) {
-        compaction.setCell(6, c, QString());
-        compaction.setCell(7, c, QString());
     }
 }
 
@@ -332,7 +336,8 @@ BearingRatios ComputeBearingRatios(const TextTable &penetrate)
 {
     BearingRatios ratios;
     const int rows = plottedReadings(penetrate);
-    for (int r = 1; r < rows; ++r) {
+    // Every row is read: a test whose readings start at 0.1 in has its ratio there in the first row.
+    for (int r = 0; r < rows; ++r) {
         const auto pen = strictNumber(penetrate.cell(r, 0));
         if (!pen || (*pen != 0.1 && *pen != 0.2))
             continue;
@@ -365,7 +370,7 @@ double largestStress(const TextTable &penetrate)
 {
     double largest = 0;
     const int rows = plottedReadings(penetrate);
-    for (int r = 1; r < rows; ++r)
+    for (int r = 0; r < rows; ++r)
         for (int j = 3; j <= 9; j += 3)
             if (const auto stress = strictNumber(penetrate.cell(r, j)))
                 largest = std::max(largest, *stress);
@@ -448,8 +453,12 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
             const std::optional<double> &ratio;
             const char *at;
         } sets[2] = {{ratios.found01, ratios.at01[j - 1], "0.1"}, {ratios.found02, ratios.at02[j - 1], "0.2"}};
+        // A mold with no load dial reading at all is named once, by the calculation, not again at each penetration.
+        bool read = false;
+        for (int r = 0; r < plottedReadings(grids.penetrate); ++r)
+            read = read || !blank(grids.penetrate.cell(r, 3 * j - 2));
         for (const auto &set : sets)
-            if (set.found && !set.ratio)
+            if (set.found && !set.ratio && read)
                 problems << QStringLiteral("Mold %1: no stress at %2 in; its bearing ratio at %2 in is left blank.")
                                 .arg(TamselColumnNumber(c, j), QString::fromLatin1(set.at));
     }
@@ -459,11 +468,15 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
             for (int j = 1; j <= 3; ++j)
                 summary.setCell(6, j, grids.swell.cell(r, 2 + 2 * j));
     for (int j = 1; j <= 3; ++j) {
-        // A mold not in the test, or one of an unsoaked test not weighed after soaking, absorbed nothing to tell.
-        if (blank(c.cell(1, j)) || (unsoaked && blank(c.cell(4, j + 3))))
+        // A mold not in the test (nothing of it typed), or one of an unsoaked test not weighed after soaking, absorbed
+        // nothing to tell.
+        bool typed = false;
+        for (int r = 1; r <= 5; ++r)
+            typed = typed || !blank(c.cell(r, j));
+        if (!typed || (unsoaked && blank(c.cell(4, j + 3))))
             continue;
         const QString before = columnName(c, j, "mold");
-        const QString afterNo = blank(c.cell(1, j + 3)) ? c.cell(1, j).trimmed() : c.cell(1, j + 3).trimmed();
+        const QString afterNo = blank(c.cell(1, j + 3)) ? TamselColumnNumber(c, j) : c.cell(1, j + 3).trimmed();
         const auto a = missing.read(c.cell(4, j + 3),
                                     inputName("Weight of TAMSEL Mold + Compaction Soil",
                                               QStringLiteral("mold %1 (after soaking)").arg(afterNo)),
@@ -471,17 +484,17 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
         const QString moldAndSoilName = inputName("Weight of TAMSEL Mold + Compaction Soil", before);
         const QString moldWeightName = inputName("Weight of TAMSEL Mold", before);
         const auto b = missing.read(c.cell(4, j), moldAndSoilName, Allowed::AboveZero);
-        const auto m = missing.read(c.cell(5, j), moldWeightName, Allowed::AboveZero);
+        const auto m = missing.read(c.cell(5, j), moldWeightName, Allowed::ZeroOrMore);
         const auto w = strictNumber(summary.cell(5, j));
         if (!w)
             problems << QStringLiteral("Mold %1: the water content is blank; its percent absorbed is left blank.")
-                            .arg(c.cell(1, j).trimmed());
+                            .arg(TamselColumnNumber(c, j));
         if (!a || !missing.ordered(m, moldWeightName, b, moldAndSoilName) || !w)
             continue;
         if (*b == *m) {
             problems << QStringLiteral("Mold %1: the mold + soil before soaking weighs as much as the mold; its "
                                        "percent absorbed is left blank.")
-                            .arg(c.cell(1, j).trimmed());
+                            .arg(TamselColumnNumber(c, j));
             continue;
         }
         summary.setCell(7, j, Format((*a - *b) * (*w + 100) / (*b - *m), u"#0.000"));

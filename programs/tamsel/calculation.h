@@ -32,14 +32,15 @@ struct TamselGrids {
 
 // Runs the five passes (water contents, group averages, densities, swell, penetration) on the grids with the
 // proving ring constant K (lb/div) and the sample height H0 (cm) as typed. A result that needs a blank or
-// unreadable input, or one its quantity cannot take (weights, volumes, K and H0 not above 0, a load dial reading
-// below 0, a container above the dry soil + container or that above the wet, a mold above the mold + soil), would
-// divide by zero or needs a date that is no date stays blank (an earlier one cleared) and is named in the returned
-// lines, each input with its caption and container, mold or reading; everything else is computed.
+// unreadable input, or one its quantity cannot take (weights with soil, volumes, K and H0 not above 0, a container
+// or mold weight or a load dial reading below 0, a container above the dry soil + container or that above the wet, a
+// mold above the mold + soil), would divide by zero or needs a date that is no date stays blank (an earlier one
+// cleared) and is named in the returned lines, each input with its caption and container, mold or reading; everything
+// else is computed.
 QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QString &h0);
 
 // The bearing ratios of the three molds at exactly 0.1 in (stress / 1000 lb/in^2) and 0.2 in (stress / 1500),
-// in percent, from the reading rows after the first up to the first without a penetration; the later of two
+// in percent, from every reading row up to the first without a penetration; the later of two
 // matching rows wins. A mold whose stress at that row is blank has no ratio; found01 / found02 tell whether a
 // row at that penetration was read at all.
 struct BearingRatios {
@@ -62,7 +63,7 @@ struct StressAxis {
     int count = 1;
 };
 StressAxis stressAxis(double largestStress, int mostSteps = std::numeric_limits<int>::max());
-// The largest stress of the three molds over the plotted rows after the first (0 when none; blanks left out).
+// The largest stress of the three molds over the plotted rows (0 when none; blanks left out).
 double largestStress(const TextTable &penetrate);
 // The number of 0.1 in divisions of the penetration axis: the last plotted penetration that is a number / 0.1 + 1.
 double penetrationDivisions(const TextTable &penetrate);

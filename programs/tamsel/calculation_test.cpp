@@ -22,17 +22,24 @@ TamselGrids withWater(const QList<QStringList> &containers)
 
 TEST(TamselCalculationTest, WaterContentsAndTheMeanOfTheGroupsValuesPresent)
 {
-    // (150 - 130) / (130 - 30) = 20 %; (151 - 130) / (130 - 30) = 21 %; the third container is blank.
-    TamselGrids g = withWater({{"1", "150", "130", "30"}, {"2", "151", "130", "30"}, {"", "999", "1", "1"}});
-    g.water.setCell(2, 4, QStringLiteral("77")); // after the blank container: not reached
-    EXPECT_TRUE(CalculateBearingRatio(g, "", "").isEmpty());
+    // (150 - 130) / (130 - 30) = 20 %; (151 - 130) / (130 - 30) = 21 %; (152 - 130) / 100 = 22 %, its Container No.
+    // blank: named, and worked all the same. The first container after soaking has only its wet weight.
+    TamselGrids g = withWater({{"1", "150", "130", "30"}, {"2", "151", "130", "30"}, {"", "152", "130", "30"}});
+    g.water.setCell(2, 4, QStringLiteral("77"));
+    EXPECT_EQ(CalculateBearingRatio(g, "", ""),
+              (QStringList{"Container No., container 3 (before soaking) is blank.",
+                           "Container No., container 1 (after soaking) is blank.",
+                           "Weight of Dry Soil + Container, container 1 (after soaking) is blank.",
+                           "Weight of Container, container 1 (after soaking) is blank."}));
     EXPECT_EQ(g.water.cell(5, 1), "20.00");
     EXPECT_EQ(g.water.cell(5, 2), "21.00");
-    EXPECT_EQ(g.water.cell(6, 1), "20.50");
-    EXPECT_EQ(g.water.cell(6, 2), "20.50");
-    EXPECT_EQ(g.water.cell(5, 3), "");
-    EXPECT_EQ(g.water.cell(6, 3), "");
-    EXPECT_EQ(g.water.cell(5, 4), "");
+    EXPECT_EQ(g.water.cell(5, 3), "22.00");
+    for (int c : {1, 2, 3})
+        EXPECT_EQ(g.water.cell(6, c), "21.00") << c;
+    for (int c : {4, 5, 6}) {
+        EXPECT_EQ(g.water.cell(5, c), "") << c;
+        EXPECT_EQ(g.water.cell(6, c), "") << c;
+    }
 }
 
 TEST(TamselCalculationTest, GroupsAverageApartBeforeAndAfterSoaking)
@@ -184,13 +191,13 @@ TEST(TamselCalculationTest, ZeroDivisorsAndNoDateLeaveTheResultBlankAndSaySo)
     g.compaction.setCell(3, 2, "1000");
     g.compaction.setCell(4, 2, "6000");
     g.compaction.setCell(5, 2, "4000");
-    g.compaction.setCell(1, 4, "M4"); // after the blank mold 3: not reached
+    g.compaction.setCell(1, 4, "M4"); // after the blank mold 3, still read: its three blank inputs are named
     const int f = kTamselFirstSwellRow;
     g.swell.setCell(f, 0, "01/03/2024");
     g.swell.setCell(f + 1, 0, "31/02/2024");
     g.swell.setCell(f + 1, 3, "1");
     const QStringList told = CalculateBearingRatio(g, "1", "0");
-    EXPECT_EQ(told.size(), 4) << told.join('\n').toStdString();
+    EXPECT_EQ(told.size(), 7) << told.join('\n').toStdString();
     EXPECT_EQ(g.water.cell(5, 1), "");
     EXPECT_EQ(g.water.cell(5, 2), "20.00");
     EXPECT_EQ(g.water.cell(6, 1), "20.00"); // the mean of the one value present
@@ -556,7 +563,7 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
          [](TamselGrids &g, QString &, QString &) { g.water.setCell(4, 1, QStringLiteral("-30")); },
          {{Grid::Water, 5, 1, ""}, {Grid::Water, 5, 2, "21.00"}},
          {},
-         "Weight of Container, container C1 (before soaking) is -30: it must be above 0."},
+         "Weight of Container, container C1 (before soaking) is -30: it must be 0 or more."},
         {"dry soil + container above the wet",
          [](TamselGrids &g, QString &, QString &) { g.water.setCell(3, 1, QStringLiteral("160")); },
          {{Grid::Water, 5, 1, ""}, {Grid::Water, 6, 1, "21.50"}},

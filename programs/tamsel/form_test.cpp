@@ -338,9 +338,156 @@ TEST_F(TamselFormTest, PlotGraphNamesMoldsWithoutNumbersByTheirPlace)
     ASSERT_GT(boxes.count(), 0);
     const QString told = boxes.last().text;
     EXPECT_TRUE(told.contains("Number of Blows per Layer, mold 1 is blank")) << told.toStdString();
-    EXPECT_TRUE(told.contains("the dry density of mold 2")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Mold No., mold 2 (before soaking) is blank.")) << told.toStdString();
     EXPECT_FALSE(told.contains("mold ,")) << told.toStdString();
     EXPECT_FALSE(told.contains("mold  ")) << told.toStdString();
+}
+
+// The textbook test with the Mold No. of mold 2 before soaking cleared by hand: it is named, and the molds after it
+// keep their densities (by hand, mold 3: 4000 g / 2000 cm^3 = 2.00 over 1.21 = 1.65; after soaking 2.25, 2.16 and
+// 2.07 over 1.23 = 1.83, 1.76 and 1.68), so the design value stays the 9.12 the graph test works out by hand.
+TEST_F(TamselFormTest, ABlankMoldNumberIsNamedAndTheOtherMoldsKeepTheirResults)
+{
+    open(makeProject(QStringLiteral("B1"), QStringLiteral("Blank")));
+    typeTextbookTest(form);
+    press("cmdcalculate");
+    press("cmdGraph");
+    press("Command2");
+    ASSERT_EQ(box("txtTamsel")->text(), "9.12");
+    press("cmdInput1");
+    QLineEdit *editor = box("txtData1");
+    key(editor, Qt::Key_Right);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    key(editor, Qt::Key_Backspace);
+    key(editor, Qt::Key_Return);
+    press("cmdStop1");
+    ReadingsGrid *c = grid("MSHCompaction");
+    ASSERT_EQ(c->textMatrix(1, 2), "");
+    boxes.clear();
+    press("cmdGraph");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("Mold No., mold 2 (before soaking) is blank."))
+        << boxes.last().text.toStdString();
+    EXPECT_FALSE(boxes.last().text.contains("dry density")) << boxes.last().text.toStdString();
+    const char *const dry[] = {"1.65", "1.83", "1.76", "1.68"};
+    for (int col = 3; col <= 6; ++col)
+        EXPECT_EQ(c->textMatrix(7, col), dry[col - 3]) << col;
+    EXPECT_EQ(box("txtTamsel")->text(), "9.12");
+}
+
+// A soaked test of mold 1 alone, typed as the user does: container C1 150 / 130 / 30 g (20 %) and C4 153 / 130 / 30 g
+// (23 %); mold A1 of 2000 cm^3 and 4000 g, 8400 g with soil before and 8500 g after soaking; K 2.5 and dial readings
+// 0, 120 and 180 at 0, 0.1 and 0.2 in. By hand: ratios 120 x 2.5 / 3 / 1000 = 10.00 % and 180 x 2.5 / 3 / 1500 =
+// 10.00 %, dry density after soaking 2.25 / 1.23 = 1.83: the mold has its point on the density-ratio graph.
+TEST_F(TamselFormTest, AMoldTestedAloneHasItsRatiosAndItsPoint)
+{
+    open(makeProject(QStringLiteral("A1"), QStringLiteral("Alone")));
+    typeIntoBox("txtK", QStringLiteral("2.5"));
+    handPress("optSoak");
+    struct Typed {
+        const char *input, *editor;
+        int downs, rights;
+        const char *value;
+    };
+    const Typed typed[] = {
+        {"cmdInput", "txtData", 0, 0, "C1"},     {"cmdInput", "txtData", 1, 0, "150"},
+        {"cmdInput", "txtData", 2, 0, "130"},    {"cmdInput", "txtData", 3, 0, "30"},
+        {"cmdInput", "txtData", 0, 3, "C4"},     {"cmdInput", "txtData", 1, 3, "153"},
+        {"cmdInput", "txtData", 2, 3, "130"},    {"cmdInput", "txtData", 3, 3, "30"},
+        {"cmdInput1", "txtData1", 0, 0, "A1"},   {"cmdInput1", "txtData1", 1, 0, "56 5"},
+        {"cmdInput1", "txtData1", 2, 0, "2000"}, {"cmdInput1", "txtData1", 3, 0, "8400"},
+        {"cmdInput1", "txtData1", 4, 0, "4000"}, {"cmdInput1", "txtData1", 0, 3, "A1"},
+        {"cmdInput1", "txtData1", 1, 3, "56 5"}, {"cmdInput1", "txtData1", 2, 3, "2000"},
+        {"cmdInput1", "txtData1", 3, 3, "8500"}, {"cmdInput1", "txtData1", 4, 3, "4000"},
+    };
+    for (const Typed &t : typed) {
+        typeInto(t.input, t.editor, t.downs, t.rights, QString::fromLatin1(t.value));
+        handPress(QByteArray(t.input).replace("Input", "Stop").constData());
+    }
+    ASSERT_EQ(grid("MSHCompaction")->textMatrix(4, 4), "8500");
+    press("cmdInput3");
+    QLineEdit *editor = box("txtData3");
+    const char *const rows[3][2] = {{"0", "0"}, {"0.1", "120"}, {"0.2", "180"}};
+    for (int r = 0; r < 3; ++r) {
+        enter(editor, QString::fromLatin1(rows[r][0]));
+        key(editor, Qt::Key_Right);
+        enter(editor, QString::fromLatin1(rows[r][1]));
+        if (r < 2)
+            for (int i = 0; i < 3; ++i)
+                key(editor, Qt::Key_Right);
+    }
+    press("cmdStop3");
+    ASSERT_EQ(grid("MSHPenetrate1")->textMatrix(2, 1), "180");
+    press("cmdcalculate");
+    press("cmdGraph");
+    ReadingsGrid *s = grid("MSHSummary");
+    EXPECT_EQ(s->textMatrix(2, 1), "10.00");
+    EXPECT_EQ(s->textMatrix(3, 1), "10.00");
+    EXPECT_EQ(s->textMatrix(4, 1), "1.83");
+    ASSERT_TRUE(form.plot().densities[0].has_value());
+    EXPECT_DOUBLE_EQ(*form.plot().densities[0], 1.83);
+}
+
+// The textbook test's readings typed by hand from 0.1 in, with no row at 0: the first row holds the 0.1 in reading,
+// and its ratios are worked: 120, 80 and 40 div x 2.5 lb / 3 in^2 / 1000 = 10.00, 6.67 and 3.33 %.
+TEST_F(TamselFormTest, ARatioAtPointOneInchInTheFirstRowIsRead)
+{
+    open(makeProject(QStringLiteral("F1"), QStringLiteral("First")));
+    typeTextbookTest(form);
+    const char *const rows[3][4] = {{"0.1", "120", "80", "40"}, {"0.2", "180", "126", "72"}, {"", "", "", ""}};
+    press("cmdInput3");
+    QLineEdit *editor = box("txtData3");
+    for (int r = 0; r < 3; ++r)
+        for (int m = 0; m < 4; ++m) {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            key(editor, Qt::Key_Backspace);
+            enter(editor, QString::fromLatin1(rows[r][m]));
+            if (r < 2 || m < 3)
+                key(editor, Qt::Key_Right);
+        }
+    press("cmdStop3");
+    ASSERT_EQ(grid("MSHPenetrate1")->textMatrix(0, 0), "0.1");
+    ASSERT_EQ(grid("MSHPenetrate1")->textMatrix(2, 7), "");
+    boxes.clear();
+    press("cmdcalculate");
+    press("cmdGraph");
+    for (const Messages::Box &b : boxes.boxes())
+        EXPECT_FALSE(b.text.contains("No penetration reading at exactly 0.1 in")) << b.text.toStdString();
+    ReadingsGrid *s = grid("MSHSummary");
+    EXPECT_EQ(s->textMatrix(2, 1), "10.00");
+    EXPECT_EQ(s->textMatrix(2, 2), "6.67");
+    EXPECT_EQ(s->textMatrix(2, 3), "3.33");
+}
+
+// A balance tared with the container and the mold: the textbook test's container 1 (150 / 130 / 30 g) typed as 120 /
+// 100 / 0 and mold 1 (8400 g with soil, 4000 g) as 4400 / 0. By hand, as untared: water content 20 / 100 = 20.00 %,
+// wet density 4400 / 2000 = 2.20, dry density 2.20 / 1.21 = 1.82, with nothing named.
+TEST_F(TamselFormTest, AContainerOrMoldWeightOfZeroIsATaredWeighing)
+{
+    open(makeProject(QStringLiteral("T1"), QStringLiteral("Tared")));
+    typeTextbookTest(form);
+    const struct {
+        const char *input, *editor;
+        int downs;
+        const char *value;
+    } typed[] = {{"cmdInput", "txtData", 1, "120"},
+                 {"cmdInput", "txtData", 2, "100"},
+                 {"cmdInput", "txtData", 3, "0"},
+                 {"cmdInput1", "txtData1", 3, "4400"},
+                 {"cmdInput1", "txtData1", 4, "0"}};
+    for (const auto &t : typed) {
+        typeInto(t.input, t.editor, t.downs, 0, QString::fromLatin1(t.value));
+        handPress(QByteArray(t.input).replace("Input", "Stop").constData());
+    }
+    ASSERT_EQ(grid("MSHWater")->textMatrix(4, 1), "0");
+    ASSERT_EQ(grid("MSHCompaction")->textMatrix(5, 1), "0");
+    boxes.clear();
+    press("cmdcalculate");
+    for (const Messages::Box &b : boxes.boxes())
+        EXPECT_FALSE(b.text.contains("must be above 0")) << b.text.toStdString();
+    EXPECT_EQ(grid("MSHWater")->textMatrix(5, 1), "20.00");
+    EXPECT_EQ(grid("MSHCompaction")->textMatrix(6, 1), "2.20");
+    EXPECT_EQ(grid("MSHCompaction")->textMatrix(7, 1), "1.82");
 }
 
 TEST_F(TamselFormTest, TheDesignValueIsBlankedWhenTheCurveCanNoLongerBeBuilt)

@@ -105,8 +105,9 @@ QString readingCaption(int col)
 
 // Writes the "Calculate" results in "#0.00". A missing value (NaN: an input or an earlier result is missing, and
 // that cause has its own message) is left blank silently; a value too large or too wide for its text(10) column is
-// left blank and named with the inputs it came from, at each reading where it happens. What is computed from a
-// blank result stays blank, since a blank result reads as missing.
+// left blank, and a sample-data one named with the inputs it came from (those of the readings are named together,
+// by TooWideShearResults, once for all the readings where they happen). What is computed from a blank result stays
+// blank, since a blank result reads as missing.
 class Results {
 public:
     Results(const TextTable &readings, QStringList &messages) : m_readings(readings), m_messages(messages) {}
@@ -122,35 +123,27 @@ public:
         t.setCell(row, col, text.stored());
         if (text.fits)
             return true;
-        const Name name = nameOf(t, row, col);
-        if (!m_named.contains(name.where + name.quantity)) {
-            m_named.insert(name.where + name.quantity);
+        if (&t == &m_readings)
+            return false;
+        const Name name = nameOf(row, col);
+        if (!m_named.contains(name.quantity)) {
+            m_named.insert(name.quantity);
             const QString why = text.text.isEmpty() ? QStringLiteral("is too large to show")
                                                     : QStringLiteral("(%1) is too wide for its column of %2 characters")
                                                           .arg(text.text)
                                                           .arg(kShearValueWidth);
-            m_messages << QStringLiteral("%1%2 %3: check %4. It is left blank.")
-                              .arg(name.where, name.quantity, why, name.inputs);
+            m_messages << QStringLiteral("%1 %2: check %3. It is left blank.").arg(name.quantity, why, name.inputs);
         }
         return false;
     }
 
 private:
     struct Name {
-        QString where, quantity, inputs;
+        QString quantity, inputs;
     };
-    // What a result cell holds and the inputs it comes from, as the user knows them.
-    Name nameOf(const TextTable &t, int row, int col) const
+    // What a sample-data result cell holds and the inputs it comes from, as the user knows them.
+    static Name nameOf(int row, int col)
     {
-        if (&t == &m_readings) {
-            const QString where = QStringLiteral("Reading %1: ").arg(row - kShearFirstReadingRow + 1);
-            const QString specimen = specimenName((col - kColForce1) % kShearSpecimens);
-            const QString inputs = QStringLiteral("its proving ring reading and the proving ring constant (K)");
-            if (col < kColStress1)
-                return {where, QStringLiteral("the shear force of ") + specimen, inputs};
-            return {where, QStringLiteral("the shear stress of ") + specimen,
-                    inputs + QStringLiteral(" and the sample size")};
-        }
         static const char *const sampleNames[][2] = {
             {"The area of the sample", "its square or circular size"},
             {"The volume of the sample", "its height and its square or circular size"},
@@ -168,8 +161,8 @@ private:
         };
         const int at = std::clamp(row - kRowArea, 0, 4);
         if (col == kShearSampleColumn)
-            return {QString(), QString::fromLatin1(sampleNames[at][0]), QString::fromLatin1(sampleNames[at][1])};
-        return {QString(), QString::fromLatin1(specimenNames[at][0]).arg(specimenName(col - kShearFirstSpecimenColumn)),
+            return {QString::fromLatin1(sampleNames[at][0]), QString::fromLatin1(sampleNames[at][1])};
+        return {QString::fromLatin1(specimenNames[at][0]).arg(specimenName(col - kShearFirstSpecimenColumn)),
                 QString::fromLatin1(specimenNames[at][1])};
     }
 
@@ -178,8 +171,8 @@ private:
     QSet<QString> m_named;
 };
 
-// Reading numbers as "reading 3" or "readings 1-4, 7".
-QString readingList(const QList<int> &numbers)
+// Numbers as ranges: "3" or "1-4, 7".
+QString rangeList(const QList<int> &numbers)
 {
     QStringList parts;
     for (int i = 0; i < numbers.size();) {
@@ -189,8 +182,32 @@ QString readingList(const QList<int> &numbers)
         parts << (j == i ? QString::number(numbers[i]) : QStringLiteral("%1-%2").arg(numbers[i]).arg(numbers[j]));
         i = j + 1;
     }
-    return (numbers.size() == 1 ? QStringLiteral("reading ") : QStringLiteral("readings ")) +
-           parts.join(QStringLiteral(", "));
+    return parts.join(QStringLiteral(", "));
+}
+
+// Where one cause strikes, each specimen's readings: "readings 2-100 of specimens 1-3" when the specimens share
+// their readings, else one group per list of readings. Each group's first specimen comes with it.
+QList<std::pair<QString, int>> readingGroups(const std::array<QList<int>, kShearSpecimens> &rows)
+{
+    QList<std::pair<QString, int>> groups;
+    std::array<bool, kShearSpecimens> done{};
+    for (int j = 0; j < kShearSpecimens; ++j) {
+        if (rows[j].isEmpty() || done[j])
+            continue;
+        QList<int> specimens;
+        for (int k = j; k < kShearSpecimens; ++k)
+            if (!done[k] && rows[k] == rows[j]) {
+                done[k] = true;
+                specimens << k + 1;
+            }
+        groups.append(
+            {QStringLiteral("%1 %2 of %3 %4")
+                 .arg(rows[j].size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"), rangeList(rows[j]),
+                      specimens.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
+                      rangeList(specimens)),
+             j});
+    }
+    return groups;
 }
 
 } // namespace
@@ -211,9 +228,10 @@ QStringList TooWideShearResults(const TextTable &sample, const TextTable &readin
         return lines;
     const std::optional<double> area = strictNumber(sample.cell(kRowArea, kShearSampleColumn));
     const int last = shearLastReadingRow(readings);
+    std::array<QList<int>, kShearSpecimens> forceRows, stressRows;
+    std::array<QString, kShearSpecimens> firstForce, firstStress;
+    auto shown = [](const ColumnText &c) { return c.text.isEmpty() ? QStringLiteral("too large to show") : c.text; };
     for (int j = 0; j < kShearSpecimens; ++j) {
-        QList<int> forceRows, stressRows;
-        QString firstForce, firstStress;
         for (int r = kShearFirstReadingRow; r <= last; ++r) {
             const std::optional<double> ring = strictNumber(readings.cell(r, kColRing1 + j));
             if (!ring || !blank(readings, r, kColStress1 + j))
@@ -221,32 +239,32 @@ QStringList TooWideShearResults(const TextTable &sample, const TextTable &readin
             const int n = r - kShearFirstReadingRow + 1;
             const ColumnText force = formatForColumn(*k * *ring, u"#0.00", kShearValueWidth);
             if (!force.fits) {
-                if (forceRows.isEmpty())
-                    firstForce = force.text.isEmpty() ? QStringLiteral("too large to show") : force.text;
-                forceRows << n;
+                if (forceRows[j].isEmpty())
+                    firstForce[j] = shown(force);
+                forceRows[j] << n;
                 continue;
             }
             if (!area || *area == 0)
                 continue;
             const ColumnText stress = formatForColumn(Val(force.text) / *area, u"#0.00", kShearValueWidth);
             if (!stress.fits) {
-                if (stressRows.isEmpty())
-                    firstStress = stress.text.isEmpty() ? QStringLiteral("too large to show") : stress.text;
-                stressRows << n;
+                if (stressRows[j].isEmpty())
+                    firstStress[j] = shown(stress);
+                stressRows[j] << n;
             }
         }
-        const QString width = QString::number(kShearValueWidth);
-        if (!forceRows.isEmpty())
-            lines << QStringLiteral("The shear force of %1 at %2 (%3 at the first) is too wide for its column of %4 "
-                                    "characters, so it and its shear stress are left blank and not plotted: check "
-                                    "the proving ring constant (K) and the proving ring readings.")
-                         .arg(specimenName(j), readingList(forceRows), firstForce, width);
-        if (!stressRows.isEmpty())
-            lines << QStringLiteral("The shear stress of %1 at %2 (%3 at the first) is too wide for its column of %4 "
-                                    "characters, so it is left blank and not plotted: check the proving ring "
-                                    "constant (K) and the sample size.")
-                         .arg(specimenName(j), readingList(stressRows), firstStress, width);
     }
+    const QString width = QString::number(kShearValueWidth);
+    for (const auto &[where, j] : readingGroups(forceRows))
+        lines << QStringLiteral("The shear force at %1 (%2 at the first) is too wide for its column of %3 "
+                                "characters, so it and its shear stress are left blank and not plotted: check the "
+                                "proving ring constant (K) and the proving ring readings.")
+                     .arg(where, firstForce[j], width);
+    for (const auto &[where, j] : readingGroups(stressRows))
+        lines << QStringLiteral("The shear stress at %1 (%2 at the first) is too wide for its column of %3 "
+                                "characters, so it is left blank and not plotted: check the proving ring constant "
+                                "(K) and the sample size.")
+                     .arg(where, firstStress[j], width);
     return lines;
 }
 
@@ -258,8 +276,10 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     if (sample.rows() < kShearSampleRows || sample.cols() < kShearSampleCols)
         sample.resize(std::max(sample.rows(), kShearSampleRows), std::max(sample.cols(), kShearSampleCols));
     Results results(readings, status.messages);
-    // Sizes and weights are above 0.
-    auto sampleInput = [&](int row) { return input(sample, row, S, sampleCaption(0, row), Allowed::AboveZero); };
+    // Sizes and weights are above 0, but for the shear box's, which a balance tared with the box gives as 0.
+    auto sampleInput = [&](int row) {
+        return input(sample, row, S, sampleCaption(0, row), row == kRowBox ? Allowed::ZeroOrMore : Allowed::AboveZero);
+    };
     // A size of 0 says the box is not of that shape; any other size is above 0.
     auto sizeInput = [&](int row) { return strictNumber(sample.cell(row, S)) == 0.0 ? 0.0 : sampleInput(row); };
 
@@ -309,7 +329,8 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         const int c = kShearFirstSpecimenColumn + j;
         auto name = [&](int row) { return sampleCaption(1, row) + QStringLiteral(", ") + specimenName(j); };
         auto typed = [&](int row, Allowed allowed) { return input(sample, row, c, name(row), allowed); };
-        const double container = typed(kRowWtContainer, Allowed::AboveZero);
+        // A balance tared with the container gives its weight as 0.
+        const double container = typed(kRowWtContainer, Allowed::ZeroOrMore);
         const double wet = typed(kRowWet, Allowed::AboveZero);
         const double drySoil = typed(kRowDry, Allowed::AboveZero);
         // A load below 0 is missing as a blank one is: no normal stress, so no point of the failure envelope.
@@ -372,6 +393,7 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         for (int j = 0; j < kShearSpecimens; ++j)
             results.put(readings, r, kColStress1 + j, hasArea ? result(readings, r, kColForce1 + j) / area : kMissing);
     }
+    status.messages << TooWideShearResults(sample, readings, ringConstant);
     return status;
 }
 

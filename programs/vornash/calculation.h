@@ -106,11 +106,11 @@ struct ShearCalcStatus {
 // "Calculate": area, volume, soil weight, densities, normal stresses, water contents and their average in
 // `sample`; shear forces and stresses of every reading of `readings` (rows down to shearLastReadingRow).
 // Results are "#0.00" texts, each step reading what the earlier one wrote. Typed values are read strictly: a
-// blank or unreadable one, a size (0 aside: no box of that shape), height, weight or K not above 0, a normal load
-// below 0, or a pair of weights in the wrong order (shear box above box + soil, dry soil above wet soil, container
-// above dry soil) is named with its caption (specimen, reading) and leaves blank only the results that need it. A zero
-// divisor leaves its results blank and adds a message; the rest is still computed. Computed cells of rows below the
-// readings are cleared.
+// blank or unreadable one, a size (0 aside: no box of that shape), height, weight with soil or K not above 0, a
+// shear box or container weight or a normal load below 0 (a balance tared with the box or container gives 0), or a pair
+// of weights in the wrong order (shear box above box + soil, dry soil above wet soil, container above dry soil) is
+// named with its caption (specimen, reading) and leaves blank only the results that need it. A zero divisor leaves its
+// results blank and adds a message; the rest is still computed. Computed cells of rows below the readings are cleared.
 ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const QString &ringConstant);
 // The last row of the readings grid with a typed value (columns 0 to 6); kShearFirstReadingRow - 1 with none.
 int shearLastReadingRow(const TextTable &readings);
@@ -163,8 +163,10 @@ struct FailureEnvelope {
 QString NoShearStressMessage();
 // Why readings with a proving ring reading typed have a blank shear stress: their shear force (K x reading) or
 // shear stress (force / the sample's area) is too wide for its text(10) column, so "Calculate" left it blank. One
-// line for each specimen's force or stress column, naming its readings, the first value and the inputs to check;
-// empty when no such value is too wide (a blank K or area, or a K not above 0, has its own message).
+// line for the forces and one for the stresses, naming their readings as ranges ("readings 2-100 of specimens 1-3";
+// specimens whose readings differ each get a line), the first value and the inputs to check; empty when no such
+// value is too wide (a blank K or area, or a K not above 0, has its own message). "Calculate" gives the same lines,
+// so a box gathering both shows them once.
 QStringList TooWideShearResults(const TextTable &sample, const TextTable &readings, const QString &ringConstant);
 
 // Peak shear stresses of specimens 1..3 over every reading row (zero rows do not end the scan).

@@ -235,7 +235,7 @@ TEST(ShearCalculation, InputsThatAreNoNumberOrImpossibleAreNamedAndBlankOnlyWhat
          [](HandWorkedExample &x) { x.sample.setCell(kRowWtContainer, 4, "-20"); },
          {{kRowDrySoil, 4}, {kRowWaterContent, 4}},
          {},
-         "Wt. of container, specimen 2 is -20: it must be above 0."},
+         "Wt. of container, specimen 2 is -20: it must be 0 or more."},
         {"dry soil above wet soil",
          [](HandWorkedExample &x) { x.sample.setCell(kRowDry, 4, "70"); },
          {{kRowWater, 4}, {kRowWaterContent, 4}},
@@ -343,7 +343,7 @@ TEST(ShearCalculation, ZeroDivisorsLeaveBlanksAndSayWhy)
     EXPECT_FALSE(text.contains(QStringLiteral("specimen 2")));
 }
 
-// A result too wide for its text(10) column is left blank, named at each reading with its inputs; what is
+// A result too wide for its text(10) column is left blank, named once with its readings and inputs; what is
 // computed from it stays blank, and the rest is computed as usual.
 TEST(ShearCalculation, ResultsTooWideForTheirColumnAreLeftBlankAndNamed)
 {
@@ -355,14 +355,13 @@ TEST(ShearCalculation, ResultsTooWideForTheirColumnAreLeftBlankAndNamed)
                                        {"20", "", "", "", "1E300", "60", "95"},
                                        {"30", "", "", "", "1E300", "60", "95"}});
     ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("0.35"));
-    ASSERT_EQ(status.messages.size(), 2); // each reading left blank is named
-    for (int i : {0, 1}) {
-        EXPECT_TRUE(status.messages[i].startsWith(
-            QStringLiteral("Reading %1: the shear force of specimen 1 (35000").arg(i + 2)));
-        EXPECT_TRUE(status.messages[i].endsWith(QStringLiteral(".00) is too wide for its column of 10 characters: "
-                                                               "check its proving ring reading and the proving ring "
-                                                               "constant (K). It is left blank.")));
-    }
+    ASSERT_EQ(status.messages.size(), 1); // the readings left blank are named once, as a range
+    EXPECT_TRUE(status.messages[0].startsWith(QStringLiteral("The shear force at readings 2-3 of specimen 1 (35000")))
+        << status.messages[0].toStdString();
+    EXPECT_TRUE(status.messages[0].endsWith(QStringLiteral(".00 at the first) is too wide for its column of 10 "
+                                                           "characters, so it and its shear stress are left blank "
+                                                           "and not plotted: check the proving ring constant (K) and "
+                                                           "the proving ring readings.")));
     for (int r : {3, 4}) {
         EXPECT_EQ(readings.cell(r, kColForce1), "");
         EXPECT_EQ(readings.cell(r, kColStress1), "");
@@ -503,7 +502,7 @@ TEST(TooWideShearResults, NamesTheStressColumnAndItsReadings)
     const TextTable readings = readingsGrid(
         {{"10", "", "", "", "100", "", ""}, {"20", "", "", "", "1", "", ""}, {"30", "", "", "", "100", "", ""}});
     EXPECT_EQ(TooWideShearResults(sample, readings, QStringLiteral("1000")),
-              QStringList{"The shear stress of specimen 1 at readings 1, 3 (100000000.00 at the first) is too wide for "
+              QStringList{"The shear stress at readings 1, 3 of specimen 1 (100000000.00 at the first) is too wide for "
                           "its column of 10 characters, so it is left blank and not plotted: check the proving ring "
                           "constant (K) and the sample size."});
     // A blank K is named by "Calculate" itself.

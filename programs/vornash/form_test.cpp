@@ -219,11 +219,66 @@ TEST_F(VornashFormTest, PlotGraphNamesReadingsTooWideForTheirColumn)
     ASSERT_EQ(boxes.count(), 1);
     const QString told = boxes.last().text;
     EXPECT_FALSE(told.contains(QStringLiteral("No shear stress is above 0"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("The shear force of specimen 1 at readings 1-2 (2999999970.00 at the "
-                                             "first) is too wide for its column of 10 characters")))
+    EXPECT_TRUE(told.contains(QStringLiteral("The shear force at readings 1-2 of specimens 1-3 (2999999970.00 at "
+                                             "the first) is too wide for its column of 10 characters")))
         << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("The shear force of specimen 3 at readings 1-2 (6999999930.00")))
-        << told.toStdString();
+}
+
+// The fixture (ring readings 0 at reading 1, then int(60 j sin(i / 40)) >= 1 div at readings 2-100 of specimens
+// j = 1-3) with a ring constant of 99999999 typed over 0.36: every force from reading 2 on, 99999999 x 1 =
+// 99999999.00 and more (11 characters), is too wide for its column. "Calculate" names them in one line, not one
+// line per reading, and "Plot Graph" says the same.
+TEST_F(VornashFormTest, ForcesTooWideAtEveryReadingAreNamedInOneLine)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("F"));
+    ASSERT_TRUE(makeShearFixture(ProgramFolder(), path));
+    open(path);
+    typeIntoBox("txtK", QStringLiteral("99999999"));
+    boxes.clear();
+    click("cmdCal");
+    const QString line = QStringLiteral(
+        "The shear force at readings 2-100 of specimens 1-3 (99999999.00 at the first) is too wide for its column of "
+        "10 characters, so it and its shear stress are left blank and not plotted: check the proving ring constant "
+        "(K) and the proving ring readings.");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, line);
+    EXPECT_EQ(grid("MSHPenetration")->textMatrix(kShearFirstReadingRow + 1, kColForce1), "");
+    EXPECT_EQ(grid("MSHPenetration")->textMatrix(kShearFirstReadingRow, kColForce1), "0.00");
+    click("cmdGraph");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, line);
+}
+
+// A balance tared with the shear box or the container: the fixture's box 150 g and box + soil 290 g typed as 0 and
+// 140, specimen 1's container 20, wet 68 and dry 60 g as 0, 48 and 40. By hand: soil 140.00 g over 72 cm^3, wet
+// density 1.94; water 8.00 g over dry soil 40.00 g, 20.00 %; dry density 1.944 / 1.20 = 1.62, as untared.
+TEST_F(VornashFormTest, AShearBoxOrContainerWeightOfZeroIsATaredWeighing)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("T"));
+    ASSERT_TRUE(makeShearFixture(ProgramFolder(), path));
+    open(path);
+    struct Typed {
+        int downs, rights;
+        const char *value;
+    };
+    for (const Typed &t :
+         {Typed{3, 0, "0"}, Typed{4, 0, "140"}, Typed{1, 1, "0"}, Typed{2, 1, "48"}, Typed{3, 1, "40"}}) {
+        typeInto("cmdInput", "txtData", t.downs, t.rights, QString::fromLatin1(t.value));
+        handPress("cmdStop");
+    }
+    ReadingsGrid *s = grid("MSHSdata");
+    ASSERT_EQ(s->textMatrix(kRowBox, 1), "0");
+    ASSERT_EQ(s->textMatrix(kRowWtContainer, kShearFirstSpecimenColumn), "0");
+    boxes.clear();
+    click("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(s->textMatrix(kRowSoil, 1), "140.00");
+    EXPECT_EQ(s->textMatrix(kRowWetDensity, 1), "1.94");
+    EXPECT_EQ(s->textMatrix(kRowDryDensity, 1), "1.62");
+    const int c = kShearFirstSpecimenColumn;
+    EXPECT_EQ(s->textMatrix(kRowWater, c), "8.00");
+    EXPECT_EQ(s->textMatrix(kRowDrySoil, c), "40.00");
+    EXPECT_EQ(s->textMatrix(kRowWaterContent, c), "20.00");
 }
 
 TEST_F(VornashFormTest, EmptyReadingsPlotWithMessagesAndNoUndefinedText)
