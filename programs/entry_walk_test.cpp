@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -577,6 +579,76 @@ TEST_P(ProgramWalk, TheEditorGoesWithItsCellWhenTheGridScrolls)
     }
     if (scrolled == 0)
         GTEST_SKIP() << "no grid of this program scrolls with its largest data";
+}
+
+// The place of one part of a scroll bar (an arrow, the trough beside the handle) as its style lays it out.
+QRect scrollBarPart(QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+TEST_P(ProgramWalk, PressesOnAScrollBarKeepTheTyping)
+{
+    const QString large = QDir(m_data.path()).filePath(GetParam().prefix + QStringLiteral("Large.mdb"));
+    ASSERT_TRUE(GetParam().makeLargeFixture(ProgramFolder(), large));
+    m_form.reset();
+    load();
+    int pressed = 0;
+    for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+        const std::string where = name(b).toStdString();
+        QLineEdit *editor = b.editor->editor();
+        ReadingsGrid *grid = b.editor->grid();
+        ASSERT_TRUE(arriveOnValue(b)) << where;
+        QList<QScrollBar *> bars;
+        for (QScrollBar *bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
+            if (bar->isVisible() && bar->maximum() > bar->minimum())
+                bars << bar;
+        if (bars.isEmpty()) {
+            handClick(b.stop);
+            closeOtherWindows(m_form.get());
+            continue;
+        }
+        const QPoint cell = editorCell(b);
+        // Half of a value typed, presses on the arrows and the trough, then the rest: the whole lands in the cell.
+        const QString first = otherValue(grid->textMatrix(cell.x(), cell.y()));
+        QTest::keyClicks(editor, first);
+        for (QScrollBar *bar : bars)
+            for (QStyle::SubControl part : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarAddLine,
+                                            QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubLine}) {
+                const QRect at = scrollBarPart(bar, part);
+                if (at.isEmpty())
+                    continue;
+                ++pressed;
+                handClick(bar, at.center());
+                closeOtherWindows(m_form.get());
+                EXPECT_EQ(QApplication::focusWidget(), editor)
+                    << where << ": a press on the scroll bar took the focus from the editor";
+            }
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : editor, QStringLiteral("4"));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor, Qt::Key_Return);
+        settle();
+        closeOtherWindows(m_form.get());
+        EXPECT_EQ(grid->textMatrix(cell.x(), cell.y()), first + QStringLiteral("4"))
+            << where << ": cell " << cell.x() << "," << cell.y();
+        EXPECT_TRUE(grid->cellShown(cell.x(), cell.y())) << where << ": the key left the cell out of view";
+        if (!editor->isHidden())
+            handClick(b.stop);
+        closeOtherWindows(m_form.get());
+    }
+    if (pressed == 0)
+        GTEST_SKIP() << "no grid of this program shows a scroll bar with its largest data";
 }
 
 TEST_P(ProgramWalk, KeysAloneTypeCalculateAndSave)

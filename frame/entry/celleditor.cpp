@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace gv {
 
@@ -79,6 +80,10 @@ GridCellEditor::GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const 
     connect(grid, &ReadingsGrid::mouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { gridPressed(x, y); });
     connect(grid, &ReadingsGrid::scrolled, this, &GridCellEditor::followScroll);
+    // A press on a scroll bar gives the focus to the first control above it that takes one, unless that control's
+    // stand-in has it already: with the editor as the bars' stand-in, the editor holding the focus keeps it.
+    for (QScrollBar *bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
+        bar->setFocusProxy(m_editor);
 }
 
 void GridCellEditor::followScroll()
