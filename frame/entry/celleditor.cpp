@@ -80,10 +80,15 @@ GridCellEditor::GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const 
     connect(grid, &ReadingsGrid::mouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { gridPressed(x, y); });
     connect(grid, &ReadingsGrid::scrolled, this, &GridCellEditor::followScroll);
-    // A press on a scroll bar gives the focus to the first control above it that takes one, unless that control's
-    // stand-in has it already: with the editor as the bars' stand-in, the editor holding the focus keeps it.
-    for (QScrollBar *bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
-        bar->setFocusProxy(m_editor);
+}
+
+void GridCellEditor::standInForScrollBars(bool on)
+{
+    // A press on a scroll bar gives the focus to the first control above it that takes one (the grid), unless the
+    // bar's stand-in has it already: while the editor holds the focus it stands in for the bars and keeps it. Only
+    // then, so that Tab never stops on a bar.
+    for (QScrollBar *bar : {m_grid->verticalScrollBar(), m_grid->horizontalScrollBar()})
+        bar->setFocusProxy(on ? m_editor : nullptr);
 }
 
 void GridCellEditor::followScroll()
@@ -439,6 +444,8 @@ bool GridCellEditor::storeText()
 
 bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_editor && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        standInForScrollBars(event->type() == QEvent::FocusIn);
     if (watched == m_editor && event->type() == QEvent::KeyPress) {
         const auto *press = static_cast<QKeyEvent *>(event);
         int key = press->key();

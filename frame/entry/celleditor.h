@@ -155,6 +155,8 @@ private:
     void tabKey(bool back);
     // Keeps the editor over its cell while the grid scrolls; out of view while the cell is.
     void followScroll();
+    // While the editor holds the focus, a press on the grid's scroll bars leaves it there.
+    void standInForScrollBars(bool on);
     // Stores the editor's text in the current cell as Enter does; false when a "/" repeat was refused.
     bool storeText();
     int lastRow() const;
