@@ -737,22 +737,44 @@ TEST_P(ProgramWalk, PreviewAndSaveShowWhatTheInputsGiveWithoutAnotherCalculate)
                                       << differences(stored, calculated);
 }
 
-TEST_P(ProgramWalk, BoxesTheProgramFillsTakeNoFocusOrTyping)
+// The text of every box of a window, by box.
+QMap<QLineEdit *, QString> boxTexts(QWidget *window)
+{
+    QMap<QLineEdit *, QString> texts;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        texts.insert(box, box->text());
+    return texts;
+}
+
+TEST_P(ProgramWalk, BoxesTheProgramFillsTakeAPressButNoTyping)
 {
     auto *files = m_form->findChild<ProjectFilePanel *>();
+    QLineEdit *general = m_form->findChild<QLineEdit *>(QStringLiteral("txtProject"));
+    ASSERT_TRUE(general);
     for (QLineEdit *box : m_form->findChildren<QLineEdit *>()) {
         if ((files && files->isAncestorOf(box)) || box->property("gvCellEditor").toBool() || !box->isReadOnly())
             continue;
         const std::string where = GetParam().name.toStdString() + " " + box->objectName().toStdString();
         EXPECT_FALSE(box->focusPolicy() & Qt::TabFocus) << where << ": Tab stops on a box the program fills";
+        EXPECT_NE(box->palette().color(QPalette::Base), QColor(Qt::white))
+            << where << ": drawn white, as a box the user types into";
         showPageOf(box);
-        if (!box->isVisible())
+        if (!box->isVisible() || !box->isEnabled())
             continue;
-        const QString held = box->text();
+        // The user was typing in a general-data box, then presses on the computed one and types on.
+        showPageOf(general);
+        handClick(general);
+        showPageOf(box);
+        const QMap<QLineEdit *, QString> before = boxTexts(m_form.get());
         handClick(box);
-        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : box, QStringLiteral("7"));
-        EXPECT_EQ(box->text(), held) << where;
-        EXPECT_FALSE(box->hasFocus()) << where;
+        EXPECT_TRUE(box->hasFocus()) << where << ": a press leaves the focus where it was";
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : box, QStringLiteral("5"));
+        settle();
+        const QMap<QLineEdit *, QString> after = boxTexts(m_form.get());
+        for (auto it = before.begin(); it != before.end(); ++it)
+            if (!it.key()->property("gvCellEditor").toBool())
+                EXPECT_EQ(after.value(it.key()), it.value())
+                    << where << ": typing after a press on it went into " << it.key()->objectName().toStdString();
         closeOtherWindows(m_form.get());
     }
 }
