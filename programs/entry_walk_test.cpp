@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -649,6 +650,108 @@ TEST_P(ProgramWalk, PressesOnAScrollBarKeepTheTyping)
     }
     if (pressed == 0)
         GTEST_SKIP() << "no grid of this program shows a scroll bar with its largest data";
+}
+
+// Walks the editor Right from a cell holding a value until a pick list beside it (a list that shows only with an
+// editor; `shownBefore` are the form's own lists) shows an entry other than the cell's text; that entry's row, or -1
+// (with the list left null) when the walk finds none.
+int openPickList(QWidget *form, const TestForm::EntryButtons &b, const QList<QListWidget *> &shownBefore,
+                 QListWidget *&list)
+{
+    list = nullptr;
+    QLineEdit *editor = b.editor->editor();
+    ReadingsGrid *grid = b.editor->grid();
+    for (int step = 0; step < 40 && !editor->isHidden(); ++step) {
+        for (QListWidget *l : form->findChildren<QListWidget *>())
+            if (l->isVisible() && !shownBefore.contains(l))
+                for (int i = 0; i < l->count(); ++i)
+                    if (l->item(i)->text() != grid->text().trimmed()) {
+                        list = l;
+                        return i;
+                    }
+        QTest::keyClick(editor, Qt::Key_Right);
+        settle();
+        closeOtherWindows(form);
+    }
+    return -1;
+}
+
+TEST_P(ProgramWalk, APickFromAListIsStoredAsEnterStoresIt)
+{
+    int k = 0;
+    QListWidget *list = nullptr;
+    int entry = -1;
+    auto ownLists = [this] {
+        QList<QListWidget *> lists;
+        for (QListWidget *l : m_form->findChildren<QListWidget *>()) {
+            showPageOf(l);
+            if (l->isVisible())
+                lists << l;
+        }
+        return lists;
+    };
+    QList<QListWidget *> shownBefore = ownLists();
+    for (; k < m_form->entryButtons().size(); ++k) {
+        const TestForm::EntryButtons &b = m_form->entryButtons()[k];
+        ASSERT_TRUE(arriveOnValue(b)) << name(b).toStdString();
+        entry = openPickList(m_form.get(), b, shownBefore, list);
+        if (entry >= 0)
+            break;
+        handClick(b.stop);
+        closeOtherWindows(m_form.get());
+    }
+    if (entry < 0)
+        GTEST_SKIP() << "no grid of this program has a pick list";
+    const std::string where = name(m_form->entryButtons()[k]).toStdString();
+    const QPoint cell = editorCell(m_form->entryButtons()[k]);
+    // A pick, then Calculate and the toolbar's Save; a pick, then the window closed by its title bar (Yes).
+    for (int round = 0; round < 2; ++round) {
+        const TestForm::EntryButtons &b = m_form->entryButtons()[k];
+        QLineEdit *editor = b.editor->editor();
+        ReadingsGrid *grid = b.editor->grid();
+        if (round > 0) {
+            shownBefore = ownLists();
+            ASSERT_TRUE(arriveOnValue(b)) << where;
+            entry = openPickList(m_form.get(), b, shownBefore, list);
+            ASSERT_GE(entry, 0) << where << ": the list did not open again";
+        }
+        ASSERT_EQ(editorCell(b), cell) << where;
+        const QString picked = list->item(entry)->text();
+        handClick(list->viewport(), list->visualItemRect(list->item(entry)).center());
+        closeOtherWindows(m_form.get());
+        EXPECT_EQ(editor->text(), picked) << where;
+        EXPECT_EQ(grid->textMatrix(cell.x(), cell.y()), picked) << where << ": the pick was not stored";
+        if (round == 0) {
+            // A press on another input cell: the list closes or stands below the editor in its new place.
+            for (int c = 0; c < grid->cols(); ++c)
+                if (c != cell.y() && b.editor->isInputCell(cell.x(), c) && grid->cellShown(cell.x(), c)) {
+                    const QRect at = grid->cellGeometry(cell.x(), c).translated(-grid->viewport()->pos());
+                    handClick(grid->viewport(), at.center());
+                    closeOtherWindows(m_form.get());
+                    if (list->isVisible())
+                        EXPECT_EQ(list->pos(), editor->mapTo(list->parentWidget(), QPoint(0, editor->height())))
+                            << where << ": the list stayed where the editor was";
+                    break;
+                }
+            for (QPushButton *button : m_form->findChildren<QPushButton *>())
+                if (button->isVisible() && button->isEnabled() &&
+                    button->text().remove(u'&').startsWith(QLatin1String("Calculate"))) {
+                    handClick(button);
+                    closeOtherWindows(m_form.get());
+                    break;
+                }
+            clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
+            closeOtherWindows(m_form.get());
+        } else {
+            m_boxes.queue(Messages::Answer::Yes);
+            m_form->close();
+            settle();
+        }
+        m_form.reset();
+        load();
+        EXPECT_EQ(m_form->entryButtons()[k].editor->grid()->textMatrix(cell.x(), cell.y()), picked)
+            << where << (round == 0 ? ": Calculate and Save" : ": closing") << " did not keep the pick";
+    }
 }
 
 TEST_P(ProgramWalk, KeysAloneTypeCalculateAndSave)

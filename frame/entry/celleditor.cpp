@@ -456,15 +456,26 @@ bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
         if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
             (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
-        const int fromRow = m_grid->row(), fromCol = m_grid->col();
-        const bool handled = GridEditorKeyDown(key);
-        const int reported = key == Qt::Key_Tab ? int(Qt::Key_Right) : key == Qt::Key_Backtab ? int(Qt::Key_Left) : key;
-        if (handled && key != Qt::Key_Escape)
-            emit keyDone(reported, fromRow, fromCol);
         // Arrows and Enter are the editor's own; every other key reaches the box as usual.
-        return handled;
+        return handleKey(key);
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool GridCellEditor::handleKey(int key)
+{
+    const int fromRow = m_grid->row(), fromCol = m_grid->col();
+    const bool handled = GridEditorKeyDown(key);
+    const int reported = key == Qt::Key_Tab ? int(Qt::Key_Right) : key == Qt::Key_Backtab ? int(Qt::Key_Left) : key;
+    if (handled && key != Qt::Key_Escape)
+        emit keyDone(reported, fromRow, fromCol);
+    return handled;
+}
+
+void GridCellEditor::pressEnter()
+{
+    if (!m_editor->isHidden())
+        handleKey(Qt::Key_Return);
 }
 
 namespace {
