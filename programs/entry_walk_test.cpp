@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -30,6 +31,8 @@
 #include <QToolButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -579,6 +582,178 @@ TEST_P(ProgramWalk, TheEditorGoesWithItsCellWhenTheGridScrolls)
         GTEST_SKIP() << "no grid of this program scrolls with its largest data";
 }
 
+// The place of one part of a scroll bar (an arrow, the trough beside the handle) as its style lays it out.
+QRect scrollBarPart(QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+TEST_P(ProgramWalk, PressesOnAScrollBarKeepTheTyping)
+{
+    const QString large = QDir(m_data.path()).filePath(GetParam().prefix + QStringLiteral("Large.mdb"));
+    ASSERT_TRUE(GetParam().makeLargeFixture(ProgramFolder(), large));
+    m_form.reset();
+    load();
+    int pressed = 0;
+    for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+        const std::string where = name(b).toStdString();
+        QLineEdit *editor = b.editor->editor();
+        ReadingsGrid *grid = b.editor->grid();
+        ASSERT_TRUE(arriveOnValue(b)) << where;
+        QList<QScrollBar *> bars;
+        for (QScrollBar *bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
+            if (bar->isVisible() && bar->maximum() > bar->minimum())
+                bars << bar;
+        if (bars.isEmpty()) {
+            handClick(b.stop);
+            closeOtherWindows(m_form.get());
+            continue;
+        }
+        const QPoint cell = editorCell(b);
+        // Half of a value typed, presses on the arrows and the trough, then the rest: the whole lands in the cell.
+        const QString first = otherValue(grid->textMatrix(cell.x(), cell.y()));
+        QTest::keyClicks(editor, first);
+        for (QScrollBar *bar : bars)
+            for (QStyle::SubControl part : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarAddLine,
+                                            QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubLine}) {
+                const QRect at = scrollBarPart(bar, part);
+                if (at.isEmpty())
+                    continue;
+                ++pressed;
+                handClick(bar, at.center());
+                closeOtherWindows(m_form.get());
+                EXPECT_EQ(QApplication::focusWidget(), editor)
+                    << where << ": a press on the scroll bar took the focus from the editor";
+            }
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : editor, QStringLiteral("4"));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor, Qt::Key_Return);
+        settle();
+        closeOtherWindows(m_form.get());
+        EXPECT_EQ(grid->textMatrix(cell.x(), cell.y()), first + QStringLiteral("4"))
+            << where << ": cell " << cell.x() << "," << cell.y();
+        EXPECT_TRUE(grid->cellShown(cell.x(), cell.y())) << where << ": the key left the cell out of view";
+        if (!editor->isHidden())
+            handClick(b.stop);
+        closeOtherWindows(m_form.get());
+    }
+    if (pressed == 0)
+        GTEST_SKIP() << "no grid of this program shows a scroll bar with its largest data";
+}
+
+// Walks the editor Right from a cell holding a value until a pick list beside it (a list that shows only with an
+// editor; `shownBefore` are the form's own lists) shows an entry other than the cell's text; that entry's row, or -1
+// (with the list left null) when the walk finds none.
+int openPickList(QWidget *form, const TestForm::EntryButtons &b, const QList<QListWidget *> &shownBefore,
+                 QListWidget *&list)
+{
+    list = nullptr;
+    QLineEdit *editor = b.editor->editor();
+    ReadingsGrid *grid = b.editor->grid();
+    for (int step = 0; step < 40 && !editor->isHidden(); ++step) {
+        for (QListWidget *l : form->findChildren<QListWidget *>())
+            if (l->isVisible() && !shownBefore.contains(l))
+                for (int i = 0; i < l->count(); ++i)
+                    if (l->item(i)->text() != grid->text().trimmed()) {
+                        list = l;
+                        return i;
+                    }
+        QTest::keyClick(editor, Qt::Key_Right);
+        settle();
+        closeOtherWindows(form);
+    }
+    return -1;
+}
+
+TEST_P(ProgramWalk, APickFromAListIsStoredAsEnterStoresIt)
+{
+    int k = 0;
+    QListWidget *list = nullptr;
+    int entry = -1;
+    auto ownLists = [this] {
+        QList<QListWidget *> lists;
+        for (QListWidget *l : m_form->findChildren<QListWidget *>()) {
+            showPageOf(l);
+            if (l->isVisible())
+                lists << l;
+        }
+        return lists;
+    };
+    QList<QListWidget *> shownBefore = ownLists();
+    for (; k < m_form->entryButtons().size(); ++k) {
+        const TestForm::EntryButtons &b = m_form->entryButtons()[k];
+        ASSERT_TRUE(arriveOnValue(b)) << name(b).toStdString();
+        entry = openPickList(m_form.get(), b, shownBefore, list);
+        if (entry >= 0)
+            break;
+        handClick(b.stop);
+        closeOtherWindows(m_form.get());
+    }
+    if (entry < 0)
+        GTEST_SKIP() << "no grid of this program has a pick list";
+    const std::string where = name(m_form->entryButtons()[k]).toStdString();
+    const QPoint cell = editorCell(m_form->entryButtons()[k]);
+    // A pick, then Calculate and the toolbar's Save; a pick, then the window closed by its title bar (Yes).
+    for (int round = 0; round < 2; ++round) {
+        const TestForm::EntryButtons &b = m_form->entryButtons()[k];
+        QLineEdit *editor = b.editor->editor();
+        ReadingsGrid *grid = b.editor->grid();
+        if (round > 0) {
+            shownBefore = ownLists();
+            ASSERT_TRUE(arriveOnValue(b)) << where;
+            entry = openPickList(m_form.get(), b, shownBefore, list);
+            ASSERT_GE(entry, 0) << where << ": the list did not open again";
+        }
+        ASSERT_EQ(editorCell(b), cell) << where;
+        const QString picked = list->item(entry)->text();
+        handClick(list->viewport(), list->visualItemRect(list->item(entry)).center());
+        closeOtherWindows(m_form.get());
+        EXPECT_EQ(editor->text(), picked) << where;
+        EXPECT_EQ(grid->textMatrix(cell.x(), cell.y()), picked) << where << ": the pick was not stored";
+        if (round == 0) {
+            // A press on another input cell: the list closes or stands below the editor in its new place.
+            for (int c = 0; c < grid->cols(); ++c)
+                if (c != cell.y() && b.editor->isInputCell(cell.x(), c) && grid->cellShown(cell.x(), c)) {
+                    const QRect at = grid->cellGeometry(cell.x(), c).translated(-grid->viewport()->pos());
+                    handClick(grid->viewport(), at.center());
+                    closeOtherWindows(m_form.get());
+                    if (list->isVisible())
+                        EXPECT_EQ(list->pos(), editor->mapTo(list->parentWidget(), QPoint(0, editor->height())))
+                            << where << ": the list stayed where the editor was";
+                    break;
+                }
+            for (QPushButton *button : m_form->findChildren<QPushButton *>())
+                if (button->isVisible() && button->isEnabled() &&
+                    button->text().remove(u'&').startsWith(QLatin1String("Calculate"))) {
+                    handClick(button);
+                    closeOtherWindows(m_form.get());
+                    break;
+                }
+            clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
+            closeOtherWindows(m_form.get());
+        } else {
+            m_boxes.queue(Messages::Answer::Yes);
+            m_form->close();
+            settle();
+        }
+        m_form.reset();
+        load();
+        EXPECT_EQ(m_form->entryButtons()[k].editor->grid()->textMatrix(cell.x(), cell.y()), picked)
+            << where << (round == 0 ? ": Calculate and Save" : ": closing") << " did not keep the pick";
+    }
+}
+
 TEST_P(ProgramWalk, KeysAloneTypeCalculateAndSave)
 {
     const TestForm::EntryButtons &b = m_form->entryButtons().first();
@@ -665,22 +840,44 @@ TEST_P(ProgramWalk, PreviewAndSaveShowWhatTheInputsGiveWithoutAnotherCalculate)
                                       << differences(stored, calculated);
 }
 
-TEST_P(ProgramWalk, BoxesTheProgramFillsTakeNoFocusOrTyping)
+// The text of every box of a window, by box.
+QMap<QLineEdit *, QString> boxTexts(QWidget *window)
+{
+    QMap<QLineEdit *, QString> texts;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        texts.insert(box, box->text());
+    return texts;
+}
+
+TEST_P(ProgramWalk, BoxesTheProgramFillsTakeAPressButNoTyping)
 {
     auto *files = m_form->findChild<ProjectFilePanel *>();
+    QLineEdit *general = m_form->findChild<QLineEdit *>(QStringLiteral("txtProject"));
+    ASSERT_TRUE(general);
     for (QLineEdit *box : m_form->findChildren<QLineEdit *>()) {
         if ((files && files->isAncestorOf(box)) || box->property("gvCellEditor").toBool() || !box->isReadOnly())
             continue;
         const std::string where = GetParam().name.toStdString() + " " + box->objectName().toStdString();
         EXPECT_FALSE(box->focusPolicy() & Qt::TabFocus) << where << ": Tab stops on a box the program fills";
+        EXPECT_NE(box->palette().color(QPalette::Base), QColor(Qt::white))
+            << where << ": drawn white, as a box the user types into";
         showPageOf(box);
-        if (!box->isVisible())
+        if (!box->isVisible() || !box->isEnabled())
             continue;
-        const QString held = box->text();
+        // The user was typing in a general-data box, then presses on the computed one and types on.
+        showPageOf(general);
+        handClick(general);
+        showPageOf(box);
+        const QMap<QLineEdit *, QString> before = boxTexts(m_form.get());
         handClick(box);
-        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : box, QStringLiteral("7"));
-        EXPECT_EQ(box->text(), held) << where;
-        EXPECT_FALSE(box->hasFocus()) << where;
+        EXPECT_TRUE(box->hasFocus()) << where << ": a press leaves the focus where it was";
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : box, QStringLiteral("5"));
+        settle();
+        const QMap<QLineEdit *, QString> after = boxTexts(m_form.get());
+        for (auto it = before.begin(); it != before.end(); ++it)
+            if (!it.key()->property("gvCellEditor").toBool())
+                EXPECT_EQ(after.value(it.key()), it.value())
+                    << where << ": typing after a press on it went into " << it.key()->objectName().toStdString();
         closeOtherWindows(m_form.get());
     }
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace gv {
 
@@ -79,6 +80,15 @@ GridCellEditor::GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const 
     connect(grid, &ReadingsGrid::mouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { gridPressed(x, y); });
     connect(grid, &ReadingsGrid::scrolled, this, &GridCellEditor::followScroll);
+}
+
+void GridCellEditor::standInForScrollBars(bool on)
+{
+    // A press on a scroll bar gives the focus to the first control above it that takes one (the grid), unless the
+    // bar's stand-in has it already: while the editor holds the focus it stands in for the bars and keeps it. Only
+    // then, so that Tab never stops on a bar.
+    for (QScrollBar *bar : {m_grid->verticalScrollBar(), m_grid->horizontalScrollBar()})
+        bar->setFocusProxy(on ? m_editor : nullptr);
 }
 
 void GridCellEditor::followScroll()
@@ -434,6 +444,8 @@ bool GridCellEditor::storeText()
 
 bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_editor && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        standInForScrollBars(event->type() == QEvent::FocusIn);
     if (watched == m_editor && event->type() == QEvent::KeyPress) {
         const auto *press = static_cast<QKeyEvent *>(event);
         int key = press->key();
@@ -444,15 +456,26 @@ bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
         if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
             (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
-        const int fromRow = m_grid->row(), fromCol = m_grid->col();
-        const bool handled = GridEditorKeyDown(key);
-        const int reported = key == Qt::Key_Tab ? int(Qt::Key_Right) : key == Qt::Key_Backtab ? int(Qt::Key_Left) : key;
-        if (handled && key != Qt::Key_Escape)
-            emit keyDone(reported, fromRow, fromCol);
         // Arrows and Enter are the editor's own; every other key reaches the box as usual.
-        return handled;
+        return handleKey(key);
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool GridCellEditor::handleKey(int key)
+{
+    const int fromRow = m_grid->row(), fromCol = m_grid->col();
+    const bool handled = GridEditorKeyDown(key);
+    const int reported = key == Qt::Key_Tab ? int(Qt::Key_Right) : key == Qt::Key_Backtab ? int(Qt::Key_Left) : key;
+    if (handled && key != Qt::Key_Escape)
+        emit keyDone(reported, fromRow, fromCol);
+    return handled;
+}
+
+void GridCellEditor::pressEnter()
+{
+    if (!m_editor->isHidden())
+        handleKey(Qt::Key_Return);
 }
 
 namespace {

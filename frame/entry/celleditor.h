@@ -132,6 +132,8 @@ public:
     void setMouseBand(const GridMouseBand &band);
     // A press on the grid at (x, y) twips, its pressed cell already current: see bindGridMouseDown.
     bool gridPressed(double xTwips, double yTwips);
+    // Does what Enter on the editor does (stores its text, tells the form), as a choice made by the mouse.
+    void pressEnter();
 
 signals:
     // A row was appended at the end of the grid.
@@ -155,6 +157,10 @@ private:
     void tabKey(bool back);
     // Keeps the editor over its cell while the grid scrolls; out of view while the cell is.
     void followScroll();
+    // An arrow, Enter, Tab, Shift+Tab or Esc as the editor takes it; true when the key was used.
+    bool handleKey(int key);
+    // While the editor holds the focus, a press on the grid's scroll bars leaves it there.
+    void standInForScrollBars(bool on);
     // Stores the editor's text in the current cell as Enter does; false when a "/" repeat was refused.
     bool storeText();
     int lastRow() const;

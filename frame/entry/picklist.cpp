@@ -47,6 +47,8 @@ void GridPickList::showItems(const QStringList &items)
     m_list->clear();
     m_list->addItems(items);
     m_list->setGeometry(below.x(), below.y(), width, m_height / kTwipsPerPixel);
+    m_row = m_editor->grid()->row();
+    m_col = m_editor->grid()->col();
     m_list->show();
     m_list->raise();
 }
@@ -63,12 +65,24 @@ void GridPickList::TakePickListChoice(int index)
         m_editor->editor()->setText(item->text());
     }
     m_editor->editor()->setFocus();
+    // The pick is stored as Enter stores it: a save, a calculation or closing the window keeps it.
+    m_editor->pressEnter();
 }
 
 bool GridPickList::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_editor->editor() && event->type() == QEvent::Hide && !event->spontaneous())
         hideList();
+    // The list goes with its editor: it closes when the editor leaves the cell it was opened for (a key that moves
+    // the editor asks the form's rule again right after) or the cell scrolls out of view, and follows it otherwise.
+    if (watched == m_editor->editor() && event->type() == QEvent::Move && m_list->isVisible()) {
+        QLineEdit *box = m_editor->editor();
+        const ReadingsGrid *grid = m_editor->grid();
+        if (grid->row() != m_row || grid->col() != m_col || !box->geometry().intersects(grid->viewport()->rect()))
+            hideList();
+        else
+            m_list->move(box->mapTo(m_list->parentWidget(), QPoint(0, box->height())));
+    }
     return QObject::eventFilter(watched, event);
 }
 

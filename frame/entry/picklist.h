@@ -1,6 +1,7 @@
 #pragma once
 // The pick list beside a grid's floating cell editor: a short list of entries opened just below the editor's cell;
-// a click puts the entry into the editor only (Enter stores it), and the list goes when entry stops.
+// a click stores the entry as Enter on the editor does; the list follows its editor and goes when the editor leaves
+// its cell or entry stops.
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -35,7 +36,8 @@ public:
     // Opens the list just below the editor's cell with these entries.
     void showItems(const QStringList &items);
     void hideList();
-    // A click on entry `index`: the editor takes its text and the focus back; the list stays open.
+    // A click on entry `index`: the editor takes its text and the focus back and stores the text as Enter does
+    // (the form's rule decides whether the list stays open).
     void TakePickListChoice(int index);
 
 protected:
@@ -45,6 +47,7 @@ private:
     GridCellEditor *m_editor;
     QListWidget *m_list;
     int m_height, m_widthColumn;
+    int m_row = -1, m_col = -1; // the cell the list was opened for
     PickListRule m_rule;
 };
 

@@ -427,7 +427,13 @@ QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, 
 void makeComputedBox(QLineEdit *box)
 {
     box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+    // A press gives it the focus, so its text can be selected and copied and the keys typed next reach no other
+    // box; Tab passes it by.
+    box->setFocusPolicy(Qt::ClickFocus);
+    // Drawn as computed unless the form gave it a colour of its own.
+    const QColor back = box->palette().color(QPalette::Base);
+    if (back == QColor(Qt::white) || back == QApplication::palette(box).color(QPalette::Base))
+        setColors(box, kComputedCell);
 }
 
 namespace {

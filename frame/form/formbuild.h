@@ -35,7 +35,8 @@ QLineEdit *placeBox(QWidget *parent, const QString &name, int x, int y, int widt
 // A box the program fills: right-aligned on the computed colour, taking at most the `columnWidth` characters its
 // "text(n)" column keeps.
 QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, int width, int height, int columnWidth);
-// A box the program works out from other inputs: it takes no typing, and neither Tab nor a press gives it the focus.
+// A box the program works out from other inputs, drawn on the computed colour (unless it has a colour of its own):
+// it takes no typing and Tab passes it by; a press gives it the focus, so its text can be selected and copied.
 void makeComputedBox(QLineEdit *box);
 // Runs `compute` whenever one of `inputs` is left by any route: Enter, Tab, Shift+Tab, a click elsewhere.
 void computeWhenLeft(std::span<QLineEdit *const> inputs, const std::function<void()> &compute);

@@ -137,11 +137,8 @@ TEST_F(StrevannaFormTest, TypedWithThePickListAndCalculated)
     QTest::mouseClick(pick()->viewport(), Qt::LeftButton, {}, item.center());
     settle();
     EXPECT_EQ(e->text(), "140x65x40");
-    EXPECT_TRUE(pick()->isVisible()) << "the list stays open until Enter";
-    EXPECT_EQ(grid("MSHCompress")->textMatrix(1, 1), "") << "the cell changes only with Enter";
-    QTest::keyClick(e, Qt::Key_Return);
-    settle();
-    EXPECT_FALSE(pick()->isVisible());
+    EXPECT_EQ(grid("MSHCompress")->textMatrix(1, 1), "140x65x40") << "a pick stores as Enter does";
+    EXPECT_FALSE(pick()->isVisible()) << "the list closes as after Enter";
     key(e, Qt::Key_Right);
     enter(e, QStringLiteral("0.2"));
     press("cmdStop");

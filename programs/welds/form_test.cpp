@@ -113,7 +113,7 @@ TEST_F(WeldsFormTest, EditorAndPickListToCalculate)
     QTest::mouseClick(pick()->viewport(), Qt::LeftButton, {}, pick()->visualItemRect(fillet).center());
     settle();
     EXPECT_EQ(e->text(), "Fillet Weld");
-    EXPECT_EQ(g->textMatrix(2, 1), "   "); // only Enter stores it
+    EXPECT_EQ(g->textMatrix(2, 1), "Fillet Weld"); // a pick stores as Enter does
     key(e, Qt::Key_Return);
     EXPECT_EQ(g->textMatrix(2, 1), "Fillet Weld");
     EXPECT_TRUE(pick()->isVisible());
