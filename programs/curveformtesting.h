@@ -340,8 +340,9 @@ protected:
         for (int n = 1; n <= kSpecimens; ++n)
             ASSERT_FALSE((form.reportData().results(n).*heldResult).trimmed().isEmpty()) << n;
     }
-    // The boxes the program fills (`filled`) on the fixture project: a press on each and a key typed into it leave the
-    // stored result as it is, and Tab from the specimen number round the form passes "Load at P.L." and stops on none.
+    // The boxes the program fills (`filled`) on the fixture project: a press on each takes the focus (its text can be
+    // copied) and a key typed into it leaves the stored result as it is; Tab from the specimen number round the form
+    // passes "Load at P.L." and stops on none.
     void expectFilledBoxesTakeNoTyping(const QStringList &filled)
     {
         openFixture(QStringLiteral("RO"));
@@ -350,7 +351,7 @@ protected:
             const QString held = b->text();
             ASSERT_FALSE(held.trimmed().isEmpty()) << name.toStdString();
             handClickShown(b);
-            EXPECT_FALSE(b->hasFocus()) << name.toStdString();
+            EXPECT_TRUE(b->hasFocus()) << name.toStdString();
             QTest::keyClicks(b, QStringLiteral("7"));
             EXPECT_EQ(b->text(), held) << name.toStdString();
             QTest::keyClick(b, Qt::Key_Backspace);

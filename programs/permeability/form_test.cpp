@@ -478,7 +478,7 @@ TEST_F(PermeabilityFormTest, DiameterAndHeightLeftWithTabGiveTheAreaCalculateRea
     EXPECT_EQ(QApplication::focusWidget(), box("txtIWSP"));
     QLineEdit *area = box("txtArea");
     handClick(area);
-    EXPECT_FALSE(area->hasFocus());
+    EXPECT_TRUE(area->hasFocus()); // to be copied, not typed over
     QTest::keyClicks(area, QStringLiteral("50"));
     EXPECT_EQ(area->text(), "78.500");
 
