@@ -408,6 +408,44 @@ bool drawable(const TextTable &layers, int r)
     return onLog(layers.cell(r, 0)) && onLog(layers.cell(r, 1)) && value(layers.cell(r, 0)) < value(layers.cell(r, 1));
 }
 
+// How a drawable layer stands to the drawable layers typed before it: clear of them and below them, only clear of
+// them (it lies above one, typed out of order: drawn at its own depths), or overlapping one (left off the log, so
+// that no two layers are drawn over each other). `other` is the nearest earlier row it overlaps or lies above.
+struct LayerPlace {
+    enum Kind { Clear, Above, Overlaps } kind = Clear;
+    int other = -1;
+};
+
+QList<LayerPlace> layerPlaces(const TextTable &g)
+{
+    QList<LayerPlace> places(g.rows());
+    QList<int> kept;
+    for (int r = 0; r < g.rows(); ++r) {
+        if (!drawable(g, r))
+            continue;
+        const double from = value(g.cell(r, 0)), to = value(g.cell(r, 1));
+        LayerPlace &place = places[r];
+        for (auto k = kept.crbegin(); k != kept.crend(); ++k) {
+            const double kFrom = value(g.cell(*k, 0)), kTo = value(g.cell(*k, 1));
+            if (from < kTo && kFrom < to) {
+                place = {LayerPlace::Overlaps, *k};
+                break;
+            }
+            if (place.kind == LayerPlace::Clear && to <= kFrom)
+                place = {LayerPlace::Above, *k};
+        }
+        if (place.kind != LayerPlace::Overlaps)
+            kept << r;
+    }
+    return places;
+}
+
+// A layer the log draws: depths it can place, clear of every layer typed before it.
+bool drawn(const TextTable &layers, const QList<LayerPlace> &places, int r)
+{
+    return drawable(layers, r) && places[r].kind != LayerPlace::Overlaps;
+}
+
 // One line of a layer's description: its words and, on the last line, the class "(CH)" printed after them.
 struct DescriptionLine {
     QString words;
@@ -450,11 +488,14 @@ QList<DescriptionLine> descriptionLines(const Surface &s, const QString &soil, c
 void drawLayers(LogPass &p, const TextTable &g)
 {
     Surface &s = p.s;
-    int last = g.rows() - 1;
-    while (last >= 0 && !drawable(g, last))
-        --last;
+    const QList<LayerPlace> places = layerPlaces(g);
+    // "End of Boring" goes under the deepest layer drawn, whatever row it was typed in.
+    int last = -1;
+    for (int r = 0; r < g.rows(); ++r)
+        if (drawn(g, places, r) && (last < 0 || value(g.cell(r, 1)) >= value(g.cell(last, 1))))
+            last = r;
     for (int r = 0; r < g.rows(); ++r) {
-        if (!drawable(g, r))
+        if (!drawn(g, places, r))
             continue;
         const QString soil = g.cell(r, 3), usc = g.cell(r, 2), depth = g.cell(r, 1);
         const double from = depthY(g.cell(r, 0)), to = depthY(depth), middle = from + (to - from) / 2;
@@ -483,7 +524,7 @@ void drawLayers(LogPass &p, const TextTable &g)
 
     for (int r = 0; r < g.rows(); ++r) {
         const QString soil = g.cell(r, 3);
-        if (soil.trimmed() == QLatin1String("Top Soil") || !drawable(g, r))
+        if (soil.trimmed() == QLatin1String("Top Soil") || !drawn(g, places, r))
             continue;
         const double from = depthY(g.cell(r, 0)), to = depthY(g.cell(r, 1));
         const qsizetype comma = soil.indexOf(u',');
@@ -581,6 +622,27 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
                 problems << QStringLiteral("%1: %2 %3 is not deeper than %4 %5; %6")
                                 .arg(who, layerCaptions.value(1), to, layerCaptions.value(0), from, left);
         }
+    // Layers the log can place but that overlap one typed before them, or lie above it.
+    const QList<LayerPlace> places = layerPlaces(log.layers);
+    const auto depths = [&](int r) {
+        return QStringLiteral("%1 to %2 m").arg(log.layers.cell(r, 0).trimmed(), log.layers.cell(r, 1).trimmed());
+    };
+    for (int r = 0; r < log.layers.rows(); ++r) {
+        const LayerPlace &place = places[r];
+        if (place.kind == LayerPlace::Overlaps)
+            problems << QStringLiteral("Layer %1 (%2) overlaps layer %3 (%4); the layer is left off the log.")
+                            .arg(r + 1)
+                            .arg(depths(r))
+                            .arg(place.other + 1)
+                            .arg(depths(place.other));
+        else if (place.kind == LayerPlace::Above)
+            problems << QStringLiteral("Layer %1 (%2) lies above layer %3 (%4), typed before it; the log draws it "
+                                       "at its depths.")
+                            .arg(r + 1)
+                            .arg(depths(r))
+                            .arg(place.other + 1)
+                            .arg(depths(place.other));
+    }
     return problems;
 }
 

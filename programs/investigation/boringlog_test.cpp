@@ -232,6 +232,23 @@ TEST(BoringLogLayers, DepthsTheLogCannotDrawAreLeftOffAndNamed)
                            "off the log.")}));
 }
 
+// A layer typed after a deeper one but clear of it is named and drawn at its own depths; "End of Boring" stands
+// under the deepest layer, 12 m (4800 twips), not under the last row's 8 m.
+TEST(BoringLogLayers, ALayerTypedAboveAnEarlierOneIsNamedAndTheEndStandsUnderTheDeepest)
+{
+    const BoringLog log =
+        logOf({sample("ST-1", "0", "1")}, {{"10", "12", "CL", "Clay, stiff"}, {"5", "8", "SP", "Sand, loose"}});
+    const RecordingSurface s = drawn(log);
+    EXPECT_NE(findText(s, QStringLiteral("12 m  ")), nullptr);
+    EXPECT_NE(findText(s, QStringLiteral("8 m  ")), nullptr);
+    const RecordedItem *end = findText(s, QStringLiteral("End of Boring"));
+    ASSERT_NE(end, nullptr);
+    EXPECT_NEAR(end->p1.y(), 4800, 0.5);
+    EXPECT_EQ(boringLogProblems(log, {"Sample", "Depth From", "Depth To"}, {"Depth From", "Depth To"}),
+              QStringList{QStringLiteral("Layer 2 (5 to 8 m) lies above layer 1 (10 to 12 m), typed before it; the log "
+                                         "draws it at its depths.")});
+}
+
 TEST(BoringLogSamples, WaterContentJoinsConsecutiveRows)
 {
     const RecordingSurface s = drawn(logOf({sample("ST-1", "1.0", "1.5", "30"), sample("ST-2", "2.0", "2.5", "35")}));

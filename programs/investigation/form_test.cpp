@@ -5,6 +5,8 @@
 
 #include "frame/graphs/logpicture.h"
 #include "platform/grid.h"
+#include "platform/recorder.h"
+#include "programs/investigation/report.h"
 #include "programs/formtesting.h"
 #include "frame/form/formbuild.h"
 
@@ -219,6 +221,52 @@ TEST_F(InvestigationFormTest, GraphicNamesLayerDepthsTheLogCannotDraw)
               "Layer 3: Depth(m) To 99999 lies outside the 0 to 1000 m the log draws; the layer is left off the log.");
     // R = 5: (12 + 10) x 200.
     EXPECT_DOUBLE_EQ(form.logPicture()->logHeight(), 4400);
+}
+
+// A From typed 0.675 for 67.50 after a layer at 34.5 to 36.0 m: "Graphic" names the layer and the one it overlaps,
+// and neither the form's log nor any printed page draws its description over another's. Layer 3 runs 0.675 to
+// 69.0 m: its description, centred at 34.84 m, stood 0.41 m (164 twips) above that of layer 2, centred at 35.25 m.
+TEST_F(InvestigationFormTest, GraphicNamesOverlappingLayersAndNeverPrintsThemOverEachOther)
+{
+    openNew();
+    typeRows("cmdInput1", box("txtData1"),
+             {{"0", "34.5", "CH", "Clay, soft"},
+              {"34.5", "36.0", "CL", "Clay, stiff"},
+              {"0.675", "69.0", "SC", "Sand, dense"}});
+    press("cmdStop1");
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Graphic");
+    EXPECT_EQ(boxes.last().text,
+              "Layer 3 (0.675 to 69.0 m) overlaps layer 2 (34.5 to 36.0 m); the layer is left off the log.");
+
+    // No two description texts of a page cross, on the form's log or on any page of the printed report.
+    const QStringList descriptions{"Clay, soft", "Clay, stiff", "Sand, dense"};
+    const auto expectNoneCross = [&](const RecordingSurface &s, const char *where) {
+        QList<RecordedItem> texts;
+        for (const RecordedItem &i : s.items())
+            if (i.kind == RecordedItem::Kind::Text && descriptions.contains(i.text.trimmed()))
+                texts << i;
+        for (int a = 0; a < texts.size(); ++a)
+            for (int b = a + 1; b < texts.size(); ++b)
+                EXPECT_FALSE(texts[a].page == texts[b].page && texts[a].box.intersects(texts[b].box))
+                    << where << ": \"" << texts[a].text.toStdString() << "\" and \"" << texts[b].text.toStdString()
+                    << "\" on page " << texts[a].page;
+    };
+    ASSERT_TRUE(form.drawnLog().has_value());
+    RecordingSurface log = RecordingSurface::picture(kLogWidth, boringLogHeight(*form.drawnLog()));
+    DrawBoringLog(log, *form.drawnLog());
+    expectNoneCross(log, "form's log");
+    int endOfBoring = 0;
+    for (const RecordedItem &i : log.items())
+        if (i.kind == RecordedItem::Kind::Text && i.text == "End of Boring") {
+            ++endOfBoring;
+            EXPECT_DOUBLE_EQ(i.p1.y(), 36.0 * kTwipsPerMetre); // under the deepest layer drawn, at its 36.0 m
+        }
+    EXPECT_EQ(endOfBoring, 1);
+    RecordingSurface printed;
+    DrawInvestigationReport(printed, form.reportData(), PageBrand());
+    expectNoneCross(printed, "printed report");
 }
 
 } // namespace

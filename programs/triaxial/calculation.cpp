@@ -160,10 +160,13 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
             t.strain = fit(*deform * 0.01 / (*height * 10) * 100, kTwoDecimals, QStringLiteral("strain"), sizes);
         if (!t.strain.isEmpty() && diameter) {
             const double remaining = 1 - Val(t.strain) / 100;
-            if (remaining == 0) {
-                problems.append(who + QStringLiteral("reading %1 reaches a strain of 100 %; its corrected area "
-                                                     "has no value.")
-                                          .arg(reading));
+            // At 100 % the corrected area divides by 0; beyond it, it turns negative.
+            if (remaining <= 0) {
+                problems.append(who + QStringLiteral("reading %1 has a strain of %2 %, 100 % or more: its corrected "
+                                                     "area and stresses are left blank, and the graphs and the "
+                                                     "failure leave it out.")
+                                          .arg(reading)
+                                          .arg(t.strain));
             } else {
                 t.area = fit(*diameter * *diameter * pi / 4 / remaining, kTwoDecimals, QStringLiteral("corrected area"),
                              QStringLiteral("the sample diameter, ") + sizes);
@@ -352,7 +355,11 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
             if (std::isfinite(p))
                 result.pScale = std::max(result.pScale, p);
         }
-        const double lastStrain = Val(grid.cell(grid.rows() - 1, kColStrain));
+        // The last reading the graph plots: one at 100 % strain or more is left out and does not stretch the axis.
+        int last = grid.rows() - 1;
+        while (last > 0 && Val(grid.cell(last, kColStrain)) >= 100)
+            --last;
+        const double lastStrain = Val(grid.cell(last, kColStrain));
         if (std::isfinite(lastStrain) && std::fabs(lastStrain) < 1e9)
             result.strainScale = std::max(result.strainScale, int(roundHalfEven(lastStrain)) + 1);
     }

@@ -443,13 +443,17 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
          {"Specimen 1: the cell pressure is 0: the principal stress ratio is left blank."},
          {0, 1, 2},
          {gv::kColRatio}},
-        // H = 1 cm: d = 1000 gives 1000 x 0.01 / 10 x 100 = 100.00 %; d = 500 gives 50 %.
-        {"strain of 100 %",
+        // H = 1 cm: d = 1000 gives 1000 x 0.01 / 10 x 100 = 100.00 %; d = 500 gives 50 %; d = 1250 gives 125 %,
+        // where 11.35 / (1 - 1.25) would be an area of -45.38 cm^2.
+        {"strain of 100 % and more",
          parameters("1", "3.8", "0.35", "10"),
-         {{"0", "0", "0"}, {"1000", "18", "0"}, {"500", "29", "0"}},
+         {{"0", "0", "0"}, {"1000", "18", "0"}, {"500", "29", "0"}, {"1250", "18", "0"}},
          2,
-         {"Specimen 2: reading 2 reaches a strain of 100 %; its corrected area has no value."},
-         {1},
+         {"Specimen 2: reading 2 has a strain of 100.00 %, 100 % or more: its corrected area and stresses are left "
+          "blank, and the graphs and the failure leave it out.",
+          "Specimen 2: reading 4 has a strain of 125.00 %, 100 % or more: its corrected area and stresses are left "
+          "blank, and the graphs and the failure leave it out."},
+         {1, 3},
          afterArea},
         // 50000 div x 350 kg/div = 17500000.000 kg: twelve characters.
         {"load too wide",
@@ -595,6 +599,28 @@ TEST(AnalyseFailure, HandComputedConsolidatedUndrainedTest)
     EXPECT_DOUBLE_EQ(a.pScale, 41.59);
     EXPECT_NEAR(a.stressScale, 65.18, 1e-9);
     EXPECT_EQ(a.strainScale, 4);
+}
+
+// The hand-computed test with a fifth reading typed 12500 on specimen 1: 12500 x 0.01 / 100 x 100 = 125.00 %
+// strain. It gets no area or deviator stress, so the failures stay at row 2 and the strain axis at
+// nearest(3.00) + 1 = 4, not nearest(125) + 1 = 126.
+TEST(AnalyseFailure, AReadingAtAHundredPercentStrainOrMoreIsNeitherTheFailureNorOnTheStrainAxis)
+{
+    std::array<TriaxialSpecimenInput, 3> input = handComputedInput();
+    input[0].readings = typedGrid(
+        {{"0", "0", "0"}, {"100", "40", "1"}, {"200", "61", "2"}, {"300", "58", "2.5"}, {"12500", "58", "2.5"}});
+    const TextTable &grid = input[0].readings;
+    for (int j = 0; j < 3; ++j)
+        gv::CalculateReadings(input[j].parameters, j + 1, input[j].readings);
+    EXPECT_EQ(grid.cell(4, gv::kColStrain), "125.00");
+    for (int col : {gv::kColArea, gv::kColDeviator, gv::kColVertical, gv::kColP, gv::kColQ})
+        EXPECT_EQ(grid.cell(4, col), "") << col;
+    const TriaxialAnalysis a = gv::AnalyseFailure(input);
+    EXPECT_EQ(a.specimens[0].peak.failureRow, 2);
+    EXPECT_EQ(a.specimens[0].peak.boxes.maxDeviator, "15.22");
+    EXPECT_EQ(a.specimens[0].peak.boxes.strainAtFailure, "2");
+    EXPECT_EQ(a.strainScale, 4);
+    EXPECT_DOUBLE_EQ(a.pScale, 41.59);
 }
 
 // The hand-computed test with specimen 2's ring constant typed as 0 (once loads and deviator stresses of 0, a

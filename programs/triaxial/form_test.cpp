@@ -292,6 +292,52 @@ TEST_F(TriaxialFormTest, TypeReadingsCalculateGraphicSaveAndReload)
     EXPECT_FALSE(form.hasChanges());
 }
 
+// Specimen 1 of the hand-worked example (H 7.6 cm, D 3.8 cm, R 0.35, cell pressure 10) with its third deformation
+// typed 9500: 9500 x 0.01 / 76 x 100 = 125.00 % strain, where 11.35 / (1 - 1.25) gave an area of -45.38 cm^2 and a
+// deviator stress of -2.24. Calculate names the reading and leaves its area and stresses blank; the failure is
+// reading 2's: 5.52 t/m^2 at 0.66 %.
+TEST_F(TriaxialFormTest, AStrainOfHundredPercentOrMoreIsNamedAndGetsNoAreaOrStress)
+{
+    const QString path = makeProject(QStringLiteral("T2"), QStringLiteral("Strain"));
+    ASSERT_EQ(gv::writeRecentProject(gv::ProgramFolder(), path), QString());
+    form.Form_Load();
+    QLineEdit *first = box("txtType_1");
+    first->setFocus();
+    const char *values[9] = {"CU", "0.5", "0.35", "20", "18", "10", "3.8", "7.6", "0"};
+    for (const char *v : values) {
+        QLineEdit *current = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(current, nullptr);
+        type(current, QString::fromLatin1(v));
+        key(current, Qt::Key_Return);
+    }
+    auto *grid = find<gv::ReadingsGrid>("MSHData1");
+    click("cmdInput");
+    QLineEdit *editor = box("txtData");
+    const char *readings[3][4] = {{"0", "0", "0", "0"}, {"50", "18", "0", "0.4"}, {"9500", "29", "0", "0.9"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+            type(editor, QString::fromLatin1(readings[r][c]));
+            key(editor, Qt::Key_Return);
+            if (r < 2 || c < 3)
+                key(editor, Qt::Key_Right);
+        }
+    click("cmdStop");
+    boxes.clear();
+    click("cmdcalculate");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Specimen 1: reading 3 has a strain of 125.00 %, 100 % or more: its "
+                                                "corrected area and stresses are left blank, and the graphs and the "
+                                                "failure leave it out."));
+    EXPECT_EQ(grid->textMatrix(2, 1), QStringLiteral("125.00"));
+    for (int col : {2, 5, 7, 8, 9, 10})
+        EXPECT_EQ(grid->textMatrix(2, col).trimmed(), QString()) << col;
+    EXPECT_EQ(grid->textMatrix(2, 4), QStringLiteral("10.150")); // the load stands: 29 x 0.35
+
+    click("cmdCal");
+    EXPECT_EQ(box("txtM1")->text(), QStringLiteral("5.52"));
+    EXPECT_EQ(box("txtS1")->text(), QStringLiteral("0.66"));
+}
+
 TEST_F(TriaxialFormTest, OpeningAnotherProjectLeavesNothingOfThePrevious)
 {
     const QString a = makeProject(QStringLiteral("A"), QStringLiteral("Project A"));

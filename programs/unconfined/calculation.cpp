@@ -38,6 +38,26 @@ QString named(Specimen specimen, const QString &input)
     return QStringLiteral("\"%1\": %2").arg(specimenCaption(specimen), input);
 }
 
+// Reading numbers in rising order as runs: "6", "6, 9", "6–9, 12".
+QString readingRuns(const QList<int> &readings)
+{
+    QStringList runs;
+    for (qsizetype i = 0; i < readings.size();) {
+        qsizetype j = i;
+        while (j + 1 < readings.size() && readings[j + 1] == readings[j] + 1)
+            ++j;
+        runs << (j == i ? QString::number(readings[i]) : QStringLiteral("%1–%2").arg(readings[i]).arg(readings[j]));
+        i = j + 1;
+    }
+    return runs.join(QStringLiteral(", "));
+}
+
+// A strain the corrected area A / (1 - strain / 100) cannot take: at 100 % it divides by 0, beyond it turns negative.
+bool beyondFullStrain(double strain)
+{
+    return strain >= 100;
+}
+
 } // namespace
 
 QString specimenCaption(Specimen specimen)
@@ -127,7 +147,9 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     // The area is worked out from the diameter, which names what is missing; it is never typed.
     const auto A = strictNumber(sample.cell(2, 1));
     const auto K = missing.read(k, named(specimen, QStringLiteral("Proving Ring Constant(K)")), Allowed::AboveZero);
-    bool noArea = false, fullStrain = false, zeroArea = false, wide = false;
+    bool noArea = false, zeroArea = false, wide = false;
+    QList<int> fullStrain; // readings at a strain of 100 % or more
+    QString fullStrainText;
     for (int i = 1; i <= n; ++i) {
         const QString reading = QStringLiteral(", reading %1").arg(i);
         const auto dial = missing.read(readings.cell(i, ColDial),
@@ -144,9 +166,10 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
         if (const auto e = strictNumber(strain); e && A) {
             if (*A == 0)
                 noArea = true;
-            else if (*e == 100)
-                fullStrain = true;
-            else
+            else if (beyondFullStrain(*e)) {
+                fullStrain << i;
+                fullStrainText = strain;
+            } else
                 area = fitting(*A / (1 - *e / 100), wide);
         }
         readings.setCell(i, ColArea, area);
@@ -168,9 +191,15 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     if (noArea)
         messages << where + QStringLiteral("the Sample Area is 0, so the corrected area and stress of its readings "
                                            "are left blank.");
-    if (fullStrain)
-        messages << where + QStringLiteral("a reading with an axial strain of 100 % has its corrected area and "
-                                           "stress left blank.");
+    if (fullStrain.size() == 1)
+        messages << where + QStringLiteral("reading %1 has an axial strain of %2 %, 100 % or more: its corrected "
+                                           "area and stress are left blank, and the curve and its peak leave it out.")
+                                .arg(fullStrain.first())
+                                .arg(fullStrainText);
+    else if (fullStrain.size() > 1)
+        messages << where + QStringLiteral("readings %1 have an axial strain of 100 % or more: their corrected areas "
+                                           "and stresses are left blank, and the curve and its peak leave them out.")
+                                .arg(readingRuns(fullStrain));
     if (zeroArea)
         messages << where + QStringLiteral("a corrected area of 0 leaves the stress of its reading blank.");
     if (wide)
@@ -220,7 +249,10 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
     for (const TextTable *g : grids)
         for (int r = 1; r <= readingCount(*g); ++r) {
             smax = std::max(smax, strictNumber(g->cell(r, ColStress)).value_or(0));
-            emax = std::max(emax, strictNumber(g->cell(r, ColStrain)).value_or(0));
+            // A reading at 100 % strain or more is left out of the graph and does not stretch its axis.
+            const double e = strictNumber(g->cell(r, ColStrain)).value_or(0);
+            if (!beyondFullStrain(e))
+                emax = std::max(emax, e);
         }
     plot.strainCount = strainDivisions(emax);
     plot.axis = unconfinedStressAxis(smax);
@@ -239,7 +271,10 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         QList<int> rows;
         QStringList left;
         for (int r = 1; r <= n; ++r) {
-            if (strictNumber(g.cell(r, ColStrain)) && strictNumber(g.cell(r, ColStress)))
+            const auto strain = strictNumber(g.cell(r, ColStrain));
+            if (strain && beyondFullStrain(*strain))
+                continue; // named by Calculate, which left its stress blank
+            if (strain && strictNumber(g.cell(r, ColStress)))
                 rows << r;
             else
                 left << QString::number(r);

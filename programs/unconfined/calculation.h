@@ -32,8 +32,8 @@ int readingCount(const TextTable &readings);
 
 // "Calculate" on one specimen: deformation, strain, corrected area, load and stress of every reading. A value
 // that cannot be worked out (a blank or unreadable input, a height or K not above 0, an area shown 0, a strain of
-// 100, a corrected area of 0, wider than its column) is left blank and named in the lines returned, each input with
-// its specimen and reading; the rows after the readings keep no result.
+// 100 % or more, a corrected area of 0, wider than its column) is left blank and named in the lines returned, each
+// input with its specimen and reading; the rows after the readings keep no result.
 QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sample, const QString &k,
                                         Specimen specimen);
 
@@ -76,7 +76,8 @@ struct CurvePeak {
 CurvePeak curvePeak(const TextTable &curve);
 
 // "Plot Graph": the scale from both grids' readings, each specimen with three readings or more that have a strain
-// and a stress plotted (the others left out of its curve and peak) and its results written into `results`,
+// and a stress plotted (the others left out of its curve and peak, and a reading at 100 % strain or more out of
+// the strain axis too) and its results written into `results`,
 // blank when it has fewer or its curve cannot be built; the sensitivity, blank when either Su is blank or the
 // remolded Su is 0. Nothing of an earlier plot is kept. The lines say what was left out or blank.
 struct UnconfinedPlotResult {

@@ -215,14 +215,18 @@ TEST(UnconfinedCalculation, UnusableInputsLeaveBlanksNotInfinities)
     m = CalculateUnconfinedReadings(t, sample("", "100", "", ""), "0.5", Specimen::Undisturbed);
     EXPECT_EQ(row(t, 1), (QStringList{"0.50", "0.50", "", "10.00", ""}));
     EXPECT_TRUE(m.join(' ').contains("Sample Area"));
-    // A strain of 100 %: a 1 mm specimen compressed by 1 mm.
+    // A strain of 100 % and of 125 %: a 1 mm specimen compressed by 1 mm and by 1.25 mm (A / (1 - 1.25) would be
+    // -78.52 cm^2): both named in one line, neither given an area or a stress.
     s = sample("50", "1", "", "");
     DeriveSampleData(s, Specimen::Undisturbed);
-    t = readings({{"50", "20"}, {"100", "30"}});
+    t = readings({{"50", "20"}, {"100", "30"}, {"125", "30"}});
     m = CalculateUnconfinedReadings(t, s, "0.5", Specimen::Undisturbed);
     EXPECT_EQ(row(t, 2), (QStringList{"1.00", "100.00", "", "15.00", ""}));
+    EXPECT_EQ(row(t, 3), (QStringList{"1.25", "125.00", "", "15.00", ""}));
     EXPECT_EQ(t.cell(1, ColStress), "0.25"); // 50 % strain: 10 / (19.63 / 0.5) = 0.2547
-    EXPECT_TRUE(m.join(' ').contains("100 %"));
+    EXPECT_EQ(m,
+              QStringList{"\"Undisturbed Sample\": readings 2–3 have an axial strain of 100 % or more: their "
+                          "corrected areas and stresses are left blank, and the curve and its peak leave them out."});
 }
 
 // A size, weight or water content a sample cannot have is named and leaves what needs it blank; the rest is derived

@@ -296,6 +296,51 @@ TEST_F(UnconfinedFormTest, ResultsAlreadyShownFollowTheNextCalculate)
 
 // A project opened before the form is shown is plotted after its first paint or when first read: either way its
 // results are those of the readings as loaded, as when the shown form opens it at once.
+// The fixture (50 mm by 100 mm, dial steps of 25 div) with reading 6's dial typed 12500 for 125: a deformation of
+// 125.00 mm on a 100 mm height, a strain of 125.00 %, where A / (1 - 1.25) gave -78.52 cm^2 and -0.31 ksc, and the
+// curve through it a peak of 279.64 ksc at 82.38 %. Calculate names the reading and leaves its area and stress
+// blank; Plot Graph leaves it out of the points, the strain axis (the largest other strain is 12.25 %, so 13
+// divisions) and the peak, which stays the fixture's: reading 25, 6.00 % and 60.00 / (19.63 / 0.94 = 20.88) =
+// 2.87 ksc, the curve's top just above it.
+TEST_F(UnconfinedFormTest, AStrainOfHundredPercentOrMoreIsNamedAndLeftOutOfAreaStressGraphAndPeak)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_fixture.mdb"));
+    ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
+    open(path);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const QString qu = box("txtCom")->text(), failure = box("txtFailure")->text();
+    ASSERT_GE(qu.toDouble(), 2.87);
+    ASSERT_LE(qu.toDouble(), 2.90);
+    ReadingsGrid *g = grid("MSHUnconfined");
+    ASSERT_EQ(g->textMatrix(25, ColStress), "2.87");
+
+    typeInto("cmdInput1", "txtData1", 5, 0, QStringLiteral("12500"));
+    handPress("cmdStop1");
+    handPress("cmdCal");
+    EXPECT_EQ((QStringList{g->textMatrix(6, ColDeformation), g->textMatrix(6, ColStrain), g->textMatrix(6, ColArea),
+                           g->textMatrix(6, ColStress)}),
+              (QStringList{"125.00", "125.00", "", ""}));
+    const QString named = QStringLiteral("\"Undisturbed Sample\": reading 6 has an axial strain of 125.00 %, 100 % or "
+                                         "more: its corrected area and stress are left blank, and the curve and its "
+                                         "peak leave it out.");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, named);
+
+    boxes.clear();
+    find<QTabWidget>("SSTData")->setCurrentIndex(2);
+    handPress("cmdPlot");
+    for (const auto &b : boxes.boxes())
+        EXPECT_EQ(b.text, named); // said again only where the whole chain runs, and only that
+    const SpecimenCurve &undisturbed = form.plot().specimens[0];
+    ASSERT_TRUE(undisturbed.plotted);
+    EXPECT_EQ(undisturbed.points.rows(), 50); // 49 readings of the 50 plotted
+    for (int r = 1; r < undisturbed.points.rows(); ++r)
+        EXPECT_NE(undisturbed.points.cell(r, 0), "125.00");
+    EXPECT_EQ(form.plot().strainCount, 13);
+    EXPECT_EQ(box("txtCom")->text(), qu);
+    EXPECT_EQ(box("txtFailure")->text(), failure);
+}
+
 TEST_F(UnconfinedFormTest, APlotLeftForTheFirstPaintGivesTheLoadedReadingsResults)
 {
     const char *const names[] = {"txtCom", "txtSu", "txtFailure", "txtCom1", "txtSu1", "txtFailure1", "txtSen"};
