@@ -754,6 +754,60 @@ TEST_P(ProgramWalk, APickFromAListIsStoredAsEnterStoresIt)
     }
 }
 
+// Every text the form shows: the cells of its grids and the boxes it fills.
+QMap<QString, QString> shownTexts(QWidget *form)
+{
+    QMap<QString, QString> texts;
+    for (ReadingsGrid *grid : form->findChildren<ReadingsGrid *>())
+        for (int r = 0; r < grid->rows(); ++r)
+            for (int c = 0; c < grid->cols(); ++c)
+                texts.insert(QStringLiteral("%1(%2,%3)").arg(grid->objectName()).arg(r).arg(c), grid->textMatrix(r, c));
+    for (QLineEdit *box : form->findChildren<QLineEdit *>())
+        if (box->isReadOnly() && !box->property("gvCellEditor").toBool())
+            texts.insert(box->objectName(), box->text());
+    return texts;
+}
+
+TEST_P(ProgramWalk, AValueLeftByAClickElsewhereCountsAsLeftByTab)
+{
+    for (int k = 0; k < m_form->entryButtons().size(); ++k) {
+        // The same number typed over the same reading, left once by Tab and once by a click in a general-data box:
+        // the form shows the same afterwards.
+        QMap<QString, QString> shown[2];
+        std::string where;
+        for (int way = 0; way < 2; ++way) {
+            m_form.reset();
+            load();
+            const TestForm::EntryButtons &b = m_form->entryButtons()[k];
+            where = name(b).toStdString();
+            ASSERT_TRUE(arriveOnValue(b)) << where;
+            QLineEdit *editor = b.editor->editor();
+            ReadingsGrid *grid = b.editor->grid();
+            for (int step = 0; step < 60 && !strictNumber(grid->text()) && !editor->isHidden(); ++step) {
+                QTest::keyClick(editor, Qt::Key_Right);
+                closeOtherWindows(m_form.get());
+            }
+            const auto held = strictNumber(grid->text());
+            if (!held || editor->isHidden())
+                break;
+            QTest::keyClicks(editor, QString::number(*held * 0.9 + 1, 'f', 2));
+            if (way == 0) {
+                QTest::keyClick(editor, Qt::Key_Tab);
+            } else {
+                QLineEdit *general = m_form->findChild<QLineEdit *>(QStringLiteral("txtProject"));
+                ASSERT_TRUE(general);
+                showPageOf(general);
+                handClick(general);
+            }
+            settle();
+            closeOtherWindows(m_form.get());
+            shown[way] = shownTexts(m_form.get());
+        }
+        EXPECT_TRUE(shown[0] == shown[1]) << where << ": left by a click, the form shows otherwise than left by Tab:\n"
+                                          << differences(shown[0], shown[1]);
+    }
+}
+
 TEST_P(ProgramWalk, KeysAloneTypeCalculateAndSave)
 {
     const TestForm::EntryButtons &b = m_form->entryButtons().first();
