@@ -808,6 +808,58 @@ TEST_P(ProgramWalk, AValueLeftByAClickElsewhereCountsAsLeftByTab)
     }
 }
 
+// The preview window the form has open, if any.
+QWidget *openPreview()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("frmPreview"))
+            return w;
+    return nullptr;
+}
+
+TEST_P(ProgramWalk, PreviewsTakeEnterAndEscAndStayInFrontAfterPrint)
+{
+    QList<QPushButton *> previews;
+    for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
+        showPageOf(button);
+        if (button->isVisible() && button->isEnabled() &&
+            button->text().remove(u'&').contains(QLatin1String("Preview")))
+            previews << button;
+    }
+    if (previews.isEmpty())
+        GTEST_SKIP() << "no preview button";
+    for (QPushButton *button : previews) {
+        const std::string where = GetParam().name.toStdString() + " " + button->objectName().toStdString();
+        handClickShown(button);
+        QWidget *preview = openPreview();
+        ASSERT_TRUE(preview) << where << ": no preview window";
+        QApplication::setActiveWindow(preview);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview)) << where;
+        // Enter on the focused "Print": it prints, and the preview stays in front with any message over it.
+        QToolButton *print = nullptr;
+        for (QToolButton *tool : preview->findChildren<QToolButton *>())
+            if (tool->text().remove(u'&') == QLatin1String("Print"))
+                print = tool;
+        ASSERT_TRUE(print) << where;
+        ASSERT_TRUE(tabToWidget(preview, print)) << where;
+        QSignalSpy pressed(print, &QAbstractButton::clicked);
+        m_boxes.clear();
+        QTest::keyClick(print, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(pressed.count(), 1) << where << ": Enter did not press \"Print\"";
+        ASSERT_EQ(openPreview(), preview) << where << ": the preview closed on Print";
+        EXPECT_EQ(QApplication::activeWindow(), preview) << where << ": the form came over the preview";
+        for (const Messages::Box &box : m_boxes.boxes())
+            EXPECT_EQ(box.owner, preview) << where << ": \"" << box.text.toStdString() << "\" stands over the form";
+        // Esc closes the window.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : preview, Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(openPreview()) << where << ": Esc left the preview open";
+        closeOtherWindows(m_form.get());
+        QApplication::setActiveWindow(m_form.get());
+    }
+}
+
 TEST_P(ProgramWalk, KeysAloneTypeCalculateAndSave)
 {
     const TestForm::EntryButtons &b = m_form->entryButtons().first();
