@@ -38,6 +38,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace gv {
 namespace {
@@ -857,6 +858,85 @@ TEST_P(ProgramWalk, PreviewsTakeEnterAndEscAndStayInFrontAfterPrint)
         EXPECT_FALSE(openPreview()) << where << ": Esc left the preview open";
         closeOtherWindows(m_form.get());
         QApplication::setActiveWindow(m_form.get());
+    }
+}
+
+// Places beside a grid's cells a hand may press: its heading (the fixed top row, or a heading grid laid just above
+// it) and the empty area below its last row; each as the widget pressed and the point, with its name.
+QList<std::tuple<std::string, QWidget *, QPoint>> besideTheCells(ReadingsGrid *grid, int col)
+{
+    QList<std::tuple<std::string, QWidget *, QPoint>> places;
+    QWidget *view = grid->viewport();
+    const QPoint offset = view->pos();
+    if (grid->fixedRows() > 0 && grid->rowHeight(0) > 0)
+        places.append({"the heading", view, grid->cellGeometry(0, col).translated(-offset).center()});
+    else if (QWidget *parent = grid->parentWidget())
+        for (ReadingsGrid *g : parent->findChildren<ReadingsGrid *>(QString(), Qt::FindDirectChildrenOnly))
+            if (g != grid && g->isVisible() && g->geometry().bottom() <= grid->geometry().top() + 2 &&
+                g->geometry().bottom() >= grid->geometry().top() - 30 && g->cols() > col)
+                places.append({"the heading grid", g->viewport(),
+                               g->cellGeometry(g->rows() - 1, col).translated(-g->viewport()->pos()).center()});
+    const QRect last = grid->cellGeometry(grid->rows() - 1, col).translated(-offset);
+    if (last.bottom() + 8 < view->height())
+        places.append({"the empty area", view, QPoint(last.center().x(), last.bottom() + 6)});
+    return places;
+}
+
+TEST_P(ProgramWalk, APressBesideTheCellsStoresOrKeepsWhatWasTyped)
+{
+    int pressed = 0;
+    for (int k = 0; k < m_form->entryButtons().size(); ++k) {
+        const TestForm::EntryButtons &b = m_form->entryButtons()[k];
+        ASSERT_TRUE(arriveOnValue(b)) << name(b).toStdString();
+        const QPoint cell = editorCell(b);
+        const auto places = besideTheCells(b.editor->grid(), cell.y());
+        handClick(b.stop);
+        closeOtherWindows(m_form.get());
+        for (int p = 0; p < places.size(); ++p) {
+            m_form.reset();
+            load();
+            const TestForm::EntryButtons &e = m_form->entryButtons()[k];
+            QLineEdit *editor = e.editor->editor();
+            ReadingsGrid *grid = e.editor->grid();
+            ASSERT_TRUE(arriveOnValue(e));
+            const auto [place, widget, at] = besideTheCells(grid, cell.y()).value(p);
+            const std::string where = name(e).toStdString() + ", a press on " + place;
+            const QString typed = otherValue(grid->textMatrix(cell.x(), cell.y())) + QStringLiteral("3");
+            QTest::keyClicks(editor, typed);
+            ++pressed;
+            handClick(widget, at);
+            closeOtherWindows(m_form.get());
+            // Stored, or still in the editor over its cell with the focus, to be stored by the next key.
+            const bool stored = grid->textMatrix(cell.x(), cell.y()) == typed;
+            const bool kept =
+                editor->isVisible() && editor->hasFocus() && editor->text() == typed && editorCell(e) == cell;
+            EXPECT_TRUE(stored || kept) << where << ": the cell holds \""
+                                        << grid->textMatrix(cell.x(), cell.y()).toStdString() << "\", the editor \""
+                                        << editor->text().toStdString() << "\""
+                                        << (editor->hasFocus() ? "" : " without the focus");
+            // What the save writes is what the form showed.
+            const QString shown = stored ? typed : grid->textMatrix(cell.x(), cell.y());
+            if (!stored && !kept) {
+                clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
+                closeOtherWindows(m_form.get());
+                m_form.reset();
+                load();
+                EXPECT_EQ(m_form->entryButtons()[k].editor->grid()->textMatrix(cell.x(), cell.y()), shown)
+                    << where << ": the save wrote text the form no longer showed";
+            }
+        }
+    }
+    if (pressed == 0)
+        GTEST_SKIP() << "no heading or empty area beside the cells";
+}
+
+TEST_P(ProgramWalk, AGreyedButtonLooksGreyed)
+{
+    for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
+        const QPalette &p = button->palette();
+        EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), p.color(QPalette::Active, QPalette::ButtonText))
+            << GetParam().name.toStdString() << " " << button->objectName().toStdString() << " \""
+            << button->text().toStdString() << "\" keeps its caption colour when greyed";
     }
 }
 
