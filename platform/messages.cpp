@@ -97,7 +97,16 @@ void Messages::warn(QWidget *parent, const QStringList &lines)
 
 Messages::Answer Messages::show(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons)
 {
-    const Box box{title, text, icon, buttons};
+    QWidget *owner = parent ? parent->window() : QApplication::activeWindow();
+    // A window the parent's window opened and the user works in (a preview whose "Print" runs the form's routine)
+    // takes the box, so that it comes in front of the window it answers.
+    if (QWidget *active = QApplication::activeWindow(); owner && active && active != owner)
+        for (QWidget *w = active->parentWidget(); w; w = w->parentWidget())
+            if (w->window() == owner) {
+                owner = active;
+                break;
+            }
+    const Box box{title, text, icon, buttons, owner};
     if (installedHandler())
         return installedHandler()(box);
     // Nobody can press a button on a headless display: say so in the log and take the default.
@@ -106,7 +115,6 @@ Messages::Answer Messages::show(QWidget *parent, const QString &title, const QSt
         return defaultAnswer(buttons);
     }
 
-    QWidget *owner = parent ? parent->window() : QApplication::activeWindow();
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox dialog(qtIcon(icon), title.isEmpty() ? QGuiApplication::applicationDisplayName() : title, shown,

@@ -23,11 +23,13 @@ public:
         QString text;
         Icon icon = Icon::None;
         Buttons buttons = Buttons::Ok;
+        QWidget *owner = nullptr; // the window the box stands over
     };
     using Handler = std::function<Answer(const Box &)>;
 
-    // Shows a modal box over the parent's window (an empty title shows the program's name) and returns the
-    // button pressed; an installed handler answers instead.
+    // Shows a modal box over the parent's window, or over a window of its own the user works in (a preview the
+    // form opened), and returns the button pressed (an empty title shows the program's name); an installed handler
+    // answers instead.
     static Answer show(QWidget *parent, const QString &title, const QString &text, Icon icon = Icon::None,
                        Buttons buttons = Buttons::Ok);
     // The same over the active window.

@@ -38,6 +38,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace gv {
 namespace {
@@ -751,6 +752,191 @@ TEST_P(ProgramWalk, APickFromAListIsStoredAsEnterStoresIt)
         load();
         EXPECT_EQ(m_form->entryButtons()[k].editor->grid()->textMatrix(cell.x(), cell.y()), picked)
             << where << (round == 0 ? ": Calculate and Save" : ": closing") << " did not keep the pick";
+    }
+}
+
+// Every text the form shows: the cells of its grids and the boxes it fills.
+QMap<QString, QString> shownTexts(QWidget *form)
+{
+    QMap<QString, QString> texts;
+    for (ReadingsGrid *grid : form->findChildren<ReadingsGrid *>())
+        for (int r = 0; r < grid->rows(); ++r)
+            for (int c = 0; c < grid->cols(); ++c)
+                texts.insert(QStringLiteral("%1(%2,%3)").arg(grid->objectName()).arg(r).arg(c), grid->textMatrix(r, c));
+    for (QLineEdit *box : form->findChildren<QLineEdit *>())
+        if (box->isReadOnly() && !box->property("gvCellEditor").toBool())
+            texts.insert(box->objectName(), box->text());
+    return texts;
+}
+
+TEST_P(ProgramWalk, AValueLeftByAClickElsewhereCountsAsLeftByTab)
+{
+    for (int k = 0; k < m_form->entryButtons().size(); ++k) {
+        // The same number typed over the same reading, left once by Tab and once by a click in a general-data box:
+        // the form shows the same afterwards.
+        QMap<QString, QString> shown[2];
+        std::string where;
+        for (int way = 0; way < 2; ++way) {
+            m_form.reset();
+            load();
+            const TestForm::EntryButtons &b = m_form->entryButtons()[k];
+            where = name(b).toStdString();
+            ASSERT_TRUE(arriveOnValue(b)) << where;
+            QLineEdit *editor = b.editor->editor();
+            ReadingsGrid *grid = b.editor->grid();
+            for (int step = 0; step < 60 && !strictNumber(grid->text()) && !editor->isHidden(); ++step) {
+                QTest::keyClick(editor, Qt::Key_Right);
+                closeOtherWindows(m_form.get());
+            }
+            const auto held = strictNumber(grid->text());
+            if (!held || editor->isHidden())
+                break;
+            QTest::keyClicks(editor, QString::number(*held * 0.9 + 1, 'f', 2));
+            if (way == 0) {
+                QTest::keyClick(editor, Qt::Key_Tab);
+            } else {
+                QLineEdit *general = m_form->findChild<QLineEdit *>(QStringLiteral("txtProject"));
+                ASSERT_TRUE(general);
+                showPageOf(general);
+                handClick(general);
+            }
+            settle();
+            closeOtherWindows(m_form.get());
+            shown[way] = shownTexts(m_form.get());
+        }
+        EXPECT_TRUE(shown[0] == shown[1]) << where << ": left by a click, the form shows otherwise than left by Tab:\n"
+                                          << differences(shown[0], shown[1]);
+    }
+}
+
+// The preview window the form has open, if any.
+QWidget *openPreview()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("frmPreview"))
+            return w;
+    return nullptr;
+}
+
+TEST_P(ProgramWalk, PreviewsTakeEnterAndEscAndStayInFrontAfterPrint)
+{
+    QList<QPushButton *> previews;
+    for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
+        showPageOf(button);
+        if (button->isVisible() && button->isEnabled() &&
+            button->text().remove(u'&').contains(QLatin1String("Preview")))
+            previews << button;
+    }
+    if (previews.isEmpty())
+        GTEST_SKIP() << "no preview button";
+    for (QPushButton *button : previews) {
+        const std::string where = GetParam().name.toStdString() + " " + button->objectName().toStdString();
+        handClickShown(button);
+        QWidget *preview = openPreview();
+        ASSERT_TRUE(preview) << where << ": no preview window";
+        QApplication::setActiveWindow(preview);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview)) << where;
+        // Enter on the focused "Print": it prints, and the preview stays in front with any message over it.
+        QToolButton *print = nullptr;
+        for (QToolButton *tool : preview->findChildren<QToolButton *>())
+            if (tool->text().remove(u'&') == QLatin1String("Print"))
+                print = tool;
+        ASSERT_TRUE(print) << where;
+        ASSERT_TRUE(tabToWidget(preview, print)) << where;
+        QSignalSpy pressed(print, &QAbstractButton::clicked);
+        m_boxes.clear();
+        QTest::keyClick(print, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(pressed.count(), 1) << where << ": Enter did not press \"Print\"";
+        ASSERT_EQ(openPreview(), preview) << where << ": the preview closed on Print";
+        EXPECT_EQ(QApplication::activeWindow(), preview) << where << ": the form came over the preview";
+        for (const Messages::Box &box : m_boxes.boxes())
+            EXPECT_EQ(box.owner, preview) << where << ": \"" << box.text.toStdString() << "\" stands over the form";
+        // Esc closes the window.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : preview, Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(openPreview()) << where << ": Esc left the preview open";
+        closeOtherWindows(m_form.get());
+        QApplication::setActiveWindow(m_form.get());
+    }
+}
+
+// Places beside a grid's cells a hand may press: its heading (the fixed top row, or a heading grid laid just above
+// it) and the empty area below its last row; each as the widget pressed and the point, with its name.
+QList<std::tuple<std::string, QWidget *, QPoint>> besideTheCells(ReadingsGrid *grid, int col)
+{
+    QList<std::tuple<std::string, QWidget *, QPoint>> places;
+    QWidget *view = grid->viewport();
+    const QPoint offset = view->pos();
+    if (grid->fixedRows() > 0 && grid->rowHeight(0) > 0)
+        places.append({"the heading", view, grid->cellGeometry(0, col).translated(-offset).center()});
+    else if (QWidget *parent = grid->parentWidget())
+        for (ReadingsGrid *g : parent->findChildren<ReadingsGrid *>(QString(), Qt::FindDirectChildrenOnly))
+            if (g != grid && g->isVisible() && g->geometry().bottom() <= grid->geometry().top() + 2 &&
+                g->geometry().bottom() >= grid->geometry().top() - 30 && g->cols() > col)
+                places.append({"the heading grid", g->viewport(),
+                               g->cellGeometry(g->rows() - 1, col).translated(-g->viewport()->pos()).center()});
+    const QRect last = grid->cellGeometry(grid->rows() - 1, col).translated(-offset);
+    if (last.bottom() + 8 < view->height())
+        places.append({"the empty area", view, QPoint(last.center().x(), last.bottom() + 6)});
+    return places;
+}
+
+TEST_P(ProgramWalk, APressBesideTheCellsStoresOrKeepsWhatWasTyped)
+{
+    int pressed = 0;
+    for (int k = 0; k < m_form->entryButtons().size(); ++k) {
+        const TestForm::EntryButtons &b = m_form->entryButtons()[k];
+        ASSERT_TRUE(arriveOnValue(b)) << name(b).toStdString();
+        const QPoint cell = editorCell(b);
+        const auto places = besideTheCells(b.editor->grid(), cell.y());
+        handClick(b.stop);
+        closeOtherWindows(m_form.get());
+        for (int p = 0; p < places.size(); ++p) {
+            m_form.reset();
+            load();
+            const TestForm::EntryButtons &e = m_form->entryButtons()[k];
+            QLineEdit *editor = e.editor->editor();
+            ReadingsGrid *grid = e.editor->grid();
+            ASSERT_TRUE(arriveOnValue(e));
+            const auto [place, widget, at] = besideTheCells(grid, cell.y()).value(p);
+            const std::string where = name(e).toStdString() + ", a press on " + place;
+            const QString typed = otherValue(grid->textMatrix(cell.x(), cell.y())) + QStringLiteral("3");
+            QTest::keyClicks(editor, typed);
+            ++pressed;
+            handClick(widget, at);
+            closeOtherWindows(m_form.get());
+            // Stored, or still in the editor over its cell with the focus, to be stored by the next key.
+            const bool stored = grid->textMatrix(cell.x(), cell.y()) == typed;
+            const bool kept =
+                editor->isVisible() && editor->hasFocus() && editor->text() == typed && editorCell(e) == cell;
+            EXPECT_TRUE(stored || kept) << where << ": the cell holds \""
+                                        << grid->textMatrix(cell.x(), cell.y()).toStdString() << "\", the editor \""
+                                        << editor->text().toStdString() << "\""
+                                        << (editor->hasFocus() ? "" : " without the focus");
+            // What the save writes is what the form showed.
+            const QString shown = stored ? typed : grid->textMatrix(cell.x(), cell.y());
+            if (!stored && !kept) {
+                clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
+                closeOtherWindows(m_form.get());
+                m_form.reset();
+                load();
+                EXPECT_EQ(m_form->entryButtons()[k].editor->grid()->textMatrix(cell.x(), cell.y()), shown)
+                    << where << ": the save wrote text the form no longer showed";
+            }
+        }
+    }
+    if (pressed == 0)
+        GTEST_SKIP() << "no heading or empty area beside the cells";
+}
+
+TEST_P(ProgramWalk, AGreyedButtonLooksGreyed)
+{
+    for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
+        const QPalette &p = button->palette();
+        EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), p.color(QPalette::Active, QPalette::ButtonText))
+            << GetParam().name.toStdString() << " " << button->objectName().toStdString() << " \""
+            << button->text().toStdString() << "\" keeps its caption colour when greyed";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/textnum.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -446,6 +447,16 @@ bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_editor && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         standInForScrollBars(event->type() == QEvent::FocusIn);
+    // Typing left by a click elsewhere in the window is stored as Tab stores it, so what the form works out from
+    // the cell follows it at once; "Stop" drops it instead, and a message box or another window leaves it typed.
+    if (watched == m_editor && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        QWidget *to = QApplication::focusWidget();
+        if ((reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+             reason == Qt::ShortcutFocusReason) &&
+            to && to != m_editor && to->window() == m_editor->window() && !m_stopButtons.contains(to))
+            storePendingText();
+    }
     if (watched == m_editor && event->type() == QEvent::KeyPress) {
         const auto *press = static_cast<QKeyEvent *>(event);
         int key = press->key();
@@ -511,8 +522,14 @@ private:
 
 } // namespace
 
+void GridCellEditor::addStopButton(QWidget *stop)
+{
+    m_stopButtons << stop;
+}
+
 void bindStopButton(QPushButton *stop, GridCellEditor *editor, StopOn when)
 {
+    editor->addStopButton(stop);
     if (when == StopOn::Focus)
         new StopOnFocus(stop, editor);
     else

@@ -1,9 +1,10 @@
 #pragma once
 // The floating cell editor of a readings grid: one single-line box moved over the grid's current cell.
 // "Input Data" starts entry, Enter stores the typed text, the arrows walk the input cells, "Stop" ends it.
-// Tab and Shift+Tab store as Enter does and go to the next or previous input cell; Esc gives the cell's stored text
-// back, and on a box holding it ends entry. Every arrival (a press on the editor, a double-click, the focus coming
-// back) selects the whole text, and the editor moves with its cell when the grid scrolls.
+// Tab and Shift+Tab store as Enter does and go to the next or previous input cell, and a click elsewhere in the window
+// stores as they do; Esc gives the cell's stored text back, and on a box holding it ends entry. Every arrival (a press
+// on the editor, a double-click, the focus coming back) selects the whole text, and the editor moves with its cell when
+// the grid scrolls.
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -132,6 +133,8 @@ public:
     void setMouseBand(const GridMouseBand &band);
     // A press on the grid at (x, y) twips, its pressed cell already current: see bindGridMouseDown.
     bool gridPressed(double xTwips, double yTwips);
+    // A "Stop" button of the editor: a click on it drops the typing rather than storing it as a click elsewhere does.
+    void addStopButton(QWidget *stop);
     // Does what Enter on the editor does (stores its text, tells the form), as a choice made by the mouse.
     void pressEnter();
 
@@ -173,6 +176,7 @@ private:
     QLineEdit *m_editor;
     int m_editorRow = -1, m_editorCol = -1;
     std::optional<GridMouseBand> m_band; // none: no mouse-down rule bound
+    QList<QWidget *> m_stopButtons;
 };
 
 // When a "Stop" button ends entry: on its click, or as soon as it takes the focus from a click or a key (a

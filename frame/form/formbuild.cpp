@@ -536,11 +536,11 @@ void setColors(QWidget *widget, const QColor &background, const QColor &text)
         p.setColor(QPalette::Window, background);
         widget->setAutoFillBackground(true);
     }
-    if (text.isValid()) {
-        p.setColor(QPalette::Text, text);
-        p.setColor(QPalette::WindowText, text);
-        p.setColor(QPalette::ButtonText, text);
-    }
+    // The text colour is the enabled control's: a greyed one keeps the grey text that tells it is greyed.
+    if (text.isValid())
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+                p.setColor(group, role, text);
     widget->setPalette(p);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/printing.h"
 #include "platform/textnum.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -328,6 +329,20 @@ void PreviewWindow::keyPressEvent(QKeyEvent *event)
         if (event->modifiers() & Qt::ControlModifier)
             m_hScroll->triggerAction(QAbstractSlider::SliderToMaximum);
         return act(m_vScroll, QAbstractSlider::SliderToMaximum);
+    case Qt::Key_Escape:
+        event->accept();
+        close();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the button that has the focus, as Space does.
+        if (auto *button = qobject_cast<QAbstractButton *>(focusWidget()); button && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return;
+        }
+        QMainWindow::keyPressEvent(event);
+        return;
     default:
         QMainWindow::keyPressEvent(event);
     }

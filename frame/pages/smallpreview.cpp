@@ -1,5 +1,7 @@
 #include "frame/pages/smallpreview.h"
 
+#include <QPointer>
+
 namespace gv {
 
 namespace {
@@ -77,8 +79,14 @@ PreviewAction PreviewToolbarClick(PreviewWindow &window, const SmallPreviewToolb
         return PreviewAction::OtherPage;
     }
     if (isKey(key, toolbar.printKey)) {
+        QPointer<PreviewWindow> self(&window);
         if (pages.print)
             pages.print();
+        // Printing works on the form; the preview the user printed from stays in front of it.
+        if (self && self->isVisible()) {
+            self->raise();
+            self->activateWindow();
+        }
         return PreviewAction::Print;
     }
     if (isKey(key, toolbar.closeKey)) {
