@@ -350,7 +350,7 @@ protected:
             const QString held = b->text();
             ASSERT_FALSE(held.trimmed().isEmpty()) << name.toStdString();
             handClickShown(b);
-            EXPECT_FALSE(b->hasFocus()) << name.toStdString();
+            EXPECT_TRUE(b->hasFocus()) << name.toStdString(); // a press focuses it; typing changes nothing
             QTest::keyClicks(b, QStringLiteral("7"));
             EXPECT_EQ(b->text(), held) << name.toStdString();
             QTest::keyClick(b, Qt::Key_Backspace);

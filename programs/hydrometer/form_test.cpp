@@ -270,7 +270,7 @@ TEST_F(HydrometerFormTest, TheJarBoxesFollowTheirInputsLeftWithTab)
     EXPECT_EQ(focused(), box("txtV1"));
     QLineEdit *section = box("txtsec");
     handClick(section);
-    EXPECT_FALSE(section->hasFocus());
+    EXPECT_TRUE(section->hasFocus()); // a press focuses it; typing changes nothing
     QTest::keyClicks(section, QStringLiteral("99"));
     EXPECT_EQ(section->text(), "33.20");
 

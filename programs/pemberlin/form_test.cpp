@@ -285,7 +285,7 @@ TEST_F(PemberlinFormTest, CalculateFitsTheFormulaOfThePointsAsTheyStand)
     QLineEdit *formula = box("txtFormula");
     ASSERT_EQ(formula->text(), "y = 660.00e^(0.000000x)");
     handClick(formula);
-    EXPECT_FALSE(formula->hasFocus());
+    EXPECT_TRUE(formula->hasFocus()); // a press focuses it; typing changes nothing
     QTest::keyClicks(formula, QStringLiteral("1"));
     EXPECT_EQ(formula->text(), "y = 660.00e^(0.000000x)");
 

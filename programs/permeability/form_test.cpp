@@ -447,7 +447,7 @@ TEST_F(PermeabilityFormTest, DiameterAndHeightLeftWithTabGiveTheAreaCalculateRea
     EXPECT_EQ(QApplication::focusWidget(), box("txtIWSP"));
     QLineEdit *area = box("txtArea");
     handClick(area);
-    EXPECT_FALSE(area->hasFocus());
+    EXPECT_TRUE(area->hasFocus()); // a press focuses it; typing changes nothing
     QTest::keyClicks(area, QStringLiteral("50"));
     EXPECT_EQ(area->text(), "78.500");
 
