@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -118,6 +119,15 @@ std::string differences(const QMap<QString, QString> &before, const QMap<QString
 QPoint editorCell(const TestForm::EntryButtons &b)
 {
     return {b.editor->grid()->row(), b.editor->grid()->col()};
+}
+
+// Whether a note at a box is on the screen.
+bool noteShown()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->inherits("QTipLabel") || w->objectName() == QLatin1String("gvInputNote")))
+            return true;
+    return false;
 }
 
 class ProgramWalk : public ::testing::TestWithParam<ProgramEntry> {
@@ -234,6 +244,21 @@ TEST_P(ProgramWalk, TypingReplacesTheCellAndNothingTypedIsCut)
                      note.startsWith(QStringLiteral("tab")))
             << where << ": the note names no caption the user sees: " << note.toStdString();
         EXPECT_EQ(grid->textMatrix(row, col), value) << where << ": a refused key stored something";
+
+        // A refused paste: its note stays through the release of the keys and a key refused again, and goes at the
+        // next accepted key.
+        QApplication::clipboard()->setText(QString(width + 1, u'8'));
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keySequence(editor, QKeySequence::Paste);
+        settle();
+        EXPECT_EQ(editor->text(), QString(width, u'7')) << where << ": the paste was cut into the box";
+        EXPECT_TRUE(noteShown()) << where << ": the paste's note went with the release of its keys";
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClicks(editor, QStringLiteral("7"));
+        EXPECT_TRUE(noteShown()) << where << ": a refused key took the note away";
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        settle();
+        EXPECT_FALSE(noteShown()) << where << ": the note stayed after an accepted key";
         handClick(b.stop);
         closeOtherWindows(m_form.get());
     }
@@ -820,6 +845,16 @@ QWidget *openPreview()
 
 TEST_P(ProgramWalk, PreviewsTakeEnterAndEscAndStayInFrontAfterPrint)
 {
+    // A preview greyed until the results are worked out opens after "Calculate".
+    for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
+        showPageOf(button);
+        if (button->isVisible() && button->isEnabled() &&
+            button->text().remove(u'&').startsWith(QLatin1String("Calculate"))) {
+            handClick(button);
+            closeOtherWindows(m_form.get());
+            break;
+        }
+    }
     QList<QPushButton *> previews;
     for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
         showPageOf(button);

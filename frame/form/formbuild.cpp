@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
@@ -256,12 +257,68 @@ QString boxCaption(const QWidget *box)
     return owner->objectName();
 }
 
+namespace {
+
+// The note below a box that refused an edit. It stays, however long the user looks at what the box kept, until the
+// box's next key (a key refused again shows it again), the box losing the focus, or a mouse press anywhere; the
+// release of the refused key itself (a paste's V) leaves it.
+class InputNoteTip : public QLabel {
+public:
+    InputNoteTip() : QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget)
+    {
+        setObjectName(QStringLiteral("gvInputNote"));
+        setPalette(QToolTip::palette());
+        setFont(QToolTip::font());
+        setForegroundRole(QPalette::ToolTipText);
+        setBackgroundRole(QPalette::ToolTipBase);
+        setAutoFillBackground(true);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setMargin(2);
+    }
+    void showBelow(QWidget *box, const QString &note)
+    {
+        if (m_box)
+            m_box->removeEventFilter(this);
+        m_box = box;
+        box->installEventFilter(this);
+        qApp->removeEventFilter(this);
+        qApp->installEventFilter(this);
+        setText(note);
+        adjustSize();
+        move(box->mapToGlobal(QPoint(0, box->height())));
+        show();
+        raise();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (isVisible() && ((watched == m_box && (type == QEvent::KeyPress || type == QEvent::FocusOut)) ||
+                            type == QEvent::MouseButtonPress))
+            hide();
+        return QLabel::eventFilter(watched, event);
+    }
+    void hideEvent(QHideEvent *event) override
+    {
+        qApp->removeEventFilter(this);
+        QLabel::hideEvent(event);
+    }
+
+private:
+    QPointer<QWidget> m_box;
+};
+
+} // namespace
+
 void showInputNote(QWidget *box, const QString &note)
 {
     latestNote() = note;
     QApplication::beep();
-    // The note stays until the next key or click, however long the user looks at what the box kept.
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box, QRect(), 24 * 60 * 60 * 1000);
+    static QPointer<InputNoteTip> tip;
+    if (!tip)
+        tip = new InputNoteTip;
+    tip->showBelow(box, note);
 }
 
 QString inputNote()
