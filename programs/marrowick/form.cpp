@@ -234,6 +234,9 @@ void MarrowickForm::buildMoldBoxes()
     m_height = placeBox(mold, QStringLiteral("txtHeight"), 1200, 600, 615, 285);
     fitBoxToColumn(m_diameter, kFieldValueWidth);
     fitBoxToColumn(m_height, kFieldValueWidth);
+    // The volume of mold and what rests on it follow a new size however the box is left; the notes wait for Calculate.
+    QLineEdit *const sizes[] = {m_diameter, m_height};
+    computeWhenLeft(sizes, [this] { workOutCells(); });
 }
 
 void MarrowickForm::buildGrid(FieldGrid which)
@@ -342,7 +345,7 @@ FieldDensityGrids MarrowickForm::testData() const
     return data;
 }
 
-void MarrowickForm::CalculateFieldDensity()
+FieldDensityStatus MarrowickForm::workOutCells()
 {
     FieldDensityGrids data = testData();
     const FieldDensityStatus status = gv::CalculateFieldDensity(data, m_diameter->text(), m_height->text());
@@ -353,6 +356,12 @@ void MarrowickForm::CalculateFieldDensity()
                 if (m_grids[i]->textMatrix(r, c) != t.cell(r, c))
                     m_grids[i]->setTextMatrix(r, c, t.cell(r, c));
     }
+    return status;
+}
+
+void MarrowickForm::CalculateFieldDensity()
+{
+    const FieldDensityStatus status = workOutCells();
     // One message: the mold warning, the typed values that are blank or not a number, the results left blank.
     QStringList lines;
     if (status.moldMissing)

@@ -49,6 +49,8 @@ public:
     const GridEntryFlags &entryFlags() const { return m_flags; }
 
 private:
+    // Fills every computed cell from the grids and the mold size as they stand; what could not be worked is returned.
+    FieldDensityStatus workOutCells();
     void buildGrid(FieldGrid g);
     void buildMoldBoxes();
     void LayoutGrids();

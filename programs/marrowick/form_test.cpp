@@ -250,6 +250,34 @@ TEST_F(MarrowickFormTest, HandWorkedExampleTypedCalculatedSavedAndReloaded)
     EXPECT_EQ(grid("MSHDsand")->textMatrix(5, 1), "");
 }
 
+// A new mold diameter left with Tab or by a click elsewhere: the volume of mold and the density of sand follow at once,
+// without Calculate and without a note. By hand: 10^2 x pi / 4 x 11.64 = 914.20 cm^3, 1410 / 914.20 = 1.54; with
+// 10.16 again 943.69 and 1.49.
+TEST_F(MarrowickFormTest, TheVolumeOfMoldFollowsANewSizeHoweverTheBoxIsLeft)
+{
+    open(makeProject(QStringLiteral("V1"), QStringLiteral("Dam")));
+    typeIntoBox("txtDiameter", QStringLiteral("10.16"));
+    typeIntoBox("txtHeight", QStringLiteral("11.64"));
+    grid("MSHDsand")->setTextMatrix(1, 2, QStringLiteral("4100"));
+    grid("MSHDsand")->setTextMatrix(2, 2, QStringLiteral("5510"));
+    press("cmdCal");
+    ASSERT_EQ(grid("MSHDsand")->textMatrix(4, 2), "943.69");
+    boxes.clear();
+
+    typeIntoBox("txtDiameter", QStringLiteral("10"));
+    EXPECT_EQ(grid("MSHDsand")->textMatrix(4, 2), "914.20");
+    EXPECT_EQ(grid("MSHDsand")->textMatrix(5, 1), "1.54");
+
+    QLineEdit *diameter = box("txtDiameter");
+    handClick(diameter);
+    QTest::keyClick(diameter, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(diameter, QStringLiteral("10.16"));
+    handClick(box("txtProject"));
+    EXPECT_EQ(grid("MSHDsand")->textMatrix(4, 2), "943.69");
+    EXPECT_EQ(grid("MSHDsand")->textMatrix(5, 1), "1.49");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
 TEST_F(MarrowickFormTest, OpeningAnotherProjectLeavesNothingOfTheLast)
 {
     const QString first = makeProject(QStringLiteral("A1"), QStringLiteral("First"));
