@@ -464,4 +464,18 @@ QDate parseTypedDate(QStringView text)
     return QDate(y, m.captured(3).toInt(), m.captured(1).toInt());
 }
 
+QString numberRuns(const QList<int> &numbers, QStringView dash)
+{
+    QStringList runs;
+    for (qsizetype i = 0; i < numbers.size();) {
+        qsizetype j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+            ++j;
+        runs << (j == i ? QString::number(numbers[i])
+                        : QString::number(numbers[i]) + dash.toString() + QString::number(numbers[j]));
+        i = j + 1;
+    }
+    return runs.join(QStringLiteral(", "));
+}
+
 } // namespace gv

@@ -2,6 +2,7 @@
 // Text <-> number conversions. Every value of the suite lives as text in boxes, grid cells and table
 // columns; these are the only ways the programs read and write numbers.
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -86,6 +87,8 @@ std::optional<long long> intDiv(double a, double b);
 // Number pattern such as "#0.00", "##0.0#####0" or "###": "0" is a digit always shown, "#" one shown
 // only when needed. Halves round away from zero on the value's 15-digit decimal form (2.675 -> 2.68).
 QString Format(double value, QStringView pattern);
+// Whole numbers in rising order as runs, "6" or "1-4, 7", `dash` joining the ends of a run.
+QString numberRuns(const QList<int> &numbers, QStringView dash = u"-");
 
 // Date and time pattern: "dd/mm/yyyy", "d/MM/yyyy", "dd/MM/yyyy hh:mm:ss", "hh : mm : ss", "d MMMM yyyy".
 // "m" is the month, or the minute right after an hour; month names are English.

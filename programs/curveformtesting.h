@@ -618,8 +618,9 @@ TYPED_TEST_P(SpecimenStaleResultsCases, ClearedResultsReachTheFileOnlyWithTheSav
     for (int n = 1; n <= this->kSpecimens; ++n) {
         const bool cleared = this->firstChange.cleared.contains(n);
         EXPECT_EQ(blankResultSpecimens(1, [&](int) { return after[n - 1]; }).isEmpty(), !cleared) << n;
-        if (!cleared)
+        if (!cleared) {
             EXPECT_EQ(after[n - 1], before[n - 1]) << n;
+        }
     }
 }
 

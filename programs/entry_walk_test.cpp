@@ -754,9 +754,10 @@ TEST_P(ProgramWalk, APickFromAListIsStoredAsEnterStoresIt)
                     const QRect at = grid->cellGeometry(cell.x(), c).translated(-grid->viewport()->pos());
                     handClick(grid->viewport(), at.center());
                     closeOtherWindows(m_form.get());
-                    if (list->isVisible())
+                    if (list->isVisible()) {
                         EXPECT_EQ(list->pos(), editor->mapTo(list->parentWidget(), QPoint(0, editor->height())))
                             << where << ": the list stayed where the editor was";
+                    }
                     break;
                 }
             for (QPushButton *button : m_form->findChildren<QPushButton *>())
@@ -1096,9 +1097,10 @@ TEST_P(ProgramWalk, BoxesTheProgramFillsTakeAPressButNoTyping)
         settle();
         const QMap<QLineEdit *, QString> after = boxTexts(m_form.get());
         for (auto it = before.begin(); it != before.end(); ++it)
-            if (!it.key()->property("gvCellEditor").toBool())
+            if (!it.key()->property("gvCellEditor").toBool()) {
                 EXPECT_EQ(after.value(it.key()), it.value())
                     << where << ": typing after a press on it went into " << it.key()->objectName().toStdString();
+            }
         closeOtherWindows(m_form.get());
     }
 }

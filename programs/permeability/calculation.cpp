@@ -495,19 +495,31 @@ QString buretteAreaText(const QString &diameter)
     return fitsColumn(text, kPermeabilityWidth) ? text : QString();
 }
 
-QString threeFigures(double value)
+namespace {
+
+// The mantissa of `value` to two decimals, rounded half away from zero from its 15-digit decimal form, with its
+// power of ten in `exponent` ("9.999" gives "1.00" and one more power).
+QString roundedMantissa(double value, int &exponent)
 {
-    if (!std::isfinite(value) || value == 0)
-        return std::isfinite(value) ? QStringLiteral("0.00") : QString();
-    // The mantissa rounded as the coefficients' is, from the value's 15-digit decimal form.
     const QString full = QString::number(value, 'E', 14);
     const qsizetype e = full.indexOf(u'E');
-    int exponent = full.mid(e + 1).toInt();
+    exponent = full.mid(e + 1).toInt();
     QString mantissa = Format(full.left(e).toDouble(), u"0.00");
     if (mantissa == u"10.00" || mantissa == u"-10.00") {
         mantissa = value < 0 ? QStringLiteral("-1.00") : QStringLiteral("1.00");
         ++exponent;
     }
+    return mantissa;
+}
+
+} // namespace
+
+QString threeFigures(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return std::isfinite(value) ? QStringLiteral("0.00") : QString();
+    int exponent = 0;
+    const QString mantissa = roundedMantissa(value, exponent);
     // Below 0.001 the figures would stand behind a row of zeros: the "0.00E-00" form, as the coefficients.
     if (exponent < -3)
         return mantissa + QStringLiteral("E-") + QString::number(-exponent).rightJustified(2, u'0');
@@ -535,15 +547,9 @@ QString coefficientText(double value, QStringView fixedPattern)
             ++significant;
     if (significant >= 3)
         return fixed;
-    // "0.00E+00": the mantissa rounded, half away from zero, from the value's 15-digit decimal form.
-    const QString full = QString::number(value, 'E', 14);
-    const qsizetype e = full.indexOf(u'E');
-    int exponent = full.mid(e + 1).toInt();
-    QString mantissa = Format(full.left(e).toDouble(), u"0.00");
-    if (mantissa == u"10.00" || mantissa == u"-10.00") {
-        mantissa = value < 0 ? QStringLiteral("-1.00") : QStringLiteral("1.00");
-        ++exponent;
-    }
+    // "0.00E+00".
+    int exponent = 0;
+    const QString mantissa = roundedMantissa(value, exponent);
     return mantissa + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
            QString::number(std::abs(exponent)).rightJustified(2, u'0');
 }

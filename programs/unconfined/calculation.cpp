@@ -38,20 +38,6 @@ QString named(Specimen specimen, const QString &input)
     return QStringLiteral("\"%1\": %2").arg(specimenCaption(specimen), input);
 }
 
-// Reading numbers in rising order as runs: "6", "6, 9", "6–9, 12".
-QString readingRuns(const QList<int> &readings)
-{
-    QStringList runs;
-    for (qsizetype i = 0; i < readings.size();) {
-        qsizetype j = i;
-        while (j + 1 < readings.size() && readings[j + 1] == readings[j] + 1)
-            ++j;
-        runs << (j == i ? QString::number(readings[i]) : QStringLiteral("%1–%2").arg(readings[i]).arg(readings[j]));
-        i = j + 1;
-    }
-    return runs.join(QStringLiteral(", "));
-}
-
 // A strain the corrected area A / (1 - strain / 100) cannot take: at 100 % it divides by 0, beyond it turns negative.
 bool beyondFullStrain(double strain)
 {
@@ -199,7 +185,7 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     else if (fullStrain.size() > 1)
         messages << where + QStringLiteral("readings %1 have an axial strain of 100 % or more: their corrected areas "
                                            "and stresses are left blank, and the curve and its peak leave them out.")
-                                .arg(readingRuns(fullStrain));
+                                .arg(numberRuns(fullStrain, u"–"));
     if (zeroArea)
         messages << where + QStringLiteral("a corrected area of 0 leaves the stress of its reading blank.");
     if (wide)

@@ -171,20 +171,6 @@ private:
     QSet<QString> m_named;
 };
 
-// Numbers as ranges: "3" or "1-4, 7".
-QString rangeList(const QList<int> &numbers)
-{
-    QStringList parts;
-    for (int i = 0; i < numbers.size();) {
-        int j = i;
-        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
-            ++j;
-        parts << (j == i ? QString::number(numbers[i]) : QStringLiteral("%1-%2").arg(numbers[i]).arg(numbers[j]));
-        i = j + 1;
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
 // Where one cause strikes, each specimen's readings: "readings 2-100 of specimens 1-3" when the specimens share
 // their readings, else one group per list of readings. Each group's first specimen comes with it.
 QList<std::pair<QString, int>> readingGroups(const std::array<QList<int>, kShearSpecimens> &rows)
@@ -202,9 +188,9 @@ QList<std::pair<QString, int>> readingGroups(const std::array<QList<int>, kShear
             }
         groups.append(
             {QStringLiteral("%1 %2 of %3 %4")
-                 .arg(rows[j].size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"), rangeList(rows[j]),
+                 .arg(rows[j].size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"), numberRuns(rows[j]),
                       specimens.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
-                      rangeList(specimens)),
+                      numberRuns(specimens)),
              j});
     }
     return groups;
