@@ -1,15 +1,24 @@
 #include "programs/unconfined/calculation.h"
 
 #include "platform/textnum.h"
-#include "tools/spline.h"
+#include "tools/axisstep.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace gv {
 
 namespace {
 
 constexpr int kColumnWidth = 10; // every stored value is text(10)
+// The steps of 0.01 % the peak is sought over: far more than any test's strains walk, and worked in a blink.
+constexpr double kMostPeakSteps = 2e7;
+// The rows of a drawn curve at most: finer than a printer's dots across the plot.
+constexpr double kMostCurveRows = 4000;
+// The step the peak is sought at and the curve drawn with at the least ("Text6" of the form).
+constexpr double kPeakStep = 0.01;
 
 QString fmt(double v)
 {
@@ -198,18 +207,29 @@ int strainDivisions(double emax)
     return int(std::max<long long>(1, roundHalfEven(emax + 1)));
 }
 
-UnconfinedStressAxis unconfinedStressAxis(double smax)
+UnconfinedStressAxis unconfinedStressAxis(double smax, double smin)
 {
     static const struct {
         double below, step;
     } rows[] = {{0.5, 0.05}, {1, 0.1}, {5, 0.5}, {10, 1}, {20, 2}, {50, 5}, {100, 10}, {200, 20}, {500, 50}};
+    const double low = std::min(0.0, smin);
+    const double span = std::isfinite(smax - low) ? smax - low : 0;
     double step = 100;
     for (const auto &r : rows)
-        if (smax < r.below) {
+        if (span < r.below) {
             step = r.step;
             break;
         }
-    return {step, int(std::max<long long>(1, roundHalfEven(smax / step + 1)))};
+    UnconfinedStressAxis axis;
+    // Divisions counted in doubles first: a stress of 1e300 must not overflow the count.
+    auto above = [&] { return std::max(1.0, double(roundHalfEven(smax / step + 1))); };
+    auto under = [&] { return low < 0 ? std::ceil(-low / step) : 0.0; };
+    while (above() + under() > kMostStressDivisions && std::isfinite(step) && std::isfinite(span))
+        step = nextReadableStep(step);
+    axis.step = step;
+    axis.count = int(above());
+    axis.below = int(under());
+    return axis;
 }
 
 CurvePeak curvePeak(const TextTable &curve)
@@ -225,23 +245,94 @@ CurvePeak curvePeak(const TextTable &curve)
     return peak;
 }
 
+SplinePeak tabulatedSplinePeak(const TextTable &points, const TextTable &work, double step)
+{
+    SplinePeak out;
+    // The checks and refusals are the tabulation's own: it is run on an empty output of its table's columns.
+    const int count = points.rows() - 1;
+    std::vector<double> xs(count + 1), ys(count + 1), ms(count + 1);
+    for (int r = 1; r <= count; ++r) {
+        xs[r] = Val(points.cell(r, 0));
+        ys[r] = Val(points.cell(r, 1));
+        ms[r] = work.rows() > r ? Val(work.cell(r, 4)) : 0;
+    }
+    double passes = 0;
+    for (int i = 1; i < count; ++i)
+        passes += std::fabs(xs[i + 1] - xs[i]) / step;
+    if (!(passes <= kMostPeakSteps)) {
+        out.status = {SplineStatus::Code::TooManyRows, QString()};
+        return out;
+    }
+    {
+        // A run over two of the points checks what the full run would refuse, at the cost of a few rows.
+        TextTable none(2, 2);
+        out.status = interpolateSpline(points, work, std::numeric_limits<double>::max(), none);
+        if (!out.status.ok())
+            return out;
+    }
+    auto value = [&](int i, double x) {
+        const double h = xs[i + 1] - xs[i], p = x - xs[i], q = xs[i + 1] - x;
+        return (ms[i] * q * (q * q / h - h) + ms[i + 1] * p * (p * p / h - h)) / 6 + (ys[i] * q + ys[i + 1] * p) / h;
+    };
+    // The value as its cell would hold it: seven decimals.
+    auto written = [](double y) { return std::round(y * 1e7) / 1e7; };
+    double best = 0, bestX = 0;
+    long long row = 0;
+    auto take = [&](double x, double y) {
+        ++row;
+        if (row >= 2 && !(best > written(y))) {
+            best = written(y);
+            bestX = x;
+        }
+    };
+    // The walk of interpolateSpline: each interval from its first point in whole steps, the second point of the
+    // first interval written after its steps.
+    double x = xs[1];
+    for (int i = 1; i < count; ++i) {
+        const bool down = xs[i] >= xs[i + 1];
+        const double quotient = std::fabs(xs[i + 1] - xs[i]) / step;
+        for (long long pass = 1; double(pass) <= quotient; ++pass) {
+            if (i > 1 || pass > 1)
+                x = down ? x - step : x + step;
+            if (i == 1 && pass == 1)
+                ++row; // row 1, never compared
+            else
+                take(x, value(i, x));
+        }
+        x = xs[i + 1];
+        if (i == 1) {
+            if (quotient < 1)
+                ++row;
+            take(x, value(1, x));
+        }
+    }
+    out.peak.stress = best;
+    out.peak.strain = row >= 2 ? Val(Format(bestX, u"##0.0#0")) : 0;
+    return out;
+}
+
 UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults &results)
 {
     UnconfinedPlotResult out;
     UnconfinedPlot &plot = out.plot;
     plot.plotted = true;
     const TextTable *grids[2] = {&undisturbed, &remolded};
-    double smax = 0, emax = 0;
+    // The axes cover every reading drawn and each curve's peak: a strain or stress below 0 opens divisions below
+    // 0. A reading at 100 % strain or more is left out of the graph and does not stretch its axis.
+    double smax = 0, smin = 0, emax = 0, emin = 0;
     for (const TextTable *g : grids)
         for (int r = 1; r <= readingCount(*g); ++r) {
-            smax = std::max(smax, strictNumber(g->cell(r, ColStress)).value_or(0));
-            // A reading at 100 % strain or more is left out of the graph and does not stretch its axis.
+            const double s = strictNumber(g->cell(r, ColStress)).value_or(0);
             const double e = strictNumber(g->cell(r, ColStrain)).value_or(0);
-            if (!beyondFullStrain(e))
-                emax = std::max(emax, e);
+            if (beyondFullStrain(e))
+                continue;
+            smax = std::max(smax, s);
+            smin = std::min(smin, s);
+            emax = std::max(emax, e);
+            emin = std::min(emin, e);
         }
     plot.strainCount = strainDivisions(emax);
-    plot.axis = unconfinedStressAxis(smax);
+    plot.strainBelow = emin < 0 ? int(std::min(1e9, std::ceil(-emin))) : 0;
 
     QString *boxes[2][3] = {{&results.com, &results.su, &results.failure},
                             {&results.com1, &results.su1, &results.failure1}};
@@ -289,8 +380,26 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         }
         TextTable work(int(rows.size()) + 1, 5), curve(2, 2);
         SplineStatus status = computeSplineDerivatives(c.points, work);
+        SplinePeak found;
+        if (status.ok()) {
+            found = tabulatedSplinePeak(c.points, work, kPeakStep);
+            status = found.status;
+        }
+        if (status.code == SplineStatus::Code::TooManyRows) {
+            out.messages << QStringLiteral("\"%1\": its axial strains run back and forth over more than %2 % in "
+                                           "all, too far to seek the peak in steps of 0.01 %: check its Deformation "
+                                           "Dial Readings. Its results are left blank.")
+                                .arg(caption)
+                                .arg(kMostPeakSteps * kPeakStep, 0, 'f', 0);
+            continue;
+        }
+        // The curve is drawn with a step that keeps it to kMostCurveRows rows however far the strains run; the
+        // peak above does not depend on it.
+        double walk = 0;
+        for (int i = 1; i + 1 < c.points.rows(); ++i)
+            walk += std::fabs(Val(c.points.cell(i + 1, 0)) - Val(c.points.cell(i, 0)));
         if (status.ok())
-            status = interpolateSpline(c.points, work, QStringView(u"0.01"), curve);
+            status = interpolateSpline(c.points, work, std::max(kPeakStep, walk / kMostCurveRows), curve);
         if (!status.ok()) {
             out.messages << QStringLiteral("\"%1\": no curve could be drawn through its readings (%2), so its "
                                            "results are left blank.")
@@ -298,11 +407,13 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             continue;
         }
         c.curve = curve;
-        const CurvePeak peak = curvePeak(curve);
+        const CurvePeak peak = found.peak;
+        smax = std::max(smax, peak.stress);
         *boxes[k][0] = fmt(peak.stress);
         *boxes[k][1] = fmt(Val(*boxes[k][0]) / 2);
         *boxes[k][2] = fmt(peak.strain);
     }
+    plot.axis = unconfinedStressAxis(smax, smin);
     // The sensitivity stands only when both shear strengths are there; it is told when the remolded specimen has
     // readings and none can be given.
     results.sen.clear();

@@ -2,6 +2,7 @@
 // The unconfined compression calculation, free of widgets: the sample data a "Stop" derives, the readings
 // "Calculate" fills, and what "Plot Graph" works out (axes, spline curves, peak, shear strength, sensitivity).
 #include "platform/texttable.h"
+#include "tools/spline.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,12 +40,17 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
 
 // The strain axis: Emax + 1 divisions of 1 %, halves to even, at least 1.
 int strainDivisions(double emax);
-// The stress axis: the step e per division and the number of divisions u for the largest stress.
+// The most divisions of the stress axis whose numbers stand clear of one another on the plot's height.
+inline constexpr int kMostStressDivisions = 11;
+// The stress axis: the step e per division, the number of divisions u above 0 for the largest stress, and those
+// below 0 for the smallest (none unless a stress is below 0). The step of the table is raised through the readable
+// steps until all of them are no more than kMostStressDivisions.
 struct UnconfinedStressAxis {
     double step = 0.05;
     int count = 1;
+    int below = 0;
 };
-UnconfinedStressAxis unconfinedStressAxis(double smax);
+UnconfinedStressAxis unconfinedStressAxis(double smax, double smin = 0);
 
 // The result boxes of both specimens and the sensitivity, as texts.
 struct UnconfinedResults {
@@ -53,17 +59,20 @@ struct UnconfinedResults {
     QString sen;
 };
 
-// One specimen's curve: the readings plotted (strain, stress) and the spline tabulated every 0.01 % of strain.
+// One specimen's curve: the readings plotted (strain, stress) and the spline tabulated for drawing, every 0.01 %
+// of strain or, where the strains run far, at a step that keeps it to a few thousand rows.
 struct SpecimenCurve {
     bool plotted = false; // at least three readings with a strain and a stress: points drawn
     TextTable points;     // rows 1..: column 0 strain, column 1 stress of those readings, as the grid holds them
     TextTable curve;      // rows 1..: the spline; empty when it could not be built
 };
 
-// What "Plot Graph" drew: the scale and both specimens' points and curves.
+// What "Plot Graph" drew: the scale and both specimens' points and curves. The strain axis has strainCount
+// divisions of 1 % right of 0 and strainBelow left of it (none unless a strain is below 0).
 struct UnconfinedPlot {
     bool plotted = false;
     int strainCount = 1;
+    int strainBelow = 0;
     UnconfinedStressAxis axis;
     SpecimenCurve specimens[2];
 };
@@ -74,6 +83,16 @@ struct CurvePeak {
     double stress = 0;
 };
 CurvePeak curvePeak(const TextTable &curve);
+
+// The peak of the spline through points (second derivatives in work column 4) as the tabulation every `step` of
+// interpolateSpline gives it, rows 2.. compared as written, the later of equal maxima, with the strain as written;
+// worked in numbers without writing the table, so a curve that runs far takes no longer than its count of steps.
+// None when the spline cannot be tabulated (the status says why).
+struct SplinePeak {
+    SplineStatus status;
+    CurvePeak peak;
+};
+SplinePeak tabulatedSplinePeak(const TextTable &points, const TextTable &work, double step);
 
 // "Plot Graph": the scale from both grids' readings, each specimen with three readings or more that have a strain
 // and a stress plotted (the others left out of its curve and peak, and a reading at 100 % strain or more out of

@@ -316,11 +316,13 @@ TEST(UnconfinedCalculation, CurvesThatCannotBeBuiltLeaveTheirResultsBlank)
     EXPECT_EQ(r.sen, "");
     EXPECT_EQ(out.messages.size(), 1);
 
-    // A mistyped stress of 1e6 ksc still gives a finite scale.
+    // A mistyped stress of 1e6 ksc gives a readable scale: from 100 a division the step rises to 100000, and
+    // 1e6 / 1e5 + 1 = 11 divisions reach above the peak.
     r = UnconfinedResults();
     out = PlotUnconfined(grid({{"0", "0"}, {"1", "1000000"}, {"2", "5"}}), TextTable(2, kUnconfinedCols), r);
-    EXPECT_DOUBLE_EQ(out.plot.axis.step, 100);
-    EXPECT_EQ(out.plot.axis.count, 10001);
+    EXPECT_DOUBLE_EQ(out.plot.axis.step, 100000);
+    EXPECT_EQ(out.plot.axis.count, 11);
+    EXPECT_GE(out.plot.axis.count * out.plot.axis.step, r.com.toDouble());
     EXPECT_FALSE(r.com.contains("nan") || r.com.contains("inf"));
 }
 

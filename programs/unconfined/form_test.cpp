@@ -1,9 +1,11 @@
 // The unconfined compression main form offscreen: layout and seeds of a new project, a table of editor key
 // moves (from computed columns, the append included), the hand-worked example typed through the editors to
-// "Plot Graph", and a save and reload that keeps every reading and shows the curve without Plot Graph.
+// "Plot Graph", a save and reload that keeps every reading and shows the curve without Plot Graph, and one
+// mistyped reading of the large fixture plotted, previewed and printed readably at once.
 #include "programs/unconfined/form.h"
 
 #include "frame/form/formbuild.h"
+#include "frame/graphs/picturebox.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
@@ -11,9 +13,14 @@
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
+#include "programs/pagelint.h"
+#include "programs/printtesting.h"
+#include "programs/unconfined/graphs.h"
+#include "programs/unconfined/report.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QtMath>
@@ -395,6 +402,71 @@ TEST_F(UnconfinedFormTest, APlotLeftForTheFirstPaintGivesTheLoadedReadingsResult
     ASSERT_FALSE(atOnce.last().isEmpty());
     EXPECT_EQ(read, atOnce);
     EXPECT_EQ(painted, atOnce);
+}
+
+// The large fixture (140.50 mm high, dial steps of 25 div) with reading 54's dial typed 13250 for 1325 (a strain of
+// 94.31 %, where 95 strain divisions numbered one by one piled into a black bar and ruled the plot black) or
+// -132500 (a strain of -943.06 %: the curve out to it and back took 1.9 s to plot and 3.3 s to print, and its
+// spline peaked at 25754.52 ksc over a stress axis topped at 1300). Typed through the editor, then Calculate,
+// Plot Graph, the preview's graph page and its Print as the user presses them: each within a second, the graph
+// of the form and of the results page with nothing piled, crossed or run out of its plot, and qu under the top
+// stress number drawn.
+TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_large.mdb"));
+    for (const char *typed : {"13250", "-132500"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(makeUnconfinedLargeFixture(ProgramFolder(), path));
+        open(path);
+        typeInto("cmdInput1", "txtData1", 53, 0, QString::fromLatin1(typed));
+        handPress("cmdStop1");
+        handPress("cmdCal");
+        find<QTabWidget>("SSTData")->setCurrentIndex(2);
+        QElapsedTimer clock;
+        clock.start();
+        handPress("cmdPlot");
+        EXPECT_LT(clock.elapsed(), 1000);
+        const double qu = box("txtCom")->text().toDouble();
+        ASSERT_GT(qu, 0);
+
+        auto check = [&](const std::vector<RecordedItem> &items, const QRectF &area, double plotLeft) {
+            const QStringList faults = lintPage(items, area);
+            EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
+            // The stress numbers stand left of the plot; the top one is at least qu.
+            double top = 0;
+            for (const RecordedItem &i : items)
+                if (i.kind == RecordedItem::Kind::Text && i.box.right() <= plotLeft + 1)
+                    if (const auto v = strictNumber(i.text))
+                        top = std::max(top, *v);
+            EXPECT_GE(top, qu);
+        };
+        RecordingSurface onForm;
+        const UnconfinedGraphLayout layout;
+        find<PictureBox>("picGraph")->drawing()(onForm, QRectF(QPointF(0, 0), layout.outer));
+        check(onForm.items(), QRectF(QPointF(0, 0), layout.outer), layout.plot.left());
+
+        clock.restart();
+        handPress("cmdPreprint");
+        PreviewWindow *w = form.previewWindow();
+        ASSERT_TRUE(w);
+        clickToolbarKey(w, QStringLiteral("mn2"));
+        EXPECT_LT(clock.elapsed(), 1000);
+        RecordingSurface page;
+        unconfinedPreviewPages([this] { return form.reportData(); })[2](page, PageBrand());
+        std::vector<RecordedItem> graph;
+        const double graphLeft = (11000 - layout.outer.width()) / 2;
+        const QRectF graphArea(QPointF(graphLeft, 7000), layout.outer);
+        for (const RecordedItem &i : page.items())
+            if (graphArea.contains(i.box.isNull() ? i.p1 : i.box.center()))
+                graph.push_back(i);
+        check(graph, graphArea, graphLeft + layout.plot.left() - 50);
+
+        clock.restart();
+        printFromPreviewToPdf(w, dataDir.path(), boxes, QDir(dataDir.path()).filePath("UNCONFINED_large.pdf"));
+        EXPECT_LT(clock.elapsed(), 1000);
+        w->close();
+        QFile::remove(path);
+    }
 }
 
 } // namespace

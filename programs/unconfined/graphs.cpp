@@ -2,6 +2,9 @@
 
 #include "frame/graphs/emptygraph.h"
 #include "platform/textnum.h"
+#include "tools/axisstep.h"
+
+#include <algorithm>
 
 namespace gv {
 
@@ -9,8 +12,8 @@ namespace {
 
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
-// A mistyped reading (a stress of 1e9) must not stall the drawing on millions of grid lines.
-constexpr int kMostDivisions = 1000;
+// Divisions closer than three screen pixels would fill the plot with ink: then only the numbered ones are ruled.
+constexpr double kClosestRules = 45;
 
 } // namespace
 
@@ -24,16 +27,29 @@ void DrawUnconfinedGraph(Surface &s, const QRectF &target, const UnconfinedPlot 
         return;
     }
     const double L = g.L(), T = g.T(), W = g.W(), H = g.H();
-    const int N = std::min(plot.strainCount, kMostDivisions);
-    const int u = std::min(plot.axis.count, kMostDivisions);
-    const double b = W / plot.strainCount;
-    const double a = H / plot.axis.count;
+    // Divisions of 1 % of strain from strainBelow left of 0, and of e ksc from `below` under 0.
+    const long long left = plot.strainBelow, N = left + plot.strainCount;
+    const long long low = plot.axis.below, u = low + plot.axis.count;
+    const double b = W / double(N);
+    const double a = H / double(u);
     const double e = plot.axis.step;
 
-    // Strain numbers under the plot, each ending at its line; "0" centred under the left edge.
-    for (int i = 1; i <= N; ++i)
-        s.printAt(QStringLiteral(" %1 ").arg(i), L + i * b - s.textWidth(QString::number(i)), T + H + 100);
-    s.printAt(QStringLiteral("0"), L - s.textWidth(QStringLiteral("0")) / 2, T + H + 100);
+    // Strain numbers under the plot, each ending at its line; the one at the left edge centred under it. Where
+    // the divisions are too narrow for their numbers, every 2nd, 5th, 10th... one is numbered.
+    const QString widestStrain = QString::number(std::max(N - left, left));
+    const double room = s.textWidth(QStringLiteral(" %1 ").arg(widestStrain));
+    long long every = 1;
+    while (every * b < room && every < N)
+        every = std::llround(nextReadableStep(double(every)));
+    // The numbered divisions: strains that are whole multiples of `every`, from the left edge.
+    const long long first = -(left / every) * every;
+    for (long long v = first; v <= N - left; v += every) {
+        const QString text = QString::number(v);
+        if (v + left == 0)
+            s.printAt(text, L - s.textWidth(text) / 2, T + H + 100);
+        else
+            s.printAt(QStringLiteral(" %1 ").arg(text), L + (v + left) * b - s.textWidth(text), T + H + 100);
+    }
     // The upright caption's face, and how far across it reads.
     const QString up = QStringLiteral("Vertical Stress , ksc");
     const FontSetting font = s.font();
@@ -43,18 +59,34 @@ void DrawUnconfinedGraph(Surface &s, const QRectF &target, const UnconfinedPlot 
     s.setFont(rotated);
     const double across = s.textHeight(up);
     s.setFont(font);
-    // Stress numbers left of the plot, from the bottom, all starting where the widest (the top one) ends 50 twips
-    // short of the plot, the caption 30 twips left of them; where numbers of hundreds leave less room than that
-    // between the picture's edge and the plot, both gaps share what there is.
-    const double widest = std::max(s.textWidth(QStringLiteral("#0.00")), s.textWidth(Format(u * e, u"#0.00")));
+    // Stress numbers left of the plot, from the bottom, all starting where the widest ends 50 twips short of the
+    // plot, the caption 30 twips left of them; where numbers of hundreds leave less room than that between the
+    // picture's edge and the plot, both gaps share what there is.
+    // Numbers too wide for the room left of the plot (stresses of tens of thousands) drop their ".00" when the step
+    // is whole, then step their size down, to 7 point at the least.
+    QStringView pattern = u"#0.00";
+    auto stressText = [&](long long i) { return Format(double(i - low) * e, pattern); };
+    auto widestStress = [&] {
+        return std::max({s.textWidth(pattern.toString()), s.textWidth(stressText(u)), s.textWidth(stressText(0))});
+    };
+    const double fits = L - across - 15;
+    if (widestStress() > fits && e >= 1 && e == std::floor(e))
+        pattern = u"0";
+    if (const double w = widestStress(); w > fits) {
+        FontSetting smaller = font;
+        smaller.size = std::max(7.0, font.size * fits / w);
+        s.setFont(smaller);
+    }
+    const double widest = widestStress();
     double labelGap = 50, captionGap = 30;
     if (const double room = L - widest - across - 15; room < labelGap + captionGap)
         labelGap = captionGap = std::max(0.0, room / 2);
     const double labelX = L - widest - labelGap;
     const double half = s.textHeight(QStringLiteral("1")) / 2;
-    for (int i = 1; i <= u; ++i)
-        s.printAt(Format(i * e, u"#0.00"), labelX, T + H - half - i * a);
-    s.printAt(QStringLiteral("0.00"), labelX, T + H - half);
+    for (long long i = 1; i <= u; ++i)
+        s.printAt(stressText(i), labelX, T + H - half - i * a);
+    s.printAt(stressText(0), labelX, T + H - half);
+    s.setFont(font);
     s.setForeColor(kBlue);
     const QString strainCaption = QStringLiteral("Axial Srain , %");
     s.printAt(strainCaption, L + (W - s.textWidth(QStringLiteral("Axial Strain, %"))) / 2,
@@ -65,11 +97,16 @@ void DrawUnconfinedGraph(Surface &s, const QRectF &target, const UnconfinedPlot 
     s.setForeColor(kBlack);
 
     g.beginPlot();
-    for (int i = 1; i <= N; ++i)
-        s.line(i * b, 0, i * b, H, kBlack);
-    for (int i = 1; i <= u; ++i)
+    const long long ruled = b < kClosestRules ? every : 1;
+    for (long long v = ruled == 1 ? -left : first; v <= N - left; v += ruled)
+        if (v + left >= 1)
+            s.line((v + left) * b, 0, (v + left) * b, H, kBlack);
+    for (long long i = 1; i <= u; ++i)
         s.line(0, i * a, W, i * a, kBlack);
-    auto at = [&](const TextTable &t, int r) { return QPointF(Val(t.cell(r, 0)) * b, H - a * Val(t.cell(r, 1)) / e); };
+    auto place = [&](double strain, double stress) {
+        return QPointF((strain + double(left)) * b, H - a * (stress / e + double(low)));
+    };
+    auto at = [&](const TextTable &t, int r) { return place(Val(t.cell(r, 0)), Val(t.cell(r, 1))); };
     for (const SpecimenCurve &c : plot.specimens) {
         if (!c.plotted)
             continue;
@@ -80,7 +117,7 @@ void DrawUnconfinedGraph(Surface &s, const QRectF &target, const UnconfinedPlot 
         }
         if (c.curve.rows() < 2)
             continue;
-        g.segment(QPointF(0, H), at(c.curve, 1), kBlue);
+        g.segment(place(0, 0), at(c.curve, 1), kBlue);
         for (int r = 2; r < c.curve.rows(); ++r)
             g.segment(at(c.curve, r - 1), at(c.curve, r), kBlue);
     }
