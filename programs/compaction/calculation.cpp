@@ -317,8 +317,10 @@ CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &ste
     c.y0 = toSingle(double(c.dlo) - 0.01);
     c.s = toSingle((double(c.dhi) - double(c.y0)) / 8);
     c.ls = compactionLabelStep(c.s);
+    // A label step that came out 0 (s below 0.005, or a whole number whose decimals are all that is kept) takes s
+    // with its whole part, and 0.01 at the least, the finest step two decimals show.
     if (c.ls == 0)
-        return refuse(QStringLiteral("the dry densities lie too close together for the density scale."));
+        c.ls = std::max(0.01, Val(Format(Val(singleText(c.s)), u"#0.00")));
     // Densities spread wider than twelve label steps (a step that lost its whole part) raise the step until the
     // scale reaches the largest one, so every point lies inside the plot.
     while (double(c.y0) + 12 * c.ls < double(c.dhi) - 1e-9 && std::isfinite(c.ls))

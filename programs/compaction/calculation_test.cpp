@@ -392,6 +392,29 @@ TEST(CompactionCurveScales, WorkedScaleCases)
         EXPECT_DOUBLE_EQ(compactionLabelStep(st.s), st.ls) << st.s;
 }
 
+// A label step whose two decimals come out 0 once refused the plot as densities "too close together": densities
+// within 0.02 (s = (1.71 - 1.69) / 8 = 0.0025, below the 0.01 two decimals show) and densities 210.98 to 226.97
+// (s = (226.97 - 210.97) / 8 = 2.00, whose decimals are all the step kept). Each now plots on a step of 0.01 or
+// s with its whole part (2), raised until twelve steps reach the largest density.
+TEST(CompactionCurveScales, ALabelStepWhoseDecimalsAreZeroStillPlots)
+{
+    const struct {
+        const char *what;
+        QList<std::pair<const char *, const char *>> points;
+        double ls;
+    } cases[] = {
+        {"within 0.02", {{"12.30", "1.70"}, {"15.10", "1.71"}, {"19.80", "1.70"}}, 0.01},
+        {"210.98 to 226.97", {{"12.30", "210.98"}, {"15.10", "226.97"}, {"19.80", "220.00"}}, 2},
+        {"210.98 to 225.98", {{"12.30", "210.98"}, {"15.10", "225.98"}, {"19.80", "220.00"}}, 2},
+    };
+    for (const auto &c : cases) {
+        const CompactionCurve curve = PlotCompactionCurve(densityOfPoints(c.points));
+        ASSERT_TRUE(curve.plotted) << c.what << ": " << curve.message.toStdString();
+        EXPECT_DOUBLE_EQ(curve.ls, c.ls) << c.what;
+        EXPECT_GE(double(curve.y0) + 12 * curve.ls, double(curve.dhi)) << c.what;
+    }
+}
+
 // The largest dry density wins; among equal largest ones the later row.
 TEST(CompactionCurvePeak, TheLaterRowWinsATie)
 {
@@ -419,7 +442,6 @@ TEST(CompactionCurveScales, UnplottableInputsAreRefusedWithTheirCause)
         {"a point not calculated", {{"12.30", "1.62"}, {"", "1.78"}, {"19.80", "1.70"}}, "point 2"},
         {"no positive density", {{"12.30", "0"}, {"15.10", "-1"}, {"19.80", "0"}}, "dry density is above 0"},
         {"no positive water content", {{"-2", "1.62"}, {"-1", "1.78"}, {"0", "1.70"}}, "water content is above 0"},
-        {"a label step of 0", {{"12.30", "1.70"}, {"15.10", "1.71"}, {"19.80", "1.70"}}, "too close together"},
     };
     for (const auto &c : cases) {
         const CompactionCurve curve = PlotCompactionCurve(densityOfPoints(c.points));
