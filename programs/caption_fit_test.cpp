@@ -14,6 +14,7 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "programs/fixturetesting.h"
+#include "programs/formlinttesting.h"
 #include "programs/pagelint.h"
 #include "programs/registry.h"
 
@@ -92,15 +93,6 @@ QString withoutMnemonic(const QString &text)
         shown += text.at(i);
     }
     return shown;
-}
-
-QString describe(const QWidget *w)
-{
-    QStringList path;
-    for (const QWidget *p = w; p; p = p->parentWidget())
-        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
-            path.prepend(p->objectName());
-    return QStringLiteral("%1 [%2]").arg(QString::fromLatin1(w->metaObject()->className()), path.join(u'/'));
 }
 
 class CaptionCheck {
@@ -242,21 +234,6 @@ private:
     int m_checked = 0;
 };
 
-// Shows every page of every tab control under root in turn and checks what each shows.
-template <typename Check> void checkAllPages(Check &check, QWidget *root)
-{
-    check.check(root);
-    for (QTabWidget *tabs : root->findChildren<QTabWidget *>()) {
-        const int shown = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            QApplication::processEvents();
-            check.check(root);
-        }
-        tabs->setCurrentIndex(shown);
-    }
-}
-
 std::string report(const CaptionCheck &check)
 {
     return check.failures().join(u'\n').toStdString();
@@ -357,116 +334,6 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramCaptions, ::testing::ValuesIn(programE
                          [](const ::testing::TestParamInfo<ProgramEntry> &info) {
                              return info.param.name.toStdString();
                          });
-
-// The values a form shows after computing: every box outside the general data and the file panel, and every grid
-// cell that is not a caption, shows all its characters in a font of at least 7 point (the general data's long texts
-// scroll in their boxes as typed). The form's graph pictures have no two labels on each other, no plot more than half
-// ink and no circle out of its plot.
-class ValueCheck {
-public:
-    explicit ValueCheck(const QString &window) : m_window(window) {}
-
-    void check(QWidget *root)
-    {
-        for (QLineEdit *box : root->findChildren<QLineEdit *>())
-            if (box->isVisible() && !m_seen.contains(box) && !inside<GeneralDataPanel>(box) &&
-                !inside<ProjectFilePanel>(box) && !inside<ReadingsGrid>(box)) {
-                m_seen.insert(box);
-                checkBox(box);
-            }
-        for (ReadingsGrid *grid : root->findChildren<ReadingsGrid *>())
-            if (grid->isVisible() && !m_seen.contains(grid)) {
-                m_seen.insert(grid);
-                checkGrid(grid);
-            }
-    }
-    void checkPictures(QWidget *root)
-    {
-        for (PictureBox *box : root->findChildren<PictureBox *>()) {
-            if (!box->drawing())
-                continue;
-            RecordingSurface picture = RecordingSurface::picture(box->twips().width(), box->twips().height());
-            box->drawing()(picture, QRectF(QPointF(0, 0), box->twips()));
-            for (const QString &fault : lintPage(picture.items(), QRectF(QPointF(0, 0), box->twips())))
-                if (fault.contains(QStringLiteral(" overlaps ")) || fault.contains(QStringLiteral(" ink")) ||
-                    fault.contains(QStringLiteral(" runs out of its plot ")))
-                    m_failures << QStringLiteral("%1: picture %2: %3").arg(m_window, describe(box), fault);
-        }
-    }
-    const QStringList &failures() const { return m_failures; }
-
-private:
-    template <typename Holder> static bool inside(const QWidget *w)
-    {
-        for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-            if (qobject_cast<const Holder *>(p))
-                return true;
-        return false;
-    }
-    void checkBox(QLineEdit *box)
-    {
-        const QString text = box->text();
-        if (text.trimmed().isEmpty())
-            return;
-        QStyleOptionFrame opt;
-        opt.initFrom(box);
-        opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
-        // The box draws its text 2 px in from either side of its contents.
-        const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).width() -
-                         box->textMargins().left() - box->textMargins().right() - 4;
-        const int need = qCeil(QFontMetricsF(box->font()).horizontalAdvance(text.trimmed()));
-        if (need > room)
-            m_failures << QStringLiteral("%1: %2 \"%3\" misses %4 px across")
-                              .arg(m_window, describe(box), text.trimmed())
-                              .arg(need - room);
-        if (box->font().pointSizeF() > 0 && box->font().pointSizeF() < kSmallestPointSize - 0.05)
-            m_failures << QStringLiteral("%1: %2 \"%3\" is in %4 point")
-                              .arg(m_window, describe(box), text.trimmed())
-                              .arg(box->font().pointSizeF());
-    }
-    // Cells that are not captions (fixed or grey) show their whole text: no line of it ends in an ellipsis.
-    void checkGrid(ReadingsGrid *grid)
-    {
-        static const QColor captionGrey(0xE0, 0xE0, 0xE0);
-        constexpr int padX = 3, padY = 1;
-        for (int r = grid->fixedRows(); r < grid->rows(); ++r)
-            for (int c = grid->fixedCols(); c < grid->cols(); ++c) {
-                const GridRange range = grid->mergedRange(r, c);
-                if (range.row != r || range.col != c)
-                    continue;
-                const QString text = grid->textMatrix(r, c);
-                const QColor back = grid->cellBackColor(r, c);
-                if (text.trimmed().isEmpty() || back == captionGrey || back == grid->backColorFixed())
-                    continue;
-                const QRect cell = grid->cellGeometry(r, c).united(grid->cellGeometry(range.lastRow, range.lastCol));
-                // A value stepped down to show whole stays at 7 point or more.
-                const QFont font = grid->cellFont(r, c);
-                if (font.pointSizeF() < grid->font().pointSizeF() && font.pointSizeF() < kSmallestPointSize - 0.05)
-                    m_failures << QStringLiteral("%1: %2 cell (%3, %4) \"%5\" is in %6 point")
-                                      .arg(m_window, describe(grid))
-                                      .arg(r)
-                                      .arg(c)
-                                      .arg(text.trimmed())
-                                      .arg(font.pointSizeF());
-                const QStringList lines = cellLines(text.trimmed(), font, cell.width() - 2 * padX - 1,
-                                                    cell.height() - 2 * padY - 1, grid->wordWrap());
-                QString shown = lines.join(QString());
-                shown.remove(u' ');
-                QString whole = text;
-                whole.remove(u' ').remove(u'\n').remove(u'\r');
-                if (shown != whole)
-                    m_failures << QStringLiteral("%1: %2 cell (%3, %4) \"%5\" shows \"%6\"")
-                                      .arg(m_window, describe(grid))
-                                      .arg(r)
-                                      .arg(c)
-                                      .arg(text.trimmed(), lines.join(u'|'));
-            }
-    }
-
-    QString m_window;
-    QSet<QWidget *> m_seen;
-    QStringList m_failures;
-};
 
 class ProgramValues : public ::testing::TestWithParam<FixtureCase> {};
 

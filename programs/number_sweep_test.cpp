@@ -20,6 +20,7 @@
 #include "programs/handtesting.h"
 #include "programs/registry.h"
 #include "programs/resultstesting.h"
+#include "programs/typingtesting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,20 +94,6 @@ bool names(const QString &message, const QString &caption)
         if (word.size() >= 4 && !common.contains(word.toLower()) && text.contains(word, Qt::CaseInsensitive))
             return true;
     return false;
-}
-
-bool insideFilePanel(const TestForm &form, const QWidget *w)
-{
-    const auto *panel = form.findChild<ProjectFilePanel *>();
-    return panel && panel->isAncestorOf(w);
-}
-
-void closeOtherWindows(QWidget *form)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != form && w->isVisible())
-            w->close();
-    QCoreApplication::processEvents();
 }
 
 // Results that only "Result" fills, from a reference line the user draws on the graph: a changed reading voids them
@@ -505,85 +492,6 @@ protected:
     {
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
-    }
-    // "Input Data", the arrows to the cell, the value typed and Enter, then "Stop"; what went wrong, if anything.
-    static QString typeIntoCell(TestForm &form, const TestForm::EntryButtons &b, int row, int col, const QString &value)
-    {
-        handClickShown(b.input);
-        settle();
-        closeOtherWindows(&form);
-        QLineEdit *editor = b.editor->editor();
-        ReadingsGrid *grid = b.editor->grid();
-        for (int step = 0; step < 600 && (grid->row() != row || grid->col() != col) && !editor->isHidden(); ++step) {
-            const Qt::Key key = grid->row() < row   ? Qt::Key_Down
-                                : grid->row() > row ? Qt::Key_Up
-                                : grid->col() < col ? Qt::Key_Right
-                                                    : Qt::Key_Left;
-            QTest::keyClick(editor, key);
-            settle();
-            closeOtherWindows(&form);
-        }
-        if (grid->row() != row || grid->col() != col || editor->isHidden())
-            return QStringLiteral("the editor's arrows stop at (%1, %2)").arg(grid->row()).arg(grid->col());
-        QTest::keyClicks(editor, value);
-        QTest::keyClick(editor, Qt::Key_Return);
-        settle();
-        closeOtherWindows(&form);
-        const QString holds = grid->textMatrix(row, col);
-        handClickShown(b.stop);
-        settle();
-        closeOtherWindows(&form);
-        if (holds != value)
-            return QStringLiteral("reached with the arrows, the cell holds \"%1\" after \"%2\" was typed and Enter")
-                .arg(holds, value);
-        return {};
-    }
-    // A click into the box, all its text selected and typed over, Tab away; what went wrong, if anything.
-    static QString typeIntoBox(QLineEdit *box, const QString &value)
-    {
-        if (!box)
-            return QStringLiteral("no such box");
-        handClickShown(box);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, value);
-        QTest::keyClick(box, Qt::Key_Tab);
-        settle();
-        if (box->text() != value)
-            return QStringLiteral("the box holds \"%1\" after \"%2\" was typed and Tab").arg(box->text(), value);
-        return {};
-    }
-    // A button the form shows on its page (a button the program keeps hidden is no way of the user's).
-    static QPushButton *buttonCaptioned(TestForm &form, const std::function<bool(const QString &)> &fits)
-    {
-        for (QPushButton *b : form.findChildren<QPushButton *>()) {
-            bool shown = true;
-            for (QWidget *w = b; w && !qobject_cast<QStackedWidget *>(w->parentWidget()); w = w->parentWidget())
-                shown = shown && !w->isHidden();
-            if (shown && fits(b->text().remove(u'&')))
-                return b;
-        }
-        return nullptr;
-    }
-    static QPushButton *previewButton(TestForm &form)
-    {
-        return buttonCaptioned(form, [](const QString &t) { return t == QLatin1String("Print Preview"); });
-    }
-    // The form's own print button ("Print Report", "Print Data"), where it has one.
-    static QPushButton *printButton(TestForm &form)
-    {
-        return buttonCaptioned(form, [](const QString &t) {
-            return t.startsWith(QLatin1String("Print")) && t != QLatin1String("Print Preview");
-        });
-    }
-    // The open preview window's "Print".
-    static QToolButton *previewPrint()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<PreviewWindow *>(w) && w->isVisible())
-                for (QToolButton *b : w->findChildren<QToolButton *>())
-                    if (b->text() == QLatin1String("Print"))
-                        return b;
-        return nullptr;
     }
     // The report `press` prints, as the PDF beside the project reads; empty when none was written.
     QStringList printed(const std::function<void()> &press)

@@ -206,6 +206,22 @@ TEST(PageLintRules, FindsPlotsFullOfInkAndCirclesOutOfTheirPlot)
     }
 }
 
+// A point plotted in a plot's picture beyond its clip (a reading off the scale) is found; one inside or on the frame
+// passes.
+TEST(PageLintRules, FindsPointsDrawnOutsideTheirPlot)
+{
+    const QRectF printable(0, 0, 11420, 16360);
+    RecordingSurface s;
+    s.beginPicture(QRectF(2000, 2000, 3000, 3000), QSizeF(3000, 3000));
+    s.pset(1500, 1500);
+    s.pset(3000, 1500);
+    s.pset(1500, -4000);
+    s.endPicture();
+    const QStringList faults = lintPage(s.items(), printable);
+    ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+    EXPECT_EQ(faults[0], QStringLiteral("point (3500, -2000) runs out of its plot (2000, 2000)-(5000, 5000)"));
+}
+
 // The readings lint: a reading is printed as typed, as a word of a longer text, or rounded to the decimals printed.
 TEST(PageLintRules, FindsReadingsThePagesDoNotShow)
 {

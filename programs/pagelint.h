@@ -1,8 +1,8 @@
 #pragma once
 // The page lint the report checks share: every fault of a page recorded on the recording surface. Texts overlapping,
 // ruled lines crossing texts, texts cut by their picture, items outside the printable page or past the page's
-// frame, texts smaller than 7 point; plots filled with ink or with circles running out of them; and the readings of
-// a form that its printed pages do not show.
+// frame, texts smaller than 7 point; plots filled with ink or with points running out of them; values off their
+// label's baseline; and the readings of a form that its printed pages do not show.
 #include "frame/graphs/graphpicture.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
@@ -107,6 +107,7 @@ inline bool within(const QRectF &r, const QRectF &area)
 }
 
 inline QStringList lintPlots(const std::vector<RecordedItem> &items);
+inline QStringList valuesOffTheirBaseline(const std::vector<RecordedItem> &items);
 
 // Every fault of one page, each naming the two items (or the item and the page) concerned. `excepted` passes over
 // a pair of overlapping texts a report places so on purpose.
@@ -165,7 +166,7 @@ inline QStringList lintPage(const std::vector<RecordedItem> &items, const QRectF
                 if (clipSegment(a, b, t->box.adjusted(kSlack, kSlack, -kSlack, -kSlack)))
                     faults << QStringLiteral("%1 is crossed by %2").arg(describe(*t), describe(i));
             }
-    return faults + lintPlots(items);
+    return faults + lintPlots(items) + valuesOffTheirBaseline(items);
 }
 
 // A circle's extent on the page: the whole circle, or the arc it draws (angles counter-clockwise from the right,
@@ -259,6 +260,12 @@ inline QStringList lintPlots(const std::vector<RecordedItem> &items)
                           .arg(point(plot.topLeft()), point(plot.bottomRight()))
                           .arg(qRound(100.0 * inked / (qint64(ink.width()) * ink.height())));
     }
+    // A point drawn in a plot's picture outside its clip is a reading the plot does not show.
+    for (const RecordedItem &i : items)
+        if (i.kind == RecordedItem::Kind::Point && i.clip &&
+            !within(QRectF(i.p1, i.p1), i.clip->adjusted(-kPixel, -kPixel, kPixel, kPixel)))
+            faults << QStringLiteral("%1 runs out of its plot %2-%3")
+                          .arg(describe(i), point(i.clip->topLeft()), point(i.clip->bottomRight()));
     for (const RecordedItem &i : items) {
         if (i.kind != RecordedItem::Kind::Ellipse || i.style == DrawStyle::Transparent)
             continue;
@@ -286,6 +293,40 @@ inline QStringList lintPlots(const std::vector<RecordedItem> &items)
             faults << QStringLiteral("%1 runs out of its plot %2-%3")
                           .arg(describe(i), point(home->topLeft()), point(home->bottomRight()));
     }
+    return faults;
+}
+
+// The baseline a text stands on, in page twips. The recording surface does not record it yet: until it does no
+// text has one, and valuesOffTheirBaseline finds nothing.
+inline std::optional<double> textBaseline(const RecordedItem &)
+{
+    return std::nullopt;
+}
+
+// A value printed beside its label in another size ("Loading Rate : 123456.789 mm/min" stepped down to fit) stands
+// on the label's baseline: two level texts side by side, less than a text's height apart across and sharing part of
+// their height, of different sizes, whose baselines differ by more than a point.
+inline QStringList valuesOffTheirBaseline(const std::vector<RecordedItem> &items)
+{
+    QStringList faults;
+    std::vector<const RecordedItem *> texts;
+    for (const RecordedItem &i : items)
+        if (i.kind == RecordedItem::Kind::Text && !i.box.isEmpty() && i.angle == 0 && textBaseline(i))
+            texts.push_back(&i);
+    for (const RecordedItem *label : texts)
+        for (const RecordedItem *value : texts) {
+            if (label == value || std::abs(label->pointSize - value->pointSize) < 0.05 ||
+                value->box.left() < label->box.right() - kSlack ||
+                value->box.left() - label->box.right() > label->box.height())
+                continue;
+            const double shared = std::min(label->box.bottom(), value->box.bottom()) -
+                                  std::max(label->box.top(), value->box.top());
+            const double drop = *textBaseline(*value) - *textBaseline(*label);
+            if (shared > 0 && std::abs(drop) > 20)
+                faults << QStringLiteral("%1 stands %2 point %3 the baseline of %4")
+                              .arg(describe(*value), QString::number(std::abs(drop) / 20, 'f', 1),
+                                   drop < 0 ? QStringLiteral("above") : QStringLiteral("below"), describe(*label));
+        }
     return faults;
 }
 

@@ -1,0 +1,138 @@
+#pragma once
+// A number typed into a program's form as the user types it: into a grid's cell through its editor ("Input Data",
+// the arrows, the value, Enter, "Stop") or into a box (a click, all selected, typed over, Tab); and the form's own
+// buttons a user presses to see, preview and print what was typed.
+#include "frame/form/testform.h"
+#include "frame/pages/preview.h"
+#include "frame/project/filepanel.h"
+#include "platform/grid.h"
+#include "programs/handtesting.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+namespace gv {
+
+// True when the widget lies on the form's project file panel.
+inline bool insideFilePanel(const TestForm &form, const QWidget *w)
+{
+    const auto *panel = form.findChild<ProjectFilePanel *>();
+    return panel && panel->isAncestorOf(w);
+}
+
+// Closes every window shown besides the form: the message boxes, previews and help a step left open.
+inline void closeOtherWindows(QWidget *form)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != form && w->isVisible())
+            w->close();
+    QCoreApplication::processEvents();
+}
+
+// Runs the events a key or a press queued, and those they queued in turn.
+inline void settleTyping()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// "Input Data", the arrows to the cell, the value typed and Enter, then "Stop"; what went wrong, if anything.
+inline QString typeIntoCell(TestForm &form, const TestForm::EntryButtons &b, int row, int col, const QString &value)
+{
+    handClickShown(b.input);
+    settleTyping();
+    closeOtherWindows(&form);
+    QLineEdit *editor = b.editor->editor();
+    ReadingsGrid *grid = b.editor->grid();
+    for (int step = 0; step < 600 && (grid->row() != row || grid->col() != col) && !editor->isHidden(); ++step) {
+        const Qt::Key key = grid->row() < row   ? Qt::Key_Down
+                            : grid->row() > row ? Qt::Key_Up
+                            : grid->col() < col ? Qt::Key_Right
+                                                : Qt::Key_Left;
+        QTest::keyClick(editor, key);
+        settleTyping();
+        closeOtherWindows(&form);
+    }
+    if (grid->row() != row || grid->col() != col || editor->isHidden())
+        return QStringLiteral("the editor's arrows stop at (%1, %2)").arg(grid->row()).arg(grid->col());
+    QTest::keyClicks(editor, value);
+    QTest::keyClick(editor, Qt::Key_Return);
+    settleTyping();
+    closeOtherWindows(&form);
+    const QString holds = grid->textMatrix(row, col);
+    handClickShown(b.stop);
+    settleTyping();
+    closeOtherWindows(&form);
+    if (holds != value)
+        return QStringLiteral("reached with the arrows, the cell holds \"%1\" after \"%2\" was typed and Enter")
+            .arg(holds, value);
+    return {};
+}
+
+// A click into the box, all its text selected and typed over, Tab away; what went wrong, if anything. Text beyond
+// Latin goes in as an input method puts it, the key simulator knowing only Latin keys.
+inline QString typeIntoBox(QLineEdit *box, const QString &value)
+{
+    if (!box)
+        return QStringLiteral("no such box");
+    handClickShown(box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    bool latin = true;
+    for (QChar c : value)
+        latin = latin && c.unicode() < 128;
+    if (latin) {
+        QTest::keyClicks(box, value);
+    } else {
+        box->insert(value);
+    }
+    QTest::keyClick(box, Qt::Key_Tab);
+    settleTyping();
+    if (box->text() != value)
+        return QStringLiteral("the box holds \"%1\" after \"%2\" was typed and Tab").arg(box->text(), value);
+    return {};
+}
+
+// A button the form shows on its page (a button the program keeps hidden is no way of the user's).
+inline QPushButton *buttonCaptioned(TestForm &form, const std::function<bool(const QString &)> &fits)
+{
+    for (QPushButton *b : form.findChildren<QPushButton *>()) {
+        bool shown = true;
+        for (QWidget *w = b; w && !qobject_cast<QStackedWidget *>(w->parentWidget()); w = w->parentWidget())
+            shown = shown && !w->isHidden();
+        if (shown && fits(b->text().remove(u'&')))
+            return b;
+    }
+    return nullptr;
+}
+
+inline QPushButton *previewButton(TestForm &form)
+{
+    return buttonCaptioned(form, [](const QString &t) { return t == QLatin1String("Print Preview"); });
+}
+
+// The form's own print button ("Print Report", "Print Data"), where it has one.
+inline QPushButton *printButton(TestForm &form)
+{
+    return buttonCaptioned(form, [](const QString &t) {
+        return t.startsWith(QLatin1String("Print")) && t != QLatin1String("Print Preview");
+    });
+}
+
+// The open preview window's "Print".
+inline QToolButton *previewPrint()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<PreviewWindow *>(w) && w->isVisible())
+            for (QToolButton *b : w->findChildren<QToolButton *>())
+                if (b->text() == QLatin1String("Print"))
+                    return b;
+    return nullptr;
+}
+
+} // namespace gv
