@@ -24,6 +24,12 @@ inline const QString kQueue = QStringLiteral("GvPaper");
 inline const QString kPdfBackend = QStringLiteral("/usr/lib/cups/backend/cups-pdf");
 inline const QString kPdfDriver = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
 
+// A test run that sets GV_CUPS_REQUIRED counts a scheduler that cannot run as a failure, not a skip.
+inline bool schedulerRequired()
+{
+    return qEnvironmentVariableIsSet("GV_CUPS_REQUIRED");
+}
+
 inline QString findTool(const QString &name)
 {
     const QString found = QStandardPaths::findExecutable(name);
@@ -61,7 +67,9 @@ public:
                                                QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         for (const char *sub : {"etc", "spool/tmp", "cache", "run", "log"})
             QDir(dir_.path()).mkpath(sub);
-        write("etc/cupsd.conf", QString("Listen %1\nLogLevel info\nBrowsing No\nWebInterface No\n"
+        // Changes are written at once (DirtyCleanInterval 0): a scheduler killed by a test and started again keeps
+        // its queue.
+        write("etc/cupsd.conf", QString("Listen %1\nLogLevel info\nDirtyCleanInterval 0\nBrowsing No\nWebInterface No\n"
                                         "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n"
                                         "</Location>\n<Policy default>\n  <Limit All>\n    Order deny,allow\n"
                                         "  </Limit>\n</Policy>\n")

@@ -43,6 +43,8 @@ protected:
     }
     void SetUp() override
     {
+        if (!whyNot->isEmpty() && schedulerRequired())
+            FAIL() << whyNot->toStdString();
         if (!whyNot->isEmpty())
             GTEST_SKIP() << whyNot->toStdString();
     }

@@ -3,15 +3,7 @@
 # runs the print tests that start a private scheduler, and fails if they were skipped rather than run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export DEBIAN_FRONTEND=noninteractive
-missing=()
-for p in cups cups-client printer-driver-cups-pdf; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-deps.sh cups cups-client printer-driver-cups-pdf
 [ -d build ] || bash scripts/build.sh
 cmake --build build -j4 --target printing_cups_test frame_report_run_test
 export QT_QPA_PLATFORM=offscreen

@@ -2,7 +2,9 @@
 # Installs the packages, builds, and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+# A print service with a PDF printer, so the printing tests run against a real scheduler rather than skip.
+bash scripts/install-deps.sh cups cups-client printer-driver-cups-pdf
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
+export GV_CUPS_REQUIRED=1
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -198,7 +198,9 @@ TEST(PrintReport, WithoutAPrintServiceThePdfMessageSaysSoRatherThanNoPrinter)
 TEST(PrintReport, ARefusedJobIsNotPrintedAndAWaitingJobIsSaidToWait)
 {
     cupstest::Scheduler scheduler;
-    if (const QString whyNot = scheduler.start(); !whyNot.isEmpty())
+    if (const QString whyNot = scheduler.start(); !whyNot.isEmpty() && cupstest::schedulerRequired())
+        FAIL() << whyNot.toStdString();
+    else if (!whyNot.isEmpty())
         GTEST_SKIP() << whyNot.toStdString();
     ReportProject f(QStringLiteral("SPECIFIC_d.mdb"));
     const QString pdf = reportPdfFile(f.path, QStringLiteral("Pemberlin"));
