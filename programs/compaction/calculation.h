@@ -77,7 +77,7 @@ struct CompactionCurve {
     double ls = 0;                      // label step: s cut to two decimals
     int x0 = 0;                         // water content at the left edge
     int nx = 0;                         // horizontal divisions, one per 1 %
-    TextTable curve;                    // rows 1.. : x (water content), y (dry density)
+    TextTable curve;                    // rows 1.. : x (water content), y (dry density), as drawn
     double wpk = 0;                     // optimum water content
     float dpk = 0;                      // maximum dry density
     QString omc, dmax; // "#0.000" texts of the optimum water content and maximum dry density; blank unless
@@ -102,10 +102,13 @@ enum class CompactionPeakPlace { Between, Driest, Wettest };
 CompactionPeakPlace compactionPeakPlace(const TextTable &points);
 
 // "Plot Graph": copies the points and, when at least three points with water contents and dry densities, no two
-// neighbours of equal water content and a usable scale are there, the spline curve at `step`. Otherwise nothing
-// is plotted and the message says why. The curve's peak (the later row on a tie) gives the results only when the
-// highest dry density of the points lies between the driest and the wettest point; else the results stay blank
-// and the message asks for a point on the dry or the wet side.
+// neighbours of equal water content and a usable scale are there, the spline curve at `step`, or at a coarser step
+// that keeps it to a few thousand rows where the water contents run far. Otherwise nothing is plotted and the message
+// says why. The peak of the spline tabulated at `step` (the later row on a tie), sought in numbers whatever the
+// drawing step, gives the results only when the highest dry density of the points lies between the driest and the
+// wettest point; else the results stay blank and the message asks for a point on the dry or the wet side. Water
+// contents that run over more than 500000 % from point to point are too far to seek it: the curve is drawn, the
+// results stay blank and the message says so. The density scale reaches the peak.
 CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &step = kCompactionStep);
 
 } // namespace gv

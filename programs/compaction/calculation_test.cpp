@@ -1,7 +1,9 @@
 #include "programs/compaction/calculation.h"
 
 #include "platform/textnum.h"
+#include "tools/spline.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 // Failures show texts as they read.
@@ -553,6 +555,61 @@ TEST(CompactionCurve, HandWorkedStandardTestPeaksWhereTheSplineDoes)
     EXPECT_DOUBLE_EQ(Val(curve.curve.cell(1, 0)), 11.11);
     EXPECT_NEAR(Val(curve.curve.cell(curve.curve.rows() - 1, 0)), 17.65, 0.005);
     EXPECT_NEAR(Val(curve.curve.cell(2, 0)) - Val(curve.curve.cell(1, 0)), 0.005, 1e-9);
+}
+
+// One water content typed a hundred times too large among right ones (the fixture's 16.20 as 1620, 1.5 s to plot as
+// a table of 642 000 rows every 0.005 %), or a point of 2000 % of almost no dry density that sends the spline up to
+// a peak far above the points: the optimum is sought in numbers over the same 0.005 % steps and compared as the full
+// table compares them, so O.M.C. and maximum dry density are those of the full table the spline tools write, in a
+// fraction of the time, and the density scale reaches that peak. The drawn curve keeps to a few thousand rows; the
+// hand-worked test's is drawn every 0.005 % as before.
+TEST(CompactionCurve, TheOptimumOfAMistypedWaterContentIsThatOfTheFullTableAtOnce)
+{
+    const struct {
+        const char *what;
+        QList<std::pair<const char *, const char *>> points;
+    } cases[] = {
+        {"16.20 typed 1620",
+         {{"10.20", "1.70"},
+          {"12.30", "1.76"},
+          {"14.10", "1.80"},
+          {"1620.00", "1.79"},
+          {"18.30", "1.73"},
+          {"20.10", "1.66"}}},
+        {"a point at 2000 %",
+         {{"3.80", "2.11"},
+          {"2000.00", "0.04"},
+          {"7.10", "2.28"},
+          {"8.60", "2.26"},
+          {"10.30", "2.19"},
+          {"12.20", "2.10"}}},
+        {"the hand-worked test", {{"11.11", "1.70"}, {"15.39", "1.84"}, {"17.65", "1.78"}}},
+    };
+    for (const auto &c : cases) {
+        const TextTable density = densityOfPoints(c.points);
+        QElapsedTimer clock;
+        clock.start();
+        const CompactionCurve curve = PlotCompactionCurve(density);
+        EXPECT_LT(clock.elapsed(), 250) << c.what;
+        ASSERT_TRUE(curve.peaked) << c.what << ": " << curve.message.toStdString();
+        EXPECT_LE(curve.curve.rows(), 4002) << c.what;
+        EXPECT_GE(double(curve.y0) + 12 * curve.ls, double(curve.dpk)) << c.what;
+
+        // The full table at 0.005, as the spline tools write it, and its highest row.
+        TextTable work;
+        work.setCols(5);
+        ASSERT_TRUE(computeSplineDerivatives(curve.points, work).ok());
+        TextTable full(2, 2);
+        ASSERT_TRUE(interpolateSpline(curve.points, work, 0.005, full).ok()) << c.what;
+        const CompactionPeak peak = compactionPeak(full);
+        EXPECT_EQ(curve.omc, Format(peak.w, u"#0.000")) << c.what;
+        EXPECT_EQ(curve.dmax, Format(double(peak.d), u"#0.000")) << c.what;
+        EXPECT_EQ(curve.wpk, peak.w) << c.what;
+        EXPECT_EQ(curve.dpk, peak.d) << c.what;
+        if (full.rows() < 4000) {
+            EXPECT_EQ(curve.curve.rows(), full.rows()) << c.what;
+        }
+    }
 }
 
 } // namespace

@@ -14,9 +14,14 @@
 #include "platform/database.h"
 #include "programs/fixture.h"
 #include "programs/programtesting.h"
+#include "programs/pagelint.h"
+#include "programs/printtesting.h"
+#include "frame/graphs/picturebox.h"
+#include "programs/compaction/report.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -501,6 +506,78 @@ TEST_F(CompactionFormTest, ACurveLeftForTheFirstPaintIsThatOfTheLoadedPoints)
     EXPECT_EQ(read.omc, atOnce.omc);
     EXPECT_EQ(read.dmax, atOnce.dmax);
     EXPECT_EQ(read.curve.rows(), atOnce.curve.rows());
+}
+
+// The large fixture with can 3's wet weight typed 135048 or 123456.789 for 1350.48: point 2 gets a water content
+// of (12732.24 + 5.60) / 2 = 6368.92 % or (11628.83 + 5.60) / 2 = 5817.22 %, and "Plot Graph" refused the curve for a
+// step the user never sees ("The spline step is too small"), while 1510 % for 15.10 took 1.5 s. Typed through the
+// editor, both "Calculate", "Plot Graph", the preview and its Print as the user presses them: each within a second, an
+// optimum whose maximum dry density stands under the top density label, and the graph of the form and of the page with
+// nothing piled, crossed or run out of its plot.
+TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
+{
+    const QString path = dataDir.filePath(QStringLiteral("COMPACTS_Large.mdb"));
+    const struct {
+        const char *typed, *water;
+    } cases[] = {{"135048", "6368.92"}, {"123456.789", "5817.22"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(makeCompactionLargeFixture(ProgramFolder(), path));
+        open(path);
+        ASSERT_EQ(grid("MSHWt")->textMatrix(kCanWetRow, 3), QStringLiteral("1350.48"));
+        typeInto("cmdInput", "txtData", 1, 2, QString::fromLatin1(c.typed));
+        handPress("cmdStop");
+        QElapsedTimer clock;
+        clock.start();
+        handPress("cmdCal");
+        handPress("cmdCal1");
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        ASSERT_EQ(grid("MSHDensity")->textMatrix(kPointWaterContentRow, 2), QString::fromLatin1(c.water));
+
+        form.findChild<QTabWidget *>(QStringLiteral("SSTData"))->setCurrentIndex(1);
+        clock.restart();
+        handPress("cmdOMC");
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        const double dmax = box("txtDmax")->text().toDouble();
+        ASSERT_GT(dmax, 0);
+
+        auto check = [&](const std::vector<RecordedItem> &items, const QRectF &area, double plotLeft) {
+            const QStringList faults = lintPage(items, area);
+            EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
+            // The density labels stand left of the plot; the top one is at least the maximum dry density.
+            double top = 0;
+            for (const RecordedItem &i : items)
+                if (i.kind == RecordedItem::Kind::Text && i.box.right() <= plotLeft)
+                    if (const auto v = strictNumber(i.text))
+                        top = std::max(top, *v);
+            EXPECT_GE(top, dmax);
+        };
+        const CompactionGraphLayout layout;
+        RecordingSurface onForm;
+        find<PictureBox>("Picgraph1")->drawing()(onForm, QRectF(QPointF(0, 0), layout.outer));
+        check(onForm.items(), QRectF(QPointF(0, 0), layout.outer), layout.plot.left());
+
+        clock.restart();
+        handPress("cmdPreprint");
+        PreviewWindow *w = form.previewWindow();
+        ASSERT_TRUE(w);
+        EXPECT_LT(clock.elapsed(), 1000);
+        RecordingSurface page;
+        DrawCompactionPreviewPage(page, form.reportData(), PageBrand{});
+        const PageMetrics a4 = a4PageMetrics();
+        const QStringList faults = lintPage(page.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight));
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
+
+        clock.restart();
+        printFromPreviewToPdf(w, dataDir.path(), boxes, dataDir.filePath(QStringLiteral("COMPACTS_Large.pdf")),
+                              QStringLiteral("mn2"));
+        EXPECT_LT(clock.elapsed(), 1000);
+        w->close();
+        boxes.clear();
+        QFile::remove(path);
+    }
 }
 
 } // namespace

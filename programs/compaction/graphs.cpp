@@ -88,7 +88,9 @@ void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve
     const double xp = X(c.wpk), yp = Y(c.dpk);
     const double cell = s.textCellHeight();
     const QString maxText = QStringLiteral("Max Dry Density"), omcText = QStringLiteral("OMC");
-    const QPointF maxAt((xp - s.textWidth(maxText)) / 2, std::min(yp - h + 20, yp - cell - 2));
+    // A peak near the top of the scale leaves no room over its line: the caption stands under it.
+    const double over = std::min(yp - h + 20, yp - cell - 2);
+    const QPointF maxAt((xp - s.textWidth(maxText)) / 2, over >= 0 ? over : yp + 2);
     const QPointF omcAt(xp + 20, std::min(H - 20 - h, H - 50 - cell - 2));
     QList<QRectF> captions;
     if (c.peaked)

@@ -294,12 +294,17 @@ std::vector<GradingPoint> gradingPoints(const TextTable &points)
     return out;
 }
 
-// The most samples a curve may get; a smaller interval for the sizes is refused.
-constexpr double kMaxSamples = 1000000;
+// The most steps of the interval a pair of sieves is walked in: more than the widest pair of the sieve list takes
+// (1 in to #200, 4985 steps of 0.005 mm).
+constexpr double kMostSteps = 5000;
+// A pair of sieves further apart than that (an opening typed far too large) is sampled this many times a decade,
+// evenly on the log size axis: finer than a printer's dots, and a few thousand samples however far the sizes run.
+constexpr double kSamplesPerDecade = 1000;
 
 // The samples of the monotone curve from the coarsest size down: the first size, then steps of `step` within each
 // pair of sieves (an interval whose quotient falls a hair short of a whole number has one step less), and the
-// second sieve after the first pair. The sizes must strictly decrease and `step` be above 0.
+// second sieve after the first pair; a pair more than kMostSteps steps apart is sampled kSamplesPerDecade times a
+// decade down to its second sieve instead. The sizes must strictly decrease and `step` be above 0.
 TextTable curveSamples(const std::vector<GradingPoint> &points, double step)
 {
     const GradingCurve curve(points);
@@ -309,25 +314,39 @@ TextTable curveSamples(const std::vector<GradingPoint> &points, double step)
         t.setCell(row, 0, Format(x, u"##0.0#0"));
         t.setCell(row, 1, Format(curve.passingAt(std::clamp(x, finest, coarsest)).value_or(0), u"##0.0#####0"));
     };
+    auto append = [&](TextTable &t, double x) {
+        t.setRows(t.rows() + 1);
+        write(t, t.rows() - 1, x);
+    };
     TextTable t(2, 2);
     double x = coarsest;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const double quotient = (points[i].size - points[i + 1].size) / step;
-        for (long long pass = 1; double(pass) <= quotient; ++pass) {
-            if (i > 0 || pass > 1) {
-                x -= step;
-                t.setRows(t.rows() + 1);
-            }
-            write(t, t.rows() - 1, x);
-        }
-        x = points[i + 1].size;
-        if (i == 0) {
-            // A first pair closer than one step still starts the curve at the first sieve.
-            if (quotient < 1)
+        const double from = points[i].size, to = points[i + 1].size;
+        const double quotient = (from - to) / step;
+        if (quotient > kMostSteps) {
+            const double decades = std::log10(from / to);
+            const long long count = std::max(1LL, (long long)std::ceil(decades * kSamplesPerDecade));
+            if (i == 0)
                 write(t, 1, coarsest);
-            t.setRows(t.rows() + 1);
-            write(t, t.rows() - 1, x);
+            for (long long k = 1; k < count; ++k)
+                append(t, from * std::pow(10.0, -decades * double(k) / double(count)));
+            if (i > 0)
+                append(t, to);
+        } else {
+            for (long long pass = 1; double(pass) <= quotient; ++pass) {
+                if (i > 0 || pass > 1) {
+                    x -= step;
+                    t.setRows(t.rows() + 1);
+                }
+                write(t, t.rows() - 1, x);
+            }
+            // A first pair closer than one step still starts the curve at the first sieve.
+            if (i == 0 && quotient < 1)
+                write(t, 1, coarsest);
         }
+        x = to;
+        if (i == 0)
+            append(t, x);
     }
     return t;
 }
@@ -400,10 +419,6 @@ SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval, co
                               .arg(i + 1);
         if (refusal.isEmpty() && !(step > 0 && std::isfinite(step)))
             refusal = QStringLiteral("The interval \"%1\" is not a size above 0.").arg(interval);
-        if (refusal.isEmpty() && !(Val(g.points.cell(1, 0)) / step <= kMaxSamples))
-            refusal = QStringLiteral("The interval \"%1\" is too small for the sieve sizes (more than %2 samples).")
-                          .arg(interval)
-                          .arg(qint64(kMaxSamples));
     }
     if (!refusal.isEmpty()) {
         g.messages << refusal + QStringLiteral(" No curve is drawn and D60, D30, D10, Cu and Cc are left blank.");

@@ -97,7 +97,8 @@ struct SieveCoefficients {
 SieveCoefficients sieveCoefficients(const QString &d60, const QString &d30, const QString &d10);
 
 // "Plot Graph" without the drawing: points, the monotone cubic on (log10 size, passing) sampled at the interval
-// text, D-values and coefficients. Fewer than three points, a point without a percent passing, an opening below 0,
+// text (a pair of sieves more than 5000 intervals apart 1000 times a decade on the log size axis instead), D-values
+// and coefficients. Fewer than three points, a point without a percent passing, an opening below 0,
 // sizes that do not strictly decrease or a bad interval give the points only, with a message; for a missing percent
 // passing the message says why, naming `original` (the dry weight of the original sample as typed) when it is blank,
 // not a number or 0.

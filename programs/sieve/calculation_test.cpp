@@ -461,6 +461,24 @@ TEST(SieveGrading, StepsAtTheDefaultInterval)
     EXPECT_EQ(at - from + 1, 951);
 }
 
+// A pair of sieves far apart (2500 mm typed for 25 mm over 19 mm: 496 200 steps of 0.005) is sampled evenly on the
+// log size axis, 1000 times a decade: log10(2500 / 19) = 2.1192 decades in 2120 steps of 10^-0.0009996 = 0.9977009,
+// 2500.000 then 2494.252; the next pair is walked at the interval again from 19.000.
+TEST(SieveGrading, SizesFarApartAreSampledEvenlyOnTheLogAxis)
+{
+    const gv::SieveGrading g =
+        gv::PlotSieveGrading(pointsGrid({{"2500", "95"}, {"19", "85"}, {"12.5", "70"}, {"9.51", "62"}}), "0.005");
+    ASSERT_TRUE(g.curve);
+    const std::vector<QString> x = column(g.samples, 0);
+    EXPECT_EQ(x[0], "2500.000");
+    EXPECT_EQ(x[1], "2494.252");
+    EXPECT_EQ(x[2120], "19.000");
+    EXPECT_EQ(x[2121], "18.995");
+    EXPECT_EQ(x.size(), 2121u + 1300 + 598);
+    for (size_t i = 1; i < x.size(); ++i)
+        EXPECT_LT(gv::Val(x[i]), gv::Val(x[i - 1])) << i;
+}
+
 TEST(SieveGrading, PointsThatCannotCarryACurve)
 {
     struct Case {

@@ -10,8 +10,14 @@
 #include "frame/form/testtoolbar.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
+#include "programs/pagelint.h"
+#include "programs/printtesting.h"
+#include "frame/pages/reportprint.h"
+#include "platform/database.h"
+#include "platform/textnum.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -518,6 +524,77 @@ TEST_F(SieveFormTest, SieveLabelsKeepApart)
     const RecordedItem half = reporttest::textItem(s, QStringLiteral("1/2''"));
     const RecordedItem threeEighths = reporttest::textItem(s, QStringLiteral("3/8''"));
     EXPECT_GE(threeEighths.box.left() - half.box.right(), 30);
+}
+
+// The large fixture with its openings stored a hundred times over (2500 mm down to 7.5 mm), or its 1 in sieve's
+// opening as 123456.789: the curve took 2 s to sample every 0.005 mm, and the second was refused for an interval
+// the user never sees ("The interval \"0.005\" is too small"). Opened, calculated and plotted with the program's
+// buttons, the preview's chart page and its Print: each within a second, no word of an interval, the smooth curve
+// drawn in a few thousand samples that run from the coarsest opening to the finest, and the chart with nothing
+// piled or run out of its plot. D60 by hand, on the log segment from 9.51 mm (62.00 %) to 4.75 mm (50.00 %):
+// 10^(log 9.51 - (log 9.51 - log 4.75) / 6) = 8.471 mm, and 847.10 mm with the openings a hundred times over.
+TEST_F(SieveFormTest, OpeningsFarTooLargeArePlottedAtOnce)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("SIEVE_"), QStringLiteral("Wide"));
+    const struct {
+        const char *what;
+        bool all;        // every opening a hundred times over, else the first one typed 123456.789
+        double d60;      // hand value
+        const char *top; // the first sample
+    } cases[] = {{"openings x 100", true, 847.10, "2500.000"}, {"1 in as 123456.789", false, 8.471, "123456.789"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(makeSieveLargeFixture(ProgramFolder(), path));
+        {
+            Database db;
+            ASSERT_TRUE(db.open(path));
+            const auto rows = db.query(QStringLiteral("SELECT sieve_ID, sieve_so FROM SIEVE"));
+            ASSERT_TRUE(rows);
+            for (int r = 0; r < rows->size(); ++r) {
+                const double opening = Val(rows->value(r, u"sieve_so"));
+                const bool first = Val(rows->value(r, u"sieve_ID")) == 1;
+                if (opening > 0 && (c.all || first)) {
+                    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE SIEVE SET sieve_so = ? WHERE sieve_ID = ?"),
+                                        {c.all ? plainText(opening * 100) : QStringLiteral("123456.789"),
+                                         rows->value(r, u"sieve_ID")}));
+                }
+            }
+        }
+        open(path);
+        press("cmdCal");
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        press("cmdGraph");
+        EXPECT_LT(clock.elapsed(), 1000);
+        for (const auto &b : boxes.boxes())
+            EXPECT_FALSE(b.text.contains(QStringLiteral("interval"))) << b.text.toStdString();
+        ASSERT_TRUE(form.grading().curve);
+        EXPECT_NEAR(Val(box("txtD60")->text()), c.d60, 0.011);
+        const TextTable &samples = form.grading().samples;
+        EXPECT_LT(samples.rows(), 20000);
+        EXPECT_EQ(samples.cell(1, 0), QString::fromLatin1(c.top));
+        EXPECT_EQ(samples.cell(samples.rows() - 1, 0), c.all ? QStringLiteral("7.500") : QStringLiteral("0.075"));
+
+        clock.restart();
+        press("cmdView");
+        PreviewWindow *w = form.previewWindow();
+        ASSERT_TRUE(w);
+        clickToolbarKey(w, QStringLiteral("mn2"));
+        EXPECT_LT(clock.elapsed(), 1000);
+        RecordingSurface page;
+        sievePreviewPages([this] { return form.reportData(); })[1](page, PageBrand());
+        const QStringList faults = lintPage(page.items(), QRectF(0, 0, page.scaleWidth(), page.scaleHeight()));
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+
+        clock.restart();
+        printFromPreviewToPdf(w, dataDir.path(), boxes, reportPdfFile(path, QStringLiteral("Sieve")),
+                              QStringLiteral("mn3"));
+        EXPECT_LT(clock.elapsed(), 1000);
+        w->close();
+        boxes.clear();
+        QFile::remove(path);
+    }
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 
 #include "platform/fonts.h"
 #include "platform/textnum.h"
+#include "tools/axisstep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -172,8 +174,13 @@ void DrawEnvelopeGraph(Surface &s, const QRectF &target, const FailureEnvelope &
     if (step > 0) {
         for (int i = 1; i <= 10; ++i)
             g.text(Format(i * step, u"#0.0"), g.L() - 400, g.T() + g.H() - i * d - h / 2);
-        for (int i = 1; i <= columns; ++i)
-            g.underLabel(Format(i * step, u"#0.0"), i * d);
+        // Labels wider than a division (steps of tens of ksc) stand on every 2nd, 5th, 10th... line.
+        const double widest = s.textWidth(Format(double(columns) * step, u"#0.0") + QStringLiteral(" "));
+        long long every = 1;
+        while (double(every) * d < widest && every < columns)
+            every = std::llround(nextReadableStep(double(every)));
+        for (long long i = every; i <= columns; i += every)
+            g.underLabel(Format(double(i) * step, u"#0.0"), double(i) * d);
     }
     g.text(QStringLiteral("0.0"), g.L() - s.textWidth(QStringLiteral("0.0")) / 2, g.T() + g.H() + 100);
     s.setForeColor(kBlue);

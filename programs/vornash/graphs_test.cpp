@@ -5,6 +5,7 @@
 
 #include "frame/graphs/graphpicture.h"
 #include "platform/recorder.h"
+#include "programs/pagelint.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -212,6 +213,23 @@ TEST(EnvelopeGraph, WithoutAFitTheGridAndOriginStayAndNothingIsUndefined)
     EXPECT_TRUE(textsOf(s).contains(QStringLiteral("0.0")));
     EXPECT_GE(s.lines().size(), 10u + 21u);
     EXPECT_TRUE(allFinite(s));
+}
+
+// One load reading typed a hundred times over (49850) raises the envelope's step to 21.9 ksc: its normal stress
+// labels under the plot, "21.9", "43.8" ... "131.4" and wider than a division, stood one on another. They stand on
+// every 2nd line (43.8, 87.6, 131.4 ...), each clear of its neighbours.
+TEST(EnvelopeGraph, NormalStressLabelsOfTensOfKscStandApart)
+{
+    FailureEnvelope e;
+    e.axisTop = 219;
+    e.step = 21.9;
+    RecordingSurface s = RecordingSurface::picture(9255, 4455);
+    DrawEnvelopeGraph(s, kTarget, e);
+    const QStringList faults = lintPage(s.items(), QRectF(0, 0, 9255, 4455));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    const QStringList texts = textsOf(s);
+    for (const char *label : {"43.8", "87.6", "131.4"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(label))) << label;
 }
 
 TEST(DisplacementGraph, RangeLabelsZeroAxisAndSeries)
