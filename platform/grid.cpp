@@ -892,7 +892,7 @@ void ReadingsGrid::paintRange(QPainter &p, const QFontMetrics &fm, const GridRan
         return;
     const QRect inner = box.adjusted(TextPadX, TextPadY, -TextPadX - 1, -TextPadY - 1);
     p.save();
-    // A value too wide for its cell is drawn smaller, so it shows whole.
+    // A value too wide for its cell is drawn smaller, so it shows whole, or as much of its beginning as fits.
     const QFont font = wholeTextFont(text, range, inner.width(), box.height() - 1);
     if (font != p.font())
         p.setFont(font);
@@ -925,8 +925,8 @@ QFont ReadingsGrid::wholeTextFont(const QString &text, const GridRange &range, i
         if (whole(smaller))
             return smaller;
     }
-    // No readable size shows it whole: the cell shows its beginning in its own font.
-    return f;
+    // No readable size shows it whole: the cell shows as much of its beginning as the smallest size holds.
+    return smaller;
 }
 
 QFont ReadingsGrid::cellFont(int row, int col) const

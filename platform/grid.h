@@ -131,7 +131,7 @@ public:
     bool wordWrap() const { return m_wordWrap; }
     // The font a cell's text is drawn in: the grid's, or for a cell outside the fixed rows and columns whose text
     // would not show whole, the largest smaller one (in quarter points, not below 7 point) that shows it whole;
-    // where none does, the grid's (the cell shows its beginning).
+    // where none does, the smallest of them (the cell shows as much of its beginning as it holds).
     QFont cellFont(int row, int col) const;
     void setWordWrap(bool on);
 

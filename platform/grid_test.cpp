@@ -484,10 +484,11 @@ TEST(GridText, CellLinesShowTheBeginningOfWhatDoesNotFit)
     }
 }
 
-// A long number in a right-aligned or general cell is drawn as its elided beginning, not as its tail.
+// A long number in a right-aligned or general cell is drawn as its elided beginning, not as its tail, at the
+// smallest readable size: more of it shows than the grid's own font holds.
 TEST(GridText, LongNumberPaintsItsBeginning)
 {
-    auto image = [](GridAlign align, const QString &text) {
+    auto image = [](GridAlign align, const QString &text, const QFont &font) {
         ReadingsGrid g;
         g.setFocusPolicy(Qt::NoFocus); // no focus mark in either picture
         g.setScrollBars(gv::GridScrollBars::None);
@@ -499,17 +500,25 @@ TEST(GridText, LongNumberPaintsItsBeginning)
         g.setTextMatrix(0, 0, text);
         g.show();
         QApplication::processEvents();
-        return g.viewport()->grab().toImage();
+        return std::pair{g.viewport()->grab().toImage(), g.cellFont(0, 0) == font};
     };
-    // Too long to show whole even at 7 point.
-    const QString shown = gv::cellLines("15323992991234.99", ReadingsGrid().font(), 60 - 7, 15, false).value(0);
+    const QString number = QStringLiteral("15323992991234.99");
+    QFont smallest = ReadingsGrid().font();
+    smallest.setPointSizeF(smallest.pointSizeF() - 0.25 * std::floor((smallest.pointSizeF() - 7) / 0.25));
+    // Too long to show whole even at 7 point; the smallest size holds more of it than the grid's own.
+    const QString shown = gv::cellLines(number, smallest, 60 - 7, 15, false).value(0);
+    const QString shownAtOwn = gv::cellLines(number, ReadingsGrid().font(), 60 - 7, 15, false).value(0);
     ASSERT_TRUE(shown.startsWith("153") && shown.endsWith(QChar(0x2026)));
+    EXPECT_GE(shown.size(), shownAtOwn.size());
     // A general cell puts a number to the right, as it does the number's shown beginning.
     const std::pair<GridAlign, GridAlign> cases[] = {{GridAlign::RightCenter, GridAlign::RightCenter},
                                                      {GridAlign::General, GridAlign::RightCenter},
                                                      {GridAlign::LeftCenter, GridAlign::LeftCenter}};
-    for (const auto &[align, same] : cases)
-        EXPECT_EQ(image(align, "15323992991234.99"), image(same, shown)) << int(align);
+    for (const auto &[align, same] : cases) {
+        const auto [drawn, small] = image(align, number, smallest);
+        EXPECT_TRUE(small) << int(align);
+        EXPECT_EQ(drawn, image(same, shown, smallest).first) << int(align);
+    }
 }
 
 // A value a little too wide for its cell is drawn in a smaller font, down to 7 point, and shows whole; a caption

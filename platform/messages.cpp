@@ -1,9 +1,13 @@
 #include "platform/messages.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPushButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace gv {
 
@@ -84,6 +88,54 @@ Messages::Handler Messages::setHandler(Handler handler)
     return previous;
 }
 
+std::unique_ptr<QMessageBox> Messages::dialog(QWidget *owner, const QString &title, const QString &text, Icon icon,
+                                              Buttons buttons)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    auto dialog =
+        std::make_unique<QMessageBox>(qtIcon(icon), title.isEmpty() ? QGuiApplication::applicationDisplayName() : title,
+                                      shown, QMessageBox::NoButton, owner);
+    dialog->setTextFormat(Qt::PlainText);
+    const auto list = qtButtons(buttons);
+    for (QMessageBox::StandardButton b : list)
+        dialog->addButton(b);
+    dialog->setDefaultButton(list.front());
+
+    // The height the text may take: the screen's less room for the title bar, the margins, the buttons and the
+    // opened details. A long text wraps at half the screen's width (at most 500 pixels) less the icon's column.
+    const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    const int room = free.height() - 260;
+    const int across = std::max(200, std::min(free.width() / 2, 500) - 100);
+    const QFontMetrics fm(dialog->font());
+    const auto height = [&](const QString &part) {
+        return fm.boundingRect(QRect(0, 0, across, 1 << 24), Qt::TextWordWrap, part).height();
+    };
+    if (height(shown) <= room)
+        return dialog;
+    const QStringList lines = shown.split(u'\n');
+    // As many first lines as fit with the closing line, found by halving.
+    const auto cut = [&](qsizetype kept) {
+        return QStringList(lines.mid(0, kept)).join(u'\n') +
+               (lines.size() - kept == 1
+                    ? QStringLiteral("\n... and 1 more line: Show Details... shows the whole message.")
+                    : QStringLiteral("\n... and %1 more lines: Show Details... shows the whole message.")
+                          .arg(lines.size() - kept));
+    };
+    qsizetype low = 0, high = lines.size() - 1;
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (height(cut(mid)) <= room)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    dialog->setText(cut(low));
+    dialog->setDetailedText(shown);
+    return dialog;
+}
+
 Messages::Answer Messages::show(const QString &title, const QString &text, Icon icon, Buttons buttons)
 {
     return show(nullptr, title, text, icon, buttons);
@@ -115,18 +167,10 @@ Messages::Answer Messages::show(QWidget *parent, const QString &title, const QSt
         return defaultAnswer(buttons);
     }
 
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox dialog(qtIcon(icon), title.isEmpty() ? QGuiApplication::applicationDisplayName() : title, shown,
-                       QMessageBox::NoButton, owner);
-    dialog.setTextFormat(Qt::PlainText);
-    const auto list = qtButtons(buttons);
-    for (QMessageBox::StandardButton b : list)
-        dialog.addButton(b);
-    dialog.setDefaultButton(list.front());
-    dialog.exec();
+    const std::unique_ptr<QMessageBox> shown = dialog(owner, title, text, icon, buttons);
+    shown->exec();
 
-    switch (dialog.standardButton(dialog.clickedButton())) {
+    switch (shown->standardButton(shown->clickedButton())) {
     case QMessageBox::Ok:
         return Answer::Ok;
     case QMessageBox::Cancel:

@@ -5,8 +5,10 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace gv {
@@ -37,6 +39,12 @@ public:
                        Buttons buttons = Buttons::Ok);
     // One "Warning" listing `lines`, one a line; nothing when there are none.
     static void warn(QWidget *parent, const QStringList &lines);
+
+    // The box show() puts on the screen, over `owner`, not yet shown. A text taller than the screen leaves room for
+    // the buttons: the box shows its first lines and an "and N more lines" line, and holds the whole text, to scroll
+    // through and copy, behind "Show Details...".
+    static std::unique_ptr<QMessageBox> dialog(QWidget *owner, const QString &title, const QString &text, Icon icon,
+                                               Buttons buttons);
 
     // Installs the handler that answers every box (none restores the dialogs); returns the previous one.
     static Handler setHandler(Handler handler);

@@ -98,11 +98,11 @@ void RecordingSurface::drawText(const QPointF &topLeft, const TextItem &item)
     r.transparent = item.transparent;
     r.color = item.color;
     const QRectF ink = inkBox(item.text, item.font);
-    if (!ink.isEmpty()) {
-        QTransform turn = QTransform::fromTranslate(topLeft.x(), topLeft.y());
-        turn.rotate(-item.angle);
+    QTransform turn = QTransform::fromTranslate(topLeft.x(), topLeft.y());
+    turn.rotate(-item.angle);
+    if (!ink.isEmpty())
         r.box = (turn * placement()).mapRect(ink);
-    }
+    r.baseline = (turn * placement()).map(QPointF(0, QFontMetricsF(item.font).ascent()));
     items_.push_back(r);
 }
 

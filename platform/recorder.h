@@ -31,6 +31,9 @@ struct RecordedItem {
     // font's metrics: advance across, ascent plus descent down (a line spacing more for each further line),
     // turned with the text.
     QRectF box;
+    // Text: the page point where its first line's baseline starts (the top-left moved down by the drawn font's
+    // ascent, turned with the text): texts on one line stand on one baseline whatever their sizes.
+    QPointF baseline;
     std::optional<QRectF> clip; // the placed picture's clip on the page, when drawn inside one
 };
 

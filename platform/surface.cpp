@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -121,7 +122,14 @@ void Surface::printFitted(const QString &text, double width, LineEnd end, double
 {
     const double size = font_.size;
     const double y = y_;
+    const double ascent = textAscent();
     font_.size = fittedFontSize(text, width, height);
+    // A text printed smaller stands on the baseline the current size gives, as the label beside it does, as far as
+    // a height to keep within allows.
+    double drop = ascent - textAscent();
+    if (height > 0)
+        drop = std::min(drop, std::max(0.0, height - textCellHeight()));
+    y_ = y + drop;
     print(text, LineEnd::Keep);
     const double fittedEnd = x_;
     font_.size = size;

@@ -120,8 +120,8 @@ public:
     // `height` down (its cell height): the current size when it fits already.
     double fittedFontSize(const QString &text, double width, double height = 0) const;
     // Print that scales the text down to fit `width` twips across and, when `height` is above 0, `height` down (a
-    // stand-in face larger than the one a place was laid out for); the position moves as after a print in the
-    // current font, Keep to the text's end.
+    // stand-in face larger than the one a place was laid out for), on the baseline the current font prints (as far
+    // as `height` allows); the position moves as after a print in the current font, Keep to the text's end.
     void printFitted(const QString &text, double width, LineEnd end = LineEnd::End, double height = 0);
     // Print centred on the band from `left`, `width` twips wide, by the text's width; a text wider than the band
     // (less two screen pixels at either side, clear of its rules) is scaled down to fit it.

@@ -286,7 +286,8 @@ TEST(PainterSurface, RotatedTextRunsUpwardsFromItsStart)
 namespace {
 
 // Texts printed scaled to their place: a text that fits keeps its size; a wider (or, with a height, taller) one is
-// scaled down until it fits; the position moves as after a print in the unscaled font.
+// scaled down until it fits, on the line's baseline or inside the height it is given; the position moves as after a
+// print in the unscaled font.
 TEST(RecordingSurface, PrintFittedScalesOnlyWhatDoesNotFitItsPlace)
 {
     gv::RecordingSurface m;
@@ -312,10 +313,13 @@ TEST(RecordingSurface, PrintFittedScalesOnlyWhatDoesNotFitItsPlace)
         s.setCurrentY(3000);
         s.printFitted(label, c.width, LineEnd::Keep, c.height);
         const RecordedItem t = s.texts().at(0);
-        EXPECT_EQ(t.p1, QPointF(700, 3000));
+        EXPECT_EQ(t.p1.x(), 700);
         EXPECT_LE(t.box.width(), c.width + 0.01);
-        if (c.height > 0) {
-            EXPECT_LE(t.box.height(), c.height + 0.01);
+        if (c.height > 0) { // inside the height from the line's top
+            EXPECT_GE(t.box.top(), 3000 - 0.01);
+            EXPECT_LE(t.box.bottom(), 3000 + c.height + 0.01);
+        } else { // on the line's baseline in the unscaled font, within a twip
+            EXPECT_NEAR(t.baseline.y(), 3000 + m.textAscent(), 1);
         }
         EXPECT_EQ(t.font.size < 14, c.scaled);
         if (c.scaled) { // no smaller than it must be

@@ -6,12 +6,15 @@
 #include "platform/textnum.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <cmath>
 
 namespace gv {
 
@@ -73,6 +76,8 @@ GridCellEditor::GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const 
     m_editor->installEventFilter(this);
     replaceBlanksOnTyping(m_editor);
     replaceOnArrival(m_editor, true);
+    keepTextWhole(m_editor);
+    connect(m_editor, &QLineEdit::textChanged, this, &GridCellEditor::spanText);
     if (m_block.inputColumns.isEmpty())
         for (int c = 0; c < grid->cols(); ++c)
             m_block.inputColumns << c;
@@ -98,11 +103,38 @@ void GridCellEditor::followScroll()
         return;
     // Out of view the editor keeps the focus; the next key brings its cell back into view under it.
     if (!m_grid->cellShown(m_editorRow, m_editorCol)) {
+        m_cell = QRect();
         m_editor->move(-m_editor->width() - 8, -m_editor->height() - 8);
         return;
     }
-    const QRect cell = m_grid->cellGeometry(m_editorRow, m_editorCol).translated(-m_grid->viewport()->pos());
+    coverCell(m_grid->cellGeometry(m_editorRow, m_editorCol).translated(-m_grid->viewport()->pos()));
+}
+
+void GridCellEditor::coverCell(const QRect &cell)
+{
+    m_cell = cell;
     m_editor->setGeometry(cell);
+    spanText();
+}
+
+void GridCellEditor::spanText()
+{
+    if (m_cell.isEmpty() || m_editor->isHidden())
+        return;
+    QFont smallest = m_editor->font();
+    smallest.setPointSizeF(kSmallestBoxPointSize);
+    const QMargins margins = m_editor->textMargins();
+    // The room the box's font fitting leaves: its contents less the text margins and 4 pixels.
+    const int need = int(std::ceil(QFontMetricsF(smallest).horizontalAdvance(m_editor->text().trimmed()))) + 4 +
+                     margins.left() + margins.right() + m_editor->width() - m_editor->contentsRect().width();
+    QRect span = m_cell;
+    if (need > span.width()) {
+        span.setRight(std::max(span.right(), std::min(span.left() + need, m_grid->viewport()->width()) - 1));
+        if (span.width() < need)
+            span.setLeft(std::max(0, span.right() + 1 - need));
+    }
+    if (m_editor->geometry() != span)
+        m_editor->setGeometry(span);
 }
 
 void GridCellEditor::applyCellWidth()
@@ -245,7 +277,7 @@ void GridCellEditor::PlaceCellEditor()
     const int left = m_grid->cellLeft(), top = m_grid->cellTop();
     const int width = m_grid->cellWidth(), height = m_grid->cellHeight();
     const int tp = ReadingsGrid::TwipsPerPixel;
-    m_editor->setGeometry(left / tp, top / tp, width / tp, height / tp);
+    coverCell(QRect(left / tp, top / tp, width / tp, height / tp));
     m_editorRow = m_grid->row();
     m_editorCol = m_grid->col();
     m_editor->raise();

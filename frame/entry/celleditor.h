@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <functional>
 #include <optional>
 
@@ -160,6 +161,11 @@ private:
     void tabKey(bool back);
     // Keeps the editor over its cell while the grid scrolls; out of view while the cell is.
     void followScroll();
+    // Puts the editor over `cell` (viewport pixels; empty: out of view), spanning the text as spanText says.
+    void coverCell(const QRect &cell);
+    // A text too wide for its cell even at the smallest box font widens the editor over the cells to its right (to
+    // its left at the viewport's edge), so the value being typed shows whole, its first digit too.
+    void spanText();
     // An arrow, Enter, Tab, Shift+Tab or Esc as the editor takes it; true when the key was used.
     bool handleKey(int key);
     // While the editor holds the focus, a press on the grid's scroll bars leaves it there.
@@ -175,6 +181,7 @@ private:
     GridInputBlock m_block;
     QLineEdit *m_editor;
     int m_editorRow = -1, m_editorCol = -1;
+    QRect m_cell;                        // the editor's cell in viewport pixels; empty while out of view
     std::optional<GridMouseBand> m_band; // none: no mouse-down rule bound
     QList<QWidget *> m_stopButtons;
 };

@@ -333,13 +333,18 @@ void clearInputNote()
 
 namespace {
 
-// Steps a box's font down while its text runs wider than the box, and back up when it fits again.
+// Steps a box's font down while its text runs wider than the box, and back up when it fits again. A text no readable
+// size shows whole shows its beginning whenever the box is not being typed in, and the whole of it in the box's tip.
 class WholeTextKeeper : public QObject {
 public:
     explicit WholeTextKeeper(QLineEdit *box) : QObject(box), m_box(box), m_base(box->font())
     {
         m_applied = m_base;
         connect(box, &QLineEdit::textChanged, this, [this] { fit(); });
+        // The program selecting the text it set or moving its cursor (a box placed on a new value) would scroll to
+        // its end; keys reaching the box while it lacks the focus are left where they type.
+        connect(box, &QLineEdit::cursorPositionChanged, this, [this] { showStart(!m_box->isModified()); });
+        connect(box, &QLineEdit::selectionChanged, this, [this] { showStart(!m_box->isModified()); });
         box->installEventFilter(this);
         fit();
     }
@@ -349,6 +354,8 @@ protected:
     {
         if (watched == m_box && event->type() == QEvent::Resize)
             fit();
+        if (watched == m_box && event->type() == QEvent::FocusOut)
+            showStart(true);
         return false;
     }
 
@@ -367,11 +374,31 @@ private:
         m_applied = font;
         if (m_box->font() != font)
             m_box->setFont(font);
+        m_cut = QFontMetricsF(font).horizontalAdvance(text) > room;
+        if (m_cut || m_box->toolTip() == m_tip) {
+            m_tip = m_cut ? m_box->text() : QString();
+            m_box->setToolTip(m_tip);
+        }
+        showStart(!m_box->isModified());
+    }
+    // Outside typing, a text wider than the box shows from its first character: its cursor goes to the start, a
+    // whole selection staying whole.
+    void showStart(bool wanted)
+    {
+        if (!wanted || !m_cut || m_box->hasFocus() || m_box->cursorPosition() == 0)
+            return;
+        const int length = int(m_box->text().size());
+        if (m_box->selectedText().size() == length)
+            m_box->setSelection(length, -length);
+        else
+            m_box->setCursorPosition(0);
     }
 
     QLineEdit *m_box;
     QFont m_base;
     QFont m_applied;
+    QString m_tip; // the whole text the keeper put in the box's tip
+    bool m_cut = false;
 };
 
 } // namespace

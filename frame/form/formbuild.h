@@ -57,7 +57,8 @@ void setBoxTexts(std::span<QLineEdit *const> boxes, const QStringList &values);
 // The smallest font a box's text steps down to.
 inline constexpr double kSmallestBoxPointSize = 7;
 // A box whose whole text stays in view: while its text runs wider than the box, its font steps down in quarter
-// points (not below 7 point); it returns to the box's own size when the text fits again.
+// points (not below 7 point); it returns to the box's own size when the text fits again. A text too wide even at 7
+// point is never cut at its front: outside typing the box shows its first characters and the whole text in its tip.
 void keepTextWhole(QLineEdit *box);
 // A box whose text is blanks only (the seeded "   ") has them replaced by the first character typed or pasted,
 // and shows them selected when it takes the focus.

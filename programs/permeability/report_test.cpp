@@ -117,8 +117,9 @@ TEST(PermeabilityReport, BlocksRowsAndAveragesInTheirPlaces)
     const auto captions = findTexts(s, kAverageKtCaption);
     ASSERT_EQ(captions.size(), 2u);
     EXPECT_FALSE(captions[0].font.bold);
-    EXPECT_NEAR(lineOf(captions[0]), 21, 1e-6);
-    EXPECT_NEAR(lineOf(captions[1]), 35, 1e-6);
+    // Each caption, scaled to its place, stands on the baseline of the first average beside it.
+    EXPECT_NEAR(captions[0].baseline.y(), textItem(s, QStringLiteral("0.00637")).baseline.y(), 1);
+    EXPECT_NEAR(captions[1].baseline.y(), textItem(s, QStringLiteral("4.52E-07")).baseline.y(), 1);
 
     // The frames: the constant-head table from line 9 to 21 and its averages box to 23; the falling-head table
     // from 25 to 35 and its averages box to 37.

@@ -4,6 +4,7 @@
 // longer be built, and a reopened project previewing its results without Calculate or Plot Graph.
 #include "programs/tamsel/form.h"
 
+#include "frame/form/boxtesting.h"
 #include "frame/graphs/picturebox.h"
 #include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
@@ -225,6 +226,38 @@ TEST_F(TamselFormTest, ReadingsTypedThroughThePenetrationEditorToPlotGraph)
     form.Form_Load();
     EXPECT_EQ(p->rows(), 3);
     EXPECT_EQ(p->textMatrix(2, 9), "37.50");
+}
+
+// Values typed as a slip of the hand: a Height of Sample of 123456.789, wider than its box even at 7 point, shows
+// its beginning ("23456.789" once showed) and the whole value in its tip; a dial reading of 111000.0 typed into the
+// penetration grid shows whole.
+TEST_F(TamselFormTest, LongValuesShowTheirBeginning)
+{
+    open(makeProject(QStringLiteral("L1"), QStringLiteral("Long")));
+    typeIntoBox("txtH0", QStringLiteral("123456.789"));
+    QLineEdit *h = box("txtH0");
+    ASSERT_EQ(h->text(), "123456.789");
+    EXPECT_FALSE(boxShowsWhole(h));
+    EXPECT_GE(h->font().pointSizeF(), 7 - 0.05);
+    EXPECT_TRUE(boxShowsItsStart(h));
+    EXPECT_EQ(h->toolTip(), "123456.789");
+    // Typed shorter again, the box shows it whole in its own size and keeps no tip.
+    typeIntoBox("txtH0", QStringLiteral("11.6"));
+    EXPECT_TRUE(boxShowsWhole(h));
+    EXPECT_EQ(h->font(), box("txtK")->font());
+    EXPECT_EQ(h->toolTip(), "");
+
+    press("cmdInput3");
+    QLineEdit *editor = box("txtData3");
+    enter(editor, QStringLiteral("0.1"));
+    key(editor, Qt::Key_Right);
+    enter(editor, QStringLiteral("111000.0"));
+    press("cmdStop3");
+    ReadingsGrid *p = grid("MSHPenetrate1");
+    ASSERT_EQ(p->textMatrix(0, 1), "111000.0");
+    const QRect cell = p->cellGeometry(0, 1);
+    EXPECT_EQ(cellLines(QStringLiteral("111000.0"), p->cellFont(0, 1), cell.width() - 7, cell.height() - 1, false),
+              QStringList{"111000.0"});
 }
 
 TEST_F(TamselFormTest, LoadSaveLoadKeepsEveryReading)

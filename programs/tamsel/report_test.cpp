@@ -80,6 +80,25 @@ bool boldOn(const RecordingSurface &s, const QString &text, int page)
 }
 
 // A project without a type of test says so on the data sheet and the results page instead of leaving both blank.
+// A Height of Sample printed smaller to fit its place stands on its label's baseline, on paper and in the preview.
+TEST(TamselReport, AHeightPrintedSmallerStandsOnItsLabelsBaseline)
+{
+    TamselReportData d = workedReport();
+    d.h0 = QStringLiteral("123456.789");
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "paper");
+        RecordingSurface s;
+        TamselPageOptions opt;
+        opt.preview = preview;
+        DrawTamselPage1(s, d, PageBrand{}, opt);
+        const auto label = findText(s, QStringLiteral("Height of Sample"));
+        const auto value = findText(s, QStringLiteral("123456.789"));
+        ASSERT_TRUE(label && value);
+        ASSERT_LT(value->pointSize, label->pointSize);
+        EXPECT_NEAR(value->baseline.y(), label->baseline.y(), 1);
+    }
+}
+
 TEST(TamselReport, NoTypeOfTestIsToldOnThePages)
 {
     TamselReportData d = workedReport();

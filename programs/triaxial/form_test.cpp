@@ -7,6 +7,7 @@
 #include "platform/recorder.h"
 #include "programs/triaxial/graphs.h"
 #include "programs/triaxial/report.h"
+#include "frame/form/boxtesting.h"
 #include "frame/project/connections.h"
 #include "frame/graphs/picturebox.h"
 #include "frame/project/projectheader.h"
@@ -58,6 +59,44 @@ protected:
     // Opens a page of the tab control as a click on its tab does.
     void showPage(int index) { find<QTabWidget>("SSTData")->setCurrentIndex(index); }
 };
+
+// Long values typed into specimen 1's readings: "999999.99" shows whole in the editor while it is typed, its first
+// digit too (it once scrolled out of view), and is stored whole; 12345678.9, too wide for its cell at any readable
+// size, shows as much of its beginning as 7 point holds ("12345..." once showed in the grid's own size).
+TEST_F(TriaxialFormTest, LongReadingsShowTheirBeginning)
+{
+    open(makeProject(QStringLiteral("L1"), QStringLiteral("Long")));
+    showPage(0);
+    click("cmdInput");
+    QLineEdit *e = box("txtData");
+    ASSERT_NE(e, nullptr);
+    type(e, QStringLiteral("999999.99"));
+    EXPECT_TRUE(gv::boxShowsWhole(e));
+    EXPECT_GE(e->font().pointSizeF(), 7 - 0.05);
+    EXPECT_EQ(e->cursorPositionAt(QPoint(e->contentsRect().left() + 2, e->height() / 2)), 0);
+    EXPECT_EQ(e->cursorPositionAt(QPoint(e->contentsRect().right() - 2, e->height() / 2)), 9);
+    key(e, Qt::Key_Return);
+    gv::ReadingsGrid *g = grid("MSHData1");
+    EXPECT_EQ(g->textMatrix(0, 0), "999999.99");
+    // The editor moved on to the next cell stands over it alone again.
+    key(e, Qt::Key_Right);
+    const int col = g->col();
+    ASSERT_GT(col, 0);
+    EXPECT_EQ(e->geometry(), g->cellGeometry(0, col).translated(-g->viewport()->pos()));
+    type(e, QStringLiteral("12345678.9"));
+    key(e, Qt::Key_Return);
+    click("cmdStop");
+    ASSERT_EQ(g->textMatrix(0, col), "12345678.9");
+    const QRect cell = g->cellGeometry(0, col);
+    const auto shown = [&](const QFont &font) {
+        return gv::cellLines(g->textMatrix(0, col), font, cell.width() - 7, cell.height() - 1, false).value(0);
+    };
+    const QString drawn = shown(g->cellFont(0, col));
+    EXPECT_GE(g->cellFont(0, col).pointSizeF(), 7 - 0.05);
+    EXPECT_TRUE(drawn.startsWith(QStringLiteral("12345"))) << drawn.toStdString();
+    EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+    EXPECT_GT(drawn.size(), shown(g->font()).size()) << drawn.toStdString();
+}
 
 // The Mohr circles drawn on a surface (page 0: every page) inside the plot whose bottom edge holds their centres:
 // the top of each (centre height less radius) and the plot's top.

@@ -197,7 +197,7 @@ TEST(TriaxialReport, LongParameterValuesPushTheirUnitsOnInsideTheCell)
         ASSERT_TRUE(value);
         std::optional<RecordedItem> unit;
         for (const RecordedItem &u : findTexts(s, QString::fromLatin1(c.unit)))
-            if (std::abs(u.p1.y() - value->p1.y()) < 1)
+            if (std::abs(u.baseline.y() - value->baseline.y()) < 1)
                 unit = u;
         ASSERT_TRUE(unit);
         EXPECT_GE(unit->box.left(), value->box.right() - 1);
@@ -208,6 +208,33 @@ TEST(TriaxialReport, LongParameterValuesPushTheirUnitsOnInsideTheCell)
     const auto percent = findTexts(s, QStringLiteral(" % "));
     ASSERT_FALSE(percent.empty());
     EXPECT_NEAR(percent.front().p1.x(), 500 + group + 2600, 0.01);
+}
+
+// A parameter printed smaller to fit its place stands on its label's baseline: "Loading Rate : 123456.789 mm/min"
+// once printed its value at about 65 % size 5.4 points above the line.
+TEST(TriaxialReport, ParametersPrintedSmallerStandOnTheirLabelsBaseline)
+{
+    TriaxialReportData d = reportData({3, 3, 3});
+    d.parameters[0].strain = QStringLiteral("123456.789");
+    d.parameters[0].cell = QStringLiteral("1234567.89");
+    RecordingSurface s;
+    DrawSpecimenPage(s, d, 1, PageBrand{}, ReportPageOptions{});
+    const struct {
+        const char *label, *value, *unit;
+    } cases[] = {{"Loading Rate", " : 123456.789", " mm/min "},
+                 {"Effective Cell Pressure ", " : 1234567.89", " t/m^2 "}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto label = findText(s, QString::fromLatin1(c.label));
+        const auto value = findText(s, QString::fromLatin1(c.value));
+        ASSERT_TRUE(label && value);
+        ASSERT_LT(value->pointSize, label->pointSize); // printed smaller
+        EXPECT_NEAR(value->baseline.y(), label->baseline.y(), 1);
+        bool unitOnLine = false;
+        for (const RecordedItem &u : findTexts(s, QString::fromLatin1(c.unit)))
+            unitOnLine = unitOnLine || std::abs(u.baseline.y() - label->baseline.y()) < 1;
+        EXPECT_TRUE(unitOnLine);
+    }
 }
 
 // Readings a hundred times too large ("139447.000" kg, "1116028.75" t/m^2) are wider than their column at 13 point:

@@ -116,6 +116,20 @@ TEST(UnconfinedGraph, StressNumbersOfHundredsStandClearOfThePlotAndTheCaption)
     }
 }
 
+// A Sample Diameter printed smaller to fit its cell stands on its label's baseline.
+TEST(UnconfinedReport, ASampleValuePrintedSmallerStandsOnItsLabelsBaseline)
+{
+    UnconfinedReportData d = report(3);
+    d.specimens[0].sample.setCell(0, 1, QStringLiteral("123456.789"));
+    RecordingSurface s;
+    DrawUnconfinedSpecimenPage(s, d, Specimen::Undisturbed, PageBrand{}, UnconfinedPageOptions{});
+    const auto label = findText(s, QStringLiteral("Sample Diameter"));
+    const auto value = findText(s, QStringLiteral("123456.789"));
+    ASSERT_TRUE(label && value);
+    ASSERT_LT(value->pointSize, label->pointSize);
+    EXPECT_NEAR(value->baseline.y(), label->baseline.y(), 1);
+}
+
 TEST(UnconfinedReport, SheetPagingAndPageNumbers)
 {
     const double h = heightAt(12.5), h13 = heightAt(13);

@@ -2,6 +2,7 @@
 // editors with "Calculate" and "Plot Graph", saving and reloading, a refused save and a project switch.
 #include "programs/varnette/form.h"
 
+#include "frame/form/boxtesting.h"
 #include "frame/graphs/picturebox.h"
 #include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
@@ -193,6 +194,29 @@ TEST_F(VarnetteFormTest, TypedTrialsCalculateAndPlot)
     EXPECT_EQ(box("txtFI")->text(), "");
     EXPECT_EQ(box("txtTI")->text(), "");
     EXPECT_FALSE(form.curve().fitted);
+}
+
+// A plastic limit no readable size shows whole in its box (1 g of dry soil under 2683 g of water: 268300.00 %)
+// shows its beginning, never "8300.00", and the whole value in the box's tip.
+TEST_F(VarnetteFormTest, APlasticLimitTooWideForItsBoxShowsItsBeginning)
+{
+    open(makeProject(QStringLiteral("W1"), QStringLiteral("Wide")));
+    form.ensureAllPages();
+    typeBlock("cmdInput1", "txtData1",
+              {{"2685.00", "", "", "", ""}, {"2.00", "", "", "", ""}, {"1.00", "", "", "", ""}});
+    press("cmdStop1");
+    press("cmdCal");
+    QLineEdit *pl = box("txtPL");
+    auto *tabs = find<QTabWidget>("SSTData");
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(pl))
+            tabs->setCurrentIndex(i);
+    settle();
+    ASSERT_EQ(pl->text(), "268300.00");
+    EXPECT_FALSE(boxShowsWhole(pl)); // 7 point is too large for it
+    EXPECT_GE(pl->font().pointSizeF(), 7 - 0.05);
+    EXPECT_TRUE(boxShowsItsStart(pl));
+    EXPECT_EQ(pl->toolTip(), "268300.00");
 }
 
 // A mass typed over after "Plot Graph", then "Plot Graph" again by hand: the liquid limit and flow index follow the

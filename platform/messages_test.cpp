@@ -1,0 +1,69 @@
+// A message box never stands taller than the screen: a text of hundreds of lines keeps the buttons on the screen
+// and its whole text behind the details.
+#include "platform/messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+// Shown as exec() would show it, without waiting for a press: its frame and each button inside the screen's free area.
+void expectOnScreen(QMessageBox &box, const char *name)
+{
+    box.show();
+    QApplication::processEvents();
+    const QRect free = box.screen()->availableGeometry();
+    EXPECT_LE(box.frameGeometry().height(), free.height()) << name;
+    for (QAbstractButton *b : box.buttons()) {
+        const QRect at(b->mapToGlobal(QPoint(0, 0)), b->size());
+        EXPECT_TRUE(free.contains(at)) << name << " " << b->text().toStdString();
+    }
+    box.hide();
+}
+
+TEST(MessageBoxes, ATextTallerThanTheScreenKeepsItsButtonsOnScreenAndItsWholeTextInTheDetails)
+{
+    const int freeHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
+    // One warning line per reading, as a ring constant typed 99999999 gives for 99 readings of 3 specimens.
+    QStringList lines;
+    for (int i = 1; i <= 297; ++i)
+        lines << QStringLiteral("Specimen %1, reading %2: the stress lies outside the plot.")
+                     .arg((i - 1) / 99 + 1)
+                     .arg(i);
+    const QString text = lines.join(u'\n');
+    auto box = Messages::dialog(nullptr, QStringLiteral("Warning"), text, Messages::Icon::Warning,
+                                Messages::Buttons::OkCancel);
+    // Its whole text would stand taller than the screen.
+    ASSERT_GT(297 * QFontMetrics(box->font()).lineSpacing(), freeHeight);
+    expectOnScreen(*box, "warning");
+    EXPECT_EQ(box->detailedText(), text);
+    EXPECT_TRUE(box->text().startsWith(lines[0] + u'\n' + lines[1]));
+    EXPECT_TRUE(box->text().endsWith(QStringLiteral(" more lines: Show Details... shows the whole message.")))
+        << box->text().toStdString();
+    const qsizetype kept = box->text().count(u'\n');
+    EXPECT_TRUE(box->text().contains(QStringLiteral("... and %1 more lines").arg(297 - kept)));
+
+    // Its details opened, the whole text scrolls inside the box, which stays on the screen.
+    for (QAbstractButton *b : box->buttons())
+        if (box->buttonRole(b) == QMessageBox::ActionRole)
+            b->click();
+    auto *details = box->findChild<QTextEdit *>();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->toPlainText(), text);
+    expectOnScreen(*box, "warning with its details");
+
+    // A short message is shown whole, without details.
+    auto shortBox = Messages::dialog(nullptr, QString(), QStringLiteral("Saved.\r\nTwo lines."),
+                                     Messages::Icon::Information, Messages::Buttons::Ok);
+    EXPECT_EQ(shortBox->text(), "Saved.\nTwo lines.");
+    EXPECT_EQ(shortBox->detailedText(), "");
+    expectOnScreen(*shortBox, "short");
+}
+
+} // namespace
+} // namespace gv
