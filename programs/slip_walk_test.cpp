@@ -63,7 +63,6 @@ const KnownFailure kKnownSlipFailures[] = {
     {"Investigation", "text crossed by a line on the page"},
     {"Kelpram", "cut value on the form"},
     {"Marrowick", "cut value on the form"},
-    {"Marrowick", "piled labels on the page"},
     {"Ospheld", "off the page on the page"},
     {"Ospheld", "point outside its plot on the form"},
     {"Ospheld", "point outside its plot on the page"},
