@@ -102,7 +102,6 @@ const KnownFailure kKnownSlipFailures[] = {
     {"Vornash", "point outside its plot on the page"},
     {"Vornash", "text crossed by a line on the page"},
     {"Zobrintal", "cut value on the form"},
-    {"Zobrintal", "text crossed by a line on the page"},
 };
 
 bool known(const QString &program, const QString &check)
