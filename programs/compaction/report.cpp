@@ -83,8 +83,14 @@ void drawMoldBox(Surface &s, const CompactionReportData &d, double R, double h)
         s.printFitted(label, 1540, LineEnd::Keep);
         s.setCurrentX(x + 1800);
         s.print(QStringLiteral(" : "), LineEnd::Keep);
+        // A value that would reach its unit (or the column's rule) is printed smaller on the label's baseline.
+        const double room = (unit.isEmpty() ? third : 2800.0) - 2200 - kResultsGap;
+        const LineEnd valueEnd = !unit.isEmpty() || !ends ? LineEnd::Keep : LineEnd::End;
         s.setCurrentX(x + 2200);
-        s.print(value, !unit.isEmpty() || !ends ? LineEnd::Keep : LineEnd::End);
+        if (s.textWidth(value.trimmed()) <= room)
+            s.print(value, valueEnd);
+        else
+            printScaledInBand(s, value, x + 2200, room, room, valueEnd, lineHeight(s));
         if (!unit.isEmpty()) {
             s.setCurrentX(x + 2800);
             s.print(unit, ends ? LineEnd::End : LineEnd::Keep);

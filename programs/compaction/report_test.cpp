@@ -11,6 +11,7 @@
 #include "programs/handtesting.h"
 #include "programs/fixture.h"
 #include "programs/pagelint.h"
+#include "programs/typingtesting.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -276,6 +277,54 @@ TEST(CompactionPreview, FormPreviewWithTheSmallToolbar)
     handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn3")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
+    setProgramFolder(previous);
+}
+
+// The mold typed 123456.789 cm high and across into the form's boxes, then "Print Preview": each size, 853 twips
+// wide in the preview's 13 point, has 540 twips up to its unit (600 less a gap), so it prints at 13 x 540 / 853 =
+// 8.23 point at the most and 7 at the least, clear of its "cm", on the baseline of its label; on paper too.
+TEST(CompactionPreview, AMoldSizeTypedTooLongPrintsSmallerBesideItsUnit)
+{
+    QTemporaryDir programDir, dataDir;
+    const QString previous = ProgramFolder();
+    setProgramFolder(programDir.path());
+    const QString path = dataDir.filePath(QStringLiteral("COMPACTS_mold.mdb"));
+    ASSERT_TRUE(makeCompactionFixture(ProgramFolder(), path));
+    MessageCapture boxes;
+    CompactionForm form;
+    showWindow(&form);
+    form.Form_Load();
+    form.ensureAllPages();
+    for (const char *name : {"txtHeight", "txtDia"})
+        EXPECT_EQ(typeIntoBox(form.findChild<QLineEdit *>(QString::fromLatin1(name)), QStringLiteral("123456.789")),
+                  QString());
+    handClickShown(previewButton(form));
+    closeOtherWindows(&form);
+    RecordingSurface picture, paper;
+    DrawCompactionPreviewPage(picture, form.reportData(), PageBrand{});
+    DrawCompactionReport(paper, form.reportData(), PageBrand{});
+    const auto baselineOf = [](const RecordedItem &t) {
+        RecordingSurface probe;
+        probe.setFont(t.font);
+        return t.p1.y() + probe.textAscent();
+    };
+    for (const RecordingSurface *page : {&picture, &paper}) {
+        const auto values = findTexts(*page, QStringLiteral("123456.789"));
+        const auto units = findTexts(*page, QStringLiteral("cm"));
+        ASSERT_EQ(values.size(), 2u);
+        ASSERT_EQ(units.size(), 2u);
+        const RecordedItem labels[2] = {textItem(*page, QStringLiteral("Height of Mold")),
+                                        textItem(*page, QStringLiteral("Diameter of Mold"))};
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_LE(values[k].box.right(), units[k].box.left());
+            EXPECT_LE(values[k].pointSize, 8.24);
+            EXPECT_GE(values[k].pointSize, 7);
+            EXPECT_NEAR(baselineOf(values[k]), baselineOf(labels[k]), 5);
+        }
+        const PageMetrics a4 = a4PageMetrics();
+        for (const QString &f : lintPage(page->items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight)))
+            EXPECT_FALSE(f.contains(QStringLiteral("123456.789"))) << f.toStdString();
+    }
     setProgramFolder(previous);
 }
 

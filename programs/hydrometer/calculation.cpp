@@ -1,6 +1,7 @@
 #include "programs/hydrometer/calculation.h"
 
 #include "platform/textnum.h"
+#include "tools/axisstep.h"
 #include "tools/linefit.h"
 
 #include <QtGlobal>
@@ -176,13 +177,26 @@ HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QS
     return r;
 }
 
-CalibrationScale calibrationScale(double r4, double ha1, double width, double height)
+CalibrationScale calibrationScale(double rMax, double hMax, double width, double height)
 {
+    // No more divisions than keep a four-digit label clear of the next.
+    constexpr int kMostX = 16, kMostY = 10;
     CalibrationScale s;
-    s.xmax = int(roundHalfEven(r4) / 10) * 10 + 10;
-    s.ymax = int(roundHalfEven(ha1) / 10) * 10 + 10;
+    s.xmax = int(roundHalfEven(std::clamp(rMax, -1e9, 1e9)) / 10) * 10 + 10;
+    s.ymax = int(roundHalfEven(std::clamp(hMax, -1e9, 1e9)) / 10) * 10 + 10;
     s.nx = s.xmax / 5;
     s.ny = s.ymax / 5;
+    const auto raise = [](int &most, int &n, double &step, int limit) {
+        while (n > limit) {
+            step = nextReadableStep(step);
+            n = int(std::ceil(most / step));
+        }
+        most = int(n * step);
+    };
+    if (s.nx > kMostX)
+        raise(s.xmax, s.nx, s.xstep, kMostX);
+    if (s.ny > kMostY)
+        raise(s.ymax, s.ny, s.ystep, kMostY);
     if (s.nx > 0)
         s.dx = int(roundHalfEven(width)) / s.nx;
     if (s.ny > 0)
@@ -261,8 +275,14 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
         plot.ha[i] = Val(grid.cell(i + 1, CalCurveA));
         plot.hb[i] = Val(grid.cell(i + 1, CalCurveB));
     }
-    plot.scale = calibrationScale(plot.r[3], plot.ha[0], 7545, 3375);
-    if (!plot.scale.ok()) {
+    // The axes reach every point: a reading typed a hundred times too large stays on the chart.
+    double rMax = plot.r[3], hMax = plot.ha[0];
+    for (int i = 0; i < 4; ++i) {
+        rMax = std::max(rMax, plot.r[i]);
+        hMax = std::max({hMax, plot.ha[i], plot.hb[i]});
+    }
+    plot.scale = calibrationScale(rMax, hMax, 7545, 3375);
+    if (!calibrationScale(plot.r[3], plot.ha[0], 7545, 3375).ok() || !plot.scale.ok()) {
         result.messages << QStringLiteral("The readings give the calibration chart no scale: R of row 4 and the "
                                           "Curve A depth of row 1 must be above -5. No calibration line was "
                                           "fitted.");

@@ -88,13 +88,16 @@ struct CalibrationLine {
     float slope = 0;
 };
 
-// The calibration chart's axes: x to Xmax by 5 a division of dx twips, y to Ymax by 5 a division of dy twips.
+// The calibration chart's axes: x to Xmax by xstep a division of dx twips, y to Ymax by ystep a division of dy
+// twips (5 each, raised through 10, 20, 50, ... where the divisions would crowd).
 struct CalibrationScale {
     int xmax = 0, ymax = 0, nx = 0, ny = 0, dx = 0, dy = 0;
+    double xstep = 5, ystep = 5;
     bool ok() const { return nx > 0 && ny > 0 && dx > 0 && dy > 0; }
 };
-// The axes from R of row 4 and the Curve A depth of row 1, for a plot of W x H twips.
-CalibrationScale calibrationScale(double r4, double ha1, double width, double height);
+// The axes from the largest R and the largest depth plotted (in order, R of row 4 and the Curve A depth of row 1),
+// for a plot of W x H twips.
+CalibrationScale calibrationScale(double rMax, double hMax, double width, double height);
 
 // What the calibration chart draws: the four points of each curve and, when fitted, both lines.
 struct CalibrationPlot {

@@ -3,6 +3,7 @@
 #include "programs/hydrometer/form.h"
 
 #include "frame/form/formbuild.h"
+#include "frame/graphs/picturebox.h"
 #include "frame/pages/reportprint.h"
 #include "frame/pages/reporttesting.h"
 #include "platform/printing.h"
@@ -10,6 +11,8 @@
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
+#include "programs/pagelint.h"
+#include "programs/typingtesting.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -386,6 +389,63 @@ TEST_F(HydrometerFormTest, A152HPageListsNoTemperatureCorrection)
     EXPECT_TRUE(page1());
     handClickShown(find<QRadioButton>("opt152H"));
     EXPECT_FALSE(page1());
+}
+
+// One calibration value mistyped, then "Calculate/Plot" and "Print Preview". Row 2's reading typed 2000 for 20: the
+// R axis reaches every point, its step raised from 5 through 10, 20, 50 and 100 to 200 (2010 / 200 rounded up: 11
+// divisions to 2200), and no point of the form's chart or the page's runs out of its plot or off the page. V1
+// typed 10.005 for 1000.5: V/(2A) falls below 0 and Curve B with it; its name stays inside the chart.
+TEST_F(HydrometerFormTest, OneMistypedCalibrationValueStaysOnTheChart)
+{
+    const struct {
+        const char *into;
+        const char *typed;
+    } slips[] = {{"MSHCalibrate", "2000"}, {"txtV1", "10.005"}};
+    for (const auto &slip : slips) {
+        SCOPED_TRACE(slip.typed);
+        QFile::remove(projectDatabasePath(dataDir.path(), QStringLiteral("HYDRO_"), QStringLiteral("F1")));
+        openFixture();
+        boxes.clear();
+        const QString into = QString::fromLatin1(slip.into);
+        if (into == QLatin1String("MSHCalibrate")) {
+            for (const TestForm::EntryButtons &b : form.entryButtons()) {
+                if (b.editor->grid()->objectName() == into) {
+                    ASSERT_EQ(typeIntoCell(form, b, 2, 0, QString::fromLatin1(slip.typed)).toStdString(), "");
+                }
+            }
+        } else {
+            showPageOf(box(slip.into));
+            ASSERT_EQ(gv::typeIntoBox(box(slip.into), QString::fromLatin1(slip.typed)).toStdString(), "");
+        }
+        handClickShown(find<QPushButton>("cmdcal1"));
+        closeOtherWindows(&form);
+        handClickShown(find<QPushButton>("cmdView"));
+        closeOtherWindows(&form);
+
+        auto *chart = find<PictureBox>("Picgraph1");
+        ASSERT_TRUE(chart && chart->drawing());
+        RecordingSurface onForm = RecordingSurface::picture(chart->twips().width(), chart->twips().height());
+        chart->drawing()(onForm, QRectF(QPointF(0, 0), chart->twips()));
+        RecordingSurface page;
+        hydrometerPreviewPages([this] { return form.reportData(); }).value(0)(page, PageBrand());
+        const PageMetrics a4 = a4PageMetrics();
+        for (const QString &f : lintPage(onForm.items(), QRectF(QPointF(0, 0), chart->twips())) +
+                                    lintPage(page.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight)))
+            EXPECT_FALSE(f.contains(QStringLiteral("\"Curve B\"")) || f.contains(QStringLiteral(" overlaps ")) ||
+                         (into == QLatin1String("MSHCalibrate") &&
+                          (f.contains(QStringLiteral(" runs out of its plot")) ||
+                           f.contains(QStringLiteral(" outside the printable page")))))
+                << f.toStdString();
+        if (into == QLatin1String("MSHCalibrate")) {
+            // The 152H's R is the reading: 2000, so the axis ends at 2200.
+            EXPECT_EQ(grid("MSHCalibrate")->textMatrix(2, 3).trimmed(), "2000");
+            QStringList labels;
+            for (const RecordedItem &t : onForm.texts())
+                labels << t.text.trimmed();
+            EXPECT_TRUE(labels.contains(QStringLiteral("2200"))) << labels.join(u' ').toStdString();
+            EXPECT_FALSE(labels.contains(QStringLiteral("2400")));
+        }
+    }
 }
 
 } // namespace

@@ -198,7 +198,7 @@ void readingsFrame(Surface &s, double CW, double TH, int rows)
 // of them when none is right), at the size that fits the column less 30 twips at either side but not below 7 point,
 // and one above the other a line apart at least, kept between two horizontal grid lines where the column's rows
 // hold them.
-void placeCurveNames(Surface &s, const CalibrationScale &k, double W, QPointF a4, QPointF b4)
+void placeCurveNames(Surface &s, const CalibrationScale &k, double W, double H, QPointF a4, QPointF b4)
 {
     constexpr double margin = 30, smallest = 7;
     const FontSetting kept = s.font();
@@ -226,6 +226,16 @@ void placeCurveNames(Surface &s, const CalibrationScale &k, double W, QPointF a4
             ya += shift;
             yb += shift;
         }
+    }
+    // Never out of the plot's frame (50 twips inside its bottom), where a point off it (a depth below 0) takes them.
+    const double lowest = H - 50 - margin - th;
+    if (yb > lowest) {
+        ya -= yb - lowest;
+        yb = lowest;
+    }
+    if (ya < margin) {
+        yb = std::min(lowest, yb + margin - ya);
+        ya = margin;
     }
     for (int i = 0; i < 2; ++i) {
         s.setCurrentX(left + margin);
@@ -282,11 +292,11 @@ void DrawCalibrationChart(Surface &s, const QRectF &target, const CalibrationPlo
     g.beginOuter();
     if (plot.drawn) {
         for (int i = 1; i <= k.nx; ++i) {
-            const QString t = Str(5.0 * i);
+            const QString t = Str(k.xstep * i);
             s.printAt(t, L + i * k.dx - s.textWidth(t), T + H + 20);
         }
         for (int i = 1; i <= k.ny; ++i)
-            s.printAt(Str(5.0 * i), L - 300, T + H - i * k.dy - s.textHeight(QStringLiteral("5")) / 2);
+            s.printAt(Str(k.ystep * i), L - 300, T + H - i * k.dy - s.textHeight(QStringLiteral("5")) / 2);
         s.printAt(QStringLiteral("0"), L - 250, T + H + 20);
         s.setForeColor(kBlue);
         s.printAt(QStringLiteral("R"), L + (W - s.textWidth(QStringLiteral("R"))) / 2, T + H + 400);
@@ -304,14 +314,14 @@ void DrawCalibrationChart(Surface &s, const QRectF &target, const CalibrationPlo
             s.line(i * k.dx, 0, i * k.dx, H);
         for (int i = 1; i <= k.ny; ++i)
             s.line(0, i * k.dy, W, i * k.dy);
-        auto at = [&](double r, double h) { return QPointF(k.dx * r / 5, H - k.dy * h / 5); };
+        auto at = [&](double r, double h) { return QPointF(k.dx * r / k.xstep, H - k.dy * h / k.ystep); };
         for (int i = 0; i < 4; ++i)
             for (const QPointF p : {at(plot.r[i], plot.ha[i]), at(plot.r[i], plot.hb[i])})
                 if (g.markable(p)) {
                     s.pset(p.x(), p.y());
                     s.circle(p.x(), p.y(), 30);
                 }
-        placeCurveNames(s, k, W, at(plot.r[3], plot.ha[3]), at(plot.r[3], plot.hb[3]));
+        placeCurveNames(s, k, W, H, at(plot.r[3], plot.ha[3]), at(plot.r[3], plot.hb[3]));
         for (const auto &line : {plot.curveA, plot.curveB})
             if (line)
                 g.segment(at(plot.r[0], line->slope * plot.r[0] + line->intercept),

@@ -70,6 +70,65 @@ bool placed(const TextTable &samples, int r)
     return onLog(samples.cell(r, 1)) && onLog(samples.cell(r, 2));
 }
 
+// The samples left off the log because their depths overlap others': while two samples on the log overlap, the
+// one overlapping the most (of equals, the one typed last) is left off, so a sample typed 75 m deep for 0.75 m
+// leaves the samples it runs over on the log, and no two samples' numbers are printed over each other. Each left
+// off is given with the first sample it overlaps.
+QList<std::pair<int, int>> overlappingSamples(const TextTable &g)
+{
+    QList<std::pair<double, double>> spans(g.rows());
+    for (int r = 0; r < g.rows(); ++r) {
+        const double a = value(g.cell(r, 1)), b = value(g.cell(r, 2));
+        spans[r] = {std::min(a, b), std::max(a, b)};
+    }
+    const auto overlap = [&](int a, int b) {
+        const auto [aFrom, aTo] = spans[a];
+        const auto [bFrom, bTo] = spans[b];
+        return (aFrom < bTo && bFrom < aTo) || (aFrom == bFrom && aTo == bTo);
+    };
+    QList<int> on;
+    for (int r = 0; r < g.rows(); ++r)
+        if (placed(g, r))
+            on << r;
+    QList<int> counts(g.rows(), 0);
+    for (qsizetype i = 0; i < on.size(); ++i)
+        for (qsizetype j = i + 1; j < on.size(); ++j)
+            if (overlap(on[i], on[j])) {
+                ++counts[on[i]];
+                ++counts[on[j]];
+            }
+    QList<std::pair<int, int>> left;
+    for (;;) {
+        int worst = -1;
+        for (int r : on)
+            if (counts[r] > 0 && (worst < 0 || counts[r] >= counts[worst]))
+                worst = r;
+        if (worst < 0)
+            break;
+        on.removeOne(worst);
+        int first = -1;
+        for (int r : on)
+            if (overlap(worst, r)) {
+                --counts[r];
+                if (first < 0)
+                    first = r;
+            }
+        left << std::pair{worst, first};
+    }
+    return left;
+}
+
+// The samples the log draws: depths it can place, clear of the samples kept on it.
+QList<bool> drawnSamples(const TextTable &g)
+{
+    QList<bool> drawn(g.rows());
+    for (int r = 0; r < g.rows(); ++r)
+        drawn[r] = placed(g, r);
+    for (const auto &[r, other] : overlappingSamples(g))
+        drawn[r] = false;
+    return drawn;
+}
+
 // One pass over the log: its graphics, its texts, or both. Texts are printed whole, each only where its top lies
 // inside the band, so a log cut into slices shows every text on exactly one of them.
 struct LogPass {
@@ -79,6 +138,7 @@ struct LogPass {
     double top = -std::numeric_limits<double>::infinity();
     double bottom = std::numeric_limits<double>::infinity();
     double y = 0; // where the last text left the print position
+    QList<QRectF> *wide = nullptr; // where given, the boxes of the strength labels printed across divisions
 
     void text(const QString &t, double x, double at)
     {
@@ -226,7 +286,7 @@ void drawTitles(Surface &s, double H, double W)
     }
 }
 
-void drawFrame(LogPass &p, double H, double W, int n)
+void drawFrame(LogPass &p, double H, double W, int n, const QList<QRectF> &wide)
 {
     for (double x : {300.0, 600.0, 900.0, 1200.0, 1500.0, 4500.0, 4800.0, kRightColumn})
         p.line(x, 0, x, H);
@@ -260,9 +320,18 @@ void drawFrame(LogPass &p, double H, double W, int n)
     }
     for (int i = 1; i < 10; ++i)
         p.line(4800 + 220 * i, 0, 4800 + 220 * i, H, kGrey);
+    // The strength divisions, left open behind a label printed across them.
     const double D = (W - kRightColumn) / 5;
-    for (int i = 1; i <= 5; ++i)
-        p.line(kRightColumn + i * D, 0, kRightColumn + i * D, H, kGrey);
+    for (int i = 1; i <= 5; ++i) {
+        const double x = kRightColumn + i * D;
+        double from = 0;
+        for (const QRectF &label : wide)
+            if (label.left() < x && x < label.right() && label.top() > from) {
+                p.line(x, from, x, label.top() - 10, kGrey);
+                from = label.bottom() + 10;
+            }
+        p.line(x, from, x, H, kGrey);
+    }
 }
 
 // Whether a segment crosses the inside of a box.
@@ -284,11 +353,17 @@ bool crosses(const QLineF &segment, const QRectF &box)
 // Where a blow count's label stands: inside the half-metre band of the grid its symbol at (x, y) lies in (the band
 // above when the symbol sits on a rule), right of the symbol, or left of it where a division, the border, a join or
 // the symbol itself would cross it on the right, else just clear of the nearest division.
+// The half-metre band a label beside a symbol at depth y stands in: the symbol's own (the one above when the symbol
+// sits on a rule), but never the first, whose top the title strip covers on paper.
+double labelBand(double y)
+{
+    return std::max(200.0, 200 * (std::ceil(y / 200 - 1e-9) - 1));
+}
+
 QPointF blowCountPlace(Surface &s, const QString &label, double x, double y, double W, const QList<QLineF> &joins)
 {
     const double h = s.textHeight(QStringLiteral("B")), w = s.textWidth(label);
-    const double band = 200 * (std::ceil(y / 200 - 1e-9) - 1);
-    const double top = std::max(band, 0.0) + (200 - h) / 2;
+    const double top = labelBand(y) + (200 - h) / 2;
     QList<QLineF> rules = joins;
     const double D = (W - kRightColumn) / 5;
     for (int i = 0; i <= 5; ++i)
@@ -315,6 +390,31 @@ QPointF blowCountPlace(Surface &s, const QString &label, double x, double y, dou
     return {x + 50, top};
 }
 
+// A Su or N label beside its symbol at (x, y), placed by blowCountPlace; one wider than a division (a slip's
+// 123456.789) is printed across the divisions on the side of the symbol with more room, smaller where it needs (to
+// 7 point), inside the column, and its box noted so that the divisions are left open behind it.
+void strengthLabel(LogPass &p, const QString &label, double x, double y, double W, const QList<QLineF> &joins)
+{
+    Surface &s = p.s;
+    const QString shown = label.trimmed();
+    if (s.textWidth(shown) <= (W - kRightColumn) / 5 - 40) {
+        const QPointF at = blowCountPlace(s, label, x, y, W, joins);
+        p.text(label, at.x(), at.y());
+        return;
+    }
+    const double first = kRightColumn + 20, last = W - 50 - 20;
+    const double leftRoom = x - 50 - first, rightRoom = last - (x + 50);
+    const double size = s.font().size;
+    s.setFontSize(std::max(7.0, std::min(size, s.fittedFontSize(shown, std::max(leftRoom, rightRoom)))));
+    const double w = s.textWidth(shown), h = s.textHeight(shown);
+    const double left = std::clamp(leftRoom >= rightRoom ? x - 50 - w : x + 50, first, std::max(first, last - w));
+    const double top = labelBand(y) + (200 - h) / 2;
+    if (p.wide)
+        *p.wide << QRectF(left, top, w, h);
+    p.text(shown, left, top);
+    s.setFontSize(size);
+}
+
 void drawSamples(LogPass &p, const TextTable &g, double W)
 {
     Surface &s = p.s;
@@ -326,9 +426,10 @@ void drawSamples(LogPass &p, const TextTable &g, double W)
     auto suRaw = [&](int r) { return kRightColumn + value(g.cell(r, 9)) * D / 2; };
     auto suX = [&](int r) { return strengthX(suRaw(r)); };
     auto nX = [&](int r) { return strengthX(kRightColumn + sampleValue(g, r, 10) * D / 20); };
+    const QList<bool> drawn = drawnSamples(g);
     for (int r = 0; r < g.rows(); ++r) {
-        // A sample without depths that are numbers on the log has no place on it.
-        if (!placed(g, r))
+        // A sample without depths that are numbers on the log, or over another's, has no place on it.
+        if (!drawn[r])
             continue;
         const QString sample = g.cell(r, 0);
         const double from = depthY(g.cell(r, 1)), to = depthY(g.cell(r, 2));
@@ -345,7 +446,7 @@ void drawSamples(LogPass &p, const TextTable &g, double W)
         const double w = value(g.cell(r, 3));
         if (w != 0) {
             p.circle(waterX(w), to);
-            if (r > 0 && placed(g, r - 1) && value(g.cell(r - 1, 3)) != 0)
+            if (r > 0 && drawn[r - 1] && value(g.cell(r - 1, 3)) != 0)
                 p.line(waterX(value(g.cell(r - 1, 3))), depthY(g.cell(r - 1, 2)), waterX(w), to, kBlue);
         }
         if (value(g.cell(r, 5)) != 0) {
@@ -365,12 +466,11 @@ void drawSamples(LogPass &p, const TextTable &g, double W)
             p.filled(x - 30, to - 30, x + 30, to + 30);
             // The joins to the blow counts above and below, which the count's label keeps clear of as of the rules.
             QList<QLineF> joins;
-            if (r > 0 && placed(g, r - 1) && sampleValue(g, r - 1, 10) != 0)
+            if (r > 0 && drawn[r - 1] && sampleValue(g, r - 1, 10) != 0)
                 joins << QLineF(nX(r - 1), depthY(g.cell(r - 1, 2)), x, to);
-            if (r + 1 < g.rows() && sampleValue(g, r + 1, 10) != 0 && placed(g, r + 1))
+            if (r + 1 < g.rows() && sampleValue(g, r + 1, 10) != 0 && drawn[r + 1])
                 joins << QLineF(x, to, nX(r + 1), depthY(g.cell(r + 1, 2)));
-            const QPointF at = blowCountPlace(s, g.cell(r, 10), x, to, W, joins);
-            p.text(g.cell(r, 10), at.x(), at.y());
+            strengthLabel(p, g.cell(r, 10), x, to, W, joins);
         } else {
             const QString method = g.cell(r, 8).trimmed();
             const double x = suX(r);
@@ -380,7 +480,7 @@ void drawSamples(LogPass &p, const TextTable &g, double W)
                 p.box(x - 30, to - 30, x + 30, to + 30);
             else if (method == QLatin1String("FV"))
                 p.circle(x, to, true);
-            const bool joinedAbove = r > 0 && placed(g, r - 1) && sampleValue(g, r - 1, 10) == 0;
+            const bool joinedAbove = r > 0 && drawn[r - 1] && sampleValue(g, r - 1, 10) == 0;
             if (joinedAbove)
                 p.line(suX(r - 1), depthY(g.cell(r - 1, 2)), x, to, kBlue);
             // A strength held at the column's edge has its value printed beside it, placed as a blow count's.
@@ -390,14 +490,12 @@ void drawSamples(LogPass &p, const TextTable &g, double W)
                 QList<QLineF> joins;
                 if (joinedAbove)
                     joins << QLineF(suX(r - 1), depthY(g.cell(r - 1, 2)), x, to);
-                if (r + 1 < g.rows() && placed(g, r + 1) && sampleValue(g, r + 1, 10) == 0)
+                if (r + 1 < g.rows() && drawn[r + 1] && sampleValue(g, r + 1, 10) == 0)
                     joins << QLineF(x, to, suX(r + 1), depthY(g.cell(r + 1, 2)));
-                const QString su = g.cell(r, 9).trimmed();
-                const QPointF at = blowCountPlace(s, su, x, to, W, joins);
-                p.text(su, at.x(), at.y());
+                strengthLabel(p, g.cell(r, 9).trimmed(), x, to, W, joins);
             }
         }
-        if (r > 0 && placed(g, r - 1) && N != 0 && sampleValue(g, r - 1, 10) != 0)
+        if (r > 0 && drawn[r - 1] && N != 0 && sampleValue(g, r - 1, 10) != 0)
             p.line(nX(r - 1), depthY(g.cell(r - 1, 2)), nX(r), to, kBlue);
     }
 }
@@ -622,6 +720,14 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
                 problems << QStringLiteral("%1: %2 %3 is not deeper than %4 %5; %6")
                                 .arg(who, layerCaptions.value(1), to, layerCaptions.value(0), from, left);
         }
+    const auto sampleDepths = [&](int r) {
+        return QStringLiteral("%1 to %2 m").arg(log.samples.cell(r, 1).trimmed(), log.samples.cell(r, 2).trimmed());
+    };
+    const QList<std::pair<int, int>> overlapping = overlappingSamples(log.samples);
+    for (const auto &[r, other] : overlapping)
+        problems << QStringLiteral("Sample %1 (%2) overlaps sample %3 (%4); the sample is left off the log.")
+                        .arg(log.samples.cell(r, 0).trimmed(), sampleDepths(r), log.samples.cell(other, 0).trimmed(),
+                             sampleDepths(other));
     // Layers the log can place but that overlap one typed before them, or lie above it.
     const QList<LayerPlace> places = layerPlaces(log.layers);
     const auto depths = [&](int r) {
@@ -650,8 +756,9 @@ double deepestDepth(const BoringLog &log)
 {
     double deepest = 0;
     // A "to" the log cannot draw does not stretch the picture: its row is left off.
+    const QList<bool> drawn = drawnSamples(log.samples);
     for (int r = 0; r < log.samples.rows(); ++r)
-        if (onLog(log.samples.cell(r, 2)))
+        if (drawn[r])
             deepest = std::max(deepest, value(log.samples.cell(r, 2)));
     for (int r = 0; r < log.layers.rows(); ++r)
         if (onLog(log.layers.cell(r, 1)))
@@ -685,7 +792,13 @@ void DrawBoringLog(Surface &s, const BoringLog &log, const LogSlice &slice)
         s.setBackColor(Qt::white);
         s.cls();
     }
-    drawFrame(p, H, W, halfMetreSteps(log));
+    // The strength labels printed across divisions, found first: the divisions are left open behind them.
+    QList<QRectF> wide;
+    LogPass labels{s, false, false};
+    labels.wide = &wide;
+    drawSamples(labels, log.samples, W);
+    std::sort(wide.begin(), wide.end(), [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+    drawFrame(p, H, W, halfMetreSteps(log), wide);
     drawSamples(p, log.samples, W);
     drawLayers(p, log.layers);
     // The border; its foot leaves the depth column open, where the last depth label stands on the bottom line.

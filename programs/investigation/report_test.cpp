@@ -8,7 +8,9 @@
 #include "frame/pages/reporttesting.h"
 #include "platform/recorder.h"
 #include "programs/pagelint.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
+#include "programs/typingtesting.h"
 #include "programs/investigation/form.h"
 
 #include <QElapsedTimer>
@@ -486,6 +488,74 @@ TEST_F(InvestigationReportFormTest, ScrollingTheFormsLogMovesNothingOnThePages)
     DrawInvestigationReport(s, form.reportData(), PageBrand());
     s.endDoc();
     expectLabelsOnce(s, bottoms);
+}
+
+// One value of the large fixture's samples mistyped at a time, through the editor, then "Graphic" and "Print
+// Preview". An SPT or a Su of 123456.789 (820 twips in the log's font, wider than a division's 403) is printed
+// across the strength column inside its rules (7000 to 8965), not past the page frame, with no division drawn
+// through it; an SPT of 12 on a sample ending at 0.0075 m stands in the log's second band (from 200), clear of the
+// title strip over the log's top; sample SS-1 ending at 75 m for 0.75 m runs over samples ST-2 to ST-100 and is
+// named and left off, so its number is not printed over that of ST-100 (74.40 to 75.00 m). The preview's log page,
+// the printed report and the form's log, each with no fault.
+TEST_F(InvestigationReportFormTest, OneMistypedSampleValueLeavesTheLogReadable)
+{
+    const struct {
+        int col;
+        int row;
+        const char *typed;
+        const char *shown;
+        const char *message;
+    } slips[] = {
+        {10, 0, "123456.789", "123456.789", ""},
+        {9, 1, "123456.789", "123456.789", ""},
+        {2, 0, "0.0075", "12", ""},
+        {2, 0, "75", "SS-1",
+         "Sample SS-1 (0.15 to 75 m) overlaps sample ST-2 (0.90 to 1.50 m); the sample is left off the log."},
+    };
+    const double x0 = 1300, logTop = kLogHeadHeight + 4220;
+    for (const auto &slip : slips) {
+        SCOPED_TRACE(slip.typed);
+        const QString path =
+            projectDatabasePath(dataDir.path(), QStringLiteral("INVEST_"), QStringLiteral("Slip%1").arg(slip.col));
+        QFile::remove(path);
+        ASSERT_TRUE(makeInvestigationLargeFixture(ProgramFolder(), path));
+        open(path);
+        ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), slip.row, slip.col,
+                               QString::fromLatin1(slip.typed))
+                      .toStdString(),
+                  "");
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdCal"));
+        EXPECT_EQ(boxes.count() ? boxes.last().text.toStdString() : std::string(), slip.message);
+        closeOtherWindows(&form);
+        handClickShown(find<QPushButton>("cmdPreprint"));
+        closeOtherWindows(&form);
+        RecordingSurface preview;
+        investigationPreviewPages([this] { return form.reportData(); }).value(1)(preview, PageBrand());
+        EXPECT_EQ(pageFaults(preview).join(u'\n').toStdString(), "");
+        const QString shown = QString::fromLatin1(slip.shown);
+        if (shown == QLatin1String("123456.789")) {
+            const RecordedItem label = textItem(preview, shown);
+            EXPECT_GE(label.box.left(), x0 + 7000);
+            EXPECT_LE(label.box.right(), x0 + 8965);
+            EXPECT_GE(label.pointSize, 7);
+        } else if (shown == QLatin1String("12")) {
+            EXPECT_GE(textItem(preview, shown).box.top(), logTop + 200);
+        } else {
+            // The log of the form: no two texts overlap, and the mistyped sample's number is not on it.
+            ASSERT_TRUE(form.drawnLog().has_value());
+            RecordingSurface log = RecordingSurface::picture(kLogWidth, boringLogHeight(*form.drawnLog()));
+            DrawBoringLog(log, *form.drawnLog());
+            for (const QString &f : lintPage(log.items(), QRectF(0, 0, kLogWidth, boringLogHeight(*form.drawnLog()))))
+                EXPECT_FALSE(f.contains(QStringLiteral(" overlaps "))) << f.toStdString();
+            EXPECT_FALSE(findText(log, QStringLiteral("1")).has_value());
+            EXPECT_TRUE(findText(log, QStringLiteral("100")).has_value());
+        }
+        RecordingSurface printed;
+        DrawInvestigationReport(printed, form.reportData(), PageBrand());
+        for (const QString &f : pageFaults(printed))
+            EXPECT_FALSE(f.contains(shown)) << f.toStdString();
+    }
 }
 
 } // namespace

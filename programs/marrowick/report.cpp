@@ -1,5 +1,6 @@
 #include "programs/marrowick/report.h"
 
+#include "frame/pages/bandvalue.h"
 #include "frame/pages/reportprint.h"
 #include "frame/pages/smallpreview.h"
 
@@ -132,17 +133,25 @@ void DrawFieldDensityBody(Surface &s, const FieldDensityReportData &d, bool prev
     Body b{s, R, H, kLeft + H, preview ? kPreviewUnitEnd : kPrintedUnitEnd};
     const double L = kLeft, M = b.M;
 
-    // The mold line.
+    // The mold line; a size that would reach its unit is printed smaller on the label's baseline.
     s.line(L, b.row(0), R, b.row(1), std::nullopt, LineMode::Box);
     s.line(L, b.row(0), M, b.row(1), std::nullopt, LineMode::Box);
     const double y = b.row(0);
+    const auto size = [&](const QString &value, double x) {
+        constexpr double kRoom = 4200 - 3500 - 60;
+        s.setCurrentY(y);
+        if (s.textWidth(value.trimmed()) <= kRoom)
+            s.printAt(value, x, y, LineEnd::Keep);
+        else
+            printScaledInBand(s, value, x, kRoom, kRoom, LineEnd::Keep, 0);
+    };
     s.printAt(QStringLiteral("Diameter of Mold"), L + 500, y, LineEnd::Keep);
     s.printAt(QStringLiteral(" : "), L + 2500, y, LineEnd::Keep);
-    s.printAt(d.diameter, L + 3500, y, LineEnd::Keep);
+    size(d.diameter, L + 3500);
     s.printAt(QStringLiteral("cm"), L + 4200, y, LineEnd::Keep);
     s.printAt(QStringLiteral("Height of Mold"), M + 500, y, LineEnd::Keep);
     s.printAt(QStringLiteral(" : "), M + 2500, y, LineEnd::Keep);
-    s.printAt(d.height, M + 3500, y, LineEnd::Keep);
+    size(d.height, M + 3500);
     s.printAt(QStringLiteral("cm"), M + 4200, y);
 
     halfTable(b, L, M - 50, "Mass of Sand in Cone and Baseplate", d.grids.wsand, 4,

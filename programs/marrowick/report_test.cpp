@@ -6,8 +6,11 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/recorder.h"
+#include "programs/fixture.h"
 #include "programs/marrowick/form.h"
-#include "programs/handtesting.h"
+#include "programs/pagelint.h"
+#include "programs/typingtesting.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -229,6 +232,58 @@ TEST(FieldDensityPreview, FormPreviewOpensOnceDrawsAndCloses)
     handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn3")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
+}
+
+// Where a text's baseline lies on the page: its top and its font's ascent.
+double baselineOf(const RecordedItem &t)
+{
+    RecordingSurface probe;
+    probe.setFont(t.font);
+    return t.p1.y() + probe.textAscent();
+}
+
+// The mold typed 123456.789 cm across and high into the form's boxes, then "Print Preview": each size, 853 twips
+// wide in the body's 13 point, has 640 twips up to its unit (700 less a gap), so it prints at 13 x 640 / 853 =
+// 9.75 point at the most and 7 at the least, clear of its "cm", on the baseline of its label; on paper too.
+TEST(FieldDensityPreview, AMoldSizeTypedTooLongPrintsSmallerBesideItsUnit)
+{
+    QTemporaryDir programDir, dataDir;
+    const QString previous = ProgramFolder();
+    setProgramFolder(programDir.path());
+    const QString path = dataDir.filePath(QStringLiteral("DENSITY_mold.mdb"));
+    ASSERT_TRUE(makeMarrowickFixture(ProgramFolder(), path));
+    MessageCapture boxes;
+    MarrowickForm form;
+    showWindow(&form);
+    form.Form_Load();
+    for (const char *name : {"txtDiameter", "txtHeight"})
+        EXPECT_EQ(typeIntoBox(form.findChild<QLineEdit *>(QString::fromLatin1(name)), QStringLiteral("123456.789")),
+                  QString());
+    handClickShown(previewButton(form));
+    ASSERT_TRUE(form.previewWindow());
+    RecordingSurface picture, paper;
+    fieldDensityPreviewPage([&] { return form.reportData(); })(picture, PageBrand());
+    DrawFieldDensityPage(paper, form.reportData(), PageBrand(), false);
+    for (const RecordingSurface *page : {&picture, &paper}) {
+        const auto values = findTexts(*page, QStringLiteral("123456.789"));
+        const auto units = findTexts(*page, QStringLiteral("cm"));
+        ASSERT_EQ(values.size(), 2u);
+        ASSERT_EQ(units.size(), 2u);
+        const RecordedItem labels[2] = {textItem(*page, QStringLiteral("Diameter of Mold")),
+                                        textItem(*page, QStringLiteral("Height of Mold"))};
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_LE(values[k].box.right(), units[k].box.left());
+            EXPECT_GE(values[k].box.left(), labels[k].box.right());
+            EXPECT_LE(values[k].pointSize, 9.76);
+            EXPECT_GE(values[k].pointSize, 7);
+            EXPECT_NEAR(baselineOf(values[k]), baselineOf(labels[k]), 5);
+        }
+        const PageMetrics a4 = a4PageMetrics();
+        const QStringList faults = lintPage(page->items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
+    closeOtherWindows(&form);
+    setProgramFolder(previous);
 }
 
 } // namespace

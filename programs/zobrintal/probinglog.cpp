@@ -1,5 +1,6 @@
 #include "programs/zobrintal/probinglog.h"
 
+#include "frame/pages/bandvalue.h"
 #include "platform/textnum.h"
 #include "programs/zobrintal/calculation.h"
 #include "programs/zobrintal/tables.h"
@@ -77,6 +78,9 @@ double descriptionHeight(Surface &s, const QString &text)
     s.setFontSize(size);
     return h;
 }
+
+// The count column's room across: its 800 twips less 60 at either side, clear of its rules.
+constexpr double kCountRoom = 680;
 
 // The header strip's frame: its right and bottom rules this far inside the strip, two pixels (30 twips) wide.
 constexpr double kHeadFrameInset = 50, kHeadFrameRule = 30;
@@ -180,8 +184,15 @@ void DrawPenetrationLog(Surface &s, const TextTable &data, double W)
     for (int k = 1; k <= rows; ++k) {
         const double y = std::min(L * k, frameBottom) - s.textHeight(QStringLiteral("0.2"));
         textAt(s, layerBottom(k - 1), depthX, y, kBlue);
-        const QString n = count(k - 1);
-        textAt(s, n, 3800 + (800 - s.textWidth(n)) / 2, y, kBlue);
+        // A count wider than its column (a slip's 123456.789) is printed smaller between the column's rules.
+        const QString n = count(k - 1).trimmed();
+        if (s.textWidth(n) <= kCountRoom) {
+            textAt(s, n, 3800 + (800 - s.textWidth(n)) / 2, y, kBlue);
+        } else {
+            s.setForeColor(kBlue);
+            s.setCurrentY(y);
+            printScaledInBand(s, n, 3800, 800, kCountRoom, LineEnd::End, s.textHeight(QStringLiteral("0.2")));
+        }
     }
 
     // The profile: one red vertical per layer at its count, joined at the layer boundaries; a layer whose count is

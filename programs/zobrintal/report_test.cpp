@@ -4,7 +4,10 @@
 
 #include "frame/graphs/logpicture.h"
 #include "frame/pages/reporttesting.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
+#include "programs/pagelint.h"
+#include "programs/typingtesting.h"
 #include "programs/zobrintal/form.h"
 #include "programs/zobrintal/probinglog.h"
 #include "programs/zobrintal/tables.h"
@@ -125,6 +128,30 @@ TEST_F(ProbingReportFormTest, ScrollingTheFormsLogMovesNothingOnThePage)
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->p1, b->p1);
     EXPECT_NEAR(a->p1.y(), 4085 + 250 - RecordingSurface::picture(10, 10).textHeight(QStringLiteral("0.2")), 0.01);
+}
+
+// The first layer's count typed 123456.789 through the editor, then "Graphic" and "Print Preview": on the log page
+// (the log placed 1300 twips in) the count stands whole between its column's rules at 5100 and 5900, at 7 point or
+// more, crossed by no rule.
+TEST_F(ProbingReportFormTest, ACountTooWideForItsColumnPrintsSmallerBetweenItsRules)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ZOBRINTAL_"), QStringLiteral("Wide"));
+    ASSERT_TRUE(makeZobrintalFixture(ProgramFolder(), path));
+    open(path);
+    // The grid's third column holds the blows per 20 cm.
+    ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), 0, 2, QStringLiteral("123456.789")).toStdString(), "");
+    handClickShown(find<QPushButton>("cmdCal"));
+    handClickShown(find<QPushButton>("cmdPreprint"));
+    closeOtherWindows(&form);
+    RecordingSurface page;
+    probingPreviewPages([this] { return form.reportData(); }).value(1)(page, PageBrand());
+    const RecordedItem count = textItem(page, QStringLiteral("123456.789"));
+    EXPECT_GE(count.box.left(), 5100);
+    EXPECT_LE(count.box.right(), 5900);
+    EXPECT_GE(count.pointSize, 7);
+    const PageMetrics a4 = a4PageMetrics();
+    for (const QString &f : lintPage(page.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight)))
+        EXPECT_FALSE(f.contains(QStringLiteral("123456.789"))) << f.toStdString();
 }
 
 } // namespace
