@@ -90,12 +90,6 @@ const KnownFailure kKnownSlipFailures[] = {
     {"Unconfined", "plot full of ink on the page"},
     {"Varnette", "cut value on the form"},
     {"Vornash", "cut value on the form"},
-    {"Vornash", "off the page on the page"},
-    {"Vornash", "piled labels on the form"},
-    {"Vornash", "piled labels on the page"},
-    {"Vornash", "point outside its plot on the form"},
-    {"Vornash", "point outside its plot on the page"},
-    {"Vornash", "text crossed by a line on the page"},
     {"Zobrintal", "cut value on the form"},
     {"Zobrintal", "text crossed by a line on the page"},
 };
