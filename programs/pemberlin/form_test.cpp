@@ -13,8 +13,15 @@
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
+#include "programs/pagelint.h"
+#include "programs/pemberlin/graphs.h"
+#include "programs/pemberlin/report.h"
+#include "frame/graphs/picturebox.h"
+#include "platform/recorder.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -396,6 +403,42 @@ TEST_F(PemberlinFormTest, ACalibrationThatGivesNoFormulaBlanksTheResultsItFed)
         EXPECT_EQ(firstValue(path, QStringLiteral("SELECT ") + QLatin1String(column) + trial1).trimmed(), "") << column;
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_dsoil") + trial1), "100.00");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_gt") + trial1), "0.9982");
+}
+
+// The large fixture with one calibration value mistyped: point 1's temperature typed 0.15 for 15 (22 divisions of
+// two degrees, whose labels "0.15", "2.15"... piled on each other) or its flask and water 133458 for 1334.58 (weight
+// labels "133459.00" reaching through the plot's frame). Typed through the editor and plotted with "Plot Graph
+// Calibration": the chart on the form and on the report page has nothing piled, crossed or out of its plot.
+TEST_F(PemberlinFormTest, OneMistypedCalibrationValueGivesAReadableChart)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("SPECIFIC_large.mdb"));
+    const struct {
+        int rights;
+        const char *typed;
+    } slips[] = {{1, "0.15"}, {0, "133458"}};
+    for (const auto &slip : slips) {
+        SCOPED_TRACE(slip.typed);
+        QFile::remove(path);
+        ASSERT_TRUE(makeSpecificLargeFixture(ProgramFolder(), path));
+        open(path);
+        typeInto("cmdInput", "txtData", 0, slip.rights, QString::fromLatin1(slip.typed));
+        handPress("cmdStop");
+        ASSERT_EQ(grid("MSHCalibration")->textMatrix(1, 1 + slip.rights), QString::fromLatin1(slip.typed));
+        handPress("cmdGraph");
+        ASSERT_TRUE(form.fit().fitted);
+
+        RecordingSurface chart;
+        const CalibrationGraphLayout layout;
+        find<PictureBox>("picGraph")->drawing()(chart, QRectF(QPointF(0, 0), layout.outer));
+        QStringList faults = lintPage(chart.items(), QRectF(QPointF(0, 0), layout.outer));
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
+
+        RecordingSurface page;
+        specificPreviewPage([this] { return form.reportData(); })(page, PageBrand());
+        const PageMetrics metrics = a4PageMetrics(page.orientation());
+        faults = lintPage(page.items(), QRectF(0, 0, metrics.scaleWidth, metrics.scaleHeight));
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
+    }
 }
 
 } // namespace

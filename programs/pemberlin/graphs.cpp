@@ -2,6 +2,9 @@
 #include "programs/pemberlin/graphs.h"
 
 #include "platform/textnum.h"
+#include "tools/axisstep.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -29,20 +32,50 @@ void DrawCalibrationGraph(Surface &s, const QRectF &target, const CalibrationFit
     auto Y = [&](double w) { return H - (w - f.bottom) * dy / f.stepW; };
 
     s.setForeColor(kBlack);
-    for (int i = 1; i <= f.nX + 1; ++i) {
-        const QString label = singleText(double(f.minT + 2.0f * float(i - 1)));
-        const double x = i <= f.nX ? L + (i - 1) * dx : L + W;
-        s.printAt(label, x - s.textWidth(label) / 2, T + H + 100);
+    // Temperatures under every division while they stand a blank apart; else under every 2nd, 5th, 10th...
+    // division, the right end's label keeping its place.
+    auto temperature = [&](int i) { return singleText(double(f.minT + 2.0f * float(i))); };
+    const double room = std::max(s.textWidth(temperature(0)), s.textWidth(temperature(f.nX))) +
+                        s.textWidth(QStringLiteral(" "));
+    long long every = 1;
+    while (double(every) * dx < room && every < f.nX)
+        every = std::llround(nextReadableStep(double(every)));
+    for (long long i = 0; i <= f.nX; i += every)
+        if (i == f.nX || double(f.nX - i) * dx >= room) {
+            const QString label = temperature(int(i));
+            s.printAt(label, L + double(i) * dx - s.textWidth(label) / 2, T + H + 100);
+        }
+    if (f.nX % every != 0) {
+        const QString label = temperature(f.nX);
+        s.printAt(label, L + W - s.textWidth(label) / 2, T + H + 100);
     }
-    const double labelLeft = L - s.textWidth(QStringLiteral("000.00")) - 100;
+    // Weights start where "000.00" ends 100 twips short of the plot; wider ones (weights of thousands typed for
+    // hundreds) end 100 short of it instead, stepped down in size, to 7 point at the least, where they would
+    // reach the upright caption.
+    const QString up = QStringLiteral("Weight of Water + Flask , g");
+    const double captionRight = 300 + rotatedCaptionLine(s) + kTwipsPerScreenPixel;
+    const FontSetting font = s.font();
+    auto weight = [&](int i) { return Format(f.bottom + i * f.stepW, u"#00.00"); };
+    auto widest = [&] {
+        double w = s.textWidth(QStringLiteral("000.00"));
+        for (int i = 0; i <= 10; ++i)
+            w = std::max(w, s.textWidth(weight(i)));
+        return w;
+    };
+    if (const double fits = L - 100 - captionRight; widest() > fits) {
+        FontSetting smaller = font;
+        smaller.size = std::max(7.0, font.size * fits / widest());
+        s.setFont(smaller);
+    }
+    const double labelLeft = L - widest() - 100;
     const double half = s.textHeight(QStringLiteral("1")) / 2;
     for (int i = 0; i <= 10; ++i)
-        s.printAt(Format(f.bottom + i * f.stepW, u"#00.00"), labelLeft, T + H - half - i * dy);
+        s.printAt(weight(i), labelLeft, T + H - half - i * dy);
+    s.setFont(font);
     s.setForeColor(kBlue);
     const QString across = QStringLiteral("Temperature , Degree Celsius");
     s.printAt(across, (layout.outer.width() - s.textWidth(across)) / 2,
               layout.outer.height() - s.textHeight(QStringLiteral("W")) - 200);
-    const QString up = QStringLiteral("Weight of Water + Flask , g");
     g.printRotatedCaption(up, 300, T + H - (H - s.textWidth(up)) / 2);
     s.setForeColor(kBlack);
 

@@ -320,7 +320,16 @@ void DrawDeviatorStressGraph(Surface &s, const QRectF &target, const TriaxialRea
 {
     GraphPainter g(s, target, TriaxialGraph::DeviatorStress);
     g.beginOuter();
-    std::optional<Axis> vertical = deviatorAxis(a.deviatorScale);
+    // The scale reaches every deviator stress drawn, a mistyped load reading's too, so each marker stands in the plot.
+    double deviatorTop = a.deviatorScale;
+    for (const TextTable &grid : readings)
+        if (triaxialTypedRows(grid) > 0)
+            for (int i = 1; i < grid.rows(); ++i)
+                if (strictNumber(grid.cell(i, kColStrain)))
+                    deviatorTop = std::max(deviatorTop, strictNumber(grid.cell(i, kColDeviator)).value_or(0));
+    std::optional<Axis> vertical = deviatorAxis(deviatorTop);
+    if (!vertical)
+        vertical = deviatorAxis(a.deviatorScale);
     if (vertical)
         vertical = readableAxis(*vertical, g.H(), [&](const Axis &axis) { return g.labelRoom(axis, false); });
     const int xmax = a.strainScale;

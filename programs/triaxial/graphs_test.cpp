@@ -2,6 +2,7 @@
 
 #include "frame/graphs/graphpicture.h"
 #include "platform/recorder.h"
+#include "programs/pagelint.h"
 
 #include <QImage>
 
@@ -638,6 +639,27 @@ TEST(TriaxialGraphPictures, RenderedImage)
             green += QColor(img.pixel(x, y)) == QColor(0, 255, 0);
     EXPECT_GT(green, 20);
     EXPECT_EQ(gv::RenderEmptyGraph(TriaxialGraph::MohrCircle).size(), QSize(617, 241));
+}
+
+// A load reading typed 123456.789 for 30.8 gives the first reading a deviator stress far above the scale the
+// analysis hands over (its marker drawn above the plot): the deviator axis reaches every point drawn.
+TEST(TriaxialGraphAxes, TheDeviatorAxisReachesAMistypedReading)
+{
+    gv::TriaxialReadings readings;
+    readings[0] = grid(
+        {{"0", "0.00", "0.00", "", ""}, {"25.5", "0.18", "24915.64", "", ""}, {"50", "0.35", "8.00", "", ""}});
+    gv::TriaxialAnalysis a;
+    a.deviatorScale = 8;
+    a.strainScale = 1;
+    RecordingSurface s = RecordingSurface::picture(4575, 3255);
+    gv::DrawDeviatorStressGraph(s, QRectF(0, 0, 4575, 3255), readings, a);
+    const QStringList faults = gv::lintPage(s.items(), QRectF(0, 0, 4575, 3255));
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
+    double top = 0;
+    for (const RecordedItem &t : s.texts())
+        if (t.box.right() < 840)
+            top = std::max(top, t.text.trimmed().toDouble());
+    EXPECT_GE(top, 24915.64);
 }
 
 } // namespace

@@ -9,8 +9,15 @@
 #include "platform/messages.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
+#include "programs/fixture.h"
+#include "programs/pagelint.h"
+#include "programs/varnette/graphs.h"
+#include "programs/varnette/report.h"
+#include "platform/recorder.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -382,6 +389,39 @@ TEST_F(VarnetteFormTest, ReopenedProjectShowsTheFlowCurveWithoutPlotGraph)
         } else {
             EXPECT_TRUE(saysWhy);
         }
+    }
+}
+
+// The large fixture with trial 1's number of blows mistyped: 150 for 15 (its point 1.7 plot widths right of the
+// plot and off the page) or 0.1 (its circle at x = -6567 on the page). Typed through the editor and plotted with
+// "Plot Graph": the blows axis reaches every trial, and the graph on the form and on page 1 has no point out of
+// its plot and nothing piled or crossed.
+TEST_F(VarnetteFormTest, OneMistypedNumberOfBlowsStaysInThePlot)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_large.mdb"));
+    for (const char *typed : {"150", "0.1"}) {
+        SCOPED_TRACE(typed);
+        QFile::remove(path);
+        ASSERT_TRUE(makeVarnetteLargeFixture(ProgramFolder(), path));
+        open(path);
+        typeInto("cmdInput", "txtData", 0, 0, QString::fromLatin1(typed));
+        handPress("cmdStop");
+        ASSERT_EQ(grid("MSHLL")->textMatrix(1, 1), QString::fromLatin1(typed));
+        find<QTabWidget>("SSTData")->setCurrentIndex(1);
+        handPress("cmdPlot");
+        ASSERT_TRUE(form.curve().plotted);
+
+        RecordingSurface graph;
+        const FlowGraphLayout layout;
+        find<PictureBox>("picGraph1")->drawing()(graph, QRectF(QPointF(0, 0), layout.outer));
+        QStringList faults = lintPage(graph.items(), QRectF(QPointF(0, 0), layout.outer));
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
+
+        RecordingSurface page;
+        consistencyPreviewPages([this] { return form.reportData(); })[0](page, PageBrand());
+        const PageMetrics metrics = a4PageMetrics(page.orientation());
+        faults = lintPage(page.items(), QRectF(0, 0, metrics.scaleWidth, metrics.scaleHeight));
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/textnum.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gv {
@@ -11,6 +12,12 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
+// Decades of blows the axis may reach either way of 1: no hand counts past a million blows.
+constexpr int kMostDecades = 6;
+// Divisions closer than three screen pixels would fill the plot with ink: then only the decades are ruled.
+constexpr double kClosestRules = 45;
+// Twips wide water contents keep clear of the plot.
+constexpr double kLabelGap = 30;
 
 // A number printed as a number: a blank in the sign's place and one after it.
 QString numberText(double v)
@@ -61,18 +68,36 @@ void DrawFlowGraph(Surface &s, const QRectF &target, const FlowCurve &c)
     }
     const double L = g.L(), T = g.T(), W = g.W(), H = g.H(), H1 = layout.outer.height();
     const int n = std::max(c.steps, 1);
-    auto X = [&](double blows) { return log10Of(blows / 10) * W; };
+    // The blows axis runs over the decade 10 to 100, widened by whole decades to every trial's number of blows
+    // (a trial typed 1500 or 0.15 for 15), so each point stands in the plot.
+    int low = 1, high = 2;
+    for (const QPointF &p : c.points)
+        if (p.x() > 0 && std::isfinite(p.x())) {
+            low = std::max(-kMostDecades, std::min(low, int(std::floor(log10Of(p.x()) + 1e-9))));
+            high = std::min(kMostDecades, std::max(high, int(std::ceil(log10Of(p.x()) - 1e-9))));
+        }
+    const double decade = W / (high - low);
+    auto X = [&](double blows) { return (log10Of(blows) - low) * decade; };
     auto Y = [&](double w) { return H - w * H / (10.0 * n); };
     s.setFontTransparent(true);
     const double hundred = s.textWidth(QStringLiteral("100"));
 
-    // Blow numbers under the plot (90 to 20, then 10 and 100), water contents beside it.
-    for (int f = 1; f <= 8; ++f)
-        s.printAt(numberText((10 - f) * 10), log10Of(10 - f) * W + L - hundred / 2, T + H + 100, LineEnd::Keep);
-    s.printAt(numberText(10), L - hundred / 2, T + H + 100, LineEnd::Keep);
-    s.printAt(numberText(100), L + W - hundred / 2, T + H + 100, LineEnd::Keep);
+    // Blow numbers under the plot: over the one decade 90 to 20, then 10 and 100; over wider axes the powers of
+    // ten, with 2 to 9 times them while a decade holds them apart.
+    auto blowLabel = [&](double blows) {
+        s.printAt(numberText(blows), L + X(blows) - hundred / 2, T + H + 100, LineEnd::Keep);
+    };
+    const bool oneDecade = high - low == 1;
+    const bool between = oneDecade || decade * (1 - log10Of(9)) >= kClosestRules;
+    for (int k = low; k < high; ++k)
+        if (oneDecade)
+            for (int f = 9; f >= 2; --f)
+                blowLabel(f * std::pow(10.0, k));
+    for (int k = low; k <= high; ++k)
+        blowLabel(std::pow(10.0, k));
     // Water contents every 10 %, or every 20, 50, 100 ... % where a taller axis would pile them on each other and
-    // on the 0, which stands a quarter of "100" lower than the rest.
+    // on the 0, which stands a quarter of "100" lower than the rest. Numbers too wide for their place end short of
+    // the plot.
     const double room = s.textCellHeight() + hundred / 4;
     int every = 1;
     for (int decade = 1; every * H / n < room; decade *= 10)
@@ -82,7 +107,7 @@ void DrawFlowGraph(Surface &s, const QRectF &target, const FlowCurve &c)
     QList<QRectF> ticks;
     for (int f = every; f <= n; f += every) {
         const QString text = numberText(10 * f);
-        const QPointF at(L - 400, T + H - f * H / n - hundred / 4);
+        const QPointF at(std::min(L - 400, L - kLabelGap - s.textWidth(text)), T + H - f * H / n - hundred / 4);
         s.printAt(text, at.x(), at.y(), LineEnd::Keep);
         ticks << QRectF(at, QSizeF(s.textWidth(text), s.textCellHeight()));
     }
@@ -113,10 +138,10 @@ void DrawFlowGraph(Surface &s, const QRectF &target, const FlowCurve &c)
 
     g.beginPlot();
     s.setFontTransparent(true);
-    for (int f = 1; f <= 8; ++f) {
-        const double x = log10Of(10 - f) * W;
-        s.line(x, 0, x, H, kBlack);
-    }
+    for (int k = low; k < high; ++k)
+        for (int f = between ? 2 : 10; f <= 10; ++f)
+            if (k + 1 < high || f < 10)
+                s.line(X(f * std::pow(10.0, k)), 0, X(f * std::pow(10.0, k)), H, kBlack);
     for (int f = 1; f <= n; ++f)
         s.line(0, f * H / n, W, f * H / n, kBlack);
     for (const QPointF &p : c.points) {
@@ -125,7 +150,7 @@ void DrawFlowGraph(Surface &s, const QRectF &target, const FlowCurve &c)
             s.circle(at.x(), at.y(), 30, kBlack);
     }
     if (c.fitted) {
-        g.segment(QPointF(0, Y(c.waterContent(10))), QPointF(X(50), Y(c.waterContent(50))), kBlue);
+        g.segment(QPointF(X(10), Y(c.waterContent(10))), QPointF(X(50), Y(c.waterContent(50))), kBlue);
         const QPointF top(X(25), Y(c.liquidLimit));
         g.segment(QPointF(X(25), H), top, kRed);
         g.segment(top, QPointF(0, top.y()), kRed);

@@ -15,6 +15,10 @@
 #include "platform/printing.h"
 #include "programs/fixture.h"
 #include "programs/vornash/tables.h"
+#include "programs/vornash/graphs.h"
+#include "programs/vornash/report.h"
+#include "programs/pagelint.h"
+#include "platform/recorder.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -489,6 +493,48 @@ TEST_F(VornashFormTest, ARingConstantPastItsColumnIsRefusedWithANote)
     EXPECT_EQ(k->text(), typed.left(width));
     EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most %1 characters").arg(width)))
         << inputNote().toStdString();
+}
+
+// The large fixture with one value mistyped: the second reading's horizontal displacement 123456.789 for 12.5
+// (its markers at x = 454098, far past the plot and the page, on an axis scaled to the last reading) or the ring
+// constant 0.0045275 for 0.452750 (the envelope's points beyond its normal stress axis, off the page). Typed as the
+// user types, then "Calculate" and "Plot Graph": every graph on the form and on pages 2 and 3 has its points in
+// its plot and nothing piled or crossed.
+TEST_F(VornashFormTest, OneMistypedValueKeepsEveryPointInItsPlot)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("Large"));
+    for (int slip = 0; slip < 2; ++slip) {
+        SCOPED_TRACE(slip);
+        QFile::remove(path);
+        ASSERT_TRUE(makeShearLargeFixture(ProgramFolder(), path));
+        open(path);
+        if (slip == 0) {
+            typeInto("cmdInput3", "txtData1", 0, 0, QStringLiteral("123456.789"));
+            handPress("cmdStop3");
+            ASSERT_EQ(grid("MSHPenetration")->textMatrix(kShearFirstReadingRow, kColHorizontal), "123456.789");
+        } else {
+            typeIntoBox("txtK", QStringLiteral("0.0045275"));
+        }
+        click("cmdCal");
+        click("cmdGraph");
+        const ShearGraphLayout layout;
+        for (const char *name : {"picGraph", "picGraph2", "picGraph4"}) {
+            RecordingSurface graph;
+            find<PictureBox>(name)->drawing()(graph, QRectF(QPointF(0, 0), layout.outer));
+            const QStringList faults = lintPage(graph.items(), QRectF(QPointF(0, 0), layout.outer));
+            EXPECT_TRUE(faults.isEmpty()) << name << ": " << faults.size()
+                                          << " faults, first: " << faults.value(0).toStdString();
+        }
+        const auto pages = shearPreviewPages([this] { return form.reportData(); });
+        for (int k : {1, 2}) {
+            RecordingSurface page;
+            pages[k](page, PageBrand());
+            const PageMetrics metrics = a4PageMetrics(page.orientation());
+            const QStringList faults = lintPage(page.items(), QRectF(0, 0, metrics.scaleWidth, metrics.scaleHeight));
+            EXPECT_TRUE(faults.isEmpty()) << "page " << k + 1 << ": " << faults.size()
+                                          << " faults, first: " << faults.value(0).toStdString();
+        }
+    }
 }
 
 } // namespace

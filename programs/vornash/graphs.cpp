@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace gv {
 
@@ -18,6 +19,9 @@ const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
 const std::array<QColor, kShearSpecimens> kSpecimenColour{QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0)};
 constexpr double kMarker = 25;
+// Where the upright captions stand across, and the twips numbers too wide for their place keep from the plot.
+constexpr double kCaptionX = 300;
+constexpr double kLabelGap = 30;
 
 // One graph: the outer picture is drawn first, then the plot picture over its place, as the form shows them.
 class GraphPainter : public GraphPicture {
@@ -40,6 +44,26 @@ public:
     // A label centred under the plot position x.
     void underLabel(const QString &t, double x) { text(t, L() + x - s_.textWidth(t) / 2, T() + H() + 100); }
     void horizontalCaption(const QString &t) { text(t, L() + (W() - s_.textWidth(t)) / 2, T() + H() + 400); }
+    // The numbers of an axis left of the plot, each at its x and y: one too wide for its place ends kLabelGap
+    // short of the plot, and all step down in size, to 7 point at the least, where the widest would reach the
+    // upright caption.
+    void leftLabels(const QList<std::tuple<QString, double, double>> &labels)
+    {
+        const FontSetting font = s_.font();
+        const double captionRight = kCaptionX + rotatedCaptionLine(s_) + kTwipsPerScreenPixel;
+        double widest = 0;
+        for (const auto &[t, x, y] : labels)
+            widest = std::max(widest, s_.textWidth(t));
+        if (const double room = L() - kLabelGap - captionRight; widest > room) {
+            FontSetting smaller = font;
+            smaller.size = std::max(7.0, font.size * room / widest);
+            s_.setFont(smaller);
+        }
+        const double shift = (lineHeight() - s_.textHeight(QStringLiteral("1"))) / 2;
+        for (const auto &[t, x, y] : labels)
+            text(t, std::min(x, L() - kLabelGap - s_.textWidth(t)), y + shift);
+        s_.setFont(font);
+    }
     void marker(const QPointF &p, const QColor &colour)
     {
         if (markable(p))
@@ -93,6 +117,20 @@ void displacementLabels(GraphPainter &g, long long s)
     g.text(QStringLiteral("0"), g.L() - g.s_.textWidth(QStringLiteral("0")) / 2, g.T() + g.H() + 100);
 }
 
+// The step of the horizontal displacement axis: the scales' step, raised where a reading before the last lies
+// further out (one typed 123456.789 for 12.5) so its point stands in the plot.
+long long displacementStep(const TextTable &readings, const ShearGraphScales &scales)
+{
+    if (scales.displacementStep <= 0)
+        return scales.displacementStep;
+    double furthest = 0;
+    for (int r = kShearFirstReadingRow; r < readings.rows(); ++r)
+        furthest = std::max(furthest, strictNumber(readings.cell(r, kColHorizontal)).value_or(0));
+    if (double(scales.displacementStep) * 10 >= furthest)
+        return scales.displacementStep;
+    return std::max(scales.displacementStep, DisplacementAxisStep(furthest));
+}
+
 void verticalGrid(GraphPainter &g, int count, double dx)
 {
     for (int i = 1; i <= count; ++i)
@@ -110,7 +148,7 @@ void horizontalGrid(GraphPainter &g, double dy)
 void DrawRotatedCaption(Surface &s, const QRectF &plot, const QString &text)
 {
     const double w = s.textWidth(text);
-    printRotatedCaption(s, text, 300, plot.top() + plot.height() - (plot.height() - w) / 2);
+    printRotatedCaption(s, text, kCaptionX, plot.top() + plot.height() - (plot.height() - w) / 2);
 }
 
 void DrawEmptyShearGraph(Surface &s, const QRectF &target, const ShearGraphLayout &layout)
@@ -124,7 +162,7 @@ void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &rea
                           const ShearGraphLayout &layout)
 {
     GraphPainter g(s, target, layout);
-    const long long step = scales.displacementStep;
+    const long long step = displacementStep(readings, scales);
     const double top = scales.stressTop;
     const double dx = g.W() / 10, dy = g.H() / 10, h = g.lineHeight();
     const bool plotted = step > 0 && top > 0;
@@ -135,18 +173,50 @@ void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &rea
     };
 
     displacementLabels(g, step);
-    if (top > 0)
+    if (top > 0) {
+        QList<std::tuple<QString, double, double>> labels;
         for (int i = 1; i <= 10; ++i)
-            g.text(Format(i * top / 10, u"#0.00"), g.L() - 400, g.T() + g.H() - i * dy - h / 2);
+            labels.append({Format(i * top / 10, u"#0.00"), g.L() - 400, g.T() + g.H() - i * dy - h / 2});
+        g.leftLabels(labels);
+    }
     s.setForeColor(kBlue);
     double yLast = 0;
-    if (plotted)
+    if (plotted) {
+        // Each name level with its curve's last point; a name that would stand on an earlier one joins it on its
+        // level ("Line 1,2", all three "Line 1-3"), stepped down in size, to 7 point at the least, and moved left
+        // up to the plot's frame, to stay inside the picture's frame.
+        QList<std::pair<QList<int>, double>> names;
         for (int j = 0; j < kShearSpecimens; ++j) {
             for (int r = kShearFirstReadingRow; r < readings.rows(); ++r)
                 if (const std::optional<QPointF> p = point(r, j))
                     yLast = p->y();
-            g.text(QStringLiteral("Line %1").arg(j + 1), g.L() + g.W() + 50, g.T() + yLast - h / 2);
+            auto joined = std::find_if(names.begin(), names.end(),
+                                       [&](const auto &n) { return std::fabs(n.second - yLast) < h; });
+            if (joined != names.end())
+                joined->first << j + 1;
+            else
+                names.append({{j + 1}, yLast});
         }
+        const FontSetting font = s.font();
+        const double right = layout.outer.width() - 80 - kTwipsPerScreenPixel;
+        for (const auto &[numbers, y] : names) {
+            QStringList each;
+            for (int number : numbers)
+                each << QString::number(number);
+            const QString name = QStringLiteral("Line ") +
+                                 (numbers.size() == kShearSpecimens ? QStringLiteral("1-%1").arg(kShearSpecimens)
+                                                                    : each.join(u','));
+            double x = g.L() + g.W() + 50;
+            if (const double w = s.textWidth(name); x + w > right) {
+                FontSetting smaller = font;
+                smaller.size = std::max(7.0, font.size * (right - x) / w);
+                s.setFont(smaller);
+                x = std::max(g.L() + g.W() + kTwipsPerScreenPixel, std::min(x, right - s.textWidth(name)));
+            }
+            g.text(name, x, g.T() + y - s.textHeight(name) / 2);
+            s.setFont(font);
+        }
+    }
     g.horizontalCaption(QStringLiteral("Horizontal Deformation (x 0.01 mm)"));
     DrawRotatedCaption(s, layout.plot, QStringLiteral("Shear Stress (ksc)"));
 
@@ -169,11 +239,20 @@ void DrawEnvelopeGraph(Surface &s, const QRectF &target, const FailureEnvelope &
 {
     GraphPainter g(s, target, layout);
     const double d = g.H() / 10, h = g.lineHeight();
-    const double step = e.step;
     const long long columns = intDiv(g.W(), d).value_or(0);
+    // The envelope's step, raised through 1, 2, 5 x 10^n where a point lies past the axes (normal stresses far
+    // above the shear stresses a small ring constant gives).
+    double step = e.step;
+    if (step > 0)
+        for (int j = 0; j < kShearSpecimens; ++j)
+            while (e.inFit[j] && step < 1e12 &&
+                   (e.sigma[j] > double(columns) * step || e.tau[j] > 10 * step))
+                step = nextReadableStep(step, true);
     if (step > 0) {
+        QList<std::tuple<QString, double, double>> labels;
         for (int i = 1; i <= 10; ++i)
-            g.text(Format(i * step, u"#0.0"), g.L() - 400, g.T() + g.H() - i * d - h / 2);
+            labels.append({Format(i * step, u"#0.0"), g.L() - 400, g.T() + g.H() - i * d - h / 2});
+        g.leftLabels(labels);
         // Labels wider than a division (steps of tens of ksc) stand on every 2nd, 5th, 10th... line.
         const double widest = s.textWidth(Format(double(columns) * step, u"#0.0") + QStringLiteral(" "));
         long long every = 1;
@@ -213,15 +292,17 @@ void DrawDisplacementGraph(Surface &s, const QRectF &target, const TextTable &re
         g.end();
         return;
     }
-    const long long step = scales.displacementStep;
+    const long long step = displacementStep(readings, scales);
     const double R = scales.displacementRange;
     const double dx = g.W() / 10, dy = g.H() / 10, h = g.lineHeight();
     const double minusWidth = s.textWidth(QStringLiteral("-"));
     displacementLabels(g, step);
+    QList<std::tuple<QString, double, double>> labels;
     for (int i = 0; i <= 9; ++i) {
         const double value = (5 - i) * R / 10;
-        g.text(Format(value, u"#0.000"), g.L() - 550 + (value >= 0 ? minusWidth : 0), g.T() + i * dy - h / 2);
+        labels.append({Format(value, u"#0.000"), g.L() - 550 + (value >= 0 ? minusWidth : 0), g.T() + i * dy - h / 2});
     }
+    g.leftLabels(labels);
     s.setForeColor(kBlue);
     g.horizontalCaption(QStringLiteral("Horizontal Displacement (x 0.01 mm)"));
     DrawRotatedCaption(s, layout.plot, QStringLiteral("Vertical Displacement (mm)"));

@@ -88,13 +88,13 @@ TEST(ShearStressGraph, ScalesSeriesAndLegends)
     EXPECT_NEAR(circles[2].p1.x(), kPlotLeft + 7335, 1e-6);
     EXPECT_NEAR(circles[2].p1.y(), kPlotTop + 270, 1e-6);
     EXPECT_EQ(circles[3].color, QColor(255, 0, 0));
-    // "Line 2" and "Line 3" stand level with specimen 2's last point: 0.40 -> y 3375 - 1350 = 2025.
-    for (const char *legend : {"Line 2", "Line 3"}) {
-        const RecordedItem *t = findText(s, QString::fromLatin1(legend));
-        ASSERT_TRUE(t);
-        EXPECT_DOUBLE_EQ(t->p1.x(), kPlotLeft + 7335 + 50);
-        EXPECT_NEAR(t->p1.y() + graphFont().textHeight(QStringLiteral("1")) / 2, kPlotTop + 2025, 1e-6);
-    }
+    // "Line 2" and "Line 3" stand level with specimen 2's last point, 0.40 -> y 3375 - 1350 = 2025, as one name.
+    const RecordedItem *t = findText(s, QStringLiteral("Line 2,3"));
+    ASSERT_TRUE(t);
+    EXPECT_GT(t->box.left(), kPlotLeft + 7335);
+    EXPECT_LT(t->box.right(), 9255 - 80);
+    EXPECT_NEAR(t->box.center().y(), kPlotTop + 2025, 1e-6);
+    EXPECT_FALSE(texts.contains(QStringLiteral("Line 3")));
     const RecordedItem *caption = findText(s, QStringLiteral("Shear Stress (ksc)"));
     ASSERT_TRUE(caption);
     EXPECT_DOUBLE_EQ(caption->angle, 90);
@@ -145,13 +145,41 @@ TEST(ShearStressGraph, AZeroIsAReadingAndAReadingWithoutAPointIsSkipped)
             EXPECT_GT(std::fabs(l.p2.x() - at(300, 0.4).x()), 1) << l.p1.x() << "," << l.p1.y();
         }
     EXPECT_GE(green, 1); // the line up to reading 2
-    // Each legend stands level with its own series' last point; none piles up at the top edge.
-    const double half = graphFont().textHeight(QStringLiteral("1")) / 2;
-    for (int j = 0; j < 3; ++j) {
-        const RecordedItem *legend = findText(s, QStringLiteral("Line %1").arg(j + 1));
-        ASSERT_TRUE(legend);
-        EXPECT_NEAR(legend->p1.y() + half, expected[j].back().y(), 1e-6) << j;
-    }
+    // The three series end on one level: their names stand there as one, none on another nor at the top edge.
+    const RecordedItem *legend = findText(s, QStringLiteral("Line 1-3"));
+    ASSERT_TRUE(legend);
+    EXPECT_NEAR(legend->p1.y() + legend->box.height() / 2, expected[0].back().y(), 1e-6);
+    EXPECT_GE(legend->pointSize, 7);
+    const QStringList faults = lintPage(s.items(), QRectF(0, 0, 9255, 4455));
+    EXPECT_TRUE(faults.isEmpty()) << faults.value(0).toStdString();
+}
+
+// One reading squeezes the curves together (specimen 1's last stress 100 times the others): the names of
+// specimens 1 and 2, whose last points stand 15 twips apart, would overlap; the later one joins the earlier on
+// its level, and specimen 3's, a line lower, keeps its own.
+TEST(ShearStressGraph, NamesOfCurvesEndingTogetherStandBesideEachOther)
+{
+    TextTable readings = readingsGrid({{"100"}, {"200"}});
+    const char *stress[2][3] = {{"100.00", "0.40", "40.00"}, {"0.60", "0.45", "50.00"}};
+    for (int r = 0; r < 2; ++r)
+        for (int j = 0; j < 3; ++j)
+            readings.setCell(2 + r, kColStress1 + j, QString::fromLatin1(stress[r][j]));
+    const ShearGraphScales scales = ShearGraphScalesOf(readings);
+    ASSERT_DOUBLE_EQ(scales.stressTop, 100);
+    RecordingSurface s = RecordingSurface::picture(9255, 4455);
+    DrawShearStressGraph(s, kTarget, readings, scales);
+    // A division of 10 ksc is 337.5 twips: 0.60 -> y 3375 - 20.25, 0.45 -> 3375 - 15.19, 50.00 -> 1687.5.
+    const RecordedItem *joined = findText(s, QStringLiteral("Line 1,2"));
+    ASSERT_TRUE(joined);
+    EXPECT_NEAR(joined->box.center().y(), kPlotTop + 3375 - 20.25, 1e-6);
+    const QStringList texts = textsOf(s);
+    EXPECT_FALSE(texts.contains(QStringLiteral("Line 2")));
+    // Specimen 3 ends at 50 ksc: its own name, level with it.
+    const RecordedItem *third = findText(s, QStringLiteral("Line 3"));
+    ASSERT_TRUE(third);
+    EXPECT_NEAR(third->box.center().y(), kPlotTop + 1687.5, 1e-6);
+    const QStringList faults = lintPage(s.items(), QRectF(0, 0, 9255, 4455));
+    EXPECT_TRUE(faults.isEmpty()) << faults.value(0).toStdString();
 }
 
 TEST(ShearStressGraph, NoScaleDrawsNoSeriesAndNothingUndefined)
