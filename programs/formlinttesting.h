@@ -2,6 +2,7 @@
 // The lint of a program's form as it shows: each tab page brought forward in turn, every value of a box or a grid
 // cell shown whole in a font of at least 7 point, and the graph pictures with no labels on each other, no plot full
 // of ink and no point out of its plot.
+#include "frame/form/formbuild.h"
 #include "frame/form/generaldata.h"
 #include "frame/graphs/picturebox.h"
 #include "frame/project/filepanel.h"
@@ -97,12 +98,7 @@ private:
         const QString text = box->text();
         if (text.trimmed().isEmpty())
             return;
-        QStyleOptionFrame opt;
-        opt.initFrom(box);
-        opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
-        // The box draws its text 2 px in from either side of its contents.
-        const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).width() -
-                         box->textMargins().left() - box->textMargins().right() - 4;
+        const int room = boxTextRoom(box);
         const QFontMetricsF metrics(box->font());
         const int need = qCeil(metrics.horizontalAdvance(text.trimmed()));
         // The box scrolls its text to keep the cursor in sight: it shows the start while the text before the

@@ -305,4 +305,27 @@ TEST_P(PageLint, EveryPageHasEachTextInAPlaceOfItsOwn)
 INSTANTIATE_TEST_SUITE_P(Programs, PageLint, ::testing::ValuesIn(fixtureCases(true)), fixtureCaseName);
 
 } // namespace
+// A value printed smaller beside its label stands on the label's baseline; one printed from the label's top (as a
+// smaller value once was) is found.
+TEST(PageLintRules, FindsAValuePrintedSmallerOffItsLabelsBaseline)
+{
+    const auto page = [](bool onBaseline) {
+        RecordingSurface s;
+        s.setFontName(QStringLiteral("Arial"));
+        s.setFontSize(10);
+        s.setCurrentX(1000);
+        s.setCurrentY(2000);
+        const double labelAscent = s.textAscent();
+        s.print(QStringLiteral("Loading Rate : "), LineEnd::Keep);
+        s.setFontSize(6.5);
+        s.setCurrentY(onBaseline ? 2000 + labelAscent - s.textAscent() : 2000);
+        s.print(QStringLiteral("123456.789"));
+        return s.items();
+    };
+    EXPECT_EQ(valuesOffTheirBaseline(page(true)), QStringList());
+    const QStringList faults = valuesOffTheirBaseline(page(false));
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("123456.789"))) << faults[0].toStdString();
+}
+
 } // namespace gv

@@ -296,16 +296,16 @@ inline QStringList lintPlots(const std::vector<RecordedItem> &items)
     return faults;
 }
 
-// The baseline a text stands on, in page twips. The recording surface does not record it yet: until it does no
-// text has one, and valuesOffTheirBaseline finds nothing.
-inline std::optional<double> textBaseline(const RecordedItem &)
+// The baseline a text stands on, in page twips, as the recording surface noted it.
+inline std::optional<double> textBaseline(const RecordedItem &i)
 {
-    return std::nullopt;
+    return i.baseline.y();
 }
 
-// A value printed beside its label in another size ("Loading Rate : 123456.789 mm/min" stepped down to fit) stands
-// on the label's baseline: two level texts side by side, less than a text's height apart across and sharing part of
-// their height, of different sizes, whose baselines differ by more than a point.
+// A value printed beside its label in a smaller size ("Loading Rate : 123456.789 mm/min" stepped down to fit)
+// stands on the label's baseline: two level texts side by side, less than a text's height apart across and sharing
+// part of their height, the right one smaller, whose baselines differ by more than a point. A value that runs on to
+// a second line (a text of its size starting under or over it) fills its place from the top and is passed over.
 inline QStringList valuesOffTheirBaseline(const std::vector<RecordedItem> &items)
 {
     QStringList faults;
@@ -313,16 +313,24 @@ inline QStringList valuesOffTheirBaseline(const std::vector<RecordedItem> &items
     for (const RecordedItem &i : items)
         if (i.kind == RecordedItem::Kind::Text && !i.box.isEmpty() && i.angle == 0 && textBaseline(i))
             texts.push_back(&i);
+    const auto runsOn = [&](const RecordedItem *value) {
+        for (const RecordedItem *t : texts)
+            if (t != value && std::abs(t->pointSize - value->pointSize) < 0.05 &&
+                std::abs(t->box.left() - value->box.left()) <= value->box.height() &&
+                std::abs(std::abs(t->box.top() - value->box.top()) - value->box.height()) <= value->box.height() / 2)
+                return true;
+        return false;
+    };
     for (const RecordedItem *label : texts)
         for (const RecordedItem *value : texts) {
-            if (label == value || std::abs(label->pointSize - value->pointSize) < 0.05 ||
+            if (label == value || value->pointSize > label->pointSize - 0.05 ||
                 value->box.left() < label->box.right() - kSlack ||
                 value->box.left() - label->box.right() > label->box.height())
                 continue;
             const double shared = std::min(label->box.bottom(), value->box.bottom()) -
                                   std::max(label->box.top(), value->box.top());
             const double drop = *textBaseline(*value) - *textBaseline(*label);
-            if (shared > 0 && std::abs(drop) > 20)
+            if (shared > 0 && std::abs(drop) > 20 && !runsOn(value))
                 faults << QStringLiteral("%1 stands %2 point %3 the baseline of %4")
                               .arg(describe(*value), QString::number(std::abs(drop) / 20, 'f', 1),
                                    drop < 0 ? QStringLiteral("above") : QStringLiteral("below"), describe(*label));

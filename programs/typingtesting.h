@@ -26,13 +26,18 @@ inline bool insideFilePanel(const TestForm &form, const QWidget *w)
     return panel && panel->isAncestorOf(w);
 }
 
-// Closes every window shown besides the form: the message boxes, previews and help a step left open.
+// Closes every window shown besides the form: the message boxes, previews and help a step left open. The form is
+// the active window again, as the desktop makes it when the window over it closes.
 inline void closeOtherWindows(QWidget *form)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != form && w->isVisible())
             w->close();
     QCoreApplication::processEvents();
+    if (form->isVisible() && !form->isActiveWindow()) {
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
+    }
 }
 
 // Runs the events a key or a press queued, and those they queued in turn.

@@ -1,5 +1,7 @@
 #pragma once
 // What a box shows of its text, as a user sees it. For tests.
+#include "frame/form/formbuild.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
@@ -9,17 +11,6 @@
 #include <cmath>
 
 namespace gv {
-
-// The pixels a box's text has across: its contents less the frame, the text margins and the 2-pixel margins a line
-// edit keeps on both sides.
-inline int boxTextRoom(const QLineEdit *box)
-{
-    QStyleOptionFrame opt;
-    opt.initFrom(box);
-    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
-    const QMargins m = box->textMargins();
-    return box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).width() - m.left() - m.right() - 4;
-}
 
 // The box's whole text fits across it in the font it is drawn in.
 inline bool boxShowsWhole(const QLineEdit *box)

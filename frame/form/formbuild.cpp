@@ -17,6 +17,8 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolTip>
 #include <QValidator>
@@ -365,8 +367,7 @@ private:
         // A font the program set since the last fit is the new base size.
         if (m_box->font() != m_applied)
             m_base = m_box->font();
-        const double room =
-            m_box->contentsRect().width() - m_box->textMargins().left() - m_box->textMargins().right() - 4;
+        const double room = boxTextRoom(m_box);
         const QString text = m_box->text().trimmed();
         QFont font = m_base;
         while (font.pointSizeF() - 0.25 >= kSmallestBoxPointSize && QFontMetricsF(font).horizontalAdvance(text) > room)
@@ -402,6 +403,15 @@ private:
 };
 
 } // namespace
+
+int boxTextRoom(const QLineEdit *box)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    const QMargins m = box->textMargins();
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).width() - m.left() - m.right() - 4;
+}
 
 void keepTextWhole(QLineEdit *box)
 {

@@ -60,6 +60,9 @@ inline constexpr double kSmallestBoxPointSize = 7;
 // points (not below 7 point); it returns to the box's own size when the text fits again. A text too wide even at 7
 // point is never cut at its front: outside typing the box shows its first characters and the whole text in its tip.
 void keepTextWhole(QLineEdit *box);
+// The pixels a box has across for its text: its contents less the frame, the text margins and the 2-pixel margins a
+// line edit keeps on both sides.
+int boxTextRoom(const QLineEdit *box);
 // A box whose text is blanks only (the seeded "   ") has them replaced by the first character typed or pasted,
 // and shows them selected when it takes the focus.
 void replaceBlanksOnTyping(QLineEdit *box);

@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -136,3 +139,31 @@ TEST_F(ColumnBoxTest, EditorTakesEachCellsWidthAsItMoves)
 }
 
 } // namespace
+
+// A box sets its text one digit longer at a time: each is shown whole, or at 7 point from its first digit. The room
+// the box draws its text in lies inside its frame, so a text within the frame's width of the edge is not whole.
+TEST(WholeTextBox, EveryLengthShowsWholeOrItsStartAt7Point)
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    box->setGeometry(10, 10, 60, 20);
+    QFont font = box->font();
+    font.setPointSizeF(8.25);
+    box->setFont(font);
+    gv::keepTextWhole(box);
+    auto *typing = new QLineEdit(&window); // the box the user types in meanwhile
+    typing->setGeometry(10, 40, 60, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    typing->setFocus();
+    QString text;
+    for (int n = 1; n <= 20; ++n) {
+        text += QChar(u'0' + n % 10);
+        box->setText(text);
+        QCoreApplication::processEvents();
+        const bool whole = std::ceil(QFontMetricsF(box->font()).horizontalAdvance(text)) <= gv::boxTextRoom(box);
+        EXPECT_TRUE(whole || (box->font().pointSizeF() <= gv::kSmallestBoxPointSize + 0.05 && box->cursorPosition() == 0))
+            << text.toStdString() << " in " << box->font().pointSizeF() << " point, cursor at "
+            << box->cursorPosition();
+    }
+}
