@@ -397,11 +397,7 @@ struct Change {
     QString held, typed;
     QString describe(const TestForm &form) const
     {
-        const QString place = entry < 0 ? box
-                                        : QStringLiteral("%1 (%2, %3)")
-                                              .arg(form.entryButtons().value(entry).editor->grid()->objectName())
-                                              .arg(row)
-                                              .arg(col);
+        const QString place = placeName(form, entry, row, col, box);
         return QStringLiteral("%1 %2 -> %3").arg(place, held.trimmed(), typed);
     }
 };

@@ -138,11 +138,7 @@ struct Target {
     bool thai = false;
     QString describe(const TestForm &form) const
     {
-        const QString place = entry < 0 ? box
-                                        : QStringLiteral("%1 (%2, %3)")
-                                              .arg(form.entryButtons().value(entry).editor->grid()->objectName())
-                                              .arg(row)
-                                              .arg(col);
+        const QString place = placeName(form, entry, row, col, box);
         return QStringLiteral("%1 \"%2\"").arg(place, caption);
     }
 };

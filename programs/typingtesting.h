@@ -47,6 +47,15 @@ inline void settleTyping()
         QCoreApplication::processEvents();
 }
 
+// A place the user types into, as a message names it: a grid's cell (its entry's place in entryButtons()) or a box.
+inline QString placeName(const TestForm &form, int entry, int row, int col, const QString &box)
+{
+    if (entry < 0)
+        return box;
+    const QString grid = form.entryButtons().value(entry).editor->grid()->objectName();
+    return QStringLiteral("%1 (%2, %3)").arg(grid).arg(row).arg(col);
+}
+
 // "Input Data", the arrows to the cell, the value typed and Enter, then "Stop"; what went wrong, if anything.
 inline QString typeIntoCell(TestForm &form, const TestForm::EntryButtons &b, int row, int col, const QString &value)
 {
