@@ -162,7 +162,8 @@ TEST(WholeTextBox, EveryLengthShowsWholeOrItsStartAt7Point)
         box->setText(text);
         QCoreApplication::processEvents();
         const bool whole = std::ceil(QFontMetricsF(box->font()).horizontalAdvance(text)) <= gv::boxTextRoom(box);
-        EXPECT_TRUE(whole || (box->font().pointSizeF() <= gv::kSmallestBoxPointSize + 0.05 && box->cursorPosition() == 0))
+        const bool smallest = box->font().pointSizeF() <= gv::kSmallestBoxPointSize + 0.05;
+        EXPECT_TRUE(whole || (smallest && box->cursorPosition() == 0))
             << text.toStdString() << " in " << box->font().pointSizeF() << " point, cursor at "
             << box->cursorPosition();
     }
