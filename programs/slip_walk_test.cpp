@@ -49,13 +49,6 @@ struct KnownFailure {
 const KnownFailure kKnownSlipFailures[] = {
     {"Compaction", "piled labels on the form"},
     {"Compaction", "piled labels on the page"},
-    {"Dunvier", "point outside its plot on the form"},
-    {"Dunvier", "point outside its plot on the page"},
-    {"Hydrometer", "point outside its plot on the form"},
-    {"Hydrometer", "point outside its plot on the page"},
-    {"Ospheld", "off the page on the page"},
-    {"Ospheld", "point outside its plot on the form"},
-    {"Ospheld", "point outside its plot on the page"},
     {"Tamsel", "point outside its plot on the form"},
     {"Tamsel", "point outside its plot on the page"},
     {"Tamsel", "slow graph button"},

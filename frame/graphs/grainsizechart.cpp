@@ -38,6 +38,34 @@ double GrainSizeAxis::y(double p) const
     return float(height) - float(M) * float(p) / 10.0f;
 }
 
+namespace {
+
+// The chart picture, with a twip's slack for a point on its frame.
+QRectF chartFrame(const GrainSizeAxis &axis)
+{
+    return QRectF(0, 0, axis.width, axis.height).adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
+void markGrainSizePoint(Surface &s, const GrainSizeAxis &axis, double size, double percent, double radius,
+                        const std::optional<QColor> &colour)
+{
+    const QPointF p(axis.x(size), axis.y(percent));
+    if (size > 0 && chartFrame(axis).contains(p))
+        s.circle(p.x(), p.y(), radius, colour);
+}
+
+void drawGrainSizeLine(Surface &s, const GrainSizeAxis &axis, double size1, double percent1, double size2,
+                       double percent2, const std::optional<QColor> &colour)
+{
+    if (!(size1 > 0 && size2 > 0))
+        return;
+    QPointF a(axis.x(size1), axis.y(percent1)), b(axis.x(size2), axis.y(percent2));
+    if (clipSegment(a, b, chartFrame(axis)))
+        s.line(a.x(), a.y(), b.x(), b.y(), colour);
+}
+
 const QList<SieveMark> &grainSizeSieveMarks()
 {
     static const QList<SieveMark> marks{{"1''", 25, 25.4},     {"3/4''", 19, 19.1},    {"1/2''", 12.5, 12.7},

@@ -4,7 +4,9 @@
 // logarithmic scale (larger sizes to the left) against percent passing, and the mark lines of the standard sieves.
 #include "frame/graphs/graphpicture.h"
 
+#include <QColor>
 #include <QString>
+#include <optional>
 #include <functional>
 
 namespace gv {
@@ -36,6 +38,15 @@ struct GrainSizeAxis {
     // y of a percentage: 0 % on the bottom edge, 10 M above it for 100 %.
     double y(double p) const;
 };
+
+// A point of the chart (size in mm, percent) as the chart draws it: a marker only where it lies on the chart, so a
+// percentage past 0-100 or a size beyond the four decades gets none off it.
+void markGrainSizePoint(Surface &s, const GrainSizeAxis &axis, double size, double percent, double radius,
+                        const std::optional<QColor> &colour = std::nullopt);
+// A line of the chart between two points (size in mm, percent), cut at the chart's frame; nothing when a point has
+// no place (a size not above 0).
+void drawGrainSizeLine(Surface &s, const GrainSizeAxis &axis, double size1, double percent1, double size2,
+                       double percent2, const std::optional<QColor> &colour = std::nullopt);
 
 // One sieve mark: its label and the sizes its line runs between, at the top and at the bottom edge.
 struct SieveMark {

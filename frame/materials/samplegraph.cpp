@@ -117,11 +117,17 @@ SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const Sp
     for (int j = 1; j <= sc.divisions; ++j)
         s.line(0, j * sc.twipsPerDivision, W, j * sc.twipsPerDivision, kBlack);
 
+    // Lines are cut at the plot's frame, and a reading outside it (a deformation below 0) gets no marker.
+    const QRectF frame(0, 0, W, H);
+    auto segment = [&](QPointF a, QPointF b, const QColor &colour) {
+        if (clipSegment(a, b, frame))
+            g.segment(a, b, colour);
+    };
     QList<QPointF> points;
     for (const auto &p : readings.points)
         points << sc.at(Val(p.first), Val(p.second));
     for (const QPointF &p : points)
-        if (g.markable(p)) {
+        if (g.markable(p) && frame.adjusted(-1, -1, 1, 1).contains(p)) {
             s.pset(p.x(), p.y(), kBlack);
             s.circle(p.x(), p.y(), 30, kBlack);
         }
@@ -144,7 +150,7 @@ SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const Sp
                 if (r + 1 < t.rows() && std::abs(to.x() - from.x()) < kFinestStep &&
                     std::abs(to.y() - from.y()) < kFinestStep)
                     continue;
-                g.segment(from, to, kBlue);
+                segment(from, to, kBlue);
                 from = to;
             }
             drawn = true;
@@ -158,12 +164,12 @@ SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const Sp
     }
     if (!drawn && opt.straightWhenNoCurve)
         for (int i = 1; i < points.size(); ++i)
-            g.segment(points[i - 1], points[i], kBlue);
+            segment(points[i - 1], points[i], kBlue);
 
     if (!line.isBlank() && sc.plotted) {
         const double a = Val(line.a), b = Val(line.b), x1 = Val(line.x1), x2 = Val(line.x2);
         const double ty = sc.twipsPerDivision / sc.yStep;
-        g.segment(QPointF(x1 * sc.twipsPerX, (a + b * x1) * ty), QPointF(x2 * sc.twipsPerX, (a + b * x2) * ty),
+        segment(QPointF(x1 * sc.twipsPerX, (a + b * x1) * ty), QPointF(x2 * sc.twipsPerX, (a + b * x2) * ty),
                   opt.lineColor);
     }
     g.end();

@@ -50,7 +50,16 @@ SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes
                             const AxisLabelSize &labels)
 {
     SpecimenScale s;
-    const float largestX = toSingle(readings.largestX);
+    // The axes reach every point drawn: a reading typed far past the program's axis end widens it.
+    float pointsX = 0, pointsY = 0;
+    for (const auto &p : readings.points) {
+        const float x = toSingle(Val(p.first)), y = toSingle(Val(p.second));
+        if (std::isfinite(x))
+            pointsX = std::max(pointsX, x);
+        if (std::isfinite(y))
+            pointsY = std::max(pointsY, y);
+    }
+    const float largestX = std::max(toSingle(readings.largestX), pointsX);
     // x divisions on a step: by the bands the rounded largest x over the step, whole part, plus one; otherwise the
     // fewest that reach the program's axis end (its own divisions on its own step).
     std::function<int(double)> xDivisionsOn;
@@ -87,13 +96,7 @@ SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes
             s.xDivisions = xDivisionsOn(s.xStep);
         }
     }
-    float axisY = 0;
-    if (readings.axisY) {
-        axisY = toSingle(*readings.axisY);
-    } else {
-        for (const auto &p : readings.points)
-            axisY = std::max(axisY, toSingle(Val(p.second)));
-    }
+    const float axisY = std::max(readings.axisY ? toSingle(*readings.axisY) : 0.0f, pointsY);
     const double m = double(roundHalfEven(axisY));
     // A negative axis y would leave no division; the axis keeps at least one.
     auto yDivisionsOn = [&](double step) {

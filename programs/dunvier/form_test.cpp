@@ -317,6 +317,34 @@ TEST_F(DunvierFormTest, LoadsTypedAHundredTimesTooLargeKeepTheLoadLabelsApart)
                              });
 }
 
+// One load typed a hundred times too large (100000 for 1000) among right ones: the load axis, scaled to the last
+// load (3000 kg), left that reading's point far above the plot on the form and on the page. The axis reaches it: the
+// largest label reads at least 100000, and no point, curve or line runs out of the plot.
+TEST_F(DunvierFormTest, OneLoadTypedAHundredTimesTooLargeStaysInsideThePlot)
+{
+    open(makeProject(QStringLiteral("J8"), QStringLiteral("Bridge")));
+    typeSpecimenOne("5200", {{"0", "0"}, {"100000", "2"}, {"2000", "4.5"}, {"3000", "8.7"}});
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    settle();
+    handPress("cmdPlot");
+    settle();
+    EXPECT_GE(form.scale().yStep * form.scale().divisions, 100000);
+    auto outside = [](const RecordingSurface &s, const QRectF &printable) {
+        QStringList faults;
+        for (const QString &f : lintPage(s.items(), printable))
+            if (f.contains(QStringLiteral(" runs out of its plot ")))
+                faults << f;
+        return faults;
+    };
+    const QRectF outer(QPointF(0, 0), SpecimenGraphLayout().outer);
+    RecordingSurface shown;
+    find<PictureBox>("picGraph")->drawing()(shown, outer);
+    EXPECT_EQ(outside(shown, outer), QStringList());
+    RecordingSurface paper;
+    DrawJointSpecimenPage(paper, form.reportData(), 1, 2, PageBrand(), false, QDate(2026, 12, 15));
+    EXPECT_EQ(outside(paper, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
+}
+
 // The line dragged out in one stroke: pressed at 2 mm, moved with the button held, released at 4 mm. It runs between
 // those two points alone while drawn, when "Load at P.L." fixes it, and, after Result, the toolbar save and the project
 // reopened on a fresh form, on the replotted graph and on the printed specimen page. By hand: 10 divisions of 1 mm and

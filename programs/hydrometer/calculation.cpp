@@ -289,6 +289,20 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
         return result;
     }
     plot.drawn = true;
+    // The chart's depth axis starts at 0: a point below it is left out of the chart and named once.
+    QStringList below;
+    for (int c = 0; c < 2; ++c) {
+        QStringList rows;
+        for (int i = 0; i < 4; ++i)
+            if ((c == 0 ? plot.ha[i] : plot.hb[i]) < 0)
+                rows << QString::number(i + 1);
+        if (!rows.isEmpty())
+            below << QStringLiteral("Curve %1 of row%2 %3").arg(c == 0 ? u'A' : u'B')
+                         .arg(rows.size() == 1 ? QString() : QStringLiteral("s"), rows.join(QStringLiteral(", ")));
+    }
+    if (!below.isEmpty())
+        result.messages << QStringLiteral("The depth of %1 lies below 0: left out of the calibration chart.")
+                               .arg(below.join(QStringLiteral(" and ")));
     // The sums and both coefficients in single precision, as the calibration always worked them.
     auto fit = [&](const double *ys) -> std::optional<CalibrationLine> {
         LineSums<float, float> sums;

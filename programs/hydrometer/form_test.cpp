@@ -448,5 +448,63 @@ TEST_F(HydrometerFormTest, OneMistypedCalibrationValueStaysOnTheChart)
     }
 }
 
+// One value of the fixture mistyped, then "Calculate/Plot", "Calculate", "Plot Graph" and "Print Preview": Percent
+// Finer No.200 typed a hundred times too large, or Dry Weight a hundred times too small, puts the percents finer far
+// above 100, and L+h of row 1 a hundred times too small puts Curve B's first depth below 0. The grain-size chart
+// marks only what lies on it and cuts its line at the frame; the calibration chart leaves the point below 0 out
+// and names it once. No point of either chart, on the form or on the pages, runs out of its plot.
+TEST_F(HydrometerFormTest, AMistypedValueLeavesNoPointOutsideTheCharts)
+{
+    const struct {
+        const char *into;
+        double times;
+        const char *named;
+    } slips[] = {{"txtF200", 100, nullptr}, {"txtWsoil", 0.01, nullptr}, {"MSHCalibrate", 0.01, "lies below 0"}};
+    for (const auto &slip : slips) {
+        SCOPED_TRACE(slip.into);
+        QFile::remove(projectDatabasePath(dataDir.path(), QStringLiteral("HYDRO_"), QStringLiteral("F1")));
+        openFixture();
+        boxes.clear();
+        const QString into = QString::fromLatin1(slip.into);
+        if (into == QLatin1String("MSHCalibrate")) {
+            const QString typed = Str(Val(grid("MSHCalibrate")->textMatrix(1, 1)) * slip.times).trimmed();
+            for (const TestForm::EntryButtons &b : form.entryButtons())
+                if (b.editor->grid()->objectName() == into) {
+                    ASSERT_EQ(typeIntoCell(form, b, 1, 1, typed).toStdString(), "");
+                }
+        } else {
+            showPageOf(box(slip.into));
+            const QString typed = Str(Val(box(slip.into)->text()) * slip.times).trimmed();
+            ASSERT_EQ(gv::typeIntoBox(box(slip.into), typed).toStdString(), "");
+        }
+        handClickShown(find<QPushButton>("cmdcal1"));
+        int named = 0;
+        for (const auto &b : boxes.boxes())
+            named += slip.named && b.text.contains(QLatin1String(slip.named)) ? 1 : 0;
+        EXPECT_EQ(named, slip.named ? 1 : 0);
+        closeOtherWindows(&form);
+        for (const char *button : {"cmdCal", "cmdGraph", "cmdView"}) {
+            handClickShown(find<QPushButton>(button));
+            closeOtherWindows(&form);
+        }
+        QStringList faults;
+        for (const char *name : {"Picgraph1", "picPgraph1"}) {
+            auto *chart = find<PictureBox>(name);
+            ASSERT_TRUE(chart && chart->drawing());
+            RecordingSurface onForm = RecordingSurface::picture(chart->twips().width(), chart->twips().height());
+            chart->drawing()(onForm, QRectF(QPointF(0, 0), chart->twips()));
+            faults << lintPage(onForm.items(), QRectF(QPointF(0, 0), chart->twips()));
+        }
+        const PageMetrics a4 = a4PageMetrics();
+        for (const auto &draw : hydrometerPreviewPages([this] { return form.reportData(); })) {
+            RecordingSurface page;
+            draw(page, PageBrand());
+            faults << lintPage(page.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight));
+        }
+        for (const QString &f : faults)
+            EXPECT_FALSE(f.contains(QStringLiteral(" runs out of its plot"))) << f.toStdString();
+    }
+}
+
 } // namespace
 } // namespace gv

@@ -317,15 +317,19 @@ void DrawCalibrationChart(Surface &s, const QRectF &target, const CalibrationPlo
         auto at = [&](double r, double h) { return QPointF(k.dx * r / k.xstep, H - k.dy * h / k.ystep); };
         for (int i = 0; i < 4; ++i)
             for (const QPointF p : {at(plot.r[i], plot.ha[i]), at(plot.r[i], plot.hb[i])})
-                if (g.markable(p)) {
+                if (g.markable(p) && QRectF(0, 0, W, H).adjusted(-1, -1, 1, 1).contains(p)) {
                     s.pset(p.x(), p.y());
                     s.circle(p.x(), p.y(), 30);
                 }
         placeCurveNames(s, k, W, H, at(plot.r[3], plot.ha[3]), at(plot.r[3], plot.hb[3]));
         for (const auto &line : {plot.curveA, plot.curveB})
-            if (line)
-                g.segment(at(plot.r[0], line->slope * plot.r[0] + line->intercept),
-                          at(plot.r[3], line->slope * plot.r[3] + line->intercept), kBlue);
+            if (line) {
+                // The line is cut at the chart's frame.
+                QPointF a = at(plot.r[0], line->slope * plot.r[0] + line->intercept),
+                        b = at(plot.r[3], line->slope * plot.r[3] + line->intercept);
+                if (clipSegment(a, b, QRectF(0, 0, W, H)))
+                    g.segment(a, b, kBlue);
+            }
     }
     g.end();
 }
@@ -343,9 +347,9 @@ void DrawHydrometerGrainChart(Surface &s, const QRectF &target, const QList<Grai
         p.setDrawWidth(1);
         p.setFillStyle(FillStyle::Transparent);
         for (const GrainSizePoint &pt : points)
-            p.circle(axis.x(pt.d), axis.y(pt.p), 30, QColor(Qt::black));
+            markGrainSizePoint(p, axis, pt.d, pt.p, 30, QColor(Qt::black));
         for (int i = 1; i < points.size(); ++i)
-            p.line(axis.x(points[i - 1].d), axis.y(points[i - 1].p), axis.x(points[i].d), axis.y(points[i].p), kBlue);
+            drawGrainSizeLine(p, axis, points[i - 1].d, points[i - 1].p, points[i].d, points[i].p, kBlue);
     });
     s.beginPicture(target, layout.outer);
     s.setFont(pictureFont());

@@ -185,6 +185,35 @@ TEST_F(OspheldFormTest, DeflectionsTypedAHundredTimesTooLargeKeepTheDeflectionLa
                              });
 }
 
+// Max. Def. typed a hundred times too small (0.02 for 2) while the deflections run to 2.0 cm: the deflection axis,
+// scaled to Max. Def., left the beam's points and curve far right of the plot on the form and on the page. The axis
+// reaches the largest deflection drawn, and nothing runs out of the plot.
+TEST_F(OspheldFormTest, AMaxDeflectionTypedAHundredTimesTooSmallKeepsThePointsInsideThePlot)
+{
+    open(makeProject(QStringLiteral("B8"), QStringLiteral("Bridge")));
+    typeBeamOne({"10", "10", "30", "120", "100", "400", "0.02"});
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    settle();
+    handPress("cmdPlot");
+    settle();
+    EXPECT_GE(form.scale().xStep * form.scale().xDivisions, 2.0);
+    auto outside = [](const RecordingSurface &s, const QRectF &printable) {
+        QStringList faults;
+        for (const QString &f : lintPage(s.items(), printable))
+            if (f.contains(QStringLiteral(" runs out of its plot ")) ||
+                f.contains(QStringLiteral(" lies outside the printable page")))
+                faults << f;
+        return faults;
+    };
+    const QRectF outer(QPointF(0, 0), SpecimenGraphLayout().outer);
+    RecordingSurface shown;
+    find<PictureBox>("picGraph")->drawing()(shown, outer);
+    EXPECT_EQ(outside(shown, outer), QStringList());
+    RecordingSurface paper;
+    DrawBendingSpecimenPage(paper, form.reportData(), 1, PageBrand(), QDate(2026, 12, 15));
+    EXPECT_EQ(outside(paper, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
+}
+
 TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
 {
     const QString path = makeProject(QStringLiteral("B1"), QStringLiteral("Bridge"));
