@@ -242,22 +242,17 @@ void SieveForm::drawChart(Surface &s, const QRectF &target) const
                 return;
             // Markers with the chart's pen (one pixel, dash-dot-dot), in blue; a percentage
             // past 0-100 gets none off the chart, and the curve is cut at its frame.
-            const QRectF chart = QRectF(0, 0, axis.width, axis.height).adjusted(-1, -1, 1, 1);
             p.setForeColor(QColor(0, 0, 0xFF));
             for (int r = 1; r <= kSieveRows; ++r)
                 if (const auto d = sieveNominalSize(m_plotGrid.cell(r, SieveName)))
                     if (const auto pass = strictNumber(m_plotGrid.cell(r, SievePassing)))
-                        if (chart.contains(QPointF(axis.x(*d), axis.y(*pass))))
-                            p.circle(axis.x(*d), axis.y(*pass), 30);
+                        markGrainSizePoint(p, axis, *d, *pass, 30);
             if (m_grading.curve) {
                 p.setDrawStyle(DrawStyle::Solid);
                 const TextTable &g = m_plotSmooth ? m_grading.samples : m_grading.points;
-                for (int i = 2; i < g.rows(); ++i) {
-                    QPointF a(axis.x(Val(g.cell(i - 1, 0))), axis.y(Val(g.cell(i - 1, 1))));
-                    QPointF b(axis.x(Val(g.cell(i, 0))), axis.y(Val(g.cell(i, 1))));
-                    if (clipSegment(a, b, chart))
-                        p.line(a.x(), a.y(), b.x(), b.y(), QColor(0xFF, 0, 0));
-                }
+                for (int i = 2; i < g.rows(); ++i)
+                    drawGrainSizeLine(p, axis, Val(g.cell(i - 1, 0)), Val(g.cell(i - 1, 1)), Val(g.cell(i, 0)),
+                                      Val(g.cell(i, 1)), QColor(0xFF, 0, 0));
             }
             // The D-values stand on white over the first decade, starting midway between its
             // 90 and 80 mm lines: the grid lines under them do not run through their letters,
