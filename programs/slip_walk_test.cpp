@@ -56,10 +56,6 @@ const KnownFailure kKnownSlipFailures[] = {
     {"Ospheld", "off the page on the page"},
     {"Ospheld", "point outside its plot on the form"},
     {"Ospheld", "point outside its plot on the page"},
-    {"Triaxial", "off the page on the page"},
-    {"Triaxial", "piled labels on the page"},
-    {"Triaxial", "point outside its plot on the form"},
-    {"Triaxial", "point outside its plot on the page"},
 };
 
 bool known(const QString &program, const QString &check)
