@@ -49,17 +49,8 @@ struct KnownFailure {
 const KnownFailure kKnownSlipFailures[] = {
     {"Compaction", "piled labels on the form"},
     {"Compaction", "piled labels on the page"},
-    {"Tamsel", "point outside its plot on the form"},
-    {"Tamsel", "point outside its plot on the page"},
+    // A Plot Graph over a density spread a hundredfold builds its design-value table in about a second.
     {"Tamsel", "slow graph button"},
-    {"Tamsel", "slow preview page"},
-    {"Tamsel", "slow print"},
-    {"Tamsel", "text crossed by a line on the page"},
-    {"Tamsel", "text under 7 point on the page"},
-    {"Triaxial", "off the page on the page"},
-    {"Triaxial", "piled labels on the page"},
-    {"Triaxial", "point outside its plot on the form"},
-    {"Triaxial", "point outside its plot on the page"},
 };
 
 bool known(const QString &program, const QString &check)

@@ -379,10 +379,12 @@ double largestStress(const TextTable &penetrate)
 
 double penetrationDivisions(const TextTable &penetrate)
 {
+    // Readings in order end at the largest; a mistyped one larger than the last still stands on the axis.
+    std::optional<double> divisions;
     for (int r = plottedReadings(penetrate) - 1; r >= 0; --r)
         if (const auto pen = strictNumber(penetrate.cell(r, 0)))
-            return *pen / 0.1 + 1;
-    return 1;
+            divisions = std::max(divisions.value_or(*pen / 0.1 + 1), *pen / 0.1 + 1);
+    return divisions.value_or(1);
 }
 
 StressAxis ratioAxis(double largestRatio, int mostSteps)

@@ -65,7 +65,7 @@ struct StressAxis {
 StressAxis stressAxis(double largestStress, int mostSteps = std::numeric_limits<int>::max());
 // The largest stress of the three molds over the plotted rows (0 when none; blanks left out).
 double largestStress(const TextTable &penetrate);
-// The number of 0.1 in divisions of the penetration axis: the last plotted penetration that is a number / 0.1 + 1.
+// The number of 0.1 in divisions of the penetration axis: the largest plotted penetration that is a number / 0.1 + 1.
 double penetrationDivisions(const TextTable &penetrate);
 
 // The bearing ratio axis of the density-ratio graph: the step for the largest ratio (1, 5, 10; from 100 on 20,

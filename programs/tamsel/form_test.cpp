@@ -14,6 +14,7 @@
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
 #include "programs/pagelint.h"
+#include "programs/typingtesting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -808,6 +809,80 @@ TEST_F(TamselFormTest, APlotLeftForTheFirstPaintGivesTheLoadedDataResults)
     EXPECT_EQ(later.findChild<ReadingsGrid *>(QStringLiteral("MSHSummary"))->textMatrix(2, 1), "10.00");
     EXPECT_EQ(later.findChild<QLineEdit *>(QStringLiteral("txtMethod"))->text(), "Modified Compaction Test");
     EXPECT_EQ(later.findChild<QLineEdit *>(QStringLiteral("txtTamsel"))->text(), "9.12");
+}
+
+// The entry buttons whose editor writes into the named grid.
+const TestForm::EntryButtons &entryOf(TamselForm &form, const char *gridName)
+{
+    for (const TestForm::EntryButtons &b : form.entryButtons())
+        if (b.editor->grid()->objectName() == QLatin1String(gridName))
+            return b;
+    ADD_FAILURE() << "no entry buttons for " << gridName;
+    return form.entryButtons().first();
+}
+
+// Every fault the lint finds on the form's picture and on preview page `page` of the form's report, one a line.
+QString graphAndPageFaults(TamselForm &form, const char *picture, int page)
+{
+    QStringList faults;
+    const QRectF outer(QPointF(0, 0), TamselGraphLayout().outer);
+    RecordingSurface shown;
+    form.findChild<PictureBox *>(QString::fromLatin1(picture))->drawing()(shown, outer);
+    faults << lintPage(shown.items(), outer.adjusted(-1, -1, 1, 1));
+    const TamselReportData d = form.reportData();
+    RecordingSurface preview;
+    tamselPreviewPages([d] { return d; })[page - 1](preview, PageBrand());
+    faults << lintPage(preview.items(), QRectF(0, 0, preview.scaleWidth(), preview.scaleHeight()));
+    return faults.join(u'\n');
+}
+
+// One slip at a time on the textbook test, typed through the program's own editor and boxes: a penetration of 10 in
+// for 0.1 stands inside both graphs (the axis once ended at the last reading, 0.2 in); a volume of mold typed a
+// hundredth (20 for 2000) spreads mold 4's density a hundredfold and the density labels keep inside the picture's
+// frame (once "200.00" crossed it); a maximum density of 123456.789 prints at 7 point at the least on page 2.
+TEST_F(TamselFormTest, OneSlipOfTheHandKeepsTheGraphsAndPagesReadable)
+{
+    struct Slip {
+        const char *grid; // none: the box `box`
+        int row, col;
+        const char *box, *value, *picture;
+        int page;
+    };
+    const Slip slips[] = {{"MSHPenetrate1", 1, 0, nullptr, "10", "picGraph", 3},
+                          {"MSHCompaction", 3, 4, nullptr, "20", "picGraph2", 3},
+                          {nullptr, 0, 0, "txtDenmax", "123456.789", "picGraph", 2}};
+    int n = 0;
+    for (const Slip &slip : slips) {
+        SCOPED_TRACE(slip.value);
+        open(makeProject(QStringLiteral("S%1").arg(++n), QStringLiteral("Slip")));
+        typeTextbookTest(form);
+        press("cmdcalculate");
+        const QString typed = slip.grid ? typeIntoCell(form, entryOf(form, slip.grid), slip.row, slip.col,
+                                                       QString::fromLatin1(slip.value))
+                                        : gv::typeIntoBox(box(slip.box), QString::fromLatin1(slip.value));
+        ASSERT_EQ(typed, QString()) << typed.toStdString();
+        press("cmdcalculate");
+        press("cmdGraph");
+        EXPECT_EQ(graphAndPageFaults(form, slip.picture, slip.page), QString());
+    }
+}
+
+// A volume typed a hundredth spreads the densities from 1.9 to about 190 g/cm^3: the curves through them are drawn
+// in as many points as the plot's width can show, not one every 0.005 g/cm^3 (some 38 000, a print of seconds).
+TEST_F(TamselFormTest, ADensitySpreadAHundredfoldDrawsItsCurvesInFewPoints)
+{
+    open(makeProject(QStringLiteral("W1"), QStringLiteral("Spread")));
+    typeTextbookTest(form);
+    press("cmdcalculate");
+    ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHCompaction"), 3, 4, QStringLiteral("20")), QString());
+    press("cmdGraph");
+    RecordingSurface shown;
+    find<PictureBox>("picGraph2")->drawing()(shown, QRectF(QPointF(0, 0), TamselGraphLayout().outer));
+    int lines = 0;
+    for (const RecordedItem &i : shown.items())
+        lines += i.kind == RecordedItem::Kind::Line;
+    EXPECT_GT(lines, 20);   // the curves are drawn
+    EXPECT_LT(lines, 5000); // the plot is 225 pixels wide
 }
 
 } // namespace

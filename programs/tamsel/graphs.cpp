@@ -22,11 +22,15 @@ const QColor kMagenta(255, 0, 255);
 // A mistyped reading (a penetration of 50 for 0.50, a dial of 1e9) must not stall the form drawing millions of
 // grid lines: past this many the rest is left out.
 constexpr int kMostDivisions = 1000;
+// A density curve of more points than this draws no finer on any plot; past it its step is raised.
+constexpr double kMostCurvePoints = 2000;
 
 // Left of a plot the labels keep 30 twips clear of it and a pixel clear of the upright caption, whose line (with
 // the stand-in face's leading) reaches x 400.
 constexpr double kLabelGap = 30;
 constexpr double kCaptionRight = 400 + kTwipsPerScreenPixel;
+// A label under the plot ends two pixels inside the outer picture's right frame (80 twips in from its edge).
+const double kLabelsRight = TamselGraphLayout().outer.width() - 80 - 2 * kTwipsPerScreenPixel;
 
 // A whole number as an axis label; in powers of ten ("2E6", "1.2E7") when `powers`.
 QString labelText(double value, bool powers)
@@ -103,9 +107,19 @@ TextTable splineCurve(const std::optional<double> densities[3], const std::optio
                (lacking.size() == 1 ? QStringLiteral(" is blank") : QStringLiteral(" are blank"));
         return TextTable();
     }
+    // Tabulated every 0.005 g/cm^3, a step raised through the readable series while that makes more points than
+    // the plot has pixels many times over (a volume typed a hundredth spreads the densities a hundredfold).
+    double low = *densities[0], high = *densities[0];
+    for (int j = 1; j < 3; ++j) {
+        low = std::min(low, *densities[j]);
+        high = std::max(high, *densities[j]);
+    }
+    double step = 0.005;
+    while (std::isfinite(high - low) && (high - low) / step > kMostCurvePoints && step < 1e9)
+        step = nextReadableStep(step, true);
     SplineStatus status = computeSplineDerivatives(points, work);
     if (status.ok())
-        status = interpolateSpline(points, work, QStringView(u"0.005"), curve);
+        status = interpolateSpline(points, work, step, curve);
     if (!status.ok()) {
         *why = status.message;
         return TextTable();
@@ -207,12 +221,13 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
     const double zero = s.textWidth(QStringLiteral("0"));
     auto across = [&](double value, double x) {
         const QString text = Format(value, u"#0.00");
-        s.printAt(text, L + x - s.textHeight(text) / 2 - zero / 2, T + H + 50);
+        s.printAt(text, std::min(L + x - s.textHeight(text) / 2 - zero / 2, kLabelsRight - s.textWidth(text)),
+                  T + H + 50);
     };
     // Every division is labelled while its labels stand a blank apart; else every 2nd, 5th, 10th... division is.
     const double room = s.textWidth(Format(nx * 0.1, u"#0.00")) + s.textWidth(QStringLiteral(" "));
     long long every = 1;
-    while (every * dx < room && every < kMostDivisions)
+    while (every * dx < room && every < nx)
         every = std::llround(nextReadableStep(double(every)));
     for (long long i = every; i <= nx - 1 && i / every < kMostDivisions; i += every)
         if ((nx - i) * dx >= room) // the end's label keeps its place
@@ -300,7 +315,8 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
         axisLabel(s, L, T - h / 2, double(axis.count) * axis.step, false, powers);
         auto across = [&](double value, double x) {
             const QString text = Format(value, u"#0.00");
-            s.printAt(text, L + x - s.textHeight(text) / 2 - zero / 2, T + H + 50);
+            s.printAt(text, std::min(L + x - s.textHeight(text) / 2 - zero / 2, kLabelsRight - s.textWidth(text)),
+                      T + H + 50);
         };
         for (int i = 1; i <= dens.divisions && i < kMostDivisions; ++i)
             across(dens.bottom + i * dens.step, i * dx);

@@ -13,6 +13,7 @@ constexpr double kTop = 3200;      // top of the bodies of pages 2 and 3
 constexpr double kPage1Top = 4400; // top of page 1's body
 constexpr double kGraphGap = 500;  // between the penetration table and the graphs
 constexpr double kFooterGap = 100; // kept clear above the footer line
+constexpr double kSmallestValueSize = 7; // points: a value too long for its place prints no smaller
 
 double lineHeight(const Surface &s)
 {
@@ -340,9 +341,27 @@ void DrawTamselPage2(Surface &s, const TamselReportData &d, const PageBrand &bra
         s.setCurrentX(a + 2000);
         s.print(QStringLiteral(" : "), LineEnd::Keep);
         const QString u = QString::fromLatin1(unit);
-        upTo(s, value, a + 2500, u.isEmpty() ? cellEnd - 100 : a + 2900 - 60);
+        const double room = (u.isEmpty() ? cellEnd - 100 : a + 2900 - 60) - (a + 2500);
+        if (s.fittedFontSize(value, room) >= kSmallestValueSize) {
+            upTo(s, value, a + 2500, a + 2500 + room);
+            if (!u.isEmpty())
+                upTo(s, u, a + 2900, cellEnd - 100);
+            return;
+        }
+        // Too long for its place even at 7 point: at 7 point on the label's baseline, into the unit's room, the
+        // unit after it.
+        const FontSetting font = s.font();
+        const double y = s.currentY(), ascent = s.textAscent();
+        const double unitRoom = u.isEmpty() ? 0 : s.textWidth(u) + 60;
+        s.setFontSize(std::max(kSmallestValueSize, s.fittedFontSize(value, cellEnd - 100 - unitRoom - (a + 2500))));
+        s.setCurrentY(y + ascent - s.textAscent());
+        s.setCurrentX(a + 2500);
+        s.print(value, LineEnd::Keep);
+        const double end = s.currentX();
+        s.setFont(font);
+        s.setCurrentY(y);
         if (!u.isEmpty())
-            upTo(s, u, a + 2900, cellEnd - 100);
+            upTo(s, u, end + 60, cellEnd - 100);
     };
     cell(kLeft, S - 500, 1, "Compaction Method", d.method, "");
     cell(kLeft, kLeft + T, 2, "Hammer Weight", d.hammer, "lb");

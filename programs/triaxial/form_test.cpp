@@ -2,6 +2,7 @@
 
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
+#include "programs/pagelint.h"
 #include "programs/printtesting.h"
 #include "programs/fixture.h"
 #include "platform/recorder.h"
@@ -157,6 +158,51 @@ TEST_F(TriaxialFormTest, EveryMohrCircleStandsWholeInItsPlot)
     gv::RecordingSurface preview;
     gv::triaxialPreviewPages([d] { return d; }).last()(preview, gv::PageBrand{});
     expectCirclesWhole(preview, layout.plot.translated(1350, 10000), 0, "previewed summary page");
+}
+
+// One slip at a time on the fixture, typed into specimen boxes as the user types them, then Calculate and Graphic:
+// a ring constant a hundred times as large (q' beyond the stress path's upright side), a cell pressure a hundredth
+// (a Mohr circle reaching a negative effective stress, once drawn past the page's frame) and a ring constant a
+// hundredth (c' "170.75" printed over its unit). The form's graphs and the previewed summary page keep every point
+// in its plot and every value apart.
+TEST_F(TriaxialFormTest, OneSlipKeepsThePointsInTheirPlotsAndTheValuesApart)
+{
+    const struct {
+        int page;
+        const char *box, *value;
+    } slips[] = {{0, "txtRing_1", "45.275"}, {2, "txtCell_3", "4.505"}, {2, "txtRing_3", "0.0045275"}};
+    int n = 0;
+    for (const auto &slip : slips) {
+        SCOPED_TRACE(slip.value);
+        const QString path =
+            gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("SL%1").arg(++n));
+        ASSERT_TRUE(gv::makeTriaxialFixture(gv::ProgramFolder(), path));
+        open(path);
+        showPage(slip.page);
+        QLineEdit *b = box(slip.box);
+        gv::handClickShown(b);
+        type(b, QString::fromLatin1(slip.value));
+        key(b, Qt::Key_Tab);
+        ASSERT_EQ(b->text(), QString::fromLatin1(slip.value));
+        click("cmdcalculate");
+        click("cmdCal");
+        QStringList faults;
+        for (const char *picture : {"picgraph2", "picGraph4"}) {
+            const gv::TriaxialGraphLayout layout = gv::triaxialGraphLayout(
+                QLatin1String(picture) == "picGraph4" ? gv::TriaxialGraph::MohrCircle : gv::TriaxialGraph::StressPath);
+            gv::RecordingSurface shown = gv::RecordingSurface::picture(layout.outer.width(), layout.outer.height());
+            find<gv::PictureBox>(picture)->drawing()(shown, QRectF(QPointF(0, 0), layout.outer));
+            faults << gv::lintPlots(shown.items());
+        }
+        const gv::TriaxialReportData d = form.reportData();
+        gv::RecordingSurface preview;
+        gv::triaxialPreviewPages([d] { return d; }).last()(preview, gv::PageBrand{});
+        for (const QString &fault :
+             gv::lintPage(preview.items(), QRectF(0, 0, preview.scaleWidth(), preview.scaleHeight())))
+            if (fault.contains(QStringLiteral("runs")) || fault.contains(QStringLiteral("overlaps")))
+                faults << fault;
+        EXPECT_EQ(faults.join(u'\n'), QString());
+    }
 }
 
 // A hand-worked project: three specimens of 7 cm diameter and 8 cm height (area 7 x 7 x 22/7 / 4 = 38.5 cm^2) with

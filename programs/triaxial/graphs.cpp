@@ -151,7 +151,10 @@ public:
     void horizontalLabel(long long value, double x, bool raised = false)
     {
         const QString text = Str(double(value));
-        s_.setCurrentX(L() + x - (raised ? s_.textWidth(text) : s_.textHeight(text)) / 2);
+        // Never past the outer picture's right frame (80 twips in from its edge), two pixels clear of it.
+        const double right = triaxialGraphLayout(which_).outer.width() - 80 - 2 * kTwipsPerScreenPixel;
+        s_.setCurrentX(
+            std::min(L() + x - (raised ? s_.textWidth(text) : s_.textHeight(text)) / 2, right - s_.textWidth(text)));
         s_.setCurrentY(T() + H() + 50);
         s_.print(text);
     }
@@ -187,7 +190,9 @@ public:
     // A specimen's marker in black: circle (graph 2 and specimen 1), filled square (2) or open square (3).
     void marker(const QPointF &p, int specimen, bool squares)
     {
-        if (!markable(p))
+        // A point left of the axes' zero or below it (a negative p' after a slip) has no place in the plot: its
+        // line runs to the frame, without a marker.
+        if (!markable(p) || p.x() < 0 || p.y() > H())
             return;
         if (!squares || specimen == 0)
             s_.circle(p.x(), p.y(), kMarker, kBlack);
@@ -391,7 +396,27 @@ void DrawStressPathGraph(Surface &s, const QRectF &target, const TriaxialReading
 {
     GraphPainter g(s, target, TriaxialGraph::StressPath);
     g.beginOuter();
-    const std::optional<Axis> axis = readableSquareAxis(g, pathAxis(a.pScale));
+    // The scale reaches every p' and q' drawn (a q' above every p' too, its side the shorter), so each marker
+    // stands in the plot.
+    double pathTop = a.pScale;
+    for (const TextTable &grid : readings)
+        for (int i = 1; i < grid.rows(); ++i) {
+            const std::optional<double> p = strictNumber(grid.cell(i, kColP)), q = strictNumber(grid.cell(i, kColQ));
+            if (p && q && std::isfinite(*p) && std::isfinite(*q))
+                pathTop = std::max({pathTop, *p, *q * g.W() / g.H()}); // q' on the shorter upright side
+        }
+    std::optional<Axis> pathScale = pathAxis(pathTop);
+    if (!pathScale && std::isfinite(pathTop) && pathTop <= 1e12) {
+        // Past the most intervals of step 5 the step is raised through 1, 2, 5 x 10^n until the axis reaches.
+        Axis raised{5, 1, true};
+        while (std::ceil(pathTop / raised.step) + 1 > kMaxIntervals)
+            raised.step = int(std::llround(nextReadableStep(raised.step)));
+        raised.intervals = int(std::floor(pathTop / raised.step)) + 1;
+        pathScale = raised;
+    }
+    if (!pathScale)
+        pathScale = pathAxis(a.pScale);
+    const std::optional<Axis> axis = readableSquareAxis(g, pathScale);
     const double d = axis ? g.W() / axis->intervals : 0;
 
     if (axis)
@@ -445,8 +470,10 @@ void DrawMohrCircleGraph(Surface &s, const QRectF &target, const TriaxialAnalysi
             const QPointF centre(scale * (s1 + s3) / 2, g.H());
             const double radius = std::fabs(scale * (s1 - s3) / 2);
             s.setForeColor(kSpecimenColour[j]);
+            // A circle reaching a negative effective stress (a slip in the cell pressure) would run left of the
+            // axes, past the plot's frame and the page's: it is left out.
             if (usablePoint(centre) && std::isfinite(radius) && std::fabs(centre.x()) < 100 * g.W() &&
-                radius < 100 * g.W())
+                radius < 100 * g.W() && std::min(s1, s3) >= 0)
                 s.circle(centre.x(), centre.y(), radius);
         }
         if (a.uu && a.uuMohrLevel) {

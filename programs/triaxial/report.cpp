@@ -336,9 +336,12 @@ void DrawSummaryPage(Surface &s, const TriaxialReportData &d, const PageBrand &b
         }
         s.setCurrentX(x + 1000);
         s.print(QStringLiteral("="), LineEnd::Keep);
+        // A value wider than its place pushes its unit right, a blank after it, scaled down where both would
+        // reach the cell's right rule.
+        const double unitWidth = s.textWidth(values[g][2]), blank = s.textWidth(QStringLiteral(" "));
         s.setCurrentX(x + 1200);
-        s.print(values[g][1], LineEnd::Keep);
-        s.setCurrentX(x + 1700);
+        s.printFitted(values[g][1], x + q - 100 - unitWidth - blank - (x + 1200), LineEnd::Keep);
+        s.setCurrentX(std::max(x + 1700, s.currentX() + blank));
         s.print(values[g][2], LineEnd::Keep);
     }
     const double h14 = lineHeight(s);
