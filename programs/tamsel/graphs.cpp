@@ -226,9 +226,11 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
     };
     // Every division is labelled while its labels stand a blank apart; else every 2nd, 5th, 10th... division is.
     const double room = s.textWidth(Format(nx * 0.1, u"#0.00")) + s.textWidth(QStringLiteral(" "));
-    long long every = 1;
-    while (every * dx < room && every < nx)
-        every = std::llround(nextReadableStep(double(every)));
+    // The step stays a whole count however far the readings run (a penetration typed 1e300 gives no end).
+    double step = 1;
+    while (step * dx < room && step < nx && step < 1e15)
+        step = nextReadableStep(step);
+    const long long every = std::llround(step);
     for (long long i = every; i <= nx - 1 && i / every < kMostDivisions; i += every)
         if ((nx - i) * dx >= room) // the end's label keeps its place
             across(i * 0.1, i * dx);
