@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -48,10 +49,17 @@ TEST(MessageBoxes, ATextTallerThanTheScreenKeepsItsButtonsOnScreenAndItsWholeTex
     const qsizetype kept = box->text().count(u'\n');
     EXPECT_TRUE(box->text().contains(QStringLiteral("... and %1 more lines").arg(297 - kept)));
 
-    // Its details opened, the whole text scrolls inside the box, which stays on the screen.
+    // Its details opened by a press and release on "Show Details...", the whole text scrolls inside the box, which
+    // stays on the screen.
+    box->show();
+    QApplication::processEvents();
     for (QAbstractButton *b : box->buttons())
-        if (box->buttonRole(b) == QMessageBox::ActionRole)
-            b->click();
+        if (box->buttonRole(b) == QMessageBox::ActionRole) {
+            QTest::mousePress(b, Qt::LeftButton);
+            QApplication::processEvents();
+            QTest::mouseRelease(b, Qt::LeftButton);
+            QApplication::processEvents();
+        }
     auto *details = box->findChild<QTextEdit *>();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->toPlainText(), text);
