@@ -312,6 +312,112 @@ std::optional<MohrCoulombEnvelope> ConvertToMohrCoulomb(const TriaxialFailureLin
     return envelope;
 }
 
+namespace {
+
+// Readings of each specimen, numbered from 1, where one cause strikes.
+using SpecimenReadings = std::array<QList<int>, kTriaxialSpecimens>;
+
+// Where one cause strikes, its readings as ranges: "readings 3–7 of specimen 2", "reading 4 of specimens 1–3" where
+// specimens share their readings, groups joined by "and"; `many` when more than one reading is named.
+struct ReadingsNamed {
+    QString where;
+    bool many = false;
+};
+ReadingsNamed nameReadings(const SpecimenReadings &rows)
+{
+    ReadingsNamed named;
+    QStringList groups;
+    qsizetype total = 0;
+    std::array<bool, kTriaxialSpecimens> done{};
+    for (int j = 0; j < kTriaxialSpecimens; ++j) {
+        if (rows[j].isEmpty() || done[j])
+            continue;
+        QList<int> specimens;
+        for (int k = j; k < kTriaxialSpecimens; ++k)
+            if (!done[k] && rows[k] == rows[j]) {
+                done[k] = true;
+                specimens << k + 1;
+                total += rows[k].size();
+            }
+        groups << QStringLiteral("%1 %2 of %3 %4")
+                      .arg(rows[j].size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"),
+                           numberRuns(rows[j], u"–"),
+                           specimens.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
+                           numberRuns(specimens, u"–"));
+    }
+    named.where = groups.size() < 2 ? groups.value(0)
+                                    : groups.mid(0, groups.size() - 1).join(QStringLiteral(", ")) +
+                                          QStringLiteral(" and ") + groups.last();
+    named.many = total > 1;
+    return named;
+}
+
+// The points the graphs leave out, each cause said once with its input and its readings: a strain below 0 (left
+// of the deviator stress graph's zero), a deviator stress or q' below 0 (under the zero of both specimen graphs), a
+// p' below 0 with q' of 0 or more (left of the stress path graph's zero), and a Mohr circle reaching a negative
+// effective stress. The graphs draw from these rows: every row of a grid, row 0 being where a line starts.
+QStringList leftOutOfGraphs(const std::array<TriaxialSpecimenInput, kTriaxialSpecimens> &input,
+                            const TriaxialAnalysis &result)
+{
+    SpecimenReadings strain, load, pore, circle;
+    for (int j = 0; j < kTriaxialSpecimens; ++j) {
+        const TextTable &grid = input[j].readings;
+        const bool deviatorGraph = triaxialTypedRows(grid) > 0;
+        for (int i = 0; i < grid.rows(); ++i) {
+            const std::optional<double> e = strictNumber(grid.cell(i, kColStrain));
+            const std::optional<double> d = strictNumber(grid.cell(i, kColDeviator));
+            const std::optional<double> p = strictNumber(grid.cell(i, kColP));
+            const std::optional<double> q = strictNumber(grid.cell(i, kColQ));
+            const bool first = deviatorGraph && e && d; // a point of the deviator stress graph
+            const bool path = p && q;                   // a point of the stress path graph
+            if (first && *e < 0)
+                strain[j] << i + 1;
+            if ((first && *d < 0) || (path && *q < 0))
+                load[j] << i + 1;
+            else if (path && *p < 0)
+                pore[j] << i + 1;
+        }
+        const TriaxialSpecimenResult &s = result.specimens[j];
+        if (s.stressesKnown && std::min(s.sigma1, s.sigma3) < 0)
+            circle[j] << s.peak.failureRow + 1;
+    }
+    QStringList lines;
+    // `cause` takes the readings at %1; the rest of the line is said of one reading or of several.
+    auto name = [&](const SpecimenReadings &rows, const QString &cause, const QString &one, const QString &many) {
+        const ReadingsNamed named = nameReadings(rows);
+        if (!named.where.isEmpty())
+            lines << cause.arg(named.where) + (named.many ? many : one);
+    };
+    const QString deform = triaxialHeadingCaption(kColDeform);
+    const QString reading = triaxialHeadingCaption(kColReading);
+    const QString porePressure = triaxialHeadingCaption(kColPorePressure);
+    const QString cell = QString::fromLatin1(kTriaxialParameterCaptions[5]);
+    name(strain, QStringLiteral("The ") + deform + QStringLiteral(" at %1 is below 0: "),
+         QStringLiteral("its strain lies left of the deviator stress graph's 0, and the graph leaves its point out."),
+         QStringLiteral("their strains lie left of the deviator stress graph's 0, and the graph leaves their points "
+                        "out."));
+    name(load, QStringLiteral("The ") + reading + QStringLiteral(" at %1 is below 0: "),
+         QStringLiteral("its deviator stress and q' lie below the 0 of the deviator stress and stress path graphs, "
+                        "which leave its points out."),
+         QStringLiteral("their deviator stresses and q' lie below the 0 of the deviator stress and stress path "
+                        "graphs, which leave their points out."));
+    name(pore,
+         QStringLiteral("The ") + porePressure +
+             QStringLiteral(" at %1 is above the mean of the cell and vertical pressures: "),
+         QStringLiteral("its p' lies left of the stress path graph's 0, and the graph leaves its point out."),
+         QStringLiteral("their p' lie left of the stress path graph's 0, and the graph leaves their points out."));
+    name(circle,
+         QStringLiteral("The ") + porePressure + QStringLiteral(" at failure, at %1, is above the ") + cell +
+             QStringLiteral(": "),
+         QStringLiteral("its Mohr circle reaches a negative effective stress, and the Mohr circle graph leaves it "
+                        "out."),
+         QStringLiteral("their Mohr circles reach a negative effective stress, and the Mohr circle graph leaves them "
+                        "out."));
+    return lines;
+}
+
+} // namespace
+
 TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxialSpecimens> &input)
 {
     TriaxialAnalysis result;
@@ -363,6 +469,9 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
         if (std::isfinite(lastStrain) && std::fabs(lastStrain) < 1e9)
             result.strainScale = std::max(result.strainScale, int(roundHalfEven(lastStrain)) + 1);
     }
+
+    for (const QString &line : leftOutOfGraphs(input, result))
+        addOnce(result.messages, line);
 
     if (result.uu) {
         // Mean lines of the graphs: the mean of the specimens that have a value, not of blanks as zeros.

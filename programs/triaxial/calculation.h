@@ -188,7 +188,9 @@ struct TriaxialAnalysis {
     QStringList messages; // problems for the form to show; empty when all went well
 };
 
-// Runs the failure analysis of the "Graphic" click on the three specimens.
+// Runs the failure analysis of the "Graphic" click on the three specimens. Its messages name, once for each cause
+// with its readings as ranges, the points the graphs leave out (a strain, deviator stress, p' or q' below 0) and the
+// Mohr circles reaching a negative effective stress.
 TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxialSpecimens> &input);
 
 } // namespace gv

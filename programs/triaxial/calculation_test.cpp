@@ -670,6 +670,33 @@ TEST(AnalyseFailure, HandWorkedExampleOfTheFailureLine)
     EXPECT_EQ(results(a), (QStringList{"3.00", "21.80", "3.27", "23.58"}));
 }
 
+// Points the graphs leave out, each cause named once: specimens 1 and 2 with strains below 0 at readings 2 and 3
+// (one line for both); specimen 3 failing at reading 3 with a pore pressure of 15 over a cell pressure of 10 t/m^2
+// and a deviator stress of 8: p' = 10 + 8 / 2 - 15 = -1 with q' = 4, and sigma3' = 10 - 15 = -5.
+TEST(AnalyseFailure, PointsAndCirclesTheGraphsLeaveOutAreNamedOnce)
+{
+    TriaxialSpecimenInput first;
+    first.parameters.cell = QStringLiteral("10");
+    first.readings = computedGrid({{0, 0, 10, 0, 0}, {-0.5, 4, 12, 2, 0}, {-1, 8, 14, 4, 0}, {1, 6, 13, 3, 0}});
+    TriaxialSpecimenInput second = first;
+    second.parameters.cell = QStringLiteral("20");
+    TriaxialSpecimenInput third;
+    third.parameters.cell = QStringLiteral("10");
+    third.readings = computedGrid({{0, 0, 10, 0, 0}, {0.5, 4, 12, 2, 0}, {1, 8, -1, 4, 15}});
+    const TriaxialAnalysis a = gv::AnalyseFailure({first, second, third});
+    EXPECT_EQ(a.messages.join(u'\n'),
+              QStringList({QStringLiteral("The Deform x 0.01 (mm) at readings 2–3 of specimens 1–2 is below 0: their "
+                                          "strains lie left of the deviator stress graph's 0, and the graph leaves "
+                                          "their points out."),
+                           QStringLiteral("The Excess Pore Press. (t/m^2) at reading 3 of specimen 3 is above the "
+                                          "mean of the cell and vertical pressures: its p' lies left of the stress "
+                                          "path graph's 0, and the graph leaves its point out."),
+                           QStringLiteral("The Excess Pore Press. (t/m^2) at failure, at reading 3 of specimen 3, is "
+                                          "above the Eff. Cell Pressure (t/m^2): its Mohr circle reaches a negative "
+                                          "effective stress, and the Mohr circle graph leaves it out.")})
+                  .join(u'\n'));
+}
+
 TEST(FindPeakDeviatorStress, FailureRowRules)
 {
     struct Case {
@@ -814,7 +841,10 @@ TEST(AnalyseFailure, UnanswerableCasesGiveMessagesAndBlankBoxes)
          {"3.00", "21.80", "3.27", "23.58"}},
         {"specimen 1 with only negative deviator stresses",
          {allNegative, pointSpecimen("20", 12, 20, 11), skippedSpecimen()},
-         {"Specimen 1: no deviator stress of 0 or more after the first reading, so no failure can be found.", noLine},
+         {"Specimen 1: no deviator stress of 0 or more after the first reading, so no failure can be found.",
+          "The Load Reading (div) at readings 2–3 of specimen 1 is below 0: their deviator stresses and q' lie below "
+          "the 0 of the deviator stress and stress path graphs, which leave their points out.",
+          noLine},
          {"", "", "", ""}},
         {"one specimen",
          {pointSpecimen("10", 8, 10, 7), skippedSpecimen(), skippedSpecimen()},

@@ -4,6 +4,7 @@
 #include "programs/handtesting.h"
 #include "programs/pagelint.h"
 #include "programs/printtesting.h"
+#include "programs/typingtesting.h"
 #include "programs/fixture.h"
 #include "platform/recorder.h"
 #include "programs/triaxial/graphs.h"
@@ -203,6 +204,41 @@ TEST_F(TriaxialFormTest, OneSlipKeepsThePointsInTheirPlotsAndTheValuesApart)
                 faults << fault;
         EXPECT_EQ(faults.join(u'\n'), QString());
     }
+}
+
+// Slips typed as the user types them on the fixture: specimen 2's deformations of readings 3 and 4 as -20 and -30
+// through its grid's editor, and specimen 3's cell pressure as 0.1 for 30, below the pore pressure of 1.18 t/m^2 at
+// its failure (reading 60, where the load reading 179 first meets the smallest area: 59 x 0.02). "Graphic" names
+// each point and circle its graphs leave out, once, with the readings as a range.
+TEST_F(TriaxialFormTest, PointsAndCirclesTheGraphsLeaveOutAreNamed)
+{
+    const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("OUT"));
+    ASSERT_TRUE(gv::makeTriaxialFixture(gv::ProgramFolder(), path));
+    open(path);
+    showPage(1);
+    const gv::TestForm::EntryButtons *entry = nullptr;
+    for (const gv::TestForm::EntryButtons &b : form.entryButtons())
+        if (b.editor->grid()->objectName() == QStringLiteral("MSHData2"))
+            entry = &b;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(gv::typeIntoCell(form, *entry, 2, gv::kColDeform, QStringLiteral("-20")), QString());
+    EXPECT_EQ(gv::typeIntoCell(form, *entry, 3, gv::kColDeform, QStringLiteral("-30")), QString());
+    showPage(2);
+    EXPECT_EQ(gv::typeIntoBox(box("txtCell_3"), QStringLiteral("0.1")), QString());
+    boxes.clear();
+    click("cmdCal");
+    QStringList lines;
+    for (const gv::Messages::Box &b : boxes.boxes())
+        lines << b.text.split(u'\n');
+    EXPECT_EQ(lines.join(u'\n'),
+              QStringList({QStringLiteral("The Deform x 0.01 (mm) at readings 3–4 of specimen 2 is below 0: their "
+                                          "strains lie left of the deviator stress graph's 0, and the graph "
+                                          "leaves their points out."),
+                           QStringLiteral("The Excess Pore Press. (t/m^2) at failure, at reading 60 of specimen "
+                                          "3, is above the Eff. Cell Pressure (t/m^2): its Mohr circle reaches "
+                                          "a negative effective stress, and the Mohr circle graph leaves it "
+                                          "out.")})
+                  .join(u'\n'));
 }
 
 // A hand-worked project: three specimens of 7 cm diameter and 8 cm height (area 7 x 7 x 22/7 / 4 = 38.5 cm^2) with

@@ -191,7 +191,7 @@ public:
     void marker(const QPointF &p, int specimen, bool squares)
     {
         // A point left of the axes' zero or below it (a negative p' after a slip) has no place in the plot: its
-        // line runs to the frame, without a marker.
+        // line runs to the frame, without a marker, and the analysis names its reading.
         if (!markable(p) || p.x() < 0 || p.y() > H())
             return;
         if (!squares || specimen == 0)
@@ -471,7 +471,7 @@ void DrawMohrCircleGraph(Surface &s, const QRectF &target, const TriaxialAnalysi
             const double radius = std::fabs(scale * (s1 - s3) / 2);
             s.setForeColor(kSpecimenColour[j]);
             // A circle reaching a negative effective stress (a slip in the cell pressure) would run left of the
-            // axes, past the plot's frame and the page's: it is left out.
+            // axes, past the plot's frame and the page's: it is left out, and the analysis names it.
             if (usablePoint(centre) && std::isfinite(radius) && std::fabs(centre.x()) < 100 * g.W() &&
                 radius < 100 * g.W() && std::min(s1, s3) >= 0)
                 s.circle(centre.x(), centre.y(), radius);
