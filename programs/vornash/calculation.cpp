@@ -434,6 +434,74 @@ double EnvelopeAxisTop(double maxStress)
     return top;
 }
 
+namespace {
+
+// Groups of readingGroups joined: "a, b and c".
+QString joinedGroups(const QList<std::pair<QString, int>> &groups)
+{
+    QStringList texts;
+    for (const auto &group : groups)
+        texts << group.first;
+    if (texts.size() < 2)
+        return texts.value(0);
+    return texts.mid(0, texts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + texts.last();
+}
+
+// The points the graphs drawn leave out, each cause named once with its readings as ranges: a horizontal
+// displacement below 0 lies left of both graphs' 0, a shear stress below 0 under the shear stress graph's 0.
+QStringList leftOutOfGraphs(const TextTable &readings, const ShearGraphScales &scales)
+{
+    const bool shearGraph = scales.displacementStep > 0 && scales.stressTop > 0;
+    const bool displacementGraph = scales.displacementStep > 0 && scales.hasNormalDisplacement;
+    QList<int> left;
+    bool leftOfShear = false, leftOfDisplacement = false;
+    std::array<QList<int>, kShearSpecimens> under;
+    for (int r = kShearFirstReadingRow; r < readings.rows(); ++r) {
+        const std::optional<double> x = strictNumber(readings.cell(r, kColHorizontal));
+        if (!x)
+            continue;
+        const int n = r - kShearFirstReadingRow + 1;
+        bool shearPoint = false, displacementPoint = false;
+        for (int j = 0; j < kShearSpecimens; ++j) {
+            const std::optional<double> stress = strictNumber(readings.cell(r, kColStress1 + j));
+            shearPoint = shearPoint || (shearGraph && stress);
+            displacementPoint =
+                displacementPoint || (displacementGraph && strictNumber(readings.cell(r, kColNormal1 + j)));
+            if (shearGraph && stress && *stress < 0)
+                under[j] << n;
+        }
+        if (*x < 0 && (shearPoint || displacementPoint)) {
+            left << n;
+            leftOfShear = leftOfShear || shearPoint;
+            leftOfDisplacement = leftOfDisplacement || displacementPoint;
+        }
+    }
+    QStringList lines;
+    if (!left.isEmpty()) {
+        const QString graphs = leftOfShear && leftOfDisplacement
+                                   ? QStringLiteral("the shear stress and vertical displacement graphs leave")
+                               : leftOfShear ? QStringLiteral("the shear stress graph leaves")
+                                             : QStringLiteral("the vertical displacement graph leaves");
+        lines << QStringLiteral("The %1 at %2 %3 is below 0, left of the graphs' 0: %4 %5 out.")
+                     .arg(readingCaption(kColHorizontal),
+                          left.size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"), numberRuns(left),
+                          graphs, left.size() == 1 ? QStringLiteral("its points") : QStringLiteral("their points"));
+    }
+    const QList<std::pair<QString, int>> groups = readingGroups(under);
+    if (!groups.isEmpty()) {
+        int count = 0;
+        for (const QList<int> &rows : under)
+            count += int(rows.size());
+        lines << QStringLiteral("The shear stress at %1 is below 0, under the shear stress graph's 0: the graph leaves "
+                                "%2 out. Check the proving ring readings.")
+                     .arg(joinedGroups(groups),
+                          count == 1 ? QStringLiteral("its point") : QStringLiteral("their points"));
+    }
+    return lines;
+}
+
+} // namespace
+
 ShearGraphScales ShearGraphScalesOf(const TextTable &readings)
 {
     ShearGraphScales scales;
@@ -476,6 +544,7 @@ ShearGraphScales ShearGraphScalesOf(const TextTable &readings)
     scales.messages << unreadable.lines();
     scales.hasNormalDisplacement = most > 0 && std::isfinite(largest) && largest < kLargestScale;
     scales.displacementRange = 2 * largest + 0.05;
+    scales.messages << leftOutOfGraphs(readings, scales);
     return scales;
 }
 

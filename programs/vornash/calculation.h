@@ -136,7 +136,8 @@ struct ShearGraphScales {
 };
 // The last reading is the last row whose horizontal displacement is not blank (rows that the Right key
 // appended and left blank do not count). Displacements are read strictly; a normal displacement typed that is
-// no number is named.
+// no number is named, and so are the points the graphs drawn leave out (a horizontal displacement or a shear stress
+// below 0), each cause once with its readings as ranges.
 ShearGraphScales ShearGraphScalesOf(const TextTable &readings);
 
 // The failure envelope of the three specimens: peaks, normal stresses and the least-squares line.

@@ -5,6 +5,7 @@
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
 #include "programs/printtesting.h"
+#include "programs/typingtesting.h"
 #include "frame/form/formbuild.h"
 #include "frame/project/connections.h"
 #include "frame/graphs/picturebox.h"
@@ -251,6 +252,44 @@ TEST_F(VornashFormTest, ForcesTooWideAtEveryReadingAreNamedInOneLine)
     click("cmdGraph");
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.last().text, line);
+}
+
+// Slips typed through the readings grid's editor on the fixture: the horizontal displacements of readings 3 and 4
+// as -30 and -40 for 30 and 40, and specimen 2's proving ring reading of reading 6 as -50 for 14 (its shear stress
+// 0.36 x -50 / 36 = -0.50 ksc). "Plot Graph" names once each cause of the points its graphs leave out, with the
+// readings as a range; "Calculate" says nothing of them.
+TEST_F(VornashFormTest, PointsTheGraphsLeaveOutAreNamed)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("OUT"));
+    ASSERT_TRUE(makeShearFixture(ProgramFolder(), path));
+    open(path);
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    const TestForm::EntryButtons *entry = nullptr;
+    for (const TestForm::EntryButtons &b : form.entryButtons())
+        if (b.editor->grid()->objectName() == QStringLiteral("MSHPenetration"))
+            entry = &b;
+    ASSERT_NE(entry, nullptr);
+    const int first = kShearFirstReadingRow;
+    EXPECT_EQ(typeIntoCell(form, *entry, first + 2, kColHorizontal, QStringLiteral("-30")), QString());
+    EXPECT_EQ(typeIntoCell(form, *entry, first + 3, kColHorizontal, QStringLiteral("-40")), QString());
+    EXPECT_EQ(typeIntoCell(form, *entry, first + 5, kColRing1 + 1, QStringLiteral("-50")), QString());
+    boxes.clear();
+    click("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(grid("MSHPenetration")->textMatrix(first + 5, kColStress1 + 1), "-0.50");
+    boxes.clear();
+    click("cmdGraph");
+    QStringList lines;
+    for (const Messages::Box &b : boxes.boxes())
+        lines << b.text.split(u'\n');
+    EXPECT_EQ(lines.join(u'\n'),
+              QStringList({QStringLiteral("The Horizontal Displacement (x 0.01mm) at readings 3-4 is below 0, "
+                                          "left of the graphs' 0: the shear stress and vertical displacement "
+                                          "graphs leave their points out."),
+                           QStringLiteral("The shear stress at reading 6 of specimen 2 is below 0, under the "
+                                          "shear stress graph's 0: the graph leaves its point out. Check the "
+                                          "proving ring readings.")})
+                  .join(u'\n'));
 }
 
 // A balance tared with the shear box or the container: the fixture's box 150 g and box + soil 290 g typed as 0 and
