@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -77,6 +78,13 @@ protected:
         firstChange = {"slip of specimen 1", "txtData1", 0, 1, "0.05", {1}};
         nextBelow = "0.30";
     }
+    // The graph's tab brought forward by a hand's click on it.
+    void clickGraphTab()
+    {
+        QTabWidget *tabs = find<QTabWidget>("SSTData");
+        handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+        ASSERT_EQ(tabs->currentIndex(), 1);
+    }
     // Types specimen 1's thickness and bolt diameter, its ultimate load and its readings through the editors.
     void typeSpecimenOne(const char *pmax = "5200",
                          std::initializer_list<std::pair<const char *, const char *>> readings = {
@@ -122,8 +130,7 @@ TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
     typeSpecimenOne();
     ASSERT_EQ(grid("MSHJoint")->rows(), 4);
 
-    find<QTabWidget>("SSTData")->setCurrentIndex(1);
-    settle();
+    clickGraphTab();
     // Ticking "Load at P.L." before any plot: a message, the line's boxes unchanged.
     find<QCheckBox>("chkPL")->setChecked(true);
     EXPECT_EQ(boxes.count(), 1);
@@ -344,25 +351,17 @@ TEST_F(DunvierFormTest, OneLoadTypedAHundredTimesTooLargeStaysInsideThePlot)
 {
     open(makeProject(QStringLiteral("J8"), QStringLiteral("Bridge")));
     typeSpecimenOne("5200", {{"0", "0"}, {"100000", "2"}, {"2000", "4.5"}, {"3000", "8.7"}});
-    find<QTabWidget>("SSTData")->setCurrentIndex(1);
-    settle();
+    clickGraphTab();
     handPress("cmdPlot");
     settle();
     EXPECT_GE(form.scale().yStep * form.scale().divisions, 100000);
-    auto outside = [](const RecordingSurface &s, const QRectF &printable) {
-        QStringList faults;
-        for (const QString &f : lintPage(s.items(), printable))
-            if (f.contains(QStringLiteral(" runs out of its plot ")))
-                faults << f;
-        return faults;
-    };
     const QRectF outer(QPointF(0, 0), SpecimenGraphLayout().outer);
     RecordingSurface shown;
     find<PictureBox>("picGraph")->drawing()(shown, outer);
-    EXPECT_EQ(outside(shown, outer), QStringList());
+    EXPECT_EQ(outOfPlotFaults(shown.items(), outer), QStringList());
     RecordingSurface paper;
     DrawJointSpecimenPage(paper, form.reportData(), 1, 2, PageBrand(), false, QDate(2026, 12, 15));
-    EXPECT_EQ(outside(paper, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
+    EXPECT_EQ(outOfPlotFaults(paper.items(), QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
 }
 
 // The line dragged out in one stroke: pressed at 2 mm, moved with the button held, released at 4 mm. It runs between
@@ -409,9 +408,7 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerWithinASecond)
     for (int r = 0; r < 80; ++r)
         ASSERT_EQ(g->textMatrix(r, 0), QString::number(75000 * r)) << r;
 
-    QTabWidget *tabs = find<QTabWidget>("SSTData");
-    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
-    ASSERT_EQ(tabs->currentIndex(), 1);
+    clickGraphTab();
     boxes.clear();
     EXPECT_LT(processorTimeOf([&] { pressShown("cmdPlot"); }), 1000);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
