@@ -154,7 +154,9 @@ std::optional<QString> loadAt15mm(const SpecimenReadings &points, QString *why)
     const double step = Val(jointAxes().ySplineStep);
     long long walked = 0;
     for (int i = 1; i < count; ++i) {
-        const auto value = [&](double x) { return splineValue(xs[i], ys[i], ms[i], xs[i + 1], ys[i + 1], ms[i + 1], x); };
+        const auto value = [&](double x) {
+            return splineValue(xs[i], ys[i], ms[i], xs[i + 1], ys[i + 1], ms[i + 1], x);
+        };
         // The first interval's rows start at its first point and end at its last; the others' follow their first
         // point a step at a time, towards the next point.
         if (i == 1 && passes15(value(xs[1])))

@@ -51,8 +51,8 @@ std::optional<QString> loadAt15mm(const SpecimenReadings &points, QString *why =
 // a whole; none for a blank, a text that is no such number or a zero denominator, `why` (when given) saying which.
 std::optional<double> boltDiameter(const QString &text, QString *why = nullptr);
 
-// "Result": the load at 15 mm slip on the spline through the points and the bearing stress from the load at P.L. (in r), the
-// thickness and bolt diameter of `specimen`. What cannot be computed is left blank and named in the returned
+// "Result": the load at 15 mm slip on the spline through the points and the bearing stress from the load at P.L. (in
+// r), the thickness and bolt diameter of `specimen`. What cannot be computed is left blank and named in the returned
 // messages, with each input that is blank, no number or not above 0.
 QStringList CalculateJointResults(const SpecimenReadings &points, const QString &thickness, const QString &bolt,
                                   JointResults &r, int specimen = 0);

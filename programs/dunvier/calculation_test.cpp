@@ -290,7 +290,8 @@ TEST(JointResultsCalc, LoadAt15mmOnTheSplineIsTheTenKgTable)
         {"loads in hundredths", crushingJoint(40, 1234.567, 1.01)},
         {"the load falls back past 15 mm",
          pointsOf({{"0", "0"}, {"5", "2000"}, {"10", "4000"}, {"14", "5000"}, {"16", "4500"}, {"20", "5200"}})},
-        {"a bulge between points at 14.9 mm", pointsOf({{"0", "0"}, {"14.9", "1000"}, {"14.9", "2000"}, {"0", "3000"}})},
+        {"a bulge between points at 14.9 mm",
+         pointsOf({{"0", "0"}, {"14.9", "1000"}, {"14.9", "2000"}, {"0", "3000"}})},
         {"above 15 mm from the first point", pointsOf({{"16", "0"}, {"17", "100"}, {"18", "250"}})},
         {"never 15 mm", pointsOf({{"0", "0"}, {"4", "1000"}, {"9", "2000"}, {"14.99", "3000"}})},
     };
@@ -322,10 +323,10 @@ TEST(JointCurve, DrawingStepIsBoundedByThePlotsHeight)
         SpecimenReadings points;
         const char *step;
     } cases[] = {
-        {crushingJoint(80, 750, 1), "10"},  // 59250 kg: 5925 rows
+        {crushingJoint(80, 750, 1), "10"},               // 59250 kg: 5925 rows
         {pointsOf({{"0", "0"}, {"1", "139800"}}), "10"}, // 13980 rows exactly
         {pointsOf({{"0", "0"}, {"1", "139810"}}), "20"},
-        {crushingJoint(80, 750, 100), "500"}, // 5925000 / 13980 = 423.8 kg
+        {crushingJoint(80, 750, 100), "500"},                                         // 5925000 / 13980 = 423.8 kg
         {pointsOf({{"0", "0"}, {"1", "100000"}, {"2", "0"}, {"3", "100000"}}), "50"}, // 300000 / 13980 = 21.5
     };
     for (const auto &c : cases) {
