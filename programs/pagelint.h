@@ -338,6 +338,18 @@ inline QStringList valuesOffTheirBaseline(const std::vector<RecordedItem> &items
     return faults;
 }
 
+// The faults of a page or picture that put a drawing where it cannot be seen: a point, curve or line running out of
+// its plot, or an item lying outside the printable area.
+inline QStringList outOfPlotFaults(const std::vector<RecordedItem> &items, const QRectF &printable)
+{
+    QStringList faults;
+    for (const QString &f : lintPage(items, printable))
+        if (f.contains(QStringLiteral(" runs out of its plot ")) ||
+            f.contains(QStringLiteral(" lies outside the printable page")))
+            faults << f;
+    return faults;
+}
+
 // The readings (texts typed into a form's grids) that no printed text shows: a reading is shown by a text or a
 // blank-separated word equal to it, or, for a number, by a number that is the reading rounded to its decimals.
 inline QStringList readingsNotShown(const QStringList &readings, const std::vector<RecordedItem> &items)

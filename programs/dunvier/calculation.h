@@ -22,6 +22,11 @@ constexpr int kJointSeededReadings = 50;
 // spline stepping the load by 10 kg.
 SpecimenAxes jointAxes();
 
+// The load step the smooth curve is drawn at on a plot `plotHeight` twips high: 10 kg, raised through the readable
+// steps (20, 50, 100 ...) until the curve through the points has at most four rows a twip of that height, so loads
+// of any size draw at the same cost. The results never read this curve.
+QString jointCurveStep(const SpecimenReadings &points, double plotHeight);
+
 // Specimen n's points: (deformation, load) texts from the first reading to its last deformation, ending before a
 // deformation of 0 past the second reading; a reading between whose load or deformation is blank or no number, or
 // whose load is below 0, is left out, and named in `messages` (when given) by column and reading. The largest
@@ -36,17 +41,20 @@ struct JointResults {
     static JointResults fromValues(const QStringList &values);
 };
 
-// The first tabulated load (kg, "#0.00") at which the curve's deformation exceeds 15 mm; none when it never does.
-std::optional<QString> loadAt15mm(const TextTable &curve);
+// The load (kg, "#0.00") at which the spline through the points, tabulated at 10 kg, first has a deformation
+// (written with seven decimals) above 15 mm; none when it never does or has no spline. Worked on the spline in
+// numbers, row by row as that table walks it, without writing the table; an interval that cannot reach 15 mm is
+// passed over whole. `why` (when given) says when the loads span too far to walk at 10 kg.
+std::optional<QString> loadAt15mm(const SpecimenReadings &points, QString *why = nullptr);
 
 // A bolt diameter in inches as typed: "3/4" or "0.75" (single precision), numerator and denominator each a number as
 // a whole; none for a blank, a text that is no such number or a zero denominator, `why` (when given) saying which.
 std::optional<double> boltDiameter(const QString &text, QString *why = nullptr);
 
-// "Result": the load at 15 mm slip from the curve and the bearing stress from the load at P.L. (in r), the
-// thickness and bolt diameter of `specimen`. What cannot be computed is left blank and named in the returned
+// "Result": the load at 15 mm slip on the spline through the points and the bearing stress from the load at P.L. (in
+// r), the thickness and bolt diameter of `specimen`. What cannot be computed is left blank and named in the returned
 // messages, with each input that is blank, no number or not above 0.
-QStringList CalculateJointResults(const TextTable &curve, const QString &thickness, const QString &bolt,
+QStringList CalculateJointResults(const SpecimenReadings &points, const QString &thickness, const QString &bolt,
                                   JointResults &r, int specimen = 0);
 
 // The pick at a point of the plot: the load on the axis at that height and the deformation there, "#0.00".

@@ -173,7 +173,7 @@ TEST(JointResultsCalc, BearingStressAndItsMissingInputs)
     // 1000 / (2 x 2.54 x 0.75 x 2.54) = 103.33 ksc
     const Case cases[] = {{"1000", "2", "3/4", "103.33"}, {"1000", "2", "0.75", "103.33"}, {"1000", "0", "3/4", ""},
                           {"1000", "2", "0", ""},         {"1000", "2", "3/0", ""},        {"  ", "2", "3/4", ""}};
-    TextTable flat(2, 2);
+    const SpecimenReadings flat;
     for (const Case &c : cases) {
         JointResults r;
         r.loadPl = QString::fromLatin1(c.loadPl);
@@ -210,7 +210,7 @@ TEST(JointResultsCalc, ThicknessOrBoltThatIsNoNumberIsNamed)
         {"-2", "3/4", "Specimen No.2: \"Thickness of Specimen (inch)\" is -2: it must be above 0"},
         {"2", "-3/4", "Specimen No.2: \"Diameter of Bolt (inch)\" is -0.75: it must be above 0"},
     };
-    TextTable flat(2, 2);
+    const SpecimenReadings flat;
     for (const auto &c : cases) {
         JointResults r;
         r.loadPl = QStringLiteral("1000");
@@ -225,18 +225,116 @@ TEST(JointResultsCalc, ThicknessOrBoltThatIsNoNumberIsNamed)
 TEST(JointResultsCalc, StraightLineJointByHand)
 {
     // A joint that slips 1 mm per 1000 kg, read every 2 mm to 20 mm: the spline through points on a line is that
-    // line, so the slip first exceeds 15 mm at the tabulated load 15010 kg (15000 kg is exactly 15 mm).
+    // line, so the slip first exceeds 15 mm at the tabulated load 15010 kg (15000 kg is exactly 15 mm). With every
+    // load a hundred times as large, 15 mm falls at 1500000 kg and the next 10 kg row is 1500010 kg.
+    const struct {
+        int loadPerMm;
+        const char *maxLoad;
+    } cases[] = {{1000, "15010.00"}, {100000, "1500010.00"}};
+    for (const auto &c : cases) {
+        SpecimenReadings r;
+        for (int i = 0; i <= 10; ++i)
+            r.points.append({QString::number(2 * i), QString::number(2 * c.loadPerMm * i)});
+        JointResults res;
+        res.loadPl = QStringLiteral("2000");
+        // Bearing area 1.5 in x 5/8 in = 0.9375 in^2 = 6.048375 cm^2; 2000 / 6.048375 = 330.67 ksc.
+        EXPECT_TRUE(CalculateJointResults(r, QStringLiteral("1.5"), QStringLiteral("5/8"), res).isEmpty());
+        EXPECT_EQ(res.maxLoad, QString::fromLatin1(c.maxLoad));
+        EXPECT_EQ(res.bearingPl, QStringLiteral("330.67"));
+    }
+}
+
+// The load at 15 mm as the curve tabulated at 10 kg gives it: its first row whose deformation reads above 15.
+std::optional<QString> tabulatedLoadAt15mm(const SpecimenReadings &points)
+{
+    const SpecimenCurve curve = specimenCurve(points, QStringLiteral("10"));
+    for (int i = 1; i < curve.table.rows(); ++i)
+        if (Val(curve.table.cell(i, 1)) > 15)
+            return Format(Val(curve.table.cell(i, 0)), u"#0.00");
+    return std::nullopt;
+}
+
+// (deformation, load) points from texts, "deformation load" apart.
+SpecimenReadings pointsOf(std::initializer_list<std::pair<const char *, const char *>> points)
+{
     SpecimenReadings r;
-    for (int i = 0; i <= 10; ++i)
-        r.points.append({QString::number(2 * i), QString::number(2000 * i)});
-    const SpecimenCurve curve = specimenCurve(r, QStringLiteral("10"));
-    ASSERT_TRUE(curve.status.ok()) << curve.status.message.toStdString();
-    JointResults res;
-    res.loadPl = QStringLiteral("2000");
-    // Bearing area 1.5 in x 5/8 in = 0.9375 in^2 = 6.048375 cm^2; 2000 / 6.048375 = 330.67 ksc.
-    EXPECT_TRUE(CalculateJointResults(curve.table, QStringLiteral("1.5"), QStringLiteral("5/8"), res).isEmpty());
-    EXPECT_EQ(res.maxLoad, QStringLiteral("15010.00"));
-    EXPECT_EQ(res.bearingPl, QStringLiteral("330.67"));
+    for (const auto &[d, load] : points)
+        r.points.append({QString::fromLatin1(d), QString::fromLatin1(load)});
+    return r;
+}
+
+// A joint read as the fixtures read it: straight to 16000 kg, then the bolt crushing the wood faster; slips to
+// two decimals, every load times `scale`.
+SpecimenReadings crushingJoint(int readings, double loadStep, double scale)
+{
+    SpecimenReadings r;
+    for (int i = 0; i < readings; ++i) {
+        const double load = loadStep * i, over = std::max(0.0, load - 16000) / 1000;
+        r.points.append({Format(load / 3500 + 0.01 * over * over, u"0.00"), Format(load * scale, u"0.###")});
+    }
+    return r;
+}
+
+// The load at 15 mm worked on the spline in numbers is the load the 10 kg table gives, row for row: on a curve
+// that bends, with loads a hundred times as large, with loads in hundredths of a kg (the table adds its 10 kg
+// step up), when the slip passes 15 mm while the load falls back, when only the spline's bulge between two
+// points passes it, at the first point, and never.
+TEST(JointResultsCalc, LoadAt15mmOnTheSplineIsTheTenKgTable)
+{
+    const struct {
+        const char *name;
+        SpecimenReadings points;
+    } cases[] = {
+        {"the fixture's joint", crushingJoint(50, 800, 1)},
+        {"its loads a hundred times as large", crushingJoint(50, 800, 100)},
+        {"loads in hundredths", crushingJoint(40, 1234.567, 1.01)},
+        {"the load falls back past 15 mm",
+         pointsOf({{"0", "0"}, {"5", "2000"}, {"10", "4000"}, {"14", "5000"}, {"16", "4500"}, {"20", "5200"}})},
+        {"a bulge between points at 14.9 mm",
+         pointsOf({{"0", "0"}, {"14.9", "1000"}, {"14.9", "2000"}, {"0", "3000"}})},
+        {"above 15 mm from the first point", pointsOf({{"16", "0"}, {"17", "100"}, {"18", "250"}})},
+        {"never 15 mm", pointsOf({{"0", "0"}, {"4", "1000"}, {"9", "2000"}, {"14.99", "3000"}})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QString> table = tabulatedLoadAt15mm(c.points);
+        EXPECT_EQ(loadAt15mm(c.points), table);
+        if (QLatin1String(c.name) == QLatin1String("never 15 mm"))
+            EXPECT_FALSE(table);
+        else
+            EXPECT_TRUE(table);
+    }
+    // The bulge: between 1000 and 2000 kg the natural spline through 0, 14.9, 14.9, 0 mm rises above 14.9 mm; by
+    // hand its second derivative m at both inner points has 5000 m = 6 x -14.9 / 1000, m = -0.00001788 mm/kg^2, and
+    // at 1500 kg it reads 14.9 + 2 x 0.00001788 x 500 x 750 / 6 = 17.135 mm: 15 mm is passed before 1500 kg.
+    const std::optional<QString> bulge =
+        loadAt15mm(pointsOf({{"0", "0"}, {"14.9", "1000"}, {"14.9", "2000"}, {"0", "3000"}}));
+    ASSERT_TRUE(bulge);
+    EXPECT_GT(Val(*bulge), 1000);
+    EXPECT_LT(Val(*bulge), 1500);
+}
+
+// The curve is drawn at 10 kg until the path of its loads would give more than four rows a twip of the plot's 3495
+// twips (13980 rows); then at the next readable step that keeps within them. Loads that rise and fall count
+// every rise and fall.
+TEST(JointCurve, DrawingStepIsBoundedByThePlotsHeight)
+{
+    const struct {
+        SpecimenReadings points;
+        const char *step;
+    } cases[] = {
+        {crushingJoint(80, 750, 1), "10"},               // 59250 kg: 5925 rows
+        {pointsOf({{"0", "0"}, {"1", "139800"}}), "10"}, // 13980 rows exactly
+        {pointsOf({{"0", "0"}, {"1", "139810"}}), "20"},
+        {crushingJoint(80, 750, 100), "500"},                                         // 5925000 / 13980 = 423.8 kg
+        {pointsOf({{"0", "0"}, {"1", "100000"}, {"2", "0"}, {"3", "100000"}}), "50"}, // 300000 / 13980 = 21.5
+    };
+    for (const auto &c : cases) {
+        const QString step = jointCurveStep(c.points, 3495);
+        EXPECT_EQ(step, QString::fromLatin1(c.step));
+        const SpecimenCurve curve = specimenCurve(c.points, step);
+        EXPECT_LE(curve.table.rows(), 13980 + 2) << c.step;
+    }
 }
 
 } // namespace

@@ -36,8 +36,7 @@ bool saveJointFixture(const QString &programFolder, const QString &path, const J
         r.loadPl = pick.load;
         r.defPl = pick.deformation;
         r.ultimate = data.pmax[n - 1];
-        const SpecimenCurve curve = specimenCurve(points, jointAxes().ySplineStep);
-        CalculateJointResults(curve.table, data.sample.cell(kThicknessRow, n), data.sample.cell(kBoltRow, n), r);
+        CalculateJointResults(points, data.sample.cell(kThicknessRow, n), data.sample.cell(kBoltRow, n), r);
         results << r;
     }
     return makeFixtureProject(

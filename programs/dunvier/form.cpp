@@ -184,7 +184,7 @@ void DunvierForm::PlotLoadDeformationGraph()
         return;
     QStringList messages;
     const SpecimenReadings points = jointReadings(tableFromGrid(*m_readings), n, &messages);
-    plotWithCurve(n, points, jointGraphOptions(), messages);
+    plotWithCurve(n, points, jointGraphOptions(points), messages);
 }
 
 void DunvierForm::plToggled(bool on)
@@ -242,8 +242,10 @@ void DunvierForm::CalculateJointResults()
         return;
     }
     JointResults r = shownResults();
-    QStringList messages = gv::CalculateJointResults(m_panel->curve()->table, m_sample->textMatrix(kThicknessRow, n),
-                                                     m_sample->textMatrix(kBoltRow, n), r, n);
+    // The load at 15 mm is read on the spline through the specimen's readings, not on the curve as drawn.
+    QStringList messages =
+        gv::CalculateJointResults(jointReadings(tableFromGrid(*m_readings), n), m_sample->textMatrix(kThicknessRow, n),
+                                  m_sample->textMatrix(kBoltRow, n), r, n);
     // Only the specimen's own line is kept with its results.
     QStringList values = r.values();
     keepOwnLineOnly(n, values, messages);
@@ -263,13 +265,11 @@ JointTestData DunvierForm::testData() const
 
 QStringList DunvierForm::reworkResults(int n, QStringList &values)
 {
-    // The curve the graph of the specimen draws, worked out from its readings as they stand.
-    const SpecimenGraphOptions opt = jointGraphOptions();
-    const SpecimenCurve curve =
-        specimenCurve(jointReadings(tableFromGrid(*m_readings), n), opt.axes.ySplineStep, opt.splineXPattern);
+    // The spline through the specimen's readings as they stand.
     JointResults r = JointResults::fromValues(values);
-    const QStringList messages = gv::CalculateJointResults(curve.table, m_sample->textMatrix(kThicknessRow, n),
-                                                           m_sample->textMatrix(kBoltRow, n), r, n);
+    const QStringList messages =
+        gv::CalculateJointResults(jointReadings(tableFromGrid(*m_readings), n), m_sample->textMatrix(kThicknessRow, n),
+                                  m_sample->textMatrix(kBoltRow, n), r, n);
     values = r.values();
     return messages;
 }

@@ -10,18 +10,39 @@
 #include "frame/graphs/picturebox.h"
 #include "frame/pages/reporttesting.h"
 #include "platform/recorder.h"
+#include "frame/pages/reportprint.h"
 #include "programs/curveformtesting.h"
 #include "programs/pagelint.h"
+#include "programs/printtesting.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <ctime>
 
 namespace gv {
 namespace {
+
+// The processor time of the test so far, in milliseconds: what other work on the machine leaves alone.
+qint64 processorMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// The processor time a press takes, with what it queued.
+template <typename Press> qint64 processorTimeOf(Press press)
+{
+    const qint64 start = processorMs();
+    press();
+    QCoreApplication::processEvents();
+    return processorMs() - start;
+}
 
 // The line belongs to the specimen whose graph it is drawn on. Both specimens load to 3000 kg: four divisions of
 // 1000 kg, 3495 / 4 = 873.75 twips each, the line frame counting kg below the top. Specimen 1 slips to 8.7 mm: ten
@@ -56,6 +77,13 @@ protected:
         // The slip of specimen 1 at reading 1, then at reading 2.
         firstChange = {"slip of specimen 1", "txtData1", 0, 1, "0.05", {1}};
         nextBelow = "0.30";
+    }
+    // The graph's tab brought forward by a hand's click on it.
+    void clickGraphTab()
+    {
+        QTabWidget *tabs = find<QTabWidget>("SSTData");
+        handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+        ASSERT_EQ(tabs->currentIndex(), 1);
     }
     // Types specimen 1's thickness and bolt diameter, its ultimate load and its readings through the editors.
     void typeSpecimenOne(const char *pmax = "5200",
@@ -102,8 +130,7 @@ TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
     typeSpecimenOne();
     ASSERT_EQ(grid("MSHJoint")->rows(), 4);
 
-    find<QTabWidget>("SSTData")->setCurrentIndex(1);
-    settle();
+    clickGraphTab();
     // Ticking "Load at P.L." before any plot: a message, the line's boxes unchanged.
     find<QCheckBox>("chkPL")->setChecked(true);
     EXPECT_EQ(boxes.count(), 1);
@@ -324,25 +351,17 @@ TEST_F(DunvierFormTest, OneLoadTypedAHundredTimesTooLargeStaysInsideThePlot)
 {
     open(makeProject(QStringLiteral("J8"), QStringLiteral("Bridge")));
     typeSpecimenOne("5200", {{"0", "0"}, {"100000", "2"}, {"2000", "4.5"}, {"3000", "8.7"}});
-    find<QTabWidget>("SSTData")->setCurrentIndex(1);
-    settle();
+    clickGraphTab();
     handPress("cmdPlot");
     settle();
     EXPECT_GE(form.scale().yStep * form.scale().divisions, 100000);
-    auto outside = [](const RecordingSurface &s, const QRectF &printable) {
-        QStringList faults;
-        for (const QString &f : lintPage(s.items(), printable))
-            if (f.contains(QStringLiteral(" runs out of its plot ")))
-                faults << f;
-        return faults;
-    };
     const QRectF outer(QPointF(0, 0), SpecimenGraphLayout().outer);
     RecordingSurface shown;
     find<PictureBox>("picGraph")->drawing()(shown, outer);
-    EXPECT_EQ(outside(shown, outer), QStringList());
+    EXPECT_EQ(outOfPlotFaults(shown.items(), outer), QStringList());
     RecordingSurface paper;
     DrawJointSpecimenPage(paper, form.reportData(), 1, 2, PageBrand(), false, QDate(2026, 12, 15));
-    EXPECT_EQ(outside(paper, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
+    EXPECT_EQ(outOfPlotFaults(paper.items(), QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
 }
 
 // The line dragged out in one stroke: pressed at 2 mm, moved with the button held, released at 4 mm. It runs between
@@ -364,6 +383,57 @@ TEST_F(DunvierFormTest, ALineDraggedOutIsTheOnlyLineOnTheFormAndThePage)
         4000, [](RecordingSurface &page, DunvierForm &fresh) {
             DrawJointSpecimenPage(page, fresh.reportData(), 1, 2, PageBrand(), false, QDate(2026, 12, 15));
         });
+}
+
+// Every load of the large fixture typed a hundred times as large through the readings grid's editor, 0 to 5925000
+// kg: the smooth curve, tabulated at 10 kg, ran to 592500 rows, and "Plot Graph" took about 3 s, the print 7 to 10.
+// "Plot Graph", "Result", "Print Preview", each specimen's page in the preview and the preview's "Print" each take
+// under a second of processor time, and "Result" reads the load at 15 mm as the curve tabulated at 10 kg gives it.
+TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerWithinASecond)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("JOINT_"), QStringLiteral("J10"));
+    ASSERT_TRUE(makeDunvierLargeFixture(programDir.path(), path));
+    open(path);
+    ReadingsGrid *g = grid("MSHJoint");
+    ASSERT_EQ(g->rows(), 80);
+    pressShown("cmdInput1");
+    ASSERT_EQ(cellOf(g), QPoint(0, 0));
+    QLineEdit *e = box("txtData1");
+    for (int r = 0; r < 80; ++r) {
+        if (r > 0)
+            key(e, Qt::Key_Down);
+        enter(e, QString::number(75000 * r));
+    }
+    pressShown("cmdStop1");
+    for (int r = 0; r < 80; ++r)
+        ASSERT_EQ(g->textMatrix(r, 0), QString::number(75000 * r)) << r;
+
+    clickGraphTab();
+    boxes.clear();
+    EXPECT_LT(processorTimeOf([&] { pressShown("cmdPlot"); }), 1000);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_LT(processorTimeOf([&] { pressShown("cmdResult"); }), 1000);
+    const SpecimenCurve table = specimenCurve(jointReadings(form.testData().readings, 1), QStringLiteral("10"));
+    ASSERT_TRUE(table.status.ok());
+    ASSERT_GT(table.table.rows(), 500000);
+    QString tabulated;
+    for (int i = 1; i < table.table.rows() && tabulated.isEmpty(); ++i)
+        if (Val(table.table.cell(i, 1)) > 15)
+            tabulated = Format(Val(table.table.cell(i, 0)), u"#0.00");
+    EXPECT_EQ(box("txtMaxload")->text(), tabulated);
+    // By hand the fixture's joint slips 15 mm near 37026 kg; a hundred times as large, near 3702600 kg.
+    EXPECT_NEAR(Val(tabulated), 3702600, 2000);
+
+    EXPECT_LT(processorTimeOf([&] { pressShown("cmdPreprint"); }), 1000);
+    PreviewWindow *w = form.previewWindow();
+    ASSERT_TRUE(w);
+    for (const char *page : {"no1", "no2", "no3"})
+        EXPECT_LT(processorTimeOf([&] { chooseToolbarEntry(w, QString::fromLatin1(page)); }), 1000) << page;
+    EXPECT_LT(processorTimeOf([&] {
+                  printFromPreviewToPdf(w, dataDir.path(), boxes, reportPdfFile(path, QStringLiteral("Dunvier")));
+              }),
+              1000);
+    w->close();
 }
 
 } // namespace

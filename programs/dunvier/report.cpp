@@ -33,9 +33,11 @@ JointResults resultsOf(const JointReportData &d, int specimen)
 
 } // namespace
 
-SpecimenGraphOptions jointGraphOptions()
+SpecimenGraphOptions jointGraphOptions(const SpecimenReadings &points)
 {
-    return curvedSpecimenGraphOptions(jointAxes());
+    SpecimenGraphOptions o = curvedSpecimenGraphOptions(jointAxes());
+    o.axes.ySplineStep = jointCurveStep(points, o.layout.plot.height());
+    return o;
 }
 
 MaterialsPageFrame jointPageFrame(const QString &statusText, const MaterialsGeneralData &general)
@@ -127,8 +129,8 @@ void DrawJointDataTables(Surface &s, const JointReportData &d, const std::functi
 void DrawJointSpecimenGraph(Surface &s, const QRectF &target, const JointReportData &d, int specimen)
 {
     const JointResults r = resultsOf(d, specimen);
-    DrawSpecimenGraph(s, target, jointReadings(d.readings, specimen), ReferenceLine{r.a, r.b, r.x1, r.x2},
-                      jointGraphOptions());
+    const SpecimenReadings points = jointReadings(d.readings, specimen);
+    DrawSpecimenGraph(s, target, points, ReferenceLine{r.a, r.b, r.x1, r.x2}, jointGraphOptions(points));
 }
 
 void DrawJointSpecimenPage(Surface &s, const JointReportData &d, int specimen, int pageNumber, const PageBrand &brand,

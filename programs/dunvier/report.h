@@ -32,8 +32,9 @@ struct JointReportData : JointTestData {
     std::function<JointResults(int specimen)> results; // the specimen's RESULT2 row
 };
 
-// The graph as the form and the pages draw it: always the spline from the origin, the stored line in red.
-SpecimenGraphOptions jointGraphOptions();
+// The graph as the form and the pages draw it: always the spline from the origin, drawn at the step the plot's height
+// bounds for these points (jointCurveStep), the stored line in red.
+SpecimenGraphOptions jointGraphOptions(const SpecimenReadings &points = {});
 
 MaterialsPageFrame jointPageFrame(const QString &statusText, const MaterialsGeneralData &general);
 

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QPointer>
 #include <QToolButton>
@@ -62,6 +63,13 @@ protected:
         // Beam 2's deflection at reading 1, then its deflection at reading 2.
         firstChange = {"deflection of beam 2", "txtData1", 0, 2, "0.010", {2}};
         nextBelow = "0.5";
+    }
+    // The graph's tab brought forward by a hand's click on it.
+    void clickGraphTab()
+    {
+        QTabWidget *tabs = find<QTabWidget>("SSTData");
+        handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+        ASSERT_EQ(tabs->currentIndex(), 1);
     }
     // Beam 1's sample row and its readings, typed through the editors.
     void typeBeamOne(std::initializer_list<const char *> row = {"10", "10", "30", "120", "100", "400", "2"},
@@ -192,26 +200,17 @@ TEST_F(OspheldFormTest, AMaxDeflectionTypedAHundredTimesTooSmallKeepsThePointsIn
 {
     open(makeProject(QStringLiteral("B8"), QStringLiteral("Bridge")));
     typeBeamOne({"10", "10", "30", "120", "100", "400", "0.02"});
-    find<QTabWidget>("SSTData")->setCurrentIndex(1);
-    settle();
+    clickGraphTab();
     handPress("cmdPlot");
     settle();
     EXPECT_GE(form.scale().xStep * form.scale().xDivisions, 2.0);
-    auto outside = [](const RecordingSurface &s, const QRectF &printable) {
-        QStringList faults;
-        for (const QString &f : lintPage(s.items(), printable))
-            if (f.contains(QStringLiteral(" runs out of its plot ")) ||
-                f.contains(QStringLiteral(" lies outside the printable page")))
-                faults << f;
-        return faults;
-    };
     const QRectF outer(QPointF(0, 0), SpecimenGraphLayout().outer);
     RecordingSurface shown;
     find<PictureBox>("picGraph")->drawing()(shown, outer);
-    EXPECT_EQ(outside(shown, outer), QStringList());
+    EXPECT_EQ(outOfPlotFaults(shown.items(), outer), QStringList());
     RecordingSurface paper;
     DrawBendingSpecimenPage(paper, form.reportData(), 1, PageBrand(), QDate(2026, 12, 15));
-    EXPECT_EQ(outside(paper, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
+    EXPECT_EQ(outOfPlotFaults(paper.items(), QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
 }
 
 TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
@@ -227,8 +226,7 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     box("txtNamewood")->setText(QString::fromUtf8("สัก O'k"));
     find<QComboBox>("cboFailure1")->setEditText(QStringLiteral("Split at a knot"));
 
-    find<QTabWidget>("SSTData")->setCurrentIndex(1);
-    settle();
+    clickGraphTab();
     // Ticking "Load at P.L." before any plot: a message, the line's boxes unchanged.
     find<QCheckBox>("chkPL")->setChecked(true);
     EXPECT_EQ(boxes.count(), 1);
