@@ -49,8 +49,6 @@ struct KnownFailure {
 const KnownFailure kKnownSlipFailures[] = {
     {"Compaction", "piled labels on the form"},
     {"Compaction", "piled labels on the page"},
-    // A Plot Graph over a density spread a hundredfold builds its design-value table in about a second.
-    {"Tamsel", "slow graph button"},
 };
 
 bool known(const QString &program, const QString &check)

@@ -108,14 +108,16 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
 
 // The design bearing ratio: the ratio the density-ratio curve reaches at maxDensity x percent / 100, the curve
 // of the set mold 1's ratios choose (0.2 in when its ratio there, as the results table writes it, is not below
-// that at 0.1 in, or is the only one) through the three molds' dry densities, tabulated at `step`. No value, with the
-// reasons, when a density or ratio of the curve is blank, the curve cannot be built, a typed box is blank,
+// that at 0.1 in, or is the only one) through the three molds' dry densities, tabulated at `step`: the ratio of the
+// first row that with the next brackets the target, both densities as their cells read. The rows are worked in
+// numbers, only those near the target written as text, so a density spread a hundredfold answers at once. No value,
+// with the reasons, when a density or ratio of the curve is blank, the curve cannot be built, a typed box is blank,
 // unreadable or not above 0, or the curve does not reach the target.
 struct DesignRatio {
     std::optional<QString> value; // "#0.00"
     QString reason;               // one line for each reason, joined by line feeds
     float target = 0;
-    TextTable points, work, curve; // the spline's points, work table and tabulated curve
+    TextTable points, work; // the spline's points and work table
 };
 DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QString &maxDensity,
                                const QString &percent, const QString &step = QStringLiteral("0.005"));

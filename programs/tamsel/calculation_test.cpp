@@ -418,6 +418,38 @@ TEST(TamselRatiosTest, DesignValueFromTheFirstBracketingRow)
     EXPECT_FALSE(equal.reason.isEmpty());
 }
 
+// Densities spread a hundredfold, 2.00, 100.00 and 198.00 with ratios 10, 20, 30, lie on the line 10 + (x - 2) / 9.8:
+// the table at 0.005 g/cm^3 has some 39 000 rows, and the design value is the ratio of the first row that with the
+// next brackets the target, whether the target falls on a row or between two.
+TEST(TamselRatiosTest, DesignValueOverADensitySpreadAHundredfold)
+{
+    TamselGrids g = threeMolds();
+    for (int j = 1; j <= 3; ++j)
+        g.compaction.setCell(7, j, QString::number(2 + 98 * (j - 1), 'f', 2));
+    const struct {
+        const char *maxDensity, *percent, *value;
+    } cases[] = {
+        {"100", "95", "19.49"},       // 95.000 is a row: the rows at 94.995 and 95.000, 10 + 92.995 / 9.8 = 19.489
+        {"150", "100", "25.10"},      // 10 + 147.995 / 9.8 = 25.102
+        {"100.0025", "100", "20.00"}, // between the rows at 100.000 and 100.005: 10 + 98 / 9.8
+        {"197.9", "100", "29.99"},    // near the far end: 10 + 195.895 / 9.8 = 29.989
+    };
+    for (const auto &c : cases) {
+        const DesignRatio d = DesignBearingRatio(g, true, c.maxDensity, c.percent);
+        ASSERT_TRUE(d.value.has_value()) << c.maxDensity << " " << d.reason.toStdString();
+        EXPECT_EQ(*d.value, c.value) << c.maxDensity;
+    }
+    const DesignRatio off = DesignBearingRatio(g, true, "199", "100");
+    EXPECT_FALSE(off.value.has_value());
+    EXPECT_EQ(off.reason, "The density 199.000 g/cm^3 lies outside the dry densities of the curve; the design value "
+                          "is left blank.");
+    // A step that would tabulate more than a million rows is refused with the spline's own words.
+    const DesignRatio fine = DesignBearingRatio(g, true, "100", "95", "0.0001");
+    EXPECT_FALSE(fine.value.has_value());
+    EXPECT_TRUE(fine.reason.contains("(The spline step is too small for the range of x (more than 1000000 rows).)"))
+        << fine.reason.toStdString();
+}
+
 // A soaked test of three molds, complete: water contents 20, 21, 22 % before and 23 % after soaking (group means
 // 21.00 and 23.00), wet densities 2.20, 2.10, 2.00 and 2.25, 2.16, 2.07 g/cm^3, two swell readings a day apart and
 // penetrations of 0, 0.1 and 0.2 in read with K = 2.5 lb/div.

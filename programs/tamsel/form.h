@@ -64,7 +64,7 @@ public:
         settle();
         return m_plot;
     }
-    // The spline of the last design value (points, work table and curve), as the hidden spline grids held it.
+    // The spline of the last design value (points and work table), as the hidden spline grids held it.
     const DesignRatio &design() const
     {
         settle();

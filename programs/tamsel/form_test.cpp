@@ -27,6 +27,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 
 namespace gv {
@@ -883,6 +884,32 @@ TEST_F(TamselFormTest, ADensitySpreadAHundredfoldDrawsItsCurvesInFewPoints)
         lines += i.kind == RecordedItem::Kind::Line;
     EXPECT_GT(lines, 20);   // the curves are drawn
     EXPECT_LT(lines, 5000); // the plot is 225 pixels wide
+}
+
+// The large project with the volume of mold 2 after soaking typed a hundredth (21.24 for 2124): (11596 - 6520) g /
+// 21.24 cm^3 = 238.98 over 1.077 is a dry density of 221.89, and the design value's curve runs from 2.27 up to
+// 221.89 and back down to 0.10, some 88 000 rows at 0.005 g/cm^3. "Plot Graph" answers within a second of processor
+// time, and the design value is still read at that step. Mold 1's ratio at 0.2 in (102.00) is below that at 0.1 in
+// (119.00), so the 0.1 in set: (2.27, 119), (221.89, 89.333), (0.10, 59.333) gives M(221.89) = 6 (-30 / -221.79 +
+// 29.667 / 219.62) / (2 x -2.17) = -0.37375. On the way back the rows at 2.235 and 2.230 first bracket 2.35 x 95 % =
+// 2.2325, and S(2.235) = -0.37375 x -2.135 x 221.769 / 6 + (89.333 x -2.135 + 59.333 x -219.655) / -221.79 =
+// 29.494 + 59.622 = 89.12.
+TEST_F(TamselFormTest, PlotGraphOverADensitySpreadAHundredfoldAnswersWithinASecond)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("TAMSEL_large.mdb"));
+    ASSERT_TRUE(makeTamselLargeFixture(ProgramFolder(), path));
+    open(path);
+    ASSERT_FALSE(box("txtTamsel")->text().trimmed().isEmpty());
+    ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHCompaction"), 3, 5, QStringLiteral("21.24")), QString());
+    press("cmdcalculate");
+    ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 5), "221.89");
+    ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 4), "2.27");
+    ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 6), "0.10");
+    const std::clock_t start = std::clock();
+    press("cmdGraph");
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_LT(seconds, 1.0);
+    EXPECT_EQ(box("txtTamsel")->text(), "89.12");
 }
 
 } // namespace
