@@ -47,8 +47,6 @@ struct KnownFailure {
     const char *check;
 };
 const KnownFailure kKnownSlipFailures[] = {
-    {"Compaction", "piled labels on the form"},
-    {"Compaction", "piled labels on the page"},
     // A Plot Graph over a density spread a hundredfold builds its design-value table in about a second.
     {"Tamsel", "slow graph button"},
 };
