@@ -35,6 +35,7 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 namespace gv {
 namespace {
@@ -46,10 +47,7 @@ struct KnownFailure {
     const char *program;
     const char *check;
 };
-const KnownFailure kKnownSlipFailures[] = {
-    {"Compaction", "piled labels on the form"},
-    {"Compaction", "piled labels on the page"},
-};
+const std::vector<KnownFailure> kKnownSlipFailures = {};
 
 bool known(const QString &program, const QString &check)
 {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace gv {
 
@@ -169,79 +170,166 @@ SplineStatus computeSplineDerivatives(const TextTable &points, TextTable &work)
     return status;
 }
 
-SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, double step, TextTable &out,
-                               QStringView xPattern, SplineWalk walk)
+namespace {
+
+// The points and second derivatives a tabulation reads, from index 1.
+struct SplineNumbers {
+    std::vector<double> xs, ys, ms;
+
+    double value(int i, double x) const { return splineValue(xs[i], ys[i], ms[i], xs[i + 1], ys[i + 1], ms[i + 1], x); }
+};
+
+// Reads what a tabulation at `step` reads and checks it as the tabulation does before writing a row: a step giving
+// more than mostRows rows is refused.
+SplineStatus readForTabulation(const TextTable &points, const TextTable &work, double step, double mostRows,
+                               SplineNumbers &n)
 {
-    out.setRows(2);
-    if (points.cols() < 2 || work.cols() < 5 || out.cols() < 2)
-        return tooFewColumns();
     const int count = points.rows() - 1;
     if (count < 2)
         return failure(Code::TooFewPoints, QStringLiteral("At least two points are needed for the spline."));
     if (!(step > 0) || !std::isfinite(step))
         return failure(Code::BadStep, QStringLiteral("The spline step must be greater than 0."));
 
-    // Everything is read and checked before the first row is written.
-    std::vector<double> xs(count + 1), ys(count + 1), ms(count + 1);
+    n.xs.assign(count + 1, 0);
+    n.ys.assign(count + 1, 0);
+    n.ms.assign(count + 1, 0);
     const bool derivativesPresent = work.rows() >= points.rows();
     for (int r = 1; r <= count; ++r) {
-        xs[r] = number(points.cell(r, 0));
-        ys[r] = number(points.cell(r, 1));
+        n.xs[r] = number(points.cell(r, 0));
+        n.ys[r] = number(points.cell(r, 1));
         const std::optional<double> m = derivativesPresent ? secondDerivative(work, r) : std::nullopt;
         if (!m || !std::isfinite(*m))
             return failure(Code::NoDerivatives,
                            QStringLiteral("The second derivatives of the spline are missing; compute them first."));
-        ms[r] = *m;
+        n.ms[r] = *m;
     }
     double passes = 0;
     for (int i = 1; i < count; ++i) {
-        const double h = xs[i + 1] - xs[i];
-        if (!std::isfinite(h) || !std::isfinite(ys[i]) || !std::isfinite(ys[i + 1]))
+        const double h = n.xs[i + 1] - n.xs[i];
+        if (!std::isfinite(h) || !std::isfinite(n.ys[i]) || !std::isfinite(n.ys[i + 1]))
             return outOfRange();
         if (h == 0)
             return equalX();
         passes += std::fabs(h) / step;
     }
-    if (!(passes <= kMaxSplineRows))
-        return failure(
-            Code::TooManyRows,
-            QStringLiteral("The spline step is too small for the range of x (more than %1 rows).").arg(kMaxSplineRows));
+    if (!(passes <= mostRows))
+        return failure(Code::TooManyRows,
+                       QStringLiteral("The spline step is too small for the range of x (more than %1 rows).")
+                           .arg(mostRows, 0, 'f', 0));
+    return {};
+}
 
-    const auto write = [&](int row, double x, double y) {
-        out.setCell(row, 0, Format(x, xPattern));
-        out.setCell(row, 1, Format(y, kValuePattern));
-    };
-    const auto value = [&](int i, double x) {
-        return splineValue(xs[i], ys[i], ms[i], xs[i + 1], ys[i + 1], ms[i + 1], x);
-    };
-
-    // A grading walk whose first interval does not fall writes no row 1: nothing of an earlier run stays there.
-    if (walk == SplineWalk::DecreasingOnly)
-        for (int c = 0; c < out.cols(); ++c)
-            out.setCell(1, c, QString());
+// Calls row(r, i, x) for each row r (1..) a tabulation at `step` writes, in row order, x lying on interval i: each
+// interval from its first point in whole steps, x carried from step to step by repeated addition, and the second
+// point of the first interval after its steps.
+template <class Row> void forEachRow(const std::vector<double> &xs, double step, SplineWalk walk, Row &&row)
+{
+    const int count = int(xs.size()) - 1;
+    long long r = 1;
     double x = xs[1];
     for (int i = 1; i < count; ++i) {
         // The pass count stays a real quotient: one just below a whole number gives one pass less.
         const bool down = xs[i] >= xs[i + 1];
         const double quotient =
             walk == SplineWalk::DecreasingOnly ? (xs[i] - xs[i + 1]) / step : std::fabs(xs[i + 1] - xs[i]) / step;
+        // A first interval shorter than one step still starts the curve at the first point.
+        if (i == 1 && quotient < 1 && (down || walk == SplineWalk::BothWays))
+            row(1LL, 1, xs[1]);
         for (long long pass = 1; double(pass) <= quotient; ++pass) {
             if (i > 1 || pass > 1) {
                 x = down ? x - step : x + step;
-                out.setRows(out.rows() + 1);
+                ++r;
             }
-            write(out.rows() - 1, x, value(i, x));
+            row(r, i, x);
         }
         x = xs[i + 1];
-        if (i == 1) {
-            // A first interval shorter than one step still starts the curve at the first point.
-            if (quotient < 1 && (down || walk == SplineWalk::BothWays))
-                write(1, xs[1], value(1, xs[1]));
-            out.setRows(out.rows() + 1);
-            write(out.rows() - 1, x, value(1, x));
-        }
+        if (i == 1)
+            row(++r, 1, x);
     }
+}
+
+} // namespace
+
+SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, double step, TextTable &out,
+                               QStringView xPattern, SplineWalk walk)
+{
+    out.setRows(2);
+    if (points.cols() < 2 || work.cols() < 5 || out.cols() < 2)
+        return tooFewColumns();
+    // Everything is read and checked before the first row is written.
+    SplineNumbers n;
+    if (SplineStatus status = readForTabulation(points, work, step, kMaxSplineRows, n); !status.ok())
+        return status;
+
+    // A grading walk whose first interval does not fall writes no row 1: nothing of an earlier run stays there.
+    if (walk == SplineWalk::DecreasingOnly)
+        for (int c = 0; c < out.cols(); ++c)
+            out.setCell(1, c, QString());
+    forEachRow(n.xs, step, walk, [&](long long r, int i, double x) {
+        if (r >= out.rows())
+            out.setRows(int(r) + 1);
+        out.setCell(int(r), 0, Format(x, xPattern));
+        out.setCell(int(r), 1, Format(n.value(i, x), kValuePattern));
+    });
     return {};
+}
+
+SplinePeak tabulatedSplinePeak(const TextTable &points, const TextTable &work, double step, const SplinePeakRule &rule)
+{
+    SplinePeak out;
+    if (points.cols() < 2 || work.cols() < 5) {
+        out.status = tooFewColumns();
+        return out;
+    }
+    SplineNumbers n;
+    out.status = readForTabulation(points, work, step, rule.mostRows, n);
+    if (!out.status.ok())
+        return out;
+    const auto compared = [&](long long r) { return rule.firstRowCompared || r > 1; };
+    double best = 0, bestX = 0;
+    bool found = false;
+    const auto take = [&](double x, double y) {
+        if (y >= best) {
+            best = y;
+            bestX = x;
+            found = true;
+        }
+    };
+    if (rule.reading == SplinePeakReading::Decimals) {
+        forEachRow(n.xs, step, SplineWalk::BothWays, [&](long long r, int i, double x) {
+            if (compared(r))
+                take(x, std::round(n.value(i, x) * 1e7) / 1e7);
+        });
+    } else {
+        // Writing a value out costs far more than working it: only the rows close enough to the largest to tie with
+        // it are. A cell rounds to seven decimals and single precision to its 24 bits: a value further below the
+        // largest than both roundings reach reads lower than it.
+        double top = -HUGE_VAL;
+        forEachRow(n.xs, step, SplineWalk::BothWays, [&](long long r, int i, double x) {
+            if (compared(r))
+                top = std::max(top, n.value(i, x));
+        });
+        const double reach = 2e-7 + 4 * std::fabs(top) * std::numeric_limits<float>::epsilon();
+        forEachRow(n.xs, step, SplineWalk::BothWays, [&](long long r, int i, double x) {
+            if (!compared(r))
+                return;
+            const double y = n.value(i, x);
+            if (y >= top - reach)
+                take(x, double(toSingle(Val(Format(y, kValuePattern)))));
+        });
+    }
+    out.y = best;
+    if (found)
+        out.x = Val(Format(bestX, u"##0.0#0"));
+    return out;
+}
+
+double splineWalkLength(const TextTable &points)
+{
+    double sum = 0;
+    for (int r = 1; r + 1 < points.rows(); ++r)
+        sum += std::fabs(number(points.cell(r + 1, 0)) - number(points.cell(r, 0)));
+    return sum;
 }
 
 SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, QStringView stepText, TextTable &out,

@@ -50,6 +50,36 @@ SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, d
 SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, QStringView stepText, TextTable &out,
                                QStringView xPattern = u"##0.0#0", SplineWalk walk = SplineWalk::BothWays);
 
+// How a peak search reads each value of the tabulation before comparing it, as a program reads its written cells.
+enum class SplinePeakReading {
+    Decimals,   // rounded to the seven decimals its cell holds, worked in numbers
+    SingleText, // its cell's text read back in single precision, as a Single variable holds it
+};
+
+// What a peak search compares: every row, or row 2 on (row 1, the first point, left out); how each value reads; and
+// the most rows the step may give (a finer step is refused with TooManyRows).
+struct SplinePeakRule {
+    bool firstRowCompared = true;
+    SplinePeakReading reading = SplinePeakReading::Decimals;
+    double mostRows = kMaxSplineRows;
+};
+
+// The highest row of the table interpolateSpline would write at `step` (both ways, x in its default pattern): its
+// value as the rule reads it and its x as its cell reads. The later row wins a tie, and only a value of 0 or more
+// counts: with none, x and y are 0. Worked in numbers without writing the table, so the result is the full
+// tabulation's while a curve that runs far costs no more than its count of steps. The tabulation's refusals are
+// its own (the status says why).
+struct SplinePeak {
+    SplineStatus status;
+    double x = 0;
+    double y = 0;
+};
+SplinePeak tabulatedSplinePeak(const TextTable &points, const TextTable &work, double step,
+                               const SplinePeakRule &rule = {});
+
+// The x walked from the first point to the last, back and forth: the length a tabulation steps over.
+double splineWalkLength(const TextTable &points);
+
 // The spline at x on the first interval that holds it (ends included, either direction); no value when
 // no interval holds it or its points or second derivatives are unusable.
 std::optional<double> evaluateSplineAt(const TextTable &points, const TextTable &work, double x);

@@ -383,3 +383,128 @@ TEST(SplineTable, DecreasingOnlyWalkSkipsIntervalsThatDoNotFall)
 }
 
 } // namespace
+
+namespace {
+
+using gv::SplinePeakReading;
+using gv::SplinePeakRule;
+
+TextTable derivativesOf(const TextTable &points)
+{
+    TextTable work(1, 5);
+    EXPECT_TRUE(gv::computeSplineDerivatives(points, work).ok());
+    return work;
+}
+
+// The points (0, 0), (1, 1), (3, 0) of the parabola y = 1.5x - 0.5x^2. Their natural spline has M = -9 / 6 = -1.5 at
+// x = 1 and is q - q^3 / 8 on [1, 3] (q = 3 - x), rising all along [0, 1]: its peak lies at q = sqrt(8 / 3), x =
+// 1.367. Of the steps of 0.01, x = 1.37 (q = 1.63) is highest: 1.63 - 4.330747 / 8 = 1.0886566 (x = 1.36 gives
+// 1.0886320, x = 1.38 gives 1.0885590).
+TEST(SplinePeak, ParabolaPointsPeakOnTheStepWorkedByHand)
+{
+    const TextTable points = pointTable({0, 1, 3}, {0, 1, 0});
+    const TextTable work = derivativesOf(points);
+    ASSERT_EQ(work.cell(2, 4), "-1.5000000");
+
+    const gv::SplinePeak decimals = gv::tabulatedSplinePeak(points, work, 0.01);
+    ASSERT_TRUE(decimals.status.ok());
+    EXPECT_DOUBLE_EQ(decimals.x, 1.37);
+    EXPECT_DOUBLE_EQ(decimals.y, 1.0886566);
+
+    const gv::SplinePeak single =
+        gv::tabulatedSplinePeak(points, work, 0.01, {.reading = SplinePeakReading::SingleText});
+    ASSERT_TRUE(single.status.ok());
+    EXPECT_DOUBLE_EQ(single.x, 1.37);
+    EXPECT_EQ(single.y, double(1.0886566f));
+}
+
+// (0, 1), (1, 0), (2, 1): M = 12 / 4 = 3 at x = 1, the spline 0.5x^3 - 1.5x + 1 on [0, 1] and its mirror on
+// [1, 2]. At steps of 0.5: 1, 0.3125, 0, 0.3125, 1. Both ends tie: the later row wins, with or without row 1.
+// (0, 1), (1, 0), (2, 0.5): M = 9 / 4 = 2.25, the spline 0.375x^3 - 1.375x + 1 on [0, 1], under 0.5 on [1, 2].
+// Row 1 (x = 0, 1) is the peak when compared; without it x = 0.25 gives 0.005859375 - 0.34375 + 1 = 0.6621094.
+// Values all below 0 give no peak: 0 and 0.
+TEST(SplinePeak, TiesTheFirstRowAndValuesBelowZero)
+{
+    const TextTable tied = pointTable({0, 1, 2}, {1, 0, 1});
+    for (const bool first : {true, false})
+        for (const SplinePeakReading reading : {SplinePeakReading::Decimals, SplinePeakReading::SingleText}) {
+            const gv::SplinePeak p = gv::tabulatedSplinePeak(tied, derivativesOf(tied), 0.5,
+                                                             {.firstRowCompared = first, .reading = reading});
+            EXPECT_EQ(p.x, 2) << first;
+            EXPECT_EQ(p.y, 1) << first;
+        }
+
+    const TextTable falling = pointTable({0, 1, 2}, {1, 0, 0.5});
+    const TextTable work = derivativesOf(falling);
+    ASSERT_EQ(work.cell(2, 4), "2.2500000");
+    gv::SplinePeak p = gv::tabulatedSplinePeak(falling, work, 0.25);
+    EXPECT_EQ(p.x, 0);
+    EXPECT_EQ(p.y, 1);
+    p = gv::tabulatedSplinePeak(falling, work, 0.25, {.firstRowCompared = false});
+    EXPECT_DOUBLE_EQ(p.x, 0.25);
+    EXPECT_DOUBLE_EQ(p.y, 0.6621094);
+    p = gv::tabulatedSplinePeak(falling, work, 0.25,
+                                {.firstRowCompared = false, .reading = SplinePeakReading::SingleText});
+    EXPECT_DOUBLE_EQ(p.x, 0.25);
+    EXPECT_EQ(p.y, double(0.6621094f));
+
+    const TextTable below = pointTable({0, 1, 2}, {-1, -2, -1});
+    p = gv::tabulatedSplinePeak(below, derivativesOf(below), 0.25);
+    ASSERT_TRUE(p.status.ok());
+    EXPECT_EQ(p.x, 0);
+    EXPECT_EQ(p.y, 0);
+}
+
+// The peak is the one the written table gives, read cell by cell, on walks that turn back, start with an interval
+// shorter than a step, or run flat.
+TEST(SplinePeak, EqualsThePeakOfTheWrittenTable)
+{
+    const struct {
+        const char *name;
+        std::vector<double> xs, ys;
+        double step;
+    } cases[] = {
+        {"compaction points", {11.11, 15.39, 17.65}, {1.70, 1.84, 1.78}, 0.005},
+        {"strains turning back", {0, 0.004, 0.02, 0.011, 0.05, 0.3}, {0, 0.8, 1.3, 1.1, 1.25, 0.9}, 0.001},
+        {"a flat curve", {0, 0.5, 1.25, 2}, {2, 2, 2, 2}, 0.01},
+        {"falling x", {5, 3.2, 1, 0.3}, {10, 14, 13.5, 2}, 0.01},
+    };
+    for (const auto &c : cases) {
+        const TextTable points = pointTable(c.xs, c.ys);
+        const TextTable work = derivativesOf(points);
+        TextTable table(2, 2);
+        ASSERT_TRUE(gv::interpolateSpline(points, work, c.step, table).ok()) << c.name;
+        for (const bool first : {true, false})
+            for (const SplinePeakReading reading : {SplinePeakReading::Decimals, SplinePeakReading::SingleText}) {
+                double bestX = 0, bestY = 0;
+                for (int r = first ? 1 : 2; r < table.rows(); ++r) {
+                    const double y = reading == SplinePeakReading::Decimals
+                                         ? gv::Val(table.cell(r, 1))
+                                         : double(gv::toSingle(gv::Val(table.cell(r, 1))));
+                    if (y >= bestY) {
+                        bestY = y;
+                        bestX = gv::Val(table.cell(r, 0));
+                    }
+                }
+                const gv::SplinePeak p =
+                    gv::tabulatedSplinePeak(points, work, c.step, {.firstRowCompared = first, .reading = reading});
+                ASSERT_TRUE(p.status.ok()) << c.name;
+                EXPECT_EQ(p.x, bestX) << c.name << first;
+                EXPECT_DOUBLE_EQ(p.y, bestY) << c.name << first;
+            }
+    }
+}
+
+TEST(SplinePeak, RefusesWhatTheTabulationRefuses)
+{
+    const TextTable points = pointTable({0, 1, 2}, {0, 1, 0});
+    const TextTable work = derivativesOf(points);
+    EXPECT_EQ(gv::tabulatedSplinePeak(points, work, 0).status.code, Code::BadStep);
+    EXPECT_EQ(gv::tabulatedSplinePeak(points, TextTable(2, 5), 0.1).status.code, Code::NoDerivatives);
+    // 2 / 0.1 = 20 rows: refused above 19, taken at 20.
+    EXPECT_EQ(gv::tabulatedSplinePeak(points, work, 0.1, {.mostRows = 19}).status.code, Code::TooManyRows);
+    EXPECT_TRUE(gv::tabulatedSplinePeak(points, work, 0.1, {.mostRows = 20}).status.ok());
+    EXPECT_DOUBLE_EQ(gv::splineWalkLength(pointTable({0, 2, 1.5, 4}, {0, 0, 0, 0})), 5);
+}
+
+} // namespace

@@ -129,4 +129,45 @@ void printRotatedCaption(Surface &s, const QString &text, double x, double y)
     s.setFont(previous);
 }
 
+UprightLabelsPrinted printUprightLabels(Surface &s, const UprightLabelPlace &place, const QList<UprightLabel> &labels)
+{
+    constexpr double kLeastLabelSize = 7;
+    const double L = place.plotLeft;
+    const FontSetting font = s.font();
+    const double line = s.textHeight(QStringLiteral("1"));
+    auto widest = [&] {
+        double w = place.leastText.isEmpty() ? 0 : s.textWidth(place.leastText);
+        for (const UprightLabel &label : labels)
+            w = std::max(w, s.textWidth(label.text));
+        return w;
+    };
+    // The room the numbers have: up to the caption pushed as far left as it goes, with or without the gaps.
+    const double fits = place.gapsYield
+                            ? L - place.captionLine - place.captionLeftmost
+                            : L - place.gap - (place.captionLeftmost + place.captionLine + place.captionGap);
+    if (const double w = widest(); w > fits) {
+        FontSetting smaller = font;
+        smaller.size = std::max(kLeastLabelSize, font.size * fits / w);
+        s.setFont(smaller);
+    }
+    const double w = widest();
+    double gap = place.gap, captionGap = place.captionGap;
+    if (place.gapsYield)
+        if (const double room = L - w - place.captionLine - place.captionLeftmost; room < gap + captionGap)
+            gap = captionGap = std::max(0.0, room / 2);
+    // A smaller size is printed lower by half the lines' difference, so its middle stays where the line's was.
+    const double shift = (line - s.textHeight(QStringLiteral("1"))) / 2;
+    const double column = L - w - gap;
+    UprightLabelsPrinted printed{labels.isEmpty() ? column : HUGE_VAL, place.captionX};
+    for (const UprightLabel &label : labels) {
+        const double x = label.x ? std::min(*label.x, L - gap - s.textWidth(label.text)) : column;
+        printed.left = std::min(printed.left, x);
+        s.printAt(label.text, x, label.y + shift);
+    }
+    s.setFont(font);
+    printed.captionX =
+        std::max(place.captionLeftmost, std::min(place.captionX, printed.left - place.captionLine - captionGap));
+    return printed;
+}
+
 } // namespace gv

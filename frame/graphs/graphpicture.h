@@ -7,6 +7,10 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QList>
+#include <QString>
+
+#include <optional>
 
 namespace gv {
 
@@ -29,6 +33,42 @@ void printRotatedCaption(Surface &s, const QString &text, double x, double y);
 // The pictures' own font ("MS Sans Serif" 8.25 point), no taller than the 13-pixel line the graphs' label and
 // caption places were laid out for: a stand-in face with taller lines is scaled down to it.
 FontSetting pictureFont();
+
+// A number of an upright axis, printed left of the plot: its text, the top of its line at the picture's size, and
+// where it starts when the numbers do not share one column (none: it starts where the widest starts).
+struct UprightLabel {
+    UprightLabel(const QString &text, double y, std::optional<double> x = std::nullopt) : text(text), y(y), x(x) {}
+
+    QString text;
+    double y = 0;
+    std::optional<double> x;
+};
+
+// Where an upright axis's numbers stand between the plot and its upright caption.
+struct UprightLabelPlace {
+    double plotLeft = 0;        // the plot's left edge the numbers are placed from
+    double gap = 0;             // the twips the numbers end short of the plot
+    QString leastText = {};     // the column is at least as wide as this text (a pattern such as "000.00")
+    double captionX = 0;        // where the upright caption stands
+    double captionLine = 0;     // the twips its line takes across
+    double captionLeftmost = 0; // how far left it may move for wide numbers (captionX: it stays)
+    double captionGap = 0;      // the twips it keeps from the numbers
+    // Where room is short, the two gaps share what there is (down to 0) before the numbers step down in size.
+    bool gapsYield = false;
+};
+
+// Where printUprightLabels put the numbers and where the upright caption goes: at captionX, or further left (to
+// captionLeftmost at the most) where the numbers reach into it.
+struct UprightLabelsPrinted {
+    double left = 0;
+    double captionX = 0;
+};
+
+// Prints the numbers of an upright axis left of the plot. A number with its own x starts there, or ends `gap` short
+// of the plot when it would reach nearer; the others start where the widest (or leastText) ends `gap` short of it.
+// Where the widest would reach the upright caption moved as far left as it goes, all step down in size, to 7 point
+// at the least, each keeping its line's middle. The font is restored after.
+UprightLabelsPrinted printUprightLabels(Surface &s, const UprightLabelPlace &place, const QList<UprightLabel> &labels);
 
 class GraphPicture {
 public:

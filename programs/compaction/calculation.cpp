@@ -71,88 +71,6 @@ std::optional<double> writeResult(TextTable &t, int row, int col, double value)
     return text.fits ? written(text.text) : std::nullopt;
 }
 
-// The spline through the points as the tabulation at a step reads it, worked in numbers without writing a table.
-struct SplineInNumbers {
-    std::vector<double> xs, ys, ms; // from index 1, as interpolateSpline reads them
-
-    SplineInNumbers(const TextTable &points, const TextTable &work)
-    {
-        const int count = points.rows() - 1;
-        xs.assign(count + 1, 0);
-        ys.assign(count + 1, 0);
-        ms.assign(count + 1, 0);
-        for (int r = 1; r <= count; ++r) {
-            xs[r] = Val(points.cell(r, 0));
-            ys[r] = Val(points.cell(r, 1));
-            ms[r] = Val(work.cell(r, 4));
-        }
-    }
-    int count() const { return int(xs.size()) - 1; }
-    // The water content walked from the first point to the last, back and forth.
-    double walk() const
-    {
-        double sum = 0;
-        for (int i = 1; i < count(); ++i)
-            sum += std::fabs(xs[i + 1] - xs[i]);
-        return sum;
-    }
-    // The value on interval i, term for term as interpolateSpline works it.
-    double value(int i, double x) const
-    {
-        const double h = xs[i + 1] - xs[i], p = x - xs[i], q = xs[i + 1] - x;
-        return (ms[i] * q * (q * q / h - h) + ms[i + 1] * p * (p * p / h - h)) / 6 + (ys[i] * q + ys[i + 1] * p) / h;
-    }
-    // Calls row(x, y) for the rows 1.. interpolateSpline writes at `step`, in their order: the first point, the
-    // steps of the first interval and its second point, then the steps of each later interval, x carried from step
-    // to step by repeated addition as there.
-    template <class Row> void rows(double step, Row &&row) const
-    {
-        double x = xs[1];
-        row(x, value(1, x));
-        for (int i = 1; i < count(); ++i) {
-            const bool down = xs[i] >= xs[i + 1];
-            const double quotient = std::fabs(xs[i + 1] - xs[i]) / step;
-            for (long long pass = 1; double(pass) <= quotient; ++pass) {
-                if (i == 1 && pass == 1)
-                    continue; // the first point, above
-                x = down ? x - step : x + step;
-                row(x, value(i, x));
-            }
-            x = xs[i + 1];
-            if (i == 1)
-                row(x, value(1, x));
-        }
-    }
-};
-
-// The peak compactionPeak finds on the table interpolateSpline writes at `step`, found without writing it: the
-// largest dry density as its cell reads in single precision (0 at the least), the later row on a tie, and its water
-// content as its cell reads. The densities' texts are made only for rows close enough to the largest to tie with it.
-CompactionPeak tabulatedPeak(const SplineInNumbers &spline, double step)
-{
-    double top = -HUGE_VAL;
-    spline.rows(step, [&](double, double y) { top = std::max(top, y); });
-    // A density a cell rounds to seven decimals and single precision to its 24 bits: one further below the largest
-    // than both roundings reach reads lower than it.
-    const double reach = 2e-7 + 4 * std::fabs(top) * std::numeric_limits<float>::epsilon();
-    CompactionPeak peak;
-    double bestX = 0;
-    bool found = false;
-    spline.rows(step, [&](double x, double y) {
-        if (!(y >= top - reach))
-            return;
-        const float d = toSingle(Val(Format(y, u"##0.0#####0")));
-        if (d >= peak.d) {
-            peak.d = d;
-            bestX = x;
-            found = true;
-        }
-    });
-    if (found)
-        peak.w = Val(Format(bestX, u"##0.0#0"));
-    return peak;
-}
-
 } // namespace
 
 CompactionStatus CalculateWaterContent(TextTable &water)
@@ -367,24 +285,30 @@ CompactionPeakPlace compactionPeakPlace(const TextTable &points)
 
 namespace {
 
-// The optimum of a plotted curve into c (O.M.C., maximum dry density, peaked), sought at `fine` over the spline; the
-// message when there is none, else blank.
-QString compactionOptimum(CompactionCurve &c, const SplineInNumbers &spline, double fine, const QString &step)
+// The optimum of a plotted curve into c (O.M.C., maximum dry density, peaked), sought at `fine` over the spline
+// through c.points (second derivatives in work); the message when there is none, else blank.
+QString compactionOptimum(CompactionCurve &c, const TextTable &work, double fine, const QString &step)
 {
     // A highest point at either end leaves the peak outside the points: the curve's end is no optimum.
     const CompactionPeakPlace place = compactionPeakPlace(c.points);
     if (place != CompactionPeakPlace::Between)
         return QStringLiteral("The optimum water content is not between the points: add a point on the %1 side.")
             .arg(place == CompactionPeakPlace::Driest ? QStringLiteral("dry") : QStringLiteral("wet"));
-    if (!(spline.walk() / fine <= kMostPeakSteps))
+    // The peak compactionPeak finds on the table at `fine`: every row compared, each density as its cell reads in
+    // single precision.
+    const SplinePeak peak = tabulatedSplinePeak(
+        c.points, work, fine,
+        {.firstRowCompared = true, .reading = SplinePeakReading::SingleText, .mostRows = kMostPeakSteps});
+    if (peak.status.code == SplineStatus::Code::TooManyRows)
         return QStringLiteral("The optimum water content cannot be sought: the curve runs over more than %1 % of "
                               "water content from point to point, too far to follow in steps of %2 %: check the "
                               "water contents of the points.")
             .arg(kMostPeakSteps * fine, 0, 'f', 0)
             .arg(step.trimmed());
-    const CompactionPeak peak = tabulatedPeak(spline, fine);
-    c.wpk = peak.w;
-    c.dpk = peak.d;
+    if (!peak.status.ok())
+        return QStringLiteral("The optimum water content cannot be sought: ") + peak.status.message;
+    c.wpk = peak.x;
+    c.dpk = float(peak.y);
     c.omc = Format(c.wpk, u"#0.000");
     c.dmax = Format(double(c.dpk), u"#0.000");
     c.peaked = true;
@@ -453,16 +377,16 @@ CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &ste
         return refuse(derivatives.message);
     // The curve is drawn at the step, or at a coarser one that keeps it to kMostCurveRows rows however far the water
     // contents run; the optimum below is sought at the step itself and does not depend on the drawing.
-    const SplineInNumbers spline(c.points, work);
     const double fine = Val(step);
     TextTable curve(2, 2);
-    const double drawn = fine > 0 && std::isfinite(fine) ? std::max(fine, spline.walk() / kMostCurveRows) : fine;
+    const double drawn =
+        fine > 0 && std::isfinite(fine) ? std::max(fine, splineWalkLength(c.points) / kMostCurveRows) : fine;
     const SplineStatus tabulated = interpolateSpline(c.points, work, drawn, curve);
     if (!tabulated.ok())
         return refuse(tabulated.message);
     c.curve = curve;
     c.plotted = true;
-    c.message = compactionOptimum(c, spline, fine, step);
+    c.message = compactionOptimum(c, work, fine, step);
     // The density scale reaches the peak's marks as it reaches the points (a spline through a mistyped point can
     // rise far above them): the step is raised further. Where the curve dips under the plot it is cut at its edge.
     while (c.peaked && double(c.y0) + 12 * c.ls < double(c.dpk) - 1e-9 && std::isfinite(c.ls))

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -578,6 +579,57 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
         boxes.clear();
         QFile::remove(path);
     }
+}
+
+// The large fixture with the mold's diameter typed 0.1524 for 15.24: a volume ten thousand times as small and dry
+// densities ten thousand times as large, whose labels ("17998.99") were printed over the upright caption
+// "Dry Density , g/cm^3" on the form and on the page. Typed into the box, both "Calculate" and "Plot Graph" pressed:
+// every density label keeps clear of the caption, and nothing else piles.
+TEST_F(CompactionFormTest, DensityLabelsOfADiameterTypedAHundredthTimesTooSmallKeepClearOfTheCaption)
+{
+    const QString path = dataDir.filePath(QStringLiteral("COMPACTS_Large.mdb"));
+    ASSERT_TRUE(makeCompactionLargeFixture(ProgramFolder(), path));
+    open(path);
+    ASSERT_EQ(box("txtDia")->text(), QStringLiteral("15.24"));
+    typeIntoBox("txtDia", QStringLiteral("0.1524"));
+    handPress("cmdCal");
+    handPress("cmdCal1");
+    auto *tabs = find<QTabWidget>("SSTData");
+    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+    handPress("cmdOMC");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_GT(grid("MSHDensity")->textMatrix(kPointDryDensityRow, 1).toDouble(), 10000);
+    ASSERT_TRUE(form.curve().plotted);
+
+    const QString caption = QStringLiteral("Dry Density , g/cm^3");
+    auto check = [&](const std::vector<RecordedItem> &items, const QRectF &area, const char *where) {
+        SCOPED_TRACE(where);
+        const auto up = std::find_if(items.begin(), items.end(), [&](const RecordedItem &i) {
+            return i.kind == RecordedItem::Kind::Text && i.text == caption;
+        });
+        ASSERT_NE(up, items.end());
+        for (const RecordedItem &i : items) {
+            if (i.kind == RecordedItem::Kind::Text && i.angle == 0 && strictNumber(i.text)) {
+                EXPECT_FALSE(i.box.intersects(up->box)) << i.text.toStdString();
+            }
+        }
+        const QStringList faults = lintPage(items, area);
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
+    };
+    const CompactionGraphLayout layout;
+    RecordingSurface onForm;
+    find<PictureBox>("Picgraph1")->drawing()(onForm, QRectF(QPointF(0, 0), layout.outer));
+    check(onForm.items(), QRectF(QPointF(0, 0), layout.outer), "form");
+
+    handPress("cmdPreprint");
+    PreviewWindow *w = form.previewWindow();
+    ASSERT_TRUE(w);
+    RecordingSurface page;
+    DrawCompactionPreviewPage(page, form.reportData(), PageBrand{});
+    const PageMetrics a4 = a4PageMetrics();
+    check(page.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight), "page");
+    w->close();
+    boxes.clear();
 }
 
 } // namespace

@@ -14,6 +14,8 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
+// The least x the upright caption may stand at: clear of the outer picture's 2-pixel frame.
+constexpr double kCaptionLeftmost = 3 * kTwipsPerScreenPixel;
 
 // A grid line drawn around the captions of the plot, so no line runs through their texts.
 void gridLine(Surface &s, QPointF a, QPointF b, const QList<QRectF> &captions)
@@ -61,12 +63,22 @@ void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve
     const double h = s.textHeight(QStringLiteral("W"));
 
     s.setForeColor(kBlack);
+    // Each density label ends where a usual one ("2.40") ends 200 twips short of the plot; a wider one ends 60 short
+    // of it instead. Where wide labels (a mold's size typed a hundred times too small) would reach the upright
+    // caption, it moves left as far as the frame allows, and then they step down in size, to 7 point at the least.
+    QList<UprightLabel> densities;
     for (int j = 1; j <= 12; ++j) {
         const double w1 = s.textWidth(Format(j * 0.2, u"#0.00"));
-        const QString label = Format(double(c.y0) + j * c.ls, u"#0.00");
-        // A label wider than the usual ones ends 60 twips short of the plot rather than run into it.
-        s.printAt(label, std::min(L - 200 - w1, L - 60 - s.textWidth(label)), T + H - j * dy - h / 2);
+        densities.append({Format(double(c.y0) + j * c.ls, u"#0.00"), T + H - j * dy - h / 2, L - 200 - w1});
     }
+    const UprightLabelsPrinted printed = printUprightLabels(s,
+                                                            {.plotLeft = L,
+                                                             .gap = 60,
+                                                             .captionX = 700,
+                                                             .captionLine = rotatedCaptionLine(s),
+                                                             .captionLeftmost = kCaptionLeftmost,
+                                                             .captionGap = kTwipsPerScreenPixel},
+                                                            densities);
     // Every division is labelled up to ten, else every other one; where those labels would still stand one on
     // another (water contents spread over hundreds of per cent) every 5th, 10th, 20th... one is.
     long long every = c.nx <= 10 ? 1 : 2;
@@ -80,7 +92,7 @@ void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve
     const QString across = QStringLiteral("Water Content , w%");
     s.printAt(across, (form.outer.width() - s.textWidth(across)) / 2, form.outer.height() - h - 200);
     const QString up = QStringLiteral("Dry Density , g/cm^3");
-    g.printRotatedCaption(up, 700, T + H - (H - s.textWidth(up)) / 2);
+    g.printRotatedCaption(up, printed.captionX, T + H - (H - s.textWidth(up)) / 2);
 
     g.beginPlot();
     // The peak's captions: "Max Dry Density" over the red line at the peak, "OMC" beside the vertical one, both

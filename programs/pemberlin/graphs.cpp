@@ -35,8 +35,8 @@ void DrawCalibrationGraph(Surface &s, const QRectF &target, const CalibrationFit
     // Temperatures under every division while they stand a blank apart; else under every 2nd, 5th, 10th...
     // division, the right end's label keeping its place.
     auto temperature = [&](int i) { return singleText(double(f.minT + 2.0f * float(i))); };
-    const double room = std::max(s.textWidth(temperature(0)), s.textWidth(temperature(f.nX))) +
-                        s.textWidth(QStringLiteral(" "));
+    const double room =
+        std::max(s.textWidth(temperature(0)), s.textWidth(temperature(f.nX))) + s.textWidth(QStringLiteral(" "));
     long long every = 1;
     while (double(every) * dx < room && every < f.nX)
         every = std::llround(nextReadableStep(double(every)));
@@ -53,30 +53,24 @@ void DrawCalibrationGraph(Surface &s, const QRectF &target, const CalibrationFit
     // hundreds) end 100 short of it instead, stepped down in size, to 7 point at the least, where they would
     // reach the upright caption.
     const QString up = QStringLiteral("Weight of Water + Flask , g");
-    const double captionRight = 300 + rotatedCaptionLine(s) + kTwipsPerScreenPixel;
-    const FontSetting font = s.font();
-    auto weight = [&](int i) { return Format(f.bottom + i * f.stepW, u"#00.00"); };
-    auto widest = [&] {
-        double w = s.textWidth(QStringLiteral("000.00"));
-        for (int i = 0; i <= 10; ++i)
-            w = std::max(w, s.textWidth(weight(i)));
-        return w;
-    };
-    if (const double fits = L - 100 - captionRight; widest() > fits) {
-        FontSetting smaller = font;
-        smaller.size = std::max(7.0, font.size * fits / widest());
-        s.setFont(smaller);
-    }
-    const double labelLeft = L - widest() - 100;
     const double half = s.textHeight(QStringLiteral("1")) / 2;
+    QList<UprightLabel> weights;
     for (int i = 0; i <= 10; ++i)
-        s.printAt(weight(i), labelLeft, T + H - half - i * dy);
-    s.setFont(font);
+        weights.append({Format(f.bottom + i * f.stepW, u"#00.00"), T + H - half - i * dy});
+    const UprightLabelsPrinted printed = printUprightLabels(s,
+                                                            {.plotLeft = L,
+                                                             .gap = 100,
+                                                             .leastText = QStringLiteral("000.00"),
+                                                             .captionX = 300,
+                                                             .captionLine = rotatedCaptionLine(s),
+                                                             .captionLeftmost = 300,
+                                                             .captionGap = kTwipsPerScreenPixel},
+                                                            weights);
     s.setForeColor(kBlue);
     const QString across = QStringLiteral("Temperature , Degree Celsius");
     s.printAt(across, (layout.outer.width() - s.textWidth(across)) / 2,
               layout.outer.height() - s.textHeight(QStringLiteral("W")) - 200);
-    g.printRotatedCaption(up, 300, T + H - (H - s.textWidth(up)) / 2);
+    g.printRotatedCaption(up, printed.captionX, T + H - (H - s.textWidth(up)) / 2);
     s.setForeColor(kBlack);
 
     g.beginPlot();

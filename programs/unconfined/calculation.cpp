@@ -245,72 +245,6 @@ CurvePeak curvePeak(const TextTable &curve)
     return peak;
 }
 
-SplinePeak tabulatedSplinePeak(const TextTable &points, const TextTable &work, double step)
-{
-    SplinePeak out;
-    // The checks and refusals are the tabulation's own: it is run on an empty output of its table's columns.
-    const int count = points.rows() - 1;
-    std::vector<double> xs(count + 1), ys(count + 1), ms(count + 1);
-    for (int r = 1; r <= count; ++r) {
-        xs[r] = Val(points.cell(r, 0));
-        ys[r] = Val(points.cell(r, 1));
-        ms[r] = work.rows() > r ? Val(work.cell(r, 4)) : 0;
-    }
-    double passes = 0;
-    for (int i = 1; i < count; ++i)
-        passes += std::fabs(xs[i + 1] - xs[i]) / step;
-    if (!(passes <= kMostPeakSteps)) {
-        out.status = {SplineStatus::Code::TooManyRows, QString()};
-        return out;
-    }
-    {
-        // A run over two of the points checks what the full run would refuse, at the cost of a few rows.
-        TextTable none(2, 2);
-        out.status = interpolateSpline(points, work, std::numeric_limits<double>::max(), none);
-        if (!out.status.ok())
-            return out;
-    }
-    auto value = [&](int i, double x) {
-        const double h = xs[i + 1] - xs[i], p = x - xs[i], q = xs[i + 1] - x;
-        return (ms[i] * q * (q * q / h - h) + ms[i + 1] * p * (p * p / h - h)) / 6 + (ys[i] * q + ys[i + 1] * p) / h;
-    };
-    // The value as its cell would hold it: seven decimals.
-    auto written = [](double y) { return std::round(y * 1e7) / 1e7; };
-    double best = 0, bestX = 0;
-    long long row = 0;
-    auto take = [&](double x, double y) {
-        ++row;
-        if (row >= 2 && !(best > written(y))) {
-            best = written(y);
-            bestX = x;
-        }
-    };
-    // The walk of interpolateSpline: each interval from its first point in whole steps, the second point of the
-    // first interval written after its steps.
-    double x = xs[1];
-    for (int i = 1; i < count; ++i) {
-        const bool down = xs[i] >= xs[i + 1];
-        const double quotient = std::fabs(xs[i + 1] - xs[i]) / step;
-        for (long long pass = 1; double(pass) <= quotient; ++pass) {
-            if (i > 1 || pass > 1)
-                x = down ? x - step : x + step;
-            if (i == 1 && pass == 1)
-                ++row; // row 1, never compared
-            else
-                take(x, value(i, x));
-        }
-        x = xs[i + 1];
-        if (i == 1) {
-            if (quotient < 1)
-                ++row;
-            take(x, value(1, x));
-        }
-    }
-    out.peak.stress = best;
-    out.peak.strain = row >= 2 ? Val(Format(bestX, u"##0.0#0")) : 0;
-    return out;
-}
-
 UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults &results)
 {
     UnconfinedPlotResult out;
@@ -382,7 +316,10 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         SplineStatus status = computeSplineDerivatives(c.points, work);
         SplinePeak found;
         if (status.ok()) {
-            found = tabulatedSplinePeak(c.points, work, kPeakStep);
+            // Rows 2.. of the tabulation at 0.01 % compared as written, as curvePeak reads a tabulated curve.
+            found = tabulatedSplinePeak(
+                c.points, work, kPeakStep,
+                {.firstRowCompared = false, .reading = SplinePeakReading::Decimals, .mostRows = kMostPeakSteps});
             status = found.status;
         }
         if (status.code == SplineStatus::Code::TooManyRows) {
@@ -395,11 +332,9 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         }
         // The curve is drawn with a step that keeps it to kMostCurveRows rows however far the strains run; the
         // peak above does not depend on it.
-        double walk = 0;
-        for (int i = 1; i + 1 < c.points.rows(); ++i)
-            walk += std::fabs(Val(c.points.cell(i + 1, 0)) - Val(c.points.cell(i, 0)));
         if (status.ok())
-            status = interpolateSpline(c.points, work, std::max(kPeakStep, walk / kMostCurveRows), curve);
+            status = interpolateSpline(c.points, work, std::max(kPeakStep, splineWalkLength(c.points) / kMostCurveRows),
+                                       curve);
         if (!status.ok()) {
             out.messages << QStringLiteral("\"%1\": no curve could be drawn through its readings (%2), so its "
                                            "results are left blank.")
@@ -407,7 +342,7 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             continue;
         }
         c.curve = curve;
-        const CurvePeak peak = found.peak;
+        const CurvePeak peak{found.x, found.y};
         smax = std::max(smax, peak.stress);
         *boxes[k][0] = fmt(peak.stress);
         *boxes[k][1] = fmt(Val(*boxes[k][0]) / 2);

@@ -84,16 +84,6 @@ struct CurvePeak {
 };
 CurvePeak curvePeak(const TextTable &curve);
 
-// The peak of the spline through points (second derivatives in work column 4) as the tabulation every `step` of
-// interpolateSpline gives it, rows 2.. compared as written, the later of equal maxima, with the strain as written;
-// worked in numbers without writing the table, so a curve that runs far takes no longer than its count of steps.
-// None when the spline cannot be tabulated (the status says why).
-struct SplinePeak {
-    SplineStatus status;
-    CurvePeak peak;
-};
-SplinePeak tabulatedSplinePeak(const TextTable &points, const TextTable &work, double step);
-
 // "Plot Graph": the scale from both grids' readings, each specimen with three readings or more that have a strain
 // and a stress plotted (the others left out of its curve and peak, and a reading at 100 % strain or more out of
 // the strain axis too) and its results written into `results`,

@@ -69,31 +69,29 @@ void DrawUnconfinedGraph(Surface &s, const QRectF &target, const UnconfinedPlot 
     auto widestStress = [&] {
         return std::max({s.textWidth(pattern.toString()), s.textWidth(stressText(u)), s.textWidth(stressText(0))});
     };
-    const double fits = L - across - 15;
-    if (widestStress() > fits && e >= 1 && e == std::floor(e))
+    if (widestStress() > L - across - 15 && e >= 1 && e == std::floor(e))
         pattern = u"0";
-    if (const double w = widestStress(); w > fits) {
-        FontSetting smaller = font;
-        smaller.size = std::max(7.0, font.size * fits / w);
-        s.setFont(smaller);
-    }
-    const double widest = widestStress();
-    double labelGap = 50, captionGap = 30;
-    if (const double room = L - widest - across - 15; room < labelGap + captionGap)
-        labelGap = captionGap = std::max(0.0, room / 2);
-    const double labelX = L - widest - labelGap;
     const double half = s.textHeight(QStringLiteral("1")) / 2;
+    QList<UprightLabel> stresses;
     for (long long i = 1; i <= u; ++i)
-        s.printAt(stressText(i), labelX, T + H - half - i * a);
-    s.printAt(stressText(0), labelX, T + H - half);
-    s.setFont(font);
+        stresses.append({stressText(i), T + H - half - i * a});
+    stresses.append({stressText(0), T + H - half});
+    // At 100, or further left when the stand-in face's line would run into the stress numbers.
+    const UprightLabelsPrinted printed = printUprightLabels(s,
+                                                            {.plotLeft = L,
+                                                             .gap = 50,
+                                                             .leastText = pattern.toString(),
+                                                             .captionX = 100,
+                                                             .captionLine = across,
+                                                             .captionLeftmost = 15,
+                                                             .captionGap = 30,
+                                                             .gapsYield = true},
+                                                            stresses);
     s.setForeColor(kBlue);
     const QString strainCaption = QStringLiteral("Axial Srain , %");
     s.printAt(strainCaption, L + (W - s.textWidth(QStringLiteral("Axial Strain, %"))) / 2,
               layout.outer.height() - s.textHeight(QStringLiteral("A")) - 200);
-    // At 100, or further left when the stand-in face's line would run into the stress numbers.
-    g.printRotatedCaption(up, std::max(15.0, std::min(100.0, labelX - across - captionGap)),
-                          T + H - (H - s.textWidth(up)) / 2);
+    g.printRotatedCaption(up, printed.captionX, T + H - (H - s.textWidth(up)) / 2);
     s.setForeColor(kBlack);
 
     g.beginPlot();

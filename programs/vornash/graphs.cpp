@@ -9,7 +9,6 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <tuple>
 
 namespace gv {
 
@@ -47,22 +46,16 @@ public:
     // The numbers of an axis left of the plot, each at its x and y: one too wide for its place ends kLabelGap
     // short of the plot, and all step down in size, to 7 point at the least, where the widest would reach the
     // upright caption.
-    void leftLabels(const QList<std::tuple<QString, double, double>> &labels)
+    void leftLabels(const QList<UprightLabel> &labels)
     {
-        const FontSetting font = s_.font();
-        const double captionRight = kCaptionX + rotatedCaptionLine(s_) + kTwipsPerScreenPixel;
-        double widest = 0;
-        for (const auto &[t, x, y] : labels)
-            widest = std::max(widest, s_.textWidth(t));
-        if (const double room = L() - kLabelGap - captionRight; widest > room) {
-            FontSetting smaller = font;
-            smaller.size = std::max(7.0, font.size * room / widest);
-            s_.setFont(smaller);
-        }
-        const double shift = (lineHeight() - s_.textHeight(QStringLiteral("1"))) / 2;
-        for (const auto &[t, x, y] : labels)
-            text(t, std::min(x, L() - kLabelGap - s_.textWidth(t)), y + shift);
-        s_.setFont(font);
+        printUprightLabels(s_,
+                           {.plotLeft = L(),
+                            .gap = kLabelGap,
+                            .captionX = kCaptionX,
+                            .captionLine = rotatedCaptionLine(s_),
+                            .captionLeftmost = kCaptionX,
+                            .captionGap = kTwipsPerScreenPixel},
+                           labels);
     }
     void marker(const QPointF &p, const QColor &colour)
     {
@@ -174,9 +167,9 @@ void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &rea
 
     displacementLabels(g, step);
     if (top > 0) {
-        QList<std::tuple<QString, double, double>> labels;
+        QList<UprightLabel> labels;
         for (int i = 1; i <= 10; ++i)
-            labels.append({Format(i * top / 10, u"#0.00"), g.L() - 400, g.T() + g.H() - i * dy - h / 2});
+            labels.append({Format(i * top / 10, u"#0.00"), g.T() + g.H() - i * dy - h / 2, g.L() - 400});
         g.leftLabels(labels);
     }
     s.setForeColor(kBlue);
@@ -203,9 +196,9 @@ void DrawShearStressGraph(Surface &s, const QRectF &target, const TextTable &rea
             QStringList each;
             for (int number : numbers)
                 each << QString::number(number);
-            const QString name = QStringLiteral("Line ") +
-                                 (numbers.size() == kShearSpecimens ? QStringLiteral("1-%1").arg(kShearSpecimens)
-                                                                    : each.join(u','));
+            const QString name =
+                QStringLiteral("Line ") +
+                (numbers.size() == kShearSpecimens ? QStringLiteral("1-%1").arg(kShearSpecimens) : each.join(u','));
             double x = g.L() + g.W() + 50;
             if (const double w = s.textWidth(name); x + w > right) {
                 FontSetting smaller = font;
@@ -245,13 +238,12 @@ void DrawEnvelopeGraph(Surface &s, const QRectF &target, const FailureEnvelope &
     double step = e.step;
     if (step > 0)
         for (int j = 0; j < kShearSpecimens; ++j)
-            while (e.inFit[j] && step < 1e12 &&
-                   (e.sigma[j] > double(columns) * step || e.tau[j] > 10 * step))
+            while (e.inFit[j] && step < 1e12 && (e.sigma[j] > double(columns) * step || e.tau[j] > 10 * step))
                 step = nextReadableStep(step, true);
     if (step > 0) {
-        QList<std::tuple<QString, double, double>> labels;
+        QList<UprightLabel> labels;
         for (int i = 1; i <= 10; ++i)
-            labels.append({Format(i * step, u"#0.0"), g.L() - 400, g.T() + g.H() - i * d - h / 2});
+            labels.append({Format(i * step, u"#0.0"), g.T() + g.H() - i * d - h / 2, g.L() - 400});
         g.leftLabels(labels);
         // Labels wider than a division (steps of tens of ksc) stand on every 2nd, 5th, 10th... line.
         const double widest = s.textWidth(Format(double(columns) * step, u"#0.0") + QStringLiteral(" "));
@@ -297,10 +289,10 @@ void DrawDisplacementGraph(Surface &s, const QRectF &target, const TextTable &re
     const double dx = g.W() / 10, dy = g.H() / 10, h = g.lineHeight();
     const double minusWidth = s.textWidth(QStringLiteral("-"));
     displacementLabels(g, step);
-    QList<std::tuple<QString, double, double>> labels;
+    QList<UprightLabel> labels;
     for (int i = 0; i <= 9; ++i) {
         const double value = (5 - i) * R / 10;
-        labels.append({Format(value, u"#0.000"), g.L() - 550 + (value >= 0 ? minusWidth : 0), g.T() + i * dy - h / 2});
+        labels.append({Format(value, u"#0.000"), g.T() + i * dy - h / 2, g.L() - 550 + (value >= 0 ? minusWidth : 0)});
     }
     g.leftLabels(labels);
     s.setForeColor(kBlue);
