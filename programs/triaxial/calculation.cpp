@@ -468,6 +468,14 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
         const double lastStrain = Val(grid.cell(last, kColStrain));
         if (std::isfinite(lastStrain) && std::fabs(lastStrain) < 1e9)
             result.strainScale = std::max(result.strainScale, int(roundHalfEven(lastStrain)) + 1);
+        // Every point the deviator stress graph draws stands in it: an earlier reading with a larger strain (a
+        // deformation mistyped) stretches the axis too.
+        if (triaxialTypedRows(grid) > 0)
+            for (int i = 0; i < grid.rows(); ++i) {
+                const std::optional<double> strain = strictNumber(grid.cell(i, kColStrain));
+                if (strain && *strain >= 0 && *strain < 100 && strictNumber(grid.cell(i, kColDeviator)))
+                    result.strainScale = std::max(result.strainScale, int(roundHalfEven(*strain)) + 1);
+            }
     }
 
     for (const QString &line : leftOutOfGraphs(input, result))

@@ -178,7 +178,8 @@ struct TriaxialAnalysis {
     double pScale = 0;       // Pmax: largest of 0 and every p' of rows 1 onwards of the three grids
     double stressScale = 0;  // Smax: largest of 0 and E + M of the three specimens
     int strainScale = 0;     // Xmax: largest of 0 and nearest(last row's strain) + 1 of the three grids, a last
-                             // row at 100 % strain or more passed over
+                             // row at 100 % strain or more passed over, and of nearest(strain) + 1 of every row
+                             // the deviator stress graph draws (strain from 0 to below 100 %)
 
     QString aText;     // txta: a', "#0.00"
     QString alphaText; // txtAffa: alpha', "#0.00"

@@ -623,6 +623,28 @@ TEST(AnalyseFailure, AReadingAtAHundredPercentStrainOrMoreIsNeitherTheFailureNor
     EXPECT_DOUBLE_EQ(a.pScale, 41.59);
 }
 
+// The hand-computed test with specimen 1's third deformation typed larger than the last (300 x 0.01 mm, 3.00 %):
+// 5000 gives 50.00 % and an axis to nearest(50.00) + 1 = 51, 9950 gives 99.50 % and nearest(99.50) + 1 = 101 (half
+// to even), where the last reading alone gave 4.
+TEST(AnalyseFailure, TheStrainAxisReachesAnEarlierReadingWithALargerStrain)
+{
+    const struct {
+        const char *deform, *strain;
+        int scale;
+    } cases[] = {{"5000", "50.00", 51}, {"9950", "99.50", 101}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.deform);
+        std::array<TriaxialSpecimenInput, 3> input = handComputedInput();
+        input[0].readings =
+            typedGrid({{"0", "0", "0"}, {"100", "40", "1"}, {c.deform, "61", "2"}, {"300", "58", "2.5"}});
+        for (int j = 0; j < 3; ++j)
+            gv::CalculateReadings(input[j].parameters, j + 1, input[j].readings);
+        ASSERT_EQ(input[0].readings.cell(2, gv::kColStrain), c.strain);
+        ASSERT_NE(input[0].readings.cell(2, gv::kColDeviator), "");
+        EXPECT_EQ(gv::AnalyseFailure(input).strainScale, c.scale);
+    }
+}
+
 // The hand-computed test with specimen 2's ring constant typed as 0 (once loads and deviator stresses of 0, a
 // failure at 0 and a point of the line): the constant is named, specimen 2 has no deviator stress, no failure and no
 // point, and the line through specimens 1 and 3, (15.61, 7.61) and (41.59, 17.59), is the hand-computed one:

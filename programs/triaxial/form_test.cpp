@@ -241,6 +241,51 @@ TEST_F(TriaxialFormTest, PointsAndCirclesTheGraphsLeaveOutAreNamed)
                   .join(u'\n'));
 }
 
+// The fixture's specimen 1 (height 7.6 cm, last deformation 890 x 0.01 mm: 11.71 %, an axis to 13 %) with its
+// 11th deformation typed through the grid's editor far larger than the last: 5000 (50 / 76 = 65.79 %) and 7500
+// (98.68 %, the largest strain below 100 % it can take). Calculate and Graphic: the strain axis reaches the
+// reading, so its marker stands in the plot of the form's graph and of the previewed summary page, its labels
+// apart and the plot readable.
+TEST_F(TriaxialFormTest, AnEarlierReadingWithALargerStrainStandsInTheDeviatorStressPlot)
+{
+    int n = 0;
+    for (const char *deform : {"5000", "7500"}) {
+        SCOPED_TRACE(deform);
+        const QString path =
+            gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("ST%1").arg(++n));
+        ASSERT_TRUE(gv::makeTriaxialFixture(gv::ProgramFolder(), path));
+        open(path);
+        showPage(0);
+        const gv::TestForm::EntryButtons *entry = nullptr;
+        for (const gv::TestForm::EntryButtons &b : form.entryButtons())
+            if (b.editor->grid()->objectName() == QStringLiteral("MSHData1"))
+                entry = &b;
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(gv::typeIntoCell(form, *entry, 10, gv::kColDeform, QString::fromLatin1(deform)), QString());
+        click("cmdcalculate");
+        click("cmdCal");
+        const gv::TriaxialGraphLayout layout = gv::triaxialGraphLayout(gv::TriaxialGraph::DeviatorStress);
+        gv::RecordingSurface shown = gv::RecordingSurface::picture(layout.outer.width(), layout.outer.height());
+        find<gv::PictureBox>("picGraph")->drawing()(shown, QRectF(QPointF(0, 0), layout.outer));
+        QStringList faults = gv::lintPage(shown.items(), QRectF(QPointF(0, 0), layout.outer));
+        // The reading's marker: the one circle of specimen 1 right of every other, at its strain.
+        double right = 0;
+        for (const gv::RecordedItem &i : shown.items())
+            if (i.kind == gv::RecordedItem::Kind::Ellipse)
+                right = std::max(right, i.p1.x());
+        EXPECT_GT(right, layout.plot.left() + 0.6 * layout.plot.width());
+        const gv::TriaxialReportData d = form.reportData();
+        gv::RecordingSurface preview;
+        gv::triaxialPreviewPages([d] { return d; }).last()(preview, gv::PageBrand{});
+        for (const QString &fault :
+             gv::lintPage(preview.items(), QRectF(0, 0, preview.scaleWidth(), preview.scaleHeight())))
+            if (fault.contains(QStringLiteral("runs")) || fault.contains(QStringLiteral("overlaps")) ||
+                fault.contains(QStringLiteral("ink")))
+                faults << fault;
+        EXPECT_EQ(faults.join(u'\n'), QString());
+    }
+}
+
 // A hand-worked project: three specimens of 7 cm diameter and 8 cm height (area 7 x 7 x 22/7 / 4 = 38.5 cm^2) with
 // cell pressures 10, 20 and 30 t/m^2, no pore pressure, failing at a deformation of 1000 x 0.01 mm: a strain of
 // 12.5 %, a corrected area of 38.5 / 0.875 = 44 cm^2. Load readings 264, 387.2 and 704 with ring constants 0.4,

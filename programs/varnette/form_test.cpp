@@ -425,5 +425,44 @@ TEST_F(VarnetteFormTest, OneMistypedNumberOfBlowsStaysInThePlot)
     }
 }
 
+// One weight of the liquid limit grid mistyped, typed through the editor and plotted with "Plot Graph": trial 1's
+// can + wet soil typed 3786.00 for 37.86 on the fixture (a water content of 25040 %: 2505 rules of 10 % once filled
+// the plot with ink) and 123456.789 for 93.53 on the large fixture (536501 %: "LL" once stood on the label
+// " 100000 ", still too wide when stepped left). The graph on the form and on page 1 is readable, nothing piled.
+TEST_F(VarnetteFormTest, OneMistypedWeightGivesAReadableFlowGraph)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_weight.mdb"));
+    const struct {
+        bool large;
+        const char *typed;
+    } slips[] = {{false, "3786.00"}, {true, "123456.789"}};
+    for (const auto &slip : slips) {
+        SCOPED_TRACE(slip.typed);
+        QFile::remove(path);
+        ASSERT_TRUE(slip.large ? makeVarnetteLargeFixture(ProgramFolder(), path)
+                               : makeVarnetteFixture(ProgramFolder(), path));
+        open(path);
+        typeInto("cmdInput", "txtData", 1, 0, QString::fromLatin1(slip.typed));
+        handPress("cmdStop");
+        ASSERT_EQ(grid("MSHLL")->textMatrix(kLiquidCanWetRow, 1), QString::fromLatin1(slip.typed));
+        find<QTabWidget>("SSTData")->setCurrentIndex(1);
+        handPress("cmdPlot");
+        ASSERT_TRUE(form.curve().fitted);
+        ASSERT_GT(form.curve().points.value(0).y(), 25000);
+
+        RecordingSurface graph;
+        const FlowGraphLayout layout;
+        find<PictureBox>("picGraph1")->drawing()(graph, QRectF(QPointF(0, 0), layout.outer));
+        EXPECT_EQ(lintPage(graph.items(), QRectF(QPointF(0, 0), layout.outer)).join(u'\n'), QString());
+        EXPECT_EQ(reporttest::countText(graph, QStringLiteral("LL"), 0), 1);
+
+        RecordingSurface page;
+        consistencyPreviewPages([this] { return form.reportData(); })[0](page, PageBrand());
+        const PageMetrics metrics = a4PageMetrics(page.orientation());
+        EXPECT_EQ(lintPage(page.items(), QRectF(0, 0, metrics.scaleWidth, metrics.scaleHeight)).join(u'\n'),
+                  QString());
+    }
+}
+
 } // namespace
 } // namespace gv

@@ -104,30 +104,42 @@ void DrawFlowGraph(Surface &s, const QRectF &target, const FlowCurve &c)
         for (int m : {1, 2, 5})
             if (every * H / n < room)
                 every = std::max(every, m * decade);
-    QList<QRectF> ticks;
+    struct Tick {
+        QString text;
+        QRectF box;
+    };
+    QList<Tick> ticks;
     for (int f = every; f <= n; f += every) {
         const QString text = numberText(10 * f);
         const QPointF at(std::min(L - 400, L - kLabelGap - s.textWidth(text)), T + H - f * H / n - hundred / 4);
-        s.printAt(text, at.x(), at.y(), LineEnd::Keep);
-        ticks << QRectF(at, QSizeF(s.textWidth(text), s.textCellHeight()));
+        ticks << Tick{text, QRectF(at, QSizeF(s.textWidth(text), s.textCellHeight()))};
     }
     s.printAt(numberText(0), L - 350, T + H - hundred / 2, LineEnd::Keep);
 
-    // The liquid-limit marks, bold; "LL" steps left of a water-content number it would run into.
+    // The liquid-limit marks, bold; "LL" steps left of a water-content number it would run into. Where that would
+    // reach the upright caption (numbers of hundreds of thousands), LL keeps its place and the number gives way.
     if (c.fitted) {
         s.setFontBold(true);
         s.printAt(numberText(25), L + X(25) - s.textWidth(QStringLiteral("25")) / 2, T + H + 100, LineEnd::Keep);
         const double y = Y(c.liquidLimit);
         if (y >= 0 && y <= H) {
             const QString ll = QStringLiteral("LL");
-            QRectF mark(QPointF(L - 230, T + y - s.textWidth(ll) / 2), QSizeF(s.textWidth(ll), s.textCellHeight()));
-            for (const QRectF &tick : ticks)
-                if (tick.intersects(mark))
-                    mark.moveLeft(L - 400 - mark.width() - 30);
+            const QRectF place(QPointF(L - 230, T + y - s.textWidth(ll) / 2),
+                               QSizeF(s.textWidth(ll), s.textCellHeight()));
+            QRectF mark = place;
+            for (const Tick &tick : ticks)
+                if (tick.box.intersects(mark))
+                    mark.moveLeft(std::min(L - 400, tick.box.left()) - mark.width() - 30);
+            if (mark.left() < 400 + rotatedCaptionLine(s) + kTwipsPerScreenPixel) {
+                mark = place;
+                ticks.removeIf([&](const Tick &tick) { return tick.box.intersects(mark); });
+            }
             s.printAt(ll, mark.left(), mark.top(), LineEnd::Keep);
         }
         s.setFontBold(false);
     }
+    for (const Tick &tick : ticks)
+        s.printAt(tick.text, tick.box.left(), tick.box.top(), LineEnd::Keep);
 
     s.setForeColor(kBlue);
     const QString across = QStringLiteral("Number of Blow");
@@ -142,8 +154,14 @@ void DrawFlowGraph(Surface &s, const QRectF &target, const FlowCurve &c)
         for (int f = between ? 2 : 10; f <= 10; ++f)
             if (k + 1 < high || f < 10)
                 s.line(X(f * std::pow(10.0, k)), 0, X(f * std::pow(10.0, k)), H, kBlack);
-    for (int f = 1; f <= n; ++f)
-        s.line(0, f * H / n, W, f * H / n, kBlack);
+    // Every 10 % ruled while the rules stand three pixels apart; a taller axis is ruled every 20, 50, 100 ... %.
+    int ruled = 1;
+    for (int decade = 1; ruled * H / n < kClosestRules; decade *= 10)
+        for (int m : {1, 2, 5})
+            if (ruled * H / n < kClosestRules)
+                ruled = std::max(ruled, m * decade);
+    for (int f = 0; f < n; f += ruled)
+        s.line(0, H - f * H / n, W, H - f * H / n, kBlack);
     for (const QPointF &p : c.points) {
         const QPointF at(X(p.x()), Y(p.y()));
         if (g.markable(at))
