@@ -39,11 +39,9 @@ constexpr double kClosestRules = 3 * kTwipsPerScreenPixel;
 // Twips kept between two labels of an axis.
 constexpr double kLabelGap = 30;
 // The least x the upward caption may stand at (clear of the outer picture's 2-pixel frame) and the twips it keeps
-// from the labels' digits.
+// from the labels.
 constexpr double kCaptionLeftmost = 3 * kTwipsPerScreenPixel;
 constexpr double kCaptionGap = kTwipsPerScreenPixel;
-// Raised labels scaled down to stay clear of the caption go no smaller than this, in points.
-constexpr double kSmallestLabelSize = 7;
 
 // An axis whose labels, `room(axis)` twips apart at the least, would pile on `length` twips: its step raised
 // through 1, 2, 5 x 10^n until they stand apart, reaching at least as far as the table's axis did. An axis whose
@@ -113,39 +111,36 @@ public:
     {
     }
 
-    // The size of a raised vertical axis's labels up to `top`: the picture's own, or smaller (never below 7
-    // point) where the widest would reach into the upward caption pushed as far left as it goes.
-    void fitVerticalLabels(long long top)
-    {
-        const double room = L() - kLabelGap - (kCaptionLeftmost + captionLine() + kCaptionGap);
-        const QString widest = Str(double(top)).trimmed();
-        labelSize_ = std::max(kSmallestLabelSize, std::min(s_.font().size, s_.fittedFontSize(widest, room)));
-    }
-
     // A vertical-axis label at plot height y; labels whose 5-multiple has one digit move right by a digit. The
-    // labels of a raised axis, wider, end a little left of the plot instead, at the size fitVerticalLabels chose.
+    // labels of a raised axis, wider, are kept for printRaisedLabels instead.
     void verticalLabel(long long value, long long nudge, double y, bool raised = false)
     {
-        s_.setCurrentY(T() + y - s_.textHeight(QStringLiteral("1")) / 2);
         const QString text = Str(double(value));
-        const double x = L() - 350;
-        if (!raised) {
-            s_.setCurrentX(plainText(double(nudge)).size() < 2 ? x + s_.textWidth(QStringLiteral("1")) : x);
-            s_.print(text);
+        const double top = T() + y - s_.textHeight(QStringLiteral("1")) / 2;
+        if (raised) {
+            raisedLabels_.append({text, top, L()}); // starting at the plot: each ends kLabelGap short of it
             return;
         }
-        const FontSetting font = s_.font();
-        const double line = s_.textHeight(QStringLiteral("1"));
-        if (labelSize_ > 0 && labelSize_ < font.size) {
-            // Centred on the same height as a label of the picture's size.
-            s_.setFontSize(labelSize_);
-            s_.setCurrentY(s_.currentY() + (line - s_.textHeight(QStringLiteral("1"))) / 2);
-        }
-        const double left = L() - kLabelGap - s_.textWidth(text);
-        labelsLeft_ = std::min(labelsLeft_, L() - kLabelGap - s_.textWidth(text.trimmed()));
-        s_.setCurrentX(left);
-        s_.print(text);
-        s_.setFont(font);
+        const double x = L() - 350;
+        s_.printAt(text, plainText(double(nudge)).size() < 2 ? x + s_.textWidth(QStringLiteral("1")) : x, top);
+    }
+
+    // The raised axis's labels, each ending a little left of the plot. Where the widest would reach the upward
+    // caption, it moves left as far as the frame allows, and then they step down in size, to 7 point at the least.
+    void printRaisedLabels()
+    {
+        if (raisedLabels_.isEmpty())
+            return;
+        captionX_ = printUprightLabels(s_,
+                                       {.plotLeft = L(),
+                                        .gap = kLabelGap,
+                                        .captionX = captionX_,
+                                        .captionLine = rotatedCaptionLine(s_),
+                                        .captionLeftmost = kCaptionLeftmost,
+                                        .captionGap = kCaptionGap},
+                                       raisedLabels_)
+                        .captionX;
+        raisedLabels_.clear();
     }
 
     // A horizontal-axis label under plot position x, centred by half its text height (by half its width on a
@@ -170,9 +165,6 @@ public:
         return s_.textWidth(Str(double(top))) + kLabelGap;
     }
 
-    // The line the upward caption takes across.
-    double captionLine() { return rotatedCaptionLine(s_); }
-
     // The horizontal caption centred under the plot and the vertical one reading upwards beside it.
     void captions(const QString &across, const QString &upwards)
     {
@@ -182,10 +174,7 @@ public:
         s_.setCurrentY(T() + H() + (mohr ? 350 : 250));
         s_.print(across);
         const double w = s_.textWidth(upwards);
-        // Moved left, as far as the frame allows, where the digits of wide raised labels would reach into it.
-        const double x =
-            std::max(kCaptionLeftmost, std::min(mohr ? 400.0 : 200.0, labelsLeft_ - kCaptionGap - captionLine()));
-        printRotatedCaption(upwards, x, T() + H() - (H() - w) / 2);
+        printRotatedCaption(upwards, captionX_, T() + H() - (H() - w) / 2);
         s_.setForeColor(kBlack);
     }
 
@@ -232,8 +221,8 @@ public:
 private:
     Surface &s_;
     TriaxialGraph which_;
-    double labelSize_ = 0;                                        // raised vertical labels' size; 0: the picture's
-    double labelsLeft_ = std::numeric_limits<double>::infinity(); // where the leftmost raised label's digits start
+    QList<UprightLabel> raisedLabels_; // a raised axis's labels, until printRaisedLabels
+    double captionX_ = which_ == TriaxialGraph::MohrCircle ? 400 : 200; // the upward caption's x
 };
 
 // A point whose values are read strictly; none when a cell holds no number (a result left blank is no 0).
@@ -253,16 +242,10 @@ std::optional<QPointF> strictPoint(const QString &xText, const QString &yText, d
 void squareAxes(GraphPainter &g, const Axis &axis, double d, bool labels)
 {
     if (labels) {
-        if (axis.raised) {
-            // The highest label upwards: the last multiple of the spacing within the plot's height.
-            long long top = 0;
-            while (double(top + 1) * d <= g.H())
-                ++top;
-            g.fitVerticalLabels(axis.step * top);
-        }
         long long n = 0;
         for (double y = 0; y <= g.H(); y = double(++n) * d)
             g.verticalLabel(axis.step * n, 5 * n, g.H() - y, axis.raised);
+        g.printRaisedLabels();
         for (int t = 1; t <= axis.intervals; ++t)
             g.horizontalLabel(static_cast<long long>(axis.step) * t, t * d, axis.raised);
         return;
@@ -345,14 +328,13 @@ void DrawDeviatorStressGraph(Surface &s, const QRectF &target, const TriaxialRea
     const double dx = strainAxis ? g.W() / xmax : 0;
 
     if (vertical) {
-        if (vertical->raised)
-            g.fitVerticalLabels(static_cast<long long>(vertical->step) * vertical->intervals);
         for (int t = 0; t < vertical->intervals; ++t)
             g.verticalLabel(static_cast<long long>(vertical->step) * t, 5LL * t, g.H() - t * dy, vertical->raised);
         // The top label at the frame, never moved right.
         const long long top = static_cast<long long>(vertical->step) * vertical->intervals;
         if (vertical->raised) {
             g.verticalLabel(top, 0, 0, true);
+            g.printRaisedLabels();
         } else {
             s.setCurrentX(g.L() - 350);
             s.setCurrentY(g.T() - s.textHeight(QStringLiteral("1")) / 2);
