@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <functional>
@@ -181,6 +182,13 @@ protected:
         pressShown("cmdStop1");
     }
     void pressGraph(QPoint at, Qt::MouseButton b = Qt::LeftButton) { click(form.overlay(), at, b); }
+    // The graph's tab brought forward by a hand's click on it.
+    void clickGraphTab()
+    {
+        QTabWidget *tabs = this->template find<QTabWidget>("SSTData");
+        this->handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+        ASSERT_EQ(tabs->currentIndex(), 1);
+    }
     // A press of the form's own button or box as a hand gives it, its tab page brought forward first.
     void pressShown(const char *name) { handClickShown(this->template find<QWidget>(name)); }
     // A tick into a box that is clear, by hand.
@@ -249,8 +257,7 @@ protected:
     // or on the page `drawPage` prints from the form's data; each expected label stands there whole.
     void plotAndExpectLabelsApart(const HundredfoldAxes &axes, const std::function<void(RecordingSurface &)> &drawPage)
     {
-        this->template find<QTabWidget>("SSTData")->setCurrentIndex(1);
-        settle();
+        clickGraphTab();
         this->handPress("cmdPlot");
         settle();
         EXPECT_DOUBLE_EQ(form.scale().xStep, axes.xStep);

@@ -315,6 +315,37 @@ QString compactionOptimum(CompactionCurve &c, const TextTable &work, double fine
     return QString();
 }
 
+// The points of a plotted curve its scales leave out, each cause named once with its points as ranges: a water
+// content left of the water content scale's start and a dry density under the density scale's, both then not above
+// 0, since the scales start at the smallest water content and density above 0.
+QStringList leftOutOfGraph(const CompactionCurve &c)
+{
+    QList<int> left, under;
+    for (int i = 1; i < c.points.rows(); ++i) {
+        if (Val(c.points.cell(i, 0)) < c.x0)
+            left << i;
+        if (Val(c.points.cell(i, 1)) < double(c.y0))
+            under << i;
+    }
+    QStringList lines;
+    const struct {
+        const QList<int> &points;
+        const char *one, *many, *where;
+    } causes[] = {{left, "water content", "water contents", "left of the graph's water content scale"},
+                  {under, "dry density", "dry densities", "under the graph's dry density scale"}};
+    for (const auto &cause : causes) {
+        if (cause.points.isEmpty())
+            continue;
+        const bool one = cause.points.size() == 1;
+        lines << QStringLiteral("The %1 of %2 %3 %4 not above 0, %5: the graph leaves %6 out.")
+                     .arg(QString::fromLatin1(one ? cause.one : cause.many),
+                          one ? QStringLiteral("point") : QStringLiteral("points"), numberRuns(cause.points, u"–"),
+                          one ? QStringLiteral("is") : QStringLiteral("are"), QString::fromLatin1(cause.where),
+                          one ? QStringLiteral("its point") : QStringLiteral("their points"));
+    }
+    return lines;
+}
+
 } // namespace
 
 CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &step)
@@ -386,6 +417,7 @@ CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &ste
         return refuse(tabulated.message);
     c.curve = curve;
     c.plotted = true;
+    c.leftOut = leftOutOfGraph(c);
     c.message = compactionOptimum(c, work, fine, step);
     // The density scale reaches the peak's marks as it reaches the points (a spline through a mistyped point can
     // rise far above them): the step is raised further. Where the curve dips under the plot it is cut at its edge.

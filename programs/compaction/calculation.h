@@ -70,6 +70,7 @@ struct CompactionCurve {
     bool plotted = false;               // scales and curve are set
     bool peaked = false;                // the curve's peak lies between the points: results and peak marks are set
     QString message;                    // why nothing, or no peak, was plotted
+    QStringList leftOut;                // the points a plotted graph leaves out, one line a cause
     float dhi = 0, dlo = 0;             // largest and smallest positive dry density
     float whi = 0, wlo = 0;             // largest and smallest positive water content
     float y0 = 0;                       // dry density at the bottom edge
@@ -108,7 +109,9 @@ CompactionPeakPlace compactionPeakPlace(const TextTable &points);
 // drawing step, gives the results only when the highest dry density of the points lies between the driest and the
 // wettest point; else the results stay blank and the message asks for a point on the dry or the wet side. Water
 // contents that run over more than 500000 % from point to point are too far to seek it: the curve is drawn, the
-// results stay blank and the message says so. The density scale reaches the peak.
+// results stay blank and the message says so. The density scale reaches the peak. A plotted curve's points that
+// lie off its scales, a water content or a dry density not above 0 (left of the smallest water content above 0, under
+// the smallest such density), are named in `leftOut`.
 CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &step = kCompactionStep);
 
 } // namespace gv

@@ -454,9 +454,12 @@ void CompactionForm::PlotGraph()
     m_curve = PlotCompactionCurve(tableFromGrid(*m_density));
     CopyPoints();
     showCurve();
-    // Why nothing was plotted, or why the curve gives no optimum.
+    // Why nothing was plotted, or why the curve gives no optimum, and the points the graph leaves out.
+    QStringList told = m_curve.leftOut;
     if (!m_curve.message.isEmpty())
-        Messages::warn(this, {m_curve.message});
+        told.prepend(m_curve.message);
+    if (!told.isEmpty())
+        Messages::warn(this, told);
 }
 
 CompactionTestData CompactionForm::testData() const

@@ -156,6 +156,50 @@ TEST_F(CompactionFormTest, TypedReadingsCalculateAndPlot)
     EXPECT_NEAR(box("txtOMC")->text().toDouble(), 15.16, 0.006);
 }
 
+// The hand-worked test with slips typed through the editors: cans 1 and 2 weighed dry as wet (water content 0.00
+// at point 1, left of a scale from 15 %), or points 2 and 3 weighed 4120 g with soil, as the mold (dry density 0.00,
+// under a scale from 1.69). "Plot Graph" plots the others and names the points it leaves out once, as a range.
+TEST_F(CompactionFormTest, PlotGraphNamesOncePointsOffItsScales)
+{
+    struct Typed {
+        const char *input, *editor;
+        int downs, rights;
+        const char *value;
+    };
+    const struct {
+        QList<Typed> typed;
+        const char *line;
+    } cases[] = {
+        {{{"cmdInput", "txtData", 2, 0, "120.00"}, {"cmdInput", "txtData", 2, 1, "130.50"}},
+         "The water content of point 1 is not above 0, left of the graph's water content scale: the graph leaves its "
+         "point out."},
+        {{{"cmdInput1", "txtData1", 1, 1, "4120"}, {"cmdInput1", "txtData1", 1, 2, "4120"}},
+         "The dry densities of points 2–3 are not above 0, under the graph's dry density scale: the graph leaves "
+         "their points out."},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        open(makeProject(QStringLiteral("OFF%1").arg(++n), kStandard));
+        enterHandWorkedTest();
+        for (const Typed &t : c.typed) {
+            typeInto(t.input, t.editor, t.downs, t.rights, QString::fromLatin1(t.value));
+            handPress(QByteArray(t.input).replace("Input", "Stop").constData());
+        }
+        handPress("cmdCal");
+        handPress("cmdCal1");
+        auto *tabs = find<QTabWidget>("SSTData");
+        handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+        boxes.clear();
+        handPress("cmdOMC");
+        ASSERT_TRUE(form.curve().plotted);
+        ASSERT_EQ(boxes.count(), 1);
+        const QString told = boxes.last().text;
+        EXPECT_EQ(told.count(QStringLiteral("not above 0")), 1) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.line))) << told.toStdString();
+    }
+}
+
 // The key rule of both editors as a table of moves, each key sent to the shown editor.
 TEST_F(CompactionFormTest, EditorKeysWalkTheInputCells)
 {

@@ -18,8 +18,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <ctime>
@@ -77,13 +75,6 @@ protected:
         // The slip of specimen 1 at reading 1, then at reading 2.
         firstChange = {"slip of specimen 1", "txtData1", 0, 1, "0.05", {1}};
         nextBelow = "0.30";
-    }
-    // The graph's tab brought forward by a hand's click on it.
-    void clickGraphTab()
-    {
-        QTabWidget *tabs = find<QTabWidget>("SSTData");
-        handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
-        ASSERT_EQ(tabs->currentIndex(), 1);
     }
     // Types specimen 1's thickness and bolt diameter, its ultimate load and its readings through the editors.
     void typeSpecimenOne(const char *pmax = "5200",

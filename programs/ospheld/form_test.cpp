@@ -19,8 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QPointer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -63,13 +61,6 @@ protected:
         // Beam 2's deflection at reading 1, then its deflection at reading 2.
         firstChange = {"deflection of beam 2", "txtData1", 0, 2, "0.010", {2}};
         nextBelow = "0.5";
-    }
-    // The graph's tab brought forward by a hand's click on it.
-    void clickGraphTab()
-    {
-        QTabWidget *tabs = find<QTabWidget>("SSTData");
-        handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
-        ASSERT_EQ(tabs->currentIndex(), 1);
     }
     // Beam 1's sample row and its readings, typed through the editors.
     void typeBeamOne(std::initializer_list<const char *> row = {"10", "10", "30", "120", "100", "400", "2"},

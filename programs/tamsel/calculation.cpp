@@ -504,7 +504,8 @@ double penetrationDivisions(const TextTable &penetrate)
     for (int r = plottedReadings(penetrate) - 1; r >= 0; --r)
         if (const auto pen = strictNumber(penetrate.cell(r, 0)))
             divisions = std::max(divisions.value_or(*pen / 0.1 + 1), *pen / 0.1 + 1);
-    return divisions.value_or(1);
+    // Readings all below 0 leave the axis from 0 one division long, never turned round.
+    return std::max(divisions.value_or(1), 1.0);
 }
 
 StressAxis ratioAxis(double largestRatio, int mostSteps)
@@ -530,6 +531,12 @@ DensityAxis densityAxis(const QList<double> &densities, int mostDivisions)
     const auto [low, high] = std::minmax_element(densities.begin(), densities.end());
     axis.bottom = Val(plainText(*low).left(3));
     axis.top = Val(plainText(*high).left(3)) + 0.1;
+    // Three characters keep a density of 10 or more short of its tenths ("12." of 12.34): the ends then move out
+    // to the tenths around it, so every point stands on the axis.
+    if (axis.bottom > *low)
+        axis.bottom = std::floor(*low * 10) / 10;
+    if (axis.top < *high)
+        axis.top = std::floor(*high * 10) / 10 + 0.1;
     axis.divisions = 2 * (axis.top - axis.bottom) / 0.1;
     const double bottom = axis.bottom, top = axis.top;
     // A count a rounding above a whole one is that one; a step of 10^9 g/cm^3 is past any density drawn.

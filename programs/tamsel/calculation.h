@@ -65,7 +65,8 @@ struct StressAxis {
 StressAxis stressAxis(double largestStress, int mostSteps = std::numeric_limits<int>::max());
 // The largest stress of the three molds over the plotted rows (0 when none; blanks left out).
 double largestStress(const TextTable &penetrate);
-// The number of 0.1 in divisions of the penetration axis: the largest plotted penetration that is a number / 0.1 + 1.
+// The number of 0.1 in divisions of the penetration axis: the largest plotted penetration that is a number / 0.1 + 1,
+// and 1 at the least.
 double penetrationDivisions(const TextTable &penetrate);
 
 // The bearing ratio axis of the density-ratio graph: the step for the largest ratio (1, 5, 10; from 100 on 20,
@@ -74,7 +75,8 @@ double penetrationDivisions(const TextTable &penetrate);
 // it takes no more.
 StressAxis ratioAxis(double largestRatio, int mostSteps = std::numeric_limits<int>::max());
 // The dry density axis of the density-ratio graph: from the first three characters of the smallest density to
-// those of the largest + 0.1, in divisions of 0.05 g/cm^3. When that takes more than `mostDivisions` divisions
+// those of the largest + 0.1 (from the tenth at or below the smallest and to the tenth above the largest where those
+// characters fall short of it, a density of 10 or more), in divisions of 0.05 g/cm^3. When that takes more than `mostDivisions` divisions
 // (labels one on another), the step is raised through 1, 2, 2.5, 5 x 10^n until it takes no more, the ends moved
 // out to whole steps.
 struct DensityAxis {

@@ -293,6 +293,8 @@ TEST(TamselRatiosTest, GraphAxes)
     EXPECT_DOUBLE_EQ(penetrationDivisions(appended), 2);
     EXPECT_DOUBLE_EQ(largestStress(appended), 40);
     EXPECT_EQ(plottedReadings(appended), 2);
+    // Readings all below 0 (-0.5 would give -4 divisions) leave the axis from 0, one division long.
+    EXPECT_DOUBLE_EQ(penetrationDivisions(penetrationRows({{"-0.2"}, {"-0.5"}})), 1);
 }
 
 TEST(TamselRatiosTest, DensityRatioGraphAxes)
@@ -332,6 +334,17 @@ TEST(TamselRatiosTest, DensityRatioGraphAxes)
         EXPECT_NEAR(a.top, c.top, 1e-9) << c.most;
         EXPECT_NEAR(a.divisions, c.divisions, 1e-9) << c.most;
     }
+    // Densities of 10 or more, whose first three characters fall short of their tenths ("18." of 18.33, "182" of
+    // 1829.27), end the axis at the tenth above the largest: 18.0 to 18.4 (8 divisions); 1.6 to 1829.3 by 500 is
+    // 0 to 2000.
+    const DensityAxis tens = densityAxis({18.33, 18.27, 18.21});
+    EXPECT_NEAR(tens.bottom, 18, 1e-9);
+    EXPECT_NEAR(tens.top, 18.4, 1e-9);
+    EXPECT_NEAR(tens.divisions, 8, 1e-9);
+    const DensityAxis thousand = densityAxis({1829.27, 1.76, 1.68}, 5);
+    EXPECT_NEAR(thousand.bottom, 0, 1e-9);
+    EXPECT_NEAR(thousand.top, 2000, 1e-9);
+    EXPECT_NEAR(thousand.step, 500, 1e-9);
 }
 
 TEST(TamselRatiosTest, CompactionMethodFromTheLastCharacterOfTheBlows)

@@ -840,7 +840,9 @@ QString graphAndPageFaults(TamselForm &form, const char *picture, int page)
 // One slip at a time on the textbook test, typed through the program's own editor and boxes: a penetration of 10 in
 // for 0.1 stands inside both graphs (the axis once ended at the last reading, 0.2 in); a volume of mold typed a
 // hundredth (20 for 2000) spreads mold 4's density a hundredfold and the density labels keep inside the picture's
-// frame (once "200.00" crossed it); a maximum density of 123456.789 prints at 7 point at the least on page 2.
+// frame (once "200.00" crossed it); typed a thousandth (2), mold 4's dry density of 1829.27 stands on the density axis
+// (which once ended at 200, from the "182" of its first three characters); a penetration of -0.2 for 0.2 draws no
+// marker outside the plot; a maximum density of 123456.789 prints at 7 point at the least on page 2.
 TEST_F(TamselFormTest, OneSlipOfTheHandKeepsTheGraphsAndPagesReadable)
 {
     struct Slip {
@@ -851,6 +853,8 @@ TEST_F(TamselFormTest, OneSlipOfTheHandKeepsTheGraphsAndPagesReadable)
     };
     const Slip slips[] = {{"MSHPenetrate1", 1, 0, nullptr, "10", "picGraph", 3},
                           {"MSHCompaction", 3, 4, nullptr, "20", "picGraph2", 3},
+                          {"MSHCompaction", 3, 4, nullptr, "2", "picGraph2", 3},
+                          {"MSHPenetrate1", 2, 0, nullptr, "-0.2", "picGraph", 3},
                           {nullptr, 0, 0, "txtDenmax", "123456.789", "picGraph", 2}};
     int n = 0;
     for (const Slip &slip : slips) {
@@ -865,6 +869,38 @@ TEST_F(TamselFormTest, OneSlipOfTheHandKeepsTheGraphsAndPagesReadable)
         press("cmdcalculate");
         press("cmdGraph");
         EXPECT_EQ(graphAndPageFaults(form, slip.picture, slip.page), QString());
+    }
+}
+
+// Penetrations typed with a slipped minus, through the penetration editor: the stress - penetration graph's axis
+// starts at 0, so their readings' points are left out, and "Plot Graph" names them once, readings as a range.
+TEST_F(TamselFormTest, PenetrationsBelowZeroAreNamedOnceByPlotGraph)
+{
+    const struct {
+        QList<int> rows;
+        const char *line;
+    } cases[] = {
+        {{2},
+         "The Penetration at reading 3 is below 0, left of the stress - penetration graph's 0: the graph leaves its "
+         "points out."},
+        {{1, 2},
+         "The Penetration at readings 2–3 is below 0, left of the stress - penetration graph's 0: the graph leaves "
+         "their points out."},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        open(makeProject(QStringLiteral("N%1").arg(++n), QStringLiteral("Minus")));
+        typeTextbookTest(form);
+        for (int row : c.rows)
+            ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHPenetrate1"), row, 0, QStringLiteral("-0.%1").arg(row)),
+                      QString());
+        press("cmdcalculate");
+        boxes.clear();
+        press("cmdGraph");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text.count(QStringLiteral("The Penetration at")), 1) << boxes.last().text.toStdString();
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromUtf8(c.line))) << boxes.last().text.toStdString();
     }
 }
 

@@ -127,6 +127,29 @@ TextTable splineCurve(const std::optional<double> densities[3], const std::optio
     return curve;
 }
 
+// The points the stress - penetration graph leaves out, named once with their readings as ranges: its penetration
+// axis starts at 0, so a reading's points at a penetration below 0 lie left of it (the first row too, where a mold's
+// line starts). A stress is never below 0 (K above 0, dial readings 0 or more), nor then a bearing ratio.
+QStringList leftOutOfGraphs(const TextTable &penetrate)
+{
+    QList<int> left;
+    for (int r = 0; r < penetrate.rows(); ++r) {
+        const std::optional<double> x = strictNumber(penetrate.cell(r, 0));
+        bool point = false;
+        for (int m = 0; m < 3; ++m)
+            point = point || strictNumber(penetrate.cell(r, 3 + 3 * m));
+        if (x && *x < 0 && point)
+            left << r + 1;
+    }
+    if (left.isEmpty())
+        return {};
+    return {QStringLiteral("The Penetration at %1 %2 is below 0, left of the stress - penetration graph's 0: the graph "
+                           "leaves %3 out.")
+                .arg(left.size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"),
+                     numberRuns(left, u"–"),
+                     left.size() == 1 ? QStringLiteral("its points") : QStringLiteral("their points"))};
+}
+
 } // namespace
 
 TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable &summary)
@@ -175,6 +198,8 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
                                           "molds %2 are left blank.")
                                .arg(QString::fromLatin1(set.at), molds.join(QStringLiteral(", ")));
     }
+
+    result.messages << leftOutOfGraphs(p.penetrate);
 
     if (type != 1 && type != 2) {
         result.messages << QStringLiteral("No type of test is chosen (Soaked or Unsoaked): the dry density - "
@@ -255,13 +280,16 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
     std::optional<QPointF> last[3];
     for (int m = 0; m < 3; ++m)
         last[m] = pen.rows() > 0 ? point(0, m) : std::nullopt;
+    // A point left of the axis' 0 (a penetration below 0, named by Plot Graph) gets no marker outside the plot; its
+    // line runs to the plot's edge.
+    const QRectF inside = QRectF(0, 0, W, H).adjusted(-1, -1, 1, 1);
     for (int r = 1; r < pen.rows(); ++r)
         for (int m = 0; m < 3; ++m) {
             const std::optional<QPointF> at = point(r, m);
             if (!at)
                 continue;
             const QPointF p = *at;
-            if (g.markable(p)) {
+            if (g.markable(p) && inside.contains(p)) {
                 if (m == 0) {
                     s.circle(p.x(), p.y(), 30, kBlack);
                 } else if (m == 1) {
