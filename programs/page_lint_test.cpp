@@ -76,6 +76,13 @@ TEST(PageLintRules, FindsOverlapsCrossingsCutTextsAndItemsOffThePage)
     s.print(QStringLiteral(" : Lampang"));
     s.setCurrentX(600);
     s.print(QStringLiteral("Soil Sample"));
+    // A note on its own background, printed over the rule drawn before it, hides the rule: it reads plainly.
+    s.line(500, 2600, 9000, 2600);
+    s.setFontTransparent(false);
+    s.setCurrentX(3000);
+    s.setCurrentY(2500);
+    s.print(QStringLiteral("No flow line: the trials have equal numbers of blows."));
+    s.setFontTransparent(true);
     EXPECT_EQ(lintPage(s.items(), printable), QStringList());
 
     const struct {
@@ -94,6 +101,15 @@ TEST(PageLintRules, FindsOverlapsCrossingsCutTextsAndItemsOffThePage)
          QStringLiteral("text \"Effective Confining Pressure\"")},
         {"a rule crosses a text",
          [](RecordingSurface &p) {
+             p.setCurrentX(4000);
+             p.setCurrentY(3000);
+             p.print(QStringLiteral("Geo Lab"));
+             p.line(1000, 3100, 9000, 3100);
+         },
+         QStringLiteral("is crossed by line (1000, 3100)-(9000, 3100)")},
+        {"a rule drawn over a text on its own background",
+         [](RecordingSurface &p) {
+             p.setFontTransparent(false);
              p.setCurrentX(4000);
              p.setCurrentY(3000);
              p.print(QStringLiteral("Geo Lab"));

@@ -159,9 +159,12 @@ inline QStringList lintPage(const std::vector<RecordedItem> &items, const QRectF
                 faults << QStringLiteral("%1 overlaps %2").arg(describe(*texts[a]), describe(*texts[b]));
         }
 
+    // A text printed on its own background after a line hides the line under it: it reads plainly.
     for (const RecordedItem &i : items)
         for (const QLineF &s : ruledSegments(i))
             for (const RecordedItem *t : texts) {
+                if (!t->transparent && t > &i)
+                    continue;
                 QPointF a = s.p1(), b = s.p2();
                 if (clipSegment(a, b, t->box.adjusted(kSlack, kSlack, -kSlack, -kSlack)))
                     faults << QStringLiteral("%1 is crossed by %2").arg(describe(*t), describe(i));

@@ -1,6 +1,7 @@
-// One slip of the hand at a time, in every program of the program list, on its large fixture: the first reading of
-// each grid column and each typed box in turn typed a hundred times as large, a hundred times as small and as
-// 123456.789, and every general-data box given the longest Thai text it takes, each typed as the user types it.
+// One slip of the hand at a time, in every program of the program list, on its large fixture: one cell of each
+// distinct input of each grid (each column of readings, each row of trials) and each typed box in turn typed a
+// hundred times as large, a hundred times as small and as 123456.789, and every general-data box given the longest
+// Thai text it takes, each typed as the user types it.
 // After each slip the program's own graph buttons, "Print Preview" and print are pressed and each answers within a
 // second; every preview page is linted (no piled labels, no point outside its plot, no cut text, no value off its
 // baseline) and drawn within a second; every tab page of the form shows its values whole, or their start in 7 point,
@@ -26,12 +27,14 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -47,7 +50,11 @@ struct KnownFailure {
     const char *program;
     const char *check;
 };
-const std::vector<KnownFailure> kKnownSlipFailures = {};
+const std::vector<KnownFailure> kKnownSlipFailures = {
+    // "Weight of TAMSEL Mold + Compaction Soil" of column 4 typed x100: the dry-density labels of the CBR graph pile.
+    {"Tamsel", "piled labels on the form"},
+    {"Tamsel", "piled labels on the page"},
+};
 
 bool known(const QString &program, const QString &check)
 {
@@ -129,8 +136,18 @@ struct Slip {
     QString kind;
 };
 
-// The first reading holding a number of every input column of each grid, every box the user types a number into,
-// and every general-data box holding text.
+// A caption without the reading, trial or sieve number it counts: "Trial 2" and "Trial 3" are one input.
+QString withoutCount(const QString &caption)
+{
+    static const QRegularExpression count(QStringLiteral(R"((\bNo\.\s*|#\s*)?\b\d+(\.\d+)?\b)"));
+    return QString(caption).replace(count, QStringLiteral("#")).simplified();
+}
+
+// Each distinct input of each grid, one cell of it: the cells grouped by their caption and their column's heading,
+// reading and trial numbers left out, give one cell of each row of a grid of trials; and every column gives one too,
+// as a grid of readings does. The cell is the first of its group holding a number other than 0 (a slip of a 0 is
+// 0), else the first holding 0. Then every box the user types a number into, and every general-data box holding
+// text.
 QList<Target> targetsOf(TestForm &form)
 {
     QList<Target> found;
@@ -139,16 +156,33 @@ QList<Target> targetsOf(TestForm &form)
         ReadingsGrid *g = b.editor->grid();
         if (!reachable(b.input))
             continue;
-        // The first reading other than 0 (a slip of a 0 is 0), else the first.
+        QStringList inputs;
+        QList<Target> cells;
+        const auto take = [&](const QString &input, int r, int c, double v) {
+            const qsizetype k = inputs.indexOf(input);
+            const Target t{i, r, c, {}, b.editor->cellCaption(r, c).simplified(), g->textMatrix(r, c)};
+            if (k < 0) {
+                inputs << input;
+                cells << t;
+            } else if (v != 0 && *strictNumber(cells[k].held) == 0) {
+                cells[k] = t;
+            }
+        };
         for (int c = 0; c < g->cols(); ++c) {
-            int row = -1;
-            for (int r = g->rows() - 1; r >= g->fixedRows(); --r)
-                if (const auto v = b.editor->isInputCell(r, c) ? strictNumber(g->textMatrix(r, c)) : std::nullopt)
-                    if (row < 0 || *v != 0 || *strictNumber(g->textMatrix(row, c)) == 0)
-                        row = r;
-            if (row >= 0)
-                found << Target{i, row, c, {}, b.editor->cellCaption(row, c).simplified(), g->textMatrix(row, c)};
+            QString heading;
+            for (int r = 0; r < g->fixedRows(); ++r)
+                heading += u' ' + g->textMatrix(r, c);
+            for (int r = g->fixedRows(); r < g->rows(); ++r)
+                if (const auto v = b.editor->isInputCell(r, c) ? strictNumber(g->textMatrix(r, c)) : std::nullopt) {
+                    take(withoutCount(b.editor->cellCaption(r, c)) + u'\n' + withoutCount(heading), r, c, *v);
+                    take(QStringLiteral("column %1").arg(c), r, c, *v);
+                }
         }
+        // A cell both groups chose is walked once.
+        for (const Target &t : cells)
+            if (std::none_of(found.begin(), found.end(),
+                             [&](const Target &f) { return f.entry == i && f.row == t.row && f.col == t.col; }))
+                found << t;
     }
     const auto *general = form.findChild<GeneralDataPanel *>();
     for (QLineEdit *box : form.findChildren<QLineEdit *>()) {

@@ -388,6 +388,10 @@ TEST_F(VarnetteFormTest, ReopenedProjectShowsTheFlowCurveWithoutPlotGraph)
             EXPECT_FALSE(saysWhy);
         } else {
             EXPECT_TRUE(saysWhy);
+            // The note stands on its own background over the plot's rules: it reads plainly, nothing crosses it.
+            const PageMetrics metrics = a4PageMetrics(page1.orientation());
+            for (const QString &f : lintPage(page1.items(), QRectF(0, 0, metrics.scaleWidth, metrics.scaleHeight)))
+                EXPECT_FALSE(f.contains(QStringLiteral("\"No flow line"))) << f.toStdString();
         }
     }
 }
