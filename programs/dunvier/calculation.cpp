@@ -51,7 +51,7 @@ QString jointCurveStep(const SpecimenReadings &points, double plotHeight)
     double path = 0;
     for (int i = 1; i < points.points.size(); ++i)
         path += std::fabs(Val(points.points[i].second) - Val(points.points[i - 1].second));
-    const double most = 4 * plotHeight;
+    const double most = 2 * plotHeight;
     double step = Val(jointAxes().ySplineStep);
     for (int i = 0; i < 1000 && std::isfinite(path) && path / step > most; ++i)
         step = nextReadableStep(step);

@@ -23,7 +23,7 @@ constexpr int kJointSeededReadings = 50;
 SpecimenAxes jointAxes();
 
 // The load step the smooth curve is drawn at on a plot `plotHeight` twips high: 10 kg, raised through the readable
-// steps (20, 50, 100 ...) until the curve through the points has at most four rows a twip of that height, so loads
+// steps (20, 50, 100 ...) until the curve through the points has at most two rows a twip of that height, so loads
 // of any size draw at the same cost. The results never read this curve.
 QString jointCurveStep(const SpecimenReadings &points, double plotHeight);
 

@@ -314,8 +314,8 @@ TEST(JointResultsCalc, LoadAt15mmOnTheSplineIsTheTenKgTable)
     EXPECT_LT(Val(*bulge), 1500);
 }
 
-// The curve is drawn at 10 kg until the path of its loads would give more than four rows a twip of the plot's 3495
-// twips (13980 rows); then at the next readable step that keeps within them. Loads that rise and fall count
+// The curve is drawn at 10 kg until the path of its loads would give more than two rows a twip of the plot's 3495
+// twips (6990 rows); then at the next readable step that keeps within them. Loads that rise and fall count
 // every rise and fall.
 TEST(JointCurve, DrawingStepIsBoundedByThePlotsHeight)
 {
@@ -324,16 +324,16 @@ TEST(JointCurve, DrawingStepIsBoundedByThePlotsHeight)
         const char *step;
     } cases[] = {
         {crushingJoint(80, 750, 1), "10"},               // 59250 kg: 5925 rows
-        {pointsOf({{"0", "0"}, {"1", "139800"}}), "10"}, // 13980 rows exactly
-        {pointsOf({{"0", "0"}, {"1", "139810"}}), "20"},
-        {crushingJoint(80, 750, 100), "500"},                                         // 5925000 / 13980 = 423.8 kg
-        {pointsOf({{"0", "0"}, {"1", "100000"}, {"2", "0"}, {"3", "100000"}}), "50"}, // 300000 / 13980 = 21.5
+        {pointsOf({{"0", "0"}, {"1", "69900"}}), "10"},  // 6990 rows exactly
+        {pointsOf({{"0", "0"}, {"1", "69910"}}), "20"},
+        {crushingJoint(80, 750, 100), "1000"},                                        // 5925000 / 6990 = 847.6 kg
+        {pointsOf({{"0", "0"}, {"1", "100000"}, {"2", "0"}, {"3", "100000"}}), "50"}, // 300000 / 6990 = 42.9
     };
     for (const auto &c : cases) {
         const QString step = jointCurveStep(c.points, 3495);
         EXPECT_EQ(step, QString::fromLatin1(c.step));
         const SpecimenCurve curve = specimenCurve(c.points, step);
-        EXPECT_LE(curve.table.rows(), 13980 + 2) << c.step;
+        EXPECT_LE(curve.table.rows(), 6990 + 2) << c.step;
     }
 }
 
