@@ -51,9 +51,6 @@ struct KnownFailure {
     const char *check;
 };
 const std::vector<KnownFailure> kKnownSlipFailures = {
-    // "Weight of TAMSEL Mold + Compaction Soil" of column 4 typed x100: the dry-density labels of the CBR graph pile.
-    {"Tamsel", "piled labels on the form"},
-    {"Tamsel", "piled labels on the page"},
 };
 
 bool known(const QString &program, const QString &check)

@@ -841,8 +841,9 @@ QString graphAndPageFaults(TamselForm &form, const char *picture, int page)
 // for 0.1 stands inside both graphs (the axis once ended at the last reading, 0.2 in); a volume of mold typed a
 // hundredth (20 for 2000) spreads mold 4's density a hundredfold and the density labels keep inside the picture's
 // frame (once "200.00" crossed it); typed a thousandth (2), mold 4's dry density of 1829.27 stands on the density axis
-// (which once ended at 200, from the "182" of its first three characters); a penetration of -0.2 for 0.2 draws no
-// marker outside the plot; a maximum density of 123456.789 prints at 7 point at the least on page 2.
+// (which once ended at 200, from the "182" of its first three characters); a mold + soil of 12500 g typed x100 gives
+// mold 4 a dry density of (1250000 - 4000) / 2000 / 1.23 = 506.50, an axis from 0 to 600 whose end label, moved in
+// from the frame, once lay on "500.00"; a penetration of -0.2 for 0.2 draws no marker outside the plot; a maximum density of 123456.789 prints at 7 point at the least on page 2.
 TEST_F(TamselFormTest, OneSlipOfTheHandKeepsTheGraphsAndPagesReadable)
 {
     struct Slip {
@@ -854,6 +855,7 @@ TEST_F(TamselFormTest, OneSlipOfTheHandKeepsTheGraphsAndPagesReadable)
     const Slip slips[] = {{"MSHPenetrate1", 1, 0, nullptr, "10", "picGraph", 3},
                           {"MSHCompaction", 3, 4, nullptr, "20", "picGraph2", 3},
                           {"MSHCompaction", 3, 4, nullptr, "2", "picGraph2", 3},
+                          {"MSHCompaction", 4, 4, nullptr, "1250000", "picGraph2", 3},
                           {"MSHPenetrate1", 2, 0, nullptr, "-0.2", "picGraph", 3},
                           {nullptr, 0, 0, "txtDenmax", "123456.789", "picGraph", 2}};
     int n = 0;

@@ -8,6 +8,7 @@
 #include "tools/spline.h"
 
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 namespace gv {
@@ -332,11 +333,40 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
     const StressAxis axis = ratioAxis(largest, int(H / h));
     const double dy = H / axis.count;
     const double zero = s.textWidth(QStringLiteral("0"));
-    // As many divisions as labels, the wider end's with a digit's gap, stand apart in the plot's width.
+    // A density label's left edge under the plot: centred on its division as the form lays it out, and moved left
+    // so that it ends inside the outer picture.
+    auto acrossLeft = [&](const QString &text, double x) {
+        return std::min(L + x - s.textHeight(text) / 2 - zero / 2, kLabelsRight - s.textWidth(text));
+    };
+    // Whether every label of the axis stands a digit clear of the next, the end's moved in from the frame too.
+    auto standApart = [&](const DensityAxis &a) {
+        if (!(a.divisions >= 1))
+            return true;
+        if (a.divisions >= kMostDivisions)
+            return false;
+        const long long n = std::llround(a.divisions);
+        double end = -std::numeric_limits<double>::infinity();
+        for (long long i = 0; i <= n; ++i) {
+            const QString text = Format(a.bottom + i * a.step, u"#0.00");
+            const double left = acrossLeft(text, i * W / a.divisions);
+            if (left < end + zero)
+                return false;
+            end = left + s.textWidth(text);
+        }
+        return true;
+    };
+    // As many divisions as labels, the wider end's with a digit's gap, stand apart in the plot's width; fewer while
+    // the labels of the thinned axis (its ends moved out, the last one kept inside the frame) still reach each other.
     const DensityAxis table = densityAxis(densities);
     const double label =
         std::max(s.textWidth(Format(table.bottom, u"#0.00")), s.textWidth(Format(table.top, u"#0.00")));
-    const DensityAxis dens = densityAxis(densities, int(W / (label + zero)));
+    DensityAxis dens = densityAxis(densities, int(W / (label + zero)));
+    while (dens.divisions > 1 && !standApart(dens)) {
+        const DensityAxis fewer = densityAxis(densities, int(std::ceil(dens.divisions - 1e-6)) - 1);
+        if (!(fewer.divisions < dens.divisions)) // a step past any density drawn is raised no further
+            break;
+        dens = fewer;
+    }
     const double dx = dens.divisions > 0 ? W / dens.divisions : 0;
     if (chosen) {
         const bool powers = needsPowers(s, L, double(axis.count) * axis.step);
@@ -345,8 +375,7 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
         axisLabel(s, L, T - h / 2, double(axis.count) * axis.step, false, powers);
         auto across = [&](double value, double x) {
             const QString text = Format(value, u"#0.00");
-            s.printAt(text, std::min(L + x - s.textHeight(text) / 2 - zero / 2, kLabelsRight - s.textWidth(text)),
-                      T + H + 50);
+            s.printAt(text, acrossLeft(text, x), T + H + 50);
         };
         for (int i = 1; i <= dens.divisions && i < kMostDivisions; ++i)
             across(dens.bottom + i * dens.step, i * dx);
