@@ -50,8 +50,7 @@ struct KnownFailure {
     const char *program;
     const char *check;
 };
-const std::vector<KnownFailure> kKnownSlipFailures = {
-};
+const std::vector<KnownFailure> kKnownSlipFailures = {};
 
 bool known(const QString &program, const QString &check)
 {
