@@ -216,6 +216,7 @@ bool Database::create(const QString &path)
 
 void Database::close()
 {
+    m_heldRows.clear();
     if (!QSqlDatabase::contains(m_connection))
         return;
     {
@@ -225,6 +226,19 @@ void Database::close()
     QSqlDatabase::removeDatabase(m_connection);
     m_path.clear();
     m_device = m_inode = 0;
+}
+
+std::optional<int> Database::heldRows(const QString &table) const
+{
+    const auto found = m_heldRows.constFind(table.toLower());
+    if (found == m_heldRows.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void Database::setHeldRows(const QString &table, int rows)
+{
+    m_heldRows.insert(table.toLower(), rows);
 }
 
 bool Database::isOpen() const
