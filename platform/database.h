@@ -84,6 +84,7 @@ private:
     // The opened file's device and inode, to tell it from a file put in its place.
     unsigned long long m_device = 0, m_inode = 0;
     QHash<QString, int> m_heldRows; // by table name in lower case
+    bool m_readOnly = false;        // opened with Access::ReadOnly
 };
 
 // "text(n)" column widths are enforced: a CREATE TABLE is rewritten so that a value wider than its column
