@@ -206,6 +206,11 @@ bool BrandListWindow::keyAccepted(const std::optional<qint64> &exceptRow)
         showError(QStringLiteral("Please type the key of the brand before."));
         return false;
     }
+    // A brand without a name would stand in the list and on every report as nothing at all.
+    if (m_name->text().trimmed().isEmpty()) {
+        showError(QStringLiteral("Please type the name of the brand before."));
+        return false;
+    }
     // A brand keeps its own key, even one an older list gave to two brands.
     if (exceptRow) {
         const auto own =

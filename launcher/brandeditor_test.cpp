@@ -176,15 +176,18 @@ TEST_F(BrandEditorByHand, AKeyIsUniqueAndNotEmpty)
     press("cmdSave");
     ASSERT_EQ(brands().size(), 1);
     struct Case {
-        const char *key, *says;
-    } cases[] = {{"A1", "The key \"A1\" is already the key of the brand \"First\": please type another key."},
-                 {" a1 ", "The key \"a1\" is already the key of the brand \"First\": please type another key."},
-                 {"", "Please type the key of the brand before."},
-                 {"   ", "Please type the key of the brand before."}};
+        const char *key, *name, *says;
+    } cases[] = {
+        {"A1", "Second", "The key \"A1\" is already the key of the brand \"First\": please type another key."},
+        {" a1 ", "Second", "The key \"a1\" is already the key of the brand \"First\": please type another key."},
+        {"", "Second", "Please type the key of the brand before."},
+        {"   ", "Second", "Please type the key of the brand before."},
+        {"B2", "", "Please type the name of the brand before."},
+        {"B2", "   ", "Please type the name of the brand before."}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
         boxes.clear();
-        fill(QString::fromLatin1(c.key), "Second", picture("two.png", Qt::blue));
+        fill(QString::fromLatin1(c.key), c.name, picture("two.png", Qt::blue));
         press("cmdSave");
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, QString::fromLatin1(c.says));

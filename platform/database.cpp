@@ -166,6 +166,7 @@ bool Database::openConnection(const QString &path, Access access)
         }
     }
     m_path = path;
+    m_readOnly = access == Access::ReadOnly;
     if (!fileIdentity(path, m_device, m_inode))
         m_device = m_inode = 0;
     return true;
@@ -176,14 +177,16 @@ bool Database::open(const QString &path, Access access)
     if (!QFileInfo(path).isFile())
         return fail(QStringLiteral("The database file \"%1\" was not found.").arg(path));
     if (!openConnection(path, access))
-        return false;
+        return fail(QStringLiteral("The file \"%1\" cannot be opened: %2").arg(path, m_error));
     // The driver opens anything; reading the schema tells whether the file is a database.
     QSqlQuery q(connectionFor(m_connection));
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         const QString text = errorText(q.lastError());
         q = QSqlQuery();
         close();
-        return fail(QStringLiteral("\"%1\" cannot be opened as a database: %2").arg(path, text));
+        if (text.contains(QLatin1String("not a database"), Qt::CaseInsensitive))
+            return fail(QStringLiteral("The file \"%1\" is not a database.").arg(path));
+        return fail(QStringLiteral("The file \"%1\" cannot be opened as a database: %2").arg(path, text));
     }
     m_error.clear();
     return true;
@@ -216,6 +219,7 @@ bool Database::create(const QString &path)
 
 void Database::close()
 {
+    m_heldRows.clear();
     if (!QSqlDatabase::contains(m_connection))
         return;
     {
@@ -225,6 +229,19 @@ void Database::close()
     QSqlDatabase::removeDatabase(m_connection);
     m_path.clear();
     m_device = m_inode = 0;
+}
+
+std::optional<int> Database::heldRows(const QString &table) const
+{
+    const auto found = m_heldRows.constFind(table.toLower());
+    if (found == m_heldRows.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void Database::setHeldRows(const QString &table, int rows)
+{
+    m_heldRows.insert(table.toLower(), rows);
 }
 
 bool Database::isOpen() const
@@ -322,6 +339,15 @@ bool Database::transaction()
         return fail(QStringLiteral("No database is open."));
     if (const QString gone = fileGone(); !gone.isEmpty())
         return fail(gone);
+    // A file made read-only since it was opened is said before the engine starts its journal: it would answer
+    // "disk I/O error" and leave the journal beside the file.
+    if (!m_readOnly && !m_path.isEmpty()) {
+        const QFileInfo file(m_path);
+        if (!file.isWritable())
+            return fail(QStringLiteral("the project file is read-only"));
+        if (!QFileInfo(file.absolutePath()).isWritable())
+            return fail(QStringLiteral("the folder of the project file is read-only"));
+    }
     QSqlDatabase db = connectionFor(m_connection);
     return db.transaction() || fail(plainError(db.lastError()));
 }

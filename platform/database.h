@@ -1,6 +1,7 @@
 #pragma once
 // Project and brand databases: SQLite files under the names the suite gives them (".mdb").
 // Every value is text and travels as a bound parameter; errors are kept for the caller's message box.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,11 @@ public:
     // Every write is refused then, so nothing goes into a replacing file and no empty file is made.
     QString fileGone() const;
 
+    // How many rows of a table the form on this connection holds since it loaded them (its grid may clear them, so
+    // a save may reset them); none when the table was not loaded since the file was opened. Forgotten on close.
+    std::optional<int> heldRows(const QString &table) const;
+    void setHeldRows(const QString &table, int rows);
+
 private:
     bool openConnection(const QString &path, Access access = Access::ReadWrite);
     bool fail(const QString &text);
@@ -77,6 +83,8 @@ private:
     QString m_error;
     // The opened file's device and inode, to tell it from a file put in its place.
     unsigned long long m_device = 0, m_inode = 0;
+    QHash<QString, int> m_heldRows; // by table name in lower case
+    bool m_readOnly = false;        // opened with Access::ReadOnly
 };
 
 // "text(n)" column widths are enforced: a CREATE TABLE is rewritten so that a value wider than its column

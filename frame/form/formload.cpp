@@ -5,6 +5,7 @@
 #include "frame/form/generaldata.h"
 #include "platform/messages.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace gv {
@@ -86,6 +87,8 @@ FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, cons
     const auto refuse = [&](const QString &error) {
         db.close();
         lock.release();
+        if (named)
+            named(QString()); // the status bar names no file the form refused
         ProjectLock::dropAhead(); // a project refused before its lock was taken stays free while the message shows
         Messages::show(form, QStringLiteral("Warning"),
                        error + QStringLiteral("\nChoose a project on the page \"%1\".").arg(filePanelPage),
@@ -98,15 +101,20 @@ FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, cons
     // A project of another test is never given this test's tables.
     if (!matchesProjectPattern(recent.path, pattern))
         return refuse(notOfTest + QStringLiteral(" Its name does not match \"%1\".").arg(pattern));
-    if (!QFileInfo(recent.path).isFile())
+    const QFileInfo given(recent.path);
+    if (given.isDir())
+        return refuse(QStringLiteral("\"%1\" is a folder, not a project file.").arg(recent.path));
+    if (!given.isFile())
         return refuse(QStringLiteral("The project database \"%1\" was not found.").arg(recent.path));
+    if (!given.isReadable())
+        return refuse(QStringLiteral("The project file \"%1\" cannot be read: you have no permission to read it.")
+                          .arg(recent.path));
     // One window owns each project: a project open elsewhere is not opened a second time.
     const ProjectLock::Result locked = lock.acquire(recent.path);
     if (locked == ProjectLock::Result::HeldElsewhere)
         return refuse(lock.error());
     if (!OpenProjectDatabase(db, recent.path))
-        return refuse(
-            QStringLiteral("The project database \"%1\" cannot be opened. %2").arg(recent.path, db.lastError()));
+        return refuse(db.lastError()); // it names the file and what is wrong with it
     // An empty or foreign file is never turned into a project.
     if (!hasHeaderTable(db))
         return refuse(notOfTest + QStringLiteral(" It has no table HEAD."));
@@ -127,9 +135,14 @@ FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, cons
     project.path = recent.path;
     // A file or folder the user may not change is said at once, not at the first refused save.
     const QFileInfo file(recent.path);
-    if (locked == ProjectLock::Result::Unwritable || !file.isWritable() || !QFileInfo(file.absolutePath()).isWritable())
+    if (!file.isWritable())
         Messages::show(form, QStringLiteral("Warning"),
                        QStringLiteral("\"%1\" is read-only: changes cannot be saved.").arg(recent.path),
+                       Messages::Icon::Exclamation);
+    else if (locked == ProjectLock::Result::Unwritable || !QFileInfo(file.absolutePath()).isWritable())
+        Messages::show(form, QStringLiteral("Warning"),
+                       QStringLiteral("The folder \"%1\" of \"%2\" is read-only: changes cannot be saved.")
+                           .arg(QDir::toNativeSeparators(file.absolutePath()), recent.path),
                        Messages::Icon::Exclamation);
     project.head = readHeader(db);
     if (!project.head)

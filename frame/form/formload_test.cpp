@@ -87,8 +87,9 @@ TEST(FormLoad, AFailedOpenNeverLeavesThePreviousProjectNamed)
     Messages::setHandler(previous);
 
     EXPECT_EQ(form.projectPath(), QString());
-    EXPECT_EQ(namedWhileTold, QStringList{QStringLiteral(" Database File is ") + empty});
-    EXPECT_EQ(status->databaseText(), QStringLiteral(" Database File is ") + empty);
+    // Neither the refused file nor the previous project is named.
+    EXPECT_EQ(namedWhileTold, QStringList{QStringLiteral(" Database File is ")});
+    EXPECT_EQ(status->databaseText(), QStringLiteral(" Database File is "));
 }
 
 // A program starts by taking its recent project's lock while it builds its window. When that file is another test's

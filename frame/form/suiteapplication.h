@@ -18,6 +18,9 @@ public:
     void waitForThaiText() { m_thai.wait(); }
 
 private:
+    // SIGTERM ends the event loops: the program ends as a close does, asking nothing and storing nothing.
+    void endOnTerminate();
+
     FontConfigWarmUp m_fonts; // started before the QApplication, waited for before the first widget
     ThaiBreaksWarmUp m_thai;  // started before the QApplication, waited for before the first Thai text
     QApplication m_app;

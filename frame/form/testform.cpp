@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -359,7 +360,7 @@ bool TestForm::openProject()
     m_projectPath.clear();
     m_computed = false;
     const FormProject project = openFormProject(
-        this, m_db, m_lock, m_plan.filePattern, m_plan.tabs.value(m_plan.tabs.size() - 1),
+        this, m_db, m_lock, m_plan.filePattern, m_plan.tabs.value(m_plan.tabs.size() - 1).trimmed(),
         [this](const QString &path) { m_status->setDatabasePath(path, m_plan.statusPrefix); }, headColumnsRead(),
         m_plan.tables);
     if (m_files)
@@ -386,8 +387,24 @@ bool TestForm::runSave(const std::function<bool(Database &)> &save)
         return false;
     }
     // The engine waits up to 10 seconds for a database another program holds: the cursor says the form is busy.
+    // A file overwritten in place by another one keeps its name and inode but no longer holds this test's tables
+    // with their columns.
+    bool replaced = false;
+    if (m_db.fileGone().isEmpty())
+        for (const ProjectTable &table : m_plan.tables) {
+            const QStringList have = m_db.tableColumns(table.name);
+            QStringList wanted = table.columnNames();
+            if (!table.key.isEmpty())
+                wanted << table.key;
+            for (const QString &column : wanted)
+                replaced = replaced || !have.contains(column, Qt::CaseInsensitive);
+        }
+    if (replaced)
+        m_db.setError(QStringLiteral("the project file \"%1\" was replaced by another file; what you typed is still "
+                                     "on the form")
+                          .arg(QDir::toNativeSeparators(m_db.path())));
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool saved = save(m_db);
+    const bool saved = !replaced && save(m_db);
     QApplication::restoreOverrideCursor();
     if (!saved) {
         // A save refused as a whole (the file gone, read-only or full) is said as one refused on a page is.

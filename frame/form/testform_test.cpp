@@ -60,7 +60,8 @@ TEST(TestFormOptions, DefaultsAndTheirReplacements)
     EXPECT_EQ(plain.findChild<QToolButton *>(QStringLiteral("tblMenuButton1"))->toolTip(),
               QString::fromUtf8("ตัวช่วยเหลือ"));
     plain.Form_Load();
-    EXPECT_EQ(plain.findChild<ProgramStatusBar *>()->databaseText(), QStringLiteral("Database File is ") + missing);
+    // A refused project is not named in the status bar.
+    EXPECT_EQ(plain.findChild<ProgramStatusBar *>()->databaseText(), QStringLiteral("Database File is "));
 
     TestFormPlan plan = optionsPlan();
     plan.caption = QStringLiteral("Water Content  Determination");
@@ -73,7 +74,7 @@ TEST(TestFormOptions, DefaultsAndTheirReplacements)
     EXPECT_EQ(other.findChild<QToolButton *>(QStringLiteral("tblMenuButton1"))->toolTip(),
               QString::fromUtf8("ติดต่ออินเทอร์เน็ต"));
     other.Form_Load();
-    EXPECT_EQ(other.findChild<ProgramStatusBar *>()->databaseText(), QStringLiteral(" Database File is ") + missing);
+    EXPECT_EQ(other.findChild<ProgramStatusBar *>()->databaseText(), QStringLiteral(" Database File is "));
     // The title line keeps the title, whatever the caption.
     EXPECT_EQ(other.findChild<QLabel *>(QStringLiteral("txtLabName"))->text(), plan.title);
 }

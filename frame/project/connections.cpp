@@ -88,8 +88,7 @@ RecentProject openRecentProject(const QString &folder, Database &connection)
         return recent;
     }
     if (!OpenProjectDatabase(connection, recent.path))
-        recent.error =
-            QStringLiteral("The project database \"%1\" cannot be opened. %2").arg(recent.path, connection.lastError());
+        recent.error = connection.lastError(); // it names the file and what is wrong with it
     return recent;
 }
 

@@ -62,6 +62,20 @@ int rowsToWrite(const ProjectTable &table, const TextTable &rows)
     return n;
 }
 
+// How many of the stored rows a load shows: all of them, or those before the first row whose end columns (indexes
+// into each stored row) are all blank.
+int loadedCount(const Rows &stored, const QList<int> &ends)
+{
+    for (int i = 0; !ends.isEmpty() && i < stored.size(); ++i) {
+        bool blank = true;
+        for (int c : ends)
+            blank = blank && isBlank(stored.values[i].value(c));
+        if (blank)
+            return i;
+    }
+    return stored.size();
+}
+
 // The row number a stored key holds; 0 when it is no whole positive number.
 int keyNumber(const QString &key)
 {
@@ -212,22 +226,13 @@ std::optional<TextTable> loadTableRows(Database &db, const ProjectTable &table)
         db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(table.columnNames().join(u','), table.name));
     if (!stored)
         return std::nullopt;
-    const QList<int> ends = endIndexes(table);
     const int cols = int(table.columns.size());
-    int count = stored->size();
-    for (int i = 0; !ends.isEmpty() && i < stored->size(); ++i) {
-        bool blank = true;
-        for (int c : ends)
-            blank = blank && isBlank(stored->values[i].value(c));
-        if (blank) {
-            count = i;
-            break;
-        }
-    }
+    const int count = loadedCount(*stored, endIndexes(table));
     TextTable rows(count, cols);
     for (int i = 0; i < count; ++i)
         for (int c = 0; c < cols; ++c)
             rows.setCell(i, c, stored->values[i].value(c));
+    db.setHeldRows(table.name, count);
     return rows;
 }
 
@@ -289,9 +294,26 @@ bool writeTableRows(Database &db, const ProjectTable &table, const TextTable &ro
     if (table.key.isEmpty())
         return writeKeylessRow(db, table, rows);
 
-    const auto stored = db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(table.key, table.name));
+    // The key, then the end columns: a table never loaded on this connection is held as a load would show it now.
+    QStringList read{table.key};
+    QList<int> ends;
+    for (int c : endIndexes(table)) {
+        read << table.columns[c].name;
+        ends << int(read.size()) - 2;
+    }
+    const auto stored =
+        db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(read.join(u','), table.name));
     if (!stored)
         return false;
+    int held = 0;
+    if (const auto loaded = db.heldRows(table.name)) {
+        held = *loaded;
+    } else {
+        Rows data;
+        for (const QStringList &row : stored->values)
+            data.values << row.mid(1);
+        held = loadedCount(data, ends);
+    }
     // Stored key text by row number, so a row is updated under the exact text it was stored with.
     QHash<int, QString> keys;
     for (const QStringList &row : stored->values) {
@@ -318,10 +340,12 @@ bool writeTableRows(Database &db, const ProjectTable &table, const TextTable &ro
             inserts << values;
         }
     }
-    // Rows the grid no longer covers go back to their seeds, so a cleared reading is not brought back.
+    // Rows the form held but no longer fills go back to their seeds, so a cleared reading is not brought back; rows
+    // it never loaded (after a blank row) keep their values. The form holds every row it saved from now on.
     for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
-        if (it.key() > count && (table.shownRows < 0 || it.key() <= table.shownRows))
+        if (it.key() > count && it.key() <= held && (table.shownRows < 0 || it.key() <= table.shownRows))
             updates << (table.seedRow(it.key()) << it.value());
+    db.setHeldRows(table.name, std::max(held, count));
 
     const QString update =
         QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table.name, assignments(names), table.key);
@@ -358,8 +382,13 @@ bool deleteTableRow(Database &db, const ProjectTable &table, int row)
             values << stored->values[i].value(0);
             updates << values;
         }
-        return db.execBatch(
-            QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table.name, assignments(names), table.key), updates);
+        if (!db.execBatch(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table.name, assignments(names), table.key),
+                          updates))
+            return false;
+        // The form holds one row fewer: the rows after its own moved up with the others.
+        if (const auto held = db.heldRows(table.name); held && row < *held)
+            db.setHeldRows(table.name, *held - 1);
+        return true;
     });
 }
 

@@ -78,7 +78,8 @@ struct TableCaptions {
 bool ensureTables(Database &db, const QList<ProjectTable> &tables);
 
 // Rows of the table in key order (ORDER BY rowid), one text per data column; for a table with end columns
-// only the rows before the first blank one. No result when the table or a column is missing (db.lastError()).
+// only the rows before the first blank one. The connection keeps the count as the rows the form holds (see
+// writeTableRows). No result when the table or a column is missing (db.lastError()).
 std::optional<TextTable> loadTableRows(Database &db, const ProjectTable &table);
 
 // Why saving these rows must be refused before anything is written, naming the row and column as the captions
@@ -87,9 +88,10 @@ std::optional<TextTable> loadTableRows(Database &db, const ProjectTable &table);
 QString saveRefusal(const ProjectTable &table, const TextTable &rows, const TableCaptions &captions = {});
 
 // Writes the rows (row i under key i + 1) inside the caller's transaction: UPDATEs for stored keys, INSERTs
-// for the rest, and stored rows past the rows (up to shownRows) reset to their seeds. For a table with end
-// columns, blank rows after the last filled one count as past the rows. A one-row table without key takes
-// row 0. Does not check saveRefusal.
+// for the rest, and stored rows past the rows that the form held since its load (up to shownRows) reset to their
+// seeds: the rows loadTableRows gave, grown by each save; a table never loaded is held as a load would show it now.
+// Rows the form never loaded (after a blank row) keep their values. For a table with end columns, blank rows after
+// the last filled one count as past the rows. A one-row table without key takes row 0. Does not check saveRefusal.
 bool writeTableRows(Database &db, const ProjectTable &table, const TextTable &rows);
 
 // Writes the data columns of the stored row numbered `number` (its key read as a number: " 2" and "2" alike), one

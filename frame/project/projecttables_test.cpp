@@ -248,6 +248,64 @@ TEST_F(ProjectTablesTest, ShorterGridResetsTheRowsItNoLongerCoversButNotHiddenOn
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM FALLING WHERE falling_h = '   '")), 5);
 }
 
+// Readings 1-3 filled, 4 blank and 5 filled: the load shows three, and no save blanks reading 5, which the form never
+// held; a reading the form held and the user cleared is still reset, also after a save grew the rows or a row was
+// deleted, and on a connection that never loaded the table.
+TEST_F(ProjectTablesTest, ASaveResetsOnlyTheRowsTheFormHeld)
+{
+    const ProjectTable readings = readingsTable();
+    const QString hidden = QStringLiteral("SELECT read_deform || '|' || read_load FROM READS WHERE read_no = ' 5'");
+    auto reset = [&](int from, int to) {
+        QStringList out;
+        for (int n = from; n <= to; ++n)
+            out << column(QStringLiteral("SELECT read_deform FROM READS WHERE read_no = '%1'").arg(Str(n))).value(0);
+        return out;
+    };
+    auto prepare = [&] {
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM READS")));
+        for (int n = 1; n <= 5; ++n)
+            ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO READS (read_no, read_deform, read_load) VALUES (?,?,?)"),
+                                {Str(n), n == 4 ? QStringLiteral("   ") : QStringLiteral("d%1").arg(n),
+                                 n == 4 ? QStringLiteral("   ") : QStringLiteral("l%1").arg(n)}));
+    };
+    const QStringList kept{QStringLiteral("d5|l5")};
+
+    // Loaded and saved as shown, then reading 3 cleared: reading 3 is reset, reading 5 kept.
+    prepare();
+    ASSERT_EQ(loadTableRows(db, readings)->rows(), 3);
+    ASSERT_TRUE(saveProjectTables(db, {{&readings, filledRows(3, 2, QStringLiteral("s"))}}));
+    EXPECT_EQ(column(hidden), kept);
+    ASSERT_TRUE(saveProjectTables(db, {{&readings, filledRows(2, 2, QStringLiteral("s"))}}));
+    EXPECT_EQ(reset(3, 4), (QStringList{"   ", "   "}));
+    EXPECT_EQ(column(hidden), kept);
+
+    // A save that grew the rows to four, then reading 4 cleared: reading 4 is reset, reading 5 kept, though a load
+    // would now show five.
+    prepare();
+    ASSERT_EQ(loadTableRows(db, readings)->rows(), 3);
+    ASSERT_TRUE(saveProjectTables(db, {{&readings, filledRows(4, 2, QStringLiteral("g"))}}));
+    ASSERT_TRUE(saveProjectTables(db, {{&readings, filledRows(3, 2, QStringLiteral("g"))}}));
+    EXPECT_EQ(reset(4, 4), QStringList{"   "});
+    EXPECT_EQ(column(hidden), kept);
+
+    // Grown to four, then the first deleted: reading 5 moves up under key 4 and is kept by a save of three.
+    prepare();
+    ASSERT_EQ(loadTableRows(db, readings)->rows(), 3);
+    ASSERT_TRUE(saveProjectTables(db, {{&readings, filledRows(4, 2, QStringLiteral("g"))}}));
+    ASSERT_TRUE(deleteTableRow(db, readings, 0));
+    ASSERT_TRUE(saveProjectTables(db, {{&readings, filledRows(3, 2, QStringLiteral("m"))}}));
+    EXPECT_EQ(column(QStringLiteral("SELECT read_deform FROM READS WHERE read_no = ' 4'")), kept.front().split(u'|').mid(0, 1));
+
+    // A connection that never loaded the table holds what a load shows: reading 3 reset, reading 5 kept.
+    prepare();
+    const QString path = db.path();
+    db.close();
+    ASSERT_TRUE(db.open(path));
+    ASSERT_TRUE(saveProjectTables(db, {{&readings, filledRows(2, 2, QStringLiteral("n"))}}));
+    EXPECT_EQ(reset(3, 3), QStringList{"   "});
+    EXPECT_EQ(column(hidden), kept);
+}
+
 TEST_F(ProjectTablesTest, RefusedSavesWriteNothingAndNameWhatTheUserSees)
 {
     TextTable cleared = filledRows(5, 2, QStringLiteral("r"));
