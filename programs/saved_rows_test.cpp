@@ -138,35 +138,6 @@ QStringList storedRow(Database &db, const QString &table, int number)
     return rows && number <= rows->size() ? rows->values[number - 1].mid(1) : QStringList{};
 }
 
-// "Input Data", the arrows to the cell, its text deleted, Enter and "Stop"; what went wrong, if anything.
-QString clearCell(TestForm &form, const TestForm::EntryButtons &b, int row, int col)
-{
-    handClickShown(b.input);
-    settleTyping();
-    closeOtherWindows(&form);
-    QLineEdit *editor = b.editor->editor();
-    ReadingsGrid *grid = b.editor->grid();
-    for (int step = 0; step < 600 && (grid->row() != row || grid->col() != col) && !editor->isHidden(); ++step) {
-        QTest::keyClick(editor, grid->row() < row   ? Qt::Key_Down
-                                : grid->row() > row ? Qt::Key_Up
-                                : grid->col() < col ? Qt::Key_Right
-                                                    : Qt::Key_Left);
-        settleTyping();
-        closeOtherWindows(&form);
-    }
-    if (grid->row() != row || grid->col() != col || editor->isHidden())
-        return QStringLiteral("the editor's arrows stop at (%1, %2)").arg(grid->row()).arg(grid->col());
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClick(editor, Qt::Key_Return);
-    settleTyping();
-    closeOtherWindows(&form);
-    const QString holds = grid->textMatrix(row, col);
-    handClickShown(b.stop);
-    settleTyping();
-    closeOtherWindows(&form);
-    return holds.trimmed().isEmpty() ? QString() : QStringLiteral("the cell holds \"%1\" after it was cleared").arg(holds);
-}
 
 bool sameText(const QString &a, const QString &b)
 {

@@ -56,8 +56,8 @@ inline QString placeName(const TestForm &form, int entry, int row, int col, cons
     return QStringLiteral("%1 (%2, %3)").arg(grid).arg(row).arg(col);
 }
 
-// "Input Data", the arrows to the cell, the value typed and Enter, then "Stop"; what went wrong, if anything.
-inline QString typeIntoCell(TestForm &form, const TestForm::EntryButtons &b, int row, int col, const QString &value)
+// "Input Data" and the arrows to the cell; what went wrong, if anything.
+inline QString reachCell(TestForm &form, const TestForm::EntryButtons &b, int row, int col)
 {
     handClickShown(b.input);
     settleTyping();
@@ -75,18 +75,44 @@ inline QString typeIntoCell(TestForm &form, const TestForm::EntryButtons &b, int
     }
     if (grid->row() != row || grid->col() != col || editor->isHidden())
         return QStringLiteral("the editor's arrows stop at (%1, %2)").arg(grid->row()).arg(grid->col());
-    QTest::keyClicks(editor, value);
-    QTest::keyClick(editor, Qt::Key_Return);
+    return {};
+}
+
+// Enter in the editor standing on the cell, then "Stop"; what the cell held after Enter.
+inline QString enterAndStop(TestForm &form, const TestForm::EntryButtons &b, int row, int col)
+{
+    QTest::keyClick(b.editor->editor(), Qt::Key_Return);
     settleTyping();
     closeOtherWindows(&form);
-    const QString holds = grid->textMatrix(row, col);
+    const QString holds = b.editor->grid()->textMatrix(row, col);
     handClickShown(b.stop);
     settleTyping();
     closeOtherWindows(&form);
+    return holds;
+}
+
+// "Input Data", the arrows to the cell, the value typed and Enter, then "Stop"; what went wrong, if anything.
+inline QString typeIntoCell(TestForm &form, const TestForm::EntryButtons &b, int row, int col, const QString &value)
+{
+    if (const QString fault = reachCell(form, b, row, col); !fault.isEmpty())
+        return fault;
+    QTest::keyClicks(b.editor->editor(), value);
+    const QString holds = enterAndStop(form, b, row, col);
     if (holds != value)
         return QStringLiteral("reached with the arrows, the cell holds \"%1\" after \"%2\" was typed and Enter")
             .arg(holds, value);
     return {};
+}
+
+// "Input Data", the arrows to the cell, its text deleted, Enter and "Stop"; what went wrong, if anything.
+inline QString clearCell(TestForm &form, const TestForm::EntryButtons &b, int row, int col)
+{
+    if (const QString fault = reachCell(form, b, row, col); !fault.isEmpty())
+        return fault;
+    QTest::keyClick(b.editor->editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(b.editor->editor(), Qt::Key_Backspace);
+    const QString holds = enterAndStop(form, b, row, col);
+    return holds.trimmed().isEmpty() ? QString() : QStringLiteral("the cell holds \"%1\" after it was cleared").arg(holds);
 }
 
 // A click into the box, all its text selected and typed over, Tab away; what went wrong, if anything. Text beyond
