@@ -215,23 +215,6 @@ QList<Slip> slipsOf(const Target &t, const QLineEdit *box)
     return slips;
 }
 
-// The processor time of the test in milliseconds, all its threads: what other work on the machine leaves alone.
-qint64 processorMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-// The processor time a press takes, from its press to the end of what it queued.
-template <typename Press> qint64 timed(Press press)
-{
-    const qint64 start = processorMs();
-    press();
-    settleTyping();
-    return processorMs() - start;
-}
-
 class SlipWalk : public ::testing::TestWithParam<ProgramEntry> {
 protected:
     void SetUp() override
@@ -298,7 +281,7 @@ protected:
                   caption == QLatin1String("Graphic")) ||
                 !reachable(b) || !b->isEnabled())
                 continue;
-            const qint64 ms = timed([&] { handClickShown(b); });
+            const qint64 ms = processorTimeOf([&] { handClickShown(b); });
             closeOtherWindows(&form);
             if (ms > kSecond)
                 fault(QStringLiteral("slow graph button"), slip, {},
@@ -309,7 +292,7 @@ protected:
         bool printed = false;
         const QString pdf = reportPdfFile(m_path, program);
         if (preview && preview->isEnabled()) {
-            const qint64 ms = timed([&] { handClickShown(preview); });
+            const qint64 ms = processorTimeOf([&] { handClickShown(preview); });
             if (ms > kSecond)
                 fault(QStringLiteral("slow preview"), slip, {}, QStringLiteral("\"Print Preview\" took %1 ms").arg(ms));
             const QList<PreviewWindow::PageRoutine> pages = GetParam().previewPages(form);
@@ -323,7 +306,7 @@ protected:
                     fault(checkOf(f, QStringLiteral("page")), slip, where, f);
                 QImage image(qCeil(metrics.width / 15), qCeil(metrics.height / 15), QImage::Format_RGB32);
                 image.fill(Qt::white);
-                const qint64 drawn = timed([&] {
+                const qint64 drawn = processorTimeOf([&] {
                     const std::unique_ptr<Surface> surface = makePreviewSurface(&image, metrics);
                     pages[k](*surface, PageBrand());
                 });
@@ -332,7 +315,7 @@ protected:
             }
             if (QToolButton *print = previewPrint()) {
                 QFile::remove(pdf);
-                const qint64 printing = timed([&] { handClick(print); });
+                const qint64 printing = processorTimeOf([&] { handClick(print); });
                 printed = true;
                 if (printing > kSecond)
                     fault(QStringLiteral("slow print"), slip, {},
@@ -345,7 +328,7 @@ protected:
         if (QPushButton *print = printButton(form); !printed && print && print->isEnabled()) {
             QFile::remove(pdf);
             const QString caption = print->text().remove(u'&');
-            const qint64 printing = timed([&] { handClickShown(print); });
+            const qint64 printing = processorTimeOf([&] { handClickShown(print); });
             if (printing > kSecond)
                 fault(QStringLiteral("slow print"), slip, {}, QStringLiteral("\"%1\" took %2 ms").arg(caption).arg(printing));
             if (!QFileInfo::exists(pdf))

@@ -14,6 +14,7 @@
 #include "programs/curveformtesting.h"
 #include "programs/pagelint.h"
 #include "programs/printtesting.h"
+#include "programs/typingtesting.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,23 +25,6 @@
 
 namespace gv {
 namespace {
-
-// The processor time of the test so far, in milliseconds: what other work on the machine leaves alone.
-qint64 processorMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-// The processor time a press takes, with what it queued.
-template <typename Press> qint64 processorTimeOf(Press press)
-{
-    const qint64 start = processorMs();
-    press();
-    QCoreApplication::processEvents();
-    return processorMs() - start;
-}
 
 // The line belongs to the specimen whose graph it is drawn on. Both specimens load to 3000 kg: four divisions of
 // 1000 kg, 3495 / 4 = 873.75 twips each, the line frame counting kg below the top. Specimen 1 slips to 8.7 mm: ten
