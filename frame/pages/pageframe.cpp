@@ -399,10 +399,12 @@ BrandLookup lookupPageBrand(Database &project, Database &brands, const QString &
     const auto rows = project.query(QStringLiteral("SELECT project_brand FROM HEAD ORDER BY rowid LIMIT 1"));
     if (!rows) {
         result.error = project.lastError();
+        result.projectUnread = true;
         return result;
     }
     if (rows->isEmpty()) {
         result.error = QStringLiteral("The project database has no header row in its table HEAD.");
+        result.projectUnread = true;
         return result;
     }
     const QString stored = rows->values[0][0];
@@ -410,7 +412,8 @@ BrandLookup lookupPageBrand(Database &project, Database &brands, const QString &
         return result;
     if (reopen || !brands.isOpen()) {
         if (!QFileInfo::exists(brandDatabasePath(folder))) {
-            result.error = QStringLiteral("The brand list \"%1\" was not found.").arg(brandDatabasePath(folder));
+            result.error = QStringLiteral("The brand \"%1\" is not in the brand list: \"%2\" was not found.")
+                               .arg(stored, brandDatabasePath(folder));
             return result;
         }
         if (!OpenBrandDatabase(brands, folder)) {
@@ -431,6 +434,13 @@ BrandLookup lookupPageBrand(Database &project, Database &brands, const QString &
     }
     result.brand = {stored, brand->name, logo};
     return result;
+}
+
+QString brandLeftOffNotice(const BrandLookup &lookup)
+{
+    if (lookup.ok() || lookup.projectUnread)
+        return lookup.error;
+    return lookup.error + QStringLiteral(" The report is shown and printed without its logo.");
 }
 
 void DrawRepeatedBrandName(Surface &s, const PageBrand &brand, BrandNameMeasure measure)

@@ -147,12 +147,17 @@ struct ShortHeaderBrand {
 void DrawShortPageHeader(Surface &s, const SoilPageFrame &frame, const PageBrand &brand, const PageFrameOptions &opt,
                          const ShortHeaderBrand &name);
 
-// A brand read for a page: empty brand when none is chosen; error text when the chosen one cannot be drawn.
+// A brand read for a page: empty brand when none is chosen; error text when the chosen one cannot be drawn (the
+// page is then drawn without it) or, with projectUnread, when the project's header cannot be read (no report).
 struct BrandLookup {
     PageBrand brand;
     QString error;
+    bool projectUnread = false;
     bool ok() const { return error.isEmpty(); }
 };
+
+// What preview and print both say once when the chosen brand cannot be drawn: why, and that the report goes without it.
+QString brandLeftOffNotice(const BrandLookup &lookup);
 
 // Reads HEAD.project_brand and, when set, its BrandList1 row and logo. Printing opens the brand database of
 // `folder` anew into `brands`; the preview passes reopen = false and uses the connection it opened.

@@ -301,8 +301,11 @@ TEST(PageFrame, LookupReadsTheChosenBrandOrSaysWhyNot)
         EXPECT_FALSE(bad.ok()) << c.stored;
         EXPECT_FALSE(bad.brand.isSet()) << c.stored;
     }
+    EXPECT_FALSE(lookupPageBrand(f.project, f.brands, f.folder, false).projectUnread);
     ASSERT_TRUE(f.project.exec(QStringLiteral("DELETE FROM HEAD")));
-    EXPECT_FALSE(lookupPageBrand(f.project, f.brands, f.folder, false).ok());
+    const BrandLookup unread = lookupPageBrand(f.project, f.brands, f.folder, false);
+    EXPECT_FALSE(unread.ok());
+    EXPECT_TRUE(unread.projectUnread);
 }
 
 } // namespace

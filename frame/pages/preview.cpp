@@ -197,11 +197,24 @@ void PreviewWindow::LoadPreviewBrands()
         }
     }
     m_brandList->setCurrentIndex(-1);
+    bool drawn = true;
     if (!m_openingRule) {
         showFirstPage();
     } else if (const PageRoutine opening = m_openingRule()) {
         showPage(opening);
+    } else {
+        drawn = false;
     }
+    // A chosen brand that cannot be drawn is said once, as printing says it; the pages go without it.
+    BrandLookup brand;
+    if (drawn) {
+        brand.error = m_brandProblem;
+        brand.projectUnread = m_brandProjectUnread;
+    } else {
+        brand = lookupPageBrand(m_project, m_brands, m_folder, false);
+    }
+    if (!brand.ok())
+        Messages::show(this, QStringLiteral("Print"), brandLeftOffNotice(brand), Messages::Icon::Information);
 }
 
 void PreviewWindow::showPage(const PageRoutine &page, bool turned)
@@ -217,6 +230,7 @@ void PreviewWindow::showPage(const PageRoutine &page, bool turned)
     const BrandLookup brand =
         lookupPageBrand(m_project, m_brands, m_folder.isEmpty() ? withTrailingSlash(ProgramFolder()) : m_folder, false);
     m_brandProblem = brand.error;
+    m_brandProjectUnread = brand.projectUnread;
     {
         const auto surface = makePreviewSurface(&m_view, m_shown);
         if (page)

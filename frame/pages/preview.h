@@ -106,6 +106,7 @@ private:
     PageMetrics m_shown;
     QString m_folder;
     QString m_brandProblem;
+    bool m_brandProjectUnread = false;
     QImage m_view;
     QImage m_scaled;
     QSizeF m_scaledTwips;

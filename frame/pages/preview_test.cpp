@@ -292,6 +292,8 @@ TEST(PreviewWindow, BrandChoiceStoresItsLogoNameAndRedrawsPageOne)
 TEST(PreviewWindow, OpensWithoutABrandWhenTheBrandCannotBeDrawn)
 {
     // No "BrandList.mdb" at all: an empty one is made and the page is drawn without a brand.
+    // Either way the window says so once, naming the brand, and a page drawn later says nothing more.
+    MessageCapture messages;
     PreviewFixture bare(false);
     ASSERT_TRUE(storeBrand(bare.project, QStringLiteral("geo.png")));
     {
@@ -300,6 +302,12 @@ TEST(PreviewWindow, OpensWithoutABrandWhenTheBrandCannotBeDrawn)
         EXPECT_EQ(bare.drawn, 1);
         EXPECT_EQ(bare.drawnBrands.last(), QString());
         EXPECT_FALSE(w->brandProblem().isEmpty());
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, QStringLiteral("The brand \"geo.png\" is not in the brand list. The report is "
+                                                       "shown and printed without its logo."));
+        EXPECT_EQ(messages.last().icon, Messages::Icon::Information);
+        w->showFirstPage();
+        EXPECT_EQ(messages.count(), 1);
     }
     EXPECT_TRUE(QFileInfo::exists(brandDatabasePath(bare.folder)));
 
@@ -309,6 +317,8 @@ TEST(PreviewWindow, OpensWithoutABrandWhenTheBrandCannotBeDrawn)
     const auto w = f.window();
     EXPECT_EQ(f.drawnBrands.last(), QString());
     EXPECT_FALSE(w->brandProblem().isEmpty());
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("The brand \"deleted.png\" is not in the brand list.")));
 }
 
 } // namespace

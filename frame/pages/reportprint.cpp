@@ -52,13 +52,16 @@ QString reportPdfFile(const QString &projectPath, const QString &programName)
 bool PrintReportDocument(QWidget *parent, Database &project, const QString &pdfPath, const ReportDocument &draw,
                          PrintTo to)
 {
-    // The brand is read before the first page, so a brand problem never leaves a half-printed document.
+    // The brand is read before the first page: a brand that cannot be drawn is said once and the report is printed
+    // without it, as the preview shows it; only a project whose header cannot be read stops the report.
     Database brands;
     const BrandLookup brand = lookupPageBrand(project, brands, withTrailingSlash(ProgramFolder()), true);
-    if (!brand.ok()) {
+    if (brand.projectUnread) {
         showNotPrinted(parent, brand.error);
         return false;
     }
+    if (!brand.ok())
+        Messages::show(parent, QStringLiteral("Print"), brandLeftOffNotice(brand), Messages::Icon::Information);
     setPrinterModuleFolder(ProgramFolder());
     PrintJob job(pdfPath, to);
     if (!FinishReportDocument(parent, job.surface(), brand.brand, draw))

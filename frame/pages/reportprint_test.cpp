@@ -156,11 +156,22 @@ TEST(OnePageReport, EachPressPrintsOneCompleteDocumentOfOnePage)
         EXPECT_TRUE(messages.last().text.contains(pdf));
     }
 
-    // A brand that cannot be drawn: nothing is drawn and the document of the last press stays as it was.
+    // A brand that cannot be drawn is said once, naming it, and the report is printed without it.
     ASSERT_TRUE(storeBrand(f.project, QStringLiteral("gone.png")));
+    EXPECT_TRUE(PrintOnePageReport(nullptr, f.project, pdf, soilHeader(), body, PrintTo::Pdf));
+    EXPECT_EQ(bodies, 3);
+    EXPECT_TRUE(pdfPageText(pdf, 1).contains(QStringLiteral("Testing Data 3")));
+    ASSERT_EQ(messages.count(), 4);
+    const Messages::Box brandBox = messages.boxes()[2];
+    EXPECT_EQ(brandBox.icon, Messages::Icon::Information);
+    EXPECT_TRUE(brandBox.text.contains(QStringLiteral("\"gone.png\""))) << brandBox.text.toStdString();
+    EXPECT_TRUE(brandBox.text.endsWith(QStringLiteral("without its logo."))) << brandBox.text.toStdString();
+    EXPECT_TRUE(messages.last().text.contains(pdf));
+
+    // A project whose header cannot be read still stops the report before its first page.
+    ASSERT_TRUE(f.project.exec(QStringLiteral("DELETE FROM HEAD")));
     EXPECT_FALSE(PrintOnePageReport(nullptr, f.project, pdf, soilHeader(), body, PrintTo::Pdf));
-    EXPECT_EQ(bodies, 2);
-    EXPECT_TRUE(pdfPageText(pdf, 1).contains(QStringLiteral("Testing Data 2")));
+    EXPECT_EQ(bodies, 3);
     EXPECT_EQ(messages.last().icon, Messages::Icon::Critical);
 }
 

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include "frame/form/handclicks.h"
@@ -343,7 +344,7 @@ TEST(SmallPreviewToolbar, OpeningPageByTheProgramsRuleWithItsCaption)
     }
 }
 
-TEST(ReportDocument, BrandProblemsAbortBeforeTheFirstPageAndTheResultGoesBesideTheProject)
+TEST(ReportDocument, ABrandProblemIsSaidOnceAndTheReportGoesWithoutItBesideTheProject)
 {
     SmallPreviewFixture f;
     MessageCapture messages;
@@ -357,18 +358,23 @@ TEST(ReportDocument, BrandProblemsAbortBeforeTheFirstPageAndTheResultGoesBesideT
     EXPECT_EQ(reportPdfFile(QString(), QStringLiteral("Vornash")), f.folder + QStringLiteral("Vornash.pdf"));
 
     ASSERT_TRUE(storeBrand(f.project, QStringLiteral("gone.png")));
-    EXPECT_FALSE(PrintReportDocument(nullptr, f.project, pdf, draw, PrintTo::Pdf));
-    EXPECT_EQ(drawn, 0);
-    EXPECT_FALSE(QFileInfo::exists(pdf));
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().icon, Messages::Icon::Critical);
-    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("The report was not printed: ")));
-
-    ASSERT_TRUE(storeBrand(f.project, QStringLiteral("    ")));
-    EXPECT_TRUE(PrintReportDocument(nullptr, f.project, pdf, draw, PrintTo::Pdf));
+    EXPECT_TRUE(PrintReportDocument(nullptr, f.project, pdf, [&](Surface &s, const PageBrand &brand) {
+        EXPECT_FALSE(brand.isSet());
+        draw(s, brand);
+    }, PrintTo::Pdf));
     EXPECT_EQ(drawn, 1);
     EXPECT_TRUE(QFileInfo::exists(pdf));
     ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.boxes()[0].icon, Messages::Icon::Information);
+    EXPECT_TRUE(messages.boxes()[0].text.contains(QStringLiteral("\"gone.png\"")));
+    EXPECT_TRUE(messages.last().text.contains(pdf));
+    QFile::remove(pdf);
+
+    ASSERT_TRUE(storeBrand(f.project, QStringLiteral("    ")));
+    EXPECT_TRUE(PrintReportDocument(nullptr, f.project, pdf, draw, PrintTo::Pdf));
+    EXPECT_EQ(drawn, 2);
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    ASSERT_EQ(messages.count(), 3);
     EXPECT_TRUE(messages.last().text.contains(pdf));
 }
 

@@ -13,6 +13,7 @@
 #include "programs/pagelint.h"
 #include "programs/printtesting.h"
 #include "frame/pages/reportprint.h"
+#include "frame/project/projectheader.h"
 #include "platform/database.h"
 #include "platform/textnum.h"
 
@@ -169,6 +170,55 @@ TEST_F(SieveFormTest, TheWashingLossFollowsBothWeightsLeftWithTab)
     handClick(loss);
     QTest::keyClicks(loss, QStringLiteral("5"));
     EXPECT_EQ(loss->text(), "349.5");
+}
+
+// A project whose brand is not in the brand list: "Print Preview" and the preview's "Print", pressed by hand, each
+// say so once in the same words and show and print the report without the logo.
+TEST_F(SieveFormTest, ABrandMissingFromTheListIsSaidAlikeByPreviewAndPrintAndThePdfIsWritten)
+{
+    const QString path = makeProject(QStringLiteral("B1"), QStringLiteral("Brand"));
+    {
+        Database db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_TRUE(storeBrand(db, QStringLiteral("gone.png")));
+    }
+    open(path);
+    QLineEdit *editor = box("txtData");
+    for (int item : {4, 5, 7, 9, 11, 12})
+        pick(item);
+    press("cmdInput");
+    const char *weights[6][2] = {{"400.0", "410.0"}, {"380.0", "420.0"}, {"360.0", "460.0"},
+                                 {"340.0", "470.0"}, {"320.0", "490.0"}, {"300.0", "348.0"}};
+    for (auto &w : weights) {
+        enter(editor, QString::fromLatin1(w[0]));
+        QTest::keyClick(editor, Qt::Key_Right);
+        enter(editor, QString::fromLatin1(w[1]));
+        QTest::keyClick(editor, Qt::Key_Right);
+    }
+    box("txtGsoil")->setText(QStringLiteral("500"));
+    press("cmdCal");
+    press("cmdGraph");
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    handClick(find<QPushButton>("cmdView"));
+    PreviewWindow *w = form.previewWindow();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(boxes.count(), 1);
+    const Messages::Box said = boxes.last();
+    EXPECT_EQ(said.text, QStringLiteral("The brand \"gone.png\" is not in the brand list. The report is shown and "
+                                        "printed without its logo."));
+    EXPECT_EQ(said.icon, Messages::Icon::Information);
+    clickToolbarKey(w, QStringLiteral("mn2"));
+    EXPECT_EQ(boxes.count(), 1);
+
+    const QString pdf = reportPdfFile(path, QStringLiteral("Sieve"));
+    printFromPreviewToPdf(w, dataDir.path(), boxes, pdf, QStringLiteral("mn3"));
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.boxes()[1].text, said.text);
+    EXPECT_EQ(boxes.boxes()[1].title, said.title);
+    EXPECT_TRUE(boxes.last().text.contains(pdf)) << boxes.last().text.toStdString();
+    EXPECT_FALSE(reporttest::pdfPageText(pdf, 2).isEmpty());
+    w->close();
 }
 
 // Picks, weights, Calculate, Plot Graph, the preview on page 2 turned, and Open resetting everything.

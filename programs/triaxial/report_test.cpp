@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -459,29 +460,36 @@ TEST(TriaxialReport, PdfCarriesTheComputedValuesOnTheirPages)
     EXPECT_TRUE(page4.contains(d.c));
 }
 
-TEST(TriaxialReport, ABrandThatCannotBeDrawnAbortsThePrintout)
+TEST(TriaxialReport, ABrandThatCannotBeDrawnIsSaidAndTheReportPrintsWithoutIt)
 {
     ReportProject f(QStringLiteral("TRIAXIAL_bad.mdb"));
     const QString &folder = f.folder;
     Database &project = f.project;
     const QString &path = f.path;
+    const QString pdf = folder + QStringLiteral("TRIAXIAL_bad.pdf");
     ASSERT_TRUE(storeBrand(project, QStringLiteral("gone.png")));
 
     MessageCapture messages;
-    // No "BrandList.mdb"; then a brand list without the chosen brand.
-    EXPECT_FALSE(PrintTriaxialReport(nullptr, reportData({2, 2, 2}), project, path, false, PrintTo::Pdf));
-    ASSERT_EQ(ensureBrandDatabase(folder), QString());
-    EXPECT_FALSE(PrintTriaxialReport(nullptr, reportData({2, 2, 2}), project, path, false, PrintTo::Pdf));
-    ASSERT_EQ(messages.count(), 2);
-    for (const auto &box : messages.boxes())
-        EXPECT_EQ(box.icon, Messages::Icon::Critical);
-    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("TRIAXIAL_bad.pdf")));
+    // No "BrandList.mdb"; then a brand list without the chosen brand: each print names the brand once, then the PDF.
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            ASSERT_EQ(ensureBrandDatabase(folder), QString());
+        }
+        EXPECT_TRUE(PrintTriaxialReport(nullptr, reportData({2, 2, 2}), project, path, false, PrintTo::Pdf));
+        ASSERT_EQ(messages.count(), 2 * (round + 1));
+        const Messages::Box brandBox = messages.boxes()[2 * round];
+        EXPECT_EQ(brandBox.icon, Messages::Icon::Information);
+        EXPECT_TRUE(brandBox.text.startsWith(QStringLiteral("The brand \"gone.png\" is not in the brand list")))
+            << brandBox.text.toStdString();
+        EXPECT_TRUE(messages.last().text.contains(pdf));
+        EXPECT_TRUE(QFile::remove(pdf));
+    }
 
     // Without a brand, a document that cannot be written is dropped and the box says so.
     ASSERT_TRUE(storeBrand(project, QStringLiteral("    ")));
     EXPECT_FALSE(PrintTriaxialReport(nullptr, reportData({2, 2, 2}), project,
                                      folder + QStringLiteral("no such folder/TRIAXIAL_bad.mdb"), false, PrintTo::Pdf));
-    ASSERT_EQ(messages.count(), 3);
+    ASSERT_EQ(messages.count(), 5);
     EXPECT_EQ(messages.last().icon, Messages::Icon::Critical);
     EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("The report was not printed")));
 }
