@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace gv {
@@ -219,9 +220,9 @@ SplineStatus readForTabulation(const TextTable &points, const TextTable &work, d
     return {};
 }
 
-// Calls row(r, i, x) for each row r (1..) a tabulation at `step` writes, in row order, x lying on interval i: each
-// interval from its first point in whole steps, x carried from step to step by repeated addition, and the second
-// point of the first interval after its steps.
+// Calls row(r, i, x) for each row r (1..) a tabulation at `step` writes, in row order, x lying on interval i, until
+// row returns true: each interval from its first point in whole steps, x carried from step to step by repeated
+// addition, and the second point of the first interval after its steps.
 template <class Row> void forEachRow(const std::vector<double> &xs, double step, SplineWalk walk, Row &&row)
 {
     const int count = int(xs.size()) - 1;
@@ -233,18 +234,19 @@ template <class Row> void forEachRow(const std::vector<double> &xs, double step,
         const double quotient =
             walk == SplineWalk::DecreasingOnly ? (xs[i] - xs[i + 1]) / step : std::fabs(xs[i + 1] - xs[i]) / step;
         // A first interval shorter than one step still starts the curve at the first point.
-        if (i == 1 && quotient < 1 && (down || walk == SplineWalk::BothWays))
-            row(1LL, 1, xs[1]);
+        if (i == 1 && quotient < 1 && (down || walk == SplineWalk::BothWays) && row(1LL, 1, xs[1]))
+            return;
         for (long long pass = 1; double(pass) <= quotient; ++pass) {
             if (i > 1 || pass > 1) {
                 x = down ? x - step : x + step;
                 ++r;
             }
-            row(r, i, x);
+            if (row(r, i, x))
+                return;
         }
         x = xs[i + 1];
-        if (i == 1)
-            row(++r, 1, x);
+        if (i == 1 && row(++r, 1, x))
+            return;
     }
 }
 
@@ -270,6 +272,7 @@ SplineStatus interpolateSpline(const TextTable &points, const TextTable &work, d
             out.setRows(int(r) + 1);
         out.setCell(int(r), 0, Format(x, xPattern));
         out.setCell(int(r), 1, Format(n.value(i, x), kValuePattern));
+        return false;
     });
     return {};
 }
@@ -299,6 +302,7 @@ SplinePeak tabulatedSplinePeak(const TextTable &points, const TextTable &work, d
         forEachRow(n.xs, step, SplineWalk::BothWays, [&](long long r, int i, double x) {
             if (compared(r))
                 take(x, std::round(n.value(i, x) * 1e7) / 1e7);
+            return false;
         });
     } else {
         // Writing a value out costs far more than working it: only the rows close enough to the largest to tie with
@@ -308,20 +312,34 @@ SplinePeak tabulatedSplinePeak(const TextTable &points, const TextTable &work, d
         forEachRow(n.xs, step, SplineWalk::BothWays, [&](long long r, int i, double x) {
             if (compared(r))
                 top = std::max(top, n.value(i, x));
+            return false;
         });
         const double reach = 2e-7 + 4 * std::fabs(top) * std::numeric_limits<float>::epsilon();
         forEachRow(n.xs, step, SplineWalk::BothWays, [&](long long r, int i, double x) {
             if (!compared(r))
-                return;
+                return false;
             const double y = n.value(i, x);
             if (y >= top - reach)
                 take(x, double(toSingle(Val(Format(y, kValuePattern)))));
+            return false;
         });
     }
     out.y = best;
     if (found)
         out.x = Val(Format(bestX, u"##0.0#0"));
     return out;
+}
+
+SplineStatus walkSplineRows(const TextTable &points, const TextTable &work, double step,
+                            const std::function<bool(double x, double y)> &row, double mostRows)
+{
+    if (points.cols() < 2 || work.cols() < 5)
+        return tooFewColumns();
+    SplineNumbers n;
+    if (SplineStatus status = readForTabulation(points, work, step, mostRows, n); !status.ok())
+        return status;
+    forEachRow(n.xs, step, SplineWalk::BothWays, [&](long long, int i, double x) { return row(x, n.value(i, x)); });
+    return {};
 }
 
 double splineWalkLength(const TextTable &points)

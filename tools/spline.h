@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,12 @@ struct SplinePeak {
 };
 SplinePeak tabulatedSplinePeak(const TextTable &points, const TextTable &work, double step,
                                const SplinePeakRule &rule = {});
+
+// Calls row(x, y) for each row interpolateSpline would write at `step` (both ways), in row order, until row returns
+// true: x and y worked in numbers before their cells round them, without writing the table, so a curve that runs far
+// costs its count of steps and no text. The tabulation's refusals are its own, more than mostRows rows among them.
+SplineStatus walkSplineRows(const TextTable &points, const TextTable &work, double step,
+                            const std::function<bool(double x, double y)> &row, double mostRows = kMaxSplineRows);
 
 // The x walked from the first point to the last, back and forth: the length a tabulation steps over.
 double splineWalkLength(const TextTable &points);

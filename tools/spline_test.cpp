@@ -507,4 +507,35 @@ TEST(SplinePeak, RefusesWhatTheTabulationRefuses)
     EXPECT_DOUBLE_EQ(gv::splineWalkLength(pointTable({0, 2, 1.5, 4}, {0, 0, 0, 0})), 5);
 }
 
+
+// The rows of the spline 0.5x^3 - 1.5x + 1 on [0, 1] and its mirror on [1, 2] (points (0, 1), (1, 0), (2, 1)) at
+// steps of 0.5, worked by hand: 1, 0.3125, 0, 0.3125, 1. A walk stops at the row that says so, and refuses what the
+// tabulation refuses.
+TEST(SplineWalkRows, HandWorkedRowsStopsWhenAskedAndRefusesAsTheTable)
+{
+    const TextTable points = pointTable({0, 1, 2}, {1, 0, 1});
+    const TextTable work = derivativesOf(points);
+    std::vector<std::pair<double, double>> rows;
+    auto keep = [&](double x, double y) {
+        rows.emplace_back(x, y);
+        return false;
+    };
+    ASSERT_TRUE(gv::walkSplineRows(points, work, 0.5, keep).ok());
+    const std::vector<std::pair<double, double>> hand = {{0, 1}, {0.5, 0.3125}, {1, 0}, {1.5, 0.3125}, {2, 1}};
+    ASSERT_EQ(rows.size(), hand.size());
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        EXPECT_DOUBLE_EQ(rows[i].first, hand[i].first) << i;
+        EXPECT_NEAR(rows[i].second, hand[i].second, 1e-7) << i;
+    }
+    int seen = 0;
+    const auto stopAtZero = [&](double, double y) {
+        ++seen;
+        return std::fabs(y) < 1e-7;
+    };
+    ASSERT_TRUE(gv::walkSplineRows(points, work, 0.5, stopAtZero).ok());
+    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(gv::walkSplineRows(points, work, 0.1, keep, 19).code, Code::TooManyRows);
+    EXPECT_EQ(gv::walkSplineRows(points, work, -1, keep).code, Code::BadStep);
+}
+
 } // namespace

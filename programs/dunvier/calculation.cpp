@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace gv {
 
@@ -18,16 +17,6 @@ bool blank(const QString &text)
 }
 
 constexpr double kBeyond = std::numeric_limits<double>::infinity();
-
-// The spline on the interval from (x0, y0) to (x1, y1) with second derivatives m0, m1 at its ends, worked as the
-// tabulated curve works each of its rows.
-double splineValue(double x0, double y0, double m0, double x1, double y1, double m1, double x)
-{
-    const double h = x1 - x0;
-    const double p = x - x0;
-    const double q = x1 - x;
-    return (m0 * q * (q * q / h - h) + m1 * p * (p * p / h - h)) / 6 + (y0 * q + y1 * p) / h;
-}
 
 } // namespace
 
@@ -132,58 +121,18 @@ std::optional<QString> loadAt15mm(const SpecimenReadings &points, QString *why)
     }
     if (!computeSplineDerivatives(knots, work).ok())
         return std::nullopt;
-    const int count = knots.rows() - 1;
-    std::vector<double> xs(count + 1), ys(count + 1), ms(count + 1);
-    for (int r = 1; r <= count; ++r) {
-        xs[r] = Val(knots.cell(r, 0));
-        ys[r] = Val(knots.cell(r, 1));
-        const std::optional<double> m = strictNumber(work.cell(r, 4));
-        if (!m || !std::isfinite(*m))
-            return std::nullopt;
-        ms[r] = *m;
-    }
-    for (int i = 1; i < count; ++i)
-        if (const double h = xs[i + 1] - xs[i];
-            h == 0 || !std::isfinite(h) || !std::isfinite(ys[i]) || !std::isfinite(ys[i + 1]))
-            return std::nullopt;
-
     // A row counts when its deformation, written with seven decimals as the table writes it, reads above 15; its
     // load is read back from the table's text.
-    const auto passes15 = [](double d) { return !(d < 15 - 1e-6) && Val(Format(d, u"##0.0#####0")) > 15; };
-    const auto loadText = [](double x) { return Format(Val(Format(x, u"##0.0#0")), u"#0.00"); };
-    const double step = Val(jointAxes().ySplineStep);
-    long long walked = 0;
-    for (int i = 1; i < count; ++i) {
-        const auto value = [&](double x) {
-            return splineValue(xs[i], ys[i], ms[i], xs[i + 1], ys[i + 1], ms[i + 1], x);
-        };
-        // The first interval's rows start at its first point and end at its last; the others' follow their first
-        // point a step at a time, towards the next point.
-        if (i == 1 && passes15(value(xs[1])))
-            return loadText(xs[1]);
-        // Between its ends the spline keeps within (|m0| + |m1|) h^2 / 15 of the straight line joining them.
-        const double h = xs[i + 1] - xs[i];
-        const double reach = std::max(ys[i], ys[i + 1]) + (std::fabs(ms[i]) + std::fabs(ms[i + 1])) * h * h / 15;
-        const bool down = xs[i] >= xs[i + 1];
-        const double quotient = std::fabs(h) / step;
-        double x = xs[i];
-        for (long long pass = 1; !(reach < 15) && double(pass) <= quotient; ++pass) {
-            if (i == 1 && pass == 1)
-                continue;
-            x = down ? x - step : x + step;
-            if (++walked > kMaxSplineRows) {
-                if (why)
-                    *why = QStringLiteral("the loads span too far to read the curve at steps of %1 kg")
-                               .arg(jointAxes().ySplineStep);
-                return std::nullopt;
-            }
-            if (passes15(value(x)))
-                return loadText(x);
-        }
-        if (i == 1 && passes15(value(xs[2])))
-            return loadText(xs[2]);
-    }
-    return std::nullopt;
+    std::optional<QString> load;
+    const SplineStatus walked = walkSplineRows(knots, work, Val(jointAxes().ySplineStep), [&](double x, double d) {
+        if (d < 15 - 1e-6 || !(Val(Format(d, u"##0.0#####0")) > 15))
+            return false;
+        load = Format(Val(Format(x, u"##0.0#0")), u"#0.00");
+        return true;
+    });
+    if (walked.code == SplineStatus::Code::TooManyRows && why)
+        *why = QStringLiteral("the loads span too far to read the curve at steps of %1 kg").arg(jointAxes().ySplineStep);
+    return load;
 }
 
 std::optional<double> boltDiameter(const QString &text, QString *why)

@@ -43,8 +43,8 @@ struct JointResults {
 
 // The load (kg, "#0.00") at which the spline through the points, tabulated at 10 kg, first has a deformation
 // (written with seven decimals) above 15 mm; none when it never does or has no spline. Worked on the spline in
-// numbers, row by row as that table walks it, without writing the table; an interval that cannot reach 15 mm is
-// passed over whole. `why` (when given) says when the loads span too far to walk at 10 kg.
+// numbers, row by row as that table walks it, without writing the table. `why` (when given) says when the loads span
+// too far to walk at 10 kg.
 std::optional<QString> loadAt15mm(const SpecimenReadings &points, QString *why = nullptr);
 
 // A bolt diameter in inches as typed: "3/4" or "0.75" (single precision), numerator and denominator each a number as

@@ -307,123 +307,53 @@ bool designAt02(const BearingRatios &ratios)
     return !r01 || (r02 && *r02 >= *r01);
 }
 
-// The natural spline of the design value as interpolateSpline tabulates it at a step, worked in numbers: the table
-// of a density spread a hundredfold has tens of thousands of rows, each written as text, while only the few rows
-// near the target density decide which pair brackets it.
-class TabulatedSpline {
-public:
-    // The spline through the points with the second derivatives of work, at `step`; none unless every number is
-    // finite, no two neighbouring densities are equal, the step is above 0 and the table stays within
-    // kMaxSplineRows rows, each as interpolateSpline checks it.
-    static std::optional<TabulatedSpline> of(const TextTable &points, const TextTable &work, double step)
-    {
-        TabulatedSpline s;
-        s.m_step = step;
-        const int count = points.rows() - 1;
-        if (count < 2 || work.rows() < points.rows() || !(step > 0) || !std::isfinite(step))
-            return std::nullopt;
-        s.m_xs.assign(count + 1, 0);
-        s.m_ys.assign(count + 1, 0);
-        s.m_ms.assign(count + 1, 0);
-        for (int r = 1; r <= count; ++r) {
-            // The points read as Val reads them, the second derivatives as numbers only, as interpolateSpline does.
-            s.m_xs[r] = Val(points.cell(r, 0));
-            s.m_ys[r] = Val(points.cell(r, 1));
-            const auto m = strictNumber(work.cell(r, 4));
-            if (!m || !std::isfinite(*m) || !std::isfinite(s.m_xs[r]) || !std::isfinite(s.m_ys[r]))
-                return std::nullopt;
-            s.m_ms[r] = *m;
+// The density a cell of the tabulated curve shows, read in single precision.
+float cellDensity(double x)
+{
+    return toSingle(Val(Format(x, u"##0.0#0")));
+}
+
+// The ratio of the first pair of neighbouring rows of the curve interpolateSpline tabulates at `step` whose densities,
+// as their cells read in single precision, bracket the target: the first row's ratio as its cell reads; none when no
+// pair does. Worked along the spline in numbers: the table of a density spread a hundredfold has tens of thousands of
+// rows, while only the few near the target decide. The tabulation's refusals are in `status`.
+std::optional<double> firstBracketingRatio(const TextTable &points, const TextTable &work, double step, float target,
+                                           SplineStatus &status)
+{
+    // A density's cell rounds it to three decimals and single precision: one further than both roundings reach lies
+    // on its side of the target without its text; only the rows between are read as their cells.
+    const double t = target;
+    const double reach = 0.002 + 4 * std::fabs(t) * std::numeric_limits<float>::epsilon();
+    const double below = std::isfinite(t) ? t - reach : double(std::numeric_limits<float>::max());
+    const double above = t + reach;
+    const bool belowSure = cellDensity(below) < target;
+    const bool aboveSure = std::isfinite(above) && cellDensity(above) > target;
+    // -1 below the target, 1 above it, 0 on it, as the cell reads.
+    auto side = [&](double x) {
+        if (belowSure && x <= below)
+            return -1;
+        if (aboveSure && x >= above)
+            return 1;
+        const float cell = cellDensity(x);
+        return cell < target ? -1 : cell > target ? 1 : 0;
+    };
+    std::optional<double> found;
+    bool first = true;
+    int last = 0;
+    double lastRatio = 0;
+    status = walkSplineRows(points, work, step, [&](double x, double ratio) {
+        const int now = side(x);
+        if (!first && (last == 0 || now == 0 || last != now)) {
+            found = Val(Format(lastRatio, u"##0.0#####0"));
+            return true;
         }
-        // The row count as interpolateSpline sums it, interval by interval.
-        double passes = 0;
-        for (int i = 1; i < count; ++i) {
-            const double h = s.m_xs[i + 1] - s.m_xs[i];
-            if (!std::isfinite(h) || h == 0)
-                return std::nullopt;
-            passes += std::fabs(h) / step;
-        }
-        if (!(passes <= kMaxSplineRows))
-            return std::nullopt;
-        return s;
-    }
-
-    // The ratio the table's first pair of neighbouring rows whose densities, as their cells read in single
-    // precision, bracket the target gives: the first row's ratio as its cell reads. None when no pair does.
-    std::optional<double> firstBracketing(float target) const
-    {
-        // A density's cell rounds it to three decimals and single precision: one further than both roundings reach
-        // lies on its side of the target without its text; only the rows between are read as their cells.
-        const double t = target;
-        const double reach = 0.002 + 4 * std::fabs(t) * std::numeric_limits<float>::epsilon();
-        const double below = std::isfinite(t) ? t - reach : double(std::numeric_limits<float>::max());
-        const double above = t + reach;
-        const bool belowSure = cellDensity(below) < target;
-        const bool aboveSure = std::isfinite(above) && cellDensity(above) > target;
-        // -1 below the target, 1 above it, 0 on it, as the cell reads.
-        auto side = [&](double x) {
-            if (belowSure && x <= below)
-                return -1;
-            if (aboveSure && x >= above)
-                return 1;
-            const float cell = cellDensity(x);
-            return cell < target ? -1 : cell > target ? 1 : 0;
-        };
-        std::optional<double> found;
-        bool first = true;
-        int last = 0;
-        double lastRatio = 0;
-        rows([&](double x, double ratio) {
-            const int now = side(x);
-            if (!first && (last == 0 || now == 0 || last != now)) {
-                found = Val(Format(lastRatio, u"##0.0#####0"));
-                return true;
-            }
-            first = false;
-            last = now;
-            lastRatio = ratio;
-            return false;
-        });
-        return found;
-    }
-
-private:
-    static float cellDensity(double x) { return toSingle(Val(Format(x, u"##0.0#0"))); }
-
-    double value(int i, double x) const
-    {
-        const double h = m_xs[i + 1] - m_xs[i], p = x - m_xs[i], q = m_xs[i + 1] - x;
-        return (m_ms[i] * q * (q * q / h - h) + m_ms[i + 1] * p * (p * p / h - h)) / 6 +
-               (m_ys[i] * q + m_ys[i + 1] * p) / h;
-    }
-
-    // Calls row(x, ratio) for rows 1.. of the table interpolateSpline writes, in their order, until it returns true:
-    // the first point, the steps of the first interval and its second point, then the steps of each later interval,
-    // the density carried from step to step by repeated addition as there.
-    template <class Row> void rows(Row &&row) const
-    {
-        const int count = int(m_xs.size()) - 1;
-        double x = m_xs[1];
-        if (row(x, value(1, x)))
-            return;
-        for (int i = 1; i < count; ++i) {
-            const bool down = m_xs[i] >= m_xs[i + 1];
-            const double quotient = std::fabs(m_xs[i + 1] - m_xs[i]) / m_step;
-            for (long long pass = 1; double(pass) <= quotient; ++pass) {
-                if (i == 1 && pass == 1)
-                    continue; // the first point, above
-                x = down ? x - m_step : x + m_step;
-                if (row(x, value(i, x)))
-                    return;
-            }
-            x = m_xs[i + 1];
-            if (i == 1 && row(x, value(1, x)))
-                return;
-        }
-    }
-
-    std::vector<double> m_xs, m_ys, m_ms; // from index 1
-    double m_step = 0;
-};
+        first = false;
+        last = now;
+        lastRatio = ratio;
+        return false;
+    });
+    return status.ok() ? found : std::nullopt;
+}
 
 } // namespace
 
@@ -656,10 +586,7 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
             d.points.setCell(j, 1, plainText(*set[j - 1]));
     }
     d.work = TextTable(4, 5);
-    // The curve in numbers, when it is one interpolateSpline tabulates at the step without refusing; otherwise the
-    // table is asked for, which refuses before writing a row and says why.
-    std::optional<TabulatedSpline> spline;
-    TextTable curve(2, 2);
+    const double stepValue = Val(QStringView(step));
     bool built = lacking.isEmpty();
     if (!built) {
         reasons << QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three molds: %1 "
@@ -668,11 +595,9 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
                             lacking.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     } else {
         SplineStatus status = computeSplineDerivatives(d.points, d.work);
-        if (status.ok()) {
-            spline = TabulatedSpline::of(d.points, d.work, Val(QStringView(step)));
-            if (!spline)
-                status = interpolateSpline(d.points, d.work, QStringView(step), curve);
-        }
+        // The tabulation's own checks, before anything else is read: its first row ends the walk.
+        if (status.ok())
+            status = walkSplineRows(d.points, d.work, stepValue, [](double, double) { return true; });
         built = status.ok();
         if (!built)
             reasons << QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three molds "
@@ -689,20 +614,10 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
         return d;
     }
     d.target = toSingle(*density * *share / 100);
-    if (spline) {
-        if (const std::optional<double> ratio = spline->firstBracketing(d.target)) {
-            d.value = Format(*ratio, u"#0.00");
-            return d;
-        }
-    } else {
-        for (int i = 1; i + 1 < curve.rows(); ++i) {
-            const float xi = toSingle(Val(curve.cell(i, 0)));
-            const float xn = toSingle(Val(curve.cell(i + 1, 0)));
-            if ((xi >= d.target && xn <= d.target) || (xi <= d.target && xn >= d.target)) {
-                d.value = Format(Val(curve.cell(i, 1)), u"#0.00");
-                return d;
-            }
-        }
+    SplineStatus status;
+    if (const std::optional<double> ratio = firstBracketingRatio(d.points, d.work, stepValue, d.target, status)) {
+        d.value = Format(*ratio, u"#0.00");
+        return d;
     }
     d.reason = QStringLiteral("The density %1 g/cm^3 lies outside the dry densities of the curve; the design value "
                               "is left blank.")
