@@ -478,4 +478,37 @@ QString numberRuns(const QList<int> &numbers, QStringView dash)
     return runs.join(QStringLiteral(", "));
 }
 
+QList<ReadingGroup> specimenReadingGroups(const QList<QList<int>> &rows, QStringView dash)
+{
+    QList<ReadingGroup> groups;
+    QList<bool> done(rows.size(), false);
+    for (int j = 0; j < rows.size(); ++j) {
+        if (rows[j].isEmpty() || done[j])
+            continue;
+        QList<int> specimens;
+        for (int k = j; k < rows.size(); ++k)
+            if (!done[k] && rows[k] == rows[j]) {
+                done[k] = true;
+                specimens << k + 1;
+            }
+        groups.append({QStringLiteral("%1 %2 of %3 %4")
+                           .arg(rows[j].size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"),
+                                numberRuns(rows[j], dash),
+                                specimens.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
+                                numberRuns(specimens, dash)),
+                       j});
+    }
+    return groups;
+}
+
+QString joinedReadingGroups(const QList<ReadingGroup> &groups)
+{
+    QStringList texts;
+    for (const ReadingGroup &g : groups)
+        texts << g.where;
+    if (texts.size() < 2)
+        return texts.value(0);
+    return texts.mid(0, texts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + texts.last();
+}
+
 } // namespace gv

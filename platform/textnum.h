@@ -89,6 +89,16 @@ std::optional<long long> intDiv(double a, double b);
 QString Format(double value, QStringView pattern);
 // Whole numbers in rising order as runs, "6" or "1-4, 7", `dash` joining the ends of a run.
 QString numberRuns(const QList<int> &numbers, QStringView dash = u"-");
+// Each specimen's readings where one cause strikes (specimen j + 1's in rows[j]), grouped as a message names them:
+// "readings 2-100 of specimens 1-3" where specimens share their readings, else one group per list of readings, in
+// specimen order, each with the index of its first specimen.
+struct ReadingGroup {
+    QString where;
+    int firstSpecimen = 0;
+};
+QList<ReadingGroup> specimenReadingGroups(const QList<QList<int>> &rows, QStringView dash = u"-");
+// The groups in one phrase: "a", "a and b", "a, b and c".
+QString joinedReadingGroups(const QList<ReadingGroup> &groups);
 
 // Date and time pattern: "dd/mm/yyyy", "d/MM/yyyy", "dd/MM/yyyy hh:mm:ss", "hh : mm : ss", "d MMMM yyyy".
 // "m" is the month, or the minute right after an hour; month names are English.

@@ -368,4 +368,22 @@ TEST(TextNum, DatesAsTypedIntoAGrid)
         EXPECT_EQ(gv::parseTypedDate(c.text), c.date) << QString::fromUtf16(c.text).toStdString();
 }
 
+// Readings named as runs and specimens sharing them grouped, groups joined in one phrase; each group knows its first
+// specimen.
+TEST(ReadingGroups, RunsSharedSpecimensAndOnePhrase)
+{
+    const QList<QList<int>> rows = {{2, 3, 4, 9}, {}, {2, 3, 4, 9}, {6}};
+    const QList<gv::ReadingGroup> groups = gv::specimenReadingGroups(rows);
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0].where, QStringLiteral("readings 2-4, 9 of specimens 1, 3"));
+    EXPECT_EQ(groups[0].firstSpecimen, 0);
+    EXPECT_EQ(groups[1].where, QStringLiteral("reading 6 of specimen 4"));
+    EXPECT_EQ(groups[1].firstSpecimen, 3);
+    EXPECT_EQ(gv::joinedReadingGroups(groups),
+              QStringLiteral("readings 2-4, 9 of specimens 1, 3 and reading 6 of specimen 4"));
+    EXPECT_EQ(gv::joinedReadingGroups(gv::specimenReadingGroups({{1}, {2}, {3}}, u"–")),
+              QStringLiteral("reading 1 of specimen 1, reading 2 of specimen 2 and reading 3 of specimen 3"));
+    EXPECT_EQ(gv::joinedReadingGroups({}), QString());
+}
+
 } // namespace

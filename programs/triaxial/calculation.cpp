@@ -326,28 +326,10 @@ struct ReadingsNamed {
 ReadingsNamed nameReadings(const SpecimenReadings &rows)
 {
     ReadingsNamed named;
-    QStringList groups;
+    named.where = joinedReadingGroups(specimenReadingGroups(QList<QList<int>>(rows.begin(), rows.end()), u"–"));
     qsizetype total = 0;
-    std::array<bool, kTriaxialSpecimens> done{};
-    for (int j = 0; j < kTriaxialSpecimens; ++j) {
-        if (rows[j].isEmpty() || done[j])
-            continue;
-        QList<int> specimens;
-        for (int k = j; k < kTriaxialSpecimens; ++k)
-            if (!done[k] && rows[k] == rows[j]) {
-                done[k] = true;
-                specimens << k + 1;
-                total += rows[k].size();
-            }
-        groups << QStringLiteral("%1 %2 of %3 %4")
-                      .arg(rows[j].size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"),
-                           numberRuns(rows[j], u"–"),
-                           specimens.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
-                           numberRuns(specimens, u"–"));
-    }
-    named.where = groups.size() < 2 ? groups.value(0)
-                                    : groups.mid(0, groups.size() - 1).join(QStringLiteral(", ")) +
-                                          QStringLiteral(" and ") + groups.last();
+    for (const QList<int> &r : rows)
+        total += r.size();
     named.many = total > 1;
     return named;
 }

@@ -171,29 +171,10 @@ private:
     QSet<QString> m_named;
 };
 
-// Where one cause strikes, each specimen's readings: "readings 2-100 of specimens 1-3" when the specimens share
-// their readings, else one group per list of readings. Each group's first specimen comes with it.
-QList<std::pair<QString, int>> readingGroups(const std::array<QList<int>, kShearSpecimens> &rows)
+// Where one cause strikes, each specimen's readings grouped as a message names them.
+QList<ReadingGroup> readingGroups(const std::array<QList<int>, kShearSpecimens> &rows)
 {
-    QList<std::pair<QString, int>> groups;
-    std::array<bool, kShearSpecimens> done{};
-    for (int j = 0; j < kShearSpecimens; ++j) {
-        if (rows[j].isEmpty() || done[j])
-            continue;
-        QList<int> specimens;
-        for (int k = j; k < kShearSpecimens; ++k)
-            if (!done[k] && rows[k] == rows[j]) {
-                done[k] = true;
-                specimens << k + 1;
-            }
-        groups.append(
-            {QStringLiteral("%1 %2 of %3 %4")
-                 .arg(rows[j].size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"), numberRuns(rows[j]),
-                      specimens.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
-                      numberRuns(specimens)),
-             j});
-    }
-    return groups;
+    return specimenReadingGroups(QList<QList<int>>(rows.begin(), rows.end()));
 }
 
 } // namespace
@@ -436,17 +417,6 @@ double EnvelopeAxisTop(double maxStress)
 
 namespace {
 
-// Groups of readingGroups joined: "a, b and c".
-QString joinedGroups(const QList<std::pair<QString, int>> &groups)
-{
-    QStringList texts;
-    for (const auto &group : groups)
-        texts << group.first;
-    if (texts.size() < 2)
-        return texts.value(0);
-    return texts.mid(0, texts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + texts.last();
-}
-
 // The points the graphs drawn leave out, each cause named once with its readings as ranges: a horizontal
 // displacement below 0 lies left of both graphs' 0, a shear stress below 0 under the shear stress graph's 0.
 QStringList leftOutOfGraphs(const TextTable &readings, const ShearGraphScales &scales)
@@ -487,14 +457,14 @@ QStringList leftOutOfGraphs(const TextTable &readings, const ShearGraphScales &s
                           left.size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"), numberRuns(left),
                           graphs, left.size() == 1 ? QStringLiteral("its points") : QStringLiteral("their points"));
     }
-    const QList<std::pair<QString, int>> groups = readingGroups(under);
+    const QList<ReadingGroup> groups = readingGroups(under);
     if (!groups.isEmpty()) {
         int count = 0;
         for (const QList<int> &rows : under)
             count += int(rows.size());
         lines << QStringLiteral("The shear stress at %1 is below 0, under the shear stress graph's 0: the graph leaves "
                                 "%2 out. Check the proving ring readings.")
-                     .arg(joinedGroups(groups),
+                     .arg(joinedReadingGroups(groups),
                           count == 1 ? QStringLiteral("its point") : QStringLiteral("their points"));
     }
     return lines;
