@@ -40,6 +40,24 @@ protected:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x(), cell.top() + 2));
         settle();
     }
+    // Six sieves picked, each one's weight of sieve and of sieve with soil typed through the editor, and an original
+    // weight of 500 g: 10, 40, 100, 130, 170 and 48 g retained.
+    void typeSixSieves()
+    {
+        QLineEdit *editor = box("txtData");
+        for (int item : {4, 5, 7, 9, 11, 12})
+            pick(item);
+        press("cmdInput");
+        const char *weights[6][2] = {{"400.0", "410.0"}, {"380.0", "420.0"}, {"360.0", "460.0"},
+                                     {"340.0", "470.0"}, {"320.0", "490.0"}, {"300.0", "348.0"}};
+        for (auto &w : weights) {
+            enter(editor, QString::fromLatin1(w[0]));
+            QTest::keyClick(editor, Qt::Key_Right);
+            enter(editor, QString::fromLatin1(w[1]));
+            QTest::keyClick(editor, Qt::Key_Right);
+        }
+        box("txtGsoil")->setText(QStringLiteral("500"));
+    }
 };
 
 TEST_F(SieveFormTest, ListPicksFillTheRowsInTurn)
@@ -183,19 +201,7 @@ TEST_F(SieveFormTest, ABrandMissingFromTheListIsSaidAlikeByPreviewAndPrintAndThe
         ASSERT_TRUE(storeBrand(db, QStringLiteral("gone.png")));
     }
     open(path);
-    QLineEdit *editor = box("txtData");
-    for (int item : {4, 5, 7, 9, 11, 12})
-        pick(item);
-    press("cmdInput");
-    const char *weights[6][2] = {{"400.0", "410.0"}, {"380.0", "420.0"}, {"360.0", "460.0"},
-                                 {"340.0", "470.0"}, {"320.0", "490.0"}, {"300.0", "348.0"}};
-    for (auto &w : weights) {
-        enter(editor, QString::fromLatin1(w[0]));
-        QTest::keyClick(editor, Qt::Key_Right);
-        enter(editor, QString::fromLatin1(w[1]));
-        QTest::keyClick(editor, Qt::Key_Right);
-    }
-    box("txtGsoil")->setText(QStringLiteral("500"));
+    typeSixSieves();
     press("cmdCal");
     press("cmdGraph");
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
@@ -227,19 +233,7 @@ TEST_F(SieveFormTest, FromPicksToTheLandscapePreview)
     const QString first = makeProject(QStringLiteral("G1"), QStringLiteral("Run"));
     open(first);
     ReadingsGrid *g = grid("MSHSieve");
-    QLineEdit *editor = box("txtData");
-    for (int item : {4, 5, 7, 9, 11, 12})
-        pick(item);
-    press("cmdInput");
-    const char *weights[6][2] = {{"400.0", "410.0"}, {"380.0", "420.0"}, {"360.0", "460.0"},
-                                 {"340.0", "470.0"}, {"320.0", "490.0"}, {"300.0", "348.0"}};
-    for (auto &w : weights) {
-        enter(editor, QString::fromLatin1(w[0]));
-        QTest::keyClick(editor, Qt::Key_Right);
-        enter(editor, QString::fromLatin1(w[1]));
-        QTest::keyClick(editor, Qt::Key_Right);
-    }
-    box("txtGsoil")->setText(QStringLiteral("500"));
+    typeSixSieves();
     EXPECT_FALSE(find<QPushButton>("cmdView")->isEnabled());
     press("cmdCal");
     EXPECT_EQ(g->textMatrix(4, 7), "43.60");
