@@ -6,6 +6,7 @@
 #include "frame/pages/preview.h"
 #include "frame/project/filepanel.h"
 #include "platform/grid.h"
+#include "platform/messages.h"
 #include "programs/handtesting.h"
 
 #include <QApplication>
@@ -72,6 +73,24 @@ inline QString placeName(const TestForm &form, int entry, int row, int col, cons
         return box;
     const QString grid = form.entryButtons().value(entry).editor->grid()->objectName();
     return QStringLiteral("%1 (%2, %3)").arg(grid).arg(row).arg(col);
+}
+
+// The entry (its "Input Data" and "Stop" and editor) of the grid named `grid`; none when the form has no such grid.
+inline const TestForm::EntryButtons *entryOfGrid(const TestForm &form, const QString &grid)
+{
+    for (const TestForm::EntryButtons &b : form.entryButtons())
+        if (b.editor->grid()->objectName() == grid)
+            return &b;
+    return nullptr;
+}
+
+// Every line of every message box caught, in order.
+inline QStringList messageLines(const MessageCapture &boxes)
+{
+    QStringList lines;
+    for (const Messages::Box &b : boxes.boxes())
+        lines << b.text.split(u'\n');
+    return lines;
 }
 
 // "Input Data" and the arrows to the cell; what went wrong, if anything.

@@ -59,7 +59,13 @@ protected:
         ASSERT_EQ(ring->text(), QStringLiteral("0.5"));
     }
     // Opens a page of the tab control as a click on its tab does.
-    void showPage(int index) { find<QTabWidget>("SSTData")->setCurrentIndex(index); }
+    // The tab brought forward by a click on it.
+    void showPage(int index)
+    {
+        QTabWidget *tabs = find<QTabWidget>("SSTData");
+        handClick(tabs->tabBar(), tabs->tabBar()->tabRect(index).center());
+        ASSERT_EQ(tabs->currentIndex(), index);
+    }
 };
 
 // Long values typed into specimen 1's readings: "999999.99" shows whole in the editor while it is typed, its first
@@ -216,10 +222,7 @@ TEST_F(TriaxialFormTest, PointsAndCirclesTheGraphsLeaveOutAreNamed)
     ASSERT_TRUE(gv::makeTriaxialFixture(gv::ProgramFolder(), path));
     open(path);
     showPage(1);
-    const gv::TestForm::EntryButtons *entry = nullptr;
-    for (const gv::TestForm::EntryButtons &b : form.entryButtons())
-        if (b.editor->grid()->objectName() == QStringLiteral("MSHData2"))
-            entry = &b;
+    const gv::TestForm::EntryButtons *entry = gv::entryOfGrid(form, QStringLiteral("MSHData2"));
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(gv::typeIntoCell(form, *entry, 2, gv::kColDeform, QStringLiteral("-20")), QString());
     EXPECT_EQ(gv::typeIntoCell(form, *entry, 3, gv::kColDeform, QStringLiteral("-30")), QString());
@@ -227,10 +230,7 @@ TEST_F(TriaxialFormTest, PointsAndCirclesTheGraphsLeaveOutAreNamed)
     EXPECT_EQ(gv::typeIntoBox(box("txtCell_3"), QStringLiteral("0.1")), QString());
     boxes.clear();
     click("cmdCal");
-    QStringList lines;
-    for (const gv::Messages::Box &b : boxes.boxes())
-        lines << b.text.split(u'\n');
-    EXPECT_EQ(lines.join(u'\n'),
+    EXPECT_EQ(gv::messageLines(boxes).join(u'\n'),
               QStringList({QStringLiteral("The Deform x 0.01 (mm) at readings 3–4 of specimen 2 is below 0: their "
                                           "strains lie left of the deviator stress graph's 0, and the graph "
                                           "leaves their points out."),
@@ -256,10 +256,7 @@ TEST_F(TriaxialFormTest, AnEarlierReadingWithALargerStrainStandsInTheDeviatorStr
         ASSERT_TRUE(gv::makeTriaxialFixture(gv::ProgramFolder(), path));
         open(path);
         showPage(0);
-        const gv::TestForm::EntryButtons *entry = nullptr;
-        for (const gv::TestForm::EntryButtons &b : form.entryButtons())
-            if (b.editor->grid()->objectName() == QStringLiteral("MSHData1"))
-                entry = &b;
+        const gv::TestForm::EntryButtons *entry = gv::entryOfGrid(form, QStringLiteral("MSHData1"));
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(gv::typeIntoCell(form, *entry, 10, gv::kColDeform, QString::fromLatin1(deform)), QString());
         click("cmdcalculate");

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -263,11 +264,9 @@ TEST_F(VornashFormTest, PointsTheGraphsLeaveOutAreNamed)
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("OUT"));
     ASSERT_TRUE(makeShearFixture(ProgramFolder(), path));
     open(path);
-    find<QTabWidget>("SSTData")->setCurrentIndex(1);
-    const TestForm::EntryButtons *entry = nullptr;
-    for (const TestForm::EntryButtons &b : form.entryButtons())
-        if (b.editor->grid()->objectName() == QStringLiteral("MSHPenetration"))
-            entry = &b;
+    QTabBar *tabs = find<QTabWidget>("SSTData")->tabBar();
+    handClick(tabs, tabs->tabRect(1).center());
+    const TestForm::EntryButtons *entry = entryOfGrid(form, QStringLiteral("MSHPenetration"));
     ASSERT_NE(entry, nullptr);
     const int first = kShearFirstReadingRow;
     EXPECT_EQ(typeIntoCell(form, *entry, first + 2, kColHorizontal, QStringLiteral("-30")), QString());
@@ -279,10 +278,7 @@ TEST_F(VornashFormTest, PointsTheGraphsLeaveOutAreNamed)
     EXPECT_EQ(grid("MSHPenetration")->textMatrix(first + 5, kColStress1 + 1), "-0.50");
     boxes.clear();
     click("cmdGraph");
-    QStringList lines;
-    for (const Messages::Box &b : boxes.boxes())
-        lines << b.text.split(u'\n');
-    EXPECT_EQ(lines.join(u'\n'),
+    EXPECT_EQ(messageLines(boxes).join(u'\n'),
               QStringList({QStringLiteral("The Horizontal Displacement (x 0.01mm) at readings 3-4 is below 0, "
                                           "left of the graphs' 0: the shear stress and vertical displacement "
                                           "graphs leave their points out."),
