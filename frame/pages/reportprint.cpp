@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QStatusBar>
 
@@ -89,6 +90,18 @@ int countReportPages(const PageMetrics &page, const PageBrand &brand, const Repo
     return counter.pages();
 }
 
+// The window the progress stands over: the parent's, or a window it opened that the user works in (a preview whose
+// "Print" runs the form's routine).
+QWidget *progressOwner(QWidget *parent)
+{
+    QWidget *owner = parent ? parent->window() : nullptr;
+    if (QWidget *active = QApplication::activeWindow(); owner && active && active != owner)
+        for (QWidget *w = active->parentWidget(); w; w = w->parentWidget())
+            if (w->window() == owner)
+                return active;
+    return owner;
+}
+
 // Tells the status bar of the parent's window, or of its owner's, that the report is with the printer.
 void showInStatusBar(QWidget *parent, const QString &text)
 {
@@ -156,7 +169,18 @@ bool FinishReportDocument(QWidget *parent, Surface &s, const PageBrand &brand, c
     // Once the report reaches a page past the first few, its pages are counted (drawing nothing) and the progress
     // window opens; it follows every page after that.
     const PageMetrics page = uprightPage(s);
+    const QPointer<QWidget> active = QApplication::activeWindow();
     std::unique_ptr<QProgressDialog> progress;
+    // The window the user printed from comes back in front when the progress closes.
+    const auto closeProgress = [&progress, &active] {
+        if (!progress)
+            return;
+        progress.reset();
+        if (active) {
+            active->activateWindow();
+            QCoreApplication::processEvents();
+        }
+    };
     int pages = 0;
     bool cancelled = false;
     s.setPageListener([&](int at) {
@@ -165,7 +189,7 @@ bool FinishReportDocument(QWidget *parent, Surface &s, const PageBrand &brand, c
                 return true;
             pages = countReportPages(page, brand, draw);
             notBusy();
-            progress = std::make_unique<QProgressDialog>(parent);
+            progress = std::make_unique<QProgressDialog>(progressOwner(parent));
             progress->setObjectName(QStringLiteral("printProgress"));
             progress->setWindowTitle(QStringLiteral("Print"));
             progress->setWindowModality(Qt::ApplicationModal);
@@ -188,7 +212,7 @@ bool FinishReportDocument(QWidget *parent, Surface &s, const PageBrand &brand, c
     if (!s.ok()) {
         const QString error = s.lastError();
         s.abortDoc();
-        progress.reset();
+        closeProgress();
         notBusy();
         if (!cancelled)
             showNotPrinted(parent, error);
@@ -201,7 +225,7 @@ bool FinishReportDocument(QWidget *parent, Surface &s, const PageBrand &brand, c
         QCoreApplication::processEvents();
     }
     const bool ended = s.endDoc();
-    progress.reset();
+    closeProgress();
     notBusy();
     if (!ended) {
         showNotPrinted(parent, s.lastError());
