@@ -42,6 +42,8 @@ void Surface::ensurePage()
         return;
     pageStarted_ = true;
     documentStarted_ = true;
+    if (listener_ && !listener_(page_))
+        setError(QStringLiteral("The printing was cancelled."));
     beginPage(page_);
 }
 

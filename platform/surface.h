@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -154,6 +155,10 @@ public:
     bool endDoc();
     void abortDoc();
     int page() const { return page_; }
+    // Asked as each page begins, before anything is drawn on it; a false answer cancels the document: the error
+    // "The printing was cancelled." is set, and a print job draws nothing more.
+    using PageListener = std::function<bool(int page)>;
+    void setPageListener(PageListener listener) { listener_ = std::move(listener); }
     // Orientation of the page under way (before anything is drawn on it) and of the pages after it.
     void setOrientation(Orientation o);
     Orientation orientation() const { return orientation_; }
@@ -245,6 +250,7 @@ private:
     bool pageStarted_ = false;
     bool documentStarted_ = false;
     QString error_;
+    PageListener listener_;
     QTransform placement_;
     std::optional<QRectF> clip_;
     std::vector<SavedState> saved_;

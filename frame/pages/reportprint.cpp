@@ -5,10 +5,20 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QStatusBar>
+
+#include <memory>
 
 namespace gv {
 
 namespace {
+
+// A report of more pages than this shows its progress while it prints.
+constexpr int kProgressFromPages = 3;
+// How long the status bar says the report went to the printer.
+constexpr int kStatusNoticeMs = 10000;
 
 void showNotPrinted(QWidget *parent, const QString &why)
 {
@@ -39,6 +49,77 @@ QString printedNotice(const PrintJob &job)
     return {};
 }
 
+// Counts the pages a report draws without drawing them: the target's page, measured in the same fonts.
+class PageCountingSurface : public Surface {
+public:
+    explicit PageCountingSurface(const PageMetrics &page) : m_page(page) {}
+    int pages() const { return m_pages; }
+
+protected:
+    void drawText(const QPointF &, const TextItem &) override {}
+    void drawLine(const QPointF &, const QPointF &, const PenSetting &) override {}
+    void drawRect(const QRectF &, const PenSetting &, std::optional<QColor>) override {}
+    void drawEllipse(const QPointF &, double, double, std::optional<double>, std::optional<double>, bool,
+                     const PenSetting &, std::optional<QColor>) override
+    {
+    }
+    void drawPoint(const QPointF &, const PenSetting &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &) override {}
+    void clear(const QRectF &, const QColor &) override {}
+    void beginPage(int page) override { m_pages = qMax(m_pages, page); }
+    PageMetrics metrics() const override { return orientation() == Orientation::Landscape ? m_page.turned() : m_page; }
+    double twipsPerPenPixel() const override { return 1440.0 / 600; }
+
+private:
+    PageMetrics m_page;
+    int m_pages = 0;
+};
+
+// The printable page of a surface, upright.
+PageMetrics uprightPage(const Surface &s)
+{
+    const PageMetrics page{s.width(), s.height(), s.scaleWidth(), s.scaleHeight()};
+    return s.orientation() == Orientation::Landscape ? page.turned() : page;
+}
+
+// The number of pages `draw` puts on a document of `page`.
+int countReportPages(const PageMetrics &page, const PageBrand &brand, const ReportDocument &draw)
+{
+    PageCountingSurface counter(page);
+    draw(counter, brand);
+    return counter.pages();
+}
+
+// The window the progress stands over: the parent's, or a window it opened that the user works in (a preview whose
+// "Print" runs the form's routine).
+QWidget *progressOwner(QWidget *parent)
+{
+    QWidget *owner = parent ? parent->window() : nullptr;
+    if (QWidget *active = QApplication::activeWindow(); owner && active && active != owner)
+        for (QWidget *w = active->parentWidget(); w; w = w->parentWidget())
+            if (w->window() == owner)
+                return active;
+    return owner;
+}
+
+// Tells the status bar of the parent's window, or of its owner's, that the report is with the printer.
+void showInStatusBar(QWidget *parent, const QString &text)
+{
+    for (QWidget *w = parent ? parent->window() : nullptr; w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (auto *bar = w->findChild<QStatusBar *>()) {
+            bar->showMessage(text, kStatusNoticeMs);
+            return;
+        }
+    }
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *bar = top->findChild<QStatusBar *>()) {
+            bar->showMessage(text, kStatusNoticeMs);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 QString reportPdfFile(const QString &projectPath, const QString &programName)
@@ -66,6 +147,8 @@ bool PrintReportDocument(QWidget *parent, Database &project, const QString &pdfP
     PrintJob job(pdfPath, to);
     if (!FinishReportDocument(parent, job.surface(), brand.brand, draw))
         return false;
+    if (job.toPrinter())
+        showInStatusBar(parent, QStringLiteral("The report was handed to the printer \"%1\".").arg(job.destination()));
     const QString notice = printedNotice(job);
     if (!notice.isEmpty())
         Messages::show(parent, QStringLiteral("Print"), notice, Messages::Icon::Information);
@@ -74,19 +157,76 @@ bool PrintReportDocument(QWidget *parent, Database &project, const QString &pdfP
 
 bool FinishReportDocument(QWidget *parent, Surface &s, const PageBrand &brand, const ReportDocument &draw)
 {
-    // A long report takes a while to draw and hand over: the cursor says the program is busy until it is out.
+    // A long report takes a while to draw and hand over: the cursor says the program is busy, and a report of more
+    // than a few pages shows its progress with Cancel, the windows repainting between pages.
     QApplication::setOverrideCursor(Qt::BusyCursor);
+    bool busy = true;
+    const auto notBusy = [&busy] {
+        if (busy)
+            QApplication::restoreOverrideCursor();
+        busy = false;
+    };
+    // Once the report reaches a page past the first few, its pages are counted (drawing nothing) and the progress
+    // window opens; it follows every page after that.
+    const PageMetrics page = uprightPage(s);
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    std::unique_ptr<QProgressDialog> progress;
+    // The window the user printed from comes back in front when the progress closes.
+    const auto closeProgress = [&progress, &active] {
+        if (!progress)
+            return;
+        progress.reset();
+        if (active) {
+            active->activateWindow();
+            QCoreApplication::processEvents();
+        }
+    };
+    int pages = 0;
+    bool cancelled = false;
+    s.setPageListener([&](int at) {
+        if (!progress) {
+            if (at <= kProgressFromPages)
+                return true;
+            pages = countReportPages(page, brand, draw);
+            notBusy();
+            progress = std::make_unique<QProgressDialog>(progressOwner(parent));
+            progress->setObjectName(QStringLiteral("printProgress"));
+            progress->setWindowTitle(QStringLiteral("Print"));
+            progress->setWindowModality(Qt::ApplicationModal);
+            progress->setAutoClose(false);
+            progress->setAutoReset(false);
+            progress->setMinimumDuration(0);
+            progress->setRange(0, pages);
+            progress->setCancelButtonText(QStringLiteral("Cancel"));
+            progress->show();
+        }
+        progress->setLabelText(QStringLiteral("Page %1 of %2").arg(at).arg(qMax(at, pages)));
+        progress->setValue(qMin(at - 1, pages));
+        QCoreApplication::processEvents();
+        cancelled = cancelled || progress->wasCanceled();
+        return !cancelled;
+    });
     if (draw)
         draw(s, brand);
+    s.setPageListener({});
     if (!s.ok()) {
         const QString error = s.lastError();
         s.abortDoc();
-        QApplication::restoreOverrideCursor();
-        showNotPrinted(parent, error);
+        closeProgress();
+        notBusy();
+        if (!cancelled)
+            showNotPrinted(parent, error);
         return false;
     }
+    if (progress) {
+        progress->setLabelText(QStringLiteral("Finishing the report"));
+        progress->setValue(pages);
+        progress->setCancelButton(nullptr);
+        QCoreApplication::processEvents();
+    }
     const bool ended = s.endDoc();
-    QApplication::restoreOverrideCursor();
+    closeProgress();
+    notBusy();
     if (!ended) {
         showNotPrinted(parent, s.lastError());
         return false;

@@ -5,8 +5,17 @@
 #include "platform/cupstesting.h"
 #include "platform/messages.h"
 
+#include "frame/form/handclicks.h"
+
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -234,8 +243,14 @@ TEST(PrintReport, ARefusedJobIsNotPrintedAndAWaitingJobIsSaidToWait)
     for (const Case &c : cases) {
         ASSERT_TRUE(scheduler.admin(QString::fromLatin1(c.state), {queue})) << c.state;
         MessageCapture messages;
-        EXPECT_EQ(PrintOnePageReport(nullptr, f.project, pdf, soilHeader(), bodyWith({QStringLiteral("Data")})),
+        QWidget form;
+        auto *status = new QStatusBar(&form);
+        EXPECT_EQ(PrintOnePageReport(&form, f.project, pdf, soilHeader(), bodyWith({QStringLiteral("Data")})),
                   c.printed)
+            << c.state;
+        // The status bar says when the job is with the printer, and only then.
+        EXPECT_EQ(status->currentMessage(),
+                  c.printed ? QStringLiteral("The report was handed to the printer \"%1\".").arg(queue) : QString())
             << c.state;
         ASSERT_EQ(messages.count(), 1) << c.state;
         EXPECT_EQ(messages.last().title, QStringLiteral("Print"));
@@ -248,6 +263,84 @@ TEST(PrintReport, ARefusedJobIsNotPrintedAndAWaitingJobIsSaidToWait)
             cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), j.id, 1);
         ASSERT_TRUE(scheduler.admin(QString::fromLatin1(c.restore), {queue})) << c.state;
     }
+}
+
+// A document of `pages` pages, each a few milliseconds to draw, as a long report.
+ReportDocument longReport(int pages)
+{
+    return [pages](Surface &s, const PageBrand &) {
+        for (int p = 1; p <= pages; ++p) {
+            if (p > 1)
+                s.newPage();
+            s.printAt(QStringLiteral("Sample %1").arg(p), 1000, 1000);
+            QThread::msleep(3);
+        }
+    };
+}
+
+// A hand on the progress window's Cancel once it shows page `at`; the labels it showed until then.
+struct CancelAtPage {
+    int at;
+    QStringList labels;
+    bool pressed = false;
+    QTimer poll;
+    explicit CancelAtPage(int page) : at(page)
+    {
+        poll.setInterval(2);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+            if (!progress || progress->objectName() != QStringLiteral("printProgress") || pressed)
+                return;
+            if (labels.isEmpty() || labels.last() != progress->labelText())
+                labels << progress->labelText();
+            if (at > 0 && progress->value() >= at - 1) {
+                pressed = true;
+                auto *cancel = progress->findChild<QPushButton *>();
+                ASSERT_TRUE(cancel);
+                handClick(cancel);
+            }
+        });
+        poll.start();
+    }
+};
+
+TEST(LongReport, ShowsItsPagesAndCancelLeavesNoFileWhileAnUncancelledPrintWritesThemAll)
+{
+    ReportProject f(QStringLiteral("INVEST_long.mdb"));
+    const QString pdf = reportPdfFile(f.path, QStringLiteral("Investigation"));
+    MessageCapture messages;
+
+    // Cancel pressed by hand at page 12 of 40: nothing is written and no box is shown.
+    {
+        CancelAtPage hand(12);
+        EXPECT_FALSE(PrintReportDocument(nullptr, f.project, pdf, longReport(40), PrintTo::Pdf));
+        EXPECT_TRUE(hand.pressed);
+        EXPECT_TRUE(hand.labels.contains(QStringLiteral("Page 12 of 40"))) << hand.labels.join(u',').toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(QDir(f.folder).entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    EXPECT_FALSE(QApplication::activeModalWidget());
+
+    // Left to run, every page is written and the PDF named once.
+    {
+        CancelAtPage watch(0);
+        ASSERT_TRUE(PrintReportDocument(nullptr, f.project, pdf, longReport(40), PrintTo::Pdf));
+        EXPECT_TRUE(watch.labels.contains(QStringLiteral("Page 40 of 40")));
+    }
+    EXPECT_EQ(pdfPages(pdf), 40);
+    EXPECT_TRUE(pdfPageText(pdf, 40).contains(QStringLiteral("Sample 40")));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.contains(pdf));
+    EXPECT_FALSE(QApplication::activeModalWidget());
+
+    // A short report shows no progress window.
+    {
+        CancelAtPage watch(0);
+        ASSERT_TRUE(PrintReportDocument(nullptr, f.project, pdf, longReport(3), PrintTo::Pdf));
+        EXPECT_TRUE(watch.labels.isEmpty());
+    }
+    EXPECT_EQ(pdfPages(pdf), 3);
 }
 
 } // namespace

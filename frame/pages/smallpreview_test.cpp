@@ -358,10 +358,13 @@ TEST(ReportDocument, ABrandProblemIsSaidOnceAndTheReportGoesWithoutItBesideThePr
     EXPECT_EQ(reportPdfFile(QString(), QStringLiteral("Vornash")), f.folder + QStringLiteral("Vornash.pdf"));
 
     ASSERT_TRUE(storeBrand(f.project, QStringLiteral("gone.png")));
-    EXPECT_TRUE(PrintReportDocument(nullptr, f.project, pdf, [&](Surface &s, const PageBrand &brand) {
-        EXPECT_FALSE(brand.isSet());
-        draw(s, brand);
-    }, PrintTo::Pdf));
+    EXPECT_TRUE(PrintReportDocument(
+        nullptr, f.project, pdf,
+        [&](Surface &s, const PageBrand &brand) {
+            EXPECT_FALSE(brand.isSet());
+            draw(s, brand);
+        },
+        PrintTo::Pdf));
     EXPECT_EQ(drawn, 1);
     EXPECT_TRUE(QFileInfo::exists(pdf));
     ASSERT_EQ(messages.count(), 2);
