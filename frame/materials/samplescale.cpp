@@ -162,4 +162,18 @@ SpecimenCurve specimenCurve(const SpecimenReadings &readings, const QString &ySt
     return c;
 }
 
+QString boundedCurveStep(const SpecimenReadings &readings, const QString &finest, double plotHeight)
+{
+    double path = 0;
+    for (int i = 1; i < readings.points.size(); ++i)
+        path += std::fabs(Val(readings.points[i].second) - Val(readings.points[i - 1].second));
+    const double most = 2 * plotHeight;
+    double step = Val(finest);
+    if (!(step > 0))
+        return finest;
+    for (int i = 0; i < 1000 && std::isfinite(path) && path / step > most; ++i)
+        step = nextReadableStep(step);
+    return step == Val(finest) ? finest : plainText(step);
+}
+
 } // namespace gv

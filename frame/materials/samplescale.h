@@ -112,4 +112,9 @@ struct SpecimenCurve {
 SpecimenCurve specimenCurve(const SpecimenReadings &readings, const QString &yStep,
                             const QString &yPattern = QStringLiteral("##0.0#0"));
 
+// The curve's step of y for drawing: the finest step while the rows the path of the loads gives (up and down alike)
+// stay within two a twip of the plot's height, else the next readable step that keeps within them, so the time to
+// draw is bounded by the plot and not by the values typed.
+QString boundedCurveStep(const SpecimenReadings &readings, const QString &finest, double plotHeight);
+
 } // namespace gv

@@ -34,19 +34,6 @@ SpecimenAxes jointAxes()
     return a;
 }
 
-QString jointCurveStep(const SpecimenReadings &points, double plotHeight)
-{
-    // The curve's rows follow the load from point to point, up or down: their count is the path over the step.
-    double path = 0;
-    for (int i = 1; i < points.points.size(); ++i)
-        path += std::fabs(Val(points.points[i].second) - Val(points.points[i - 1].second));
-    const double most = 2 * plotHeight;
-    double step = Val(jointAxes().ySplineStep);
-    for (int i = 0; i < 1000 && std::isfinite(path) && path / step > most; ++i)
-        step = nextReadableStep(step);
-    return plainText(step);
-}
-
 SpecimenReadings jointReadings(const TextTable &readings, int specimen, QStringList *messages)
 {
     SpecimenReadings s;

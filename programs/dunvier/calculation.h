@@ -22,11 +22,6 @@ constexpr int kJointSeededReadings = 50;
 // spline stepping the load by 10 kg.
 SpecimenAxes jointAxes();
 
-// The load step the smooth curve is drawn at on a plot `plotHeight` twips high: 10 kg, raised through the readable
-// steps (20, 50, 100 ...) until the curve through the points has at most two rows a twip of that height, so loads
-// of any size draw at the same cost. The results never read this curve.
-QString jointCurveStep(const SpecimenReadings &points, double plotHeight);
-
 // Specimen n's points: (deformation, load) texts from the first reading to its last deformation, ending before a
 // deformation of 0 past the second reading; a reading between whose load or deformation is blank or no number, or
 // whose load is below 0, is left out, and named in `messages` (when given) by column and reading. The largest

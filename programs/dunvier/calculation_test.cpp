@@ -330,7 +330,7 @@ TEST(JointCurve, DrawingStepIsBoundedByThePlotsHeight)
         {pointsOf({{"0", "0"}, {"1", "100000"}, {"2", "0"}, {"3", "100000"}}), "50"}, // 300000 / 6990 = 42.9
     };
     for (const auto &c : cases) {
-        const QString step = jointCurveStep(c.points, 3495);
+        const QString step = boundedCurveStep(c.points, jointAxes().ySplineStep, 3495);
         EXPECT_EQ(step, QString::fromLatin1(c.step));
         const SpecimenCurve curve = specimenCurve(c.points, step);
         EXPECT_LE(curve.table.rows(), 6990 + 2) << c.step;

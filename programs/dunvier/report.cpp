@@ -35,9 +35,7 @@ JointResults resultsOf(const JointReportData &d, int specimen)
 
 SpecimenGraphOptions jointGraphOptions(const SpecimenReadings &points)
 {
-    SpecimenGraphOptions o = curvedSpecimenGraphOptions(jointAxes());
-    o.axes.ySplineStep = jointCurveStep(points, o.layout.plot.height());
-    return o;
+    return curvedSpecimenGraphOptions(jointAxes(), points);
 }
 
 MaterialsPageFrame jointPageFrame(const QString &statusText, const MaterialsGeneralData &general)

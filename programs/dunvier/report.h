@@ -32,8 +32,8 @@ struct JointReportData : JointTestData {
     std::function<JointResults(int specimen)> results; // the specimen's RESULT2 row
 };
 
-// The graph as the form and the pages draw it: always the spline from the origin, drawn at the step the plot's height
-// bounds for these points (jointCurveStep), the stored line in red.
+// The graph as the form and the pages draw it: always the spline from the origin, drawn at 10 kg or the coarser step
+// the plot's height bounds for these points, the stored line in red. The results never read this curve.
 SpecimenGraphOptions jointGraphOptions(const SpecimenReadings &points = {});
 
 MaterialsPageFrame jointPageFrame(const QString &statusText, const MaterialsGeneralData &general);

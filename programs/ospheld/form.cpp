@@ -426,7 +426,7 @@ void OspheldForm::PlotLoadDeformationGraph()
     QStringList messages;
     const SpecimenReadings points =
         bendingReadings(tableFromGrid(*m_readings), m_sample->textMatrix(n - 1, kMaxDefCol), n, &messages);
-    plotWithCurve(n, points, bendingGraphOptions(), messages);
+    plotWithCurve(n, points, bendingGraphOptions(points), messages);
 }
 
 QStringList OspheldForm::sampleRow(int specimen) const

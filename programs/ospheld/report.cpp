@@ -53,9 +53,9 @@ BendingResults resultsOf(const BendingReportData &d, int specimen)
 
 } // namespace
 
-SpecimenGraphOptions bendingGraphOptions()
+SpecimenGraphOptions bendingGraphOptions(const SpecimenReadings &points)
 {
-    return curvedSpecimenGraphOptions(bendingAxes());
+    return curvedSpecimenGraphOptions(bendingAxes(), points);
 }
 
 MaterialsPageFrame bendingPageFrame(const QString &statusText, const MaterialsGeneralData &general)
@@ -156,8 +156,8 @@ bool hasBeamReadings(const BendingReportData &d, int specimen)
 void DrawBendingSpecimenGraph(Surface &s, const QRectF &target, const BendingReportData &d, int specimen)
 {
     const BendingResults r = resultsOf(d, specimen);
-    DrawSpecimenGraph(s, target, bendingReadings(d.readings, d.sample.cell(specimen - 1, kMaxDefCol), specimen),
-                      ReferenceLine{r.a, r.b, r.x1, r.x2}, bendingGraphOptions());
+    const SpecimenReadings points = bendingReadings(d.readings, d.sample.cell(specimen - 1, kMaxDefCol), specimen);
+    DrawSpecimenGraph(s, target, points, ReferenceLine{r.a, r.b, r.x1, r.x2}, bendingGraphOptions(points));
 }
 
 void DrawBendingSpecimenPage(Surface &s, const BendingReportData &d, int specimen, const PageBrand &brand,

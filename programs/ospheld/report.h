@@ -32,9 +32,9 @@ struct BendingReportData : BendingTestData {
     std::function<BendingResults(int specimen)> results; // the beam's RESULT2 row
 };
 
-// The graph as the form and the pages draw it: the spline from the origin, the stored line in red, loads labelled
-// as numbers 150 twips left of the plot.
-SpecimenGraphOptions bendingGraphOptions();
+// The graph as the form and the pages draw it: the spline from the origin at 10 kg or the coarser step the plot's
+// height bounds for these points, the stored line in red, loads labelled as numbers 150 twips left of the plot.
+SpecimenGraphOptions bendingGraphOptions(const SpecimenReadings &points = {});
 
 MaterialsPageFrame bendingPageFrame(const QString &statusText, const MaterialsGeneralData &general);
 

@@ -180,6 +180,22 @@ TEST(BendingReport, SummaryPagesDrawTheirOwnBeamWithOneFooterOfTheirOwnNumber)
     EXPECT_FALSE(findText(three, QStringLiteral("SUMMARY")));
 }
 
+// The curve is drawn at 10 kg while the loads' path gives at most two rows a twip of the plot's 3495 twips; loads in
+// the hundreds of thousands (a slip of the hand) draw at a coarser readable step: 500000 + 20000 kg of path over
+// 6990 rows is 74.4 kg, so 100 kg (5200 rows).
+TEST(BendingReport, CurveOfHugeLoadsIsDrawnAtAStepThePlotBounds)
+{
+    SpecimenReadings usual, huge;
+    usual.points = {{"0", "0"}, {"1.0", "2500"}, {"2.0", "5000"}};
+    huge.points = {{"0", "0"}, {"1.5", "250000"}, {"3.0", "500000"}, {"3.5", "480000"}};
+    usual.largestX = 2;
+    huge.largestX = 3.5;
+    EXPECT_EQ(bendingGraphOptions(usual).axes.ySplineStep, QStringLiteral("10"));
+    const QString step = bendingGraphOptions(huge).axes.ySplineStep;
+    EXPECT_EQ(step, QStringLiteral("100"));
+    EXPECT_LE(specimenCurve(huge, step).table.rows(), 6990 + 2);
+}
+
 TEST(BendingReport, PrintedPdfReadsBack)
 {
     ReportProject f(QStringLiteral("BENDING_pdf.mdb"));
