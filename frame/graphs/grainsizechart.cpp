@@ -40,30 +40,56 @@ double GrainSizeAxis::y(double p) const
 
 namespace {
 
-// The chart picture, with a twip's slack for a point on its frame.
-QRectF chartFrame(const GrainSizeAxis &axis)
+// Half the last digit of a percentage shown with two decimals: 100.004 % is shown as 100.00 and lies on the chart.
+constexpr double kPercentSlack = 0.005;
+// The chart in decades right of its left edge and percents, with that slack.
+const QRectF kChartInDecades(QPointF(0, -kPercentSlack), QPointF(4, 100 + kPercentSlack));
+
+double decadesFromLeft(double size, double leftSize)
 {
-    return QRectF(0, 0, axis.width, axis.height).adjusted(-1, -1, 1, 1);
+    return std::log10(leftSize) - std::log10(size);
 }
 
 } // namespace
 
+bool onGrainSizeChart(const SizeAndPercent &p, double leftSize)
+{
+    if (!(p.size > 0))
+        return false;
+    // A sieve's size on either edge stays on it whatever the rounding of the logarithms.
+    const double u = decadesFromLeft(p.size, leftSize);
+    return u >= -1e-9 && u <= 4 + 1e-9 && p.percent >= kChartInDecades.top() && p.percent <= kChartInDecades.bottom();
+}
+
+std::optional<std::pair<SizeAndPercent, SizeAndPercent>> grainSizeSegmentOnChart(const SizeAndPercent &a,
+                                                                                  const SizeAndPercent &b,
+                                                                                  double leftSize)
+{
+    if (!(a.size > 0 && b.size > 0))
+        return std::nullopt;
+    QPointF u(decadesFromLeft(a.size, leftSize), a.percent), v(decadesFromLeft(b.size, leftSize), b.percent);
+    if (!clipSegment(u, v, kChartInDecades))
+        return std::nullopt;
+    auto back = [&](const QPointF &w, const SizeAndPercent &end, double at) {
+        // An end the cut left where it was keeps its own size, unrounded by the logarithms.
+        return w.x() == at ? SizeAndPercent{end.size, w.y()} : SizeAndPercent{leftSize / std::pow(10.0, w.x()), w.y()};
+    };
+    return std::pair{back(u, a, decadesFromLeft(a.size, leftSize)), back(v, b, decadesFromLeft(b.size, leftSize))};
+}
+
 void markGrainSizePoint(Surface &s, const GrainSizeAxis &axis, double size, double percent, double radius,
                         const std::optional<QColor> &colour)
 {
-    const QPointF p(axis.x(size), axis.y(percent));
-    if (size > 0 && chartFrame(axis).contains(p))
-        s.circle(p.x(), p.y(), radius, colour);
+    if (onGrainSizeChart({size, percent}, axis.leftSize))
+        s.circle(axis.x(size), axis.y(percent), radius, colour);
 }
 
 void drawGrainSizeLine(Surface &s, const GrainSizeAxis &axis, double size1, double percent1, double size2,
                        double percent2, const std::optional<QColor> &colour)
 {
-    if (!(size1 > 0 && size2 > 0))
-        return;
-    QPointF a(axis.x(size1), axis.y(percent1)), b(axis.x(size2), axis.y(percent2));
-    if (clipSegment(a, b, chartFrame(axis)))
-        s.line(a.x(), a.y(), b.x(), b.y(), colour);
+    if (const auto cut = grainSizeSegmentOnChart({size1, percent1}, {size2, percent2}, axis.leftSize))
+        s.line(axis.x(cut->first.size), axis.y(cut->first.percent), axis.x(cut->second.size),
+               axis.y(cut->second.percent), colour);
 }
 
 const QList<SieveMark> &grainSizeSieveMarks()

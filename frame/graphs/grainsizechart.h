@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 #include <functional>
+#include <utility>
 
 namespace gv {
 
@@ -39,11 +40,25 @@ struct GrainSizeAxis {
     double y(double p) const;
 };
 
+// A point of the chart: size in mm, percent passing.
+struct SizeAndPercent {
+    double size = 0, percent = 0;
+};
+// Whether a point lies on a chart whose left edge is `leftSize` mm: a size within the four decades and a percentage
+// within 0-100, give or take half the last of its two shown decimals, judged in sizes and percents so the form and
+// the printed page, drawn at their own scales, agree.
+bool onGrainSizeChart(const SizeAndPercent &p, double leftSize);
+// The part of the segment between two points that lies on such a chart, cut at its edges; none where it misses the
+// chart or a size is not above 0.
+std::optional<std::pair<SizeAndPercent, SizeAndPercent>> grainSizeSegmentOnChart(const SizeAndPercent &a,
+                                                                                  const SizeAndPercent &b,
+                                                                                  double leftSize);
+
 // A point of the chart (size in mm, percent) as the chart draws it: a marker only where it lies on the chart, so a
 // percentage past 0-100 or a size beyond the four decades gets none off it.
 void markGrainSizePoint(Surface &s, const GrainSizeAxis &axis, double size, double percent, double radius,
                         const std::optional<QColor> &colour = std::nullopt);
-// A line of the chart between two points (size in mm, percent), cut at the chart's frame; nothing when a point has
+// A line of the chart between two points (size in mm, percent), cut at the chart's edges; nothing when a point has
 // no place (a size not above 0).
 void drawGrainSizeLine(Surface &s, const GrainSizeAxis &axis, double size1, double percent1, double size2,
                        double percent2, const std::optional<QColor> &colour = std::nullopt);

@@ -97,4 +97,66 @@ TEST(GrainSizeChart, NumbersLabelsAndTitles)
     EXPECT_TRUE(other.verticals(1, gv::DrawStyle::DashDotDot).empty());
 }
 
+// On the chart: a size within the four decades below 100 mm and a percentage within 0-100, give or take half the
+// last shown decimal (0.005 %), whatever scale the chart is drawn at.
+TEST(GrainSizeChart, PointsOnTheChartByTheirSizeAndPercent)
+{
+    const struct {
+        double size, percent;
+        bool on;
+    } cases[] = {{25, 100, true},   {25, 100.004, true}, {25, 100.02, false}, {25, -0.004, true},
+                 {25, -0.02, false}, {100, 50, true},     {0.01, 50, true},    {101, 50, false},
+                 {0.0099, 50, false}, {0, 50, false},     {-1, 50, false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(gv::onGrainSizeChart({c.size, c.percent}, 100), c.on) << c.size << " mm " << c.percent << " %";
+
+    // The form's chart marks them alike, though 100.02 % lies 4 twips inside its picture (100 % stands 5 below its
+    // top): only 100.004 % gets a marker.
+    gv::RecordingSurface s = gv::RecordingSurface::picture(9255, 4575);
+    gv::DrawGrainSizeChartFrame(s, QRectF(0, 0, 9255, 4575), {}, {},
+                                [](gv::Surface &p, const gv::GrainSizeAxis &axis) {
+                                    gv::markGrainSizePoint(p, axis, 25, 100.004, 30);
+                                    gv::markGrainSizePoint(p, axis, 2, 100.02, 30);
+                                });
+    ASSERT_EQ(s.ellipses().size(), 1u);
+    EXPECT_NEAR(s.ellipses()[0].p1.y() - 360, 5 - 0.1348, 0.01); // 337 twips a 10 %
+}
+
+// A segment is cut where it leaves the chart, in sizes and percents: from 10 mm at 150 % to 1 mm at 50 % it enters
+// at 100.005 %, (150 - 100.005) / 100 of a decade right of 10 mm: 10 / 10^0.49995 = 3.16264 mm; a segment from 200 mm
+// enters at the 100 mm edge; one wholly above the chart or with a size of 0 draws nothing.
+TEST(GrainSizeChart, SegmentsAreCutAtTheChartsEdges)
+{
+    const auto high = gv::grainSizeSegmentOnChart({10, 150}, {1, 50}, 100);
+    ASSERT_TRUE(high);
+    EXPECT_NEAR(high->first.size, 3.16264, 1e-5);
+    EXPECT_NEAR(high->first.percent, 100.005, 1e-9);
+    EXPECT_EQ(high->second.size, 1);
+    EXPECT_EQ(high->second.percent, 50);
+
+    const auto wide = gv::grainSizeSegmentOnChart({200, 50}, {2, 50}, 100);
+    ASSERT_TRUE(wide);
+    EXPECT_NEAR(wide->first.size, 100, 1e-9);
+    EXPECT_EQ(wide->second.size, 2);
+
+    EXPECT_FALSE(gv::grainSizeSegmentOnChart({4.75, 9760}, {2, 4500}, 100));
+    EXPECT_FALSE(gv::grainSizeSegmentOnChart({0, 50}, {2, 40}, 100));
+
+    // The form's chart draws the same cut at its own scale: the line from 10 mm at 150 % starts at y(100.005).
+    gv::RecordingSurface s = gv::RecordingSurface::picture(9255, 4575);
+    gv::DrawGrainSizeChartFrame(s, QRectF(0, 0, 9255, 4575), {}, {},
+                                [](gv::Surface &p, const gv::GrainSizeAxis &axis) {
+                                    gv::drawGrainSizeLine(p, axis, 10, 150, 1, 50, QColor(255, 0, 0));
+                                });
+    const gv::GrainSizeAxis axis(gv::GrainSizeChartLayout().plot.size(), 100);
+    int red = 0;
+    for (const RecordedItem &l : s.lines())
+        if (l.color == QColor(255, 0, 0)) {
+            ++red;
+            EXPECT_NEAR(l.p1.y() - 360, axis.y(100.005), 0.01);
+            EXPECT_NEAR(l.p1.x() - 1320, axis.x(3.16264), 0.01);
+        }
+    EXPECT_EQ(red, 1);
+}
+
 } // namespace

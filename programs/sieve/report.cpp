@@ -1,5 +1,6 @@
 #include "programs/sieve/report.h"
 
+#include "frame/graphs/grainsizechart.h"
 #include "frame/graphs/graphpicture.h"
 #include "frame/pages/reportprint.h"
 #include "platform/textnum.h"
@@ -343,15 +344,15 @@ void DrawSievePage2(Surface &s, const SieveReportData &d, int pageNumber, const 
     // last plot.
     s.setDrawWidth(2);
     s.setFillStyle(FillStyle::Transparent);
-    const QRectF chart = QRectF(QPointF(L, T), QPointF(R, B)).adjusted(-1, -1, 1, 1);
     for (int r = 1; r <= kSieveRows; ++r) {
         const QString name = d.grid.cell(r, SieveName).trimmed();
         if (name == QLatin1String("Pan"))
             break;
         const auto size = sieveNominalSize(name);
         const auto passing = strictNumber(d.grid.cell(r, SievePassing));
-        // A percentage past 0-100 (a weight typed a hundred times too large) gets no marker off the chart.
-        if (size && passing && chart.contains(QPointF(box.x(*size), box.y(*passing))))
+        // A percentage past 0-100 (a weight typed a hundred times too large) gets no marker off the chart, as on the
+        // form's chart.
+        if (size && passing && onGrainSizeChart({*size, *passing}, kSieveChartLeftSize))
             s.circle(box.x(*size), box.y(*passing), 40);
     }
     if (!d.curve)
@@ -360,13 +361,12 @@ void DrawSievePage2(Surface &s, const SieveReportData &d, int pageNumber, const 
     s.setDrawWidth(2);
     const TextTable &curve = d.smooth ? d.samples : d.points;
     for (int i = 2; i < curve.rows(); ++i) {
-        const double d0 = Val(curve.cell(i - 1, 0)), d1 = Val(curve.cell(i, 0));
-        if (d0 <= 0 || d1 <= 0)
-            continue;
-        // The curve is cut at the chart's frame where it runs past it.
-        QPointF a(box.x(d0), box.y(Val(curve.cell(i - 1, 1)))), b(box.x(d1), box.y(Val(curve.cell(i, 1))));
-        if (clipSegment(a, b, QRectF(QPointF(L, T), QPointF(R, B))))
-            s.line(a.x(), a.y(), b.x(), b.y());
+        // The curve is cut at the chart's edges where it runs past them.
+        if (const auto cut = grainSizeSegmentOnChart({Val(curve.cell(i - 1, 0)), Val(curve.cell(i - 1, 1))},
+                                                     {Val(curve.cell(i, 0)), Val(curve.cell(i, 1))},
+                                                     kSieveChartLeftSize))
+            s.line(box.x(cut->first.size), box.y(cut->first.percent), box.x(cut->second.size),
+                   box.y(cut->second.percent));
     }
 }
 

@@ -45,6 +45,8 @@ void DrawSievePage1(Surface &s, const SieveReportData &d, const PageBrand &brand
 void DrawSievePage2(Surface &s, const SieveReportData &d, int pageNumber, const QDate &date = QDate::currentDate());
 
 // The chart of page 2 on a page of the given size: box edges and the decade width.
+// The size in mm at the printed chart's left edge; four decades to its right edge, as on the form.
+constexpr double kSieveChartLeftSize = 100;
 struct SieveChartBox {
     double L, R, T, B, D, S;
     explicit SieveChartBox(double pageWidth, double pageHeight);

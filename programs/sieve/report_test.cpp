@@ -181,6 +181,23 @@ TEST(SieveReport, PercentagesPastAHundredStayOnTheChart)
     EXPECT_EQ(curve, 1); // #10 to #40, cut where it leaves the top; #4 to #10 lies wholly above the chart
 }
 
+// Near the chart's edges the page marks a sieve as the form's chart does, by its percentage: 100.004 % (shown as
+// 100.00) and -0.004 % are on the chart, 100.02 % is not.
+TEST(SieveReport, PointsAtTheChartsEdgesAreMarkedAsOnTheForm)
+{
+    SieveReportData d = workedReport();
+    d.grid.setCell(1, SievePassing, QStringLiteral("100.004"));
+    d.grid.setCell(2, SievePassing, QStringLiteral("100.02"));
+    d.grid.setCell(3, SievePassing, QStringLiteral("-0.004"));
+    d.curve = false;
+    RecordingSurface s;
+    DrawSievePage2(s, d, 2);
+    const double T = 4.5 / 16 * 11900, B = 13.0 / 16 * 11900;
+    ASSERT_EQ(s.ellipses().size(), 2u);
+    EXPECT_NEAR(s.ellipses()[0].p1.y(), T, 0.5);
+    EXPECT_NEAR(s.ellipses()[1].p1.y(), B, 0.5);
+}
+
 TEST(SieveReport, PrintedPdfReadsBack)
 {
     ReportProject f(QStringLiteral("SIEVE_pdf.mdb"));
