@@ -121,7 +121,46 @@ bool fileIdentity(const QString &path, unsigned long long &device, unsigned long
     return true;
 }
 
+// The file's modification time (nanoseconds) and size; false when it cannot be read.
+bool fileStamp(const QString &path, long long &modified, long long &size)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    size = static_cast<long long>(st.st_size);
+    return true;
+}
+
 } // namespace
+
+void Database::noteOwnWrite()
+{
+    if (m_path.isEmpty() || !fileStamp(m_path, m_modified, m_size))
+        m_size = -1;
+}
+
+bool Database::freshenIfWrittenElsewhere()
+{
+    if (m_inTransaction || m_path.isEmpty() || m_size < 0)
+        return true;
+    long long modified = 0, size = -1;
+    if (!fileStamp(m_path, modified, size) || (modified == m_modified && size == m_size))
+        return true;
+    // Another file moved into its place is no file of this connection: every write is refused (fileGone).
+    unsigned long long device = 0, inode = 0;
+    if (!fileIdentity(m_path, device, inode) || device != m_device || inode != m_inode)
+        return true;
+    // Written by another program since this connection last read or wrote it: read it afresh, keeping what the
+    // form holds of it.
+    const QString path = m_path;
+    const Access access = m_readOnly ? Access::ReadOnly : Access::ReadWrite;
+    const QHash<QString, int> held = m_heldRows;
+    if (!openConnection(path, access))
+        return false;
+    m_heldRows = held;
+    return true;
+}
 
 QString Database::fileGone() const
 {
@@ -169,6 +208,7 @@ bool Database::openConnection(const QString &path, Access access)
     m_readOnly = access == Access::ReadOnly;
     if (!fileIdentity(path, m_device, m_inode))
         m_device = m_inode = 0;
+    noteOwnWrite();
     return true;
 }
 
@@ -188,6 +228,7 @@ bool Database::open(const QString &path, Access access)
             return fail(QStringLiteral("The file \"%1\" is not a database.").arg(path));
         return fail(QStringLiteral("The file \"%1\" cannot be opened as a database: %2").arg(path, text));
     }
+    noteOwnWrite();
     m_error.clear();
     return true;
 }
@@ -213,6 +254,7 @@ bool Database::create(const QString &path)
     // The file stands now that its first page is written.
     if (!fileIdentity(path, m_device, m_inode))
         m_device = m_inode = 0;
+    noteOwnWrite();
     m_error.clear();
     return true;
 }
@@ -229,6 +271,8 @@ void Database::close()
     QSqlDatabase::removeDatabase(m_connection);
     m_path.clear();
     m_device = m_inode = 0;
+    m_size = -1;
+    m_inTransaction = false;
 }
 
 std::optional<int> Database::heldRows(const QString &table) const
@@ -255,12 +299,18 @@ bool Database::exec(const QString &sql, const QStringList &values)
         return fail(QStringLiteral("No database is open."));
     if (const QString gone = fileGone(); !gone.isEmpty())
         return fail(gone);
+    if (!freshenIfWrittenElsewhere())
+        return false;
     const bool create = sql.trimmed().startsWith(QStringLiteral("create table"), Qt::CaseInsensitive);
     QSqlQuery q(connectionFor(m_connection));
-    if (!q.prepare(create ? enforceColumnWidths(sql) : sql))
-        return fail(plainError(q.lastError()));
-    bindAll(q, values);
-    if (!q.exec())
+    bool done = q.prepare(create ? enforceColumnWidths(sql) : sql);
+    if (done) {
+        bindAll(q, values);
+        done = q.exec();
+    }
+    if (!m_inTransaction)
+        noteOwnWrite();
+    if (!done)
         return fail(plainError(q.lastError()));
     m_error.clear();
     return true;
@@ -272,14 +322,18 @@ bool Database::execBatch(const QString &sql, const QList<QStringList> &valueList
         return fail(QStringLiteral("No database is open."));
     if (const QString gone = fileGone(); !gone.isEmpty())
         return fail(gone);
+    if (!freshenIfWrittenElsewhere())
+        return false;
     QSqlQuery q(connectionFor(m_connection));
-    if (!q.prepare(sql))
-        return fail(plainError(q.lastError()));
-    for (const QStringList &values : valueLists) {
-        bindAll(q, values);
-        if (!q.exec())
-            return fail(plainError(q.lastError()));
+    bool done = q.prepare(sql);
+    for (qsizetype i = 0; done && i < valueLists.size(); ++i) {
+        bindAll(q, valueLists[i]);
+        done = q.exec();
     }
+    if (!m_inTransaction)
+        noteOwnWrite();
+    if (!done)
+        return fail(plainError(q.lastError()));
     m_error.clear();
     return true;
 }
@@ -290,6 +344,8 @@ std::optional<Rows> Database::query(const QString &sql, const QStringList &value
         fail(QStringLiteral("No database is open."));
         return std::nullopt;
     }
+    if (!freshenIfWrittenElsewhere())
+        return std::nullopt;
     QSqlQuery q(connectionFor(m_connection));
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
@@ -348,20 +404,32 @@ bool Database::transaction()
         if (!QFileInfo(file.absolutePath()).isWritable())
             return fail(QStringLiteral("the folder of the project file is read-only"));
     }
+    if (!freshenIfWrittenElsewhere())
+        return false;
     QSqlDatabase db = connectionFor(m_connection);
-    return db.transaction() || fail(plainError(db.lastError()));
+    if (!db.transaction())
+        return fail(plainError(db.lastError()));
+    m_inTransaction = true;
+    return true;
 }
 
 bool Database::commit()
 {
     QSqlDatabase db = connectionFor(m_connection);
-    return db.commit() || fail(plainError(db.lastError()));
+    const bool done = db.commit();
+    if (done)
+        m_inTransaction = false;
+    noteOwnWrite();
+    return done || fail(plainError(db.lastError()));
 }
 
 bool Database::rollback()
 {
     QSqlDatabase db = connectionFor(m_connection);
-    return db.rollback() || fail(errorText(db.lastError()));
+    const bool done = db.rollback();
+    m_inTransaction = false;
+    noteOwnWrite();
+    return done || fail(errorText(db.lastError()));
 }
 
 bool Database::inTransaction(const std::function<bool()> &work)

@@ -75,6 +75,11 @@ public:
 
 private:
     bool openConnection(const QString &path, Access access = Access::ReadWrite);
+    // The file's time and size as this connection last left it. Another program writing the file meanwhile (its
+    // bytes overwritten in place) makes the engine's cached pages stale when the header's change counter happens to
+    // be equal: the connection is then opened afresh before it reads or writes again, outside a transaction.
+    void noteOwnWrite();
+    bool freshenIfWrittenElsewhere();
     bool fail(const QString &text);
     // The engine's error in the user's words; a refused write says whether the file or its folder is read-only.
     QString plainError(const QSqlError &error) const;
@@ -83,6 +88,8 @@ private:
     QString m_error;
     // The opened file's device and inode, to tell it from a file put in its place.
     unsigned long long m_device = 0, m_inode = 0;
+    long long m_modified = 0, m_size = -1; // nanoseconds since the epoch, bytes; -1: not known
+    bool m_inTransaction = false;
     QHash<QString, int> m_heldRows; // by table name in lower case
     bool m_readOnly = false;        // opened with Access::ReadOnly
 };

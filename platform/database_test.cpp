@@ -86,6 +86,43 @@ TEST_F(DatabaseTest, AFileGoneOrReplacedWhileOpenIsNeverWritten)
     }
 }
 
+// Another project's bytes written over the open file in place, with the same header version (change counter, page
+// count and free list, bytes 24-39), as two projects written by the same steps have: the open connection reads and
+// writes the file as it now is, never its own cached pages, so the other project keeps every byte.
+TEST_F(DatabaseTest, AFileOverwrittenInPlaceIsReadAsItNowIs)
+{
+    const QString file = path("P.mdb"), other = path("O.mdb");
+    {
+        gv::Database o;
+        ASSERT_TRUE(o.create(other));
+        ASSERT_TRUE(o.exec(QStringLiteral("CREATE TABLE OTHER(Kind text(5),Weight text(10),Memo text(100))")));
+    }
+    makeTable();
+    ASSERT_EQ(fileBytes(file).mid(24, 16), fileBytes(other).mid(24, 16)); // the engine cannot tell them apart
+    ASSERT_EQ(db.tableColumns(QStringLiteral("DATA")).size(), 3);
+
+    const QByteArray replacing = fileBytes(other);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        ASSERT_EQ(f.write(replacing), replacing.size());
+    }
+    EXPECT_TRUE(db.tableColumns(QStringLiteral("DATA")).isEmpty());
+    EXPECT_EQ(db.tableColumns(QStringLiteral("OTHER")).size(), 3);
+    EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO DATA(No) VALUES (?)"), {QStringLiteral("1")}));
+    EXPECT_TRUE(db.lastError().contains(QStringLiteral("no such table"))) << db.lastError().toStdString();
+    db.close();
+    EXPECT_EQ(fileBytes(file), replacing);
+
+    // The connection's own writes keep it on its cached pages: a write and a read after it see each other.
+    ASSERT_TRUE(db.open(other));
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO OTHER(Kind) VALUES (?)"), {QStringLiteral("a")}));
+    ASSERT_TRUE(db.inTransaction([&] { return db.exec(QStringLiteral("DELETE FROM OTHER")); }));
+    const auto rows = db.query(QStringLiteral("SELECT count(*) FROM OTHER"));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->values[0][0], QStringLiteral("0"));
+}
+
 TEST_F(DatabaseTest, NullValuesAreStoredAsEmptyText)
 {
     makeTable();

@@ -22,12 +22,6 @@
 namespace gv {
 namespace {
 
-QByteArray counterOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.read(28).mid(24) : QByteArray();
-}
-
 class FileMessages : public ::testing::TestWithParam<ProgramEntry> {};
 
 // The text of the tab that holds the file panel, as the user reads it.
@@ -156,10 +150,6 @@ TEST_P(FileMessages, AProjectFileChangedWhileOpenIsSaidAndLeftWhole)
         form->Form_Load();
         ASSERT_EQ(form->projectPath(), path);
         showWindow(form.get());
-        // A replacing file whose change counter (header bytes 24-27) equals the open file's is not seen by the
-        // engine, which keeps its cached pages: that case is not told apart yet.
-        if (std::string(c.name).starts_with("overwritten") && counterOf(path) == counterOf(otherPath))
-            continue;
         if (!c.change())
             continue;
         QFile f(path);
