@@ -42,7 +42,7 @@ const ProgramTables kCases[] = {
     {"Taviscot", {{"DATA", kAll}, {"RESULT", kAll, false}}}, // results follow the cleared data
     {"Investigation", {{"DATA", kAll}, {"DATA1", kAll}}},
     {"Hydrometer", {{"HYDRODATA", {"hydro_etime"}}}},
-    {"Strevanna", {{"RESULT", kAll, false}}}, // a cleared row keeps its computed bedding area
+    {"Strevanna", {{"RESULT", kAll}}},
     {"Absorption", {{"RESULT", kAll}}},
     {"Splitting", {{"RESULT", kAll}}},
 };

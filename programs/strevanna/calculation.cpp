@@ -16,7 +16,9 @@ const QStringList &compressionColumnCaptions()
     return captions;
 }
 
-QString brickSizeArea(const QString &size)
+namespace {
+
+const QMap<QString, QString> &listedAreas()
 {
     // Every entry is length x width in metres squared; "190x65x40", offered by the type-1 list, gets its own.
     static const QMap<QString, QString> areas{
@@ -27,7 +29,28 @@ QString brickSizeArea(const QString &size)
         {QStringLiteral("190x90x65"), QStringLiteral("0.0171")},
         {QStringLiteral("190x90x90"), QStringLiteral("0.0171")},
     };
-    return areas.value(size.trimmed());
+    return areas;
+}
+
+// A row whose type, size and load are all blank holds no reading: an area the size list gave it before its inputs
+// were cleared is cleared with them, so the row is blank. An area typed for an unlisted size is the user's and stays.
+void clearListedAreasOfBlankRows(TextTable &rows)
+{
+    const QList<QString> areas = listedAreas().values();
+    for (int r = 0; r < rows.rows(); ++r) {
+        bool blank = true;
+        for (int c : {kTypeCol, kSizeCol, kLoadCol})
+            blank = blank && rows.cell(r, c).trimmed().isEmpty();
+        if (blank && areas.contains(rows.cell(r, kAreaCol).trimmed()))
+            rows.setCell(r, kAreaCol, QString());
+    }
+}
+
+} // namespace
+
+QString brickSizeArea(const QString &size)
+{
+    return listedAreas().value(size.trimmed());
 }
 
 QStringList CalculateBrickCompression(TextTable &rows)
@@ -38,6 +61,7 @@ QStringList CalculateBrickCompression(TextTable &rows)
                                 kCompressionValueWidth,
                                 QStringLiteral("the compression"),
                                 QStringLiteral("These compressions could not be calculated and are left blank:")};
+    clearListedAreasOfBlankRows(rows);
     return CalculateSpecimenColumn(
         rows, column, compressionColumnCaptions(),
         [&rows](SpecimenRow &row, QStringList &problems) -> std::optional<double> {

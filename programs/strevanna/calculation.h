@@ -23,7 +23,8 @@ QString brickSizeArea(const QString &size);
 // "Calculate" over the data rows: a listed size writes its area into column 3; column 4 becomes load / area with
 // "#0.00". A row whose load or area is blank or not a number, whose load is below 0, whose area is 0 or less, whose
 // brick type is typed but not a number or whose result is too wide for its column gets a blank compression; the
-// returned message lines name each such row with every input it lacks, by column caption. An empty row stays blank
+// returned message lines name each such row with every input it lacks, by column caption. A row whose type, size and
+// load are blank loses an area the size list gives (one typed for an unlisted size stays); an empty row stays blank
 // without a word.
 QStringList CalculateBrickCompression(TextTable &rows);
 

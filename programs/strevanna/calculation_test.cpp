@@ -89,6 +89,23 @@ TEST(BrickCompression, RowsThatCannotBeComputedAreBlankAndNamed)
     });
 }
 
+// A row whose type, size and load are all blank holds no reading: an area the size list gave it (kept from before
+// the row was cleared) goes with its compression, quietly. An area typed for an unlisted size is the user's own and
+// stays, the row then named for the load it lacks; a row with a load keeps computing from the area it holds.
+TEST(BrickCompression, AClearedRowLosesItsListedArea)
+{
+    expectRows({
+        {"1", "140x65x40", "0.2", "", "0.0091", "21.98", nullptr}, // 0.2 / 0.0091 = 21.978
+        {"", "", "", "0.0091", "", "", nullptr},
+        {" ", "  ", " ", " 0.0171 ", "", "", nullptr},
+        {"", "", "", "0.01235", "", "", nullptr},
+        {"", "", "", "0.0104", "", "", nullptr},
+        {"", "", "", "0.02", "0.02", "", "Max. Load (MN) is blank"}, // typed for an unlisted size
+        {"", "", "0.2", "0.0091", "0.0091", "21.98", nullptr},       // a load is an input: 0.2 / 0.0091
+        {"1", "", "", "0.0091", "0.0091", "", "Max. Load (MN) is blank"},
+    });
+}
+
 // A load is 0 or more and an area above 0: a row with either outside its range is named with the value and keeps
 // no compression.
 TEST(BrickCompression, LoadsBelowZeroAndAreasNotAboveZeroAreRefused)

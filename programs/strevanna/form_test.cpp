@@ -6,6 +6,7 @@
 #include "frame/pages/reporttesting.h"
 #include "programs/formtesting.h"
 #include "programs/strevanna/calculation.h"
+#include "programs/typingtesting.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -43,6 +44,26 @@ protected:
         for (int r = 0; r < rows.size(); ++r)
             for (int c = 0; c < kCompressionCols; ++c)
                 g->setTextMatrix(r + 1, c, rows[r].value(c));
+    }
+    // Types the rows through the editor from row 1, column 0: each value stored with Enter, Right to the next
+    // input cell (past a row's load onto a new row), then "Stop".
+    void typeRows(const QList<QStringList> &rows)
+    {
+        press("cmdInput");
+        QLineEdit *e = box("txtData");
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c) {
+                enter(e, rows[r][c]);
+                settle();
+                if (r + 1 < rows.size() || c + 1 < rows[r].size())
+                    key(e, Qt::Key_Right);
+            }
+        press("cmdStop");
+    }
+    QString stored(const QString &path, const char *column, int row)
+    {
+        return firstValue(path,
+                          QStringLiteral("SELECT %1 FROM RESULT WHERE rowid = %2").arg(QLatin1String(column)).arg(row));
     }
 };
 
@@ -178,6 +199,105 @@ TEST_F(StrevannaFormTest, MissingLoadsLeaveBlanksAndTheAveragesCountTheRest)
     EXPECT_DOUBLE_EQ(*means[1], (29.24 + 35.09) / 2);
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT trim(result_compression) FROM RESULT WHERE rowid = 3")), "");
+}
+
+// A row whose inputs the user clears is saved blank, its listed area and compression with it, and does not come back
+// on the next open; by every way a cell is cleared through the editor. By hand: 0.2 / 0.0091 = 21.98.
+TEST_F(StrevannaFormTest, AClearedRowIsSavedBlankAndDoesNotComeBack)
+{
+    using Clear = std::function<void(const TestForm::EntryButtons &)>;
+    const struct Route {
+        const char *name;
+        Clear clear;
+    } routes[] = {
+        {"Enter on each cell, then Print Preview",
+         [this](const TestForm::EntryButtons &b) {
+             for (int c = kTypeCol; c <= kLoadCol; ++c)
+                 ASSERT_EQ(clearCell(form, b, 2, c), QString()) << c;
+             press("cmdPreprint");
+             ASSERT_TRUE(form.previewWindow());
+             // The page is drawn from the form: the cleared row holds nothing to list or average.
+             const TextTable page = form.reportData().rows;
+             ASSERT_EQ(page.rows(), 2);
+             for (int c = 0; c < kCompressionCols; ++c)
+                 EXPECT_EQ(page.cell(1, c).trimmed(), QString()) << c;
+             EXPECT_EQ(page.cell(0, kCompressionCol), "21.98");
+             closeOtherWindows(&form);
+         }},
+        {"Tab from cell to cell",
+         [this](const TestForm::EntryButtons &b) {
+             ASSERT_EQ(reachCell(form, b, 2, kTypeCol), QString());
+             for (int c = kTypeCol; c <= kLoadCol; ++c) {
+                 QTest::keyClick(b.editor->editor(), Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClick(b.editor->editor(), Qt::Key_Backspace);
+                 QTest::keyClick(b.editor->editor(), Qt::Key_Tab);
+                 settleTyping();
+             }
+             press("cmdStop");
+         }},
+        {"the load left blank in the editor when Save is pressed",
+         [this](const TestForm::EntryButtons &b) {
+             ASSERT_EQ(clearCell(form, b, 2, kTypeCol), QString());
+             ASSERT_EQ(clearCell(form, b, 2, kSizeCol), QString());
+             ASSERT_EQ(reachCell(form, b, 2, kLoadCol), QString());
+             QTest::keyClick(b.editor->editor(), Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(b.editor->editor(), Qt::Key_Backspace);
+         }},
+    };
+    int n = 0;
+    for (const Route &route : routes) {
+        SCOPED_TRACE(route.name);
+        const QString path = makeProject(QStringLiteral("C%1").arg(++n), QStringLiteral("Wall"));
+        open(path);
+        typeRows({{"1", "140x65x40", "0.2"}, {"2", "190x90x65", "0.5"}});
+        ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+        ASSERT_EQ(stored(path, "result_area", 2), "0.0171");
+        ASSERT_EQ(stored(path, "result_compression", 2), "29.24"); // 0.5 / 0.0171 = 29.239
+
+        const TestForm::EntryButtons *b = entryOfGrid(form, QStringLiteral("MSHCompress"));
+        ASSERT_TRUE(b);
+        route.clear(*b);
+        boxes.clear();
+        ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+        for (const char *column :
+             {"result_type", "result_specimen", "result_Pmax", "result_area", "result_compression"})
+            EXPECT_EQ(stored(path, column, 2).trimmed(), QString()) << column;
+        EXPECT_EQ(stored(path, "result_compression", 1), "21.98");
+
+        // A fresh form on the saved file: the first form moves on to another project, leaving this one free.
+        open(makeProject(QStringLiteral("O%1").arg(n), QStringLiteral("Other")));
+        ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+        StrevannaForm fresh;
+        fresh.Form_Load();
+        const ReadingsGrid *g = fresh.grid();
+        EXPECT_EQ(g->rows(), 2) << "the cleared row came back";
+        EXPECT_EQ(g->textMatrix(1, kSizeCol), "140x65x40");
+        EXPECT_EQ(g->textMatrix(1, kAreaCol), "0.0091");
+        EXPECT_EQ(g->textMatrix(1, kCompressionCol), "21.98");
+        fresh.close();
+        boxes.clear();
+    }
+}
+
+// Clearing a row that filled rows follow leaves a blank row between them: the save is refused and says so, and the
+// stored rows stay as they were, nothing half saved.
+TEST_F(StrevannaFormTest, AClearedRowBeforeFilledOnesIsRefused)
+{
+    const QString path = makeProject(QStringLiteral("B1"), QStringLiteral("Wall"));
+    open(path);
+    typeRows({{"1", "140x65x40", "0.2"}, {"2", "190x90x65", "0.5"}});
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    const TestForm::EntryButtons *b = entryOfGrid(form, QStringLiteral("MSHCompress"));
+    ASSERT_TRUE(b);
+    for (int c = kTypeCol; c <= kLoadCol; ++c)
+        ASSERT_EQ(clearCell(form, *b, 1, c), QString()) << c;
+    EXPECT_FALSE(saveByHand());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 1"), Qt::CaseInsensitive))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(path, "result_type", 1), "1");
+    EXPECT_EQ(stored(path, "result_area", 1), "0.0091");
+    EXPECT_EQ(stored(path, "result_compression", 1), "21.98");
 }
 
 TEST_F(StrevannaFormTest, SaveAndReloadRoundTrip)
