@@ -68,6 +68,9 @@ Messages::Answer closedAnswer(Messages::Buttons buttons)
     return Messages::Answer::Cancel;
 }
 
+// Set when the program ends at the desktop's request.
+bool ending = false;
+
 bool headless()
 {
     const QString platform = QGuiApplication::platformName();
@@ -158,6 +161,8 @@ Messages::Answer Messages::show(QWidget *parent, const QString &title, const QSt
                 owner = active;
                 break;
             }
+    if (ending)
+        return closedAnswer(buttons);
     const Box box{title, text, icon, buttons, owner};
     if (installedHandler())
         return installedHandler()(box);
@@ -166,8 +171,12 @@ Messages::Answer Messages::show(QWidget *parent, const QString &title, const QSt
         qWarning("message box on a headless display, answered by default: %s: %s", qPrintable(title), qPrintable(text));
         return defaultAnswer(buttons);
     }
+    return ask(box);
+}
 
-    const std::unique_ptr<QMessageBox> shown = dialog(owner, title, text, icon, buttons);
+Messages::Answer Messages::ask(const Box &box)
+{
+    const std::unique_ptr<QMessageBox> shown = dialog(box.owner, box.title, box.text, box.icon, box.buttons);
     shown->exec();
 
     switch (shown->standardButton(shown->clickedButton())) {
@@ -180,8 +189,13 @@ Messages::Answer Messages::show(QWidget *parent, const QString &title, const QSt
     case QMessageBox::No:
         return Answer::No;
     default:
-        return closedAnswer(buttons);
+        return closedAnswer(box.buttons);
     }
+}
+
+void Messages::setEnding(bool on)
+{
+    ending = on;
 }
 
 MessageCapture::MessageCapture()

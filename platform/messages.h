@@ -46,6 +46,12 @@ public:
     static std::unique_ptr<QMessageBox> dialog(QWidget *owner, const QString &title, const QString &text, Icon icon,
                                                Buttons buttons);
 
+    // Shows the box on the screen, whatever the display, and waits for its answer; a box closed without a button
+    // (or ended with the program) answers the set's way out: Cancel, No or the lone OK.
+    static Answer ask(const Box &box);
+    // Once the program is ending at the desktop's request, every box is answered with its way out without being
+    // shown or handled: nothing more is asked.
+    static void setEnding(bool ending);
     // Installs the handler that answers every box (none restores the dialogs); returns the previous one.
     static Handler setHandler(Handler handler);
     // The first button of the set: OK, or Yes.

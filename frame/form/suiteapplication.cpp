@@ -1,6 +1,7 @@
 #include "frame/form/suiteapplication.h"
 
 #include "platform/classicstyle.h"
+#include "platform/messages.h"
 
 #include <QSocketNotifier>
 #include <cerrno>
@@ -34,24 +35,26 @@ SuiteApplication::SuiteApplication(int &argc, char **argv) : m_app(argc, argv)
     m_fonts.wait();
     useClassicFrameStyle();
     m_driver.emplace();
-    endOnTerminate();
+    endProgramOnTerminate(m_app);
 }
 
-void SuiteApplication::endOnTerminate()
+void endProgramOnTerminate(QCoreApplication &app)
 {
+    if (termWriteEnd >= 0)
+        return;
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pair) != 0)
         return;
     termWriteEnd = pair[0];
     const int readEnd = pair[1];
-    auto *notifier = new QSocketNotifier(readEnd, QSocketNotifier::Read, &m_app);
+    auto *notifier = new QSocketNotifier(readEnd, QSocketNotifier::Read, &app);
     // A desktop ending the session (logout, shutdown) ends the program as a close does without asking or storing:
     // every event loop leaves, the windows are destroyed and the project's lock goes with them.
-    QObject::connect(notifier, &QSocketNotifier::activated, &m_app, [notifier, readEnd] {
-        notifier->setEnabled(false);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [readEnd] {
         char byte = 0;
         while (::read(readEnd, &byte, 1) > 0) {
         }
+        Messages::setEnding(true);
         QCoreApplication::exit(0);
     });
     struct sigaction action {};

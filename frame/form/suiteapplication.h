@@ -9,6 +9,11 @@
 
 namespace gv {
 
+// From here on SIGTERM (a logout, a shutdown) ends every event loop of the application: the program ends as a close
+// does, asking nothing and storing nothing. A box standing then is closed as without a button (Cancel, No or OK), and
+// no box is shown after it. Installed once; a second call does nothing.
+void endProgramOnTerminate(QCoreApplication &app);
+
 class SuiteApplication {
 public:
     // argc must outlive the object, as QApplication requires.
@@ -18,9 +23,6 @@ public:
     void waitForThaiText() { m_thai.wait(); }
 
 private:
-    // SIGTERM ends the event loops: the program ends as a close does, asking nothing and storing nothing.
-    void endOnTerminate();
-
     FontConfigWarmUp m_fonts; // started before the QApplication, waited for before the first widget
     ThaiBreaksWarmUp m_thai;  // started before the QApplication, waited for before the first Thai text
     QApplication m_app;
