@@ -29,3 +29,10 @@ function(gv_add_program name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
+
+# gv_add_unprivileged_test(name target gtest-arguments...): the test binary run again as an unprivileged user where
+# the tests run as the superuser, so its checks of read-only files and folders are not skipped there.
+function(gv_add_unprivileged_test name target)
+    add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/unprivileged.sh $<TARGET_FILE:${target}> ${ARGN})
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endfunction()
