@@ -12,6 +12,7 @@
 #include "platform/textnum.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
+#include "programs/programfoldertesting.h"
 #include "programs/programtesting.h"
 #include "programs/registry.h"
 #include "programs/resultstesting.h"
@@ -130,14 +131,13 @@ bool noteShown()
     return false;
 }
 
-class ProgramWalk : public ::testing::TestWithParam<ProgramEntry> {
+class ProgramWalk : public ProgramFolderTest {
 protected:
     void SetUp() override
     {
-        const ProgramEntry &p = GetParam();
-        setProgramFolder(m_folder.path());
-        m_path = QDir(m_data.path()).filePath(p.prefix + QStringLiteral("Walk.mdb"));
-        ASSERT_TRUE(p.makeFixture(ProgramFolder(), m_path));
+        ProgramFolderTest::SetUp();
+        m_path = dataFile(QStringLiteral("Walk.mdb"));
+        ASSERT_TRUE(GetParam().makeFixture(ProgramFolder(), m_path));
         load();
     }
     void TearDown() override
@@ -154,6 +154,14 @@ protected:
         m_form->Form_Load();
         m_form->ensureAllPages();
         settle();
+    }
+    // The form loaded again on the program's largest data, so the grids have rows to scroll.
+    void loadLarge()
+    {
+        const QString large = dataFile(QStringLiteral("Large.mdb"));
+        ASSERT_TRUE(GetParam().makeLargeFixture(ProgramFolder(), large));
+        m_form.reset();
+        load();
     }
     // Starts entry with the grid's "Input Data" and walks Right until the editor stands on an input cell holding
     // a value; false when the walk finds none.
@@ -207,7 +215,6 @@ protected:
         return GetParam().name + QStringLiteral(" ") + b.editor->editor()->objectName();
     }
 
-    QTemporaryDir m_folder, m_data;
     QString m_path;
     MessageCapture m_boxes;
     std::unique_ptr<TestForm> m_form;
@@ -398,7 +405,7 @@ TEST_P(ProgramWalk, SeededBlanksGiveWayToTyping)
 {
     // A new project of the program: its tables seeded with blank rows, its boxes with blanks.
     const ProgramEntry &p = GetParam();
-    const QString fresh = QDir(m_data.path()).filePath(p.prefix + QStringLiteral("New.mdb"));
+    const QString fresh = dataFile(QStringLiteral("New.mdb"));
     ASSERT_TRUE(makeHeaderedProject(fresh, HeaderBoxes{}, p.layout));
     ASSERT_EQ(writeRecentProject(ProgramFolder(), fresh), QString());
     m_form->Form_Load();
@@ -559,11 +566,7 @@ TEST_P(ProgramWalk, TabStoresAndMovesOnEscGivesTheStoredTextBackThenEndsEntry)
 
 TEST_P(ProgramWalk, TheEditorGoesWithItsCellWhenTheGridScrolls)
 {
-    // The largest data, so the grids have rows to scroll.
-    const QString large = QDir(m_data.path()).filePath(GetParam().prefix + QStringLiteral("Large.mdb"));
-    ASSERT_TRUE(GetParam().makeLargeFixture(ProgramFolder(), large));
-    m_form.reset();
-    load();
+    ASSERT_NO_FATAL_FAILURE(loadLarge());
     int scrolled = 0;
     for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
         const std::string where = name(b).toStdString();
@@ -628,10 +631,7 @@ QRect scrollBarPart(QScrollBar *bar, QStyle::SubControl part)
 
 TEST_P(ProgramWalk, PressesOnAScrollBarKeepTheTyping)
 {
-    const QString large = QDir(m_data.path()).filePath(GetParam().prefix + QStringLiteral("Large.mdb"));
-    ASSERT_TRUE(GetParam().makeLargeFixture(ProgramFolder(), large));
-    m_form.reset();
-    load();
+    ASSERT_NO_FATAL_FAILURE(loadLarge());
     int pressed = 0;
     for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
         const std::string where = name(b).toStdString();

@@ -8,6 +8,7 @@
 #include "frame/project/filepanel.h"
 #include "platform/messages.h"
 #include "programs/handtesting.h"
+#include "programs/programfoldertesting.h"
 #include "programs/registry.h"
 
 #include <QDir>
@@ -15,14 +16,13 @@
 #include <QFileInfo>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace gv {
 namespace {
 
-class FileMessages : public ::testing::TestWithParam<ProgramEntry> {};
+class FileMessages : public ProgramFolderTest {};
 
 // The text of the tab that holds the file panel, as the user reads it.
 QString filePanelTab(TestForm &form)
@@ -48,11 +48,9 @@ bool permissionsHold(const QString &dir)
 TEST_P(FileMessages, AProjectThatCannotBeOpenedIsSaidInOneSentence)
 {
     const ProgramEntry &p = GetParam();
-    QTemporaryDir folder, data;
-    setProgramFolder(folder.path());
-    const bool permissions = permissionsHold(data.path());
-    const QString file = QDir(data.path()).filePath(p.prefix + QStringLiteral("Case.mdb"));
-    const QString dir = QDir(data.path()).filePath(QStringLiteral("ro"));
+    const bool permissions = permissionsHold(m_data.path());
+    const QString file = dataFile(QStringLiteral("Case.mdb"));
+    const QString dir = QDir(m_data.path()).filePath(QStringLiteral("ro"));
     const QString inReadOnly = QDir(dir).filePath(p.prefix + QStringLiteral("Case.mdb"));
     const struct Case {
         const char *name;
@@ -94,10 +92,9 @@ TEST_P(FileMessages, AProjectThatCannotBeOpenedIsSaidInOneSentence)
         QFile::remove(file);
         if (!c.make())
             continue;
-        ASSERT_EQ(writeRecentProject(ProgramFolder(), c.path), QString());
         MessageCapture boxes;
         std::unique_ptr<TestForm> form = p.makeForm();
-        form->Form_Load();
+        ASSERT_NO_FATAL_FAILURE(loadNamed(*form, boxes, c.path));
         ASSERT_GE(boxes.count(), 1);
         const QStringList lines = boxes.boxes().front().text.split(u'\n');
         EXPECT_EQ(lines.front(), c.says);
@@ -117,14 +114,12 @@ TEST_P(FileMessages, AProjectThatCannotBeOpenedIsSaidInOneSentence)
 TEST_P(FileMessages, AProjectFileChangedWhileOpenIsSaidAndLeftWhole)
 {
     const ProgramEntry &p = GetParam();
-    QTemporaryDir folder, data;
-    setProgramFolder(folder.path());
-    const bool permissions = permissionsHold(data.path());
+    const bool permissions = permissionsHold(m_data.path());
     // Another test's project, its bytes written over the open file in place.
     const ProgramEntry &other = programEntries()[programEntries().front().name == p.name ? 1 : 0];
-    const QString otherPath = QDir(data.path()).filePath(QStringLiteral("other.mdb"));
+    const QString otherPath = QDir(m_data.path()).filePath(QStringLiteral("other.mdb"));
     ASSERT_TRUE(other.makeFixture(ProgramFolder(), otherPath));
-    const QString path = QDir(data.path()).filePath(p.prefix + QStringLiteral("Open.mdb"));
+    const QString path = dataFile(QStringLiteral("Open.mdb"));
     const struct Case {
         const char *name;
         std::function<bool()> change;
@@ -146,10 +141,8 @@ TEST_P(FileMessages, AProjectFileChangedWhileOpenIsSaidAndLeftWhole)
         QFile::remove(path);
         ASSERT_TRUE(p.makeFixture(ProgramFolder(), path));
         MessageCapture boxes;
-        std::unique_ptr<TestForm> form = p.makeForm();
-        form->Form_Load();
-        ASSERT_EQ(form->projectPath(), path);
-        showWindow(form.get());
+        std::unique_ptr<TestForm> form;
+        ASSERT_NO_FATAL_FAILURE(openShown(p, path, form));
         if (!c.change())
             continue;
         QFile f(path);
@@ -163,10 +156,7 @@ TEST_P(FileMessages, AProjectFileChangedWhileOpenIsSaidAndLeftWhole)
         const QString text = boxes.last().text;
         EXPECT_TRUE(text.startsWith(u'"') && text.endsWith(QStringLiteral(": ") + c.cause + " Nothing was saved."))
             << text.toStdString();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != form.get() && w->isVisible())
-                w->close();
-        form.reset();
+        closeWithItsWindows(form);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), before);
         f.close();

@@ -18,6 +18,7 @@
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/handtesting.h"
+#include "programs/programfoldertesting.h"
 #include "programs/registry.h"
 #include "programs/resultstesting.h"
 #include "programs/typingtesting.h"
@@ -111,14 +112,13 @@ const QMap<QString, QStringList> &restOnDrawnLine()
     return boxes;
 }
 
-class NumberSweep : public ::testing::TestWithParam<ProgramEntry> {
+class NumberSweep : public ProgramFolderTest {
 protected:
     void SetUp() override
     {
-        const ProgramEntry &p = GetParam();
-        setProgramFolder(m_folder.path());
-        m_path = QDir(m_data.path()).filePath(p.prefix + QStringLiteral("Sweep.mdb"));
-        ASSERT_TRUE(p.makeFixture(ProgramFolder(), m_path));
+        ProgramFolderTest::SetUp();
+        m_path = dataFile(QStringLiteral("Sweep.mdb"));
+        ASSERT_TRUE(GetParam().makeFixture(ProgramFolder(), m_path));
         m_form = load();
     }
     void TearDown() override
@@ -175,7 +175,6 @@ protected:
         return texts.join(u'\n');
     }
 
-    QTemporaryDir m_folder, m_data;
     QString m_path;
     MessageCapture m_boxes;
     std::unique_ptr<TestForm> m_form;

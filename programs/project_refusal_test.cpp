@@ -8,27 +8,18 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "programs/handtesting.h"
+#include "programs/programfoldertesting.h"
 #include "programs/programtesting.h"
 #include "programs/registry.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace gv {
 namespace {
-
-QByteArray hashOf(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 // A layout of another test that lacks one of the columns the form needs; none when every other layout has them.
 std::optional<HeadLayout> foreignLayout(HeadLayout own, const QStringList &needed)
@@ -48,19 +39,17 @@ std::optional<HeadLayout> foreignLayout(HeadLayout own, const QStringList &neede
     return std::nullopt;
 }
 
-class ProjectRefusal : public ::testing::TestWithParam<ProgramEntry> {};
+class ProjectRefusal : public ProgramFolderTest {};
 
 TEST_P(ProjectRefusal, AHeadWithoutTheProgramsColumnsIsRefusedAndLeftAsItWas)
 {
     const ProgramEntry &p = GetParam();
-    QTemporaryDir folder, data;
-    setProgramFolder(folder.path());
     MessageCapture boxes;
     const std::unique_ptr<TestForm> form = p.makeForm();
     const QStringList needed = form->headColumnsRead();
 
     // A one-column HEAD with its row.
-    const QString oneColumn = QDir(data.path()).filePath(p.prefix + QStringLiteral("One.mdb"));
+    const QString oneColumn = dataFile(QStringLiteral("One.mdb"));
     {
         Database db;
         ASSERT_TRUE(db.create(oneColumn));
@@ -69,22 +58,20 @@ TEST_P(ProjectRefusal, AHeadWithoutTheProgramsColumnsIsRefusedAndLeftAsItWas)
     }
     QStringList files{oneColumn};
     if (const auto other = foreignLayout(p.layout, needed)) {
-        const QString foreign = QDir(data.path()).filePath(p.prefix + QStringLiteral("Other.mdb"));
+        const QString foreign = dataFile(QStringLiteral("Other.mdb"));
         HeaderBoxes head;
         head.project = QStringLiteral("Bridge");
         ASSERT_TRUE(makeHeaderedProject(foreign, head, *other));
         files << foreign;
     }
     for (const QString &path : files) {
-        const QByteArray before = hashOf(path);
-        ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
-        boxes.clear();
-        form->Form_Load();
+        const QByteArray before = fileHash(path);
+        ASSERT_NO_FATAL_FAILURE(loadNamed(*form, boxes, path));
         EXPECT_EQ(form->projectPath(), QString()) << p.name.toStdString() << " adopted " << path.toStdString();
         EXPECT_TRUE(boxes.count() > 0 &&
                     boxes.boxes().front().text.contains(QStringLiteral("is not a project of this test")))
             << p.name.toStdString() << ": " << boxes.last().text.toStdString();
-        EXPECT_EQ(hashOf(path), before) << p.name.toStdString() << " changed " << path.toStdString();
+        EXPECT_EQ(fileHash(path), before) << p.name.toStdString() << " changed " << path.toStdString();
         EXPECT_FALSE(QFile::exists(projectLockPath(path)))
             << p.name.toStdString() << " kept the lock of " << path.toStdString();
     }
@@ -94,25 +81,21 @@ TEST_P(ProjectRefusal, EveryOtherTestsProjectIsRefusedByItsTables)
 {
     // Each other program's own project, full of its readings, under this program's name.
     const ProgramEntry &p = GetParam();
-    QTemporaryDir folder, data;
-    setProgramFolder(folder.path());
     MessageCapture boxes;
     const std::unique_ptr<TestForm> form = p.makeForm();
     for (const ProgramEntry &other : programEntries()) {
         if (other.name == p.name)
             continue;
-        const QString path = QDir(data.path()).filePath(p.prefix + other.name + QStringLiteral(".mdb"));
+        const QString path = dataFile(other.name + QStringLiteral(".mdb"));
         ASSERT_TRUE(other.makeFixture(ProgramFolder(), path)) << other.name.toStdString();
-        ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
-        const QByteArray before = hashOf(path);
-        boxes.clear();
-        form->Form_Load();
+        const QByteArray before = fileHash(path);
+        ASSERT_NO_FATAL_FAILURE(loadNamed(*form, boxes, path));
         const std::string where = p.name.toStdString() + " given a project of " + other.name.toStdString();
         EXPECT_EQ(form->projectPath(), QString()) << where << ": adopted";
         EXPECT_TRUE(boxes.count() > 0 &&
                     boxes.boxes().front().text.contains(QStringLiteral("is not a project of this test")))
             << where << ": " << boxes.last().text.toStdString();
-        EXPECT_EQ(hashOf(path), before) << where << ": the file was changed";
+        EXPECT_EQ(fileHash(path), before) << where << ": the file was changed";
         EXPECT_FALSE(QFile::exists(projectLockPath(path))) << where << ": the lock was kept";
     }
 }
@@ -120,24 +103,20 @@ TEST_P(ProjectRefusal, EveryOtherTestsProjectIsRefusedByItsTables)
 TEST_P(ProjectRefusal, AProjectFileGoneOrReplacedWhileOpenIsSaidAndNeverWritten)
 {
     const ProgramEntry &p = GetParam();
-    QTemporaryDir folder, data;
-    setProgramFolder(folder.path());
     for (const char *how : {"deleted", "replaced"}) {
-        const QString path = QDir(data.path()).filePath(p.prefix + QStringLiteral("Open.mdb"));
-        const QString other = QDir(data.path()).filePath(p.prefix + QStringLiteral("Other.mdb"));
+        const QString path = dataFile(QStringLiteral("Open.mdb"));
+        const QString other = dataFile(QStringLiteral("Other.mdb"));
         ASSERT_TRUE(p.makeFixture(ProgramFolder(), other));
         ASSERT_TRUE(p.makeFixture(ProgramFolder(), path));
         MessageCapture boxes;
-        std::unique_ptr<TestForm> form = p.makeForm();
-        form->Form_Load();
-        ASSERT_EQ(form->projectPath(), path);
-        showWindow(form.get());
+        std::unique_ptr<TestForm> form;
+        ASSERT_NO_FATAL_FAILURE(openShown(p, path, form));
         const std::string where = p.name.toStdString() + " with its project file " + how;
         ASSERT_TRUE(QFile::remove(path));
         if (std::string(how) == "replaced") {
             ASSERT_TRUE(QFile::copy(other, path));
         }
-        const QByteArray before = hashOf(path);
+        const QByteArray before = fileHash(path);
         boxes.clear();
         handClickShown(form->findChild<QToolButton *>(QStringLiteral("tblMenuButton2")));
         QCoreApplication::processEvents();
@@ -146,12 +125,9 @@ TEST_P(ProjectRefusal, AProjectFileGoneOrReplacedWhileOpenIsSaidAndNeverWritten)
         EXPECT_TRUE(text.contains(QStringLiteral("is no longer there (or was replaced)")) &&
                     text.endsWith(QStringLiteral("Nothing was saved.")) && text.startsWith(u'"'))
             << where << ": " << text.toStdString();
-        EXPECT_EQ(hashOf(path), before) << where << ": written";
+        EXPECT_EQ(fileHash(path), before) << where << ": written";
         EXPECT_EQ(QFile::exists(path), std::string(how) == "replaced") << where << ": a file was made";
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != form.get() && w->isVisible())
-                w->close();
-        form.reset();
+        closeWithItsWindows(form);
         QFile::remove(path);
         QFile::remove(other);
     }
@@ -162,8 +138,6 @@ TEST_P(ProjectRefusal, ARefusedSaveIsOneSentenceNamingThePageAndTheCause)
     // The engine refusing the general data's write as a full disk or a read-only file would (a trigger stands in for
     // them; the superuser could write into a read-only file), and a folder the user may not change.
     const ProgramEntry &p = GetParam();
-    QTemporaryDir folder, data;
-    setProgramFolder(folder.path());
     const struct {
         const char *engine; // the engine's words; empty: the project's folder made read-only
         const char *cause;
@@ -173,7 +147,7 @@ TEST_P(ProjectRefusal, ARefusedSaveIsOneSentenceNamingThePageAndTheCause)
         {"", "the folder of the project file is read-only"},
     };
     for (const auto &c : cases) {
-        const QString dir = QDir(data.path()).filePath(QString::fromLatin1(c.cause).replace(u' ', u'_'));
+        const QString dir = QDir(m_data.path()).filePath(QString::fromLatin1(c.cause).replace(u' ', u'_'));
         ASSERT_TRUE(QDir().mkpath(dir));
         const QString path = QDir(dir).filePath(p.prefix + QStringLiteral("Refused.mdb"));
         ASSERT_TRUE(p.makeFixture(ProgramFolder(), path));
@@ -189,9 +163,8 @@ TEST_P(ProjectRefusal, ARefusedSaveIsOneSentenceNamingThePageAndTheCause)
                     << db.lastError().toStdString();
         }
         MessageCapture boxes;
-        std::unique_ptr<TestForm> form = p.makeForm();
-        form->Form_Load();
-        ASSERT_EQ(form->projectPath(), path);
+        std::unique_ptr<TestForm> form;
+        ASSERT_NO_FATAL_FAILURE(openShown(p, path, form));
         if (folderCase) {
             QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             if (QFileInfo(dir).isWritable()) {
@@ -199,7 +172,6 @@ TEST_P(ProjectRefusal, ARefusedSaveIsOneSentenceNamingThePageAndTheCause)
                 continue; // the superuser writes into a read-only folder
             }
         }
-        showWindow(form.get());
         boxes.clear();
         handClickShown(form->findChild<QToolButton *>(QStringLiteral("tblMenuButton2")));
         QCoreApplication::processEvents();
@@ -210,10 +182,7 @@ TEST_P(ProjectRefusal, ARefusedSaveIsOneSentenceNamingThePageAndTheCause)
                     text.endsWith(QStringLiteral(": %1. Nothing was saved.").arg(QLatin1String(c.cause))))
             << where << ": " << text.toStdString();
         QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != form.get() && w->isVisible())
-                w->close();
-        form.reset();
+        closeWithItsWindows(form);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/textnum.h"
 #include "programs/formlinttesting.h"
 #include "programs/pagelint.h"
+#include "programs/programfoldertesting.h"
 #include "programs/registry.h"
 #include "programs/typingtesting.h"
 
@@ -215,13 +216,13 @@ QList<Slip> slipsOf(const Target &t, const QLineEdit *box)
     return slips;
 }
 
-class SlipWalk : public ::testing::TestWithParam<ProgramEntry> {
+class SlipWalk : public ProgramFolderTest {
 protected:
     void SetUp() override
     {
         const ProgramEntry &p = GetParam();
         ASSERT_TRUE(p.makeLargeFixture) << p.name.toStdString() << " has no large fixture";
-        setProgramFolder(m_folder.path());
+        ProgramFolderTest::SetUp();
         m_path = projectDatabasePath(m_data.path(), p.prefix, QStringLiteral("Walk"));
         ASSERT_TRUE(p.makeLargeFixture(withTrailingSlash(m_folder.path()), m_path));
         m_original = m_path + QStringLiteral(".original");
@@ -365,7 +366,6 @@ protected:
                   f.mid(f.indexOf(QStringLiteral(": ")) + 2));
     }
 
-    QTemporaryDir m_folder, m_data;
     QString m_path, m_original;
     MessageCapture m_boxes;
     std::unique_ptr<TestForm> m_form;

@@ -4,13 +4,12 @@
 #include "frame/project/projectheader.h"
 #include "platform/qtprint.h"
 #include "platform/textnum.h"
+#include "programs/processtesting.h"
+#include "programs/programtesting.h"
 #include "programs/registry.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,33 +29,14 @@ TEST_P(ProgramSmoke, StartsOnTheRecentProjectAndSeedsItsTables)
 {
     const gv::ProgramEntry &p = GetParam();
     QTemporaryDir programFolder, data;
-    const QString exe = programFolder.filePath(p.name);
-    const QString built = gv::withTrailingSlash(qEnvironmentVariable("GV_PROGRAM_FOLDER")) + p.name;
-    ASSERT_TRUE(QFile::copy(built, exe)) << built.toStdString();
     const QString project = gv::projectDatabasePath(data.path(), p.prefix, QStringLiteral("Smoke"));
-    ASSERT_EQ(gv::createProjectDatabase(project, p.layout), QString());
-    {
-        gv::Database db;
-        ASSERT_TRUE(db.open(project));
-        ASSERT_TRUE(gv::insertHeader(db, p.layout, gv::headerFromBoxes({})));
-    }
+    ASSERT_TRUE(gv::makeHeaderedProject(project, {}, p.layout));
     ASSERT_EQ(gv::writeRecentProject(gv::withTrailingSlash(programFolder.path()), project), QString());
 
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(env);
-    program.start(exe, {});
-    ASSERT_TRUE(program.waitForStarted(10000));
-
+    ASSERT_NO_FATAL_FAILURE(gv::startBuiltProgram(program, p.name, programFolder.path()));
     const gv::SeededTable &last = p.tables.back();
-    QElapsedTimer clock;
-    clock.start();
-    int seeded = -1;
-    while (clock.elapsed() < 20000 && seeded != last.rows) {
-        QThread::msleep(100);
-        seeded = countRows(project, last.name);
-    }
+    gv::waitUntil([&] { return countRows(project, last.name) == last.rows; }, 20000, 100);
     const bool stillRunning = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished(5000);

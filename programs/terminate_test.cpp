@@ -7,14 +7,12 @@
 #include "frame/project/projectlock.h"
 #include "platform/messages.h"
 #include "programs/handtesting.h"
+#include "programs/processtesting.h"
+#include "programs/programfoldertesting.h"
 #include "programs/registry.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -26,36 +24,19 @@
 namespace gv {
 namespace {
 
-QByteArray hashOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                                       : QByteArray();
-}
-
-class Terminate : public ::testing::TestWithParam<ProgramEntry> {};
+class Terminate : public ProgramFolderTest {};
 
 TEST_P(Terminate, SigtermEndsTheProgramLeavingTheProjectAsItWasAndNoLock)
 {
     const ProgramEntry &p = GetParam();
-    QTemporaryDir programFolder, data;
-    const QString exe = programFolder.filePath(p.name);
-    ASSERT_TRUE(QFile::copy(withTrailingSlash(qEnvironmentVariable("GV_PROGRAM_FOLDER")) + p.name, exe));
-    const QString project = QDir(data.path()).filePath(p.prefix + QStringLiteral("Term.mdb"));
-    ASSERT_TRUE(p.makeFixture(programFolder.path(), project));
-    const QByteArray before = hashOf(project);
+    const QString project = dataFile(QStringLiteral("Term.mdb"));
+    ASSERT_TRUE(p.makeFixture(m_folder.path(), project));
+    const QByteArray before = fileHash(project);
 
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(env);
-    program.start(exe, {});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_NO_FATAL_FAILURE(startBuiltProgram(program, p.name, m_folder.path()));
     // The program stands on its project once it holds the lock; a moment more and its window is shown.
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 20000 && !QFile::exists(projectLockPath(project)))
-        QThread::msleep(50);
+    waitUntil([&] { return QFile::exists(projectLockPath(project)); }, 20000, 50);
     ASSERT_TRUE(QFile::exists(projectLockPath(project))) << program.readAllStandardError().toStdString();
     QThread::msleep(1500);
     ASSERT_EQ(program.state(), QProcess::Running);
@@ -65,7 +46,7 @@ TEST_P(Terminate, SigtermEndsTheProgramLeavingTheProjectAsItWasAndNoLock)
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(projectLockPath(project)));
-    EXPECT_EQ(hashOf(project), before);
+    EXPECT_EQ(fileHash(project), before);
     EXPECT_FALSE(QFile::exists(project + QStringLiteral("-journal")));
 }
 
@@ -75,17 +56,13 @@ TEST_P(Terminate, SigtermEndsTheProgramLeavingTheProjectAsItWasAndNoLock)
 TEST_P(Terminate, SigtermWhileTheProgramAsksEndsItStoringNothing)
 {
     const ProgramEntry &p = GetParam();
-    QTemporaryDir folder, data;
-    setProgramFolder(folder.path());
-    const QString project = QDir(data.path()).filePath(p.prefix + QStringLiteral("Asked.mdb"));
+    const QString project = dataFile(QStringLiteral("Asked.mdb"));
     ASSERT_TRUE(p.makeFixture(ProgramFolder(), project));
-    const QByteArray before = hashOf(project);
+    const QByteArray before = fileHash(project);
     endProgramOnTerminate(*QCoreApplication::instance());
 
-    std::unique_ptr<TestForm> form = p.makeForm();
-    form->Form_Load();
-    ASSERT_EQ(form->projectPath(), project);
-    showWindow(form.get());
+    std::unique_ptr<TestForm> form;
+    ASSERT_NO_FATAL_FAILURE(openShown(p, project, form));
     QLineEdit *box = form->findChild<GeneralDataPanel *>()->project();
     ASSERT_TRUE(box);
     showPageOf(box);
@@ -124,7 +101,7 @@ TEST_P(Terminate, SigtermWhileTheProgramAsksEndsItStoringNothing)
     EXPECT_TRUE(QFile::exists(projectLockPath(project)));
     form.reset();
     EXPECT_FALSE(QFile::exists(projectLockPath(project)));
-    EXPECT_EQ(hashOf(project), before);
+    EXPECT_EQ(fileHash(project), before);
     EXPECT_FALSE(QFile::exists(project + QStringLiteral("-journal")));
 }
 

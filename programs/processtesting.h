@@ -1,0 +1,43 @@
+#pragma once
+// A built program run as the user starts it: copied from the build's program folder into a program folder of the
+// test's own (so it reads that folder's files as its own) and started headless.
+#include "frame/project/connections.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace gv {
+
+// Copies the built program `name` into programFolder and starts the copy on the offscreen display.
+inline void startBuiltProgram(QProcess &program, const QString &name, const QString &programFolder)
+{
+    const QString exe = QDir(programFolder).filePath(name);
+    const QString built = withTrailingSlash(qEnvironmentVariable("GV_PROGRAM_FOLDER")) + name;
+    ASSERT_TRUE(QFile::copy(built, exe)) << built.toStdString();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(exe, {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+}
+
+// Asks `done` every stepMs until it holds or ms have passed; its last answer.
+inline bool waitUntil(const std::function<bool()> &done, int ms, int stepMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    bool held = done();
+    while (!held && clock.elapsed() < ms) {
+        QThread::msleep(stepMs);
+        held = done();
+    }
+    return held;
+}
+
+} // namespace gv

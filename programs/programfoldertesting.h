@@ -1,0 +1,67 @@
+#pragma once
+// The fixture of the checks that walk the program list in the test itself: each program on a program folder and a
+// data folder of the test's own, its form opened on a project as the program opens it, and closed again with the
+// windows it left standing.
+#include "frame/form/testform.h"
+#include "frame/project/connections.h"
+#include "platform/messages.h"
+#include "programs/handtesting.h"
+#include "programs/registry.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace gv {
+
+// The SHA-256 of a file's bytes; empty where it cannot be read.
+inline QByteArray fileHash(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                       : QByteArray();
+}
+
+// One program of the list on a program folder of the test's own, with a data folder for its projects.
+class ProgramFolderTest : public ::testing::TestWithParam<ProgramEntry> {
+protected:
+    void SetUp() override { setProgramFolder(m_folder.path()); }
+    // A file of the data folder named with the program's project file prefix.
+    QString dataFile(const QString &name) const { return QDir(m_data.path()).filePath(GetParam().prefix + name); }
+
+    QTemporaryDir m_folder, m_data;
+};
+
+// The program's form made and loaded as the program loads it, standing on `project`, shown and active.
+inline void openShown(const ProgramEntry &p, const QString &project, std::unique_ptr<TestForm> &form)
+{
+    form = p.makeForm();
+    form->Form_Load();
+    ASSERT_EQ(form->projectPath(), project);
+    showWindow(form.get());
+}
+
+// `path` named in the program folder's recent-project file and the form loaded on it, the boxes shown before
+// forgotten.
+inline void loadNamed(TestForm &form, MessageCapture &boxes, const QString &path)
+{
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+    boxes.clear();
+    form.Form_Load();
+}
+
+// Closes the windows the form left standing (a box, a preview), then the form.
+inline void closeWithItsWindows(std::unique_ptr<TestForm> &form)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != form.get() && w->isVisible())
+            w->close();
+    form.reset();
+}
+
+} // namespace gv
