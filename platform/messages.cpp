@@ -150,17 +150,21 @@ void Messages::warn(QWidget *parent, const QStringList &lines)
         show(parent, QStringLiteral("Warning"), lines.join(u'\n'), Icon::Exclamation);
 }
 
-Messages::Answer Messages::show(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons)
+QWidget *Messages::ownerFor(QWidget *parent)
 {
     QWidget *owner = parent ? parent->window() : QApplication::activeWindow();
-    // A window the parent's window opened and the user works in (a preview whose "Print" runs the form's routine)
-    // takes the box, so that it comes in front of the window it answers.
+    // A window the parent's window opened and the user works in takes the box, so that it comes in front of the
+    // window it answers.
     if (QWidget *active = QApplication::activeWindow(); owner && active && active != owner)
         for (QWidget *w = active->parentWidget(); w; w = w->parentWidget())
-            if (w->window() == owner) {
-                owner = active;
-                break;
-            }
+            if (w->window() == owner)
+                return active;
+    return owner;
+}
+
+Messages::Answer Messages::show(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons)
+{
+    QWidget *owner = ownerFor(parent);
     if (ending)
         return closedAnswer(buttons);
     const Box box{title, text, icon, buttons, owner};

@@ -34,6 +34,10 @@ public:
     // answers instead.
     static Answer show(QWidget *parent, const QString &title, const QString &text, Icon icon = Icon::None,
                        Buttons buttons = Buttons::Ok);
+    // The window a box (or a progress) asked for from `parent` stands over: the parent's window, or a window it
+    // opened that the user works in (a preview whose "Print" runs the form's routine); the active window without a
+    // parent.
+    static QWidget *ownerFor(QWidget *parent);
     // The same over the active window.
     static Answer show(const QString &title, const QString &text, Icon icon = Icon::None,
                        Buttons buttons = Buttons::Ok);

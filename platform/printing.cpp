@@ -201,44 +201,6 @@ public:
     JobWait waiting() const { return waiting_; }
 
 protected:
-    // After a failure or a cancel nothing more is drawn: the document is dropped at its end anyway.
-    void drawText(const QPointF &topLeft, const TextItem &item) override
-    {
-        if (ok())
-            PainterSurface::drawText(topLeft, item);
-    }
-    void drawLine(const QPointF &a, const QPointF &b, const PenSetting &pen) override
-    {
-        if (ok())
-            PainterSurface::drawLine(a, b, pen);
-    }
-    void drawRect(const QRectF &rect, const PenSetting &pen, std::optional<QColor> fill) override
-    {
-        if (ok())
-            PainterSurface::drawRect(rect, pen, fill);
-    }
-    void drawEllipse(const QPointF &centre, double rx, double ry, std::optional<double> start,
-                     std::optional<double> end, bool pie, const PenSetting &pen, std::optional<QColor> fill) override
-    {
-        if (ok())
-            PainterSurface::drawEllipse(centre, rx, ry, start, end, pie, pen, fill);
-    }
-    void drawPoint(const QPointF &p, const PenSetting &pen) override
-    {
-        if (ok())
-            PainterSurface::drawPoint(p, pen);
-    }
-    void drawImage(const QRectF &target, const QImage &image, const QRectF &source) override
-    {
-        if (ok())
-            PainterSurface::drawImage(target, image, source);
-    }
-    void clear(const QRectF &rect, const QColor &color) override
-    {
-        if (ok())
-            PainterSurface::clear(rect, color);
-    }
-
     void beginPage(int page) override
     {
         done_ = false;

@@ -386,7 +386,8 @@ template <typename F> void PainterSurface::paint(F &&paintFn)
         p->setRenderHint(QPainter::Antialiasing, false);
         p->setRenderHint(QPainter::SmoothPixmapTransform, true);
     } else {
-        if (!painter_ || !painter_->isActive())
+        // A document that failed or was cancelled is dropped at its end: nothing more is drawn on it.
+        if (!painter_ || !painter_->isActive() || !ok())
             return;
         p = painter_.get();
         p->save();

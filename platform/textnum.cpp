@@ -478,6 +478,11 @@ QString numberRuns(const QList<int> &numbers, QStringView dash)
     return runs.join(QStringLiteral(", "));
 }
 
+QString namedRuns(const QList<int> &numbers, const QString &one, const QString &many, QStringView dash)
+{
+    return (numbers.size() == 1 ? one : many) + u' ' + numberRuns(numbers, dash);
+}
+
 QList<ReadingGroup> specimenReadingGroups(const QList<QList<int>> &rows, QStringView dash)
 {
     QList<ReadingGroup> groups;
@@ -491,11 +496,9 @@ QList<ReadingGroup> specimenReadingGroups(const QList<QList<int>> &rows, QString
                 done[k] = true;
                 specimens << k + 1;
             }
-        groups.append({QStringLiteral("%1 %2 of %3 %4")
-                           .arg(rows[j].size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"),
-                                numberRuns(rows[j], dash),
-                                specimens.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
-                                numberRuns(specimens, dash)),
+        groups.append({namedRuns(rows[j], QStringLiteral("reading"), QStringLiteral("readings"), dash) +
+                           QStringLiteral(" of ") +
+                           namedRuns(specimens, QStringLiteral("specimen"), QStringLiteral("specimens"), dash),
                        j});
     }
     return groups;

@@ -89,6 +89,8 @@ std::optional<long long> intDiv(double a, double b);
 QString Format(double value, QStringView pattern);
 // Whole numbers in rising order as runs, "6" or "1-4, 7", `dash` joining the ends of a run.
 QString numberRuns(const QList<int> &numbers, QStringView dash = u"-");
+// The runs after their noun, `one` for a single number, else `many`: "reading 6", "readings 1-4, 7".
+QString namedRuns(const QList<int> &numbers, const QString &one, const QString &many, QStringView dash = u"-");
 // Each specimen's readings where one cause strikes (specimen j + 1's in rows[j]), grouped as a message names them:
 // "readings 2-100 of specimens 1-3" where specimens share their readings, else one group per list of readings, in
 // specimen order, each with the index of its first specimen.

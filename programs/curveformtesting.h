@@ -186,7 +186,7 @@ protected:
     void clickGraphTab()
     {
         QTabWidget *tabs = this->template find<QTabWidget>("SSTData");
-        this->handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+        clickTab(tabs, 1);
         ASSERT_EQ(tabs->currentIndex(), 1);
     }
     // A press of the form's own button or box as a hand gives it, its tab page brought forward first.

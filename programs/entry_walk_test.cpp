@@ -463,8 +463,8 @@ TEST_P(ProgramWalk, EveryRouteBackIntoACellReplacesItsText)
             {"another page shown and this one again",
              [&] {
                  const int here = tabs->currentIndex();
-                 handClick(tabs->tabBar(), tabs->tabBar()->tabRect(tabs->count() - 1).center());
-                 handClick(tabs->tabBar(), tabs->tabBar()->tabRect(here).center());
+                 clickTab(tabs, tabs->count() - 1);
+                 clickTab(tabs, here);
                  if (!editor->hasFocus())
                      handClick(editor);
              }},

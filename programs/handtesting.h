@@ -19,6 +19,12 @@ inline void showWindow(QWidget *window)
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
 }
 
+// A hand's click on the tab at `index`.
+inline void clickTab(QTabWidget *tabs, int index)
+{
+    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(index).center());
+}
+
 // Brings the page holding `widget` to the front of every tab control around it, by a click on its tab.
 inline void showPageOf(QWidget *widget)
 {
@@ -29,7 +35,7 @@ inline void showPageOf(QWidget *widget)
             continue;
         const int index = tabs->indexOf(w);
         if (index >= 0 && tabs->currentIndex() != index)
-            handClick(tabs->tabBar(), tabs->tabBar()->tabRect(index).center());
+            clickTab(tabs, index);
     }
 }
 

@@ -345,7 +345,7 @@ protected:
                 if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
                     continue;
                 if (tabs->currentIndex() != i)
-                    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(i).center());
+                    clickTab(tabs, i);
                 closeOtherWindows(&form);
                 ValueCheck values(QStringLiteral("tab"), ValueCheck::Cut::AtItsEndIn7Point);
                 values.check(&form);

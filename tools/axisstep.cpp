@@ -15,4 +15,14 @@ double nextReadableStep(double step, bool quarters)
                 return m * power;
 }
 
+long long ruleEvery(double spacing, double closest)
+{
+    long long every = 1;
+    if (!(spacing > 0) || !std::isfinite(spacing))
+        return every;
+    while (double(every) * spacing < closest && every < (1LL << 52))
+        every = std::llround(nextReadableStep(double(every)));
+    return every;
+}
+
 } // namespace gv

@@ -1,6 +1,7 @@
 #include "tools/axisstep.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(AxisStep, RisesThroughOneTwoFiveTimesAPowerOfTen)
 {
@@ -17,4 +18,17 @@ TEST(AxisStep, RisesThroughOneTwoFiveTimesAPowerOfTen)
         EXPECT_DOUBLE_EQ(gv::nextReadableStep(c.step, c.quarters), c.next) << c.step << (c.quarters ? " quarters" : "");
     EXPECT_EQ(gv::nextReadableStep(0), 0);
     EXPECT_EQ(gv::nextReadableStep(-5), -5);
+}
+
+// Rules 45 twips apart at the least: 50 apart every one; 20 apart every 5th (100), not every 2nd (40); 0.3 apart
+// every 200th (60); a spacing of 0 or none at all rules every division.
+TEST(AxisStep, RulesStandApartByTheReadableSeries)
+{
+    const struct {
+        double spacing;
+        long long every;
+    } cases[] = {{50, 1}, {45, 1}, {44.9, 2}, {20, 5}, {0.3, 200}, {0, 1}, {-3, 1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(gv::ruleEvery(c.spacing, 45), c.every) << c.spacing;
+    EXPECT_EQ(gv::ruleEvery(std::numeric_limits<double>::quiet_NaN(), 45), 1);
 }

@@ -507,7 +507,6 @@ TEST(SplinePeak, RefusesWhatTheTabulationRefuses)
     EXPECT_DOUBLE_EQ(gv::splineWalkLength(pointTable({0, 2, 1.5, 4}, {0, 0, 0, 0})), 5);
 }
 
-
 // The rows of the spline 0.5x^3 - 1.5x + 1 on [0, 1] and its mirror on [1, 2] (points (0, 1), (1, 0), (2, 1)) at
 // steps of 0.5, worked by hand: 1, 0.3125, 0, 0.3125, 1. A walk stops at the row that says so, and refuses what the
 // tabulation refuses.

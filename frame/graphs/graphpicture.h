@@ -20,6 +20,9 @@ struct GraphLayout {
     QRectF plot;
 };
 
+// Rules of a plot closer than three screen pixels would fill it with ink: then fewer are ruled.
+inline constexpr double kClosestRules = 3 * kTwipsPerScreenPixel;
+
 // A point that can be drawn: finite and not absurdly far away.
 bool usablePoint(const QPointF &p);
 // Cuts the segment a-b to r (Liang-Barsky); false when nothing of it lies inside or a point is not usable.

@@ -90,34 +90,19 @@ int countReportPages(const PageMetrics &page, const PageBrand &brand, const Repo
     return counter.pages();
 }
 
-// The window the progress stands over: the parent's, or a window it opened that the user works in (a preview whose
-// "Print" runs the form's routine).
-QWidget *progressOwner(QWidget *parent)
-{
-    QWidget *owner = parent ? parent->window() : nullptr;
-    if (QWidget *active = QApplication::activeWindow(); owner && active && active != owner)
-        for (QWidget *w = active->parentWidget(); w; w = w->parentWidget())
-            if (w->window() == owner)
-                return active;
-    return owner;
-}
-
 // Tells the status bar of the parent's window, or of its owner's, that the report is with the printer.
 void showInStatusBar(QWidget *parent, const QString &text)
 {
-    for (QWidget *w = parent ? parent->window() : nullptr; w;
-         w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+    QList<QWidget *> windows;
+    for (QWidget *w = parent ? parent->window() : nullptr; w; w = w->parentWidget() ? w->parentWidget()->window()
+                                                                                  : nullptr)
+        windows << w;
+    windows << QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
         if (auto *bar = w->findChild<QStatusBar *>()) {
             bar->showMessage(text, kStatusNoticeMs);
             return;
         }
-    }
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *bar = top->findChild<QStatusBar *>()) {
-            bar->showMessage(text, kStatusNoticeMs);
-            return;
-        }
-    }
 }
 
 } // namespace
@@ -189,7 +174,7 @@ bool FinishReportDocument(QWidget *parent, Surface &s, const PageBrand &brand, c
                 return true;
             pages = countReportPages(page, brand, draw);
             notBusy();
-            progress = std::make_unique<QProgressDialog>(progressOwner(parent));
+            progress = std::make_unique<QProgressDialog>(Messages::ownerFor(parent));
             progress->setObjectName(QStringLiteral("printProgress"));
             progress->setWindowTitle(QStringLiteral("Print"));
             progress->setWindowModality(Qt::ApplicationModal);

@@ -299,21 +299,13 @@ bool writeTableRows(Database &db, const ProjectTable &table, const TextTable &ro
     QList<int> ends;
     for (int c : endIndexes(table)) {
         read << table.columns[c].name;
-        ends << int(read.size()) - 2;
+        ends << int(read.size()) - 1;
     }
     const auto stored =
         db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(read.join(u','), table.name));
     if (!stored)
         return false;
-    int held = 0;
-    if (const auto loaded = db.heldRows(table.name)) {
-        held = *loaded;
-    } else {
-        Rows data;
-        for (const QStringList &row : stored->values)
-            data.values << row.mid(1);
-        held = loadedCount(data, ends);
-    }
+    const int held = db.heldRows(table.name).value_or(loadedCount(*stored, ends));
     // Stored key text by row number, so a row is updated under the exact text it was stored with.
     QHash<int, QString> keys;
     for (const QStringList &row : stored->values) {

@@ -294,7 +294,7 @@ TEST_F(ProjectTablesTest, ASaveResetsOnlyTheRowsTheFormHeld)
     ASSERT_TRUE(saveProjectTables(db, {{&readings, filledRows(4, 2, QStringLiteral("g"))}}));
     ASSERT_TRUE(deleteTableRow(db, readings, 0));
     ASSERT_TRUE(saveProjectTables(db, {{&readings, filledRows(3, 2, QStringLiteral("m"))}}));
-    EXPECT_EQ(column(QStringLiteral("SELECT read_deform FROM READS WHERE read_no = ' 4'")), kept.front().split(u'|').mid(0, 1));
+    EXPECT_EQ(column(QStringLiteral("SELECT read_deform FROM READS WHERE read_no = ' 4'")), QStringList{"d5"});
 
     // A connection that never loaded the table holds what a load shows: reading 3 reset, reading 5 kept.
     prepare();

@@ -337,9 +337,9 @@ QStringList leftOutOfGraph(const CompactionCurve &c)
         if (cause.points.isEmpty())
             continue;
         const bool one = cause.points.size() == 1;
-        lines << QStringLiteral("The %1 of %2 %3 %4 not above 0, %5: the graph leaves %6 out.")
+        lines << QStringLiteral("The %1 of %2 %3 not above 0, %4: the graph leaves %5 out.")
                      .arg(QString::fromLatin1(one ? cause.one : cause.many),
-                          one ? QStringLiteral("point") : QStringLiteral("points"), numberRuns(cause.points, u"–"),
+                          namedRuns(cause.points, QStringLiteral("point"), QStringLiteral("points"), u"–"),
                           one ? QStringLiteral("is") : QStringLiteral("are"), QString::fromLatin1(cause.where),
                           one ? QStringLiteral("its point") : QStringLiteral("their points"));
     }

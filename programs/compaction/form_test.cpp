@@ -3,6 +3,7 @@
 #include "programs/compaction/form.h"
 
 #include "programs/formtesting.h"
+#include "programs/handtesting.h"
 #include "frame/pages/reporttesting.h"
 #include "frame/form/formbuild.h"
 #include "frame/project/connections.h"
@@ -189,7 +190,7 @@ TEST_F(CompactionFormTest, PlotGraphNamesOncePointsOffItsScales)
         handPress("cmdCal");
         handPress("cmdCal1");
         auto *tabs = find<QTabWidget>("SSTData");
-        handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+        clickTab(tabs, 1);
         boxes.clear();
         handPress("cmdOMC");
         ASSERT_TRUE(form.curve().plotted);
@@ -639,7 +640,7 @@ TEST_F(CompactionFormTest, DensityLabelsOfADiameterTypedAHundredthTimesTooSmallK
     handPress("cmdCal");
     handPress("cmdCal1");
     auto *tabs = find<QTabWidget>("SSTData");
-    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+    clickTab(tabs, 1);
     handPress("cmdOMC");
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     ASSERT_GT(grid("MSHDensity")->textMatrix(kPointDryDensityRow, 1).toDouble(), 10000);

@@ -111,7 +111,7 @@ void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve
     for (int j = 1; j <= 12; ++j)
         gridLine(s, QPointF(0, j * dy), QPointF(W, j * dy), captions);
     // Divisions closer than three pixels would fill the plot with ink: then only the labelled ones are ruled.
-    const long long ruled = dx < 45 ? every : 1;
+    const long long ruled = dx < kClosestRules ? every : 1;
     for (long long j = ruled; j <= c.nx; j += ruled)
         gridLine(s, QPointF(j * dx, 0), QPointF(j * dx, H), captions);
     // A point off the scales (a water content of 0 or less) gets no marker outside the plot.

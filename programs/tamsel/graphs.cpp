@@ -144,10 +144,9 @@ QStringList leftOutOfGraphs(const TextTable &penetrate)
     }
     if (left.isEmpty())
         return {};
-    return {QStringLiteral("The Penetration at %1 %2 is below 0, left of the stress - penetration graph's 0: the graph "
-                           "leaves %3 out.")
-                .arg(left.size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"),
-                     numberRuns(left, u"–"),
+    return {QStringLiteral("The Penetration at %1 is below 0, left of the stress - penetration graph's 0: the graph "
+                           "leaves %2 out.")
+                .arg(namedRuns(left, QStringLiteral("reading"), QStringLiteral("readings"), u"–"),
                      left.size() == 1 ? QStringLiteral("its points") : QStringLiteral("their points"))};
 }
 
@@ -267,7 +266,7 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
     for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
         s.line(0, H - i * dy, W, H - i * dy, kBlack);
     // Divisions closer than three pixels would fill the plot with ink: then only the labelled ones are ruled.
-    const long long ruled = dx < 45 ? every : 1;
+    const long long ruled = dx < kClosestRules ? every : 1;
     for (long long i = ruled; i <= nx - 1 && i / ruled < kMostDivisions; i += ruled)
         s.line(i * dx, 0, i * dx, H, kBlack);
     // A reading without a penetration or a stress has no point: the line runs on from the mold's last one.

@@ -50,7 +50,7 @@ protected:
     void changeSecondRingConstant()
     {
         auto *tabs = find<QTabWidget>("SSTData");
-        handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center()); // specimen 2's page
+        gv::clickTab(tabs, 1); // specimen 2's page
         QLineEdit *ring = box("txtRing_2");
         ASSERT_NE(ring, nullptr);
         gv::handClickShown(ring);
@@ -58,12 +58,11 @@ protected:
         key(ring, Qt::Key_Tab);
         ASSERT_EQ(ring->text(), QStringLiteral("0.5"));
     }
-    // Opens a page of the tab control as a click on its tab does.
     // The tab brought forward by a click on it.
     void showPage(int index)
     {
         QTabWidget *tabs = find<QTabWidget>("SSTData");
-        handClick(tabs->tabBar(), tabs->tabBar()->tabRect(index).center());
+        gv::clickTab(tabs, index);
         ASSERT_EQ(tabs->currentIndex(), index);
     }
 };
@@ -355,7 +354,7 @@ TEST_F(TriaxialFormTest, TheResultPagesBroughtForwardShowWhatTheInputsGive)
     changeSecondRingConstant();
     auto *tabs = find<QTabWidget>("SSTData");
 
-    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(3).center());
+    gv::clickTab(tabs, 3);
     ASSERT_EQ(tabs->currentIndex(), 3);
     const char *deviators[3] = {"24", "44", "64"};
     for (int j = 0; j < 3; ++j) {
@@ -363,7 +362,7 @@ TEST_F(TriaxialFormTest, TheResultPagesBroughtForwardShowWhatTheInputsGive)
                   QString::fromLatin1(deviators[j]));
         EXPECT_EQ(box(QStringLiteral("txtS%1").arg(j + 1).toLatin1().constData())->text(), QStringLiteral("12.5"));
     }
-    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(4).center());
+    gv::clickTab(tabs, 4);
     EXPECT_EQ(box("txta")->text(), QStringLiteral("1.00"));
     EXPECT_EQ(box("txtAffa")->text(), QStringLiteral("26.57"));
     EXPECT_EQ(box("txtc")->text(), QStringLiteral("1.15"));

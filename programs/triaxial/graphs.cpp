@@ -34,8 +34,6 @@ struct Axis {
     bool raised = false;
 };
 
-// Rules of the strain axis closer than three screen pixels would darken the plot: then fewer strains are ruled.
-constexpr double kClosestRules = 3 * kTwipsPerScreenPixel;
 // Twips kept between two labels of an axis.
 constexpr double kLabelGap = 30;
 // The least x the upward caption may stand at (clear of the outer picture's 2-pixel frame) and the twips it keeps
@@ -360,9 +358,7 @@ void DrawDeviatorStressGraph(Surface &s, const QRectF &target, const TriaxialRea
             s.line(0, g.H() - t * dy, g.W(), g.H() - t * dy);
     if (strainAxis) {
         // Every strain ruled while the rules stand three pixels apart; else every 2nd, 5th, 10th ... strain.
-        long long ruled = 1;
-        while (double(ruled) * dx < kClosestRules && ruled < xmax)
-            ruled = std::llround(nextReadableStep(double(ruled)));
+        const long long ruled = ruleEvery(dx, kClosestRules);
         for (int t = 1; t < xmax; ++t)
             if (t % ruled == 0)
                 s.line(t * dx, 0, t * dx, g.H());

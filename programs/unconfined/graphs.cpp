@@ -12,8 +12,6 @@ namespace {
 
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
-// Divisions closer than three screen pixels would fill the plot with ink: then only the numbered ones are ruled.
-constexpr double kClosestRules = 45;
 
 } // namespace
 
@@ -95,6 +93,7 @@ void DrawUnconfinedGraph(Surface &s, const QRectF &target, const UnconfinedPlot 
     s.setForeColor(kBlack);
 
     g.beginPlot();
+    // Divisions closer than kClosestRules would fill the plot with ink: then only the numbered ones are ruled.
     const long long ruled = b < kClosestRules ? every : 1;
     for (long long v = ruled == 1 ? -left : first; v <= N - left; v += ruled)
         if (v + left >= 1)

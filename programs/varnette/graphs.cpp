@@ -1,6 +1,7 @@
 #include "programs/varnette/graphs.h"
 
 #include "platform/textnum.h"
+#include "tools/axisstep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,6 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 // Decades of blows the axis may reach either way of 1: no hand counts past a million blows.
 constexpr int kMostDecades = 6;
-// Divisions closer than three screen pixels would fill the plot with ink: then only the decades are ruled.
-constexpr double kClosestRules = 45;
 // Twips wide water contents keep clear of the plot.
 constexpr double kLabelGap = 30;
 
@@ -155,12 +154,8 @@ void DrawFlowGraph(Surface &s, const QRectF &target, const FlowCurve &c)
             if (k + 1 < high || f < 10)
                 s.line(X(f * std::pow(10.0, k)), 0, X(f * std::pow(10.0, k)), H, kBlack);
     // Every 10 % ruled while the rules stand three pixels apart; a taller axis is ruled every 20, 50, 100 ... %.
-    int ruled = 1;
-    for (int decade = 1; ruled * H / n < kClosestRules; decade *= 10)
-        for (int m : {1, 2, 5})
-            if (ruled * H / n < kClosestRules)
-                ruled = std::max(ruled, m * decade);
-    for (int f = 0; f < n; f += ruled)
+    const long long ruled = ruleEvery(H / n, kClosestRules);
+    for (long long f = 0; f < n; f += ruled)
         s.line(0, H - f * H / n, W, H - f * H / n, kBlack);
     for (const QPointF &p : c.points) {
         const QPointF at(X(p.x()), Y(p.y()));

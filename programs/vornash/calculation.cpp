@@ -452,10 +452,10 @@ QStringList leftOutOfGraphs(const TextTable &readings, const ShearGraphScales &s
                                    ? QStringLiteral("the shear stress and vertical displacement graphs leave")
                                : leftOfShear ? QStringLiteral("the shear stress graph leaves")
                                              : QStringLiteral("the vertical displacement graph leaves");
-        lines << QStringLiteral("The %1 at %2 %3 is below 0, left of the graphs' 0: %4 %5 out.")
+        lines << QStringLiteral("The %1 at %2 is below 0, left of the graphs' 0: %3 %4 out.")
                      .arg(readingCaption(kColHorizontal),
-                          left.size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"), numberRuns(left),
-                          graphs, left.size() == 1 ? QStringLiteral("its points") : QStringLiteral("their points"));
+                          namedRuns(left, QStringLiteral("reading"), QStringLiteral("readings")), graphs,
+                          left.size() == 1 ? QStringLiteral("its points") : QStringLiteral("their points"));
     }
     const QList<ReadingGroup> groups = readingGroups(under);
     if (!groups.isEmpty()) {

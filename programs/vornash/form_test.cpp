@@ -264,8 +264,7 @@ TEST_F(VornashFormTest, PointsTheGraphsLeaveOutAreNamed)
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("OUT"));
     ASSERT_TRUE(makeShearFixture(ProgramFolder(), path));
     open(path);
-    QTabBar *tabs = find<QTabWidget>("SSTData")->tabBar();
-    handClick(tabs, tabs->tabRect(1).center());
+    clickTab(find<QTabWidget>("SSTData"), 1);
     const TestForm::EntryButtons *entry = entryOfGrid(form, QStringLiteral("MSHPenetration"));
     ASSERT_NE(entry, nullptr);
     const int first = kShearFirstReadingRow;

@@ -261,12 +261,12 @@ TEST_F(ZobrintalFormTest, TheLogPageAndThePreviewsLogFollowAChangedCount)
     typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("17"));
     press("cmdStop");
     auto *tabs = find<QTabWidget>("SSTData");
-    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+    clickTab(tabs, 1);
     ASSERT_EQ(tabs->currentIndex(), 1);
     ASSERT_TRUE(form.drawnLog().has_value());
     EXPECT_EQ(form.drawnLog()->cell(0, kProbingCountCol), "17");
 
-    handClick(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
+    clickTab(tabs, 0);
     typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("5"));
     press("cmdStop");
     showWindow(preview);
