@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <atomic>
 #include <sys/stat.h>
 
@@ -273,6 +274,67 @@ void Database::close()
     m_device = m_inode = 0;
     m_size = -1;
     m_inTransaction = false;
+}
+
+std::optional<Database::Contents> Database::contents()
+{
+    const std::optional<Rows> schema =
+        query(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"));
+    if (!schema)
+        return std::nullopt;
+    Contents all;
+    all.insert(QString(), schema->values);
+    for (const QStringList &item : schema->values) {
+        if (item.value(0) != QLatin1String("table") || item.value(1).startsWith(QLatin1String("sqlite_")))
+            continue;
+        // The name comes from the file's own schema; quoted as an identifier, never as a value.
+        QString name = item.value(1);
+        const std::optional<Rows> rows =
+            query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(name.replace(u'"', QLatin1String("\"\""))));
+        if (!rows)
+            return std::nullopt;
+        all.insert(item.value(1), rows->values);
+    }
+    return all;
+}
+
+std::optional<Database::Contents> Database::rehearse(const std::function<bool()> &work)
+{
+    if (!isOpen() || m_inTransaction)
+        return std::nullopt;
+    QTemporaryDir place;
+    const QString copy = place.filePath(QStringLiteral("rehearsal.mdb"));
+    // The copy is the user's to write whatever the file's own permissions.
+    if (!place.isValid() || !QFile::copy(m_path, copy) ||
+        !QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return std::nullopt;
+    // The file's connection and what this object knows of it are set aside while the copy stands in.
+    const QString own = m_connection, path = m_path, error = m_error;
+    const QStringList notes = m_notes;
+    const unsigned long long device = m_device, inode = m_inode;
+    const long long modified = m_modified, size = m_size;
+    const QHash<QString, int> held = m_heldRows;
+    const bool readOnly = m_readOnly;
+    m_connection = own + QStringLiteral("_rehearsal");
+    std::optional<Contents> left;
+    if (openConnection(copy)) {
+        m_heldRows = held;
+        if (work())
+            left = contents();
+        close();
+    }
+    m_connection = own;
+    m_path = path;
+    m_error = error;
+    m_notes = notes;
+    m_device = device;
+    m_inode = inode;
+    m_modified = modified;
+    m_size = size;
+    m_heldRows = held;
+    m_readOnly = readOnly;
+    m_inTransaction = false;
+    return left;
 }
 
 std::optional<int> Database::heldRows(const QString &table) const

@@ -2,12 +2,14 @@
 // Project and brand databases: SQLite files under the names the suite gives them (".mdb").
 // Every value is text and travels as a bound parameter; errors are kept for the caller's message box.
 #include <QHash>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 class QSqlError;
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace gv {
 
@@ -60,6 +62,9 @@ public:
 
     // The engine's error text of the last failure, fit for a message box.
     QString lastError() const { return m_error; }
+    // What a write that went through left out and says so (a value too wide saved blank), taken once by the caller.
+    void addNote(const QString &note) { m_notes << note; }
+    QStringList takeNotes() { return std::exchange(m_notes, {}); }
     // Keeps an error text for a request refused before it reached the engine.
     void setError(const QString &text) { m_error = text; }
 
@@ -67,6 +72,15 @@ public:
     // it was opened ("the project file … is no longer there (or was replaced)…"); empty while it is in place.
     // Every write is refused then, so nothing goes into a replacing file and no empty file is made.
     QString fileGone() const;
+
+    // Every row of every table, and the tables' definitions, as text by table name (NULL reads as blank): what the
+    // file holds, for telling whether a write would change any of it. None when the file cannot be read.
+    using Contents = QMap<QString, QList<QStringList>>;
+    std::optional<Contents> contents();
+    // Runs `work` on this object standing on a copy of the file instead of the file itself, then returns to the file:
+    // the contents `work` left in the copy. The file is never written and the copy is thrown away. None when the
+    // copy could not be made or read, or `work` failed.
+    std::optional<Contents> rehearse(const std::function<bool()> &work);
 
     // How many rows of a table the form on this connection holds since it loaded them (its grid may clear them, so
     // a save may reset them); none when the table was not loaded since the file was opened. Forgotten on close.
@@ -86,6 +100,7 @@ private:
     QString m_connection;
     QString m_path;
     QString m_error;
+    QStringList m_notes;
     // The opened file's device and inode, to tell it from a file put in its place.
     unsigned long long m_device = 0, m_inode = 0;
     long long m_modified = 0, m_size = -1; // nanoseconds since the epoch, bytes; -1: not known

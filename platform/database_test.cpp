@@ -216,4 +216,49 @@ TEST_F(DatabaseTest, ExistingTableIsKeptAndReported)
     EXPECT_EQ(again.query(QStringLiteral("SELECT No FROM DATA"))->values[0][0], QStringLiteral("9"));
 }
 
+// A write rehearsed on a copy: the contents it would leave, the file itself never written, even one opened read-only,
+// and the connection back on the file with what it knew of it.
+TEST_F(DatabaseTest, ARehearsedWriteTellsWhatItWouldLeaveAndWritesNothing)
+{
+    makeTable();
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO DATA (No, Name) VALUES (?, ?)"),
+                        {QStringLiteral("1"), QStringLiteral("Clay")}));
+    db.setHeldRows(QStringLiteral("DATA"), 1);
+    db.close();
+    for (const auto access : {gv::Database::Access::ReadWrite, gv::Database::Access::ReadOnly}) {
+        ASSERT_TRUE(db.open(path("P.mdb"), access));
+        db.setHeldRows(QStringLiteral("DATA"), 1);
+        const QByteArray bytes = fileBytes(path("P.mdb"));
+        const auto held = db.contents();
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->value(QStringLiteral("DATA")),
+                  (QList<QStringList>{{QStringLiteral("1"), QStringLiteral("Clay"), QString()}}));
+
+        // The same value written again leaves the same contents; another value does not.
+        const auto same = db.rehearse([&] {
+            return db.exec(QStringLiteral("UPDATE DATA SET Name = ? WHERE No = ?"),
+                           {QStringLiteral("Clay"), QStringLiteral("1")});
+        });
+        ASSERT_TRUE(same);
+        EXPECT_EQ(*same, *held);
+        const auto other = db.rehearse([&] {
+            db.setHeldRows(QStringLiteral("DATA"), 5);
+            return db.transaction() &&
+                   db.exec(QStringLiteral("UPDATE DATA SET Name = ? WHERE No = ?"),
+                           {QStringLiteral("Silt"), QStringLiteral("1")}) &&
+                   db.commit();
+        });
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->value(QStringLiteral("DATA")).value(0).value(1), QStringLiteral("Silt"));
+        // A failed write tells nothing.
+        EXPECT_FALSE(db.rehearse([&] { return db.exec(QStringLiteral("UPDATE NOWHERE SET x = 1")); }));
+
+        EXPECT_EQ(fileBytes(path("P.mdb")), bytes);
+        EXPECT_EQ(db.path(), path("P.mdb"));
+        EXPECT_EQ(db.heldRows(QStringLiteral("DATA")), 1);
+        EXPECT_EQ(db.query(QStringLiteral("SELECT Name FROM DATA"))->values[0][0], QStringLiteral("Clay"));
+        db.close();
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QPushButton>
 #include <QWidget>
@@ -18,6 +19,12 @@ Messages::Handler &installedHandler()
 {
     static Messages::Handler handler;
     return handler;
+}
+
+std::vector<std::pair<QPointer<QObject>, std::function<void(const Messages::Box &)>>> &watchers()
+{
+    static std::vector<std::pair<QPointer<QObject>, std::function<void(const Messages::Box &)>>> list;
+    return list;
 }
 
 QMessageBox::Icon qtIcon(Messages::Icon icon)
@@ -168,6 +175,11 @@ Messages::Answer Messages::show(QWidget *parent, const QString &title, const QSt
     if (ending)
         return closedAnswer(buttons);
     const Box box{title, text, icon, buttons, owner};
+    auto &seen = watchers();
+    seen.erase(std::remove_if(seen.begin(), seen.end(), [](const auto &w) { return w.first.isNull(); }), seen.end());
+    for (const auto &watcher : std::vector(seen))
+        if (watcher.first)
+            watcher.second(box);
     if (installedHandler())
         return installedHandler()(box);
     // Nobody can press a button on a headless display: say so in the log and take the default.
@@ -176,6 +188,11 @@ Messages::Answer Messages::show(QWidget *parent, const QString &title, const QSt
         return defaultAnswer(buttons);
     }
     return ask(box);
+}
+
+void Messages::watch(QObject *context, std::function<void(const Box &)> seen)
+{
+    watchers().emplace_back(context, std::move(seen));
 }
 
 Messages::Answer Messages::ask(const Box &box)

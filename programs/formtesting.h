@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace gv {
@@ -93,15 +94,25 @@ protected:
     }
     static void handClick(QWidget *widget, QPoint at = {}) { gv::handClick(widget, at); }
     // The toolbar's save button pressed by hand, as the user saves (open editors stored and the calculation run
-    // first); true when the save went through: no message came and nothing is left unsaved.
+    // first, saying what it says); true when the save went through: no refusal came and nothing is left unsaved.
     bool saveByHand()
     {
         const int before = boxes.count();
         clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
         settle();
-        return boxes.count() == before && !form.hasChanges();
+        for (int i = before; i < boxes.count(); ++i)
+            if (boxes.boxes()[size_t(i)].title == QLatin1String("Can't update this file."))
+                return false;
+        return !form.hasChanges();
     }
     void handPress(const char *name) { handClick(find<QWidget>(name)); }
+    // The boxes so far that refused a save; a save also says what working the results out says.
+    int refusals() const
+    {
+        return int(std::count_if(boxes.boxes().begin(), boxes.boxes().end(), [](const Messages::Box &b) {
+            return b.title == QLatin1String("Can't update this file.");
+        }));
+    }
     // Types a value over a grid cell through its editor: "Input Data", the arrows from the start cell, the text and
     // Enter.
     void typeInto(const char *input, const char *editorName, int downs, int rights, const QString &value)

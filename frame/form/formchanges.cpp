@@ -42,10 +42,17 @@ void FormChanges::addNewWidgets()
 
 bool FormChanges::changed()
 {
+    return changedUnder(nullptr);
+}
+
+bool FormChanges::changedUnder(const QWidget *part)
+{
     if (m_pending)
         markSaved();
     const auto now = state();
     for (auto it = now.begin(); it != now.end(); ++it) {
+        if (part && it.key() != part && !part->isAncestorOf(it.key()))
+            continue;
         const auto was = m_saved.constFind(it.key());
         if (was != m_saved.constEnd() && *was != it.value())
             return true;

@@ -25,6 +25,8 @@ public:
     void addNewWidgets();
     // True when a watched widget shows other data than in the picture.
     bool changed();
+    // The same for the watched widgets under `part` alone.
+    bool changedUnder(const QWidget *part);
     // The data the watched widgets show now, for telling later whether any of it changed.
     QHash<QWidget *, QString> snapshot() const { return state(); }
 

@@ -90,6 +90,17 @@ TestForm::TestForm(const TestFormPlan &plan, QWidget *parent) : QMainWindow(pare
 {
     setObjectName(plan.objectName);
     setWindowTitle(plan.caption.isEmpty() ? plan.title : plan.caption);
+    // Every note said over the form or a window it opened is kept, so that a save does not say it again.
+    Messages::watch(this, [this](const Messages::Box &box) {
+        if (m_unseen || box.buttons != Messages::Buttons::Ok)
+            return;
+        for (const QWidget *w = box.owner; w; w = w->parentWidget())
+            if (w == this) {
+                for (const QString &line : box.text.split(u'\n'))
+                    m_saidLines.insert(line);
+                return;
+            }
+    });
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_central = new QWidget(this);
     setCentralWidget(m_central);
@@ -244,16 +255,18 @@ void TestForm::runComputation(bool showMessages)
 {
     const bool untouched = !m_changes->changed();
     m_computing = true;
-    // The steps' notes are gathered and shown as one box, each line once; a question is put at once.
+    m_unseen = !showMessages;
+    // The steps' notes are gathered and shown as one box, each line once; a question is put at once (answered
+    // unseen when the notes are held).
     std::vector<Messages::Box> notes;
     Messages::Handler previous;
     previous = Messages::setHandler([&](const Messages::Box &box) {
-        if (!showMessages)
-            return Messages::defaultAnswer(box.buttons);
         if (box.buttons == Messages::Buttons::Ok) {
             notes.push_back(box);
             return Messages::Answer::Ok;
         }
+        if (!showMessages)
+            return Messages::defaultAnswer(box.buttons);
         const Messages::Handler gathering = Messages::setHandler(previous);
         const Messages::Answer answer = Messages::show(this, box.title, box.text, box.icon, box.buttons);
         Messages::setHandler(gathering);
@@ -262,6 +275,38 @@ void TestForm::runComputation(bool showMessages)
     computeResults();
     Messages::setHandler(previous);
     m_computing = false;
+    m_unseen = false;
+    m_heldNotes.clear();
+    if (showMessages)
+        showNotes(notes);
+    else
+        m_heldNotes = std::move(notes);
+    m_computedFrom = m_changes->snapshot();
+    m_computed = true;
+    // Results worked out from what was loaded or saved are no change the user made.
+    if (untouched)
+        m_changes->markSaved();
+}
+
+void TestForm::showHeldNotes()
+{
+    std::vector<Messages::Box> notes;
+    std::swap(notes, m_heldNotes);
+    // Only what no box said since the project was opened: a save repeats no note the shows already gave.
+    std::vector<Messages::Box> unsaid;
+    for (Messages::Box box : notes) {
+        QStringList lines = box.text.split(u'\n');
+        lines.removeIf([this](const QString &line) { return m_saidLines.contains(line); });
+        if (lines.isEmpty())
+            continue;
+        box.text = lines.join(u'\n');
+        unsaid.push_back(box);
+    }
+    showNotes(unsaid);
+}
+
+void TestForm::showNotes(const std::vector<Messages::Box> &notes)
+{
     if (notes.size() == 1) {
         Messages::show(this, notes.front().title, notes.front().text, notes.front().icon);
     } else if (notes.size() > 1) {
@@ -278,11 +323,6 @@ void TestForm::runComputation(bool showMessages)
         else
             Messages::warn(this, lines);
     }
-    m_computedFrom = m_changes->snapshot();
-    m_computed = true;
-    // Results worked out from what was loaded or saved are no change the user made.
-    if (untouched)
-        m_changes->markSaved();
 }
 
 void TestForm::computeBeforeShowing(const QAbstractButton *pressed)
@@ -359,6 +399,8 @@ bool TestForm::openProject()
     m_labName->setText(m_plan.title);
     m_projectPath.clear();
     m_computed = false;
+    m_heldNotes.clear();
+    m_saidLines.clear();
     const FormProject project = openFormProject(
         this, m_db, m_lock, m_plan.filePattern, m_plan.tabs.value(m_plan.tabs.size() - 1).trimmed(),
         [this](const QString &path) { m_status->setDatabasePath(path, m_plan.statusPrefix); }, headColumnsRead(),
@@ -404,8 +446,12 @@ bool TestForm::runSave(const std::function<bool(Database &)> &save)
                                      "on the form")
                           .arg(QDir::toNativeSeparators(m_db.path())));
     QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_db.takeNotes();
     const bool saved = !replaced && save(m_db);
     QApplication::restoreOverrideCursor();
+    // What the save left out is said once it went through.
+    if (const QStringList notes = m_db.takeNotes(); saved && !notes.isEmpty())
+        Messages::show(this, windowTitle(), notes.join(u'\n'), Messages::Icon::Information);
     if (!saved) {
         // A save refused as a whole (the file gone, read-only or full) is said as one refused on a page is.
         QString text = m_db.lastError();
@@ -444,7 +490,42 @@ bool TestForm::hasChanges()
     for (const GridCellEditor *editor : findChildren<GridCellEditor *>())
         if (editor->hasPendingText())
             return true;
-    return m_changes->changed();
+    return m_changes->changed() && saveWouldChangeFile();
+}
+
+bool TestForm::saveWouldChangeFile()
+{
+    if (m_projectPath.isEmpty() || !m_db.isOpen())
+        return true;
+    settle();
+    // The save stores what the inputs give: worked out first, its notes kept for the save that may follow.
+    if (resultsStale())
+        runComputation(false);
+    const std::optional<Database::Contents> held = m_db.contents();
+    if (!held)
+        return true;
+    // Rehearsed on a copy of the file, its boxes answered unseen: a save that would be refused is a change to ask
+    // about, since Yes must say why nothing was saved.
+    const Messages::Handler previous =
+        Messages::setHandler([](const Messages::Box &box) { return Messages::defaultAnswer(box.buttons); });
+    m_unseen = true;
+    std::optional<Database::Contents> saved = m_db.rehearse([this] { return SaveTestData(); });
+    m_unseen = false;
+    Messages::setHandler(previous);
+    if (!saved)
+        return true;
+    // A project never saved has no header row; the one the save would add holds only what the form shows for a
+    // file without one, as long as the user changed nothing of the general data.
+    const QString head = QStringLiteral("HEAD");
+    for (const QString &table : held->keys())
+        if (table.compare(head, Qt::CaseInsensitive) == 0 && held->value(table).isEmpty() &&
+            !m_changes->changedUnder(m_general)) {
+            saved->remove(table);
+            Database::Contents left = *held;
+            left.remove(table);
+            return *saved != left;
+        }
+    return *saved != *held;
 }
 
 void TestForm::storePendingEntries()
@@ -457,9 +538,10 @@ bool TestForm::saveChanges()
 {
     settle();
     storePendingEntries();
-    // A save stores what the inputs give, the messages of working it out unshown: they are those of the shows.
+    // A save stores what the inputs give, and says what working it out says that no show said yet.
     if (resultsStale())
         runComputation(false);
+    showHeldNotes();
     if (!SaveTestData())
         return false;
     m_changes->markSaved();
@@ -528,8 +610,15 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
                          !static_cast<QKeyEvent *>(event)->isAutoRepeat();
             if (clicks && button->text().remove(u'&') == QLatin1String("Calculate"))
                 storePendingEntries();
-            if (clicks)
+            if (clicks && m_shows.contains(button)) {
                 computeBeforeShowing(button);
+                // A box the working out showed took the press from the button: the click is given now, once.
+                if (!button->isDown()) {
+                    if (button->isEnabled())
+                        button->click();
+                    return true;
+                }
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);

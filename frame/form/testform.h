@@ -12,14 +12,17 @@
 #include "frame/project/projectlock.h"
 #include "frame/project/projecttables.h"
 #include "platform/database.h"
+#include "platform/messages.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
@@ -209,11 +212,20 @@ private:
     // After what a show does on a form the user had not changed (`untouched`): the form is left counted as
     // unchanged, its results as worked out when they were before (`fresh`). Done once the show's handler is over.
     void keepUnchangedAfterShow(bool untouched, bool fresh);
+    // Whether saving now would change a value the file holds (the save rehearsed on a copy of the file).
+    bool saveWouldChangeFile();
+    // The notes of working the results out, as one box.
+    void showNotes(const std::vector<Messages::Box> &notes);
+    // Shows what the last computation run unseen said (for a save that follows it) that no box said yet.
+    void showHeldNotes();
 
     FormChanges *m_changes = nullptr;
     QList<EntryButtons> m_entryButtons;
     QList<QPointer<QAbstractButton>> m_shows; // the presses that show results
     QHash<QWidget *, QString> m_computedFrom; // the form as computeResults last left it
+    std::vector<Messages::Box> m_heldNotes;   // what the last computation run unseen said; shown by the next save
+    QSet<QString> m_saidLines;                // the note lines said over the form since the project was opened
+    bool m_unseen = false;                    // boxes asked for now are answered unseen
     bool m_computed = false;
     bool m_computing = false;
     bool m_leaving = false;      // the exit was confirmed: the close that follows asks nothing

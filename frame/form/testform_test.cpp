@@ -282,6 +282,8 @@ public:
         ++chains;
         doubled->setText(QString::number(input->text().toDouble() * 2));
         Messages::warn(this, {QStringLiteral("The input was doubled."), QStringLiteral("Both steps ran.")});
+        if (input->text() == QLatin1String("0"))
+            Messages::warn(this, {QStringLiteral("The input is zero.")});
         secondStep();
     }
     void secondStep()
@@ -365,15 +367,25 @@ TEST_F(TestFormChain, AChoiceInAWindowTheFormOpenedIsNoChangeOfTheTest)
     EXPECT_EQ(form.chains, 1) << "a choice there leaves the results worked out";
 }
 
-TEST_F(TestFormChain, ASaveStoresWhatTheChainGivesWithoutItsNotes)
+TEST_F(TestFormChain, ASaveSaysWhatTheChainSaysUnlessTheLastShowSaidIt)
 {
     handClick(form.preview);
     boxes.clear();
+    // The same notes as the preview gave: the save stores what the chain gives and says nothing again.
     type(QStringLiteral("7.5"));
     clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
     EXPECT_EQ(form.savedTenth, QStringLiteral("1.5"));
-    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_FALSE(form.hasChanges());
+
+    // A note no show gave yet is said by the save, once.
+    type(QStringLiteral("0"));
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
+    EXPECT_EQ(form.savedTenth, QStringLiteral("0"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("The input is zero."))) << boxes.last().text.toStdString();
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
+    EXPECT_EQ(boxes.count(), 1);
 }
 
 } // namespace

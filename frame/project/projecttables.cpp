@@ -278,7 +278,7 @@ QString saveRefusal(const ProjectTable &table, const TextTable &rows, const Tabl
     for (int i = 0; i < count; ++i)
         for (int c = 0; c < table.columns.size(); ++c) {
             const QString value = rows.cell(i, c);
-            if (!fitsColumn(value, table.columns[c].width))
+            if (!table.columns[c].computed && !fitsColumn(value, table.columns[c].width))
                 return capitalized(rowCaption(captions, i)) +
                        QStringLiteral(": %1 holds %2 characters, but at most %3 fit.")
                            .arg(columnCaption(captions, c))
@@ -301,8 +301,7 @@ bool writeTableRows(Database &db, const ProjectTable &table, const TextTable &ro
         read << table.columns[c].name;
         ends << int(read.size()) - 1;
     }
-    const auto stored =
-        db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(read.join(u','), table.name));
+    const auto stored = db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(read.join(u','), table.name));
     if (!stored)
         return false;
     const int held = db.heldRows(table.name).value_or(loadedCount(*stored, ends));
@@ -374,8 +373,9 @@ bool deleteTableRow(Database &db, const ProjectTable &table, int row)
             values << stored->values[i].value(0);
             updates << values;
         }
-        if (!db.execBatch(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table.name, assignments(names), table.key),
-                          updates))
+        if (!db.execBatch(
+                QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table.name, assignments(names), table.key),
+                updates))
             return false;
         // The form holds one row fewer: the rows after its own moved up with the others.
         if (const auto held = db.heldRows(table.name); held && row < *held)
@@ -384,9 +384,48 @@ bool deleteTableRow(Database &db, const ProjectTable &table, int row)
     });
 }
 
-bool saveProjectTables(Database &db, const QList<TableSave> &saves, const std::function<bool()> &first,
+// Leaves blank each worked-out value of `save` too wide for its column; the sentences saying so, a column each.
+static QStringList blankTooWide(TableSave &save)
+{
+    QStringList said;
+    const ProjectTable &table = *save.table;
+    const int count = table.key.isEmpty() ? std::min(save.rows.rows(), 1) : save.rows.rows();
+    for (int c = 0; c < table.columns.size(); ++c) {
+        if (!table.columns[c].computed)
+            continue;
+        QList<int> wide;
+        for (int i = 0; i < count; ++i)
+            if (!fitsColumn(save.rows.cell(i, c), table.columns[c].width)) {
+                wide << i;
+                save.rows.setCell(i, c, QString());
+            }
+        if (wide.isEmpty())
+            continue;
+        QString sentence = save.tooWide ? save.tooWide(c, wide) : QString();
+        if (sentence.isEmpty()) {
+            QList<int> numbers;
+            for (int i : wide)
+                numbers << i + 1;
+            sentence = wide.size() == 1
+                           ? capitalized(rowCaption(save.captions, wide.front()))
+                           : capitalized(namedRuns(numbers, QStringLiteral("row"), QStringLiteral("rows"), u"\u2013"));
+            if (!save.place.isEmpty() && wide.size() > 1)
+                sentence += QStringLiteral(" of \"%1\"").arg(save.place);
+            sentence +=
+                QStringLiteral(": %1 is too wide to be saved: left blank.").arg(columnCaption(save.captions, c));
+        }
+        said << sentence;
+    }
+    return said;
+}
+
+bool saveProjectTables(Database &db, const QList<TableSave> &asked, const std::function<bool()> &first,
                        const QString &firstPlace)
 {
+    QList<TableSave> saves = asked;
+    QStringList notes;
+    for (TableSave &save : saves)
+        notes << blankTooWide(save);
     for (const TableSave &save : saves) {
         const QString refusal = saveRefusal(*save.table, save.rows, save.captions);
         if (!refusal.isEmpty()) {
@@ -409,6 +448,9 @@ bool saveProjectTables(Database &db, const QList<TableSave> &saves, const std::f
                 return fail(save.place);
         return true;
     });
+    if (saved)
+        for (const QString &note : notes)
+            db.addNote(note);
     if (!saved && !failed.isEmpty()) {
         // One sentence for the reason, one for the outcome.
         if (!failed.endsWith(u'.'))

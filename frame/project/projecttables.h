@@ -22,6 +22,9 @@ struct TableColumn {
     QString name{};
     int width = 10;
     QString seed = kBlankSeed;
+    // A value the program works out (a result), never typed: one too wide for the column is saved blank and said,
+    // where a typed value too wide refuses the save.
+    bool computed = false;
 };
 
 // One table of a program.
@@ -109,9 +112,13 @@ struct TableSave {
     TextTable rows;
     TableCaptions captions{};
     QString place{}; // the grid or tab the user fills it from; a statement the database refuses is told by it
+    // Names what made the worked-out values of `column` in `rows` (from 0) too wide, in one sentence ending "left
+    // blank."; none, or an empty answer: the column and the rows are named.
+    std::function<QString(int column, const QList<int> &rows)> tooWide{};
 };
 
-// A program's save: every table's rows are checked first (a refusal writes nothing and is the error text),
+// A program's save: a worked-out value too wide for its column is left blank, each column's rows said once in a note
+// of the save (Database::notes); every table's rows are then checked (a refusal writes nothing and is the error text),
 // then `first` (the header update, when given) and every table are written as one transaction, all or nothing.
 // A statement the database refuses in a table with a place (or in `first`, with firstPlace) is told as
 // "\"<place>\": <the database's reason> Nothing was saved."; without a place the error is the database's own.

@@ -447,5 +447,50 @@ TEST_F(ProjectTablesTest, AFailingStatementInTheLastTableRollsBackTheWholeSave)
     EXPECT_EQ(snapshot(QStringLiteral("READS")), reads);
 }
 
+TEST_F(ProjectTablesTest, AWorkedOutValueTooWideIsSavedBlankAndSaidWhereATypedOneRefusesTheSave)
+{
+    // Readings whose second column the program works out: 11 characters in a text(10) column.
+    ProjectTable worked = readingsTable();
+    worked.columns[1].computed = true;
+    TextTable rows = filledRows(4, 2, QStringLiteral("r"));
+    for (int r : {1, 2, 3})
+        rows.setCell(r, 1, QStringLiteral("12345678901"));
+    const QStringList captions{QStringLiteral("Deformation"), QStringLiteral("Stress")};
+    TableCaptions named{.row = [](int i) { return QStringLiteral("reading %1").arg(i + 1); }, .columns = captions};
+    ASSERT_TRUE(saveProjectTables(db, {{&worked, rows, named, QStringLiteral("Data Monitor")}}))
+        << db.lastError().toStdString();
+    EXPECT_EQ(column(QStringLiteral("SELECT read_load FROM READS ORDER BY rowid")),
+              (QStringList{QStringLiteral("r1.1"), QString(), QString(), QString()}));
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT read_deform FROM READS ORDER BY rowid")),
+        (QStringList{QStringLiteral("r1.0"), QStringLiteral("r2.0"), QStringLiteral("r3.0"), QStringLiteral("r4.0")}));
+    EXPECT_EQ(db.takeNotes(),
+              (QStringList{QStringLiteral(
+                  "Rows 2\u20134 of \"Data Monitor\": \"Stress\" is too wide to be saved: left blank.")}));
+    EXPECT_TRUE(db.takeNotes().isEmpty()) << "a note is said once";
+
+    // The program names the cause where it knows it; one row is named by its caption.
+    TextTable one = filledRows(4, 2, QStringLiteral("s"));
+    one.setCell(2, 1, QStringLiteral("12345678901"));
+    ASSERT_TRUE(saveProjectTables(db, {{&worked, one, named}}));
+    EXPECT_EQ(db.takeNotes(),
+              (QStringList{QStringLiteral("Reading 3: \"Stress\" is too wide to be saved: left blank.")}));
+    ASSERT_TRUE(saveProjectTables(
+        db, {{&worked, one, named, {}, [](int column, const QList<int> &at) {
+                  return QStringLiteral("column %1, rows %2: left blank.").arg(column).arg(numberRuns(at));
+              }}}));
+    EXPECT_EQ(db.takeNotes(), (QStringList{QStringLiteral("column 1, rows 2: left blank.")}));
+
+    // A typed value too wide still refuses the whole save, and a refused save says nothing was left blank.
+    const auto before = snapshot(QStringLiteral("READS"));
+    TextTable typed = rows;
+    typed.setCell(0, 0, QStringLiteral("12345678901"));
+    EXPECT_FALSE(saveProjectTables(db, {{&worked, typed, named}}));
+    EXPECT_TRUE(db.lastError().startsWith(QStringLiteral("Reading 1: \"Deformation\" holds 11 characters")))
+        << db.lastError().toStdString();
+    EXPECT_TRUE(db.takeNotes().isEmpty());
+    EXPECT_EQ(snapshot(QStringLiteral("READS")), before);
+}
+
 } // namespace
 } // namespace gv

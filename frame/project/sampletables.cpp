@@ -93,7 +93,8 @@ bool saveSpecimenTest(Database &db, HeadLayout head, const ProjectHeaderRecord &
          readings.rows,
          {.row = [](int i) { return QStringLiteral("reading %1 of \"Data Monitor\"").arg(i + 1); },
           .columns = readings.captions},
-         QStringLiteral("Data Monitor")},
+         QStringLiteral("Data Monitor"),
+         readings.tooWide},
     };
     return saveProjectTables(
         db, saves,
@@ -188,12 +189,13 @@ QStringList loadSpecimenTest(Database &db, const SpecimenTestTables &tables, Tex
 }
 
 bool saveSpecimenTest(Database &db, const SpecimenTestTables &tables, const ProjectHeaderRecord &general,
-                      const TextTable &sampleRows, const TextTable &readings, const QList<QStringList> &results)
+                      const TextTable &sampleRows, const TextTable &readings, const QList<QStringList> &results,
+                      const std::function<QString(int column, const QList<int> &rows)> &readingsTooWide)
 {
     return saveSpecimenTest(
         db, tables.head, general, {tables.sample, sampleRows, tables.sampleCaptions},
-        {tables.readings, seededRowsFromGrid(readings, tables.readingsLayout), tables.readingCaptions}, tables.result,
-        results);
+        {tables.readings, seededRowsFromGrid(readings, tables.readingsLayout), tables.readingCaptions, readingsTooWide},
+        tables.result, results);
 }
 
 } // namespace gv

@@ -7,6 +7,7 @@
 #include "frame/project/projecttables.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace gv {
@@ -49,6 +50,8 @@ struct SpecimenGridRows {
     const ProjectTable *table = nullptr;
     TextTable rows;
     QStringList captions{};
+    // Names what made worked-out values too wide (TableSave::tooWide).
+    std::function<QString(int column, const QList<int> &rows)> tooWide{};
 };
 
 // The general data, the sample and readings rows and every specimen's results row (specimen i + 1's in `rows[i]`),
@@ -95,7 +98,9 @@ struct SpecimenTestTables {
 QStringList loadSpecimenTest(Database &db, const SpecimenTestTables &tables, TextTable &sampleRows,
                              TextTable &readings);
 // Saves the general data, the sample rows, the readings grid and every specimen's results row as one transaction.
+// `readingsTooWide` names what made worked-out readings too wide for their columns (TableSave::tooWide).
 bool saveSpecimenTest(Database &db, const SpecimenTestTables &tables, const ProjectHeaderRecord &general,
-                      const TextTable &sampleRows, const TextTable &readings, const QList<QStringList> &results);
+                      const TextTable &sampleRows, const TextTable &readings, const QList<QStringList> &results,
+                      const std::function<QString(int column, const QList<int> &rows)> &readingsTooWide = {});
 
 } // namespace gv

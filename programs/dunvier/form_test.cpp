@@ -277,7 +277,7 @@ TEST_F(DunvierFormTest, BlankLoadMidTableIsRefusedAndAnEmptiedNumberPicksNothing
     for (int i = 0; i < 3; ++i)
         t->setTextMatrix(i, 0, i == 1 ? QStringLiteral("  ") : QString::number(100 * (i + 1)));
     EXPECT_FALSE(saveByHand());
-    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(refusals(), 1);
 
     // An emptied specimen box: the pick names the number and picks nothing.
     handPress("cmdPlot");

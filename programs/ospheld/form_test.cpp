@@ -418,7 +418,7 @@ TEST_F(OspheldFormTest, ReadingsTypedRowByRowGoFromNo3ToTheNextLoadAndAreAllSave
     for (int c = 4; c < kBendingReadingCols; ++c)
         EXPECT_EQ(t->textMatrix(0, c), "") << c;
     handClickShown(find<QWidget>("tblMenuButton2"));
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(refusals(), 0) << boxes.last().text.toStdString();
 
     open(path);
     ASSERT_EQ(t->rows(), 3);

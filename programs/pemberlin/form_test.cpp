@@ -266,7 +266,7 @@ TEST_F(PemberlinFormTest, PointsPlottedTrialCalculatedSavedAndReloaded)
     trialGrid->setTextMatrix(kRowFwsoil, 2, QStringLiteral("12345678901"));
     box("txtProject")->setText(QStringLiteral("changed"));
     clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
-    ASSERT_EQ(boxes.count(), 1);
+    ASSERT_EQ(refusals(), 1);
     EXPECT_EQ(boxes.last().title, "Can't update this file.");
     EXPECT_TRUE(boxes.last().text.contains("Data Monitor")) << boxes.last().text.toStdString();
     open(path);

@@ -343,7 +343,7 @@ TEST_F(StrevannaFormTest, SaveAndReloadRoundTrip)
         g->setTextMatrix(r, 0, QStringLiteral("2"));
     boxes.clear();
     EXPECT_FALSE(saveByHand());
-    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(refusals(), 1);
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT")), "55");
 }
 

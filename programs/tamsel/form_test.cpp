@@ -283,6 +283,7 @@ TEST_F(TamselFormTest, LoadSaveLoadKeepsEveryReading)
     sw->setTextMatrix(4, 0, QString()); // a cleared date stays cleared
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
 
+    boxes.clear();
     form.Form_Load();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(box("txtK")->text(), "2.5");
@@ -843,7 +844,8 @@ QString graphAndPageFaults(TamselForm &form, const char *picture, int page)
 // frame (once "200.00" crossed it); typed a thousandth (2), mold 4's dry density of 1829.27 stands on the density axis
 // (which once ended at 200, from the "182" of its first three characters); a mold + soil of 12500 g typed x100 gives
 // mold 4 a dry density of (1250000 - 4000) / 2000 / 1.23 = 506.50, an axis from 0 to 600 whose end label, moved in
-// from the frame, once lay on "500.00"; a penetration of -0.2 for 0.2 draws no marker outside the plot; a maximum density of 123456.789 prints at 7 point at the least on page 2.
+// from the frame, once lay on "500.00"; a penetration of -0.2 for 0.2 draws no marker outside the plot; a maximum
+// density of 123456.789 prints at 7 point at the least on page 2.
 TEST_F(TamselFormTest, OneSlipOfTheHandKeepsTheGraphsAndPagesReadable)
 {
     struct Slip {
@@ -948,6 +950,42 @@ TEST_F(TamselFormTest, PlotGraphOverADensitySpreadAHundredfoldAnswersWithinASeco
     const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
     EXPECT_LT(seconds, 1.0);
     EXPECT_EQ(box("txtTamsel")->text(), "89.12");
+}
+
+} // namespace
+} // namespace gv
+
+namespace gv {
+namespace {
+
+TEST_F(TamselFormTest, ASaveOnLeavingSaysWhyTheDesignValueIsBlank)
+{
+    // 10 % of 1.90 g/cm^3 lies far below the curve's dry densities: leaving with Yes saves the design value blank
+    // and says why, as the design value's own button does.
+    open(makeProject(QStringLiteral("L1"), QStringLiteral("Leaving")));
+    typeTextbookTest(form);
+    find<QTabWidget>("SSTData")->setCurrentIndex(3);
+    press("cmdcalculate");
+    press("cmdGraph");
+    press("Command2");
+    ASSERT_EQ(box("txtTamsel")->text(), "9.12");
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+
+    typeIntoBox("txtPdenmax", QStringLiteral("10"));
+    boxes.clear();
+    boxes.queue(Messages::Answer::Yes);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    settle();
+    ASSERT_GE(boxes.count(), 2);
+    EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QStringLiteral("Save the changes to")));
+    int said = 0;
+    for (const Messages::Box &b : boxes.boxes())
+        said += b.text.contains(QStringLiteral("lies outside the dry densities of the curve")) ? 1 : 0;
+    EXPECT_EQ(said, 1);
+
+    form.Form_Load();
+    EXPECT_EQ(box("txtPdenmax")->text().trimmed(), "10");
+    EXPECT_EQ(box("txtTamsel")->text().trimmed(), "");
 }
 
 } // namespace

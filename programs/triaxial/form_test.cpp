@@ -592,7 +592,7 @@ TEST_F(TriaxialFormTest, WhateverIsTypedIntoANewProjectSaves)
     click("cmdStop");
 
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
-    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(refusals(), 0);
     gv::Database db;
     ASSERT_TRUE(db.open(path));
     const auto data = db.query(QStringLiteral("SELECT data_type, data_ring FROM DATA ORDER BY rowid"));

@@ -266,7 +266,7 @@ TEST_F(VarnetteFormTest, SaveReloadAndSwitchProjects)
     sl->setTextMatrix(1, 2, QStringLiteral("ถาด'2"));
     box("txtWn")->setText(QStringLiteral("31.5"));
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
-    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(refusals(), 0);
 
     // A refused statement writes nothing and says so under "Can't update this file.".
     ASSERT_TRUE(form.projectConnection().exec(
@@ -305,7 +305,10 @@ TEST_F(VarnetteFormTest, SaveReloadAndSwitchProjects)
     showWindow(&fresh);
     const int shown = boxes.count();
     clickToolbarKey(&fresh, QStringLiteral("tblMenuButton2"));
-    EXPECT_EQ(boxes.count(), shown) << boxes.last().text.toStdString();
+    // The save says only what Calculate did not: the flow line the one trial cannot give.
+    ASSERT_EQ(boxes.count(), shown + 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("\"Liquid Limit Determination\" needs at least two")))
+        << boxes.last().text.toStdString();
     EXPECT_FALSE(fresh.hasChanges());
     fresh.ensureAllPages();
     EXPECT_EQ(fresh.findChild<ReadingsGrid *>(QStringLiteral("MSHShrinkage"))->textMatrix(1, 2), "ถาด'2");
@@ -463,8 +466,7 @@ TEST_F(VarnetteFormTest, OneMistypedWeightGivesAReadableFlowGraph)
         RecordingSurface page;
         consistencyPreviewPages([this] { return form.reportData(); })[0](page, PageBrand());
         const PageMetrics metrics = a4PageMetrics(page.orientation());
-        EXPECT_EQ(lintPage(page.items(), QRectF(0, 0, metrics.scaleWidth, metrics.scaleHeight)).join(u'\n'),
-                  QString());
+        EXPECT_EQ(lintPage(page.items(), QRectF(0, 0, metrics.scaleWidth, metrics.scaleHeight)).join(u'\n'), QString());
     }
 }
 

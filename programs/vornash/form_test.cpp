@@ -503,7 +503,7 @@ TEST_F(VornashFormTest, WhateverIsTypedIntoANewProjectSaves)
     click("cmdStop3");
 
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
-    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(refusals(), 0);
     Database db;
     ASSERT_TRUE(db.open(path));
     EXPECT_EQ(db.query(QStringLiteral("SELECT prov_no, prov_k, sdata_test, sdata_ssize FROM SPECIMEN"))->values[0],
@@ -556,8 +556,8 @@ TEST_F(VornashFormTest, OneMistypedValueKeepsEveryPointInItsPlot)
             RecordingSurface graph;
             find<PictureBox>(name)->drawing()(graph, QRectF(QPointF(0, 0), layout.outer));
             const QStringList faults = lintPage(graph.items(), QRectF(QPointF(0, 0), layout.outer));
-            EXPECT_TRUE(faults.isEmpty()) << name << ": " << faults.size()
-                                          << " faults, first: " << faults.value(0).toStdString();
+            EXPECT_TRUE(faults.isEmpty())
+                << name << ": " << faults.size() << " faults, first: " << faults.value(0).toStdString();
         }
         const auto pages = shearPreviewPages([this] { return form.reportData(); });
         for (int k : {1, 2}) {
@@ -565,8 +565,8 @@ TEST_F(VornashFormTest, OneMistypedValueKeepsEveryPointInItsPlot)
             pages[k](page, PageBrand());
             const PageMetrics metrics = a4PageMetrics(page.orientation());
             const QStringList faults = lintPage(page.items(), QRectF(0, 0, metrics.scaleWidth, metrics.scaleHeight));
-            EXPECT_TRUE(faults.isEmpty()) << "page " << k + 1 << ": " << faults.size()
-                                          << " faults, first: " << faults.value(0).toStdString();
+            EXPECT_TRUE(faults.isEmpty())
+                << "page " << k + 1 << ": " << faults.size() << " faults, first: " << faults.value(0).toStdString();
         }
     }
 }
