@@ -280,8 +280,7 @@ std::optional<TriaxialPathPoint> FailurePathPoint(int specimen, const TextTable 
             missing.read(grid.cell(peak.failureRow, column), specimenPrefix(specimen) + name);
         if (value && !std::isfinite(toSingle(*value))) {
             problems << specimenPrefix(specimen) + name +
-                            QStringLiteral(" is too large at failure: the specimen is "
-                                           "left out of the failure line.");
+                            QStringLiteral(" is too large at failure: the specimen is left out of the failure line.");
             return std::nullopt;
         }
         return value ? std::optional<float>(toSingle(*value)) : std::nullopt;

@@ -837,6 +837,8 @@ TEST(FailurePathPoint, ThePointIsTheFailureRowsPAndQ)
     blankP.setCell(2, gv::kColP, QStringLiteral("  "));
     TextTable unreadableQ = rising;
     unreadableQ.setCell(2, gv::kColQ, QStringLiteral("1,5"));
+    TextTable hugeP = rising;
+    hugeP.setCell(2, gv::kColP, QStringLiteral("1E39")); // beyond single precision
     const std::vector<Case> cases = {
         {"p' rising after the failure", rising, gv::TriaxialPathPoint{12, 3}, {}},
         {"equal peaks: the earlier row",
@@ -852,6 +854,10 @@ TEST(FailurePathPoint, ThePointIsTheFailureRowsPAndQ)
          std::nullopt,
          {"Specimen 2: q' (t/m^2), reading 3 \"1,5\" is not a number at failure: the specimen is left out of the "
           "failure line."}},
+        {"p' beyond single precision at failure",
+         hugeP,
+         std::nullopt,
+         {"Specimen 2: p' (t/m^2), reading 3 is too large at failure: the specimen is left out of the failure line."}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
