@@ -266,25 +266,39 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
     return peak;
 }
 
-TriaxialPathMaxima CollectPathMaxima(const TextTable &grid)
+std::optional<TriaxialPathPoint> FailurePathPoint(int specimen, const TextTable &grid, const TriaxialPeak &peak,
+                                                  QStringList &problems)
 {
-    TriaxialPathMaxima maxima;
-    for (int i = 1; i < grid.rows(); ++i) {
-        const double p = Val(grid.cell(i, kColP));
-        const double q = Val(grid.cell(i, kColQ));
-        if (std::isfinite(p) && p > maxima.p)
-            maxima.p = toSingle(p);
-        if (std::isfinite(q) && q > maxima.q)
-            maxima.q = toSingle(q);
-    }
-    return maxima;
+    if (!peak.analysed || !peak.failed)
+        return std::nullopt;
+    // The failure state is one row: p' and q' are read where the deviator stress peaks, never as maxima of their own.
+    MissingInputs missing;
+    auto read = [&](int column) -> std::optional<float> {
+        const QString name =
+            QStringLiteral("%1, reading %2").arg(triaxialHeadingCaption(column)).arg(peak.failureRow + 1);
+        const std::optional<double> value =
+            missing.read(grid.cell(peak.failureRow, column), specimenPrefix(specimen) + name);
+        if (value && !std::isfinite(toSingle(*value))) {
+            problems << specimenPrefix(specimen) + name +
+                            QStringLiteral(" is too large at failure: the specimen is left out of the failure line.");
+            return std::nullopt;
+        }
+        return value ? std::optional<float>(toSingle(*value)) : std::nullopt;
+    };
+    const std::optional<float> p = read(kColP);
+    const std::optional<float> q = read(kColQ);
+    for (const QString &line : missing.lines())
+        problems << line.chopped(1) + QStringLiteral(" at failure: the specimen is left out of the failure line.");
+    if (!p || !q)
+        return std::nullopt;
+    return TriaxialPathPoint{*p, *q};
 }
 
-std::optional<TriaxialFailureLine> FitStressPathLine(const std::vector<TriaxialPathMaxima> &points)
+std::optional<TriaxialFailureLine> FitStressPathLine(const std::vector<TriaxialPathPoint> &points)
 {
     // Sums and the line in single precision, as the results are kept.
     LineSums<float> sums;
-    for (const TriaxialPathMaxima &point : points)
+    for (const TriaxialPathPoint &point : points)
         sums.add(point.p, point.q);
     const LineFit<float> fit = fitLine(sums, InterceptForm::FromSums);
     if (!fit.ok())
@@ -412,16 +426,19 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
             addOnce(result.messages, problem);
     }
 
-    std::vector<TriaxialPathMaxima> points;
+    std::vector<TriaxialPathPoint> points;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
         TriaxialSpecimenResult &specimen = result.specimens[j];
         const TextTable &grid = input[j].readings;
         const TriaxialSpecimenBoxes &boxes = specimen.peak.boxes;
 
-        specimen.maxima = CollectPathMaxima(grid);
-        specimen.inFit = specimen.peak.analysed && specimen.peak.failed;
+        QStringList problems;
+        specimen.failurePoint = FailurePathPoint(j + 1, grid, specimen.peak, problems);
+        for (const QString &problem : problems)
+            addOnce(result.messages, problem);
+        specimen.inFit = specimen.failurePoint.has_value();
         if (specimen.inFit)
-            points.push_back(specimen.maxima);
+            points.push_back(*specimen.failurePoint);
 
         // The boxes hold what the program wrote (or the cell pressure as typed, read strictly): sigma1' and
         // sigma3' need the confining pressure and, at a failure, its pore pressure.
@@ -468,9 +485,9 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
         double sum = 0;
         int count = 0;
         for (const TriaxialSpecimenResult &specimen : result.specimens) {
-            if (specimen.maxima.q == 0)
+            if (!specimen.failurePoint || !(specimen.failurePoint->q > 0))
                 continue;
-            sum += specimen.maxima.q;
+            sum += specimen.failurePoint->q;
             ++count;
         }
         if (count > 0)
@@ -507,8 +524,8 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
 
     result.line = FitStressPathLine(points);
     if (!result.line) {
-        result.messages.append(QStringLiteral("The failure line needs at least two specimens with a failure and "
-                                              "different maximum p': a', α', c' and φ' are left blank."));
+        result.messages.append(QStringLiteral("The failure line needs at least two specimens with a p' and q' at "
+                                              "failure and different p' there: a', α', c' and φ' are left blank."));
         return result;
     }
     result.aText = Format(result.line->a, kTwoDecimals);

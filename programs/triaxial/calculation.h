@@ -120,14 +120,17 @@ struct TriaxialPeak {
 // 0 leaves the confining pressure box blank.
 TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const QString &cellText);
 
-// The largest p' and the largest q' of rows 1 onwards, each taken on its own, starting from 0.
-struct TriaxialPathMaxima {
+// A specimen's point of the failure line: p' and q' at failure.
+struct TriaxialPathPoint {
     float p = 0;
     float q = 0;
 };
 
-// Collects p'max and q'max of one grid.
-TriaxialPathMaxima CollectPathMaxima(const TextTable &grid);
+// The point of specimen (1..3) on its failure row: the p' and q' of the row whose deviator stress the Mohr circle
+// and the strain at failure take, so the line touches the circles. None without a failure row, or when the row's
+// p' or q' is no number: `problems` then names that cell.
+std::optional<TriaxialPathPoint> FailurePathPoint(int specimen, const TextTable &grid, const TriaxialPeak &peak,
+                                                  QStringList &problems);
 
 // The failure line q' = m p' + a' of the stress-path method.
 struct TriaxialFailureLine {
@@ -137,7 +140,7 @@ struct TriaxialFailureLine {
 };
 
 // Least-squares line through the points; none with fewer than two distinct p' values or sums beyond single precision.
-std::optional<TriaxialFailureLine> FitStressPathLine(const std::vector<TriaxialPathMaxima> &points);
+std::optional<TriaxialFailureLine> FitStressPathLine(const std::vector<TriaxialPathPoint> &points);
 
 // The Mohr-Coulomb envelope tau = c' + sigma tan(phi').
 struct MohrCoulombEnvelope {
@@ -157,11 +160,11 @@ struct TriaxialSpecimenInput {
 // Everything one specimen contributes to the results and graphs.
 struct TriaxialSpecimenResult {
     TriaxialPeak peak;
-    TriaxialPathMaxima maxima;  // p'max, q'max
-    float sigma1 = 0;           // sigma1' at failure, from the boxes: E + M - u_f
-    float sigma3 = 0;           // sigma3' at failure: E - u_f
+    std::optional<TriaxialPathPoint> failurePoint; // p' and q' of the failure row, when both are numbers
+    float sigma1 = 0;                              // sigma1' at failure, from the boxes: E + M - u_f
+    float sigma3 = 0;                              // sigma3' at failure: E - u_f
     bool stressesKnown = false; // E and u_f are numbers: sigma1' and sigma3' hold values (else both 0)
-    bool inFit = false;         // the specimen is a point of the failure line
+    bool inFit = false;         // the specimen is a point of the failure line: it has a failure point
 };
 
 // Everything the "Graphic" click computes: boxes, values for the graphs and problems to show.
@@ -171,7 +174,8 @@ struct TriaxialAnalysis {
 
     std::optional<TriaxialFailureLine> line;     // stress-path failure line (never in the UU case)
     std::optional<MohrCoulombEnvelope> envelope; // Mohr-Coulomb envelope (never in the UU case)
-    std::optional<double> uuPathLevel;           // UU: q' of the horizontal line of the stress-path graph
+    std::optional<double> uuPathLevel;           // UU: q' of the horizontal line of the stress-path graph, the mean
+                                                 // q' at failure
     std::optional<double> uuMohrLevel;           // UU: shear stress of the horizontal line of the Mohr graph
 
     float deviatorScale = 0; // Dmax: largest of 0 and the three maximum deviator stress boxes

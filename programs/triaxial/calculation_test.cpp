@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -119,7 +121,9 @@ void expectNoBadNumbers(const TriaxialAnalysis &a)
         EXPECT_FALSE(hasBadNumber(t)) << t.toStdString();
     for (const auto &s : a.specimens) {
         EXPECT_TRUE(std::isfinite(s.sigma1) && std::isfinite(s.sigma3));
-        EXPECT_TRUE(std::isfinite(s.maxima.p) && std::isfinite(s.maxima.q));
+        if (s.failurePoint) {
+            EXPECT_TRUE(std::isfinite(s.failurePoint->p) && std::isfinite(s.failurePoint->q));
+        }
     }
     if (a.line) {
         EXPECT_TRUE(std::isfinite(a.line->m) && std::isfinite(a.line->a) && std::isfinite(a.line->alpha));
@@ -587,8 +591,9 @@ TEST(AnalyseFailure, HandComputedConsolidatedUndrainedTest)
         EXPECT_NEAR(s.sigma1, sigma1[j], 1e-4);
         EXPECT_NEAR(s.sigma3, sigma3[j], 1e-4);
     }
-    EXPECT_FLOAT_EQ(a.specimens[1].maxima.p, 28.60f);
-    EXPECT_FLOAT_EQ(a.specimens[1].maxima.q, 12.60f);
+    ASSERT_TRUE(a.specimens[1].failurePoint);
+    EXPECT_FLOAT_EQ(a.specimens[1].failurePoint->p, 28.60f);
+    EXPECT_FLOAT_EQ(a.specimens[1].failurePoint->q, 12.60f);
     ASSERT_TRUE(a.line && a.envelope);
     EXPECT_NEAR(a.line->m, 0.38414, 1e-5);
     EXPECT_NEAR(a.line->a, 1.6135, 1e-3);
@@ -599,6 +604,70 @@ TEST(AnalyseFailure, HandComputedConsolidatedUndrainedTest)
     EXPECT_DOUBLE_EQ(a.pScale, 41.59);
     EXPECT_NEAR(a.stressScale, 65.18, 1e-9);
     EXPECT_EQ(a.strainScale, 4);
+}
+
+// The hand-computed test of a dilating sample: the pore pressures fall after the failure (row 3 typed -1, 0 and 1),
+// so p' goes on rising, and specimen 2's second load reading is 105. Failure rows (row 2, strain 2.00 %, area
+// 20.04 cm^2):
+//   specimen 2: deviator 105 x 0.5 / 20.04 x 10 = 26.20, p' = 20 + 26.20 / 2 - 4 = 29.10, q' = 13.10;
+//   specimens 1 and 3 as above: (15.61, 7.61) and (41.59, 17.59).
+// Row 3 (area 20.25): specimen 1 deviator 14.32, p' = 10 + 7.16 + 1 = 18.16; specimen 2 23.46, p' = 31.73;
+// specimen 3 33.58, p' = 45.79: every p' peaks after its failure row, and the line through those separate maxima
+// would miss the Mohr circles. The Mohr circles: sigma3' = 8, 16, 24 and radius = M / 2 = 7.61, 13.10, 17.59.
+TEST(AnalyseFailure, TheFailureLineGoesThroughTheFailureRowsAndTouchesTheMohrCircles)
+{
+    std::array<TriaxialSpecimenInput, 3> input = handComputedInput();
+    input[1].readings.setCell(2, gv::kColReading, QStringLiteral("105"));
+    const char *afterPeak[] = {"-1", "0", "1"};
+    for (int j = 0; j < 3; ++j) {
+        input[j].readings.setCell(3, gv::kColPorePressure, QString::fromLatin1(afterPeak[j]));
+        ASSERT_TRUE(gv::CalculateReadings(input[j].parameters, j + 1, input[j].readings).ok());
+    }
+    const double p[] = {15.61, 29.10, 41.59}, q[] = {7.61, 13.10, 17.59};
+    const char *pAfter[] = {"18.16", "31.73", "45.79"};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(input[j].readings.cell(2, gv::kColP), QString::number(p[j], 'f', 2)) << j;
+        EXPECT_EQ(input[j].readings.cell(2, gv::kColQ), QString::number(q[j], 'f', 2)) << j;
+        EXPECT_EQ(input[j].readings.cell(3, gv::kColP), pAfter[j]) << j;
+    }
+
+    // Least squares by hand through the failure rows: m = 0.38445, a' = 1.7074, alpha' = 21.03, phi' = asin m =
+    // 22.61, c' = a' / cos phi' = 1.85.
+    double sx = 0, sy = 0, sxy = 0, sxx = 0;
+    for (int j = 0; j < 3; ++j) {
+        sx += p[j];
+        sy += q[j];
+        sxy += p[j] * q[j];
+        sxx += p[j] * p[j];
+    }
+    const double m = (3 * sxy - sx * sy) / (3 * sxx - sx * sx);
+    const double aHand = (sy - m * sx) / 3;
+    const double degree = std::numbers::pi / 180;
+    const double phiHand = std::asin(m) / degree;
+    ASSERT_GT(aHand, 0); // no clamp: the line and the envelope are the fitted ones
+    const TriaxialAnalysis a = gv::AnalyseFailure(input);
+    EXPECT_TRUE(a.messages.isEmpty()) << a.messages.join(u'\n').toStdString();
+    ASSERT_TRUE(a.line && a.envelope);
+    EXPECT_NEAR(a.line->m, m, 1e-5);
+    EXPECT_NEAR(a.line->a, aHand, 1e-4);
+    EXPECT_EQ(results(a), (QStringList{QString::number(aHand, 'f', 2), QString::number(std::atan(m) / degree, 'f', 2),
+                                       QString::number(aHand / std::cos(phiHand * degree), 'f', 2),
+                                       QString::number(phiHand, 'f', 2)}));
+    EXPECT_EQ(results(a), (QStringList{"1.71", "21.03", "1.85", "22.61"}));
+
+    // Each circle's centre lies as far from the envelope as its radius, short of its point's distance from the line.
+    const double tanPhi = std::tan(a.envelope->phi * degree);
+    for (int j = 0; j < 3; ++j) {
+        const auto &s = a.specimens[j];
+        ASSERT_TRUE(s.stressesKnown && s.failurePoint) << j;
+        const double centre = (double(s.sigma1) + double(s.sigma3)) / 2;
+        const double radius = (double(s.sigma1) - double(s.sigma3)) / 2;
+        EXPECT_NEAR(centre, p[j], 0.005) << j;
+        EXPECT_NEAR(radius, q[j], 0.005) << j;
+        const double distance = (a.envelope->c + centre * tanPhi) * std::cos(a.envelope->phi * degree);
+        const double residual = q[j] - (aHand + m * p[j]);
+        EXPECT_LE(std::fabs(distance - radius), 0.01 + std::fabs(residual)) << j;
+    }
 }
 
 // The hand-computed test with a fifth reading typed 12500 on specimen 1: 12500 x 0.01 / 100 x 100 = 125.00 %
@@ -749,18 +818,65 @@ TEST(FindPeakDeviatorStress, FailureRowRules)
     }
 }
 
-// p'max and q'max are separate maxima: the point (8.4, 3.1) lies on no single row.
-TEST(CollectPathMaxima, SeparateMaximaFromRowOne)
+// A specimen's point of the failure line is its failure row's p' and q' (the row of the peak deviator stress, the
+// first of equal peaks), never a p' from another row: a p' that goes on rising after the failure (the pore pressure
+// falling) or the start's larger p' at row 0 are passed over. A failure row whose p' or q' is no number gives no
+// point and names the cell.
+TEST(FailurePathPoint, ThePointIsTheFailureRowsPAndQ)
 {
-    const TextTable grid =
-        computedGrid({{0, 0, 50, 40, 0}, {1, 4, 8.4, 2.0, 0}, {2, 6, 7.9, 3.1, 0}, {3, 5, 6, 2.5, 0}});
-    const auto maxima = gv::CollectPathMaxima(grid);
-    EXPECT_FLOAT_EQ(maxima.p, 8.4f);
-    EXPECT_FLOAT_EQ(maxima.q, 3.1f);
+    struct Case {
+        const char *name;
+        TextTable grid;
+        std::optional<gv::TriaxialPathPoint> point;
+        QStringList problems;
+    };
+    // Row 2 is the failure row (deviator 6); p' peaks at row 3 (13.5) and at the start (50).
+    const TextTable rising =
+        computedGrid({{0, 0, 50, 0, 0}, {1, 4, 11, 2, 0}, {2, 6, 12, 3, 0}, {3, 5, 13.5, 2.5, -1}});
+    TextTable blankP = rising;
+    blankP.setCell(2, gv::kColP, QStringLiteral("  "));
+    TextTable unreadableQ = rising;
+    unreadableQ.setCell(2, gv::kColQ, QStringLiteral("1,5"));
+    TextTable hugeP = rising;
+    hugeP.setCell(2, gv::kColP, QStringLiteral("1E39")); // beyond single precision
+    const std::vector<Case> cases = {
+        {"p' rising after the failure", rising, gv::TriaxialPathPoint{12, 3}, {}},
+        {"equal peaks: the earlier row",
+         computedGrid({{0, 0, 10, 0, 0}, {1, 6, 11, 3, 0}, {2, 6, 12.5, 3, 0}}),
+         gv::TriaxialPathPoint{11, 3},
+         {}},
+        {"p' blank at failure",
+         blankP,
+         std::nullopt,
+         {"Specimen 2: p' (t/m^2), reading 3 is blank at failure: the specimen is left out of the failure line."}},
+        {"q' no number at failure",
+         unreadableQ,
+         std::nullopt,
+         {"Specimen 2: q' (t/m^2), reading 3 \"1,5\" is not a number at failure: the specimen is left out of the "
+          "failure line."}},
+        {"p' beyond single precision at failure",
+         hugeP,
+         std::nullopt,
+         {"Specimen 2: p' (t/m^2), reading 3 is too large at failure: the specimen is left out of the failure line."}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const gv::TriaxialPeak peak = gv::FindPeakDeviatorStress(2, c.grid, QStringLiteral("10"));
+        QStringList problems;
+        const auto point = gv::FailurePathPoint(2, c.grid, peak, problems);
+        EXPECT_EQ(problems, c.problems);
+        ASSERT_EQ(point.has_value(), c.point.has_value());
+        if (point) {
+            EXPECT_FLOAT_EQ(point->p, c.point->p);
+            EXPECT_FLOAT_EQ(point->q, c.point->q);
+        }
+    }
 
-    const auto single = gv::CollectPathMaxima(computedGrid({{0, 0, 50, 40, 0}}));
-    EXPECT_EQ(single.p, 0.0f);
-    EXPECT_EQ(single.q, 0.0f);
+    // Without a failure row there is no point, and nothing more to name than the peak search did.
+    const TextTable first = computedGrid({{0, 0, 50, 40, 0}});
+    QStringList problems;
+    EXPECT_FALSE(gv::FailurePathPoint(1, first, gv::FindPeakDeviatorStress(1, first, QStringLiteral("10")), problems));
+    EXPECT_TRUE(problems.isEmpty());
 }
 
 // Specimen 3 without readings has blank boxes (never those of an earlier click), no Mohr circle, and is no point
@@ -797,9 +913,9 @@ TEST(AnalyseFailure, NegativeInterceptIsClampedAndTheSlopeKept)
 }
 
 // Only specimen 1's type decides, trimmed and in capitals. Specimen 1: sigma3 = 10, dsigma_max = 12.4,
-// u_f = 0 -> a' = c' = 12.4 / 2 = 6.20. Mean lines: q'max 6.2 and 7.0 -> 6.6; specimen 2 has
+// u_f = 0 -> a' = c' = 12.4 / 2 = 6.20. Mean lines: q' at failure 6.2 and 7.0 -> 6.6; specimen 2 has
 // dsigma_max = 14 with u_f = 1 (sigma1' - sigma3' = 14) -> (12.4 + 14) / 2 / 2 = 6.6; specimen 3 has no
-// readings, so its q'max and sigma1' are 0 and the means stop there.
+// readings, so it has no q' at failure, its sigma1' is 0 and the means stop there.
 TEST(AnalyseFailure, UnconsolidatedUndrainedCase)
 {
     struct Case {
@@ -850,16 +966,22 @@ TEST(AnalyseFailure, UnanswerableCasesGiveMessagesAndBlankBoxes)
     allNegative.parameters.cell = QStringLiteral("10");
     allNegative.readings = computedGrid({{0, 0, 10, 0, 0}, {1, -1.5, 9, -0.75, 0}, {2, -2, 8, -1, 0}});
     TriaxialSpecimenInput uuZero = pointSpecimen("0", 0, 0, 0);
+    TriaxialSpecimenInput noPAtFailure = pointSpecimen("20", 12, 20, 11);
+    noPAtFailure.readings.setCell(1, gv::kColP, QStringLiteral("  "));
     uuZero.parameters.type = QStringLiteral("UU");
 
     const QString noLine =
-        QStringLiteral("The failure line needs at least two specimens with a failure and different maximum p': "
-                       "a', α', c' and φ' are left blank.");
+        QStringLiteral("The failure line needs at least two specimens with a p' and q' at failure and different p' "
+                       "there: a', α', c' and φ' are left blank.");
     const std::vector<Case> cases = {
         {"specimen 2 without a reading after the first",
          {pointSpecimen("10", 8, 10, 7), onlyFirstReading, pointSpecimen("30", 16, 30, 15)},
          {"Specimen 2: there is no reading after the first one, so no failure can be found."},
          // fitted through specimens 1 and 3 only: the hand-worked example's line
+         {"3.00", "21.80", "3.27", "23.58"}},
+        {"specimen 2 without a p' at failure",
+         {pointSpecimen("10", 8, 10, 7), noPAtFailure, pointSpecimen("30", 16, 30, 15)},
+         {"Specimen 2: p' (t/m^2), reading 2 is blank at failure: the specimen is left out of the failure line."},
          {"3.00", "21.80", "3.27", "23.58"}},
         {"specimen 1 with only negative deviator stresses",
          {allNegative, pointSpecimen("20", 12, 20, 11), skippedSpecimen()},
@@ -872,7 +994,7 @@ TEST(AnalyseFailure, UnanswerableCasesGiveMessagesAndBlankBoxes)
          {pointSpecimen("10", 8, 10, 7), skippedSpecimen(), skippedSpecimen()},
          {noLine},
          {"", "", "", ""}},
-        {"equal p'max",
+        {"equal p' at failure",
          {pointSpecimen("10", 8, 12, 7), pointSpecimen("20", 12, 12, 11), pointSpecimen("30", 16, 12, 15)},
          {noLine},
          {"", "", "", ""}},

@@ -285,8 +285,9 @@ TEST_F(TriaxialFormTest, AnEarlierReadingWithALargerStrainStandsInTheDeviatorStr
 // A hand-worked project: three specimens of 7 cm diameter and 8 cm height (area 7 x 7 x 22/7 / 4 = 38.5 cm^2) with
 // cell pressures 10, 20 and 30 t/m^2, no pore pressure, failing at a deformation of 1000 x 0.01 mm: a strain of
 // 12.5 %, a corrected area of 38.5 / 0.875 = 44 cm^2. Load readings 264, 387.2 and 704 with ring constants 0.4,
-// 0.35 and 0.4.
-bool makeWorkedProject(const QString &programFolder, const QString &path)
+// 0.35 and 0.4. A dilating project gives specimen 1 a reading past its failure, at 1200 x 0.01 mm with load reading
+// 250 and a pore pressure fallen to -5 t/m^2.
+bool makeWorkedProject(const QString &programFolder, const QString &path, bool dilating = false)
 {
     gv::TriaxialTestData data;
     const char *readings[3] = {"264", "387.2", "704"};
@@ -303,9 +304,45 @@ bool makeWorkedProject(const QString &programFolder, const QString &path)
         data.readings[j].setCell(1, gv::kColVolume, QStringLiteral("0"));
         data.readings[j].setCell(1, gv::kColPorePressure, QStringLiteral("0"));
     }
+    if (dilating) {
+        gv::TextTable &first = data.readings[0];
+        first.setRows(3);
+        const char *after[] = {"1200", "250", "0", "-5"};
+        int i = 0;
+        for (int c : {gv::kColDeform, gv::kColReading, gv::kColVolume, gv::kColPorePressure})
+            first.setCell(2, c, QString::fromLatin1(after[i++]));
+    }
     return gv::makeFixtureProject(
         programFolder, path, gv::HeadLayout::SoilHeadLayout, gv::EnsureTriaxialTables,
         [&](gv::Database &db, const gv::ProjectHeaderRecord &general) { return gv::SaveTestData(db, general, data); });
+}
+
+// The dilating worked project through the form's buttons: specimen 1's reading past its failure has a strain of
+// 15.00 %, an area of 38.5 / 0.85 = 45.29 cm^2, a deviator stress of 100 / 45.29 x 10 = 22.08 t/m^2 and
+// p' = (10 + 32.08) / 2 + 5 = 26.04, above the 22 of its failure. With specimen 2's ring constant typed 0.5 the
+// failure line goes through the failure readings (22, 12), (42, 22) and (62, 32): a' = 1.00,
+// alpha' = 26.57, c' = 1.15, phi' = 30.00, the line the Mohr circles of radius 12, 22 and 32 touch.
+TEST_F(TriaxialFormTest, TheFailureLineGoesThroughTheFailureReadingsWhenPRisesAfterTheFailure)
+{
+    const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("D"));
+    ASSERT_TRUE(makeWorkedProject(gv::ProgramFolder(), path, true));
+    open(path);
+    changeSecondRingConstant();
+    click("cmdcalculate");
+    gv::ReadingsGrid *g = grid("MSHData1");
+    ASSERT_EQ(g->rows(), 3);
+    EXPECT_EQ(g->textMatrix(2, gv::kColDeviator), QStringLiteral("22.08"));
+    EXPECT_EQ(g->textMatrix(2, gv::kColP), QStringLiteral("26.04"));
+    click("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    showPage(3);
+    EXPECT_EQ(box("txtM1")->text(), QStringLiteral("24"));
+    EXPECT_EQ(box("txtS1")->text(), QStringLiteral("12.5"));
+    showPage(4);
+    const char *names[] = {"txta", "txtAffa", "txtc", "txtFee"};
+    const char *values[] = {"1.00", "26.57", "1.15", "30.00"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(box(names[i])->text(), QString::fromLatin1(values[i])) << names[i];
 }
 
 // The words of a PDF page in the order pdftotext lays them out.
