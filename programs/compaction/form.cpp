@@ -202,7 +202,7 @@ void CompactionForm::buildGraphPage(QWidget *page)
     connect(m_plot, &QPushButton::clicked, this, [this] { runShowingStep([this] { PlotGraph(); }); });
     connect(m_preview, &QPushButton::clicked, this, &CompactionForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
-    // "Print Preview" works the chain out inside its own click (ShowPreview); the hidden "Print Data" before its.
+    // "Print Preview" works the chain out inside its own click (ShowPreview); the hidden "Print Data" before it.
     computeBefore({m_print});
 }
 

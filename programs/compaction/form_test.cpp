@@ -706,7 +706,6 @@ TEST_F(CompactionFormTest, DensityLabelsOfADiameterTypedAHundredthTimesTooSmallK
     boxes.clear();
 }
 
-
 // Two points typed through the editors (11.11 % and 15.39 % of dry density 1.70 and 1.84, the hand-worked test
 // without its third point) are no curve: the graph page says so when brought forward. "Print Preview" opens on them
 // in the run that typed them, and again once the saved project is opened anew on that page, the chain then worked
