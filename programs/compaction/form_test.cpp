@@ -4,6 +4,7 @@
 
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
+#include "frame/pages/reportprint.h"
 #include "frame/pages/reporttesting.h"
 #include "frame/form/formbuild.h"
 #include "frame/project/connections.h"
@@ -31,6 +32,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 // Failures show texts as they read.
@@ -44,6 +47,32 @@ namespace {
 
 const QString kStandard = QString::fromUtf8("การทดสอบการบดอัดดินแบบมาตรฐาน");
 const QString kModified = QString::fromUtf8("การทดสอบการบดอัดดินแบบสูงกว่ามาตรฐาน");
+
+// Boxes as a desktop shows them while it lives: each one modal over the form, made the active window so it takes the
+// focus from the control pressed, and closed with its button a moment later. It records the texts shown.
+class DesktopBoxes {
+public:
+    DesktopBoxes()
+    {
+        m_previous = Messages::setHandler([this](const Messages::Box &box) {
+            shown << box.text;
+            const auto dialog = Messages::dialog(box.owner, box.title, box.text, box.icon, box.buttons);
+            QMessageBox *d = dialog.get();
+            QTimer::singleShot(20, d, [d] {
+                QApplication::setActiveWindow(d);
+                d->setFocus();
+            });
+            QTimer::singleShot(150, d, [d] { d->accept(); });
+            d->exec();
+            return Messages::defaultAnswer(box.buttons);
+        });
+    }
+    ~DesktopBoxes() { Messages::setHandler(m_previous); }
+    QStringList shown;
+
+private:
+    Messages::Handler m_previous;
+};
 
 class CompactionFormTest : public ProgramFormTest<CompactionForm> {
 protected:
@@ -675,6 +704,96 @@ TEST_F(CompactionFormTest, DensityLabelsOfADiameterTypedAHundredthTimesTooSmallK
     check(page.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight), "page");
     w->close();
     boxes.clear();
+}
+
+// Two points typed through the editors (11.11 % and 15.39 % of dry density 1.70 and 1.84, the hand-worked test
+// without its third point) are no curve: the graph page says so when brought forward. "Print Preview" opens on them
+// in the run that typed them, and again once the saved project is opened anew on that page, the chain then worked
+// out inside the press while boxes stand over the form as a desktop shows them: the page shows both points with their
+// densities and says once, in the plot, why the curve is missing, and no box repeats it.
+// The two previews are the same picture, and their "Print" the same words.
+TEST_F(CompactionFormTest, TwoPointsPreviewAndPrintTheSameBeforeAndAfterReopening)
+{
+    const QString path = makeProject(QStringLiteral("T1"), kStandard);
+    open(path);
+    typeIntoBox("txtHeight", QStringLiteral("11.64"));
+    typeIntoBox("txtDia", QStringLiteral("10.16"));
+    const QString skip;
+    handPress("cmdInput");
+    QLineEdit *editor = box("txtData");
+    typeCells(editor, {skip, skip, skip, skip, skip, skip, skip, skip, skip, skip, skip, skip});
+    typeCells(editor, {"120.00", "130.50", "125.00", "135.40", skip, skip, skip, skip, skip, skip, skip, skip});
+    typeCells(editor, {"110.00", "119.50", "111.00", "120.00", skip, skip, skip, skip, skip, skip, skip, skip});
+    typeCells(editor, {"20.00", "20.50", "20.00", "20.00"});
+    handPress("cmdStop");
+    handPress("cmdCal");
+    handPress("cmdInput1");
+    QLineEdit *editor1 = box("txtData1");
+    typeCells(editor1, {skip, skip, skip, skip, skip, skip});
+    typeCells(editor1, {"5900", "6120", skip, skip, skip, skip});
+    typeCells(editor1, {"4120", "4120"});
+    handPress("cmdStop1");
+    handPress("cmdCal1");
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    const QString note = QStringLiteral(
+        "The compaction curve cannot be plotted: it needs at least three points with a mold weight (2 given).");
+    const QString pdf = reportPdfFile(path, QStringLiteral("Compaction"));
+    struct Shown {
+        QImage picture;
+        QStringList texts, printed;
+    };
+    // "Print Preview" pressed with the form active; what the open preview shows and prints.
+    auto preview = [&](const char *when) {
+        SCOPED_TRACE(when);
+        Shown shown;
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        {
+            DesktopBoxes desktop;
+            handPress("cmdPreprint");
+            EXPECT_EQ(desktop.shown, QStringList());
+        }
+        PreviewWindow *w = form.previewWindow();
+        EXPECT_TRUE(w);
+        if (!w)
+            return shown;
+        shown.picture = w->pageImage();
+        RecordingSurface page;
+        DrawCompactionPreviewPage(page, form.reportData(), PageBrand{});
+        for (const RecordedItem &t : page.texts())
+            shown.texts << t.text.trimmed();
+        const QString all = shown.texts.join(u' ');
+        EXPECT_EQ(all.count(note), 1) << all.toStdString();
+        for (const char *value : {"11.11", "15.39", "1.70", "1.84"})
+            EXPECT_TRUE(shown.texts.contains(QString::fromLatin1(value))) << value;
+        boxes.clear();
+        printFromPreviewToPdf(w, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+        shown.printed = pdfWords(pdf, 1);
+        EXPECT_TRUE(shown.printed.join(u' ').contains(QStringLiteral("cannot be plotted:")))
+            << shown.printed.join(u' ').toStdString();
+        w->close();
+        QFile::remove(pdf);
+        boxes.clear();
+        return shown;
+    };
+    // The graph page, brought forward, says why it shows no curve.
+    auto *tabs = find<QTabWidget>("SSTData");
+    clickTab(tabs, 1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, note);
+    boxes.clear();
+    const Shown typed = preview("the typing run");
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    open(makeProject(QStringLiteral("T2"), kStandard));
+    open(path);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    const Shown reopened = preview("reopened");
+    EXPECT_TRUE(reopened.picture == typed.picture);
+    EXPECT_EQ(reopened.texts, typed.texts);
+    EXPECT_EQ(reopened.printed, typed.printed);
 }
 
 } // namespace

@@ -42,7 +42,32 @@ void gridLine(Surface &s, QPointF a, QPointF b, const QList<QRectF> &captions)
         s.line(run.x1(), run.y1(), run.x2(), run.y2(), kBlack);
 }
 
+// The note in the empty plot: broken between words into lines that keep 200 twips from either side, centred.
+void printPlotNote(Surface &s, const QString &note, double W, double H)
+{
+    const double room = W - 400;
+    QStringList lines;
+    for (const QString &word : note.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && s.textWidth(lines.last() + u' ' + word) <= room)
+            lines.last() += u' ' + word;
+        else
+            lines << word;
+    }
+    const double h = s.textHeight(QStringLiteral("W"));
+    double y = (H - lines.size() * h) / 2;
+    s.setForeColor(kBlack);
+    for (const QString &line : lines) {
+        s.printAt(line, (W - std::min(s.textWidth(line), room)) / 2, y);
+        y += h;
+    }
+}
+
 } // namespace
+
+QString compactionGraphNote(const CompactionCurve &c)
+{
+    return c.plotted || c.points.rows() < 2 ? QString() : c.message;
+}
 
 void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve &c, double plotShift)
 {
@@ -52,7 +77,15 @@ void DrawCompactionGraph(Surface &s, const QRectF &target, const CompactionCurve
     GraphPicture g(s, target, layout);
     g.beginOuter();
     if (!c.plotted) {
-        g.endBlank();
+        const QString note = compactionGraphNote(c);
+        if (note.isEmpty()) {
+            g.endBlank();
+            return;
+        }
+        g.beginPlot();
+        printPlotNote(s, note, form.plot.width(), form.plot.height());
+        g.end();
+        g.end();
         return;
     }
     // The labels are placed by the plot's place on the form.

@@ -1,6 +1,6 @@
 // The compaction graph on the recording surface: scale labels of the worked cases, points, curve and peak marks,
-// no peak marks on a curve whose points do not bracket its peak, the empty frames of an unplotted curve, and
-// captions that no grid line runs through.
+// no peak marks on a curve whose points do not bracket its peak, the empty frames of an unplotted curve, the note
+// of a curve whose points were too few, and captions that no grid line runs through.
 #include "programs/compaction/graphs.h"
 
 #include "platform/recorder.h"
@@ -187,6 +187,28 @@ TEST(CompactionGraph, UnplottedCurveDrawsTheEmptyFrames)
     EXPECT_EQ(s.rects()[0].p2, QPointF(7095 - 80, 4575 - 80));
     EXPECT_EQ(s.rects()[1].p1, QPointF(1560, 360));
     EXPECT_EQ(s.rects()[1].p2, QPointF(1560 + 4215 - 50, 360 + 3375 - 50));
+}
+
+// Two points are no curve: the empty plot names why, its lines read as the message, each inside the plot clear of
+// its sides, and nothing else is drawn; shifted as on the page, the note moves with the plot.
+TEST(CompactionGraph, TwoPointsNameTheMissingCurveInsideThePlot)
+{
+    const CompactionCurve c = curveOf({{"11.11", "1.70"}, {"15.39", "1.84"}});
+    ASSERT_FALSE(c.plotted);
+    const QString note = QStringLiteral(
+        "The compaction curve cannot be plotted: it needs at least three points with a mold weight (2 given).");
+    for (const double shift : {0.0, -60.0}) {
+        SCOPED_TRACE(shift);
+        const RecordingSurface s = drawn(c, shift);
+        EXPECT_EQ(texts(s).join(u' '), note);
+        EXPECT_GT(s.texts().size(), 1u);
+        const QRectF plot(1560 + shift, 360, 4215, 3375);
+        for (const RecordedItem &t : s.texts())
+            EXPECT_TRUE(plot.adjusted(100, 100, -100, -100).contains(t.box)) << t.text.toStdString();
+        EXPECT_TRUE(s.lines().empty());
+        EXPECT_TRUE(s.ellipses().empty());
+        EXPECT_TRUE(lintPage(s.items(), QRectF(0, 0, 7095, 4575)).isEmpty());
+    }
 }
 
 } // namespace

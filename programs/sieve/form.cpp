@@ -110,12 +110,15 @@ SieveForm::SieveForm(QWidget *parent) : TestForm(sieveFormPlan(), parent)
     m_print = coloredButton(commands, "cmdPrint", "Print Report", 240, 1845, kCommandButton, "พิมพ์ออกทางเครื่องพิมพ์");
     m_view->setEnabled(false);
     m_print->setVisible(false);
+    // A weight stored in the grid may be the project's first reading: the preview follows the readings.
+    connect(m_editor.get(), &GridCellEditor::entered, this, [this] { followReadings(); });
     connect(m_calculate, &QPushButton::clicked, this, &SieveForm::CalculateSieve);
     // Pressed while the results are stale, the graph comes from the whole chain worked out in its place.
     connect(m_plot, &QPushButton::clicked, this, [this] { runShowingStep([this] { PlotGraph(); }); });
     connect(m_view, &QPushButton::clicked, this, &SieveForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(SieveSheet::HiddenButton); });
-    computeBefore({m_view, m_print});
+    // "Print Preview" works the chain out inside its own click (ShowPreview); the hidden print button before it.
+    computeBefore({m_print});
     // The chart page shows the grading the whole chain gives from the data shown.
     computeBeforePage(1);
 
@@ -312,7 +315,6 @@ void SieveForm::Form_Load()
     m_flags = GridEntryFlags{};
     if (m_previewWindow)
         m_previewWindow->close();
-    m_view->setEnabled(false);
     m_nextRow = 0;
     m_grading = SieveGrading();
     m_plotted = false;
@@ -324,6 +326,7 @@ void SieveForm::Form_Load()
         m_list->addItem(sieveListItem(i));
     LayoutGrid();
     LoadTestData();
+    followReadings();
     m_chart->setDrawing([this](Surface &s, const QRectF &target) { drawChart(s, target); });
 }
 
@@ -402,19 +405,33 @@ bool SieveForm::plotOutOfDate() const
 void SieveForm::CalculateSieve()
 {
     const QStringList messages = calculate();
-    // A curve plotted from other percents passing no longer stands: it, its D-values and the preview wait for
-    // "Plot Graph" again.
+    // A curve plotted from other percents passing no longer stands: it and its D-values wait for "Plot Graph", or
+    // for "Print Preview", which works the whole chain out.
     if (plotOutOfDate()) {
         m_grading = SieveGrading();
         m_plotted = false;
         for (QLineEdit *box : {m_d60, m_d30, m_d10, m_cu, m_cc})
             box->clear();
-        m_view->setEnabled(false);
         if (m_previewWindow)
             m_previewWindow->close();
         m_chart->setDrawing([this](Surface &s, const QRectF &target) { drawChart(s, target); });
     }
+    followReadings();
     Messages::warn(this, messages);
+}
+
+bool SieveForm::hasReadings() const
+{
+    for (int r = 1; r <= kSieveRows; ++r)
+        for (int c : {int(SieveWeight), int(SieveWithSoil)})
+            if (!m_grid->textMatrix(r, c).trimmed().isEmpty())
+                return true;
+    return false;
+}
+
+void SieveForm::followReadings()
+{
+    m_view->setEnabled(hasReadings());
 }
 
 void SieveForm::copyPoints()
@@ -429,7 +446,7 @@ void SieveForm::PlotGraph()
     m_grading = PlotSieveGrading(m_plotGrid, m_interval->text(), m_original->text());
     // Without the percent passing there is no grading to draw or print.
     m_plotted = !m_grading.noPassing;
-    m_view->setEnabled(m_plotted);
+    followReadings();
     if (!m_plotted && m_previewWindow)
         m_previewWindow->close();
     m_d60->setText(m_grading.d60);
@@ -480,8 +497,13 @@ SieveReportData SieveForm::reportData() const
 
 void SieveForm::ShowPreview()
 {
-    ShowSievePreview(
-        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
+    // The chain runs inside the click, its messages shown, and the preview opens after them: a box standing over
+    // the form while the button is released would otherwise take the click away.
+    computeWhenStale();
+    runShowingStep([this] {
+        ShowSievePreview(
+            m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
+    });
 }
 
 bool SieveForm::PrintReport(SieveSheet sheet, PrintTo to)

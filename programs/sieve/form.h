@@ -37,10 +37,10 @@ public:
     // A click on the grid: the next pick fills the clicked row.
     void GridClicked();
     // "Calculate": the washing loss of a prewashed sample, columns 4 to 7 and the error of the test; a curve plotted
-    // from other percents passing is cleared and "Print Preview" waits for "Plot Graph".
+    // from other percents passing is cleared (with an open preview) until "Plot Graph" or "Print Preview".
     void CalculateSieve();
-    // "Plot Graph": points, curve, D-values, Cu and Cc; enables "Print Preview", unless a percent passing is missing,
-    // when nothing is drawn and the preview stays disabled.
+    // "Plot Graph": points, curve, D-values, Cu and Cc; unless a percent passing is missing, when nothing is drawn
+    // and an open preview closes.
     void PlotGraph();
     // Enter in the prewashed weight box, or either weight left while the sample is prewashed: the washing loss.
     void ComputeWashingLoss();
@@ -49,7 +49,8 @@ public:
     void computeResults() override;
     // Toolbar save: general data, the sample boxes and the ten rows as one transaction.
     bool SaveTestData() override;
-    // "Print Preview": opens the preview window on page 1, or brings it up when open.
+    // "Print Preview", enabled while the grid holds a weight: works the chain out when the form changed since it last
+    // ran (or it never ran), its messages shown, then opens the preview window on page 1, or brings it up when open.
     void ShowPreview();
     // The preview's "Print" (and the hidden "Print Report" with its own page 1); results are worked out first when
     // the form changed since they last were.
@@ -71,6 +72,10 @@ private:
     void copyPoints();
     // Calculate's cells and error of the test, without its messages, which it returns.
     QStringList calculate();
+    // True when a weight is typed in any row: the project has readings to preview.
+    bool hasReadings() const;
+    // "Print Preview" enabled while the project has readings.
+    void followReadings();
     // True when a plot stands and the grid's sieves or percents passing are no longer those it was drawn from.
     bool plotOutOfDate() const;
     void drawChart(Surface &s, const QRectF &target) const;

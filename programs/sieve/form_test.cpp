@@ -20,12 +20,40 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace gv {
 namespace {
+
+// Boxes as a desktop shows them while it lives: each one modal over the form, made the active window so it takes the
+// focus from the control pressed, and closed with its button a moment later. It records the texts shown.
+class DesktopBoxes {
+public:
+    DesktopBoxes()
+    {
+        m_previous = Messages::setHandler([this](const Messages::Box &box) {
+            shown << box.text;
+            const auto dialog = Messages::dialog(box.owner, box.title, box.text, box.icon, box.buttons);
+            QMessageBox *d = dialog.get();
+            QTimer::singleShot(20, d, [d] {
+                QApplication::setActiveWindow(d);
+                d->setFocus();
+            });
+            QTimer::singleShot(150, d, [d] { d->accept(); });
+            d->exec();
+            return Messages::defaultAnswer(box.buttons);
+        });
+    }
+    ~DesktopBoxes() { Messages::setHandler(m_previous); }
+    QStringList shown;
+
+private:
+    Messages::Handler m_previous;
+};
 
 class SieveFormTest : public ProgramFormTest<SieveForm> {
 protected:
@@ -233,8 +261,9 @@ TEST_F(SieveFormTest, FromPicksToTheLandscapePreview)
     const QString first = makeProject(QStringLiteral("G1"), QStringLiteral("Run"));
     open(first);
     ReadingsGrid *g = grid("MSHSieve");
+    EXPECT_FALSE(find<QPushButton>("cmdView")->isEnabled()); // a project without readings has nothing to preview
     typeSixSieves();
-    EXPECT_FALSE(find<QPushButton>("cmdView")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("cmdView")->isEnabled());
     press("cmdCal");
     EXPECT_EQ(g->textMatrix(4, 7), "43.60");
     EXPECT_EQ(box("txtErr")->text(), "-0.40%");
@@ -269,8 +298,9 @@ TEST_F(SieveFormTest, FromPicksToTheLandscapePreview)
     EXPECT_EQ(g->textMatrix(1, 0), "   ");
 }
 
-// A weight that is no number: Calculate names it and blanks what needs it, the curve plotted from the earlier
-// percents is cleared with its D-values, and "Print Preview" waits for "Plot Graph" again.
+// A weight that is no number: Calculate names it and blanks what needs it, and the curve plotted from the earlier
+// percents is cleared with its D-values. "Print Preview" stays enabled: pressed while a box stands over the form as a
+// desktop shows it, it works the chain out, says what is missing and opens the preview on the blank grading.
 TEST_F(SieveFormTest, AWeightThatIsNoNumberClearsTheOldCurve)
 {
     open(makeProject(QStringLiteral("N1"), QStringLiteral("NoNumber")));
@@ -302,13 +332,25 @@ TEST_F(SieveFormTest, AWeightThatIsNoNumberClearsTheOldCurve)
     for (const char *name : {"txtD60", "txtD30", "txtD10", "txtCu", "txtCc"})
         EXPECT_TRUE(box(name)->text().isEmpty()) << name;
     EXPECT_FALSE(form.grading().curve);
-    EXPECT_FALSE(find<QPushButton>("cmdView")->isEnabled());
+    QPushButton *view = find<QPushButton>("cmdView");
+    EXPECT_TRUE(view->isEnabled());
 
-    // Plotted again: no curve through blank percents, and nothing to preview.
-    press("cmdGraph");
-    EXPECT_FALSE(form.grading().curve);
+    boxes.clear();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    {
+        DesktopBoxes desktop;
+        handClickShown(view);
+        ASSERT_EQ(desktop.shown.size(), 1);
+        EXPECT_TRUE(desktop.shown[0].contains("row 3 (#40) \"1E309\" is not a number."))
+            << desktop.shown[0].toStdString();
+    }
+    ASSERT_TRUE(form.previewWindow());
+    EXPECT_TRUE(form.previewWindow()->isVisible());
+    EXPECT_FALSE(form.reportData().curve);
+    EXPECT_TRUE(form.reportData().d60.isEmpty());
     EXPECT_TRUE(box("txtD60")->text().isEmpty());
-    EXPECT_FALSE(find<QPushButton>("cmdView")->isEnabled());
+    form.previewWindow()->close();
 }
 
 // The textbook sheet of FromPicksToTheLandscapePreview: #4, #10, #40, #100, #200 and the Pan retain 10, 40, 100,
@@ -400,9 +442,9 @@ TEST_F(SieveFormTest, DValuesFromTheLogSegmentsOnFormSavedTableAndPage)
         EXPECT_EQ(box(e.box)->text(), e.value) << "opened again: " << e.box;
 }
 
-// "Plot Graph" while the percent passing is blank for want of the original weight: nothing is drawn, the message
-// says why, and "Print Preview" stays disabled, also after an earlier plot had enabled it.
-TEST_F(SieveFormTest, NoPercentPassingPlotsAndPrintsNothing)
+// "Plot Graph" while the percent passing is blank for want of the original weight: nothing is drawn and the message
+// says why; "Print Preview" stays enabled for the readings, on a chart without points or curve.
+TEST_F(SieveFormTest, NoPercentPassingPlotsNothing)
 {
     open(makeProject(QStringLiteral("P1"), QStringLiteral("NoPassing")));
     ReadingsGrid *g = grid("MSHSieve");
@@ -422,7 +464,7 @@ TEST_F(SieveFormTest, NoPercentPassingPlotsAndPrintsNothing)
         EXPECT_TRUE(boxes.last().text.contains("The percent passing of row 1, row 2, row 3, row 4, row 5 is missing"))
             << boxes.last().text.toStdString();
         EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(why))) << boxes.last().text.toStdString();
-        EXPECT_FALSE(find<QPushButton>("cmdView")->isEnabled());
+        EXPECT_TRUE(find<QPushButton>("cmdView")->isEnabled());
         for (const char *name : {"txtD60", "txtD30", "txtD10", "txtCu", "txtCc"})
             EXPECT_TRUE(box(name)->text().isEmpty()) << name;
         const RecordingSurface chart = recordedChart(form);
@@ -462,6 +504,76 @@ TEST_F(SieveFormTest, PrintPreviewAfterAChangeShowsWhatTheNewWeightGives)
     EXPECT_EQ(previewed.d60, "0.326");
     EXPECT_EQ(box("txtCu")->text(), " Cu = 4.29");
     EXPECT_TRUE(previewed.curve);
+}
+
+// Print Preview follows the readings: greyed on a project without any, enabled once a weight is typed, on the saved
+// project opened anew and after a Calculate that changed the percents passing. Each press, released while boxes stand
+// over the form as a desktop shows them, works the chain out and opens the preview on what the weights give: the
+// textbook sheet's D60 0.289 and Cu 3.80 (see DValuesFromTheLogSegmentsOnFormSavedTableAndPage), then with #100
+// keeping 110 g D60 0.326 and Cu 4.29 (see PrintPreviewAfterAChangeShowsWhatTheNewWeightGives); a chain that says
+// something says it once and the preview still opens.
+TEST_F(SieveFormTest, PrintPreviewStaysEnabledWithReadingsAndAPressRunsTheChain)
+{
+    const QString path = makeProject(QStringLiteral("E1"), QStringLiteral("Enabled"));
+    open(path);
+    QPushButton *view = find<QPushButton>("cmdView");
+    EXPECT_FALSE(view->isEnabled());
+    typeSixSieves();
+    EXPECT_TRUE(view->isEnabled());
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    open(makeProject(QStringLiteral("E2"), QStringLiteral("Empty")));
+    EXPECT_FALSE(view->isEnabled());
+
+    // "Print Preview" pressed by hand with the form active; the boxes the press shows.
+    auto pressPreview = [&] {
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        DesktopBoxes desktop;
+        handClickShown(view);
+        return desktop.shown;
+    };
+    auto expectPreviewed = [&](const char *d60, const char *cu) {
+        PreviewWindow *w = form.previewWindow();
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isVisible());
+        RecordingSurface page;
+        DrawSievePage1(page, form.reportData(), PageBrand(), SieveSheet::Preview);
+        const QString d60Line = QStringLiteral("D60            =   ") + QString::fromLatin1(d60);
+        EXPECT_EQ(reporttest::findTexts(page, d60Line, 1).size(), 1u) << d60Line.toStdString();
+        EXPECT_EQ(reporttest::findTexts(page, QStringLiteral("=   ") + QString::fromLatin1(cu), 1).size(), 1u) << cu;
+        w->close();
+    };
+
+    open(path);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_TRUE(view->isEnabled());
+    EXPECT_EQ(pressPreview(), QStringList());
+    expectPreviewed("0.289", "3.80");
+
+    typeInto("cmdInput", "txtData", 3, 1, QStringLiteral("450.0"));
+    handPress("cmdStop");
+    handPress("cmdCal");
+    ASSERT_EQ(grid("MSHSieve")->textMatrix(3, SievePassing), "65.60");
+    EXPECT_TRUE(view->isEnabled());
+    EXPECT_EQ(pressPreview(), QStringList());
+    expectPreviewed("0.326", "4.29");
+
+    // The original weight typed away: the chain says the percents passing are missing, and the preview opens.
+    QLineEdit *original = box("txtGsoil");
+    handClick(original);
+    QTest::keyClick(original, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(original, Qt::Key_Delete);
+    QTest::keyClick(original, Qt::Key_Tab);
+    ASSERT_EQ(original->text(), QString());
+    handPress("cmdCal");
+    EXPECT_TRUE(view->isEnabled());
+    const QStringList said = pressPreview();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains("The percent passing of row 1, row 2, row 3, row 4, row 5 is missing"))
+        << said[0].toStdString();
+    ASSERT_TRUE(form.previewWindow());
+    EXPECT_FALSE(form.reportData().curve);
+    form.previewWindow()->close();
 }
 
 // Sieves weighed on a balance tared with each sieve: every "Weight Seive" is 0, and #4, which kept nothing, is 0 + 0.
