@@ -476,7 +476,7 @@ struct Change {
     int row = 0, col = 0;
     QString box;
     QString held, typed;
-    bool saveOnly = false; // a further specimen's change: only the toolbar's save is compared
+    bool saveOnly = false; // a further specimen's change: only the file the toolbar's save writes is compared
     QString describe(const TestForm &form) const
     {
         const QString place = placeName(form, entry, row, col, box);
@@ -484,8 +484,9 @@ struct Change {
     }
 };
 
-// Before any button ran since the project was opened, or after the whole chain ran.
-enum class Start { AsOpened, AfterTheChain };
+// Before any button ran since the project was opened, after the whole chain ran, or (where the user steps the
+// specimen number) with the last specimen stepped to.
+enum class Start { AsOpened, AfterTheChain, ShowingTheLast };
 
 class TypedChange : public NumberSweep {
 protected:
@@ -630,6 +631,16 @@ protected:
             form->computeWhenStale();
             closeOtherWindows(form.get());
         }
+        if (start == Start::ShowingTheLast) {
+            auto *number = form->findChild<QLineEdit *>(QStringLiteral("txtNo"));
+            auto *up = form->findChild<QAbstractButton *>(QStringLiteral("UpDown1Up"));
+            for (QString was; number && up && number->text() != was;) {
+                was = number->text();
+                handClickShown(up);
+                settle();
+                closeOtherWindows(form.get());
+            }
+        }
         m_boxes.clear();
         const QString wrong = change.entry >= 0 ? typeIntoCell(*form, form->entryButtons()[change.entry], change.row,
                                                                change.col, change.typed)
@@ -673,6 +684,7 @@ TEST_P(TypedChange, SaveLeavePreviewAndPrintGiveWhatTheSavedInputsGiveAFreshForm
     // Every change and start that gave a difference, named once at the end however many were shown in full.
     std::string current;
     QStringList failed;
+    int tried = 0;
     auto note = [&] {
         if (failed.isEmpty() || failed.last() != QString::fromStdString(current))
             failed << QString::fromStdString(current);
@@ -700,12 +712,21 @@ TEST_P(TypedChange, SaveLeavePreviewAndPrintGiveWhatTheSavedInputsGiveAFreshForm
             ADD_FAILURE() << where << ": " << lines.mid(0, 6).join(QStringLiteral("; ")).toStdString();
     };
     for (const Change &change : typed) {
-        for (const Start start : {Start::AsOpened, Start::AfterTheChain}) {
+        QList<Start> starts{Start::AsOpened, Start::AfterTheChain};
+        if (!handSteps().value(GetParam().name).eachSpecimen.isEmpty())
+            starts << Start::ShowingTheLast;
+        for (const Start start : starts) {
             QString typing;
             std::unique_ptr<TestForm> form = openChanged(change, start, &typing);
             const std::string where = program + " " + change.describe(*form).toStdString() +
-                                      (start == Start::AsOpened ? " as opened" : " after the whole chain");
+                                      (start == Start::AsOpened        ? " as opened"
+                                       : start == Start::AfterTheChain ? " after the whole chain"
+                                                                       : " with the last specimen shown");
             current = where;
+            ++tried;
+            // A further specimen's change, or one made with another specimen shown than the fresh form shows at the
+            // end, is compared on the file the toolbar's save writes.
+            const bool fileOnly = change.saveOnly || start == Start::ShowingTheLast;
             if (::testing::Test::HasFatalFailure())
                 return;
             if (!typing.isEmpty()) {
@@ -732,7 +753,7 @@ TEST_P(TypedChange, SaveLeavePreviewAndPrintGiveWhatTheSavedInputsGiveAFreshForm
                 return;
             const QMap<QString, QString> results = formResults(*fresh);
             QStringList pages, printedByForm, printedByPreview;
-            if (!change.saveOnly) {
+            if (!fileOnly) {
                 pages = drawnPages(GetParam(), *fresh);
                 if (QPushButton *print = printButton(*fresh))
                     printedByForm = printed([&] { handClickShown(print); });
@@ -753,9 +774,9 @@ TEST_P(TypedChange, SaveLeavePreviewAndPrintGiveWhatTheSavedInputsGiveAFreshForm
             const QStringList rows = projectRows(m_path);
             fresh.reset();
             differ(saved, rows, where + ": the toolbar's save stored a file that");
-            differResults(savedResults, results, where + ": after the toolbar's save");
-            if (change.saveOnly)
+            if (fileOnly)
                 continue;
+            differResults(savedResults, results, where + ": after the toolbar's save");
 
             // Leaving with Yes.
             form = openChanged(change, start);
@@ -798,7 +819,7 @@ TEST_P(TypedChange, SaveLeavePreviewAndPrintGiveWhatTheSavedInputsGiveAFreshForm
     if (previews) {
         EXPECT_GT(previewed, 0) << program << ": \"Print Preview\" was never there to press after a change";
     }
-    EXPECT_TRUE(failed.isEmpty()) << failed.size() << " of " << 2 * typed.size()
+    EXPECT_TRUE(failed.isEmpty()) << failed.size() << " of " << tried
                                   << " changes differ from what a fresh form gives:\n  "
                                   << failed.join(QStringLiteral("\n  ")).toStdString();
 }
