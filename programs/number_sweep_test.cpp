@@ -504,7 +504,8 @@ protected:
         setPrintServer({});
     }
     // One reading of each grid (the middle reading holding numbers, or the first specimen of a grid of specimens;
-    // its last typed number: the first keys the reading) and the program's boxes of boxesToChange.
+    // its last typed number: the first keys the reading) and the program's boxes of boxesToChange; then an input of
+    // each further specimen (specimenChanges).
     QList<Change> changes(TestForm &form)
     {
         QList<Change> found;
