@@ -5,7 +5,8 @@
 // Every number typed back gives every result back, except those only a line drawn by hand gives. A number typed
 // as the user types it, on the test as opened or after its whole chain ran, then saved, left with Yes, previewed or
 // printed, gives the file, results, pages and printed report a second form gives that opens the saved inputs and
-// works every step out.
+// is worked out by hand with its own buttons, each specimen stepped to in turn; so does a number of any specimen,
+// shown or not, saved.
 #include "frame/entry/celleditor.h"
 #include "frame/project/connections.h"
 #include "frame/project/filepanel.h"
@@ -388,12 +389,94 @@ const QMap<QString, QStringList> &boxesToChange()
     return boxes;
 }
 
+// Where each specimen's inputs lie, by program: the grids holding one specimen (a sample, a mold, a test hole) a
+// column or a row, and the boxes holding one specimen's value each. Programs whose specimens each have grids of
+// their own (Triaxial, Unconfined) name only their boxes.
+struct SpecimenInputs {
+    QStringList columnGrids, rowGrids, boxes;
+};
+const QMap<QString, SpecimenInputs> &specimenInputs()
+{
+    static const QMap<QString, SpecimenInputs> inputs{
+        {QStringLiteral("Triaxial"), {{}, {}, {QStringLiteral("txtSamdia_1"), QStringLiteral("txtCell_3")}}},
+        {QStringLiteral("Vornash"), {{QStringLiteral("MSHSdata"), QStringLiteral("MSHPenetration")}, {}, {}}},
+        {QStringLiteral("Hollisand"), {{QStringLiteral("MSHWt"), QStringLiteral("MSHWt1")}, {}, {}}},
+        {QStringLiteral("Kelpram"),
+         {{QStringLiteral("MSHSdata"), QStringLiteral("MSHTension")},
+          {},
+          {QStringLiteral("txtLoady1"), QStringLiteral("txtLoady3"), QStringLiteral("txtLoadm1"),
+           QStringLiteral("txtLoadm3")}}},
+        {QStringLiteral("Tamsel"),
+         {{QStringLiteral("MSHWater"), QStringLiteral("MSHCompaction"), QStringLiteral("MSHSwell"),
+           QStringLiteral("MSHPenetrate1")},
+          {},
+          {}}},
+        {QStringLiteral("Dunvier"),
+         {{QStringLiteral("MSHSdata"), QStringLiteral("MSHJoint")},
+          {},
+          {QStringLiteral("txtPmax1"), QStringLiteral("txtPmax3")}}},
+        {QStringLiteral("Unconfined"), {{}, {}, {QStringLiteral("txtK")}}},
+        {QStringLiteral("Ospheld"), {{QStringLiteral("MSHOspheld")}, {QStringLiteral("MSHSdata")}, {}}},
+        {QStringLiteral("Marrowick"),
+         {{QStringLiteral("MSHWsand"), QStringLiteral("MSHDsand"), QStringLiteral("MSHWsoil"),
+           QStringLiteral("MSHVolume"), QStringLiteral("MSHWater"), QStringLiteral("MSHSummary")},
+          {},
+          {}}},
+        {QStringLiteral("Taviscot"), {{}, {QStringLiteral("MSHMoisture")}, {}}},
+        {QStringLiteral("Strevanna"), {{}, {QStringLiteral("MSHCompress")}, {}}},
+        {QStringLiteral("Absorption"), {{}, {QStringLiteral("MSHAbsorp")}, {}}},
+        {QStringLiteral("Splitting"), {{}, {QStringLiteral("MSHCompress")}, {}}},
+        {QStringLiteral("Welds"), {{QStringLiteral("MSHWelds")}, {}, {}}}};
+    return inputs;
+}
+
+// The buttons a user presses to work a test out, by program, in the order pressed (by object name: two buttons may
+// share a caption): those pressed once, then those pressed for each specimen in turn, stepped to with the specimen
+// number's up arrow, the first specimen stepped back to at the end.
+struct HandSteps {
+    QStringList once, eachSpecimen;
+};
+const QMap<QString, HandSteps> &handSteps()
+{
+    auto names = [](std::initializer_list<const char *> list) {
+        QStringList out;
+        for (const char *n : list)
+            out << QString::fromLatin1(n);
+        return out;
+    };
+    static const QMap<QString, HandSteps> steps{
+        {QStringLiteral("Triaxial"), {names({"cmdcalculate", "cmdCal"}), {}}},
+        {QStringLiteral("Vornash"), {names({"cmdCal", "cmdGraph"}), {}}},
+        {QStringLiteral("Hollisand"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Compaction"), {names({"cmdCal", "cmdCal1", "cmdOMC"}), {}}},
+        {QStringLiteral("Permeability"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Varnette"), {names({"cmdCal", "cmdPlot"}), {}}},
+        {QStringLiteral("Pemberlin"), {names({"cmdGraph", "cmdCal"}), {}}},
+        {QStringLiteral("Kelpram"), {names({"cmdCal"}), names({"cmdPlot", "cmdResult"})}},
+        {QStringLiteral("Tamsel"), {names({"cmdcalculate", "cmdGraph", "Command2"}), {}}},
+        {QStringLiteral("Dunvier"), {{}, names({"cmdPlot", "cmdResult"})}},
+        {QStringLiteral("Unconfined"), {names({"cmdCal", "cmdPlot"}), {}}},
+        {QStringLiteral("Ospheld"), {{}, names({"cmdPlot", "cmdResult"})}},
+        {QStringLiteral("Marrowick"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Taviscot"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Investigation"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Sieve"), {names({"cmdCal", "cmdGraph"}), {}}},
+        {QStringLiteral("Zobrintal"), {names({"cmdCal", "cmdCal1"}), {}}},
+        {QStringLiteral("Hydrometer"), {names({"cmdcal1", "cmdCal", "cmdGraph"}), {}}},
+        {QStringLiteral("Strevanna"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Absorption"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Splitting"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Welds"), {names({"cmdCal"}), {}}}};
+    return steps;
+}
+
 // One number changed as the user changes it: a cell of an entry grid through its editor, or a box.
 struct Change {
     int entry = -1; // the grid's place in entryButtons(); -1 for a box
     int row = 0, col = 0;
     QString box;
     QString held, typed;
+    bool saveOnly = false; // a further specimen's change: only the file the toolbar's save writes is compared
     QString describe(const TestForm &form) const
     {
         const QString place = placeName(form, entry, row, col, box);
@@ -401,8 +484,9 @@ struct Change {
     }
 };
 
-// Before any button ran since the project was opened, or after the whole chain ran.
-enum class Start { AsOpened, AfterTheChain };
+// Before any button ran since the project was opened, after the whole chain ran, or (where the user steps the
+// specimen number) with the last specimen stepped to.
+enum class Start { AsOpened, AfterTheChain, ShowingTheLast };
 
 class TypedChange : public NumberSweep {
 protected:
@@ -420,7 +504,8 @@ protected:
         setPrintServer({});
     }
     // One reading of each grid (the middle reading holding numbers, or the first specimen of a grid of specimens;
-    // its last typed number: the first keys the reading) and the program's boxes of boxesToChange.
+    // its last typed number: the first keys the reading) and the program's boxes of boxesToChange; then an input of
+    // each further specimen (specimenChanges).
     QList<Change> changes(TestForm &form)
     {
         QList<Change> found;
@@ -448,7 +533,79 @@ protected:
             if (box && strictNumber(box->text()))
                 found << Change{-1, 0, 0, name, box->text(), nudged(box->text())};
         }
+        return found + specimenChanges(form, found);
+    }
+    // An input of each specimen besides those `made` changes, the specimens not shown included: in a grid of a
+    // specimen a column, each column's last typed number (the middle reading's in a grid of readings); in a grid of a
+    // specimen a row, each row's last typed number; and each specimen's own boxes.
+    QList<Change> specimenChanges(TestForm &form, const QList<Change> &made)
+    {
+        const SpecimenInputs specimens = specimenInputs().value(GetParam().name);
+        QList<Change> found;
+        auto add = [&](int entry, int row, int col, const QString &held) {
+            for (const Change &c : made + found)
+                if (c.entry == entry && c.row == row && c.col == col)
+                    return;
+            found << Change{entry, row, col, {}, held, nudged(held), true};
+        };
+        for (int i = 0; i < form.entryButtons().size(); ++i) {
+            const TestForm::EntryButtons &b = form.entryButtons()[i];
+            ReadingsGrid *g = b.editor->grid();
+            auto typed = [&](int r, int c) { return b.editor->isInputCell(r, c) && strictNumber(g->textMatrix(r, c)); };
+            const bool columns = specimens.columnGrids.contains(g->objectName());
+            const bool rows = specimens.rowGrids.contains(g->objectName());
+            for (int k = 0; k < (columns ? g->cols() : rows ? g->rows() : 0); ++k) {
+                QList<int> along;
+                for (int j = 0; j < (columns ? g->rows() : g->cols()); ++j)
+                    if (columns ? typed(j, k) : typed(k, j))
+                        along << j;
+                if (along.isEmpty())
+                    continue;
+                const int j = columns && along.size() > 6 ? along[along.size() / 2] : along.last();
+                add(i, columns ? j : k, columns ? k : j, columns ? g->textMatrix(j, k) : g->textMatrix(k, j));
+            }
+        }
+        for (const QString &name : specimens.boxes) {
+            auto *box = form.findChild<QLineEdit *>(name);
+            EXPECT_TRUE(box && strictNumber(box->text())) << name.toStdString() << " holds no number";
+            if (box && strictNumber(box->text()) && !boxesToChange().value(GetParam().name).contains(name))
+                found << Change{-1, 0, 0, name, box->text(), nudged(box->text()), true};
+        }
         return found;
+    }
+    // The test worked out on `form` as a user works it, with the form's own buttons pressed by hand (handSteps): for
+    // a test whose results are worked per shown specimen, each specimen stepped to in turn with the up arrow and its
+    // steps pressed, then the first specimen stepped back to.
+    void workByHand(TestForm &form)
+    {
+        const std::string program = GetParam().name.toStdString();
+        ASSERT_TRUE(handSteps().contains(GetParam().name)) << program << " has no steps to press by hand";
+        const HandSteps steps = handSteps().value(GetParam().name);
+        auto press = [&](const QString &name) {
+            auto *button = form.findChild<QAbstractButton *>(name);
+            ASSERT_TRUE(button) << program << " has no button " << name.toStdString();
+            EXPECT_TRUE(button->isEnabled()) << program << " " << name.toStdString() << " is greyed at its turn";
+            handClickShown(button);
+            settle();
+            closeOtherWindows(&form);
+        };
+        for (const QString &name : steps.once)
+            press(name);
+        if (steps.eachSpecimen.isEmpty())
+            return;
+        auto *number = form.findChild<QLineEdit *>(QStringLiteral("txtNo"));
+        ASSERT_TRUE(number) << program << " has no specimen number";
+        ASSERT_EQ(number->text(), QStringLiteral("1")) << program << " opens on another specimen than the first";
+        for (int specimen = 1; specimen <= 9; ++specimen) {
+            for (const QString &name : steps.eachSpecimen)
+                press(name);
+            press(QStringLiteral("UpDown1Up"));
+            if (number->text() == QString::number(specimen))
+                break;
+        }
+        for (int step = 0; step < 9 && number->text() != u"1"; ++step)
+            press(QStringLiteral("UpDown1Down"));
+        EXPECT_EQ(number->text(), QStringLiteral("1")) << program << ": the down arrow does not reach specimen 1";
     }
     // The program opened on the project as it is now, shown and active.
     std::unique_ptr<TestForm> open()
@@ -474,6 +631,16 @@ protected:
             // Every step run as a show runs them, so the form counts its results as worked out from what it holds.
             form->computeWhenStale();
             closeOtherWindows(form.get());
+        }
+        if (start == Start::ShowingTheLast) {
+            auto *number = form->findChild<QLineEdit *>(QStringLiteral("txtNo"));
+            auto *up = form->findChild<QAbstractButton *>(QStringLiteral("UpDown1Up"));
+            for (QString was; number && up && number->text() != was;) {
+                was = number->text();
+                handClickShown(up);
+                settle();
+                closeOtherWindows(form.get());
+            }
         }
         m_boxes.clear();
         const QString wrong = change.entry >= 0 ? typeIntoCell(*form, form->entryButtons()[change.entry], change.row,
@@ -506,7 +673,8 @@ TEST_P(TypedChange, SaveLeavePreviewAndPrintGiveWhatTheSavedInputsGiveAFreshForm
     // Each change typed on the fixture project as opened and after the whole chain ran, then one way out each time
     // on a form of its own: the toolbar's save, leaving with Yes, "Print Preview" (and its window's "Print"), the
     // form's print button. The file, the form's results, the pages and the printed report equal what a second form
-    // gives that opens the saved inputs and works every step out.
+    // gives that opens the saved inputs and is worked out by hand with its own buttons, each specimen stepped to in
+    // turn. A change to each further specimen, one the form does not show included, is compared on the toolbar's save.
     const std::string program = GetParam().name.toStdString();
     const QStringList drawn = restOnDrawnLine().value(GetParam().name);
     const QList<Change> typed = changes(*m_form);
@@ -514,7 +682,17 @@ TEST_P(TypedChange, SaveLeavePreviewAndPrintGiveWhatTheSavedInputsGiveAFreshForm
     const bool previews = previewButton(*m_form) != nullptr;
     m_form.reset();
     int faults = 0, previewed = 0;
+    // Every change and start that gave a difference, named once at the end however many were shown in full.
+    std::string current;
+    QStringList failed;
+    int tried = 0;
+    auto note = [&] {
+        if (failed.isEmpty() || failed.last() != QString::fromStdString(current))
+            failed << QString::fromStdString(current);
+    };
     auto differ = [&](const QStringList &got, const QStringList &want, const std::string &where) {
+        if (got != want)
+            note();
         if (got != want && ++faults <= 24)
             ADD_FAILURE() << where << " differs from what a fresh form gives from the saved inputs, first at "
                           << firstDifference(got, want);
@@ -529,15 +707,27 @@ TEST_P(TypedChange, SaveLeavePreviewAndPrintGiveWhatTheSavedInputsGiveAFreshForm
                 lines << QStringLiteral("%1 shows \"%2\" where the fresh form shows \"%3\"")
                              .arg(it.key(), now, it.value());
         }
+        if (!lines.isEmpty())
+            note();
         if (!lines.isEmpty() && ++faults <= 24)
             ADD_FAILURE() << where << ": " << lines.mid(0, 6).join(QStringLiteral("; ")).toStdString();
     };
     for (const Change &change : typed) {
-        for (const Start start : {Start::AsOpened, Start::AfterTheChain}) {
+        QList<Start> starts{Start::AsOpened, Start::AfterTheChain};
+        if (!handSteps().value(GetParam().name).eachSpecimen.isEmpty())
+            starts << Start::ShowingTheLast;
+        for (const Start start : starts) {
             QString typing;
             std::unique_ptr<TestForm> form = openChanged(change, start, &typing);
             const std::string where = program + " " + change.describe(*form).toStdString() +
-                                      (start == Start::AsOpened ? " as opened" : " after the whole chain");
+                                      (start == Start::AsOpened        ? " as opened"
+                                       : start == Start::AfterTheChain ? " after the whole chain"
+                                                                       : " with the last specimen shown");
+            current = where;
+            ++tried;
+            // A further specimen's change, or one made with another specimen shown than the fresh form shows at the
+            // end, is compared on the file the toolbar's save writes.
+            const bool fileOnly = change.saveOnly || start == Start::ShowingTheLast;
             if (::testing::Test::HasFatalFailure())
                 return;
             if (!typing.isEmpty()) {
@@ -559,29 +749,34 @@ TEST_P(TypedChange, SaveLeavePreviewAndPrintGiveWhatTheSavedInputsGiveAFreshForm
                     ? fresh->entryButtons().value(change.entry).editor->grid()->textMatrix(change.row, change.col)
                     : fresh->findChild<QLineEdit *>(change.box)->text();
             EXPECT_EQ(strictNumber(holds), strictNumber(change.typed)) << where << ": the save did not keep the typing";
-            GetParam().computeResults(*fresh);
-            closeOtherWindows(fresh.get());
+            workByHand(*fresh);
+            if (::testing::Test::HasFatalFailure())
+                return;
             const QMap<QString, QString> results = formResults(*fresh);
-            const QStringList pages = drawnPages(GetParam(), *fresh);
-            QStringList printedByForm, printedByPreview;
-            if (QPushButton *print = printButton(*fresh))
-                printedByForm = printed([&] { handClickShown(print); });
-            if (QPushButton *preview = previewButton(*fresh); preview && preview->isEnabled()) {
-                handClickShown(preview);
-                settle();
-                if (QToolButton *print = previewPrint())
-                    printedByPreview = printed([&] { handClick(print); });
+            QStringList pages, printedByForm, printedByPreview;
+            if (!fileOnly) {
+                pages = drawnPages(GetParam(), *fresh);
+                if (QPushButton *print = printButton(*fresh))
+                    printedByForm = printed([&] { handClickShown(print); });
+                if (QPushButton *preview = previewButton(*fresh); preview && preview->isEnabled()) {
+                    handClickShown(preview);
+                    settle();
+                    if (QToolButton *print = previewPrint())
+                        printedByPreview = printed([&] { handClick(print); });
+                }
+                closeOtherWindows(fresh.get());
+                EXPECT_FALSE(pages.isEmpty()) << where << ": the fresh form previews nothing";
+                EXPECT_FALSE(printedByForm.isEmpty() && printedByPreview.isEmpty())
+                    << where << ": the fresh form printed nothing";
             }
-            closeOtherWindows(fresh.get());
-            EXPECT_FALSE(pages.isEmpty()) << where << ": the fresh form previews nothing";
-            EXPECT_FALSE(printedByForm.isEmpty() && printedByPreview.isEmpty())
-                << where << ": the fresh form printed nothing";
             handClickShown(fresh->findChild<QToolButton *>(QStringLiteral("tblMenuButton2")));
             settle();
             closeOtherWindows(fresh.get());
             const QStringList rows = projectRows(m_path);
             fresh.reset();
             differ(saved, rows, where + ": the toolbar's save stored a file that");
+            if (fileOnly)
+                continue;
             differResults(savedResults, results, where + ": after the toolbar's save");
 
             // Leaving with Yes.
@@ -625,6 +820,9 @@ TEST_P(TypedChange, SaveLeavePreviewAndPrintGiveWhatTheSavedInputsGiveAFreshForm
     if (previews) {
         EXPECT_GT(previewed, 0) << program << ": \"Print Preview\" was never there to press after a change";
     }
+    EXPECT_TRUE(failed.isEmpty()) << failed.size() << " of " << tried
+                                  << " changes differ from what a fresh form gives:\n  "
+                                  << failed.join(QStringLiteral("\n  ")).toStdString();
 }
 
 // A caption without its leading number and its unit, in lower case: "1. Mass of Can (g)" -> "mass of can".
