@@ -8,6 +8,7 @@
 #include "frame/form/formbuild.h"
 #include "frame/form/handclicks.h"
 #include "frame/form/statusbar.h"
+#include "platform/desktopboxtesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 
@@ -335,6 +336,17 @@ TEST_F(TestFormChain, APreviewShowsWhatEveryStepGivesAndRunsThemOnlyAfterAChange
     handClick(form.preview);
     EXPECT_EQ(form.chains, 2);
     EXPECT_EQ(form.shownTenth, QStringLiteral("1"));
+}
+
+// The working out shows its notes in a real box, which takes the focus from the button pressed: the press still shows.
+TEST_F(TestFormChain, APressWhoseWorkingOutShowsABoxStillShows)
+{
+    DesktopBoxes desktop;
+    handClick(form.preview);
+    EXPECT_EQ(form.shownTenth, QStringLiteral("4.2"));
+    EXPECT_EQ(desktop.shown.size(), 1);
+    handClick(form.preview);
+    EXPECT_EQ(form.chains, 1);
 }
 
 TEST_F(TestFormChain, AGraphStepPressedAfterAChangeGetsTheWholeChainInItsPlace)

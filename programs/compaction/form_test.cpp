@@ -11,6 +11,7 @@
 #include "frame/form/generaldata.h"
 #include "frame/project/projectheader.h"
 #include "platform/grid.h"
+#include "platform/desktopboxtesting.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
 #include "platform/database.h"
@@ -47,32 +48,6 @@ namespace {
 
 const QString kStandard = QString::fromUtf8("การทดสอบการบดอัดดินแบบมาตรฐาน");
 const QString kModified = QString::fromUtf8("การทดสอบการบดอัดดินแบบสูงกว่ามาตรฐาน");
-
-// Boxes as a desktop shows them while it lives: each one modal over the form, made the active window so it takes the
-// focus from the control pressed, and closed with its button a moment later. It records the texts shown.
-class DesktopBoxes {
-public:
-    DesktopBoxes()
-    {
-        m_previous = Messages::setHandler([this](const Messages::Box &box) {
-            shown << box.text;
-            const auto dialog = Messages::dialog(box.owner, box.title, box.text, box.icon, box.buttons);
-            QMessageBox *d = dialog.get();
-            QTimer::singleShot(20, d, [d] {
-                QApplication::setActiveWindow(d);
-                d->setFocus();
-            });
-            QTimer::singleShot(150, d, [d] { d->accept(); });
-            d->exec();
-            return Messages::defaultAnswer(box.buttons);
-        });
-    }
-    ~DesktopBoxes() { Messages::setHandler(m_previous); }
-    QStringList shown;
-
-private:
-    Messages::Handler m_previous;
-};
 
 class CompactionFormTest : public ProgramFormTest<CompactionForm> {
 protected:

@@ -5,6 +5,7 @@
 #include "frame/graphs/grainsizechart.h"
 #include "frame/graphs/picturebox.h"
 #include "frame/pages/reporttesting.h"
+#include "platform/desktopboxtesting.h"
 #include "platform/recorder.h"
 #include "programs/fixture.h"
 #include "frame/form/testtoolbar.h"
@@ -28,32 +29,6 @@
 
 namespace gv {
 namespace {
-
-// Boxes as a desktop shows them while it lives: each one modal over the form, made the active window so it takes the
-// focus from the control pressed, and closed with its button a moment later. It records the texts shown.
-class DesktopBoxes {
-public:
-    DesktopBoxes()
-    {
-        m_previous = Messages::setHandler([this](const Messages::Box &box) {
-            shown << box.text;
-            const auto dialog = Messages::dialog(box.owner, box.title, box.text, box.icon, box.buttons);
-            QMessageBox *d = dialog.get();
-            QTimer::singleShot(20, d, [d] {
-                QApplication::setActiveWindow(d);
-                d->setFocus();
-            });
-            QTimer::singleShot(150, d, [d] { d->accept(); });
-            d->exec();
-            return Messages::defaultAnswer(box.buttons);
-        });
-    }
-    ~DesktopBoxes() { Messages::setHandler(m_previous); }
-    QStringList shown;
-
-private:
-    Messages::Handler m_previous;
-};
 
 class SieveFormTest : public ProgramFormTest<SieveForm> {
 protected:

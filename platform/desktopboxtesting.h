@@ -1,0 +1,40 @@
+#pragma once
+// Boxes as a desktop shows them, for tests: each one modal over its window, made the active window so it takes the
+// focus from the control pressed, and closed with its button a moment later.
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+
+namespace gv {
+
+// Shows every box on the screen while it lives, as above, and records the texts shown.
+class DesktopBoxes {
+public:
+    DesktopBoxes()
+    {
+        m_previous = Messages::setHandler([this](const Messages::Box &box) {
+            shown << box.text;
+            const auto dialog = Messages::dialog(box.owner, box.title, box.text, box.icon, box.buttons);
+            QMessageBox *d = dialog.get();
+            QTimer::singleShot(20, d, [d] {
+                QApplication::setActiveWindow(d);
+                d->setFocus();
+            });
+            QTimer::singleShot(150, d, [d] { d->accept(); });
+            d->exec();
+            return Messages::defaultAnswer(box.buttons);
+        });
+    }
+    ~DesktopBoxes() { Messages::setHandler(m_previous); }
+    DesktopBoxes(const DesktopBoxes &) = delete;
+    DesktopBoxes &operator=(const DesktopBoxes &) = delete;
+    QStringList shown;
+
+private:
+    Messages::Handler m_previous;
+};
+
+} // namespace gv
