@@ -85,6 +85,8 @@ private:
     void watchSampleRows();
     // What the grids' current cells hold now is what the results stand on (after a layout or a load).
     void rememberInputs();
+    // Beam n's points as the readings grid holds them.
+    SpecimenReadings beamReadings(int n) const;
     // Beam n's row of the sample grid, its nine cells.
     QStringList sampleRow(int specimen) const;
 
