@@ -525,5 +525,31 @@ TEST_F(KelpramFormTest, TheModulusIsReadFromTheReadingsAtThePickedLoad)
     }
 }
 
+// A project saved while the strain at the proportional limit came from the pointer (0.00118 for specimen 1) gets the
+// readings' strain at its picked load when its results are next worked out, here by "Print Preview": the fixture's
+// plate 1 is elastic at E = 2 040 000 ksc, so at the picked load P the strain is P / 150 x 100 / 2040000, to the five
+// decimals of the readings' strains, and the modulus near 2 040 000 ksc.
+TEST_F(KelpramFormTest, AProjectSavedWithThePointersStrainGetsTheReadingsStrainAtItsNextResult)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("TENSIONS_"), QStringLiteral("OLD"));
+    ASSERT_TRUE(makeKelpramFixture(programDir.path(), path));
+    {
+        Database db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE RESULT SET result_defpl = ?, result_modulus = ? WHERE Trim(result_no) = ?"),
+                            {QStringLiteral("0.00118"), QStringLiteral("1322033.90"), QStringLiteral("1")}));
+    }
+    open(path);
+    ASSERT_EQ(box("txtDef")->text(), "0.00118");
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    const double load = Val(box("txtPL")->text());
+    ASSERT_GT(load, 0);
+    EXPECT_NEAR(Val(box("txtDef")->text()), load / 1.5 / 2040000, 0.000006);
+    EXPECT_NEAR(Val(box("txtModulus")->text()), 2040000, 30000);
+    EXPECT_EQ(form.reportData().results(1).defPl, box("txtDef")->text());
+}
+
 } // namespace
 } // namespace gv

@@ -487,9 +487,11 @@ void OspheldForm::graphPicked(QPointF at)
         showWarnings(this, {QStringLiteral("Plot the graph first: the pick reads its scale.")});
         return;
     }
+    const int n = shownSpecimenOrWarn();
+    if (!n)
+        return;
     m_boxes[LoadPl]->setText(p->y);
     // The deflection at the load picked comes from the readings, not from the pointer.
-    const int n = specimen();
     const PlDeflection d = deflectionAtLoad(beamReadings(n), Val(p->y), n);
     m_boxes[DefPl]->setText(d.deflection);
     m_pl->setChecked(false);
