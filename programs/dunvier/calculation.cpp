@@ -160,7 +160,8 @@ PlDeformation deformationAtLoad(const SpecimenReadings &points, double load, int
 QString jointUltimateLoad(const QString &pmax, int specimen, QStringList *why)
 {
     MissingInputs missing;
-    if (missing.read(pmax, QStringLiteral("\"Pmax No.%1\"").arg(specimen), Allowed::ZeroOrMore))
+    // A joint that fails under no load was not tested: Pmax must be above 0.
+    if (missing.read(pmax, QStringLiteral("\"Pmax No.%1\"").arg(specimen), Allowed::AboveZero))
         return pmax.trimmed();
     if (why)
         *why << missing.lines() << QStringLiteral("\"Ultimate Load\" stays blank.");

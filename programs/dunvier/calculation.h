@@ -62,7 +62,7 @@ PlDeformation deformationAtLoad(const SpecimenReadings &points, double load, int
 QStringList CalculateJointResults(const SpecimenReadings &points, const QString &thickness, const QString &bolt,
                                   JointResults &r, int specimen = 0, bool pickAsked = true);
 
-// The ultimate load: "Pmax" as typed when it is a number 0 or more; otherwise blank, `why` (when given) naming it.
+// The ultimate load: "Pmax" as typed when it is a number above 0; otherwise blank, `why` (when given) naming it.
 QString jointUltimateLoad(const QString &pmax, int specimen, QStringList *why = nullptr);
 
 // The pick at a point of the plot: the load on the axis at that height and the deformation there, "#0.00".

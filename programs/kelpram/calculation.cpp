@@ -217,14 +217,15 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     }
 
     // Yield: the yield load typed for the specimen, then its strength.
-    const auto loadYield = typed(in.loadYield, QStringLiteral("Yield Load(kg)"), Allowed::ZeroOrMore);
+    // A specimen that yields or breaks under no load was not tested: the typed loads must be above 0.
+    const auto loadYield = typed(in.loadYield, QStringLiteral("Yield Load(kg)"), Allowed::AboveZero);
     r.loadYield = loadYield ? Format(*loadYield, u"#0.00") : QString();
     r.yield.clear();
     if (loadYield && a0)
         r.yield = Format(*loadYield / *a0 * 100, u"#0.00");
 
     r.ultimate.clear();
-    if (const auto ultimate = typed(in.loadUltimate, QStringLiteral("Ultimate Load(kg)"), Allowed::ZeroOrMore);
+    if (const auto ultimate = typed(in.loadUltimate, QStringLiteral("Ultimate Load(kg)"), Allowed::AboveZero);
         ultimate && a0)
         r.ultimate = Format(*ultimate / *a0 * 100, u"#0.00");
 

@@ -77,7 +77,8 @@ struct TensileInputs {
 
 // "Result": the reference line and every result whose inputs are present into r; a result whose input is blank,
 // no number or out of its range is left blank and the input named in the returned message. The areas, the gauge
-// length and the picked strain must be above 0, the loads and the elongation 0 or more, and the area after the test
+// length, the typed yield and ultimate loads and the strain at P.L. must be above 0, the picked load and the
+// elongation 0 or more, and the area after the test
 // not above the one before. txtPL is read from r as the pick left it; txtDef is worked out again from it and the
 // readings (strainAtLoad), and the moduli read it as written.
 QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine &line, TensileResults &r);

@@ -342,8 +342,10 @@ TEST(TensileResults, InputsOutOfTheirRangeAreNamedAndLeaveTheirResultsBlank)
         {1, "0", "++++-++", "\"Area after Test (mm^2)\" is 0: it must be above 0"},
         {2, "-50", "+++-+++", "\"Gauge Length (mm)\" is -50: it must be above 0"},
         {3, "-12.5", "+++-+++", "\"Elongation after Test (mm)\" is -12.5: it must be 0 or more"},
-        {4, "-2000", "+-+++++", "\"Yield Load(kg)\" is -2000: it must be 0 or more"},
-        {5, "-3000", "++-++++", "\"Ultimate Load(kg)\" is -3000: it must be 0 or more"},
+        {4, "-2000", "+-+++++", "\"Yield Load(kg)\" is -2000: it must be above 0"},
+        {4, "0", "+-+++++", "\"Yield Load(kg)\" is 0: it must be above 0"},
+        {5, "-3000", "++-++++", "\"Ultimate Load(kg)\" is -3000: it must be above 0"},
+        {5, "0", "++-++++", "\"Ultimate Load(kg)\" is 0: it must be above 0"},
         {6, "-0.02", "+++++--", "the strain at the proportional limit is -0.01: it must be above 0"},
     };
     for (const auto &c : cases) {
@@ -364,13 +366,12 @@ TEST(TensileResults, InputsOutOfTheirRangeAreNamedAndLeaveTheirResultsBlank)
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.named))) << messages[0].toStdString();
     }
-    // An area after equal to the one before is no reduction; a yield load of 0 a strength of 0.
+    // An area after equal to the one before is no reduction; an elongation of 0 none either.
     TensileResults r;
     r.loadPl = QStringLiteral("1500");
-    r.defPl = QStringLiteral("0.01");
-    EXPECT_TRUE(CalculateTensileResults(inputs("50", "50", "50", "12.5", "0", "3000"), kLine, r).isEmpty());
+    EXPECT_TRUE(CalculateTensileResults(inputs("50", "50", "50", "0", "2000", "3000"), kLine, r).isEmpty());
     EXPECT_EQ(r.reduction, QStringLiteral("0.00"));
-    EXPECT_EQ(r.yield, QStringLiteral("0.00"));
+    EXPECT_EQ(r.elong, QStringLiteral("0.00"));
 }
 
 TEST(TensileResults, PicksReadTheGraphsScale)
