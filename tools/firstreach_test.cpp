@@ -7,8 +7,8 @@ namespace gv {
 namespace {
 
 // A steel plate's readings: strain against load (kg), rising to 4000 kg, dropping, then rising again.
-const std::vector<ReadingPoint> kPlate{{0, 0}, {0.0004, 1000}, {0.0008, 2000}, {0.0012, 3000}, {0.003, 4000},
-                                       {0.004, 3500}, {0.006, 4200}};
+const std::vector<ReadingPoint> kPlate{{0, 0},        {0.0004, 1000}, {0.0008, 2000}, {0.0012, 3000},
+                                       {0.003, 4000}, {0.004, 3500},  {0.006, 4200}};
 
 TEST(FirstReach, ReadsOnTheLineBetweenTheBracketingReadings)
 {

@@ -153,8 +153,9 @@ PlDeformation deformationAtLoad(const SpecimenReadings &points, double load, int
         return {QString(), QStringLiteral("%1The load at P.L. (%2 kg) is above every reading: the deformation at P.L. "
                                           "stays blank.")
                                .arg(of, Format(load, u"#0.00"))};
-    return {QString(),
-            QStringLiteral("%1No reading has both a load and a deformation: the deformation at P.L. stays blank.").arg(of)};
+    return {
+        QString(),
+        QStringLiteral("%1No reading has both a load and a deformation: the deformation at P.L. stays blank.").arg(of)};
 }
 
 QString jointUltimateLoad(const QString &pmax, int specimen, QStringList *why)
@@ -216,10 +217,11 @@ QStringList CalculateJointResults(const SpecimenReadings &points, const QString 
     }
     if (!wrong.isEmpty()) {
         if (!quietPick)
-            messages << QStringLiteral("%1%2: the bearing stress is left blank.")
-                            .arg(of, wrong.join(QStringLiteral(", ")));
-    } else if (loadPl)
+            messages
+                << QStringLiteral("%1%2: the bearing stress is left blank.").arg(of, wrong.join(QStringLiteral(", ")));
+    } else if (loadPl) {
         r.bearingPl = Format(*loadPl / (*t * 2.54 * *d * 2.54), u"#0.00");
+    }
     // RESULT2 keeps each result in a text(10) column: one too wide for it is left blank and named.
     constexpr int width = 10;
     const std::pair<QString *, const char *> written[] = {{&r.bearingPl, "Bearing Stress at P.L."},

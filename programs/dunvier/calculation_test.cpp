@@ -195,7 +195,8 @@ TEST(JointResultsCalc, BearingStressAndItsMissingInputs)
     EXPECT_TRUE(messages.join(u' ').contains(QStringLiteral("Load at P.L.")));
     // Unasked, a joint not picked yet is worked out without a word of its pick.
     JointResults unasked;
-    EXPECT_EQ(CalculateJointResults(shortJoint, QStringLiteral("2"), QStringLiteral("3/4"), unasked, 1, false).size(), 1);
+    EXPECT_EQ(CalculateJointResults(shortJoint, QStringLiteral("2"), QStringLiteral("3/4"), unasked, 1, false).size(),
+              1);
 
     // A load above every reading, or no reading: the deformation stays blank and why is said.
     JointResults high;

@@ -226,7 +226,7 @@ void DunvierForm::graphPicked(QPointF at)
     QStringList messages;
     if (!def.why.isEmpty())
         messages << def.why;
-    // The ultimate load is the one typed for the specimen, when it is a number 0 or more.
+    // The ultimate load is the one typed for the specimen, when it is a number above 0.
     m_boxes[Ultimate]->setText(jointUltimateLoad(m_pmax[n - 1]->text(), n, &messages));
     m_stale->rememberBox(m_pmax[n - 1]); // the ultimate load now stands on it
     m_pl->setChecked(false);

@@ -297,9 +297,10 @@ PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, 
         p.strain = strain.strain;
         if (!strain.why.isEmpty())
             p.message = strain.why.left(1).toUpper() + strain.why.mid(1) + QLatin1Char('.');
-    } else
+    } else {
         p.message = QStringLiteral("\"Area before Test (mm^2)\" is blank, no number or not above 0: the load at "
                                    "the proportional limit stays blank.");
+    }
     return p;
 }
 

@@ -240,8 +240,8 @@ TEST(TensileResults, ModulusOfASteelPlateFromItsReadings)
     TextTable sample(kSampleGridRows, kSampleGridCols), readings(5, kReadingCols);
     sample.setCell(kAreaBeforeRow, 1, QStringLiteral("150"));
     sample.setCell(kGaugeRow, 1, QStringLiteral("50"));
-    const char *const rows[5][2] = {{"0", "0"}, {"1000", "0.0163"}, {"2000", "0.0327"}, {"3000", "0.0490"},
-                                    {"3500", "0.3000"}};
+    const char *const rows[5][2] = {
+        {"0", "0"}, {"1000", "0.0163"}, {"2000", "0.0327"}, {"3000", "0.0490"}, {"3500", "0.3000"}};
     for (int i = 0; i < 5; ++i) {
         readings.setCell(i, 0, QString::fromLatin1(rows[i][0]));
         readings.setCell(i, 1, QString::fromLatin1(rows[i][1]));
@@ -385,13 +385,14 @@ TEST(TensileResults, PicksReadTheGraphsScale)
     // Three divisions above the bottom: 3000 ksc; on 50 mm^2 that is 1500 kg.
     const QPointF at(4575.0 / 6 / 0.07 * 0.00147, 3495 - 3 * 3495.0 / 9);
     // The strain is the readings' at 1500 kg, whatever strain the pointer stands at.
-    const PickedLoad pl = pickProportionalLimit(s, 3495, at, QStringLiteral("50"), {{0, 0}, {0.0012, 1000}, {0.0022, 2000}});
+    const PickedLoad pl =
+        pickProportionalLimit(s, 3495, at, QStringLiteral("50"), {{0, 0}, {0.0012, 1000}, {0.0022, 2000}});
     EXPECT_EQ(pl.load, QStringLiteral("1500.00"));
     EXPECT_EQ(pl.strain, QStringLiteral("0.00170"));
     EXPECT_TRUE(pl.message.isEmpty());
-    for (const auto &[readings, why] : {std::pair<std::vector<ReadingPoint>, const char *>{{{0, 0}, {0.0012, 1000}},
-                                                                                           "above every reading"},
-                                        {{}, "no reading has both a load and a strain"}}) {
+    for (const auto &[readings, why] :
+         {std::pair<std::vector<ReadingPoint>, const char *>{{{0, 0}, {0.0012, 1000}}, "above every reading"},
+          {{}, "no reading has both a load and a strain"}}) {
         const PickedLoad high = pickProportionalLimit(s, 3495, at, QStringLiteral("50"), readings);
         EXPECT_EQ(high.load, QStringLiteral("1500.00"));
         EXPECT_EQ(high.strain, QString());

@@ -467,8 +467,8 @@ TEST_F(KelpramFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
     EXPECT_EQ(saved.elong, "28.00");
     EXPECT_EQ(saved.reduction, "37.92");
     EXPECT_EQ(saved.loadYield, "3660.00");
-    for (const QString &pick : {saved.pl, saved.modulus, saved.resilience, saved.loadPl, saved.defPl, saved.a, saved.b,
-                                saved.x1, saved.x2})
+    for (const QString &pick :
+         {saved.pl, saved.modulus, saved.resilience, saved.loadPl, saved.defPl, saved.a, saved.b, saved.x1, saved.x2})
         EXPECT_TRUE(pick.trimmed().isEmpty()) << pick.toStdString();
     EXPECT_FALSE(stored(path, 1).modulus.trimmed().isEmpty());
 }
@@ -488,13 +488,8 @@ TEST_F(KelpramFormTest, TheModulusIsReadFromTheReadingsAtThePickedLoad)
     key(e, Qt::Key_Down, 2); // row 5, gauge length
     enter(e, QStringLiteral("50"));
     press("cmdStop");
-    typeReadings({{"0", "0"},
-                  {"1500", "0.025"},
-                  {"3000", "0.05"},
-                  {"3450", "0.0575"},
-                  {"4500", "0.5"},
-                  {"5400", "2.0"}},
-                 3);
+    typeReadings(
+        {{"0", "0"}, {"1500", "0.025"}, {"3000", "0.05"}, {"3450", "0.0575"}, {"4500", "0.5"}, {"5400", "2.0"}}, 3);
     box("txtLoady1")->setText("3450");
     box("txtLoadm1")->setText("5400");
     handPress("cmdCal");
@@ -536,8 +531,9 @@ TEST_F(KelpramFormTest, AProjectSavedWithThePointersStrainGetsTheReadingsStrainA
     {
         Database db;
         ASSERT_TRUE(db.open(path));
-        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE RESULT SET result_defpl = ?, result_modulus = ? WHERE Trim(result_no) = ?"),
-                            {QStringLiteral("0.00118"), QStringLiteral("1322033.90"), QStringLiteral("1")}));
+        ASSERT_TRUE(
+            db.exec(QStringLiteral("UPDATE RESULT SET result_defpl = ?, result_modulus = ? WHERE Trim(result_no) = ?"),
+                    {QStringLiteral("0.00118"), QStringLiteral("1322033.90"), QStringLiteral("1")}));
     }
     open(path);
     ASSERT_EQ(box("txtDef")->text(), "0.00118");

@@ -566,7 +566,7 @@ SpecimenReadings OspheldForm::beamReadings(int n) const
 
 void OspheldForm::computeResults()
 {
-    // The shown beam's graph and results; every other beam's held results again from its sample row.
+    // The shown beam's graph and results; every other beam's results again from its sample row and readings.
     PlotLoadDeformationGraph();
     workOutShownBeam(false);
     reworkHeldResults(false);

@@ -69,7 +69,7 @@ private:
     QStringList blankResults() const override;
     // The shown beam's results as its boxes hold them; the others' held rows as their sample rows give them now.
     std::function<BendingResults(int specimen)> reportResults() override;
-    // Beam n's held results, those it holds, as its sample row gives them now.
+    // Beam n's results as its sample row and readings give them now, those resting on the pick only when it holds one.
     QStringList reworkResults(int n, QStringList &values) override;
     void plotGraph() override { PlotLoadDeformationGraph(); }
     void calculateResults() override { CalculateBendingResults(); }
