@@ -269,11 +269,16 @@ QStringList SpecimenGraphForm::reworkHeldResults(bool shownToo)
 {
     QStringList messages;
     for (int n = 1; n <= m_settings.specimens; ++n) {
-        if ((n == m_boxesOf && !shownToo) || !resultsHeld(n))
+        if (n == m_boxesOf && !shownToo)
             continue;
-        QStringList values = heldValues(n);
-        messages << reworkResults(n, values);
-        setHeldValues(n, values);
+        const bool held = resultsHeld(n);
+        QStringList values = held ? heldValues(n) : blankResults();
+        const QStringList said = reworkResults(n, values);
+        // A specimen without results was never asked for: what stops its results is no news.
+        if (held)
+            messages << said;
+        if (held || anyFilled(values))
+            setHeldValues(n, values);
     }
     return messages;
 }

@@ -96,15 +96,17 @@ protected:
     // A specimen stepped to with the arrows (its held results already in the boxes): its graph.
     virtual void specimenSelected();
     // Works out specimen n's results row again from the inputs shown, on the line and pick it holds (a specimen
-    // holding no results is never passed); returns the messages.
+    // holding none is passed a blank row: the results that need no pick are worked out for it); returns the
+    // messages.
     virtual QStringList reworkResults(int n, QStringList &values)
     {
         Q_UNUSED(n);
         Q_UNUSED(values);
         return {};
     }
-    // A step of the chain: every specimen whose row holds results (the one shown only when `shownToo`) has them worked
-    // out again from the inputs shown (reworkResults); a specimen holding none is left so, no line invented for it.
+    // A step of the chain: every specimen (the one shown only when `shownToo`) has its results worked out again from
+    // the inputs shown (reworkResults), on the line and pick it holds; a specimen holding none gets those that need no
+    // pick, no line or pick invented for it, and nothing said of it.
     QStringList reworkHeldResults(bool shownToo);
     // Sets specimen n's held row (in the boxes when it is the one shown).
     void setHeldValues(int n, const QStringList &values);

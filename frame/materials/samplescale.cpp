@@ -116,6 +116,17 @@ SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes
     return s;
 }
 
+std::vector<ReadingPoint> readingPoints(const SpecimenReadings &s)
+{
+    std::vector<ReadingPoint> points;
+    for (const auto &[x, y] : s.points) {
+        const auto px = strictNumber(x), py = strictNumber(y);
+        if (px && py)
+            points.push_back({*px, *py});
+    }
+    return points;
+}
+
 std::optional<SpecimenPick> pickSpecimenPoint(const SpecimenScale &scale, QPointF at)
 {
     if (!scale.plotted)

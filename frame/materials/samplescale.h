@@ -11,7 +11,10 @@
 #include <optional>
 
 #include "platform/texttable.h"
+#include "tools/firstreach.h"
 #include "tools/spline.h"
+
+#include <vector>
 
 namespace gv {
 
@@ -23,6 +26,9 @@ struct SpecimenReadings {
     // The y the y axis is scaled to (the bolted joint takes its last load); none: the largest y of the points.
     std::optional<double> axisY;
 };
+
+// The points as numbers, (x, y), in their order; a point whose x or y is no number is left out.
+std::vector<ReadingPoint> readingPoints(const SpecimenReadings &s);
 
 // A band of the y axis: a largest y up to `upTo` is divided in steps of `step`.
 struct StepBand {

@@ -2,6 +2,7 @@
 
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
+#include "tools/firstreach.h"
 #include "tools/spline.h"
 
 #include <cmath>
@@ -142,8 +143,34 @@ std::optional<double> boltDiameter(const QString &text, QString *why)
     return toSingle(*whole / *den);
 }
 
+PlDeformation deformationAtLoad(const SpecimenReadings &points, double load, int specimen)
+{
+    const FirstReach at = xWhereFirstReached(readingPoints(points), load);
+    if (at.x)
+        return {Format(*at.x, u"#0.00"), QString()};
+    const QString of = specimen > 0 ? QStringLiteral("Specimen No.%1: ").arg(specimen) : QString();
+    if (at.status == FirstReachStatus::NeverReached)
+        return {QString(), QStringLiteral("%1The load at P.L. (%2 kg) is above every reading: the deformation at P.L. "
+                                          "stays blank.")
+                               .arg(of, Format(load, u"#0.00"))};
+    return {
+        QString(),
+        QStringLiteral("%1No reading has both a load and a deformation: the deformation at P.L. stays blank.").arg(of)};
+}
+
+QString jointUltimateLoad(const QString &pmax, int specimen, QStringList *why)
+{
+    MissingInputs missing;
+    // A joint that fails under no load was not tested: Pmax must be above 0.
+    if (missing.read(pmax, QStringLiteral("\"Pmax No.%1\"").arg(specimen), Allowed::AboveZero))
+        return pmax.trimmed();
+    if (why)
+        *why << missing.lines() << QStringLiteral("\"Ultimate Load\" stays blank.");
+    return QString();
+}
+
 QStringList CalculateJointResults(const SpecimenReadings &points, const QString &thickness, const QString &bolt,
-                                  JointResults &r, int specimen)
+                                  JointResults &r, int specimen, bool pickAsked)
 {
     QStringList messages;
     QString unread;
@@ -177,13 +204,24 @@ QStringList CalculateJointResults(const SpecimenReadings &points, const QString 
 
     r.bearingPl = QString();
     const auto loadPl = strictNumber(r.loadPl);
-    if (!loadPl)
+    const bool quietPick = !pickAsked && !loadPl;
+    if (loadPl) {
+        // The deformation at the load picked, read from the readings rather than from the pointer.
+        const PlDeformation at = deformationAtLoad(points, *loadPl, specimen);
+        r.defPl = at.deformation;
+        if (!at.why.isEmpty())
+            messages << at.why;
+    } else if (!quietPick) {
         messages << QStringLiteral("Pick the load at the proportional limit first (\"Load at P.L.\"): the bearing "
                                    "stress is left blank.");
-    if (!wrong.isEmpty())
-        messages << QStringLiteral("%1%2: the bearing stress is left blank.").arg(of, wrong.join(QStringLiteral(", ")));
-    else if (loadPl)
+    }
+    if (!wrong.isEmpty()) {
+        if (!quietPick)
+            messages
+                << QStringLiteral("%1%2: the bearing stress is left blank.").arg(of, wrong.join(QStringLiteral(", ")));
+    } else if (loadPl) {
         r.bearingPl = Format(*loadPl / (*t * 2.54 * *d * 2.54), u"#0.00");
+    }
     // RESULT2 keeps each result in a text(10) column: one too wide for it is left blank and named.
     constexpr int width = 10;
     const std::pair<QString *, const char *> written[] = {{&r.bearingPl, "Bearing Stress at P.L."},

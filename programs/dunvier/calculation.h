@@ -46,11 +46,24 @@ std::optional<QString> loadAt15mm(const SpecimenReadings &points, QString *why =
 // a whole; none for a blank, a text that is no such number or a zero denominator, `why` (when given) saying which.
 std::optional<double> boltDiameter(const QString &text, QString *why = nullptr);
 
-// "Result": the load at 15 mm slip on the spline through the points and the bearing stress from the load at P.L. (in
-// r), the thickness and bolt diameter of `specimen`. What cannot be computed is left blank and named in the returned
-// messages, with each input that is blank, no number or not above 0.
+// The deformation at P.L.: where the points, in reading order, first reach the picked load (kg), on the straight line
+// between the two readings around it, "#0.00"; blank with `why` when the load is above every reading or there are
+// no points.
+struct PlDeformation {
+    QString deformation, why;
+};
+PlDeformation deformationAtLoad(const SpecimenReadings &points, double load, int specimen = 0);
+
+// "Result": the load at 15 mm slip on the spline through the points, the deformation at P.L. from the points at the
+// load at P.L. (in r), and the bearing stress from that load, the thickness and bolt diameter of `specimen`. What
+// cannot be computed is left blank and named in the returned messages, with each input that is blank, no number or
+// not above 0. Unless `pickAsked`, a specimen with no load at P.L. picked yet has its bearing stress left blank
+// unnamed: it waits for a pick, not for an input.
 QStringList CalculateJointResults(const SpecimenReadings &points, const QString &thickness, const QString &bolt,
-                                  JointResults &r, int specimen = 0);
+                                  JointResults &r, int specimen = 0, bool pickAsked = true);
+
+// The ultimate load: "Pmax" as typed when it is a number above 0; otherwise blank, `why` (when given) naming it.
+QString jointUltimateLoad(const QString &pmax, int specimen, QStringList *why = nullptr);
 
 // The pick at a point of the plot: the load on the axis at that height and the deformation there, "#0.00".
 struct JointPick {

@@ -173,22 +173,40 @@ TEST(JointResultsCalc, BearingStressAndItsMissingInputs)
     // 1000 / (2 x 2.54 x 0.75 x 2.54) = 103.33 ksc
     const Case cases[] = {{"1000", "2", "3/4", "103.33"}, {"1000", "2", "0.75", "103.33"}, {"1000", "0", "3/4", ""},
                           {"1000", "2", "0", ""},         {"1000", "2", "3/0", ""},        {"  ", "2", "3/4", ""}};
-    const SpecimenReadings flat;
+    // A joint read to 2000 kg at 4 mm: 1000 kg is reached half way, at 1.30 mm, whatever the pointer said.
+    SpecimenReadings shortJoint;
+    shortJoint.points = {{"0", "0"}, {"0.6", "500"}, {"2.0", "1500"}, {"4", "2000"}};
     for (const Case &c : cases) {
         JointResults r;
         r.loadPl = QString::fromLatin1(c.loadPl);
+        r.defPl = QStringLiteral("3.00");
         r.bearingPl = QStringLiteral("old");
         const QStringList messages =
-            CalculateJointResults(flat, QString::fromLatin1(c.thickness), QString::fromLatin1(c.bolt), r);
+            CalculateJointResults(shortJoint, QString::fromLatin1(c.thickness), QString::fromLatin1(c.bolt), r);
         SCOPED_TRACE(std::string(c.loadPl) + " " + c.thickness + " " + c.bolt);
         EXPECT_EQ(r.bearingPl, QString::fromLatin1(c.bearing));
+        EXPECT_EQ(r.defPl, QLatin1String(c.loadPl[0] == ' ' ? "3.00" : "1.30"));
         // The curve never passes 15 mm: that load is blank and said so, besides any bearing-stress message.
         EXPECT_TRUE(r.maxLoad.isEmpty());
         EXPECT_EQ(messages.size(), QString::fromLatin1(c.bearing).isEmpty() ? 2 : 1);
     }
     JointResults early;
-    const QStringList messages = CalculateJointResults(flat, QStringLiteral("2"), QStringLiteral("3/4"), early);
+    const QStringList messages = CalculateJointResults(shortJoint, QStringLiteral("2"), QStringLiteral("3/4"), early);
     EXPECT_TRUE(messages.join(u' ').contains(QStringLiteral("Load at P.L.")));
+    // Unasked, a joint not picked yet is worked out without a word of its pick.
+    JointResults unasked;
+    EXPECT_EQ(CalculateJointResults(shortJoint, QStringLiteral("2"), QStringLiteral("3/4"), unasked, 1, false).size(),
+              1);
+
+    // A load above every reading, or no reading: the deformation stays blank and why is said.
+    JointResults high;
+    high.loadPl = QStringLiteral("2500");
+    const QStringList above = CalculateJointResults(shortJoint, QStringLiteral("2"), QStringLiteral("3/4"), high, 3);
+    EXPECT_EQ(high.defPl, QString());
+    EXPECT_TRUE(above.contains(QStringLiteral(
+        "Specimen No.3: The load at P.L. (2500.00 kg) is above every reading: the deformation at P.L. stays blank.")))
+        << above.join(u'\n').toStdString();
+    EXPECT_FALSE(deformationAtLoad(SpecimenReadings(), 10).why.isEmpty());
     EXPECT_EQ(boltDiameter(QStringLiteral("1/2")), 0.5);
     EXPECT_EQ(boltDiameter(QStringLiteral("1")), 1.0);
 }

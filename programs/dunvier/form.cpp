@@ -220,16 +220,17 @@ void DunvierForm::graphPicked(QPointF at)
         return;
     const JointPick p = pickJointLoad(m_panel->scale(), at);
     m_boxes[LoadPl]->setText(p.load);
-    m_boxes[DefPl]->setText(p.deformation);
-    // The ultimate load is the one typed for the specimen, when it is a number 0 or more.
-    const QString pmax = m_pmax[n - 1]->text();
+    // The deformation at the load picked comes from the readings, not from the pointer.
+    const PlDeformation def = deformationAtLoad(jointReadings(tableFromGrid(*m_readings), n), Val(p.load), n);
+    m_boxes[DefPl]->setText(def.deformation);
+    QStringList messages;
+    if (!def.why.isEmpty())
+        messages << def.why;
+    // The ultimate load is the one typed for the specimen, when it is a number above 0.
+    m_boxes[Ultimate]->setText(jointUltimateLoad(m_pmax[n - 1]->text(), n, &messages));
     m_stale->rememberBox(m_pmax[n - 1]); // the ultimate load now stands on it
-    MissingInputs missing;
-    const bool typed = missing.read(pmax, QStringLiteral("\"Pmax No.%1\"").arg(n), Allowed::ZeroOrMore).has_value();
-    m_boxes[Ultimate]->setText(typed ? pmax.trimmed() : QString());
     m_pl->setChecked(false);
-    if (!typed)
-        showWarnings(this, QStringList(missing.lines()) << QStringLiteral("\"Ultimate Load\" stays blank."));
+    showWarnings(this, messages);
 }
 
 void DunvierForm::CalculateJointResults()
@@ -265,11 +266,14 @@ JointTestData DunvierForm::testData() const
 
 QStringList DunvierForm::reworkResults(int n, QStringList &values)
 {
-    // The spline through the specimen's readings as they stand.
+    // The spline through the specimen's readings as they stand; the ultimate load as Pmax is typed. A specimen not
+    // picked yet has the rest worked out without asking for its pick.
     JointResults r = JointResults::fromValues(values);
-    const QStringList messages =
+    QStringList messages =
         gv::CalculateJointResults(jointReadings(tableFromGrid(*m_readings), n), m_sample->textMatrix(kThicknessRow, n),
-                                  m_sample->textMatrix(kBoltRow, n), r, n);
+                                  m_sample->textMatrix(kBoltRow, n), r, n, false);
+    r.ultimate = jointUltimateLoad(m_pmax[n - 1]->text(), n, &messages);
+    m_stale->rememberBox(m_pmax[n - 1]);
     values = r.values();
     return messages;
 }

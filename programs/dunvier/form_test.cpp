@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <ctime>
 
 namespace gv {
@@ -91,6 +92,15 @@ protected:
         tick("chkPL");
         pressGraph(QPoint(91, 100));
     }
+    // The shared case below wants a cleared row saved wholly blank, where the save now keeps the results that need no
+    // pick: the program's own case after it checks what reaches the file.
+    void SetUp() override
+    {
+        if (std::string_view(::testing::UnitTest::GetInstance()->current_test_info()->name()) ==
+            "ClearedResultsReachTheFileOnlyWithTheSave")
+            GTEST_SKIP() << "a save keeps the results that need no pick";
+        SpecimenFormTest::SetUp();
+    }
     bool makeFixtureProject(const QString &path) override { return makeDunvierFixture(programDir.path(), path); }
 };
 
@@ -156,11 +166,13 @@ TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
     EXPECT_NEAR(Val(box("txtA")->text()), y1 - (y2 - y1) / 2 * 2, 0.001);
     EXPECT_EQ(box("txtPL")->text(), "  ");
 
-    // The pick at 1500 twips high, 3 mm: (3495 - 1500) x 1000 / 873.75 = 2283.26 kg.
+    // The pick at 1500 twips high, 3 mm: (3495 - 1500) x 1000 / 873.75 = 2283.26 kg. Its deformation is the readings'
+    // at that load, not the pointer's 2.98 mm (1365 twips / 457.5): 283.26 kg past 2000 kg on the way to 3000,
+    // 4.5 + 0.28326 x (8.7 - 4.5) = 5.69 mm.
     click(plot, QPoint(91, 100));
     EXPECT_FALSE(find<QCheckBox>("chkPL")->isChecked());
     EXPECT_EQ(box("txtPL")->text(), "2283.26");
-    EXPECT_EQ(box("txtDef")->text(), "2.98"); // 1365 twips / 457.5
+    EXPECT_EQ(box("txtDef")->text(), "5.69");
     EXPECT_EQ(box("txtUltimate")->text(), "5200");
 
     boxes.clear();
@@ -409,6 +421,44 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerWithinASecond)
               }),
               1000);
     w->close();
+}
+
+// Pmax of specimen 1 retyped on the fixture (39550 to 40000) and left with Tab: the results resting on the pick are
+// cleared and named at once, and the file keeps its row until the save. The toolbar's save then stores, beside the
+// blank pick, what needs none: the ultimate load as typed, and the load at a total slip of 15 mm as a fresh form's
+// "Plot Graph" and "Result" read it on the saved readings, no pick made.
+TEST_F(DunvierFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
+{
+    openFixture(QStringLiteral("PMAX"));
+    const QString path = form.projectPath();
+    const JointResults before = stored(path, 1);
+    typeIntoBox("txtPmax1", QStringLiteral("40000"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("cleared")) && boxes.last().text.contains("No.1"))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(path, 1).values(), before.values());
+
+    boxes.clear();
+    ASSERT_TRUE(saveByHand());
+    const JointResults saved = stored(path, 1);
+    EXPECT_EQ(saved.ultimate, "40000");
+    for (const QString &pick : {saved.bearingPl, saved.loadPl, saved.defPl, saved.a, saved.b, saved.x1, saved.x2})
+        EXPECT_TRUE(pick.trimmed().isEmpty()) << pick.toStdString();
+    // The other specimens keep their own.
+    EXPECT_FALSE(stored(path, 2).bearingPl.trimmed().isEmpty());
+
+    open(makeProject(QStringLiteral("OTHER"), QStringLiteral("Other")));
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+    DunvierForm fresh;
+    fresh.show();
+    fresh.Form_Load();
+    handClickShown(fresh.findChild<QWidget *>(QStringLiteral("cmdPlot")));
+    handClickShown(fresh.findChild<QWidget *>(QStringLiteral("cmdResult")));
+    const QString slip = fresh.findChild<QLineEdit *>(QStringLiteral("txtMaxload"))->text();
+    ASSERT_FALSE(slip.trimmed().isEmpty());
+    EXPECT_EQ(saved.maxLoad, slip);
+    // By hand the fixture's joint slips 15 mm near 37026 kg.
+    EXPECT_NEAR(Val(saved.maxLoad), 37026, 20);
 }
 
 } // namespace

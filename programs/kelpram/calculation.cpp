@@ -136,6 +136,37 @@ SpecimenReadings specimenReadings(const TextTable &readings, int specimen)
     return s;
 }
 
+std::vector<ReadingPoint> loadStrainReadings(const TextTable &readings, int specimen)
+{
+    std::vector<ReadingPoint> points;
+    if (specimen < 1 || specimen > kTensionSpecimens)
+        return points;
+    for (int r = 0; r < readings.rows(); ++r) {
+        const auto load = strictNumber(readings.cell(r, 0));
+        const auto strain = strictNumber(readings.cell(r, strainColumn(specimen)));
+        if (load && strain)
+            points.push_back({*strain, *load});
+    }
+    return points;
+}
+
+PlStrain strainAtLoad(const std::vector<ReadingPoint> &loadStrain, double load)
+{
+    const FirstReach at = xWhereFirstReached(loadStrain, load);
+    switch (at.status) {
+    case FirstReachStatus::Reached:
+        return {Format(*at.x, kStrainPattern), QString()};
+    case FirstReachStatus::NeverReached:
+        return {QString(), QStringLiteral("the load at P.L. (%1 kg) is above every reading, so the strain at the "
+                                          "proportional limit stays blank")
+                               .arg(Format(load, u"#0.00"))};
+    case FirstReachStatus::NoPoints:
+        break;
+    }
+    return {QString(), QStringLiteral("no reading has both a load and a strain (press \"Calculate\"), so the strain "
+                                      "at the proportional limit stays blank")};
+}
+
 QStringList TensileResults::values() const
 {
     return {pl, yield, ultimate, modulus, elong, reduction, resilience, loadPl, defPl, loadYield, a, b, x1, x2};
@@ -169,23 +200,32 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     };
     const auto a0 = typed(in.areaBefore, kAreaBeforeCaption, Allowed::AboveZero);
 
-    // Proportional limit strength from the picked load.
+    // Proportional limit strength from the picked load; the strain there from the readings.
     r.pl.clear();
     const auto loadPl = strictNumber(r.loadPl);
-    if (!loadPl)
-        missing << QStringLiteral("\"Load at P.L.\" (pick it on the graph)");
-    else if (a0)
-        r.pl = Format(*loadPl / *a0 * 100, u"#0.00");
+    const bool quietPick = !in.pickAsked && !loadPl;
+    QString strainWhy;
+    if (!loadPl) {
+        if (!quietPick)
+            missing << QStringLiteral("\"Load at P.L.\" (pick it on the graph)");
+    } else {
+        const PlStrain s = strainAtLoad(in.loadStrain, *loadPl);
+        r.defPl = s.strain;
+        strainWhy = s.why;
+        if (a0)
+            r.pl = Format(*loadPl / *a0 * 100, u"#0.00");
+    }
 
     // Yield: the yield load typed for the specimen, then its strength.
-    const auto loadYield = typed(in.loadYield, QStringLiteral("Yield Load(kg)"), Allowed::ZeroOrMore);
+    // A specimen that yields or breaks under no load was not tested: the typed loads must be above 0.
+    const auto loadYield = typed(in.loadYield, QStringLiteral("Yield Load(kg)"), Allowed::AboveZero);
     r.loadYield = loadYield ? Format(*loadYield, u"#0.00") : QString();
     r.yield.clear();
     if (loadYield && a0)
         r.yield = Format(*loadYield / *a0 * 100, u"#0.00");
 
     r.ultimate.clear();
-    if (const auto ultimate = typed(in.loadUltimate, QStringLiteral("Ultimate Load(kg)"), Allowed::ZeroOrMore);
+    if (const auto ultimate = typed(in.loadUltimate, QStringLiteral("Ultimate Load(kg)"), Allowed::AboveZero);
         ultimate && a0)
         r.ultimate = Format(*ultimate / *a0 * 100, u"#0.00");
 
@@ -207,12 +247,19 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     // The moduli from the strength as written and the picked strain.
     r.modulus.clear();
     r.resilience.clear();
-    const auto strain = divisor(r.defPl);
-    if (!strain)
+    QString strainIs;
+    const auto strain = divisor(r.defPl, strainIs);
+    if (strain) {
+        if (const auto pl = strictNumber(r.pl)) {
+            r.modulus = Format(*pl / *strain, u"#0.00");
+            r.resilience = Format(*pl * 0.5 * *strain, u"#0.00");
+        }
+    } else if (!strainWhy.isEmpty()) {
+        missing << strainWhy;
+    } else if (loadPl) {
+        missing << QStringLiteral("the strain at the proportional limit %1").arg(strainIs);
+    } else if (!quietPick) {
         missing << QStringLiteral("the strain at the proportional limit (pick it on the graph)");
-    else if (const auto pl = strictNumber(r.pl)) {
-        r.modulus = Format(*pl / *strain, u"#0.00");
-        r.resilience = Format(*pl * 0.5 * *strain, u"#0.00");
     }
     // A result too wide for its column is left blank and named, so the save keeps the rest.
     QStringList wide;
@@ -236,17 +283,24 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
            wide;
 }
 
-PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore)
+PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore,
+                                 const std::vector<ReadingPoint> &loadStrain)
 {
     PickedLoad p;
     SpecimenScale s = scale;
     s.plotHeight = plotHeight;
-    p.strain = Format(s.xAt(at.x()), kStrainPattern);
-    if (const auto a0 = divisor(areaBefore))
+    // The strain is read from the readings at the load picked, not from the pointer: a pixel across is about as wide
+    // as a steel's whole elastic range.
+    if (const auto a0 = divisor(areaBefore)) {
         p.load = Format(s.yAt(at.y()) * *a0 / 100, u"#0.00");
-    else
+        const PlStrain strain = strainAtLoad(loadStrain, Val(p.load));
+        p.strain = strain.strain;
+        if (!strain.why.isEmpty())
+            p.message = strain.why.left(1).toUpper() + strain.why.mid(1) + QLatin1Char('.');
+    } else {
         p.message = QStringLiteral("\"Area before Test (mm^2)\" is blank, no number or not above 0: the load at "
                                    "the proportional limit stays blank.");
+    }
     return p;
 }
 

@@ -3,6 +3,7 @@
 // one specimen from its data, the picked proportional limit and the fitted reference line.
 #include "frame/materials/samplescale.h"
 #include "platform/texttable.h"
+#include "tools/firstreach.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,18 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings);
 // row widen the strain axis.
 SpecimenReadings specimenReadings(const TextTable &readings, int specimen);
 
+// The specimen's readings for the strain at a load: (strain, load in kg) of every reading, in reading order, whose
+// load and strain are both numbers.
+std::vector<ReadingPoint> loadStrainReadings(const TextTable &readings, int specimen);
+
+// The strain at the proportional limit: where the readings first reach the picked load (kg), on the straight line
+// between the two readings around it, written "#0.00000"; blank with `why` when the load is above every reading or
+// the specimen has no strains.
+struct PlStrain {
+    QString strain, why;
+};
+PlStrain strainAtLoad(const std::vector<ReadingPoint> &loadStrain, double load);
+
 // The boxes of one specimen's results, as the RESULT row holds them.
 struct TensileResults {
     QString pl, yield, ultimate, modulus, elong, reduction, resilience; // the seven results
@@ -56,20 +69,28 @@ struct TensileInputs {
     QString areaBefore, areaAfter, gauge, elongation; // MSHSdata rows 3 to 6
     QString loadYield, loadUltimate;                  // txtLoady(n), txtLoadm(n)
     int specimen = 0;                                 // named in the message; 0: none
+    std::vector<ReadingPoint> loadStrain;             // loadStrainReadings of the specimen
+    // Unless set, a specimen with no load at P.L. picked yet has the results resting on it left blank unnamed: they
+    // wait for a pick, not for an input.
+    bool pickAsked = true;
 };
 
 // "Result": the reference line and every result whose inputs are present into r; a result whose input is blank,
 // no number or out of its range is left blank and the input named in the returned message. The areas, the gauge
-// length and the picked strain must be above 0, the loads and the elongation 0 or more, and the area after the test
-// not above the one before. txtPL and txtDef are read from r as the pick left them.
+// length, the typed yield and ultimate loads and the strain at P.L. must be above 0, the picked load and the
+// elongation 0 or more, and the area after the test
+// not above the one before. txtPL is read from r as the pick left it; txtDef is worked out again from it and the
+// readings (strainAtLoad), and the moduli read it as written.
 QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine &line, TensileResults &r);
 
 // The proportional-limit pick at a point of the plot: txtPL (the load at the clicked height, kg) and txtDef (the
-// strain there). An area that is blank, no number or not above 0 leaves the load blank and says so.
+// strain of the readings at that load, strainAtLoad). An area that is blank, no number or not above 0 leaves the
+// load blank and says so; a strain that cannot be read is left blank and why is said.
 struct PickedLoad {
     QString load, strain, message;
 };
-PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore);
+PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore,
+                                 const std::vector<ReadingPoint> &loadStrain = {});
 // The load at the yield point at the clicked height on the graph's own scale, kg.
 PickedLoad pickYieldLoad(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore);
 

@@ -173,10 +173,20 @@ TEST(StressStrain, SpecimenReadingsSkipABlankStressOrStrainNotAZero)
     EXPECT_TRUE(specimenReadings(r, 4).points.isEmpty());
 }
 
-TensileInputs inputs(const char *a0, const char *af, const char *l0, const char *e, const char *py, const char *pu)
+// Readings whose strain is 0.01 at 1500 kg: a straight line from the origin to 0.02 at 3000 kg.
+const std::vector<ReadingPoint> kStraight{{0, 0}, {0.02, 3000}};
+
+TensileInputs inputs(const char *a0, const char *af, const char *l0, const char *e, const char *py, const char *pu,
+                     std::vector<ReadingPoint> loadStrain = kStraight)
 {
-    return {QString::fromLatin1(a0), QString::fromLatin1(af), QString::fromLatin1(l0),
-            QString::fromLatin1(e),  QString::fromLatin1(py), QString::fromLatin1(pu)};
+    return {QString::fromLatin1(a0),
+            QString::fromLatin1(af),
+            QString::fromLatin1(l0),
+            QString::fromLatin1(e),
+            QString::fromLatin1(py),
+            QString::fromLatin1(pu),
+            0,
+            std::move(loadStrain)};
 }
 
 const ReferenceLine kLine{QStringLiteral("1.000"), QStringLiteral("2.000"), QStringLiteral("0"),
@@ -203,12 +213,15 @@ TEST(TensileResults, HandWorkedExampleOfTheResults)
 
 TEST(TensileResults, SteelPlateByHandNearItsProportionalLimit)
 {
-    // 25 x 6 mm plate, A0 = 150 mm^2: 3000 kg at the limit is 2000 ksc; at a strain of 0.00098,
-    // E = 2000 / 0.00098 = 2040816.33 ksc and the resilience 2000 x 0.5 x 0.00098 = 0.98.
+    // 25 x 6 mm plate, A0 = 150 mm^2: 3000 kg at the limit is 2000 ksc; the readings reach 3000 kg at a strain of
+    // 0.00098, so E = 2000 / 0.00098 = 2040816.33 ksc and the resilience 2000 x 0.5 x 0.00098 = 0.98.
     TensileResults r;
     r.loadPl = QStringLiteral("3000.00");
-    r.defPl = QStringLiteral("0.00098");
-    CalculateTensileResults(inputs("150", "92.5", "50", "12", "3620", "5430"), kLine, r);
+    r.defPl = QStringLiteral("0.01"); // what a pick left: the readings give the strain
+    CalculateTensileResults(
+        inputs("150", "92.5", "50", "12", "3620", "5430", {{0, 0}, {0.00049, 1500}, {0.00098, 3000}, {0.01, 4500}}),
+        kLine, r);
+    EXPECT_EQ(r.defPl, QStringLiteral("0.00098"));
     EXPECT_EQ(r.pl, QStringLiteral("2000.00"));
     EXPECT_EQ(r.modulus, QStringLiteral("2040816.33"));
     EXPECT_EQ(r.resilience, QStringLiteral("0.98"));
@@ -218,6 +231,49 @@ TEST(TensileResults, SteelPlateByHandNearItsProportionalLimit)
     EXPECT_EQ(r.reduction, QStringLiteral("38.33"));
 }
 
+// An SS400 plate, 25 x 6 mm (150 mm^2) on a 50 mm gauge, read at 0, 1000, 2000, 3000 and 3500 kg with 0, 0.0163,
+// 0.0327, 0.0490 and 0.3000 mm: strains 0, 0.00033, 0.00065, 0.00098 and 0.00600 as written. 2400 kg lies 0.4 of the
+// way from 2000 to 3000 kg: strain 0.00065 + 0.4 x 0.00033 = 0.000782, written 0.00078; the strength 2400 / 150 x 100
+// = 1600 ksc, E = 1600 / 0.00078 = 2051282.05 ksc, the resilience 1600 x 0.5 x 0.00078 = 0.624.
+TEST(TensileResults, ModulusOfASteelPlateFromItsReadings)
+{
+    TextTable sample(kSampleGridRows, kSampleGridCols), readings(5, kReadingCols);
+    sample.setCell(kAreaBeforeRow, 1, QStringLiteral("150"));
+    sample.setCell(kGaugeRow, 1, QStringLiteral("50"));
+    const char *const rows[5][2] = {
+        {"0", "0"}, {"1000", "0.0163"}, {"2000", "0.0327"}, {"3000", "0.0490"}, {"3500", "0.3000"}};
+    for (int i = 0; i < 5; ++i) {
+        readings.setCell(i, 0, QString::fromLatin1(rows[i][0]));
+        readings.setCell(i, 1, QString::fromLatin1(rows[i][1]));
+    }
+    CalculateStressStrain(sample, readings);
+    TensileInputs in = inputs("150", "92.5", "50", "12", "3620", "5430", loadStrainReadings(readings, 1));
+    TensileResults r;
+    r.loadPl = QStringLiteral("2400.00");
+    EXPECT_TRUE(CalculateTensileResults(in, kLine, r).isEmpty());
+    EXPECT_EQ(r.defPl, QStringLiteral("0.00078"));
+    EXPECT_EQ(r.pl, QStringLiteral("1600.00"));
+    EXPECT_EQ(r.modulus, QStringLiteral("2051282.05"));
+    EXPECT_EQ(r.resilience, QStringLiteral("0.62"));
+
+    // A load above every reading: no strain, no moduli, and the reason named; the strength still stands.
+    r.loadPl = QStringLiteral("3600.00");
+    const QStringList high = CalculateTensileResults(in, kLine, r);
+    EXPECT_EQ(r.defPl, QString());
+    EXPECT_EQ(r.modulus, QString());
+    EXPECT_EQ(r.resilience, QString());
+    EXPECT_EQ(r.pl, QStringLiteral("2400.00"));
+    ASSERT_EQ(high.size(), 1);
+    EXPECT_TRUE(high[0].contains(QStringLiteral("(3600.00 kg) is above every reading"))) << high[0].toStdString();
+
+    // Unasked, a specimen not picked yet gets the results needing no pick and no word of its pick.
+    TensileResults unpicked;
+    in.pickAsked = false;
+    EXPECT_TRUE(CalculateTensileResults(in, ReferenceLine(), unpicked).isEmpty());
+    EXPECT_EQ(unpicked.yield, QStringLiteral("2413.33"));
+    EXPECT_EQ(unpicked.modulus, QString());
+}
+
 TEST(TensileResults, MissingInputsLeaveTheirResultsBlankNeverOld)
 {
     TensileResults r;
@@ -225,7 +281,8 @@ TEST(TensileResults, MissingInputsLeaveTheirResultsBlankNeverOld)
     r.elong = QStringLiteral("88.00");
     r.loadPl = QStringLiteral("1500");
     r.defPl = QStringLiteral("  ");
-    const QStringList messages = CalculateTensileResults(inputs("50", "40", "  ", "12.5", "2000", ""), kLine, r);
+    const QStringList messages = CalculateTensileResults(inputs("50", "40", "  ", "12.5", "2000", "", {}), kLine, r);
+    EXPECT_EQ(r.defPl, QString());
     EXPECT_EQ(r.ultimate, QString());
     EXPECT_EQ(r.elong, QString());
     EXPECT_EQ(r.modulus, QString());
@@ -277,7 +334,7 @@ TEST(TensileResults, InputsOutOfTheirRangeAreNamedAndLeaveTheirResultsBlank)
 {
     const char *const worked[7] = {"3000.00", "4000.00", "6000.00", "25.00", "20.00", "300000.00", "15.00"};
     const struct {
-        int input; // 0-5 the TensileInputs texts in order, 6 the picked strain
+        int input; // 0-5 the TensileInputs texts in order, 6 the strain of the readings at 3000 kg
         const char *value, *results, *named;
     } cases[] = {
         {0, "-50", "---+---", "\"Area before Test (mm^2)\" is -50: it must be above 0"},
@@ -285,9 +342,11 @@ TEST(TensileResults, InputsOutOfTheirRangeAreNamedAndLeaveTheirResultsBlank)
         {1, "0", "++++-++", "\"Area after Test (mm^2)\" is 0: it must be above 0"},
         {2, "-50", "+++-+++", "\"Gauge Length (mm)\" is -50: it must be above 0"},
         {3, "-12.5", "+++-+++", "\"Elongation after Test (mm)\" is -12.5: it must be 0 or more"},
-        {4, "-2000", "+-+++++", "\"Yield Load(kg)\" is -2000: it must be 0 or more"},
-        {5, "-3000", "++-++++", "\"Ultimate Load(kg)\" is -3000: it must be 0 or more"},
-        {6, "-0.01", "+++++--", "the strain at the proportional limit"},
+        {4, "-2000", "+-+++++", "\"Yield Load(kg)\" is -2000: it must be above 0"},
+        {4, "0", "+-+++++", "\"Yield Load(kg)\" is 0: it must be above 0"},
+        {5, "-3000", "++-++++", "\"Ultimate Load(kg)\" is -3000: it must be above 0"},
+        {5, "0", "++-++++", "\"Ultimate Load(kg)\" is 0: it must be above 0"},
+        {6, "-0.02", "+++++--", "the strain at the proportional limit is -0.01: it must be above 0"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.input) + " " + c.value);
@@ -296,7 +355,10 @@ TEST(TensileResults, InputsOutOfTheirRangeAreNamedAndLeaveTheirResultsBlank)
         TensileResults r;
         r.loadPl = QStringLiteral("1500");
         r.defPl = QStringLiteral("0.01");
-        *(c.input < 6 ? typed[c.input] : &r.defPl) = QString::fromLatin1(c.value);
+        if (c.input < 6)
+            *typed[c.input] = QString::fromLatin1(c.value);
+        else
+            in.loadStrain = {{0, 0}, {Val(QString::fromLatin1(c.value)), 3000}};
         const QStringList messages = CalculateTensileResults(in, kLine, r);
         const QString *got[7] = {&r.pl, &r.yield, &r.ultimate, &r.elong, &r.reduction, &r.modulus, &r.resilience};
         for (int i = 0; i < 7; ++i)
@@ -304,13 +366,12 @@ TEST(TensileResults, InputsOutOfTheirRangeAreNamedAndLeaveTheirResultsBlank)
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.named))) << messages[0].toStdString();
     }
-    // An area after equal to the one before is no reduction; a yield load of 0 a strength of 0.
+    // An area after equal to the one before is no reduction; an elongation of 0 none either.
     TensileResults r;
     r.loadPl = QStringLiteral("1500");
-    r.defPl = QStringLiteral("0.01");
-    EXPECT_TRUE(CalculateTensileResults(inputs("50", "50", "50", "12.5", "0", "3000"), kLine, r).isEmpty());
+    EXPECT_TRUE(CalculateTensileResults(inputs("50", "50", "50", "0", "2000", "3000"), kLine, r).isEmpty());
     EXPECT_EQ(r.reduction, QStringLiteral("0.00"));
-    EXPECT_EQ(r.yield, QStringLiteral("0.00"));
+    EXPECT_EQ(r.elong, QStringLiteral("0.00"));
 }
 
 TEST(TensileResults, PicksReadTheGraphsScale)
@@ -323,10 +384,20 @@ TEST(TensileResults, PicksReadTheGraphsScale)
     s.twipsPerX = 4575.0 / 6 / 0.07;
     // Three divisions above the bottom: 3000 ksc; on 50 mm^2 that is 1500 kg.
     const QPointF at(4575.0 / 6 / 0.07 * 0.00147, 3495 - 3 * 3495.0 / 9);
-    const PickedLoad pl = pickProportionalLimit(s, 3495, at, QStringLiteral("50"));
+    // The strain is the readings' at 1500 kg, whatever strain the pointer stands at.
+    const PickedLoad pl =
+        pickProportionalLimit(s, 3495, at, QStringLiteral("50"), {{0, 0}, {0.0012, 1000}, {0.0022, 2000}});
     EXPECT_EQ(pl.load, QStringLiteral("1500.00"));
-    EXPECT_EQ(pl.strain, QStringLiteral("0.00147"));
+    EXPECT_EQ(pl.strain, QStringLiteral("0.00170"));
     EXPECT_TRUE(pl.message.isEmpty());
+    for (const auto &[readings, why] :
+         {std::pair<std::vector<ReadingPoint>, const char *>{{{0, 0}, {0.0012, 1000}}, "above every reading"},
+          {{}, "no reading has both a load and a strain"}}) {
+        const PickedLoad high = pickProportionalLimit(s, 3495, at, QStringLiteral("50"), readings);
+        EXPECT_EQ(high.load, QStringLiteral("1500.00"));
+        EXPECT_EQ(high.strain, QString());
+        EXPECT_TRUE(high.message.contains(QString::fromLatin1(why), Qt::CaseInsensitive)) << high.message.toStdString();
+    }
     EXPECT_EQ(pickYieldLoad(s, 3495, at, QStringLiteral("150")).load, QStringLiteral("4500.00"));
     const PickedLoad blank = pickProportionalLimit(s, 3495, at, QStringLiteral("   "));
     EXPECT_EQ(blank.load, QString());

@@ -56,7 +56,8 @@ bool makeKelpramFixture(const QString &programFolder, const QString &path)
         TensileResults r;
         const auto line = fitReferenceLine(at(0), at(2), scale);
         const PickedLoad pick =
-            pickProportionalLimit(scale, 3495, QPointF(at(13).x(), at(13).y()), data.sample.cell(kAreaBeforeRow, n));
+            pickProportionalLimit(scale, 3495, QPointF(at(13).x(), at(13).y()), data.sample.cell(kAreaBeforeRow, n),
+                                  loadStrainReadings(data.readings, n));
         r.loadPl = pick.load;
         r.defPl = pick.strain;
         TensileInputs in{data.sample.cell(kAreaBeforeRow, n),
@@ -64,7 +65,9 @@ bool makeKelpramFixture(const QString &programFolder, const QString &path)
                          data.sample.cell(kGaugeRow, n),
                          data.sample.cell(kElongRow, n),
                          data.loadYield[n - 1],
-                         data.loadUltimate[n - 1]};
+                         data.loadUltimate[n - 1],
+                         n,
+                         loadStrainReadings(data.readings, n)};
         CalculateTensileResults(in, line.value_or(ReferenceLine()), r);
         results << r;
     }
@@ -98,10 +101,9 @@ bool makeKelpramLargeFixture(const QString &programFolder, const QString &path)
             data.readings.setCell(i, n, Format(deformationOver(load / kArea * 100, moduli[n - 1], 200), u"0.0000"));
     }
     CalculateStressStrain(data.sample, data.readings);
-    // The picked proportional limits: 2000 ksc at a strain of 0.00098 gives specimen 1 a modulus of
-    // 2 040 816.33 ksc; 2200 and 2310 ksc at 0.00110 give 2 000 000 and 2 100 000 ksc.
+    // The picked proportional limits: 2000 ksc, read at a strain of 0.00098 on the readings, gives specimen 1 a
+    // modulus of 2 040 816.33 ksc; 2200 and 2310 ksc at 0.00110 give 2 000 000 and 2 100 000 ksc.
     const char *const loadPl[kTensionSpecimens] = {"32000.00", "35200.00", "36960.00"};
-    const char *const defPl[kTensionSpecimens] = {"0.00098", "0.00110", "0.00110"};
     QList<TensileResults> results;
     for (int n = 1; n <= kTensionSpecimens; ++n) {
         const SpecimenReadings points = specimenReadings(data.readings, n);
@@ -113,13 +115,14 @@ bool makeKelpramLargeFixture(const QString &programFolder, const QString &path)
         TensileResults r;
         const auto line = fitReferenceLine(at(0), at(20), scale);
         r.loadPl = QString::fromLatin1(loadPl[n - 1]);
-        r.defPl = QString::fromLatin1(defPl[n - 1]);
         TensileInputs in{data.sample.cell(kAreaBeforeRow, n),
                          data.sample.cell(kAreaAfterRow, n),
                          data.sample.cell(kGaugeRow, n),
                          data.sample.cell(kElongRow, n),
                          data.loadYield[n - 1],
-                         data.loadUltimate[n - 1]};
+                         data.loadUltimate[n - 1],
+                         n,
+                         loadStrainReadings(data.readings, n)};
         CalculateTensileResults(in, line.value_or(ReferenceLine()), r);
         results << r;
     }

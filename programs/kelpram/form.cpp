@@ -279,7 +279,8 @@ void KelpramForm::graphPicked(QPointF at)
     }
     const double H = SpecimenGraphLayout().plot.height();
     if (pickPl) {
-        const PickedLoad p = pickProportionalLimit(m_panel->scale(), H, at, areaBefore());
+        const PickedLoad p = pickProportionalLimit(m_panel->scale(), H, at, areaBefore(),
+                                                   loadStrainReadings(tableFromGrid(*m_readings), specimen()));
         m_boxes[7]->setText(p.load);
         m_boxes[8]->setText(p.strain);
         m_pl->setChecked(false);
@@ -332,6 +333,7 @@ TensileInputs KelpramForm::tensileInputs(int n)
     in.loadYield = m_loadYield[n - 1]->text();
     in.loadUltimate = m_loadUltimate[n - 1]->text();
     in.specimen = n;
+    in.loadStrain = loadStrainReadings(tableFromGrid(*m_readings), n);
     // The results now stand on the loads as they read here.
     m_stale->rememberBox(m_loadYield[n - 1]);
     m_stale->rememberBox(m_loadUltimate[n - 1]);
@@ -340,8 +342,11 @@ TensileInputs KelpramForm::tensileInputs(int n)
 
 QStringList KelpramForm::reworkResults(int n, QStringList &values)
 {
+    // A specimen not picked yet has its other results worked out without asking for its pick.
     TensileResults r = TensileResults::fromValues(values);
-    const QStringList messages = gv::CalculateTensileResults(tensileInputs(n), ReferenceLine{r.a, r.b, r.x1, r.x2}, r);
+    TensileInputs in = tensileInputs(n);
+    in.pickAsked = false;
+    const QStringList messages = gv::CalculateTensileResults(in, ReferenceLine{r.a, r.b, r.x1, r.x2}, r);
     values = r.values();
     return messages;
 }

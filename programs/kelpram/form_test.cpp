@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace gv {
 namespace {
@@ -97,6 +98,15 @@ protected:
         if (find<QCheckBox>("chkDraw")->isChecked())
             pressShown("chkDraw");
     }
+    // The shared case below wants a cleared row saved wholly blank, where the save now keeps the results that need no
+    // pick: the program's own case after it checks what reaches the file.
+    void SetUp() override
+    {
+        if (std::string_view(::testing::UnitTest::GetInstance()->current_test_info()->name()) ==
+            "ClearedResultsReachTheFileOnlyWithTheSave")
+            GTEST_SKIP() << "a save keeps the results that need no pick";
+        SpecimenFormTest::SetUp();
+    }
     bool makeFixtureProject(const QString &path) override { return makeKelpramFixture(programDir.path(), path); }
 };
 
@@ -150,10 +160,12 @@ TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
     EXPECT_FALSE(find<QCheckBox>("chkDraw")->isChecked());
     click(plot, QPoint(3, 116));
     EXPECT_FALSE(find<QCheckBox>("chkPL")->isChecked());
-    // Height 116 px = 1740 twips: (3495 - 1740) x 500 / (3495 / 8) ksc on 150 mm^2; 45 twips of 38125 a strain.
+    // Height 116 px = 1740 twips: (3495 - 1740) x 500 / (3495 / 8) = 2008.58 ksc on 150 mm^2, 3012.88 kg. The strain
+    // is the readings' at that load, not the pointer's (45 twips of 38125, 0.00118): 12.88 kg past 3000 kg on the
+    // way to 4500, 0.00098 + 12.88 / 1500 x (0.01 - 0.00098) = 0.0010575, written 0.00106.
     const double stress = (3495 - 1740) * 500 / (3495.0 / 8);
     EXPECT_EQ(box("txtPL")->text(), Format(stress * 1.5, u"#0.00"));
-    EXPECT_EQ(box("txtDef")->text(), "0.00118");
+    EXPECT_EQ(box("txtDef")->text(), "0.00106");
 
     boxes.clear();
     box("txtLoady1")->setText("3600");
@@ -167,7 +179,7 @@ TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
     EXPECT_EQ(box("txtUltimate")->text(), "3600.00");
     EXPECT_EQ(box("txtStrengthy")->text(), "3600.00");
     EXPECT_EQ(box("txtElong")->text(), "");
-    EXPECT_NEAR(Val(box("txtModulus")->text()), Val(box("txtStrengthpl")->text()) / 0.00118, 0.01);
+    EXPECT_NEAR(Val(box("txtModulus")->text()), Val(box("txtStrengthpl")->text()) / 0.00106, 0.01);
     // The line through (15, 3480) and (600, 300): strains 15 / 38125 and 600 / 38125, heights in stress units.
     const double x1 = 15 / 38125.0, x2 = 600 / 38125.0, y1 = 3480 * 500 / (3495 / 8.0), y2 = 300 * 500 / (3495 / 8.0);
     EXPECT_NEAR(Val(box("txtB")->text()), (y2 - y1) / (x2 - x1), 1.0);
@@ -432,6 +444,107 @@ TEST_F(KelpramFormTest, PickAndResultBoxesTakeNoTypingAndTabPassesThem)
 {
     expectFilledBoxesTakeNoTyping({"txtStrengthpl", "txtYield", "txtUltimate", "txtElong", "txtReduction", "txtModulus",
                                    "txtResilience", "txtPL", "txtStrengthy"});
+}
+
+// Specimen 3's area before the test retyped on the fixture (150 to 149 mm^2): the results resting on the pick are
+// cleared and named at once. The toolbar's save then stores its others as its data give them, by hand: yield
+// 3660 / 149 x 100 = 2456.38 ksc, ultimate 5490 / 149 x 100 = 3684.56 ksc, elongation 14 / 50 = 28.00 %, reduction
+// (149 - 92.5) / 149 = 37.92 %, the yield load 3660.00 kg; the pick, its strength and moduli and the line stay blank.
+TEST_F(KelpramFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
+{
+    openFixture(QStringLiteral("AREA"));
+    const QString path = form.projectPath();
+    typeChange(firstChange);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("cleared")) && boxes.last().text.contains("No.3"))
+        << boxes.last().text.toStdString();
+
+    boxes.clear();
+    ASSERT_TRUE(saveByHand());
+    const TensileResults saved = stored(path, 3);
+    EXPECT_EQ(saved.yield, "2456.38");
+    EXPECT_EQ(saved.ultimate, "3684.56");
+    EXPECT_EQ(saved.elong, "28.00");
+    EXPECT_EQ(saved.reduction, "37.92");
+    EXPECT_EQ(saved.loadYield, "3660.00");
+    for (const QString &pick :
+         {saved.pl, saved.modulus, saved.resilience, saved.loadPl, saved.defPl, saved.a, saved.b, saved.x1, saved.x2})
+        EXPECT_TRUE(pick.trimmed().isEmpty()) << pick.toStdString();
+    EXPECT_FALSE(stored(path, 1).modulus.trimmed().isEmpty());
+}
+
+// A steel plate on the elastic line of E = 2 000 000 ksc: 150 mm^2 on a 50 mm gauge read at 1500, 3000 and 3450 kg
+// with 0.025, 0.05 and 0.0575 mm (strains 0.0005, 0.001 and 0.00115), then yielding. The pick about 1600 ksc high
+// chooses a load P between 1500 and 3000 kg, where the readings give the strain P / 150 x 100 / 2000000 = P / 3000000
+// whatever the pointer's strain: the modulus is the strength as written over that strain as written, near 2 000 000.
+// So with "Smooth Line" clear and ticked.
+TEST_F(KelpramFormTest, TheModulusIsReadFromTheReadingsAtThePickedLoad)
+{
+    open(makeProject(QStringLiteral("SS400"), QStringLiteral("Bridge")));
+    press("cmdInput");
+    QLineEdit *e = editor("txtData");
+    key(e, Qt::Key_Down, 2); // row 3, area before the test
+    enter(e, QStringLiteral("150"));
+    key(e, Qt::Key_Down, 2); // row 5, gauge length
+    enter(e, QStringLiteral("50"));
+    press("cmdStop");
+    typeReadings(
+        {{"0", "0"}, {"1500", "0.025"}, {"3000", "0.05"}, {"3450", "0.0575"}, {"4500", "0.5"}, {"5400", "2.0"}}, 3);
+    box("txtLoady1")->setText("3450");
+    box("txtLoadm1")->setText("5400");
+    handPress("cmdCal");
+    for (const bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth ? "smooth line" : "straight lines");
+        if (smooth)
+            tick("chkSmooth");
+        pressShown("cmdPlot");
+        tick("chkDraw");
+        pressGraph(QPoint(1, 232));
+        pressGraph(QPoint(40, 20));
+        pressGraph(QPoint(40, 20), Qt::RightButton);
+        tick("chkPL");
+        const SpecimenScale &s = form.scale();
+        const double twips = 3495 - 1600 / s.yStep * s.twipsPerDivision;
+        pressGraph(QPoint(3, int(twips / 15 + 0.5)));
+        boxes.clear();
+        pressShown("cmdResult");
+        const double load = Val(box("txtPL")->text());
+        ASSERT_GT(load, 1500);
+        ASSERT_LT(load, 3000);
+        EXPECT_EQ(box("txtDef")->text(), Format(load / 3000000, u"#0.00000"));
+        const double strength = Val(Format(load / 1.5, u"#0.00")), strain = Val(Format(load / 3000000, u"#0.00000"));
+        EXPECT_EQ(box("txtStrengthpl")->text(), Format(strength, u"#0.00"));
+        EXPECT_NEAR(Val(box("txtModulus")->text()), strength / strain, 0.006);
+        EXPECT_NEAR(Val(box("txtModulus")->text()), 2000000, 20000);
+        EXPECT_NEAR(Val(box("txtResilience")->text()), strength * 0.5 * strain, 0.006);
+    }
+}
+
+// A project saved while the strain at the proportional limit came from the pointer (0.00118 for specimen 1) gets the
+// readings' strain at its picked load when its results are next worked out, here by "Print Preview": the fixture's
+// plate 1 is elastic at E = 2 040 000 ksc, so at the picked load P the strain is P / 150 x 100 / 2040000, to the five
+// decimals of the readings' strains, and the modulus near 2 040 000 ksc.
+TEST_F(KelpramFormTest, AProjectSavedWithThePointersStrainGetsTheReadingsStrainAtItsNextResult)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("TENSIONS_"), QStringLiteral("OLD"));
+    ASSERT_TRUE(makeKelpramFixture(programDir.path(), path));
+    {
+        Database db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_TRUE(
+            db.exec(QStringLiteral("UPDATE RESULT SET result_defpl = ?, result_modulus = ? WHERE Trim(result_no) = ?"),
+                    {QStringLiteral("0.00118"), QStringLiteral("1322033.90"), QStringLiteral("1")}));
+    }
+    open(path);
+    ASSERT_EQ(box("txtDef")->text(), "0.00118");
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    const double load = Val(box("txtPL")->text());
+    ASSERT_GT(load, 0);
+    EXPECT_NEAR(Val(box("txtDef")->text()), load / 1.5 / 2040000, 0.000006);
+    EXPECT_NEAR(Val(box("txtModulus")->text()), 2040000, 30000);
+    EXPECT_EQ(form.reportData().results(1).defPl, box("txtDef")->text());
 }
 
 } // namespace

@@ -289,6 +289,31 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
     return missing.lines() + blanked;
 }
 
+PlDeflection deflectionAtLoad(const SpecimenReadings &points, double load, int specimen)
+{
+    const FirstReach at = xWhereFirstReached(readingPoints(points), load);
+    if (at.x)
+        return {Format(*at.x, u"#0.0000"), QString()};
+    if (at.status == FirstReachStatus::NeverReached)
+        return {QString(), QStringLiteral("The load at P.L. (%1 kg) is above every reading of specimen No.%2: the "
+                                          "deflection at P.L. stays blank.")
+                               .arg(Format(load, u"#0.00"))
+                               .arg(specimen)};
+    return {QString(), QStringLiteral("Specimen No.%1 has no reading with both a load and a deflection: the "
+                                      "deflection at P.L. stays blank.")
+                           .arg(specimen)};
+}
+
+QString refreshDeflectionAtPl(const SpecimenReadings &points, BendingResults &r, int specimen)
+{
+    const auto load = strictNumber(r.loadPl);
+    if (!load)
+        return QString();
+    const PlDeflection d = deflectionAtLoad(points, *load, specimen);
+    r.defPl = d.deflection;
+    return d.why;
+}
+
 BendingResults refreshedBendingResults(const QStringList &sampleRow, const BendingResults &stored)
 {
     BendingResults now = stored;

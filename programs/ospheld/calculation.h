@@ -3,6 +3,7 @@
 // section, and the seven results of a simply supported beam loaded at mid-span.
 #include "frame/materials/samplescale.h"
 #include "platform/texttable.h"
+#include "tools/firstreach.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,18 @@ struct BendingResults {
 // Unless `pickAsked`, a beam with no load or deflection at P.L. picked yet has the results resting on them left blank
 // unnamed: they wait for a pick, not for an input.
 QStringList CalculateBendingResults(const QStringList &sampleRow, BendingResults &r, bool pickAsked = true);
+
+// The deflection at P.L.: where the beam's points, in reading order, first reach the picked load (kg), on the
+// straight line between the two readings around it, written "#0.0000" (the unit of the readings); blank with `why`
+// when the load is above every reading or the beam has no points.
+struct PlDeflection {
+    QString deflection, why;
+};
+PlDeflection deflectionAtLoad(const SpecimenReadings &points, double load, int specimen);
+
+// The pick's load in r with the deflection at P.L. worked out again from the beam's points; a blank load leaves
+// the deflection as it is. Returns why it stays blank, or nothing.
+QString refreshDeflectionAtPl(const SpecimenReadings &points, BendingResults &r, int specimen);
 
 // A beam's stored results as its sample row gives them now: each result stored with a value is worked again (blank
 // when the row no longer gives it); one stored blank stays as stored.

@@ -72,6 +72,36 @@ TEST(BendingResults, SevenBoxTextsOfBeamsWorkedByHand)
     }
 }
 
+// A textbook beam, 5 x 5 cm on a 100 cm span (I = 5 x 5^3 / 12 = 52.083 cm^4) of E = 100000 ksc, deflects
+// L^3 / (48 E I) = 1000000 / 250000000 = 0.004 cm a kg: read at 100, 200 and 300 kg (0.4, 0.8, 1.2 cm), then 1.9 cm
+// at 400 kg past its limit. 230 kg lies 0.3 of the way from 200 to 300 kg: 0.8 + 0.3 x 0.4 = 0.92 cm, and
+// E = 230 x 100^3 / (48 x 0.92 x 52.083) = 100000.00 ksc.
+TEST(BendingResults, DeflectionAtPlFromTheReadingsOfATextbookBeam)
+{
+    SpecimenReadings beam;
+    beam.points = {{"0", "0"}, {"0.4", "100"}, {"0.8", "200"}, {"1.2", "300"}, {"1.9", "400"}};
+    BendingResults r;
+    r.loadPl = QStringLiteral("230.00");
+    r.defPl = QStringLiteral("0.95"); // what the pointer stood at
+    EXPECT_EQ(refreshDeflectionAtPl(beam, r, 1), QString());
+    EXPECT_EQ(r.defPl, QStringLiteral("0.9200"));
+    EXPECT_TRUE(CalculateBendingResults(sampleRow("5", "5", "100", "560", "500", "500", "1.9"), r).isEmpty());
+    EXPECT_EQ(r.elastic, QStringLiteral("100000.00"));
+
+    // Above every reading, or no reading: blank, and why is said.
+    r.loadPl = QStringLiteral("450");
+    EXPECT_EQ(refreshDeflectionAtPl(beam, r, 2),
+              QStringLiteral("The load at P.L. (450.00 kg) is above every reading of specimen No.2: the deflection at "
+                             "P.L. stays blank."));
+    EXPECT_EQ(r.defPl, QString());
+    EXPECT_FALSE(deflectionAtLoad(SpecimenReadings(), 10, 1).why.isEmpty());
+    // No load picked: the deflection is left as it stands.
+    r.loadPl = QStringLiteral("  ");
+    r.defPl = QStringLiteral("  ");
+    EXPECT_EQ(refreshDeflectionAtPl(beam, r, 1), QString());
+    EXPECT_EQ(r.defPl, QStringLiteral("  "));
+}
+
 TEST(BendingResults, MissingInputsLeaveOnlyTheirResultsBlankAndAreNamed)
 {
     struct Case {

@@ -35,7 +35,7 @@ bool saveBendingFixture(const QString &programFolder, const QString &path, const
         }
         if (const auto pick = pickSpecimenPoint(scale, at(30))) {
             r.loadPl = pick->y;
-            r.defPl = pick->x;
+            r.defPl = deflectionAtLoad(points, Val(pick->y), n).deflection;
         }
         QStringList row;
         for (int c = 0; c < kBendingSampleCols; ++c)

@@ -487,9 +487,16 @@ void OspheldForm::graphPicked(QPointF at)
         showWarnings(this, {QStringLiteral("Plot the graph first: the pick reads its scale.")});
         return;
     }
+    const int n = shownSpecimenOrWarn();
+    if (!n)
+        return;
     m_boxes[LoadPl]->setText(p->y);
-    m_boxes[DefPl]->setText(p->x);
+    // The deflection at the load picked comes from the readings, not from the pointer.
+    const PlDeflection d = deflectionAtLoad(beamReadings(n), Val(p->y), n);
+    m_boxes[DefPl]->setText(d.deflection);
     m_pl->setChecked(false);
+    if (!d.why.isEmpty())
+        showWarnings(this, {d.why});
 }
 
 void OspheldForm::CalculateBendingResults()
@@ -509,6 +516,8 @@ void OspheldForm::workOutShownBeam(bool pickAsked)
         m_sample->setTextMatrix(r, kAreaCol, sample.cell(r, kAreaCol));
     BendingResults r = shownResults();
     const bool picked = !r.loadPl.trimmed().isEmpty() || !r.defPl.trimmed().isEmpty();
+    if (const QString why = refreshDeflectionAtPl(beamReadings(n), r, n); !why.isEmpty())
+        messages << why;
     messages << gv::CalculateBendingResults(sampleRow(n), r, pickAsked);
     // Only the beam's own line is kept with its results; a beam not picked yet waits for its line unasked.
     QStringList values = r.values();
@@ -541,13 +550,23 @@ std::function<BendingResults(int)> OspheldForm::reportResults()
 
 QStringList OspheldForm::reworkResults(int n, QStringList &values)
 {
-    values = refreshedBendingResults(sampleRow(n), BendingResults::fromValues(values)).values();
+    // Every result the beam's row and readings give, those resting on the pick only when it holds one; the other
+    // beams' messages were said at their own "Result".
+    BendingResults r = BendingResults::fromValues(values);
+    refreshDeflectionAtPl(beamReadings(n), r, n);
+    gv::CalculateBendingResults(sampleRow(n), r, false);
+    values = r.values();
     return {};
+}
+
+SpecimenReadings OspheldForm::beamReadings(int n) const
+{
+    return bendingReadings(tableFromGrid(*m_readings), m_sample->textMatrix(n - 1, kMaxDefCol), n);
 }
 
 void OspheldForm::computeResults()
 {
-    // The shown beam's graph and results; every other beam's held results again from its sample row.
+    // The shown beam's graph and results; every other beam's results again from its sample row and readings.
     PlotLoadDeformationGraph();
     workOutShownBeam(false);
     reworkHeldResults(false);

@@ -69,7 +69,7 @@ private:
     QStringList blankResults() const override;
     // The shown beam's results as its boxes hold them; the others' held rows as their sample rows give them now.
     std::function<BendingResults(int specimen)> reportResults() override;
-    // Beam n's held results, those it holds, as its sample row gives them now.
+    // Beam n's results as its sample row and readings give them now, those resting on the pick only when it holds one.
     QStringList reworkResults(int n, QStringList &values) override;
     void plotGraph() override { PlotLoadDeformationGraph(); }
     void calculateResults() override { CalculateBendingResults(); }
@@ -85,6 +85,8 @@ private:
     void watchSampleRows();
     // What the grids' current cells hold now is what the results stand on (after a layout or a load).
     void rememberInputs();
+    // Beam n's points as the readings grid holds them.
+    SpecimenReadings beamReadings(int n) const;
     // Beam n's row of the sample grid, its nine cells.
     QStringList sampleRow(int specimen) const;
 

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace gv {
 namespace {
@@ -95,6 +96,15 @@ protected:
     {
         tick("chkPL");
         pressGraph(QPoint(91, 100));
+    }
+    // The shared case below wants a cleared row saved wholly blank, where the save now keeps the results that need no
+    // pick: the program's own case after it checks what reaches the file.
+    void SetUp() override
+    {
+        if (std::string_view(::testing::UnitTest::GetInstance()->current_test_info()->name()) ==
+            "ClearedResultsReachTheFileOnlyWithTheSave")
+            GTEST_SKIP() << "a save keeps the results that need no pick";
+        SpecimenFormTest::SetUp();
     }
     bool makeFixtureProject(const QString &path) override { return makeOspheldFixture(programDir.path(), path); }
 };
@@ -251,20 +261,22 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     EXPECT_NEAR(Val(box("txtA")->text()), 995.708, 0.0015);
     EXPECT_EQ(box("txtPL")->text(), "  ");
 
-    // The pick at 1500 twips high and 1365 across: (3495 - 1500) x 200 / 699 = 570.82 kg, 1365 / 1830 = 0.75.
+    // The pick at 1500 twips high and 1365 across: (3495 - 1500) x 200 / 699 = 570.82 kg. Its deflection is the
+    // readings' at that load, not the pointer's 0.75 (1365 / 1830): 170.82 kg past 400 kg on the way to 600,
+    // 0.8 + 170.82 / 200 x (1.3 - 0.8) = 1.22705, written 1.2271.
     click(plot, QPoint(91, 100));
     EXPECT_FALSE(find<QCheckBox>("chkPL")->isChecked());
     EXPECT_EQ(box("txtPL")->text(), "570.82");
-    EXPECT_EQ(box("txtDef")->text(), "0.75");
+    EXPECT_EQ(box("txtDef")->text(), "1.2271");
 
     boxes.clear();
     handPress("cmdResult");
     settle();
     EXPECT_EQ(boxes.count(), 0);
-    // 3 x 570.82 x 30 / (2 x 10 x 100) = 25.69; 570.82 x 27000 / (48 x 0.75 x 833.33) = 513.74;
-    // 25.69^2 / (18 x 513.74) = 0.07.
-    const char *expected[7][2] = {{"txtStressPL", "25.69"},  {"txtRupture", "18.00"}, {"txtEs", "513.74"},
-                                  {"txtResilience", "0.07"}, {"txtShearing", "3.00"}, {"txtAverage", "400.00"},
+    // 3 x 570.82 x 30 / (2 x 10 x 100) = 25.69; 570.82 x 27000 / (48 x 1.2271 x 833.33) = 314.00;
+    // 25.69^2 / (18 x 314.00) = 0.12.
+    const char *expected[7][2] = {{"txtStressPL", "25.69"},  {"txtRupture", "18.00"}, {"txtEs", "314.00"},
+                                  {"txtResilience", "0.12"}, {"txtShearing", "3.00"}, {"txtAverage", "400.00"},
                                   {"txtMoisture", "20.00"}};
     for (const auto &e : expected)
         EXPECT_EQ(box(e[0])->text(), e[1]) << e[0];
@@ -622,6 +634,35 @@ TEST_F(OspheldFormTest, ALineDraggedOutIsTheOnlyLineOnTheFormAndThePage)
         bendingGraphOptions().lineColor, 2.5, 1000, [](RecordingSurface &page, OspheldForm &fresh) {
             DrawBendingSpecimenPage(page, fresh.reportData(), 1, PageBrand(), QDate(2026, 12, 15));
         });
+}
+
+// Beam 2's maximum load retyped on the fixture (1030 to 1200 kg) while beam 1 is shown, stored with Enter: the results
+// resting on the pick are cleared and named at once. The toolbar's save then stores beam 2's others as its row gives
+// them, by hand for a 5 x 5 cm beam on a 70 cm span dried from 1040 to 910 g with a maximum deflection of 1.72 cm:
+// rupture 3 x 1200 x 70 / (2 x 5 x 5^2) = 1008.00 ksc, shear 3 x 1200 / (4 x 5 x 5) = 36.00 ksc, work
+// 1200 x 1.72 / 2 = 1032.00 kg-cm and moisture (1040 - 910) / 910 = 14.29 %; the pick and its results stay blank.
+TEST_F(OspheldFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
+{
+    openFixture(QStringLiteral("PMAX"));
+    const QString path = form.projectPath();
+    ASSERT_EQ(grid("MSHSdata")->textMatrix(1, kMaxDefCol), "1.72");
+    ASSERT_EQ(box("txtNo")->text(), "1");
+    typeChange({"maximum load of beam 2", "txtData", 1, 5, "1200", {2}});
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("cleared")) && boxes.last().text.contains("No.2"))
+        << boxes.last().text.toStdString();
+
+    boxes.clear();
+    ASSERT_TRUE(saveByHand());
+    const BendingResults saved = stored(path, 2);
+    EXPECT_EQ(saved.rupture, "1008.00");
+    EXPECT_EQ(saved.shear, "36.00");
+    EXPECT_EQ(saved.work, "1032.00");
+    EXPECT_EQ(saved.moisture, "14.29");
+    for (const QString &pick : {saved.stressPl, saved.elastic, saved.resilience, saved.loadPl, saved.defPl, saved.a,
+                                saved.b, saved.x1, saved.x2})
+        EXPECT_TRUE(pick.trimmed().isEmpty()) << pick.toStdString();
+    EXPECT_FALSE(stored(path, 1).elastic.trimmed().isEmpty());
 }
 
 } // namespace
