@@ -15,6 +15,7 @@
 #include "programs/handtesting.h"
 #include "programs/pagelint.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabBar>
@@ -566,7 +567,7 @@ TYPED_TEST_P(SpecimenGraphCases, WorkedResultsStayWithTheirSpecimenAcrossAStepAn
     ASSERT_EQ(this->form.specimen(), 2);
     this->boxes.clear();
     this->pressShown("tblMenuButton2");
-    EXPECT_EQ(this->boxes.count(), 0) << this->boxes.last().text.toStdString();
+    EXPECT_EQ(this->refusals(), 0) << this->boxes.last().text.toStdString();
     EXPECT_EQ(this->stored(path, 1).values(), worked);
     this->expectLine(this->stored(path, 1), this->lineOne.expected, "specimen 1 saved from specimen 2");
 
@@ -596,8 +597,8 @@ TYPED_TEST_P(SpecimenStaleResultsCases, ASecondChangeFindsNothingLeftToClear)
 }
 
 // A change that clears results clears them on the form only: the file keeps every stored row until the save. Leaving
-// with the question answered No writes nothing; the toolbar's save then writes the cleared rows blank and keeps the
-// others' results.
+// with the question answered No writes nothing; the toolbar's save then writes the cleared rows without their line
+// (the last four results, a, b, x1 and x2) and with the results that need none worked out, and keeps the others'.
 TYPED_TEST_P(SpecimenStaleResultsCases, ClearedResultsReachTheFileOnlyWithTheSave)
 {
     this->openFixture(QStringLiteral("KEEP"));
@@ -624,10 +625,17 @@ TYPED_TEST_P(SpecimenStaleResultsCases, ClearedResultsReachTheFileOnlyWithTheSav
     const QList<QStringList> after = fileRows();
     for (int n = 1; n <= this->kSpecimens; ++n) {
         const bool cleared = this->firstChange.cleared.contains(n);
-        EXPECT_EQ(blankResultSpecimens(1, [&](int) { return after[n - 1]; }).isEmpty(), !cleared) << n;
         if (!cleared) {
             EXPECT_EQ(after[n - 1], before[n - 1]) << n;
+            continue;
         }
+        const QStringList &row = after[n - 1];
+        ASSERT_GT(row.size(), 4);
+        for (int c = int(row.size()) - 4; c < row.size(); ++c)
+            EXPECT_EQ(row[c].trimmed(), QString()) << n << ": the line's column " << c << " was kept";
+        const QStringList worked = row.mid(0, row.size() - 4);
+        EXPECT_TRUE(std::any_of(worked.begin(), worked.end(), [](const QString &v) { return !v.trimmed().isEmpty(); }))
+            << n << ": nothing the line does not give was worked out";
     }
 }
 

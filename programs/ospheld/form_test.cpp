@@ -97,15 +97,6 @@ protected:
         tick("chkPL");
         pressGraph(QPoint(91, 100));
     }
-    // The shared case below wants a cleared row saved wholly blank, where the save now keeps the results that need no
-    // pick: the program's own case after it checks what reaches the file.
-    void SetUp() override
-    {
-        if (std::string_view(::testing::UnitTest::GetInstance()->current_test_info()->name()) ==
-            "ClearedResultsReachTheFileOnlyWithTheSave")
-            GTEST_SKIP() << "a save keeps the results that need no pick";
-        SpecimenFormTest::SetUp();
-    }
     bool makeFixtureProject(const QString &path) override { return makeOspheldFixture(programDir.path(), path); }
 };
 
