@@ -140,6 +140,9 @@ InvestigationForm::InvestigationForm(QWidget *parent) : TestForm(investigationFo
         placeColouredButton(commands, "cmdPreprint", QStringLiteral("Print Preview"), 240, 900, 1455, kCommandButton);
     connect(m_graphic, &QPushButton::clicked, this, [this] { runShowingStep([this] { DrawBoringLog(); }); });
     connect(m_preview, &QPushButton::clicked, this, &InvestigationForm::ShowPreview);
+    // The preview and the "Boring Log" page show the log the grids give now, changed since "Graphic" or not.
+    computeBefore({m_preview});
+    computeBeforePage(2);
 }
 
 InvestigationForm::~InvestigationForm() = default;
@@ -399,8 +402,10 @@ InvestigationReportData InvestigationForm::reportData() const
 
 void InvestigationForm::ShowPreview()
 {
+    // The open preview draws its pages again ("Page 1", "Page 2", a brand chosen) with the form's log drawn from the
+    // grids as they stand then.
     ShowInvestigationPreview(
-        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
+        m_previewWindow, m_db, afterComputing([this] { return reportData(); }), [this] { PrintReport(); }, this);
 }
 
 bool InvestigationForm::PrintReport(PrintTo to)

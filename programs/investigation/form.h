@@ -30,9 +30,9 @@ public:
 
     // Ends entry, empties the log pictures and loads the project named in "FileRecent.txt".
     void Form_Load() override;
-    // Toolbar save: general data and both grids as one transaction.
     // Every step of the test worked out in order from the inputs shown, each with its messages.
     void computeResults() override;
+    // Toolbar save: general data and both grids as one transaction.
     bool SaveTestData() override;
     // "Graphic": draws the boring log from the grids as they stand now.
     void DrawBoringLog();

@@ -8,11 +8,15 @@
 #include "platform/recorder.h"
 #include "programs/investigation/report.h"
 #include "programs/formtesting.h"
+#include "programs/handtesting.h"
+#include "programs/fixture.h"
+#include "frame/form/handclicks.h"
 #include "frame/form/formbuild.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -267,6 +271,109 @@ TEST_F(InvestigationFormTest, GraphicNamesOverlappingLayersAndNeverPrintsThemOve
     RecordingSurface printed;
     DrawInvestigationReport(printed, form.reportData(), PageBrand());
     expectNoneCross(printed, "printed report");
+}
+
+// The blow counts the "Boring Log" page shows beside sample SS-1 (0.10 to 0.75 m): the labels right of the strength
+// column's left edge (7000 twips) within a label's height of its 0.75 m (300 twips), and whether a filled point
+// stands at (x, 300).
+struct ShownCount {
+    QStringList labels;
+    bool pointAt = false;
+};
+ShownCount shownSs1Count(LogPicture *picture, double x)
+{
+    RecordingSurface s = RecordingSurface::picture(kLogWidth, picture->logHeight());
+    picture->logBox()->drawing()(s, QRectF(0, 0, kLogWidth, picture->logHeight()));
+    ShownCount shown;
+    for (const RecordedItem &i : s.items()) {
+        if (i.kind == RecordedItem::Kind::Text && i.box.left() > 7000 && std::abs(i.box.center().y() - 300) < 200)
+            shown.labels << i.text.trimmed();
+        if (i.kind == RecordedItem::Kind::Rect && i.fill && std::abs((i.p1.x() + i.p2.x()) / 2 - x) < 1 &&
+            std::abs((i.p1.y() + i.p2.y()) / 2 - 300) < 1)
+            shown.pointAt = true;
+    }
+    return shown;
+}
+
+// After "Graphic", the fixture's SS-1 count of 20 blows typed over: the log the "Boring Log" page shows follows it
+// without another "Graphic", brought forward by a click on its tab (30), by Ctrl+Tab from "Soil Data" (35), after
+// "Print Preview" (40), and after the open preview's "Page 2" (25). A division of the strength column,
+// (9015 - 7000) / 5 = 403 twips, holds 20 blows: N blows stand 7000 + N x 403 / 20 twips across.
+TEST_F(InvestigationFormTest, TheBoringLogPageShowsTheCountsTypedWhenItComesForward)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("INVEST_"), QStringLiteral("L"));
+    ASSERT_TRUE(makeInvestigationFixture(ProgramFolder(), path));
+    open(path);
+    auto *tabs = find<QTabWidget>("SSTData");
+    handPress("cmdCal");
+    const auto expectShown = [&](int blows) {
+        SCOPED_TRACE(blows);
+        const ShownCount shown = shownSs1Count(form.logPicture(), 7000 + blows * 403.0 / 20);
+        EXPECT_EQ(shown.labels.join(u',').toStdString(), std::to_string(blows));
+        EXPECT_TRUE(shown.pointAt);
+    };
+    expectShown(20);
+    const auto typeCount = [&](const char *blows) {
+        if (tabs->currentIndex() != 0)
+            clickTab(tabs, 0);
+        typeInto("cmdInput", "txtData", 0, 10, QString::fromLatin1(blows));
+        handPress("cmdStop");
+    };
+
+    typeCount("30");
+    clickTab(tabs, 2);
+    ASSERT_EQ(tabs->currentIndex(), 2);
+    expectShown(30);
+
+    typeCount("35");
+    clickTab(tabs, 1);
+    handPress("cmdInput1");
+    handPress("cmdStop1");
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && tabs->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+    settle();
+    ASSERT_EQ(tabs->currentIndex(), 2);
+    expectShown(35);
+
+    typeCount("40");
+    handPress("cmdPreprint");
+    QPointer<PreviewWindow> preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    expectShown(40);
+
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    typeCount("25");
+    showWindow(preview);
+    clickToolbarKey(preview, QStringLiteral("mn2"));
+    expectShown(25);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    delete preview;
+}
+
+// The log page and the preview shown on a project as opened, or on a new one, leave nothing to save and no message.
+TEST_F(InvestigationFormTest, TheLogShownOnAnUnchangedProjectLeavesNothingToSave)
+{
+    const QString fixture = projectDatabasePath(dataDir.path(), QStringLiteral("INVEST_"), QStringLiteral("U"));
+    ASSERT_TRUE(makeInvestigationFixture(ProgramFolder(), fixture));
+    for (const QString &path : {fixture, makeProject(QStringLiteral("N"), QStringLiteral("Bridge"))}) {
+        SCOPED_TRACE(path.toStdString());
+        open(path);
+        auto *tabs = find<QTabWidget>("SSTData");
+        clickTab(tabs, 2);
+        EXPECT_TRUE(form.drawnLog().has_value());
+        EXPECT_FALSE(form.hasChanges());
+        clickTab(tabs, 0);
+        handPress("cmdPreprint");
+        QPointer<PreviewWindow> preview = form.previewWindow();
+        ASSERT_TRUE(preview);
+        clickToolbarKey(preview, QStringLiteral("mn2"));
+        settle();
+        EXPECT_FALSE(form.hasChanges());
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        delete preview;
+    }
 }
 
 } // namespace

@@ -99,7 +99,9 @@ TaviscotForm::TaviscotForm(QWidget *parent) : TestForm(moistureFormPlan(), paren
                                     1455, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &TaviscotForm::CalculateShrinkageAndMoisture);
     connect(m_preview, &QPushButton::clicked, this, &TaviscotForm::ShowPreview);
+    // The preview and the results page show what the readings give now, changed since "Calculate" or not.
     computeBefore({m_preview});
+    computeBeforePage(1);
 }
 
 TaviscotForm::~TaviscotForm() = default;
@@ -269,8 +271,9 @@ MoistureReportData TaviscotForm::reportData() const
 
 void TaviscotForm::ShowPreview()
 {
+    // The open preview draws its page again ("Page", a brand chosen) from the results the readings give then.
     ShowMoisturePreview(
-        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
+        m_previewWindow, m_db, afterComputing([this] { return reportData(); }), [this] { PrintReport(); }, this);
 }
 
 bool TaviscotForm::PrintReport(PrintTo to)

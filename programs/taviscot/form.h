@@ -28,9 +28,9 @@ public:
     void Form_Load() override;
     // "Calculate": one result row per specimen; the rows whose after-drying value is missing are named.
     void CalculateShrinkageAndMoisture();
-    // Toolbar save: general data, DATA and RESULT as one transaction.
     // Every step of the test worked out in order from the inputs shown, each with its messages.
     void computeResults() override;
+    // Toolbar save: general data, DATA and RESULT as one transaction.
     bool SaveTestData() override;
     // "Print Preview": opens the preview window on the page, or brings it up when open.
     void ShowPreview();

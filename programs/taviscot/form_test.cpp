@@ -2,6 +2,8 @@
 // editor and calculated, save and reload, the mouse before "Input Data" and the preview.
 #include "programs/taviscot/form.h"
 
+#include "frame/form/handclicks.h"
+
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
@@ -50,6 +52,15 @@ protected:
         press("cmdStop");
     }
 };
+
+// Ctrl+Tab pressed where the focus is, inside the tab control: the next page comes forward.
+void ctrlTab(QTabWidget *tabs)
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && tabs->isAncestorOf(focus)) << "the focus is outside the tab control";
+    QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+}
 
 const QStringList kS1{"S1", "25.4", "30.2", "100", "120", "24", "29.85", "99", "100"};
 const QStringList kZero{"0", "10", "20", "300", "55", "12.5", "20", "300", "50"};
@@ -223,6 +234,89 @@ TEST_F(TaviscotFormTest, PreviewDrawsPrintsAndCloses)
     handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn3")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
+}
+
+// The fixture's W-1 weighs 62.50 g before the oven and 54.20 g after: its moisture is (62.50 - 54.20) / 54.20 =
+// 15.31 %. Its after-oven weight typed over, the results page shows what the weights give when it comes forward,
+// without "Calculate": 50.00 g gives (62.50 - 50.00) / 50.00 = 25.00 % by a click on its tab, 40.00 g gives
+// 22.50 / 40.00 = 56.25 % by Ctrl+Tab, 45.00 g gives 17.50 / 45.00 = 38.89 % after "Print Preview", and 62.50 g,
+// typed with the preview open, 0.00 % once the preview's "Page" draws the page again.
+TEST_F(TaviscotFormTest, TheResultsPageShowsWhatTheWeightsGiveWhenItComesForward)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("MOISTURE_"), QStringLiteral("W"));
+    ASSERT_TRUE(makeTaviscotFixture(ProgramFolder(), path));
+    open(path);
+    auto *tabs = find<QTabWidget>("SSTData");
+    ReadingsGrid *r = grid("MSHCalculate");
+    ASSERT_EQ(r->textMatrix(1, 4), "15.31");
+    const auto typeAfterWeight = [&](const char *weight) {
+        if (tabs->currentIndex() != 0)
+            clickTab(tabs, 0);
+        typeInto("cmdInput", "txtData", 0, 8, QString::fromLatin1(weight));
+        handPress("cmdStop");
+    };
+
+    typeAfterWeight("50.00");
+    clickTab(tabs, 1);
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(r->textMatrix(1, 4), "25.00");
+
+    typeAfterWeight("40.00");
+    ctrlTab(tabs);
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(r->textMatrix(1, 4), "56.25");
+
+    typeAfterWeight("45.00");
+    handPress("cmdPreprint");
+    QPointer<PreviewWindow> preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(r->textMatrix(1, 4), "38.89");
+
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    typeAfterWeight("62.50");
+    showWindow(preview);
+    clickToolbarKey(preview, QStringLiteral("mn1"));
+    EXPECT_EQ(r->textMatrix(1, 4), "0.00");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    delete preview;
+}
+
+// A project saved before its results were worked out: the results page, brought forward by a click or by Ctrl+Tab,
+// and the preview show them (moisture (62.50 - 54.20) / 54.20 = 15.31 %), and nothing asks to be saved for it.
+TEST_F(TaviscotFormTest, ResultsShownOnAnUnchangedProjectLeaveNothingToSave)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("MOISTURE_"), QStringLiteral("U"));
+    MoistureTestData data;
+    data.readings = TextTable(1, kMoistureCols);
+    const QStringList w1{"W-1", "50.20", "25.40", "100.00", "62.50", "48.10", "24.30", "99.60", "54.20"};
+    for (int c = 0; c < kMoistureCols; ++c)
+        data.readings.setCell(0, c, w1[c]);
+    ASSERT_TRUE(makeFixtureProject(ProgramFolder(), path, HeadLayout::MaterialHeadLayout, EnsureMoistureTables,
+                                   [&](Database &db, const ProjectHeaderRecord &g) {
+                                       return SaveMoistureTestData(db, g, data);
+                                   }));
+    open(path);
+    ReadingsGrid *r = grid("MSHCalculate");
+    ASSERT_EQ(r->textMatrix(1, 4).trimmed(), "");
+    auto *tabs = find<QTabWidget>("SSTData");
+
+    clickTab(tabs, 1);
+    EXPECT_EQ(r->textMatrix(1, 4), "15.31");
+    EXPECT_FALSE(form.hasChanges());
+    clickTab(tabs, 0);
+    handClick(find<QWidget>("cmdInput"));
+    handPress("cmdStop");
+    ctrlTab(tabs);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    handPress("cmdPreprint");
+    QPointer<PreviewWindow> preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    clickToolbarKey(preview, QStringLiteral("mn1"));
+    settle();
+    EXPECT_FALSE(form.hasChanges());
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    delete preview;
 }
 
 } // namespace

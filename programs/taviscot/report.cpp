@@ -184,7 +184,9 @@ void DrawMoistureBody(Surface &s, const MoistureReportData &d, const std::functi
     const int slotCount = std::max(D, d.results.rows());
     int title = line + 1, bottom = 0;
     for (int first = 0;;) {
-        const int left = slotCount - first, fit = room - title - 3;
+        // A fresh page takes at least one slot and the "Average" row after the last, however little room it has,
+        // so the results always come to an end.
+        const int left = slotCount - first, fit = title == 0 ? std::max(room - 3, 2) : room - title - 3;
         const bool last = left + 1 <= fit;
         const int count = last ? left : std::min(left - 1, fit);
         if (count > 0 || last) {

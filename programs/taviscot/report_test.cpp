@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 
 #include <QFileInfo>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -186,6 +187,27 @@ TEST(MoistureReport, LongTablesContinueOnFollowingPagesInTheirOwnSize)
         EXPECT_EQ(countText(s, QStringLiteral("%1.00").arg(c.specimens + 1), c.pages), c.specimens % 2 ? 8 : 4)
             << "the four means, and the four results of specimen (n + 1) / 2 when n is odd";
     }
+}
+
+// A page without room for a line (a print surface whose printer gave no page size is 0 high): each page still takes a
+// reading or a result, so the document ends with every specimen's readings and results and the average, each once.
+TEST(MoistureReport, PagesWithoutRoomStillEndTheDocument)
+{
+    struct Bounded : RecordingSurface {
+        using RecordingSurface::RecordingSurface;
+        void beginPage(int page) override
+        {
+            if (page > 100)
+                throw std::runtime_error("the pages never end");
+            RecordingSurface::beginPage(page);
+        }
+    };
+    Bounded s(PageMetrics{11900, 0, 11420, 0});
+    ASSERT_NO_THROW(DrawMoisturePage(s, report(5), PageBrand(), false, QDate(2026, 3, 7)));
+    s.endDoc();
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(pagesOf(s, QStringLiteral("S%1").arg(i)).size(), 2u) << i;
+    EXPECT_EQ(pagesOf(s, QStringLiteral("Average")).size(), 1u);
 }
 
 // The preview keeps its one page: the first 33 readings of 60 in 13 point, nothing past the footer.
