@@ -540,3 +540,49 @@ TEST_F(KelpramFormTest, AProjectSavedWithThePointersStrainGetsTheReadingsStrainA
 
 } // namespace
 } // namespace gv
+
+namespace gv {
+namespace {
+
+// Specimen No.2's area typed as 0.001 mm^2: its stresses, P / 0.001 x 100 ksc, outgrow their text(10) column wherever
+// the load is 0.1 kg or more. The save goes through: the area is saved, those stresses are saved blank and named once
+// by the area, and specimen No.1's stresses are kept.
+TEST_F(KelpramFormTest, AStressTooWideForItsColumnIsSavedBlankAndNamedByTheArea)
+{
+    openFixture(QStringLiteral("WIDE"));
+    const QString path = form.projectPath();
+    typeChange({"area of specimen 2", "txtData", 2, 1, "0.001", {2}});
+    boxes.clear();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+
+    Database db;
+    ASSERT_TRUE(db.open(path));
+    EXPECT_EQ(db.query(QStringLiteral("SELECT sample_areab FROM SAMPLE ORDER BY rowid"))->values.value(1).value(0),
+              "0.001");
+    // The key first, then the grid's columns in order.
+    const auto rows = db.query(QStringLiteral("SELECT * FROM TEST ORDER BY rowid"));
+    ASSERT_TRUE(rows);
+    QList<int> wide;
+    for (int r = 0; r < rows->size(); ++r) {
+        const QStringList &row = rows->values[r];
+        const QString load = row.value(1).trimmed();
+        if (load.isEmpty())
+            continue;
+        EXPECT_FALSE(row.value(1 + stressColumn(1)).trimmed().isEmpty()) << "reading " << r + 1;
+        const bool outgrown = load.toDouble() >= 0.1;
+        EXPECT_EQ(row.value(1 + stressColumn(2)).trimmed().isEmpty(), outgrown) << "reading " << r + 1;
+        if (outgrown)
+            wide << r + 1;
+    }
+    ASSERT_FALSE(wide.isEmpty());
+    const QString note = QStringLiteral("Specimen No.2: \"Area before Test\" 0.001 makes the stresses of %1 too wide: "
+                                        "left blank.")
+                             .arg(namedRuns(wide, QStringLiteral("reading"), QStringLiteral("readings"), u"\u2013"));
+    int said = 0;
+    for (const Messages::Box &b : boxes.boxes())
+        said += int(b.text.split(u'\n').count(note));
+    EXPECT_EQ(said, 1) << note.toStdString() << "\n" << boxes.last().text.toStdString();
+}
+
+} // namespace
+} // namespace gv
