@@ -36,15 +36,6 @@ QString filePanelTab(TestForm &form)
     return {};
 }
 
-// The superuser reads and writes every file whatever its permissions: the cases that take them away cannot be seen.
-bool permissionsHold(const QString &dir)
-{
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool hold = !QFileInfo(dir).isWritable();
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return hold;
-}
-
 TEST_P(FileMessages, AProjectThatCannotBeOpenedIsSaidInOneSentence)
 {
     const ProgramEntry &p = GetParam();

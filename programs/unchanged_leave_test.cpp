@@ -118,15 +118,6 @@ TEST_P(UnchangedLeave, AProjectWithNoHeaderRowLeftAsOpenedAsksNothing)
     EXPECT_EQ(fileHash(project), opened);
 }
 
-// The superuser writes every file whatever its permissions: a read-only project is seen as another user only.
-bool permissionsHold(const QString &dir)
-{
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool hold = !QFileInfo(dir).isWritable();
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return hold;
-}
-
 TEST_P(UnchangedLeave, AReadOnlyProjectLeftUntouchedAsksNothing)
 {
     const ProgramEntry &p = GetParam();

@@ -99,6 +99,16 @@ protected:
             pressShown("chkDraw");
     }
     bool makeFixtureProject(const QString &path) override { return makeKelpramFixture(programDir.path(), path); }
+    // "Plot Graph", then the reference line drawn by hand from (1, 232) to (40, 20) and "P.L." ticked for the pick.
+    void plotAndDrawTheLine()
+    {
+        pressShown("cmdPlot");
+        tick("chkDraw");
+        pressGraph(QPoint(1, 232));
+        pressGraph(QPoint(40, 20));
+        pressGraph(QPoint(40, 20), Qt::RightButton);
+        tick("chkPL");
+    }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Kelpram, SpecimenGraphCases, KelpramFormTest);
@@ -201,12 +211,7 @@ TEST_F(KelpramFormTest, AModulusTooWideForItsColumnIsLeftBlankAndTheRestSaved)
     pressShown("cmdStop");
     box("txtLoady1")->setText("3600");
     box("txtLoadm1")->setText("5400");
-    pressShown("cmdPlot");
-    tick("chkDraw");
-    pressGraph(QPoint(1, 232));
-    pressGraph(QPoint(40, 20));
-    pressGraph(QPoint(40, 20), Qt::RightButton);
-    tick("chkPL");
+    plotAndDrawTheLine();
     pressGraph(QPoint(3, 116));
     boxes.clear();
     pressShown("cmdResult");
@@ -488,12 +493,7 @@ TEST_F(KelpramFormTest, TheModulusIsReadFromTheReadingsAtThePickedLoad)
         SCOPED_TRACE(smooth ? "smooth line" : "straight lines");
         if (smooth)
             tick("chkSmooth");
-        pressShown("cmdPlot");
-        tick("chkDraw");
-        pressGraph(QPoint(1, 232));
-        pressGraph(QPoint(40, 20));
-        pressGraph(QPoint(40, 20), Qt::RightButton);
-        tick("chkPL");
+        plotAndDrawTheLine();
         const SpecimenScale &s = form.scale();
         const double twips = 3495 - 1600 / s.yStep * s.twipsPerDivision;
         pressGraph(QPoint(3, int(twips / 15 + 0.5)));

@@ -39,6 +39,8 @@ class TamselFormTest : public ProgramFormTest<TamselForm> {
 protected:
     TamselFormTest() : ProgramFormTest(QStringLiteral("TAMSEL_")) {}
     void key(QLineEdit *editor, int k) { QTest::keyClick(editor, Qt::Key(k)); }
+    // The textbook test typed, worked out by its buttons to its design value of 9.12 and saved by hand.
+    void saveTextbookTestWorkedOut();
 };
 
 TEST_F(TamselFormTest, NewProjectLayoutAndSeededData)
@@ -358,6 +360,17 @@ void typeTextbookTest(TamselForm &form)
     box("txtDenmax")->setText(QStringLiteral("1.90"));
     box("txtPdenmax")->setText(QStringLiteral("95"));
     form.findChild<QRadioButton *>(QStringLiteral("optSoak"))->setChecked(true);
+}
+
+void TamselFormTest::saveTextbookTestWorkedOut()
+{
+    typeTextbookTest(form);
+    find<QTabWidget>("SSTData")->setCurrentIndex(3);
+    press("cmdcalculate");
+    press("cmdGraph");
+    press("Command2");
+    ASSERT_EQ(box("txtTamsel")->text(), "9.12");
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
 }
 
 // Molds typed without their numbers: "Plot Graph" names each by its place, never as "mold " with nothing after it.
@@ -728,13 +741,7 @@ TEST_F(TamselFormTest, PenetrationLabelsToNearlyOneInchStandApart)
 TEST_F(TamselFormTest, AReopenedProjectPreviewsItsResultsWithoutCalculateOrPlotGraph)
 {
     open(makeProject(QStringLiteral("O1"), QStringLiteral("Reopened")));
-    typeTextbookTest(form);
-    find<QTabWidget>("SSTData")->setCurrentIndex(3);
-    press("cmdcalculate");
-    press("cmdGraph");
-    press("Command2");
-    ASSERT_EQ(box("txtTamsel")->text(), "9.12");
-    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    ASSERT_NO_FATAL_FAILURE(saveTextbookTestWorkedOut());
 
     form.Form_Load();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
@@ -963,13 +970,7 @@ TEST_F(TamselFormTest, ASaveOnLeavingSaysWhyTheDesignValueIsBlank)
     // 10 % of 1.90 g/cm^3 lies far below the curve's dry densities: leaving with Yes saves the design value blank
     // and says why, as the design value's own button does.
     open(makeProject(QStringLiteral("L1"), QStringLiteral("Leaving")));
-    typeTextbookTest(form);
-    find<QTabWidget>("SSTData")->setCurrentIndex(3);
-    press("cmdcalculate");
-    press("cmdGraph");
-    press("Command2");
-    ASSERT_EQ(box("txtTamsel")->text(), "9.12");
-    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    ASSERT_NO_FATAL_FAILURE(saveTextbookTestWorkedOut());
 
     typeIntoBox("txtPdenmax", QStringLiteral("10"));
     boxes.clear();
