@@ -70,8 +70,9 @@ public:
     // program (asking first when there are changes).
     void ToolbarClick(int index);
 
-    // True when anything was typed, picked or computed since the project was loaded or saved, text typed in an
-    // open editor and not yet stored included.
+    // True when text typed in an open editor is not yet stored, or when the form changed since the project was
+    // loaded or saved and saving it now would change a value the file holds (a specimen stepped to, a page or a
+    // preview looked at changes none).
     bool hasChanges();
     // Stores what every open editor holds and its user has not stored with Enter, as Enter would.
     void storePendingEntries();
