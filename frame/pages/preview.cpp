@@ -217,8 +217,23 @@ void PreviewWindow::LoadPreviewBrands()
         Messages::show(this, QStringLiteral("Print"), brandLeftOffNotice(brand), Messages::Icon::Information);
 }
 
+void PreviewWindow::refreshShownPage()
+{
+    if (!m_shownPage || m_view.isNull())
+        return;
+    const int scale = m_scale->currentIndex();
+    const int across = m_hScroll->value(), down = m_vScroll->value();
+    showPage(m_shownPage, m_shownTurned);
+    if (scale >= 0)
+        ZoomPreview(scale);
+    m_hScroll->setValue(across);
+    m_vScroll->setValue(down);
+}
+
 void PreviewWindow::showPage(const PageRoutine &page, bool turned)
 {
+    m_shownPage = page;
+    m_shownTurned = turned;
     m_picPreview->hide();
     m_picView->show();
     m_scale->setCurrentIndex(-1);

@@ -56,6 +56,8 @@ public:
     void showPage(const PageRoutine &page, bool turned = false);
     // Redraws page 1 (DrawPreviewPage1).
     void showFirstPage() { showPage(m_firstPage); }
+    // Draws the page shown again from what its routine reads now, at the scale and scroll position the user left.
+    void refreshShownPage();
     // The scaled copy of the full-size page at list entry `index` ("10%", "25%", "50%", "75%").
     void ZoomPreview(int index);
     // Stores the brand of list entry `index` in HEAD and redraws page 1; a failure shows "Can't update this file.".
@@ -101,6 +103,8 @@ private:
     Database &m_project;
     Database m_brands;
     PageRoutine m_firstPage;
+    PageRoutine m_shownPage; // the routine of the page shown, and whether it is turned
+    bool m_shownTurned = false;
     OpeningRule m_openingRule;
     PageMetrics m_page;
     PageMetrics m_shown;

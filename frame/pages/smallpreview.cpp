@@ -114,6 +114,8 @@ PreviewWindow *ShowSmallPreview(QPointer<PreviewWindow> &window, Database &proje
                                 const QString &caption)
 {
     if (window) {
+        // Brought forward again: its page shows what the form gives now.
+        window->refreshShownPage();
         window->raise();
         window->activateWindow();
         return window;

@@ -113,8 +113,9 @@ TEST(SmallPreviewToolbar, KeysRedrawPageOnePrintOrCloseAndMenuEntriesSwitchPages
     PreviewWindow *w = ShowSmallPreview(window, f.project, bar, f.pages(), nullptr, a4PageMetrics());
     ASSERT_TRUE(w);
     EXPECT_EQ(f.drawn, QStringList({"one"}));
-    EXPECT_EQ(ShowSmallPreview(window, f.project, bar, {}, nullptr), w); // brought up, not loaded again
-    EXPECT_EQ(f.drawn.size(), 1);
+    // Brought up, not loaded again: the page shown is drawn anew from what it reads now.
+    EXPECT_EQ(ShowSmallPreview(window, f.project, bar, {}, nullptr), w);
+    EXPECT_EQ(f.drawn, QStringList({"one", "one"}));
 
     // The drop-down button itself, keys off by case or blanks, and unknown entries do nothing; the unknown ones, which
     // no hand can press, are sent as the toolbar's signals.
@@ -123,7 +124,7 @@ TEST(SmallPreviewToolbar, KeysRedrawPageOnePrintOrCloseAndMenuEntriesSwitchPages
         emit w->buttonClicked(QString::fromLatin1(key));
     for (const char *key : {"mn2", "MN1", "mn1 ", " mn3", "Mn4", "no3"})
         emit w->menuClicked(QString::fromLatin1(key));
-    EXPECT_EQ(f.drawn.size(), 1);
+    EXPECT_EQ(f.drawn.size(), 2);
     EXPECT_EQ(f.prints, 0);
 
     // A menu entry shows its page; printing leaves it shown; the page key returns to page 1 at full size.
@@ -133,7 +134,7 @@ TEST(SmallPreviewToolbar, KeysRedrawPageOnePrintOrCloseAndMenuEntriesSwitchPages
     clickToolbarKey(w, QStringLiteral("mn3"));
     EXPECT_EQ(f.prints, 1);
     EXPECT_EQ(w->pageImage(), second);
-    EXPECT_EQ(f.drawn.size(), 2);
+    EXPECT_EQ(f.drawn.size(), 3);
     w->ZoomPreview(2);
     for (int i = 0; i < 2; ++i) {
         clickToolbarKey(w, QStringLiteral("mn1"));
@@ -141,7 +142,7 @@ TEST(SmallPreviewToolbar, KeysRedrawPageOnePrintOrCloseAndMenuEntriesSwitchPages
         EXPECT_TRUE(w->isFullSize());
         EXPECT_EQ(w->scaleText(), QString());
     }
-    EXPECT_EQ(f.drawn.size(), 4);
+    EXPECT_EQ(f.drawn.size(), 5);
 
     // The first entry of the "Graph" drop-down.
     auto *dropDown = w->findChild<QToolButton *>(QStringLiteral("mn2"));
@@ -317,6 +318,41 @@ TEST(SmallPreviewToolbar, AMenuEntryThatMayNotDrawLeavesTheShownPage)
     remolded = true;
     EXPECT_EQ(PreviewMenuClick(*w, pages, QStringLiteral("mnPage2")), PreviewAction::MenuPage);
     EXPECT_EQ(f.drawn, QStringList({"page 1", "results", "remolded"}));
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(SmallPreviewToolbar, APreviewBroughtForwardAgainShowsWhatItsPageReadsNow)
+{
+    // Page 2 shows a value of the form; the form changes it while the preview stands, and "Print Preview" brings the
+    // preview forward again: page 2 is drawn anew at the scale the user chose, at the same place.
+    SmallPreviewFixture f;
+    QString value = QStringLiteral("15.31");
+    SmallPreviewPages pages;
+    pages.firstPage = f.page(QStringLiteral("page 1"));
+    pages.otherPage = [&f, &value](Surface &s, const PageBrand &) {
+        f.drawn << value;
+        s.setCurrentX(1000);
+        s.setCurrentY(1000);
+        s.print(value);
+    };
+    QPointer<PreviewWindow> window;
+    PreviewWindow *w =
+        ShowSmallPreview(window, f.project, twoPagePreviewToolbar(), pages, nullptr, a4PageMetrics());
+    ASSERT_TRUE(w);
+    PreviewToolbarClick(*w, twoPagePreviewToolbar(), pages, QStringLiteral("mn2"));
+    w->ZoomPreview(3);
+    w->setScroll(0, w->verticalMaximum() / 2);
+    const QString scale = w->scaleText();
+    const QRectF place = w->shownPicture();
+    const QImage before = w->scaledImage();
+
+    value = QStringLiteral("25.00");
+    EXPECT_EQ(ShowSmallPreview(window, f.project, twoPagePreviewToolbar(), pages, nullptr, a4PageMetrics()), w);
+    EXPECT_EQ(f.drawn, QStringList({"page 1", "15.31", "25.00"}));
+    EXPECT_EQ(w->scaleText(), scale);
+    EXPECT_EQ(w->shownPicture(), place);
+    EXPECT_NE(w->scaledImage(), before);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
