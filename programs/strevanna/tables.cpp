@@ -15,6 +15,8 @@ QList<TableColumn> columns()
     QList<TableColumn> list;
     for (const QString &name : kColumns)
         list << TableColumn{name, kCompressionValueWidth};
+    // The area and the compressive strength are worked out from the size and the load.
+    list[kAreaCol].computed = list[kCompressionCol].computed = true;
     return list;
 }
 
