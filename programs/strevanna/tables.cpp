@@ -15,8 +15,8 @@ QList<TableColumn> columns()
     QList<TableColumn> list;
     for (const QString &name : kColumns)
         list << TableColumn{name, kCompressionValueWidth};
-    // The area and the compressive strength are worked out from the size and the load.
-    list[kAreaCol].computed = list[kCompressionCol].computed = true;
+    // The compressive strength is worked out; the area is the size list's or, for an unlisted size, typed.
+    list[kCompressionCol].computed = true;
     return list;
 }
 
