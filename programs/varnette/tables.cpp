@@ -105,10 +105,9 @@ TableCaptions captionsOf(const GridTable &g)
 
 const TableCaptions kResultCaptions{
     .row = [](int) { return QStringLiteral("\"Graph for Liquid Limit\""); },
-    .columns = {QStringLiteral("\"Natural Water Content(%)\""), QStringLiteral("\"Plastic Limit (%)\""),
-                QStringLiteral("\"Liquid Limit (%)\""), QStringLiteral("\"Plasticity Index\""),
-                QStringLiteral("\"Flow Index\""), QStringLiteral("\"Toughness Index\""),
-                QStringLiteral("\"Liquidity Index\"")}};
+    .columns = {QStringLiteral("Natural Water Content(%)"), QStringLiteral("Plastic Limit (%)"),
+                QStringLiteral("Liquid Limit (%)"), QStringLiteral("Plasticity Index"), QStringLiteral("Flow Index"),
+                QStringLiteral("Toughness Index"), QStringLiteral("Liquidity Index")}};
 
 QStringList resultValues(const ConsistencyResults &r)
 {
