@@ -103,11 +103,11 @@ TableCaptions captionsOf(const GridTable &g)
             .columns = g.rowCaptions};
 }
 
-const TableCaptions kResultCaptions{
-    .row = [](int) { return QStringLiteral("\"Graph for Liquid Limit\""); },
-    .columns = {QStringLiteral("Natural Water Content(%)"), QStringLiteral("Plastic Limit (%)"),
-                QStringLiteral("Liquid Limit (%)"), QStringLiteral("Plasticity Index"), QStringLiteral("Flow Index"),
-                QStringLiteral("Toughness Index"), QStringLiteral("Liquidity Index")}};
+const TableCaptions kResultCaptions{.row = [](int) { return QStringLiteral("\"Graph for Liquid Limit\""); },
+                                    .columns = {QStringLiteral("Natural Water Content(%)"),
+                                                QStringLiteral("Plastic Limit (%)"), QStringLiteral("Liquid Limit (%)"),
+                                                QStringLiteral("Plasticity Index"), QStringLiteral("Flow Index"),
+                                                QStringLiteral("Toughness Index"), QStringLiteral("Liquidity Index")}};
 
 QStringList resultValues(const ConsistencyResults &r)
 {
