@@ -14,6 +14,7 @@ QList<TableColumn> columns()
     QList<TableColumn> list;
     for (const QString &name : kColumns)
         list << TableColumn{name, kAbsorptionValueWidth};
+    list.last().computed = true; // the absorption is worked out from the two weights
     return list;
 }
 

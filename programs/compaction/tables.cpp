@@ -7,11 +7,14 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const char *first, int firstWidth, const QStringList &rest)
+// The columns from `firstComputed` on are worked out from the typed ones before them.
+QList<TableColumn> columns(const char *first, int firstWidth, const QStringList &rest, int firstComputed)
 {
     QList<TableColumn> list{{QString::fromLatin1(first), firstWidth}};
     for (const QString &name : rest)
         list << TableColumn{name, 10};
+    for (int c = firstComputed; c < list.size(); ++c)
+        list[c].computed = true;
     return list;
 }
 
@@ -21,7 +24,8 @@ const ProjectTable kWaterTable{
     .keyWidth = 3,
     .columns = columns("water_can", 5,
                        {QStringLiteral("water_wcanw"), QStringLiteral("water_wcand"), QStringLiteral("water_wcan"),
-                        QStringLiteral("water_ww"), QStringLiteral("water_ws"), QStringLiteral("water_w")}),
+                        QStringLiteral("water_ww"), QStringLiteral("water_ws"), QStringLiteral("water_w")},
+                       4),
     .seededRows = kCans};
 const ProjectTable kDensityTable{
     .name = QStringLiteral("DENSITY"),
@@ -29,7 +33,8 @@ const ProjectTable kDensityTable{
     .keyWidth = 2,
     .columns = columns("density_awc", 5,
                        {QStringLiteral("density_wsm"), QStringLiteral("density_wm"), QStringLiteral("density_w"),
-                        QStringLiteral("density_ws"), QStringLiteral("density_wu"), QStringLiteral("density_du")}),
+                        QStringLiteral("density_ws"), QStringLiteral("density_wu"), QStringLiteral("density_du")},
+                       3),
     .seededRows = kPoints};
 
 // One can per grid column from column 1, the table's columns in rows 1 to 7; one point per column, rows 0 to 6.

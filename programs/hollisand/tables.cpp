@@ -7,11 +7,14 @@ namespace gv {
 
 namespace {
 
+// The grid rows past the last input row are worked out: their columns are marked so.
 QList<TableColumn> columns(const QStringList &names, int firstWidth)
 {
     QList<TableColumn> list;
     for (const QString &name : names)
         list << TableColumn{name, list.isEmpty() ? firstWidth : kWaterResultWidth};
+    for (int c = kLastWaterInputRow; c < list.size(); ++c)
+        list[c].computed = true;
     return list;
 }
 

@@ -145,16 +145,16 @@ TEST_F(WaterTablesTest, ARefusedSaveWritesNothingAndNamesWhatItWasWriting)
     general.setValue(QStringLiteral("project_name"), QStringLiteral("changed"));
     WaterTestData wideCan = fullData();
     wideCan.water.setCell(1, 2, QStringLiteral("123456"));
-    WaterTestData wideResult = fullData();
-    wideResult.unit.setCell(6, 3, QStringLiteral("12345678.90"));
+    WaterTestData wideMass = fullData();
+    wideMass.unit.setCell(3, 3, QStringLiteral("12345678.90"));
     const struct {
         const WaterTestData &data;
         const char *message;
     } refusals[] = {
         {wideCan, "Sample 2 of \"Water Content Determination\": \"Moisture Can no.\" holds 6 characters, but at most "
                   "5 fit. Nothing was saved."},
-        {wideResult, "Sample 3 of \"Unit Weight Determination\": \"Volume of Sample Ring\" holds 11 characters, but "
-                     "at most 10 fit. Nothing was saved."},
+        {wideMass, "Sample 3 of \"Unit Weight Determination\": \"Mass of Sample Ring\" holds 11 characters, but at "
+                   "most 10 fit. Nothing was saved."},
     };
     auto nothingWritten = [&] {
         EXPECT_EQ(readHeader(db)->value(QStringLiteral("project_name")), "P");
@@ -166,6 +166,7 @@ TEST_F(WaterTablesTest, ARefusedSaveWritesNothingAndNamesWhatItWasWriting)
         EXPECT_EQ(db.lastError(), QString::fromUtf8(r.message));
         nothingWritten();
     }
+    EXPECT_TRUE(db.takeNotes().isEmpty());
 
     // A statement the database refuses after the header and WATER were written undoes them too.
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON UNITWEIGHT "
@@ -176,6 +177,16 @@ TEST_F(WaterTablesTest, ARefusedSaveWritesNothingAndNamesWhatItWasWriting)
     EXPECT_TRUE(db.lastError().contains("the disk is full"));
     EXPECT_TRUE(db.lastError().endsWith("Nothing was saved."));
     nothingWritten();
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP TRIGGER refuse")));
+
+    // A worked-out volume as wide goes in blank and is said; the typed masses beside it are saved.
+    WaterTestData wideVolume = fullData();
+    wideVolume.unit.setCell(6, 3, QStringLiteral("12345678.90"));
+    ASSERT_TRUE(SaveWaterTestData(db, general, wideVolume)) << db.lastError().toStdString();
+    EXPECT_EQ(value("SELECT unitweight_vsr FROM UNITWEIGHT WHERE unitweight_ID = ' 3'"), "");
+    EXPECT_EQ(value("SELECT unitweight_msr FROM UNITWEIGHT WHERE unitweight_ID = ' 3'"), "u3.3'");
+    EXPECT_EQ(db.takeNotes(), QStringList{QStringLiteral("Sample 3 of \"Unit Weight Determination\": \"Volume of "
+                                                         "Sample Ring\" is too wide to be saved: left blank.")});
 }
 
 } // namespace

@@ -16,13 +16,15 @@ struct FieldTableDef {
     QStringList rows; // the grid's row captions, rows 1, 2, ...
 };
 
-ProjectTable table(const char *name, std::initializer_list<const char *> columns, int rows)
+// The grid's rows past its `typedRows` input rows are worked out (or carried from another grid's results).
+ProjectTable table(const char *name, std::initializer_list<const char *> columns, int rows, int typedRows)
 {
     ProjectTable t;
     t.name = QString::fromLatin1(name);
     t.key = t.name.toLower() + QStringLiteral("_ID");
     for (const char *c : columns)
-        t.columns << TableColumn{t.name.toLower() + u'_' + QString::fromLatin1(c), kFieldValueWidth};
+        t.columns << TableColumn{t.name.toLower() + u'_' + QString::fromLatin1(c), kFieldValueWidth, kBlankSeed,
+                                 int(t.columns.size()) >= typedRows};
     t.seededRows = rows;
     t.shownRows = rows;
     return t;
@@ -34,41 +36,41 @@ const QList<FieldTableDef> &defs()
         auto layout = [](int dataRows) { return GridLayout{true, 1, cellRange(1, dataRows)}; };
         return QList<FieldTableDef>{
             {FieldGrid::Wsand,
-             table("MASSSAND", {"imsjc", "fmsjc", "msc", "amsc"}, kDeterminations),
+             table("MASSSAND", {"imsjc", "fmsjc", "msc", "amsc"}, kDeterminations, 2),
              layout(4),
              QStringLiteral("Mass of Sand in Cone and Baseplate"),
              QStringLiteral("determination"),
              {"Initial Mass of Sand + Jar + Cone", "Final Mass of Sand + Jar + Cone",
               "Mass of Sand in Cone and Baseplate", "Average"}},
             {FieldGrid::Dsand,
-             table("DENSITYSAND", {"mem", "mms", "ms", "vm", "ds"}, kDeterminations),
+             table("DENSITYSAND", {"mem", "mms", "ms", "vm", "ds"}, kDeterminations, 2),
              layout(5),
              QStringLiteral("Density of Sand use Mold"),
              QStringLiteral("determination"),
              {"Mass of Empty Mold + Baseplate", "Mass of Mold + Sand + Baseplate", "Mass of Sand", "Volume of Mold",
               "Density of Sand"}},
             {FieldGrid::Wsoil,
-             table("MASSSOIL", {"mmsp", "mp", "mws"}, kTestHoles),
+             table("MASSSOIL", {"mmsp", "mp", "mws"}, kTestHoles, 2),
              layout(3),
              QStringLiteral("Mass of Wet Soil"),
              QStringLiteral("test hole"),
              {"Mass of Wet Soil + Pan", "Mass of Pan", "Mass of Wet Soil"}},
             {FieldGrid::Volume,
-             table("VOLUME", {"imsjc", "fmsjc", "msc", "msh", "ds", "vm"}, kTestHoles),
+             table("VOLUME", {"imsjc", "fmsjc", "msc", "msh", "ds", "vm"}, kTestHoles, 2),
              layout(6),
              QStringLiteral("Volume from Sand Cone Method"),
              QStringLiteral("test hole"),
              {"Initial Mass of Sand + Jar + Cone", "Final Mass of Sand + Jar + Cone",
               "Mass of Sand in Cone and Baseplate", "Mass of Sand in Hole", "Density of Sand", "Volume of Hole"}},
             {FieldGrid::Water,
-             table("WATER", {"mwsc", "mdsc", "mc", "mw", "ms", "w"}, kTestHoles),
+             table("WATER", {"mwsc", "mdsc", "mc", "mw", "ms", "w"}, kTestHoles, 3),
              layout(6),
              QStringLiteral("Water Content of Soil"),
              QStringLiteral("can"),
              {"Mass of Wet Soil + Can", "Mass of Dry Soil + Can", "Mass of Can", "Mass of Water", "Mass of Dry Soil",
               "Water Content"}},
             {FieldGrid::Summary,
-             table("SUMMARY", {"mdensity", "wdensity", "ddensity", "rcompaction"}, kTestHoles),
+             table("SUMMARY", {"mdensity", "wdensity", "ddensity", "rcompaction"}, kTestHoles, 1),
              layout(4),
              QStringLiteral("Summary"),
              QStringLiteral("test hole"),

@@ -7,11 +7,13 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QStringList &names)
+QList<TableColumn> columns(const QStringList &names, const QList<int> &computed = {})
 {
     QList<TableColumn> list;
     for (const QString &name : names)
         list << TableColumn{name, kSpecificWidth};
+    for (int c : computed)
+        list[c].computed = true;
     return list;
 }
 
@@ -27,7 +29,9 @@ const ProjectTable kSpecificTable{
     .name = QStringLiteral("SPECIFIC"),
     .key = QStringLiteral("specific_no"),
     .columns = columns({"specific_temp", "specific_fwater", "specific_fwsoil", "specific_can", "specific_dscan",
-                        "specific_wcan", "specific_dsoil", "specific_gt", "specific_gs", "specific_gsavg"}),
+                        "specific_wcan", "specific_dsoil", "specific_gt", "specific_gs", "specific_gsavg"},
+                       // the flask + water weight and the rows from the dry soil on are worked out
+                       {kRowFwater - 1, kRowDsoil - 1, kRowGt - 1, kRowGs - 1, kRowGsAvg - 1}),
     .seededRows = kTrials,
     .shownRows = kTrials,
 };

@@ -7,20 +7,27 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QStringList &names)
+// `typed`: the columns the user types; every other one is worked out.
+QList<TableColumn> columns(const QStringList &names, const QList<int> &typed)
 {
     QList<TableColumn> list;
     for (const QString &name : names)
-        list << TableColumn{name, kPermeabilityWidth};
+        list << TableColumn{name, kPermeabilityWidth, kBlankSeed, !typed.contains(int(list.size()))};
     return list;
 }
+
+// The six sample boxes and the burette's diameter are typed; the rest of the sample row is derived or averaged.
+const QList<int> kTypedSampleBoxes{kDia, kHeight, kIWSP, kFWSP, kWcontent, kGs, kDiaBurette};
+// The length, temperature, heads and time of a reading are typed; its k values are worked out.
+const QList<int> kTypedReadingColumns{0, 1, 2, 3, 4};
 
 const ProjectTable kSampleTable{
     .name = QStringLiteral("SDATA"),
     .key = QString(),
     .columns = columns({"sdata_dia", "sdata_height", "sdata_area", "sdata_volume", "sdata_imsp", "sdata_fmsp",
                         "sdata_msc", "sdata_wd", "sdata_wc", "sdata_dd", "sdata_gs", "sdata_e", "sdata_idb",
-                        "sdata_isb", "sdata_ktc", "sdata_k20c", "sdata_ktf", "sdata_k20f"}),
+                        "sdata_isb", "sdata_ktc", "sdata_k20c", "sdata_ktf", "sdata_k20f"},
+                       kTypedSampleBoxes),
     .seededRows = 1,
 };
 
@@ -28,7 +35,8 @@ const ProjectTable kConstantTable{
     .name = QStringLiteral("CONSTANTH"),
     .key = QStringLiteral("constanth_ID"),
     .columns = columns({"constanth_length", "constanth_temp", "constanth_head", "constanth_discharge", "constanth_time",
-                        "constanth_kt", "constanth_utu20", "constanth_k20"}),
+                        "constanth_kt", "constanth_utu20", "constanth_k20"},
+                       kTypedReadingColumns),
     .seededRows = kConstantReadings,
     .shownRows = kConstantReadings,
 };
@@ -38,7 +46,8 @@ const ProjectTable kFallingTable{
     .name = QStringLiteral("FALLINGH"),
     .key = QStringLiteral("fallingh_ID"),
     .columns = columns({"fallingh_length", "fallingh_temp", "fallingh_ho", "fallingh_h1", "fallingh_time",
-                        "fallingh_kt", "fallingh_utu20", "fallingh_k20"}),
+                        "fallingh_kt", "fallingh_utu20", "fallingh_k20"},
+                       kTypedReadingColumns),
     .seededRows = 10,
     .shownRows = kFallingReadings,
 };

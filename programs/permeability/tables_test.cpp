@@ -156,13 +156,13 @@ TEST_F(PermeabilityTablesTest, ARefusedSaveWritesNothingAndNamesWhatItWasWriting
     ProjectHeaderRecord general;
     general.setValue(QStringLiteral("project_name"), QStringLiteral("changed"));
     PermeabilityTestData wideBox = fullData();
-    wideBox.sample[kVolume] = QStringLiteral("12345678.90");
+    wideBox.sample[kHeight] = QStringLiteral("12345678.90");
     PermeabilityTestData wideCell = fullData();
     wideCell.falling.setCell(7, kColTime, QStringLiteral("12345678901"));
     const struct {
         const PermeabilityTestData &data;
         const char *names;
-    } refusals[] = {{wideBox, "\"Volume\""},
+    } refusals[] = {{wideBox, "\"Height\" holds 11 characters"},
                     {wideCell, "Reading 8 of \"Falling Head\": \"Time (sec)\" holds 11 characters"}};
     auto nothingWritten = [&] {
         EXPECT_EQ(readHeader(db)->value(QStringLiteral("project_name")), "P");
@@ -180,6 +180,22 @@ TEST_F(PermeabilityTablesTest, ARefusedSaveWritesNothingAndNamesWhatItWasWriting
     EXPECT_FALSE(SavePermeabilityTestData(db, general, fullData()));
     EXPECT_TRUE(db.lastError().contains("the disk is full")) << db.lastError().toStdString();
     nothingWritten();
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP TRIGGER refuse")));
+    db.takeNotes();
+
+    // Worked-out values as wide go in blank and are said; the typed ones beside them are saved.
+    PermeabilityTestData worked = fullData();
+    worked.sample[kVolume] = QStringLiteral("12345678.90");
+    worked.falling.setCell(7, kColKt, QStringLiteral("12345678901"));
+    ASSERT_TRUE(SavePermeabilityTestData(db, general, worked)) << db.lastError().toStdString();
+    EXPECT_EQ(value("SELECT sdata_volume FROM SDATA"), "");
+    EXPECT_EQ(value("SELECT sdata_height FROM SDATA"), worked.sample[kHeight]);
+    EXPECT_EQ(value("SELECT fallingh_kt FROM FALLINGH WHERE fallingh_ID = ' 8'"), "");
+    EXPECT_EQ(value("SELECT fallingh_time FROM FALLINGH WHERE fallingh_ID = ' 8'"), worked.falling.cell(7, kColTime));
+    const QStringList notes = db.takeNotes();
+    ASSERT_EQ(notes.size(), 2);
+    EXPECT_EQ(notes[0], "The sample data: \"Volume\" is too wide to be saved: left blank.");
+    EXPECT_TRUE(notes[1].startsWith("Reading 8 of \"Falling Head\": ")) << notes[1].toStdString();
 }
 
 } // namespace

@@ -9,6 +9,7 @@ namespace {
 
 const QString kGridCaption = QStringLiteral("Percent Passing Determination");
 
+// The two weights are typed; the retained weights and percents are worked out from them.
 const ProjectTable kSieveTable{
     .name = QStringLiteral("SIEVE"),
     .key = QStringLiteral("sieve_ID"),
@@ -16,10 +17,10 @@ const ProjectTable kSieveTable{
                 {QStringLiteral("sieve_so"), 10},
                 {QStringLiteral("sieve_ws"), 10},
                 {QStringLiteral("sieve_wss"), 10},
-                {QStringLiteral("sieve_wsr"), 10},
-                {QStringLiteral("sieve_pr"), 10},
-                {QStringLiteral("sieve_cpr"), 10},
-                {QStringLiteral("sieve_pp"), 10}},
+                {QStringLiteral("sieve_wsr"), 10, kBlankSeed, true},
+                {QStringLiteral("sieve_pr"), 10, kBlankSeed, true},
+                {QStringLiteral("sieve_cpr"), 10, kBlankSeed, true},
+                {QStringLiteral("sieve_pp"), 10, kBlankSeed, true}},
     .seededRows = kSieveRows,
     .shownRows = kSieveRows,
 };

@@ -15,6 +15,7 @@ QList<TableColumn> columns()
     QList<TableColumn> list;
     for (const QString &name : kColumns)
         list << TableColumn{name, name == kColumns.first() ? kSpecimenNoWidth : kSplittingValueWidth};
+    list[kFsCol].computed = true; // the splitting tensile strength is worked out from the other columns
     return list;
 }
 

@@ -15,6 +15,8 @@ QList<TableColumn> columns()
     QList<TableColumn> list;
     for (const QString &name : kColumns)
         list << TableColumn{name, kCompressionValueWidth};
+    // The compressive strength is worked out; the area is the size list's or, for an unlisted size, typed.
+    list[kCompressionCol].computed = true;
     return list;
 }
 

@@ -8,11 +8,14 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QStringList &names, int firstWidth = 10)
+// `computed`: the columns worked out from the typed ones, never typed.
+QList<TableColumn> columns(const QStringList &names, int firstWidth = 10, const QList<int> &computed = {})
 {
     QList<TableColumn> list;
     for (const QString &name : names)
         list << TableColumn{name, list.isEmpty() ? firstWidth : 10};
+    for (int c : computed)
+        list[c].computed = true;
     return list;
 }
 
@@ -25,6 +28,7 @@ QList<TableColumn> generalColumns()
                  QStringLiteral("general_tamsel")});
     list[TamselType].width = 2;
     list[TamselType].seed = QStringLiteral("  ");
+    list[TamselDesign].computed = true; // the design bearing ratio is a result
     return list;
 }
 
@@ -40,7 +44,7 @@ const ProjectTable kWaterTable{
     .key = QStringLiteral("water_ID"),
     .columns = columns({QStringLiteral("water_can"), QStringLiteral("water_wcanw"), QStringLiteral("water_wcand"),
                         QStringLiteral("water_wcan"), QStringLiteral("water_w"), QStringLiteral("water_avgw")},
-                       5),
+                       5, {4, 5}),
     .seededRows = 6,
     .shownRows = 6,
 };
@@ -52,7 +56,7 @@ const ProjectTable kCompactionTable{
         columns({QStringLiteral("compaction_mno"), QStringLiteral("compaction_nblow"),
                  QStringLiteral("compaction_vmold"), QStringLiteral("compaction_wc"), QStringLiteral("compaction_wm"),
                  QStringLiteral("compaction_wd"), QStringLiteral("compaction_dd")},
-                5),
+                5, {5, 6}),
     .seededRows = 6,
     .shownRows = 6,
 };
@@ -62,7 +66,8 @@ const ProjectTable kSwellTable{
     .key = QStringLiteral("swell_ID"),
     .columns = columns({QStringLiteral("swell_date"), QStringLiteral("swell_time"), QStringLiteral("swell_etime"),
                         QStringLiteral("swell_s1"), QStringLiteral("swell_sp1"), QStringLiteral("swell_s2"),
-                        QStringLiteral("swell_sp2"), QStringLiteral("swell_s3"), QStringLiteral("swell_sp3")}),
+                        QStringLiteral("swell_sp2"), QStringLiteral("swell_s3"), QStringLiteral("swell_sp3")},
+                       10, {2, 4, 6, 8}),
     .seededRows = 5,
     .shownRows = 5,
 };
@@ -74,7 +79,8 @@ const ProjectTable kPenetrateTable{
                         QStringLiteral("penetrate_load1"), QStringLiteral("penetrate_stress1"),
                         QStringLiteral("penetrate_read2"), QStringLiteral("penetrate_load2"),
                         QStringLiteral("penetrate_stress2"), QStringLiteral("penetrate_read3"),
-                        QStringLiteral("penetrate_load3"), QStringLiteral("penetrate_stress3")}),
+                        QStringLiteral("penetrate_load3"), QStringLiteral("penetrate_stress3")},
+                       10, {2, 3, 5, 6, 8, 9}),
     .seededRows = kTamselSeededReadings,
     .endColumns = {QStringLiteral("penetrate_pen")},
     .shownRows = -1,

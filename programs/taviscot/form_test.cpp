@@ -216,6 +216,29 @@ TEST_F(TaviscotFormTest, MissingAfterValueIsNamedAndARefusedSaveWritesNothing)
     EXPECT_EQ(grid("MSHMoisture")->textMatrix(2, 0).trimmed(), "");
 }
 
+// A tiny dry weight makes the moisture content wider than its column: the save goes through with the typed
+// weights and the other results, that result saved blank and its cause said once.
+TEST_F(TaviscotFormTest, AMoistureTooWideIsSavedBlankAndItsCauseSaid)
+{
+    const QString path = makeProject(QStringLiteral("W1"), QStringLiteral("Mill"));
+    open(path);
+    QStringList dry = kS1;
+    dry[8] = QStringLiteral("0.001"); // (120 - 0.001) / 0.001 * 100 = 11999900.00, eleven characters
+    typeSpecimens({dry});
+    boxes.clear();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(refusals(), 0);
+    const QString row = QStringLiteral(" FROM %1 WHERE rowid = 1");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT data_aweight") + row.arg(QStringLiteral("DATA"))), "0.001");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_moisture") + row.arg(QStringLiteral("RESULT"))), "");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_swidth") + row.arg(QStringLiteral("RESULT"))), "5.83");
+    const QString note = QStringLiteral("Specimen row 1 (\"S1\"): \"After Oven Weight\" 0.001 makes the "
+                                        "\"Moisture Content\" too wide: left blank.");
+    EXPECT_EQ(std::count_if(boxes.boxes().begin(), boxes.boxes().end(),
+                            [&](const Messages::Box &b) { return b.text.split(u'\n').contains(note); }),
+              1);
+}
+
 TEST_F(TaviscotFormTest, PreviewDrawsPrintsAndCloses)
 {
     open(makeProject(QStringLiteral("V1"), QStringLiteral("Mill")));

@@ -1,6 +1,7 @@
 #include "programs/taviscot/tables.h"
 
 #include "frame/project/projecttables.h"
+#include "platform/textnum.h"
 
 namespace gv {
 
@@ -22,6 +23,15 @@ const QStringList kResultColumns{QStringLiteral("result_specimen"), QStringLiter
                                  QStringLiteral("result_sthick"), QStringLiteral("result_slength"),
                                  QStringLiteral("result_moisture")};
 
+// The shrinkages and the moisture content are worked out; the specimen column repeats the typed one.
+QList<TableColumn> resultColumns()
+{
+    QList<TableColumn> list = columns(kResultColumns);
+    for (int c = 1; c < list.size(); ++c)
+        list[c].computed = true;
+    return list;
+}
+
 // The load ends at the first row whose cells are all blank: a specimen named "0" or "S1" is a value.
 const ProjectTable kDataTable{.name = QStringLiteral("DATA"),
                               .key = QStringLiteral("data_no"),
@@ -31,7 +41,7 @@ const ProjectTable kDataTable{.name = QStringLiteral("DATA"),
 
 const ProjectTable kResultTable{.name = QStringLiteral("RESULT"),
                                 .key = QStringLiteral("result_no"),
-                                .columns = columns(kResultColumns),
+                                .columns = resultColumns(),
                                 .seededRows = kSeededSpecimens,
                                 .endColumns = kResultColumns};
 
@@ -47,6 +57,26 @@ const QStringList kReadingCaptions{QStringLiteral("Specimen"),
 const QStringList kResultCaptions{QStringLiteral("Specimen"), QStringLiteral("Shrinkage at Width"),
                                   QStringLiteral("Shrinkage at Thickness"), QStringLiteral("Shrinkage at Length"),
                                   QStringLiteral("Moisture Content")};
+
+// Result column `column` (a quantity) of `rows` too wide: its after-oven value divides, so it is named.
+QString resultsTooWide(const TextTable &readings, int column, const QList<int> &rows)
+{
+    const QString after = u'"' + kReadingCaptions[kAfterCol + column - 1] + u'"';
+    const QString result = u'"' + kResultCaptions[column] + u'"';
+    if (rows.size() > 1) {
+        QList<int> numbers;
+        for (int i : rows)
+            numbers << i + 1;
+        return QStringLiteral("Specimen %1: their %2 makes the %3 too wide: left blank.")
+            .arg(namedRuns(numbers, QStringLiteral("row"), QStringLiteral("rows"), u"\u2013"), after, result);
+    }
+    const int i = rows.front();
+    const QString specimen = readings.cell(i, 0).trimmed();
+    return QStringLiteral("Specimen row %1%2: %3 %4 makes the %5 too wide: left blank.")
+        .arg(i + 1)
+        .arg(specimen.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(specimen), after,
+             readings.cell(i, kAfterCol + column - 1).trimmed(), result);
+}
 
 // The loaded rows, or one blank row when the table holds none.
 TextTable atLeastOneRow(const TextTable &rows, int cols)
@@ -100,7 +130,8 @@ bool SaveMoistureTestData(Database &db, const ProjectHeaderRecord &general, cons
          data.results,
          {.row = [](int i) { return QStringLiteral("specimen row %1 of \"Caculation\"").arg(i + 1); },
           .columns = kResultCaptions},
-         QStringLiteral("Caculation")},
+         QStringLiteral("Caculation"),
+         [&data](int column, const QList<int> &rows) { return resultsTooWide(data.readings, column, rows); }},
     };
     return saveProjectTables(
         db, saves, [&] { return saveGeneralData(db, HeadLayout::MaterialHeadLayout, general); },

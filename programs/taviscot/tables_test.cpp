@@ -130,5 +130,32 @@ TEST_F(MoistureTablesTest, RowsThatCannotBeStoredRefuseTheWholeSave)
     EXPECT_EQ(load().readings.rows(), 99);
 }
 
+// Results too wide go in blank, said once a column: one row by its specimen and the value that divides, several
+// rows by their numbers; the readings and the other results are saved.
+TEST_F(MoistureTablesTest, ResultsTooWideAreSavedBlankAndTheirDividingValueNamed)
+{
+    ASSERT_TRUE(EnsureMoistureTables(db));
+    MoistureTestData d = specimens(4);
+    d.results.setCell(1, 4, QStringLiteral("11999900.00"));
+    d.results.setCell(2, 4, QStringLiteral("49999900.00"));
+    d.results.setCell(3, 4, QStringLiteral("99999900.00"));
+    d.results.setCell(0, 2, QStringLiteral("-99999900.00"));
+    ASSERT_TRUE(save(d)) << db.lastError().toStdString();
+    const MoistureTestData back = load();
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(back.results.cell(i, 4), QString()) << i;
+        EXPECT_EQ(back.readings.cell(i, 8), d.readings.cell(i, 8)) << i;
+        EXPECT_EQ(back.results.cell(i, 3), d.results.cell(i, 3)) << i;
+    }
+    EXPECT_EQ(back.results.cell(0, 2), QString());
+    EXPECT_EQ(back.results.cell(0, 4), d.results.cell(0, 4));
+    EXPECT_EQ(
+        db.takeNotes(),
+        (QStringList{QStringLiteral("Specimen row 1 (\"W1\"): \"After Oven Thickness\" 0.6 makes the \"Shrinkage at "
+                                    "Thickness\" too wide: left blank."),
+                     QStringLiteral("Specimen rows 2\u20134: their \"After Oven Weight\" makes the \"Moisture "
+                                    "Content\" too wide: left blank.")}));
+}
+
 } // namespace
 } // namespace gv

@@ -40,13 +40,17 @@ ProjectTable dataTable()
 }
 
 // TEST1..TEST3: the readings of a specimen, ending at the first blank deformation.
+// Only the deformation, the load reading, the volume change and the pore pressure are typed; the rest is worked out.
 ProjectTable readingsTable(int specimen)
 {
-    return {.name = triaxialReadingsTable(specimen),
-            .key = QStringLiteral("data_no"),
-            .columns = textColumns(kReadingColumns),
-            .seededRows = kTriaxialSeededReadings,
-            .endColumns = {QStringLiteral("data_deform")}};
+    ProjectTable table{.name = triaxialReadingsTable(specimen),
+                       .key = QStringLiteral("data_no"),
+                       .columns = textColumns(kReadingColumns),
+                       .seededRows = kTriaxialSeededReadings,
+                       .endColumns = {QStringLiteral("data_deform")}};
+    for (int c : {kColStrain, kColArea, kColLoad, kColDeviator, kColHorizontal, kColVertical, kColRatio, kColP, kColQ})
+        table.columns[c].computed = true;
+    return table;
 }
 
 // The readings grid holds the table's columns in their order.

@@ -158,16 +158,27 @@ TEST_F(TriaxialTablesTest, AFailedSaveWritesNothing)
     data.parameters[0].type = QStringLiteral("CU");
     data.readings[0] = readings(3, QStringLiteral("a"));
     data.readings[1] = readings(2, QStringLiteral("b"));
-    data.readings[1].setCell(1, gv::kColLoad, QStringLiteral("12345678901")); // wider than its column
+    data.readings[1].setCell(1, gv::kColReading, QStringLiteral("12345678901")); // typed, wider than its column
     gv::ProjectHeaderRecord general;
     general.setValue(QStringLiteral("project_name"), QStringLiteral("changed"));
     EXPECT_FALSE(gv::SaveTestData(db, general, data));
-    EXPECT_TRUE(
-        db.lastError().startsWith(QStringLiteral("Reading 2 on \"Data Monitor(No.2)\": \"Load (kg)\" holds 11")))
+    EXPECT_TRUE(db.lastError().startsWith(
+        QStringLiteral("Reading 2 on \"Data Monitor(No.2)\": \"Load Reading (div)\" holds 11")))
         << db.lastError().toStdString();
     EXPECT_EQ(gv::readHeader(db)->value(QStringLiteral("project_name")), QStringLiteral("P"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM DATA WHERE data_type = 'CU'")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TEST1 WHERE data_deform <> '   '")), 0);
+    EXPECT_TRUE(db.takeNotes().isEmpty());
+
+    // A worked-out load as wide goes in blank and is said; everything else is saved.
+    data.readings[1].setCell(1, gv::kColReading, QStringLiteral("b2.3"));
+    data.readings[1].setCell(1, gv::kColLoad, QStringLiteral("12345678901"));
+    ASSERT_TRUE(gv::SaveTestData(db, general, data)) << db.lastError().toStdString();
+    EXPECT_EQ(db.query(QStringLiteral("SELECT data_reading, data_load FROM TEST2 ORDER BY rowid"))->values[1],
+              (QStringList{QStringLiteral("b2.3"), QString()}));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TEST1 WHERE data_deform <> '   '")), 3);
+    EXPECT_EQ(db.takeNotes(), QStringList{QStringLiteral("Reading 2 on \"Data Monitor(No.2)\": \"Load (kg)\" is too "
+                                                         "wide to be saved: left blank.")});
 }
 
 TEST_F(TriaxialTablesTest, ASaveIntoAProjectWithoutHeaderRowStoresTheGeneralData)

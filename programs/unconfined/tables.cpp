@@ -7,11 +7,13 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QStringList &names)
+QList<TableColumn> columns(const QStringList &names, const QList<int> &computed = {})
 {
     QList<TableColumn> list;
     for (const QString &name : names)
         list << TableColumn{name, 10};
+    for (int c : computed)
+        list[c].computed = true;
     return list;
 }
 
@@ -23,7 +25,8 @@ ProjectTable sampleTable(const QString &name)
         .columns = columns({QStringLiteral("prov_no"), QStringLiteral("prov_k"), QStringLiteral("prov_rate"),
                             QStringLiteral("sdata_dia"), QStringLiteral("sdata_height"), QStringLiteral("sdata_area"),
                             QStringLiteral("sdata_volume"), QStringLiteral("sdata_weight"), QStringLiteral("sdata_wc"),
-                            QStringLiteral("sdata_wuw"), QStringLiteral("sdata_duw")}),
+                            QStringLiteral("sdata_wuw"), QStringLiteral("sdata_duw")},
+                           {5, 6, 9, 10}), // area, volume and unit weights follow from the typed sizes
         .seededRows = 1,
     };
 }
@@ -37,7 +40,8 @@ ProjectTable readingsTable(const QString &name)
         .columns = columns({QStringLiteral("unconfined_dprov"), QStringLiteral("unconfined_lprov"),
                             QStringLiteral("unconfined_vdef"), QStringLiteral("unconfined_astrain"),
                             QStringLiteral("unconfined_corr"), QStringLiteral("unconfined_aload"),
-                            QStringLiteral("unconfined_vstress")}),
+                            QStringLiteral("unconfined_vstress")},
+                           {2, 3, 4, 5, 6}), // the dial and ring readings are typed
         .seededRows = kUnconfinedSeededReadings,
         .endColumns = {QStringLiteral("unconfined_dprov")},
         .shownRows = -1,
@@ -54,7 +58,8 @@ const ProjectTable kResultTable{
     .columns =
         columns({QStringLiteral("result_compress"), QStringLiteral("result_shear"), QStringLiteral("result_failure"),
                  QStringLiteral("result_compress1"), QStringLiteral("result_shear1"), QStringLiteral("result_failure1"),
-                 QStringLiteral("result_sen")}),
+                 QStringLiteral("result_sen")},
+                {0, 1, 2, 3, 4, 5, 6}),
     .seededRows = 1,
 };
 

@@ -109,11 +109,25 @@ TEST_F(UnconfinedTablesTest, RefusedSavesWriteNothing)
     EXPECT_FALSE(headerWritten);
     EXPECT_EQ(value("SELECT prov_k FROM UNDISTURBED"), "   ");
 
+    // A typed value too wide refuses the save; a worked-out one as wide goes in blank and is said.
     d.specimens[1].readings = readings(3);
-    d.results.sen = QStringLiteral("12345678901");
+    d.specimens[1].readings.setCell(2, ColRing, QStringLiteral("12345678901"));
     EXPECT_FALSE(SaveUnconfinedTestData(db, d));
-    EXPECT_TRUE(db.lastError().contains("Sensitivity")) << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().contains("Load Proving Ring Reading")) << db.lastError().toStdString();
     EXPECT_EQ(value("SELECT unconfined_dprov FROM UNCONFINED1"), "   ");
+    EXPECT_TRUE(db.takeNotes().isEmpty());
+
+    d.specimens[1].readings = readings(3);
+    d.specimens[1].readings.setCell(2, ColStress, QStringLiteral("12345678901"));
+    d.results.sen = QStringLiteral("12345678901");
+    ASSERT_TRUE(SaveUnconfinedTestData(db, d)) << db.lastError().toStdString();
+    EXPECT_EQ(value("SELECT unconfined_vstress FROM UNCONFINED1 WHERE unconfined_no = ' 2'"), "");
+    EXPECT_EQ(value("SELECT unconfined_lprov FROM UNCONFINED1 WHERE unconfined_no = ' 2'"), "4");
+    EXPECT_EQ(value("SELECT result_sen FROM RESULT"), "");
+    EXPECT_EQ(db.takeNotes(),
+              (QStringList{QStringLiteral("Reading 2 of \"Remolded Sample\": \"Vertical Stress\" is too wide to be "
+                                          "saved: left blank."),
+                           QStringLiteral("The results: \"Sensitivity\" is too wide to be saved: left blank.")}));
 }
 
 } // namespace

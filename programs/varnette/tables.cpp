@@ -7,11 +7,14 @@ namespace gv {
 
 namespace {
 
-QList<TableColumn> columns(const QStringList &names, int firstWidth = kResultWidth)
+// The columns from `firstComputed` on are worked out from the typed ones before them.
+QList<TableColumn> columns(const QStringList &names, int firstWidth, int firstComputed)
 {
     QList<TableColumn> list;
     for (const QString &name : names)
         list << TableColumn{name, list.isEmpty() ? firstWidth : kResultWidth};
+    for (int c = firstComputed; c < list.size(); ++c)
+        list[c].computed = true;
     return list;
 }
 
@@ -22,7 +25,7 @@ const ProjectTable kLiquidTable{
     .columns = columns({QStringLiteral("liquid_nblow"), QStringLiteral("liquid_wcanw"), QStringLiteral("liquid_wcand"),
                         QStringLiteral("liquid_wcan"), QStringLiteral("liquid_ww"), QStringLiteral("liquid_ws"),
                         QStringLiteral("liquid_w")},
-                       3),
+                       3, kLiquidCanRow),
     .seededRows = kTrials,
     .shownRows = kTrials};
 const ProjectTable kPlasticTable{
@@ -31,7 +34,8 @@ const ProjectTable kPlasticTable{
     .keyWidth = 3,
     .columns = columns({QStringLiteral("plastic_wcanw"), QStringLiteral("plastic_wcand"),
                         QStringLiteral("plastic_wcan"), QStringLiteral("plastic_ww"), QStringLiteral("plastic_ws"),
-                        QStringLiteral("plastic_w"), QStringLiteral("plastic_pl"), QStringLiteral("plastic_apl")}),
+                        QStringLiteral("plastic_w"), QStringLiteral("plastic_pl"), QStringLiteral("plastic_apl")},
+                       kResultWidth, kPlasticCanRow),
     .seededRows = kTrials,
     .shownRows = kTrials};
 const ProjectTable kShrinkageTable{
@@ -43,14 +47,16 @@ const ProjectTable kShrinkageTable{
                  QStringLiteral("shrinkage_wdsd"), QStringLiteral("shrinkage_wmd"), QStringLiteral("shrinkage_wmt"),
                  QStringLiteral("shrinkage_wtray"), QStringLiteral("shrinkage_wws"), QStringLiteral("shrinkage_wds"),
                  QStringLiteral("shrinkage_wm"), QStringLiteral("shrinkage_volm"), QStringLiteral("shrinkage_dm"),
-                 QStringLiteral("shrinkage_vols"), QStringLiteral("shrinkage_sl"), QStringLiteral("shrinkage_asl")}),
+                 QStringLiteral("shrinkage_vols"), QStringLiteral("shrinkage_sl"), QStringLiteral("shrinkage_asl")},
+                kResultWidth, kTrayRow),
     .seededRows = kTrials,
     .shownRows = kTrials};
 const ProjectTable kResultTable{
     .name = QStringLiteral("RESULT"),
     .columns = columns({QStringLiteral("result_wn"), QStringLiteral("result_pl"), QStringLiteral("result_ll"),
                         QStringLiteral("result_pi"), QStringLiteral("result_fi"), QStringLiteral("result_ti"),
-                        QStringLiteral("result_li")}),
+                        QStringLiteral("result_li")},
+                       kResultWidth, 1), // the natural water content is typed
     .seededRows = 1};
 
 // Trial j is grid column j; the table's columns are grid rows 1, 2, ... in order.
@@ -97,12 +103,11 @@ TableCaptions captionsOf(const GridTable &g)
             .columns = g.rowCaptions};
 }
 
-const TableCaptions kResultCaptions{
-    .row = [](int) { return QStringLiteral("\"Graph for Liquid Limit\""); },
-    .columns = {QStringLiteral("\"Natural Water Content(%)\""), QStringLiteral("\"Plastic Limit (%)\""),
-                QStringLiteral("\"Liquid Limit (%)\""), QStringLiteral("\"Plasticity Index\""),
-                QStringLiteral("\"Flow Index\""), QStringLiteral("\"Toughness Index\""),
-                QStringLiteral("\"Liquidity Index\"")}};
+const TableCaptions kResultCaptions{.row = [](int) { return QStringLiteral("\"Graph for Liquid Limit\""); },
+                                    .columns = {QStringLiteral("Natural Water Content(%)"),
+                                                QStringLiteral("Plastic Limit (%)"), QStringLiteral("Liquid Limit (%)"),
+                                                QStringLiteral("Plasticity Index"), QStringLiteral("Flow Index"),
+                                                QStringLiteral("Toughness Index"), QStringLiteral("Liquidity Index")}};
 
 QStringList resultValues(const ConsistencyResults &r)
 {

@@ -167,11 +167,23 @@ TEST_F(ConsistencyTablesTest, ARefusedSaveWritesNothing)
     EXPECT_TRUE(why.contains(QStringLiteral("Number of Blows"))) << why.toStdString();
     EXPECT_EQ(value("SELECT project_name FROM HEAD"), "P");
 
+    // The typed natural water content as wide refuses the save too; a worked-out index goes in blank and is said.
     ConsistencyTestData wideBox = fullData();
-    wideBox.results.ti = QStringLiteral("12345678901");
+    wideBox.results.wn = QStringLiteral("12345678901");
     EXPECT_FALSE(SaveConsistencyTestData(db, general(QStringLiteral("Changed")), wideBox));
-    EXPECT_TRUE(db.lastError().contains(QStringLiteral("\"Toughness Index\""))) << db.lastError().toStdString();
-    EXPECT_EQ(value("SELECT result_ti FROM RESULT"), "   ");
+    EXPECT_TRUE(db.lastError().contains(QStringLiteral("\"Natural Water Content(%)\"")))
+        << db.lastError().toStdString();
+    EXPECT_EQ(value("SELECT result_wn FROM RESULT"), "   ");
+    EXPECT_TRUE(db.takeNotes().isEmpty());
+
+    ConsistencyTestData wideIndex = fullData();
+    wideIndex.results.ti = QStringLiteral("12345678901");
+    ASSERT_TRUE(SaveConsistencyTestData(db, general(QStringLiteral("Changed")), wideIndex))
+        << db.lastError().toStdString();
+    EXPECT_EQ(value("SELECT result_ti FROM RESULT"), "");
+    EXPECT_EQ(value("SELECT result_wn FROM RESULT"), wideIndex.results.wn);
+    EXPECT_EQ(db.takeNotes(), QStringList{QStringLiteral("\"Graph for Liquid Limit\": \"Toughness Index\" is too "
+                                                         "wide to be saved: left blank.")});
 }
 
 } // namespace

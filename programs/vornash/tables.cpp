@@ -38,17 +38,27 @@ QList<TableColumn> textColumns(const QStringList &names)
     return columns;
 }
 
-const ProjectTable kSpecimenTable{.name = QStringLiteral("SPECIMEN"), .columns = textColumns(kSpecimenColumns)};
+// The columns from `first` on are worked out, never typed.
+QList<TableColumn> computedFrom(QList<TableColumn> columns, int first)
+{
+    for (int c = first; c < columns.size(); ++c)
+        columns[c].computed = true;
+    return columns;
+}
+
+// Rows 0 to 4 of the sample grid are typed, rows 5 to 9 worked out; so are the shear forces and stresses.
+const ProjectTable kSpecimenTable{.name = QStringLiteral("SPECIMEN"),
+                                  .columns = computedFrom(textColumns(kSpecimenColumns), kFirstSampleColumn + 5)};
 const ProjectTable kSpecimen1Table{.name = QStringLiteral("SPECIMEN1"),
                                    .key = QStringLiteral("sdata_no"),
                                    .keyWidth = 10,
-                                   .columns = textColumns(kSpecimen1Columns),
+                                   .columns = computedFrom(textColumns(kSpecimen1Columns), 5),
                                    .seededRows = kShearSpecimens};
 // The readings end at the first blank horizontal displacement.
 const ProjectTable kPenetrationTable{.name = QStringLiteral("PENETRATION"),
                                      .key = QStringLiteral("sdata_no"),
                                      .keyWidth = 10,
-                                     .columns = textColumns(kPenetrationColumns),
+                                     .columns = computedFrom(textColumns(kPenetrationColumns), 7),
                                      .seededRows = kShearSeededReadings,
                                      .endColumns = {QStringLiteral("sdata_hdisp")}};
 

@@ -154,8 +154,8 @@ TEST_F(ShearTablesTest, AFailedSaveWritesNothing)
     ASSERT_TRUE(EnsureShearTables(db));
     ProjectHeaderRecord general;
     general.setValue(QStringLiteral("project_name"), QStringLiteral("changed"));
-    ShearTestData wide = fullData(5); // wider than its text(10) column
-    wide.readings.setCell(6, 12, QStringLiteral("longer than ten"));
+    ShearTestData wide = fullData(5); // a typed reading wider than its text(10) column
+    wide.readings.setCell(6, 6, QStringLiteral("longer than ten"));
     ShearTestData middle = fullData(5); // a displacement cleared between readings
     middle.readings.setCell(4, 0, QStringLiteral("  "));
     ShearTestData specimen = fullData(5);
@@ -167,8 +167,8 @@ TEST_F(ShearTablesTest, AFailedSaveWritesNothing)
         const ShearTestData &data;
         const char *message;
     } cases[] = {
-        {wide, "Reading 5 on \"Penetration\": \"Shear Stress S = P/A (kg/cm^2), Sample No. 3\" holds 15 characters, "
-               "but at most 10 fit. Nothing was saved."},
+        {wide, "Reading 5 on \"Penetration\": \"Proving Ring Reading (Div), Sample No. 3\" holds 15 characters, but "
+               "at most 10 fit. Nothing was saved."},
         {middle, "Reading 3 on \"Penetration\" is empty but later rows are filled: fill in its \"Horizontal "
                  "Displacement (x 0.01mm)\" or clear the rows after it. Nothing was saved."},
         {specimen, "Specimen 2 of \"Sample Data\": \"Normal load\" holds 11 characters, but at most 10 fit. Nothing "
@@ -183,6 +183,17 @@ TEST_F(ShearTablesTest, AFailedSaveWritesNothing)
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM PENETRATION WHERE sdata_hdisp = '   '")), 100);
         EXPECT_EQ(db.query(QStringLiteral("SELECT prov_k FROM SPECIMEN"))->values[0][0], "   ");
     }
+    EXPECT_TRUE(db.takeNotes().isEmpty());
+
+    // A worked-out stress as wide goes in blank and is said; the readings typed beside it are saved.
+    ShearTestData stress = fullData(5);
+    stress.readings.setCell(6, 12, QStringLiteral("longer than ten"));
+    ASSERT_TRUE(SaveShearTestData(db, general, stress)) << db.lastError().toStdString();
+    EXPECT_EQ(db.query(QStringLiteral("SELECT sdata_load3, sdata_stress3 FROM PENETRATION ORDER BY rowid"))->values[4],
+              (QStringList{stress.readings.cell(6, 6), QString()}));
+    EXPECT_EQ(db.takeNotes(), QStringList{QStringLiteral("Reading 5 on \"Penetration\": \"Shear Stress S = P/A "
+                                                         "(kg/cm^2), Sample No. 3\" is too wide to be saved: left "
+                                                         "blank.")});
 }
 
 TEST_F(ShearTablesTest, ASaveIntoAProjectWithoutHeaderRowStoresTheGeneralData)

@@ -6,16 +6,17 @@ namespace gv {
 
 const ProjectTable &weldTable()
 {
-    // Fixed slots: the three specimens load in full, an empty one between filled ones included.
+    // Fixed slots: the three specimens load in full, an empty one between filled ones included. The area and the
+    // tensile strength are worked out.
     static const ProjectTable table{.name = QStringLiteral("RESULT1"),
                                     .key = QStringLiteral("result_no"),
                                     .columns = {{QStringLiteral("result_material"), 10},
                                                 {QStringLiteral("result_weld"), 15},
                                                 {QStringLiteral("result_dimension1"), kReducedSectionWidth},
-                                                {QStringLiteral("result_area"), 10},
+                                                {QStringLiteral("result_area"), 10, kBlankSeed, true},
                                                 {QStringLiteral("result_dimension2"), 10},
                                                 {QStringLiteral("result_maxload"), 10},
-                                                {QStringLiteral("result_tensile"), 10},
+                                                {QStringLiteral("result_tensile"), 10, kBlankSeed, true},
                                                 {QStringLiteral("result_failure"), 20}},
                                     .seededRows = kWeldSpecimens};
     return table;
