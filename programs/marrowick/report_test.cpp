@@ -226,9 +226,10 @@ TEST(FieldDensityPreview, FormPreviewOpensOnceDrawsAndCloses)
     }
     const QImage page = w->pageImage();
     form.findChild<QLineEdit *>(QStringLiteral("txtProject"))->setText(QStringLiteral("Changed name"));
+    // Brought forward again, the preview shows the page as the form gives it now.
     form.ShowSizedPreview();
     EXPECT_EQ(form.previewWindow(), w);
-    EXPECT_EQ(w->pageImage(), page);
+    EXPECT_NE(w->pageImage(), page);
     handClickShown(w->findChild<QToolButton *>(QStringLiteral("mn3")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());

@@ -518,7 +518,9 @@ TEST(TriaxialPreview, ToolbarKeysChooseThePageOrPrintOrClose)
     ASSERT_TRUE(w);
     EXPECT_EQ(reads, 1);
     const QImage page1 = w->pageImage();
-    EXPECT_EQ(ShowTriaxialPreview(window, project, {}, {}, nullptr), w); // brought up, not opened again
+    // Brought up, not opened again: the page it shows is drawn anew from what the form gives now.
+    EXPECT_EQ(ShowTriaxialPreview(window, project, {}, {}, nullptr), w);
+    EXPECT_EQ(reads, 2);
 
     clickToolbarKey(w, QStringLiteral("mn1")); // the drop-down button itself draws nothing
     // Unknown keys and entries, which no hand can press, sent as the toolbar's signals.
@@ -526,15 +528,15 @@ TEST(TriaxialPreview, ToolbarKeysChooseThePageOrPrintOrClose)
         emit w->buttonClicked(QString::fromLatin1(nothing));
     for (const char *nothing : {"mn1", "MN2", "Mn3", "mnpage2"})
         emit w->menuClicked(QString::fromLatin1(nothing));
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(reads, 2);
     EXPECT_EQ(prints, 0);
 
     chooseToolbarEntry(w, QStringLiteral("mnPage2"));
-    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(reads, 3);
     EXPECT_NE(w->pageImage(), page1);
     w->ZoomPreview(1);
     clickToolbarKey(w, QStringLiteral("mn2")); // the summary page, back at full size
-    EXPECT_EQ(reads, 3);
+    EXPECT_EQ(reads, 4);
     EXPECT_TRUE(w->isFullSize());
     chooseToolbarEntry(w, QStringLiteral("mnPage1"));
     EXPECT_EQ(w->pageImage(), page1); // the same page drawn again is the same picture
