@@ -16,6 +16,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTabBar>
+#include <algorithm>
+#include <random>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -98,6 +102,75 @@ TEST_P(UnchangedLeave, LookingAroundChangesNothingSoLeavingAsksNothing)
         closeWithItsWindows(form);
         EXPECT_EQ(fileHash(project), before) << where << ": the file was written";
     }
+}
+
+// A seeded walk of the ways a user looks at a test without changing it, in any order: the specimen arrows either way,
+// a tab clicked or reached with Ctrl+Tab, the preview opened and closed, "Plot Graph". Leaving then asks nothing and
+// writes nothing.
+TEST_P(UnchangedLeave, ASeededWalkOfLookingChangesNothing)
+{
+    const ProgramEntry &p = GetParam();
+    // One seed a program, by its place in the list.
+    const unsigned seed = 64u + unsigned(std::find_if(programEntries().begin(), programEntries().end(),
+                                                      [&p](const ProgramEntry &e) { return e.name == p.name; }) -
+                                         programEntries().begin());
+    std::mt19937 pick(seed);
+    const QString project = dataFile(QStringLiteral("Walk.mdb"));
+    ASSERT_TRUE(p.makeFixture(ProgramFolder(), project));
+    const QByteArray before = fileHash(project);
+    MessageCapture boxes;
+    std::unique_ptr<TestForm> form;
+    ASSERT_NO_FATAL_FAILURE(openShown(p, project, form));
+    const QList<QTabWidget *> tabControls = form->findChildren<QTabWidget *>();
+    QStringList walked;
+    for (int step = 0; step < 14; ++step) {
+        switch (pick() % 6) {
+        case 0:
+        case 1:
+            if (auto *arrow = form->findChild<QToolButton *>(pick() % 2 ? QStringLiteral("UpDown1Up")
+                                                                        : QStringLiteral("UpDown1Down"))) {
+                walked << arrow->objectName();
+                handClickShown(arrow);
+            }
+            break;
+        case 2: {
+            QTabWidget *tabs = tabControls.value(int(pick() % std::max<qsizetype>(1, tabControls.size())));
+            if (!tabs)
+                break;
+            const int index = int(pick() % unsigned(tabs->count()));
+            walked << QStringLiteral("tab \"%1\"").arg(tabs->tabText(index));
+            showPageOf(tabs);
+            clickTab(tabs, index);
+            break;
+        }
+        case 3:
+            if (QTabWidget *tabs = tabControls.value(0)) {
+                walked << QStringLiteral("Ctrl+Tab");
+                showPageOf(tabs);
+                QTest::keyClick(tabs->tabBar(), Qt::Key_Tab, Qt::ControlModifier);
+            }
+            break;
+        case 4:
+            if (QPushButton *preview = previewButton(*form); preview && preview->isEnabled()) {
+                walked << QStringLiteral("Print Preview");
+                handClickShown(preview);
+            }
+            break;
+        case 5:
+            if (QPushButton *plot = buttonCaptioned(*form, [](const QString &t) { return t == "Plot Graph"; });
+                plot && plot->isEnabled()) {
+                walked << QStringLiteral("Plot Graph");
+                handClickShown(plot);
+            }
+            break;
+        }
+        closeOtherWindows(form.get());
+    }
+    exitByHand(*form, boxes,
+               p.name.toStdString() + " (seed " + std::to_string(seed) + "), after " +
+                   walked.join(QStringLiteral(", ")).toStdString());
+    closeWithItsWindows(form);
+    EXPECT_EQ(fileHash(project), before) << "seed " << seed;
 }
 
 TEST_P(UnchangedLeave, AProjectWithNoHeaderRowLeftAsOpenedAsksNothing)

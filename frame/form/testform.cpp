@@ -330,7 +330,9 @@ void TestForm::computeBeforeShowing(const QAbstractButton *pressed)
     if (!m_shows.contains(pressed))
         return;
     const bool untouched = !m_changes->changed();
+    m_showPressed = pressed;
     computeWhenStale();
+    m_showPressed = nullptr;
     keepUnchangedAfterShow(untouched, !resultsStale());
 }
 

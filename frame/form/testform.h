@@ -180,6 +180,9 @@ protected:
     // graph) runs computeWhenStale before the press reaches the program. Called again, it adds the buttons (those of
     // a page built later).
     void computeBefore(const QList<QAbstractButton *> &shows);
+    // The show whose press is having the results worked out now (none otherwise): a step may leave a note to what
+    // that show draws.
+    const QAbstractButton *showPressed() const { return m_showPressed; }
     // Bringing page `index` of the tab control forward (a page that draws results) runs computeWhenStale first.
     void computeBeforePage(int index);
     // A step that shows results (a "Plot Graph"): pressed while the results are stale, the whole chain runs in its
@@ -223,6 +226,7 @@ private:
     FormChanges *m_changes = nullptr;
     QList<EntryButtons> m_entryButtons;
     QList<QPointer<QAbstractButton>> m_shows; // the presses that show results
+    const QAbstractButton *m_showPressed = nullptr;
     QHash<QWidget *, QString> m_computedFrom; // the form as computeResults last left it
     std::vector<Messages::Box> m_heldNotes;   // what the last computation run unseen said; shown by the next save
     QSet<QString> m_saidLines;                // the note lines said over the form since the project was opened

@@ -384,6 +384,14 @@ bool deleteTableRow(Database &db, const ProjectTable &table, int row)
     });
 }
 
+QString rowRuns(const QList<int> &rows, const QString &one, const QString &many)
+{
+    QList<int> numbers;
+    for (int i : rows)
+        numbers << i + 1;
+    return namedRuns(numbers, one, many, u"\u2013");
+}
+
 // Leaves blank each worked-out value of `save` too wide for its column; the sentences saying so, a column each.
 static QStringList blankTooWide(TableSave &save)
 {
@@ -403,12 +411,8 @@ static QStringList blankTooWide(TableSave &save)
             continue;
         QString sentence = save.tooWide ? save.tooWide(c, wide) : QString();
         if (sentence.isEmpty()) {
-            QList<int> numbers;
-            for (int i : wide)
-                numbers << i + 1;
-            sentence = wide.size() == 1
-                           ? capitalized(rowCaption(save.captions, wide.front()))
-                           : capitalized(namedRuns(numbers, QStringLiteral("row"), QStringLiteral("rows"), u"\u2013"));
+            sentence = wide.size() == 1 ? capitalized(rowCaption(save.captions, wide.front()))
+                                        : capitalized(rowRuns(wide, QStringLiteral("row"), QStringLiteral("rows")));
             if (!save.place.isEmpty() && wide.size() > 1)
                 sentence += QStringLiteral(" of \"%1\"").arg(save.place);
             sentence +=

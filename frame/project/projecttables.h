@@ -117,6 +117,9 @@ struct TableSave {
     std::function<QString(int column, const QList<int> &rows)> tooWide{};
 };
 
+// Table rows counted from 0 as the user counts them, from 1, in runs after their noun: "reading 3", "readings 2–50".
+QString rowRuns(const QList<int> &rows, const QString &one, const QString &many);
+
 // A program's save: a worked-out value too wide for its column is left blank, each column's rows said once in a note
 // of the save (Database::notes); every table's rows are then checked (a refusal writes nothing and is the error text),
 // then `first` (the header update, when given) and every table are written as one transaction, all or nothing.

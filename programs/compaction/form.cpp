@@ -202,8 +202,7 @@ void CompactionForm::buildGraphPage(QWidget *page)
     connect(m_plot, &QPushButton::clicked, this, [this] { runShowingStep([this] { PlotGraph(); }); });
     connect(m_preview, &QPushButton::clicked, this, &CompactionForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(true); });
-    // "Print Preview" works the chain out inside its own click (ShowPreview); the hidden "Print Data" before it.
-    computeBefore({m_print});
+    computeBefore({m_preview, m_print});
 }
 
 void CompactionForm::buildButtons()
@@ -457,8 +456,9 @@ void CompactionForm::PlotGraph()
     showCurve();
     // Why nothing was plotted, or why the curve gives no optimum, and the points the graph leaves out. A preview
     // about to open carries why the curve is missing on its page: that is said there alone.
+    const bool previewing = showPressed() == m_preview;
     QStringList told = m_curve.leftOut;
-    if (!m_curve.message.isEmpty() && !(m_opening && !compactionGraphNote(m_curve).isEmpty()))
+    if (!m_curve.message.isEmpty() && !(previewing && !compactionGraphNote(m_curve).isEmpty()))
         told.prepend(m_curve.message);
     if (!told.isEmpty())
         Messages::warn(this, told);
@@ -500,16 +500,9 @@ CompactionReportData CompactionForm::reportData() const
 
 void CompactionForm::ShowPreview()
 {
-    // The chain runs inside the click, its messages shown, and the preview opens after them: a box standing over
-    // the form while the button is released would otherwise take the click away.
-    m_opening = true;
-    computeWhenStale();
-    m_opening = false;
-    runShowingStep([this] {
-        settle();
-        ShowCompactionPreview(
-            m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(false); }, this);
-    });
+    settle();
+    ShowCompactionPreview(
+        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(false); }, this);
 }
 
 bool CompactionForm::PrintReport(bool printData)

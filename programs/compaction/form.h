@@ -45,9 +45,8 @@ public:
     void computeResults() override;
     // Toolbar save: general data, mold and hammer, both grids, as one transaction.
     bool SaveTestData() override;
-    // "Print Preview": works the chain out when the form changed since it last ran (or it never ran), its messages
-    // shown but for a missing curve, which the page names; then opens the preview window on the page, or brings it
-    // up when open.
+    // "Print Preview": opens the preview window on the page, or brings it up when open. Its press has the chain worked
+    // out first with its messages, but for a missing curve, which the page names.
     void ShowPreview();
     // The preview's "Print"; the hidden "Print Data" prints the brand once more. Results are worked out first when
     // the form changed since they last were.
@@ -97,7 +96,6 @@ private:
     QLineEdit *m_omc = nullptr, *m_dmax = nullptr;
     QPushButton *m_plot = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
-    bool m_opening = false; // the chain runs for a preview about to open
 };
 
 } // namespace gv

@@ -3,7 +3,6 @@
 #include "frame/project/gridtable.h"
 #include "frame/project/projecttables.h"
 #include "frame/project/sampletables.h"
-#include "platform/textnum.h"
 #include "programs/kelpram/calculation.h"
 
 namespace gv {
@@ -26,22 +25,22 @@ const ProjectTable kSampleTable{
 
 // Stored projects keep grid columns 0 to 9 in this order, whatever the names of the columns say.
 // The load and the deformations are typed; the stresses and strains after them are worked out.
-const ProjectTable kTestTable{
-    .name = QStringLiteral("TEST"),
-    .key = QStringLiteral("test_no"),
-    .columns =
-        [] {
-            QList<TableColumn> c =
-                columns({QStringLiteral("test_load"), QStringLiteral("test_def1"), QStringLiteral("test_def2"),
-                         QStringLiteral("test_def3"), QStringLiteral("test_stress1"), QStringLiteral("test_stress2"),
-                         QStringLiteral("test_stress3"), QStringLiteral("test_strain1"),
-                         QStringLiteral("test_strain2"), QStringLiteral("test_strain3")});
-            for (int i = 1 + kTensionSpecimens; i < c.size(); ++i)
-                c[i].computed = true;
-            return c;
-        }(),
-    .seededRows = kSeededReadings,
-    .endColumns = {QStringLiteral("test_load")}};
+const ProjectTable kTestTable{.name = QStringLiteral("TEST"),
+                              .key = QStringLiteral("test_no"),
+                              .columns =
+                                  [] {
+                                      QList<TableColumn> c =
+                                          columns({QStringLiteral("test_load"), QStringLiteral("test_def1"),
+                                                   QStringLiteral("test_def2"), QStringLiteral("test_def3"),
+                                                   QStringLiteral("test_stress1"), QStringLiteral("test_stress2"),
+                                                   QStringLiteral("test_stress3"), QStringLiteral("test_strain1"),
+                                                   QStringLiteral("test_strain2"), QStringLiteral("test_strain3")});
+                                      for (int i = 1 + kTensionSpecimens; i < c.size(); ++i)
+                                          c[i].computed = true;
+                                      return c;
+                                  }(),
+                              .seededRows = kSeededReadings,
+                              .endColumns = {QStringLiteral("test_load")}};
 
 const ProjectTable kResultTable{.name = QStringLiteral("RESULT"),
                                 .key = QStringLiteral("result_no"),
@@ -157,9 +156,6 @@ bool SaveTensionTestData(Database &db, const ProjectHeaderRecord &general, const
         rows << r.values();
     // A stress or strain too wide for its column comes of the specimen's area or gauge length: it is named.
     const auto tooWide = [&data](int column, const QList<int> &at) {
-        QList<int> readings;
-        for (int r : at)
-            readings << r + 1;
         for (int n = 1; n <= kTensionSpecimens; ++n) {
             const bool stress = column == stressColumn(n);
             if (!stress && column != strainColumn(n))
@@ -169,7 +165,7 @@ bool SaveTensionTestData(Database &db, const ProjectHeaderRecord &general, const
                 .arg(stress ? QStringLiteral("Area before Test") : QStringLiteral("Gauge Length"),
                      data.sample.cell(stress ? kAreaBeforeRow : kGaugeRow, n).trimmed(),
                      stress ? QStringLiteral("stresses") : QStringLiteral("strains"),
-                     namedRuns(readings, QStringLiteral("reading"), QStringLiteral("readings"), u"\u2013"));
+                     rowRuns(at, QStringLiteral("reading"), QStringLiteral("readings")));
         }
         return QString();
     };

@@ -117,8 +117,7 @@ SieveForm::SieveForm(QWidget *parent) : TestForm(sieveFormPlan(), parent)
     connect(m_plot, &QPushButton::clicked, this, [this] { runShowingStep([this] { PlotGraph(); }); });
     connect(m_view, &QPushButton::clicked, this, &SieveForm::ShowPreview);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintReport(SieveSheet::HiddenButton); });
-    // "Print Preview" works the chain out inside its own click (ShowPreview); the hidden print button before it.
-    computeBefore({m_print});
+    computeBefore({m_view, m_print});
     // The chart page shows the grading the whole chain gives from the data shown.
     computeBeforePage(1);
 
@@ -497,13 +496,8 @@ SieveReportData SieveForm::reportData() const
 
 void SieveForm::ShowPreview()
 {
-    // The chain runs inside the click, its messages shown, and the preview opens after them: a box standing over
-    // the form while the button is released would otherwise take the click away.
-    computeWhenStale();
-    runShowingStep([this] {
-        ShowSievePreview(
-            m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
-    });
+    ShowSievePreview(
+        m_previewWindow, m_db, [this] { return reportData(); }, [this] { PrintReport(); }, this);
 }
 
 bool SieveForm::PrintReport(SieveSheet sheet, PrintTo to)

@@ -1,7 +1,6 @@
 #include "programs/taviscot/tables.h"
 
 #include "frame/project/projecttables.h"
-#include "platform/textnum.h"
 
 namespace gv {
 
@@ -63,13 +62,9 @@ QString resultsTooWide(const TextTable &readings, int column, const QList<int> &
 {
     const QString after = u'"' + kReadingCaptions[kAfterCol + column - 1] + u'"';
     const QString result = u'"' + kResultCaptions[column] + u'"';
-    if (rows.size() > 1) {
-        QList<int> numbers;
-        for (int i : rows)
-            numbers << i + 1;
+    if (rows.size() > 1)
         return QStringLiteral("Specimen %1: their %2 makes the %3 too wide: left blank.")
-            .arg(namedRuns(numbers, QStringLiteral("row"), QStringLiteral("rows"), u"\u2013"), after, result);
-    }
+            .arg(rowRuns(rows, QStringLiteral("row"), QStringLiteral("rows")), after, result);
     const int i = rows.front();
     const QString specimen = readings.cell(i, 0).trimmed();
     return QStringLiteral("Specimen row %1%2: %3 %4 makes the %5 too wide: left blank.")
