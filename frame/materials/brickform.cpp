@@ -55,6 +55,7 @@ BrickSpecimenForm::BrickSpecimenForm(BrickFormPlan plan, QWidget *parent)
     block.inputColumns = m_brick.inputColumns;
     block.wrapColumn = m_brick.inputColumns.value(0);
     block.appendAtEnd = true;
+    block.maxRows = m_brick.table ? block.firstRow + maxKeyedRows(*m_brick.table) : -1;
     block.leftAtFirstReloads = false;
     block.offInputMove = m_brick.offInputMove;
     block.markedColumns = m_brick.markedColumns;
