@@ -335,6 +335,39 @@ TEST_F(HydrometerFormTest, AReadingTypedIntoTheStartRowIsNamedOnceAndNotUsed)
     EXPECT_EQ(line.join(u' '), "14/12/2026 08:00 0 0 0 0 0 0 0 0 0");
 }
 
+// The reading column of the other type is no input: Tab, Shift+Tab and Ctrl+End pass it by as the arrows do, for
+// the 152H the 151H's r (column 3) and for the 151H the 152H's R (column 5).
+TEST_F(HydrometerFormTest, TheKeysPassTheOtherTypesReadingBy)
+{
+    openFixture();
+    ReadingsGrid *g = grid("MSHSize");
+    const int last = g->rows() - 1;
+    const struct {
+        const char *type;
+        int reading;
+    } types[] = {{"opt152H", SizeR152}, {"opt151H", SizeR151Reading}};
+    for (const auto &t : types) {
+        SCOPED_TRACE(t.type);
+        handClickShown(find<QRadioButton>(t.type));
+        handClickShown(find<QPushButton>("cmdInput1"));
+        QLineEdit *e = box("txtData1");
+        QTest::keyClick(e, Qt::Key_Right);
+        QTest::keyClick(e, Qt::Key_Right);
+        ASSERT_EQ(cellOf(g), QPoint(1, SizeElapsed));
+        QTest::keyClick(e, Qt::Key_Tab);
+        EXPECT_EQ(cellOf(g), QPoint(1, t.reading));
+        QTest::keyClick(e, Qt::Key_Tab);
+        EXPECT_EQ(cellOf(g), QPoint(1, SizeTemp));
+        QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(cellOf(g), QPoint(last, SizeTemp));
+        QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(cellOf(g), QPoint(last, t.reading));
+        QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(cellOf(g), QPoint(last, SizeElapsed));
+        handPress("cmdStop1");
+    }
+}
+
 // Open resets everything: a project without a stored type shows neither type nor the correction boxes.
 TEST_F(HydrometerFormTest, OpenResetsTheTypeAndItsBoxes)
 {
