@@ -25,6 +25,15 @@ BrickFormPlan strevannaFormPlan()
     plan.takesInput = [](const ReadingsGrid &grid, int row, int col) {
         return col != kAreaCol || brickSizeArea(grid.textMatrix(row, kSizeCol)).isEmpty();
     };
+    plan.cellStored = [](ReadingsGrid &grid, int row, int col) {
+        if (col != kSizeCol)
+            return;
+        TextTable one(1, kCompressionCols);
+        for (int c = 0; c < kCompressionCols; ++c)
+            one.setCell(0, c, grid.textMatrix(row, c));
+        clearAreaLeftByAnotherSize(one, 0);
+        grid.setTextMatrix(row, kAreaCol, one.cell(0, kAreaCol));
+    };
     plan.markedColumns = {kAreaCol, kCompressionCol};
     plan.pickColumn = kSizeCol;
     plan.pickItems = brickSizesOfType;

@@ -3,7 +3,9 @@
 // back with pdftotext.
 #include "programs/strevanna/form.h"
 
+#include "frame/form/formbuild.h"
 #include "frame/pages/reporttesting.h"
+#include "platform/grid.h"
 #include "programs/formtesting.h"
 #include "programs/strevanna/calculation.h"
 #include "programs/typingtesting.h"
@@ -81,7 +83,8 @@ TEST_F(StrevannaFormTest, NewProjectSeedsFiftyRowsAndShowsOneBlankRow)
     EXPECT_EQ(g->rows(), 2);
     EXPECT_EQ(g->colWidth(2), 1577); // 7935 / 5 - 10
     EXPECT_EQ(g->textMatrix(0, 2), "Max. Load (MN)");
-    EXPECT_EQ(g->cellBackColor(1, 3), QColor(0xC0, 0xFF, 0xFF));
+    // A row without a listed size takes its area typed: only the compression shows the computed colour.
+    EXPECT_NE(g->cellBackColor(1, 3), QColor(0xC0, 0xFF, 0xFF));
     EXPECT_EQ(g->cellBackColor(1, 4), QColor(0xC0, 0xFF, 0xFF));
     open(path); // a second open adds no rows
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
@@ -123,7 +126,7 @@ TEST_F(StrevannaFormTest, EditorKeysAndThePickList)
         }
     }
     EXPECT_EQ(g->rows(), 5);
-    EXPECT_EQ(g->cellBackColor(4, 3), QColor(0xC0, 0xFF, 0xFF));
+    EXPECT_NE(g->cellBackColor(4, 3), QColor(0xC0, 0xFF, 0xFF)); // no size yet: the area takes typing
     EXPECT_EQ(g->cellBackColor(4, 4), QColor(0xC0, 0xFF, 0xFF));
     // Typing left with an arrow is not stored; Enter stores trimmed and hides the list.
     key(e, Qt::Key_Up);
@@ -240,6 +243,32 @@ TEST_F(StrevannaFormTest, TheAreaOfASizeNotInTheListIsTyped)
     EXPECT_EQ(g->textMatrix(1, kCompressionCol), "21.98");
     EXPECT_EQ(g->textMatrix(2, kCompressionCol), "12.50");
     EXPECT_EQ(g->textMatrix(3, kCompressionCol), "24.00");
+}
+
+// A size changed from a listed one to one not in the list drops the list's area: Calculate names the missing area
+// rather than divide by the old size's. The area cell shows the typing colour only while it takes typing.
+TEST_F(StrevannaFormTest, AnAreaTheListGaveGoesWhenTheSizeLeavesTheList)
+{
+    open(makeProject(QStringLiteral("A2"), QStringLiteral("Stale")));
+    fill({{"1", "140x65x40", "0.2"}});
+    ReadingsGrid *g = grid("MSHCompress");
+    press("cmdCal");
+    ASSERT_EQ(g->textMatrix(1, kAreaCol), "0.0091");
+    EXPECT_EQ(g->cellBackColor(1, kAreaCol), kComputedCell);
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    handPressCell(g, 1, kSizeCol);
+    settle();
+    enter(e, QStringLiteral("200x100x60"));
+    settle();
+    EXPECT_EQ(g->textMatrix(1, kAreaCol), "");
+    EXPECT_NE(g->cellBackColor(1, kAreaCol), kComputedCell);
+    press("cmdStop");
+    boxes.clear();
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Area (m^2)"))) << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(1, kCompressionCol), "");
 }
 
 // A blank or unreadable load blanks that row's compression on the form (never kept from before), one message names
