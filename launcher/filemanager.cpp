@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-
 namespace gv {
 
 namespace {
@@ -258,10 +257,10 @@ QString ProjectFileManager::askName(const QString &prompt, const QString &title)
     // The new file stays in its folder: a name with a folder part is refused.
     if (answer.contains(u'/') || answer.contains(u'\\') || answer == QStringLiteral("..") ||
         answer.contains(QChar(0))) {
-        Messages::show(this, kWarning,
-                       QStringLiteral("The name \"%1\" may not contain a folder: type the name of the file alone.")
-                           .arg(answer),
-                       Messages::Icon::Information);
+        Messages::show(
+            this, kWarning,
+            QStringLiteral("The name \"%1\" may not contain a folder: type the name of the file alone.").arg(answer),
+            Messages::Icon::Information);
         return QString();
     }
     return answer;
@@ -332,8 +331,7 @@ void ProjectFileManager::saveAsFile()
                        Messages::Icon::Information);
         return;
     }
-    const QString answer =
-        askName(QStringLiteral("Type the name of the new project file."), QStringLiteral("Save As"));
+    const QString answer = askName(QStringLiteral("Type the name of the new project file."), QStringLiteral("Save As"));
     if (answer.isEmpty())
         return;
     const QFileInfo picked(pickedPath());
@@ -352,10 +350,10 @@ void ProjectFileManager::saveAsFile()
         }
         if (refuseLocked(lock, target, QStringLiteral("replaced")))
             return;
-        if (Messages::show(this, QStringLiteral("Save As"),
-                           QStringLiteral("The file \"%1\" already exists. Replace it?")
-                               .arg(QDir::toNativeSeparators(target)),
-                           Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
+        if (Messages::show(
+                this, QStringLiteral("Save As"),
+                QStringLiteral("The file \"%1\" already exists. Replace it?").arg(QDir::toNativeSeparators(target)),
+                Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
             return;
     }
     m_saveAsBox->setText(target);

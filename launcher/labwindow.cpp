@@ -584,8 +584,8 @@ void LabListWindow::createProject()
         warn(kSelectTest, Messages::Icon::Information);
         return;
     }
-    const QString name =
-        InputBox::ask(this, QStringLiteral("Type the name of the new project file."), QStringLiteral("Input File Name"));
+    const QString name = InputBox::ask(this, QStringLiteral("Type the name of the new project file."),
+                                       QStringLiteral("Input File Name"));
     if (name.isEmpty())
         return;
     if (name.contains(u'/') || name.contains(u'\\') || name.contains(QChar(0))) {
@@ -602,10 +602,11 @@ void LabListWindow::createProject()
     setPathText(path);
     const QString error = createProjectDatabase(path, test->layout);
     if (!error.isEmpty()) {
-        warn(QFileInfo::exists(path) ? QStringLiteral("The file \"%1\" already exists: choose another name.")
-                                           .arg(QFileInfo(path).fileName())
-                                     : plainFailure(error, QFileInfo(path).fileName()),
-             Messages::Icon::Critical);
+        warn(
+            QFileInfo::exists(path)
+                ? QStringLiteral("The file \"%1\" already exists: choose another name.").arg(QFileInfo(path).fileName())
+                : plainFailure(error, QFileInfo(path).fileName()),
+            Messages::Icon::Critical);
         return;
     }
     m_createdPath = path;
@@ -622,7 +623,7 @@ void LabListWindow::createProject()
 void LabListWindow::saveHeader()
 {
     if (m_createdPath.isEmpty() || m_path->text() != m_createdPath) {
-        warn(QStringLiteral("Please create the project file with \"File\" before."), Messages::Icon::Information);
+        warn(QStringLiteral("Please create the project file with \"File\" first."), Messages::Icon::Information);
         return;
     }
     const TestEntry *test = testByThaiName(labName());
@@ -755,7 +756,11 @@ void LabListWindow::deleteProject()
         return;
     QFile file(path);
     if (!file.remove()) {
-        Messages::show(this, QStringLiteral("Error"), file.errorString(), Messages::Icon::Information);
+        Messages::show(this, QStringLiteral("Error"),
+                       QStringLiteral("The project file \"%1\" cannot be deleted: check that you may change its "
+                                      "folder, then try again.")
+                           .arg(QFileInfo(path).fileName()),
+                       Messages::Icon::Information);
         return;
     }
     m_pickedPath.clear();
@@ -951,7 +956,7 @@ bool LabListWindow::activate(bool keepChoice)
         }
         if (outcome == CopyOutcome::NotFound) {
             QApplication::restoreOverrideCursor();
-            Messages::show(this, f.missingTitle, QStringLiteral("Please insert install disk"),
+            Messages::show(this, f.missingTitle, QStringLiteral("Please insert the installation disk."),
                            Messages::Icon::Critical);
             QApplication::setOverrideCursor(Qt::WaitCursor);
         }
@@ -960,7 +965,8 @@ bool LabListWindow::activate(bool keepChoice)
     const QString sample = failed ? QString() : findFolderNoCase(ProgramFolder(), QStringLiteral("Sample"));
     if (sample.isEmpty()) {
         Messages::show(this, QStringLiteral("Error Install"),
-                       QStringLiteral("Program can not use because your installation  is not complete."),
+                       QStringLiteral("The program cannot be used because its installation is not complete: install "
+                                      "it again."),
                        Messages::Icon::Information);
         emit installationIncomplete();
         return false;
@@ -968,7 +974,8 @@ bool LabListWindow::activate(bool keepChoice)
     // The brand list every test program reads is created empty the first time.
     if (!QFileInfo::exists(brandDatabasePath(ProgramFolder())))
         if (const QString error = ensureBrandDatabase(ProgramFolder()); !error.isEmpty())
-            warn(error, Messages::Icon::Information);
+            warn(plainFailure(error, QDir::toNativeSeparators(brandDatabasePath(ProgramFolder()))),
+                 Messages::Icon::Information);
     if (keepChoice)
         return true;
     setLabName(QString());

@@ -334,7 +334,7 @@ TEST(MainWindow, AboutBoxContactPageAndSystemInformation)
               QStringLiteral("   - Soil Machanics Laboratory\n   - Materials Testing Laboratory\n"
                              "   - Internet Help System"));
     window.aboutBox()->StartSysInfo();
-    EXPECT_EQ(boxes.last().text, QStringLiteral("System Information Is Unavailable At This Time"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("System information is unavailable at this time."));
     EXPECT_EQ(boxes.last().title, QString());
     window.showContact();
     ASSERT_NE(window.contactWindow(), nullptr);
