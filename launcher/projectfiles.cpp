@@ -46,8 +46,16 @@ QString openWhole(Database &db, const QString &path, const QString &shown)
     if (!db.open(path))
         return QFileInfo::exists(journalOf(path)) ? halfSaved(shown) : plainFailure(db.lastError(), shown);
     if (QFileInfo::exists(journalOf(path))) {
-        db.close();
-        return halfSaved(shown);
+        // A journal may be a program's save still under way: once the engine lets this connection write, no other
+        // connection is writing, and a journal still there is one the engine could not roll back.
+        const bool writable = db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        const bool halfWritten = QFileInfo::exists(journalOf(path));
+        if (writable)
+            db.exec(QStringLiteral("ROLLBACK"));
+        if (halfWritten) {
+            db.close();
+            return halfSaved(shown);
+        }
     }
     return QString();
 }
