@@ -55,8 +55,11 @@ BrickSpecimenForm::BrickSpecimenForm(BrickFormPlan plan, QWidget *parent)
     block.inputColumns = m_brick.inputColumns;
     block.wrapColumn = m_brick.inputColumns.value(0);
     block.appendAtEnd = true;
+    block.maxRows = m_brick.table ? block.firstRow + maxKeyedRows(*m_brick.table) : -1;
     block.leftAtFirstReloads = false;
     block.offInputMove = m_brick.offInputMove;
+    if (m_brick.takesInput)
+        block.takesInput = [this](int row, int col) { return m_brick.takesInput(*m_grid, row, col); };
     block.markedColumns = m_brick.markedColumns;
     block.markColor = kComputedCell;
     const ProjectTable *table = m_brick.table;

@@ -30,6 +30,8 @@ struct BrickFormPlan {
     int gridWidth = 7935; // twips; each column (width / columns - 10) unless colWidths gives them
     QList<int> colWidths;
     QList<int> inputColumns;  // the columns the keys walk (Right past the last appends a row at the end)
+    // Whether cell (row, col) of an input column takes input as the grid's row stands; none: every one.
+    std::function<bool(const ReadingsGrid &grid, int row, int col)> takesInput;
     QList<int> markedColumns; // computed columns, in the computed-cell colour on every row
     int headerRowHeight = 0;  // twips; 0: the grid's own row height
     bool cellHandlers = true; // entering and leaving a cell by mouse move the editor with it
