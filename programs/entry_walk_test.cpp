@@ -170,6 +170,8 @@ protected:
     // a value; false when the walk finds none.
     bool arriveOnValue(const TestForm::EntryButtons &b)
     {
+        // The grid's page in front, as the user looks at it (an "Input Data" may stand outside the pages).
+        showPageOf(b.editor->grid());
         showPageOf(b.input);
         handClick(b.input);
         QLineEdit *editor = b.editor->editor();
@@ -1305,6 +1307,7 @@ TEST_P(ProgramWalk, TheWidthNoteStaysOnScreenWithTheStoredValue)
     for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
         QLineEdit *editor = b.editor->editor();
         ReadingsGrid *grid = b.editor->grid();
+        showPageOf(grid);
         showPageOf(b.input);
         handClick(b.input);
         closeOtherWindows(m_form.get());
@@ -1368,6 +1371,7 @@ TEST_P(ProgramWalk, AGrowingGridStopsAtItsRowLimitAndSaysSo)
             continue;
         QLineEdit *editor = b.editor->editor();
         ReadingsGrid *grid = b.editor->grid();
+        showPageOf(grid);
         showPageOf(b.input);
         handClick(b.input);
         closeOtherWindows(m_form.get());
@@ -1490,6 +1494,7 @@ TEST_P(SeenFaultWalk, StaysMended)
         QLineEdit *editor = b.editor->editor();
         ReadingsGrid *grid = b.editor->grid();
         std::string where = name(b).toStdString();
+        showPageOf(grid);
         showPageOf(b.input);
         handClick(b.input);
         closeOtherWindows(m_form.get());
