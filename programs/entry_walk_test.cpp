@@ -1213,6 +1213,11 @@ TEST_P(ProgramWalk, EveryKeyStoresTheTypingInTheEditorsOwnCell)
             EXPECT_TRUE(b.editor->isInputCell(at.x(), at.y()))
                 << where << ": the editor stands on computed cell " << at.x() << "," << at.y() << " \""
                 << b.editor->cellCaption(at.x(), at.y()).simplified().toStdString() << "\"";
+            // Home and End move within the text only.
+            if ((key.key == Qt::Key_Home || key.key == Qt::Key_End) && key.modifiers == Qt::NoModifier) {
+                EXPECT_EQ(at, cell) << where << ": the editor left its cell";
+                EXPECT_EQ(editor->text(), typed) << where;
+            }
             QTest::keyClick(editor, Qt::Key_Return);
             settle();
             closeOtherWindows(m_form.get());
@@ -1242,13 +1247,14 @@ TEST_P(ProgramWalk, EveryKeyStoresTheTypingInTheEditorsOwnCell)
     }
 }
 
-// The x of a point inside characters [from, to) of a line box's text, as its layout places them.
+// The x of the middle of characters [from, to) of a line box's text, as its layout places them: the middle of the
+// points a press at which puts the cursor after one of them.
 int xInside(QLineEdit *line, int from, int to)
 {
     int first = -1, last = -1;
     for (int x = 0; x < line->width(); ++x) {
         const int pos = line->cursorPositionAt(QPoint(x, line->height() / 2));
-        if (pos > from && pos < to + (to - from == 1 ? 1 : 0)) {
+        if (pos > from && pos <= to) {
             if (first < 0)
                 first = x;
             last = x;
