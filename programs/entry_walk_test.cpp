@@ -1118,8 +1118,8 @@ TEST_P(ProgramWalk, HelpPageSaysHowTypingReplacesAndLeavingAsks)
     const QString text = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("so what you type replaces it"))) << page.fileName().toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Save the changes to"))) << page.fileName().toStdString();
-    for (const char *key :
-         {"<b>Tab</b> stores", "<b>Shift+Tab</b>", "<b>Esc</b> gives the cell its stored text back", "A double-click"})
+    for (const char *key : {"<b>Tab</b> stores", "<b>Shift+Tab</b>", "<b>Esc</b> gives the cell its stored text back",
+                            "A double-click", "<b>Page Up</b>", "<b>Ctrl+Home</b>", "<b>Ctrl+End</b>"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(key)))
             << page.fileName().toStdString() << " says nothing of " << key;
     // Which values are refused, and that saving, previewing and printing work out every step first.
@@ -1176,10 +1176,10 @@ struct NamedKey {
 };
 
 const NamedKey kLeavingKeys[] = {
-    {"Page Up", Qt::Key_PageUp, Qt::NoModifier},  {"Page Down", Qt::Key_PageDown, Qt::NoModifier},
+    {"Page Up", Qt::Key_PageUp, Qt::NoModifier},      {"Page Down", Qt::Key_PageDown, Qt::NoModifier},
     {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier}, {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
-    {"Home", Qt::Key_Home, Qt::NoModifier},       {"End", Qt::Key_End, Qt::NoModifier},
-    {"Enter", Qt::Key_Return, Qt::NoModifier},    {"Tab", Qt::Key_Tab, Qt::NoModifier},
+    {"Home", Qt::Key_Home, Qt::NoModifier},           {"End", Qt::Key_End, Qt::NoModifier},
+    {"Enter", Qt::Key_Return, Qt::NoModifier},        {"Tab", Qt::Key_Tab, Qt::NoModifier},
 };
 
 // Whatever key moves the editor, what was typed is stored in the cell the editor stood on and in no other, and the
@@ -1223,10 +1223,9 @@ TEST_P(ProgramWalk, EveryKeyStoresTheTypingInTheEditorsOwnCell)
             closeOtherWindows(m_form.get());
             expected[size_t(k)][{cell.x(), cell.y()}] = typed;
             const CellTexts found = inputCells(b.editor);
-            EXPECT_TRUE(found == expected[size_t(k)])
-                << where << " typed \"" << typed.toStdString() << "\" in " << cell.x() << "," << cell.y()
-                << ", then Enter:\n"
-                << cellDifferences(expected[size_t(k)], found);
+            EXPECT_TRUE(found == expected[size_t(k)]) << where << " typed \"" << typed.toStdString() << "\" in "
+                                                      << cell.x() << "," << cell.y() << ", then Enter:\n"
+                                                      << cellDifferences(expected[size_t(k)], found);
             expected[size_t(k)] = found; // one fault is told once
             expected[size_t(k)][{cell.x(), cell.y()}] = typed;
             handClick(b.stop);
@@ -1301,8 +1300,8 @@ TEST_P(ProgramWalk, TheDateBoxTakesATypedDayMonthAndYear)
     load();
     auto *again = m_form->findChild<QDateEdit *>();
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->date(), QDate(2031, 12, 27)) << where << ": the project read back holds "
-                                                  << again->date().toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(again->date(), QDate(2031, 12, 27))
+        << where << ": the project read back holds " << again->date().toString(Qt::ISODate).toStdString();
 }
 
 // A key past a column's width is refused with its note; Enter stores what the box kept and the note is on the
@@ -1411,7 +1410,6 @@ TEST_P(ProgramWalk, AGrowingGridStopsAtItsRowLimitAndSaysSo)
     if (growing == 0)
         GTEST_SKIP() << "no grid appends rows";
 }
-
 
 // Where a warning comes before the preview: the box whose clearing makes working the test out warn.
 const std::map<QString, QString> kWarningBoxes{{QStringLiteral("Unconfined"), QStringLiteral("txtK")},
