@@ -7,6 +7,7 @@
 #include "frame/form/formbuild.h"
 #include "frame/form/helpwindow.h"
 #include "frame/form/testtoolbar.h"
+#include "platform/desktopboxtesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
@@ -1434,12 +1435,12 @@ TEST_P(ProgramWalk, APreviewOpensAfterTheWarningBeforeIt)
         if (button->text().remove(u'&') == QLatin1String("Print Preview"))
             preview = button;
     ASSERT_TRUE(preview) << where;
-    m_boxes.clear();
-    m_boxes.queue(Messages::Answer::Ok);
+    // The warning as a desktop shows it: a modal box that takes the focus from the button, closed with its OK.
+    DesktopBoxes desktop;
     handClickShown(preview);
     settle();
-    ASSERT_GE(m_boxes.count(), 1) << where << ": working the test out raised no warning";
-    EXPECT_TRUE(openPreview()) << where << ": no preview after \"" << m_boxes.boxes().front().text.toStdString()
+    ASSERT_GE(desktop.shown.size(), 1) << where << ": working the test out raised no warning";
+    EXPECT_TRUE(openPreview()) << where << ": no preview after \"" << desktop.shown.front().toStdString()
                                << "\" was answered";
 }
 
