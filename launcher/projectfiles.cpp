@@ -82,18 +82,6 @@ bool sameProject(const QString &copy, const Database::Contents &source)
     return held && *held == source;
 }
 
-// Gives the file its name only while the name is free: a file that appeared meanwhile is never replaced.
-bool renameNoReplace(const QString &from, const QString &to)
-{
-    const QByteArray src = QFile::encodeName(from), dst = QFile::encodeName(to);
-    if (::link(src.constData(), dst.constData()) == 0) {
-        ::unlink(src.constData());
-        return true;
-    }
-    // A file system without links: the name is checked, then given.
-    return errno != EEXIST && !QFileInfo::exists(to) && std::rename(src.constData(), dst.constData()) == 0;
-}
-
 } // namespace
 
 QString plainFailure(const QString &engineText, const QString &shown)
@@ -186,7 +174,7 @@ QString copyProjectWhole(const QString &source, const QString &target, bool repl
         }
         placed = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0;
     } else {
-        placed = renameNoReplace(temporary, target);
+        placed = renameNoReplace(temporary, target).isEmpty();
     }
     if (!placed) {
         QFile::remove(temporary);
