@@ -1,0 +1,160 @@
+// Times the investigation report of the longest boring the grids hold (999 samples, 660 layers, 1000 m: 93 pages)
+// against the one-page report of its first sample, page by page: on the surface that counts the pages before a print
+// and on the PDF the print writes. A long report's page is to cost at most 3 times a one-page report's, and no page
+// over 200 ms, since the windows answer only between pages.
+#include "bench/timing.h"
+#include "platform/printing.h"
+#include "platform/recorder.h"
+#include "programs/investigation/fixture.h"
+#include "programs/investigation/pagetimes.h"
+#include "programs/investigation/report.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+namespace {
+
+gv::InvestigationReportData reportOf(const gv::InvestigationGrids &grids)
+{
+    gv::InvestigationReportData d;
+    d.titles = gv::PageTitles{gv::kInvestigationThaiTitle, gv::kInvestigationTitle,
+                              QStringLiteral("Database File is /bench/INVESTIGATION.mdb")};
+    gv::ProjectHeaderRecord head;
+    head.setValue(QStringLiteral("project_name"), QStringLiteral("Coastal interchange"));
+    head.setValue(QStringLiteral("project_boring"), QStringLiteral("BH-1"));
+    d.general = gv::investigationPageData(head);
+    d.samples = grids.samples;
+    d.log = gv::BoringLog{grids.samples, grids.layers};
+    return d;
+}
+
+// The first row of a grid alone.
+gv::TextTable firstRow(const gv::TextTable &t)
+{
+    gv::TextTable one(1, t.cols());
+    for (int c = 0; c < t.cols(); ++c)
+        one.setCell(0, c, t.cell(0, c));
+    return one;
+}
+
+struct Run {
+    std::vector<double> pages;
+    double whole = 0;
+    double perPage() const { return pages.empty() ? 0 : whole / double(pages.size()); }
+    double slowest() const { return pages.empty() ? 0 : *std::max_element(pages.begin(), pages.end()); }
+};
+
+Run drawOn(gv::Surface &s, const gv::InvestigationReportData &d)
+{
+    Run run;
+    run.whole = gv::elapsedMs([&] {
+        run.pages = gv::pageTimes(s, [&] { gv::DrawInvestigationReport(s, d, gv::PageBrand()); });
+        s.endDoc();
+    });
+    return run;
+}
+
+Run counted(const gv::InvestigationReportData &d)
+{
+    gv::CountingSurface s(gv::defaultPageMetrics());
+    return drawOn(s, d);
+}
+
+Run printed(const gv::InvestigationReportData &d, const QString &pdf)
+{
+    gv::PrintJob job(pdf, gv::PrintTo::Pdf);
+    return drawOn(job.surface(), d);
+}
+
+void report(const char *surface, const Run &one, const Run &lng)
+{
+    const double ratio = one.perPage() > 0 ? lng.perPage() / one.perPage() : 0;
+    std::printf("investigation, %s: one-page report %.1f ms; %zu-page report %.0f ms, %.1f ms a page (median %.1f), "
+                "slowest page %.1f ms (page %ld); per page %.2f x the one-page report's (target <= 3 x, slowest "
+                "<= 200 ms)%s\n",
+                surface, one.whole, lng.pages.size(), lng.whole, lng.perPage(), gv::medianMs(lng.pages),
+                lng.slowest(), long(std::max_element(lng.pages.begin(), lng.pages.end()) - lng.pages.begin() + 1),
+                ratio, ratio > 3 || lng.slowest() > 200 ? " FAILED" : "");
+}
+
+// Every drawing call of the report, one a line, to compare the pages of two builds.
+void dumpDrawing(const gv::InvestigationReportData &d, const QString &path)
+{
+    gv::RecordingSurface s;
+    gv::DrawInvestigationReport(s, d, gv::PageBrand(), QDate(2026, 12, 16));
+    s.newPage();
+    for (const auto &page : gv::investigationPreviewPages([d] { return d; })) {
+        page(s, gv::PageBrand());
+        s.newPage();
+    }
+    s.endDoc();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream out(&file);
+    const auto point = [](const QPointF &p) { return QStringLiteral("%1,%2").arg(p.x(), 0, 'g', 17).arg(p.y(), 0, 'g', 17); };
+    for (const gv::RecordedItem &i : s.items()) {
+        out << int(i.kind) << ' ' << i.page << ' ' << point(i.p1) << ' ' << point(i.p2) << " [" << i.text << "] "
+            << i.font.name << ' ' << i.font.size << ' ' << i.font.bold << ' ' << i.pointSize << ' ' << i.angle << ' '
+            << i.transparent << ' ' << i.color.name(QColor::HexArgb) << ' ' << i.penWidth << ' ' << int(i.style)
+            << ' ' << (i.fill ? i.fill->name(QColor::HexArgb) : QStringLiteral("-")) << ' ' << i.rx << ' ' << i.ry
+            << ' ' << point(i.box.topLeft()) << ' ' << point(i.box.bottomRight());
+        if (i.clip)
+            out << " clip " << point(i.clip->topLeft()) << ' ' << point(i.clip->bottomRight());
+        out << '\n';
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const gv::InvestigationGrids grids = gv::investigationLongFixtureData();
+    const gv::InvestigationReportData lng = reportOf(grids);
+    const gv::InvestigationReportData one = reportOf({firstRow(grids.samples), firstRow(grids.layers)});
+
+    counted(one); // fonts loaded before the first timing
+    report("counting pass", counted(one), counted(lng));
+    report("PDF", printed(one, dir.filePath(QStringLiteral("one.pdf"))),
+           printed(lng, dir.filePath(QStringLiteral("long.pdf"))));
+    // GV_REPORT_DUMP=file writes every drawing call of the long report there.
+    const QString dump = qEnvironmentVariable("GV_REPORT_DUMP");
+    if (!dump.isEmpty()) {
+        dumpDrawing(lng, dump);
+        // The same boring mistyped: samples over others, layers out of order and over others, values beyond the
+        // scales and not numbers.
+        gv::InvestigationGrids messy = grids;
+        messy.samples.setCell(10, 2, QStringLiteral("75.00"));
+        messy.samples.setCell(20, 1, QStringLiteral("19.5"));
+        messy.samples.setCell(30, 10, QStringLiteral("123456.789"));
+        messy.samples.setCell(31, 9, QStringLiteral("99.5"));
+        messy.samples.setCell(32, 3, QStringLiteral("x1"));
+        messy.samples.setCell(40, 1, QStringLiteral("1200"));
+        messy.samples.setCell(41, 10, QStringLiteral("-3"));
+        messy.layers.setCell(5, 0, QStringLiteral("900"));
+        messy.layers.setCell(5, 1, QStringLiteral("901"));
+        messy.layers.setCell(600, 0, QStringLiteral("3"));
+        messy.layers.setCell(600, 1, QStringLiteral("4"));
+        messy.layers.setCell(7, 1, QStringLiteral("8.5"));
+        messy.layers.setCell(8, 3, QStringLiteral("Sandy Clay,  with  double blanks and a long tail of words"));
+        dumpDrawing(reportOf(messy), dump + QStringLiteral(".messy"));
+        const gv::InvestigationGrids first{firstRow(grids.samples), firstRow(grids.layers)};
+        dumpDrawing(reportOf(first), dump + QStringLiteral(".one"));
+    }
+    // GV_PAGE_TIMES=1 lists each page's time on the counting pass.
+    if (qEnvironmentVariableIsSet("GV_PAGE_TIMES")) {
+        const Run run = counted(lng);
+        for (size_t k = 0; k < run.pages.size(); ++k)
+            std::printf("page %zu: %.1f ms\n", k + 1, run.pages[k]);
+    }
+    return 0;
+}
