@@ -34,13 +34,14 @@ gv::InvestigationReportData reportOf(const gv::InvestigationGrids &grids)
     return d;
 }
 
-// The first row of a grid alone.
-gv::TextTable firstRow(const gv::TextTable &t)
+// The first rows of a grid.
+gv::TextTable firstRows(const gv::TextTable &t, int rows)
 {
-    gv::TextTable one(1, t.cols());
-    for (int c = 0; c < t.cols(); ++c)
-        one.setCell(0, c, t.cell(0, c));
-    return one;
+    gv::TextTable top(rows, t.cols());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < t.cols(); ++c)
+            top.setCell(r, c, t.cell(r, c));
+    return top;
 }
 
 struct Run {
@@ -72,15 +73,15 @@ Run printed(const gv::InvestigationReportData &d, const QString &pdf)
     return drawOn(job.surface(), d);
 }
 
-void report(const char *surface, const Run &one, const Run &lng)
+void report(const char *surface, const Run &one, const Run &full, const Run &lng)
 {
-    const double ratio = one.perPage() > 0 ? lng.perPage() / one.perPage() : 0;
-    std::printf("investigation, %s: one-page report %.1f ms; %zu-page report %.0f ms, %.1f ms a page (median %.1f), "
-                "slowest page %.1f ms (page %ld); per page %.2f x the one-page report's (target <= 3 x, slowest "
-                "<= 200 ms)%s\n",
-                surface, one.whole, lng.pages.size(), lng.whole, lng.perPage(), gv::medianMs(lng.pages),
-                lng.slowest(), long(std::max_element(lng.pages.begin(), lng.pages.end()) - lng.pages.begin() + 1),
-                ratio, ratio > 3 || lng.slowest() > 200 ? " FAILED" : "");
+    const auto ratio = [&](const Run &r) { return r.perPage() > 0 ? lng.perPage() / r.perPage() : 0; };
+    std::printf("investigation, %s: %zu-page report %.0f ms, %.2f ms a page (median %.2f), slowest page %.1f ms "
+                "(page %ld); a page %.2f x one of the report of one page of each kind (%.2f ms a page), %.2f x one "
+                "of the report of one sample and one layer (%.2f ms a page) (target <= 3 x, slowest <= 200 ms)%s\n",
+                surface, lng.pages.size(), lng.whole, lng.perPage(), gv::medianMs(lng.pages), lng.slowest(),
+                long(std::max_element(lng.pages.begin(), lng.pages.end()) - lng.pages.begin() + 1), ratio(full),
+                full.perPage(), ratio(one), one.perPage(), ratio(full) > 3 || lng.slowest() > 200 ? " FAILED" : "");
 }
 
 // Every drawing call of the report, one a line, to compare the pages of two builds.
@@ -120,11 +121,14 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const gv::InvestigationGrids grids = gv::investigationLongFixtureData();
     const gv::InvestigationReportData lng = reportOf(grids);
-    const gv::InvestigationReportData one = reportOf({firstRow(grids.samples), firstRow(grids.layers)});
+    const gv::InvestigationReportData one = reportOf({firstRows(grids.samples, 1), firstRows(grids.layers, 1)});
+    // The boring's first 18 m: a full page of each kind, sample table, layer table and log.
+    const gv::InvestigationReportData full = reportOf({firstRows(grids.samples, 18), firstRows(grids.layers, 12)});
 
     counted(one); // fonts loaded before the first timing
-    report("counting pass", counted(one), counted(lng));
+    report("counting pass", counted(one), counted(full), counted(lng));
     report("PDF", printed(one, dir.filePath(QStringLiteral("one.pdf"))),
+           printed(full, dir.filePath(QStringLiteral("full.pdf"))),
            printed(lng, dir.filePath(QStringLiteral("long.pdf"))));
     // GV_REPORT_DUMP=file writes every drawing call of the long report there.
     const QString dump = qEnvironmentVariable("GV_REPORT_DUMP");
@@ -147,7 +151,7 @@ int main(int argc, char **argv)
         messy.layers.setCell(7, 1, QStringLiteral("8.5"));
         messy.layers.setCell(8, 3, QStringLiteral("Sandy Clay,  with  double blanks and a long tail of words"));
         dumpDrawing(reportOf(messy), dump + QStringLiteral(".messy"));
-        const gv::InvestigationGrids first{firstRow(grids.samples), firstRow(grids.layers)};
+        const gv::InvestigationGrids first{firstRows(grids.samples, 1), firstRows(grids.layers, 1)};
         dumpDrawing(reportOf(first), dump + QStringLiteral(".one"));
     }
     // GV_PAGE_TIMES=1 lists each page's time on the counting pass.

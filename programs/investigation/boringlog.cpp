@@ -303,7 +303,7 @@ void drawFrame(LogPass &p, double H, double W, int n, const QList<QRectF> &wide)
             p.line(0, y, 300, y);
             p.line(4800, y, W, y);
         }
-        if (i % 2 == 0) {
+        if (i % 2 == 0 && p.texts) { // measured only where printed
             const QString label = Str(i / 2);
             p.s.setForeColor(kBlue);
             // A label too wide for its place ends clear of the column's rule, scaled down (to 7 point at least)
@@ -398,6 +398,8 @@ QPointF blowCountPlace(Surface &s, const QString &label, double x, double y, dou
 void strengthLabel(LogPass &p, const QString &label, double x, double y, double W, const QList<QLineF> &joins)
 {
     Surface &s = p.s;
+    if (!p.texts && !p.wide)
+        return; // a pass of graphics alone has nothing to place
     const QString shown = label.trimmed();
     if (s.textWidth(shown) <= (W - kRightColumn) / 5 - 40) {
         // The label's top is its band's whatever side it takes: one this pass does not print is not placed.
@@ -438,12 +440,14 @@ void drawSamples(LogPass &p, const TextTable &g, double W, const BoringLogLayout
             continue;
         const QString sample = g.cell(r, 0);
         const double from = depthY(g.cell(r, 1)), to = depthY(g.cell(r, 2));
-        const double textY = to - s.textHeight(g.cell(r, 2)) / 2 - 50;
-        // Number and type lined up as two digits' width across their columns; a wider text centred by its own.
-        const double twoDigits = s.textWidth(QStringLiteral("00"));
-        const QString number = sample.mid(3, sampleChars), type = sample.left(2);
-        p.text(number, 300 + (300 - std::max(twoDigits, s.textWidth(number))) / 2, textY);
-        p.text(type, 600 + (300 - std::max(twoDigits, s.textWidth(type))) / 2, textY);
+        if (p.texts) {
+            const double textY = to - s.textHeight(g.cell(r, 2)) / 2 - 50;
+            // Number and type lined up as two digits' width across their columns; a wider text centred by its own.
+            const double twoDigits = s.textWidth(QStringLiteral("00"));
+            const QString number = sample.mid(3, sampleChars), type = sample.left(2);
+            p.text(number, 300 + (300 - std::max(twoDigits, s.textWidth(number))) / 2, textY);
+            p.text(type, 600 + (300 - std::max(twoDigits, s.textWidth(type))) / 2, textY);
+        }
         p.line(900, from, 1200, from);
         p.line(900, to, 1200, to);
         p.filled(1200, to, 1500, to - kTwipsPerMetre * sampleValue(g, r, 11));
@@ -600,6 +604,10 @@ void drawLayers(LogPass &p, const TextTable &g, const BoringLogLayout &layout)
             continue;
         const QString soil = g.cell(r, 3), usc = g.cell(r, 2), depth = g.cell(r, 1);
         const double from = depthY(g.cell(r, 0)), to = depthY(depth), middle = from + (to - from) / 2;
+        if (!p.texts) { // a pass of graphics alone measures no texts
+            p.line(1500, to, 4800, to);
+            continue;
+        }
         const QString label = depth + QStringLiteral(" m  ");
         // The description and its class in lines around the layer's middle, clear of the layer's depth label.
         const QList<DescriptionLine> lines =
