@@ -800,13 +800,13 @@ double deepestDepth(const BoringLog &log)
 
 double boringLogHeight(const BoringLog &log)
 {
-    return BoringLogLayout(log).height;
+    return (halfMetreSteps(deepestDepth(log)) + 10) * 200.0;
 }
 
 BoringLogLayout::BoringLogLayout(const BoringLog &log) : sampleDrawn(drawnSamples(log.samples))
 {
     halfMetreSteps = gv::halfMetreSteps(deepestDepth(log, sampleDrawn));
-    height = (halfMetreSteps + 10) * 200.0;
+    height = (halfMetreSteps + 10) * 200.0; // as boringLogHeight
     const TextTable &g = log.samples;
     sampleTop.fill(0, g.rows());
     sampleBottom.fill(0, g.rows());

@@ -344,6 +344,33 @@ TEST(InvestigationReport, PreviewShowsPageOneRowsAndTheTopOfTheLog)
     EXPECT_FALSE(findText(second, QStringLiteral("30 m  ")).has_value());
 }
 
+// A page draws only the layers near its slice, yet a thin layer's description that runs lines above and below it
+// (here 10 cm at 27.7 m, its 120 words reaching back over the 25 m page break) prints every word once: each line on
+// the page its top falls on.
+TEST(InvestigationReport, AThinLayersLongDescriptionPrintsEveryLineOnceAcrossThePageBreak)
+{
+    BoringLog log = layered({25, 27.7, 27.8, 40});
+    QStringList words;
+    for (int w = 1; w <= 120; ++w)
+        words << QStringLiteral("w%1").arg(w);
+    log.layers.setCell(2, 3, QStringLiteral("Clay, ") + words.join(u' '));
+    RecordingSurface s;
+    DrawInvestigationReport(s, report(log), PageBrand());
+    s.endDoc();
+    QMap<QString, int> printed;
+    QSet<int> pages;
+    for (const RecordedItem &t : s.texts())
+        if (t.page > 2) // the log pages
+            for (const QString &word : t.text.split(u' ', Qt::SkipEmptyParts))
+                if (words.contains(word)) {
+                    ++printed[word];
+                    pages << t.page;
+                }
+    for (const QString &word : words)
+        EXPECT_EQ(printed.value(word), 1) << word.toStdString();
+    EXPECT_EQ(pages, (QSet<int>{3, 4})); // lines above the break on the first log page, the rest on the second
+}
+
 // The report of the longest boring the grids hold, its first `samples` and `layers` rows.
 InvestigationReportData longBoring(int samples = -1, int layers = -1)
 {
