@@ -1,7 +1,9 @@
-// Times the investigation report of the longest boring the grids hold (999 samples, 660 layers, 1000 m: 93 pages)
-// against the one-page report of its first sample, page by page: on the surface that counts the pages before a print
-// and on the PDF the print writes. A long report's page is to cost at most 3 times a one-page report's, and no page
-// over 200 ms, since the windows answer only between pages.
+// Times the investigation report of the longest boring the grids hold (999 samples, 660 layers, 1000 m: 93 pages),
+// page by page, against the report of the same boring's first 18 m (one page each of samples, layers and log) and
+// the report of its first sample and layer: on the surface that counts the pages before a print and on the PDF the
+// print writes. A long report's page is to cost at most 3 times a one-page report's, and no page over 200 ms, since
+// the windows answer only between pages. GV_REPORT_DUMP=file also writes every drawing call of the long report (and
+// of a mistyped copy and of the one-sample report) to compare the pages of two builds.
 #include "bench/timing.h"
 #include "platform/printing.h"
 #include "platform/recorder.h"
@@ -99,13 +101,15 @@ void dumpDrawing(const gv::InvestigationReportData &d, const QString &path)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     QTextStream out(&file);
-    const auto point = [](const QPointF &p) { return QStringLiteral("%1,%2").arg(p.x(), 0, 'g', 17).arg(p.y(), 0, 'g', 17); };
+    const auto point = [](const QPointF &p) {
+        return QStringLiteral("%1,%2").arg(p.x(), 0, 'g', 17).arg(p.y(), 0, 'g', 17);
+    };
     for (const gv::RecordedItem &i : s.items()) {
         out << int(i.kind) << ' ' << i.page << ' ' << point(i.p1) << ' ' << point(i.p2) << " [" << i.text << "] "
             << i.font.name << ' ' << i.font.size << ' ' << i.font.bold << ' ' << i.pointSize << ' ' << i.angle << ' '
-            << i.transparent << ' ' << i.color.name(QColor::HexArgb) << ' ' << i.penWidth << ' ' << int(i.style)
-            << ' ' << (i.fill ? i.fill->name(QColor::HexArgb) : QStringLiteral("-")) << ' ' << i.rx << ' ' << i.ry
-            << ' ' << point(i.box.topLeft()) << ' ' << point(i.box.bottomRight());
+            << i.transparent << ' ' << i.color.name(QColor::HexArgb) << ' ' << i.penWidth << ' ' << int(i.style) << ' '
+            << (i.fill ? i.fill->name(QColor::HexArgb) : QStringLiteral("-")) << ' ' << i.rx << ' ' << i.ry << ' '
+            << point(i.box.topLeft()) << ' ' << point(i.box.bottomRight());
         if (i.clip)
             out << " clip " << point(i.clip->topLeft()) << ' ' << point(i.clip->bottomRight());
         out << '\n';

@@ -3,7 +3,6 @@
 // to the next page's (the last one to the end of the drawing).
 #include "platform/surface.h"
 
-
 #include <algorithm>
 #include <chrono>
 #include <functional>

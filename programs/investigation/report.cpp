@@ -162,7 +162,8 @@ void drawLogCut(Surface &s, const InvestigationReportData &d, const BoringLogLay
     const QRectF whole(left, top - firstRow, kLogWidth, H);
     s.beginPicture(QRectF(left, top, kLogWidth, rows), QSizeF(kLogWidth, rows));
     s.beginPicture(QRectF(0, -firstRow, kLogWidth, H), QSizeF(kLogWidth, H));
-    DrawBoringLog(s, *d.log, *layout, LogSlice{.graphics = true, .texts = false, .top = firstRow, .bottom = firstRow + rows});
+    DrawBoringLog(s, *d.log, *layout,
+                  LogSlice{.graphics = true, .texts = false, .top = firstRow, .bottom = firstRow + rows});
     s.endPicture();
     s.endPicture();
     s.beginPicture(whole, QSizeF(kLogWidth, H));
