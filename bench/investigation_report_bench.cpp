@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -157,6 +158,36 @@ int main(int argc, char **argv)
         dumpDrawing(reportOf(messy), dump + QStringLiteral(".messy"));
         const gv::InvestigationGrids first{firstRows(grids.samples, 1), firstRows(grids.layers, 1)};
         dumpDrawing(reportOf(first), dump + QStringLiteral(".one"));
+    }
+    // GV_REPORT_PAGES=folder renders the first table and layer pages and the first, middle and last log pages there.
+    const QString pages = qEnvironmentVariable("GV_REPORT_PAGES");
+    if (!pages.isEmpty()) {
+        const auto render = [&](const QString &name, const std::function<void(gv::Surface &)> &draw) {
+            QImage image(11906 / 15, 16838 / 15, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                gv::PainterSurface s(&image);
+                draw(s);
+            }
+            image.save(pages + u'/' + name + QStringLiteral(".png"));
+        };
+        const auto options = [](gv::Surface &s) {
+            gv::PageFrameOptions o = gv::PageFrameOptions::forPrint(s.page());
+            o.date = QDate(2026, 12, 16);
+            return o;
+        };
+        render(QStringLiteral("table1"), [&](gv::Surface &s) {
+            gv::DrawInvestigationTablePage(s, lng, gv::PageBrand(), options(s), 0, 30, true);
+        });
+        render(QStringLiteral("layers1"), [&](gv::Surface &s) {
+            gv::DrawInvestigationLayerPage(s, lng, gv::PageBrand(), options(s), 0, 30, true);
+        });
+        for (int k : {1, 2, 21, 41})
+            render(QStringLiteral("log%1").arg(k),
+                   [&](gv::Surface &s) { gv::DrawInvestigationLogPage(s, lng, gv::PageBrand(), options(s), k); });
+        render(QStringLiteral("preview2"), [&](gv::Surface &s) {
+            gv::DrawInvestigationPreviewLogPage(s, lng, gv::PageBrand(), gv::PageFrameOptions::forPreview(2, s.width()));
+        });
     }
     // GV_PAGE_TIMES=1 lists each page's time on the counting pass.
     if (qEnvironmentVariableIsSet("GV_PAGE_TIMES")) {
