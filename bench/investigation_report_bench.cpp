@@ -186,7 +186,8 @@ int main(int argc, char **argv)
             render(QStringLiteral("log%1").arg(k),
                    [&](gv::Surface &s) { gv::DrawInvestigationLogPage(s, lng, gv::PageBrand(), options(s), k); });
         render(QStringLiteral("preview2"), [&](gv::Surface &s) {
-            gv::DrawInvestigationPreviewLogPage(s, lng, gv::PageBrand(), gv::PageFrameOptions::forPreview(2, s.width()));
+            gv::DrawInvestigationPreviewLogPage(s, lng, gv::PageBrand(),
+                                                gv::PageFrameOptions::forPreview(2, s.width()));
         });
     }
     // GV_PAGE_TIMES=1 lists each page's time on the counting pass.
