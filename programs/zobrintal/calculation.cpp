@@ -1,7 +1,7 @@
 #include "programs/zobrintal/calculation.h"
 
 #include "platform/textnum.h"
-#include "programs/zobrintal/edgemark.h"
+#include "frame/graphs/edgemark.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "frame/pages/bandvalue.h"
 #include "platform/textnum.h"
 #include "programs/zobrintal/calculation.h"
-#include "programs/zobrintal/edgemark.h"
+#include "frame/graphs/edgemark.h"
 #include "programs/zobrintal/tables.h"
 
 #include <cmath>

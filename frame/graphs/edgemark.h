@@ -3,6 +3,8 @@
 // once in a note. Free of any one chart, for every chart with a fixed scale.
 #include "platform/surface.h"
 
+#include <QLineF>
+#include <QList>
 #include <QPointF>
 #include <QString>
 
@@ -11,6 +13,8 @@ namespace gv {
 // An arrow `length` twips long whose tip stands at `tip`, pointing along `direction` (the way the value goes on:
 // (1, 0) past the right edge, (0, -1) past the top), in `color`; the draw width is left as it was.
 void drawBeyondScaleArrow(Surface &s, QPointF tip, QPointF direction, double length, const QColor &color);
+// The same arrow's three strokes (shaft and two barbs), for a chart that draws its lines through its own clipping.
+QList<QLineF> beyondScaleArrowLines(QPointF tip, QPointF direction, double length);
 
 // The note naming inputs whose values lie beyond a chart's scale: "<what> <places>: <values> ... beyond <scale>
 // and drawn at its edge with an arrow." `places` and `values` pair up; both as the message shows them.

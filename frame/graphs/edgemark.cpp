@@ -1,4 +1,4 @@
-#include "programs/zobrintal/edgemark.h"
+#include "frame/graphs/edgemark.h"
 
 #include <QStringList>
 
@@ -6,25 +6,28 @@
 
 namespace gv {
 
-void drawBeyondScaleArrow(Surface &s, QPointF tip, QPointF direction, double length, const QColor &color)
+QList<QLineF> beyondScaleArrowLines(QPointF tip, QPointF direction, double length)
 {
     const double norm = std::hypot(direction.x(), direction.y());
     if (!(norm > 0) || !(length > 0))
-        return;
+        return {};
     const QPointF along = direction / norm, across(-along.y(), along.x());
-    const QPointF tail = tip - along * length;
     // The head a third of the arrow long, its barbs as far to either side as half that.
     const double head = length / 3;
     const QPointF back = tip - along * head;
-    s.line(tail.x(), tail.y(), tip.x(), tip.y(), color);
-    for (const double side : {-1.0, 1.0}) {
-        const QPointF barb = back + across * (side * head / 2);
-        s.line(barb.x(), barb.y(), tip.x(), tip.y(), color);
-    }
+    QList<QLineF> lines{QLineF(tip - along * length, tip)};
+    for (const double side : {-1.0, 1.0})
+        lines << QLineF(back + across * (side * head / 2), tip);
+    return lines;
 }
 
-QString beyondScaleNote(const QString &what, const QStringList &places, const QStringList &values,
-                        const QString &scale)
+void drawBeyondScaleArrow(Surface &s, QPointF tip, QPointF direction, double length, const QColor &color)
+{
+    for (const QLineF &l : beyondScaleArrowLines(tip, direction, length))
+        s.line(l.x1(), l.y1(), l.x2(), l.y2(), color);
+}
+
+QString beyondScaleNote(const QString &what, const QStringList &places, const QStringList &values, const QString &scale)
 {
     if (places.size() == 1)
         return QStringLiteral("%1 %2: %3 is beyond %4 and is drawn at its edge with an arrow.")
