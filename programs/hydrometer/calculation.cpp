@@ -591,11 +591,11 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
     }
     // The readings left: each named once with the values it gave.
     for (int r = 2; r < grid.rows(); ++r) {
-        auto in = [r](const QList<Beyond> &list) {
+        auto valueOf = [r](const QList<Beyond> &list) {
             const auto it = std::find_if(list.begin(), list.end(), [r](const Beyond &b) { return b.row == r; });
             return it == list.end() ? QString() : it->value;
         };
-        const QString percent = in(percentBeyond), depth = in(depthBelow);
+        const QString percent = valueOf(percentBeyond), depth = valueOf(depthBelow);
         if (percent.isEmpty() && depth.isEmpty())
             continue;
         QStringList gives;
