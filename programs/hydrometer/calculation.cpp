@@ -238,7 +238,7 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
             result.messages << QStringLiteral("Calibration row %1: \"%2\" = %3 is too wide for its column and is "
                                               "left blank.")
                                    .arg(row)
-                                   .arg(QString::fromLatin1(kCalibrationCaptions[col]), text);
+                                   .arg(QString::fromLatin1(kCalibrationCaptions[col]), readableText(text));
             return false;
         }
         grid.setCell(row, col, text);
@@ -502,7 +502,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             if (text.size() > sizeColumnWidth(col)) {
                 grid.setCell(r, col, QString());
                 reasons << QStringLiteral("%1 = %2 is too wide for its column")
-                               .arg(QString::fromLatin1(kSizeCaptions[col]), text);
+                               .arg(QString::fromLatin1(kSizeCaptions[col]), readableText(text));
                 return std::nullopt;
             }
             grid.setCell(r, col, text);
