@@ -612,6 +612,11 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
     EXPECT_EQ(g.cell(2, gv::SizeDiameter), "");
     EXPECT_EQ(g.cell(3, gv::SizeDepth), "0.754");
     EXPECT_NE(g.cell(3, gv::SizeDiameter), "");
+
+    // R typed 1e300: Rc is too wide for its column, and the message writes it in at most 15 characters.
+    TextTable wide = readings({{"", "2", "", "1e300", "20"}});
+    const auto told = gv::CalculateGrainSize(wide, inputs(HydrometerType::H152));
+    EXPECT_EQ(told.messages.mid(1), QStringList{"Row 2: Rc = 1E+300 is too wide for its column."});
 }
 
 // The readings editor's keys by type.
