@@ -72,10 +72,10 @@ const QList<WalkKey> &walkKeys()
     return keys;
 }
 
-// A press on a grid (its cells, headings or scroll bars), or a key to the grid itself, while its editor stands open
-// without the focus.
-constexpr const char *kUnderAnIdleEditor = "a grid pressed or keyed while its editor stands open without the focus";
-// A press on one grid's "Stop", or Esc in its editor, while another grid's editor stands open.
+// A key to a grid itself while its editor stands open without the focus.
+constexpr const char *kUnderAnIdleEditor = "a grid keyed while its editor stands open without the focus";
+// One grid's entry ended ("Stop" pressed or taking the focus, Esc) while another grid's editor stands open: the walk
+// presses that grid's "Stop" too.
 constexpr const char *kStopBesideAnOpenEditor = "a grid's entry ended while another grid's editor is open";
 
 // Routes that fail on the code as it stands, by program ("" for every one) and key name: the walk draws them as
@@ -94,12 +94,14 @@ const QList<KnownFailure> &knownFailures()
         {"", "Page Down", "the grid's current cell moves away from under the editor"},
         {"", "Ctrl+Home", "the grid's current cell moves away from under the editor"},
         {"", "Ctrl+End", "the grid's current cell moves away from under the editor"},
-        // One grid's "Stop" (or Esc) ends entry for the whole form while another grid's editor stays open: that editor no
-        // longer follows its grid, whose arrows and presses move the current cell while the editor takes the new
-        // cell's text where it stands; typing there lands in the cell the grid moved to.
+        // One grid's "Stop" (pressed, or taking the focus from a key where "Stop" acts on the focus, or Esc) ends
+        // entry for the whole form while another grid's editor stays open: that editor no longer follows its grid,
+        // whose arrows and presses move the current cell while the editor takes the new cell's text where it stands;
+        // typing there lands in the cell the grid moved to.
         {"", kStopBesideAnOpenEditor, "the open editor shows one cell's text over another"},
-        // A press or the grid's own keys move the current cell of a grid whose editor stands open without the focus
-        // (after a press elsewhere): the editor takes the new cell's text where it stands.
+        // The grid's own arrows and page keys (the focus on the grid after a press on it or its scroll bar while its
+        // editor stood open without the focus) move its current cell: the editor takes the new cell's text where it
+        // stands.
         {"", kUnderAnIdleEditor, "the open editor shows one cell's text over another"},
     };
     return list;
@@ -239,26 +241,32 @@ protected:
         }
         return false;
     }
-    // True when `w` is a grid's editor and another grid's editor stands open too.
-    bool besideAnotherOpenEditor(const QWidget *w) const
+    // The editors standing open.
+    QList<GridCellEditor *> openEditors() const
     {
-        const TestForm::EntryButtons *own = entryOfEditor(w);
-        if (!own)
-            return false;
+        QList<GridCellEditor *> open;
         for (const TestForm::EntryButtons &b : m_form->entryButtons())
-            if (b.editor != own->editor && !b.editor->editor()->isHidden())
-                return true;
-        return false;
+            if (!b.editor->editor()->isHidden())
+                open << b.editor;
+        return open;
     }
-    // True when `b` is a grid's "Stop" and another grid's editor stands open.
-    bool stopBesideAnOpenEditor(const QAbstractButton *b) const
+    // Where a step ended a grid's entry (its "Stop" pressed or given the focus, or an editor closed by Esc) while
+    // another grid's editor stayed open, that grid's "Stop" pressed too.
+    void stopTheEditorsLeftOpen(const QList<GridCellEditor *> &openBefore, bool stopPressed)
     {
-        bool stop = false, open = false;
-        for (const TestForm::EntryButtons &e : m_form->entryButtons()) {
-            stop = stop || e.stop == b;
-            open = open || (e.stop != b && !e.editor->editor()->isHidden());
-        }
-        return stop && open;
+        const QList<GridCellEditor *> open = openEditors();
+        bool ended = stopPressed;
+        for (GridCellEditor *e : openBefore)
+            ended = ended || !open.contains(e);
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            ended = ended || QApplication::focusWidget() == b.stop;
+        if (!ended || open.isEmpty() || !knownToFail(GetParam().name, kStopBesideAnOpenEditor))
+            return;
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            if (open.contains(b.editor)) {
+                m_walked << QStringLiteral("%1 \"Stop\" (known to fail: left open)").arg(b.stop->objectName());
+                click(m_walked.last(), b.stop);
+            }
     }
     const TestForm::EntryButtons *entryOfEditor(const QWidget *w) const
     {
@@ -332,10 +340,7 @@ protected:
                            k.key == Qt::Key_Down || k.key == Qt::Key_Left || k.key == Qt::Key_Right;
         if ((qobject_cast<QAbstractButton *>(to) || onFilePanel(to)) && !walks)
             return;
-        // Esc on a stored text ends entry as "Stop" does.
         if ((entryOfEditor(to) && knownToFail(GetParam().name, k.name)) ||
-            (k.key == Qt::Key_Escape && besideAnotherOpenEditor(to) &&
-             knownToFail(GetParam().name, kStopBesideAnOpenEditor)) ||
             (underAnIdleEditor(to) && knownToFail(GetParam().name, kUnderAnIdleEditor))) {
             m_walked.last() += QStringLiteral(" (known to fail: not pressed)");
             return;
@@ -387,10 +392,6 @@ protected:
         bringForward(widget);
         if (!widget->isVisible())
             return;
-        if (underAnIdleEditor(widget) && knownToFail(GetParam().name, kUnderAnIdleEditor)) {
-            m_walked.last() += QStringLiteral(" (known to fail: not pressed)");
-            return;
-        }
         press(what, [&] { handClick(widget, at); });
     }
     // The page holding the widget brought forward by a click on its tab, a press of its own.
@@ -479,10 +480,8 @@ protected:
         case 3:
             if (QAbstractButton *b = m_buttons.value(int(pick() % std::max<qsizetype>(1, m_buttons.size())))) {
                 m_walked << QStringLiteral("a press on %1 \"%2\"").arg(b->objectName(), b->text().remove(u'&'));
-                if (stopBesideAnOpenEditor(b) && knownToFail(GetParam().name, kStopBesideAnOpenEditor)) {
-                    m_walked.last() += QStringLiteral(" (known to fail: not pressed)");
-                    break;
-                }
+                for (const TestForm::EntryButtons &e : m_form->entryButtons())
+                    m_stopPressed = m_stopPressed || e.stop == b;
                 click(m_walked.last(), b);
             }
             break;
@@ -628,6 +627,7 @@ protected:
     QHash<QString, QSet<QString>> m_typed;    // by place, what the step may have put there
     QSet<QString> m_tokens;                   // every token typed so far
     QSet<QString> m_stored;                   // every text an input place held so far
+    bool m_stopPressed = false;               // the step pressed a grid's "Stop"
     QHash<QString, Held> m_bySpecimen;        // what each specimen held when it was last shown
 };
 
@@ -651,6 +651,8 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
         const QString specimenBefore = specimen();
         m_typed.clear();
         m_faults.clear();
+        const QList<GridCellEditor *> openBefore = openEditors();
+        m_stopPressed = false;
         const unsigned draw = pick() % 100;
         if (draw < 30) {
             const QString token = tokens()[int(pick() % unsigned(tokens().size()))];
@@ -667,6 +669,7 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
         } else {
             saveAndCompare();
         }
+        stopTheEditorsLeftOpen(openBefore, m_stopPressed);
         if (::testing::Test::HasFatalFailure())
             return;
         if (trace)
