@@ -223,10 +223,7 @@ void LabListWindow::buildPanel()
                 {"txtCheck", "Text5", "Checked by"},     {"txtDepth", "Text6", "Depth (m)"}};
     QLabel *dateLabel = placeLabel(m_title, QStringLiteral("Date of Test"), 240, 360, 1900);
     dateLabel->setFont(plain);
-    m_date = new QDateEdit(m_title);
-    m_date->setObjectName(QStringLiteral("DTPDate"));
-    m_date->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
-    m_date->setCalendarPopup(true);
+    m_date = placeDateBox(m_title, QStringLiteral("DTPDate"));
     m_date->setFont(plain);
     m_date->setGeometry(twipsRect(2200, 330, 3900, 330));
     int y = 780;

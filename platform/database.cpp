@@ -133,12 +133,61 @@ bool fileStamp(const QString &path, long long &modified, long long &size)
     return true;
 }
 
+// The engine's change counter: bytes 24 to 27 of the file's header, big-endian; -1 when it cannot be read.
+long long changeCounter(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(24))
+        return -1;
+    const QByteArray bytes = file.read(4);
+    if (bytes.size() != 4)
+        return -1;
+    long long counter = 0;
+    for (const char byte : bytes)
+        counter = counter * 256 + static_cast<unsigned char>(byte);
+    return counter;
+}
+
 } // namespace
 
 void Database::noteOwnWrite()
 {
     if (m_path.isEmpty() || !fileStamp(m_path, m_modified, m_size))
         m_size = -1;
+    m_counter = m_path.isEmpty() ? -1 : changeCounter(m_path);
+}
+
+bool Database::writtenElsewhere()
+{
+    if (m_seenElsewhere)
+        return true;
+    if (m_inTransaction || m_path.isEmpty() || m_size < 0 || !fileGone().isEmpty())
+        return false;
+    long long modified = 0, size = -1;
+    if (!fileStamp(m_path, modified, size))
+        return false;
+    return modified != m_modified || size != m_size || changeCounter(m_path) != m_counter;
+}
+
+void Database::acceptFileAsIs()
+{
+    m_seenElsewhere = false;
+    noteOwnWrite();
+}
+
+bool Database::busyElsewhere()
+{
+    if (!isOpen() || m_inTransaction || m_readOnly)
+        return false;
+    QSqlQuery q(connectionFor(m_connection));
+    // A write takes the reserved lock first: refused within the short wait, another program holds the file.
+    q.exec(QStringLiteral("PRAGMA busy_timeout = 500"));
+    const bool free = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (free)
+        q.exec(QStringLiteral("ROLLBACK"));
+    const bool busy = !free && q.lastError().nativeErrorCode() == QLatin1String("5");
+    q.exec(QStringLiteral("PRAGMA busy_timeout = 10000"));
+    return busy;
 }
 
 bool Database::freshenIfWrittenElsewhere()
@@ -153,13 +202,14 @@ bool Database::freshenIfWrittenElsewhere()
     if (!fileIdentity(m_path, device, inode) || device != m_device || inode != m_inode)
         return true;
     // Written by another program since this connection last read or wrote it: read it afresh, keeping what the
-    // form holds of it.
+    // form holds of it, and that it was written elsewhere.
     const QString path = m_path;
     const Access access = m_readOnly ? Access::ReadOnly : Access::ReadWrite;
     const QHash<QString, int> held = m_heldRows;
     if (!openConnection(path, access))
         return false;
     m_heldRows = held;
+    m_seenElsewhere = true;
     return true;
 }
 
@@ -272,7 +322,8 @@ void Database::close()
     QSqlDatabase::removeDatabase(m_connection);
     m_path.clear();
     m_device = m_inode = 0;
-    m_size = -1;
+    m_size = m_counter = -1;
+    m_seenElsewhere = false;
     m_inTransaction = false;
 }
 
@@ -312,7 +363,8 @@ std::optional<Database::Contents> Database::rehearse(const std::function<bool()>
     const QString own = m_connection, path = m_path, error = m_error;
     const QStringList notes = m_notes;
     const unsigned long long device = m_device, inode = m_inode;
-    const long long modified = m_modified, size = m_size;
+    const long long modified = m_modified, size = m_size, counter = m_counter;
+    const bool seenElsewhere = m_seenElsewhere;
     const QHash<QString, int> held = m_heldRows;
     const bool readOnly = m_readOnly;
     m_connection = own + QStringLiteral("_rehearsal");
@@ -331,6 +383,8 @@ std::optional<Database::Contents> Database::rehearse(const std::function<bool()>
     m_inode = inode;
     m_modified = modified;
     m_size = size;
+    m_counter = counter;
+    m_seenElsewhere = seenElsewhere;
     m_heldRows = held;
     m_readOnly = readOnly;
     m_inTransaction = false;

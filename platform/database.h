@@ -72,6 +72,13 @@ public:
     // it was opened ("the project file … is no longer there (or was replaced)…"); empty while it is in place.
     // Every write is refused then, so nothing goes into a replacing file and no empty file is made.
     QString fileGone() const;
+    // True when another program wrote the file since this connection opened it or last wrote it (its time, size or
+    // the engine's change counter moved), whether or not it has read the file afresh since.
+    bool writtenElsewhere();
+    // Takes the file as it stands now for the one this connection knows: the user chose to write over it.
+    void acceptFileAsIs();
+    // True when another program holds the file so that a write would have to wait for it (tried for half a second).
+    bool busyElsewhere();
 
     // Every row of every table, and the tables' definitions, as text by table name (NULL reads as blank): what the
     // file holds, for telling whether a write would change any of it. None when the file cannot be read.
@@ -104,6 +111,8 @@ private:
     // The opened file's device and inode, to tell it from a file put in its place.
     unsigned long long m_device = 0, m_inode = 0;
     long long m_modified = 0, m_size = -1; // nanoseconds since the epoch, bytes; -1: not known
+    long long m_counter = -1;              // the engine's change counter in the file's header; -1: not known
+    bool m_seenElsewhere = false;          // a write by another program was seen since the file was known
     bool m_inTransaction = false;
     QHash<QString, int> m_heldRows; // by table name in lower case
     bool m_readOnly = false;        // opened with Access::ReadOnly

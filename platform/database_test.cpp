@@ -1,6 +1,7 @@
 #include "platform/database.h"
 #include "platform/qtprint.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -259,6 +260,57 @@ TEST_F(DatabaseTest, ARehearsedWriteTellsWhatItWouldLeaveAndWritesNothing)
         EXPECT_EQ(db.query(QStringLiteral("SELECT Name FROM DATA"))->values[0][0], QStringLiteral("Clay"));
         db.close();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Another program's write is known to the connection until the user takes the file as it stands; its own writes,
+// reads and rehearsals never count, and a file held by another program's write is said within the short wait.
+TEST_F(DatabaseTest, AWriteByAnotherProgramIsKnownUntilTheFileIsTakenAsItIs)
+{
+    makeTable();
+    const QString file = path("P.mdb");
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO DATA(No) VALUES (?)"), {QStringLiteral("1")}));
+    ASSERT_TRUE(db.query(QStringLiteral("SELECT * FROM DATA")));
+    ASSERT_TRUE(db.rehearse([&] { return db.exec(QStringLiteral("DELETE FROM DATA")); }));
+    EXPECT_FALSE(db.writtenElsewhere());
+
+    const struct {
+        const char *name;
+        bool readFirst; // the connection reads the file afresh before the question
+    } cases[] = {{"asked before any read", false}, {"asked after a read", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            gv::Database other;
+            ASSERT_TRUE(other.open(file));
+            ASSERT_TRUE(other.exec(QStringLiteral("UPDATE DATA SET Name = ?"), {QStringLiteral("other")}));
+        }
+        if (c.readFirst) {
+            EXPECT_EQ(db.query(QStringLiteral("SELECT Name FROM DATA"))->values[0][0], QStringLiteral("other"));
+        }
+        EXPECT_TRUE(db.writtenElsewhere());
+        EXPECT_TRUE(db.writtenElsewhere()); // asked again, still so
+        db.acceptFileAsIs();
+        EXPECT_FALSE(db.writtenElsewhere());
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE DATA SET Name = ?"), {QStringLiteral("own")}));
+        EXPECT_FALSE(db.writtenElsewhere());
+    }
+
+    // Another program in the middle of a write: said within a second, and nothing is held afterwards.
+    gv::Database other;
+    ASSERT_TRUE(other.open(file));
+    ASSERT_TRUE(other.transaction());
+    ASSERT_TRUE(other.exec(QStringLiteral("UPDATE DATA SET Name = ?"), {QStringLiteral("held")}));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(db.busyElsewhere());
+    EXPECT_LT(clock.elapsed(), 1000);
+    ASSERT_TRUE(other.rollback());
+    EXPECT_FALSE(db.busyElsewhere());
+    EXPECT_TRUE(db.exec(QStringLiteral("UPDATE DATA SET Name = ?"), {QStringLiteral("own again")}));
 }
 
 } // namespace

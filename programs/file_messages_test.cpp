@@ -6,6 +6,7 @@
 #include "frame/form/statusbar.h"
 #include "frame/project/connections.h"
 #include "frame/project/filepanel.h"
+#include "platform/database.h"
 #include "platform/messages.h"
 #include "programs/handtesting.h"
 #include "programs/programfoldertesting.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -60,8 +62,7 @@ TEST_P(FileMessages, AProjectThatCannotBeOpenedIsSaidInOneSentence)
          file, QStringLiteral("The file \"%1\" is not a database.").arg(file), false},
         {"an unreadable file",
          [&] { return permissions && p.makeFixture(ProgramFolder(), file) && QFile::setPermissions(file, {}); }, file,
-         QStringLiteral("The project file \"%1\" cannot be read: you have no permission to read it.").arg(file),
-         false},
+         QStringLiteral("The project file \"%1\" cannot be read: you have no permission to read it.").arg(file), false},
         {"a read-only file",
          [&] {
              return permissions && p.makeFixture(ProgramFolder(), file) &&
@@ -91,8 +92,8 @@ TEST_P(FileMessages, AProjectThatCannotBeOpenedIsSaidInOneSentence)
         EXPECT_EQ(lines.front(), c.says);
         EXPECT_EQ(form->projectPath(), c.opens ? c.path : QString());
         if (!c.opens) {
-            EXPECT_EQ(lines.value(1), QStringLiteral("Choose a project on the page \"%1\".")
-                                          .arg(filePanelTab(*form).trimmed()));
+            EXPECT_EQ(lines.value(1),
+                      QStringLiteral("Choose a project on the page \"%1\".").arg(filePanelTab(*form).trimmed()));
             EXPECT_FALSE(form->findChild<ProgramStatusBar *>()->databaseText().contains(c.path))
                 << form->findChild<ProgramStatusBar *>()->databaseText().toStdString();
         }
@@ -153,6 +154,73 @@ TEST_P(FileMessages, AProjectFileChangedWhileOpenIsSaidAndLeftWhole)
         f.close();
         EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+// Another project of the same test written over the open file in place: Save asks before it writes anything;
+// Cancel leaves the file as the other program left it, No shows that project on the form, Yes writes the form's.
+TEST_P(FileMessages, AProjectOverwrittenInPlaceBySameTestsProjectIsWrittenOnlyOnTheUsersWord)
+{
+    const ProgramEntry &p = GetParam();
+    const QString otherPath = QDir(m_data.path()).filePath(QStringLiteral("other.mdb"));
+    ASSERT_TRUE(p.makeFixture(ProgramFolder(), otherPath));
+    {
+        Database other;
+        ASSERT_TRUE(other.open(otherPath));
+        ASSERT_TRUE(other.exec(QStringLiteral("UPDATE HEAD SET project_name = ?"), {QStringLiteral("Other dam")}));
+    }
+    const QString path = dataFile(QStringLiteral("Open.mdb"));
+    auto bytes = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto storedName = [&] {
+        Database db;
+        EXPECT_TRUE(db.open(path, Database::Access::ReadOnly));
+        return db.query(QStringLiteral("SELECT project_name FROM HEAD"))->values.value(0).value(0);
+    };
+    const struct {
+        const char *name;
+        Messages::Answer answer;
+        bool formsName; // the file holds the form's project name after the answer
+    } cases[] = {{"Cancel", Messages::Answer::Cancel, false},
+                 {"No", Messages::Answer::No, false},
+                 {"Yes", Messages::Answer::Yes, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(p.name.toStdString() + ": " + c.name);
+        QFile::remove(path);
+        ASSERT_TRUE(p.makeFixture(ProgramFolder(), path));
+        MessageCapture boxes;
+        std::unique_ptr<TestForm> form;
+        ASSERT_NO_FATAL_FAILURE(openShown(p, path, form));
+        auto *name = form->findChild<QLineEdit *>(QStringLiteral("txtProject"));
+        ASSERT_TRUE(name);
+        const QString formsName = name->text();
+        ASSERT_NE(formsName, QStringLiteral("Other dam"));
+        {
+            const QByteArray replacing = bytes(otherPath);
+            QFile to(path);
+            ASSERT_TRUE(to.open(QIODevice::ReadWrite | QIODevice::Truncate));
+            ASSERT_EQ(to.write(replacing), replacing.size());
+        }
+        const QByteArray before = bytes(path);
+        boxes.clear();
+        boxes.queue(c.answer);
+        clickToolbarKey(form.get(), QStringLiteral("tblMenuButton2"));
+        QCoreApplication::processEvents();
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("was changed by another program")))
+            << boxes.boxes()[0].text.toStdString();
+        if (c.formsName) {
+            EXPECT_EQ(storedName(), formsName);
+        } else {
+            EXPECT_EQ(bytes(path), before);
+        }
+        if (c.answer == Messages::Answer::No) {
+            EXPECT_EQ(name->text(), QStringLiteral("Other dam"));
+        }
+        closeWithItsWindows(form);
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
     }
 }
 

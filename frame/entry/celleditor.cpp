@@ -13,10 +13,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include <cmath>
 
 namespace gv {
+
+namespace {
+// How long a hint stays on the status bar.
+constexpr int kHintMs = 6000;
+} // namespace
 
 long long bandEdge(const ReadingsGrid &grid, const GridBandLimit &limit)
 {
@@ -86,6 +92,7 @@ GridCellEditor::GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const 
     connect(grid, &ReadingsGrid::mouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { gridPressed(x, y); });
     connect(grid, &ReadingsGrid::scrolled, this, &GridCellEditor::followScroll);
+    grid->installEventFilter(this);
 }
 
 void GridCellEditor::standInForScrollBars(bool on)
@@ -212,7 +219,55 @@ bool GridCellEditor::isInputCell(int row, int col) const
 {
     if (!m_block.inputColumns.contains(col) || row < m_block.firstRow || row > lastRow())
         return false;
-    return m_block.inputRows.isEmpty() || m_block.inputRows.contains(row);
+    if (!m_block.inputRows.isEmpty() && !m_block.inputRows.contains(row))
+        return false;
+    return !m_block.takesInput || m_block.takesInput(row, col);
+}
+
+QList<int> GridCellEditor::inputColumnsOf(int row) const
+{
+    if (!m_block.takesInput)
+        return m_block.inputColumns;
+    QList<int> columns;
+    for (int c : m_block.inputColumns)
+        if (m_block.takesInput(row, c))
+            columns << c;
+    return columns;
+}
+
+int GridCellEditor::nearestInputColumn(int row, int col) const
+{
+    int best = -1;
+    for (int c : inputColumnsOf(row))
+        if (best < 0 || std::abs(c - col) < std::abs(best - col))
+            best = c;
+    return best;
+}
+
+int GridCellEditor::firstInputRow() const
+{
+    for (int r = m_block.firstRow; r >= 0 && r <= lastRow(); r = inputRowBelow(r))
+        if ((m_block.inputRows.isEmpty() || m_block.inputRows.contains(r)) && !inputColumnsOf(r).isEmpty())
+            return r;
+    return -1;
+}
+
+int GridCellEditor::lastInputRow() const
+{
+    for (int r = lastRow(); r >= m_block.firstRow; r = inputRowAbove(r))
+        if ((m_block.inputRows.isEmpty() || m_block.inputRows.contains(r)) && !inputColumnsOf(r).isEmpty())
+            return r;
+    return -1;
+}
+
+int GridCellEditor::pageRows() const
+{
+    int fixed = 0;
+    for (int r = 0; r < m_grid->fixedRows(); ++r)
+        fixed += m_grid->rowHeight(r);
+    const int row = std::max(1, m_grid->rowHeight(m_grid->row()));
+    const int shown = m_grid->viewport()->height() * ReadingsGrid::TwipsPerPixel - fixed;
+    return std::max(1, shown / row);
 }
 
 void GridCellEditor::setMouseBand(const GridMouseBand &band)
@@ -313,7 +368,7 @@ void GridCellEditor::reload()
 
 bool GridCellEditor::GridEditorKeyDown(int key)
 {
-    const QList<int> &inputs = m_block.inputColumns;
+    const QList<int> inputs = inputColumnsOf(m_grid->row());
     const int col = m_grid->col();
     const int at = int(inputs.indexOf(col));
     switch (key) {
@@ -322,7 +377,10 @@ bool GridCellEditor::GridEditorKeyDown(int key)
         const bool up = key == Qt::Key_Up;
         const int target = up ? inputRowAbove(m_grid->row()) : inputRowBelow(m_grid->row());
         if (target >= 0) {
-            m_grid->setRow(target);
+            // A row whose cell in this column takes no input: the nearest cell of the row that does.
+            const int col =
+                isInputCell(target, m_grid->col()) ? m_grid->col() : nearestInputColumn(target, m_grid->col());
+            m_grid->setCurrentCell(target, col >= 0 ? col : m_grid->col());
             reload();
         } else if (up ? m_block.upAtFirstReloads : m_block.downAtLastReloads) {
             reload();
@@ -375,7 +433,7 @@ bool GridCellEditor::GridEditorKeyDown(int key)
             m_grid->setCol(next);
         } else if (below >= 0) {
             m_grid->setRow(below);
-            m_grid->setCol(m_block.wrapColumn >= 0 ? m_block.wrapColumn : inputs.value(0));
+            m_grid->setCol(m_block.wrapColumn >= 0 ? m_block.wrapColumn : inputColumnsOf(below).value(0));
         } else if (m_block.appendAtEnd && m_block.maxRows >= 0 && m_grid->rows() >= m_block.maxRows) {
             // A row past the last key that fits could never be saved: say so rather than append it.
             Messages::show(m_editor, QStringLiteral("Warning"),
@@ -410,6 +468,12 @@ bool GridCellEditor::GridEditorKeyDown(int key)
     case Qt::Key_Backtab:
         tabKey(key == Qt::Key_Backtab);
         return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case kCtrlHome:
+    case kCtrlEnd:
+        pageKey(key);
+        return true;
     case Qt::Key_Escape:
         // Typing is cancelled first; Esc on the stored text ends entry.
         if (m_editor->isModified())
@@ -433,7 +497,7 @@ void GridCellEditor::tabKey(bool back)
         GridEditorKeyDown(Qt::Key_Right);
         return;
     }
-    const QList<int> &inputs = m_block.inputColumns;
+    const QList<int> inputs = inputColumnsOf(m_grid->row());
     const int col = m_grid->col();
     const int at = int(inputs.indexOf(col));
     int before = -1;
@@ -442,10 +506,55 @@ void GridCellEditor::tabKey(bool back)
             before = c;
     if (at != 0 && before >= 0) {
         m_grid->setCol(before);
-    } else if (const int above = inputRowAbove(m_grid->row()); above >= 0 && !inputs.isEmpty()) {
+    } else if (const int above = inputRowAbove(m_grid->row()); above >= 0 && !inputColumnsOf(above).isEmpty()) {
         m_grid->setRow(above);
-        m_grid->setCol(inputs.last());
+        m_grid->setCol(inputColumnsOf(above).last());
     }
+    reload();
+}
+
+void GridCellEditor::pageKey(int key)
+{
+    if (!storeText()) {
+        reload();
+        return;
+    }
+    const int first = firstInputRow(), last = lastInputRow();
+    if (first < 0 || last < 0) {
+        reload();
+        return;
+    }
+    int row = m_grid->row(), col = m_grid->col();
+    if (key == kCtrlHome) {
+        row = m_block.startRow;
+        col = m_block.startCol;
+        if (!isInputCell(row, col)) {
+            row = first;
+            col = inputColumnsOf(first).value(0);
+        }
+    } else if (key == kCtrlEnd) {
+        row = last;
+        col = inputColumnsOf(last).last();
+    } else {
+        const bool down = key == Qt::Key_PageDown;
+        const int target = row + (down ? pageRows() : -pageRows());
+        // The input row a page away, else the nearest one short of it, else the next one beyond it.
+        QList<int> rows;
+        for (int r = first; r >= 0 && r <= last; r = inputRowBelow(r))
+            if (!inputColumnsOf(r).isEmpty())
+                rows << r;
+        int reached = row;
+        for (int r : rows)
+            if (down ? (r > row && r <= target) : (r < row && r >= target && reached == row))
+                reached = r;
+        if (reached == row)
+            for (int r : rows)
+                if (down ? (r > row && reached == row) : r < row)
+                    reached = r;
+        row = reached;
+        col = nearestInputColumn(row, col);
+    }
+    m_grid->setCurrentCell(row, col);
     reload();
 }
 
@@ -489,6 +598,8 @@ bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
             to && to != m_editor && to->window() == m_editor->window() && !m_stopButtons.contains(to))
             storePendingText();
     }
+    if (watched == m_grid && event->type() == QEvent::KeyPress)
+        return gridKey(*static_cast<QKeyEvent *>(event));
     if (watched == m_editor && event->type() == QEvent::KeyPress) {
         const auto *press = static_cast<QKeyEvent *>(event);
         int key = press->key();
@@ -499,6 +610,9 @@ bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
         if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
             (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
+        // Home and End move within the text; with Ctrl they go to the first or last input cell.
+        if ((key == Qt::Key_Home || key == Qt::Key_End) && (press->modifiers() & Qt::ControlModifier))
+            key = key == Qt::Key_Home ? kCtrlHome : kCtrlEnd;
         // Arrows and Enter are the editor's own; every other key reaches the box as usual.
         return handleKey(key);
     }
@@ -509,10 +623,46 @@ bool GridCellEditor::handleKey(int key)
 {
     const int fromRow = m_grid->row(), fromCol = m_grid->col();
     const bool handled = GridEditorKeyDown(key);
-    const int reported = key == Qt::Key_Tab ? int(Qt::Key_Right) : key == Qt::Key_Backtab ? int(Qt::Key_Left) : key;
+    // Tab reports as Right, Shift+Tab as Left, the page keys as Up or Down.
+    int reported = key;
+    if (key == Qt::Key_Tab)
+        reported = Qt::Key_Right;
+    else if (key == Qt::Key_Backtab)
+        reported = Qt::Key_Left;
+    else if (key == Qt::Key_PageUp || key == kCtrlHome)
+        reported = Qt::Key_Up;
+    else if (key == Qt::Key_PageDown || key == kCtrlEnd)
+        reported = Qt::Key_Down;
     if (handled && key != Qt::Key_Escape)
         emit keyDone(reported, fromRow, fromCol);
     return handled;
+}
+
+bool GridCellEditor::gridKey(const QKeyEvent &press)
+{
+    // A key the editor let through (a moving key it has no use for) never moves the grid from under it.
+    if (!m_editor->isHidden() && m_editor->hasFocus()) {
+        switch (press.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+        }
+    }
+    // Typing on the grid before entry runs would vanish: the status bar says how to begin.
+    const QString text = press.text();
+    if (m_editor->isHidden() && !text.isEmpty() && text.at(0).isPrint() &&
+        !(press.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        if (auto *bar = m_grid->window()->findChild<QStatusBar *>())
+            bar->showMessage(QStringLiteral("Press \"Input Data\" to type readings."), kHintMs);
+    return false;
 }
 
 void GridCellEditor::pressEnter()

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -66,7 +67,10 @@ struct GridInputBlock {
     // The rows that take input, top to bottom; Up, Down and Right's wrap jump over the rest. Empty: every row
     // from firstRow to lastRow.
     QList<int> inputRows;
-    QList<int> inputColumns;  // the columns that take input, left to right; the arrows jump over the rest
+    QList<int> inputColumns; // the columns that take input, left to right; the arrows jump over the rest
+    // Whether cell (row, col) of an input column and row takes input as the row stands (e.g. an area typed only for
+    // a size not in the list); none: every such cell. The keys jump over the rest and a press there types nothing.
+    std::function<bool(int row, int col)> takesInput;
     int wrapColumn = -1;      // Right at the last input column goes to this column of the next row; -1: the first
     bool appendAtEnd = false; // Right at the end of the last row appends a row
     // Right at the end of the last row (when it appends none) goes to this cell; -1: stays where it is.
@@ -113,7 +117,9 @@ public:
     void BeginGridEntry();
     // "Stop": hides the editor, drops unconfirmed typing and parks the grid.
     void EndGridEntry();
-    // The editor's key handler; returns true when the key was used.
+    // The editor's key handler; returns true when the key was used. Ctrl+Home and Ctrl+End come as these codes.
+    static constexpr int kCtrlHome = int(Qt::Key_Home) | int(Qt::ControlModifier);
+    static constexpr int kCtrlEnd = int(Qt::Key_End) | int(Qt::ControlModifier);
     bool GridEditorKeyDown(int key);
 
     // The editor takes the current cell's text, all of it selected so typing replaces it.
@@ -146,7 +152,7 @@ signals:
     // cell took (a program writing the same value elsewhere, e.g. into a header grid, trims it as it needs).
     void entered(int row, int col, const QString &typed);
     // An arrow or Enter was handled; (fromRow, fromCol) was the current cell when the key arrived. Tab reports as
-    // Right, Shift+Tab as Left.
+    // Right, Shift+Tab as Left, Page Up and Ctrl+Home as Up, Page Down and Ctrl+End as Down.
     void keyDone(int key, int fromRow, int fromCol);
     // Esc on an editor holding the cell's stored text: entry is to end as "Stop" ends it.
     void escapedAtStored();
@@ -159,6 +165,20 @@ private:
     void applyCellWidth();
     // Tab (forward) or Shift+Tab: stores the text as Enter does, then goes to the next or previous input cell.
     void tabKey(bool back);
+    // A key pressed on the grid or let through to it by the editor; true when it is used up here.
+    bool gridKey(const QKeyEvent &press);
+    // Page Up, Page Down, Ctrl+Home or Ctrl+End: stores the text as Tab does, then the editor goes with the grid
+    // a page up or down in its column, or to the first or last input cell, onto an input cell only.
+    void pageKey(int key);
+    // The input columns of `row`, left to right.
+    QList<int> inputColumnsOf(int row) const;
+    // The input column of `row` nearest to `col` (`col` itself when it takes input; the left one on a tie); -1: none.
+    int nearestInputColumn(int row, int col) const;
+    // The first or last row of the block that has an input cell.
+    int firstInputRow() const;
+    int lastInputRow() const;
+    // The rows one page of the grid shows below its fixed rows.
+    int pageRows() const;
     // Keeps the editor over its cell while the grid scrolls; out of view while the cell is.
     void followScroll();
     // Puts the editor over `cell` (viewport pixels; empty: out of view), spanning the text as spanText says.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -402,6 +403,152 @@ TEST_F(CellEditorTest, EndCellAndSlashRepeat)
     fixed.editor()->setText(QStringLiteral("/"));
     QTest::keyClick(fixed.editor(), Qt::Key_Return);
     EXPECT_EQ(grid.textMatrix(1, 0), QStringLiteral("other"));
+}
+
+} // namespace
+
+namespace {
+
+// A 60-row readings grid with a heading row and a computed column between two input columns, shown 10 rows high.
+class PageKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(400, 300);
+        grid = new gv::ReadingsGrid(&window);
+        grid->setFixedRows(1);
+        grid->setFixedCols(0);
+        grid->setCols(3);
+        grid->setRows(61);
+        for (int r = 0; r < 61; ++r)
+            grid->setRowHeight(r, 300);
+        // Ten rows below the heading row show: 11 rows of 20 pixels and the frame.
+        grid->setGeometry(0, 0, 380, 11 * 20 + 2 * grid->frameWidth());
+        for (int r = 1; r < 61; ++r)
+            for (int c = 0; c < 3; ++c)
+                grid->setTextMatrix(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+        block.firstRow = 1;
+        block.inputColumns = {0, 2};
+        block.startRow = 1;
+        block.startCol = 0;
+        editor = new gv::GridCellEditor(grid, flags, block, QStringLiteral("txtData"));
+        bar = new QStatusBar(&window);
+        bar->setGeometry(0, 260, 400, 30);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QLineEdit *box() const { return editor->editor(); }
+
+    QWidget window;
+    gv::ReadingsGrid *grid = nullptr;
+    QStatusBar *bar = nullptr;
+    gv::GridEntryFlags flags;
+    gv::GridInputBlock block;
+    gv::GridCellEditor *editor = nullptr;
+};
+
+// Typing stored in the cell it was typed in, then the editor going with the grid to an input cell only.
+TEST_F(PageKeysTest, PageKeysStoreTheTypingInItsCellAndMoveTheEditorWithTheGrid)
+{
+    const struct {
+        const char *name;
+        int fromRow, fromCol;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int row, col;
+    } cases[] = {
+        {"Page Down a page away", 5, 0, Qt::Key_PageDown, Qt::NoModifier, 15, 0},
+        {"Page Down stops at the last row", 55, 2, Qt::Key_PageDown, Qt::NoModifier, 60, 2},
+        {"Page Up a page away", 30, 2, Qt::Key_PageUp, Qt::NoModifier, 20, 2},
+        {"Page Up stops at the first input row", 4, 0, Qt::Key_PageUp, Qt::NoModifier, 1, 0},
+        {"Ctrl+Home to the start cell", 40, 2, Qt::Key_Home, Qt::ControlModifier, 1, 0},
+        {"Ctrl+End to the last input cell", 3, 0, Qt::Key_End, Qt::ControlModifier, 60, 2},
+        {"Shift+Page Down pages too", 5, 2, Qt::Key_PageDown, Qt::ShiftModifier, 15, 2},
+    };
+    editor->BeginGridEntry();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->setCurrentCell(c.fromRow, c.fromCol);
+        editor->loadCurrentCell();
+        editor->PlaceCellEditor();
+        const QString before = grid->textMatrix(c.row, c.col);
+        QTest::keyClicks(box(), QStringLiteral("7.1357"));
+        QTest::keyClick(box(), c.key, c.mods);
+        EXPECT_EQ(grid->textMatrix(c.fromRow, c.fromCol), QStringLiteral("7.1357"));
+        EXPECT_EQ(grid->textMatrix(c.row, c.col), before);
+        EXPECT_EQ(grid->row(), c.row);
+        EXPECT_EQ(grid->col(), c.col);
+        EXPECT_EQ(editor->editorRow(), c.row);
+        EXPECT_EQ(editor->editorCol(), c.col);
+        EXPECT_EQ(box()->text(), before); // the arrived cell's own text, to be typed over
+        // Enter right after stores nothing new anywhere.
+        QTest::keyClick(box(), Qt::Key_Return);
+        EXPECT_EQ(grid->textMatrix(c.row, c.col), before);
+        grid->setTextMatrix(c.fromRow, c.fromCol, QStringLiteral("%1.%2").arg(c.fromRow).arg(c.fromCol));
+    }
+}
+
+TEST_F(PageKeysTest, HomeAndEndMoveWithinTheTextAndNoOtherKeyMovesTheGridFromUnderTheEditor)
+{
+    editor->BeginGridEntry();
+    grid->setCurrentCell(7, 2);
+    editor->loadCurrentCell();
+    editor->PlaceCellEditor();
+    QTest::keyClicks(box(), QStringLiteral("45"));
+    QTest::keyClick(box(), Qt::Key_Home);
+    QTest::keyClicks(box(), QStringLiteral("1"));
+    QTest::keyClick(box(), Qt::Key_End);
+    QTest::keyClicks(box(), QStringLiteral("9"));
+    // Keys the box has no use for never reach the grid behind it.
+    for (Qt::Key k : {Qt::Key_Home, Qt::Key_End})
+        QTest::keyClick(box(), k, Qt::AltModifier);
+    EXPECT_EQ(grid->row(), 7);
+    EXPECT_EQ(grid->col(), 2);
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_EQ(grid->textMatrix(7, 2), QStringLiteral("1459"));
+}
+
+TEST_F(PageKeysTest, CellsThatTakeNoInputAsTheRowStandsAreJumpedOver)
+{
+    // Column 2 takes input only in even rows (say, an area typed only for a size not in a list).
+    delete editor;
+    block.takesInput = [](int row, int col) { return col != 2 || row % 2 == 0; };
+    editor = new gv::GridCellEditor(grid, flags, block, QStringLiteral("txtData"));
+    editor->BeginGridEntry();
+    const struct {
+        int fromRow, fromCol;
+        Qt::Key key;
+        int row, col;
+    } steps[] = {
+        {1, 0, Qt::Key_Right, 2, 0}, // row 1's column 2 takes none: on to the next row
+        {2, 0, Qt::Key_Right, 2, 2},   {2, 2, Qt::Key_Down, 3, 0},      {3, 0, Qt::Key_Tab, 4, 0},
+        {4, 0, Qt::Key_Backtab, 3, 0}, {2, 2, Qt::Key_PageDown, 12, 2}, {60, 2, Qt::Key_Down, 60, 2},
+    };
+    for (const auto &s : steps) {
+        grid->setCurrentCell(s.fromRow, s.fromCol);
+        editor->loadCurrentCell();
+        editor->PlaceCellEditor();
+        QTest::keyClick(box(), s.key);
+        EXPECT_EQ(grid->row(), s.row) << s.fromRow << "," << s.fromCol << " key " << s.key;
+        EXPECT_EQ(grid->col(), s.col) << s.fromRow << "," << s.fromCol << " key " << s.key;
+        EXPECT_TRUE(editor->isInputCell(grid->row(), grid->col()));
+    }
+    EXPECT_FALSE(editor->isInputCell(3, 2));
+    EXPECT_TRUE(editor->isInputCell(4, 2));
+}
+
+TEST_F(PageKeysTest, TypingOnTheGridBeforeEntrySaysHowToBegin)
+{
+    grid->setFocus();
+    QTest::keyClicks(grid, QStringLiteral("5"));
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("Press \"Input Data\" to type readings."));
+    bar->clearMessage();
+    QTest::keyClick(grid, Qt::Key_Down); // moving keys are no typing
+    EXPECT_TRUE(bar->currentMessage().isEmpty());
+    editor->BeginGridEntry();
+    QTest::keyClicks(box(), QStringLiteral("5"));
+    EXPECT_TRUE(bar->currentMessage().isEmpty());
 }
 
 } // namespace

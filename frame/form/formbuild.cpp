@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -155,17 +157,27 @@ private:
     bool m_swallowRelease = false; // the release of a press taken here
 };
 
-// Refuses any edit that would make the box longer than its column keeps; the box reverts the edit whole.
+// Refuses any edit that would make the box longer than its column keeps; the box reverts the edit whole. A text
+// kept after a refusal is stored (Enter, Tab, leaving the box) with the note on screen again, so that a value cut
+// short of what was typed never stands without it.
 class LengthLimit : public QValidator {
 public:
-    LengthLimit(QLineEdit *box, int width) : QValidator(box), m_width(width)
+    LengthLimit(QLineEdit *box, int width) : QValidator(box), m_box(box), m_width(width)
     {
         // The box reports a too-long text the program sets as rejected too; that one stays whole and unmodified,
         // while the user's refused edit is still in the box's history when the signal comes.
-        connect(box, &QLineEdit::inputRejected, this, [this, box] {
-            if (m_width > 0 && box->isModified())
-                showInputNote(box, QStringLiteral("%1: at most %2 characters").arg(boxCaption(box)).arg(m_width));
+        connect(box, &QLineEdit::inputRejected, this, [this] {
+            if (m_width > 0 && m_box->isModified()) {
+                m_refused = true;
+                showNote();
+            }
         });
+        connect(box, &QLineEdit::textEdited, this, [this] { m_refused = false; });
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (!m_box->isModified())
+                m_refused = false;
+        });
+        box->installEventFilter(this);
     }
     State validate(QString &input, int &) const override
     {
@@ -174,8 +186,44 @@ public:
     int width() const { return m_width; }
     void setWidth(int width) { m_width = width; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_box || !m_refused)
+            return false;
+        bool storing = false;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            storing = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        } else if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            storing = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                      reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        }
+        if (storing)
+            m_refused = false;
+        // Shown once the key or press that stores is done, so that the press does not take it away again (an editor
+        // moved on to another cell by then keeps the note of the cell it stored in).
+        if (storing && m_width > 0)
+            QTimer::singleShot(0, this, [this, note = note()] {
+                // Typing dropped with its hidden editor ("Stop") needs no word.
+                if (!m_box->isHidden())
+                    showInputNote(m_box, note);
+            });
+        return false;
+    }
+
 private:
+    QString note() const { return QStringLiteral("%1: at most %2 characters").arg(boxCaption(m_box)).arg(m_width); }
+    void showNote()
+    {
+        if (m_width > 0)
+            showInputNote(m_box, note());
+    }
+
+    QLineEdit *m_box;
     int m_width;
+    bool m_refused = false; // the user's last edit of the box was refused
 };
 
 QString &latestNote()
@@ -483,6 +531,82 @@ QLineEdit *placeBox(QWidget *parent, const QString &name, int x, int y, int widt
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(twipsRect(x, y, width, height));
+    return box;
+}
+
+namespace {
+
+// Typing into a date box: a press selects the section it lands on (the box alone leaves the cursor inside it, so
+// typed digits were refused), and digits typed into the month set it by its number.
+class DateTyping : public QObject {
+public:
+    explicit DateTyping(QDateEdit *box) : QObject(box), m_box(box)
+    {
+        box->installEventFilter(this);
+        if (auto *edit = box->findChild<QLineEdit *>())
+            edit->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            if (watched != m_box)
+                QTimer::singleShot(0, this, [this] {
+                    m_digits.clear();
+                    if (m_box->hasFocus())
+                        m_box->setSelectedSection(m_box->currentSection());
+                });
+            return false;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            m_digits.clear();
+            return false;
+        case QEvent::KeyPress:
+            return watched == m_box && monthKey(*static_cast<QKeyEvent *>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool monthKey(const QKeyEvent &press)
+    {
+        const QString text = press.text();
+        const bool digit = text.size() == 1 && text.at(0).isDigit();
+        if (!digit || m_box->currentSection() != QDateTimeEdit::MonthSection) {
+            m_digits.clear();
+            return false;
+        }
+        // "1" then "2" is December; a digit that would make no month starts the number again.
+        QString typed = m_digits + text;
+        if (typed.toInt() > 12 || typed.size() > 2)
+            typed = text;
+        m_digits = typed;
+        const int month = typed.toInt();
+        if (month >= 1) {
+            const QDate at = m_box->date();
+            const QDate first(at.year(), month, 1);
+            m_box->setDate(QDate(at.year(), month, std::min(at.day(), first.daysInMonth())));
+        }
+        m_box->setSelectedSection(QDateTimeEdit::MonthSection);
+        return true;
+    }
+
+    QDateEdit *m_box;
+    QString m_digits; // the digits typed into the month since the box last took it
+};
+
+} // namespace
+
+QDateEdit *placeDateBox(QWidget *parent, const QString &name)
+{
+    auto *box = new QDateEdit(parent);
+    box->setObjectName(name);
+    box->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
+    box->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    box->setCalendarPopup(true);
+    new DateTyping(box);
     return box;
 }
 

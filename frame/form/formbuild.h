@@ -10,6 +10,7 @@
 
 class QFont;
 class QCheckBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -95,6 +96,10 @@ QString inputNote();
 void clearInputNote();
 
 // A push button named name with its caption.
+// A "Date of Test" box named `name` ("d MMMM yyyy" with its calendar): a press selects the day, month or year it
+// lands on, so typed digits replace it; the month takes its number (1 to 12) as well as its name.
+QDateEdit *placeDateBox(QWidget *parent, const QString &name);
+
 QPushButton *placeButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
                          int height);
 // A command button of the grid pages: 375 twips high on a background of its own.

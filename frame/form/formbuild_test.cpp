@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -136,6 +137,64 @@ TEST_F(ColumnBoxTest, EditorTakesEachCellsWidthAsItMoves)
     editor->editor()->setText(grid->text());
     QTest::keyClicks(editor->editor(), QStringLiteral("wxyz"));
     EXPECT_EQ(editor->editor()->text(), QStringLiteral("wxy"));
+}
+
+// A cut value is stored with its note on screen, whichever way it is stored: Enter, Tab or a click elsewhere;
+// a box left by a click shows it too, and typing dropped by a program reload needs none.
+TEST_F(ColumnBoxTest, AValueCutAtItsWidthIsStoredWithItsNoteOnScreen)
+{
+    width = 3;
+    auto noteShown = [] {
+        QCoreApplication::processEvents();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("gvInputNote"))
+                return true;
+        return false;
+    };
+    const struct {
+        const char *name;
+        std::function<void()> store;
+    } routes[] = {
+        {"Enter", [this] { QTest::keyClick(editor->editor(), Qt::Key_Return); }},
+        {"Tab", [this] { QTest::keyClick(editor->editor(), Qt::Key_Tab); }},
+        {"a click elsewhere",
+         [this] {
+             QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
+             QCoreApplication::processEvents();
+             QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(5, 5));
+         }},
+    };
+    editor->BeginGridEntry();
+    for (const auto &r : routes) {
+        SCOPED_TRACE(r.name);
+        grid->setCurrentCell(0, 0);
+        editor->loadCurrentCell();
+        editor->PlaceCellEditor();
+        QTest::keyClicks(editor->editor(), QStringLiteral("2600"));
+        r.store();
+        EXPECT_EQ(grid->textMatrix(0, 0), QStringLiteral("260"));
+        EXPECT_TRUE(noteShown());
+        EXPECT_TRUE(gv::inputNote().endsWith(QStringLiteral(": at most 3 characters")));
+        // A value typed whole after a refusal is stored without a note.
+        QTest::mouseClick(box, Qt::LeftButton);
+        editor->editor()->setFocus();
+        grid->setCurrentCell(0, 0);
+        editor->loadCurrentCell();
+        editor->PlaceCellEditor();
+        QTest::keyClicks(editor->editor(), QStringLiteral("2600"));
+        QTest::keyClick(editor->editor(), Qt::Key_Backspace);
+        QTest::keyClicks(editor->editor(), QStringLiteral("1"));
+        QTest::keyClick(editor->editor(), Qt::Key_Return);
+        EXPECT_EQ(grid->textMatrix(0, 0), QStringLiteral("261"));
+        EXPECT_FALSE(noteShown());
+    }
+    // A general-data box left by a click after a refusal.
+    gv::limitBoxLength(box, 4);
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("50.12345"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(box->text(), QStringLiteral("50.1"));
+    EXPECT_TRUE(noteShown());
 }
 
 } // namespace

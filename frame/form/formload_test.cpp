@@ -87,9 +87,9 @@ TEST(FormLoad, AFailedOpenNeverLeavesThePreviousProjectNamed)
     Messages::setHandler(previous);
 
     EXPECT_EQ(form.projectPath(), QString());
-    // Neither the refused file nor the previous project is named.
-    EXPECT_EQ(namedWhileTold, QStringList{QStringLiteral(" Database File is ")});
-    EXPECT_EQ(status->databaseText(), QStringLiteral(" Database File is "));
+    // Neither the refused file nor the previous project (closed for it) is named: the panel says none is open.
+    EXPECT_EQ(namedWhileTold, QStringList{QStringLiteral(" No project database is open.")});
+    EXPECT_EQ(status->databaseText(), QStringLiteral(" No project database is open."));
 }
 
 // A program starts by taking its recent project's lock while it builds its window. When that file is another test's

@@ -117,12 +117,8 @@ GeneralDataPanel::GeneralDataPanel(const GeneralDataLayout &layout, int x, int y
         setColors(l, QColor(), bgr(0x00FF0000));
         l->setFont(plain);
         if (b.kind == GeneralDataBox::Kind::Date) {
-            m_date = new QDateEdit(this);
-            m_date->setObjectName(b.objectName);
+            m_date = placeDateBox(this, b.objectName);
             m_date->setGeometry(twipsRect(b.boxX, b.y, b.width, 315));
-            m_date->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
-            m_date->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-            m_date->setCalendarPopup(true);
             m_date->setFont(plain);
             m_dateColumn = b.column;
         } else if (b.kind == GeneralDataBox::Kind::Combo) {

@@ -210,3 +210,70 @@ TEST(GeneralDataPanel, CompactionMoldAndHammerBoxesAreReadEachOnItsOwn)
 
 } // namespace
 } // namespace gv
+
+namespace gv {
+namespace {
+
+// The date box as the user types into it: a press on the day, month or year, then digits, then a press on another
+// box; what the box keeps is what the panel gives back to be saved.
+TEST(GeneralDataPanel, TheDateOfTestTakesTypedDayMonthAndYear)
+{
+    QWidget window;
+    window.resize(800, 120);
+    auto *panel = new GeneralDataPanel(soilGeneralLayout(), 0, 0, 11775, 1455, &window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QDateEdit *date = panel->date();
+    QLineEdit *edit = date->findChild<QLineEdit *>();
+    ASSERT_TRUE(edit);
+    QLineEdit *location = panel->box(QStringLiteral("txtLocation"));
+    // A press at the middle of characters [from, to) of the box's text.
+    auto pressOn = [&](int from, int to) {
+        const QFontMetrics metrics(edit->font());
+        const QString text = edit->text();
+        const int x = edit->textMargins().left() + 2 +
+                      (metrics.horizontalAdvance(text.left(from)) + metrics.horizontalAdvance(text.left(to))) / 2;
+        const QPoint at(x, edit->height() / 2);
+        QTest::mousePress(edit, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(edit, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    };
+    auto leave = [&] {
+        QTest::mouseClick(location, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    const struct {
+        const char *name;
+        int from, to; // in "14 December 2026"
+        const char *typed;
+        QDate kept;
+    } cases[] = {
+        {"the day", 0, 2, "27", QDate(2026, 12, 27)},
+        {"a one-digit day", 0, 2, "5", QDate(2026, 12, 5)},
+        {"the month by its number", 3, 11, "3", QDate(2026, 3, 14)},
+        {"a two-digit month", 3, 11, "11", QDate(2026, 11, 14)},
+        {"a month past 12 starts again", 3, 11, "19", QDate(2026, 9, 14)},
+        {"the year", 12, 16, "2025", QDate(2025, 12, 14)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        date->setDate(QDate(2026, 12, 14));
+        pressOn(c.from, c.to);
+        QTest::keyClicks(date, QString::fromLatin1(c.typed));
+        leave();
+        EXPECT_EQ(date->date().toString(Qt::ISODate), c.kept.toString(Qt::ISODate)) << edit->text().toStdString();
+        EXPECT_EQ(panel->generalData().value(QStringLiteral("project_date")),
+                  c.kept.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    // The 31st kept through a month without one is the month's last day.
+    date->setDate(QDate(2026, 1, 31));
+    pressOn(3, 10);
+    QTest::keyClicks(date, QStringLiteral("2"));
+    leave();
+    EXPECT_EQ(date->date().toString(Qt::ISODate), QStringLiteral("2026-02-28"));
+}
+
+} // namespace
+} // namespace gv

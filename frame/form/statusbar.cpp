@@ -22,6 +22,14 @@ ProgramStatusBar::ProgramStatusBar(QWidget *parent)
 
 void ProgramStatusBar::setDatabasePath(const QString &path, const QString &prefix)
 {
+    // With no project open the panel says so, rather than a prefix naming nothing.
+    if (path.isEmpty()) {
+        qsizetype blanks = 0;
+        while (blanks < prefix.size() && prefix.at(blanks) == u' ')
+            ++blanks;
+        m_database->setText(prefix.left(blanks) + QStringLiteral("No project database is open."));
+        return;
+    }
     m_database->setText(prefix + path);
 }
 

@@ -11,7 +11,8 @@ class ProgramStatusBar : public QStatusBar {
     Q_OBJECT
 public:
     explicit ProgramStatusBar(QWidget *parent = nullptr);
-    // Panel 1: the prefix ("Database File is ", in some programs with a leading blank) and the path.
+    // Panel 1: the prefix ("Database File is ", in some programs with a leading blank) and the path; without a
+    // path, "No project database is open.".
     void setDatabasePath(const QString &path, const QString &prefix = QStringLiteral("Database File is "));
     QString databaseText() const;
     // Writes the time as "hh : mm : ss" into panel 2.

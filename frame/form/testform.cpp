@@ -430,6 +430,16 @@ bool TestForm::runSave(const std::function<bool(Database &)> &save)
         Messages::show(this, title, QStringLiteral("No project database is open."), Messages::Icon::Information);
         return false;
     }
+    const QString file = QDir::toNativeSeparators(m_db.path());
+    // A file another program is writing is said at once, rather than after the engine's wait ends in a refusal.
+    if (m_db.busyElsewhere()) {
+        Messages::show(this, title,
+                       QStringLiteral("The project file \"%1\" is in use by another program: try Save again in a "
+                                      "moment. Nothing was saved.")
+                           .arg(file),
+                       Messages::Icon::Information);
+        return false;
+    }
     // The engine waits up to 10 seconds for a database another program holds: the cursor says the form is busy.
     // A file overwritten in place by another one keeps its name and inode but no longer holds this test's tables
     // with their columns.
@@ -446,7 +456,26 @@ bool TestForm::runSave(const std::function<bool(Database &)> &save)
     if (replaced)
         m_db.setError(QStringLiteral("the project file \"%1\" was replaced by another file; what you typed is still "
                                      "on the form")
-                          .arg(QDir::toNativeSeparators(m_db.path())));
+                          .arg(file));
+    // A file another program wrote since this form read it is never written over without asking.
+    if (!replaced && m_db.writtenElsewhere()) {
+        const Messages::Answer answer = Messages::show(
+            this, windowTitle(),
+            QStringLiteral("The project file \"%1\" was changed by another program since this form read it.\n"
+                           "Yes: save what this form holds over it.\n"
+                           "No: keep what the file holds and show it here (what you typed is dropped).\n"
+                           "Cancel: do neither for now.")
+                .arg(file),
+            Messages::Icon::Question, Messages::Buttons::YesNoCancel);
+        if (answer == Messages::Answer::No) {
+            // Read again once the routine that asked for the save is done with the form.
+            QTimer::singleShot(0, this, [this] { Form_Load(); });
+            return false;
+        }
+        if (answer != Messages::Answer::Yes)
+            return false;
+        m_db.acceptFileAsIs();
+    }
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_db.takeNotes();
     const bool saved = !replaced && save(m_db);

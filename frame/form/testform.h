@@ -137,7 +137,8 @@ protected:
     // The first half of every load: general data and title cleared, the recent project opened and its header
     // shown. False when no project could be opened: the file panel's page is shown then.
     bool openProject();
-    // Runs a save on the open project; a failure shows the engine's text under "Can't update this file.".
+    // Runs a save on the open project; a failure shows the engine's text under "Can't update this file.". A file
+    // another program wrote since the form read it is written only when the user says so, or read again.
     bool runSave(const std::function<bool(Database &)> &save);
     // Saves the general data and the program's `data` through its table routine `save(db, general, data)`.
     template <typename Save, typename Data> bool saveWith(Save save, const Data &data)

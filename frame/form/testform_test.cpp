@@ -13,6 +13,8 @@
 #include "platform/messages.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QLabel>
@@ -61,8 +63,8 @@ TEST(TestFormOptions, DefaultsAndTheirReplacements)
     EXPECT_EQ(plain.findChild<QToolButton *>(QStringLiteral("tblMenuButton1"))->toolTip(),
               QString::fromUtf8("ตัวช่วยเหลือ"));
     plain.Form_Load();
-    // A refused project is not named in the status bar.
-    EXPECT_EQ(plain.findChild<ProgramStatusBar *>()->databaseText(), QStringLiteral("Database File is "));
+    // A refused project is not named in the status bar: it says that none is open.
+    EXPECT_EQ(plain.findChild<ProgramStatusBar *>()->databaseText(), QStringLiteral("No project database is open."));
 
     TestFormPlan plan = optionsPlan();
     plan.caption = QStringLiteral("Water Content  Determination");
@@ -75,7 +77,7 @@ TEST(TestFormOptions, DefaultsAndTheirReplacements)
     EXPECT_EQ(other.findChild<QToolButton *>(QStringLiteral("tblMenuButton1"))->toolTip(),
               QString::fromUtf8("ติดต่ออินเทอร์เน็ต"));
     other.Form_Load();
-    EXPECT_EQ(other.findChild<ProgramStatusBar *>()->databaseText(), QStringLiteral(" Database File is "));
+    EXPECT_EQ(other.findChild<ProgramStatusBar *>()->databaseText(), QStringLiteral(" No project database is open."));
     // The title line keeps the title, whatever the caption.
     EXPECT_EQ(other.findChild<QLabel *>(QStringLiteral("txtLabName"))->text(), plan.title);
 }
@@ -398,6 +400,126 @@ TEST_F(TestFormChain, ASaveSaysWhatTheChainSaysUnlessTheLastShowSaidIt)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("The input is zero."))) << boxes.last().text.toStdString();
     clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
     EXPECT_EQ(boxes.count(), 1);
+}
+
+} // namespace
+} // namespace gv
+
+namespace gv {
+namespace {
+
+// A form that saves its one box into the project's name through the form's save routine.
+class NameForm : public TestForm {
+public:
+    NameForm() : TestForm(optionsPlan()) { name = placeBox(page(0), QStringLiteral("txtName"), 120, 600, 3000, 300); }
+    void Form_Load() override
+    {
+        ++loads;
+        if (openProject())
+            name->setText(projectConnection().query(QStringLiteral("SELECT project_name FROM HEAD"))->values[0][0]);
+    }
+    bool SaveTestData() override
+    {
+        return runSave([this](Database &db) {
+            return db.exec(QStringLiteral("UPDATE HEAD SET project_name = ?"), {name->text()});
+        });
+    }
+    QLineEdit *name;
+    int loads = 0;
+};
+
+class TestFormSaves : public TestFormProjects {
+protected:
+    void SetUp() override
+    {
+        TestFormProjects::SetUp();
+        path = project("WATER_Save.mdb");
+        ASSERT_EQ(writeRecentProject(ProgramFolder(), path), QString());
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.Form_Load();
+    }
+    void type(const QString &value)
+    {
+        handClick(form.name);
+        QTest::keyClick(form.name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form.name, value);
+        QTest::keyClick(form.name, Qt::Key_Tab);
+    }
+    QString storedName()
+    {
+        Database db;
+        EXPECT_TRUE(db.open(path, Database::Access::ReadOnly));
+        return db.query(QStringLiteral("SELECT project_name FROM HEAD"))->values[0][0];
+    }
+    // Another program writes the project's name in place, as another copy of a program or a tool would.
+    void writeElsewhere(const QString &value)
+    {
+        Database other;
+        ASSERT_TRUE(other.open(path));
+        ASSERT_TRUE(other.exec(QStringLiteral("UPDATE HEAD SET project_name = ?"), {value}));
+    }
+    QString path;
+    NameForm form;
+};
+
+// A file another program wrote since the form read it is written only on the user's word: overwrite, or keep what
+// is on disk and show it; nothing is written before the answer.
+TEST_F(TestFormSaves, AFileChangedOnDiskIsWrittenOnlyWhenTheUserSaysSo)
+{
+    const struct {
+        const char *name;
+        Messages::Answer answer;
+        const char *stored, *shown;
+    } cases[] = {
+        {"Cancel writes nothing", Messages::Answer::Cancel, "theirs", "mine"},
+        {"No shows what the file holds", Messages::Answer::No, "theirs", "theirs"},
+        {"Yes writes over it", Messages::Answer::Yes, "mine", "mine"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        type(QStringLiteral("mine"));
+        writeElsewhere(QStringLiteral("theirs"));
+        boxes.clear();
+        boxes.queue(c.answer);
+        clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
+        QCoreApplication::processEvents();
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("was changed by another program")) &&
+                    boxes.boxes()[0].text.contains(QDir::toNativeSeparators(path)))
+            << boxes.boxes()[0].text.toStdString();
+        EXPECT_EQ(boxes.boxes()[0].buttons, Messages::Buttons::YesNoCancel);
+        EXPECT_EQ(storedName(), QString::fromLatin1(c.stored));
+        EXPECT_EQ(form.name->text(), QString::fromLatin1(c.shown));
+        // The next save of the form's own change asks again only while the question stands (after Cancel).
+        const bool open = c.answer == Messages::Answer::Cancel;
+        boxes.clear();
+        boxes.queue(Messages::Answer::Yes);
+        type(QStringLiteral("again"));
+        clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
+        EXPECT_EQ(boxes.count(), open ? 1 : 0);
+        EXPECT_EQ(storedName(), QStringLiteral("again"));
+    }
+}
+
+// A save while another program is writing the file says so at once and writes nothing.
+TEST_F(TestFormSaves, ASaveWhileAnotherProgramWritesTheFileSaysItIsInUseAtOnce)
+{
+    type(QStringLiteral("mine"));
+    Database other;
+    ASSERT_TRUE(other.open(path));
+    ASSERT_TRUE(other.transaction());
+    ASSERT_TRUE(other.exec(QStringLiteral("UPDATE HEAD SET project_check = ?"), {QStringLiteral("held")}));
+    QElapsedTimer clock;
+    clock.start();
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
+    EXPECT_LT(clock.elapsed(), 1500);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("in use by another program")))
+        << boxes.last().text.toStdString();
+    ASSERT_TRUE(other.rollback());
+    EXPECT_NE(storedName(), QStringLiteral("mine"));
 }
 
 } // namespace

@@ -55,8 +55,11 @@ BrickSpecimenForm::BrickSpecimenForm(BrickFormPlan plan, QWidget *parent)
     block.inputColumns = m_brick.inputColumns;
     block.wrapColumn = m_brick.inputColumns.value(0);
     block.appendAtEnd = true;
+    block.maxRows = m_brick.table ? block.firstRow + maxKeyedRows(*m_brick.table) : -1;
     block.leftAtFirstReloads = false;
     block.offInputMove = m_brick.offInputMove;
+    if (m_brick.takesInput)
+        block.takesInput = [this](int row, int col) { return m_brick.takesInput(*m_grid, row, col); };
     block.markedColumns = m_brick.markedColumns;
     block.markColor = kComputedCell;
     const ProjectTable *table = m_brick.table;
@@ -67,6 +70,14 @@ BrickSpecimenForm::BrickSpecimenForm(BrickFormPlan plan, QWidget *parent)
     block.startRow = block.parkRow = 1;
     block.startCol = block.parkCol = m_brick.inputColumns.value(0);
     m_editor = std::make_unique<GridCellEditor>(m_grid, m_flags, block, QStringLiteral("txtData"));
+    // A stored cell may change what its row's other cells are: the program keeps them in step, and the computed
+    // cells that take typing as the row now stands show it.
+    connect(m_editor.get(), &GridCellEditor::entered, this, [this](int row, int col) {
+        if (m_brick.cellStored)
+            m_brick.cellStored(*m_grid, row, col);
+        markRow(row);
+    });
+    connect(m_editor.get(), &GridCellEditor::rowAppended, this, [this](int row) { markRow(row); });
     if (m_brick.cellHandlers)
         bindCellHandlers(m_grid, m_editor->editor());
     // A press left of the last column brings the editor; one on the computed last column does not.
@@ -135,8 +146,7 @@ void BrickSpecimenForm::LayoutGrid()
         g.setColAlignmentFixed(c, GridAlign::CenterCenter);
         g.setTextMatrix(0, c, m_brick.captions.value(c));
     }
-    for (int c : m_brick.markedColumns)
-        g.setCellBackColor(1, c, kComputedCell);
+    markRow(1);
     if (m_brick.headerRowHeight > 0)
         g.setRowHeight(0, m_brick.headerRowHeight);
     g.setRedraw(redraw);
@@ -149,8 +159,16 @@ void BrickSpecimenForm::showRows(const TextTable &rows)
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < m_grid->cols(); ++c)
             m_grid->setTextMatrix(r + 1, c, r < rows.rows() ? rows.cell(r, c) : QString());
-        for (int c : m_brick.markedColumns)
-            m_grid->setCellBackColor(r + 1, c, kComputedCell);
+        markRow(r + 1);
+    }
+}
+
+void BrickSpecimenForm::markRow(int row)
+{
+    for (int c : m_brick.markedColumns) {
+        const bool typed =
+            m_brick.takesInput && m_brick.inputColumns.contains(c) && m_brick.takesInput(*m_grid, row, c);
+        m_grid->setCellBackColor(row, c, typed ? QColor() : kComputedCell);
     }
 }
 
@@ -190,6 +208,8 @@ void BrickSpecimenForm::CalculateSpecimens()
         for (int c = 0; c < rows.cols(); ++c)
             if (m_grid->textMatrix(r + 1, c) != rows.cell(r, c))
                 m_grid->setTextMatrix(r + 1, c, rows.cell(r, c));
+    for (int r = 1; r < m_grid->rows(); ++r)
+        markRow(r);
     Messages::warn(this, messages);
 }
 

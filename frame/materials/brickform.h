@@ -29,7 +29,12 @@ struct BrickFormPlan {
     QStringList captions; // the grid's header row, one per column
     int gridWidth = 7935; // twips; each column (width / columns - 10) unless colWidths gives them
     QList<int> colWidths;
-    QList<int> inputColumns;  // the columns the keys walk (Right past the last appends a row at the end)
+    QList<int> inputColumns; // the columns the keys walk (Right past the last appends a row at the end)
+    // Whether cell (row, col) of an input column takes input as the grid's row stands; none: every one. A computed
+    // column's cell that takes input shows the grid's own colour.
+    std::function<bool(const ReadingsGrid &grid, int row, int col)> takesInput;
+    // Run after the editor stored cell (row, col): the program keeps the row's other cells in step with it.
+    std::function<void(ReadingsGrid &grid, int row, int col)> cellStored;
     QList<int> markedColumns; // computed columns, in the computed-cell colour on every row
     int headerRowHeight = 0;  // twips; 0: the grid's own row height
     bool cellHandlers = true; // entering and leaving a cell by mouse move the editor with it
@@ -82,6 +87,8 @@ public:
 private:
     void LayoutGrid();
     void showRows(const TextTable &rows);
+    // Row `row`'s computed cells in the computed colour, but those that take typing as the row stands.
+    void markRow(int row);
     PickListStep pickStep(int key, int fromRow, int fromCol, int row, int col) const;
 
     BrickFormPlan m_brick;

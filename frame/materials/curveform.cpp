@@ -62,7 +62,7 @@ void SpecimenGraphForm::placeSpecimenColumnsGrid(QWidget *frame, const QRect &at
 }
 
 void SpecimenGraphForm::placeReadingsGrid(QWidget *frame, const QString &name, const QRect &at, int cols,
-                                          QList<int> inputColumns, std::function<int(int, int)> cellWidth,
+                                          QList<int> inputColumns, std::function<int(int, int)> cellWidth, int maxRows,
                                           QList<int> markedColumns)
 {
     m_readings = placeGrid(frame, name, at.x(), at.y(), at.width(), at.height());
@@ -74,6 +74,7 @@ void SpecimenGraphForm::placeReadingsGrid(QWidget *frame, const QString &name, c
     rb.inputColumns = std::move(inputColumns);
     rb.wrapColumn = 0;
     rb.appendAtEnd = true;
+    rb.maxRows = maxRows;
     rb.leftAtFirstReloads = false;
     rb.offInputMove = OffInputMove::None;
     if (!markedColumns.isEmpty()) {

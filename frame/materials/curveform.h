@@ -116,9 +116,10 @@ protected:
     void placeSpecimenColumnsGrid(QWidget *frame, const QRect &at, int rows,
                                   std::function<int(int row, int col)> cellWidth);
     // The readings grid, a reading a row with no fixed rows or columns, at `at` in the frame, with its editor
-    // "txtData1": Right past the end of the last row appends one, whose `markedColumns` take the computed colour.
+    // "txtData1": Right past the end of the last row appends one, up to `maxRows` (the most its table keeps), whose
+    // `markedColumns` take the computed colour.
     void placeReadingsGrid(QWidget *frame, const QString &name, const QRect &at, int cols, QList<int> inputColumns,
-                           std::function<int(int row, int col)> cellWidth, QList<int> markedColumns = {});
+                           std::function<int(int row, int col)> cellWidth, int maxRows, QList<int> markedColumns = {});
     // A grid's grey "Input Data" and "Stop" (cmdInput<suffix>, cmdStop<suffix>), bound to its editor.
     void placeEntryButtons(QWidget *page, const QString &suffix, QPoint input, QPoint stop, int width,
                            GridCellEditor *editor);

@@ -212,6 +212,7 @@ void PreviewWindow::LoadPreviewBrands()
         brand.projectUnread = m_brandProjectUnread;
     } else {
         brand = lookupPageBrand(m_project, m_brands, m_folder, false);
+        showBrandInForce(brand);
     }
     if (!brand.ok())
         Messages::show(this, QStringLiteral("Print"), brandLeftOffNotice(brand), Messages::Icon::Information);
@@ -246,6 +247,7 @@ void PreviewWindow::showPage(const PageRoutine &page, bool turned)
         lookupPageBrand(m_project, m_brands, m_folder.isEmpty() ? withTrailingSlash(ProgramFolder()) : m_folder, false);
     m_brandProblem = brand.error;
     m_brandProjectUnread = brand.projectUnread;
+    showBrandInForce(brand);
     {
         const auto surface = makePreviewSurface(&m_view, m_shown);
         if (page)
@@ -401,23 +403,34 @@ bool PreviewWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void PreviewWindow::showBrandInForce(const BrandLookup &brand)
+{
+    m_brandInForce = brand.brand.isSet() ? brand.brand.name : QString();
+    m_brandList->setCurrentIndex(m_brandInForce.isEmpty() ? -1 : m_brandList->findText(m_brandInForce));
+}
+
 void PreviewWindow::SelectReportBrand(int index)
 {
     if (index < 0 || index >= m_brandList->count())
         return;
     const QString name = m_brandList->itemText(index);
+    // A refused choice leaves the box on the brand the pages still carry.
+    const auto refuse = [this](const QString &why) {
+        m_brandList->setCurrentIndex(m_brandInForce.isEmpty() ? -1 : m_brandList->findText(m_brandInForce));
+        Messages::show(this, kUpdateFailed, why, Messages::Icon::Information);
+    };
     const auto brand = brandByName(m_brands, name);
     if (!brand) {
-        Messages::show(this, kUpdateFailed, m_brands.lastError(), Messages::Icon::Information);
+        refuse(m_brands.lastError());
         return;
     }
     QString error;
     if (loadLogo(m_folder, brand->brandPath, &error).isNull()) {
-        Messages::show(this, kUpdateFailed, error, Messages::Icon::Information);
+        refuse(error);
         return;
     }
     if (!storeBrand(m_project, brand->brandPath)) {
-        Messages::show(this, kUpdateFailed, m_project.lastError(), Messages::Icon::Information);
+        refuse(m_project.lastError());
         return;
     }
     showFirstPage();

@@ -99,6 +99,8 @@ private:
     void placeShown(double left, double top);
     void hScrolled(int value);
     void vScrolled(int value);
+    // The brand box shows the brand the pages carry (blank when none or when it is not in the list).
+    void showBrandInForce(const BrandLookup &brand);
 
     Database &m_project;
     Database m_brands;
@@ -110,6 +112,7 @@ private:
     PageMetrics m_shown;
     QString m_folder;
     QString m_brandProblem;
+    QString m_brandInForce; // the name of the brand the pages carry; empty: none
     bool m_brandProjectUnread = false;
     QImage m_view;
     QImage m_scaled;

@@ -289,6 +289,32 @@ TEST(PreviewWindow, BrandChoiceStoresItsLogoNameAndRedrawsPageOne)
     EXPECT_EQ(f.drawn, 2);
 }
 
+// The brand box shows the brand the pages carry: the project's own when the preview opens, the one chosen, and
+// after a choice that is refused (its logo missing) the brand still in force.
+TEST(PreviewWindow, TheBrandBoxShowsTheBrandThePagesCarry)
+{
+    PreviewFixture f;
+    MessageCapture messages;
+    ASSERT_TRUE(storeBrand(f.project, QStringLiteral("geo.png")));
+    const auto w = f.window();
+    auto *box = w->findChild<QComboBox *>(QStringLiteral("imgcbList"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Geo Lab"));
+    EXPECT_EQ(f.drawnBrands.last(), QStringLiteral("Geo Lab"));
+    w->show();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down); // "Lost Logo": its logo file is missing
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("cannot be loaded"))) << messages.last().text.toStdString();
+    EXPECT_EQ(box->currentText(), QStringLiteral("Geo Lab"));
+    EXPECT_EQ(f.storedBrand(), QStringLiteral("geo.png"));
+    QTest::keyClick(box, Qt::Key_End); // "O'Brien Lab"
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(box->currentText(), QStringLiteral("O'Brien Lab"));
+    EXPECT_EQ(f.storedBrand(), QStringLiteral("obrien.png"));
+    EXPECT_EQ(f.drawnBrands.last(), QStringLiteral("O'Brien Lab"));
+}
+
 TEST(PreviewWindow, OpensWithoutABrandWhenTheBrandCannotBeDrawn)
 {
     // No "BrandList.mdb" at all: an empty one is made and the page is drawn without a brand.

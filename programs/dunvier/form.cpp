@@ -101,7 +101,7 @@ void DunvierForm::buildDataPage(QWidget *page)
     QGroupBox *monitor = placeFrame(page, QStringLiteral("Data Monitor"), 120, 2760, 8175, 2535);
     m_head = placeGrid(monitor, "MSHHead1", 120, 240, 7680, 495);
     placeReadingsGrid(monitor, QStringLiteral("MSHJoint"), QRect(120, 720, 7935, 1695), kJointReadingCols,
-                      cellRange(0, kJointReadingCols), jointReadingCellWidth);
+                      cellRange(0, kJointReadingCols), jointReadingCellWidth, jointMaxReadings());
     placeEntryButtons(page, QStringLiteral("1"), QPoint(8400, 4440), QPoint(8400, 4920), 1215, m_readingsEditor.get());
 }
 

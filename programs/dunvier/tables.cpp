@@ -126,4 +126,9 @@ bool SaveJointTestData(Database &db, const ProjectHeaderRecord &general, const J
                             data.readings, rows);
 }
 
+int jointMaxReadings()
+{
+    return maxKeyedRows(kReadingTable);
+}
+
 } // namespace gv

@@ -15,6 +15,8 @@ namespace gv {
 // Characters a cell or box takes (the width of the column that stores it; 0: not stored).
 int jointSampleCellWidth(int row, int col);
 int jointReadingCellWidth(int row, int col);
+// The most readings a specimen's table keeps.
+int jointMaxReadings();
 inline constexpr int kJointValueWidth = 10; // txtPmax and the result boxes; the line's boxes take 15
 inline constexpr int kJointLineWidth = 15;
 

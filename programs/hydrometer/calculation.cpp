@@ -399,9 +399,19 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
     }
     grid.setRows(std::max(rows, 2));
 
+    const bool is151 = in.type == HydrometerType::H151;
+    // Row 1 is the start of the test: an elapsed time, reading or temperature typed there is no reading. It is said
+    // once and takes the start row's 0, as every computed column of the row does.
+    bool startTyped = false;
+    for (int c : {int(SizeElapsed), is151 ? int(SizeR151Reading) : int(SizeR152), int(SizeTemp)}) {
+        const QString text = grid.cell(1, c);
+        if (blank(text) || strictNumber(text) == 0.0)
+            continue;
+        startTyped = true;
+        grid.setCell(1, c, QStringLiteral("0"));
+    }
     for (int c = SizeR151; c < kSizeGridCols; ++c)
         grid.setCell(1, c, QStringLiteral("0"));
-    const bool is151 = in.type == HydrometerType::H151;
     if (!is151)
         grid.setCell(1, SizeR151, QStringLiteral("  "));
 
@@ -520,6 +530,9 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
     }
     if (!result.messages.isEmpty())
         result.messages.prepend(QStringLiteral("Some results of \"Grain Size Data\" are left blank:"));
+    if (startTyped)
+        result.messages.prepend(QStringLiteral(
+            "Row 1 is the start of the test: its reading is not used; type the first reading in row 2."));
     return result;
 }
 

@@ -139,7 +139,8 @@ struct GrainSizeResult {
     QStringList messages; // one entry per row that lacks a result, and one per missing box
 };
 
-// "Calculate": trailing rows with nothing typed are dropped, row 1 takes "0" in columns 4 to 12, every later row
+// "Calculate": trailing rows with nothing typed are dropped, row 1 (the start of the test) takes "0" in columns 4 to
+// 12 and in an elapsed time, reading or temperature typed there, which one message names; every later row takes
 // its computed columns; a value a row cannot have stays blank and is named in the messages. A typed cell or box
 // blank, not a number or out of range is named and never read as 0: what needs it stays blank, the rest is worked.
 // The specific gravity, the dry weight and the elapsed time are above 0, the water temperature within 0 to 100

@@ -311,6 +311,49 @@ TEST(HydrometerGrainSize, WorkedRows)
     EXPECT_EQ(h.cell(1, gv::SizeR151), QStringLiteral("0"));
 }
 
+// Row 1 is the start of the test: an elapsed time, reading or temperature typed there is named in one line and
+// becomes the start row's 0; the reading in row 2 is worked as without it (152H: Rc 28.50, D 0.032732). A 0 or a
+// blank is the start row's own value, and the 151H's r is no input of the 152H.
+TEST(HydrometerGrainSize, ValuesTypedIntoTheStartRow)
+{
+    const QString said =
+        QStringLiteral("Row 1 is the start of the test: its reading is not used; type the first reading in row 2.");
+    const struct {
+        HydrometerType type;
+        int col;
+        const char *typed;
+        bool named;
+    } cases[] = {{HydrometerType::H152, gv::SizeElapsed, "0.5", true},
+                 {HydrometerType::H152, gv::SizeR152, "46", true},
+                 {HydrometerType::H152, gv::SizeTemp, "25.0", true},
+                 {HydrometerType::H152, gv::SizeTemp, "2S", true},
+                 {HydrometerType::H151, gv::SizeR151Reading, "1.0250", true},
+                 {HydrometerType::H152, gv::SizeElapsed, "0", false},
+                 {HydrometerType::H152, gv::SizeTemp, "0.0", false},
+                 {HydrometerType::H152, gv::SizeR152, " ", false},
+                 {HydrometerType::H152, gv::SizeR151Reading, "1.0250", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(c.col));
+        const bool is151 = c.type == HydrometerType::H151;
+        TextTable g = readings({{"", "2", is151 ? "1.0250" : "", is151 ? "" : "30", "20.4"}});
+        g.setCell(1, gv::SizeDate, QStringLiteral("14/12"));
+        g.setCell(1, gv::SizeTime, QStringLiteral("08:00"));
+        g.setCell(1, c.col, QString::fromLatin1(c.typed));
+        const auto r = gv::CalculateGrainSize(g, inputs(c.type));
+        EXPECT_EQ(r.messages, c.named ? QStringList{said} : QStringList{});
+        if (c.named)
+            EXPECT_EQ(g.cell(1, c.col), QStringLiteral("0"));
+        else
+            EXPECT_EQ(g.cell(1, c.col).trimmed(), c.col == gv::SizeTemp || c.col == gv::SizeR152
+                                                      ? QStringLiteral("0")
+                                                      : QString::fromLatin1(c.typed).trimmed());
+        EXPECT_EQ(g.cell(1, gv::SizeDate), QStringLiteral("14/12"));
+        EXPECT_EQ(g.cell(1, gv::SizeTime), QStringLiteral("08:00"));
+        EXPECT_EQ(g.cell(1, gv::SizeDiameter), QStringLiteral("0"));
+        EXPECT_EQ(g.cell(2, gv::SizeRc), is151 ? QStringLiteral("23.50") : QStringLiteral("28.50"));
+    }
+}
+
 // A textbook 152H reading after an hour: Gs 2.70 (a = 0.99), Ws 50 g, Cm 1.0, zero correction 6.0, R 40 at 24
 // degrees, Curve B L = 16.29 - 0.164 R. By hand: Rc = 35.00, P = 0.99 x 35 / 50 x 100 = 69.30 %,
 // H = 16.29 - 5.74 = 10.55 cm, K = 0.01282, D = 0.01282 x sqrt(10.55 / 60) = 0.005376 mm.

@@ -304,6 +304,12 @@ void HydrometerForm::buildSizePage(QWidget *page)
     GridInputBlock block;
     block.firstRow = 1;
     block.inputColumns = kSizeInputColumns;
+    // The reading column of the type not chosen takes no input: the keys and a press pass it by.
+    block.takesInput = [this](int, int col) {
+        const HydrometerType t = type();
+        return !(t == HydrometerType::H152 && col == SizeR151Reading) &&
+               !(t == HydrometerType::H151 && col == SizeR152);
+    };
     block.trimOnEnter = false;
     block.startRow = block.parkRow = 1;
     block.cellWidth = [](int row, int col) { return row >= 1 ? sizeColumnWidth(col) : 0; };

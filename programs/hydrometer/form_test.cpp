@@ -125,7 +125,7 @@ TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart)
     press("cmdInput1");
     ASSERT_FALSE(e1->isHidden());
     const char *const readings[3][5] = {
-        {"14/12", "", "0", "0", "20.4"}, {"14/12", "", "2", "30", "20.4"}, {"14/12", "8:10", "10", "25", "21"}};
+        {"14/12", "", "0", "0", ""}, {"14/12", "", "2", "30", "20.4"}, {"14/12", "8:10", "10", "25", "21"}};
     for (const auto &row : readings) {
         for (int i = 0; i < 5; ++i) {
             enter(e1, QString::fromLatin1(row[i]));
@@ -210,7 +210,7 @@ TEST_F(HydrometerFormTest, InputsThatAreNoNumber)
     ReadingsGrid *g = grid("MSHSize");
     g->setRows(4);
     const char *const readings[3][5] = {
-        {"14/12", "", "0", "0", "20.4"}, {"14/12", "", "2", "30", "20.4"}, {"14/12", "8:10", "10", "2S", "21"}};
+        {"14/12", "", "0", "0", ""}, {"14/12", "", "2", "30", "20.4"}, {"14/12", "8:10", "10", "2S", "21"}};
     const int cols[5] = {SizeDate, SizeTime, SizeElapsed, SizeR152, SizeTemp};
     for (int r = 0; r < 3; ++r)
         for (int i = 0; i < 5; ++i)
@@ -260,6 +260,112 @@ TEST_F(HydrometerFormTest, ASpecificGravityOutsideTheTableOfKIsNamedOnce)
     EXPECT_EQ(g->textMatrix(8, SizeK), "");
     EXPECT_EQ(g->textMatrix(8, SizeDiameter), "");
     EXPECT_EQ(g->textMatrix(6, SizePercent), "60.1600");
+}
+
+// Row 1 is the start of the test. A reading typed there through the editor (0.5 minutes, R 46, 25.0 degrees) is
+// named once by "Calculate" and taken as the start row's 0: every reading keeps the results the fixture saved with
+// row 1 untouched, and the page prints row 1 as the start row's zeros, not as a reading.
+TEST_F(HydrometerFormTest, AReadingTypedIntoTheStartRowIsNamedOnceAndNotUsed)
+{
+    const QString path = openFixture();
+    const QString said =
+        QStringLiteral("Row 1 is the start of the test: its reading is not used; type the first reading in row 2.");
+    ReadingsGrid *g = grid("MSHSize");
+    auto typeStartRow = [&] {
+        handClickShown(find<QPushButton>("cmdInput1"));
+        QLineEdit *e = box("txtData1");
+        QTest::keyClick(e, Qt::Key_Right);
+        QTest::keyClick(e, Qt::Key_Right);
+        // The elapsed time, then the 152H editor's R and temperature.
+        for (const char *v : {"0.5", "46", "25.0"}) {
+            enter(e, QString::fromLatin1(v));
+            QTest::keyClick(e, Qt::Key_Right);
+        }
+        handPress("cmdStop1");
+        ASSERT_EQ(g->textMatrix(1, SizeElapsed), "0.5");
+        ASSERT_EQ(g->textMatrix(1, SizeR152), "46");
+        ASSERT_EQ(g->textMatrix(1, SizeTemp), "25.0");
+    };
+    auto named = [&] {
+        return int(std::count_if(boxes.boxes().begin(), boxes.boxes().end(),
+                                 [&](const Messages::Box &b) { return b.text.contains(said); }));
+    };
+
+    typeStartRow();
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, said);
+    for (int c : {SizeElapsed, SizeR152, SizeTemp, SizeDiameter})
+        EXPECT_EQ(g->textMatrix(1, c), "0") << c;
+    EXPECT_EQ(g->textMatrix(1, SizeDate), "14/12/2026");
+    EXPECT_EQ(g->textMatrix(1, SizeTime), "08:00");
+    const int readings = g->rows() - 2;
+    ASSERT_EQ(readings, 19);
+    for (int r = 2; r < g->rows(); ++r) {
+        const QString saved = firstValue(
+            path, QStringLiteral("SELECT hydro_rc || '|' || hydro_pf || '|' || hydro_h || '|' || hydro_k || '|' || "
+                                 "hydro_d || '|' || hydro_pfh FROM HYDRODATA ORDER BY rowid LIMIT 1 OFFSET %1")
+                      .arg(r - 1));
+        QStringList shown;
+        for (int c : {SizeRc, SizePercent, SizeDepth, SizeK, SizeDiameter, SizeAdjusted})
+            shown << g->textMatrix(r, c);
+        EXPECT_EQ(shown.join(u'|'), saved) << "row " << r;
+    }
+    // The start row now holds its own values: a second "Calculate" has nothing to say.
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_EQ(boxes.count(), 1);
+
+    // Typed again and previewed without "Calculate": the preview works the readings out, names row 1 once, and
+    // page 2 prints the start row's date, time and zeros.
+    typeStartRow();
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdView"));
+    closeOtherWindows(&form);
+    EXPECT_EQ(named(), 1);
+    RecordingSurface page;
+    DrawHydrometerPage2(page, form.reportData(), PageBrand{}, HydrometerSheet::Paper);
+    const auto start = reporttest::findText(page, QStringLiteral("08:00"));
+    ASSERT_TRUE(start);
+    // Row 1's line: the texts level with its time (a text fitted to its column may stand a little off it).
+    QStringList line;
+    for (const RecordedItem &t : page.texts())
+        if (t.page == 1 && std::abs(t.p1.y() - start->p1.y()) < 100)
+            line << t.text;
+    EXPECT_EQ(line.join(u' '), "14/12/2026 08:00 0 0 0 0 0 0 0 0 0");
+}
+
+// The reading column of the other type is no input: Tab, Shift+Tab and Ctrl+End pass it by as the arrows do, for
+// the 152H the 151H's r (column 3) and for the 151H the 152H's R (column 5).
+TEST_F(HydrometerFormTest, TheKeysPassTheOtherTypesReadingBy)
+{
+    openFixture();
+    ReadingsGrid *g = grid("MSHSize");
+    const int last = g->rows() - 1;
+    const struct {
+        const char *type;
+        int reading;
+    } types[] = {{"opt152H", SizeR152}, {"opt151H", SizeR151Reading}};
+    for (const auto &t : types) {
+        SCOPED_TRACE(t.type);
+        handClickShown(find<QRadioButton>(t.type));
+        handClickShown(find<QPushButton>("cmdInput1"));
+        QLineEdit *e = box("txtData1");
+        QTest::keyClick(e, Qt::Key_Right);
+        QTest::keyClick(e, Qt::Key_Right);
+        ASSERT_EQ(cellOf(g), QPoint(1, SizeElapsed));
+        QTest::keyClick(e, Qt::Key_Tab);
+        EXPECT_EQ(cellOf(g), QPoint(1, t.reading));
+        QTest::keyClick(e, Qt::Key_Tab);
+        EXPECT_EQ(cellOf(g), QPoint(1, SizeTemp));
+        QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(cellOf(g), QPoint(last, SizeTemp));
+        QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(cellOf(g), QPoint(last, t.reading));
+        QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(cellOf(g), QPoint(last, SizeElapsed));
+        handPress("cmdStop1");
+    }
 }
 
 // Open resets everything: a project without a stored type shows neither type nor the correction boxes.

@@ -105,7 +105,7 @@ void KelpramForm::buildDataPage(QWidget *page)
     QGroupBox *monitor = placeFrame(page, QStringLiteral("Data Monitor"), 120, 2565, 9495, 2295);
     m_head = placeGrid(monitor, "MSHHead1", 120, 240, 9000, 495);
     placeReadingsGrid(monitor, QStringLiteral("MSHTension"), QRect(120, 720, 9255, 1455), kReadingCols, cellRange(0, 4),
-                      readingCellWidth, cellRange(4, 6));
+                      readingCellWidth, tensionMaxReadings(), cellRange(4, 6));
     placeEntryButtons(page, QStringLiteral("1"), QPoint(7560, 4920), QPoint(8640, 4920), 975, m_readingsEditor.get());
 }
 

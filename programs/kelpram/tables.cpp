@@ -174,4 +174,9 @@ bool SaveTensionTestData(Database &db, const ProjectHeaderRecord &general, const
                             data.readings, rows, tooWide);
 }
 
+int tensionMaxReadings()
+{
+    return maxKeyedRows(kTestTable);
+}
+
 } // namespace gv

@@ -15,6 +15,8 @@ namespace gv {
 // Characters a cell takes (the width of the column that stores it; 0: not stored).
 int sampleCellWidth(int row, int col);
 int readingCellWidth(int row, int col);
+// The most readings a specimen's table keeps.
+int tensionMaxReadings();
 // Characters a box takes: the yield and ultimate loads (10), txtPL, txtDef, txtStrengthy and the results (10).
 inline constexpr int kTensionValueWidth = 10;
 

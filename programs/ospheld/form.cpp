@@ -230,7 +230,7 @@ void OspheldForm::buildDataPage(QWidget *page)
     // The editor walks the load and the three deflections, the columns RESULT1 stores: Right from No.3 goes on to
     // the next reading, never into the spare columns, whose typing no save would keep.
     placeReadingsGrid(monitor, QStringLiteral("MSHOspheld"), QRect(120, 720, kSampleWidth, 1335), kBendingReadingCols,
-                      cellRange(0, kBendingStoredReadingCols), bendingReadingCellWidth);
+                      cellRange(0, kBendingStoredReadingCols), bendingReadingCellWidth, bendingMaxReadings());
     // The spare columns bring a sideways bar: the grid is cut to whole rows above it, so the bar covers none.
     const int bar = m_readings->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_readings);
     const int frame = 2 * m_readings->frameWidth();

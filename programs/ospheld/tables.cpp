@@ -152,4 +152,9 @@ bool SaveBendingTestData(Database &db, const ProjectHeaderRecord &general, const
     return saveSpecimenTest(db, kTables, general, sampleRows(data), data.readings, rows);
 }
 
+int bendingMaxReadings()
+{
+    return maxKeyedRows(kReadingTable);
+}
+
 } // namespace gv

@@ -19,6 +19,8 @@ inline constexpr int kBendingFailureWidth = 25;
 inline constexpr int kBendingLineWidth = 15; // the line's boxes
 int bendingSampleCellWidth(int row, int col);
 int bendingReadingCellWidth(int row, int col);
+// The most readings a specimen's table keeps.
+int bendingMaxReadings();
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> ospheldProjectTables();

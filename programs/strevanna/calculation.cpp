@@ -53,6 +53,14 @@ QString brickSizeArea(const QString &size)
     return listedAreas().value(size.trimmed());
 }
 
+void clearAreaLeftByAnotherSize(TextTable &rows, int row)
+{
+    if (!brickSizeArea(rows.cell(row, kSizeCol)).isEmpty())
+        return;
+    if (listedAreas().values().contains(rows.cell(row, kAreaCol).trimmed()))
+        rows.setCell(row, kAreaCol, QString());
+}
+
 QStringList CalculateBrickCompression(TextTable &rows)
 {
     const SpecimenColumn column{kTypeCol,

@@ -19,6 +19,9 @@ const QStringList &compressionColumnCaptions();
 
 // The bedding area (m^2) of a listed size designation, compared trimmed; empty for a size not listed.
 QString brickSizeArea(const QString &size);
+// The row's size cell was stored: an area the list gave for the size it held before, left beside a size not in the
+// list, is cleared, so that no area of another size is divided by unasked.
+void clearAreaLeftByAnotherSize(TextTable &rows, int row);
 
 // "Calculate" over the data rows: a listed size writes its area into column 3; column 4 becomes load / area with
 // "#0.00". A row whose load or area is blank or not a number, whose load is below 0, whose area is 0 or less, whose

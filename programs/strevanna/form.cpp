@@ -1,5 +1,7 @@
 #include "programs/strevanna/form.h"
 
+#include "platform/grid.h"
+#include "programs/strevanna/calculation.h"
 #include "programs/strevanna/report.h"
 #include "programs/strevanna/tables.h"
 
@@ -18,7 +20,20 @@ BrickFormPlan strevannaFormPlan()
     plan.frameCaption = QStringLiteral("Compression Determination");
     plan.gridName = QStringLiteral("MSHCompress");
     plan.captions = compressionColumnCaptions();
-    plan.inputColumns = {kTypeCol, kSizeCol, kLoadCol};
+    plan.inputColumns = {kTypeCol, kSizeCol, kLoadCol, kAreaCol};
+    // The area is typed only for a size not in the list; a listed size takes its area from the list.
+    plan.takesInput = [](const ReadingsGrid &grid, int row, int col) {
+        return col != kAreaCol || brickSizeArea(grid.textMatrix(row, kSizeCol)).isEmpty();
+    };
+    plan.cellStored = [](ReadingsGrid &grid, int row, int col) {
+        if (col != kSizeCol)
+            return;
+        TextTable one(1, kCompressionCols);
+        for (int c = 0; c < kCompressionCols; ++c)
+            one.setCell(0, c, grid.textMatrix(row, c));
+        clearAreaLeftByAnotherSize(one, 0);
+        grid.setTextMatrix(row, kAreaCol, one.cell(0, kAreaCol));
+    };
     plan.markedColumns = {kAreaCol, kCompressionCol};
     plan.pickColumn = kSizeCol;
     plan.pickItems = brickSizesOfType;

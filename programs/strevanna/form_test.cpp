@@ -3,7 +3,9 @@
 // back with pdftotext.
 #include "programs/strevanna/form.h"
 
+#include "frame/form/formbuild.h"
 #include "frame/pages/reporttesting.h"
+#include "platform/grid.h"
 #include "programs/formtesting.h"
 #include "programs/strevanna/calculation.h"
 #include "programs/typingtesting.h"
@@ -81,7 +83,8 @@ TEST_F(StrevannaFormTest, NewProjectSeedsFiftyRowsAndShowsOneBlankRow)
     EXPECT_EQ(g->rows(), 2);
     EXPECT_EQ(g->colWidth(2), 1577); // 7935 / 5 - 10
     EXPECT_EQ(g->textMatrix(0, 2), "Max. Load (MN)");
-    EXPECT_EQ(g->cellBackColor(1, 3), QColor(0xC0, 0xFF, 0xFF));
+    // A row without a listed size takes its area typed: only the compression shows the computed colour.
+    EXPECT_NE(g->cellBackColor(1, 3), QColor(0xC0, 0xFF, 0xFF));
     EXPECT_EQ(g->cellBackColor(1, 4), QColor(0xC0, 0xFF, 0xFF));
     open(path); // a second open adds no rows
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
@@ -104,13 +107,15 @@ TEST_F(StrevannaFormTest, EditorKeysAndThePickList)
         bool shown;
         QStringList items;
     };
-    // From row 1, column 0 of three rows typed 1, 2 and 3.
+    // From row 1, column 0 of three rows typed 1, 2 and 3. No size is in the list: Right from a load goes on to the
+    // area.
     const Step steps[] = {
         {Qt::Key_Up, 1, 0, false, {}},    {Qt::Key_Left, 1, 0, false, {}},  {Qt::Key_Right, 1, 1, true, one},
         {Qt::Key_Down, 2, 1, true, two},  {Qt::Key_Down, 3, 1, true, {}},   {Qt::Key_Down, 3, 1, true, {}},
-        {Qt::Key_Up, 2, 1, true, two},    {Qt::Key_Right, 2, 2, false, {}}, {Qt::Key_Right, 3, 0, false, {}},
-        {Qt::Key_Right, 3, 1, true, {}},  {Qt::Key_Left, 3, 0, false, {}},  {Qt::Key_Right, 3, 1, true, {}},
-        {Qt::Key_Right, 3, 2, false, {}}, {Qt::Key_Right, 4, 0, false, {}}, // appended
+        {Qt::Key_Up, 2, 1, true, two},    {Qt::Key_Right, 2, 2, false, {}}, {Qt::Key_Right, 2, 3, false, {}},
+        {Qt::Key_Right, 3, 0, false, {}}, {Qt::Key_Right, 3, 1, true, {}},  {Qt::Key_Left, 3, 0, false, {}},
+        {Qt::Key_Right, 3, 1, true, {}},  {Qt::Key_Right, 3, 2, false, {}}, {Qt::Key_Right, 3, 3, false, {}},
+        {Qt::Key_Right, 4, 0, false, {}}, // appended
     };
     for (const Step &st : steps) {
         key(e, st.key);
@@ -121,7 +126,7 @@ TEST_F(StrevannaFormTest, EditorKeysAndThePickList)
         }
     }
     EXPECT_EQ(g->rows(), 5);
-    EXPECT_EQ(g->cellBackColor(4, 3), QColor(0xC0, 0xFF, 0xFF));
+    EXPECT_NE(g->cellBackColor(4, 3), QColor(0xC0, 0xFF, 0xFF)); // no size yet: the area takes typing
     EXPECT_EQ(g->cellBackColor(4, 4), QColor(0xC0, 0xFF, 0xFF));
     // Typing left with an arrow is not stored; Enter stores trimmed and hides the list.
     key(e, Qt::Key_Up);
@@ -169,6 +174,101 @@ TEST_F(StrevannaFormTest, TypedWithThePickListAndCalculated)
     EXPECT_EQ(g->textMatrix(1, 1), "140x65x40");
     EXPECT_EQ(g->textMatrix(1, 3), "0.0091");
     EXPECT_EQ(g->textMatrix(1, 4), "21.98");
+}
+
+// The area of a size not in the list is typed: a click on its "Area (m^2)" cell, Right from its load or Tab brings
+// the editor there, and "Calculate" divides by it. A listed size's area comes from the list: the keys pass its cell
+// by and a click there leaves the editor where it stands. By hand: 0.3 / 0.0125 = 24.00 and 0.25 / 0.02 = 12.50;
+// 140x65x40 is 0.14 x 0.065 = 0.0091 m^2, so 0.2 / 0.0091 = 21.98.
+TEST_F(StrevannaFormTest, TheAreaOfASizeNotInTheListIsTyped)
+{
+    open(makeProject(QStringLiteral("A1"), QStringLiteral("Area")));
+    fill({{"1", "140x65x40", "0.2"}, {"2", "200x100x60", "0.25"}, {"1", "210x100x60", "0.3"}});
+    ReadingsGrid *g = grid("MSHCompress");
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+
+    handPressCell(g, 3, kAreaCol);
+    settle();
+    ASSERT_EQ(cellOf(g), QPoint(3, kAreaCol));
+    EXPECT_TRUE(e->geometry().intersects(g->cellGeometry(3, kAreaCol))) << "the editor stands over the area";
+    enter(e, QStringLiteral("0.0125"));
+    settle();
+    EXPECT_EQ(g->textMatrix(3, kAreaCol), "0.0125");
+    EXPECT_EQ(g->textMatrix(3, kLoadCol), "0.3");
+
+    // Row 1's size is listed: Right from its load goes on to row 2, past the area; row 2's load goes on to its area.
+    handPressCell(g, 1, kLoadCol);
+    settle();
+    ASSERT_EQ(cellOf(g), QPoint(1, kLoadCol));
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(2, kTypeCol));
+    // Shift+Tab and Tab pass row 1's listed area by too.
+    QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(cellOf(g), QPoint(1, kLoadCol));
+    key(e, Qt::Key_Tab);
+    EXPECT_EQ(cellOf(g), QPoint(2, kTypeCol));
+    key(e, Qt::Key_Right);
+    key(e, Qt::Key_Right);
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(2, kAreaCol));
+    QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(cellOf(g), QPoint(2, kLoadCol));
+    key(e, Qt::Key_Tab);
+    EXPECT_EQ(cellOf(g), QPoint(2, kAreaCol));
+    enter(e, QStringLiteral("0.02"));
+    settle();
+    EXPECT_EQ(g->textMatrix(2, kAreaCol), "0.02");
+
+    // A click on the listed area of row 1 leaves the editor on row 2's area: what is typed goes there.
+    handPressCell(g, 1, kAreaCol);
+    settle();
+    enter(e, QStringLiteral("0.0200"));
+    settle();
+    EXPECT_EQ(g->textMatrix(1, kAreaCol), "");
+    EXPECT_EQ(g->textMatrix(2, kAreaCol), "0.0200");
+    // Right past the area of the last row, its size not in the list, adds a row.
+    handPressCell(g, 3, kAreaCol);
+    settle();
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(4, kTypeCol));
+    EXPECT_EQ(g->rows(), 5);
+
+    press("cmdStop");
+    press("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(1, kAreaCol), "0.0091");
+    EXPECT_EQ(g->textMatrix(1, kCompressionCol), "21.98");
+    EXPECT_EQ(g->textMatrix(2, kCompressionCol), "12.50");
+    EXPECT_EQ(g->textMatrix(3, kCompressionCol), "24.00");
+}
+
+// A size changed from a listed one to one not in the list drops the list's area: Calculate names the missing area
+// rather than divide by the old size's. The area cell shows the typing colour only while it takes typing.
+TEST_F(StrevannaFormTest, AnAreaTheListGaveGoesWhenTheSizeLeavesTheList)
+{
+    open(makeProject(QStringLiteral("A2"), QStringLiteral("Stale")));
+    fill({{"1", "140x65x40", "0.2"}});
+    ReadingsGrid *g = grid("MSHCompress");
+    press("cmdCal");
+    ASSERT_EQ(g->textMatrix(1, kAreaCol), "0.0091");
+    EXPECT_EQ(g->cellBackColor(1, kAreaCol), kComputedCell);
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    handPressCell(g, 1, kSizeCol);
+    settle();
+    enter(e, QStringLiteral("200x100x60"));
+    settle();
+    EXPECT_EQ(g->textMatrix(1, kAreaCol), "");
+    EXPECT_NE(g->cellBackColor(1, kAreaCol), kComputedCell);
+    press("cmdStop");
+    boxes.clear();
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Area (m^2)"))) << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(1, kCompressionCol), "");
 }
 
 // A blank or unreadable load blanks that row's compression on the form (never kept from before), one message names
