@@ -291,6 +291,25 @@ protected:
                 h.insert(boxPlace(box), box->text());
         return h;
     }
+    // What the form shows where the program writes: the cells of its grids that take no input, its read-only boxes.
+    Held computedTexts() const
+    {
+        Held h;
+        for (ReadingsGrid *g : m_grids) {
+            const TestForm::EntryButtons *entry = nullptr;
+            for (const TestForm::EntryButtons &b : m_form->entryButtons())
+                if (b.editor->grid() == g)
+                    entry = &b;
+            for (int r = g->fixedRows(); r < g->rows(); ++r)
+                for (int c = g->fixedCols(); c < g->cols(); ++c)
+                    if (!entry || !entry->editor->isInputCell(r, c))
+                        h.insert(cellPlace(g, r, c), g->textMatrix(r, c));
+        }
+        for (QLineEdit *box : m_boxes)
+            if (box->isReadOnly())
+                h.insert(boxPlace(box), box->text());
+        return h;
+    }
     QString specimen() const
     {
         auto *number = m_form->findChild<QLineEdit *>(QStringLiteral("txtNo"));
@@ -504,7 +523,7 @@ protected:
         EXPECT_EQ(writeRecentProject(ProgramFolder(), copy), QString());
         {
             std::unique_ptr<TestForm> fresh = open();
-            workTestByHand(*fresh, GetParam().name);
+            workTestByHand(*fresh, GetParam().name, true);
             clickToolbarKey(fresh.get(), QStringLiteral("tblMenuButton2"));
             settleTyping();
             closeOtherWindows(fresh.get());
@@ -550,28 +569,23 @@ protected:
                                : QStringLiteral(" and nothing was typed into it")));
         }
         m_bySpecimen[here] = now;
-        // Nothing typed shows where the program writes, but for a value an input place held: a computed grid names
-        // each specimen by what was stored for it (its sample number beside its results) until it is worked out again.
-        QSet<QString> &echoed = m_stored;
+        // Nothing typed comes to show where the program writes, but for a value an input place holds: a computed grid
+        // names each specimen by what was typed for it (its sample number beside its results).
+        QSet<QString> inputs;
         for (const QString &value : now)
-            echoed << value.trimmed();
+            inputs << value.trimmed();
+        for (const QString &value : before)
+            inputs << value.trimmed();
+        const Held shown = computedTexts();
         QStringList computed;
-        for (ReadingsGrid *g : m_grids) {
-            const TestForm::EntryButtons *entry = nullptr;
-            for (const TestForm::EntryButtons &b : m_form->entryButtons())
-                if (b.editor->grid() == g)
-                    entry = &b;
-            for (int r = g->fixedRows(); r < g->rows(); ++r)
-                for (int c = g->fixedCols(); c < g->cols(); ++c)
-                    if ((!entry || !entry->editor->isInputCell(r, c)) && m_tokens.contains(g->textMatrix(r, c).trimmed()) &&
-                        !echoed.contains(g->textMatrix(r, c).trimmed()))
-                        computed << QStringLiteral("%1 \"%2\"").arg(cellPlace(g, r, c), g->textMatrix(r, c));
+        for (auto it = shown.begin(); it != shown.end(); ++it) {
+            const QString text = it.value().trimmed();
+            if (it.value() != m_computed.value(it.key()) && m_tokens.contains(text) && !inputs.contains(text))
+                computed << QStringLiteral("%1 \"%2\"").arg(it.key(), it.value());
         }
-        for (QLineEdit *box : m_boxes)
-            if (box->isReadOnly() && m_tokens.contains(box->text().trimmed()) && !echoed.contains(box->text().trimmed()))
-                computed << QStringLiteral("%1 \"%2\"").arg(boxPlace(box), box->text());
+        m_computed = shown;
         if (!computed.isEmpty())
-            fault(QStringLiteral("a typed text shows where the program computes: %1")
+            fault(QStringLiteral("a typed text came to show where the program computes: %1")
                       .arg(computed.mid(0, 4).join(QStringLiteral(", "))));
         // An editor with nothing typed shows the text of the cell it stands over.
         for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
@@ -626,7 +640,7 @@ protected:
     QStringList m_faults;                     // what the step did wrong
     QHash<QString, QSet<QString>> m_typed;    // by place, what the step may have put there
     QSet<QString> m_tokens;                   // every token typed so far
-    QSet<QString> m_stored;                   // every text an input place held so far
+    Held m_computed;                          // what the computed places showed after the last step
     bool m_stopPressed = false;               // the step pressed a grid's "Stop"
     QHash<QString, Held> m_bySpecimen;        // what each specimen held when it was last shown
 };
@@ -646,6 +660,7 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
     const bool trace = qEnvironmentVariableIsSet("GV_WALK_TRACE");
     std::mt19937 pick(seed);
     m_bySpecimen[specimen()] = held();
+    m_computed = computedTexts();
     for (int step = 1; step <= steps; ++step) {
         const Held before = held();
         const QString specimenBefore = specimen();

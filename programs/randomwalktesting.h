@@ -91,8 +91,9 @@ inline const QMap<QString, HandSteps> &handSteps()
 
 // The test worked out on `form` of `program` as a user works it, with the form's own buttons pressed by hand
 // (handSteps): for a test whose results are worked per shown specimen, each specimen stepped to in turn with the up
-// arrow and its steps pressed, then the first specimen stepped back to.
-inline void workTestByHand(TestForm &form, const QString &program)
+// arrow and its steps pressed, then the first specimen stepped back to. A button greyed at its turn fails the test,
+// or, on inputs a step refuses (`refusedInputs`), is passed over as the user passes it.
+inline void workTestByHand(TestForm &form, const QString &program, bool refusedInputs = false)
 {
     const std::string name = program.toStdString();
     ASSERT_TRUE(handSteps().contains(program)) << name << " has no steps to press by hand";
@@ -100,6 +101,8 @@ inline void workTestByHand(TestForm &form, const QString &program)
     auto press = [&](const QString &button) {
         auto *b = form.findChild<QAbstractButton *>(button);
         ASSERT_TRUE(b) << name << " has no button " << button.toStdString();
+        if (refusedInputs && !b->isEnabled())
+            return;
         EXPECT_TRUE(b->isEnabled()) << name << " " << button.toStdString() << " is greyed at its turn";
         handClickShown(b);
         settleTyping();
