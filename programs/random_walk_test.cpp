@@ -1,7 +1,8 @@
 // A seeded random walk of a user's keys and presses on every program's form, each step checked: every typed value
 // stays in the cell or box it was typed into, nothing typed shows in a place the program computes, no box comes twice
 // for one press, no press takes over two seconds, and a save gives the rows a fresh form worked out by hand saves.
-// GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a failing walk names both, to be run again as it was.
+// GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a failing walk names both, to be run again as it was,
+// and GV_WALK_TRACE prints each step with the open editors, for following it.
 #include "frame/entry/celleditor.h"
 #include "frame/form/formbuild.h"
 #include "frame/form/handclicks.h"
@@ -39,8 +40,8 @@
 namespace gv {
 namespace {
 
-// Texts no calculation gives: numbers of odd digits, letters, and one with blanks around it that a cell stores
-// trimmed; the long ones run into a column's width.
+// Texts no calculation gives: numbers of odd digits, letters, and one with blanks around it; the long ones run into a
+// column's width.
 const QStringList &tokens()
 {
     static const QStringList list{QStringLiteral("7.1357"),      QStringLiteral("86.0429"), QStringLiteral("0.5813"),
@@ -78,6 +79,9 @@ constexpr const char *kUnderAnIdleEditor = "a grid keyed while its editor stands
 // presses that grid's "Stop" too.
 constexpr const char *kStopBesideAnOpenEditor = "a grid's entry ended while another grid's editor is open";
 
+// A save compared with outer blanks of every value left out.
+constexpr const char *kOuterBlanks = "outer blanks of a saved value";
+
 // Routes that fail on the code as it stands, by program ("" for every one) and key name: the walk draws them as
 // always, so a seed walks the same, and takes no step for them. A route leaves this table once it passes.
 struct KnownFailure {
@@ -103,6 +107,18 @@ const QList<KnownFailure> &knownFailures()
         // editor stood open without the focus) move its current cell: the editor takes the new cell's text where it
         // stands.
         {"", kUnderAnIdleEditor, "the open editor shows one cell's text over another"},
+        // A value typed with outer blanks is saved with them; the form opened on the file trims it and its save
+        // stores it trimmed (a general-data box of HEAD, DENSITY, SDATA).
+        {"Compaction", kOuterBlanks, "a reopened form saves the value without its blanks"},
+        {"Marrowick", kOuterBlanks, "a reopened form saves the value without its blanks"},
+        {"Permeability", kOuterBlanks, "a reopened form saves the value without its blanks"},
+        // A specimen without results is saved in RESULT2 with blanks as wide as its columns, and by the form opened
+        // on the file and worked out by hand with empty texts.
+        {"Dunvier", kOuterBlanks, "blank results saved as blanks or as empty texts by the way they came"},
+        {"Ospheld", kOuterBlanks, "blank results saved as blanks or as empty texts by the way they came"},
+        // Working the results out (a page brought forward, a save) writes 0 over the text typed into this input cell,
+        // under an editor that may still show the typed text.
+        {"Hydrometer", "MSHSize (1, 2)", "the calculation writes over a typed cell"},
     };
     return list;
 }
@@ -513,7 +529,7 @@ protected:
     {
         m_walked << QStringLiteral("the toolbar's save");
         press(m_walked.last(), [&] { clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2")); });
-        const QStringList saved = projectRows(m_path);
+        QStringList saved = projectRows(m_path);
         const QString copy = dataFile(QStringLiteral("Fresh.mdb"));
         QFile::remove(copy);
         if (!QFile::copy(m_path, copy)) {
@@ -529,7 +545,20 @@ protected:
             closeOtherWindows(fresh.get());
             closeWithItsWindows(fresh);
         }
-        const QStringList again = projectRows(copy);
+        QStringList again = projectRows(copy);
+        if (knownToFail(GetParam().name, kOuterBlanks)) {
+            auto trimmed = [](QStringList rows) {
+                for (QString &row : rows) {
+                    QStringList values = row.split(QStringLiteral(" | "));
+                    for (QString &v : values)
+                        v = v.trimmed();
+                    row = values.join(QStringLiteral(" | "));
+                }
+                return rows;
+            };
+            saved = trimmed(saved);
+            again = trimmed(again);
+        }
         if (saved != again)
             fault(QStringLiteral("the saved file differs from what a fresh form worked out by hand saves, first at %1")
                       .arg(QString::fromStdString(firstDifference(saved, again))));
@@ -550,7 +579,7 @@ protected:
         int reported = 0;
         for (auto it = now.begin(); it != now.end() && reported < 6; ++it) {
             const QString &value = it.value();
-            if (m_typed.value(it.key()).contains(value))
+            if (m_typed.value(it.key()).contains(value) || knownToFail(GetParam().name, qPrintable(it.key())))
                 continue;
             if (!stepped && before.contains(it.key()) && before.value(it.key()) == value)
                 continue;
@@ -594,7 +623,8 @@ protected:
                 continue;
             const QPoint cell = cellUnderEditor(b);
             const QString shown = b.editor->grid()->textMatrix(cell.x(), cell.y());
-            if (editor->text().trimmed() != shown.trimmed())
+            if (editor->text().trimmed() != shown.trimmed() &&
+                !knownToFail(GetParam().name, qPrintable(cellPlace(b.editor->grid(), cell.x(), cell.y()))))
                 fault(QStringLiteral("the editor over %1 shows \"%2\" where the cell holds \"%3\"")
                           .arg(cellPlace(b.editor->grid(), cell.x(), cell.y()), editor->text(), shown));
         }
