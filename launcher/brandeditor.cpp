@@ -4,6 +4,7 @@
 #include "frame/project/connections.h"
 #include "frame/form/formbuild.h"
 #include "launcher/highlight.h"
+#include "launcher/projectfiles.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
@@ -82,7 +83,7 @@ BrandListWindow::BrandListWindow(QWidget *parent)
     const QString folder = ProgramFolder();
     const QString created = ensureBrandDatabase(folder);
     if (!created.isEmpty() || !OpenBrandDatabase(m_connection, folder))
-        showError(created.isEmpty() ? m_connection.lastError() : created);
+        showEngineError(created.isEmpty() ? m_connection.lastError() : created);
     FillBrandGrid();
 }
 
@@ -96,6 +97,12 @@ QPushButton *BrandListWindow::button(const QString &name) const
 void BrandListWindow::showError(const QString &text)
 {
     Messages::show(this, kWarning, text, Messages::Icon::Information);
+}
+
+void BrandListWindow::showEngineError(const QString &text)
+{
+    // The engine's words never reach the user: the brand list file is named with what to do.
+    showError(plainFailure(text, QDir::toNativeSeparators(brandDatabasePath(ProgramFolder()))));
 }
 
 QString BrandListWindow::logoFolder() const
@@ -118,7 +125,7 @@ void BrandListWindow::FillBrandGrid()
     m_grid->setRows(2);
     const auto brands = m_connection.isOpen() ? listBrands(m_connection) : std::nullopt;
     if (m_connection.isOpen() && !brands)
-        showError(m_connection.lastError());
+        showEngineError(m_connection.lastError());
     const QFontMetrics metrics(m_grid->font());
     // Column widths only grow: 1.5 times the printed width of the widest text, in twips.
     auto widen = [&](int col, const QString &text) {
@@ -275,7 +282,7 @@ void BrandListWindow::saveBrand()
         // A logo copied only for this brand goes again when its row is refused.
         if (!existed)
             QFile::remove(logoFolder() + *fileName);
-        showError(m_connection.lastError());
+        showEngineError(m_connection.lastError());
         return;
     }
     FillBrandGrid();
@@ -292,7 +299,7 @@ void BrandListWindow::editBrand()
     if (!m_connection.exec(QStringLiteral("UPDATE BrandList1 SET Key_ID = ?, Name = ?, BrandPath = ? "
                                           "WHERE rowid = CAST(? AS INTEGER)"),
                            {m_key->text().trimmed(), m_name->text(), *fileName, QString::number(*row)})) {
-        showError(m_connection.lastError());
+        showEngineError(m_connection.lastError());
         return;
     }
     FillBrandGrid();
@@ -307,7 +314,8 @@ void BrandListWindow::deleteBrand()
         m_connection.query(QStringLiteral("SELECT BrandPath, Key_ID FROM BrandList1 WHERE rowid = CAST(? AS INTEGER)"),
                            {QString::number(*row)});
     if (!rows || rows->isEmpty()) {
-        showError(rows ? QStringLiteral("The brand is no longer in the list.") : m_connection.lastError());
+        rows ? showError(QStringLiteral("The brand is no longer in the list."))
+             : showEngineError(m_connection.lastError());
         FillBrandGrid();
         return;
     }
@@ -321,7 +329,7 @@ void BrandListWindow::deleteBrand()
         logos << r.value(0);
     if (!m_connection.exec(QStringLiteral("DELETE FROM BrandList1 WHERE rowid = CAST(? AS INTEGER)"),
                            {QString::number(*row)})) {
-        showError(m_connection.lastError());
+        showEngineError(m_connection.lastError());
         return;
     }
     // Only a bare file name inside "BrandList" that no remaining brand uses is removed.

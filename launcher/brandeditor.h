@@ -60,6 +60,8 @@ signals:
 
 private:
     void showError(const QString &text);
+    // A failure the database engine reported, said in a sentence naming the brand list file.
+    void showEngineError(const QString &text);
     QString logoFolder() const;
     // Keys of the brands (other than the one of row exceptRow) whose logo is this file name.
     QStringList usersOfLogo(const QString &fileName, const std::optional<qint64> &exceptRow);

@@ -8,6 +8,7 @@
 #include "launcher/folderlists.h"
 #include "launcher/highlight.h"
 #include "launcher/inputbox.h"
+#include "launcher/projectfiles.h"
 #include "launcher/supportfolders.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
@@ -24,13 +25,12 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <cstdio>
-
 namespace gv {
 
 namespace {
 const QString kWarning = QStringLiteral("Warning");
-const QString kSelectBefore = QStringLiteral("Please select database file before.");
+const QString kSelectBefore = QStringLiteral("Please select a project file in the list first.");
+constexpr int kPathRole = Qt::UserRole;
 
 QString trailing(const QString &folder)
 {
@@ -67,7 +67,7 @@ ProjectFileManager::ProjectFileManager(QWidget *parent)
     connect(m_drives, &DriveList::driveChosen, this, [this](const QString &root) { m_dirs->setPath(root); });
     connect(m_dirs, &FolderList::changed, this, &ProjectFileManager::ListProjectFiles);
     connect(m_list, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *item) { pickFile(item ? item->text(0) : QString()); });
+            [this](QTreeWidgetItem *item) { pickFile(item ? item->data(0, kPathRole).toString() : QString()); });
 
     m_rename = placeButton(this, QStringLiteral("cmdRename"), QStringLiteral("Rename"), 9600, 240, 1400, 495);
     m_saveAs = placeButton(this, QStringLiteral("cmdSaveAs"), QStringLiteral("Save As"), 9600, 840, 1400, 495);
@@ -94,7 +94,7 @@ ProjectFileManager::ProjectFileManager(QWidget *parent)
     m_picked->setGeometry(twipsRect(4860, 0, 5900, 330));
     m_picked->setFrameShape(QFrame::Panel);
     m_picked->setFrameShadow(QFrame::Sunken);
-    m_saveAsHint = new QLabel(QStringLiteral("Select path of new database file then click Save As botton"), this);
+    m_saveAsHint = new QLabel(QStringLiteral("Select the folder of the new project file, then click Save As."), this);
     m_saveAsHint->setObjectName(QStringLiteral("stbDespSaveAs"));
     m_saveAsHint->setGeometry(twipsRect(240, 5700, 4800, 330));
     m_saveAsHint->hide();
@@ -155,13 +155,13 @@ void ProjectFileManager::showMode(Mode mode, const QString &startFolder)
     m_delete->setEnabled(mode == Mode::Delete);
     switch (mode) {
     case Mode::Rename:
-        m_hint->setText(QStringLiteral("Select database name before then click Rename botton"));
+        m_hint->setText(QStringLiteral("Select the project file, then click Rename."));
         break;
     case Mode::SaveAs:
-        m_hint->setText(QStringLiteral("Select exist database file name"));
+        m_hint->setText(QStringLiteral("Select the project file to copy."));
         break;
     case Mode::Delete:
-        m_hint->setText(QStringLiteral("Select database name before then click Delete botton"));
+        m_hint->setText(QStringLiteral("Select the project file, then click Delete."));
         break;
     }
 }
@@ -182,11 +182,14 @@ void ProjectFileManager::ListProjectFiles()
         const QFileInfo info(folder + name);
         if (!brandList.isEmpty() && info.canonicalFilePath() == brandList)
             continue;
+        // The name is shown, so that two projects never read alike; the full path goes with it.
         auto *item = new QTreeWidgetItem(m_list);
-        item->setText(0, folder + name);
+        item->setText(0, name);
+        item->setData(0, kPathRole, folder + name);
+        item->setToolTip(0, QDir::toNativeSeparators(folder + name));
         item->setText(1, ProjectFilePanel::sizeText(info.size()));
         item->setText(2, Format(info.lastModified(), u"dd/MM/yyyy hh:mm:ss"));
-        if (item->text(0) == pickedPath())
+        if (folder + name == pickedPath())
             m_list->setCurrentItem(item);
     }
     if (saveAsStep())
@@ -198,10 +201,13 @@ void ProjectFileManager::pickFile(const QString &fullPath)
     if (saveAsStep() || fullPath.isEmpty())
         return;
     // Only a file the list shows can be picked.
-    const auto found = m_list->findItems(fullPath, Qt::MatchExactly, 0);
-    if (found.isEmpty())
+    QTreeWidgetItem *found = nullptr;
+    for (int i = 0; i < m_list->topLevelItemCount() && !found; ++i)
+        if (m_list->topLevelItem(i)->data(0, kPathRole).toString() == fullPath)
+            found = m_list->topLevelItem(i);
+    if (!found)
         return;
-    m_list->setCurrentItem(found.first());
+    m_list->setCurrentItem(found);
     setPicked(fullPath);
     if (m_saveAs->isEnabled())
         showSaveAsStep(true);
@@ -251,8 +257,10 @@ QString ProjectFileManager::askName(const QString &prompt, const QString &title)
     // The new file stays in its folder: a name with a folder part is refused.
     if (answer.contains(u'/') || answer.contains(u'\\') || answer == QStringLiteral("..") ||
         answer.contains(QChar(0))) {
-        Messages::show(this, kWarning, QStringLiteral("The file name \"%1\" may not contain a folder.").arg(answer),
-                       Messages::Icon::Information);
+        Messages::show(
+            this, kWarning,
+            QStringLiteral("The name \"%1\" may not contain a folder: type the name of the file alone.").arg(answer),
+            Messages::Icon::Information);
         return QString();
     }
     return answer;
@@ -282,13 +290,17 @@ void ProjectFileManager::renameFile()
     ProjectLock lock;
     if (refuseLocked(lock, pickedPath(), QStringLiteral("renamed")))
         return;
-    const QString answer = askName(QStringLiteral("Input Rename file"), QStringLiteral("Rename File"));
+    const QString answer =
+        askName(QStringLiteral("Type the new name of the project file."), QStringLiteral("Rename File"));
     if (answer.isEmpty())
         return;
-    const QFileInfo picked(pickedPath());
+    const QString old = pickedPath();
+    const QFileInfo picked(old);
     const QString target = trailing(picked.path()) + prefixOf(picked.fileName()) + answer + QStringLiteral(".mdb");
     if (QFileInfo::exists(target)) {
-        Messages::show(this, kWarning, QStringLiteral("The file \"%1\" already exists.").arg(target),
+        Messages::show(this, kWarning,
+                       QStringLiteral("The file \"%1\" already exists: choose another name.")
+                           .arg(QDir::toNativeSeparators(target)),
                        Messages::Icon::Information);
         return;
     }
@@ -296,12 +308,14 @@ void ProjectFileManager::renameFile()
                        QStringLiteral("Rename \"%1\" to \"%2\"?").arg(picked.fileName(), QFileInfo(target).fileName()),
                        Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
         return;
-    QFile file(pickedPath());
-    if (!file.rename(target)) {
-        Messages::show(this, QStringLiteral("Error"), file.errorString(), Messages::Icon::Information);
+    // The new name gets the project whole, as the engine restores it; the old file goes only after.
+    if (const QString error = renameProjectWhole(old, target); !error.isEmpty()) {
+        Messages::show(this, kWarning, error, Messages::Icon::Information);
         return;
     }
+    lock.release();
     afterOperation();
+    emit projectRenamed(old, target);
 }
 
 void ProjectFileManager::saveAsFile()
@@ -312,12 +326,12 @@ void ProjectFileManager::saveAsFile()
     }
     if (m_saveAsBox->text().isEmpty()) {
         Messages::show(this, kWarning,
-                       QStringLiteral("Please select the folder of the new database file before: "
+                       QStringLiteral("Please select the folder of the new project file first: "
                                       "open it in the folder list."),
                        Messages::Icon::Information);
         return;
     }
-    const QString answer = askName(QStringLiteral("Press database file name."), QStringLiteral("Save As"));
+    const QString answer = askName(QStringLiteral("Type the name of the new project file."), QStringLiteral("Save As"));
     if (answer.isEmpty())
         return;
     const QFileInfo picked(pickedPath());
@@ -325,34 +339,33 @@ void ProjectFileManager::saveAsFile()
         trailing(m_saveAsBox->text()) + prefixOf(picked.fileName()) + answer + QStringLiteral(".mdb");
     const QFileInfo to(target);
     ProjectLock lock; // held on a file being replaced until the copy has taken its place
-    if (to.exists()) {
+    const bool replace = to.exists();
+    if (replace) {
         if (to.canonicalFilePath() == picked.canonicalFilePath()) {
-            Messages::show(this, kWarning, QStringLiteral("A file cannot be copied onto itself."),
+            Messages::show(this, kWarning,
+                           QStringLiteral("The project \"%1\" cannot be copied onto itself: type another name.")
+                               .arg(QDir::toNativeSeparators(target)),
                            Messages::Icon::Information);
             return;
         }
         if (refuseLocked(lock, target, QStringLiteral("replaced")))
             return;
-        if (Messages::show(this, QStringLiteral("Save As"),
-                           QStringLiteral("The file \"%1\" already exists. Replace it?").arg(target),
-                           Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
+        if (Messages::show(
+                this, QStringLiteral("Save As"),
+                QStringLiteral("The file \"%1\" already exists. Replace it?").arg(QDir::toNativeSeparators(target)),
+                Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
             return;
     }
     m_saveAsBox->setText(target);
-    // Copied beside the target first, then put in its place in one step, so the replaced file stays whole until
-    // the copy is complete.
-    const QString temporary = target + QStringLiteral(".copying");
-    QFile::remove(temporary);
-    if (!QFile::copy(pickedPath(), temporary) ||
-        std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(temporary);
-        Messages::show(this, QStringLiteral("Error"),
-                       QStringLiteral("The file cannot be copied to \"%1\".").arg(target), Messages::Icon::Information);
+    // The copy is the project whole, as the engine restores it, and takes the target's name in one step.
+    if (const QString error = copyProjectWhole(pickedPath(), target, replace); !error.isEmpty()) {
+        Messages::show(this, kWarning, error, Messages::Icon::Information);
         return;
     }
     afterOperation();
     m_saveAsBox->clear();
     showSaveAsStep(false);
+    emit filesChanged();
 }
 
 void ProjectFileManager::deleteFile()
@@ -362,15 +375,20 @@ void ProjectFileManager::deleteFile()
     ProjectLock lock;
     if (refuseLocked(lock, pickedPath(), QStringLiteral("deleted")))
         return;
-    if (Messages::show(this, QStringLiteral("Delete"), QStringLiteral("Delete the file \"%1\"?").arg(pickedPath()),
+    const QString shown = QDir::toNativeSeparators(pickedPath());
+    if (Messages::show(this, QStringLiteral("Delete"), QStringLiteral("Delete the file \"%1\"?").arg(shown),
                        Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
         return;
-    QFile file(pickedPath());
-    if (!file.remove()) {
-        Messages::show(this, QStringLiteral("Error"), file.errorString(), Messages::Icon::Information);
+    if (!QFile::remove(pickedPath())) {
+        Messages::show(this, kWarning,
+                       QStringLiteral("The file \"%1\" cannot be deleted: check that you may change its folder, "
+                                      "then try again.")
+                           .arg(shown),
+                       Messages::Icon::Information);
         return;
     }
     afterOperation();
+    emit filesChanged();
 }
 
 void ProjectFileManager::closePanel()

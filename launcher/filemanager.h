@@ -27,16 +27,18 @@ public:
     // Shows the panel with the mode's button enabled and its hint, its folder's files listed anew; the pick and
     // save-as step stay. The first time it opens on startFolder (else the sample projects, else the program folder).
     void showMode(Mode mode, const QString &startFolder = QString());
-    // Lists every ".mdb" file of the folder (full path, size, modified) but the brand list, and feeds the save-as
-    // destination.
+    // Lists every ".mdb" file of the folder (name, size, modified; the full path in its tooltip) but the brand list,
+    // and feeds the save-as destination.
     void ListProjectFiles();
     // Opens a folder in the folder list (as the user does), which lists its files.
     void setFolder(const QString &folder);
     // A click on the list item of this full path (ignored during the save-as step).
     void pickFile(const QString &fullPath);
-    // "Rename": asks for the new name, confirms, renames within the folder, keeping the test's prefix.
+    // "Rename": asks for the new name, confirms, gives the project whole the new name within the folder, keeping
+    // the test's prefix.
     void renameFile();
-    // "Save As": asks for the new name, copies into the chosen folder; replacing a file is confirmed first.
+    // "Save As": asks for the new name, copies the project whole into the chosen folder; replacing a file is
+    // confirmed first.
     void saveAsFile();
     // "Delete": confirms, then deletes the picked file.
     void deleteFile();
@@ -60,6 +62,10 @@ public:
 signals:
     // The panel was closed: the focus goes back to the project name box.
     void closedPanel();
+    // A project file was renamed: every list and box that named it follows.
+    void projectRenamed(const QString &oldPath, const QString &newPath);
+    // A project file was copied or deleted: the lists are read again.
+    void filesChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -10,6 +10,7 @@
 #include "launcher/folderlists.h"
 #include "launcher/highlight.h"
 #include "launcher/inputbox.h"
+#include "launcher/projectfiles.h"
 #include "launcher/supportfolders.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
@@ -37,8 +38,8 @@ namespace gv {
 namespace {
 
 const QString kWarning = QStringLiteral("Warning");
-const QString kSelectTest = QStringLiteral("Please select test before");
-const QString kSelectFile = QStringLiteral("Please select database file before.");
+const QString kSelectTest = QStringLiteral("Please select a test in the tree first.");
+const QString kSelectFile = QStringLiteral("Please select a project file in the list first.");
 const QString kCantUpdate = QStringLiteral("Can't update this file.");
 const QString kInvestigationTitle = QStringLiteral("Title of Soil Investigation");
 constexpr int kKeyRole = Qt::UserRole;
@@ -300,8 +301,24 @@ ProjectFileManager *LabListWindow::fileManager()
         m_manager->setGeometry(rect());
         connect(m_manager, &ProjectFileManager::closedPanel, this,
                 [this] { box(QStringLiteral("txtProject"))->setFocus(); });
+        connect(m_manager, &ProjectFileManager::projectRenamed, this, &LabListWindow::followRename);
+        connect(m_manager, &ProjectFileManager::filesChanged, this, [this] {
+            m_files->refresh();
+            selectListed(m_path->text());
+        });
     }
     return m_manager;
+}
+
+void LabListWindow::followRename(const QString &oldPath, const QString &newPath)
+{
+    for (QString *path : {&m_createdPath, &m_pickedPath, &m_loadedPath})
+        if (*path == oldPath)
+            *path = newPath;
+    if (m_path->text() == oldPath)
+        m_path->setText(newPath);
+    m_files->refresh();
+    selectListed(m_path->text());
 }
 
 void LabListWindow::resizeEvent(QResizeEvent *event)
@@ -472,24 +489,39 @@ void LabListWindow::fileClick(const QString &fileName)
     loadProject(trailing(m_dirs->path()) + fileName);
 }
 
-void LabListWindow::loadProject(const QString &path)
+bool LabListWindow::loadProject(const QString &path, bool quiet)
 {
     const QString fileName = QFileInfo(path).fileName();
-    setPathText(path);
-    m_pickedPath = path;
+    // The file is read before anything changes: a file that is no project is said once and never picked, so the
+    // panel stays on the project (or folder) it showed.
+    const auto refuse = [&](const QString &why) {
+        if (!quiet)
+            warn(why, Messages::Icon::Information);
+        selectListed(m_path->text());
+        return false;
+    };
     Database db;
-    if (!OpenProjectDatabase(db, path)) {
-        warn(db.lastError(), Messages::Icon::Information);
-        return;
-    }
+    if (const QString why = openProjectFile(db, path, fileName); !why.isEmpty())
+        return refuse(why);
     const auto header = readHeader(db);
+    const QString error = db.lastError();
     db.close();
+    const TestEntry *fileTest = testOfFile(fileName);
     if (!header) {
-        warn(db.lastError(), Messages::Icon::Information);
-        return;
+        if (!error.contains(QLatin1String("no header row")))
+            return refuse(plainFailure(error, fileName));
+        // Made by "File" and never saved: it is picked, for "Edit" to give it its general data.
+        setPathText(path);
+        m_pickedPath = path;
+        m_loadedPath.clear();
+        m_loadedColumns.clear();
+        if (fileTest)
+            setLabName(fileTest->thaiName);
+        if (!quiet)
+            warn(plainFailure(error, fileName), Messages::Icon::Information);
+        return true;
     }
     // The file's own test decides which columns it has; a name without a known prefix goes by the panel.
-    const TestEntry *fileTest = testOfFile(fileName);
     const bool soil = fileTest ? laboratoryOf(fileTest->key) == QStringLiteral("soil")
                                : box(QStringLiteral("txtSample"))->isEnabled();
     const bool investigation =
@@ -507,13 +539,15 @@ void LabListWindow::loadProject(const QString &path)
                                                                                    : QStringLiteral("project_sample")}
              << QPair<QString, QString>{QStringLiteral("txtBoring"), QStringLiteral("project_boring")}
              << QPair<QString, QString>{QStringLiteral("txtDepth"), QStringLiteral("project_depth")};
-    // A project of the other laboratory lacks some columns: nothing is filled then.
+    // A header without the columns of the file's test (another test's file, or none of this suite) is not shown.
     for (const auto &[boxName, column] : fill)
-        if (!header->has(column)) {
-            warn(QStringLiteral("The project \"%1\" has no column %2 in its header.").arg(fileName, column),
-                 Messages::Icon::Information);
-            return;
-        }
+        if (!header->has(column))
+            return refuse(QStringLiteral("The project \"%1\" has no column %2 in its header, so it cannot be shown: "
+                                         "pick another project.")
+                              .arg(fileName, column));
+    setPathText(path);
+    m_pickedPath = path;
+    selectListed(path);
     const QDate date = parseDate(header->value(QStringLiteral("project_date")).trimmed());
     // A blank stored test name shows the test of the file's prefix.
     const QString storedTest = header->value(QStringLiteral("project_LabName")).trimmed();
@@ -530,16 +564,18 @@ void LabListWindow::loadProject(const QString &path)
         }
     m_loadedColumns.insert(QStringLiteral("project_date"),
                            {storedDate(m_date->date()), header->value(QStringLiteral("project_date"))});
-    if (!date.isValid())
-        warn(
-            QStringLiteral("The date of test \"%1\" is not a date.").arg(header->value(QStringLiteral("project_date"))),
-            Messages::Icon::Information);
+    if (!date.isValid() && !quiet)
+        warn(QStringLiteral("The date of test \"%1\" in the project \"%2\" is not a date: choose the date, then "
+                            "press \"Edit\".")
+                 .arg(header->value(QStringLiteral("project_date")), fileName),
+             Messages::Icon::Information);
+    return true;
 }
 
 void LabListWindow::createProject()
 {
     if (m_path->text().trimmed().isEmpty()) {
-        warn(QStringLiteral("Please select path before"), Messages::Icon::Information);
+        warn(QStringLiteral("Please select a folder in the list first."), Messages::Icon::Information);
         return;
     }
     // A file without the test's prefix and HEAD is never created.
@@ -548,12 +584,13 @@ void LabListWindow::createProject()
         warn(kSelectTest, Messages::Icon::Information);
         return;
     }
-    const QString name =
-        InputBox::ask(this, QStringLiteral("Please press name of file"), QStringLiteral("Input File Name"));
+    const QString name = InputBox::ask(this, QStringLiteral("Type the name of the new project file."),
+                                       QStringLiteral("Input File Name"));
     if (name.isEmpty())
         return;
     if (name.contains(u'/') || name.contains(u'\\') || name.contains(QChar(0))) {
-        warn(QStringLiteral("The file name \"%1\" may not contain a folder.").arg(name), Messages::Icon::Information);
+        warn(QStringLiteral("The name \"%1\" may not contain a folder: type the name of the file alone.").arg(name),
+             Messages::Icon::Information);
         return;
     }
     const QFileInfo current(m_path->text().trimmed());
@@ -565,7 +602,11 @@ void LabListWindow::createProject()
     setPathText(path);
     const QString error = createProjectDatabase(path, test->layout);
     if (!error.isEmpty()) {
-        warn(error, Messages::Icon::Critical);
+        warn(
+            QFileInfo::exists(path)
+                ? QStringLiteral("The file \"%1\" already exists: choose another name.").arg(QFileInfo(path).fileName())
+                : plainFailure(error, QFileInfo(path).fileName()),
+            Messages::Icon::Critical);
         return;
     }
     m_createdPath = path;
@@ -582,7 +623,7 @@ void LabListWindow::createProject()
 void LabListWindow::saveHeader()
 {
     if (m_createdPath.isEmpty() || m_path->text() != m_createdPath) {
-        warn(QStringLiteral("Please create the project file with \"File\" before."), Messages::Icon::Information);
+        warn(QStringLiteral("Please create the project file with \"File\" first."), Messages::Icon::Information);
         return;
     }
     const TestEntry *test = testByThaiName(labName());
@@ -595,9 +636,10 @@ void LabListWindow::saveHeader()
         warn(lock.error() + QStringLiteral("\nIt cannot be changed while it is open."), Messages::Icon::Information);
         return;
     }
+    const QString shown = QFileInfo(m_createdPath).fileName();
     Database db;
     if (!OpenProjectDatabase(db, m_createdPath)) {
-        warn(db.lastError(), Messages::Icon::Critical);
+        warn(plainFailure(db.lastError(), shown), Messages::Icon::Critical);
         return;
     }
     // The check and the insert are one transaction: the file gets exactly one header row, or none.
@@ -615,7 +657,7 @@ void LabListWindow::saveHeader()
         return;
     }
     if (!saved) {
-        warn(db.lastError(), Messages::Icon::Critical);
+        warn(plainFailure(db.lastError(), shown), Messages::Icon::Critical);
         return;
     }
     db.close();
@@ -652,9 +694,15 @@ void LabListWindow::editHeader()
         warn(lock.error() + QStringLiteral("\nIt cannot be changed while it is open."), Messages::Icon::Information);
         return;
     }
+    // Only a project file is written: a folder in the path box asks for one.
+    if (!QFileInfo(m_path->text()).isFile()) {
+        Messages::show(this, kCantUpdate, kSelectFile, Messages::Icon::Information);
+        return;
+    }
+    const QString shown = QFileInfo(m_path->text()).fileName();
     Database db;
     if (!OpenProjectDatabase(db, m_path->text())) {
-        Messages::show(this, kCantUpdate, db.lastError(), Messages::Icon::Information);
+        Messages::show(this, kCantUpdate, plainFailure(db.lastError(), shown), Messages::Icon::Information);
         return;
     }
     // The columns are those of the project's own test; a file of no known test goes by the panel.
@@ -670,7 +718,7 @@ void LabListWindow::editHeader()
     // A project without its header row gets one: the general data is never dropped.
     m_written = db.inTransaction([&] { return saveGeneralData(db, layout, record); });
     if (!m_written) {
-        Messages::show(this, kCantUpdate, db.lastError(), Messages::Icon::Information);
+        Messages::show(this, kCantUpdate, plainFailure(db.lastError(), shown), Messages::Icon::Information);
         return;
     }
     db.close();
@@ -708,7 +756,11 @@ void LabListWindow::deleteProject()
         return;
     QFile file(path);
     if (!file.remove()) {
-        Messages::show(this, QStringLiteral("Error"), file.errorString(), Messages::Icon::Information);
+        Messages::show(this, QStringLiteral("Error"),
+                       QStringLiteral("The project file \"%1\" cannot be deleted: check that you may change its "
+                                      "folder, then try again.")
+                           .arg(QFileInfo(path).fileName()),
+                       Messages::Icon::Information);
         return;
     }
     m_pickedPath.clear();
@@ -758,8 +810,10 @@ void LabListWindow::rereadHeader()
     db.close();
     if (!header)
         return;
+    // Read quietly: a box would activate the window again, and so read the project again.
     const QString picked = m_pickedPath;
-    loadProject(path);
+    if (!loadProject(path, true))
+        return;
     m_pickedPath = picked;
     // A header row a program wrote into the project just made: there is nothing left for "Save" to insert.
     if (created) {
@@ -832,6 +886,11 @@ void LabListWindow::startProgram()
     }
     if (!confirmUnsavedGeneralData())
         return;
+    // The program is handed a project file, never an empty line or a folder.
+    if (!QFileInfo(m_path->text()).isFile()) {
+        warn(QStringLiteral("Save the project first."), Messages::Icon::Information);
+        return;
+    }
     const QString folder = ProgramFolder();
     const QString program = folder + programFileName(test->program);
     // "FileRecent.txt" is written only for a program that is there to read it.
@@ -897,7 +956,7 @@ bool LabListWindow::activate(bool keepChoice)
         }
         if (outcome == CopyOutcome::NotFound) {
             QApplication::restoreOverrideCursor();
-            Messages::show(this, f.missingTitle, QStringLiteral("Please insert install disk"),
+            Messages::show(this, f.missingTitle, QStringLiteral("Please insert the installation disk."),
                            Messages::Icon::Critical);
             QApplication::setOverrideCursor(Qt::WaitCursor);
         }
@@ -906,7 +965,8 @@ bool LabListWindow::activate(bool keepChoice)
     const QString sample = failed ? QString() : findFolderNoCase(ProgramFolder(), QStringLiteral("Sample"));
     if (sample.isEmpty()) {
         Messages::show(this, QStringLiteral("Error Install"),
-                       QStringLiteral("Program can not use because your installation  is not complete."),
+                       QStringLiteral("The program cannot be used because its installation is not complete: install "
+                                      "it again."),
                        Messages::Icon::Information);
         emit installationIncomplete();
         return false;
@@ -914,7 +974,8 @@ bool LabListWindow::activate(bool keepChoice)
     // The brand list every test program reads is created empty the first time.
     if (!QFileInfo::exists(brandDatabasePath(ProgramFolder())))
         if (const QString error = ensureBrandDatabase(ProgramFolder()); !error.isEmpty())
-            warn(error, Messages::Icon::Information);
+            warn(plainFailure(error, QDir::toNativeSeparators(brandDatabasePath(ProgramFolder()))),
+                 Messages::Icon::Information);
     if (keepChoice)
         return true;
     setLabName(QString());

@@ -115,8 +115,11 @@ private:
     void setPathText(const QString &text);
     // Lists the chosen test's databases of the folder list's folder and puts the folder in the path box.
     void listFolder();
-    // Reads a project's header into the panel, without asking.
-    void loadProject(const QString &path);
+    // Reads a project's header into the panel, without asking. A file that is no project of its test is said
+    // (unless quiet) and left unpicked: the panel stays as it was. False then.
+    bool loadProject(const QString &path, bool quiet = false);
+    // A project renamed in the file panel: the list, the path box and what it picked follow the new name.
+    void followRename(const QString &oldPath, const QString &newPath);
     // Highlights the file of this path in the list when listed, else nothing.
     void selectListed(const QString &path);
     // The test of the project in the path box by its file's prefix; the chosen test when no file says.

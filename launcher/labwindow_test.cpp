@@ -253,18 +253,18 @@ TEST_F(LabWindowTest, FileRefusesWithoutFolderTestOrNameAndNeverReplaces)
     window->nodeClick("soil");
     InputCapture input;
     window->createProject();
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Please select test before"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Please select a test in the tree first."));
     EXPECT_TRUE(input.requests().empty());
     EXPECT_TRUE(QDir(folder.sample()).entryList(QDir::Files).isEmpty());
     // Cancel: nothing changes.
     choose("wt");
     input.queueCancel();
     window->createProject();
-    EXPECT_EQ(input.requests().back().prompt, QStringLiteral("Please press name of file"));
+    EXPECT_EQ(input.requests().back().prompt, QStringLiteral("Type the name of the new project file."));
     EXPECT_EQ(input.requests().back().title, QStringLiteral("Input File Name"));
     EXPECT_EQ(window->pathText(), QDir::cleanPath(folder.sample()));
     EXPECT_FALSE(button("cmdSave")->isEnabled());
-    // An existing name: the engine's text in the critical "Warning" box, the file untouched.
+    // An existing name: said in the critical "Warning" box, the file untouched.
     TestProgramFolder::writeFile(folder.sample() + "/WATER_P1.mdb", "keep");
     boxes.clear();
     input.queue("P1");
@@ -272,6 +272,7 @@ TEST_F(LabWindowTest, FileRefusesWithoutFolderTestOrNameAndNeverReplaces)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().title, QStringLiteral("Warning"));
     EXPECT_EQ(boxes.last().icon, Messages::Icon::Critical);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("The file \"WATER_P1.mdb\" already exists: choose another name."));
     EXPECT_EQ(TestProgramFolder::readFile(folder.sample() + "/WATER_P1.mdb"), QByteArray("keep"));
     EXPECT_EQ(window->pathText(), folder.sample() + "/WATER_P1.mdb");
     EXPECT_FALSE(button("cmdSave")->isEnabled());
@@ -466,7 +467,7 @@ TEST_F(LabWindowTest, DeleteRemovesOnlyAPickedProjectAfterAsking)
     // A folder in the path box is never deleted.
     window->nodeClick("wt");
     window->deleteProject();
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Please select database file before."));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Please select a project file in the list first."));
     EXPECT_TRUE(QDir(folder.sample()).exists());
     window->fileClick("WATER_D.mdb");
     boxes.queue(Messages::Answer::No);

@@ -107,7 +107,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
 
 void AboutBox::StartSysInfo()
 {
-    Messages::show(this, QString(), QStringLiteral("System Information Is Unavailable At This Time"));
+    Messages::show(this, QString(), QStringLiteral("System information is unavailable at this time."));
 }
 
 MainWindow::MainWindow(QWidget *parent)

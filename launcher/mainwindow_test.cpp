@@ -10,6 +10,7 @@
 #include "launcher/splash.h"
 #include "launcher/testfolder.h"
 #include "frame/project/projectheader.h"
+#include "platform/desktopboxtesting.h"
 #include "platform/messages.h"
 
 #include <QAction>
@@ -201,8 +202,101 @@ TEST_F(MainWindowByHand, TheFilePanelOpensOnTheCurrentFolderWithItsFilesListed)
     EXPECT_TRUE(panel->button("cmdRename")->isEnabled());
     EXPECT_EQ(panel->folders()->path(), folder.sample() + "/2027");
     ASSERT_EQ(panel->list()->topLevelItemCount(), 1);
-    EXPECT_EQ(panel->list()->topLevelItem(0)->text(0), folder.sample() + "/2027/WATER_R.mdb");
+    EXPECT_EQ(panel->list()->topLevelItem(0)->text(0), QStringLiteral("WATER_R.mdb"));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+// A file of the list that is no project of its test, clicked once with the boxes shown as a desktop shows them: it is
+// said once in a sentence naming it, left unpicked, and closing the box (which activates the launcher again) does not
+// bring the box back.
+TEST_F(MainWindowByHand, AFileThatIsNoProjectIsSaidOnceAndLeftUnpicked)
+{
+    const QString sample = folder.sample() + "/";
+    TestProgramFolder::writeFile(sample + "WATER_empty.mdb", "");
+    {
+        Database db;
+        ASSERT_TRUE(db.create(sample + "WATER_nohead.mdb"));
+        ASSERT_TRUE(db.exec("CREATE TABLE Readings (no TEXT)"));
+        ASSERT_TRUE(db.create(sample + "WATER_two.mdb"));
+        ASSERT_TRUE(db.exec("CREATE TABLE HEAD (project_ID TEXT, project_name TEXT)"));
+        ASSERT_TRUE(db.exec("INSERT INTO HEAD VALUES (?, ?)", {"S1", "Two columns"}));
+    }
+    // A project of the compression test of bricks under a water-content name: its header has no soil columns.
+    const TestEntry *bricks = testByKey("cb");
+    ASSERT_EQ(createProjectDatabase(sample + "WATER_bricks.mdb", bricks->layout), QString());
+    {
+        Database db;
+        ASSERT_TRUE(db.open(sample + "WATER_bricks.mdb"));
+        HeaderBoxes values;
+        values.labName = bricks->thaiName;
+        ASSERT_TRUE(insertHeader(db, bricks->layout, headerFromBoxes(values)));
+    }
+    clickNode("wt");
+    const QString listed = lab->pathText();
+    struct Case {
+        const char *file, *says;
+    };
+    const Case cases[] = {
+        {"WATER_empty.mdb", "The file \"WATER_empty.mdb\" is empty: it holds no project."},
+        {"WATER_nohead.mdb", "The file \"WATER_nohead.mdb\" has no header table: it is not a project of this suite."},
+        {"WATER_two.mdb", "The project \"WATER_two.mdb\" has no column project_LabName in its header, so it cannot "
+                          "be shown: pick another project."},
+        {"WATER_bricks.mdb", "The project \"WATER_bricks.mdb\" has no column project_soil in its header, so it "
+                             "cannot be shown: pick another project."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        DesktopBoxes shown;
+        ASSERT_TRUE(byhand::clickEntry(lab->fileList(), QString::fromLatin1(c.file)));
+        // Each box closed, the desktop gives the launcher its focus back, as a window manager does.
+        for (int i = 0; i < 3; ++i) {
+            QTest::qWait(250);
+            QApplication::setActiveWindow(&window);
+        }
+        QTest::qWait(250);
+        EXPECT_EQ(shown.shown.join(u'\n').toStdString(), std::string(c.says)); // said once
+        EXPECT_EQ(lab->pathText(), listed);
+        EXPECT_TRUE(lab->fileList()->selectedItems().isEmpty());
+    }
+}
+
+// Rename Project of the project shown: the laboratory window's list and path box follow the new name at once, and
+// the new name opens.
+TEST_F(MainWindowByHand, RenameIsFollowedByTheLaboratoryWindow)
+{
+    clickNode("wt");
+    type("txtProject", "Dam");
+    pressFile("old");
+    press("cmdSave");
+    ASSERT_TRUE(choose("mnRen"));
+    ProjectFileManager *panel = lab->fileManager();
+    ASSERT_TRUE(byhand::clickRow(panel->list(), "WATER_old.mdb"));
+    {
+        InputCapture input;
+        input.queue("new");
+        boxes.queue(Messages::Answer::Yes);
+        byhand::press(panel->button("cmdRename"));
+    }
+    byhand::press(panel->button("cmdClose"));
+    const QString renamed = folder.sample() + "/WATER_new.mdb";
+    EXPECT_EQ(lab->fileList()->names(), QStringList{"WATER_new.mdb"});
+    EXPECT_EQ(lab->pathText(), renamed);
+    ASSERT_TRUE(byhand::clickEntry(lab->fileList(), "WATER_new.mdb"));
+    EXPECT_EQ(lab->box("txtProject")->text(), QStringLiteral("Dam"));
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString(); // only "Rename …?"
+}
+
+// New Project, then Next: no project is handed over, and the user is told what to do.
+TEST_F(MainWindowByHand, NextWithoutASavedProjectAsksToSaveIt)
+{
+    const QString program = folder.path() + "Hollisand";
+    TestProgramFolder::writeFile(program, "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    clickNode("wt");
+    ASSERT_TRUE(choose("mnNew"));
+    press("cmdNext");
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the project first."));
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + "FileRecent.txt"));
 }
 
 TEST(MainWindow, TheBrandListOpensWhollyInsideTheFrame)
@@ -240,7 +334,7 @@ TEST(MainWindow, AboutBoxContactPageAndSystemInformation)
               QStringLiteral("   - Soil Machanics Laboratory\n   - Materials Testing Laboratory\n"
                              "   - Internet Help System"));
     window.aboutBox()->StartSysInfo();
-    EXPECT_EQ(boxes.last().text, QStringLiteral("System Information Is Unavailable At This Time"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("System information is unavailable at this time."));
     EXPECT_EQ(boxes.last().title, QString());
     window.showContact();
     ASSERT_NE(window.contactWindow(), nullptr);

@@ -7,7 +7,7 @@ namespace gv {
 
 struct SupportFolder {
     QString name;         // name in the program folder ("Sample" is looked for as "sample" too)
-    QString missingTitle; // title of the "Please insert install disk" box
+    QString missingTitle; // title of the "Please insert the installation disk." box
 };
 
 // "BrandList", "TextEdition", "imagefirstshow", "Sample", in the order they are checked.

@@ -61,7 +61,7 @@ TEST(SupportFolders, ActivationCopiesMissingFoldersAndWarnsForThoseNoVolumeHolds
     EXPECT_TRUE(QFileInfo(folder.path() + "BrandList/lab.png").isFile());
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().title, QStringLiteral("Install ImageFirstShow Folder"));
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Please insert install disk"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Please insert the installation disk."));
     EXPECT_EQ(boxes.last().icon, Messages::Icon::Critical);
     EXPECT_EQ(window.labName(), QString());
     EXPECT_EQ(window.pathText(), QDir::cleanPath(folder.sample()));
@@ -82,7 +82,8 @@ TEST(SupportFolders, NoSampleFolderAnywhereEndsTheLauncher)
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.boxes()[0].title, QStringLiteral("Install Sample Folder"));
     EXPECT_EQ(boxes.last().title, QStringLiteral("Error Install"));
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Program can not use because your installation  is not complete."));
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("The program cannot be used because its installation is not complete: install it again."));
     EXPECT_EQ(ended.count(), 1);
 }
 

@@ -282,6 +282,34 @@ void MissingInputs::note(const QString &name, NoNumber why, QStringView text)
         m_lines << QStringLiteral("%1 \"%2\" is not a number.").arg(name, text.trimmed().toString());
 }
 
+QString readableNumber(double value)
+{
+    QString text = plainText(value);
+    for (int digits = 14; text.size() > 15 && digits >= 1; --digits) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+        text = QString::fromLatin1(buf);
+        const qsizetype e = text.indexOf(u'E');
+        if (e >= 0) {
+            QString exp = text.mid(e + 2);
+            while (exp.size() > 2 && exp.startsWith(u'0'))
+                exp.remove(0, 1);
+            text = text.left(e + 2) + exp;
+        }
+    }
+    return text;
+}
+
+QString readableText(QStringView typed)
+{
+    const QStringView trimmed = typed.trimmed();
+    if (trimmed.size() <= 15)
+        return trimmed.toString();
+    if (const auto number = strictNumber(trimmed); number && std::isfinite(*number))
+        return readableNumber(*number);
+    return trimmed.left(14).toString() + QChar(0x2026);
+}
+
 QString plainText(double value)
 {
     if (!std::isfinite(value))

@@ -69,6 +69,13 @@ private:
 // Plain conversion: up to 15 significant digits, no trailing zeros, no blank in front ("12.3", "-3").
 QString plainText(double value);
 
+// A number as a message names it: the plain text when it has at most 15 characters, else as many significant digits
+// as fit in 15 ("4.1E+300", "0.318181818"): no message holds a number a person cannot read at a glance.
+QString readableNumber(double value);
+// A typed value as a message names it: a number as readableNumber writes it, any other text of more than 15
+// characters cut to its first 14 and "…".
+QString readableText(QStringView typed);
+
 // Signed conversion: the plain text with one blank before a number that has no minus sign (" 1", "-1").
 QString Str(double value);
 

@@ -387,3 +387,33 @@ TEST(ReadingGroups, RunsSharedSpecimensAndOnePhrase)
 }
 
 } // namespace
+
+namespace {
+
+// What a message says of a number: at most 15 characters, read at a glance, never a cut of the digits.
+TEST(TextNum, AMessageNamesANumberInAtMost15Characters)
+{
+    const struct {
+        const char *typed;
+        const char *said;
+    } cases[] = {
+        {"12.5", "12.5"},
+        {"0.31818182", "0.31818182"},
+        {"123456789012345", "123456789012345"},
+        {"1234567890123456789", "1.23456789E+18"},
+        {"1e300", "1e300"}, // as typed, short enough
+        {"0.000000123456789012345", "1.23456789E-07"},
+        {"   7   ", "7"},
+        {"a very long remark", "a very long re\u2026"},
+    };
+    for (const auto &c : cases) {
+        const QString said = gv::readableText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(said, QString::fromUtf8(c.said)) << c.typed;
+        EXPECT_LE(said.size(), 15) << c.typed;
+    }
+    // A 300-digit result.
+    EXPECT_EQ(gv::readableNumber(4.1e300), QStringLiteral("4.1E+300"));
+    EXPECT_EQ(gv::readableNumber(-2.0 / 3.0), QStringLiteral("-0.666666666667"));
+}
+
+} // namespace

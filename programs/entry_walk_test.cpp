@@ -7,6 +7,7 @@
 #include "frame/form/formbuild.h"
 #include "frame/form/helpwindow.h"
 #include "frame/form/testtoolbar.h"
+#include "platform/desktopboxtesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -40,6 +42,8 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <tuple>
 
 namespace gv {
@@ -167,6 +171,8 @@ protected:
     // a value; false when the walk finds none.
     bool arriveOnValue(const TestForm::EntryButtons &b)
     {
+        // The grid's page in front, as the user looks at it (an "Input Data" may stand outside the pages).
+        showPageOf(b.editor->grid());
         showPageOf(b.input);
         handClick(b.input);
         QLineEdit *editor = b.editor->editor();
@@ -1113,8 +1119,8 @@ TEST_P(ProgramWalk, HelpPageSaysHowTypingReplacesAndLeavingAsks)
     const QString text = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("so what you type replaces it"))) << page.fileName().toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Save the changes to"))) << page.fileName().toStdString();
-    for (const char *key :
-         {"<b>Tab</b> stores", "<b>Shift+Tab</b>", "<b>Esc</b> gives the cell its stored text back", "A double-click"})
+    for (const char *key : {"<b>Tab</b> stores", "<b>Shift+Tab</b>", "<b>Esc</b> gives the cell its stored text back",
+                            "A double-click", "<b>Page Up</b>", "<b>Ctrl+Home</b>", "<b>Ctrl+End</b>"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(key)))
             << page.fileName().toStdString() << " says nothing of " << key;
     // Which values are refused, and that saving, previewing and printing work out every step first.
@@ -1125,7 +1131,451 @@ TEST_P(ProgramWalk, HelpPageSaysHowTypingReplacesAndLeavingAsks)
         << page.fileName().toStdString() << " does not say that saving, previewing and printing work out every step";
 }
 
+// A cell's value as saving and loading keep it: a number by its value, any other text without its outer blanks.
+QString kept(const QString &text)
+{
+    if (const auto n = strictNumber(text))
+        return QString::number(*n, 'g', 12);
+    return text.trimmed();
+}
+
+using CellTexts = std::map<std::pair<int, int>, QString>;
+
+// The input cells of an editor's grid, each as kept.
+CellTexts inputCells(const GridCellEditor *editor)
+{
+    CellTexts cells;
+    const ReadingsGrid *grid = editor->grid();
+    for (int r = 0; r < grid->rows(); ++r)
+        for (int c = 0; c < grid->cols(); ++c)
+            if (editor->isInputCell(r, c))
+                cells[{r, c}] = kept(grid->textMatrix(r, c));
+    return cells;
+}
+
+// The cells whose text differs from what was expected, "row,col: expected -> found", one a line.
+std::string cellDifferences(const CellTexts &expected, const CellTexts &found)
+{
+    QStringList lines;
+    for (const auto &[cell, text] : found)
+        if (!expected.count(cell) || expected.at(cell) != text)
+            lines << QStringLiteral("%1,%2: \"%3\" -> \"%4\"")
+                         .arg(cell.first)
+                         .arg(cell.second)
+                         .arg(expected.count(cell) ? expected.at(cell) : QStringLiteral("(none)"), text);
+    for (const auto &[cell, text] : expected)
+        if (!found.count(cell))
+            lines << QStringLiteral("%1,%2: \"%3\" -> no such cell").arg(cell.first).arg(cell.second).arg(text);
+    return lines.join(u'\n').toStdString();
+}
+
+// A key of the editor with the name the user knows it by.
+struct NamedKey {
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const NamedKey kLeavingKeys[] = {
+    {"Page Up", Qt::Key_PageUp, Qt::NoModifier},      {"Page Down", Qt::Key_PageDown, Qt::NoModifier},
+    {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier}, {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+    {"Home", Qt::Key_Home, Qt::NoModifier},           {"End", Qt::Key_End, Qt::NoModifier},
+    {"Enter", Qt::Key_Return, Qt::NoModifier},        {"Tab", Qt::Key_Tab, Qt::NoModifier},
+};
+
+// Whatever key moves the editor, what was typed is stored in the cell the editor stood on and in no other, and the
+// editor comes to rest on an input cell; the project read back after the toolbar's save holds exactly that.
+TEST_P(ProgramWalk, EveryKeyStoresTheTypingInTheEditorsOwnCell)
+{
+    ASSERT_NO_FATAL_FAILURE(loadLarge());
+    const int grids = int(m_form->entryButtons().size());
+    std::vector<CellTexts> expected(static_cast<size_t>(grids));
+    for (int k = 0; k < grids; ++k) {
+        const TestForm::EntryButtons &b = m_form->entryButtons()[k];
+        QLineEdit *editor = b.editor->editor();
+        expected[size_t(k)] = inputCells(b.editor);
+        for (int i = 0; i < int(std::size(kLeavingKeys)); ++i) {
+            const NamedKey &key = kLeavingKeys[i];
+            const std::string where = name(b).toStdString() + ", " + key.name;
+            ASSERT_TRUE(arriveOnValue(b)) << where;
+            // Some rows down, so that Page Up and Ctrl+Home have rows above to go to.
+            for (int d = 0; d < 12; ++d)
+                QTest::keyClick(editor, Qt::Key_Down);
+            settle();
+            closeOtherWindows(m_form.get());
+            const QPoint cell = editorCell(b);
+            const QString typed = QStringLiteral("%1").arg(31 + i);
+            QTest::keyClicks(editor, typed);
+            QTest::keyClick(editor, key.key, key.modifiers);
+            settle();
+            closeOtherWindows(m_form.get());
+            ASSERT_TRUE(editor->isVisible()) << where << ": entry ended";
+            const QPoint at = editorCell(b);
+            EXPECT_TRUE(b.editor->isInputCell(at.x(), at.y()))
+                << where << ": the editor stands on computed cell " << at.x() << "," << at.y() << " \""
+                << b.editor->cellCaption(at.x(), at.y()).simplified().toStdString() << "\"";
+            // Home and End move within the text only.
+            if ((key.key == Qt::Key_Home || key.key == Qt::Key_End) && key.modifiers == Qt::NoModifier) {
+                EXPECT_EQ(at, cell) << where << ": the editor left its cell";
+                EXPECT_EQ(editor->text(), typed) << where;
+            }
+            QTest::keyClick(editor, Qt::Key_Return);
+            settle();
+            closeOtherWindows(m_form.get());
+            expected[size_t(k)][{cell.x(), cell.y()}] = typed;
+            const CellTexts found = inputCells(b.editor);
+            EXPECT_TRUE(found == expected[size_t(k)]) << where << " typed \"" << typed.toStdString() << "\" in "
+                                                      << cell.x() << "," << cell.y() << ", then Enter:\n"
+                                                      << cellDifferences(expected[size_t(k)], found);
+            expected[size_t(k)] = found; // one fault is told once
+            expected[size_t(k)][{cell.x(), cell.y()}] = typed;
+            handClick(b.stop);
+            closeOtherWindows(m_form.get());
+        }
+    }
+    clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
+    closeOtherWindows(m_form.get());
+    for (const Messages::Box &box : m_boxes.boxes())
+        EXPECT_NE(box.title, QStringLiteral("Can't update this file.")) << box.text.toStdString();
+    m_form.reset();
+    load();
+    for (int k = 0; k < grids; ++k) {
+        const TestForm::EntryButtons &b = m_form->entryButtons()[k];
+        const CellTexts read = inputCells(b.editor);
+        EXPECT_TRUE(read == expected[size_t(k)]) << name(b).toStdString() << ": the project read back differs:\n"
+                                                 << cellDifferences(expected[size_t(k)], read);
+    }
+}
+
+// The x of the middle of characters [from, to) of a line box's text, as its layout places them: the middle of the
+// points a press at which puts the cursor after one of them.
+int xInside(QLineEdit *line, int from, int to)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x < line->width(); ++x) {
+        const int pos = line->cursorPositionAt(QPoint(x, line->height() / 2));
+        if (pos > from && pos <= to) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    return first < 0 ? -1 : (first + last) / 2;
+}
+
+// The date box takes a typed day, month number and year, each after a press on it; left by a press elsewhere and
+// saved by the toolbar, the project read back holds that date.
+TEST_P(ProgramWalk, TheDateBoxTakesATypedDayMonthAndYear)
+{
+    auto *date = m_form->findChild<QDateEdit *>();
+    if (!date)
+        GTEST_SKIP() << "no date box";
+    const std::string where = GetParam().name.toStdString() + " " + date->objectName().toStdString();
+    showPageOf(date);
+    QLineEdit *line = date->findChild<QLineEdit *>();
+    ASSERT_TRUE(line) << where;
+    const struct {
+        int word;
+        const char *typed;
+    } parts[] = {{0, "27"}, {1, "12"}, {2, "2031"}};
+    for (const auto &part : parts) {
+        const QStringList words = line->text().split(u' ');
+        ASSERT_EQ(words.size(), 3) << where << " \"" << line->text().toStdString() << "\"";
+        int from = 0;
+        for (int w = 0; w < part.word; ++w)
+            from += int(words[w].size()) + 1;
+        const int x = xInside(line, from, from + int(words[part.word].size()));
+        ASSERT_GE(x, 0) << where;
+        handClick(line, QPoint(x, line->height() / 2));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(part.typed));
+        settle();
+    }
+    QLineEdit *elsewhere = m_form->findChild<QLineEdit *>(QStringLiteral("txtProject"));
+    ASSERT_TRUE(elsewhere);
+    handClick(elsewhere);
+    closeOtherWindows(m_form.get());
+    EXPECT_EQ(date->date(), QDate(2031, 12, 27)) << where << " shows \"" << line->text().toStdString() << "\"";
+    clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
+    closeOtherWindows(m_form.get());
+    m_form.reset();
+    load();
+    auto *again = m_form->findChild<QDateEdit *>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->date(), QDate(2031, 12, 27))
+        << where << ": the project read back holds " << again->date().toString(Qt::ISODate).toStdString();
+}
+
+// A key past a column's width is refused with its note; Enter stores what the box kept and the note is on the
+// screen with it, for every input column of the block's first rows.
+TEST_P(ProgramWalk, TheWidthNoteStaysOnScreenWithTheStoredValue)
+{
+    int checked = 0;
+    for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+        QLineEdit *editor = b.editor->editor();
+        ReadingsGrid *grid = b.editor->grid();
+        showPageOf(grid);
+        showPageOf(b.input);
+        handClick(b.input);
+        closeOtherWindows(m_form.get());
+        std::set<std::pair<int, int>> done; // column and width
+        std::set<std::pair<int, int>> visited;
+        QStringList unnoted, cut, noteGone;
+        for (int step = 0; step < 24 && editor->isVisible(); ++step) {
+            const QPoint cell = editorCell(b);
+            if (!visited.insert({cell.x(), cell.y()}).second)
+                break;
+            const int width = boxLengthLimit(editor);
+            if (width > 0 && width <= 200 && b.editor->isInputCell(cell.x(), cell.y()) &&
+                done.insert({cell.y(), width}).second) {
+                const QString place = QStringLiteral("%1,%2 \"%3\" (%4)")
+                                          .arg(cell.x())
+                                          .arg(cell.y())
+                                          .arg(b.editor->cellCaption(cell.x(), cell.y()).simplified())
+                                          .arg(width);
+                const QString note = QStringLiteral(": at most %1 characters").arg(width);
+                ++checked;
+                clearInputNote();
+                QTest::keyClicks(editor, QString(width + 1, u'7'));
+                if (editor->text() != QString(width, u'7') || !inputNote().endsWith(note))
+                    unnoted << place;
+                QTest::keyClick(editor, Qt::Key_Return);
+                settle();
+                if (grid->textMatrix(cell.x(), cell.y()) != QString(width, u'7'))
+                    cut << place + QStringLiteral(" holds \"") + grid->textMatrix(cell.x(), cell.y()) + u'"';
+                if (!noteShown() || !inputNote().endsWith(note))
+                    noteGone << place;
+            }
+            QTest::keyClick(editor, Qt::Key_Right);
+            settle();
+            closeOtherWindows(m_form.get());
+        }
+        const std::string where = name(b).toStdString();
+        EXPECT_TRUE(unnoted.isEmpty()) << where << ": a key past the width was taken or not noted at "
+                                       << unnoted.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(cut.isEmpty()) << where << ": Enter did not store what the box kept at "
+                                   << cut.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(noteGone.isEmpty()) << where << ": the note went when Enter stored the cut value at "
+                                        << noteGone.join(QStringLiteral(", ")).toStdString();
+        handClick(b.stop);
+        closeOtherWindows(m_form.get());
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "no input column with a width";
+}
+
+// Grids whose table's key numbers more rows than a walk reaches (a text(10) key): "<program> <editor>".
+const std::set<QString> kKeysPastAWalk{QStringLiteral("Vornash txtData1")};
+
+// Right at the end of a grid that grows, row after row up to its limit: the guard says no more rows can be added
+// and appends none.
+TEST_P(ProgramWalk, AGrowingGridStopsAtItsRowLimitAndSaysSo)
+{
+    int growing = 0;
+    for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+        const std::string where = name(b).toStdString();
+        if (kKeysPastAWalk.count(name(b)))
+            continue;
+        QLineEdit *editor = b.editor->editor();
+        ReadingsGrid *grid = b.editor->grid();
+        showPageOf(grid);
+        showPageOf(b.input);
+        handClick(b.input);
+        closeOtherWindows(m_form.get());
+        for (int d = 0; d < 200; ++d)
+            QTest::keyClick(editor, Qt::Key_Down);
+        settle();
+        m_boxes.clear();
+        const int rows = grid->rows();
+        bool guarded = false;
+        for (int step = 0; step < 20000 && !guarded && editor->isVisible(); ++step) {
+            const int before = grid->rows();
+            QTest::keyClick(editor, Qt::Key_Right);
+            for (const Messages::Box &box : m_boxes.boxes())
+                if (box.text.startsWith(QLatin1String("No more rows can be added"))) {
+                    guarded = true;
+                    EXPECT_EQ(grid->rows(), before) << where << ": the guard spoke and a row was appended";
+                }
+            m_boxes.clear();
+            if (grid->rows() > 1100)
+                break;
+            if (grid->rows() == rows && step > 40)
+                break; // Right at the end appends nothing here
+        }
+        if (grid->rows() > rows) {
+            ++growing;
+            EXPECT_TRUE(guarded) << where << ": " << grid->rows() << " rows and no guard";
+        }
+        handClick(b.stop);
+        closeOtherWindows(m_form.get());
+    }
+    if (growing == 0)
+        GTEST_SKIP() << "no grid appends rows";
+}
+
+// Where a warning comes before the preview: the box whose clearing makes working the test out warn.
+const std::map<QString, QString> kWarningBoxes{{QStringLiteral("Unconfined"), QStringLiteral("txtK")},
+                                               {QStringLiteral("Tamsel"), QStringLiteral("txtK")}};
+
+// A warning raised by working the test out before the preview is answered with OK, and the preview opens.
+TEST_P(ProgramWalk, APreviewOpensAfterTheWarningBeforeIt)
+{
+    const auto clear = kWarningBoxes.find(GetParam().name);
+    if (clear == kWarningBoxes.end())
+        GTEST_SKIP() << "no warning set up before the preview";
+    const std::string where = GetParam().name.toStdString();
+    auto *box = m_form->findChild<QLineEdit *>(clear->second);
+    ASSERT_TRUE(box) << where;
+    showPageOf(box);
+    handClick(box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    settle();
+    QPushButton *preview = nullptr;
+    for (QPushButton *button : m_form->findChildren<QPushButton *>())
+        if (button->text().remove(u'&') == QLatin1String("Print Preview"))
+            preview = button;
+    ASSERT_TRUE(preview) << where;
+    // The warning as a desktop shows it: a modal box that takes the focus from the button, closed with its OK.
+    DesktopBoxes desktop;
+    handClickShown(preview);
+    settle();
+    ASSERT_GE(desktop.shown.size(), 1) << where << ": working the test out raised no warning";
+    EXPECT_TRUE(openPreview()) << where << ": no preview after \"" << desktop.shown.front().toStdString()
+                               << "\" was answered";
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramWalk, ::testing::ValuesIn(programEntries()),
+                         [](const ::testing::TestParamInfo<ProgramEntry> &info) {
+                             return info.param.name.toStdString();
+                         });
+
+// One fault as it was seen: the cell typed into (the first row whose `keyCol` cell begins with `rowText`, or row
+// `row`; column `col`), the text typed, the keys pressed, then Enter or a press on box `pressAfter`; and what must
+// hold afterwards.
+struct SeenFault {
+    enum Check {
+        StoredInItsCell, // the project read back holds the typing in that cell and every other input cell unchanged
+        OnInputCells,    // after each key the editor stands on an input cell
+        NoteOnScreen,    // after Enter the width note is on the screen
+    };
+    const char *program;
+    int grid;
+    int keyCol;
+    const char *rowText;
+    int row;
+    int col;
+    const char *typed;
+    QList<NamedKey> keys;
+    const char *pressAfter;
+    Check check;
+};
+
+const NamedKey kPageDown{"Page Down", Qt::Key_PageDown, Qt::NoModifier};
+const NamedKey kCtrlEnd{"Ctrl+End", Qt::Key_End, Qt::ControlModifier};
+
+const SeenFault kSeenFaults[] = {
+    {"Investigation", 0, 0, "ST-6", -1, 7, "ML", {kPageDown}, nullptr, SeenFault::StoredInItsCell},
+    {"Triaxial", 0, 0, "30", -1, 3, "9", {kPageDown}, nullptr, SeenFault::StoredInItsCell},
+    {"Vornash", 1, -1, nullptr, 40, -1, "99", {kPageDown}, nullptr, SeenFault::StoredInItsCell},
+    {"Absorption", 0, -1, nullptr, 1, 2, "1999.9", {kPageDown}, "txtLocation", SeenFault::StoredInItsCell},
+    {"Compaction", 0, -1, nullptr, -1, -1, nullptr, {kPageDown, kCtrlEnd}, nullptr, SeenFault::OnInputCells},
+    {"Compaction", 1, -1, nullptr, -1, -1, nullptr, {kPageDown, kCtrlEnd}, nullptr, SeenFault::OnInputCells},
+    {"Unconfined", 0, -1, nullptr, -1, -1, nullptr, {kPageDown, kCtrlEnd}, nullptr, SeenFault::OnInputCells},
+    {"Unconfined", 1, -1, nullptr, -1, -1, nullptr, {kPageDown, kCtrlEnd}, nullptr, SeenFault::OnInputCells},
+    {"Varnette", 0, 0, "Number of Blows", -1, -1, "2600", {}, nullptr, SeenFault::NoteOnScreen},
+};
+
+class SeenFaultWalk : public ProgramWalk {};
+
+// Each fault once seen, typed and pressed as it was.
+TEST_P(SeenFaultWalk, StaysMended)
+{
+    for (const SeenFault &f : kSeenFaults) {
+        if (GetParam().name != QLatin1String(f.program))
+            continue;
+        m_form.reset();
+        load();
+        const TestForm::EntryButtons &b = m_form->entryButtons()[f.grid];
+        QLineEdit *editor = b.editor->editor();
+        ReadingsGrid *grid = b.editor->grid();
+        std::string where = name(b).toStdString();
+        showPageOf(grid);
+        showPageOf(b.input);
+        handClick(b.input);
+        closeOtherWindows(m_form.get());
+        // Down to the row, then Right to the column, as the user walks there.
+        for (int i = 0; i < 400 && editor->isVisible(); ++i) {
+            const int r = grid->row();
+            const bool there = f.rowText ? grid->textMatrix(r, f.keyCol).trimmed().startsWith(QLatin1String(f.rowText))
+                                         : (f.row < 0 || r >= f.row);
+            if (there)
+                break;
+            QTest::keyClick(editor, Qt::Key_Down);
+            ASSERT_NE(grid->row(), r) << where << ": Down found no row \"" << (f.rowText ? f.rowText : "") << "\"";
+        }
+        for (int i = 0; i < 40 && f.col >= 0 && grid->col() != f.col; ++i)
+            QTest::keyClick(editor, Qt::Key_Right);
+        settle();
+        const QPoint cell = editorCell(b);
+        where += " cell " + std::to_string(cell.x()) + "," + std::to_string(cell.y());
+        ASSERT_TRUE(f.col < 0 || cell.y() == f.col) << where;
+        CellTexts expected = inputCells(b.editor);
+        if (f.typed) {
+            QTest::keyClicks(editor, QString::fromLatin1(f.typed));
+            expected[{cell.x(), cell.y()}] = kept(QString::fromLatin1(f.typed));
+        }
+        for (const NamedKey &key : f.keys) {
+            QTest::keyClick(editor, key.key, key.modifiers);
+            settle();
+            closeOtherWindows(m_form.get());
+            const QPoint at = editorCell(b);
+            if (f.check == SeenFault::OnInputCells) {
+                EXPECT_TRUE(editor->isVisible() && b.editor->isInputCell(at.x(), at.y()))
+                    << where << ", " << key.name << ": the editor stands on " << at.x() << "," << at.y() << " \""
+                    << b.editor->cellCaption(at.x(), at.y()).simplified().toStdString() << "\"";
+            }
+        }
+        if (f.pressAfter) {
+            auto *box = m_form->findChild<QWidget *>(QString::fromLatin1(f.pressAfter));
+            ASSERT_TRUE(box) << where;
+            handClick(box);
+        } else if (f.check != SeenFault::OnInputCells) {
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        settle();
+        if (f.check == SeenFault::NoteOnScreen) {
+            const int width = boxLengthLimit(editor);
+            EXPECT_EQ(grid->textMatrix(cell.x(), cell.y()), QString::fromLatin1(f.typed).left(width)) << where;
+            EXPECT_TRUE(noteShown()) << where << ": no note on the screen after Enter";
+            EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most %1 characters").arg(width)))
+                << where << " \"" << inputNote().toStdString() << "\"";
+        }
+        closeOtherWindows(m_form.get());
+        if (f.check != SeenFault::StoredInItsCell)
+            continue;
+        clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
+        closeOtherWindows(m_form.get());
+        m_form.reset();
+        load();
+        const CellTexts read = inputCells(m_form->entryButtons()[f.grid].editor);
+        EXPECT_TRUE(read == expected) << where << ": the project read back differs:\n"
+                                      << cellDifferences(expected, read);
+    }
+}
+
+QList<ProgramEntry> seenFaultPrograms()
+{
+    QList<ProgramEntry> programs;
+    for (const ProgramEntry &p : programEntries())
+        for (const SeenFault &f : kSeenFaults)
+            if (p.name == QLatin1String(f.program)) {
+                programs << p;
+                break;
+            }
+    return programs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, SeenFaultWalk, ::testing::ValuesIn(seenFaultPrograms()),
                          [](const ::testing::TestParamInfo<ProgramEntry> &info) {
                              return info.param.name.toStdString();
                          });

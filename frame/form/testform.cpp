@@ -8,6 +8,7 @@
 #include "frame/form/testtoolbar.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/grid.h"
 #include "platform/messages.h"
 
 #include <QAbstractButton>
@@ -206,6 +207,12 @@ void TestForm::ensureAllPages()
 
 void TestForm::bindEntryButtons(QPushButton *input, QPushButton *stop, GridCellEditor *editor)
 {
+    // A grid on a page behind the one shown comes forward first: typing never goes into an editor out of sight.
+    connect(input, &QPushButton::clicked, this, [this, editor] {
+        for (int i = 0; i < m_tabs->count(); ++i)
+            if (m_tabs->widget(i)->isAncestorOf(editor->grid()) && m_tabs->currentIndex() != i)
+                m_tabs->setCurrentIndex(i);
+    });
     connect(input, &QPushButton::clicked, editor, &GridCellEditor::BeginGridEntry);
     bindStopButton(stop, editor, m_plan.stopOn);
     // Esc on the stored text ends entry as "Stop" does and takes the focus on to the control after "Stop".

@@ -305,7 +305,8 @@ TEST(PreviewWindow, TheBrandBoxShowsTheBrandThePagesCarry)
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Down); // "Lost Logo": its logo file is missing
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("cannot be loaded"))) << messages.last().text.toStdString();
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("cannot be loaded")))
+        << messages.last().text.toStdString();
     EXPECT_EQ(box->currentText(), QStringLiteral("Geo Lab"));
     EXPECT_EQ(f.storedBrand(), QStringLiteral("geo.png"));
     QTest::keyClick(box, Qt::Key_End); // "O'Brien Lab"

@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProgressDialog>
@@ -15,8 +16,10 @@ namespace gv {
 
 namespace {
 
-// A report of more pages than this shows its progress while it prints.
+// A report of more pages than this, or one whose first pages took longer than kProgressAfterMs, shows its progress
+// while it prints.
 constexpr int kProgressFromPages = 3;
+constexpr int kProgressAfterMs = 500;
 // How long the status bar says the report went to the printer.
 constexpr int kStatusNoticeMs = 10000;
 
@@ -82,10 +85,13 @@ PageMetrics uprightPage(const Surface &s)
     return s.orientation() == Orientation::Landscape ? page.turned() : page;
 }
 
-// The number of pages `draw` puts on a document of `page`.
-int countReportPages(const PageMetrics &page, const PageBrand &brand, const ReportDocument &draw)
+// The number of pages `draw` puts on a document of `page`; `listener` is asked as each page begins (false: stop
+// counting).
+int countReportPages(const PageMetrics &page, const PageBrand &brand, const ReportDocument &draw,
+                     const Surface::PageListener &listener)
 {
     PageCountingSurface counter(page);
+    counter.setPageListener(listener);
     draw(counter, brand);
     return counter.pages();
 }
@@ -94,8 +100,8 @@ int countReportPages(const PageMetrics &page, const PageBrand &brand, const Repo
 void showInStatusBar(QWidget *parent, const QString &text)
 {
     QList<QWidget *> windows;
-    for (QWidget *w = parent ? parent->window() : nullptr; w; w = w->parentWidget() ? w->parentWidget()->window()
-                                                                                  : nullptr)
+    for (QWidget *w = parent ? parent->window() : nullptr; w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
         windows << w;
     windows << QApplication::topLevelWidgets();
     for (QWidget *w : windows)
@@ -168,11 +174,20 @@ bool FinishReportDocument(QWidget *parent, Surface &s, const PageBrand &brand, c
     };
     int pages = 0;
     bool cancelled = false;
+    QElapsedTimer clock;
+    clock.start();
+    // Shows the progress's state and lets the windows repaint and Cancel be pressed; false once cancelled.
+    const auto tell = [&](const QString &label, int value) {
+        progress->setLabelText(label);
+        progress->setValue(value);
+        QCoreApplication::processEvents();
+        cancelled = cancelled || progress->wasCanceled();
+        return !cancelled;
+    };
     s.setPageListener([&](int at) {
         if (!progress) {
-            if (at <= kProgressFromPages)
+            if (at <= 1 || (at <= kProgressFromPages && clock.elapsed() < kProgressAfterMs))
                 return true;
-            pages = countReportPages(page, brand, draw);
             notBusy();
             progress = std::make_unique<QProgressDialog>(Messages::ownerFor(parent));
             progress->setObjectName(QStringLiteral("printProgress"));
@@ -181,15 +196,20 @@ bool FinishReportDocument(QWidget *parent, Surface &s, const PageBrand &brand, c
             progress->setAutoClose(false);
             progress->setAutoReset(false);
             progress->setMinimumDuration(0);
-            progress->setRange(0, pages);
+            progress->setRange(0, 0);
             progress->setCancelButtonText(QStringLiteral("Cancel"));
             progress->show();
+            // The pages are counted with the window open, each counted page a moment for the windows and Cancel.
+            if (!tell(QStringLiteral("Counting the pages"), 0))
+                return false;
+            pages = countReportPages(page, brand, draw, [&](int counted) {
+                return tell(QStringLiteral("Counting the pages: %1").arg(counted), 0);
+            });
+            if (cancelled)
+                return false;
+            progress->setRange(0, pages);
         }
-        progress->setLabelText(QStringLiteral("Page %1 of %2").arg(at).arg(qMax(at, pages)));
-        progress->setValue(qMin(at - 1, pages));
-        QCoreApplication::processEvents();
-        cancelled = cancelled || progress->wasCanceled();
-        return !cancelled;
+        return tell(QStringLiteral("Page %1 of %2").arg(at).arg(qMax(at, pages)), qMin(at - 1, pages));
     });
     if (draw)
         draw(s, brand);

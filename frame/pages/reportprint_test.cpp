@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -265,15 +266,15 @@ TEST(PrintReport, ARefusedJobIsNotPrintedAndAWaitingJobIsSaidToWait)
     }
 }
 
-// A document of `pages` pages, each a few milliseconds to draw, as a long report.
-ReportDocument longReport(int pages)
+// A document of `pages` pages, each `ms` milliseconds to draw, as a long report.
+ReportDocument longReport(int pages, int ms = 3)
 {
-    return [pages](Surface &s, const PageBrand &) {
-        for (int p = 1; p <= pages; ++p) {
+    return [pages, ms](Surface &s, const PageBrand &) {
+        for (int p = 1; p <= pages && s.ok(); ++p) {
             if (p > 1)
                 s.newPage();
             s.printAt(QStringLiteral("Sample %1").arg(p), 1000, 1000);
-            QThread::msleep(3);
+            QThread::msleep(ms);
         }
     };
 }
@@ -341,6 +342,46 @@ TEST(LongReport, ShowsItsPagesAndCancelLeavesNoFileWhileAnUncancelledPrintWrites
         EXPECT_TRUE(watch.labels.isEmpty());
     }
     EXPECT_EQ(pdfPages(pdf), 3);
+}
+
+// A report slow to draw (60 pages of 40 ms: 2.4 s to count, as long again to print): the progress window shows
+// within a second of Print, the windows are never left without a repaint for over 200 ms, counting included, and
+// Cancel pressed while the pages are counted stops the print within a second.
+TEST(LongReport, TheProgressShowsAtOnceAndTheWindowsAnswerThroughout)
+{
+    ReportProject f(QStringLiteral("INVEST_slow.mdb"));
+    const QString pdf = reportPdfFile(f.path, QStringLiteral("Investigation"));
+    MessageCapture messages;
+    QElapsedTimer clock;
+    qint64 shownAt = -1, cancelledAt = -1, longestGap = 0, last = 0;
+    bool pressed = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - last);
+        last = clock.elapsed();
+        auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!progress || progress->objectName() != QStringLiteral("printProgress"))
+            return;
+        if (shownAt < 0)
+            shownAt = clock.elapsed();
+        if (!pressed && progress->labelText().startsWith(QStringLiteral("Counting the pages: 2"))) {
+            pressed = true;
+            cancelledAt = clock.elapsed();
+            handClick(progress->findChild<QPushButton *>());
+        }
+    });
+    clock.start();
+    watch.start();
+    EXPECT_FALSE(PrintReportDocument(nullptr, f.project, pdf, longReport(60, 40), PrintTo::Pdf));
+    const qint64 ended = clock.elapsed();
+    watch.stop();
+    ASSERT_TRUE(pressed) << "no progress window counting the pages";
+    EXPECT_LT(shownAt, 1000);
+    EXPECT_LT(ended - cancelledAt, 1000);
+    EXPECT_LE(longestGap, 200);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
 }
 
 } // namespace

@@ -153,8 +153,8 @@ QString alreadyExists(const QString &path)
     return QStringLiteral("The file \"%1\" already exists.").arg(path);
 }
 
-// Gives the file its name only when that name is free, atomically where the file system allows: a file that
-// appeared meanwhile is never replaced.
+} // namespace
+
 QString renameNoReplace(const QString &from, const QString &to)
 {
     const QByteArray src = QFile::encodeName(from);
@@ -180,8 +180,6 @@ QString renameNoReplace(const QString &from, const QString &to)
     return QStringLiteral("The file \"%1\" cannot be created: %2")
         .arg(to, QString::fromLocal8Bit(std::strerror(errno)));
 }
-
-} // namespace
 
 QString createProjectDatabase(const QString &path, HeadLayout layout,
                               const std::function<void(const QString &)> &beforeRename)

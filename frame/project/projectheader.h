@@ -59,6 +59,10 @@ QString projectDatabasePath(const QString &folder, const QString &prefix, const 
 // The file-list pattern of a test: the prefix without its "_" and "*.mdb" ("WATER_" -> "WATER*.mdb").
 QString projectFilePattern(const QString &prefix);
 
+// Gives file `from` the name `to` only when that name is free, atomically where the file system allows: a file that
+// appeared meanwhile is never replaced. An error text, empty on success.
+QString renameNoReplace(const QString &from, const QString &to);
+
 // Creates the project file with its empty HEAD; fails, touching nothing, when the file exists.
 // Returns an error text, empty on success. The file is completed under a temporary name in the same folder and
 // only then takes its name, so a crash at any moment leaves either no file of that name or a complete one.

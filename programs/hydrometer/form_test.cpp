@@ -368,6 +368,23 @@ TEST_F(HydrometerFormTest, TheKeysPassTheOtherTypesReadingBy)
     }
 }
 
+// "Input Data" of a grid on a page behind the one shown brings that page forward: the keys go into an editor in
+// sight, on the cell the user sees.
+TEST_F(HydrometerFormTest, InputDataBringsItsGridsPageForward)
+{
+    openFixture();
+    auto *tabs = find<QTabWidget>("SSTData");
+    for (const char *button : {"cmdInput", "cmdInput1"}) {
+        SCOPED_TRACE(button);
+        tabs->setCurrentIndex(0);
+        handClickShown(find<QPushButton>(button));
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor->property("gvCellEditor").toBool());
+        EXPECT_TRUE(editor->isVisible()) << "the editor with the focus is on a page out of sight";
+        handPress(button == QByteArray("cmdInput") ? "cmdStop" : "cmdStop1");
+    }
+}
+
 // Open resets everything: a project without a stored type shows neither type nor the correction boxes.
 TEST_F(HydrometerFormTest, OpenResetsTheTypeAndItsBoxes)
 {
@@ -537,10 +554,10 @@ TEST_F(HydrometerFormTest, OneMistypedCalibrationValueStaysOnTheChart)
         const PageMetrics a4 = a4PageMetrics();
         for (const QString &f : lintPage(onForm.items(), QRectF(QPointF(0, 0), chart->twips())) +
                                     lintPage(page.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight)))
-            EXPECT_FALSE(f.contains(QStringLiteral("\"Curve B\"")) || f.contains(QStringLiteral(" overlaps ")) ||
-                         (into == QLatin1String("MSHCalibrate") &&
-                          (f.contains(QStringLiteral(" runs out of its plot")) ||
-                           f.contains(QStringLiteral(" outside the printable page")))))
+            EXPECT_FALSE(
+                f.contains(QStringLiteral("\"Curve B\"")) || f.contains(QStringLiteral(" overlaps ")) ||
+                (into == QLatin1String("MSHCalibrate") && (f.contains(QStringLiteral(" runs out of its plot")) ||
+                                                           f.contains(QStringLiteral(" outside the printable page")))))
                 << f.toStdString();
         if (into == QLatin1String("MSHCalibrate")) {
             // The 152H's R is the reading: 2000, so the axis ends at 2200.

@@ -21,6 +21,8 @@ const QColor kGravel{0, 0, 255};
 constexpr double kRightColumn = 7000;
 // The deepest depth (m) the log draws: a deeper one is named and its row left off, so the picture stays drawable.
 constexpr double kDeepestRounded = 1000;
+// How far (twips) a row's texts and symbols stand at most from the depths it is drawn between.
+constexpr double kReachMargin = 1000;
 
 // A typed value as the log draws it: a number as a whole; a blank or unreadable one is drawn as absent (0), and
 // boringLogProblems names the unreadable ones.
@@ -301,7 +303,7 @@ void drawFrame(LogPass &p, double H, double W, int n, const QList<QRectF> &wide)
             p.line(0, y, 300, y);
             p.line(4800, y, W, y);
         }
-        if (i % 2 == 0) {
+        if (i % 2 == 0 && p.texts) { // measured only where printed
             const QString label = Str(i / 2);
             p.s.setForeColor(kBlue);
             // A label too wide for its place ends clear of the column's rule, scaled down (to 7 point at least)
@@ -396,10 +398,14 @@ QPointF blowCountPlace(Surface &s, const QString &label, double x, double y, dou
 void strengthLabel(LogPass &p, const QString &label, double x, double y, double W, const QList<QLineF> &joins)
 {
     Surface &s = p.s;
+    if (!p.texts && !p.wide)
+        return; // a pass of graphics alone has nothing to place
     const QString shown = label.trimmed();
     if (s.textWidth(shown) <= (W - kRightColumn) / 5 - 40) {
-        const QPointF at = blowCountPlace(s, label, x, y, W, joins);
-        p.text(label, at.x(), at.y());
+        // The label's top is its band's whatever side it takes: one this pass does not print is not placed.
+        const double top = labelBand(y) + (200 - s.textHeight(QStringLiteral("B"))) / 2;
+        const bool printed = p.texts && top >= p.top && top < p.bottom;
+        p.text(label, printed ? blowCountPlace(s, label, x, y, W, joins).x() : x, top);
         return;
     }
     const double first = kRightColumn + 20, last = W - 50 - 20;
@@ -415,7 +421,7 @@ void strengthLabel(LogPass &p, const QString &label, double x, double y, double 
     s.setFontSize(size);
 }
 
-void drawSamples(LogPass &p, const TextTable &g, double W)
+void drawSamples(LogPass &p, const TextTable &g, double W, const BoringLogLayout &layout)
 {
     Surface &s = p.s;
     const double D = (W - kRightColumn) / 5;
@@ -426,19 +432,22 @@ void drawSamples(LogPass &p, const TextTable &g, double W)
     auto suRaw = [&](int r) { return kRightColumn + value(g.cell(r, 9)) * D / 2; };
     auto suX = [&](int r) { return strengthX(suRaw(r)); };
     auto nX = [&](int r) { return strengthX(kRightColumn + sampleValue(g, r, 10) * D / 20); };
-    const QList<bool> drawn = drawnSamples(g);
+    const QList<bool> &drawn = layout.sampleDrawn;
     for (int r = 0; r < g.rows(); ++r) {
-        // A sample without depths that are numbers on the log, or over another's, has no place on it.
-        if (!drawn[r])
+        // A sample without depths that are numbers on the log, or over another's, has no place on it; one whose
+        // items all lie outside the band has nothing on this slice.
+        if (!drawn[r] || layout.sampleBottom[r] < p.top || layout.sampleTop[r] > p.bottom)
             continue;
         const QString sample = g.cell(r, 0);
         const double from = depthY(g.cell(r, 1)), to = depthY(g.cell(r, 2));
-        const double textY = to - s.textHeight(g.cell(r, 2)) / 2 - 50;
-        // Number and type lined up as two digits' width across their columns; a wider text centred by its own.
-        const double twoDigits = s.textWidth(QStringLiteral("00"));
-        const QString number = sample.mid(3, sampleChars), type = sample.left(2);
-        p.text(number, 300 + (300 - std::max(twoDigits, s.textWidth(number))) / 2, textY);
-        p.text(type, 600 + (300 - std::max(twoDigits, s.textWidth(type))) / 2, textY);
+        if (p.texts) {
+            const double textY = to - s.textHeight(g.cell(r, 2)) / 2 - 50;
+            // Number and type lined up as two digits' width across their columns; a wider text centred by its own.
+            const double twoDigits = s.textWidth(QStringLiteral("00"));
+            const QString number = sample.mid(3, sampleChars), type = sample.left(2);
+            p.text(number, 300 + (300 - std::max(twoDigits, s.textWidth(number))) / 2, textY);
+            p.text(type, 600 + (300 - std::max(twoDigits, s.textWidth(type))) / 2, textY);
+        }
         p.line(900, from, 1200, from);
         p.line(900, to, 1200, to);
         p.filled(1200, to, 1500, to - kTwipsPerMetre * sampleValue(g, r, 11));
@@ -518,13 +527,14 @@ QList<LayerPlace> layerPlaces(const TextTable &g)
 {
     QList<LayerPlace> places(g.rows());
     QList<int> kept;
+    QList<double> froms(g.rows()), tos(g.rows()); // each depth read once, not once for every later layer
     for (int r = 0; r < g.rows(); ++r) {
         if (!drawable(g, r))
             continue;
-        const double from = value(g.cell(r, 0)), to = value(g.cell(r, 1));
+        const double from = froms[r] = value(g.cell(r, 0)), to = tos[r] = value(g.cell(r, 1));
         LayerPlace &place = places[r];
         for (auto k = kept.crbegin(); k != kept.crend(); ++k) {
-            const double kFrom = value(g.cell(*k, 0)), kTo = value(g.cell(*k, 1));
+            const double kFrom = froms[*k], kTo = tos[*k];
             if (from < kTo && kFrom < to) {
                 place = {LayerPlace::Overlaps, *k};
                 break;
@@ -536,12 +546,6 @@ QList<LayerPlace> layerPlaces(const TextTable &g)
             kept << r;
     }
     return places;
-}
-
-// A layer the log draws: depths it can place, clear of every layer typed before it.
-bool drawn(const TextTable &layers, const QList<LayerPlace> &places, int r)
-{
-    return drawable(layers, r) && places[r].kind != LayerPlace::Overlaps;
 }
 
 // One line of a layer's description: its words and, on the last line, the class "(CH)" printed after them.
@@ -583,20 +587,27 @@ QList<DescriptionLine> descriptionLines(const Surface &s, const QString &soil, c
     return lines;
 }
 
-void drawLayers(LogPass &p, const TextTable &g)
+void drawLayers(LogPass &p, const TextTable &g, const BoringLogLayout &layout)
 {
     Surface &s = p.s;
-    const QList<LayerPlace> places = layerPlaces(g);
     // "End of Boring" goes under the deepest layer drawn, whatever row it was typed in.
-    int last = -1;
-    for (int r = 0; r < g.rows(); ++r)
-        if (drawn(g, places, r) && (last < 0 || value(g.cell(r, 1)) >= value(g.cell(last, 1))))
-            last = r;
+    const int last = layout.lastLayer;
+    const double lineHeight = s.textHeight(QStringLiteral("H"));
     for (int r = 0; r < g.rows(); ++r) {
-        if (!drawn(g, places, r))
+        if (!layout.layerDrawn[r])
+            continue;
+        // A layer whose description, rule and label all lie outside the band has nothing on this slice (the
+        // deepest one is drawn for "End of Boring", which stands where its label leaves the print position).
+        const double lFrom = layout.layerFrom[r], lTo = layout.layerTo[r], lMiddle = lFrom + (lTo - lFrom) / 2;
+        const double reach = (layout.layerWords[r] + 1) * lineHeight / 2 + kReachMargin;
+        if (r != last && (std::max(lTo, lMiddle + reach) < p.top || std::min(lFrom, lMiddle - reach) > p.bottom))
             continue;
         const QString soil = g.cell(r, 3), usc = g.cell(r, 2), depth = g.cell(r, 1);
         const double from = depthY(g.cell(r, 0)), to = depthY(depth), middle = from + (to - from) / 2;
+        if (!p.texts) { // a pass of graphics alone measures no texts
+            p.line(1500, to, 4800, to);
+            continue;
+        }
         const QString label = depth + QStringLiteral(" m  ");
         // The description and its class in lines around the layer's middle, clear of the layer's depth label.
         const QList<DescriptionLine> lines =
@@ -622,7 +633,8 @@ void drawLayers(LogPass &p, const TextTable &g)
 
     for (int r = 0; r < g.rows(); ++r) {
         const QString soil = g.cell(r, 3);
-        if (soil.trimmed() == QLatin1String("Top Soil") || !drawn(g, places, r))
+        if (soil.trimmed() == QLatin1String("Top Soil") || !layout.layerDrawn[r] ||
+            layout.layerTo[r] + kReachMargin < p.top || layout.layerFrom[r] - kReachMargin > p.bottom)
             continue;
         const double from = depthY(g.cell(r, 0)), to = depthY(g.cell(r, 1));
         const qsizetype comma = soil.indexOf(u',');
@@ -666,10 +678,38 @@ void drawLayers(LogPass &p, const TextTable &g)
     }
 }
 
-int halfMetreSteps(const BoringLog &log)
+// The deepest "to" of the samples drawn and of the layers on the log.
+double deepestDepth(const BoringLog &log, const QList<bool> &drawnSamples)
 {
-    const double R = double(roundHalfEven(std::clamp(deepestDepth(log), 0.0, kDeepestRounded)));
+    double deepest = 0;
+    for (int r = 0; r < log.samples.rows(); ++r)
+        if (drawnSamples[r])
+            deepest = std::max(deepest, value(log.samples.cell(r, 2)));
+    for (int r = 0; r < log.layers.rows(); ++r)
+        if (onLog(log.layers.cell(r, 1)))
+            deepest = std::max(deepest, value(log.layers.cell(r, 1)));
+    return deepest;
+}
+
+int halfMetreSteps(double deepest)
+{
+    const double R = double(roundHalfEven(std::clamp(deepest, 0.0, kDeepestRounded)));
     return int(R + 1) * 2;
+}
+
+// The strength labels printed across divisions in the surface's font, found once for each font.
+QList<QRectF> wideLabels(Surface &s, const BoringLog &log, const BoringLogLayout &layout)
+{
+    for (const auto &[font, boxes] : layout.wideLabels)
+        if (font == s.font())
+            return boxes;
+    QList<QRectF> wide;
+    LogPass labels{s, false, false};
+    labels.wide = &wide;
+    drawSamples(labels, log.samples, kLogWidth, layout);
+    std::sort(wide.begin(), wide.end(), [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+    layout.wideLabels.append({s.font(), wide});
+    return wide;
 }
 
 } // namespace
@@ -754,21 +794,51 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
 
 double deepestDepth(const BoringLog &log)
 {
-    double deepest = 0;
     // A "to" the log cannot draw does not stretch the picture: its row is left off.
-    const QList<bool> drawn = drawnSamples(log.samples);
-    for (int r = 0; r < log.samples.rows(); ++r)
-        if (drawn[r])
-            deepest = std::max(deepest, value(log.samples.cell(r, 2)));
-    for (int r = 0; r < log.layers.rows(); ++r)
-        if (onLog(log.layers.cell(r, 1)))
-            deepest = std::max(deepest, value(log.layers.cell(r, 1)));
-    return deepest;
+    return deepestDepth(log, drawnSamples(log.samples));
 }
 
 double boringLogHeight(const BoringLog &log)
 {
-    return (halfMetreSteps(log) + 10) * 200.0;
+    return (halfMetreSteps(deepestDepth(log)) + 10) * 200.0;
+}
+
+BoringLogLayout::BoringLogLayout(const BoringLog &log) : sampleDrawn(drawnSamples(log.samples))
+{
+    halfMetreSteps = gv::halfMetreSteps(deepestDepth(log, sampleDrawn));
+    height = (halfMetreSteps + 10) * 200.0; // as boringLogHeight
+    const TextTable &g = log.samples;
+    sampleTop.fill(0, g.rows());
+    sampleBottom.fill(0, g.rows());
+    for (int r = 0; r < g.rows(); ++r) {
+        if (!sampleDrawn[r])
+            continue;
+        // Its depths, its recovered length drawn up from "to", and the joins to the samples above and below.
+        const double to = depthY(g.cell(r, 2));
+        QList<double> ys{depthY(g.cell(r, 1)), to, to - kTwipsPerMetre * sampleValue(g, r, 11)};
+        if (r > 0 && sampleDrawn[r - 1])
+            ys << depthY(g.cell(r - 1, 2));
+        if (r + 1 < g.rows() && sampleDrawn[r + 1])
+            ys << depthY(g.cell(r + 1, 2));
+        sampleTop[r] = *std::min_element(ys.begin(), ys.end()) - kReachMargin;
+        sampleBottom[r] = *std::max_element(ys.begin(), ys.end()) + kReachMargin;
+    }
+    const TextTable &l = log.layers;
+    const QList<LayerPlace> places = layerPlaces(l);
+    layerDrawn.fill(false, l.rows());
+    layerFrom.fill(0, l.rows());
+    layerTo.fill(0, l.rows());
+    layerWords.fill(0, l.rows());
+    for (int r = 0; r < l.rows(); ++r) {
+        if (!drawable(l, r) || places[r].kind == LayerPlace::Overlaps)
+            continue;
+        layerDrawn[r] = true;
+        layerFrom[r] = depthY(l.cell(r, 0));
+        layerTo[r] = depthY(l.cell(r, 1));
+        layerWords[r] = int(l.cell(r, 3).trimmed().split(u' ', Qt::SkipEmptyParts).size());
+        if (lastLayer < 0 || value(l.cell(r, 1)) >= value(l.cell(lastLayer, 1)))
+            lastLayer = r;
+    }
 }
 
 void DrawBoringLogHead(Surface &s, bool titled)
@@ -785,7 +855,12 @@ void DrawBoringLogHead(Surface &s, bool titled)
 
 void DrawBoringLog(Surface &s, const BoringLog &log, const LogSlice &slice)
 {
-    const double W = kLogWidth, H = boringLogHeight(log);
+    DrawBoringLog(s, log, BoringLogLayout(log), slice);
+}
+
+void DrawBoringLog(Surface &s, const BoringLog &log, const BoringLogLayout &layout, const LogSlice &slice)
+{
+    const double W = kLogWidth, H = layout.height;
     s.setForeColor(Qt::black);
     LogPass p{s, slice.graphics, slice.texts, slice.top, slice.bottom};
     if (p.graphics) {
@@ -793,14 +868,10 @@ void DrawBoringLog(Surface &s, const BoringLog &log, const LogSlice &slice)
         s.cls();
     }
     // The strength labels printed across divisions, found first: the divisions are left open behind them.
-    QList<QRectF> wide;
-    LogPass labels{s, false, false};
-    labels.wide = &wide;
-    drawSamples(labels, log.samples, W);
-    std::sort(wide.begin(), wide.end(), [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
-    drawFrame(p, H, W, halfMetreSteps(log), wide);
-    drawSamples(p, log.samples, W);
-    drawLayers(p, log.layers);
+    const QList<QRectF> wide = wideLabels(s, log, layout);
+    drawFrame(p, H, W, layout.halfMetreSteps, wide);
+    drawSamples(p, log.samples, W, layout);
+    drawLayers(p, log.layers, layout);
     // The border; its foot leaves the depth column open, where the last depth label stands on the bottom line.
     p.width(2);
     p.line(10, H - 50, 10, 0);

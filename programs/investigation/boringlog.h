@@ -4,7 +4,11 @@
 #include "platform/surface.h"
 #include "platform/texttable.h"
 
+#include <QList>
+#include <QRectF>
+
 #include <limits>
+#include <utility>
 
 namespace gv {
 
@@ -43,8 +47,26 @@ struct LogSlice {
     double bottom = std::numeric_limits<double>::infinity();
 };
 
+// The log's grids read once: which samples and layers the log draws, the depths each row's drawing reaches and the
+// picture's height, so that every slice of a long log draws from them without reading the whole grids again.
+struct BoringLogLayout {
+    explicit BoringLogLayout(const BoringLog &log);
+
+    double height = 0;      // boringLogHeight
+    int halfMetreSteps = 0; // the depth ticks' count
+    QList<bool> sampleDrawn, layerDrawn;
+    // Log rows (twips) a drawn row's items reach at most, above and below.
+    QList<double> sampleTop, sampleBottom, layerFrom, layerTo;
+    QList<int> layerWords; // a description's words: it takes at most one line more
+    int lastLayer = -1;    // the deepest layer drawn, "End of Boring" under it
+    // The strength labels printed across divisions, for each font the log was drawn in.
+    mutable QList<std::pair<FontSetting, QList<QRectF>>> wideLabels;
+};
+
 // The log picture: white ground, columns, depth ticks and labels, sample symbols, layer descriptions and soil
 // symbols, border.
 void DrawBoringLog(Surface &s, const BoringLog &log, const LogSlice &slice = {});
+// The same from the log's layout, made once for all the slices of one log.
+void DrawBoringLog(Surface &s, const BoringLog &log, const BoringLogLayout &layout, const LogSlice &slice);
 
 } // namespace gv

@@ -1,6 +1,9 @@
 // The soil investigation fixture projects. The usual one: one boring 67.5 m deep with 90 samples every 0.75 m and 90
 // layers of the same thickness, described by the soils the log draws; every fourth sample is a split spoon with its
 // blow count. The large one: a boring 90 m deep with 120 samples and 60 layers described in a logger's full words.
+// The long one: the most samples the grid stores, 999, and 660 layers down to 1000 m.
+#include "programs/investigation/fixture.h"
+
 #include "programs/fixture.h"
 #include "platform/textnum.h"
 #include "programs/investigation/tables.h"
@@ -85,6 +88,48 @@ InvestigationGrids investigationLargeFixtureData()
 }
 
 } // namespace
+
+InvestigationGrids investigationLongFixtureData()
+{
+    constexpr int samples = 999, layers = 660;
+    constexpr double deepest = 1000;
+    InvestigationGrids g{TextTable(samples, kSampleCols), TextTable(layers, kLayerCols)};
+    static const char *const soils[7] = {
+        "Clay, soft, dark grey, with traces of fine sand and shell fragments",
+        "Silty Clay, medium stiff, brownish grey, mottled with reddish brown laterite",
+        "Clayey Sand, loose to medium dense, fine to medium grained, light grey",
+        "Sandy Gravel, very dense, subrounded, with cobbles",
+        "Organic Clay, very soft, black, with decayed wood and strong odour",
+        "Gravelly Sand, dense, coarse grained, yellowish brown, with some fines",
+        "Clay, stiff to very stiff, reddish brown, fissured, with calcareous nodules and traces of silt"};
+    static const char *const classes[7] = {"CH", "CL", "SC", "GW", "OH", "SW", "CH"};
+    static const char *const methods[3] = {"UC", "PC", "FV"};
+    for (int r = 0; r < samples; ++r) {
+        const double from = r * deepest / samples, to = (r + 1) * deepest / samples;
+        const bool spoon = r % 4 == 0;
+        const QString cells[kSampleCols] = {QStringLiteral("%1-%2").arg(spoon ? "SS" : "ST").arg(r + 1),
+                                            Format(from + 0.25, u"0.00"),
+                                            Format(to, u"0.00"),
+                                            Format(18.5 + r % 9 * 8.35, u"0.00"),
+                                            Format(48 + r % 6 * 8.5, u"0.0"),
+                                            Format(19 + r % 5 * 3.5, u"0.0"),
+                                            Format(1.65 + r % 5 * 0.085, u"0.000"),
+                                            QString::fromLatin1(classes[r % 7]),
+                                            spoon ? QStringLiteral("SS") : QString::fromLatin1(methods[r % 3]),
+                                            spoon ? QStringLiteral("   ") : Format(1.5 + r % 6 * 0.75, u"0.00"),
+                                            spoon ? QString::number(12 + r / 4 % 12 * 6) : QStringLiteral("   "),
+                                            Format(0.35 + r % 4 * 0.15, u"0.00")};
+        for (int c = 0; c < kSampleCols; ++c)
+            g.samples.setCell(r, c, cells[c]);
+    }
+    for (int r = 0; r < layers; ++r) {
+        g.layers.setCell(r, 0, Format(r * deepest / layers, u"0.00"));
+        g.layers.setCell(r, 1, Format((r + 1) * deepest / layers, u"0.00"));
+        g.layers.setCell(r, 2, QString::fromLatin1(classes[r % 7]));
+        g.layers.setCell(r, 3, r == 0 ? QStringLiteral("Top Soil") : QString::fromLatin1(soils[r % 7]));
+    }
+    return g;
+}
 
 bool makeInvestigationFixture(const QString &programFolder, const QString &path)
 {

@@ -153,16 +153,17 @@ void drawHeader(Surface &s, const InvestigationReportData &d, const PageBrand &b
 
 // The log placed with its row `firstRow` at `top` on the page, cut to `rows` rows: graphics clipped to the cut,
 // texts whole where their top lies inside it (with `textsInside`, only those that end inside it too).
-void drawLogCut(Surface &s, const InvestigationReportData &d, double left, double top, double firstRow, double rows,
-                double hidden = 0, bool textsInside = false)
+void drawLogCut(Surface &s, const InvestigationReportData &d, const BoringLogLayout *layout, double left, double top,
+                double firstRow, double rows, double hidden = 0, bool textsInside = false)
 {
-    if (!d.log)
+    if (!d.log || !layout)
         return; // an undrawn log picture is blank
-    const double H = d.logHeight();
+    const double H = layout->height;
     const QRectF whole(left, top - firstRow, kLogWidth, H);
     s.beginPicture(QRectF(left, top, kLogWidth, rows), QSizeF(kLogWidth, rows));
     s.beginPicture(QRectF(0, -firstRow, kLogWidth, H), QSizeF(kLogWidth, H));
-    DrawBoringLog(s, *d.log, LogSlice{.graphics = true, .texts = false, .top = firstRow, .bottom = firstRow + rows});
+    DrawBoringLog(s, *d.log, *layout,
+                  LogSlice{.graphics = true, .texts = false, .top = firstRow, .bottom = firstRow + rows});
     s.endPicture();
     s.endPicture();
     s.beginPicture(whole, QSizeF(kLogWidth, H));
@@ -170,7 +171,7 @@ void drawLogCut(Surface &s, const InvestigationReportData &d, double left, doubl
     const double textRoom = textsInside ? 250 : 0;
     // Texts whose top the title picture hides on this page stand on the page before, whose slice shows them whole.
     const double nextHidden = textsInside ? 0 : kHeadOverlap;
-    DrawBoringLog(s, *d.log,
+    DrawBoringLog(s, *d.log, *layout,
                   LogSlice{.graphics = false,
                            .texts = true,
                            .top = firstRow + hidden,
@@ -183,6 +184,29 @@ void drawHead(Surface &s, const InvestigationReportData &d, double left)
     s.beginPicture(QRectF(left, 4300, kLogWidth, kLogHeadHeight), QSizeF(kLogWidth, kLogHeadHeight));
     DrawBoringLogHead(s, d.log.has_value());
     s.endPicture();
+}
+
+// The log read once for the pages that draw it; none for an undrawn log.
+std::optional<BoringLogLayout> layoutOf(const InvestigationReportData &d)
+{
+    return d.log ? std::optional<BoringLogLayout>(std::in_place, *d.log) : std::nullopt;
+}
+
+void drawLayerPage(Surface &s, const InvestigationReportData &d, const QList<int> &layerRows, const PageBrand &brand,
+                   const PageFrameOptions &opt, int first, int count, bool boldHeadings)
+{
+    drawHeader(s, d, brand, opt);
+    if (d.log)
+        drawLayerTable(s, d.log->layers, layerRows, first, count, boldHeadings);
+}
+
+void drawLogPage(Surface &s, const InvestigationReportData &d, const BoringLogLayout *layout, const PageBrand &brand,
+                 const PageFrameOptions &opt, int k)
+{
+    drawHeader(s, d, brand, opt);
+    drawLogCut(s, d, layout, kPrintedLogLeft, kLogHeadHeight + 4250, (k - 1) * kLogSliceHeight, kLogSliceHeight,
+               k > 1 ? kHeadOverlap : 0);
+    drawHead(s, d, kPrintedLogLeft);
 }
 
 } // namespace
@@ -243,9 +267,7 @@ QList<int> investigationLayerRows(const InvestigationReportData &d)
 void DrawInvestigationLayerPage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
                                 const PageFrameOptions &opt, int first, int count, bool boldHeadings)
 {
-    drawHeader(s, d, brand, opt);
-    if (d.log)
-        drawLayerTable(s, d.log->layers, investigationLayerRows(d), first, count, boldHeadings);
+    drawLayerPage(s, d, investigationLayerRows(d), brand, opt, first, count, boldHeadings);
 }
 
 void DrawInvestigationTablePage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
@@ -258,10 +280,8 @@ void DrawInvestigationTablePage(Surface &s, const InvestigationReportData &d, co
 void DrawInvestigationLogPage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
                               const PageFrameOptions &opt, int k)
 {
-    drawHeader(s, d, brand, opt);
-    drawLogCut(s, d, kPrintedLogLeft, kLogHeadHeight + 4250, (k - 1) * kLogSliceHeight, kLogSliceHeight,
-               k > 1 ? kHeadOverlap : 0);
-    drawHead(s, d, kPrintedLogLeft);
+    const std::optional<BoringLogLayout> layout = layoutOf(d);
+    drawLogPage(s, d, layout ? &*layout : nullptr, brand, opt, k);
 }
 
 void DrawInvestigationPreviewLogPage(Surface &s, const InvestigationReportData &d, const PageBrand &brand,
@@ -269,7 +289,9 @@ void DrawInvestigationPreviewLogPage(Surface &s, const InvestigationReportData &
 {
     drawHeader(s, d, brand, opt);
     drawHead(s, d, kPreviewLogLeft);
-    drawLogCut(s, d, kPreviewLogLeft, kLogHeadHeight + 4220, 0, std::min(kPreviewLogRows, d.logHeight()), 0, true);
+    const std::optional<BoringLogLayout> layout = layoutOf(d);
+    drawLogCut(s, d, layout ? &*layout : nullptr, kPreviewLogLeft, kLogHeadHeight + 4220, 0,
+               std::min(kPreviewLogRows, layout ? layout->height : kLogHeadHeight), 0, true);
 }
 
 void DrawInvestigationReport(Surface &s, const InvestigationReportData &d, const PageBrand &brand, const QDate &date)
@@ -287,12 +309,16 @@ void DrawInvestigationReport(Surface &s, const InvestigationReportData &d, const
     };
     for (int from = 0; from < rows; from += perPage)
         DrawInvestigationTablePage(s, d, brand, options(), from, std::min(perPage, rows - from), true);
-    const int layers = int(investigationLayerRows(d).size()), perLayerPage = investigationLayerRowsPerPage(s);
+    // The layer rows and the log are read once for all their pages: a page costs what it shows, however long the
+    // report.
+    const QList<int> layerRows = investigationLayerRows(d);
+    const int layers = int(layerRows.size()), perLayerPage = investigationLayerRowsPerPage(s);
     for (int from = 0; from < layers; from += perLayerPage)
-        DrawInvestigationLayerPage(s, d, brand, options(), from, std::min(perLayerPage, layers - from), true);
-    const int logPages = investigationLogPages(d.logHeight());
+        drawLayerPage(s, d, layerRows, brand, options(), from, std::min(perLayerPage, layers - from), true);
+    const std::optional<BoringLogLayout> layout = layoutOf(d);
+    const int logPages = investigationLogPages(layout ? layout->height : kLogHeadHeight);
     for (int k = 1; k <= logPages; ++k)
-        DrawInvestigationLogPage(s, d, brand, options(), k);
+        drawLogPage(s, d, layout ? &*layout : nullptr, brand, options(), k);
 }
 
 bool PrintInvestigationReport(QWidget *parent, const InvestigationReportData &d, Database &project,

@@ -11,14 +11,19 @@
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
 #include "programs/typingtesting.h"
+#include "programs/investigation/fixture.h"
 #include "programs/investigation/form.h"
+#include "programs/investigation/pagetimes.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <numeric>
+#include <tuple>
 
 namespace gv {
 namespace {
@@ -337,6 +342,106 @@ TEST(InvestigationReport, PreviewShowsPageOneRowsAndTheTopOfTheLog)
     RecordingSurface m = RecordingSurface::picture(100, 100);
     EXPECT_NEAR(ten->p1.y() + m.textHeight(QStringLiteral("10")), kLogHeadHeight + 4220 + 4000, 0.01);
     EXPECT_FALSE(findText(second, QStringLiteral("30 m  ")).has_value());
+}
+
+// A page draws only the layers near its slice, yet a thin layer's description that runs lines above and below it
+// (here 10 cm at 27.7 m, its 120 words reaching back over the 25 m page break) prints every word once: each line on
+// the page its top falls on.
+TEST(InvestigationReport, AThinLayersLongDescriptionPrintsEveryLineOnceAcrossThePageBreak)
+{
+    BoringLog log = layered({25, 27.7, 27.8, 40});
+    QStringList words;
+    for (int w = 1; w <= 120; ++w)
+        words << QStringLiteral("w%1").arg(w);
+    log.layers.setCell(2, 3, QStringLiteral("Clay, ") + words.join(u' '));
+    RecordingSurface s;
+    DrawInvestigationReport(s, report(log), PageBrand());
+    s.endDoc();
+    QMap<QString, int> printed;
+    QSet<int> pages;
+    for (const RecordedItem &t : s.texts())
+        if (t.page > 2) // the log pages
+            for (const QString &word : t.text.split(u' ', Qt::SkipEmptyParts))
+                if (words.contains(word)) {
+                    ++printed[word];
+                    pages << t.page;
+                }
+    for (const QString &word : words)
+        EXPECT_EQ(printed.value(word), 1) << word.toStdString();
+    EXPECT_EQ(pages, (QSet<int>{3, 4})); // lines above the break on the first log page, the rest on the second
+}
+
+// The report of the longest boring the grids hold, its first `samples` and `layers` rows.
+InvestigationReportData longBoring(int samples = -1, int layers = -1)
+{
+    const InvestigationGrids grids = investigationLongFixtureData();
+    const auto top = [](const TextTable &t, int rows) {
+        TextTable part(rows < 0 ? t.rows() : rows, t.cols());
+        for (int r = 0; r < part.rows(); ++r)
+            for (int c = 0; c < t.cols(); ++c)
+                part.setCell(r, c, t.cell(r, c));
+        return part;
+    };
+    InvestigationReportData d = report(BoringLog{top(grids.samples, samples), top(grids.layers, layers)});
+    d.samples = d.log->samples;
+    return d;
+}
+
+// Runs a drawing on a fresh surface of one kind.
+using OnSurface = std::function<void(const std::function<void(Surface &)> &)>;
+
+// Each page's milliseconds of the report drawn once as a document on a surface `onSurface` gives.
+std::vector<double> reportPageTimes(const InvestigationReportData &d, const OnSurface &onSurface)
+{
+    std::vector<double> times;
+    onSurface([&](Surface &s) {
+        times = pageTimes(s, [&] { DrawInvestigationReport(s, d, PageBrand()); });
+        s.endDoc();
+    });
+    return times;
+}
+
+double perPage(const std::vector<double> &times)
+{
+    return times.empty() ? 0 : std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
+}
+
+// The 93-page report of 999 samples and 660 layers down to 1000 m costs a page at most 3 times what the same
+// boring's first page of samples, of layers and of log costs a page, and no page takes 200 ms (the windows answer
+// only between pages): on the pass that counts the pages before a print and on the PDF the print writes. Medians of
+// the short report's runs and the long report's best run, so that a busy machine does not fail it.
+TEST(InvestigationReport, ALongReportCostsAPageWhatAShortOneDoes)
+{
+    const InvestigationReportData full = longBoring(), first = longBoring(18, 12);
+    QTemporaryDir dir;
+    const auto counting = [](const std::function<void(Surface &)> &draw) {
+        CountingSurface s;
+        draw(s);
+    };
+    const auto pdf = [&](const std::function<void(Surface &)> &draw) {
+        PrintJob job(dir.filePath(QStringLiteral("long.pdf")), PrintTo::Pdf);
+        draw(job.surface());
+    };
+    for (const auto &[name, surface, longRuns] :
+         {std::tuple{"counting", OnSurface(counting), 3}, std::tuple{"PDF", OnSurface(pdf), 2}}) {
+        SCOPED_TRACE(name);
+        std::vector<double> shortPages;
+        reportPageTimes(first, surface); // fonts loaded before timing
+        for (int run = 0; run < 5; ++run) {
+            const std::vector<double> times = reportPageTimes(first, surface);
+            ASSERT_EQ(times.size(), 3u); // one page of each kind
+            shortPages.push_back(perPage(times));
+        }
+        double longPage = 1e9, slowest = 1e9;
+        for (int run = 0; run < longRuns; ++run) {
+            const std::vector<double> times = reportPageTimes(full, surface);
+            ASSERT_EQ(times.size(), 93u);
+            longPage = std::min(longPage, perPage(times));
+            slowest = std::min(slowest, *std::max_element(times.begin(), times.end()));
+        }
+        EXPECT_LE(longPage, 3 * medianMs(shortPages)) << "short report " << medianMs(shortPages) << " ms a page";
+        EXPECT_LE(slowest, 200.0);
+    }
 }
 
 // A layer typed 99999 or 1e300 m deep is left off: the report, its log pages and the preview draw within a second,

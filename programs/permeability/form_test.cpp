@@ -4,6 +4,7 @@
 #include "programs/permeability/form.h"
 #include "programs/permeability/report.h"
 
+#include "frame/form/helpwindow.h"
 #include "frame/project/connections.h"
 #include "frame/project/projectheader.h"
 #include "frame/pages/reporttesting.h"
@@ -16,6 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -498,6 +502,29 @@ TEST_F(PermeabilityFormTest, DiameterAndHeightLeftWithTabGiveTheAreaCalculateRea
         EXPECT_EQ(grid("MSHChead")->textMatrix(row, kColKt), "0.00425") << row;
         EXPECT_EQ(grid("MSHChead")->textMatrix(row, kColK20), "0.00378") << row;
     }
+}
+
+// The help page of the program folder says once how the burette's area is shown and used: to three significant
+// figures, as the form shows it and works the falling-head coefficients from it.
+TEST(PermeabilityHelp, TheBuretteAreaIsDescribedOnceAsTheProgramShowsIt)
+{
+    const QString folder = qEnvironmentVariable("GV_PROGRAM_FOLDER") + u'/';
+    if (folder == QStringLiteral("/"))
+        GTEST_SKIP() << "GV_PROGRAM_FOLDER not set";
+    QPointer<HelpWindow> help;
+    showHelpWindow(help, QStringLiteral("Help"), helpPagePath(folder, QStringLiteral("S08")), nullptr);
+    ASSERT_TRUE(help);
+    const QString text = help->findChild<QTextBrowser *>()->toPlainText().simplified();
+    QStringList aboutTheArea;
+    for (const QString &sentence : text.split(QRegularExpression(QStringLiteral("[.;] "))))
+        if (sentence.contains(QStringLiteral("burette"), Qt::CaseInsensitive) &&
+            sentence.contains(QStringLiteral("area"), Qt::CaseInsensitive) &&
+            (sentence.contains(QStringLiteral("decimal")) || sentence.contains(QStringLiteral("figures")) ||
+             sentence.contains(QStringLiteral("rounded"))))
+            aboutTheArea << sentence;
+    ASSERT_EQ(aboutTheArea.size(), 1) << aboutTheArea.join(u'|').toStdString();
+    EXPECT_TRUE(aboutTheArea[0].contains(QStringLiteral("three significant figures"))) << aboutTheArea[0].toStdString();
+    delete help;
 }
 
 } // namespace

@@ -84,6 +84,17 @@ SieveForm::SieveForm(QWidget *parent) : TestForm(sieveFormPlan(), parent)
 {
     buildDataPage(page(0));
     buildChartPage(page(1));
+    // The general-data labels say in Thai what their boxes hold, as the form's other labels do.
+    const struct {
+        const char *caption, *tip;
+    } generalTips[] = {
+        {"Project Name", "ชื่อโครงการ"}, {"Location", "สถานที่ตั้งโครงการ"}, {"Soil Sample", "รายละเอียดตัวอย่างดิน"},
+        {"Date of Test", "วันที่ทดสอบ"},  {"Tested by", "ทดสอบโดย"},      {"Checked by", "ตรวจสอบโดย"},
+        {"Sample No.", "ตัวอย่างที่"},     {"Boring No.", "หลุมเจาะที่"},     {"Depth (m)", "ความลึกหลุมเจาะ"}};
+    for (QLabel *label : m_general->findChildren<QLabel *>())
+        for (const auto &t : generalTips)
+            if (label->text() == QLatin1String(t.caption))
+                label->setToolTip(QString::fromUtf8(t.tip));
 
     QGroupBox *sieves = placeFrame(m_central, QString(), 9960, 2600, 1935, 1575);
     QLabel *select = placeLabel(sieves, QStringLiteral("Select Sieve"), 120, 240, 1695, 315);

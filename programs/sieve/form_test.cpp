@@ -20,6 +20,10 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QToolTip>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -155,6 +159,31 @@ TEST_F(SieveFormTest, EditorKeysWalkTheWeightColumns)
     settle();
     EXPECT_TRUE(editor->isHidden());
     EXPECT_EQ(cellOf(g), QPoint(1, 2));
+}
+
+// Each general-data label says in Thai what its box holds when the mouse rests on it, as the form's other labels do.
+TEST_F(SieveFormTest, TheGeneralDataLabelsCarryTheirThaiTooltips)
+{
+    const struct {
+        const char *caption;
+        const char16_t *tip;
+    } cases[] = {{"Project Name", u"ชื่อโครงการ"}, {"Location", u"สถานที่ตั้งโครงการ"}, {"Soil Sample", u"รายละเอียดตัวอย่างดิน"},
+                 {"Date of Test", u"วันที่ทดสอบ"},  {"Tested by", u"ทดสอบโดย"},      {"Checked by", u"ตรวจสอบโดย"},
+                 {"Sample No.", u"ตัวอย่างที่"},     {"Boring No.", u"หลุมเจาะที่"},     {"Depth (m)", u"ความลึกหลุมเจาะ"}};
+    const QList<QLabel *> labels = find<QGroupBox>("fraGeneral")->findChildren<QLabel *>();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        QLabel *label = nullptr;
+        for (QLabel *l : labels)
+            if (l->text() == QLatin1String(c.caption))
+                label = l;
+        ASSERT_NE(label, nullptr);
+        const QPoint at = label->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, at, label->mapToGlobal(at));
+        QApplication::sendEvent(label, &rest);
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf16(c.tip));
+        QToolTip::hideText();
+    }
 }
 
 TEST_F(SieveFormTest, PrewashBoxesAndWashingLoss)

@@ -227,6 +227,7 @@ void TamselForm::buildReadingsPages()
     p.appendAtEnd = true;
     p.offInputMove = OffInputMove::OneColumn;
     p.cellWidth = width(10);
+    p.maxRows = tamselMaxPenetrations(); // reading n is grid row n - 1
     m_penetrateEditor = std::make_unique<GridCellEditor>(m_penetrate, m_flags, p, QStringLiteral("txtData3"));
 
     // A mold number entered for molds 1-3 heads their columns in both header grids, as typed.

@@ -302,6 +302,43 @@ TEST_F(TamselFormTest, LoadSaveLoadKeepsEveryReading)
     EXPECT_EQ(p->textMatrix(54, 1), "162");
 }
 
+// PENETRATE keys its readings " 1" to " 99": Right at the end of the 99th appends no reading no save could keep and
+// says so; the 99 readings are saved and read back whole.
+TEST_F(TamselFormTest, RightAtTheLastPenetrationThatCanBeSavedAppendsNone)
+{
+    const QString path = makeProject(QStringLiteral("L1"), QStringLiteral("Limit"));
+    open(path);
+    ReadingsGrid *p = grid("MSHPenetrate1");
+    p->setRows(99);
+    for (int r = 0; r < 99; ++r) {
+        p->setTextMatrix(r, 0, Format(r / 100.0, u"#0.00"));
+        p->setTextMatrix(r, 1, QString::number(3 * r));
+    }
+    press("cmdInput3");
+    QLineEdit *e = box("txtData3");
+    for (int i = 0; i < 98; ++i)
+        key(e, Qt::Key_Down);
+    for (int i = 0; i < 3; ++i)
+        key(e, Qt::Key_Right);
+    ASSERT_EQ(cellOf(p), QPoint(98, 7));
+    boxes.clear();
+    key(e, Qt::Key_Right);
+    settle();
+    EXPECT_EQ(p->rows(), 99);
+    EXPECT_EQ(cellOf(p), QPoint(98, 7));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("No more rows can be added: at most 99 rows of readings can be saved."));
+    press("cmdStop3");
+
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(refusals(), 0);
+    open(path);
+    ASSERT_EQ(p->rows(), 99);
+    EXPECT_EQ(p->textMatrix(98, 0), QStringLiteral("0.98"));
+    EXPECT_EQ(p->textMatrix(98, 1), QStringLiteral("294"));
+}
+
 TEST_F(TamselFormTest, OpeningAnotherProjectLeavesNothingOfTheFirst)
 {
     open(makeProject(QStringLiteral("A1"), QStringLiteral("First")));

@@ -125,6 +125,11 @@ int tamselType(const QString &stored)
     return n && (*n == 1 || *n == 2) ? int(*n) : 0;
 }
 
+int tamselMaxPenetrations()
+{
+    return maxKeyedRows(kPenetrateTable);
+}
+
 QList<ProjectTable> tamselProjectTables()
 {
     return {kGeneralTable, kWaterTable, kCompactionTable, kSwellTable, kPenetrateTable};

@@ -35,6 +35,9 @@ QString tamselTypeText(int type);
 // The type read from its stored text: 1, 2, or 0 for anything else.
 int tamselType(const QString &stored);
 
+// The most penetration readings PENETRATE can hold: its key numbers them " 1" to " 99".
+int tamselMaxPenetrations();
+
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> tamselProjectTables();
 // Creates and seeds each of the five tables the project lacks (GENDATA one row of blanks, WATER and COMPACTION

@@ -125,6 +125,7 @@ void TaviscotForm::buildDataPage(QWidget *page)
     block.startRow = block.parkRow = kReadingsHeadRows;
     block.startCol = block.parkCol = 0;
     block.cellWidth = moistureCellWidth;
+    block.maxRows = kReadingsHeadRows + moistureMaxSpecimens();
     m_editor = std::make_unique<GridCellEditor>(m_readings, m_flags, block, QStringLiteral("txtData"));
     bindCellHandlers(m_readings, m_editor->editor());
     // A press anywhere on the grid, the heading rows included, brings the editor.

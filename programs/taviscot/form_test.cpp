@@ -156,6 +156,41 @@ TEST_F(TaviscotFormTest, EditorKeys)
     EXPECT_EQ(cellOf(g), QPoint(2, 1));
 }
 
+// DATA and RESULT key their specimens " 1" to " 99": Right at the end of the 99th appends no specimen no save could
+// keep and says so; the 99 specimens are saved and read back whole.
+TEST_F(TaviscotFormTest, RightAtTheLastSpecimenThatCanBeSavedAppendsNone)
+{
+    const QString path = makeProject(QStringLiteral("L1"), QStringLiteral("Limit"));
+    open(path);
+    ReadingsGrid *g = grid("MSHMoisture");
+    g->setRows(2 + 99);
+    for (int r = 2; r < g->rows(); ++r)
+        for (int c = 0; c < kMoistureCols; ++c)
+            g->setTextMatrix(r, c, c == 0 ? QStringLiteral("W%1").arg(r - 1) : kS1[c]);
+    press("cmdInput");
+    QLineEdit *e = box("txtData");
+    for (int i = 0; i < 98; ++i)
+        key(e, Qt::Key_Down);
+    for (int c = 0; c < kMoistureCols - 1; ++c)
+        key(e, Qt::Key_Right);
+    ASSERT_EQ(cellOf(g), QPoint(100, kMoistureCols - 1));
+    boxes.clear();
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(g->rows(), 101);
+    EXPECT_EQ(cellOf(g), QPoint(100, kMoistureCols - 1));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("No more rows can be added: at most 99 rows of readings can be saved."));
+    press("cmdStop");
+
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(refusals(), 0);
+    open(path);
+    ASSERT_EQ(g->rows(), 101);
+    EXPECT_EQ(g->textMatrix(100, 0), QStringLiteral("W99"));
+    EXPECT_EQ(grid("MSHCalculate")->rows(), 100);
+}
+
 // Two specimens typed and calculated; saved, reloaded, recalculated shorter: no old result row comes back.
 TEST_F(TaviscotFormTest, TypedCalculatedSavedAndReloaded)
 {

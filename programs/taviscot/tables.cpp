@@ -2,6 +2,8 @@
 
 #include "frame/project/projecttables.h"
 
+#include <algorithm>
+
 namespace gv {
 
 namespace {
@@ -84,6 +86,11 @@ TextTable atLeastOneRow(const TextTable &rows, int cols)
 int moistureCellWidth(int row, int col)
 {
     return row >= 2 && col >= 0 && col < kMoistureCols ? kMoistureValueWidth : 0;
+}
+
+int moistureMaxSpecimens()
+{
+    return std::min(maxKeyedRows(kDataTable), maxKeyedRows(kResultTable));
 }
 
 QList<ProjectTable> taviscotProjectTables()

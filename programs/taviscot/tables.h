@@ -23,6 +23,9 @@ inline constexpr int kSeededSpecimens = 50;
 // Characters cell (row, col) of the readings grid takes: 10 below the two heading rows, 0 in them.
 int moistureCellWidth(int row, int col);
 
+// The most specimens DATA and RESULT can hold: their keys number them " 1" to " 99".
+int moistureMaxSpecimens();
+
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> taviscotProjectTables();
 // Creates and seeds each of DATA and RESULT that the project lacks, each on its own (keys " 1" .. " 50", values

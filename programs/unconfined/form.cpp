@@ -160,6 +160,7 @@ void UnconfinedForm::buildSpecimenPage(int k)
     rb.startRow = rb.parkRow = 1;
     rb.startCol = rb.parkCol = 0;
     rb.cellWidth = width10;
+    rb.maxRows = rb.firstRow + unconfinedMaxReadings(); // below the heading row
     s.readingsEditor = std::make_unique<GridCellEditor>(
         s.readings, m_flags, rb, k == 0 ? QStringLiteral("txtData1") : QStringLiteral("txtData3"));
 

@@ -115,6 +115,42 @@ TEST_F(UnconfinedFormTest, EditorKeys)
     EXPECT_EQ(cellOf(g), QPoint(1, 0));
 }
 
+// A specimen's table keys its readings " 1" to " 99": Right at the end of the 99th appends no reading no save could
+// keep and says so; the 99 readings are saved and read back whole.
+TEST_F(UnconfinedFormTest, RightAtTheLastReadingThatCanBeSavedAppendsNone)
+{
+    const QString path = makeProject(QStringLiteral("L1"), QStringLiteral("Limit"));
+    open(path);
+    ReadingsGrid *g = grid("MSHUnconfined");
+    g->setRows(100);
+    for (int r = 1; r < 100; ++r) {
+        g->setTextMatrix(r, 0, QString::number(r * 10));
+        g->setTextMatrix(r, 1, QString::number(r));
+    }
+    press("cmdInput1");
+    QLineEdit *e = box("txtData1");
+    for (int i = 0; i < 98; ++i)
+        key(e, Qt::Key_Down);
+    key(e, Qt::Key_Right);
+    ASSERT_EQ(cellOf(g), QPoint(99, 1));
+    boxes.clear();
+    key(e, Qt::Key_Right);
+    settle();
+    EXPECT_EQ(g->rows(), 100);
+    EXPECT_EQ(cellOf(g), QPoint(99, 1));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("No more rows can be added: at most 99 rows of readings can be saved."));
+    press("cmdStop1");
+
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(refusals(), 0);
+    open(path);
+    ASSERT_EQ(g->rows(), 100);
+    EXPECT_EQ(g->textMatrix(99, 0).trimmed(), QStringLiteral("990"));
+    EXPECT_EQ(g->textMatrix(99, 1).trimmed(), QStringLiteral("99"));
+}
+
 TEST_F(UnconfinedFormTest, HandWorkedExampleThroughTheEditorsToPlotGraph)
 {
     const QString path = makeProject(QStringLiteral("W1"), QStringLiteral("Worked"));

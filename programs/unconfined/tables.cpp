@@ -3,6 +3,8 @@
 #include "frame/project/gridtable.h"
 #include "frame/project/projecttables.h"
 
+#include <algorithm>
+
 namespace gv {
 
 namespace {
@@ -93,6 +95,11 @@ const QStringList kResultCaptions{QStringLiteral("Unconfined compressive Strengt
                                   QStringLiteral("Sensitivity")};
 
 } // namespace
+
+int unconfinedMaxReadings()
+{
+    return std::min(maxKeyedRows(kReadingTables[0]), maxKeyedRows(kReadingTables[1]));
+}
 
 QList<ProjectTable> unconfinedProjectTables()
 {

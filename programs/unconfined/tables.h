@@ -25,6 +25,8 @@ struct UnconfinedTestData {
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> unconfinedProjectTables();
+// The most readings a specimen's table can hold: its key numbers them " 1" to " 99".
+int unconfinedMaxReadings();
 // Creates and seeds each of the five tables the project lacks (one row of blanks; 50 readings " 1" .. " 50"),
 // each on its own; existing tables stay as they are.
 bool EnsureUnconfinedTables(Database &db);

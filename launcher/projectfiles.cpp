@@ -1,0 +1,202 @@
+#include "launcher/projectfiles.h"
+
+#include "frame/project/projectheader.h"
+#include "platform/database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+namespace gv {
+
+namespace {
+
+QString journalOf(const QString &path)
+{
+    return path + QStringLiteral("-journal");
+}
+
+QString notThere(const QString &shown)
+{
+    return QStringLiteral("The file \"%1\" is not there any more: pick the project again in the list.").arg(shown);
+}
+
+QString halfSaved(const QString &shown)
+{
+    return QStringLiteral("The project \"%1\" was left half-saved and cannot be restored, as you may not change it "
+                          "or its folder: ask for the right to change them, then try again.")
+        .arg(shown);
+}
+
+// Opens a file to be copied: the engine rolls back a save killed mid-way, and a journal still beside the file
+// afterwards means it could not.
+QString openWhole(Database &db, const QString &path, const QString &shown)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return notThere(shown);
+    if (info.size() == 0)
+        return QStringLiteral("The file \"%1\" is empty: it holds no project.").arg(shown);
+    if (!db.open(path))
+        return QFileInfo::exists(journalOf(path)) ? halfSaved(shown) : plainFailure(db.lastError(), shown);
+    if (QFileInfo::exists(journalOf(path))) {
+        // A journal may be a program's save still under way: once the engine lets this connection write, no other
+        // connection is writing, and a journal still there is one the engine could not roll back.
+        const bool writable = db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        const bool halfWritten = QFileInfo::exists(journalOf(path));
+        if (writable)
+            db.exec(QStringLiteral("ROLLBACK"));
+        if (halfWritten) {
+            db.close();
+            return halfSaved(shown);
+        }
+    }
+    return QString();
+}
+
+// A hidden name beside the target that no file list shows.
+QString temporaryBeside(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.absolutePath() + QStringLiteral("/.%1.%2-%3.copying")
+                                     .arg(info.fileName(), QString::number(QCoreApplication::applicationPid()),
+                                          QString::number(QRandomGenerator::global()->generate(), 16));
+}
+
+// True when the copy reads back sound and holds what the source holds, table by table.
+bool sameProject(const QString &copy, const Database::Contents &source)
+{
+    Database db;
+    if (!db.open(copy, Database::Access::ReadOnly))
+        return false;
+    const auto check = db.query(QStringLiteral("PRAGMA integrity_check"));
+    if (!check || check->size() != 1 || check->values[0].value(0) != QLatin1String("ok"))
+        return false;
+    const auto held = db.contents();
+    return held && *held == source;
+}
+
+} // namespace
+
+QString plainFailure(const QString &engineText, const QString &shown)
+{
+    const auto says = [&](const char *words) { return engineText.contains(QLatin1String(words), Qt::CaseInsensitive); };
+    if (says("too small to accept"))
+        return engineText; // the suite's own sentence on a value wider than its column
+    if (says("not found") || says("no longer there"))
+        return notThere(shown);
+    if (says("not a database"))
+        return QStringLiteral("The file \"%1\" is not a project database: it holds no project of this suite.")
+            .arg(shown);
+    if (says("no such table"))
+        return QStringLiteral("The file \"%1\" has no header table: it is not a project of this suite.").arg(shown);
+    if (says("no header row"))
+        return QStringLiteral("The project \"%1\" has no general data saved yet: type it, then press \"Edit\".")
+            .arg(shown);
+    if (says("no such column") || says("has no column"))
+        return QStringLiteral("The header of the project \"%1\" lacks a column of its test: it belongs to another "
+                              "test. Pick another project.")
+            .arg(shown);
+    if (says("locked"))
+        return QStringLiteral("The file \"%1\" is in use by another program: close that program, then try again.")
+            .arg(shown);
+    if (says("folder of the project file is read-only"))
+        return QStringLiteral("The folder of \"%1\" is read-only: ask for the right to change it, then try again.")
+            .arg(shown);
+    if (says("read-only") || says("readonly"))
+        return QStringLiteral("The file \"%1\" is read-only: ask for the right to change it, then try again.")
+            .arg(shown);
+    if (says("disk is full") || says("database or disk is full"))
+        return QStringLiteral("The disk of \"%1\" is full: make room on it, then try again.").arg(shown);
+    return QStringLiteral("The file \"%1\" cannot be read or written: check that it and its folder are there and "
+                          "that you may change them, then try again.")
+        .arg(shown);
+}
+
+QString openProjectFile(Database &db, const QString &path, const QString &shown)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return notThere(shown);
+    if (info.size() == 0)
+        return QStringLiteral("The file \"%1\" is empty: it holds no project.").arg(shown);
+    if (!db.open(path))
+        return plainFailure(db.lastError(), shown);
+    if (!hasHeaderTable(db)) {
+        const QString error = db.lastError();
+        db.close();
+        return plainFailure(error.isEmpty() ? QStringLiteral("no such table: HEAD") : error, shown);
+    }
+    return QString();
+}
+
+QString copyProjectWhole(const QString &source, const QString &target, bool replace)
+{
+    const QString shown = QDir::toNativeSeparators(source), shownTarget = QDir::toNativeSeparators(target);
+    const auto cannot = [&](const QString &why) {
+        return QStringLiteral("The project \"%1\" cannot be copied to \"%2\": %3").arg(shown, shownTarget, why);
+    };
+    if (QFileInfo::exists(target) && !replace)
+        return QStringLiteral("The file \"%1\" already exists: choose another name.").arg(shownTarget);
+    Database from;
+    if (const QString why = openWhole(from, source, shown); !why.isEmpty())
+        return why;
+    const auto contents = from.contents();
+    if (!contents)
+        return plainFailure(from.lastError(), shown);
+    // The engine writes the copy from the project as it stands, never from the bytes of a half-written file.
+    const QString temporary = temporaryBeside(target);
+    if (!from.exec(QStringLiteral("VACUUM INTO ?"), {temporary})) {
+        QFile::remove(temporary);
+        return cannot(QStringLiteral("check that you may write into its folder and that the disk has room, then "
+                                     "try again."));
+    }
+    from.close();
+    if (!sameProject(temporary, *contents)) {
+        QFile::remove(temporary);
+        return cannot(QStringLiteral("the copy did not read back as the project; nothing was changed. Try again."));
+    }
+    bool placed = false;
+    if (QFileInfo::exists(target)) {
+        // A file being replaced is restored first, so that no journal of it is left to spoil the copy.
+        Database old;
+        if (old.open(target))
+            old.close();
+        if (QFileInfo::exists(journalOf(target))) {
+            QFile::remove(temporary);
+            return halfSaved(shownTarget);
+        }
+        placed = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0;
+    } else {
+        placed = renameNoReplace(temporary, target).isEmpty();
+    }
+    if (!placed) {
+        QFile::remove(temporary);
+        return QFileInfo::exists(target) && !replace
+                   ? QStringLiteral("The file \"%1\" already exists: choose another name.").arg(shownTarget)
+                   : cannot(QStringLiteral("check that you may write into its folder, then try again."));
+    }
+    return QString();
+}
+
+QString renameProjectWhole(const QString &source, const QString &target)
+{
+    if (const QString why = copyProjectWhole(source, target, false); !why.isEmpty())
+        return why;
+    // The copy is checked and in place: only now does the old file go.
+    if (!QFile::remove(source)) {
+        QFile::remove(target);
+        return QStringLiteral("The project \"%1\" cannot be renamed: its folder is read-only. Ask for the right to "
+                              "change it, then try again.")
+            .arg(QDir::toNativeSeparators(source));
+    }
+    return QString();
+}
+
+} // namespace gv
