@@ -2,7 +2,8 @@
 // stays in the cell or box it was typed into, nothing typed shows in a place the program computes, no box comes twice
 // for one press, no press takes over two seconds, and a save gives the rows a fresh form worked out by hand saves.
 // GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a failing walk names both, to be run again as it was,
-// and GV_WALK_TRACE prints each step with the open editors, for following it.
+// GV_WALK_TRACE prints each step with the open editors, for following it, and GV_WALK_ALL_ROUTES takes the routes
+// known to fail too.
 #include "frame/entry/celleditor.h"
 #include "frame/form/formbuild.h"
 #include "frame/form/handclicks.h"
@@ -123,9 +124,11 @@ const QList<KnownFailure> &knownFailures()
     return list;
 }
 
+// GV_WALK_ALL_ROUTES set: the table is left aside, to see whether a route known to fail passes now.
 bool knownToFail(const QString &program, const char *key)
 {
-    return std::any_of(knownFailures().begin(), knownFailures().end(), [&](const KnownFailure &k) {
+    static const bool allRoutes = qEnvironmentVariableIsSet("GV_WALK_ALL_ROUTES");
+    return !allRoutes && std::any_of(knownFailures().begin(), knownFailures().end(), [&](const KnownFailure &k) {
         return (!*k.program || program == QLatin1String(k.program)) && qstrcmp(k.key, key) == 0;
     });
 }
