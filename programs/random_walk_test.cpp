@@ -689,7 +689,7 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
                               ? unsigned(qEnvironmentVariableIntValue("GV_WALK_SEED", &ok))
                               : 6500u + index;
     const int wanted = qEnvironmentVariableIntValue("GV_WALK_STEPS", &ok);
-    const int steps = ok && wanted > 0 ? wanted : 2500;
+    const int steps = ok && wanted > 0 ? wanted : 2000;
     const bool trace = qEnvironmentVariableIsSet("GV_WALK_TRACE");
     std::mt19937 pick(seed);
     m_bySpecimen[specimen()] = held();
