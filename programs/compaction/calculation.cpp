@@ -139,8 +139,9 @@ CompactionStatus CalculateWaterContent(TextTable &water)
         if (wide)
             status.messages << QStringLiteral("%1: the weight of %2, %3 g, is too wide for its column: it and the "
                                               "water content are left blank.")
-                                   .arg(name, dryBelowWet && !waterWeight ? QStringLiteral("water")
-                                                                          : QStringLiteral("dry soil"),
+                                   .arg(name,
+                                        dryBelowWet && !waterWeight ? QStringLiteral("water")
+                                                                    : QStringLiteral("dry soil"),
                                         valueText(dryBelowWet && !waterWeight ? *wet - *dry : *dry - *tare));
         else if (!waterWeight || !drySoil)
             blanked << QStringLiteral("Water Content");

@@ -242,16 +242,25 @@ TEST(CompactionDensity, ADensityAboveWhatASoilCanHaveIsNamedWithItsCause)
         QStringList messages;
         QList<int> blank; // points whose wet and dry density are left blank
     } cases[] = {
-        {"diameter / 10", "11.64", "1.016", "6100",
+        {"diameter / 10",
+         "11.64",
+         "1.016",
+         "6100",
          {"The wet density of points 1-3 would be up to 209.73 g/cm3, above 3.0 g/cm3: \"Dia. of Mold (cm)\" 1.016, "
           "with \"Ht. of Mold (cm)\" 11.64, gives a mold of 9.441 cm3. Their wet and dry densities are left blank."},
          {1, 2, 3}},
-        {"height 1e-300", "1e-300", "10.16", "6100",
+        {"height 1e-300",
+         "1e-300",
+         "10.16",
+         "6100",
          {"The wet density of points 1-3 would be up to 2.441E+301 g/cm3, above 3.0 g/cm3: \"Ht. of Mold (cm)\" "
           "1e-300, with \"Dia. of Mold (cm)\" 10.16, gives a mold of 8.111E-299 cm3. Their wet and dry densities "
           "are left blank."},
          {1, 2, 3}},
-        {"one weight x 100", "11.64", "10.16", "610000",
+        {"one weight x 100",
+         "11.64",
+         "10.16",
+         "610000",
          {"Point 2: the wet density would be 641.77 g/cm3, above 3.0 g/cm3: 605880 g of soil (\"Wt. of Soil + Mold, "
           "point 2\" 610000 less \"Wt. of Mold, point 2\" 4120) in a mold of 944.1 cm3. Its wet and dry density "
           "are left blank."},
@@ -470,7 +479,8 @@ TEST(CompactionCurveScales, WorkedScaleCases)
 // and no maximum is worked out of them, and the first is named.
 TEST(CompactionCurveScales, ALabelStepWhoseDecimalsAreZeroStillPlots)
 {
-    const CompactionCurve close = PlotCompactionCurve(densityOfPoints({{"12.30", "1.70"}, {"15.10", "1.71"}, {"19.80", "1.70"}}));
+    const CompactionCurve close =
+        PlotCompactionCurve(densityOfPoints({{"12.30", "1.70"}, {"15.10", "1.71"}, {"19.80", "1.70"}}));
     ASSERT_TRUE(close.plotted) << close.message.toStdString();
     EXPECT_DOUBLE_EQ(close.ls, 0.01);
     EXPECT_GE(double(close.y0) + 12 * close.ls, double(close.dhi));
@@ -479,8 +489,9 @@ TEST(CompactionCurveScales, ALabelStepWhoseDecimalsAreZeroStillPlots)
             PlotCompactionCurve(densityOfPoints({{"12.30", "210.98"}, {"15.10", highest}, {"19.80", "220.00"}}));
         EXPECT_FALSE(far.plotted) << highest;
         EXPECT_TRUE(far.dmax.isEmpty() && far.omc.isEmpty()) << highest;
-        EXPECT_EQ(far.message, "The compaction curve cannot be plotted: the dry density of point 1, 210.98 g/cm3, is "
-                               "above 3.0 g/cm3: the maximum dry density and the optimum water content are left blank.");
+        EXPECT_EQ(far.message,
+                  "The compaction curve cannot be plotted: the dry density of point 1, 210.98 g/cm3, is "
+                  "above 3.0 g/cm3: the maximum dry density and the optimum water content are left blank.");
     }
 }
 

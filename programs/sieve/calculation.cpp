@@ -175,18 +175,19 @@ SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &orig
     } else {
         values = QStringLiteral("up to ") + percentText(*std::max_element(beyond.cbegin(), beyond.cend()));
     }
-    const QString originalText = QStringLiteral("\"%1\" %2").arg(QString::fromLatin1(kOriginalLabel), readableText(original));
+    const QString originalText =
+        QStringLiteral("\"%1\" %2").arg(QString::fromLatin1(kOriginalLabel), readableText(original));
     const double most = Val(grid.cell(largest, SieveRetained));
     QString cause;
     if (total - most <= *o) {
         // The other sieves fit in the sample: the one that retains too much holds the slip.
         const QString empty = grid.cell(largest, SieveWeight), full = grid.cell(largest, SieveWithSoil);
         const bool withLoss = std::abs(Val(full) - Val(empty) - most) > 0.005;
-        cause = QStringLiteral("%1 retains %2 g (\"%3\" %4 less \"%5\" %6%7), more than the whole sample, %8")
-                    .arg(rowName(largest, grid.cell(largest, SieveName).trimmed()), readableNumber(most),
-                         weightCaption(SieveWithSoil), readableText(full), weightCaption(SieveWeight),
-                         readableText(empty), withLoss ? QStringLiteral(", with the washing loss") : QString(),
-                         originalText);
+        cause =
+            QStringLiteral("%1 retains %2 g (\"%3\" %4 less \"%5\" %6%7), more than the whole sample, %8")
+                .arg(rowName(largest, grid.cell(largest, SieveName).trimmed()), readableNumber(most),
+                     weightCaption(SieveWithSoil), readableText(full), weightCaption(SieveWeight), readableText(empty),
+                     withLoss ? QStringLiteral(", with the washing loss") : QString(), originalText);
     } else {
         cause = QStringLiteral("the sieves retain %1 g in all, more than %2").arg(readableNumber(total), originalText);
     }
@@ -295,7 +296,7 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
     bool cumKnown = true;
     // Whether the washing loss is in the cumulative yet, unknown from a Pan whose loss is missing.
     bool lossCounted = false, lossKnown = true;
-    QStringList blankRows;
+    QList<int> blankRows;
     for (int r = 1; r <= kSieveRows; ++r) {
         const QString d = grid.cell(r, SieveName).trimmed();
         if (d.isEmpty())
@@ -329,12 +330,13 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
         }
         for (int c = SieveRetained; c <= SievePassing; ++c)
             if (grid.cell(r, c).isEmpty()) {
-                blankRows << rowName(r, d);
+                blankRows << r;
                 break;
             }
     }
     if (!blankRows.isEmpty())
-        result.messages << QStringLiteral("Results left blank in %1.").arg(blankRows.join(QStringLiteral(", ")));
+        result.messages << QStringLiteral("Results left blank in %1.")
+                               .arg(namedRuns(blankRows, QStringLiteral("row"), QStringLiteral("rows")));
     // A percent passing the test cannot give is named once with the weight that gave it, and left blank.
     if (base != 0) {
         const SievePassingBeyond beyond = sievePassingBeyond(grid, sample.original);
@@ -366,7 +368,8 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
         result.error.clear();
     }
     if (!tooWide.isEmpty())
-        result.messages << QStringLiteral("Too wide to be saved and left blank: %1.").arg(tooWide.join(QStringLiteral(", ")));
+        result.messages
+            << QStringLiteral("Too wide to be saved and left blank: %1.").arg(tooWide.join(QStringLiteral(", ")));
     return result;
 }
 

@@ -239,8 +239,7 @@ TEST(SieveCalculation, MissingInputsLeaveBlanks)
                 EXPECT_EQ(grid.cell(r + 1, 4 + k), c.expected[r][k]) << "row " << r + 1 << " col " << 4 + k;
         EXPECT_TRUE(result.messages.contains(QString::fromLatin1(c.named)))
             << result.messages.join(u'\n').toStdString();
-        EXPECT_TRUE(result.messages.contains("Results left blank in row 1 (#4), row 2 (" +
-                                             gv::SieveSizeTable().at(c.rows[1].item).designation + "), row 3 (Pan)."))
+        EXPECT_TRUE(result.messages.contains("Results left blank in rows 1-3."))
             << result.messages.join(u'\n').toStdString();
     }
 }
@@ -463,13 +462,17 @@ TEST(SieveCalculation, PercentPassingAboveAHundredIsNamedWithItsCause)
         QList<int> blankPassing;
         const char *thirdPassing;
     } cases[] = {
-        {"#4 with soil x 100", "63020", "1000",
+        {"#4 with soil x 100",
+         "63020",
+         "1000",
          {"The percent passing of rows 1-2 would be 6334.58 % and 6326.58 %, above 100 %: row 3 (#4) retains 62539.8 g "
           "(\"Weight Seive + Soil (g)\" 63020 less \"Weight Seive (g)\" 480.2), more than the whole sample, \"Dry Wt. "
           "of Original Sample, (g)\" 1000. They are left blank."},
          {1, 2},
          "72.60"},
-        {"sample of 1E-300 g", "630.2", "1E-300",
+        {"sample of 1E-300 g",
+         "630.2",
+         "1E-300",
          {"The percent passing of rows 1-8 would be up to 9.56E+304 %, above 100 %: the sieves retain 976 g in all, "
           "more than \"Dry Wt. of Original Sample, (g)\" 1E-300. They are left blank.",
           "Too wide to be saved and left blank: % Error (9.76E+304 %)."},

@@ -574,8 +574,7 @@ TEST_F(SieveFormTest, PrintPreviewStaysEnabledWithReadingsAndAPressRunsTheChain)
     EXPECT_TRUE(view->isEnabled());
     const QStringList said = pressPreview();
     ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(said[0].contains("The percent passing of rows 1-5 is missing"))
-        << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains("The percent passing of rows 1-5 is missing")) << said[0].toStdString();
     ASSERT_TRUE(form.previewWindow());
     EXPECT_FALSE(form.reportData().curve);
     form.previewWindow()->close();
@@ -780,7 +779,8 @@ TEST_F(SieveFormTest, APercentPassingAboveAHundredIsNamedWithTheWeightThatGaveIt
           "62539.8 g (\"Weight Seive + Soil (g)\" 63020 less \"Weight Seive (g)\" 480.2), more than the whole "
           "sample, \"Dry Wt. of Original Sample, (g)\" 1000. They are left blank."},
          "6334.58"},
-        {"a sample of 1E-300 g", [this] { typeIntoBox("txtGsoil", QStringLiteral("1E-300")); },
+        {"a sample of 1E-300 g",
+         [this] { typeIntoBox("txtGsoil", QStringLiteral("1E-300")); },
          {"The percent passing of rows 1-8 would be up to 9.56E+304 %, above 100 %: the sieves retain 976 g in all, "
           "more than \"Dry Wt. of Original Sample, (g)\" 1E-300. They are left blank.",
           "Too wide to be saved and left blank: % Error (9.76E+304 %)."},
@@ -836,7 +836,8 @@ TEST_F(SieveFormTest, PlotGraphSaysWhyAPercentPassingIsBlankWithEveryWeightTyped
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     const QString calculated = boxes.last().text;
-    EXPECT_TRUE(calculated.contains("Weight Seive (g), row 3 (#4) (48020) must not be above")) << calculated.toStdString();
+    EXPECT_TRUE(calculated.contains("Weight Seive (g), row 3 (#4) (48020) must not be above"))
+        << calculated.toStdString();
     boxes.clear();
     handPress("cmdGraph");
     ASSERT_EQ(boxes.count(), 1);

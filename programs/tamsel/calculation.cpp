@@ -29,7 +29,8 @@ QString fitted(double value, QStringView pattern, const QString &name, QStringLi
     if (!text.isEmpty() && text.size() <= kColumnWidth)
         return text;
     if (text.isEmpty())
-        problems << QStringLiteral("%1 is too wide for its %2 characters; it is left blank.").arg(name).arg(kColumnWidth);
+        problems
+            << QStringLiteral("%1 is too wide for its %2 characters; it is left blank.").arg(name).arg(kColumnWidth);
     else
         problems << QStringLiteral("%1, %2, is too wide for its %3 characters; it is left blank.")
                         .arg(name, readableText(text))
@@ -56,7 +57,6 @@ QString moldName(const TextTable &compaction, int m)
 {
     return QStringLiteral("mold %1").arg(TamselColumnNumber(compaction, m + 1));
 }
-
 
 // The numbers of one input column over the given rows. A column blank in every one of them is named once, as
 // "<caption>, every reading", or, with `everyBlank`, left to the caller to name with the others so blank; otherwise
@@ -161,9 +161,10 @@ void densities(TextTable &compaction, const TextTable &water, MissingInputs &mis
         const double wetValue = (*moldAndSoil - *moldWeight) / *volume;
         if (!(wetValue <= kMostDensity)) {
             const QString value = Format(wetValue, u"#0.00");
-            problems << QStringLiteral("Wet Density, %1 would be %2 g/cm3, above %3 g/cm3: \"Weight of TAMSEL Mold + "
-                                       "Compaction Soil\" %4 less \"Weight of TAMSEL Mold\" %5 in \"Volume of Mold\" %6. "
-                                       "It and the dry density are left blank.")
+            problems << QStringLiteral(
+                            "Wet Density, %1 would be %2 g/cm3, above %3 g/cm3: \"Weight of TAMSEL Mold + "
+                            "Compaction Soil\" %4 less \"Weight of TAMSEL Mold\" %5 in \"Volume of Mold\" %6. "
+                            "It and the dry density are left blank.")
                             .arg(place, value.size() <= 15 ? value : readableNumber(wetValue),
                                  Format(kMostDensity, u"0.0"), readableText(compaction.cell(4, c)),
                                  readableText(compaction.cell(5, c)), readableText(compaction.cell(3, c)));
@@ -633,10 +634,11 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
     }
     QStringList lacking;
     const QString condition = unsoaked ? QStringLiteral("before soaking") : QStringLiteral("after soaking");
-    const QString ratioAt = QStringLiteral("the bearing ratio at %1 in").arg(at02 ? QStringLiteral("0.2")
-                                                                                   : QStringLiteral("0.1"));
+    const QString ratioAt =
+        QStringLiteral("the bearing ratio at %1 in").arg(at02 ? QStringLiteral("0.2") : QStringLiteral("0.1"));
     if (!noDensity.isEmpty() && noDensity == noRatio) {
-        lacking << QStringLiteral("the dry density (%1) and %2 of %3").arg(condition, ratioAt, TamselMoldsText(noDensity));
+        lacking
+            << QStringLiteral("the dry density (%1) and %2 of %3").arg(condition, ratioAt, TamselMoldsText(noDensity));
     } else {
         if (!noDensity.isEmpty())
             lacking << QStringLiteral("the dry density (%1) of %2").arg(condition, TamselMoldsText(noDensity));

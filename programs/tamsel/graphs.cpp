@@ -223,7 +223,8 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
     QString both = why01;
     both.replace(QStringLiteral("the bearing ratio at 0.1 in"), QStringLiteral("the bearing ratios at 0.1 and 0.2 in"));
     QString both02 = why02;
-    both02.replace(QStringLiteral("the bearing ratio at 0.2 in"), QStringLiteral("the bearing ratios at 0.1 and 0.2 in"));
+    both02.replace(QStringLiteral("the bearing ratio at 0.2 in"),
+                   QStringLiteral("the bearing ratios at 0.1 and 0.2 in"));
     if (p.curve01.rows() == 0 && p.curve02.rows() == 0 && (why01 == why02 || both == both02))
         result.messages << QStringLiteral("The dry density - bearing ratio curves cannot be drawn through the three "
                                           "molds (%1); only their points are shown.")
