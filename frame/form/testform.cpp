@@ -255,8 +255,11 @@ void TestForm::computeBeforePage(int index)
 {
     connect(m_tabs, &QTabWidget::currentChanged, this, [this, index](int shown) {
         // Only a page the user brings forward: a load choosing its first page works out nothing.
-        if (shown == index && isVisible() && m_db.isOpen())
+        if (shown == index && isVisible() && m_db.isOpen()) {
+            m_byPageShown = true;
             computeWhenStale();
+            m_byPageShown = false;
+        }
     });
 }
 
@@ -306,8 +309,8 @@ void TestForm::runComputation(bool showMessages)
     m_computing = false;
     m_unseen = false;
     m_heldNotes.clear();
-    // What a step's own button said on these same inputs is not said again.
-    if (showMessages && !m_saidInState.isEmpty() && m_changes->snapshot() == m_saidState)
+    // A page brought forward does not say again what a step's own button said on these same inputs.
+    if (showMessages && m_byPageShown && !m_saidInState.isEmpty() && m_changes->snapshot() == m_saidState)
         for (Messages::Box &box : notes) {
             QStringList lines = box.text.split(u'\n');
             lines.removeIf([this](const QString &line) { return m_saidInState.contains(line); });

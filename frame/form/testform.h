@@ -236,7 +236,8 @@ private:
     QSet<QString> m_saidInState, m_saidRound;
     QHash<QWidget *, QString> m_saidState;
     bool m_saidPending = false;
-    bool m_unseen = false; // boxes asked for now are answered unseen
+    bool m_byPageShown = false; // the chain runs because a page was brought forward
+    bool m_unseen = false;      // boxes asked for now are answered unseen
     bool m_computed = false;
     bool m_computing = false;
     bool m_leaving = false;      // the exit was confirmed: the close that follows asks nothing

@@ -178,13 +178,14 @@ TEST_F(MarrowickFormTest, MouseBandAndHiddenEditors)
     pressCell(grid("MSHSummary"), 1, 2);
     EXPECT_TRUE(box("txtData5")->isHidden());
 
-    // After "Stop" no press moves a box.
+    // "Stop" of the water grid ends its entry alone: the sand grid's editor, still open, goes to the cell pressed,
+    // and what is typed there is stored there.
     press("cmdStop4");
     EXPECT_TRUE(water->isHidden());
-    const QRect parked = editor->geometry();
     showTab(0);
     pressCell(wsand, 1, 1);
-    EXPECT_EQ(editor->geometry(), parked);
+    EXPECT_EQ(cellOf(wsand), QPoint(1, 1));
+    EXPECT_TRUE(editor->geometry().intersects(wsand->cellGeometry(1, 1).translated(-wsand->viewport()->pos())));
 }
 
 TEST_F(MarrowickFormTest, HandWorkedExampleTypedCalculatedSavedAndReloaded)

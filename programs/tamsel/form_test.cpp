@@ -244,6 +244,7 @@ TEST_F(TamselFormTest, LongValuesShowTheirBeginning)
     EXPECT_FALSE(boxShowsWhole(h));
     EXPECT_GE(h->font().pointSizeF(), 7 - 0.05);
     EXPECT_TRUE(boxShowsItsStart(h));
+    EXPECT_TRUE(boxCutMark(h)) << "the cut end reads as another number without its mark";
     EXPECT_EQ(h->toolTip(), "123456.789");
     // Typed shorter again, the box shows it whole in its own size and keeps no tip.
     typeIntoBox("txtH0", QStringLiteral("11.6"));

@@ -223,6 +223,7 @@ TEST_F(VarnetteFormTest, APlasticLimitTooWideForItsBoxShowsItsBeginning)
     EXPECT_FALSE(boxShowsWhole(pl)); // 7 point is too large for it
     EXPECT_GE(pl->font().pointSizeF(), 7 - 0.05);
     EXPECT_TRUE(boxShowsItsStart(pl));
+    EXPECT_TRUE(boxCutMark(pl)) << "the cut end reads as another number without its mark";
     EXPECT_EQ(pl->toolTip(), "268300.00");
 }
 
