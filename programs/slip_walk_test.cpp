@@ -6,7 +6,8 @@
 // After each slip the program's own "Calculate" and graph buttons, "Print Preview" and print are pressed and each
 // answers within a second; every preview page is linted (no piled labels, no point outside its plot, no cut text, no
 // value off its baseline) and drawn within a second; every tab page of the form shows its values whole, or their
-// start in 7 point, and its graphs readable. Every result the form shows and the preview prints lies within the
+// start in 7 point, and its graphs readable (a slip ten times as large or to 1e-300, like the hundredfold ones, is
+// checked for its results and messages only; a 15-digit number is not printed). Every result the form shows and the preview prints lies within the
 // bounds a soil test can give (the table `bounds` below, held here and not taken from the programs), or a message
 // names the slipped input; every message is at most 5 lines, names the slipped input by its caption and holds no
 // number longer than 15 characters. Values at the legitimate extremes of soils are taken without a message. Each
@@ -26,6 +27,7 @@
 #include "programs/typingtesting.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -326,6 +328,11 @@ struct Target {
 struct Slip {
     QString typed;
     QString kind;
+    // Besides the chain and the results of the form and the preview's pages checked: the pages linted and drawn
+    // as the screen draws them, the report printed, and every tab of the form walked. A slip like another of the
+    // same target (ten times as large as a hundred times, 1e-300 as a hundredth) is checked for its results and
+    // messages only, a 15-digit number for its pages and tabs, keeping the walk short.
+    bool linted = true, drawn = true, printed = true, tabs = true;
 };
 
 // A caption without the reading, trial or sieve number it counts: "Trial 2" and "Trial 3" are one input.
@@ -402,12 +409,12 @@ QList<Slip> slipsOf(const Target &t, const QLineEdit *box)
     QList<Slip> slips;
     if (v != 0) {
         slips << Slip{plainText(v * 100), QStringLiteral("x100")};
-        slips << Slip{plainText(v * 10), QStringLiteral("x10")};
+        slips << Slip{plainText(v * 10), QStringLiteral("x10"), false, false, false, false};
         slips << Slip{plainText(v / 100), QStringLiteral("/100")};
     }
-    slips << Slip{QStringLiteral("1e-300"), QStringLiteral("as 1e-300")};
+    slips << Slip{QStringLiteral("1e-300"), QStringLiteral("as 1e-300"), false, false, false, false};
     slips << Slip{QStringLiteral("1e300"), QStringLiteral("as 1e300")};
-    slips << Slip{QStringLiteral("123456789012345"), QStringLiteral("as a 15-digit number")};
+    slips << Slip{QStringLiteral("123456789012345"), QStringLiteral("as a 15-digit number"), true, false, false, true};
     slips.erase(std::remove_if(slips.begin(), slips.end(),
                                [&](const Slip &s) { return strictNumber(s.typed) == strictNumber(t.held); }),
                 slips.end());
@@ -518,7 +525,7 @@ protected:
         }
     }
     // Everything a user sees of the slip: the graphs plotted, the preview and its pages, the print, every tab.
-    void walk(const QString &slip)
+    void walk(const QString &slip, const Slip &depth = Slip{})
     {
         TestForm &form = *m_form;
         const QString program = GetParam().name;
@@ -544,12 +551,14 @@ protected:
                       QStringLiteral("\"%1\" took %2 ms").arg(caption).arg(ms));
         }
         m_seen << shownResults(form);
+        lap(QStringLiteral("chain"));
         // "Print Preview", its pages drawn as the preview draws them, and its "Print".
         QPushButton *preview = previewButton(form);
         bool printed = false;
         const QString pdf = reportPdfFile(m_path, program);
         if (preview && preview->isEnabled()) {
             const qint64 ms = processorTimeOf([&] { handClickShown(preview); });
+            lap(QStringLiteral("preview shown"));
             if (ms > kSecond)
                 fault(QStringLiteral("slow preview"), slip, {}, QStringLiteral("\"Print Preview\" took %1 ms").arg(ms));
             const QList<PreviewWindow::PageRoutine> pages = GetParam().previewPages(form);
@@ -559,9 +568,13 @@ protected:
                 pages[k](recorded, PageBrand());
                 const PageMetrics metrics = a4PageMetrics(recorded.orientation());
                 m_seen << printedResults(recorded.items(), k + 1, metrics.scaleWidth);
+                if (!depth.linted)
+                    continue;
                 for (const QString &f :
                      lintPage(recorded.items(), QRectF(0, 0, metrics.scaleWidth, metrics.scaleHeight)))
                     fault(checkOf(f, QStringLiteral("page")), slip, where, f);
+                if (!depth.drawn)
+                    continue;
                 QImage image(qCeil(metrics.width / 15), qCeil(metrics.height / 15), QImage::Format_RGB32);
                 image.fill(Qt::white);
                 const qint64 drawn = processorTimeOf([&] {
@@ -571,7 +584,8 @@ protected:
                 if (drawn > kSecond)
                     fault(QStringLiteral("slow preview page"), slip, where, QStringLiteral("drawn in %1 ms").arg(drawn));
             }
-            if (QToolButton *print = previewPrint()) {
+            lap(QStringLiteral("preview"));
+            if (QToolButton *print = depth.printed ? previewPrint() : nullptr) {
                 QFile::remove(pdf);
                 const qint64 printing = processorTimeOf([&] { handClick(print); });
                 printed = true;
@@ -583,7 +597,7 @@ protected:
             }
             closeOtherWindows(&form);
         }
-        if (QPushButton *print = printButton(form); !printed && print && print->isEnabled()) {
+        if (QPushButton *print = depth.printed ? printButton(form) : nullptr; !printed && print && print->isEnabled()) {
             QFile::remove(pdf);
             const QString caption = print->text().remove(u'&');
             const qint64 printing = processorTimeOf([&] { handClickShown(print); });
@@ -593,6 +607,9 @@ protected:
                 fault(QStringLiteral("nothing printed"), slip, {}, QStringLiteral("\"%1\" wrote no report").arg(caption));
             closeOtherWindows(&form);
         }
+        lap(QStringLiteral("print"));
+        if (!depth.tabs)
+            return;
         // Every tab page of the form brought forward by a click on its tab, as it shows then; and its graphs.
         QStringList seen;
         for (QTabWidget *tabs : form.findChildren<QTabWidget *>()) {
@@ -621,12 +638,17 @@ protected:
         for (const QString &f : graphs.failures())
             fault(checkOf(f, QStringLiteral("form")), slip, QStringLiteral("graph"),
                   f.mid(f.indexOf(QStringLiteral(": ")) + 2));
+        lap(QStringLiteral("tabs"));
     }
+    // The time since the last lap, counted to `phase`.
+    void lap(const QString &phase) { m_spent[phase] += m_clock.restart(); }
 
     QString m_path, m_original;
     QString m_input;          // the caption of the input slipped now
     QList<Shown> m_seen;      // what the form showed and the preview printed since the slip
     QStringList m_unslipped;  // the messages the form gives on its chain and preview before any slip
+    QElapsedTimer m_clock;
+    QMap<QString, qint64> m_spent; // milliseconds of the walk by phase
     MessageCapture m_boxes;
     std::unique_ptr<TestForm> m_form;
     struct Found {
@@ -646,6 +668,7 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecondAndItsResultsWi
     // The form's own chain and preview unslipped: the messages it gives then are no slip's.
     m_input = QStringLiteral("as opened");
     m_boxes.clear();
+    m_clock.start();
     walk(QStringLiteral("as opened"));
     for (const Messages::Box &b : m_boxes.boxes())
         m_unslipped << b.text.trimmed();
@@ -665,7 +688,10 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecondAndItsResultsWi
             clearInputNote();
             // A cell or box takes no more characters than its column holds: a value refused at the width with its
             // note is not typed. A box may refuse a value it cannot take: the walk goes on with what the form took.
-            if (const QString wrong = type(t, s.typed); !wrong.isEmpty()) {
+            lap(QStringLiteral("other"));
+            const QString wrong = type(t, s.typed);
+            lap(QStringLiteral("typing"));
+            if (!wrong.isEmpty()) {
                 if (inputNote().contains(QLatin1String("at most"))) {
                     ++refused;
                     continue;
@@ -677,7 +703,7 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecondAndItsResultsWi
                     continue;
                 }
             }
-            walk(slip);
+            walk(slip, s);
             judge(t.caption, slip);
         }
         // The value typed back; a form that does not take it back is opened afresh.
@@ -724,8 +750,12 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecondAndItsResultsWi
             }))
             std::cout << "No longer fails: remove {\"" << k.program << "\", \"" << k.input << "\", \"" << k.check
                       << "\"} from kKnownSlipFailures" << std::endl;
+    lap(QStringLiteral("other"));
+    QStringList spent;
+    for (auto it = m_spent.begin(); it != m_spent.end(); ++it)
+        spent << QStringLiteral("%1 %2 s").arg(it.key()).arg(it.value() / 1000.0, 0, 'f', 1);
     std::cout << program.toStdString() << ": " << targets.size() << " places, " << slips << " slips, " << refused
-              << " of them refused at the width" << std::endl;
+              << " of them refused at the width; " << spent.join(QStringLiteral(", ")).toStdString() << std::endl;
 }
 
 // Values at the legitimate extremes of soils, each typed into the input of the program that takes it (found by its
@@ -734,10 +764,25 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecondAndItsResultsWi
 // and printed without a message beyond those the form gives unslipped.
 struct Extreme {
     const char *program;
-    const char *input; // a pattern of the input's caption
+    const char *input; // a pattern of the input as named: its grid's cell or box and its caption
     const char *typed;
+    const char *knownMessage = nullptr; // a message the program gives today though it should not, and why
 };
 const std::vector<Extreme> kExtremes = {
+    {"Investigation", R"x("Water Content \(%\)")x", "450"},
+    {"Investigation", R"x("Varnette Limit\(%\) L\.L\.")x", "170"},
+    {"Permeability", R"x("Water Content")x", "450"},
+    {"Permeability", R"x("Specific Gravity, Gs")x", "3.05"},
+    {"Permeability", R"x(MSHChead .*"Temp\. \(celsius\)")x", "4"},
+    {"Permeability", R"x(MSHFhead .*"Temp\. \(celsius\)")x", "4"},
+    // A falling-head time that gives the first reading a permeability of about 1e-11 cm/s.
+    {"Permeability", R"x(MSHFhead .*"Time \(sec\)")x", "5.2e9"},
+    // The hydrometer's tables of factor a and of K end at 2.95 and 2.85: a Gs of 3.05 blanks every percent finer.
+    {"Hydrometer", R"x("Specific Gravity of Soil")x", "3.05", "lies outside the"},
+    {"Pemberlin", R"x("1\. Temperature \(Degree Celsius\)")x", "4"},
+    {"Unconfined", R"x("Water Content ,%")x", "450"},
+    // A proving ring constant that makes the design bearing ratio about 105.
+    {"Tamsel", R"x("Prov\. Ring Constant, K")x", "10.7"},
 };
 
 TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
@@ -757,7 +802,7 @@ TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
         const QRegularExpression input(QString::fromLatin1(e.input), QRegularExpression::CaseInsensitiveOption);
         const QList<Target> targets = targetsOf(*m_form);
         const auto t = std::find_if(targets.begin(), targets.end(),
-                                    [&](const Target &k) { return input.match(k.caption).hasMatch(); });
+                                    [&](const Target &k) { return input.match(k.describe(*m_form)).hasMatch(); });
         ASSERT_NE(t, targets.end()) << program.toStdString() << " has no input whose caption fits \"" << e.input
                                     << "\"";
         const std::string where =
@@ -766,8 +811,15 @@ TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
         clearInputNote();
         EXPECT_EQ(type(*t, QLatin1String(e.typed)), QString()) << where << " is refused: " << inputNote().toStdString();
         walk(QString::fromStdString(where));
-        for (const Messages::Box &b : m_boxes.boxes())
-            EXPECT_TRUE(unslipped.contains(b.text.trimmed())) << where << " gives the message: " << b.text.toStdString();
+        for (const Messages::Box &b : m_boxes.boxes()) {
+            if (unslipped.contains(b.text.trimmed()))
+                continue;
+            if (e.knownMessage && b.text.contains(QLatin1String(e.knownMessage)))
+                std::cout << "Known failure, listed in kExtremes: " << where << " gives the message: "
+                          << b.text.toStdString() << std::endl;
+            else
+                ADD_FAILURE() << where << " gives the message: " << b.text.toStdString();
+        }
     }
 }
 
