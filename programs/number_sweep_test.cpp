@@ -20,6 +20,7 @@
 #include "platform/textnum.h"
 #include "programs/handtesting.h"
 #include "programs/programfoldertesting.h"
+#include "programs/randomwalktesting.h"
 #include "programs/registry.h"
 #include "programs/resultstesting.h"
 #include "programs/typingtesting.h"
@@ -291,24 +292,6 @@ TEST_P(NumberSweep, AReopenedTestPreviewsWhatItsDataGives)
             << GetParam().name.toStdString() << ": only before Calculate: " << t.toStdString();
 }
 
-// Every table of a project file, row by row, for telling two saves apart.
-QStringList projectRows(const QString &path)
-{
-    Database db;
-    if (!db.open(path, Database::Access::ReadOnly))
-        return {QStringLiteral("cannot open ") + path};
-    QStringList lines;
-    const std::optional<Rows> tables =
-        db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-    for (const QStringList &table : tables ? tables->values : QList<QStringList>()) {
-        const std::optional<Rows> rows = db.query(QStringLiteral("SELECT * FROM \"%1\"").arg(table.value(0)));
-        int k = 0;
-        for (const QStringList &row : rows ? rows->values : QList<QStringList>())
-            lines << QStringLiteral("%1 row %2: %3").arg(table.value(0)).arg(++k).arg(row.join(QStringLiteral(" | ")));
-    }
-    return lines;
-}
-
 // Everything the preview pages draw, one item a line: page, kind, place in whole twips and text.
 QStringList drawnPages(const ProgramEntry &program, TestForm &form)
 {
@@ -337,21 +320,6 @@ QStringList pdfLines(const QString &pdf)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(20000)) << "pdftotext did not finish";
     return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
-}
-
-// Where two lists first part: the line of `got` and the line of `want` there.
-std::string firstDifference(const QStringList &got, const QStringList &want)
-{
-    int k = 0;
-    while (k < got.size() && k < want.size() && got[k] == want[k])
-        ++k;
-    if (k == got.size() && k == want.size())
-        return "none";
-    return QStringLiteral("line %1 of %2:\n  \"%3\"\nwhere the fresh form gives\n  \"%4\"")
-        .arg(k + 1)
-        .arg(want.size())
-        .arg(got.value(k, QStringLiteral("(nothing)")), want.value(k, QStringLiteral("(nothing)")))
-        .toStdString();
 }
 
 // A number a little larger than `held`, with as many decimals.
@@ -428,46 +396,6 @@ const QMap<QString, SpecimenInputs> &specimenInputs()
         {QStringLiteral("Splitting"), {{}, {QStringLiteral("MSHCompress")}, {}}},
         {QStringLiteral("Welds"), {{QStringLiteral("MSHWelds")}, {}, {}}}};
     return inputs;
-}
-
-// The buttons a user presses to work a test out, by program, in the order pressed (by object name: two buttons may
-// share a caption): those pressed once, then those pressed for each specimen in turn, stepped to with the specimen
-// number's up arrow, the first specimen stepped back to at the end.
-struct HandSteps {
-    QStringList once, eachSpecimen;
-};
-const QMap<QString, HandSteps> &handSteps()
-{
-    auto names = [](std::initializer_list<const char *> list) {
-        QStringList out;
-        for (const char *n : list)
-            out << QString::fromLatin1(n);
-        return out;
-    };
-    static const QMap<QString, HandSteps> steps{
-        {QStringLiteral("Triaxial"), {names({"cmdcalculate", "cmdCal"}), {}}},
-        {QStringLiteral("Vornash"), {names({"cmdCal", "cmdGraph"}), {}}},
-        {QStringLiteral("Hollisand"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Compaction"), {names({"cmdCal", "cmdCal1", "cmdOMC"}), {}}},
-        {QStringLiteral("Permeability"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Varnette"), {names({"cmdCal", "cmdPlot"}), {}}},
-        {QStringLiteral("Pemberlin"), {names({"cmdGraph", "cmdCal"}), {}}},
-        {QStringLiteral("Kelpram"), {names({"cmdCal"}), names({"cmdPlot", "cmdResult"})}},
-        {QStringLiteral("Tamsel"), {names({"cmdcalculate", "cmdGraph", "Command2"}), {}}},
-        {QStringLiteral("Dunvier"), {{}, names({"cmdPlot", "cmdResult"})}},
-        {QStringLiteral("Unconfined"), {names({"cmdCal", "cmdPlot"}), {}}},
-        {QStringLiteral("Ospheld"), {{}, names({"cmdPlot", "cmdResult"})}},
-        {QStringLiteral("Marrowick"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Taviscot"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Investigation"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Sieve"), {names({"cmdCal", "cmdGraph"}), {}}},
-        {QStringLiteral("Zobrintal"), {names({"cmdCal", "cmdCal1"}), {}}},
-        {QStringLiteral("Hydrometer"), {names({"cmdcal1", "cmdCal", "cmdGraph"}), {}}},
-        {QStringLiteral("Strevanna"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Absorption"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Splitting"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Welds"), {names({"cmdCal"}), {}}}};
-    return steps;
 }
 
 // One number changed as the user changes it: a cell of an entry grid through its editor, or a box.
@@ -573,40 +501,7 @@ protected:
         }
         return found;
     }
-    // The test worked out on `form` as a user works it, with the form's own buttons pressed by hand (handSteps): for
-    // a test whose results are worked per shown specimen, each specimen stepped to in turn with the up arrow and its
-    // steps pressed, then the first specimen stepped back to.
-    void workByHand(TestForm &form)
-    {
-        const std::string program = GetParam().name.toStdString();
-        ASSERT_TRUE(handSteps().contains(GetParam().name)) << program << " has no steps to press by hand";
-        const HandSteps steps = handSteps().value(GetParam().name);
-        auto press = [&](const QString &name) {
-            auto *button = form.findChild<QAbstractButton *>(name);
-            ASSERT_TRUE(button) << program << " has no button " << name.toStdString();
-            EXPECT_TRUE(button->isEnabled()) << program << " " << name.toStdString() << " is greyed at its turn";
-            handClickShown(button);
-            settle();
-            closeOtherWindows(&form);
-        };
-        for (const QString &name : steps.once)
-            press(name);
-        if (steps.eachSpecimen.isEmpty())
-            return;
-        auto *number = form.findChild<QLineEdit *>(QStringLiteral("txtNo"));
-        ASSERT_TRUE(number) << program << " has no specimen number";
-        ASSERT_EQ(number->text(), QStringLiteral("1")) << program << " opens on another specimen than the first";
-        for (int specimen = 1; specimen <= 9; ++specimen) {
-            for (const QString &name : steps.eachSpecimen)
-                press(name);
-            press(QStringLiteral("UpDown1Up"));
-            if (number->text() == QString::number(specimen))
-                break;
-        }
-        for (int step = 0; step < 9 && number->text() != u"1"; ++step)
-            press(QStringLiteral("UpDown1Down"));
-        EXPECT_EQ(number->text(), QStringLiteral("1")) << program << ": the down arrow does not reach specimen 1";
-    }
+    void workByHand(TestForm &form) { workTestByHand(form, GetParam().name); }
     // The program opened on the project as it is now, shown and active.
     std::unique_ptr<TestForm> open()
     {

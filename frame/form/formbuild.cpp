@@ -27,6 +27,7 @@
 #include <QVariant>
 
 #include <climits>
+#include <cmath>
 #include <utility>
 
 namespace gv {
@@ -396,6 +397,13 @@ public:
         connect(box, &QLineEdit::cursorPositionChanged, this, [this] { showStart(!m_box->isModified()); });
         connect(box, &QLineEdit::selectionChanged, this, [this] { showStart(!m_box->isModified()); });
         box->installEventFilter(this);
+        // A text cut at the box's end shows so: an ellipsis stands over the box's last character place while the box
+        // is not being typed in.
+        m_mark = new QLabel(QString(QChar(0x2026)), box);
+        m_mark->setObjectName(QStringLiteral("gvCutMark"));
+        m_mark->setAutoFillBackground(true);
+        m_mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_mark->hide();
         fit();
     }
 
@@ -406,6 +414,9 @@ protected:
             fit();
         if (watched == m_box && event->type() == QEvent::FocusOut)
             showStart(true);
+        if (watched == m_box && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut ||
+                                 event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange))
+            QTimer::singleShot(0, this, [this] { placeMark(); });
         return false;
     }
 
@@ -418,17 +429,37 @@ private:
         const double room = boxTextRoom(m_box);
         const QString text = m_box->text().trimmed();
         QFont font = m_base;
-        while (font.pointSizeF() - 0.25 >= kSmallestBoxPointSize && QFontMetricsF(font).horizontalAdvance(text) > room)
+        // The box draws its text with a pixel for the cursor after it.
+        const auto wide = [&](const QFont &f) {
+            return std::ceil(QFontMetricsF(f).horizontalAdvance(text)) + 1 > room;
+        };
+        while (font.pointSizeF() - 0.25 >= kSmallestBoxPointSize && wide(font))
             font.setPointSizeF(font.pointSizeF() - 0.25);
         m_applied = font;
         if (m_box->font() != font)
             m_box->setFont(font);
-        m_cut = QFontMetricsF(font).horizontalAdvance(text) > room;
+        m_cut = wide(font);
         if (m_cut || m_box->toolTip() == m_tip) {
             m_tip = m_cut ? m_box->text() : QString();
             m_box->setToolTip(m_tip);
         }
         showStart(!m_box->isModified());
+        placeMark();
+    }
+    void placeMark()
+    {
+        const bool shown = m_cut && !m_box->hasFocus();
+        if (shown) {
+            m_mark->setFont(m_box->font());
+            m_mark->setPalette(m_box->palette());
+            m_mark->setBackgroundRole(QPalette::Base);
+            m_mark->setForegroundRole(QPalette::Text);
+            const QRect inside = m_box->contentsRect();
+            const int width = QFontMetrics(m_box->font()).horizontalAdvance(m_mark->text()) + 2;
+            m_mark->setGeometry(inside.right() - width - 1, inside.top() + 1, width, inside.height() - 2);
+            m_mark->raise();
+        }
+        m_mark->setVisible(shown);
     }
     // Outside typing, a text wider than the box shows from its first character: its cursor goes to the start, a
     // whole selection staying whole.
@@ -448,6 +479,7 @@ private:
     QFont m_applied;
     QString m_tip; // the whole text the keeper put in the box's tip
     bool m_cut = false;
+    QLabel *m_mark = nullptr; // the ellipsis over a cut text's end
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -226,4 +227,41 @@ TEST(WholeTextBox, EveryLengthShowsWholeOrItsStartAt7Point)
             << text.toStdString() << " in " << box->font().pointSizeF() << " point, cursor at "
             << box->cursorPosition();
     }
+}
+
+// A value set one digit longer at a time into a box the program fills: when the box's own drawing shows it whole no
+// mark stands over it; when it does not, an ellipsis marks the cut end while the box is not typed in.
+TEST(WholeTextBox, ATextCutAtItsEndIsMarked)
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    box->setGeometry(10, 10, 60, 20);
+    gv::keepTextWhole(box);
+    auto *other = new QLineEdit(&window);
+    other->setGeometry(10, 40, 60, 20);
+    auto *probe = new QLineEdit(&window);
+    probe->setGeometry(10, 70, 60, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    other->setFocus();
+    QString text;
+    for (int n = 1; n <= 24; ++n) {
+        text += QChar(u'0' + n % 10);
+        box->setText(text);
+        QCoreApplication::processEvents();
+        // A plain box's own drawing in the font the box took: with its cursor at the end, is the first character
+        // still in view?
+        probe->setFont(box->font());
+        probe->setText(text);
+        probe->setCursorPosition(int(text.size()));
+        probe->grab();
+        const bool whole = probe->cursorPositionAt(QPoint(probe->contentsRect().left() + 3, probe->height() / 2)) == 0;
+        const QLabel *mark = box->findChild<QLabel *>(QStringLiteral("gvCutMark"));
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->isVisible(), !whole) << text.toStdString() << " at " << box->font().pointSizeF() << " point";
+    }
+    // Typing in it, the whole text scrolls and no mark hides its end.
+    box->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box->findChild<QLabel *>(QStringLiteral("gvCutMark"))->isVisible());
 }

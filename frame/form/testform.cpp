@@ -159,14 +159,22 @@ void TestForm::ensurePage(int index)
     if (index < 0 || index >= m_pageBuilders.size() || !m_pageBuilders[index])
         return;
     const auto build = std::exchange(m_pageBuilders[index], {});
+    // A page built after the results were worked out holds no change of the inputs: what its widgets show on being
+    // built joins the state the results came from, so showing it works out (and warns) nothing again.
+    const bool current = m_computed && !resultsStale();
     build();
     for (QLineEdit *box : page(index)->findChildren<QLineEdit *>()) {
         replaceBlanksOnTyping(box);
         replaceOnArrival(box);
-        if (!m_general->isAncestorOf(box))
-            keepTextWhole(box);
+        keepTextWhole(box);
     }
     m_changes->addNewWidgets();
+    if (current) {
+        const QHash<QWidget *, QString> now = m_changes->snapshot();
+        for (auto it = now.begin(); it != now.end(); ++it)
+            if (!m_computedFrom.contains(it.key()))
+                m_computedFrom.insert(it.key(), it.value());
+    }
     // Widgets added to a page already on screen stay hidden until shown; those hidden on purpose stay so.
     QWidget *built = page(index);
     if (built->isVisible())
@@ -395,14 +403,13 @@ QStringList TestForm::headColumnsRead() const
 bool TestForm::openProject()
 {
     m_changes->loadStarted();
-    // Seeded blanks in any box of the form give way to the first character typed; every box outside the general
-    // data keeps its whole value in view.
+    // Seeded blanks in any box of the form give way to the first character typed; every box keeps its whole value
+    // in view, or marks where it is cut.
     for (QLineEdit *box : m_central->findChildren<QLineEdit *>())
         if (!m_files || !m_files->isAncestorOf(box)) {
             replaceBlanksOnTyping(box);
             replaceOnArrival(box);
-            if (!m_general->isAncestorOf(box))
-                keepTextWhole(box);
+            keepTextWhole(box);
         }
     m_general->clear();
     m_labName->setText(m_plan.title);

@@ -52,32 +52,6 @@ QString printedNotice(const PrintJob &job)
     return {};
 }
 
-// Counts the pages a report draws without drawing them: the target's page, measured in the same fonts.
-class PageCountingSurface : public Surface {
-public:
-    explicit PageCountingSurface(const PageMetrics &page) : m_page(page) {}
-    int pages() const { return m_pages; }
-
-protected:
-    void drawText(const QPointF &, const TextItem &) override {}
-    void drawLine(const QPointF &, const QPointF &, const PenSetting &) override {}
-    void drawRect(const QRectF &, const PenSetting &, std::optional<QColor>) override {}
-    void drawEllipse(const QPointF &, double, double, std::optional<double>, std::optional<double>, bool,
-                     const PenSetting &, std::optional<QColor>) override
-    {
-    }
-    void drawPoint(const QPointF &, const PenSetting &) override {}
-    void drawImage(const QRectF &, const QImage &, const QRectF &) override {}
-    void clear(const QRectF &, const QColor &) override {}
-    void beginPage(int page) override { m_pages = qMax(m_pages, page); }
-    PageMetrics metrics() const override { return orientation() == Orientation::Landscape ? m_page.turned() : m_page; }
-    double twipsPerPenPixel() const override { return 1440.0 / 600; }
-
-private:
-    PageMetrics m_page;
-    int m_pages = 0;
-};
-
 // The printable page of a surface, upright.
 PageMetrics uprightPage(const Surface &s)
 {

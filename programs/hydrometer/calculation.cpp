@@ -5,6 +5,7 @@
 #include "tools/linefit.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 
 namespace gv {
@@ -39,6 +40,12 @@ const float kStokes[15][9] = {
 bool blank(const QString &text)
 {
     return text.trimmed().isEmpty();
+}
+
+// A percent a sample can have, to the rounding of its two decimals.
+bool percentInRange(double percent)
+{
+    return percent >= -0.005 && percent <= 100.005;
 }
 
 // Why a value lies outside its quantity's range, worded to take what was left blank after a colon.
@@ -231,7 +238,7 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
             result.messages << QStringLiteral("Calibration row %1: \"%2\" = %3 is too wide for its column and is "
                                               "left blank.")
                                    .arg(row)
-                                   .arg(QString::fromLatin1(kCalibrationCaptions[col]), text);
+                                   .arg(QString::fromLatin1(kCalibrationCaptions[col]), readableText(text));
             return false;
         }
         grid.setCell(row, col, text);
@@ -431,7 +438,17 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         is151 ? box(in.ct, SetupCt, "no Rc and nothing worked from it") : std::optional<double>(0.0);
     const std::optional<double> cm = box(in.cm, SetupCm, "no Rc and nothing worked from it");
     const std::optional<double> cd = box(in.cd, SetupCd, "no Rc and nothing worked from it");
-    const std::optional<double> f200 = box(in.f200, SetupF200, "no adjusted percent finer");
+    // The fraction finer than No.200 is a percent of the sample: beyond 0 to 100 it would carry every adjusted
+    // percent finer beyond them.
+    const std::optional<double> f200 = [&]() -> std::optional<double> {
+        const std::optional<double> typed = box(in.f200, SetupF200, "no adjusted percent finer");
+        if (typed && !percentInRange(*typed)) {
+            boxes << QStringLiteral("%1 is %2 and must lie within 0 to 100 %: no adjusted percent finer")
+                         .arg(setupCaption(SetupF200, in.type), readableNumber(*typed));
+            return std::nullopt;
+        }
+        return typed;
+    }();
     const std::optional<double> a0 = strictNumber(in.a0), a1 = strictNumber(in.a1);
     const std::optional<double> b0 = slopeText(in.b0), b1 = slopeText(in.b1);
     std::optional<float> a;
@@ -450,11 +467,22 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                      .arg(in.gs.trimmed());
     if (!a0 || !b0 || !a1 || !b1)
         boxes << QStringLiteral("the calibration lines are missing: press \"Calculate/Plot\" first");
-    for (const QString &b : boxes)
-        result.messages << QStringLiteral("All readings: %1.").arg(b);
+    // A percent finer or a depth no test can give, by reading: the value and the row, for one message.
+    struct Beyond {
+        int row = 0;
+        QString value;
+    };
+    QList<Beyond> percentBeyond, depthBelow;
+    int percentWorked = 0, depthWorked = 0;
+    QList<QStringList> rowReasons(grid.rows());
+    const int readingCol = is151 ? int(SizeR151Reading) : int(SizeR152);
+    auto readingText = [&](int r) {
+        return QStringLiteral("%1 %2").arg(QString::fromLatin1(kSizeCaptions[readingCol]),
+                                           readableText(grid.cell(r, readingCol)));
+    };
 
     for (int r = 2; r < grid.rows(); ++r) {
-        QStringList reasons;
+        QStringList &reasons = rowReasons[r];
         // The reading's typed cells: one blank, not a number or out of range is named in its row, never read as 0.
         auto typedCell = [&](int col, Allowed allowed = Allowed::AnyValue) {
             QString problem;
@@ -474,7 +502,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             if (text.size() > sizeColumnWidth(col)) {
                 grid.setCell(r, col, QString());
                 reasons << QStringLiteral("%1 = %2 is too wide for its column")
-                               .arg(QString::fromLatin1(kSizeCaptions[col]), text);
+                               .arg(QString::fromLatin1(kSizeCaptions[col]), readableText(text));
                 return std::nullopt;
             }
             grid.setCell(r, col, text);
@@ -500,12 +528,28 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             else if (!is151 && a)
                 p = double(*a) * *rc / *ws * 100;
         }
+        if (p) {
+            ++percentWorked;
+            if (!percentInRange(*p)) {
+                percentBeyond << Beyond{r, readableText(Format(*p, u"#0.0000"))};
+                p.reset();
+            }
+        }
         p = put(SizePercent, p, u"#0.0000");
 
         const bool curveA = blank(grid.cell(r, SizeTime));
         const auto A0 = curveA ? a0 : a1;
         const auto B = curveA ? b0 : b1;
-        auto h = put(SizeDepth, rc && A0 && B ? std::optional<double>(*rc * *B + *A0) : std::nullopt, u"#0.000");
+        std::optional<double> h = rc && A0 && B ? std::optional<double>(*rc * *B + *A0) : std::nullopt;
+        // A depth below the surface of the suspension is none a reading can have: it gives no D.
+        if (h) {
+            ++depthWorked;
+            if (*h < 0) {
+                depthBelow << Beyond{r, readableText(Format(*h, u"#0.000"))};
+                h.reset();
+            }
+        }
+        h = put(SizeDepth, h, u"#0.000");
 
         const auto t = typedCell(SizeTemp, Allowed::WaterTemperature);
         std::optional<double> k;
@@ -517,17 +561,59 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         k = put(SizeK, k, u"0.000000");
 
         const auto elapsed = typedCell(SizeElapsed, Allowed::AboveZero);
-        if (h && *h < 0)
-            reasons << QStringLiteral("the effective depth H is below 0");
         std::optional<double> d;
-        if (k && h && *h >= 0 && elapsed)
+        if (k && h && elapsed)
             d = *k * std::sqrt(*h / *elapsed);
         put(SizeDiameter, d, u"#0.000000");
 
         put(SizeAdjusted, p && f200 ? std::optional<double>(*f200 * *p / 100) : std::nullopt, u"#0.00");
-        if (!reasons.isEmpty())
-            result.messages << QStringLiteral("Row %1: %2.").arg(r).arg(reasons.join(QStringLiteral("; ")));
     }
+
+    // Every reading beyond at once comes of what they share (a box, the calibration lines): said once for all;
+    // else each reading is named with the value it gave.
+    const QString wsText = ws ? readableNumber(*ws) : QString();
+    if (percentWorked > 1 && percentBeyond.size() == percentWorked) {
+        const QString gsText = is151 && gs ? QStringLiteral("the %1 %2 and ")
+                                                 .arg(setupCaption(SetupGs, in.type).toLower(), readableNumber(*gs))
+                                           : QString();
+        boxes << QStringLiteral("%Finer worked with %1the %2 %3 lies outside 0 to 100 % (%4 in row %5): no "
+                                "%Finer and no %F'")
+                     .arg(gsText, setupCaption(SetupWs, in.type), wsText, percentBeyond.first().value)
+                     .arg(percentBeyond.first().row);
+        percentBeyond.clear();
+    }
+    if (depthWorked > 1 && depthBelow.size() == depthWorked) {
+        boxes << QStringLiteral("the depth H worked from the calibration lines lies below 0 (%1 cm in row %2): no "
+                                "H and no D")
+                     .arg(depthBelow.first().value)
+                     .arg(depthBelow.first().row);
+        depthBelow.clear();
+    }
+    // The readings left: each named once with the values it gave.
+    for (int r = 2; r < grid.rows(); ++r) {
+        auto valueOf = [r](const QList<Beyond> &list) {
+            const auto it = std::find_if(list.begin(), list.end(), [r](const Beyond &b) { return b.row == r; });
+            return it == list.end() ? QString() : it->value;
+        };
+        const QString percent = valueOf(percentBeyond), depth = valueOf(depthBelow);
+        if (percent.isEmpty() && depth.isEmpty())
+            continue;
+        QStringList gives;
+        if (!percent.isEmpty())
+            gives << QStringLiteral("%Finer %1, outside 0 to 100 %").arg(percent);
+        if (!depth.isEmpty())
+            gives << QStringLiteral("a depth H of %1 cm, below 0").arg(depth);
+        const QString none = percent.isEmpty() ? QStringLiteral("no H and no D")
+                             : depth.isEmpty() ? QStringLiteral("no %Finer and no %F'")
+                                               : QStringLiteral("no %Finer, %F', H or D");
+        rowReasons[r] << QStringLiteral("%1 gives %2: %3").arg(readingText(r), gives.join(QStringLiteral(", and ")),
+                                                               none);
+    }
+    for (const QString &b : boxes)
+        result.messages << QStringLiteral("All readings: %1.").arg(b);
+    for (int r = 2; r < grid.rows(); ++r)
+        if (!rowReasons[r].isEmpty())
+            result.messages << QStringLiteral("Row %1: %2.").arg(r).arg(rowReasons[r].join(QStringLiteral("; ")));
     if (!result.messages.isEmpty())
         result.messages.prepend(QStringLiteral("Some results of \"Grain Size Data\" are left blank:"));
     if (startTyped)

@@ -542,6 +542,83 @@ TEST(HydrometerGrainSize, ABoxThatIsNoNumberOrOutOfRange)
     }
 }
 
+// A percent finer is one a sample can have within 0 to 100 % to its rounding, a depth H at or below the surface:
+// beyond them the reading is named with what it gave, and that value and what follows from it stay blank. With
+// Cm 0.5 and Cd 2.0 a 152H reading R gives Rc = R - 1.5 and, of 50 g, P = 2 Rc; Curve A H = 16.290 - 0.164 Rc.
+TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
+{
+    struct Case {
+        const char *name;
+        std::vector<Reading> rows;
+        QString gv::GrainSizeInputs::*box;
+        const char *text;
+        std::vector<QString> percents; // %Finer of rows 2.. as written
+        QStringList lines;             // after the heading line
+    } cases[] = {
+        {"the edges kept, a step beyond named",
+         {{"", "2", "", "51.5", "20"}, {"", "2", "", "1.5", "20"}, {"", "2", "", "51.51", "20"},
+          {"", "2", "", "1.49", "20"}},
+         nullptr,
+         "",
+         {"100.0000", "0.0000", "", ""},
+         {"Row 4: For 152H R 51.51 gives %Finer 100.0200, outside 0 to 100 %: no %Finer and no %F'.",
+          "Row 5: For 152H R 1.49 gives %Finer -0.0200, outside 0 to 100 %: no %Finer and no %F'."}},
+        // 5 g: Rc 50.00 gives 1000 % and Rc 10.00 200 %: the dry weight they share is named once.
+        {"every reading beyond",
+         {{"", "2", "", "51.5", "20"}, {"", "2", "", "11.5", "20"}},
+         &gv::GrainSizeInputs::ws,
+         "5",
+         {"", ""},
+         {"All readings: %Finer worked with the Dry Weight of Sample, grams 5 lies outside 0 to 100 % (1000.0000 in "
+          "row 2): no %Finer and no %F'."}},
+        // Curve A of 1.000 - 0.164 Rc: Rc 8.50 gives H = -0.394, Rc 1.50 gives 0.754.
+        {"a depth below 0",
+         {{"", "2", "", "10", "20"}, {"", "2", "", "3", "20"}},
+         &gv::GrainSizeInputs::a0,
+         "1.000",
+         {"17.0000", "3.0000"},
+         {"Row 2: For 152H R 10 gives a depth H of -0.394 cm, below 0: no H and no D."}},
+        {"a percent finer than No.200 above 100",
+         {{"", "2", "", "11.5", "20"}},
+         &gv::GrainSizeInputs::f200,
+         "100.5",
+         {"20.0000"},
+         {"All readings: Percent Finer than No.200 is 100.5 and must lie within 0 to 100 %: no adjusted percent "
+          "finer."}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextTable g = readings(c.rows);
+        gv::GrainSizeInputs in = inputs(HydrometerType::H152);
+        if (c.box)
+            in.*c.box = QString::fromLatin1(c.text);
+        const auto result = gv::CalculateGrainSize(g, in);
+        for (int i = 0; i < int(c.percents.size()); ++i) {
+            EXPECT_EQ(g.cell(i + 2, gv::SizePercent), c.percents[size_t(i)]) << "row " << i + 2;
+            if (c.percents[size_t(i)].isEmpty()) {
+                EXPECT_EQ(g.cell(i + 2, gv::SizeAdjusted), "") << "row " << i + 2;
+            }
+        }
+        EXPECT_EQ(result.messages.mid(1), c.lines) << result.messages.join(u'\n').toStdString();
+        for (const gv::GrainSizePoint &p : gv::grainSizePoints(g))
+            EXPECT_TRUE(p.p >= 0 && p.p <= 100) << p.p;
+    }
+    // The depth below 0 leaves D blank; the reading beside it is worked whole.
+    TextTable g = readings({{"", "2", "", "10", "20"}, {"", "2", "", "3", "20"}});
+    gv::GrainSizeInputs in = inputs(HydrometerType::H152);
+    in.a0 = QStringLiteral("1.000");
+    gv::CalculateGrainSize(g, in);
+    EXPECT_EQ(g.cell(2, gv::SizeDepth), "");
+    EXPECT_EQ(g.cell(2, gv::SizeDiameter), "");
+    EXPECT_EQ(g.cell(3, gv::SizeDepth), "0.754");
+    EXPECT_NE(g.cell(3, gv::SizeDiameter), "");
+
+    // R typed 1e300: Rc is too wide for its column, and the message writes it in at most 15 characters.
+    TextTable wide = readings({{"", "2", "", "1e300", "20"}});
+    const auto told = gv::CalculateGrainSize(wide, inputs(HydrometerType::H152));
+    EXPECT_EQ(told.messages.mid(1), QStringList{"Row 2: Rc = 1E+300 is too wide for its column."});
+}
+
 // The readings editor's keys by type.
 TEST(HydrometerSizeEditor, KeysByType)
 {

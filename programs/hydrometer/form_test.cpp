@@ -571,6 +571,67 @@ TEST_F(HydrometerFormTest, OneMistypedCalibrationValueStaysOnTheChart)
     }
 }
 
+// The fixture's R of row 2 (0.25 min, Curve A) typed 460 for 46: Rc = 1.0 + 460 - 6.0 = 455.00, so the percent
+// finer is 1.00 x 455 / 50 x 100 = 910.0000 and the depth 17.480 - 0.163 x 455 = -56.685 cm. "Calculate" names both
+// with the reading once and leaves them, %F' and D blank: no point of the grain-size chart comes of them. Brought
+// forward again and again, "Grain Size Curve" says nothing more until an input changes.
+TEST_F(HydrometerFormTest, AReadingTenTimesTooLargeIsNamedWithWhatItGaveAndLeftOut)
+{
+    openFixture();
+    for (const TestForm::EntryButtons &b : form.entryButtons())
+        if (b.editor->grid()->objectName() == QLatin1String("MSHSize")) {
+            ASSERT_EQ(typeIntoCell(form, b, 2, SizeR152, QStringLiteral("460")).toStdString(), "");
+        }
+    boxes.clear();
+    auto *tabs = find<QTabWidget>("SSTData");
+    clickTab(tabs, 4);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "Some results of \"Grain Size Data\" are left blank:\nRow 2: For 152H R 460 gives %Finer 910.0000, "
+              "outside 0 to 100 %, and a depth H of -56.685 cm, below 0: no %Finer, %F', H or D.");
+    ReadingsGrid *g = grid("MSHSize");
+    EXPECT_EQ(g->textMatrix(2, SizeRc), "455.00");
+    for (int c : {SizePercent, SizeDepth, SizeDiameter, SizeAdjusted})
+        EXPECT_EQ(g->textMatrix(2, c), "") << c;
+    const QList<GrainSizePoint> points = form.reportData().points;
+    EXPECT_EQ(points.size(), 18);
+    for (const GrainSizePoint &p : points)
+        EXPECT_LE(p.p, 100);
+
+    // Shown again after another page, and after "Calibration Curve": the warning stands as said.
+    for (int away : {3, 2, 0}) {
+        clickTab(tabs, away);
+        clickTab(tabs, 4);
+    }
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    // An input changed: the next show says what the inputs give now.
+    showPageOf(box("txtF200"));
+    ASSERT_EQ(gv::typeIntoBox(box("txtF200"), QStringLiteral("85")).toStdString(), "");
+    clickTab(tabs, 4);
+    EXPECT_EQ(boxes.count(), 2);
+}
+
+// Dry Weight of Sample typed 1E-300: every reading's percent finer is far beyond 100 (row 2: Rc 41.00, so
+// 41 / 1E-300 x 100 = 4.1E+303). One line names the dry weight and its value, not one per reading.
+TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
+{
+    openFixture();
+    showPageOf(box("txtWsoil"));
+    ASSERT_EQ(gv::typeIntoBox(box("txtWsoil"), QStringLiteral("1e-300")).toStdString(), "");
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "Some results of \"Grain Size Data\" are left blank:\nAll readings: %Finer worked with the Dry Weight "
+              "of Sample, grams 1E-300 lies outside 0 to 100 % (4.1E+303 in row 2): no %Finer and no %F'.");
+    ReadingsGrid *g = grid("MSHSize");
+    for (int r = 2; r < g->rows(); ++r) {
+        EXPECT_EQ(g->textMatrix(r, SizePercent), "") << r;
+        EXPECT_EQ(g->textMatrix(r, SizeAdjusted), "") << r;
+        EXPECT_NE(g->textMatrix(r, SizeDiameter), "") << r;
+    }
+}
+
 // One value of the fixture mistyped, then "Calculate/Plot", "Calculate", "Plot Graph" and "Print Preview": Percent
 // Finer No.200 typed a hundred times too large, or Dry Weight a hundred times too small, puts the percents finer far
 // above 100, and L+h of row 1 a hundred times too small puts Curve B's first depth below 0. The grain-size chart

@@ -1,5 +1,7 @@
 #include "programs/investigation/boringlog.h"
 
+#include "frame/graphs/edgemark.h"
+
 #include "platform/textnum.h"
 
 #include <QLineF>
@@ -19,6 +21,8 @@ const QColor kClay{255, 255, 0};
 const QColor kSand{0, 255, 0};
 const QColor kGravel{0, 0, 255};
 constexpr double kRightColumn = 7000;
+// The water content column's scale ends at 100 %.
+constexpr double kWaterScaleEnd = 100;
 // The deepest depth (m) the log draws: a deeper one is named and its row left off, so the picture stays drawable.
 constexpr double kDeepestRounded = 1000;
 // How far (twips) a row's texts and symbols stand at most from the depths it is drawn between.
@@ -139,7 +143,7 @@ struct LogPass {
     bool texts = true;
     double top = -std::numeric_limits<double>::infinity();
     double bottom = std::numeric_limits<double>::infinity();
-    double y = 0; // where the last text left the print position
+    double y = 0;                  // where the last text left the print position
     QList<QRectF> *wide = nullptr; // where given, the boxes of the strength labels printed across divisions
 
     void text(const QString &t, double x, double at)
@@ -426,8 +430,14 @@ void drawSamples(LogPass &p, const TextTable &g, double W, const BoringLogLayout
     Surface &s = p.s;
     const double D = (W - kRightColumn) / 5;
     const int sampleChars = int(g.cell(0, 0).size());
-    // A value beyond its column's scale stands at the column's edge, its symbol inside the column; one below 0 at 0.
+    // A value beyond its column's scale stands at the column's edge, its symbol inside the column, with an arrow
+    // under it pointing on; one below 0 at 0.
     auto waterX = [](double v) { return std::clamp(4800 + 22 * v, 4800.0, kRightColumn - 30); };
+    auto beyond = [&](double v, double y) {
+        if (v > kWaterScaleEnd)
+            for (const QLineF &l : beyondScaleArrowLines(QPointF(kRightColumn - 10, y + 70), QPointF(1, 0), 150))
+                p.line(l.x1(), l.y1(), l.x2(), l.y2(), Qt::red);
+    };
     auto strengthX = [&](double x) { return std::clamp(x, kRightColumn, W - 50 - 30); };
     auto suRaw = [&](int r) { return kRightColumn + value(g.cell(r, 9)) * D / 2; };
     auto suX = [&](int r) { return strengthX(suRaw(r)); };
@@ -455,6 +465,7 @@ void drawSamples(LogPass &p, const TextTable &g, double W, const BoringLogLayout
         const double w = value(g.cell(r, 3));
         if (w != 0) {
             p.circle(waterX(w), to);
+            beyond(w, to);
             if (r > 0 && drawn[r - 1] && value(g.cell(r - 1, 3)) != 0)
                 p.line(waterX(value(g.cell(r - 1, 3))), depthY(g.cell(r - 1, 2)), waterX(w), to, kBlue);
         }
@@ -463,8 +474,10 @@ void drawSamples(LogPass &p, const TextTable &g, double W, const BoringLogLayout
             const std::optional<double> liquid = strictNumber(g.cell(r, 4));
             const double pl = waterX(value(g.cell(r, 5)));
             p.box(pl - 30, to - 30, pl + 30, to + 30);
+            beyond(value(g.cell(r, 5)), to);
             if (liquid) {
                 const double ll = waterX(*liquid);
+                beyond(*liquid, to);
                 p.filled(ll - 30, to - 30, ll + 30, to + 30);
                 p.line(ll, to, pl, to);
             }
@@ -768,6 +781,22 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
         problems << QStringLiteral("Sample %1 (%2) overlaps sample %3 (%4); the sample is left off the log.")
                         .arg(log.samples.cell(r, 0).trimmed(), sampleDepths(r), log.samples.cell(other, 0).trimmed(),
                              sampleDepths(other));
+    // Water contents and limits beyond the column's scale, named once for all samples.
+    const QList<bool> drawn = drawnSamples(log.samples);
+    for (const int c : {3, 4, 5}) {
+        QStringList places, values;
+        for (int r = 0; r < log.samples.rows(); ++r) {
+            const std::optional<double> v = strictNumber(log.samples.cell(r, c));
+            if (drawn[r] && v && *v > kWaterScaleEnd) {
+                places << log.samples.cell(r, 0).trimmed();
+                values << readableNumber(*v);
+            }
+        }
+        if (!places.isEmpty())
+            problems << beyondScaleNote(sampleCaptions.value(c) + (places.size() == 1 ? QStringLiteral(", sample")
+                                                                                      : QStringLiteral(", samples")),
+                                        places, values, QStringLiteral("the log's scale of 0 to 100 %"));
+    }
     // Layers the log can place but that overlap one typed before them, or lie above it.
     const QList<LayerPlace> places = layerPlaces(log.layers);
     const auto depths = [&](int r) {

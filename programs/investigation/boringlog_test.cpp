@@ -148,6 +148,29 @@ TEST(BoringLogSamples, WaterContentAndLimits)
     EXPECT_NE(rectAt(s, 5210, 1370, 5270, 1430), nullptr);
 }
 
+// A water content or limit beyond the column's 0 to 100 % stands at its edge with a red arrow under it pointing on,
+// and is named once for all samples; 95 % is inside the scale and says nothing.
+TEST(BoringLogSamples, AWaterContentBeyondTheScaleIsDrawnAtTheEdgeWithAnArrowAndNamedOnce)
+{
+    const BoringLog log = logOf({sample("ST-1", "1.0", "1.5", "2450"), sample("ST-2", "2.0", "2.5", "95"),
+                                 sample("ST-3", "3.0", "3.5", "300", "180", "40")});
+    const RecordingSurface s = drawn(log);
+    // ST-1 at 1.5 m: the circle at the edge (7000 - 30, 600), the arrow's tip at (6990, 670).
+    EXPECT_NE(circleAt(s, 6970, 600), nullptr);
+    const auto arrowTipAt = [&](double y) {
+        return countLines(s, [y](const RecordedItem &i) { return i.color == Qt::red && near(i.p2, 6990, y); });
+    };
+    EXPECT_EQ(arrowTipAt(670), 3);  // ST-1's water content: shaft and two barbs
+    EXPECT_EQ(arrowTipAt(1070), 0); // ST-2: 95 % is on the scale
+    EXPECT_EQ(arrowTipAt(1470), 6); // ST-3: the water content and the liquid limit; its plastic limit of 40 is on it
+    const QStringList captions{"Sample", "From", "To", "Water Content", "L.L.", "P.L."};
+    EXPECT_EQ(boringLogProblems(log, captions, {"From", "To"}),
+              (QStringList{QStringLiteral("Water Content, samples ST-1 (2450), ST-3 (300): beyond the log's scale of 0 "
+                                          "to 100 %, drawn at its edge with an arrow."),
+                           QStringLiteral("L.L., sample ST-3: 180 is beyond the log's scale of 0 to 100 % and is drawn "
+                                          "at its edge with an arrow.")}));
+}
+
 // A value that is not a number as a whole is never drawn where its leading digits would put it: a sample without
 // depths that are numbers is left off the log, and every such value is named.
 TEST(BoringLogSamples, UnreadableValuesAreLeftOffAndNamed)

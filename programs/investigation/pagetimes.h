@@ -1,6 +1,7 @@
 #pragma once
 // The time each page of a report takes to draw, on the surface it is drawn on: a page runs from its first drawing
 // to the next page's (the last one to the end of the drawing).
+#include "frame/pages/reportprint.h"
 #include "platform/surface.h"
 
 #include <algorithm>
@@ -40,28 +41,7 @@ inline double medianMs(std::vector<double> times)
     return *middle;
 }
 
-// A page of the printer's size that measures text in the same fonts and draws nothing, as a report's pages are
-// counted before they are printed.
-class CountingSurface : public Surface {
-public:
-    explicit CountingSurface(const PageMetrics &page = a4PageMetrics()) : page_(page) {}
-
-protected:
-    void drawText(const QPointF &, const TextItem &) override {}
-    void drawLine(const QPointF &, const QPointF &, const PenSetting &) override {}
-    void drawRect(const QRectF &, const PenSetting &, std::optional<QColor>) override {}
-    void drawEllipse(const QPointF &, double, double, std::optional<double>, std::optional<double>, bool,
-                     const PenSetting &, std::optional<QColor>) override
-    {
-    }
-    void drawPoint(const QPointF &, const PenSetting &) override {}
-    void drawImage(const QRectF &, const QImage &, const QRectF &) override {}
-    void clear(const QRectF &, const QColor &) override {}
-    PageMetrics metrics() const override { return orientation() == Orientation::Landscape ? page_.turned() : page_; }
-    double twipsPerPenPixel() const override { return 1440.0 / 600; }
-
-private:
-    PageMetrics page_;
-};
+// The surface a report's pages are counted on before they are printed.
+using CountingSurface = PageCountingSurface;
 
 } // namespace gv

@@ -1,8 +1,10 @@
 #include "programs/pemberlin/calculation.h"
 
 #include "platform/textnum.h"
+#include "tools/axisstep.h"
 #include "tools/linefit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gv {
@@ -36,6 +38,59 @@ std::optional<QString> cellText(double value, QStringView pattern)
 
 constexpr int kMaxCalibrationRange = 1000;
 
+// The weight axis: from `lowest` to `highest` in at most ten intervals of a step of the readable series, the bottom a
+// whole number of steps.
+void weightAxis(CalibrationFit &fit, double lowest, double highest)
+{
+    constexpr int kMostDivisions = 10;
+    // Counted with a little give: 649 / 0.2 is 3244.9999999999995 in doubles.
+    const auto bottomOn = [&](double step) { return std::floor(lowest / step + 1e-9) * step; };
+    const auto divisionsOn = [&](double step) { return std::ceil((highest - bottomOn(step)) / step - 1e-9); };
+    double step = std::pow(10.0, std::floor(std::log10((highest - lowest) / kMostDivisions)));
+    while (divisionsOn(step) > kMostDivisions && std::isfinite(step))
+        step = nextReadableStep(step);
+    fit.stepW = step;
+    fit.bottom = bottomOn(step);
+    fit.nY = std::max(1, int(divisionsOn(step)));
+    fit.top = fit.bottom + fit.nY * step;
+}
+
+// The points far off the fitted curve, named with their flask + water as typed: more than 10 times the median
+// distance, and at least the 0.01 g the weights are read to, so rounding of a close fit names nothing. Two points lie
+// on their curve: none is named.
+QStringList pointsOffTheCurve(const CalibrationFit &fit, const QList<int> &rows, const TextTable &calibration)
+{
+    if (fit.points.size() < 3)
+        return {};
+    QList<double> off;
+    for (const QPointF &p : fit.points)
+        off << std::abs(p.y() - fit.A * std::exp(fit.B * p.x()));
+    QList<double> sorted = off;
+    std::sort(sorted.begin(), sorted.end());
+    const qsizetype n = sorted.size();
+    const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    QList<int> far;
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < n; ++i)
+        if (off[i] > 10 * median && off[i] >= 0.01) {
+            far << rows[i];
+            if (first < 0)
+                first = i;
+        }
+    if (far.isEmpty())
+        return {};
+    // Grams to the 0.01 g of the weights, in at most 15 characters.
+    const auto grams = [](double g) { return readableNumber(std::round(g * 100) / 100); };
+    if (far.size() == 1)
+        return {QStringLiteral("%1 %2 lies %3 g off the fitted curve, more than 10 times the median of %4 g: check "
+                               "it; the formula is fitted through it.")
+                    .arg(calibrationInputName(far[0], kColFlaskWater), readableText(calibration.cell(rows[first], kColFlaskWater).trimmed()),
+                         grams(off[first]), grams(median))};
+    return {QStringLiteral("%1 lie more than 10 times the median of %2 g off the fitted curve: check them; the "
+                           "formula is fitted through them.")
+                .arg(namedRuns(far, QStringLiteral("Point"), QStringLiteral("Points")), grams(median))};
+}
+
 // The rows of a trial that the calculation reads as numbers (the container number is a name), with the values each
 // can take: a water temperature and three weights, the container's 0 or more (0 on a balance tared with it).
 constexpr int kTrialInputRows[] = {kRowTemp, kRowFwsoil, kRowDscan, kRowWcan};
@@ -51,6 +106,7 @@ CalibrationFit FitCalibration(const TextTable &calibration)
     CalibrationFit fit;
     MissingInputs missing;
     LineSums<double> sums;
+    QList<int> rows; // the grid row of each point in the fit
     for (int r = 1; r <= kCalibrationPoints && r < calibration.rows(); ++r) {
         const QString wText = calibration.cell(r, kColFlaskWater), tText = calibration.cell(r, kColTemp);
         if (wText.trimmed().isEmpty() && tText.trimmed().isEmpty())
@@ -79,6 +135,7 @@ CalibrationFit FitCalibration(const TextTable &calibration)
         fit.maxT = std::max(fit.maxT, T);
         fit.minT = std::min(fit.minT, T);
         fit.points << QPointF(T, W);
+        rows << r;
         sums.add(T, std::log(double(W)));
     }
     const LineFit<double> line = fitLine(sums, InterceptForm::FromDeterminant);
@@ -96,9 +153,7 @@ CalibrationFit FitCalibration(const TextTable &calibration)
         return fit;
     }
     fit.nX = int(roundHalfEven(double(fit.maxT - fit.minT)) / 2 + 1);
-    fit.top = double(roundHalfEven(fit.maxW) + 1);
-    fit.bottom = double(roundHalfEven(fit.minW) - 1);
-    fit.stepW = (fit.top - fit.bottom) / 10;
+    weightAxis(fit, double(roundHalfEven(fit.minW) - 1), double(roundHalfEven(fit.maxW) + 1));
     fit.A = std::exp(line.intercept);
     fit.B = line.slope;
     if (!std::isfinite(fit.A) || !std::isfinite(fit.B)) {
@@ -107,6 +162,7 @@ CalibrationFit FitCalibration(const TextTable &calibration)
     }
     fit.formula = calibrationFormula(fit.A, fit.B);
     fit.fitted = true;
+    fit.messages << pointsOffTheCurve(fit, rows, calibration);
     return fit;
 }
 

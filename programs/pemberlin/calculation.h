@@ -37,7 +37,8 @@ struct CalibrationFit {
     QList<QPointF> points; // (T, W) of the points in the fit, drawn as dots
     float minT = 0, maxT = 0, minW = 0, maxW = 0;
     int nX = 0;                            // temperature intervals of 2 degrees
-    double top = 0, bottom = 0, stepW = 0; // weight axis: ten intervals of stepW from bottom to top
+    int nY = 0;                            // weight intervals, at most 10
+    double top = 0, bottom = 0, stepW = 0; // weight axis: nY intervals of stepW from bottom to top
     double A = 0, B = 0;
     QString formula;      // "y = 652.13e^(-0.000143x)"
     QStringList messages; // points left out, or why there is no fit
@@ -46,7 +47,10 @@ struct CalibrationFit {
 // The fit through the points of MSHCalibration's text, rows 1 to 7: a blank row is no point; a point with a value
 // blank or no number, a weight not above 0 or a temperature outside 0 to 100 degrees Celsius (each named by point
 // and column heading) is left out with a message and the points after it still count. No fit from fewer than two
-// points or a single temperature.
+// points or a single temperature. The weight axis reaches from a gram below the lightest point to a gram above the
+// heaviest in at most ten intervals of a readable step (1, 2 or 5 x 10^n, the axis starting on a whole step). A point
+// whose distance from the fitted curve is more than 10 times the median distance of the points (and 0.01 g or more)
+// is named: the formula is fitted through it.
 CalibrationFit FitCalibration(const TextTable &calibration);
 
 // The formula text of A and B: "y = " A "#0.00" "e^(" B "#0.000000" "x)".

@@ -23,27 +23,64 @@ TextTable calibrationWith(std::initializer_list<std::pair<const char *, const ch
 
 TEST(PemberlinCalibration, AxesFollowTheRanges)
 {
+    // The weights from a gram below the lightest to a gram above the heaviest (rounded half to even), in at most ten
+    // intervals of 1, 2 or 5 x 10^n, the axis starting on a whole step.
     const struct {
         std::initializer_list<std::pair<const char *, const char *>> points;
-        int nX;
+        int nX, nY;
         double top, bottom, stepW;
     } cases[] = {
-        // 29 - 20 = 9: 9 \ 2 + 1 = 5 intervals of 2 degrees.
-        {{{"652.5", "20"}, {"649.5", "29"}}, 5, 653, 649, 0.4},
+        // 29 - 20 = 9: 9 \ 2 + 1 = 5 intervals of 2 degrees; 649 to 653 is 4 g: 0.4 a tenth, read as 0.5.
+        {{{"652.5", "20"}, {"649.5", "29"}}, 5, 8, 653, 649, 0.5},
         // 4.5 rounds to 4 (half to even): 3 intervals; 5.5 rounds to 6: 4 intervals.
-        {{{"652.5", "20"}, {"649.5", "24.5"}}, 3, 653, 649, 0.4},
-        {{{"652.5", "20"}, {"649.5", "25.5"}}, 4, 653, 649, 0.4},
+        {{{"652.5", "20"}, {"649.5", "24.5"}}, 3, 8, 653, 649, 0.5},
+        {{{"652.5", "20"}, {"649.5", "25.5"}}, 4, 8, 653, 649, 0.5},
         // Flasks heavier than 1000 g: the weight axis starts below the lightest point, not at 999.
-        {{{"1205.3", "20"}, {"1203.2", "30"}}, 6, 1206, 1202, 0.4},
+        {{{"1205.3", "20"}, {"1203.2", "30"}}, 6, 8, 1206, 1202, 0.5},
+        // 649 to 651: ten steps of 0.2.
+        {{{"650.4", "20"}, {"650.2", "30"}}, 6, 10, 651, 649, 0.2},
+        // One weight typed 100 times over, 65185 for 651.85: 650 to 65186 in steps of 10000 from 0, not 6453.6.
+        {{{"652.48", "20"}, {"65185", "32"}, {"650.96", "44"}}, 13, 7, 70000, 0, 10000},
     };
     for (const auto &c : cases) {
         const CalibrationFit fit = FitCalibration(calibrationWith(c.points));
         ASSERT_TRUE(fit.fitted);
         EXPECT_EQ(fit.nX, c.nX);
-        EXPECT_EQ(fit.top, c.top);
-        EXPECT_EQ(fit.bottom, c.bottom);
+        EXPECT_EQ(fit.nY, c.nY);
+        EXPECT_NEAR(fit.top, c.top, 1e-9);
+        EXPECT_NEAR(fit.bottom, c.bottom, 1e-9);
         EXPECT_NEAR(fit.stepW, c.stepW, 1e-12);
     }
+}
+
+// A point far off the fitted curve is named with the distances, the formula still fitted through it. The fixture's
+// seven points with point 4 typed 65185 for 651.85, worked by hand in doubles: ln W on T gives A = 1262.354,
+// B = -9.76766E-5; the six good points lie 605.98 to 607.41 g off the curve (median 606.82 g), point 4 63926.59 g.
+// The seven points as typed lie within 0.01 g of their curve: nothing is named.
+TEST(PemberlinCalibration, APointFarOffTheFittedCurveIsNamed)
+{
+    const std::pair<const char *, const char *> good[] = {{"652.48", "20"}, {"652.31", "24"}, {"652.09", "28"},
+                                                          {"651.85", "32"}, {"651.58", "36"}, {"651.28", "40"},
+                                                          {"650.96", "44"}};
+    TextTable points = calibrationWith({});
+    for (int i = 0; i < 7; ++i) {
+        points.setCell(1 + i, kColFlaskWater, QString::fromLatin1(good[i].first));
+        points.setCell(1 + i, kColTemp, QString::fromLatin1(good[i].second));
+    }
+    EXPECT_TRUE(FitCalibration(points).messages.isEmpty());
+    points.setCell(4, kColFlaskWater, QStringLiteral("65185"));
+    const CalibrationFit one = FitCalibration(points);
+    ASSERT_TRUE(one.fitted);
+    EXPECT_NEAR(one.A, 1262.354, 1e-2);
+    EXPECT_EQ(one.messages, QStringList{"Point 4, Flask + Water (g) 65185 lies 63926.59 g off the fitted curve, more "
+                                        "than 10 times the median of 606.82 g: check it; the formula is fitted "
+                                        "through it."});
+    // Two of seven far off: both named in one line.
+    points.setCell(6, kColFlaskWater, QStringLiteral("65128"));
+    const CalibrationFit two = FitCalibration(points);
+    ASSERT_EQ(two.messages.size(), 1);
+    EXPECT_TRUE(two.messages[0].startsWith(QStringLiteral("Points 4, 6 lie more than 10 times the median of ")))
+        << two.messages[0].toStdString();
 }
 
 TEST(PemberlinCalibration, FitThroughThreePointsWorkedByHand)

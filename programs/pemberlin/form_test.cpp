@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -439,6 +440,48 @@ TEST_F(PemberlinFormTest, OneMistypedCalibrationValueGivesAReadableChart)
         faults = lintPage(page.items(), QRectF(0, 0, metrics.scaleWidth, metrics.scaleHeight));
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
     }
+}
+
+// The fixture with point 4's flask + water typed 65185 for 651.85 and "Plot Graph Calibration" pressed: the weight
+// labels on the form's chart and on the report page step by a readable 10000 from 0 to 70000 (not 650.00, 7103.60 ...
+// 65186.00), and one box names point 4 (by hand, 63926.59 g off a curve the others lie about 606.82 g off) while the
+// formula is still fitted through it. Bringing the chart forward again says nothing more.
+TEST_F(PemberlinFormTest, AWeightTypedAHundredTimesOverIsNamedOnAReadableAxis)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("SPECIFIC_x100.mdb"));
+    ASSERT_TRUE(makeSpecificFixture(ProgramFolder(), path));
+    open(path);
+    typeInto("cmdInput", "txtData", 3, 0, QStringLiteral("65185"));
+    handPress("cmdStop");
+    ASSERT_EQ(grid("MSHCalibration")->textMatrix(4, kColFlaskWater), "65185");
+    boxes.clear();
+    handPress("cmdGraph");
+    ASSERT_TRUE(form.fit().fitted);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Point 4, Flask + Water (g) 65185 lies 63926.59 g off the fitted curve, more than 10 "
+                                 "times the median of 606.82 g: check it; the formula is fitted through it.");
+    QStringList expected;
+    for (int i = 0; i <= 7; ++i)
+        expected << (i == 0 ? QStringLiteral("00.00") : QStringLiteral("%1.00").arg(i * 10000)); // "#00.00"
+    const QRegularExpression weight(QStringLiteral("^\\d+\\.\\d\\d$"));
+    const auto weightLabels = [&](const RecordingSurface &s) {
+        QStringList labels;
+        for (const RecordedItem &t : s.texts())
+            if (weight.match(t.text).hasMatch())
+                labels << t.text;
+        return labels;
+    };
+    RecordingSurface chart;
+    const CalibrationGraphLayout layout;
+    find<PictureBox>("picGraph")->drawing()(chart, QRectF(QPointF(0, 0), layout.outer));
+    EXPECT_EQ(weightLabels(chart), expected);
+    RecordingSurface page;
+    specificPreviewPage([this] { return form.reportData(); })(page, PageBrand());
+    for (const QString &label : expected)
+        EXPECT_TRUE(weightLabels(page).contains(label)) << label.toStdString();
+    for (const int tab : {0, 1, 0, 1})
+        clickTab(find<QTabWidget>("SSTData"), tab);
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
 }
 
 } // namespace

@@ -27,7 +27,7 @@ void DrawCalibrationGraph(Surface &s, const QRectF &target, const CalibrationFit
         return;
     }
     const double L = g.L(), T = g.T(), W = g.W(), H = g.H();
-    const double dx = W / f.nX, dy = H / 10;
+    const double dx = W / f.nX, dy = H / f.nY;
     auto X = [&](double t) { return (t - f.minT) * dx / 2; };
     auto Y = [&](double w) { return H - (w - f.bottom) * dy / f.stepW; };
 
@@ -55,7 +55,7 @@ void DrawCalibrationGraph(Surface &s, const QRectF &target, const CalibrationFit
     const QString up = QStringLiteral("Weight of Water + Flask , g");
     const double half = s.textHeight(QStringLiteral("1")) / 2;
     QList<UprightLabel> weights;
-    for (int i = 0; i <= 10; ++i)
+    for (int i = 0; i <= f.nY; ++i)
         weights.append({Format(f.bottom + i * f.stepW, u"#00.00"), T + H - half - i * dy});
     const UprightLabelsPrinted printed = printUprightLabels(s,
                                                             {.plotLeft = L,
@@ -76,7 +76,7 @@ void DrawCalibrationGraph(Surface &s, const QRectF &target, const CalibrationFit
     g.beginPlot();
     for (int i = 1; i <= f.nX; ++i)
         g.segment(QPointF(i * dx, 0), QPointF(i * dx, H), kBlack);
-    for (int i = 1; i <= 10; ++i)
+    for (int i = 1; i <= f.nY; ++i)
         g.segment(QPointF(0, i * dy), QPointF(W, i * dy), kBlack);
     for (const QPointF &p : f.points) {
         const QPointF at(X(p.x()), Y(p.y()));

@@ -173,13 +173,13 @@ TEST(PemberlinPreview, AReopenedProjectPrintsTheChartOfItsPointsWithoutAPlot)
     form.Form_Load();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     // ln W against T of the seven points (20 to 44 degrees, 652.48 to 650.96 g) by least squares:
-    // B = -9.7677E-5, A = 653.8331; weights 650.96 to 652.48 give an axis from 650 to 653 in steps of 0.3.
+    // B = -9.7677E-5, A = 653.8331; weights 650.96 to 652.48 give an axis from 650 to 653 in readable steps of 0.5.
     const SpecificReportData d = form.reportData();
     ASSERT_TRUE(d.fit.fitted);
     EXPECT_EQ(d.fit.formula, "y = 653.83e^(-0.000098x)");
     const auto surface = bodySurface();
     DrawSpecificReportBody(*surface, d, true);
-    for (const char *label : {"650.00", "650.30", "653.00", "Temperature , Degree Celsius"})
+    for (const char *label : {"650.00", "650.50", "653.00", "Temperature , Degree Celsius"})
         EXPECT_TRUE(findText(*surface, QString::fromLatin1(label))) << label;
 
     // Points blanked after the chart was drawn, then previewed: the page shows the empty frames, not the old chart.

@@ -123,10 +123,11 @@ const ChainStep kChain[] = {
 // The six boxes the user types, in the order of the Enter cycle.
 constexpr int kTypedBoxes[] = {kDia, kHeight, kIWSP, kFWSP, kWcontent, kGs};
 
-// The values a typed box can take: sizes, masses and Gs above 0; the water content as typed.
+// The values a typed box can take: sizes, the initial mass and Gs above 0; the final mass 0 or more (0 on a balance
+// tared with the pan, all the soil put into the cell); the water content as typed.
 Allowed typedBoxAllowed(int box)
 {
-    return box == kWcontent ? Allowed::AnyValue : Allowed::AboveZero;
+    return box == kWcontent ? Allowed::AnyValue : box == kFWSP ? Allowed::ZeroOrMore : Allowed::AboveZero;
 }
 
 // A typed box as the chain reads it: none when blank, no number or outside its range, with `why` and `refused` set.

@@ -66,7 +66,8 @@ SampleTexts emptySampleTexts();
 
 // Enter in one of the six typed boxes (kDia, kHeight, kIWSP, kFWSP, kWcontent, kGs): every derived box is computed
 // again from all the boxes, so none stays stale or empty while its inputs give it. A derived box whose input is
-// blank, no number or outside its range (every typed box but the water content above 0) is left empty, and so is
+// blank, no number or outside its range (every typed box but the water content above 0, the final mass 0 or more: a
+// pan tared on the balance) is left empty, and so is
 // the mass of soil in the cell when the final mass is above the initial one. The messages speak of the boxes the
 // entered one feeds: that box itself when it is no number or outside its range, the masses out of order, a zero
 // divisor or a result too wide for its column (which leaves the box empty).

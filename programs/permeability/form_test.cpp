@@ -134,6 +134,35 @@ TEST_F(PermeabilityFormTest, EnterWalksTheSixTypedBoxesAndComputesTheDerivedOnes
     EXPECT_EQ(QApplication::focusWidget(), box("txtIWSP"));
 }
 
+// The pan tared on the balance and all the soil put into the cell: an initial mass of 2500 and a final mass of 0,
+// typed with Enter, give what the pan weighed in with gives (2812.6 and 312.6), and "Calculate" names neither mass.
+// By hand: mass of soil 2500; volume 78.5 x 11.7 = 918.45; wet density 2500 / 918.45 = 2.7220; dry density
+// 2.722 / 1.184 = 2.2990; void ratio 2.67 / 2.299 - 1 = 0.1614.
+TEST_F(PermeabilityFormTest, AFinalMassOfZeroOnATaredPanGivesTheResultsOfTheUntaredPan)
+{
+    open(makeProject(QStringLiteral("T1"), QStringLiteral("Tared")));
+    box("txtDia")->setFocus();
+    for (const auto &[name, value] : {std::pair{"txtDia", "10"}, {"txtHeight", "11.7"}, {"txtIWSP", "2500"},
+                                      {"txtFWSP", "0"}, {"txtWcontent", "18.4"}, {"txtGs", "2.67"}})
+        enter(box(name), QString::fromLatin1(value));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    for (const bool tared : {true, false}) {
+        SCOPED_TRACE(tared ? "tared" : "untared");
+        if (!tared) {
+            typeIntoBox("txtIWSP", QStringLiteral("2812.6"));
+            typeIntoBox("txtFWSP", QStringLiteral("312.6"));
+        }
+        EXPECT_EQ(box("txtWSC")->text(), "2500");
+        EXPECT_EQ(box("txtWU")->text(), "2.722");
+        EXPECT_EQ(box("txtDUW")->text(), "2.299");
+        EXPECT_EQ(box("txte")->text(), "0.161");
+        handPress("cmdCal");
+        for (const Messages::Box &b : boxes.boxes())
+            EXPECT_FALSE(b.text.contains(QStringLiteral("Mass"))) << b.text.toStdString();
+        EXPECT_EQ(box("txtWSC")->text(), "2500");
+    }
+}
+
 TEST_F(PermeabilityFormTest, EditorKeysOfBothGridsWithTheirStartAndParkCells)
 {
     open(makeProject(QStringLiteral("K1"), QStringLiteral("Keys")));

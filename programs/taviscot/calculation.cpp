@@ -10,6 +10,10 @@ namespace {
 
 const char *const kQuantityNames[kQuantities] = {"width", "thickness", "length", "weight"};
 // The readings grid's headings of the four quantities.
+// The quantities and their results as the grids' captions name them.
+const char *const kQuantityWords[kQuantities] = {"Width", "Thickness", "Length", "Weight"};
+const char *const kResultNames[kQuantities] = {"Shrinkage at Width", "Shrinkage at Thickness", "Shrinkage at Length",
+                                               "Moisture Content"};
 const char *const kQuantityHeadings[kQuantities] = {"Width (mm)", "Thickness (mm)", "Length (mm)", "Weight (gm)"};
 
 // No reading typed: the specimen's name alone does not count.
@@ -43,7 +47,7 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
                               (specimen.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(specimen));
         const QString place = specimen.isEmpty() ? row : QStringLiteral("%1 (\"%2\")").arg(row, specimen);
         MissingInputs missing;
-        QStringList incomplete, beyond;
+        QStringList incomplete, beyond, tooLarge;
         for (int q = 0; q < kQuantities; ++q) {
             const QString heading = QString::fromLatin1(kQuantityHeadings[q]);
             const QString beforeName = QStringLiteral("Before Oven ") + heading + where,
@@ -62,13 +66,29 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
                 beyond << QString::fromLatin1(kQuantityNames[q]);
                 continue;
             }
-            results.setCell(i, 1 + q, Format(value, u"#0.00"));
+            // A result its 10 characters cannot hold comes of a reading no specimen has (an oven-dry weight typed
+            // as 1E-300): it is named with the readings it came from and kept out of the averages.
+            const QString text = Format(value, u"#0.00");
+            if (text.size() > kMoistureValueWidth) {
+                tooLarge << QStringLiteral("\"After Oven %1\" %2 makes the \"%3\" %4 %")
+                                .arg(QString::fromLatin1(kQuantityWords[q]),
+                                     readableText(readings.cell(i, kAfterCol + q)),
+                                     QString::fromLatin1(kResultNames[q]), readableNumber(value));
+                continue;
+            }
+            results.setCell(i, 1 + q, text);
         }
         messages << missing.lines();
         if (!incomplete.isEmpty())
             messages << QStringLiteral("%1: the %2 %3 left blank.")
                             .arg(place, namesOf(incomplete),
                                  incomplete.size() == 1 ? QStringLiteral("result is") : QStringLiteral("results are"));
+        if (!tooLarge.isEmpty())
+            messages << (tooLarge.size() == 1
+                             ? QStringLiteral("%1: %2, more than its column holds: left blank and out of the average.")
+                             : QStringLiteral("%1: %2, each more than its column holds: left blank and out of the "
+                                              "averages."))
+                            .arg(place, tooLarge.join(QStringLiteral("; ")));
         if (!beyond.isEmpty())
             messages << QStringLiteral("%1: the %2 %3 beyond the range of a number; left blank.")
                             .arg(place, namesOf(beyond),

@@ -268,10 +268,39 @@ TEST_F(TaviscotFormTest, AMoistureTooWideIsSavedBlankAndItsCauseSaid)
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_moisture") + row.arg(QStringLiteral("RESULT"))), "");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_swidth") + row.arg(QStringLiteral("RESULT"))), "5.83");
     const QString note = QStringLiteral("Specimen row 1 (\"S1\"): \"After Oven Weight\" 0.001 makes the "
-                                        "\"Moisture Content\" too wide: left blank.");
+                                        "\"Moisture Content\" 11999900 %, more than its column holds: left blank "
+                                        "and out of the average.");
     EXPECT_EQ(std::count_if(boxes.boxes().begin(), boxes.boxes().end(),
                             [&](const Messages::Box &b) { return b.text.split(u'\n').contains(note); }),
               1);
+}
+
+// Three specimens, W-3's oven-dry weight typed 1E-300: its moisture content (1.2E+304 %) is no result of a
+// test. "Calculate" names it once with the weight that gave it, leaves it blank, and the moisture average is that of
+// W-1 and W-2 alone: (120 - 100) / 100 = 20.00 % and (110 - 100) / 100 = 10.00 %, so 15.00.
+TEST_F(TaviscotFormTest, AnOvenDryWeightOfNearlyNothingIsNamedAndLeftOutOfTheAverage)
+{
+    open(makeProject(QStringLiteral("W3"), QStringLiteral("Mill")));
+    const QStringList w1{"W-1", "25", "30", "100", "120", "24", "29", "99", "100"};
+    QStringList w2 = w1, w3 = w1;
+    w2[0] = QStringLiteral("W-2");
+    w2[4] = QStringLiteral("110");
+    w3[0] = QStringLiteral("W-3");
+    w3[8] = QStringLiteral("1e-300");
+    typeSpecimens({w1, w2, w3});
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_EQ(boxes.count(), 1);
+    const QStringList lines = boxes.last().text.split(u'\n');
+    ASSERT_EQ(lines.size(), 1) << boxes.last().text.toStdString();
+    // (120 - 1E-300) / 1E-300 x 100 = 1.2E+304.
+    EXPECT_EQ(lines[0].toStdString(), "Specimen row 3 (\"W-3\"): \"After Oven Weight\" 1e-300 makes the \"Moisture "
+                                      "Content\" 1.2E+304 %, more than its column holds: left blank and out of the "
+                                      "average.");
+    ReadingsGrid *r = grid("MSHCalculate");
+    EXPECT_EQ(r->textMatrix(3, 4), "");
+    EXPECT_EQ(r->textMatrix(3, 1), "4.17"); // (25 - 24) / 24, the sizes still worked
+    EXPECT_EQ(moistureAverages(form.reportData().results).value(3), "15.00");
 }
 
 TEST_F(TaviscotFormTest, PreviewDrawsPrintsAndCloses)

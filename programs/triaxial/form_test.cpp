@@ -537,6 +537,33 @@ TEST_F(TriaxialFormTest, AStrainOfHundredPercentOrMoreIsNamedAndGetsNoAreaOrStre
     EXPECT_EQ(box("txtS1")->text(), QStringLiteral("0.66"));
 }
 
+// The worked project with specimen 1's second deformation typed 9500 for 1000 (a strain of 95 mm / 80 mm, 118.75 %): the summary page brought forward says so once; going back and forth between the pages (specimens 2 and 3
+// first shown among them) says it no more, until an input changes.
+TEST_F(TriaxialFormTest, AResultPageWarningIsSaidOncePerChange)
+{
+    const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("O"));
+    ASSERT_TRUE(makeWorkedProject(gv::ProgramFolder(), path));
+    open(path);
+    gv::showWindow(&form);
+    typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("9500"));
+    click("cmdStop");
+    boxes.clear();
+    showPage(3);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Specimen 1: reading 2 has a strain of 118.75 %")))
+        << boxes.last().text.toStdString();
+    for (const int page : {1, 3, 2, 4, 0, 3, 4})
+        showPage(page);
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    showPage(0);
+    typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("9600"));
+    click("cmdStop");
+    showPage(4);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Specimen 1: reading 2 has a strain of 120.00 %")))
+        << boxes.last().text.toStdString();
+}
+
 TEST_F(TriaxialFormTest, OpeningAnotherProjectLeavesNothingOfThePrevious)
 {
     const QString a = makeProject(QStringLiteral("A"), QStringLiteral("Project A"));

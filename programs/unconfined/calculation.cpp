@@ -85,8 +85,16 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
     const auto w =
         missing.read(sample.cell(1, 3), named(specimen, QStringLiteral("Water Content")), Allowed::ZeroOrMore);
     bool wide = false;
-    if (D)
-        sample.setCell(2, 1, fitting(*D * *D * 3.141592654 / 4 / 100, wide));
+    if (D) {
+        const QString area = fitting(*D * *D * 3.141592654 / 4 / 100, wide);
+        // A diameter so small that its area shows as 0 leaves the area blank: no stress can rest on it.
+        if (strictNumber(area) == 0.0)
+            messages << where + QStringLiteral("the Sample Diameter %1 mm gives a Sample Area of 0 cm^2: the Sample "
+                                               "Area, Volume and Unit Weights are left blank.")
+                                    .arg(readableNumber(*D));
+        else
+            sample.setCell(2, 1, area);
+    }
     // Each value below is worked from the one written before it, as it is written.
     const auto A = strictNumber(sample.cell(2, 1));
     if (A && H)
@@ -279,32 +287,43 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             box->clear();
         const int n = counts[k] = readingCount(g);
         // The readings with both a strain and a stress make the curve; the others are left out of it and its peak.
-        QList<int> rows;
-        QStringList left;
+        QList<int> rows, noStrain, noStress;
         for (int r = 1; r <= n; ++r) {
             const auto strain = strictNumber(g.cell(r, ColStrain));
             if (strain && beyondFullStrain(*strain))
                 continue; // named by Calculate, which left its stress blank
-            if (strain && strictNumber(g.cell(r, ColStress)))
-                rows << r;
+            if (!strain)
+                noStrain << r;
+            else if (!strictNumber(g.cell(r, ColStress)))
+                noStress << r;
             else
-                left << QString::number(r);
+                rows << r;
         }
-        if (!left.isEmpty())
-            out.messages << QStringLiteral("\"%1\": reading%2 %3 %4 no axial strain or stress; the curve and its peak "
-                                           "leave %5 out.")
-                                .arg(caption, left.size() == 1 ? QString() : QStringLiteral("s"),
-                                     left.join(QStringLiteral(", ")),
-                                     left.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"),
-                                     left.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+        // What each reading left out lacks, its readings as runs: "readings 1-80 have no vertical stress".
+        QStringList lacking;
+        if (!noStrain.isEmpty())
+            lacking << namedRuns(noStrain, QStringLiteral("reading"), QStringLiteral("readings")) +
+                           (noStrain.size() == 1 ? QStringLiteral(" has") : QStringLiteral(" have")) +
+                           QStringLiteral(" no axial strain and so no stress");
+        if (!noStress.isEmpty())
+            lacking << namedRuns(noStress, QStringLiteral("reading"), QStringLiteral("readings")) +
+                           (noStress.size() == 1 ? QStringLiteral(" has") : QStringLiteral(" have")) +
+                           QStringLiteral(" no vertical stress");
+        const QString lacks = lacking.join(QStringLiteral(" and "));
         if (rows.size() < 3) {
             if (n > 0)
-                out.messages << QStringLiteral("\"%1\": a curve needs three readings with a strain and a stress, and "
-                                               "there %2 %3; its results are left blank.")
+                out.messages << QStringLiteral("\"%1\": a curve needs three readings with an axial strain and a "
+                                               "vertical stress, and there %2 %3%4; its results are left blank.")
                                     .arg(caption, rows.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
-                                    .arg(rows.size());
+                                    .arg(rows.size())
+                                    .arg(lacks.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(lacks));
             continue;
         }
+        if (!lacks.isEmpty())
+            out.messages << QStringLiteral("\"%1\": %2; the curve and its peak leave %3 out.")
+                                .arg(caption, lacks,
+                                     noStrain.size() + noStress.size() == 1 ? QStringLiteral("it")
+                                                                            : QStringLiteral("them"));
         SpecimenCurve &c = plot.specimens[k];
         c.plotted = true;
         c.points = TextTable(int(rows.size()) + 1, 2);
@@ -341,8 +360,34 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
                                 .arg(caption, status.message);
             continue;
         }
-        c.curve = curve;
         const CurvePeak peak{found.x, found.y};
+        // A peak far above every reading is the spline swinging between two readings far apart, not the soil: it
+        // gives no qu, and the curve that swings is not drawn.
+        int highest = 1;
+        for (int i = 2; i < c.points.rows(); ++i)
+            if (Val(c.points.cell(i, 1)) > Val(c.points.cell(highest, 1)))
+                highest = i;
+        const double largest = Val(c.points.cell(highest, 1));
+        if (peak.stress > largest + 0.1 * std::abs(largest)) {
+            QString between;
+            for (int i = 1; i + 1 < c.points.rows() && between.isEmpty(); ++i) {
+                const double e0 = Val(c.points.cell(i, 0)), e1 = Val(c.points.cell(i + 1, 0));
+                if (std::min(e0, e1) <= peak.strain && peak.strain <= std::max(e0, e1))
+                    between = QStringLiteral(" between readings %1 and %2 (axial strains %3 % and %4 %)")
+                                  .arg(rows[i - 1])
+                                  .arg(rows[i])
+                                  .arg(c.points.cell(i, 0).trimmed(), c.points.cell(i + 1, 0).trimmed());
+            }
+            out.messages << QStringLiteral("\"%1\": the curve peaks at %2 ksc (axial strain %3 %)%4, more than 10 % "
+                                           "above the largest vertical stress read, %5 ksc of reading %6: check "
+                                           "those readings. Its results are left blank.")
+                                .arg(caption, readableText(fmt(peak.stress)),
+                                     readableText(fmt(peak.strain)), between,
+                                     readableText(c.points.cell(highest, 1)))
+                                .arg(rows[highest - 1]);
+            continue;
+        }
+        c.curve = curve;
         smax = std::max(smax, peak.stress);
         *boxes[k][0] = fmt(peak.stress);
         *boxes[k][1] = fmt(Val(*boxes[k][0]) / 2);

@@ -147,6 +147,25 @@ TEST(UnconfinedCalculation, PeakRules)
     EXPECT_EQ(r.su, "0.64");
     EXPECT_EQ(r.failure, "1.00");
     EXPECT_EQ(r.sen, ""); // no remolded specimen: no sensitivity, an earlier one not kept
+
+    // A flat top of two readings, 1 ksc at 1 % and 2 %: the natural spline swings to 1 + (1.2 + 1.2) / 16 = 1.15 ksc
+    // at 1.5 %, 15 % above what was read. That peak gives no qu; the readings stay on the graph without the curve.
+    TextTable flat(5, kUnconfinedCols);
+    const char *top[4][3] = {{"0", "0", "0"}, {"100", "1", "1"}, {"200", "2", "1"}, {"300", "3", "0"}};
+    for (int i = 0; i < 4; ++i) {
+        flat.setCell(i + 1, ColDial, QString::fromLatin1(top[i][0]));
+        flat.setCell(i + 1, ColStrain, QString::fromLatin1(top[i][1]));
+        flat.setCell(i + 1, ColStress, QString::fromLatin1(top[i][2]));
+    }
+    r = UnconfinedResults{};
+    const UnconfinedPlotResult out = PlotUnconfined(flat, TextTable(2, kUnconfinedCols), r);
+    EXPECT_EQ(QStringList({r.com, r.su, r.failure}), QStringList({"", "", ""}));
+    EXPECT_TRUE(out.plot.specimens[0].plotted);
+    EXPECT_LT(out.plot.specimens[0].curve.rows(), 2);
+    ASSERT_EQ(out.messages.size(), 1);
+    EXPECT_TRUE(out.messages[0].startsWith("\"Undisturbed Sample\": the curve peaks at 1.15 ksc (axial strain 1.50 %) "
+                                           "between readings 2 and 3"))
+        << out.messages[0].toStdString();
 }
 
 TEST(UnconfinedCalculation, ReadingsEndAtABlankDialReading)

@@ -440,13 +440,78 @@ TEST_F(UnconfinedFormTest, APlotLeftForTheFirstPaintGivesTheLoadedReadingsResult
     EXPECT_EQ(painted, atOnce);
 }
 
+// The fixture (100 mm high, dial steps of 25 div, stresses up to 2.89 ksc) with reading 2's dial typed 2500 for 25:
+// a strain of 25.00 % between readings at 0.00 % and 0.50 %, through which the spline swings to about 10 ksc. That
+// peak, more than 10 % above every stress read, is named once and gives no qu, Su, strain at failure or
+// sensitivity; the graph page brought forward again says nothing more until an input changes.
+TEST_F(UnconfinedFormTest, APeakFarAboveTheReadingsIsNamedAndNotUsed)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("UNCONFINED_"), QStringLiteral("F1"));
+    ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
+    open(path);
+    typeInto("cmdInput1", "txtData1", 1, 0, QStringLiteral("2500"));
+    handPress("cmdStop1");
+    ASSERT_EQ(grid("MSHUnconfined")->textMatrix(2, ColDial), "2500");
+    boxes.clear();
+    auto *tabs = find<QTabWidget>("SSTData");
+    clickTab(tabs, 2);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "\"Undisturbed Sample\": the curve peaks at 10.04 ksc (axial strain 14.49 %) between readings 1 and 2 "
+              "(axial strains 0.00 % and 25.00 %), more than 10 % above the largest vertical stress read, 2.89 ksc "
+              "of reading 23: check those readings. Its results are left blank.\nThe Sensitivity needs the "
+              "Undrained Shear Strength of both samples: it is left blank.");
+    for (const char *name : {"txtCom", "txtSu", "txtFailure", "txtSen"})
+        EXPECT_EQ(box(name)->text(), "") << name;
+    // The remolded specimen keeps its results; the undisturbed one's readings stay on the graph without the curve.
+    EXPECT_NE(box("txtCom1")->text(), "");
+    EXPECT_TRUE(form.plot().specimens[0].plotted);
+    EXPECT_LT(form.plot().specimens[0].curve.rows(), 2);
+    for (int away : {0, 1, 3, 0}) {
+        clickTab(tabs, away);
+        clickTab(tabs, 2);
+    }
+    EXPECT_EQ(boxes.count(), 1);
+}
+
+// The large fixture's undisturbed Sample Diameter typed 1E-300 for 70.25: its area, 1E-600 cm^2, shows as 0. The
+// diameter is named once with its value, and what it leaves out is said as it is, the area and the stress of its
+// eighty readings (their strains stand), in one short box, not a line listing every reading.
+TEST_F(UnconfinedFormTest, ADiameterOfNearlyNothingIsNamedOnce)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_large.mdb"));
+    ASSERT_TRUE(makeUnconfinedLargeFixture(ProgramFolder(), path));
+    open(path);
+    const QString named = QStringLiteral("\"Undisturbed Sample\": the Sample Diameter 1E-300 mm gives a Sample Area "
+                                         "of 0 cm^2: the Sample Area, Volume and Unit Weights are left blank.");
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("1e-300"));
+    boxes.clear();
+    handPress("cmdStop");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, named);
+    EXPECT_EQ(grid("MSHSdata")->textMatrix(2, 1), "");
+    clickTab(find<QTabWidget>("SSTData"), 2);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              named.toStdString() +
+                  "\n\"Undisturbed Sample\": the Sample Area cannot be worked out from the Sample Diameter, so the "
+                  "corrected area and stress of its readings are left blank.\n\"Undisturbed Sample\": a curve needs "
+                  "three readings with an axial strain and a vertical stress, and there are 0 (readings 1-80 have no "
+                  "vertical stress); its results are left blank.\nThe Sensitivity needs the Undrained Shear Strength "
+                  "of both samples: it is left blank.");
+    ReadingsGrid *g = grid("MSHUnconfined");
+    EXPECT_EQ(g->textMatrix(80, ColStrain), "14.06"); // 1975 div: 19.75 mm / 140.50 mm x 100
+    EXPECT_EQ(g->textMatrix(80, ColArea), "");
+    EXPECT_EQ(g->textMatrix(80, ColStress), "");
+}
+
 // The large fixture (140.50 mm high, dial steps of 25 div) with reading 54's dial typed 13250 for 1325 (a strain of
 // 94.31 %, where 95 strain divisions numbered one by one piled into a black bar and ruled the plot black) or
 // -132500 (a strain of -943.06 %: the curve out to it and back took 1.9 s to plot and 3.3 s to print, and its
 // spline peaked at 25754.52 ksc over a stress axis topped at 1300). Typed through the editor, then Calculate,
 // Plot Graph, the preview's graph page and its Print as the user presses them: each within a second, the graph
 // of the form and of the results page with nothing piled, crossed or run out of its plot, and qu under the top
-// stress number drawn.
+// stress number drawn. The spline's peak far above every stress read gives no qu: it is left blank.
 TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_large.mdb"));
@@ -463,7 +528,10 @@ TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
         handPress("cmdPlot");
         EXPECT_LT(clock.elapsed(), 1000);
         const double qu = box("txtCom")->text().toDouble();
-        ASSERT_GT(qu, 0);
+        if (QLatin1String(typed) == QLatin1String("-132500"))
+            EXPECT_EQ(box("txtCom")->text(), "");
+        else
+            ASSERT_GT(qu, 0);
 
         auto check = [&](const std::vector<RecordedItem> &items, const QRectF &area, double plotLeft) {
             const QStringList faults = lintPage(items, area);

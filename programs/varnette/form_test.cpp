@@ -470,5 +470,36 @@ TEST_F(VarnetteFormTest, OneMistypedWeightGivesAReadableFlowGraph)
     }
 }
 
+// Trials typed through the editors without a natural water content, the form on the screen: the graph page brought
+// forward says once why the liquidity index is blank; going back and forth between the pages (the shrinkage page
+// first shown among them) says it no more, until an input changes.
+TEST_F(VarnetteFormTest, AGraphPageWarningIsSaidOncePerChange)
+{
+    open(makeProject(QStringLiteral("O1"), QStringLiteral("Once")));
+    showWindow(&form);
+    typeBlock("cmdInput", "txtData",
+              {{"10", "40", "", "", ""},
+               {"40.00", "36.00", "", "", ""},
+               {"30.00", "30.00", "", "", ""},
+               {"10.00", "10.00", "", "", ""}});
+    press("cmdStop");
+    boxes.clear();
+    auto *tabs = find<QTabWidget>("SSTData");
+    clickTab(tabs, 1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Natural Water Content(%) is blank.")))
+        << boxes.last().text.toStdString();
+    for (const int page : {0, 1, 2, 1, 0, 1})
+        clickTab(tabs, page);
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    // Trial 1's blows typed 12 for 10: the graph page says it again.
+    clickTab(tabs, 0);
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("12"));
+    press("cmdStop");
+    clickTab(tabs, 1);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, boxes.boxes().front().text);
+}
+
 } // namespace
 } // namespace gv

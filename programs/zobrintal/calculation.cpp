@@ -1,6 +1,7 @@
 #include "programs/zobrintal/calculation.h"
 
 #include "platform/textnum.h"
+#include "frame/graphs/edgemark.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +68,7 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
 {
     BearingResults r;
     MissingInputs missing;
-    QStringList blankLayers;
+    QStringList blankLayers, beyondPlaces, beyondCounts;
     bool worked[kProbingLayers] = {};
     for (int i = 0; i < kProbingLayers; ++i)
         r.rows.setCell(i, 0, layerBottom(i));
@@ -82,6 +83,10 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
             else
                 blankLayers << layer;
             continue;
+        }
+        if (*n > kProbingScaleTop) {
+            beyondPlaces << layer;
+            beyondCounts << readableText(counts[i].trimmed());
         }
         r.rows.setCell(i, 1, counts[i]);
         r.rows.setCell(i, 2, correctedCount(counts[i]));
@@ -128,6 +133,11 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
                                      "the layer is left out of the results.")
                           .arg(uncounted.size() > 1 ? QStringLiteral("s") : QString(),
                                uncounted.join(QStringLiteral(", ")));
+    if (!beyondPlaces.isEmpty())
+        r.messages << beyondScaleNote(QStringLiteral("Blows per 20 cm, layer") +
+                                          (beyondPlaces.size() > 1 ? QStringLiteral("s") : QString()),
+                                      beyondPlaces, beyondCounts,
+                                      QStringLiteral("the log's scale of 0 to %1 blows").arg(kProbingScaleTop));
     if (!blankLayers.isEmpty())
         r.messages << QStringLiteral("The results of layer%1 %2 are left blank.")
                           .arg(blankLayers.size() > 1 ? QStringLiteral("s") : QString(),

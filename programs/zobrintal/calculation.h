@@ -11,6 +11,8 @@ namespace gv {
 inline constexpr int kProbingLayers = 30; // layers of 0.2 m down to 6.00 m
 inline constexpr double kProbingLayerDepth = 0.2;
 inline constexpr int kResultCols = 5; // bottom depth, N, N', clay, sand
+// The log's blow scale runs from 0 to this count; a larger count is drawn at its edge with an arrow.
+inline constexpr double kProbingScaleTop = 100;
 // A count this large or larger is not worked (nor drawn): N' would pass 15 digits.
 inline constexpr double kLargestProbingCount = 1e15;
 
@@ -42,7 +44,8 @@ struct BearingResults {
 // results blank and is named in `messages`, as is a From or To that is no number (which refuses the averages). No range
 // (both boxes empty or 0) averages the layers with results from the top; otherwise the layers from round(From / 0.2)
 // (halves to even) whose bottom lies at most To deep, each layer with results counting once (a sand "-" as 0).
-// A layer below the last count whose soil is described in `soils` has its count named as blank.
+// A layer below the last count whose soil is described in `soils` has its count named as blank. The counts beyond the
+// log's scale (above kProbingScaleTop) are named once, in one message, as drawn at the scale's edge.
 BearingResults CalculateBearingCapacity(const QStringList &counts, const QString &from, const QString &to,
                                         const QStringList &soils = {});
 

@@ -109,6 +109,21 @@ TEST(ProbingCalculation, ABlankUnreadableOrNegativeCountBlanksItsLayerAndIsNamed
                           "layer is left out of the results."});
 }
 
+// Counts above the log's 100 blows are worked as typed and named once, each with its layer; 100 itself is on the scale.
+// By hand: N' of 1200 = Int(15 + 1185 / 2) = 607, clay (607 + 0.954) x 1.92 = 1167.27.
+TEST(ProbingCalculation, CountsBeyondTheLogsScaleAreNamedOnce)
+{
+    const BearingResults one = CalculateBearingCapacity(counts({"4", "6", "8", "12", "16", "22", "1200", "100"}), {}, {});
+    EXPECT_EQ(one.messages, QStringList{"Blows per 20 cm, layer 1.20 - 1.40 m: 1200 is beyond the log's scale of 0 to "
+                                        "100 blows and is drawn at its edge with an arrow."});
+    EXPECT_EQ(one.rows.cell(6, 2), "607");
+    EXPECT_EQ(one.rows.cell(6, 3), "1167.27");
+    const BearingResults two = CalculateBearingCapacity(counts({"150", "6", "250.00000000000001"}), {}, {});
+    ASSERT_EQ(two.messages.size(), 1);
+    EXPECT_EQ(two.messages[0], "Blows per 20 cm, layers 0.00 - 0.20 m (150), 0.40 - 0.60 m (250): beyond "
+                               "the log's scale of 0 to 100 blows, drawn at its edge with an arrow.");
+}
+
 // A probing record worked by hand: counts 4 6 8 12 16 22 25 30 14 9 down to 2.00 m. Layers 5 to 9 (bottoms 1.20 to
 // 2.00) have N' 18 20 22 14 9, clay 36.39 40.23 44.07 28.71 19.11 (sum 168.51) and sand 23.09 26.29 29.49 16.69
 // 8.69 (sum 104.25): averages 168.51 / 5 / 2.5 = 13.48 and 104.25 / 12.5 = 8.34.

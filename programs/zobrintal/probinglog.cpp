@@ -3,6 +3,7 @@
 #include "frame/pages/bandvalue.h"
 #include "platform/textnum.h"
 #include "programs/zobrintal/calculation.h"
+#include "frame/graphs/edgemark.h"
 #include "programs/zobrintal/tables.h"
 
 #include <cmath>
@@ -84,6 +85,9 @@ constexpr double kCountRoom = 680;
 
 // The header strip's frame: its right and bottom rules this far inside the strip, two pixels (30 twips) wide.
 constexpr double kHeadFrameInset = 50, kHeadFrameRule = 30;
+
+// The arrow of a count beyond the scale: about ten blows long, its head within the layer's 250 twips.
+constexpr double kBeyondArrowLength = 450;
 
 } // namespace
 
@@ -197,11 +201,17 @@ void DrawPenetrationLog(Surface &s, const TextTable &data, double W)
 
     // The profile: one red vertical per layer at its count, joined at the layer boundaries; a layer whose count is
     // blank, no number or below 0 has none, and nothing joins it.
+    // A count beyond the scale stands at its edge, an arrow inside the frame pointing on past it.
     std::optional<double> above;
     for (int k = 1; k <= counted; ++k) {
         std::optional<double> n = strictNumber(count(k - 1));
         if (n && (std::abs(*n) >= kLargestProbingCount || !allows(Allowed::ZeroOrMore, *n)))
             n.reset();
+        if (n && *n > kProbingScaleTop) {
+            n = kProbingScaleTop;
+            drawBeyondScaleArrow(s, QPointF(W - kHeadFrameInset - kHeadFrameRule, L * (k - 0.5)), QPointF(1, 0),
+                                 kBeyondArrowLength, kRed);
+        }
         if (n) {
             const double x = blowX(*n, W);
             s.line(x, L * k, x, L * (k - 1), kRed);

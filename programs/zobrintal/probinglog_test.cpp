@@ -87,6 +87,30 @@ TEST(ProbingLog, ALayerWithoutACountLeavesAGapInTheProfile)
     }
 }
 
+// A count beyond the scale's 100 blows (12 typed as 1200) stands at the scale's edge, x 9015, joined as a count of 100
+// would be, with an arrow inside the frame pointing on past it: tip 80 twips in, mid-layer, 450 long, barbs of 75.
+// A count of 100 is on the scale: no arrow.
+TEST(ProbingLog, ACountBeyondTheScaleStandsAtItsEdgeWithAnArrow)
+{
+    RecordingSurface s = RecordingSurface::picture(9015, 7500);
+    DrawPenetrationLog(s, clayOverSand({3, 8, 1200, 12}));
+    const auto red = linesIn(s, kRed);
+    const double x8 = 4600 + 8 * kBlow, x12 = 4600 + 12 * kBlow;
+    EXPECT_TRUE(hasLine(red, 9015, 750, 9015, 500));
+    EXPECT_TRUE(hasLine(red, 9015, 500, x8, 500));
+    EXPECT_TRUE(hasLine(red, x12, 750, 9015, 750));
+    EXPECT_TRUE(hasLine(red, 8485, 625, 8935, 625));
+    EXPECT_TRUE(hasLine(red, 8785, 550, 8935, 625));
+    EXPECT_TRUE(hasLine(red, 8785, 700, 8935, 625));
+    EXPECT_EQ(red.size(), 10u); // four verticals, three joins, the arrow's three strokes
+    for (const RecordedItem &l : red)
+        EXPECT_LE(std::max(l.p1.x(), l.p2.x()), 9015.01);
+
+    RecordingSurface hundred = RecordingSurface::picture(9015, 7500);
+    DrawPenetrationLog(hundred, clayOverSand({3, 8, 100, 12}));
+    EXPECT_EQ(linesIn(hundred, kRed).size(), 7u);
+}
+
 TEST(ProbingLog, DescriptionsDepthsAndGridLines)
 {
     RecordingSurface s = RecordingSurface::picture(9015, 7500);

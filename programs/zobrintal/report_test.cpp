@@ -6,6 +6,7 @@
 #include "frame/pages/reporttesting.h"
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
+#include "programs/handtesting.h"
 #include "programs/pagelint.h"
 #include "programs/typingtesting.h"
 #include "programs/zobrintal/form.h"
@@ -13,7 +14,9 @@
 #include "programs/zobrintal/tables.h"
 
 #include <QFileInfo>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -152,6 +155,68 @@ TEST_F(ProbingReportFormTest, ACountTooWideForItsColumnPrintsSmallerBetweenItsRu
     const PageMetrics a4 = a4PageMetrics();
     for (const QString &f : lintPage(page.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight)))
         EXPECT_FALSE(f.contains(QStringLiteral("123456.789"))) << f.toStdString();
+}
+
+// The red strokes of a drawn log: their span across and the points where three of them end (an arrow's tip).
+struct RedStrokes {
+    double left = 1e300, right = -1e300;
+    QList<QPointF> tips;
+};
+
+RedStrokes redStrokes(const RecordingSurface &s)
+{
+    RedStrokes r;
+    QList<QPointF> ends;
+    for (const RecordedItem &l : s.lines())
+        if (l.color == QColor(255, 0, 0))
+            for (const QPointF &p : {l.p1, l.p2}) {
+                r.left = std::min(r.left, p.x());
+                r.right = std::max(r.right, p.x());
+                ends << p;
+            }
+    for (const QPointF &p : ends)
+        if (!r.tips.contains(p) && ends.count(p) >= 3)
+            r.tips << p;
+    return r;
+}
+
+// The count of the layer 1.20 - 1.40 m typed 1200 for 12 through the editor, then "Graphic": the one box names it
+// once, and bringing the log and results pages forward again, "Print Preview" and its second page say nothing more.
+// On the form's log, on the preview's page and on the printed pages the profile keeps within the blow scale (4415
+// twips across, 0 to 100 blows), that layer at its right edge with an arrow whose tip stands 80 twips inside it.
+TEST_F(ProbingReportFormTest, ACountBeyondTheScaleIsNamedOnceAndDrawnAtTheEdgeWithAnArrow)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ZOBRINTAL_"), QStringLiteral("Edge"));
+    ASSERT_TRUE(makeZobrintalFixture(ProgramFolder(), path));
+    open(path);
+    ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), 6, 2, QStringLiteral("1200")).toStdString(), "");
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Blows per 20 cm, layer 1.20 - 1.40 m: 1200 is beyond the log's scale of 0 to 100 "
+                                 "blows and is drawn at its edge with an arrow.");
+    auto *tabs = find<QTabWidget>("SSTData");
+    for (const int page : {0, 1, 2, 1})
+        clickTab(tabs, page);
+    handClickShown(find<QPushButton>("cmdPreprint"));
+    closeOtherWindows(&form);
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+
+    RecordingSurface screen = RecordingSurface::picture(kProbingLogWidth, kProbingLogHeight);
+    form.logPicture()->logBox()->drawing()(screen, QRectF(0, 0, kProbingLogWidth, kProbingLogHeight));
+    const RedStrokes onScreen = redStrokes(screen);
+    EXPECT_LE(onScreen.right - onScreen.left, 4415.01);
+    EXPECT_EQ(onScreen.tips, QList<QPointF>{QPointF(8935, 1625)});
+
+    RecordingSurface previewed, printed;
+    probingPreviewPages([this] { return form.reportData(); }).value(1)(previewed, PageBrand());
+    DrawProbingReport(printed, form.reportData(), PageBrand());
+    for (const RecordingSurface *page : {&previewed, &printed}) {
+        const RedStrokes onPage = redStrokes(*page);
+        EXPECT_LE(onPage.right - onPage.left, 4415.01);
+        ASSERT_EQ(onPage.tips.size(), 1);
+        EXPECT_NEAR(onPage.tips[0].x(), onPage.right - 80, 0.01);
+    }
 }
 
 } // namespace

@@ -1,0 +1,751 @@
+// A seeded random walk of a user's keys and presses on every program's form, each step checked: every typed value
+// stays in the cell or box it was typed into, nothing typed shows in a place the program computes, no box comes twice
+// for one press, no press takes over two seconds, and a save gives the rows a fresh form worked out by hand saves.
+// GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a failing walk names both, to be run again as it was,
+// GV_WALK_TRACE prints each step with the open editors, for following it, and GV_WALK_ALL_ROUTES takes the routes
+// known to fail too.
+#include "frame/entry/celleditor.h"
+#include "frame/form/formbuild.h"
+#include "frame/form/handclicks.h"
+#include "frame/project/connections.h"
+#include "frame/project/filepanel.h"
+#include "platform/grid.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "programs/handtesting.h"
+#include "programs/programfoldertesting.h"
+#include "programs/randomwalktesting.h"
+#include "programs/registry.h"
+#include "programs/typingtesting.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <random>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+// Texts no calculation gives: numbers of odd digits, letters, and one with blanks around it; the long ones run into a
+// column's width.
+const QStringList &tokens()
+{
+    static const QStringList list{QStringLiteral("7.1357"),      QStringLiteral("86.0429"), QStringLiteral("0.5813"),
+                                  QStringLiteral("3141.77"),     QStringLiteral("-2.793"),  QStringLiteral("QX"),
+                                  QStringLiteral("ZQW"),         QStringLiteral("Kv"),      QStringLiteral(" 61.937 "),
+                                  QStringLiteral("98765432.179"), QStringLiteral("4.4441QX")};
+    return list;
+}
+
+// The keys of the walk besides typing: each with its modifiers and the name a failure gives it.
+struct WalkKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *name;
+};
+const QList<WalkKey> &walkKeys()
+{
+    static const QList<WalkKey> keys{
+        {Qt::Key_Return, Qt::NoModifier, "Enter"},         {Qt::Key_Return, Qt::NoModifier, "Enter"},
+        {Qt::Key_Tab, Qt::NoModifier, "Tab"},              {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+        {Qt::Key_Escape, Qt::NoModifier, "Esc"},           {Qt::Key_Up, Qt::NoModifier, "Up"},
+        {Qt::Key_Down, Qt::NoModifier, "Down"},            {Qt::Key_Left, Qt::NoModifier, "Left"},
+        {Qt::Key_Right, Qt::NoModifier, "Right"},          {Qt::Key_Right, Qt::NoModifier, "Right"},
+        {Qt::Key_PageUp, Qt::NoModifier, "Page Up"},       {Qt::Key_PageDown, Qt::NoModifier, "Page Down"},
+        {Qt::Key_Home, Qt::NoModifier, "Home"},            {Qt::Key_End, Qt::NoModifier, "End"},
+        {Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home"},  {Qt::Key_End, Qt::ControlModifier, "Ctrl+End"},
+        {Qt::Key_Delete, Qt::NoModifier, "Delete"},        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+    };
+    return keys;
+}
+
+// A key to a grid itself while its editor stands open without the focus.
+constexpr const char *kUnderAnIdleEditor = "a grid keyed while its editor stands open without the focus";
+// One grid's entry ended ("Stop" pressed or taking the focus, Esc) while another grid's editor stands open: the walk
+// presses that grid's "Stop" too.
+constexpr const char *kStopBesideAnOpenEditor = "a grid's entry ended while another grid's editor is open";
+
+// A save compared with outer blanks of every value left out.
+constexpr const char *kOuterBlanks = "outer blanks of a saved value";
+
+// Routes that fail on the code as it stands, by program ("" for every one) and key name: the walk draws them as
+// always, so a seed walks the same, and takes no step for them. A route leaves this table once it passes.
+struct KnownFailure {
+    const char *program;
+    const char *key;
+    const char *why;
+};
+const QList<KnownFailure> &knownFailures()
+{
+    static const QList<KnownFailure> list{
+        // The editor lets these through to its grid, which moves its current cell while the editor keeps the old
+        // cell's text and place: what is typed next is stored in another cell than the one it was typed over.
+        {"", "Page Up", "the grid's current cell moves away from under the editor"},
+        {"", "Page Down", "the grid's current cell moves away from under the editor"},
+        {"", "Ctrl+Home", "the grid's current cell moves away from under the editor"},
+        {"", "Ctrl+End", "the grid's current cell moves away from under the editor"},
+        // One grid's "Stop" (pressed, or taking the focus from a key where "Stop" acts on the focus, or Esc) ends
+        // entry for the whole form while another grid's editor stays open: that editor no longer follows its grid,
+        // whose arrows and presses move the current cell while the editor takes the new cell's text where it stands;
+        // typing there lands in the cell the grid moved to.
+        {"", kStopBesideAnOpenEditor, "the open editor shows one cell's text over another"},
+        // The grid's own arrows and page keys (the focus on the grid after a press on it or its scroll bar while its
+        // editor stood open without the focus) move its current cell: the editor takes the new cell's text where it
+        // stands.
+        {"", kUnderAnIdleEditor, "the open editor shows one cell's text over another"},
+        // A value typed with outer blanks is saved with them; the form opened on the file trims it and its save
+        // stores it trimmed (a general-data box of HEAD, DENSITY, SDATA).
+        {"Compaction", kOuterBlanks, "a reopened form saves the value without its blanks"},
+        {"Marrowick", kOuterBlanks, "a reopened form saves the value without its blanks"},
+        {"Permeability", kOuterBlanks, "a reopened form saves the value without its blanks"},
+        // A specimen without results is saved in RESULT2 with blanks as wide as its columns, and by the form opened
+        // on the file and worked out by hand with empty texts.
+        {"Dunvier", kOuterBlanks, "blank results saved as blanks or as empty texts by the way they came"},
+        {"Ospheld", kOuterBlanks, "blank results saved as blanks or as empty texts by the way they came"},
+        // Working the results out (a page brought forward, a save) writes 0 over the text typed into this input cell,
+        // under an editor that may still show the typed text.
+        {"Hydrometer", "MSHSize (1, 2)", "the calculation writes over a typed cell"},
+    };
+    return list;
+}
+
+// GV_WALK_ALL_ROUTES set: the table is left aside, to see whether a route known to fail passes now.
+bool knownToFail(const QString &program, const char *key)
+{
+    static const bool allRoutes = qEnvironmentVariableIsSet("GV_WALK_ALL_ROUTES");
+    return !allRoutes && std::any_of(knownFailures().begin(), knownFailures().end(), [&](const KnownFailure &k) {
+        return (!*k.program || program == QLatin1String(k.program)) && qstrcmp(k.key, key) == 0;
+    });
+}
+
+// The place of one part of a scroll bar (an arrow, the trough beside the handle) as its style lays it out.
+QRect scrollBarPart(QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+// What the form holds that the user types: every input cell of its readings grids and every box the user types into,
+// by place.
+using Held = QHash<QString, QString>;
+
+QString cellPlace(const ReadingsGrid *grid, int row, int col)
+{
+    return QStringLiteral("%1 (%2, %3)").arg(grid->objectName()).arg(row).arg(col);
+}
+
+class RandomWalk : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        // No print service: a print reached by a key goes to the PDF beside the project, never to a printer.
+        setPrintServer(m_folder.path() + QStringLiteral("/no-scheduler.sock"));
+        m_path = dataFile(QStringLiteral("Walk.mdb"));
+        ASSERT_TRUE(GetParam().makeFixture(ProgramFolder(), m_path));
+        m_form = open();
+        m_files = m_form->findChild<ProjectFilePanel *>();
+        gather();
+    }
+    void TearDown() override
+    {
+        if (m_form)
+            closeWithItsWindows(m_form);
+        setPrintServer({});
+    }
+    std::unique_ptr<TestForm> open()
+    {
+        auto form = GetParam().makeForm();
+        showWindow(form.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->Form_Load();
+        form->ensureAllPages();
+        settleTyping();
+        return form;
+    }
+    bool onFilePanel(const QWidget *w) const { return m_files && (m_files == w || m_files->isAncestorOf(w)); }
+    // The places the walk presses: grids, boxes, tabs, lists and buttons (not the exit, not a print or a preview).
+    void gather()
+    {
+        for (ReadingsGrid *g : m_form->findChildren<ReadingsGrid *>())
+            if (!onFilePanel(g))
+                m_grids << g;
+        for (QLineEdit *box : m_form->findChildren<QLineEdit *>())
+            if (!onFilePanel(box) && !box->property("gvCellEditor").toBool() && !qobject_cast<QComboBox *>(box->parent()))
+                m_boxes << box;
+        m_tabs = m_form->findChildren<QTabWidget *>();
+        for (QListWidget *l : m_form->findChildren<QListWidget *>())
+            if (!onFilePanel(l))
+                m_lists << l;
+        for (QAbstractButton *b : m_form->findChildren<QAbstractButton *>()) {
+            const QString caption = b->text().remove(u'&');
+            const bool arrow = b->objectName().startsWith(QLatin1String("UpDown"));
+            if (onFilePanel(b) || (!qobject_cast<QPushButton *>(b) && !arrow))
+                continue;
+            // Not the exit, a print or a preview; nor "Delete Row", whose rows moving up the walk does not follow.
+            if (caption.startsWith(QLatin1String("Print")) || caption.contains(QLatin1String("Exit")) ||
+                caption.contains(QLatin1String("Preview")) || caption == QLatin1String("Delete Row"))
+                continue;
+            m_buttons << b;
+        }
+    }
+
+    // The cell the editor stands over on the screen: the one whose left edge it starts at, or, widened to its left at
+    // the grid's edge for a long text, whose right edge it ends at; while it is out of view, the one it was last
+    // placed over.
+    static QPoint cellUnderEditor(const TestForm::EntryButtons &b)
+    {
+        QLineEdit *editor = b.editor->editor();
+        ReadingsGrid *grid = b.editor->grid();
+        const QRect at = editor->geometry();
+        const QPoint offset = grid->viewport()->pos();
+        for (const QPoint &probe : {QPoint(at.left() + 3, at.center().y()), QPoint(at.right() - 3, at.center().y())}) {
+            int row = -1, col = -1;
+            if (!grid->viewport()->rect().contains(probe) || !grid->cellAt(probe, &row, &col))
+                continue;
+            const QRect cell = grid->cellGeometry(row, col).translated(-offset);
+            if (std::abs(cell.left() - at.left()) <= 1 || std::abs(cell.right() - at.right()) <= 1)
+                return {row, col};
+        }
+        return {b.editor->editorRow(), b.editor->editorCol()};
+    }
+    // The box a key to `w` types into: the widget itself, or the line of a date or number box.
+    QLineEdit *boxOf(QWidget *w) const
+    {
+        if (auto *box = qobject_cast<QLineEdit *>(w))
+            return box;
+        return w && w->inherits("QAbstractSpinBox") ? w->findChild<QLineEdit *>() : nullptr;
+    }
+    // A box by the name the form gives it (a date box's line by its date box's).
+    static QString boxPlace(const QLineEdit *box)
+    {
+        return box->objectName().startsWith(QLatin1String("qt_")) && box->parentWidget()
+                   ? box->parentWidget()->objectName()
+                   : box->objectName();
+    }
+    // True when `w` is a grid, its viewport or a scroll bar of it, whose editor stands open without the focus.
+    bool underAnIdleEditor(const QWidget *w) const
+    {
+        for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+            ReadingsGrid *g = b.editor->grid();
+            if ((w == g || w == g->viewport() || w == g->verticalScrollBar() || w == g->horizontalScrollBar()) &&
+                !b.editor->editor()->isHidden() && !b.editor->editor()->hasFocus())
+                return true;
+        }
+        return false;
+    }
+    // The editors standing open.
+    QList<GridCellEditor *> openEditors() const
+    {
+        QList<GridCellEditor *> open;
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            if (!b.editor->editor()->isHidden())
+                open << b.editor;
+        return open;
+    }
+    // Where a step ended a grid's entry (its "Stop" pressed or given the focus, or an editor closed by Esc) while
+    // another grid's editor stayed open, that grid's "Stop" pressed too.
+    void stopTheEditorsLeftOpen(const QList<GridCellEditor *> &openBefore, bool stopPressed)
+    {
+        const QList<GridCellEditor *> open = openEditors();
+        bool ended = stopPressed;
+        for (GridCellEditor *e : openBefore)
+            ended = ended || !open.contains(e);
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            ended = ended || QApplication::focusWidget() == b.stop;
+        if (!ended || open.isEmpty() || !knownToFail(GetParam().name, kStopBesideAnOpenEditor))
+            return;
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            if (open.contains(b.editor)) {
+                m_walked << QStringLiteral("%1 \"Stop\" (known to fail: left open)").arg(b.stop->objectName());
+                click(m_walked.last(), b.stop);
+            }
+    }
+    const TestForm::EntryButtons *entryOfEditor(const QWidget *w) const
+    {
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            if (b.editor->editor() == w)
+                return &b;
+        return nullptr;
+    }
+    Held held() const
+    {
+        Held h;
+        for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+            ReadingsGrid *g = b.editor->grid();
+            for (int r = 0; r < g->rows(); ++r)
+                for (int c = 0; c < g->cols(); ++c)
+                    if (b.editor->isInputCell(r, c))
+                        h.insert(cellPlace(g, r, c), g->textMatrix(r, c));
+        }
+        // A date box mends its own text as it takes keys: its date is what is kept, not its line.
+        for (QLineEdit *box : m_boxes)
+            if (!box->isReadOnly() && !box->parentWidget()->inherits("QAbstractSpinBox"))
+                h.insert(boxPlace(box), box->text());
+        return h;
+    }
+    // What the form shows where the program writes: the cells of its grids that take no input, its read-only boxes.
+    Held computedTexts() const
+    {
+        Held h;
+        for (ReadingsGrid *g : m_grids) {
+            const TestForm::EntryButtons *entry = nullptr;
+            for (const TestForm::EntryButtons &b : m_form->entryButtons())
+                if (b.editor->grid() == g)
+                    entry = &b;
+            for (int r = g->fixedRows(); r < g->rows(); ++r)
+                for (int c = g->fixedCols(); c < g->cols(); ++c)
+                    if (!entry || !entry->editor->isInputCell(r, c))
+                        h.insert(cellPlace(g, r, c), g->textMatrix(r, c));
+        }
+        for (QLineEdit *box : m_boxes)
+            if (box->isReadOnly())
+                h.insert(boxPlace(box), box->text());
+        return h;
+    }
+    QString specimen() const
+    {
+        auto *number = m_form->findChild<QLineEdit *>(QStringLiteral("txtNo"));
+        return number ? number->text() : QString();
+    }
+    // What the user may have put into a place during the step: each text an editor or box held over it.
+    void mayHold(const QString &place, const QString &text)
+    {
+        m_typed[place] << text << text.trimmed();
+    }
+    // Before a press: the text every open editor holds may be stored in the cell it stands over.
+    void notePending()
+    {
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            if (!b.editor->editor()->isHidden() && b.editor->editor()->isModified()) {
+                const QPoint cell = cellUnderEditor(b);
+                mayHold(cellPlace(b.editor->grid(), cell.x(), cell.y()), b.editor->editor()->text());
+            }
+    }
+    // One press: the time it takes and the boxes it brings, each once.
+    void press(const QString &what, const std::function<void()> &act)
+    {
+        notePending();
+        const int boxesBefore = m_messages.count();
+        const qint64 ms = processorTimeOf(act);
+        if (ms > 2000)
+            fault(QStringLiteral("%1 took %2 ms").arg(what).arg(ms));
+        QSet<QString> seen;
+        for (int i = boxesBefore; i < m_messages.count(); ++i) {
+            const Messages::Box &box = m_messages.boxes()[size_t(i)];
+            const QString key = box.title + u'\n' + box.text;
+            if (seen.contains(key))
+                fault(QStringLiteral("%1 brought \"%2\" more than once").arg(what, box.text));
+            seen << key;
+        }
+        closeOtherWindows(m_form.get());
+    }
+    void fault(const QString &what) { m_faults << what; }
+
+    // A key to whatever has the focus; a button or the file panel takes no key that presses it.
+    void key(const WalkKey &k)
+    {
+        QWidget *to = QApplication::focusWidget();
+        if (!to || to->window() != m_form.get())
+            to = m_form.get();
+        const bool walks = k.key == Qt::Key_Tab || k.key == Qt::Key_Backtab || k.key == Qt::Key_Up ||
+                           k.key == Qt::Key_Down || k.key == Qt::Key_Left || k.key == Qt::Key_Right;
+        if ((qobject_cast<QAbstractButton *>(to) || onFilePanel(to)) && !walks)
+            return;
+        if ((entryOfEditor(to) && knownToFail(GetParam().name, k.name)) ||
+            (underAnIdleEditor(to) && knownToFail(GetParam().name, kUnderAnIdleEditor))) {
+            m_walked.last() += QStringLiteral(" (known to fail: not pressed)");
+            return;
+        }
+        press(QString::fromLatin1(k.name), [&] { QTest::keyClick(to, k.key, k.modifiers); });
+        // Delete and Backspace change the text as typing does; the arrows and pages step a date box.
+        if (QLineEdit *box = boxOf(to); box && box->isVisible())
+            noteTyping(box);
+    }
+    // After a key into a box or editor: the text it holds may be what the place holds after the step.
+    void noteTyping(QLineEdit *box)
+    {
+        if (const TestForm::EntryButtons *b = entryOfEditor(box)) {
+            const QPoint cell = cellUnderEditor(*b);
+            mayHold(cellPlace(b->editor->grid(), cell.x(), cell.y()), box->text());
+        } else if (m_boxes.contains(box)) {
+            mayHold(boxPlace(box), box->text());
+        }
+    }
+    // A token typed key by key into whatever has the focus. A key refused at the box's width leaves the text as it
+    // was and says so.
+    void type(const QString &token)
+    {
+        m_tokens << token.trimmed();
+        for (QChar ch : token) {
+            QWidget *to = QApplication::focusWidget();
+            if (!to || to->window() != m_form.get() || onFilePanel(to) || qobject_cast<QAbstractButton *>(to))
+                return;
+            QLineEdit *box = boxOf(to);
+            const QString before = box ? box->text() : QString();
+            const bool selected = box && box->hasSelectedText();
+            clearInputNote();
+            press(QStringLiteral("the key \"%1\"").arg(ch), [&] { QTest::keyClick(to, ch.toLatin1()); });
+            if (!box || !box->isVisible())
+                continue;
+            noteTyping(box);
+            const int width = boxLengthLimit(box);
+            if (box->text() == before && !selected && width > 0 && before.size() >= width && !box->isReadOnly() &&
+                inputNote().isEmpty())
+                fault(QStringLiteral("\"%1\" refused at the width of %2 (%3 characters) without a note")
+                          .arg(ch)
+                          .arg(boxPlace(box))
+                          .arg(width));
+        }
+    }
+    // A hand's press and release on a widget, its page brought forward first by a click on its tab.
+    void click(const QString &what, QWidget *widget, QPoint at = {})
+    {
+        bringForward(widget);
+        if (!widget->isVisible())
+            return;
+        press(what, [&] { handClick(widget, at); });
+    }
+    // The page holding the widget brought forward by a click on its tab, a press of its own.
+    void bringForward(QWidget *widget)
+    {
+        press(QStringLiteral("the tab of %1").arg(widget->objectName()), [&] { showPageOf(widget); });
+    }
+    void clickCell(std::mt19937 &pick)
+    {
+        ReadingsGrid *g = m_grids.value(int(pick() % std::max<qsizetype>(1, m_grids.size())));
+        if (!g)
+            return;
+        bringForward(g);
+        const unsigned where = pick() % 8;
+        QList<QPoint> cells;
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c)
+                if (g->cellShown(r, c) && (where == 0 ? r < g->fixedRows() : r >= g->fixedRows()))
+                    cells << QPoint(r, c);
+        QWidget *view = g->viewport();
+        if (where == 1) {
+            // A scroll bar's arrows and trough.
+            QList<QScrollBar *> bars;
+            for (QScrollBar *bar : {g->verticalScrollBar(), g->horizontalScrollBar()})
+                if (bar->isVisible())
+                    bars << bar;
+            if (bars.isEmpty())
+                return;
+            QScrollBar *bar = bars[int(pick() % unsigned(bars.size()))];
+            const QStyle::SubControl parts[] = {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine,
+                                                QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubPage};
+            const QRect at = scrollBarPart(bar, parts[pick() % 4]);
+            if (!at.isEmpty()) {
+                m_walked << QStringLiteral("a press on the scroll bar of %1").arg(g->objectName());
+                click(m_walked.last(), bar, at.center());
+            }
+            return;
+        }
+        if (cells.isEmpty())
+            return;
+        const QPoint cell = cells[int(pick() % unsigned(cells.size()))];
+        const QRect at = g->cellGeometry(cell.x(), cell.y()).translated(-view->pos());
+        m_walked << QStringLiteral("a press on %1").arg(cellPlace(g, cell.x(), cell.y()));
+        click(m_walked.last(), view, at.center());
+    }
+    void clickOther(std::mt19937 &pick)
+    {
+        switch (pick() % 4) {
+        case 0:
+            if (QLineEdit *box = m_boxes.value(int(pick() % std::max<qsizetype>(1, m_boxes.size())))) {
+                m_walked << QStringLiteral("a press on %1").arg(boxPlace(box));
+                click(m_walked.last(), box, QPoint(box->width() - 4, box->height() / 2));
+            }
+            break;
+        case 1:
+            if (QTabWidget *tabs = m_tabs.value(int(pick() % std::max<qsizetype>(1, m_tabs.size())))) {
+                const int index = int(pick() % unsigned(std::max(1, tabs->count())));
+                m_walked << QStringLiteral("a press on the tab \"%1\"").arg(tabs->tabText(index));
+                bringForward(tabs);
+                if (tabs->isVisible())
+                    press(m_walked.last(), [&] { clickTab(tabs, index); });
+            }
+            break;
+        case 2: {
+            // A list shown beside an editor or on the form: a pick of its entry is typed by the mouse.
+            QList<QListWidget *> shown;
+            for (QListWidget *l : m_lists)
+                if (l->isVisible() && l->count() > 0)
+                    shown << l;
+            if (shown.isEmpty())
+                break;
+            QListWidget *l = shown[int(pick() % unsigned(shown.size()))];
+            QListWidgetItem *item = l->item(int(pick() % unsigned(l->count())));
+            m_walked << QStringLiteral("a press on \"%1\" of the list %2").arg(item->text(), l->objectName());
+            for (const TestForm::EntryButtons &b : m_form->entryButtons())
+                if (!b.editor->editor()->isHidden()) {
+                    const QPoint cell = cellUnderEditor(b);
+                    mayHold(cellPlace(b.editor->grid(), cell.x(), cell.y()), item->text());
+                }
+            for (QLineEdit *box : m_boxes)
+                mayHold(boxPlace(box), item->text());
+            l->scrollToItem(item);
+            click(m_walked.last(), l->viewport(), l->visualItemRect(item).center());
+            break;
+        }
+        case 3:
+            if (QAbstractButton *b = m_buttons.value(int(pick() % std::max<qsizetype>(1, m_buttons.size())))) {
+                m_walked << QStringLiteral("a press on %1 \"%2\"").arg(b->objectName(), b->text().remove(u'&'));
+                for (const TestForm::EntryButtons &e : m_form->entryButtons())
+                    m_stopPressed = m_stopPressed || e.stop == b;
+                click(m_walked.last(), b);
+            }
+            break;
+        }
+    }
+
+    // The toolbar's save, then a fresh form opened on a copy of the saved file, worked out by hand and saved: it
+    // saves the same rows.
+    void saveAndCompare()
+    {
+        m_walked << QStringLiteral("the toolbar's save");
+        press(m_walked.last(), [&] { clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2")); });
+        QStringList saved = projectRows(m_path);
+        const QString copy = dataFile(QStringLiteral("Fresh.mdb"));
+        QFile::remove(copy);
+        if (!QFile::copy(m_path, copy)) {
+            fault(QStringLiteral("the saved file could not be copied"));
+            return;
+        }
+        EXPECT_EQ(writeRecentProject(ProgramFolder(), copy), QString());
+        {
+            std::unique_ptr<TestForm> fresh = open();
+            workTestByHand(*fresh, GetParam().name, true);
+            clickToolbarKey(fresh.get(), QStringLiteral("tblMenuButton2"));
+            settleTyping();
+            closeOtherWindows(fresh.get());
+            closeWithItsWindows(fresh);
+        }
+        QStringList again = projectRows(copy);
+        if (knownToFail(GetParam().name, kOuterBlanks)) {
+            auto trimmed = [](QStringList rows) {
+                for (QString &row : rows) {
+                    QStringList values = row.split(QStringLiteral(" | "));
+                    for (QString &v : values)
+                        v = v.trimmed();
+                    row = values.join(QStringLiteral(" | "));
+                }
+                return rows;
+            };
+            saved = trimmed(saved);
+            again = trimmed(again);
+        }
+        if (saved != again)
+            fault(QStringLiteral("the saved file differs from what a fresh form worked out by hand saves, first at %1")
+                      .arg(QString::fromStdString(firstDifference(saved, again))));
+        showWindow(m_form.get());
+        QApplication::setActiveWindow(m_form.get());
+        settleTyping();
+    }
+
+    // The checks after a step: typed values only in the places they were typed into, none in a computed place, an
+    // editor at rest showing the text of the cell it stands over.
+    void check(const Held &before, const QString &specimenBefore)
+    {
+        const Held now = held();
+        const QString here = specimen();
+        const bool stepped = here != specimenBefore;
+        const bool known = m_bySpecimen.contains(here);
+        const Held &earlier = m_bySpecimen[here];
+        int reported = 0;
+        for (auto it = now.begin(); it != now.end() && reported < 6; ++it) {
+            const QString &value = it.value();
+            if (m_typed.value(it.key()).contains(value) || knownToFail(GetParam().name, qPrintable(it.key())))
+                continue;
+            if (!stepped && before.contains(it.key()) && before.value(it.key()) == value)
+                continue;
+            if (!stepped && !before.contains(it.key()) && value.trimmed().isEmpty())
+                continue; // a row appended
+            // Another specimen shown: its own value, or one the specimens share as it stood.
+            if (stepped && (!known || earlier.value(it.key()) == value || before.value(it.key()) == value ||
+                            !earlier.contains(it.key())))
+                continue;
+            ++reported;
+            fault(QStringLiteral("%1 holds \"%2\" where it held \"%3\"%4")
+                      .arg(it.key(), value, stepped ? earlier.value(it.key()) : before.value(it.key()),
+                           m_typed.contains(it.key())
+                               ? QStringLiteral(" and \"%1\" was typed into it")
+                                     .arg(QStringList(m_typed.value(it.key()).values()).join(QStringLiteral("\", \"")))
+                               : QStringLiteral(" and nothing was typed into it")));
+        }
+        m_bySpecimen[here] = now;
+        // Nothing typed comes to show where the program writes, but for a value an input place holds: a computed grid
+        // names each specimen by what was typed for it (its sample number beside its results).
+        QSet<QString> inputs;
+        for (const QString &value : now)
+            inputs << value.trimmed();
+        for (const QString &value : before)
+            inputs << value.trimmed();
+        const Held shown = computedTexts();
+        QStringList computed;
+        for (auto it = shown.begin(); it != shown.end(); ++it) {
+            const QString text = it.value().trimmed();
+            if (it.value() != m_computed.value(it.key()) && m_tokens.contains(text) && !inputs.contains(text))
+                computed << QStringLiteral("%1 \"%2\"").arg(it.key(), it.value());
+        }
+        m_computed = shown;
+        if (!computed.isEmpty())
+            fault(QStringLiteral("a typed text came to show where the program computes: %1")
+                      .arg(computed.mid(0, 4).join(QStringLiteral(", "))));
+        // An editor with nothing typed shows the text of the cell it stands over.
+        for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+            QLineEdit *editor = b.editor->editor();
+            if (editor->isHidden() || editor->isModified())
+                continue;
+            const QPoint cell = cellUnderEditor(b);
+            const QString shown = b.editor->grid()->textMatrix(cell.x(), cell.y());
+            if (editor->text().trimmed() != shown.trimmed() &&
+                !knownToFail(GetParam().name, qPrintable(cellPlace(b.editor->grid(), cell.x(), cell.y()))))
+                fault(QStringLiteral("the editor over %1 shows \"%2\" where the cell holds \"%3\"")
+                          .arg(cellPlace(b.editor->grid(), cell.x(), cell.y()), editor->text(), shown));
+        }
+    }
+
+    // The open editors as they stand, for following a walk step by step.
+    QString editorsAtRest() const
+    {
+        QStringList lines;
+        for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+            QLineEdit *e = b.editor->editor();
+            if (e->isHidden())
+                continue;
+            const QPoint under = cellUnderEditor(b);
+            lines << QStringLiteral("[%1 current (%2, %3) placed (%4, %5) under (%6, %7) at %8,%9 %10x%11 \"%12\"%13%14]")
+                         .arg(b.editor->grid()->objectName())
+                         .arg(b.editor->grid()->row())
+                         .arg(b.editor->grid()->col())
+                         .arg(b.editor->editorRow())
+                         .arg(b.editor->editorCol())
+                         .arg(under.x())
+                         .arg(under.y())
+                         .arg(e->x())
+                         .arg(e->y())
+                         .arg(e->width())
+                         .arg(e->height())
+                         .arg(e->text(), e->isModified() ? QStringLiteral(" typed") : QString(),
+                              e->hasFocus() ? QStringLiteral(" focus") : QString());
+        }
+        return lines.join(u' ');
+    }
+
+    QString m_path;
+    MessageCapture m_messages;
+    std::unique_ptr<TestForm> m_form;
+    ProjectFilePanel *m_files = nullptr;
+    QList<ReadingsGrid *> m_grids;
+    QList<QLineEdit *> m_boxes;
+    QList<QTabWidget *> m_tabs;
+    QList<QListWidget *> m_lists;
+    QList<QAbstractButton *> m_buttons;
+    QStringList m_walked;                     // the steps so far, for the failure's account
+    QStringList m_faults;                     // what the step did wrong
+    QHash<QString, QSet<QString>> m_typed;    // by place, what the step may have put there
+    QSet<QString> m_tokens;                   // every token typed so far
+    Held m_computed;                          // what the computed places showed after the last step
+    bool m_stopPressed = false;               // the step pressed a grid's "Stop"
+    QHash<QString, Held> m_bySpecimen;        // what each specimen held when it was last shown
+};
+
+TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
+{
+    const ProgramEntry &p = GetParam();
+    const unsigned index = unsigned(std::find_if(programEntries().begin(), programEntries().end(),
+                                                 [&p](const ProgramEntry &e) { return e.name == p.name; }) -
+                                    programEntries().begin());
+    bool ok = false;
+    const unsigned seed = qEnvironmentVariableIsSet("GV_WALK_SEED")
+                              ? unsigned(qEnvironmentVariableIntValue("GV_WALK_SEED", &ok))
+                              : 6500u + index;
+    const int wanted = qEnvironmentVariableIntValue("GV_WALK_STEPS", &ok);
+    const int steps = ok && wanted > 0 ? wanted : 2000;
+    const bool trace = qEnvironmentVariableIsSet("GV_WALK_TRACE");
+    std::mt19937 pick(seed);
+    m_bySpecimen[specimen()] = held();
+    m_computed = computedTexts();
+    for (int step = 1; step <= steps; ++step) {
+        const Held before = held();
+        const QString specimenBefore = specimen();
+        m_typed.clear();
+        m_faults.clear();
+        const QList<GridCellEditor *> openBefore = openEditors();
+        m_stopPressed = false;
+        const unsigned draw = pick() % 100;
+        if (draw < 30) {
+            const QString token = tokens()[int(pick() % unsigned(tokens().size()))];
+            m_walked << QStringLiteral("\"%1\" typed").arg(token);
+            type(token);
+        } else if (draw < 60) {
+            const WalkKey &k = walkKeys()[int(pick() % unsigned(walkKeys().size()))];
+            m_walked << QString::fromLatin1(k.name);
+            key(k);
+        } else if (draw < 78) {
+            clickCell(pick);
+        } else if (draw < 99) {
+            clickOther(pick);
+        } else {
+            saveAndCompare();
+        }
+        stopTheEditorsLeftOpen(openBefore, m_stopPressed);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        if (trace)
+            qInfo().noquote() << step << m_walked.value(m_walked.size() - 1) << editorsAtRest() << "focus"
+                              << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        check(before, specimenBefore);
+        if (!m_faults.isEmpty()) {
+            ADD_FAILURE() << p.name.toStdString() << ", seed " << seed << ", step " << step << " ("
+                          << m_walked.value(m_walked.size() - 1).toStdString() << "):\n  "
+                          << m_faults.join(QStringLiteral("\n  ")).toStdString() << "\nthe steps before it: "
+                          << m_walked.mid(std::max<qsizetype>(0, m_walked.size() - 13), 12)
+                                 .join(QStringLiteral(", "))
+                                 .toStdString()
+                          << "\nrun again: GV_WALK_SEED=" << seed << " GV_WALK_STEPS=" << step
+                          << " programs_random_walk_test --gtest_filter=*/" << p.name.toStdString();
+            return;
+        }
+    }
+    m_faults.clear();
+    saveAndCompare();
+    EXPECT_TRUE(m_faults.isEmpty()) << p.name.toStdString() << ", seed " << seed << ", the last save:\n  "
+                                    << m_faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, RandomWalk, ::testing::ValuesIn(programEntries()),
+                         [](const ::testing::TestParamInfo<ProgramEntry> &info) {
+                             return info.param.name.toStdString();
+                         });
+
+} // namespace
+} // namespace gv

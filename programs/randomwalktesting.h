@@ -1,0 +1,130 @@
+#pragma once
+// A test worked out as a user works it, with the form's own buttons pressed by hand, and the rows a save writes: for
+// comparing what a form saved with what a fresh form opened on the saved inputs saves.
+#include "frame/form/testform.h"
+#include "platform/database.h"
+#include "programs/handtesting.h"
+#include "programs/typingtesting.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMap>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace gv {
+
+// Every table of a project file, row by row, for telling two saves apart.
+inline QStringList projectRows(const QString &path)
+{
+    Database db;
+    if (!db.open(path, Database::Access::ReadOnly))
+        return {QStringLiteral("cannot open ") + path};
+    QStringList lines;
+    const std::optional<Rows> tables =
+        db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    for (const QStringList &table : tables ? tables->values : QList<QStringList>()) {
+        const std::optional<Rows> rows = db.query(QStringLiteral("SELECT * FROM \"%1\"").arg(table.value(0)));
+        int k = 0;
+        for (const QStringList &row : rows ? rows->values : QList<QStringList>())
+            lines << QStringLiteral("%1 row %2: %3").arg(table.value(0)).arg(++k).arg(row.join(QStringLiteral(" | ")));
+    }
+    return lines;
+}
+
+// Where two lists first part: the line of `got` and the line of `want` there.
+inline std::string firstDifference(const QStringList &got, const QStringList &want)
+{
+    int k = 0;
+    while (k < got.size() && k < want.size() && got[k] == want[k])
+        ++k;
+    if (k == got.size() && k == want.size())
+        return "none";
+    return QStringLiteral("line %1 of %2:\n  \"%3\"\nwhere the fresh form gives\n  \"%4\"")
+        .arg(k + 1)
+        .arg(want.size())
+        .arg(got.value(k, QStringLiteral("(nothing)")), want.value(k, QStringLiteral("(nothing)")))
+        .toStdString();
+}
+
+// The buttons a user presses to work a test out, by program, in the order pressed (by object name: two buttons may
+// share a caption): those pressed once, then those pressed for each specimen in turn, stepped to with the specimen
+// number's up arrow, the first specimen stepped back to at the end.
+struct HandSteps {
+    QStringList once, eachSpecimen;
+};
+inline const QMap<QString, HandSteps> &handSteps()
+{
+    auto names = [](std::initializer_list<const char *> list) {
+        QStringList out;
+        for (const char *n : list)
+            out << QString::fromLatin1(n);
+        return out;
+    };
+    static const QMap<QString, HandSteps> steps{
+        {QStringLiteral("Triaxial"), {names({"cmdcalculate", "cmdCal"}), {}}},
+        {QStringLiteral("Vornash"), {names({"cmdCal", "cmdGraph"}), {}}},
+        {QStringLiteral("Hollisand"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Compaction"), {names({"cmdCal", "cmdCal1", "cmdOMC"}), {}}},
+        {QStringLiteral("Permeability"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Varnette"), {names({"cmdCal", "cmdPlot"}), {}}},
+        {QStringLiteral("Pemberlin"), {names({"cmdGraph", "cmdCal"}), {}}},
+        {QStringLiteral("Kelpram"), {names({"cmdCal"}), names({"cmdPlot", "cmdResult"})}},
+        {QStringLiteral("Tamsel"), {names({"cmdcalculate", "cmdGraph", "Command2"}), {}}},
+        {QStringLiteral("Dunvier"), {{}, names({"cmdPlot", "cmdResult"})}},
+        {QStringLiteral("Unconfined"), {names({"cmdCal", "cmdPlot"}), {}}},
+        {QStringLiteral("Ospheld"), {{}, names({"cmdPlot", "cmdResult"})}},
+        {QStringLiteral("Marrowick"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Taviscot"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Investigation"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Sieve"), {names({"cmdCal", "cmdGraph"}), {}}},
+        {QStringLiteral("Zobrintal"), {names({"cmdCal", "cmdCal1"}), {}}},
+        {QStringLiteral("Hydrometer"), {names({"cmdcal1", "cmdCal", "cmdGraph"}), {}}},
+        {QStringLiteral("Strevanna"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Absorption"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Splitting"), {names({"cmdCal"}), {}}},
+        {QStringLiteral("Welds"), {names({"cmdCal"}), {}}}};
+    return steps;
+}
+
+// The test worked out on `form` of `program` as a user works it, with the form's own buttons pressed by hand
+// (handSteps): for a test whose results are worked per shown specimen, each specimen stepped to in turn with the up
+// arrow and its steps pressed, then the first specimen stepped back to. A button greyed at its turn fails the test,
+// or, on inputs a step refuses (`refusedInputs`), is passed over as the user passes it.
+inline void workTestByHand(TestForm &form, const QString &program, bool refusedInputs = false)
+{
+    const std::string name = program.toStdString();
+    ASSERT_TRUE(handSteps().contains(program)) << name << " has no steps to press by hand";
+    const HandSteps steps = handSteps().value(program);
+    auto press = [&](const QString &button) {
+        auto *b = form.findChild<QAbstractButton *>(button);
+        ASSERT_TRUE(b) << name << " has no button " << button.toStdString();
+        if (refusedInputs && !b->isEnabled())
+            return;
+        EXPECT_TRUE(b->isEnabled()) << name << " " << button.toStdString() << " is greyed at its turn";
+        handClickShown(b);
+        settleTyping();
+        closeOtherWindows(&form);
+    };
+    for (const QString &button : steps.once)
+        press(button);
+    if (steps.eachSpecimen.isEmpty())
+        return;
+    auto *number = form.findChild<QLineEdit *>(QStringLiteral("txtNo"));
+    ASSERT_TRUE(number) << name << " has no specimen number";
+    ASSERT_EQ(number->text(), QStringLiteral("1")) << name << " opens on another specimen than the first";
+    for (int specimen = 1; specimen <= 9; ++specimen) {
+        for (const QString &button : steps.eachSpecimen)
+            press(button);
+        press(QStringLiteral("UpDown1Up"));
+        if (number->text() == QString::number(specimen))
+            break;
+    }
+    for (int step = 0; step < 9 && number->text() != u"1"; ++step)
+        press(QStringLiteral("UpDown1Down"));
+    EXPECT_EQ(number->text(), QStringLiteral("1")) << name << ": the down arrow does not reach specimen 1";
+}
+
+} // namespace gv
