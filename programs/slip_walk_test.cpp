@@ -36,6 +36,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -211,12 +212,16 @@ QList<Shown> shownResults(TestForm &form)
 QList<Shown> printedResults(const std::vector<RecordedItem> &items, int page, double pageWidth)
 {
     QList<const RecordedItem *> texts;
+    QSet<const RecordedItem *> numbers;
     for (const RecordedItem &item : items)
-        if (item.kind == RecordedItem::Kind::Text && !item.text.trimmed().isEmpty() && item.angle == 0)
+        if (item.kind == RecordedItem::Kind::Text && !item.text.trimmed().isEmpty() && item.angle == 0) {
             texts << &item;
+            if (strictNumber(item.text))
+                numbers << &item;
+        }
     QList<Shown> printed;
     for (const RecordedItem *n : texts) {
-        if (!strictNumber(n->text.trimmed()))
+        if (!numbers.contains(n))
             continue;
         const double x = n->box.center().x();
         // The texts above in its column, nearest first: the numbers above it in its column, then its heading, the
@@ -229,7 +234,7 @@ QList<Shown> printedResults(const std::vector<RecordedItem> &items, int page, do
             if (t->box.bottom() <= n->box.top() + 1 && t->box.left() <= x && x <= t->box.right() &&
                 t->box.width() < pageWidth / 3)
                 above << t;
-            if (!strictNumber(t->text.trimmed()) && qAbs(t->baseline.y() - n->baseline.y()) < 1 &&
+            if (!numbers.contains(t) && qAbs(t->baseline.y() - n->baseline.y()) < 1 &&
                 t->box.right() <= n->box.left() + 1 && (!left || t->box.right() > left->box.right()))
                 left = t;
         }
@@ -238,7 +243,7 @@ QList<Shown> printedResults(const std::vector<RecordedItem> &items, int page, do
         QStringList heading;
         double top = n->box.top();
         for (const RecordedItem *t : std::as_const(above)) {
-            const bool number = strictNumber(t->text.trimmed()).has_value();
+            const bool number = numbers.contains(t);
             const double gap = heading.isEmpty() ? 2 * n->box.height() : 0.6 * n->box.height();
             if (top - t->box.bottom() > gap || (number && !heading.isEmpty()) || heading.size() == 3)
                 break;
@@ -499,8 +504,11 @@ protected:
         }
         if (named)
             return;
+        QHash<QString, const Bound *> boundByCaption;
         for (const Shown &r : std::as_const(m_seen)) {
-            const Bound *bound = boundOf(program, r.caption);
+            const auto known = boundByCaption.constFind(r.caption);
+            const Bound *bound = known != boundByCaption.cend() ? *known
+                                                                 : *boundByCaption.insert(r.caption, boundOf(program, r.caption));
             const std::optional<double> v = bound ? strictNumber(r.text) : std::nullopt;
             if (v && (*v < bound->low || *v > bound->high))
                 fault(QStringLiteral("result beyond its bounds, unnamed"), slip, {},
