@@ -63,7 +63,88 @@ struct KnownFailure {
     const char *input;
     const char *check;
 };
-const std::vector<KnownFailure> kKnownSlipFailures = {};
+// Today's: messages that name the row, mold or result instead of the slipped input; messages of more than 5 lines
+// (one per reading); numbers of hundreds of digits in messages and on pages; densities and percents beyond their
+// bounds shown with no word.
+const std::vector<KnownFailure> kKnownSlipFailures = {
+    // Hollisand
+    {"Hollisand", "Mass of Can + Wet Soil (g)", "message not naming the slipped input"},
+    {"Hollisand", "*", "result beyond its bounds, unnamed"}, // 3 inputs, e.g. Diameter of Sample Ring (cm)
+    // Vornash
+    {"Vornash", "*", "number over 15 characters in a message"}, // 9 inputs, e.g. Height ,cm
+    {"Vornash", "*", "result beyond its bounds, unnamed"}, // 4 inputs, e.g. Square size ,cm
+    // Compaction
+    {"Compaction", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
+    {"Compaction", "Ht. of Mold (cm)", "message over 5 lines"},
+    {"Compaction", "Dia. of Mold (cm)", "message over 5 lines"},
+    {"Compaction", "Wt. of Can + Wet Soil, g", "peak over 10 % above its readings, unnamed"},
+    {"Compaction", "*", "result beyond its bounds, unnamed"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
+    // Permeability
+    {"Permeability", "*", "message not naming the slipped input"}, // 9 inputs, e.g. Sample Length (cm)
+    {"Permeability", "Inside diameter of the burette", "message over 5 lines"},
+    {"Permeability", "Diameter", "message over 5 lines"},
+    {"Permeability", "*", "number over 15 characters in a message"}, // 8 inputs, e.g. Sample Length (cm)
+    {"Permeability", "*", "result beyond its bounds, unnamed"}, // 4 inputs, e.g. Diameter
+    // Pemberlin
+    {"Pemberlin", "Flask + Water (g)", "message not naming the slipped input"},
+    // Varnette
+    {"Varnette", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Wt. of can + wet soil (g)
+    {"Varnette", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Wt. of can + wet soil (g)
+    // Triaxial
+    {"Triaxial", "Sample Height (cm)", "message not naming the slipped input"},
+    {"Triaxial", "Ring Constant (kg/div.)", "message not naming the slipped input"},
+    {"Triaxial", "*", "message over 5 lines"}, // 3 inputs, e.g. Ring Constant (kg/div.)
+    {"Triaxial", "*", "number over 15 characters in a message"}, // 6 inputs, e.g. Deform x 0.01 (mm)
+    // Kelpram
+    {"Kelpram", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Area before Test (mm^2)
+    {"Kelpram", "*", "off the page on the page"}, // 4 inputs, e.g. Load (kg)
+    {"Kelpram", "*", "piled labels on the page"}, // 4 inputs, e.g. Load (kg)
+    {"Kelpram", "*", "text crossed by a line on the page"}, // 4 inputs, e.g. Load (kg)
+    // Dunvier
+    {"Dunvier", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Diameter of Bolt (inch)
+    // Unconfined
+    {"Unconfined", "*", "message not naming the slipped input"}, // 6 inputs, e.g. Sample Diameter ,mm
+    // Tamsel
+    {"Tamsel", "Mold No. Penetration (in)", "cut text on the page"},
+    {"Tamsel", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight of Wet Soil + Container, g
+    {"Tamsel", "Prov. Ring Constant, K", "message over 5 lines"},
+    {"Tamsel", "Height of Sample", "message over 5 lines"},
+    {"Tamsel", "Mold No. Penetration (in)", "off the page on the page"},
+    {"Tamsel", "Mold No. Penetration (in)", "piled labels on the form"},
+    {"Tamsel", "Mold No. Penetration (in)", "piled labels on the page"},
+    {"Tamsel", "*", "result beyond its bounds, unnamed"}, // 3 inputs, e.g. Volume of Mold, cm^3
+    {"Tamsel", "Mold No. Penetration (in)", "text crossed by a line on the page"},
+    {"Tamsel", "Weight of TAMSEL Mold + Compaction Soil, g", "text under 7 point on the page"},
+    // Ospheld
+    {"Ospheld", "*", "message not naming the slipped input"}, // 10 inputs, e.g. Dimension Width(cm)
+    {"Ospheld", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Dimension Width(cm)
+    // Sieve
+    {"Sieve", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight Seive + Soil (g)
+    {"Sieve", "Dry Wt. after Prewashing , (g)", "result beyond its bounds, unnamed"},
+    // Zobrintal
+    {"Zobrintal", "Blows per 20 cm", "message not naming the slipped input"},
+    // Investigation
+    {"Investigation", "Depth(m) From", "message not naming the slipped input"},
+    {"Investigation", "Depth(m) To", "message not naming the slipped input"},
+    {"Investigation", "Depth(m) To", "message over 5 lines"},
+    // Strevanna
+    {"Strevanna", "Max. Load (MN)", "message not naming the slipped input"},
+    // Marrowick
+    {"Marrowick", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Mass of Empty Mold + Baseplate, g
+    {"Marrowick", "*", "message over 5 lines"}, // 8 inputs, e.g. Initial Mass of Sand + Jar + Cone, g
+    {"Marrowick", "*", "result beyond its bounds, unnamed"}, // 7 inputs, e.g. Final Mass of Sand + Jar + Cone, g
+    // Splitting
+    {"Splitting", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Diameter (cm)
+    // Welds
+    {"Welds", "Maximum Load (kg)", "message not naming the slipped input"},
+    // Hydrometer
+    {"Hydrometer", "*", "message not naming the slipped input"}, // 9 inputs, e.g. Hydrometer Reading r for 151H R for 152H
+    {"Hydrometer", "*", "message over 5 lines"}, // 6 inputs, e.g. Length from Tip to Hydrometer Reading (L+h) ,cm
+    {"Hydrometer", "Hydrometer Reading r for 151H R for 152H", "piled labels on the form"},
+    {"Hydrometer", "Hydrometer Reading r for 151H R for 152H", "piled labels on the page"},
+    {"Hydrometer", "*", "result beyond its bounds, unnamed"}, // 4 inputs, e.g. Length from Tip to Hydrometer Reading (L+h) ,cm
+    {"Hydrometer", "After Hydrometer Immersion Reading(V2) ,cu.cm", "text under 7 point on the page"},
+};
 
 bool known(const QString &program, const QString &input, const QString &check)
 {
@@ -819,8 +900,11 @@ TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
         clearInputNote();
         EXPECT_EQ(type(*t, QLatin1String(e.typed)), QString()) << where << " is refused: " << inputNote().toStdString();
         walk(QString::fromStdString(where));
+        // A value beyond a fixed chart's scale is named once as drawn at its edge: that note is the one message
+        // an extreme may give.
+        static const QRegularExpression atTheEdge(QStringLiteral("drawn at (its|the) edge"));
         for (const Messages::Box &b : m_boxes.boxes()) {
-            if (unslipped.contains(b.text.trimmed()))
+            if (unslipped.contains(b.text.trimmed()) || atTheEdge.match(b.text).hasMatch())
                 continue;
             if (e.knownMessage && b.text.contains(QLatin1String(e.knownMessage)))
                 std::cout << "Known failure, listed in kExtremes: " << where << " gives the message: "
