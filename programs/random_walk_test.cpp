@@ -45,9 +45,9 @@ namespace {
 // column's width.
 const QStringList &tokens()
 {
-    static const QStringList list{QStringLiteral("7.1357"),      QStringLiteral("86.0429"), QStringLiteral("0.5813"),
-                                  QStringLiteral("3141.77"),     QStringLiteral("-2.793"),  QStringLiteral("QX"),
-                                  QStringLiteral("ZQW"),         QStringLiteral("Kv"),      QStringLiteral(" 61.937 "),
+    static const QStringList list{QStringLiteral("7.1357"),       QStringLiteral("86.0429"), QStringLiteral("0.5813"),
+                                  QStringLiteral("3141.77"),      QStringLiteral("-2.793"),  QStringLiteral("QX"),
+                                  QStringLiteral("ZQW"),          QStringLiteral("Kv"),      QStringLiteral(" 61.937 "),
                                   QStringLiteral("98765432.179"), QStringLiteral("4.4441QX")};
     return list;
 }
@@ -61,15 +61,24 @@ struct WalkKey {
 const QList<WalkKey> &walkKeys()
 {
     static const QList<WalkKey> keys{
-        {Qt::Key_Return, Qt::NoModifier, "Enter"},         {Qt::Key_Return, Qt::NoModifier, "Enter"},
-        {Qt::Key_Tab, Qt::NoModifier, "Tab"},              {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-        {Qt::Key_Escape, Qt::NoModifier, "Esc"},           {Qt::Key_Up, Qt::NoModifier, "Up"},
-        {Qt::Key_Down, Qt::NoModifier, "Down"},            {Qt::Key_Left, Qt::NoModifier, "Left"},
-        {Qt::Key_Right, Qt::NoModifier, "Right"},          {Qt::Key_Right, Qt::NoModifier, "Right"},
-        {Qt::Key_PageUp, Qt::NoModifier, "Page Up"},       {Qt::Key_PageDown, Qt::NoModifier, "Page Down"},
-        {Qt::Key_Home, Qt::NoModifier, "Home"},            {Qt::Key_End, Qt::NoModifier, "End"},
-        {Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home"},  {Qt::Key_End, Qt::ControlModifier, "Ctrl+End"},
-        {Qt::Key_Delete, Qt::NoModifier, "Delete"},        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+        {Qt::Key_Return, Qt::NoModifier, "Enter"},
+        {Qt::Key_Return, Qt::NoModifier, "Enter"},
+        {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+        {Qt::Key_Escape, Qt::NoModifier, "Esc"},
+        {Qt::Key_Up, Qt::NoModifier, "Up"},
+        {Qt::Key_Down, Qt::NoModifier, "Down"},
+        {Qt::Key_Left, Qt::NoModifier, "Left"},
+        {Qt::Key_Right, Qt::NoModifier, "Right"},
+        {Qt::Key_Right, Qt::NoModifier, "Right"},
+        {Qt::Key_PageUp, Qt::NoModifier, "Page Up"},
+        {Qt::Key_PageDown, Qt::NoModifier, "Page Down"},
+        {Qt::Key_Home, Qt::NoModifier, "Home"},
+        {Qt::Key_End, Qt::NoModifier, "End"},
+        {Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home"},
+        {Qt::Key_End, Qt::ControlModifier, "Ctrl+End"},
+        {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
     };
     return keys;
 }
@@ -93,21 +102,6 @@ struct KnownFailure {
 const QList<KnownFailure> &knownFailures()
 {
     static const QList<KnownFailure> list{
-        // The editor lets these through to its grid, which moves its current cell while the editor keeps the old
-        // cell's text and place: what is typed next is stored in another cell than the one it was typed over.
-        {"", "Page Up", "the grid's current cell moves away from under the editor"},
-        {"", "Page Down", "the grid's current cell moves away from under the editor"},
-        {"", "Ctrl+Home", "the grid's current cell moves away from under the editor"},
-        {"", "Ctrl+End", "the grid's current cell moves away from under the editor"},
-        // One grid's "Stop" (pressed, or taking the focus from a key where "Stop" acts on the focus, or Esc) ends
-        // entry for the whole form while another grid's editor stays open: that editor no longer follows its grid,
-        // whose arrows and presses move the current cell while the editor takes the new cell's text where it stands;
-        // typing there lands in the cell the grid moved to.
-        {"", kStopBesideAnOpenEditor, "the open editor shows one cell's text over another"},
-        // The grid's own arrows and page keys (the focus on the grid after a press on it or its scroll bar while its
-        // editor stood open without the focus) move its current cell: the editor takes the new cell's text where it
-        // stands.
-        {"", kUnderAnIdleEditor, "the open editor shows one cell's text over another"},
         // A value typed with outer blanks is saved with them; the form opened on the file trims it and its save
         // stores it trimmed (a general-data box of HEAD, DENSITY, SDATA).
         {"Compaction", kOuterBlanks, "a reopened form saves the value without its blanks"},
@@ -117,9 +111,8 @@ const QList<KnownFailure> &knownFailures()
         // on the file and worked out by hand with empty texts.
         {"Dunvier", kOuterBlanks, "blank results saved as blanks or as empty texts by the way they came"},
         {"Ospheld", kOuterBlanks, "blank results saved as blanks or as empty texts by the way they came"},
-        // Working the results out (a page brought forward, a save) writes 0 over the text typed into this input cell,
-        // under an editor that may still show the typed text.
-        {"Hydrometer", "MSHSize (1, 2)", "the calculation writes over a typed cell"},
+        // Row 1 is the test's start: working the results out names an elapsed time typed there and writes 0 over it.
+        {"Hydrometer", "MSHSize (1, 2)", "the start row's elapsed time is worked out as 0"},
     };
     return list;
 }
@@ -197,7 +190,8 @@ protected:
             if (!onFilePanel(g))
                 m_grids << g;
         for (QLineEdit *box : m_form->findChildren<QLineEdit *>())
-            if (!onFilePanel(box) && !box->property("gvCellEditor").toBool() && !qobject_cast<QComboBox *>(box->parent()))
+            if (!onFilePanel(box) && !box->property("gvCellEditor").toBool() &&
+                !qobject_cast<QComboBox *>(box->parent()))
                 m_boxes << box;
         m_tabs = m_form->findChildren<QTabWidget *>();
         for (QListWidget *l : m_form->findChildren<QListWidget *>())
@@ -335,10 +329,7 @@ protected:
         return number ? number->text() : QString();
     }
     // What the user may have put into a place during the step: each text an editor or box held over it.
-    void mayHold(const QString &place, const QString &text)
-    {
-        m_typed[place] << text << text.trimmed();
-    }
+    void mayHold(const QString &place, const QString &text) { m_typed[place] << text << text.trimmed(); }
     // Before a press: the text every open editor holds may be stored in the cell it stands over.
     void notePending()
     {
@@ -642,7 +633,8 @@ protected:
             if (e->isHidden())
                 continue;
             const QPoint under = cellUnderEditor(b);
-            lines << QStringLiteral("[%1 current (%2, %3) placed (%4, %5) under (%6, %7) at %8,%9 %10x%11 \"%12\"%13%14]")
+            lines << QStringLiteral(
+                         "[%1 current (%2, %3) placed (%4, %5) under (%6, %7) at %8,%9 %10x%11 \"%12\"%13%14]")
                          .arg(b.editor->grid()->objectName())
                          .arg(b.editor->grid()->row())
                          .arg(b.editor->grid()->col())
@@ -669,13 +661,13 @@ protected:
     QList<QTabWidget *> m_tabs;
     QList<QListWidget *> m_lists;
     QList<QAbstractButton *> m_buttons;
-    QStringList m_walked;                     // the steps so far, for the failure's account
-    QStringList m_faults;                     // what the step did wrong
-    QHash<QString, QSet<QString>> m_typed;    // by place, what the step may have put there
-    QSet<QString> m_tokens;                   // every token typed so far
-    Held m_computed;                          // what the computed places showed after the last step
-    bool m_stopPressed = false;               // the step pressed a grid's "Stop"
-    QHash<QString, Held> m_bySpecimen;        // what each specimen held when it was last shown
+    QStringList m_walked;                  // the steps so far, for the failure's account
+    QStringList m_faults;                  // what the step did wrong
+    QHash<QString, QSet<QString>> m_typed; // by place, what the step may have put there
+    QSet<QString> m_tokens;                // every token typed so far
+    Held m_computed;                       // what the computed places showed after the last step
+    bool m_stopPressed = false;            // the step pressed a grid's "Stop"
+    QHash<QString, Held> m_bySpecimen;     // what each specimen held when it was last shown
 };
 
 TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)

@@ -195,6 +195,20 @@ void GridCellEditor::loadCurrentCell()
     markArrival(m_editor);
 }
 
+void GridCellEditor::refreshText()
+{
+    if (m_editor->isHidden() || m_editor->isModified() || m_editorRow < 0 || m_editorRow >= m_grid->rows() ||
+        m_editorCol >= m_grid->cols())
+        return;
+    const QString held = m_grid->textMatrix(m_editorRow, m_editorCol);
+    if (m_editor->text() != held) {
+        const bool whole = m_editor->selectedText() == m_editor->text();
+        m_editor->setText(held);
+        if (whole)
+            m_editor->selectAll();
+    }
+}
+
 bool GridCellEditor::hasPendingText() const
 {
     return !m_editor->isHidden() && m_editor->isModified();
@@ -279,7 +293,8 @@ bool GridCellEditor::gridPressed(double xTwips, double yTwips)
 {
     if (m_band)
         m_flags.MouseEntry = true;
-    const bool entering = !m_flags.EditStopped && !m_editor->isHidden();
+    // Entry runs on this grid while its editor is shown: another grid's "Stop" ends only its own.
+    const bool entering = !m_editor->isHidden();
     const bool inBand = !m_band || insideBand(*m_grid, *m_band, xTwips, yTwips);
     // A press outside the band, or on a cell that takes no input, leaves the editor where it stands: the current
     // cell goes back under it, so typing never reaches another cell than the one the user sees it over.
@@ -325,8 +340,9 @@ int GridCellEditor::inputRowBelow(int row) const
 
 void GridCellEditor::PlaceCellEditor()
 {
-    // A hidden editor cannot take the focus; showing it is the job of "Input Data".
-    if (m_flags.EditStopped || m_editor->isHidden())
+    // A hidden editor cannot take the focus; showing it is the job of "Input Data". Entry stopped on another grid of
+    // the form leaves this one's editor going with its grid.
+    if (m_editor->isHidden())
         return;
     // Reading the cell rectangle scrolls the cell into view first.
     const int left = m_grid->cellLeft(), top = m_grid->cellTop();
@@ -515,7 +531,8 @@ void GridCellEditor::tabKey(bool back)
 
 void GridCellEditor::pageKey(int key)
 {
-    if (!storeText()) {
+    // Typing is stored as Tab stores it; a cell nothing was typed into keeps its text as it is.
+    if (m_editor->isModified() && !storeText()) {
         reload();
         return;
     }
@@ -640,8 +657,10 @@ bool GridCellEditor::handleKey(int key)
 
 bool GridCellEditor::gridKey(const QKeyEvent &press)
 {
-    // A key the editor let through (a moving key it has no use for) never moves the grid from under it.
-    if (!m_editor->isHidden() && m_editor->hasFocus()) {
+    // While the editor stands over the grid, a moving key never moves the grid from under it: one the editor let
+    // through is used up here; one pressed on the grid itself (after a press on it or its scroll bar) is the
+    // editor's, which takes the focus back and moves with the grid.
+    if (!m_editor->isHidden()) {
         switch (press.key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
@@ -651,6 +670,11 @@ bool GridCellEditor::gridKey(const QKeyEvent &press)
         case Qt::Key_PageDown:
         case Qt::Key_Home:
         case Qt::Key_End:
+            if (!m_editor->hasFocus()) {
+                m_editor->setFocus(Qt::OtherFocusReason);
+                QKeyEvent again(QEvent::KeyPress, press.key(), press.modifiers(), press.text());
+                QCoreApplication::sendEvent(m_editor, &again);
+            }
             return true;
         default:
             return false;

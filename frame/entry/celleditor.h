@@ -124,6 +124,8 @@ public:
 
     // The editor takes the current cell's text, all of it selected so typing replaces it.
     void loadCurrentCell();
+    // An editor shown with nothing typed takes its cell's text again (the form wrote a worked-out value into it).
+    void refreshText();
     // True while the editor is shown with text the user typed and has not stored with Enter.
     bool hasPendingText() const;
     // Stores that text in the editor's cell as Enter would (nothing when there is none).

@@ -322,7 +322,7 @@ TEST_F(CellEditorTest, AppendStopsAtTheRowLimitWithAMessage)
     EXPECT_EQ(boxes.last().text, QStringLiteral("No more rows can be added: at most 3 rows of readings can be saved."));
 }
 
-TEST_F(CellEditorTest, StopHidesParksAndFreezesOtherEditors)
+TEST_F(CellEditorTest, StopHidesParksAndLeavesOtherEditorsGoingWithTheirGrids)
 {
     gv::ReadingsGrid other;
     other.setFixedRows(0);
@@ -340,11 +340,15 @@ TEST_F(CellEditorTest, StopHidesParksAndFreezesOtherEditors)
     EXPECT_TRUE(flags.EditStopped);
     EXPECT_EQ(grid.textMatrix(0, 3), QString());
 
-    // The other editor stays shown but no longer moves over its grid.
-    const QRect before = second.editor()->geometry();
+    // The other grid's entry goes on: its editor still goes over the cell its grid makes current, so what is typed
+    // there is stored in the cell it stands over.
     other.setCurrentCell(0, 3);
+    second.loadCurrentCell();
     second.PlaceCellEditor();
-    EXPECT_EQ(second.editor()->geometry(), before);
+    EXPECT_EQ(second.editor()->geometry().topLeft(), other.cellGeometry(0, 3).topLeft() - other.viewport()->pos());
+    QTest::keyClicks(second.editor(), QStringLiteral("7"));
+    QTest::keyClick(second.editor(), Qt::Key_Return);
+    EXPECT_EQ(other.textMatrix(0, 3), QStringLiteral("7"));
 }
 
 } // namespace

@@ -97,8 +97,19 @@ TestForm::TestForm(const TestFormPlan &plan, QWidget *parent) : QMainWindow(pare
             return;
         for (const QWidget *w = box.owner; w; w = w->parentWidget())
             if (w == this) {
-                for (const QString &line : box.text.split(u'\n'))
+                for (const QString &line : box.text.split(u'\n')) {
                     m_saidLines.insert(line);
+                    m_saidRound.insert(line);
+                }
+                if (!std::exchange(m_saidPending, true))
+                    QTimer::singleShot(0, this, [this] {
+                        m_saidPending = false;
+                        const QHash<QWidget *, QString> now = m_changes->snapshot();
+                        if (now != m_saidState)
+                            m_saidInState.clear();
+                        m_saidState = now;
+                        m_saidInState.unite(std::exchange(m_saidRound, {}));
+                    });
                 return;
             }
     });
@@ -289,9 +300,20 @@ void TestForm::runComputation(bool showMessages)
     });
     computeResults();
     Messages::setHandler(previous);
+    // An editor over a cell the chain wrote into shows what the cell holds now.
+    for (GridCellEditor *editor : findChildren<GridCellEditor *>())
+        editor->refreshText();
     m_computing = false;
     m_unseen = false;
     m_heldNotes.clear();
+    // What a step's own button said on these same inputs is not said again.
+    if (showMessages && !m_saidInState.isEmpty() && m_changes->snapshot() == m_saidState)
+        for (Messages::Box &box : notes) {
+            QStringList lines = box.text.split(u'\n');
+            lines.removeIf([this](const QString &line) { return m_saidInState.contains(line); });
+            box.text = lines.join(u'\n');
+        }
+    std::erase_if(notes, [](const Messages::Box &box) { return box.text.isEmpty(); });
     if (showMessages)
         showNotes(notes);
     else
@@ -417,6 +439,8 @@ bool TestForm::openProject()
     m_computed = false;
     m_heldNotes.clear();
     m_saidLines.clear();
+    m_saidInState.clear();
+    m_saidState.clear();
     const FormProject project = openFormProject(
         this, m_db, m_lock, m_plan.filePattern, m_plan.tabs.value(m_plan.tabs.size() - 1).trimmed(),
         [this](const QString &path) { m_status->setDatabasePath(path, m_plan.statusPrefix); }, headColumnsRead(),

@@ -231,7 +231,12 @@ private:
     QHash<QWidget *, QString> m_computedFrom; // the form as computeResults last left it
     std::vector<Messages::Box> m_heldNotes;   // what the last computation run unseen said; shown by the next save
     QSet<QString> m_saidLines;                // the note lines said over the form since the project was opened
-    bool m_unseen = false;                    // boxes asked for now are answered unseen
+    // The note lines said over the form while it stood as `m_saidState` (taken once the press that said them is
+    // done): working the results out again on the same inputs says none of them again.
+    QSet<QString> m_saidInState, m_saidRound;
+    QHash<QWidget *, QString> m_saidState;
+    bool m_saidPending = false;
+    bool m_unseen = false; // boxes asked for now are answered unseen
     bool m_computed = false;
     bool m_computing = false;
     bool m_leaving = false;      // the exit was confirmed: the close that follows asks nothing

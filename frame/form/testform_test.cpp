@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -266,7 +267,15 @@ public:
         plot = placeButton(page(0), QStringLiteral("cmdPlot"), QStringLiteral("Plot Graph"), 2000, 1000, 1500, 375);
         connect(preview, &QPushButton::clicked, this, [this] { shownTenth = tenth->text(); });
         connect(plot, &QPushButton::clicked, this, [this] { runShowingStep([this] { secondStep(); }); });
+        // A step's own button, as a program's "Calculate" runs its step alone with its notes.
+        tenthStep =
+            placeButton(page(0), QStringLiteral("cmdTenth"), QStringLiteral("Calculate"), 2000, 1400, 1500, 375);
+        connect(tenthStep, &QPushButton::clicked, this, [this] {
+            doubled->setText(QString::number(input->text().toDouble() * 2));
+            secondStep();
+        });
         computeBefore({preview});
+        computeBeforePage(1);
     }
     void Form_Load() override
     {
@@ -297,7 +306,7 @@ public:
     }
 
     QLineEdit *input, *doubled, *tenth;
-    QPushButton *preview, *plot;
+    QPushButton *preview, *plot, *tenthStep;
     QString shownTenth, savedTenth;
     int chains = 0, seconds = 0;
 };
@@ -341,6 +350,30 @@ TEST_F(TestFormChain, APreviewShowsWhatEveryStepGivesAndRunsThemOnlyAfterAChange
 }
 
 // The working out shows its notes in a real box, which takes the focus from the button pressed: the press still shows.
+// A step's own button says its notes; a page brought forward afterwards works the chain out on the same inputs and
+// says only what the step did not; after a change of the input it says everything again.
+TEST_F(TestFormChain, AWarningIsSaidOncePerChange)
+{
+    type(QStringLiteral("5"));
+    boxes.clear();
+    handClick(form.tenthStep);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Both steps ran.\nThe tenth was taken."));
+    QCoreApplication::processEvents();
+    auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("SSTData"));
+    tabs->tabBar()->setCurrentIndex(1);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("The input was doubled."));
+    tabs->tabBar()->setCurrentIndex(0);
+    tabs->tabBar()->setCurrentIndex(1);
+    EXPECT_EQ(boxes.count(), 2);
+    tabs->tabBar()->setCurrentIndex(0);
+    type(QStringLiteral("6"));
+    tabs->tabBar()->setCurrentIndex(1);
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("The input was doubled.\nBoth steps ran.\nThe tenth was taken."));
+}
+
 TEST_F(TestFormChain, APressWhoseWorkingOutShowsABoxStillShows)
 {
     DesktopBoxes desktop;

@@ -17,6 +17,8 @@ namespace {
 
 // Every result column of WATER and DENSITY is text(10).
 constexpr int kResultWidth = 10;
+// The most a soil's wet or dry density can be, g/cm3.
+constexpr double kMostDensity = 3.0;
 // The steps the optimum is sought over at the most: far more than any compaction test's water contents walk, and
 // worked within half a second.
 constexpr double kMostPeakSteps = 1e8;
@@ -71,6 +73,27 @@ std::optional<double> writeResult(TextTable &t, int row, int col, double value)
     return text.fits ? written(text.text) : std::nullopt;
 }
 
+// A number in four significant digits, as a message names a value far out of its range ("2.441E+301").
+QString fourDigits(double value)
+{
+    return readableNumber(Val(QString::number(value, 'g', 4)));
+}
+
+// A computed value as a message names it: two decimals, or four significant digits when that is wider than 15
+// characters.
+QString valueText(double value)
+{
+    const QString text = Format(value, u"#0.00");
+    return text.size() <= 15 ? text : fourDigits(value);
+}
+
+// The line naming a value that does not fit its column, with the value, and what is left blank.
+QString tooWideLine(const QString &name, const char *what, double value, const char *unit)
+{
+    return QStringLiteral("%1: the %2, %3%4, is too wide for its column and is left blank.")
+        .arg(name, QString::fromLatin1(what), valueText(value), QString::fromLatin1(unit));
+}
+
 } // namespace
 
 CompactionStatus CalculateWaterContent(TextTable &water)
@@ -114,13 +137,18 @@ CompactionStatus CalculateWaterContent(TextTable &water)
             blanked << QStringLiteral("Wt. of Dry Soil");
         }
         if (wide)
-            status.messages << QStringLiteral("%1: a weight does not fit its column, no water content.").arg(name);
+            status.messages << QStringLiteral("%1: the weight of %2, %3 g, is too wide for its column: it and the "
+                                              "water content are left blank.")
+                                   .arg(name,
+                                        dryBelowWet && !waterWeight ? QStringLiteral("water")
+                                                                    : QStringLiteral("dry soil"),
+                                        valueText(dryBelowWet && !waterWeight ? *wet - *dry : *dry - *tare));
         else if (!waterWeight || !drySoil)
             blanked << QStringLiteral("Water Content");
         else if (*drySoil == 0)
             status.messages << QStringLiteral("%1: the weight of dry soil is 0, no water content.").arg(name);
         else if (!writeResult(water, kCanWaterContentRow, c, *waterWeight / *drySoil * 100))
-            status.messages << QStringLiteral("%1: the water content does not fit its column.").arg(name);
+            status.messages << tooWideLine(name, "water content", *waterWeight / *drySoil * 100, " %");
         if (!blanked.isEmpty())
             status.messages << leftBlank(name, blanked);
     }
@@ -138,19 +166,28 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
     CompactionStatus status;
     // The mold's size is read when a point first needs it, so it is named only then.
     bool moldRead = false, moldKnown = false;
-    double volume = 0;
+    double volume = 0, height = 0, diameter = 0;
     auto readMold = [&] {
         MissingInputs inputs;
-        const std::optional<double> height =
-            inputs.read(moldHeight, QStringLiteral("Ht. of Mold (cm)"), Allowed::AboveZero);
-        const std::optional<double> diameter =
+        const std::optional<double> h = inputs.read(moldHeight, QStringLiteral("Ht. of Mold (cm)"), Allowed::AboveZero);
+        const std::optional<double> d =
             inputs.read(moldDiameter, QStringLiteral("Dia. of Mold (cm)"), Allowed::AboveZero);
         status.messages << inputs.lines();
-        moldKnown = height && diameter;
-        if (moldKnown)
-            volume = moldVolume(*height, *diameter);
+        moldKnown = h && d;
+        if (moldKnown) {
+            height = *h;
+            diameter = *d;
+            volume = moldVolume(height, diameter);
+        }
         moldRead = true;
     };
+    // The points whose wet density would pass what a soil can weigh: named once, after the loop, with what gave it.
+    struct Beyond {
+        int point;
+        double wet, soil;
+    };
+    QList<Beyond> beyond;
+    int withDensity = 0;
     for (int p = 1; p <= kPoints; ++p) {
         const QString name = pointName(p);
         for (int row = kPointWaterContentRow; row <= kPointDryDensityRow; ++row)
@@ -167,7 +204,7 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
         const std::optional<double> waterContent =
             present > 0 ? writeResult(density, kPointWaterContentRow, p, sum / present) : std::nullopt;
         if (present > 0 && !waterContent)
-            status.messages << QStringLiteral("%1: the water content does not fit its column.").arg(name);
+            status.messages << tooWideLine(name, "water content", sum / present, " %");
 
         if (blank(density.cell(kPointSoilMoldRow, p)) && blank(density.cell(kPointMoldRow, p)))
             continue; // an unused point
@@ -187,7 +224,7 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
         }
         const std::optional<double> soil = writeResult(density, kPointSoilRow, p, *soilMold - *mold);
         if (!soil) {
-            status.messages << QStringLiteral("%1: the weight of soil in the mold does not fit its column.").arg(name);
+            status.messages << tooWideLine(name, "weight of soil in the mold", *soilMold - *mold, " g");
             continue;
         }
         if (!moldRead)
@@ -196,9 +233,15 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
             status.messages << leftBlank(name, {QStringLiteral("Wet Density"), QStringLiteral("Dry Density")});
             continue;
         }
-        const std::optional<double> wet = writeResult(density, kPointWetDensityRow, p, *soil / volume);
+        ++withDensity;
+        const double wetValue = *soil / volume;
+        if (!(wetValue <= kMostDensity)) {
+            beyond.append({p, wetValue, *soil});
+            continue;
+        }
+        const std::optional<double> wet = writeResult(density, kPointWetDensityRow, p, wetValue);
         if (!wet) {
-            status.messages << QStringLiteral("%1: the wet density does not fit its column.").arg(name);
+            status.messages << tooWideLine(name, "wet density", wetValue, " g/cm3");
             continue;
         }
         if (!waterContent) {
@@ -210,9 +253,50 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
             status.messages << QStringLiteral("%1: a water content of -100 % gives no dry density.").arg(name);
             continue;
         }
-        if (!writeResult(density, kPointDryDensityRow, p, *wet / divisor))
-            status.messages << QStringLiteral("%1: the dry density does not fit its column.").arg(name);
+        const double dryValue = *wet / divisor;
+        if (!(dryValue <= kMostDensity))
+            status.messages << QStringLiteral("%1: the dry density would be %2 g/cm3, above %3 g/cm3, from a water "
+                                              "content of %4 %: it is left blank.")
+                                   .arg(name, valueText(dryValue), Format(kMostDensity, u"0.0"),
+                                        density.cell(kPointWaterContentRow, p));
+        else if (!writeResult(density, kPointDryDensityRow, p, dryValue))
+            status.messages << tooWideLine(name, "dry density", dryValue, " g/cm3");
     }
+    if (beyond.isEmpty())
+        return status;
+    const QString most = Format(kMostDensity, u"0.0");
+    if (beyond.size() == withDensity && withDensity > 1) {
+        // Every point weighs too much for its mold: the mold's size is the one input that spoils them all. A height
+        // far below the diameter, or far above it, is the slip; else both are named.
+        QList<int> points;
+        double highest = 0;
+        for (const Beyond &b : beyond) {
+            points << b.point;
+            highest = std::max(highest, b.wet);
+        }
+        const QString h = QStringLiteral("\"Ht. of Mold (cm)\" ") + readableText(moldHeight),
+                      d = QStringLiteral("\"Dia. of Mold (cm)\" ") + readableText(moldDiameter);
+        const double ratio = height / diameter;
+        const QString mold = ratio < 0.5   ? QStringLiteral("%1, with %2,").arg(h, d)
+                             : ratio > 2.0 ? QStringLiteral("%1, with %2,").arg(d, h)
+                                           : QStringLiteral("%1 and %2").arg(h, d);
+        status.messages << QStringLiteral("The wet density of %1 would be up to %2 g/cm3, above %3 g/cm3: %4 %5 a "
+                                          "mold of %6 cm3. Their wet and dry densities are left blank.")
+                               .arg(namedRuns(points, QStringLiteral("point"), QStringLiteral("points")),
+                                    valueText(highest), most, mold,
+                                    ratio < 0.5 || ratio > 2.0 ? QStringLiteral("gives") : QStringLiteral("give"),
+                                    fourDigits(volume));
+        return status;
+    }
+    // A point of its own: the weights that put too much soil in the mold.
+    for (const Beyond &b : beyond)
+        status.messages << QStringLiteral("%1: the wet density would be %2 g/cm3, above %3 g/cm3: %4 g of soil "
+                                          "(\"Wt. of Soil + Mold, point %5\" %6 less \"Wt. of Mold, point %5\" %7) "
+                                          "in a mold of %8 cm3. Its wet and dry density are left blank.")
+                               .arg(pointName(b.point), valueText(b.wet), most, readableNumber(b.soil))
+                               .arg(b.point)
+                               .arg(readableText(density.cell(kPointSoilMoldRow, b.point)),
+                                    readableText(density.cell(kPointMoldRow, b.point)), fourDigits(volume));
     return status;
 }
 
@@ -359,11 +443,19 @@ CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &ste
     };
     if (n < 3)
         return refuse(QStringLiteral("it needs at least three points with a mold weight (%1 given).").arg(n));
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= n; ++i) {
         if (!written(c.points.cell(i, 0)) || !written(c.points.cell(i, 1)))
-            return refuse(QStringLiteral("point %1 has a mold weight but no water content or dry density; run both "
-                                         "\"Calculate\" first.")
+            return refuse(QStringLiteral("point %1 has a mold weight but no water content or dry density, as "
+                                         "\"Calculate\" says: the maximum dry density and the optimum water content "
+                                         "are left blank.")
                               .arg(i));
+        // A density no soil can have carries no curve and no maximum.
+        if (Val(c.points.cell(i, 1)) > kMostDensity)
+            return refuse(QStringLiteral("the dry density of point %1, %2 g/cm3, is above %3 g/cm3: the maximum dry "
+                                         "density and the optimum water content are left blank.")
+                              .arg(i)
+                              .arg(c.points.cell(i, 1).trimmed(), Format(kMostDensity, u"0.0")));
+    }
     for (int i = 1; i < n; ++i)
         if (Val(c.points.cell(i, 0)) == Val(c.points.cell(i + 1, 0)))
             return refuse(QStringLiteral("points %1 and %2 have the same water content.").arg(i).arg(i + 1));

@@ -149,6 +149,19 @@ TEST(CompactionWaterContent, BadWeightsAreNamedAndLeaveWhatNeedsThemBlank)
     }
 }
 
+// A result too wide for its column is named with its value: can 1 with 12345678 g of wet soil + can over 20.01 g
+// dry holds 12345678 - 20.01 = 12345657.99 g of water, eleven characters.
+TEST(CompactionWaterContent, AValueTooWideForItsColumnIsNamedWithTheValue)
+{
+    TextTable water = waterGrid();
+    setCan(water, 1, "12345678", "20.01", "20.00");
+    EXPECT_EQ(CalculateWaterContent(water).messages,
+              QStringList{"Can 1 (sample 1): the weight of water, 12345657.99 g, is too wide for its column: it and "
+                          "the water content are left blank."});
+    EXPECT_EQ(water.cell(kCanWaterRow, 1), "");
+    EXPECT_EQ(water.cell(kCanWaterContentRow, 1), "");
+}
+
 // A mold weight above mold + soil, a mold weight or size not above 0 leave the point's results that need them blank,
 // named; the worked point 1 (17.13 %, 1910.00 g, 2.02, 1.72) stands where its values are good.
 TEST(CompactionDensity, ImpossibleMoldValuesAreNamedAndLeaveWhatNeedsThemBlank)
@@ -207,6 +220,72 @@ TEST(CompactionDensity, ImpossibleMoldValuesAreNamedAndLeaveWhatNeedsThemBlank)
             CalculateDensity(water, density, QString::fromLatin1(c.height), QString::fromLatin1(c.diameter));
         EXPECT_EQ(status.messages, c.messages) << c.name;
         EXPECT_EQ(column(density, 1, kPointWaterContentRow, kPointDryDensityRow), c.point1) << c.name;
+    }
+}
+
+// A wet density above 3.0 g/cm3 is none a soil can have: named once with the input that gave it, left blank with its
+// dry density, and so kept out of the curve and its maximum. Three points of 17.13 % water hold 1910, 1980 and
+// 1880 g of soil in the 944.07 cm^3 mold (2.02, 2.10 and 1.99 g/cm3). By hand:
+//   a diameter of 1.016: V = 1.016^2 x 11.64 x 22 / 7 / 4 = 9.441 cm^3, point 2 1980 / 9.441 = 209.73 g/cm3;
+//   a height of 1e-300: V = 10.16^2 x 1e-300 x 22 / 7 / 4 = 8.111E-299 cm^3, point 2 1980 / V = 2.441E+301 g/cm3;
+//   point 2 with 610000 g of soil + mold: 605880 g of soil, 605880 / 944.07 = 641.77 g/cm3.
+TEST(CompactionDensity, ADensityAboveWhatASoilCanHaveIsNamedWithItsCause)
+{
+    TextTable water = waterGrid();
+    for (int p = 0; p < 3; ++p) {
+        setCan(water, 2 * p + 1, "125.40", "110.20", "20.00");
+        setCan(water, 2 * p + 2, "131.64", "115.30", "21.45");
+    }
+    ASSERT_TRUE(CalculateWaterContent(water).ok());
+    const struct {
+        const char *what, *height, *diameter, *soilMold2;
+        QStringList messages;
+        QList<int> blank; // points whose wet and dry density are left blank
+    } cases[] = {
+        {"diameter / 10",
+         "11.64",
+         "1.016",
+         "6100",
+         {"The wet density of points 1-3 would be up to 209.73 g/cm3, above 3.0 g/cm3: \"Dia. of Mold (cm)\" 1.016, "
+          "with \"Ht. of Mold (cm)\" 11.64, gives a mold of 9.441 cm3. Their wet and dry densities are left blank."},
+         {1, 2, 3}},
+        {"height 1e-300",
+         "1e-300",
+         "10.16",
+         "6100",
+         {"The wet density of points 1-3 would be up to 2.441E+301 g/cm3, above 3.0 g/cm3: \"Ht. of Mold (cm)\" "
+          "1e-300, with \"Dia. of Mold (cm)\" 10.16, gives a mold of 8.111E-299 cm3. Their wet and dry densities "
+          "are left blank."},
+         {1, 2, 3}},
+        {"one weight x 100",
+         "11.64",
+         "10.16",
+         "610000",
+         {"Point 2: the wet density would be 641.77 g/cm3, above 3.0 g/cm3: 605880 g of soil (\"Wt. of Soil + Mold, "
+          "point 2\" 610000 less \"Wt. of Mold, point 2\" 4120) in a mold of 944.1 cm3. Its wet and dry density "
+          "are left blank."},
+         {2}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TextTable density = densityGrid();
+        const char *soilMold[3] = {"6030", c.soilMold2, "6000"};
+        for (int p = 1; p <= 3; ++p) {
+            density.setCell(kPointSoilMoldRow, p, QString::fromLatin1(soilMold[p - 1]));
+            density.setCell(kPointMoldRow, p, QStringLiteral("4120"));
+        }
+        const CompactionStatus status =
+            CalculateDensity(water, density, QString::fromLatin1(c.height), QString::fromLatin1(c.diameter));
+        EXPECT_EQ(status.messages, c.messages);
+        for (int p = 1; p <= 3; ++p) {
+            const bool blank = c.blank.contains(p);
+            EXPECT_EQ(density.cell(kPointWetDensityRow, p).isEmpty(), blank) << p;
+            EXPECT_EQ(density.cell(kPointDryDensityRow, p).isEmpty(), blank) << p;
+        }
+        // No curve and no maximum are worked out without them.
+        const CompactionCurve curve = PlotCompactionCurve(density);
+        EXPECT_FALSE(curve.plotted);
+        EXPECT_TRUE(curve.dmax.isEmpty() && curve.omc.isEmpty());
     }
 }
 
@@ -395,25 +474,24 @@ TEST(CompactionCurveScales, WorkedScaleCases)
 }
 
 // A label step whose two decimals come out 0 once refused the plot as densities "too close together": densities
-// within 0.02 (s = (1.71 - 1.69) / 8 = 0.0025, below the 0.01 two decimals show) and densities 210.98 to 226.97
-// (s = (226.97 - 210.97) / 8 = 2.00, whose decimals are all the step kept). Each now plots on a step of 0.01 or
-// s with its whole part (2), raised until twelve steps reach the largest density.
+// within 0.02 (s = (1.71 - 1.69) / 8 = 0.0025, below the 0.01 two decimals show) now plot on a step of 0.01.
+// Densities of 210.98 to 226.97 (s = 2.00, whose decimals are all the step kept) are none a soil can have: no curve
+// and no maximum is worked out of them, and the first is named.
 TEST(CompactionCurveScales, ALabelStepWhoseDecimalsAreZeroStillPlots)
 {
-    const struct {
-        const char *what;
-        QList<std::pair<const char *, const char *>> points;
-        double ls;
-    } cases[] = {
-        {"within 0.02", {{"12.30", "1.70"}, {"15.10", "1.71"}, {"19.80", "1.70"}}, 0.01},
-        {"210.98 to 226.97", {{"12.30", "210.98"}, {"15.10", "226.97"}, {"19.80", "220.00"}}, 2},
-        {"210.98 to 225.98", {{"12.30", "210.98"}, {"15.10", "225.98"}, {"19.80", "220.00"}}, 2},
-    };
-    for (const auto &c : cases) {
-        const CompactionCurve curve = PlotCompactionCurve(densityOfPoints(c.points));
-        ASSERT_TRUE(curve.plotted) << c.what << ": " << curve.message.toStdString();
-        EXPECT_DOUBLE_EQ(curve.ls, c.ls) << c.what;
-        EXPECT_GE(double(curve.y0) + 12 * curve.ls, double(curve.dhi)) << c.what;
+    const CompactionCurve close =
+        PlotCompactionCurve(densityOfPoints({{"12.30", "1.70"}, {"15.10", "1.71"}, {"19.80", "1.70"}}));
+    ASSERT_TRUE(close.plotted) << close.message.toStdString();
+    EXPECT_DOUBLE_EQ(close.ls, 0.01);
+    EXPECT_GE(double(close.y0) + 12 * close.ls, double(close.dhi));
+    for (const char *highest : {"226.97", "225.98"}) {
+        const CompactionCurve far =
+            PlotCompactionCurve(densityOfPoints({{"12.30", "210.98"}, {"15.10", highest}, {"19.80", "220.00"}}));
+        EXPECT_FALSE(far.plotted) << highest;
+        EXPECT_TRUE(far.dmax.isEmpty() && far.omc.isEmpty()) << highest;
+        EXPECT_EQ(far.message,
+                  "The compaction curve cannot be plotted: the dry density of point 1, 210.98 g/cm3, is "
+                  "above 3.0 g/cm3: the maximum dry density and the optimum water content are left blank.");
     }
 }
 

@@ -32,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <QTest>
 #include <QTimer>
 #include <QMessageBox>
@@ -632,8 +633,9 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
 
 // The large fixture with the mold's diameter typed 0.1524 for 15.24: a volume ten thousand times as small and dry
 // densities ten thousand times as large, whose labels ("17998.99") were printed over the upright caption
-// "Dry Density , g/cm^3" on the form and on the page. Typed into the box, both "Calculate" and "Plot Graph" pressed:
-// every density label keeps clear of the caption, and nothing else piles.
+// "Dry Density , g/cm^3" on the form and on the page. No soil has such densities: typed into the box, both
+// "Calculate" and "Plot Graph" pressed, the diameter is named, no curve or maximum is drawn, and the graph of the form
+// and of the page says why in its plot with nothing piled.
 TEST_F(CompactionFormTest, DensityLabelsOfADiameterTypedAHundredthTimesTooSmallKeepClearOfTheCaption)
 {
     const QString path = dataDir.filePath(QStringLiteral("COMPACTS_Large.mdb"));
@@ -643,25 +645,21 @@ TEST_F(CompactionFormTest, DensityLabelsOfADiameterTypedAHundredthTimesTooSmallK
     typeIntoBox("txtDia", QStringLiteral("0.1524"));
     handPress("cmdCal");
     handPress("cmdCal1");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("\"Dia. of Mold (cm)\" 0.1524")) << boxes.last().text.toStdString();
     auto *tabs = find<QTabWidget>("SSTData");
     clickTab(tabs, 1);
+    boxes.clear();
     handPress("cmdOMC");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    ASSERT_GT(grid("MSHDensity")->textMatrix(kPointDryDensityRow, 1).toDouble(), 10000);
-    ASSERT_TRUE(form.curve().plotted);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointDryDensityRow, 1), "");
+    ASSERT_FALSE(form.curve().plotted);
 
-    const QString caption = QStringLiteral("Dry Density , g/cm^3");
     auto check = [&](const std::vector<RecordedItem> &items, const QRectF &area, const char *where) {
         SCOPED_TRACE(where);
-        const auto up = std::find_if(items.begin(), items.end(), [&](const RecordedItem &i) {
-            return i.kind == RecordedItem::Kind::Text && i.text == caption;
-        });
-        ASSERT_NE(up, items.end());
-        for (const RecordedItem &i : items) {
-            if (i.kind == RecordedItem::Kind::Text && i.angle == 0 && strictNumber(i.text)) {
-                EXPECT_FALSE(i.box.intersects(up->box)) << i.text.toStdString();
-            }
-        }
+        for (const RecordedItem &i : items)
+            EXPECT_FALSE(i.kind == RecordedItem::Kind::Text && i.text.contains(QStringLiteral("17998")))
+                << i.text.toStdString();
         const QStringList faults = lintPage(items, area);
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
     };
@@ -769,6 +767,61 @@ TEST_F(CompactionFormTest, TwoPointsPreviewAndPrintTheSameBeforeAndAfterReopenin
     EXPECT_TRUE(reopened.picture == typed.picture);
     EXPECT_EQ(reopened.texts, typed.texts);
     EXPECT_EQ(reopened.printed, typed.printed);
+}
+
+// Slips typed into the large fixture (the 6 in mold, 11.64 x 15.24 cm): a density no soil can have is named once with
+// the input that gave it and kept out of the curve and its maximum; a mold height of 1e-300 is named in one line, not
+// once a point. By hand, V = D^2 x H x 22 / 7 / 4: a diameter of 1.524 gives 21.24 cm^3 and a height of 1e-300
+// 1.825E-298 cm^3; point 3's 11707 g of soil + mold typed 1170700 leaves 1170700 - 6520 = 1164180 g of soil in the
+// 2124 cm^3 mold.
+TEST_F(CompactionFormTest, ADensityNoSoilCanHaveIsNamedOnceWithItsInputAndLeavesNoMaximum)
+{
+    const QString path = dataDir.filePath(QStringLiteral("COMPACTS_Slip.mdb"));
+    const struct {
+        const char *what;
+        std::function<void()> slip;
+        const char *said;
+    } cases[] = {
+        {"diameter / 10", [this] { typeIntoBox("txtDia", QStringLiteral("1.524")); },
+         "above 3.0 g/cm3: \"Dia. of Mold (cm)\" 1.524, with \"Ht. of Mold (cm)\" 11.64, gives a mold of 21.24 cm3. "
+         "Their wet and dry densities are left blank."},
+        {"height 1e-300", [this] { typeIntoBox("txtHeight", QStringLiteral("1e-300")); },
+         "above 3.0 g/cm3: \"Ht. of Mold (cm)\" 1e-300, with \"Dia. of Mold (cm)\" 15.24, gives a mold of "
+         "1.825E-298 cm3. Their wet and dry densities are left blank."},
+        {"one weight x 100",
+         [this] {
+             ASSERT_EQ(grid("MSHDensity")->textMatrix(kPointSoilMoldRow, 3), "11707");
+             typeInto("cmdInput1", "txtData1", 1, 2, QStringLiteral("1170700"));
+             handPress("cmdStop1");
+         },
+         "above 3.0 g/cm3: 1164180 g of soil (\"Wt. of Soil + Mold, point 3\" 1170700 less \"Wt. of Mold, point 3\" "
+         "6520) in a mold of 2124 cm3. Its wet and dry density are left blank."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(makeCompactionLargeFixture(ProgramFolder(), path));
+        open(path);
+        c.slip();
+        handPress("cmdCal");
+        boxes.clear();
+        handPress("cmdCal1");
+        ASSERT_EQ(boxes.count(), 1);
+        const QString said = boxes.last().text;
+        EXPECT_FALSE(said.contains(u'\n')) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(QString::fromLatin1(c.said))) << said.toStdString();
+
+        clickTab(find<QTabWidget>("SSTData"), 1);
+        boxes.clear();
+        handPress("cmdOMC");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains("the maximum dry density and the optimum water content are left blank"))
+            << boxes.last().text.toStdString();
+        EXPECT_FALSE(form.curve().plotted);
+        EXPECT_EQ(box("txtDmax")->text(), "");
+        EXPECT_EQ(box("txtOMC")->text(), "");
+        EXPECT_EQ(form.reportData().dmax, "");
+        QFile::remove(path);
+    }
 }
 
 } // namespace

@@ -153,18 +153,16 @@ TEST(CompactionGraph, CurveWithoutABracketedPeakHasNoPeakMarks)
     EXPECT_TRUE(all.contains(QStringLiteral(" 11 "))); // the scales are there
 }
 
-// Densities and water contents typed a hundred times too large (211 to 228 g/cm^3, 380 to 1220 %): the density
-// step 0.13 (2.12625 cut to its decimals) would reach 212.55 only, so it rises to 2 and the top label is
-// 210.99 + 12 x 2 = 234.99; the 842 one-per-cent divisions are labelled and ruled every 100 (480, 580...). Every
-// marker lies in the plot, no label stands on another and the plot is not filled with ink.
+// Water contents typed a hundred times too large (380 to 1220 %; densities so typed are none a soil can have and
+// plot nothing): the 842 one-per-cent divisions are labelled and ruled every 100 (480, 580...). Every marker lies in
+// the plot, no label stands on another and the plot is not filled with ink.
 TEST(CompactionGraph, PointsTypedAHundredTimesTooLargeStayInAReadablePlot)
 {
-    const CompactionCurve c = curveOf({{"380", "211"}, {"710", "228"}, {"1220", "219"}});
+    const CompactionCurve c = curveOf({{"380", "2.11"}, {"710", "2.28"}, {"1220", "2.19"}});
     ASSERT_TRUE(c.plotted) << c.message.toStdString();
     EXPECT_EQ(c.nx, 842);
     const RecordingSurface s = drawn(c);
     const QStringList all = texts(s);
-    EXPECT_TRUE(all.contains(QStringLiteral("234.99")));
     EXPECT_TRUE(all.contains(QStringLiteral(" 480 ")));
     EXPECT_TRUE(all.contains(QStringLiteral(" 1180 ")));
     EXPECT_FALSE(all.contains(QStringLiteral(" 382 ")));

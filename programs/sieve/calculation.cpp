@@ -12,6 +12,8 @@ namespace gv {
 namespace {
 
 const QString kPan = QStringLiteral("Pan");
+// A percentage the test can give, with the half of its last shown decimal either side.
+constexpr double kLeastPercent = -0.005, kMostPercent = 100.005;
 
 } // namespace
 
@@ -108,7 +110,92 @@ const char kOriginalLabel[] = "Dry Wt. of Original Sample, (g)";
 const char kWashedLabel[] = "Dry Wt. after Prewashing  , (g)";
 const char kLossLabel[] = "Wt. of Washing Loss, (g)";
 
+// A percentage as a message names it: two decimals, or at most 15 characters when that is too wide.
+QString percentText(double value)
+{
+    const QString text = Format(value, u"#0.00");
+    return (text.size() <= 15 ? text : readableNumber(value)) + QStringLiteral(" %");
+}
+
+// The headings of the computed columns, one line, as the messages name them.
+QString resultCaption(int col)
+{
+    switch (col) {
+    case SieveRetained:
+        return QStringLiteral("Weight Soil Retained (g)");
+    case SieveCumulative:
+        return QStringLiteral("Comulative Retained (g)");
+    case SieveCumPercent:
+        return QStringLiteral("Comulative Retained (%)");
+    default:
+        return QStringLiteral("Percent Passing (%)");
+    }
+}
+
 } // namespace
+
+SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &original)
+{
+    SievePassingBeyond out;
+    const std::optional<double> o = strictNumber(original);
+    if (!o || !(*o > 0) || !std::isfinite(*o))
+        return out;
+    QList<int> rows;
+    for (int r = 1; r <= kSieveRows; ++r)
+        if (!grid.cell(r, SieveName).trimmed().isEmpty()) {
+            if (!strictNumber(grid.cell(r, SieveRetained)) || !strictNumber(grid.cell(r, SieveCumulative)))
+                return out;
+            rows << r;
+        }
+    if (rows.isEmpty())
+        return out;
+    // The total is the cumulative of the last row: every sieve's soil and, for a prewashed sample, the loss.
+    const double total = Val(grid.cell(rows.last(), SieveCumulative));
+    QList<double> beyond;
+    int largest = rows.first();
+    for (int r : rows) {
+        const double passing = (total - Val(grid.cell(r, SieveCumulative))) / *o * 100;
+        if (!(passing >= kLeastPercent && passing <= kMostPercent)) {
+            out.rows << r;
+            beyond << passing;
+        }
+        if (Val(grid.cell(r, SieveRetained)) > Val(grid.cell(largest, SieveRetained)))
+            largest = r;
+    }
+    if (out.rows.isEmpty())
+        return out;
+    QString values;
+    if (beyond.size() <= 3) {
+        QStringList each;
+        for (double v : beyond)
+            each << percentText(v);
+        values = each.size() == 1 ? each.constFirst()
+                                  : each.mid(0, each.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+                                        each.constLast();
+    } else {
+        values = QStringLiteral("up to ") + percentText(*std::max_element(beyond.cbegin(), beyond.cend()));
+    }
+    const QString originalText =
+        QStringLiteral("\"%1\" %2").arg(QString::fromLatin1(kOriginalLabel), readableText(original));
+    const double most = Val(grid.cell(largest, SieveRetained));
+    QString cause;
+    if (total - most <= *o) {
+        // The other sieves fit in the sample: the one that retains too much holds the slip.
+        const QString empty = grid.cell(largest, SieveWeight), full = grid.cell(largest, SieveWithSoil);
+        const bool withLoss = std::abs(Val(full) - Val(empty) - most) > 0.005;
+        cause =
+            QStringLiteral("%1 retains %2 g (\"%3\" %4 less \"%5\" %6%7), more than the whole sample, %8")
+                .arg(rowName(largest, grid.cell(largest, SieveName).trimmed()), readableNumber(most),
+                     weightCaption(SieveWithSoil), readableText(full), weightCaption(SieveWeight), readableText(empty),
+                     withLoss ? QStringLiteral(", with the washing loss") : QString(), originalText);
+    } else {
+        cause = QStringLiteral("the sieves retain %1 g in all, more than %2").arg(readableNumber(total), originalText);
+    }
+    out.line = QStringLiteral("The percent passing of %1 would be %2, above 100 %: %3. %4 left blank.")
+                   .arg(namedRuns(out.rows, QStringLiteral("row"), QStringLiteral("rows")), values, cause,
+                        out.rows.size() == 1 ? QStringLiteral("It is") : QStringLiteral("They are"));
+    return out;
+}
 
 SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
 {
@@ -209,7 +296,7 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
     bool cumKnown = true;
     // Whether the washing loss is in the cumulative yet, unknown from a Pan whose loss is missing.
     bool lossCounted = false, lossKnown = true;
-    QStringList blankRows;
+    QList<int> blankRows;
     for (int r = 1; r <= kSieveRows; ++r) {
         const QString d = grid.cell(r, SieveName).trimmed();
         if (d.isEmpty())
@@ -243,27 +330,46 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
         }
         for (int c = SieveRetained; c <= SievePassing; ++c)
             if (grid.cell(r, c).isEmpty()) {
-                blankRows << rowName(r, d);
+                blankRows << r;
                 break;
             }
     }
     if (!blankRows.isEmpty())
-        result.messages << QStringLiteral("Results left blank in %1.").arg(blankRows.join(QStringLiteral(", ")));
-    // What the table's text(10) columns cannot hold is left blank, so the save never fails on a computed value.
+        result.messages << QStringLiteral("Results left blank in %1.")
+                               .arg(namedRuns(blankRows, QStringLiteral("row"), QStringLiteral("rows")));
+    // A percent passing the test cannot give is named once with the weight that gave it, and left blank.
+    if (base != 0) {
+        const SievePassingBeyond beyond = sievePassingBeyond(grid, sample.original);
+        for (int r : beyond.rows)
+            grid.setCell(r, SievePassing, QString());
+        if (!beyond.line.isEmpty())
+            result.messages << beyond.line;
+    }
+    // What the table's text(10) columns cannot hold is left blank, so the save never fails on a computed value; each
+    // column is named once, with its rows and its widest value.
     QStringList tooWide;
-    for (int r = 1; r <= kSieveRows; ++r)
-        for (int c = SieveRetained; c <= SievePassing; ++c)
+    for (int c = SieveRetained; c <= SievePassing; ++c) {
+        QList<int> rows;
+        QString widest;
+        for (int r = 1; r <= kSieveRows; ++r)
             if (grid.cell(r, c).size() > kSieveValueWidth) {
+                if (grid.cell(r, c).size() > widest.size())
+                    widest = grid.cell(r, c);
                 grid.setCell(r, c, QString());
-                tooWide << QStringLiteral("row %1").arg(r);
+                rows << r;
             }
+        if (!rows.isEmpty())
+            tooWide << QStringLiteral("%1 of %2 (%3%4)")
+                           .arg(resultCaption(c), namedRuns(rows, QStringLiteral("row"), QStringLiteral("rows")),
+                                rows.size() == 1 ? QString() : QStringLiteral("up to "), readableText(widest));
+    }
     if (result.error.size() > kSieveValueWidth) {
+        tooWide << QStringLiteral("% Error (%1)").arg(readableText(result.error.chopped(1)) + QStringLiteral(" %"));
         result.error.clear();
-        tooWide << QStringLiteral("% Error");
     }
     if (!tooWide.isEmpty())
-        result.messages << QStringLiteral("Values too wide to be saved are left blank (%1): check the weights.")
-                               .arg(tooWide.join(QStringLiteral(", ")));
+        result.messages
+            << QStringLiteral("Too wide to be saved and left blank: %1.").arg(tooWide.join(QStringLiteral(", ")));
     return result;
 }
 
@@ -351,23 +457,21 @@ TextTable curveSamples(const std::vector<GradingPoint> &points, double step)
     return t;
 }
 
-// Why the percent passing is blank: the dry weight of the original sample it is taken of, when that is blank, not
-// a number or 0; else the weights or a "Calculate" not yet pressed.
-QString missingPassingReason(const std::optional<QString> &original)
+// Why the percent passing is blank when the dry weight of the original sample it is taken of is blank, not a
+// number or 0; empty otherwise.
+QString originalProblem(const std::optional<SieveSample> &sample)
 {
-    const QString label = QString::fromLatin1(kOriginalLabel);
-    if (original) {
-        QString problem;
-        const std::optional<double> o = readBox(*original, kOriginalLabel, problem);
-        if (!o)
-            return problem + QStringLiteral(", and the percent passing is taken of it: type it and press "
-                                            "\"Calculate\".");
-        if (*o == 0)
-            return QStringLiteral("\"%1\" is 0, and the percent passing is taken of it: type the weight and press "
-                                  "\"Calculate\".")
-                .arg(label);
-    }
-    return QStringLiteral("press \"Calculate\" with every weight typed.");
+    if (!sample)
+        return QString();
+    QString problem;
+    const std::optional<double> o = readBox(sample->original, kOriginalLabel, problem);
+    if (!o)
+        return problem + QStringLiteral(", and the percent passing is taken of it: type it and press \"Calculate\".");
+    if (*o == 0)
+        return QStringLiteral("\"%1\" is 0, and the percent passing is taken of it: type the weight and press "
+                              "\"Calculate\".")
+            .arg(QString::fromLatin1(kOriginalLabel));
+    return QString();
 }
 
 } // namespace
@@ -386,24 +490,56 @@ SieveCoefficients sieveCoefficients(const QString &d60, const QString &d30, cons
     return {a / c, b * b / c / a};
 }
 
-SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval, const std::optional<QString> &original)
+SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval, const std::optional<SieveSample> &sample)
 {
     SieveGrading g;
     g.points = sievePoints(grid);
     const int n = g.points.rows() - 1;
     const double step = Val(interval);
     QString refusal;
-    QStringList noPassing;
+    QList<int> noPassing, beyond;
     for (int i = 1; i <= n; ++i)
-        if (!strictNumber(g.points.cell(i, 1)))
-            noPassing << QStringLiteral("row %1").arg(i);
+        if (const std::optional<double> p = strictNumber(g.points.cell(i, 1)); !p)
+            noPassing << i;
+        else if (!(*p >= kLeastPercent && *p <= kMostPercent))
+            beyond << i;
+    const QString leftBlank = QStringLiteral("No curve is drawn and D60, D30, D10, Cu and Cc are left blank.");
     if (n < 3) {
         refusal = QStringLiteral("At least three sieves with an opening are needed for the grading curve.");
     } else if (!noPassing.isEmpty()) {
         // A blank percent passing is no point of the curve, never one at 0 %: nothing is drawn or printed.
         g.noPassing = true;
-        refusal = QStringLiteral("The percent passing of %1 is missing: %2")
-                      .arg(noPassing.join(QStringLiteral(", ")), missingPassingReason(original));
+        const QString rows = namedRuns(noPassing, QStringLiteral("row"), QStringLiteral("rows"));
+        refusal = QStringLiteral("The percent passing of %1 is missing: ").arg(rows);
+        if (const QString why = originalProblem(sample); !why.isEmpty()) {
+            refusal += why;
+        } else if (sample) {
+            // The grid as "Calculate" leaves it from these inputs: what it says is what keeps the percent passing.
+            TextTable worked = grid;
+            const SieveCalcResult calc = CalculateSieve(worked, *sample);
+            bool calculated = true;
+            for (int r = 1; r <= kSieveRows && calculated; ++r)
+                for (int c = SieveRetained; c <= SievePassing; ++c)
+                    calculated = calculated && worked.cell(r, c) == grid.cell(r, c);
+            if (calculated && !calc.messages.isEmpty()) {
+                g.messages << calc.messages
+                           << QStringLiteral("Without the percent passing of %1, no curve is drawn and D60, D30, "
+                                             "D10, Cu and Cc are left blank.")
+                                  .arg(rows);
+                return g;
+            }
+            refusal += QStringLiteral("press \"Calculate\".");
+        } else {
+            refusal += QStringLiteral("press \"Calculate\" with every weight typed.");
+        }
+    } else if (!beyond.isEmpty()) {
+        // A percentage the test cannot give carries no curve and no D-value.
+        QStringList values;
+        for (int i : beyond)
+            values << percentText(Val(g.points.cell(i, 1)));
+        refusal = QStringLiteral("The percent passing of %1 is outside 0-100 % (%2).")
+                      .arg(namedRuns(beyond, QStringLiteral("row"), QStringLiteral("rows")),
+                           values.join(QStringLiteral(", ")));
     } else {
         // An opening is a size: one below 0 has no place on the log size axis.
         for (int i = 1; i <= n && refusal.isEmpty(); ++i)
@@ -421,7 +557,7 @@ SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval, co
             refusal = QStringLiteral("The interval \"%1\" is not a size above 0.").arg(interval);
     }
     if (!refusal.isEmpty()) {
-        g.messages << refusal + QStringLiteral(" No curve is drawn and D60, D30, D10, Cu and Cc are left blank.");
+        g.messages << refusal + u' ' + leftBlank;
         return g;
     }
     g.curve = true;

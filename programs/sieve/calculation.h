@@ -66,10 +66,23 @@ struct SieveCalcResult {
 // whose cumulative includes the loss read 100.00 and 0.00. A value wider than its stored column is left blank.
 // A weight or box that is blank, not a number or out of range is named and never read as 0: the row's retained
 // weight, the cumulative from that row down, and the total with the error and every percentage that needs it stay
-// blank. Sieve weights are 0 or more (0 on a balance tared with the sieve) and not above the sieve with its soil; the
+// blank. A percent passing above 100 % is left blank and named once with the input that gave it (see
+// sievePassingBeyond); a value too wide to be saved is left blank and named with its column and value. Sieve
+// weights are 0 or more (0 on a balance tared with the sieve) and not above the sieve with its soil; the
 // sample weights are above 0 (the washing loss 0 or more), the weight after prewashing not above the weight before
 // washing.
 SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample);
+
+// The rows whose percent passing would be above 100 % (or below 0), worked from the retained and cumulative weights
+// (columns 4 and 5) and the dry weight of the original sample as typed, and the one line that names them with their
+// values and the input that gave them: the row retaining more than the whole sample with its two weights when the
+// other sieves fit in the sample, else the dry weight of the original sample. Nothing when every row is within
+// 0-100 % or a weight or the dry weight is missing.
+struct SievePassingBeyond {
+    QList<int> rows;
+    QString line;
+};
+SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &original);
 
 // The points grid MSHData: opening and percent passing of the rows above the first without an opening.
 TextTable sievePoints(const TextTable &grid);
@@ -99,10 +112,11 @@ SieveCoefficients sieveCoefficients(const QString &d60, const QString &d30, cons
 // "Plot Graph" without the drawing: points, the monotone cubic on (log10 size, passing) sampled at the interval
 // text (a pair of sieves more than 5000 intervals apart 1000 times a decade on the log size axis instead), D-values
 // and coefficients. Fewer than three points, a point without a percent passing, an opening below 0,
-// sizes that do not strictly decrease or a bad interval give the points only, with a message; for a missing percent
-// passing the message says why, naming `original` (the dry weight of the original sample as typed) when it is blank,
-// not a number or 0.
+// sizes that do not strictly decrease, a percent passing outside 0-100 % or a bad interval give the points only,
+// with a message. For a missing percent passing the message says why from `sample` (the boxes as typed): the dry
+// weight of the original sample when it is blank, not a number or 0; else what "Calculate" says of these inputs
+// when the grid holds what it gives, or that "Calculate" is still to be pressed.
 SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval,
-                              const std::optional<QString> &original = std::nullopt);
+                              const std::optional<SieveSample> &sample = std::nullopt);
 
 } // namespace gv

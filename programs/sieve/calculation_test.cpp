@@ -239,8 +239,7 @@ TEST(SieveCalculation, MissingInputsLeaveBlanks)
                 EXPECT_EQ(grid.cell(r + 1, 4 + k), c.expected[r][k]) << "row " << r + 1 << " col " << 4 + k;
         EXPECT_TRUE(result.messages.contains(QString::fromLatin1(c.named)))
             << result.messages.join(u'\n').toStdString();
-        EXPECT_TRUE(result.messages.contains("Results left blank in row 1 (#4), row 2 (" +
-                                             gv::SieveSizeTable().at(c.rows[1].item).designation + "), row 3 (Pan)."))
+        EXPECT_TRUE(result.messages.contains("Results left blank in rows 1-3."))
             << result.messages.join(u'\n').toStdString();
     }
 }
@@ -414,30 +413,109 @@ TEST(SieveGrading, MissingPercentPassingSaysWhy)
 {
     const struct {
         const char *name;
-        std::optional<QString> original;
+        std::optional<gv::SieveSample> sample;
         const char *why;
     } cases[] = {
-        {"original blank", QString(),
+        {"original blank", gv::SieveSample{false, "", "", ""},
          "\"Dry Wt. of Original Sample, (g)\" is blank, and the percent passing is taken of it"},
-        {"original 0", QStringLiteral("0"),
+        {"original 0", gv::SieveSample{false, "0", "", ""},
          "\"Dry Wt. of Original Sample, (g)\" is 0, and the percent passing is taken of it"},
-        {"original not a number", QStringLiteral("5OO"), "\"Dry Wt. of Original Sample, (g)\" \"5OO\" is not a number"},
-        {"original typed", QStringLiteral("500"), "press \"Calculate\" with every weight typed"},
+        {"original not a number", gv::SieveSample{false, "5OO", "", ""},
+         "\"Dry Wt. of Original Sample, (g)\" \"5OO\" is not a number"},
+        {"no sample", std::nullopt, "press \"Calculate\" with every weight typed"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const gv::SieveGrading g =
-            gv::PlotSieveGrading(pointsGrid({{"4.75", ""}, {"2.00", ""}, {"0.425", ""}}), "0.005", c.original);
+            gv::PlotSieveGrading(pointsGrid({{"4.75", ""}, {"2.00", ""}, {"0.425", ""}}), "0.005", c.sample);
         EXPECT_TRUE(g.noPassing);
         EXPECT_FALSE(g.curve);
         EXPECT_TRUE(g.d60.isEmpty() && g.cu.isEmpty());
         ASSERT_EQ(g.messages.size(), 1);
-        EXPECT_TRUE(g.messages[0].startsWith("The percent passing of row 1, row 2, row 3 is missing: "))
+        EXPECT_TRUE(g.messages[0].startsWith("The percent passing of rows 1-3 is missing: "))
             << g.messages[0].toStdString();
         EXPECT_TRUE(g.messages[0].contains(QString::fromLatin1(c.why))) << g.messages[0].toStdString();
     }
+    // Every weight typed and the grid as Calculate leaves it: what Calculate says is said, not to press it.
+    TextTable grid = sieveGrid({{4, "400", "410"}, {5, "380", "1E39"}, {7, "360", "460"}, {12, "300", "348"}});
+    const gv::SieveSample sample{false, "500", "", ""};
+    const QStringList said = gv::CalculateSieve(grid, sample).messages;
+    ASSERT_FALSE(said.isEmpty());
+    const gv::SieveGrading g = gv::PlotSieveGrading(grid, "0.005", sample);
+    EXPECT_EQ(g.messages, said + QStringList{"Without the percent passing of rows 1-3, no curve is drawn and D60, "
+                                             "D30, D10, Cu and Cc are left blank."});
     // Other points that carry no curve still draw their markers: they are not a missing percent passing.
     EXPECT_FALSE(gv::PlotSieveGrading(pointsGrid({{"4", "90"}, {"2", "50"}}), "0.005").noPassing);
+}
+
+// A percent passing above 100 % is named once with the input that gave it and left blank, and Plot Graph works no
+// curve, D-value or coefficient out without it. The fixture's sieves retain 20, 80, 150, 170, 140, 120, 90, 120 and
+// 86 g (976 g) of 1000 g. By hand:
+//   #4 with soil 63020 in place of 630.2 retains 62539.8 g, 63365.8 g in all: 1 in passes (63365.8 - 20) / 10 =
+//   6334.58 % and 1/2 in (63365.8 - 100) / 10 = 6326.58 %; the other sieves' 826 g fit in the sample;
+//   a sample of 1E-300 g: rows 1-8 pass up to (976 - 20) / 1E-300 x 100 = 9.56E+304 %, the error 9.76E+304 %.
+TEST(SieveCalculation, PercentPassingAboveAHundredIsNamedWithItsCause)
+{
+    const struct {
+        const char *what, *withSoil, *original;
+        QStringList said;
+        QList<int> blankPassing;
+        const char *thirdPassing;
+    } cases[] = {
+        {"#4 with soil x 100",
+         "63020",
+         "1000",
+         {"The percent passing of rows 1-2 would be 6334.58 % and 6326.58 %, above 100 %: row 3 (#4) retains 62539.8 g "
+          "(\"Weight Seive + Soil (g)\" 63020 less \"Weight Seive (g)\" 480.2), more than the whole sample, \"Dry Wt. "
+          "of Original Sample, (g)\" 1000. They are left blank."},
+         {1, 2},
+         "72.60"},
+        {"sample of 1E-300 g",
+         "630.2",
+         "1E-300",
+         {"The percent passing of rows 1-8 would be up to 9.56E+304 %, above 100 %: the sieves retain 976 g in all, "
+          "more than \"Dry Wt. of Original Sample, (g)\" 1E-300. They are left blank.",
+          "Too wide to be saved and left blank: % Error (9.76E+304 %)."},
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TextTable grid = sieveGrid({{0, "520.5", "540.5"},
+                                    {2, "505.0", "585.0"},
+                                    {4, "480.2", c.withSoil},
+                                    {5, "470.0", "640.0"},
+                                    {6, "455.5", "595.5"},
+                                    {7, "440.0", "560.0"},
+                                    {9, "430.0", "520.0"},
+                                    {11, "420.0", "540.0"},
+                                    {12, "400.0", "486.0"}});
+        const gv::SieveSample sample{false, c.original, "", ""};
+        const gv::SieveCalcResult r = gv::CalculateSieve(grid, sample);
+        EXPECT_EQ(r.messages, c.said);
+        for (int row : c.blankPassing)
+            EXPECT_EQ(grid.cell(row, gv::SievePassing), "") << row;
+        if (*c.thirdPassing) {
+            EXPECT_EQ(grid.cell(3, gv::SievePassing), c.thirdPassing);
+        }
+        EXPECT_EQ(grid.cell(9, gv::SievePassing), "0.00");
+        // Plot Graph says the same line once more (a box that follows Calculate's shows it once) and leaves the
+        // grading blank.
+        const gv::SieveGrading g = gv::PlotSieveGrading(grid, "0.005", sample);
+        EXPECT_FALSE(g.curve);
+        EXPECT_TRUE(g.d60.isEmpty() && g.d30.isEmpty() && g.d10.isEmpty() && g.cu.isEmpty() && g.cc.isEmpty());
+        ASSERT_FALSE(g.messages.isEmpty());
+        EXPECT_EQ(g.messages.constFirst(), c.said.constFirst());
+        EXPECT_TRUE(g.messages.constLast().startsWith("Without the percent passing of rows 1-"))
+            << g.messages.constLast().toStdString();
+    }
+    // A percent passing above 100 % in a grid (a sheet saved before) carries no curve either.
+    const gv::SieveGrading old =
+        gv::PlotSieveGrading(pointsGrid({{"25", "6334.58"}, {"12.5", "6326.58"}, {"4.75", "72.60"}}), "0.005");
+    EXPECT_FALSE(old.curve);
+    EXPECT_TRUE(old.d60.isEmpty());
+    EXPECT_EQ(old.messages, QStringList{"The percent passing of rows 1-2 is outside 0-100 % (6334.58 %, 6326.58 %). No "
+                                        "curve is drawn and D60, D30, D10, Cu and Cc are left blank."});
 }
 
 TEST(SieveGrading, StepsAtTheDefaultInterval)

@@ -393,13 +393,20 @@ QStringList SieveForm::calculate()
     // The washing loss follows the two weights as they stand now, never an earlier Enter's.
     if (m_yes->isChecked())
         ComputeWashingLoss();
-    SieveSample sample{m_yes->isChecked(), m_original->text(), m_washed->text(), m_loss->text()};
-    const SieveCalcResult result = gv::CalculateSieve(grid, sample);
+    const SieveCalcResult result = gv::CalculateSieve(grid, sample());
     for (int r = 1; r < kSieveGridRows; ++r)
         for (int c = SieveRetained; c < kSieveGridCols; ++c)
             m_grid->setTextMatrix(r, c, grid.cell(r, c));
     m_error->setText(result.error);
     return result.messages;
+}
+
+SieveSample SieveForm::sample() const
+{
+    // The washing loss as the two weights give it, as "Calculate" takes it.
+    const bool prewashed = m_yes->isChecked();
+    return {prewashed, m_original->text(), m_washed->text(),
+            prewashed ? washingLoss(m_original->text(), m_washed->text()) : m_loss->text()};
 }
 
 bool SieveForm::plotOutOfDate() const
@@ -453,7 +460,7 @@ void SieveForm::PlotGraph()
 {
     m_plotGrid = tableFromGrid(*m_grid);
     m_plotSmooth = m_smooth->isChecked();
-    m_grading = PlotSieveGrading(m_plotGrid, m_interval->text(), m_original->text());
+    m_grading = PlotSieveGrading(m_plotGrid, m_interval->text(), sample());
     // Without the percent passing there is no grading to draw or print.
     m_plotted = !m_grading.noPassing;
     followReadings();

@@ -70,6 +70,8 @@ private:
     void LoadTestData();
     void setPrewashed(bool on);
     void copyPoints();
+    // The sample boxes as "Calculate" reads them.
+    SieveSample sample() const;
     // Calculate's cells and error of the test, without its messages, which it returns.
     QStringList calculate();
     // True when a weight is typed in any row: the project has readings to preview.

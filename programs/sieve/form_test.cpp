@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 namespace gv {
 namespace {
@@ -465,7 +466,7 @@ TEST_F(SieveFormTest, NoPercentPassingPlotsNothing)
         boxes.clear();
         press("cmdGraph");
         ASSERT_EQ(boxes.count(), 1);
-        EXPECT_TRUE(boxes.last().text.contains("The percent passing of row 1, row 2, row 3, row 4, row 5 is missing"))
+        EXPECT_TRUE(boxes.last().text.contains("The percent passing of rows 1-5 is missing"))
             << boxes.last().text.toStdString();
         EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(why))) << boxes.last().text.toStdString();
         EXPECT_TRUE(find<QPushButton>("cmdView")->isEnabled());
@@ -573,8 +574,7 @@ TEST_F(SieveFormTest, PrintPreviewStaysEnabledWithReadingsAndAPressRunsTheChain)
     EXPECT_TRUE(view->isEnabled());
     const QStringList said = pressPreview();
     ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(said[0].contains("The percent passing of row 1, row 2, row 3, row 4, row 5 is missing"))
-        << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains("The percent passing of rows 1-5 is missing")) << said[0].toStdString();
     ASSERT_TRUE(form.previewWindow());
     EXPECT_FALSE(form.reportData().curve);
     form.previewWindow()->close();
@@ -755,6 +755,94 @@ TEST_F(SieveFormTest, OpeningsFarTooLargeArePlottedAtOnce)
         boxes.clear();
         QFile::remove(path);
     }
+}
+
+// Slips typed into the fixture (976 g retained of 1000 g; see PercentPassingAboveAHundredIsNamedWithItsCause for
+// the hand values): "Calculate" names a percent passing above 100 % once with the weight that gave it and leaves it
+// blank on the form and the printed sheet; "Plot Graph" then says what is wrong, never to press "Calculate" with
+// every weight typed, and works no curve, D-value or coefficient out.
+TEST_F(SieveFormTest, APercentPassingAboveAHundredIsNamedWithTheWeightThatGaveIt)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("SIEVE_"), QStringLiteral("Slip"));
+    const struct {
+        const char *what;
+        std::function<void()> slip;
+        QStringList said;
+        const char *gone; // a percent the sheet must not print
+    } cases[] = {
+        {"#4 with soil 630.2 typed 63020",
+         [this] {
+             typeInto("cmdInput", "txtData", 2, 1, QStringLiteral("63020"));
+             handPress("cmdStop");
+         },
+         {"The percent passing of rows 1-2 would be 6334.58 % and 6326.58 %, above 100 %: row 3 (#4) retains "
+          "62539.8 g (\"Weight Seive + Soil (g)\" 63020 less \"Weight Seive (g)\" 480.2), more than the whole "
+          "sample, \"Dry Wt. of Original Sample, (g)\" 1000. They are left blank."},
+         "6334.58"},
+        {"a sample of 1E-300 g",
+         [this] { typeIntoBox("txtGsoil", QStringLiteral("1E-300")); },
+         {"The percent passing of rows 1-8 would be up to 9.56E+304 %, above 100 %: the sieves retain 976 g in all, "
+          "more than \"Dry Wt. of Original Sample, (g)\" 1E-300. They are left blank.",
+          "Too wide to be saved and left blank: % Error (9.76E+304 %)."},
+         "E+304"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(makeSieveFixture(ProgramFolder(), path));
+        open(path);
+        c.slip();
+        boxes.clear();
+        handPress("cmdCal");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, c.said.join(u'\n'));
+        ReadingsGrid *g = grid("MSHSieve");
+        EXPECT_EQ(g->textMatrix(1, SievePassing), "");
+        EXPECT_EQ(g->textMatrix(2, SievePassing), "");
+        EXPECT_EQ(g->textMatrix(9, SievePassing), "0.00");
+
+        boxes.clear();
+        handPress("cmdGraph");
+        ASSERT_EQ(boxes.count(), 1);
+        const QString plotted = boxes.last().text;
+        EXPECT_TRUE(plotted.startsWith(c.said.join(u'\n') + u'\n')) << plotted.toStdString();
+        EXPECT_TRUE(plotted.endsWith("no curve is drawn and D60, D30, D10, Cu and Cc are left blank."))
+            << plotted.toStdString();
+        EXPECT_FALSE(plotted.contains("press \"Calculate\"")) << plotted.toStdString();
+        EXPECT_EQ(plotted.count(c.said.constFirst()), 1);
+        for (const char *name : {"txtD60", "txtD30", "txtD10", "txtCu", "txtCc"})
+            EXPECT_EQ(box(name)->text(), "") << name;
+        EXPECT_FALSE(form.grading().curve);
+
+        // The printed sheet holds no such percent and no D-value.
+        RecordingSurface page;
+        DrawSievePage1(page, form.reportData(), PageBrand(), SieveSheet::Paper);
+        for (const RecordedItem &item : page.items())
+            EXPECT_FALSE(item.text.contains(QString::fromLatin1(c.gone))) << item.text.toStdString();
+        EXPECT_TRUE(reporttest::findTexts(page, QStringLiteral("D60            =   0."), 1).empty());
+        QFile::remove(path);
+    }
+}
+
+// A percent passing left blank with every weight typed: "Plot Graph" repeats what "Calculate" says of the weights
+// (a sieve heavier than itself with its soil), not to press "Calculate" with every weight typed.
+TEST_F(SieveFormTest, PlotGraphSaysWhyAPercentPassingIsBlankWithEveryWeightTyped)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("SIEVE_"), QStringLiteral("Heavy"));
+    ASSERT_TRUE(makeSieveFixture(ProgramFolder(), path));
+    open(path);
+    typeInto("cmdInput", "txtData", 2, 0, QStringLiteral("48020"));
+    handPress("cmdStop");
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    const QString calculated = boxes.last().text;
+    EXPECT_TRUE(calculated.contains("Weight Seive (g), row 3 (#4) (48020) must not be above"))
+        << calculated.toStdString();
+    boxes.clear();
+    handPress("cmdGraph");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(calculated + u'\n')) << boxes.last().text.toStdString();
+    EXPECT_FALSE(boxes.last().text.contains("press \"Calculate\"")) << boxes.last().text.toStdString();
 }
 
 } // namespace

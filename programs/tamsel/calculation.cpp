@@ -15,6 +15,7 @@ namespace gv {
 namespace {
 
 constexpr int kColumnWidth = 10; // every computed value is stored as text(10)
+constexpr double kMostDensity = 3.0; // the most a soil's wet or dry density can be, g/cm3
 
 bool blank(const QString &text)
 {
@@ -27,7 +28,13 @@ QString fitted(double value, QStringView pattern, const QString &name, QStringLi
     const QString text = std::isfinite(value) ? Format(value, pattern) : QString();
     if (!text.isEmpty() && text.size() <= kColumnWidth)
         return text;
-    problems << QStringLiteral("%1 is too wide for its %2 characters; it is left blank.").arg(name).arg(kColumnWidth);
+    if (text.isEmpty())
+        problems
+            << QStringLiteral("%1 is too wide for its %2 characters; it is left blank.").arg(name).arg(kColumnWidth);
+    else
+        problems << QStringLiteral("%1, %2, is too wide for its %3 characters; it is left blank.")
+                        .arg(name, readableText(text))
+                        .arg(kColumnWidth);
     return QString();
 }
 
@@ -52,14 +59,17 @@ QString moldName(const TextTable &compaction, int m)
 }
 
 // The numbers of one input column over the given rows. A column blank in every one of them is named once, as
-// "<caption>, every reading"; otherwise each blank or unreadable cell is named with its reading.
+// "<caption>, every reading", or, with `everyBlank`, left to the caller to name with the others so blank; otherwise
+// each blank or unreadable cell is named with its reading.
 QList<std::optional<double>> readColumn(const TextTable &grid, const QList<int> &rows, int col, const QString &caption,
                                         const std::function<QString(int row)> &reading, MissingInputs &missing,
-                                        Allowed allowed = Allowed::AnyValue)
+                                        Allowed allowed = Allowed::AnyValue, bool *everyBlank = nullptr)
 {
     QList<std::optional<double>> numbers;
     const bool none = std::all_of(rows.begin(), rows.end(), [&](int r) { return blank(grid.cell(r, col)); });
-    if (none && !rows.isEmpty())
+    if (everyBlank)
+        *everyBlank = none && !rows.isEmpty();
+    else if (none && !rows.isEmpty())
         missing.note(caption + QStringLiteral(", every reading"), NoNumber::Blank);
     for (int r : rows)
         numbers << (none ? std::nullopt
@@ -147,8 +157,20 @@ void densities(TextTable &compaction, const TextTable &water, MissingInputs &mis
         const auto moldWeight = missing.read(compaction.cell(5, c), moldWeightName, Allowed::ZeroOrMore);
         if (!volume || !missing.ordered(moldWeight, moldWeightName, moldAndSoil, moldAndSoilName))
             continue;
-        const QString wet =
-            fitted((*moldAndSoil - *moldWeight) / *volume, u"#0.00", inputName("Wet Density", place), problems);
+        // A density no soil can have is named with the weights and volume that gave it, and nothing is worked from it.
+        const double wetValue = (*moldAndSoil - *moldWeight) / *volume;
+        if (!(wetValue <= kMostDensity)) {
+            const QString value = Format(wetValue, u"#0.00");
+            problems << QStringLiteral(
+                            "Wet Density, %1 would be %2 g/cm3, above %3 g/cm3: \"Weight of TAMSEL Mold + "
+                            "Compaction Soil\" %4 less \"Weight of TAMSEL Mold\" %5 in \"Volume of Mold\" %6. "
+                            "It and the dry density are left blank.")
+                            .arg(place, value.size() <= 15 ? value : readableNumber(wetValue),
+                                 Format(kMostDensity, u"0.0"), readableText(compaction.cell(4, c)),
+                                 readableText(compaction.cell(5, c)), readableText(compaction.cell(3, c)));
+            continue;
+        }
+        const QString wet = fitted(wetValue, u"#0.00", inputName("Wet Density", place), problems);
         compaction.setCell(6, c, wet);
         if (wet.isEmpty())
             continue;
@@ -173,7 +195,7 @@ void densities(TextTable &compaction, const TextTable &water, MissingInputs &mis
 // is a row with anything typed; one whose elapsed time cannot be told (its date or the first one is no date)
 // keeps its elapsed time and swell blank, and so does a value whose time, dial or height is blank or unreadable.
 void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, MissingInputs &missing,
-           QStringList &problems)
+           QStringList &problems, QStringList &blankMolds)
 {
     const int first = kTamselFirstSwellRow;
     const QString noDate = QStringLiteral("Swell: \"%1\" is not a date (day first: d/m/yyyy, d/m/yy, d.m.yyyy, "
@@ -231,8 +253,11 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
         }
         for (int m = 0; m < 3; ++m) {
             const int j = 3 + 2 * m;
-            const auto dials =
-                readColumn(sw, rows, j, QStringLiteral("Swell (mm) of ") + moldName(compaction, m), reading, missing);
+            bool none = false;
+            const auto dials = readColumn(sw, rows, j, QStringLiteral("Swell (mm) of ") + moldName(compaction, m),
+                                          reading, missing, Allowed::AnyValue, &none);
+            if (none)
+                blankMolds << TamselColumnNumber(compaction, m + 1);
             for (int i = 1; i < rows.size(); ++i)
                 if (h0 != 0 && dials[0] && dials[i])
                     sw.setCell(
@@ -255,7 +280,7 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
 // Pass 5: load K x reading and stress load / 3 in^2 of each mold, over the readings up to the first row without a
 // penetration; the rows after it keep no result. K must be above 0 and a load dial reading 0 or more.
 void penetration(TextTable &pen, const TextTable &compaction, const QString &kText, MissingInputs &missing,
-                 QStringList &problems)
+                 QStringList &problems, QStringList &blankMolds)
 {
     const int rows = plottedReadings(pen);
     bool after = false;
@@ -280,8 +305,11 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
     const auto k = missing.read(kText, QStringLiteral("Prov. Ring Constant, K"), Allowed::AboveZero);
     for (int m = 0; m < 3; ++m) {
         const int j = 1 + 3 * m;
+        bool none = false;
         const auto dials = readColumn(pen, all, j, QStringLiteral("Load Dial Reading of ") + moldName(compaction, m),
-                                      reading, missing, Allowed::ZeroOrMore);
+                                      reading, missing, Allowed::ZeroOrMore, &none);
+        if (none)
+            blankMolds << TamselColumnNumber(compaction, m + 1);
         for (int r = 0; r < rows; ++r) {
             pen.setCell(r, j + 1, QString());
             pen.setCell(r, j + 2, QString());
@@ -357,6 +385,14 @@ std::optional<double> firstBracketingRatio(const TextTable &points, const TextTa
 
 } // namespace
 
+QString TamselMoldsText(const QStringList &numbers)
+{
+    if (numbers.size() < 2)
+        return QStringLiteral("mold ") + numbers.join(QString());
+    return QStringLiteral("molds ") + QStringList(numbers.mid(0, numbers.size() - 1)).join(QStringLiteral(", ")) +
+           QStringLiteral(" and ") + numbers.last();
+}
+
 QString TamselColumnNumber(const TextTable &grid, int c)
 {
     const QString no = grid.cell(1, c).trimmed();
@@ -369,9 +405,21 @@ QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QS
     QStringList problems;
     waterContents(grids.water, missing, problems);
     densities(grids.compaction, grids.water, missing, problems);
-    swell(grids.swell, grids.compaction, h0, missing, problems);
-    penetration(grids.penetrate, grids.compaction, k, missing, problems);
-    return missing.lines() + problems;
+    // A mold left blank in every reading is named once with the others so blank, not once a mold.
+    QStringList swellBlank, loadBlank;
+    swell(grids.swell, grids.compaction, h0, missing, problems, swellBlank);
+    penetration(grids.penetrate, grids.compaction, k, missing, problems, loadBlank);
+    QStringList lines = missing.lines();
+    if (!swellBlank.isEmpty() && swellBlank == loadBlank) {
+        lines << QStringLiteral("Swell (mm) and Load Dial Reading of %1 are blank in every reading.")
+                     .arg(TamselMoldsText(swellBlank));
+    } else {
+        if (!swellBlank.isEmpty())
+            lines << QStringLiteral("Swell (mm) of %1, every reading is blank.").arg(TamselMoldsText(swellBlank));
+        if (!loadBlank.isEmpty())
+            lines << QStringLiteral("Load Dial Reading of %1, every reading is blank.").arg(TamselMoldsText(loadBlank));
+    }
+    return lines + problems;
 }
 
 int plottedReadings(const TextTable &penetrate)
@@ -570,20 +618,32 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
     const bool at02 = designAt02(ratios);
     const std::optional<double> *set = at02 ? ratios.at02 : ratios.at01;
     d.points = TextTable(4, 2);
-    QStringList lacking;
+    // What the curve lacks, each kind said once for all the molds that lack it.
+    QStringList noDensity, noRatio;
     for (int j = 1; j <= 3; ++j) {
         const int col = unsoaked ? j : j + 3;
         const QString density = grids.compaction.cell(7, col);
         if (!strictNumber(density))
-            lacking << QStringLiteral("the dry density of %1").arg(columnName(grids.compaction, col, "mold"));
+            noDensity << TamselColumnNumber(grids.compaction, col);
         else
             d.points.setCell(j, 0, density);
         if (!set[j - 1])
-            lacking << QStringLiteral("the bearing ratio at %1 in of mold %2")
-                           .arg(at02 ? QStringLiteral("0.2") : QStringLiteral("0.1"),
-                                TamselColumnNumber(grids.compaction, j));
+            noRatio << TamselColumnNumber(grids.compaction, j);
         else
             d.points.setCell(j, 1, plainText(*set[j - 1]));
+    }
+    QStringList lacking;
+    const QString condition = unsoaked ? QStringLiteral("before soaking") : QStringLiteral("after soaking");
+    const QString ratioAt =
+        QStringLiteral("the bearing ratio at %1 in").arg(at02 ? QStringLiteral("0.2") : QStringLiteral("0.1"));
+    if (!noDensity.isEmpty() && noDensity == noRatio) {
+        lacking
+            << QStringLiteral("the dry density (%1) and %2 of %3").arg(condition, ratioAt, TamselMoldsText(noDensity));
+    } else {
+        if (!noDensity.isEmpty())
+            lacking << QStringLiteral("the dry density (%1) of %2").arg(condition, TamselMoldsText(noDensity));
+        if (!noRatio.isEmpty())
+            lacking << QStringLiteral("%1 of %2").arg(ratioAt, TamselMoldsText(noRatio));
     }
     d.work = TextTable(4, 5);
     const double stepValue = Val(QStringView(step));
@@ -592,7 +652,9 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
         reasons << QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three molds: %1 "
                                   "%2 blank; the design value is left blank.")
                        .arg(lacking.join(QStringLiteral(", ")),
-                            lacking.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+                            lacking.size() == 1 && !lacking.constFirst().contains(QStringLiteral(") and "))
+                                ? QStringLiteral("is")
+                                : QStringLiteral("are"));
     } else {
         SplineStatus status = computeSplineDerivatives(d.points, d.work);
         // The tabulation's own checks, before anything else is read: its first row ends the walk.

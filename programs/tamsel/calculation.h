@@ -96,6 +96,8 @@ std::optional<CompactionMethod> compactionMethod(const QString &blows);
 // What column c (1-6) of the compaction or water grid goes by in messages: its mold or container number, else its
 // place among the three of its condition, so a message never names "mold " with nothing after it.
 QString TamselColumnNumber(const TextTable &grid, int c);
+// The molds a sentence names once for all of them, by their numbers: "mold 2", "molds 2 and 3", "molds 1, 2 and 3".
+QString TamselMoldsText(const QStringList &numbers);
 
 // The results table MSHSummary: 8 rows (mold number, blows, ratio at 0.1 and 0.2 in, dry density, water
 // content, percent swell, percent absorbed) by 4 columns (captions, molds 1-3).

@@ -81,10 +81,9 @@ TEST(TamselCalculationTest, SwellAndElapsedHours)
     g.swell.setCell(f + 2, 0, "01/03/2024"); // the same day, six hours later
     g.swell.setCell(f + 2, 1, "15");
     g.swell.setCell(f + 2, 3, "0.50");
-    // Molds 2 and 3 have no dial readings: their swells are unknown, not 0, and each is named once.
+    // Molds 2 and 3 have no dial readings: their swells are unknown, not 0, and both are named in one sentence.
     const QStringList told = CalculateBearingRatio(g, "", "12.5");
-    EXPECT_EQ(told, (QStringList{"Swell (mm) of mold 2, every reading is blank.",
-                                 "Swell (mm) of mold 3, every reading is blank."}));
+    EXPECT_EQ(told, (QStringList{"Swell (mm) of molds 2 and 3, every reading is blank."}));
     EXPECT_EQ(g.swell.cell(f + 1, 2), "23");
     EXPECT_EQ(g.swell.cell(f + 1, 4), "1.000"); // (1.75 - 0.50) / 12.5 * 10
     EXPECT_EQ(g.swell.cell(f + 1, 6), "");
@@ -537,12 +536,18 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
           {Grid::Summary, 7, 1, ""}, // its percent absorbed needs it too
           {Grid::Summary, 7, 2, "3.457"}},
          {"Weight of TAMSEL Mold + Compaction Soil", "A1"}},
-        {"mold + soil of mold 1 giving a wet density too wide for its column",
+        // (1E15 - 4000) / 2000 = 499999999998.00 g/cm3, no density a soil can have.
+        {"mold + soil of mold 1 giving a wet density above 3.0 g/cm3",
          [](TamselGrids &g, QString &, QString &) { g.compaction.setCell(4, 1, QStringLiteral("1E15")); },
-         {{Grid::Compaction, 6, 1, ""}, // 499999999998.00
-          {Grid::Compaction, 7, 1, ""},
-          {Grid::Compaction, 6, 2, "2.10"}},
-         {"Wet Density, mold A1 (before soaking) is too wide"}},
+         {{Grid::Compaction, 6, 1, ""}, {Grid::Compaction, 7, 1, ""}, {Grid::Compaction, 6, 2, "2.10"}},
+         {"Wet Density, mold A1 (before soaking) would be 499999999998.00 g/cm3, above 3.0 g/cm3: \"Weight of TAMSEL "
+          "Mold + Compaction Soil\" 1E15 less \"Weight of TAMSEL Mold\" 4000 in \"Volume of Mold\" 2000. It and the "
+          "dry density are left blank."}},
+        // (1E9 - 130) / (130 - 30) x 100 = 999999870.00 %, twelve characters.
+        {"wet soil + container 1 giving a water content too wide for its column",
+         [](TamselGrids &g, QString &, QString &) { g.water.setCell(2, 1, QStringLiteral("1E9")); },
+         {{Grid::Water, 5, 1, ""}, {Grid::Water, 5, 2, "21.00"}},
+         {"Water Content, container C1 (before soaking), 999999870.00, is too wide"}},
         {"ring constant K",
          [](TamselGrids &, QString &k, QString &) { k.clear(); },
          {{Grid::Penetrate, 1, 2, ""},

@@ -952,32 +952,35 @@ TEST_F(TamselFormTest, PenetrationsBelowZeroAreNamedOnceByPlotGraph)
     }
 }
 
-// A volume typed a hundredth spreads the densities from 1.9 to about 190 g/cm^3: the curves through them are drawn
-// in as many points as the plot's width can show, not one every 0.005 g/cm^3 (some 38 000, a print of seconds).
+// A volume typed a hundredth spread the densities from 1.9 to about 190 g/cm^3, and the curves through them were
+// drawn one point every 0.005 g/cm^3 (some 38 000, a print of seconds). No soil has such a density: "Calculate" names
+// it with the volume that gave it, and neither curve is drawn through it.
 TEST_F(TamselFormTest, ADensitySpreadAHundredfoldDrawsItsCurvesInFewPoints)
 {
     open(makeProject(QStringLiteral("W1"), QStringLiteral("Spread")));
     typeTextbookTest(form);
     press("cmdcalculate");
     ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHCompaction"), 3, 4, QStringLiteral("20")), QString());
+    boxes.clear();
     press("cmdGraph");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.count(QStringLiteral("above 3.0 g/cm3")), 1) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("in \"Volume of Mold\" 20. It and the dry density are left "
+                                                          "blank.")))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(grid("MSHCompaction")->textMatrix(7, 4), "");
     RecordingSurface shown;
     find<PictureBox>("picGraph2")->drawing()(shown, QRectF(QPointF(0, 0), TamselGraphLayout().outer));
     int lines = 0;
     for (const RecordedItem &i : shown.items())
         lines += i.kind == RecordedItem::Kind::Line;
-    EXPECT_GT(lines, 20);   // the curves are drawn
     EXPECT_LT(lines, 5000); // the plot is 225 pixels wide
 }
 
 // The large project with the volume of mold 2 after soaking typed a hundredth (21.24 for 2124): (11596 - 6520) g /
-// 21.24 cm^3 = 238.98 over 1.077 is a dry density of 221.89, and the design value's curve runs from 2.27 up to
-// 221.89 and back down to 0.10, some 88 000 rows at 0.005 g/cm^3. "Plot Graph" answers within a second of processor
-// time, and the design value is still read at that step. Mold 1's ratio at 0.2 in (102.00) is below that at 0.1 in
-// (119.00), so the 0.1 in set: (2.27, 119), (221.89, 89.333), (0.10, 59.333) gives M(221.89) = 6 (-30 / -221.79 +
-// 29.667 / 219.62) / (2 x -2.17) = -0.37375. On the way back the rows at 2.235 and 2.230 first bracket 2.35 x 95 % =
-// 2.2325, and S(2.235) = -0.37375 x -2.135 x 221.769 / 6 + (89.333 x -2.135 + 59.333 x -219.655) / -221.79 =
-// 29.494 + 59.622 = 89.12.
+// 21.24 cm^3 = 238.98 g/cm^3, a wet density no soil has, once a curve of some 88 000 rows at 0.005 g/cm^3 through a
+// dry density of 221.89. "Calculate" names it and leaves it blank; "Plot Graph" answers within a second of processor
+// time and reads no design value from a curve through it.
 TEST_F(TamselFormTest, PlotGraphOverADensitySpreadAHundredfoldAnswersWithinASecond)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("TAMSEL_large.mdb"));
@@ -985,15 +988,21 @@ TEST_F(TamselFormTest, PlotGraphOverADensitySpreadAHundredfoldAnswersWithinASeco
     open(path);
     ASSERT_FALSE(box("txtTamsel")->text().trimmed().isEmpty());
     ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHCompaction"), 3, 5, QStringLiteral("21.24")), QString());
+    boxes.clear();
     press("cmdcalculate");
-    ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 5), "221.89");
+    ASSERT_FALSE(boxes.boxes().empty());
+    EXPECT_TRUE(boxes.boxes()[0].text.contains(
+        QStringLiteral("would be 238.98 g/cm3, above 3.0 g/cm3: \"Weight of TAMSEL Mold + Compaction Soil\" 11596 less "
+                       "\"Weight of TAMSEL Mold\" 6520 in \"Volume of Mold\" 21.24.")))
+        << boxes.boxes()[0].text.toStdString();
+    ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 5), "");
     ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 4), "2.27");
     ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 6), "0.10");
     const std::clock_t start = std::clock();
     press("cmdGraph");
     const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
     EXPECT_LT(seconds, 1.0);
-    EXPECT_EQ(box("txtTamsel")->text(), "89.12");
+    EXPECT_EQ(box("txtTamsel")->text(), "");
 }
 
 } // namespace
@@ -1024,6 +1033,48 @@ TEST_F(TamselFormTest, ASaveOnLeavingSaysWhyTheDesignValueIsBlank)
     form.Form_Load();
     EXPECT_EQ(box("txtPdenmax")->text().trimmed(), "10");
     EXPECT_EQ(box("txtTamsel")->text().trimmed(), "");
+}
+
+// The fixture with only mold 1 tested: molds 2 and 3 blank in every grid. "Plot Graph" worked out eleven lines, most
+// of them a sentence once a mold ("Swell (mm) of mold 2, every reading is blank.", then of mold 3, and the curves'
+// lacking values mold by mold); each is now said once for both molds.
+TEST_F(TamselFormTest, MoldsLeftBlankAreNamedOnceForAllOfThem)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("TAMSEL_fixture.mdb"));
+    ASSERT_TRUE(makeTamselFixture(ProgramFolder(), path));
+    open(path);
+    for (int c : {2, 3, 5, 6}) {
+        for (int r = 1; r <= 7; ++r)
+            grid("MSHCompaction")->setTextMatrix(r, c, QString());
+        for (int r = 1; r <= 6; ++r)
+            grid("MSHWater")->setTextMatrix(r, c, QString());
+    }
+    ReadingsGrid *sw = grid("MSHSwell");
+    for (int r = kTamselFirstSwellRow; r < sw->rows(); ++r)
+        for (int c = 5; c <= 8; ++c)
+            sw->setTextMatrix(r, c, QString());
+    ReadingsGrid *pen = grid("MSHPenetrate1");
+    for (int r = 0; r < pen->rows(); ++r)
+        for (int c = 4; c < kTamselPenetrateCols; ++c)
+            pen->setTextMatrix(r, c, QString());
+    boxes.clear();
+    handPress("cmdcalculate");
+    handPress("cmdGraph");
+    ASSERT_EQ(boxes.count(), 2);
+    QStringList expected{"Swell (mm) and Load Dial Reading of molds 2 and 3 are blank in every reading.",
+                         "The dry density - bearing ratio curves cannot be drawn through the three molds (the dry "
+                         "density and the bearing ratios at 0.1 and 0.2 in of molds 2 and 3 are blank); only their "
+                         "points are shown.",
+                         "The dry density - bearing ratio curve cannot be drawn through the three molds: the dry "
+                         "density (after soaking) and the bearing ratio at 0.1 in of molds 2 and 3 are blank; the "
+                         "design value is left blank."};
+    expected.sort();
+    for (const Messages::Box &b : boxes.boxes()) {
+        QStringList lines = b.text.split(u'\n');
+        lines.sort();
+        EXPECT_EQ(lines, expected) << b.text.toStdString();
+    }
+    EXPECT_EQ(box("txtTamsel")->text(), "");
 }
 
 } // namespace

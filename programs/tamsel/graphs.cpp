@@ -90,19 +90,28 @@ TextTable splineCurve(const std::optional<double> densities[3], const std::optio
                       const TextTable &compaction, int densityColumn, const char *at, QString *why)
 {
     TextTable points(4, 2), work(4, 5), curve(2, 2);
-    QStringList lacking;
+    // What the curve lacks, each kind said once for all the molds that lack it.
+    QStringList noDensity, noRatio;
     for (int j = 1; j <= 3; ++j) {
         if (!densities[j - 1])
-            lacking
-                << QStringLiteral("the dry density of mold %1").arg(TamselColumnNumber(compaction, densityColumn + j));
+            noDensity << TamselColumnNumber(compaction, densityColumn + j);
         if (!ratios[j - 1])
-            lacking << QStringLiteral("the bearing ratio at %1 in of mold %2")
-                           .arg(QString::fromLatin1(at), TamselColumnNumber(compaction, j));
+            noRatio << TamselColumnNumber(compaction, j);
         if (densities[j - 1] && ratios[j - 1]) {
             points.setCell(j, 0, plainText(*densities[j - 1]));
             points.setCell(j, 1, plainText(*ratios[j - 1]));
         }
     }
+    const QString ratioAt = QStringLiteral("the bearing ratio at %1 in").arg(QString::fromLatin1(at));
+    if (!noDensity.isEmpty() && noDensity == noRatio) {
+        *why = QStringLiteral("the dry density and %1 of %2 are blank").arg(ratioAt, TamselMoldsText(noDensity));
+        return TextTable();
+    }
+    QStringList lacking;
+    if (!noDensity.isEmpty())
+        lacking << QStringLiteral("the dry density of ") + TamselMoldsText(noDensity);
+    if (!noRatio.isEmpty())
+        lacking << ratioAt + QStringLiteral(" of ") + TamselMoldsText(noRatio);
     if (!lacking.isEmpty()) {
         *why = lacking.join(QStringLiteral(", ")) +
                (lacking.size() == 1 ? QStringLiteral(" is blank") : QStringLiteral(" are blank"));
@@ -210,10 +219,16 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
     QString why01, why02;
     p.curve01 = splineCurve(p.densities, p.ratios.at01, grids.compaction, densityColumn, "0.1", &why01);
     p.curve02 = splineCurve(p.densities, p.ratios.at02, grids.compaction, densityColumn, "0.2", &why02);
-    if (p.curve01.rows() == 0 && p.curve02.rows() == 0 && why01 == why02)
+    // Both curves lacking the same molds' values are named in one line, the two ratios together.
+    QString both = why01;
+    both.replace(QStringLiteral("the bearing ratio at 0.1 in"), QStringLiteral("the bearing ratios at 0.1 and 0.2 in"));
+    QString both02 = why02;
+    both02.replace(QStringLiteral("the bearing ratio at 0.2 in"),
+                   QStringLiteral("the bearing ratios at 0.1 and 0.2 in"));
+    if (p.curve01.rows() == 0 && p.curve02.rows() == 0 && (why01 == why02 || both == both02))
         result.messages << QStringLiteral("The dry density - bearing ratio curves cannot be drawn through the three "
                                           "molds (%1); only their points are shown.")
-                               .arg(why01);
+                               .arg(both);
     else
         for (const auto &[curve, at, why] : {std::tuple{&p.curve01, "0.1", &why01}, {&p.curve02, "0.2", &why02}})
             if (curve->rows() == 0)
