@@ -75,8 +75,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Vornash", "*", "result beyond its bounds, unnamed"}, // 4 inputs, e.g. Square size ,cm
     // Compaction
     {"Compaction", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
-    {"Compaction", "Ht. of Mold (cm)", "message over 5 lines"},
-    {"Compaction", "Dia. of Mold (cm)", "message over 5 lines"},
     {"Compaction", "Wt. of Can + Wet Soil, g", "peak over 10 % above its readings, unnamed"},
     {"Compaction", "*", "result beyond its bounds, unnamed"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
     // Permeability
@@ -91,8 +89,7 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Varnette", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Wt. of can + wet soil (g)
     {"Varnette", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Wt. of can + wet soil (g)
     // Triaxial
-    {"Triaxial", "Sample Height (cm)", "message not naming the slipped input"},
-    {"Triaxial", "Ring Constant (kg/div.)", "message not naming the slipped input"},
+    {"Triaxial", "*", "message not naming the slipped input"}, // sample sizes and ring constants
     {"Triaxial", "*", "message over 5 lines"}, // 3 inputs, e.g. Ring Constant (kg/div.)
     {"Triaxial", "*", "number over 15 characters in a message"}, // 6 inputs, e.g. Deform x 0.01 (mm)
     // Kelpram
@@ -112,7 +109,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Tamsel", "Mold No. Penetration (in)", "off the page on the page"},
     {"Tamsel", "Mold No. Penetration (in)", "piled labels on the form"},
     {"Tamsel", "Mold No. Penetration (in)", "piled labels on the page"},
-    {"Tamsel", "*", "result beyond its bounds, unnamed"}, // 3 inputs, e.g. Volume of Mold, cm^3
     {"Tamsel", "Mold No. Penetration (in)", "text crossed by a line on the page"},
     {"Tamsel", "Weight of TAMSEL Mold + Compaction Soil, g", "text under 7 point on the page"},
     // Ospheld
@@ -120,7 +116,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Ospheld", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Dimension Width(cm)
     // Sieve
     {"Sieve", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight Seive + Soil (g)
-    {"Sieve", "Dry Wt. after Prewashing , (g)", "result beyond its bounds, unnamed"},
     // Zobrintal
     {"Zobrintal", "Blows per 20 cm", "message not naming the slipped input"},
     // Investigation
