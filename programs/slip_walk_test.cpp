@@ -1,11 +1,17 @@
 // One slip of the hand at a time, in every program of the program list, on its large fixture: one cell of each
-// distinct input of each grid (each column of readings, each row of trials) and each typed box in turn typed a
-// hundred times as large, a hundred times as small and as 123456.789, and every general-data box given the longest
-// Thai text it takes, each typed as the user types it.
-// After each slip the program's own graph buttons, "Print Preview" and print are pressed and each answers within a
-// second; every preview page is linted (no piled labels, no point outside its plot, no cut text, no value off its
-// baseline) and drawn within a second; every tab page of the form shows its values whole, or their start in 7 point,
-// and its graphs readable. Each failure names the program, the slip, the page or tab and what is wrong.
+// distinct input of each grid (each column of readings, each row of trials) and each typed box in turn typed ten
+// and a hundred times as large, a hundred times as small, as 1e-300, as 1e300 and as a 15-digit number, and every
+// general-data box given the longest Thai text it takes, each typed as the user types it. A value a cell or box
+// refuses at its width, with its note, counts as not typed.
+// After each slip the program's own "Calculate" and graph buttons, "Print Preview" and print are pressed and each
+// answers within a second; every preview page is linted (no piled labels, no point outside its plot, no cut text, no
+// value off its baseline) and drawn within a second; every tab page of the form shows its values whole, or their
+// start in 7 point, and its graphs readable (a slip ten times as large or to 1e-300, like the hundredfold ones, is
+// checked for its results and messages only; a 15-digit number is not printed). Every result the form shows and the preview prints lies within the
+// bounds a soil test can give (the table `bounds` below, held here and not taken from the programs), or a message
+// names the slipped input; every message is at most 5 lines, names the slipped input by its caption and holds no
+// number longer than 15 characters. Values at the legitimate extremes of soils are taken without a message. Each
+// failure names the program, the slip, the page or tab and what is wrong.
 #include "frame/form/formbuild.h"
 #include "frame/form/generaldata.h"
 #include "frame/pages/reportprint.h"
@@ -21,6 +27,7 @@
 #include "programs/typingtesting.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -29,6 +36,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -37,6 +45,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
+#include <optional>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -44,21 +54,289 @@
 namespace gv {
 namespace {
 
-// The checks each program fails today, by program and check (the check names are those of `checkOf`). A failure
-// listed here is written to the test's output and does not fail it; an entry that no longer fails is named in the
-// output so it can go. Entries leave this list as the programs are mended.
+// The checks each program fails today, by program, slipped input (its caption as the user sees it; "*": any) and
+// check (the check names are those of `checkOf` and of the bounds and message checks). A failure listed here is
+// written to the test's output and does not fail it; an entry that no longer fails is named in the output so it can
+// go. Entries leave this list as the programs are mended.
 struct KnownFailure {
     const char *program;
+    const char *input;
     const char *check;
 };
-const std::vector<KnownFailure> kKnownSlipFailures = {};
+// Today's: messages that name the row, mold or result instead of the slipped input; messages of more than 5 lines
+// (one per reading); numbers of hundreds of digits in messages and on pages; densities and percents beyond their
+// bounds shown with no word.
+const std::vector<KnownFailure> kKnownSlipFailures = {
+    // Hollisand
+    {"Hollisand", "Mass of Can + Wet Soil (g)", "message not naming the slipped input"},
+    {"Hollisand", "*", "result beyond its bounds, unnamed"}, // 3 inputs, e.g. Diameter of Sample Ring (cm)
+    // Vornash
+    {"Vornash", "*", "number over 15 characters in a message"}, // 9 inputs, e.g. Height ,cm
+    {"Vornash", "*", "result beyond its bounds, unnamed"}, // 4 inputs, e.g. Square size ,cm
+    // Compaction
+    {"Compaction", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
+    {"Compaction", "Wt. of Can + Wet Soil, g", "peak over 10 % above its readings, unnamed"},
+    {"Compaction", "*", "result beyond its bounds, unnamed"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
+    // Permeability
+    {"Permeability", "*", "message not naming the slipped input"}, // 9 inputs, e.g. Sample Length (cm)
+    {"Permeability", "Inside diameter of the burette", "message over 5 lines"},
+    {"Permeability", "Diameter", "message over 5 lines"},
+    {"Permeability", "*", "number over 15 characters in a message"}, // 8 inputs, e.g. Sample Length (cm)
+    {"Permeability", "*", "result beyond its bounds, unnamed"}, // 4 inputs, e.g. Diameter
+    // Pemberlin
+    {"Pemberlin", "Flask + Water (g)", "message not naming the slipped input"},
+    // Varnette
+    {"Varnette", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Wt. of can + wet soil (g)
+    {"Varnette", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Wt. of can + wet soil (g)
+    // Triaxial
+    {"Triaxial", "*", "message not naming the slipped input"}, // sample sizes and ring constants
+    {"Triaxial", "*", "message over 5 lines"}, // 3 inputs, e.g. Ring Constant (kg/div.)
+    {"Triaxial", "*", "number over 15 characters in a message"}, // 6 inputs, e.g. Deform x 0.01 (mm)
+    // Kelpram
+    {"Kelpram", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Area before Test (mm^2)
+    {"Kelpram", "*", "off the page on the page"}, // 4 inputs, e.g. Load (kg)
+    {"Kelpram", "*", "piled labels on the page"}, // 4 inputs, e.g. Load (kg)
+    {"Kelpram", "*", "text crossed by a line on the page"}, // 4 inputs, e.g. Load (kg)
+    // Dunvier
+    {"Dunvier", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Diameter of Bolt (inch)
+    // Unconfined
+    {"Unconfined", "*", "message not naming the slipped input"}, // 6 inputs, e.g. Sample Diameter ,mm
+    // Tamsel
+    {"Tamsel", "Mold No. Penetration (in)", "cut text on the page"},
+    {"Tamsel", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight of Wet Soil + Container, g
+    {"Tamsel", "Prov. Ring Constant, K", "message over 5 lines"},
+    {"Tamsel", "Height of Sample", "message over 5 lines"},
+    {"Tamsel", "Mold No. Penetration (in)", "off the page on the page"},
+    {"Tamsel", "Mold No. Penetration (in)", "piled labels on the form"},
+    {"Tamsel", "Mold No. Penetration (in)", "piled labels on the page"},
+    {"Tamsel", "Mold No. Penetration (in)", "text crossed by a line on the page"},
+    {"Tamsel", "Weight of TAMSEL Mold + Compaction Soil, g", "text under 7 point on the page"},
+    // Ospheld
+    {"Ospheld", "*", "message not naming the slipped input"}, // 10 inputs, e.g. Dimension Width(cm)
+    {"Ospheld", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Dimension Width(cm)
+    // Sieve
+    {"Sieve", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight Seive + Soil (g)
+    // Zobrintal
+    {"Zobrintal", "Blows per 20 cm", "message not naming the slipped input"},
+    // Investigation
+    {"Investigation", "Depth(m) From", "message not naming the slipped input"},
+    {"Investigation", "Depth(m) To", "message not naming the slipped input"},
+    {"Investigation", "Depth(m) To", "message over 5 lines"},
+    // Strevanna
+    {"Strevanna", "Max. Load (MN)", "message not naming the slipped input"},
+    // Marrowick
+    {"Marrowick", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Mass of Empty Mold + Baseplate, g
+    {"Marrowick", "*", "message over 5 lines"}, // 8 inputs, e.g. Initial Mass of Sand + Jar + Cone, g
+    {"Marrowick", "*", "result beyond its bounds, unnamed"}, // 7 inputs, e.g. Final Mass of Sand + Jar + Cone, g
+    // Splitting
+    {"Splitting", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Diameter (cm)
+    // Welds
+    {"Welds", "Maximum Load (kg)", "message not naming the slipped input"},
+    // Hydrometer
+    {"Hydrometer", "*", "message not naming the slipped input"}, // 9 inputs, e.g. Hydrometer Reading r for 151H R for 152H
+    {"Hydrometer", "*", "message over 5 lines"}, // 6 inputs, e.g. Length from Tip to Hydrometer Reading (L+h) ,cm
+    {"Hydrometer", "Hydrometer Reading r for 151H R for 152H", "piled labels on the form"},
+    {"Hydrometer", "Hydrometer Reading r for 151H R for 152H", "piled labels on the page"},
+    {"Hydrometer", "*", "result beyond its bounds, unnamed"}, // 4 inputs, e.g. Length from Tip to Hydrometer Reading (L+h) ,cm
+    {"Hydrometer", "After Hydrometer Immersion Reading(V2) ,cu.cm", "text under 7 point on the page"},
+};
 
-bool known(const QString &program, const QString &check)
+bool known(const QString &program, const QString &input, const QString &check)
 {
     for (const KnownFailure &k : kKnownSlipFailures)
-        if (program == QLatin1String(k.program) && check == QLatin1String(k.check))
+        if (program == QLatin1String(k.program) && check == QLatin1String(k.check) &&
+            (input == QLatin1String(k.input) || QLatin1String(k.input) == QLatin1String("*")))
             return true;
     return false;
+}
+
+// What a result of a soil test can be, by the caption or heading it stands under: a percent passing, retained or
+// finer lies within 0 to 100 %, a wet or dry density of soil is at most 3.0 g/cm3 (the densest minerals of soils),
+// and a hydrometer's depth H below the surface is not above it.
+struct Bound {
+    QString what;      // as a fault names it
+    QString program;   // only in this program; empty: in every one
+    QRegularExpression caption;
+    QRegularExpression unless; // captions of other quantities that the caption's words also fit
+    double low, high;
+};
+const std::vector<Bound> &bounds()
+{
+    const auto re = [](const char *pattern) {
+        return QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::CaseInsensitiveOption);
+    };
+    static const std::vector<Bound> table{
+        {QStringLiteral("a percent passing, retained or finer (0 to 100 %)"), {},
+         re(R"((%|percent).*\b(passing|retained|finer)\b|\b(passing|retained|finer)\b.*(%|percent))"),
+         re(R"(\b(g|gm|grams?|kg)\b\)?\s*$|\(g\)|, *g\b)"), -0.005, 100.005},
+        {QStringLiteral("a wet or dry density of soil (at most 3.0 g/cm3)"), {}, re(R"(\bdensity\b|ρd|ρt|γd|γt)"),
+         re(R"(relative|%|percent|specific|kg/m|lb|pcf|kN|of water|ratio)"), -std::numeric_limits<double>::infinity(),
+         3.0},
+        {QStringLiteral("a hydrometer depth H (not below 0)"), QStringLiteral("Hydrometer"),
+         re(R"((^|\||\)\s*)\s*H\s*(\(cm\)|=|,|\||$))"), re(R"(^$.)"), 0, std::numeric_limits<double>::infinity()},
+    };
+    return table;
+}
+
+// The peak of a fitted curve is at most 10 % above the largest reading it was fitted to: the result the form shows in
+// the box `peak` against the largest of the results of the grid `grid` whose caption fits `readings`, by program.
+struct PeakBound {
+    QString program, peak, grid;
+    QRegularExpression readings;
+};
+const std::vector<PeakBound> &peakBounds()
+{
+    const auto re = [](const char *pattern) {
+        return QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::CaseInsensitiveOption);
+    };
+    static const std::vector<PeakBound> table{
+        {QStringLiteral("Compaction"), QStringLiteral("txtDmax"), QStringLiteral("MSHDensity"), re("dry density")},
+        {QStringLiteral("Unconfined"), QStringLiteral("txtCom"), QStringLiteral("MSHUnconfined"), re("stress")},
+        {QStringLiteral("Unconfined"), QStringLiteral("txtCom1"), QStringLiteral("MSHUnconfined1"), re("stress")},
+    };
+    return table;
+}
+
+// The bound a result's caption falls under in the program; none when no bound speaks of it.
+const Bound *boundOf(const QString &program, const QString &caption)
+{
+    // A column of row numbers ("No.") under a table's title counts rows, whatever the title says.
+    static const QRegularExpression counter(QStringLiteral(R"(\bNo\.?\s*$)"));
+    if (counter.match(caption).hasMatch())
+        return nullptr;
+    for (const Bound &b : bounds())
+        if ((b.program.isEmpty() || b.program == program) && b.caption.match(caption).hasMatch() &&
+            !b.unless.match(caption).hasMatch())
+            return &b;
+    return nullptr;
+}
+
+// A number written longer than 15 characters in a text (digits, a point, a sign, an exponent); none when none is.
+QString overlongNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral(R"([-+]?\d[\d,.]*([eE][-+]?\d+)?)"));
+    for (auto it = number.globalMatch(text); it.hasNext();) {
+        const QString n = it.next().captured();
+        if (n.size() > 15)
+            return n;
+    }
+    return {};
+}
+
+// True when the message names the input: its caption without a leading number and the unit the form shows after
+// it ("1. Mass of Can (g)", "Wt. of Can, g"), or, for a caption the form joins from heading rows ("M1 Swell mm"), a
+// word of it of four letters or more that is not common to many captions.
+bool names(const QString &message, const QString &caption)
+{
+    static const QRegularExpression unit(QStringLiteral(R"((\s*\([^()]*\)|\s*,\s*[^,]*)$)"));
+    static const QRegularExpression number(QStringLiteral(R"(^\d+\.\s*)"));
+    static const QStringList common{QStringLiteral("data"),   QStringLiteral("sample"), QStringLiteral("reading"),
+                                    QStringLiteral("weight"), QStringLiteral("mass"),   QStringLiteral("with"),
+                                    QStringLiteral("trial"),  QStringLiteral("test"),   QStringLiteral("point")};
+    QString bare = caption.simplified();
+    bare.remove(number);
+    bare.remove(unit);
+    const QString text = message.simplified();
+    if (bare.isEmpty())
+        return false;
+    if (text.contains(bare, Qt::CaseInsensitive))
+        return true;
+    for (const QString &word : caption.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts))
+        if (word.size() >= 4 && !common.contains(word.toLower()) && text.contains(word, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// A result as the form shows it or a preview page prints it: where, under which caption, and its text.
+struct Shown {
+    QString place, caption, text;
+};
+
+// Every result the form shows: the grids' cells that take no input, under their column's heading and their own
+// caption, and the read-only boxes under their caption (the project file panel's left out).
+QList<Shown> shownResults(TestForm &form)
+{
+    QList<Shown> shown;
+    for (const TestForm::EntryButtons &b : form.entryButtons()) {
+        ReadingsGrid *g = b.editor->grid();
+        for (int c = g->fixedCols(); c < g->cols(); ++c) {
+            QStringList heading;
+            for (int r = 0; r < g->fixedRows(); ++r)
+                if (!g->textMatrix(r, c).trimmed().isEmpty())
+                    heading << g->textMatrix(r, c).simplified();
+            for (int r = g->fixedRows(); r < g->rows(); ++r)
+                if (!b.editor->isInputCell(r, c) && !g->textMatrix(r, c).trimmed().isEmpty()) {
+                    QStringList row;
+                    for (int k = 0; k < g->fixedCols(); ++k)
+                        row << g->textMatrix(r, k).simplified();
+                    // A grid of one value a row names it in the cell before the value.
+                    if (heading.isEmpty() && c > 0 && !strictNumber(g->textMatrix(r, c - 1)))
+                        row << g->textMatrix(r, c - 1).simplified();
+                    shown << Shown{QStringLiteral("%1 (%2, %3)").arg(g->objectName()).arg(r).arg(c),
+                                   (heading + row).join(QStringLiteral(" | ")), g->textMatrix(r, c).trimmed()};
+                }
+        }
+    }
+    for (QLineEdit *box : form.findChildren<QLineEdit *>())
+        if (box->isReadOnly() && !insideFilePanel(form, box) && !box->text().trimmed().isEmpty())
+            shown << Shown{box->objectName(), boxCaption(box).simplified(), box->text().trimmed()};
+    return shown;
+}
+
+// Every number a preview page prints, under the texts it stands beneath in its column (the nearest three, a
+// table's heading) and beside the text left of it on its line (a caption and its value).
+QList<Shown> printedResults(const std::vector<RecordedItem> &items, int page, double pageWidth)
+{
+    QList<const RecordedItem *> texts;
+    QSet<const RecordedItem *> numbers;
+    for (const RecordedItem &item : items)
+        if (item.kind == RecordedItem::Kind::Text && !item.text.trimmed().isEmpty() && item.angle == 0) {
+            texts << &item;
+            if (strictNumber(item.text))
+                numbers << &item;
+        }
+    QList<Shown> printed;
+    for (const RecordedItem *n : texts) {
+        if (!numbers.contains(n))
+            continue;
+        const double x = n->box.center().x();
+        // The texts above in its column, nearest first: the numbers above it in its column, then its heading, the
+        // texts right above those with no wide gap between.
+        QList<const RecordedItem *> above;
+        const RecordedItem *left = nullptr;
+        for (const RecordedItem *t : texts) {
+            if (t == n)
+                continue;
+            if (t->box.bottom() <= n->box.top() + 1 && t->box.left() <= x && x <= t->box.right() &&
+                t->box.width() < pageWidth / 3)
+                above << t;
+            if (!numbers.contains(t) && qAbs(t->baseline.y() - n->baseline.y()) < 1 &&
+                t->box.right() <= n->box.left() + 1 && (!left || t->box.right() > left->box.right()))
+                left = t;
+        }
+        std::sort(above.begin(), above.end(),
+                  [](const RecordedItem *a, const RecordedItem *b) { return a->box.bottom() > b->box.bottom(); });
+        QStringList heading;
+        double top = n->box.top();
+        for (const RecordedItem *t : std::as_const(above)) {
+            const bool number = numbers.contains(t);
+            const double gap = heading.isEmpty() ? 2 * n->box.height() : 0.6 * n->box.height();
+            if (top - t->box.bottom() > gap || (number && !heading.isEmpty()) || heading.size() == 3)
+                break;
+            if (!number)
+                heading.prepend(t->text.simplified());
+            top = t->box.top();
+        }
+        const QString place = QStringLiteral("preview page %1 (%2, %3)")
+                                  .arg(page)
+                                  .arg(qRound(n->p1.x()))
+                                  .arg(qRound(n->p1.y()));
+        if (!heading.isEmpty())
+            printed << Shown{place, heading.join(QStringLiteral(" | ")), n->text.trimmed()};
+        if (left)
+            printed << Shown{place, left->text.simplified(), n->text.trimmed()};
+    }
+    return printed;
 }
 
 // A second of processor time is what any press or page may take, whatever is typed.
@@ -131,6 +409,11 @@ struct Target {
 struct Slip {
     QString typed;
     QString kind;
+    // Besides the chain and the results of the form and the preview's pages checked: the pages linted and drawn
+    // as the screen draws them, the report printed, and every tab of the form walked. A slip like another of the
+    // same target (ten times as large as a hundred times, 1e-300 as a hundredth) is checked for its results and
+    // messages only, a 15-digit number for its pages and tabs, keeping the walk short.
+    bool linted = true, drawn = true, printed = true, tabs = true;
 };
 
 // A caption without the reading, trial or sieve number it counts: "Trial 2" and "Trial 3" are one input.
@@ -207,9 +490,12 @@ QList<Slip> slipsOf(const Target &t, const QLineEdit *box)
     QList<Slip> slips;
     if (v != 0) {
         slips << Slip{plainText(v * 100), QStringLiteral("x100")};
+        slips << Slip{plainText(v * 10), QStringLiteral("x10"), false, false, false, false};
         slips << Slip{plainText(v / 100), QStringLiteral("/100")};
     }
-    slips << Slip{QStringLiteral("123456.789"), QStringLiteral("as 123456.789")};
+    slips << Slip{QStringLiteral("1e-300"), QStringLiteral("as 1e-300"), false, false, false, false};
+    slips << Slip{QStringLiteral("1e300"), QStringLiteral("as 1e300")};
+    slips << Slip{QStringLiteral("123456789012345"), QStringLiteral("as a 15-digit number"), true, false, false, true};
     slips.erase(std::remove_if(slips.begin(), slips.end(),
                                [&](const Slip &s) { return strictNumber(s.typed) == strictNumber(t.held); }),
                 slips.end());
@@ -268,19 +554,79 @@ protected:
     // A fault of the slip's: its check, the page or tab (or nothing) it was found on and what is wrong.
     void fault(const QString &check, const QString &slip, const QString &place, const QString &what)
     {
-        m_faults.append({check, slip, place, what});
+        m_faults.append({check, slip, place, what, m_input});
+    }
+    // The messages of the slip and the results it showed and printed, judged against the slipped input's caption:
+    // a message is at most 5 lines, names the input (one the form gives unslipped as well needs not) and holds no
+    // number longer than 15 characters; a result beyond its bounds is named in a message.
+    void judge(const QString &caption, const QString &slip)
+    {
+        const QString program = GetParam().name;
+        bool named = false;
+        for (const Messages::Box &b : m_boxes.boxes()) {
+            const QString text = b.text.trimmed();
+            const bool names_ = names(text, caption);
+            named = named || names_;
+            const QString first = text.section(u'\n', 0, 0);
+            if (text.count(u'\n') + 1 > 5)
+                fault(QStringLiteral("message over 5 lines"), slip, {},
+                      QStringLiteral("%1 lines: %2").arg(text.count(u'\n') + 1).arg(first));
+            if (const QString n = overlongNumber(text); !n.isEmpty())
+                fault(QStringLiteral("number over 15 characters in a message"), slip, {},
+                      QStringLiteral("\"%1\" in: %2").arg(n.left(40), first.left(120)));
+            if (!names_ && !m_unslipped.contains(text))
+                fault(QStringLiteral("message not naming the slipped input"), slip, {},
+                      QStringLiteral("\"%1\" is not named in: %2").arg(caption, text.left(300)));
+        }
+        if (named)
+            return;
+        QHash<QString, const Bound *> boundByCaption;
+        for (const Shown &r : std::as_const(m_seen)) {
+            const auto known = boundByCaption.constFind(r.caption);
+            const Bound *bound = known != boundByCaption.cend() ? *known
+                                                                 : *boundByCaption.insert(r.caption, boundOf(program, r.caption));
+            const std::optional<double> v = bound ? strictNumber(r.text) : std::nullopt;
+            if (v && (*v < bound->low || *v > bound->high))
+                fault(QStringLiteral("result beyond its bounds, unnamed"), slip, {},
+                      QStringLiteral("%1 \"%2\" shows %3, beyond %4, and no message names \"%5\"")
+                          .arg(r.place, r.caption.left(80), r.text.left(20), bound->what, caption));
+        }
+        for (const PeakBound &p : peakBounds()) {
+            if (p.program != program)
+                continue;
+            std::optional<double> largest;
+            for (const Shown &r : std::as_const(m_seen))
+                if (r.place.startsWith(p.grid + QStringLiteral(" (")) && p.readings.match(r.caption).hasMatch())
+                    if (const auto v = strictNumber(r.text); v && (!largest || *v > *largest))
+                        largest = v;
+            for (const Shown &r : std::as_const(m_seen))
+                if (const auto v = r.place == p.peak ? strictNumber(r.text) : std::nullopt;
+                    v && largest && *v > 1.1 * *largest)
+                    fault(QStringLiteral("peak over 10 % above its readings, unnamed"), slip, {},
+                          QStringLiteral("%1 \"%2\" shows %3 where the largest reading is %4, and no message names "
+                                         "\"%5\"")
+                              .arg(r.place, r.caption.left(80), r.text.left(20), plainText(*largest), caption));
+        }
     }
     // Everything a user sees of the slip: the graphs plotted, the preview and its pages, the print, every tab.
-    void walk(const QString &slip)
+    void walk(const QString &slip, const Slip &depth = Slip{})
     {
         TestForm &form = *m_form;
         const QString program = GetParam().name;
-        // The graph buttons a user presses, in the form's order; a press on stale results runs the whole chain.
+        // "Calculate", then the graph buttons a user presses, in the form's order; a press on stale results runs the
+        // whole chain.
+        QList<QPushButton *> presses;
         for (QPushButton *b : form.findChildren<QPushButton *>()) {
             const QString caption = b->text().remove(u'&');
-            if (!(caption.startsWith(QLatin1String("Plot")) || caption.endsWith(QLatin1String("/Plot")) ||
-                  caption == QLatin1String("Graphic")) ||
-                !reachable(b) || !b->isEnabled())
+            if (caption == QLatin1String("Calculate"))
+                presses.prepend(b);
+            else if (caption.startsWith(QLatin1String("Plot")) || caption.endsWith(QLatin1String("/Plot")) ||
+                     caption == QLatin1String("Graphic"))
+                presses.append(b);
+        }
+        for (QPushButton *b : presses) {
+            const QString caption = b->text().remove(u'&');
+            if (!reachable(b) || !b->isEnabled())
                 continue;
             const qint64 ms = processorTimeOf([&] { handClickShown(b); });
             closeOtherWindows(&form);
@@ -288,12 +634,15 @@ protected:
                 fault(QStringLiteral("slow graph button"), slip, {},
                       QStringLiteral("\"%1\" took %2 ms").arg(caption).arg(ms));
         }
+        m_seen << shownResults(form);
+        lap(QStringLiteral("chain"));
         // "Print Preview", its pages drawn as the preview draws them, and its "Print".
         QPushButton *preview = previewButton(form);
         bool printed = false;
         const QString pdf = reportPdfFile(m_path, program);
         if (preview && preview->isEnabled()) {
             const qint64 ms = processorTimeOf([&] { handClickShown(preview); });
+            lap(QStringLiteral("preview shown"));
             if (ms > kSecond)
                 fault(QStringLiteral("slow preview"), slip, {}, QStringLiteral("\"Print Preview\" took %1 ms").arg(ms));
             const QList<PreviewWindow::PageRoutine> pages = GetParam().previewPages(form);
@@ -302,9 +651,14 @@ protected:
                 RecordingSurface recorded;
                 pages[k](recorded, PageBrand());
                 const PageMetrics metrics = a4PageMetrics(recorded.orientation());
+                m_seen << printedResults(recorded.items(), k + 1, metrics.scaleWidth);
+                if (!depth.linted)
+                    continue;
                 for (const QString &f :
                      lintPage(recorded.items(), QRectF(0, 0, metrics.scaleWidth, metrics.scaleHeight)))
                     fault(checkOf(f, QStringLiteral("page")), slip, where, f);
+                if (!depth.drawn)
+                    continue;
                 QImage image(qCeil(metrics.width / 15), qCeil(metrics.height / 15), QImage::Format_RGB32);
                 image.fill(Qt::white);
                 const qint64 drawn = processorTimeOf([&] {
@@ -314,7 +668,8 @@ protected:
                 if (drawn > kSecond)
                     fault(QStringLiteral("slow preview page"), slip, where, QStringLiteral("drawn in %1 ms").arg(drawn));
             }
-            if (QToolButton *print = previewPrint()) {
+            lap(QStringLiteral("preview"));
+            if (QToolButton *print = depth.printed ? previewPrint() : nullptr) {
                 QFile::remove(pdf);
                 const qint64 printing = processorTimeOf([&] { handClick(print); });
                 printed = true;
@@ -326,7 +681,7 @@ protected:
             }
             closeOtherWindows(&form);
         }
-        if (QPushButton *print = printButton(form); !printed && print && print->isEnabled()) {
+        if (QPushButton *print = depth.printed ? printButton(form) : nullptr; !printed && print && print->isEnabled()) {
             QFile::remove(pdf);
             const QString caption = print->text().remove(u'&');
             const qint64 printing = processorTimeOf([&] { handClickShown(print); });
@@ -336,6 +691,9 @@ protected:
                 fault(QStringLiteral("nothing printed"), slip, {}, QStringLiteral("\"%1\" wrote no report").arg(caption));
             closeOtherWindows(&form);
         }
+        lap(QStringLiteral("print"));
+        if (!depth.tabs)
+            return;
         // Every tab page of the form brought forward by a click on its tab, as it shows then; and its graphs.
         QStringList seen;
         for (QTabWidget *tabs : form.findChildren<QTabWidget *>()) {
@@ -364,18 +722,26 @@ protected:
         for (const QString &f : graphs.failures())
             fault(checkOf(f, QStringLiteral("form")), slip, QStringLiteral("graph"),
                   f.mid(f.indexOf(QStringLiteral(": ")) + 2));
+        lap(QStringLiteral("tabs"));
     }
+    // The time since the last lap, counted to `phase`.
+    void lap(const QString &phase) { m_spent[phase] += m_clock.restart(); }
 
     QString m_path, m_original;
+    QString m_input;          // the caption of the input slipped now
+    QList<Shown> m_seen;      // what the form showed and the preview printed since the slip
+    QStringList m_unslipped;  // the messages the form gives on its chain and preview before any slip
+    QElapsedTimer m_clock;
+    QMap<QString, qint64> m_spent; // milliseconds of the walk by phase
     MessageCapture m_boxes;
     std::unique_ptr<TestForm> m_form;
     struct Found {
-        QString check, slip, place, what;
+        QString check, slip, place, what, input;
     };
     QList<Found> m_faults;
 };
 
-TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecond)
+TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecondAndItsResultsWithinBounds)
 {
     const QString program = GetParam().name;
     reopen();
@@ -383,27 +749,49 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecond)
         return;
     const QList<Target> targets = targetsOf(*m_form);
     ASSERT_FALSE(targets.isEmpty());
-    int slips = 0;
+    // The form's own chain and preview unslipped: the messages it gives then are no slip's.
+    m_input = QStringLiteral("as opened");
+    m_boxes.clear();
+    m_clock.start();
+    walk(QStringLiteral("as opened"));
+    for (const Messages::Box &b : m_boxes.boxes())
+        m_unslipped << b.text.trimmed();
+    int slips = 0, refused = 0;
     for (const Target &t : targets) {
         if (!m_form)
             reopen();
         const QString name = t.describe(*m_form);
+        m_input = t.caption;
         for (const Slip &s : slipsOf(t, m_form->findChild<QLineEdit *>(t.box))) {
             const QString slip = QStringLiteral("%1 %2 -> %3 (%4)")
                                      .arg(name, t.held.trimmed(), t.thai ? QStringLiteral("Thai text") : s.typed,
                                           s.kind);
             ++slips;
-            // A cell or box takes no more characters than its column holds, and a box may refuse a value it cannot
-            // take: the walk goes on with what the form took.
-            if (const QString wrong = type(t, s.typed); !wrong.isEmpty()) {
+            m_boxes.clear();
+            m_seen.clear();
+            clearInputNote();
+            // A cell or box takes no more characters than its column holds: a value refused at the width with its
+            // note is not typed. A box may refuse a value it cannot take: the walk goes on with what the form took.
+            lap(QStringLiteral("other"));
+            const QString wrong = type(t, s.typed);
+            lap(QStringLiteral("typing"));
+            if (!wrong.isEmpty()) {
+                if (inputNote().contains(QLatin1String("at most"))) {
+                    ++refused;
+                    continue;
+                }
                 std::cout << program.toStdString() << ", " << slip.toStdString() << ": " << wrong.toStdString()
                           << std::endl;
-                if (held(t).trimmed() == t.held.trimmed())
+                if (held(t).trimmed() == t.held.trimmed()) {
+                    judge(t.caption, slip);
                     continue;
+                }
             }
-            walk(slip);
+            walk(slip, s);
+            judge(t.caption, slip);
         }
         // The value typed back; a form that does not take it back is opened afresh.
+        m_boxes.clear();
         if (!type(t, t.held).isEmpty())
             m_form.reset();
     }
@@ -414,37 +802,112 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecond)
     const auto keyOf = [](const Found &f) { return f.check + u'\n' + f.slip + u'\n' + f.place; };
     for (const Found &f : m_faults)
         ++counts[keyOf(f)];
-    QMap<QString, QStringList> byCheck;
+    QMap<QString, QStringList> byCheck, knownByCheck;
     for (const Found &f : m_faults) {
         const int count = counts.take(keyOf(f));
         if (count == 0)
             continue;
-        byCheck[f.check] << QStringLiteral("%1, %2%3: %4%5")
-                                .arg(program, f.slip, f.place.isEmpty() ? QString() : QStringLiteral(", ") + f.place,
-                                     count > 1 ? QStringLiteral("%1 faults, the first: ").arg(count) : QString(),
-                                     f.what);
+        (known(program, f.input, f.check) ? knownByCheck : byCheck)[f.check]
+            << QStringLiteral("%1, %2%3: %4%5")
+                   .arg(program, f.slip, f.place.isEmpty() ? QString() : QStringLiteral(", ") + f.place,
+                        count > 1 ? QStringLiteral("%1 faults, the first: ").arg(count) : QString(), f.what);
     }
-    for (auto it = byCheck.begin(); it != byCheck.end(); ++it) {
-        const bool isKnown = known(program, it.key());
-        const QStringList &lines = it.value();
+    const auto said = [&](const QString &check, const QStringList &lines) {
         QString text = QStringLiteral("%1: %2 (%3 slips and places of %4 slips):\n  ")
-                           .arg(program, it.key())
+                           .arg(program, check)
                            .arg(lines.size())
                            .arg(slips) +
                        lines.mid(0, 40).join(QStringLiteral("\n  "));
         if (lines.size() > 40)
             text += QStringLiteral("\n  and %1 more").arg(lines.size() - 40);
-        if (isKnown)
-            std::cout << "Known failure, listed in kKnownSlipFailures: " << text.toStdString() << std::endl;
-        else
-            ADD_FAILURE() << text.toStdString();
-    }
+        return text.toStdString();
+    };
+    for (auto it = byCheck.begin(); it != byCheck.end(); ++it)
+        ADD_FAILURE() << said(it.key(), it.value());
+    for (auto it = knownByCheck.begin(); it != knownByCheck.end(); ++it)
+        std::cout << "Known failure, listed in kKnownSlipFailures: " << said(it.key(), it.value()) << std::endl;
     for (const KnownFailure &k : kKnownSlipFailures)
-        if (program == QLatin1String(k.program) && !byCheck.contains(QLatin1String(k.check)))
-            std::cout << "No longer fails: remove {\"" << k.program << "\", \"" << k.check
+        if (program == QLatin1String(k.program) &&
+            std::none_of(m_faults.begin(), m_faults.end(), [&](const Found &f) {
+                return f.check == QLatin1String(k.check) &&
+                       (f.input == QLatin1String(k.input) || QLatin1String(k.input) == QLatin1String("*"));
+            }))
+            std::cout << "No longer fails: remove {\"" << k.program << "\", \"" << k.input << "\", \"" << k.check
                       << "\"} from kKnownSlipFailures" << std::endl;
-    std::cout << program.toStdString() << ": " << targets.size() << " places, " << slips << " slips walked"
-              << std::endl;
+    lap(QStringLiteral("other"));
+    QStringList spent;
+    for (auto it = m_spent.begin(); it != m_spent.end(); ++it)
+        spent << QStringLiteral("%1 %2 s").arg(it.key()).arg(it.value() / 1000.0, 0, 'f', 1);
+    std::cout << program.toStdString() << ": " << targets.size() << " places, " << slips << " slips, " << refused
+              << " of them refused at the width; " << spent.join(QStringLiteral(", ")).toStdString() << std::endl;
+}
+
+// Values at the legitimate extremes of soils, each typed into the input of the program that takes it (found by its
+// caption as the user sees it): a water content of 450 %, a liquid limit of 170, a specific gravity of 3.05, a
+// permeability of 1e-11, a bearing ratio of 105 and water at 4 degC. Each is taken as typed and worked out, previewed
+// and printed without a message beyond those the form gives unslipped.
+struct Extreme {
+    const char *program;
+    const char *input; // a pattern of the input as named: its grid's cell or box and its caption
+    const char *typed;
+    const char *knownMessage = nullptr; // a message the program gives today though it should not, and why
+};
+const std::vector<Extreme> kExtremes = {
+    {"Investigation", R"x("Water Content \(%\)")x", "450"},
+    {"Investigation", R"x("Varnette Limit\(%\) L\.L\.")x", "170"},
+    {"Permeability", R"x("Water Content")x", "450"},
+    {"Permeability", R"x("Specific Gravity, Gs")x", "3.05"},
+    {"Permeability", R"x(MSHChead .*"Temp\. \(celsius\)")x", "4"},
+    {"Permeability", R"x(MSHFhead .*"Temp\. \(celsius\)")x", "4"},
+    // A falling-head time that gives the first reading a permeability of about 1e-11 cm/s.
+    {"Permeability", R"x(MSHFhead .*"Time \(sec\)")x", "5.2e9"},
+    // The hydrometer's tables of factor a and of K end at 2.95 and 2.85: a Gs of 3.05 blanks every percent finer.
+    {"Hydrometer", R"x("Specific Gravity of Soil")x", "3.05", "lies outside the"},
+    {"Pemberlin", R"x("1\. Temperature \(Degree Celsius\)")x", "4"},
+    {"Unconfined", R"x("Water Content ,%")x", "450"},
+    // A proving ring constant that makes the design bearing ratio about 105.
+    {"Tamsel", R"x("Prov\. Ring Constant, K")x", "10.7"},
+};
+
+TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
+{
+    const QString program = GetParam().name;
+    for (const Extreme &e : kExtremes) {
+        if (program != QLatin1String(e.program))
+            continue;
+        reopen();
+        if (HasFatalFailure())
+            return;
+        m_boxes.clear();
+        walk(QStringLiteral("as opened"));
+        QStringList unslipped;
+        for (const Messages::Box &b : m_boxes.boxes())
+            unslipped << b.text.trimmed();
+        const QRegularExpression input(QString::fromLatin1(e.input), QRegularExpression::CaseInsensitiveOption);
+        const QList<Target> targets = targetsOf(*m_form);
+        const auto t = std::find_if(targets.begin(), targets.end(),
+                                    [&](const Target &k) { return input.match(k.describe(*m_form)).hasMatch(); });
+        ASSERT_NE(t, targets.end()) << program.toStdString() << " has no input whose caption fits \"" << e.input
+                                    << "\"";
+        const std::string where =
+            QStringLiteral("%1, %2 typed as %3").arg(program, t->describe(*m_form), QLatin1String(e.typed)).toStdString();
+        m_boxes.clear();
+        clearInputNote();
+        EXPECT_EQ(type(*t, QLatin1String(e.typed)), QString()) << where << " is refused: " << inputNote().toStdString();
+        walk(QString::fromStdString(where));
+        // A value beyond a fixed chart's scale is named once as drawn at its edge: that note is the one message
+        // an extreme may give.
+        static const QRegularExpression atTheEdge(QStringLiteral("drawn at (its|the) edge"));
+        for (const Messages::Box &b : m_boxes.boxes()) {
+            if (unslipped.contains(b.text.trimmed()) || atTheEdge.match(b.text).hasMatch())
+                continue;
+            if (e.knownMessage && b.text.contains(QLatin1String(e.knownMessage)))
+                std::cout << "Known failure, listed in kExtremes: " << where << " gives the message: "
+                          << b.text.toStdString() << std::endl;
+            else
+                ADD_FAILURE() << where << " gives the message: " << b.text.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SlipWalk, ::testing::ValuesIn(programEntries()),
