@@ -1,6 +1,7 @@
 #pragma once
-// What the calculations' tests share: the lines of one message that a row gave.
+// What the tests of messages share: the lines of one message that a row gave, and whether a message names an input.
 #include <QRegularExpression>
+#include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,30 @@ inline int expectRowLines(const QStringList &message, int row, const char *says)
     for (int i = 0; i < std::min(said.size(), expected.size()); ++i)
         EXPECT_TRUE(said[i].contains(expected[i])) << said[i].toStdString();
     return int(expected.size());
+}
+
+// True when the message names the input: its caption without a leading number and the unit the form shows after
+// it ("1. Mass of Can (g)", "Wt. of Can, g"), or, for a caption the form joins from heading rows ("M1 Swell mm"), a
+// word of it of four letters or more that is not common to many captions.
+inline bool names(const QString &message, const QString &caption)
+{
+    static const QRegularExpression unit(QStringLiteral(R"((\s*\([^()]*\)|\s*,\s*[^,]*)$)"));
+    static const QRegularExpression number(QStringLiteral(R"(^\d+\.\s*)"));
+    static const QStringList common{QStringLiteral("data"),   QStringLiteral("sample"), QStringLiteral("reading"),
+                                    QStringLiteral("weight"), QStringLiteral("mass"),   QStringLiteral("with"),
+                                    QStringLiteral("trial"),  QStringLiteral("test"),   QStringLiteral("point")};
+    QString bare = caption.simplified();
+    bare.remove(number);
+    bare.remove(unit);
+    const QString text = message.simplified();
+    if (bare.isEmpty())
+        return false;
+    if (text.contains(bare, Qt::CaseInsensitive))
+        return true;
+    for (const QString &word : caption.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts))
+        if (word.size() >= 4 && !common.contains(word.toLower()) && text.contains(word, Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 } // namespace gv

@@ -19,6 +19,7 @@
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/handtesting.h"
+#include "programs/messagetesting.h"
 #include "programs/programfoldertesting.h"
 #include "programs/randomwalktesting.h"
 #include "programs/registry.h"
@@ -75,29 +76,6 @@ struct Input {
             grid->setTextMatrix(row, col, t);
     }
 };
-
-// True when the message names the input: its caption without a leading number and the unit the form shows after
-// it ("1. Mass of Can (g)", "Wt. of Can, g"), or, for a caption the form joins from heading rows ("M1 Swell mm"), a
-// word of it of four letters or more that is not common to many captions.
-bool names(const QString &message, const QString &caption)
-{
-    static const QRegularExpression unit(QStringLiteral(R"((\s*\([^()]*\)|\s*,\s*[^,]*)$)"));
-    static const QRegularExpression number(QStringLiteral(R"(^\d+\.\s*)"));
-    static const QStringList common{QStringLiteral("data"),   QStringLiteral("sample"), QStringLiteral("reading"),
-                                    QStringLiteral("weight"), QStringLiteral("mass"),   QStringLiteral("with")};
-    QString bare = caption.simplified();
-    bare.remove(number);
-    bare.remove(unit);
-    const QString text = message.simplified();
-    if (bare.isEmpty())
-        return false;
-    if (text.contains(bare, Qt::CaseInsensitive))
-        return true;
-    for (QString word : caption.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts))
-        if (word.size() >= 4 && !common.contains(word.toLower()) && text.contains(word, Qt::CaseInsensitive))
-            return true;
-    return false;
-}
 
 // Results that only "Result" fills, from a reference line the user draws on the graph: a changed reading voids them
 // (the line was drawn on the old curve) and only a new line brings them back, which the sweep cannot draw. Once

@@ -7,11 +7,11 @@
 // answers within a second; every preview page is linted (no piled labels, no point outside its plot, no cut text, no
 // value off its baseline) and drawn within a second; every tab page of the form shows its values whole, or their
 // start in 7 point, and its graphs readable (a slip ten times as large or to 1e-300, like the hundredfold ones, is
-// checked for its results and messages only; a 15-digit number is not printed). Every result the form shows and the preview prints lies within the
-// bounds a soil test can give (the table `bounds` below, held here and not taken from the programs), or a message
-// names the slipped input; every message is at most 5 lines, names the slipped input by its caption and holds no
-// number longer than 15 characters. Values at the legitimate extremes of soils are taken without a message. Each
-// failure names the program, the slip, the page or tab and what is wrong.
+// checked for its results and messages only; a 15-digit number is not printed). Every result the form shows and the
+// preview prints lies within the bounds a soil test can give (the table `bounds` below, held here and not taken from
+// the programs), or a message names the slipped input; every message is at most 5 lines, names the slipped input by its
+// caption and holds no number longer than 15 characters. Values at the legitimate extremes of soils are taken without a
+// message. Each failure names the program, the slip, the page or tab and what is wrong.
 #include "frame/form/formbuild.h"
 #include "frame/form/generaldata.h"
 #include "frame/pages/reportprint.h"
@@ -21,6 +21,7 @@
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/formlinttesting.h"
+#include "programs/messagetesting.h"
 #include "programs/pagelint.h"
 #include "programs/programfoldertesting.h"
 #include "programs/registry.h"
@@ -72,7 +73,7 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Hollisand", "*", "result beyond its bounds, unnamed"}, // 3 inputs, e.g. Diameter of Sample Ring (cm)
     // Vornash
     {"Vornash", "*", "number over 15 characters in a message"}, // 9 inputs, e.g. Height ,cm
-    {"Vornash", "*", "result beyond its bounds, unnamed"}, // 4 inputs, e.g. Square size ,cm
+    {"Vornash", "*", "result beyond its bounds, unnamed"},      // 4 inputs, e.g. Square size ,cm
     // Compaction
     {"Compaction", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
     {"Compaction", "Wt. of Can + Wet Soil, g", "peak over 10 % above its readings, unnamed"},
@@ -82,21 +83,21 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Permeability", "Inside diameter of the burette", "message over 5 lines"},
     {"Permeability", "Diameter", "message over 5 lines"},
     {"Permeability", "*", "number over 15 characters in a message"}, // 8 inputs, e.g. Sample Length (cm)
-    {"Permeability", "*", "result beyond its bounds, unnamed"}, // 4 inputs, e.g. Diameter
+    {"Permeability", "*", "result beyond its bounds, unnamed"},      // 4 inputs, e.g. Diameter
     // Pemberlin
     {"Pemberlin", "Flask + Water (g)", "message not naming the slipped input"},
     // Varnette
-    {"Varnette", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Wt. of can + wet soil (g)
+    {"Varnette", "*", "message not naming the slipped input"},   // 7 inputs, e.g. Wt. of can + wet soil (g)
     {"Varnette", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Wt. of can + wet soil (g)
     // Triaxial
-    {"Triaxial", "*", "message not naming the slipped input"}, // sample sizes and ring constants
-    {"Triaxial", "*", "message over 5 lines"}, // 3 inputs, e.g. Ring Constant (kg/div.)
+    {"Triaxial", "*", "message not naming the slipped input"},   // sample sizes and ring constants
+    {"Triaxial", "*", "message over 5 lines"},                   // 3 inputs, e.g. Ring Constant (kg/div.)
     {"Triaxial", "*", "number over 15 characters in a message"}, // 6 inputs, e.g. Deform x 0.01 (mm)
     // Kelpram
     {"Kelpram", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Area before Test (mm^2)
-    {"Kelpram", "*", "off the page on the page"}, // 4 inputs, e.g. Load (kg)
-    {"Kelpram", "*", "piled labels on the page"}, // 4 inputs, e.g. Load (kg)
-    {"Kelpram", "*", "text crossed by a line on the page"}, // 4 inputs, e.g. Load (kg)
+    {"Kelpram", "*", "off the page on the page"},             // 4 inputs, e.g. Load (kg)
+    {"Kelpram", "*", "piled labels on the page"},             // 4 inputs, e.g. Load (kg)
+    {"Kelpram", "*", "text crossed by a line on the page"},   // 4 inputs, e.g. Load (kg)
     // Dunvier
     {"Dunvier", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Diameter of Bolt (inch)
     // Unconfined
@@ -112,7 +113,7 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Tamsel", "Mold No. Penetration (in)", "text crossed by a line on the page"},
     {"Tamsel", "Weight of TAMSEL Mold + Compaction Soil, g", "text under 7 point on the page"},
     // Ospheld
-    {"Ospheld", "*", "message not naming the slipped input"}, // 10 inputs, e.g. Dimension Width(cm)
+    {"Ospheld", "*", "message not naming the slipped input"},   // 10 inputs, e.g. Dimension Width(cm)
     {"Ospheld", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Dimension Width(cm)
     // Sieve
     {"Sieve", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight Seive + Soil (g)
@@ -126,18 +127,20 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Strevanna", "Max. Load (MN)", "message not naming the slipped input"},
     // Marrowick
     {"Marrowick", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Mass of Empty Mold + Baseplate, g
-    {"Marrowick", "*", "message over 5 lines"}, // 8 inputs, e.g. Initial Mass of Sand + Jar + Cone, g
-    {"Marrowick", "*", "result beyond its bounds, unnamed"}, // 7 inputs, e.g. Final Mass of Sand + Jar + Cone, g
+    {"Marrowick", "*", "message over 5 lines"},                 // 8 inputs, e.g. Initial Mass of Sand + Jar + Cone, g
+    {"Marrowick", "*", "result beyond its bounds, unnamed"},    // 7 inputs, e.g. Final Mass of Sand + Jar + Cone, g
     // Splitting
     {"Splitting", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Diameter (cm)
     // Welds
     {"Welds", "Maximum Load (kg)", "message not naming the slipped input"},
     // Hydrometer
-    {"Hydrometer", "*", "message not naming the slipped input"}, // 9 inputs, e.g. Hydrometer Reading r for 151H R for 152H
+    {"Hydrometer", "*",
+     "message not naming the slipped input"},    // 9 inputs, e.g. Hydrometer Reading r for 151H R for 152H
     {"Hydrometer", "*", "message over 5 lines"}, // 6 inputs, e.g. Length from Tip to Hydrometer Reading (L+h) ,cm
     {"Hydrometer", "Hydrometer Reading r for 151H R for 152H", "piled labels on the form"},
     {"Hydrometer", "Hydrometer Reading r for 151H R for 152H", "piled labels on the page"},
-    {"Hydrometer", "*", "result beyond its bounds, unnamed"}, // 4 inputs, e.g. Length from Tip to Hydrometer Reading (L+h) ,cm
+    {"Hydrometer", "*",
+     "result beyond its bounds, unnamed"}, // 4 inputs, e.g. Length from Tip to Hydrometer Reading (L+h) ,cm
     {"Hydrometer", "After Hydrometer Immersion Reading(V2) ,cu.cm", "text under 7 point on the page"},
 };
 
@@ -154,8 +157,8 @@ bool known(const QString &program, const QString &input, const QString &check)
 // finer lies within 0 to 100 %, a wet or dry density of soil is at most 3.0 g/cm3 (the densest minerals of soils),
 // and a hydrometer's depth H below the surface is not above it.
 struct Bound {
-    QString what;      // as a fault names it
-    QString program;   // only in this program; empty: in every one
+    QString what;    // as a fault names it
+    QString program; // only in this program; empty: in every one
     QRegularExpression caption;
     QRegularExpression unless; // captions of other quantities that the caption's words also fit
     double low, high;
@@ -166,11 +169,17 @@ const std::vector<Bound> &bounds()
         return QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::CaseInsensitiveOption);
     };
     static const std::vector<Bound> table{
-        {QStringLiteral("a percent passing, retained or finer (0 to 100 %)"), {},
+        {QStringLiteral("a percent passing, retained or finer (0 to 100 %)"),
+         {},
          re(R"((%|percent).*\b(passing|retained|finer)\b|\b(passing|retained|finer)\b.*(%|percent))"),
-         re(R"(\b(g|gm|grams?|kg)\b\)?\s*$|\(g\)|, *g\b)"), -0.005, 100.005},
-        {QStringLiteral("a wet or dry density of soil (at most 3.0 g/cm3)"), {}, re(R"(\bdensity\b|ρd|ρt|γd|γt)"),
-         re(R"(relative|%|percent|specific|kg/m|lb|pcf|kN|of water|ratio)"), -std::numeric_limits<double>::infinity(),
+         re(R"(\b(g|gm|grams?|kg)\b\)?\s*$|\(g\)|, *g\b)"),
+         -0.005,
+         100.005},
+        {QStringLiteral("a wet or dry density of soil (at most 3.0 g/cm3)"),
+         {},
+         re(R"(\bdensity\b|ρd|ρt|γd|γt)"),
+         re(R"(relative|%|percent|specific|kg/m|lb|pcf|kN|of water|ratio)"),
+         -std::numeric_limits<double>::infinity(),
          3.0},
         {QStringLiteral("a hydrometer depth H (not below 0)"), QStringLiteral("Hydrometer"),
          re(R"((^|\||\)\s*)\s*H\s*(\(cm\)|=|,|\||$))"), re(R"(^$.)"), 0, std::numeric_limits<double>::infinity()},
@@ -221,30 +230,6 @@ QString overlongNumber(const QString &text)
             return n;
     }
     return {};
-}
-
-// True when the message names the input: its caption without a leading number and the unit the form shows after
-// it ("1. Mass of Can (g)", "Wt. of Can, g"), or, for a caption the form joins from heading rows ("M1 Swell mm"), a
-// word of it of four letters or more that is not common to many captions.
-bool names(const QString &message, const QString &caption)
-{
-    static const QRegularExpression unit(QStringLiteral(R"((\s*\([^()]*\)|\s*,\s*[^,]*)$)"));
-    static const QRegularExpression number(QStringLiteral(R"(^\d+\.\s*)"));
-    static const QStringList common{QStringLiteral("data"),   QStringLiteral("sample"), QStringLiteral("reading"),
-                                    QStringLiteral("weight"), QStringLiteral("mass"),   QStringLiteral("with"),
-                                    QStringLiteral("trial"),  QStringLiteral("test"),   QStringLiteral("point")};
-    QString bare = caption.simplified();
-    bare.remove(number);
-    bare.remove(unit);
-    const QString text = message.simplified();
-    if (bare.isEmpty())
-        return false;
-    if (text.contains(bare, Qt::CaseInsensitive))
-        return true;
-    for (const QString &word : caption.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts))
-        if (word.size() >= 4 && !common.contains(word.toLower()) && text.contains(word, Qt::CaseInsensitive))
-            return true;
-    return false;
 }
 
 // A result as the form shows it or a preview page prints it: where, under which caption, and its text.
@@ -327,10 +312,8 @@ QList<Shown> printedResults(const std::vector<RecordedItem> &items, int page, do
                 heading.prepend(t->text.simplified());
             top = t->box.top();
         }
-        const QString place = QStringLiteral("preview page %1 (%2, %3)")
-                                  .arg(page)
-                                  .arg(qRound(n->p1.x()))
-                                  .arg(qRound(n->p1.y()));
+        const QString place =
+            QStringLiteral("preview page %1 (%2, %3)").arg(page).arg(qRound(n->p1.x())).arg(qRound(n->p1.y()));
         if (!heading.isEmpty())
             printed << Shown{place, heading.join(QStringLiteral(" | ")), n->text.trimmed()};
         if (left)
@@ -372,9 +355,9 @@ QString checkOf(const QString &fault, const QString &where)
 // what each box takes.
 QString thaiText(int length)
 {
-    const QString words = QString::fromUtf8(
-        "โครงการก่อสร้างทางหลวงพิเศษระหว่างเมือง ตอนที่ ๑๔ งานฐานรากสะพานและคันทางเข้าสะพาน "
-        "ดินเหนียวอ่อนถึงแข็งปานกลาง สีเทาเข้ม ปั้นง่าย ปนทรายละเอียดและเศษเปลือกหอย ผู้ทดสอบฝ่ายปฏิบัติการ ");
+    const QString words =
+        QString::fromUtf8("โครงการก่อสร้างทางหลวงพิเศษระหว่างเมือง ตอนที่ ๑๔ งานฐานรากสะพานและคันทางเข้าสะพาน "
+                          "ดินเหนียวอ่อนถึงแข็งปานกลาง สีเทาเข้ม ปั้นง่าย ปนทรายละเอียดและเศษเปลือกหอย ผู้ทดสอบฝ่ายปฏิบัติการ ");
     QString text;
     while (text.size() < length)
         text += words;
@@ -583,8 +566,9 @@ protected:
         QHash<QString, const Bound *> boundByCaption;
         for (const Shown &r : std::as_const(m_seen)) {
             const auto known = boundByCaption.constFind(r.caption);
-            const Bound *bound = known != boundByCaption.cend() ? *known
-                                                                 : *boundByCaption.insert(r.caption, boundOf(program, r.caption));
+            const Bound *bound = known != boundByCaption.cend()
+                                     ? *known
+                                     : *boundByCaption.insert(r.caption, boundOf(program, r.caption));
             const std::optional<double> v = bound ? strictNumber(r.text) : std::nullopt;
             if (v && (*v < bound->low || *v > bound->high))
                 fault(QStringLiteral("result beyond its bounds, unnamed"), slip, {},
@@ -666,7 +650,8 @@ protected:
                     pages[k](*surface, PageBrand());
                 });
                 if (drawn > kSecond)
-                    fault(QStringLiteral("slow preview page"), slip, where, QStringLiteral("drawn in %1 ms").arg(drawn));
+                    fault(QStringLiteral("slow preview page"), slip, where,
+                          QStringLiteral("drawn in %1 ms").arg(drawn));
             }
             lap(QStringLiteral("preview"));
             if (QToolButton *print = depth.printed ? previewPrint() : nullptr) {
@@ -677,7 +662,8 @@ protected:
                     fault(QStringLiteral("slow print"), slip, {},
                           QStringLiteral("the preview's \"Print\" took %1 ms").arg(printing));
                 if (!QFileInfo::exists(pdf))
-                    fault(QStringLiteral("nothing printed"), slip, {}, QStringLiteral("the preview's \"Print\" wrote no report"));
+                    fault(QStringLiteral("nothing printed"), slip, {},
+                          QStringLiteral("the preview's \"Print\" wrote no report"));
             }
             closeOtherWindows(&form);
         }
@@ -686,9 +672,11 @@ protected:
             const QString caption = print->text().remove(u'&');
             const qint64 printing = processorTimeOf([&] { handClickShown(print); });
             if (printing > kSecond)
-                fault(QStringLiteral("slow print"), slip, {}, QStringLiteral("\"%1\" took %2 ms").arg(caption).arg(printing));
+                fault(QStringLiteral("slow print"), slip, {},
+                      QStringLiteral("\"%1\" took %2 ms").arg(caption).arg(printing));
             if (!QFileInfo::exists(pdf))
-                fault(QStringLiteral("nothing printed"), slip, {}, QStringLiteral("\"%1\" wrote no report").arg(caption));
+                fault(QStringLiteral("nothing printed"), slip, {},
+                      QStringLiteral("\"%1\" wrote no report").arg(caption));
             closeOtherWindows(&form);
         }
         lap(QStringLiteral("print"));
@@ -728,9 +716,9 @@ protected:
     void lap(const QString &phase) { m_spent[phase] += m_clock.restart(); }
 
     QString m_path, m_original;
-    QString m_input;          // the caption of the input slipped now
-    QList<Shown> m_seen;      // what the form showed and the preview printed since the slip
-    QStringList m_unslipped;  // the messages the form gives on its chain and preview before any slip
+    QString m_input;         // the caption of the input slipped now
+    QList<Shown> m_seen;     // what the form showed and the preview printed since the slip
+    QStringList m_unslipped; // the messages the form gives on its chain and preview before any slip
     QElapsedTimer m_clock;
     QMap<QString, qint64> m_spent; // milliseconds of the walk by phase
     MessageCapture m_boxes;
@@ -763,9 +751,9 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecondAndItsResultsWi
         const QString name = t.describe(*m_form);
         m_input = t.caption;
         for (const Slip &s : slipsOf(t, m_form->findChild<QLineEdit *>(t.box))) {
-            const QString slip = QStringLiteral("%1 %2 -> %3 (%4)")
-                                     .arg(name, t.held.trimmed(), t.thai ? QStringLiteral("Thai text") : s.typed,
-                                          s.kind);
+            const QString slip =
+                QStringLiteral("%1 %2 -> %3 (%4)")
+                    .arg(name, t.held.trimmed(), t.thai ? QStringLiteral("Thai text") : s.typed, s.kind);
             ++slips;
             m_boxes.clear();
             m_seen.clear();
@@ -827,8 +815,7 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecondAndItsResultsWi
     for (auto it = knownByCheck.begin(); it != knownByCheck.end(); ++it)
         std::cout << "Known failure, listed in kKnownSlipFailures: " << said(it.key(), it.value()) << std::endl;
     for (const KnownFailure &k : kKnownSlipFailures)
-        if (program == QLatin1String(k.program) &&
-            std::none_of(m_faults.begin(), m_faults.end(), [&](const Found &f) {
+        if (program == QLatin1String(k.program) && std::none_of(m_faults.begin(), m_faults.end(), [&](const Found &f) {
                 return f.check == QLatin1String(k.check) &&
                        (f.input == QLatin1String(k.input) || QLatin1String(k.input) == QLatin1String("*"));
             }))
@@ -889,8 +876,9 @@ TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
                                     [&](const Target &k) { return input.match(k.describe(*m_form)).hasMatch(); });
         ASSERT_NE(t, targets.end()) << program.toStdString() << " has no input whose caption fits \"" << e.input
                                     << "\"";
-        const std::string where =
-            QStringLiteral("%1, %2 typed as %3").arg(program, t->describe(*m_form), QLatin1String(e.typed)).toStdString();
+        const std::string where = QStringLiteral("%1, %2 typed as %3")
+                                      .arg(program, t->describe(*m_form), QLatin1String(e.typed))
+                                      .toStdString();
         m_boxes.clear();
         clearInputNote();
         EXPECT_EQ(type(*t, QLatin1String(e.typed)), QString()) << where << " is refused: " << inputNote().toStdString();
@@ -902,8 +890,8 @@ TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
             if (unslipped.contains(b.text.trimmed()) || atTheEdge.match(b.text).hasMatch())
                 continue;
             if (e.knownMessage && b.text.contains(QLatin1String(e.knownMessage)))
-                std::cout << "Known failure, listed in kExtremes: " << where << " gives the message: "
-                          << b.text.toStdString() << std::endl;
+                std::cout << "Known failure, listed in kExtremes: " << where
+                          << " gives the message: " << b.text.toStdString() << std::endl;
             else
                 ADD_FAILURE() << where << " gives the message: " << b.text.toStdString();
         }
