@@ -34,15 +34,23 @@ QString halfSaved(const QString &shown)
         .arg(shown);
 }
 
-// Opens a file to be copied: the engine rolls back a save killed mid-way, and a journal still beside the file
-// afterwards means it could not.
-QString openWhole(Database &db, const QString &path, const QString &shown)
+// A project file that is not there or holds nothing is said before the engine is asked; empty otherwise.
+QString missingOrEmpty(const QString &path, const QString &shown)
 {
     const QFileInfo info(path);
     if (!info.isFile())
         return notThere(shown);
     if (info.size() == 0)
         return QStringLiteral("The file \"%1\" is empty: it holds no project.").arg(shown);
+    return {};
+}
+
+// Opens a file to be copied: the engine rolls back a save killed mid-way, and a journal still beside the file
+// afterwards means it could not.
+QString openWhole(Database &db, const QString &path, const QString &shown)
+{
+    if (const QString missing = missingOrEmpty(path, shown); !missing.isEmpty())
+        return missing;
     if (!db.open(path))
         return QFileInfo::exists(journalOf(path)) ? halfSaved(shown) : plainFailure(db.lastError(), shown);
     if (QFileInfo::exists(journalOf(path))) {
@@ -121,11 +129,8 @@ QString plainFailure(const QString &engineText, const QString &shown)
 
 QString openProjectFile(Database &db, const QString &path, const QString &shown)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return notThere(shown);
-    if (info.size() == 0)
-        return QStringLiteral("The file \"%1\" is empty: it holds no project.").arg(shown);
+    if (const QString missing = missingOrEmpty(path, shown); !missing.isEmpty())
+        return missing;
     if (!db.open(path))
         return plainFailure(db.lastError(), shown);
     if (!hasHeaderTable(db)) {

@@ -617,24 +617,6 @@ TEST_P(ProgramWalk, TheEditorGoesWithItsCellWhenTheGridScrolls)
         GTEST_SKIP() << "no grid of this program scrolls with its largest data";
 }
 
-// The place of one part of a scroll bar (an arrow, the trough beside the handle) as its style lays it out.
-QRect scrollBarPart(QScrollBar *bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar->orientation();
-    if (bar->orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
-}
-
 TEST_P(ProgramWalk, PressesOnAScrollBarKeepTheTyping)
 {
     ASSERT_NO_FATAL_FAILURE(loadLarge());
