@@ -167,14 +167,19 @@ protected:
         m_form.reset();
         load();
     }
+    // Starts entry by a press on the grid's "Input Data" (its page in front first: a button may stand outside the
+    // pages), which brings the grid's own page forward.
+    void startEntry(const TestForm::EntryButtons &b)
+    {
+        showPageOf(b.input);
+        handClick(b.input);
+        closeOtherWindows(m_form.get());
+    }
     // Starts entry with the grid's "Input Data" and walks Right until the editor stands on an input cell holding
     // a value; false when the walk finds none.
     bool arriveOnValue(const TestForm::EntryButtons &b)
     {
-        // The grid's page in front, as the user looks at it (an "Input Data" may stand outside the pages).
-        showPageOf(b.editor->grid());
-        showPageOf(b.input);
-        handClick(b.input);
+        startEntry(b);
         QLineEdit *editor = b.editor->editor();
         ReadingsGrid *grid = b.editor->grid();
         QPoint last(-1, -1);
@@ -1295,10 +1300,7 @@ TEST_P(ProgramWalk, TheWidthNoteStaysOnScreenWithTheStoredValue)
     for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
         QLineEdit *editor = b.editor->editor();
         ReadingsGrid *grid = b.editor->grid();
-        showPageOf(grid);
-        showPageOf(b.input);
-        handClick(b.input);
-        closeOtherWindows(m_form.get());
+        startEntry(b);
         std::set<std::pair<int, int>> done; // column and width
         std::set<std::pair<int, int>> visited;
         QStringList unnoted, cut, noteGone;
@@ -1359,10 +1361,7 @@ TEST_P(ProgramWalk, AGrowingGridStopsAtItsRowLimitAndSaysSo)
             continue;
         QLineEdit *editor = b.editor->editor();
         ReadingsGrid *grid = b.editor->grid();
-        showPageOf(grid);
-        showPageOf(b.input);
-        handClick(b.input);
-        closeOtherWindows(m_form.get());
+        startEntry(b);
         for (int d = 0; d < 200; ++d)
             QTest::keyClick(editor, Qt::Key_Down);
         settle();
@@ -1481,10 +1480,7 @@ TEST_P(SeenFaultWalk, StaysMended)
         QLineEdit *editor = b.editor->editor();
         ReadingsGrid *grid = b.editor->grid();
         std::string where = name(b).toStdString();
-        showPageOf(grid);
-        showPageOf(b.input);
-        handClick(b.input);
-        closeOtherWindows(m_form.get());
+        startEntry(b);
         // Down to the row, then Right to the column, as the user walks there.
         for (int i = 0; i < 400 && editor->isVisible(); ++i) {
             const int r = grid->row();

@@ -531,10 +531,6 @@ bool TriaxialForm::eventFilter(QObject *watched, QEvent *event)
 
 void TriaxialForm::computeResults()
 {
-    // Every specimen's page is built before the chain reads it: a page first built after the results were worked out
-    // would count as a change of the inputs, and the result pages' warnings would come again with no change.
-    for (int t = 1; t < kTriaxialSpecimens; ++t)
-        ensurePage(t);
     CalculateClick();
     GraphicClick();
 }

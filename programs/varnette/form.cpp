@@ -426,9 +426,6 @@ bool VarnetteForm::PrintReport(bool brandAgain, PrintTo to)
 
 void VarnetteForm::computeResults()
 {
-    // The shrinkage page is built before the chain reads it: a page first built after the results were worked out
-    // would count as a change of the inputs, and the graph page's warnings would come again with no change.
-    ensurePage(2);
     CalculateLimits();
     PlotGraph();
     // An open preview shows what was just worked out.
