@@ -14,22 +14,31 @@ bool blank(const QString &text)
     return text.trimmed().isEmpty();
 }
 
-// A result as the grids and boxes show it, "#0.00"; blank (with a message) when it is no finite number or too
-// wide for its column.
-QString result(double value, QStringList &messages, const QString &where)
+// A result as the grids and boxes show it, "#0.00"; blank when it is no finite number or too wide for its column,
+// with a message naming the result and the inputs it was worked from, its value shortened to 15 characters.
+QString result(double value, QStringList &messages, const QString &what, const QString &from)
 {
     if (!std::isfinite(value)) {
-        messages << QStringLiteral("%1 cannot be computed; it stays blank.").arg(where);
+        messages << QStringLiteral("%1, worked from %2, cannot be computed; it stays blank.").arg(what, from);
         return QString();
     }
     const QString text = Format(value, u"#0.00");
     if (text.size() > kResultWidth) {
-        messages << QStringLiteral("%1 (%2) is wider than the %3 characters that can be saved; it stays blank.")
-                        .arg(where, text)
+        messages << QStringLiteral("%1 of %2, worked from %3, is wider than the %4 characters that can be saved; it "
+                                   "stays blank.")
+                        .arg(what, readableNumber(value), from)
                         .arg(kResultWidth);
         return QString();
     }
     return text;
+}
+
+// Names joined as a sentence lists them: "a", "a and b", "a, b and c".
+QString listed(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.constLast();
 }
 
 QString trialName(const QString &grid, int trial)
@@ -49,6 +58,14 @@ const QStringList kShrinkageInputs{QStringLiteral("Dish no."),
                                    QStringLiteral("Wt. of mercury + dish, g"),
                                    QStringLiteral("Wt. of mercury + tray, g"),
                                    QStringLiteral("Wt. of tray, g")};
+// The computed rows of the shrinkage grid, from "Wt. of wet soil, g" on, as messages name them.
+const QStringList kShrinkageResults{QStringLiteral("Wt. of wet soil, g"),
+                                    QStringLiteral("Wt. of dry soil, g"),
+                                    QStringLiteral("Wt. of mercury, g"),
+                                    QStringLiteral("Volume of mercury, cm^3"),
+                                    QStringLiteral("Wt. of displaced mercury, g"),
+                                    QStringLiteral("Final volume of soil, cm^3"),
+                                    QStringLiteral("Shinkage limit, %")};
 
 // The first trial column whose typed rows are all blank (kTrials + 1 when none is): the trials end there.
 int endOfTrials(const TextTable &t, int typedRows)
@@ -81,6 +98,14 @@ struct TrialReader {
     bool complete = true;
 
     QString name(int row) const { return QStringLiteral("%1: %2").arg(where, captions[row - 1]); }
+    // Typed rows by their caption and value, as a result worked from them names them.
+    QString inputs(std::initializer_list<int> rows) const
+    {
+        QStringList named;
+        for (int row : rows)
+            named << QStringLiteral("%1 %2").arg(captions[row - 1], readableText(t.cell(row, col).trimmed()));
+        return listed(named);
+    }
 
     std::optional<double> operator()(int row, Allowed allowed = Allowed::AboveZero)
     {
@@ -99,16 +124,18 @@ struct TrialReader {
     }
 };
 
-// A computed value as the grids show it; blank when an operand is missing or the pair is out of order.
-QString difference(TrialReader &trial, const std::optional<double> &a, int rowA, const std::optional<double> &b,
-                   int rowB, QStringList &messages)
+// A computed value as the grids show it, named `what`; blank when an operand is missing or the pair is out of order.
+QString difference(TrialReader &trial, const QString &what, const std::optional<double> &a, int rowA,
+                   const std::optional<double> &b, int rowB, QStringList &messages)
 {
-    return trial.ordered(b, rowB, a, rowA) ? result(*a - *b, messages, trial.where) : QString();
+    return trial.ordered(b, rowB, a, rowA) ? result(*a - *b, messages, QStringLiteral("%1: %2").arg(trial.where, what),
+                                                    trial.inputs({rowA, rowB}))
+                                           : QString();
 }
 
 // A quotient of two computed cells times 100; blank when either cell is blank or the divisor reads 0.
 QString percent(const TextTable &t, int numeratorRow, int divisorRow, int col, QStringList &messages,
-                const QString &where, const QString &divisorName)
+                const QString &what, const QString &from, const QString &where, const QString &divisorName)
 {
     const auto a = strictNumber(t.cell(numeratorRow, col)), b = strictNumber(t.cell(divisorRow, col));
     if (!a || !b)
@@ -117,7 +144,7 @@ QString percent(const TextTable &t, int numeratorRow, int divisorRow, int col, Q
         messages << QStringLiteral("%1: the %2 is 0, so its water content stays blank.").arg(where, divisorName);
         return QString();
     }
-    return result(*a / *b * 100, messages, where);
+    return result(*a / *b * 100, messages, what, from);
 }
 
 // The rows of a water-content trial: the three weights typed and the three results worked from them.
@@ -125,15 +152,36 @@ struct WaterContentRows {
     int wet, dry, can, water, drySoil, waterContent;
 };
 
+// The computed rows of a water-content trial as messages name them.
+const QString kWaterCaption = QStringLiteral("Wt. of water (g)");
+const QString kDrySoilCaption = QStringLiteral("Wt. of dry soil (g)");
+const QString kWaterContentCaption = QStringLiteral("Water content (%)");
+
 // One trial's weights of water and dry soil and its water content, written in column j of t.
 void waterContentTrial(TextTable &t, int j, TrialReader &value, const WaterContentRows &rows, QStringList &messages,
                        const QString &where)
 {
     const auto wet = value(rows.wet), dry = value(rows.dry), can = value(rows.can, Allowed::ZeroOrMore);
-    t.setCell(rows.water, j, difference(value, wet, rows.wet, dry, rows.dry, messages));
-    t.setCell(rows.drySoil, j, difference(value, dry, rows.dry, can, rows.can, messages));
+    t.setCell(rows.water, j, difference(value, kWaterCaption, wet, rows.wet, dry, rows.dry, messages));
+    t.setCell(rows.drySoil, j, difference(value, kDrySoilCaption, dry, rows.dry, can, rows.can, messages));
     t.setCell(rows.waterContent, j,
-              percent(t, rows.water, rows.drySoil, j, messages, where, QStringLiteral("weight of dry soil")));
+              percent(t, rows.water, rows.drySoil, j, messages,
+                      QStringLiteral("%1: %2").arg(where, kWaterContentCaption),
+                      value.inputs({rows.wet, rows.dry, rows.can}), where, QStringLiteral("weight of dry soil")));
+}
+
+// Why a liquid limit trial has no water content: what Calculate says of its weights; empty when they give one.
+QStringList whyNoWaterContent(const TextTable &liquid, int j)
+{
+    TextTable t = liquid;
+    MissingInputs missing;
+    QStringList messages;
+    TrialReader value{t, j, trialName(kLiquidCaption, j), kLiquidInputs, missing};
+    waterContentTrial(t, j, value,
+                      {kLiquidCanWetRow, kLiquidCanDryRow, kLiquidCanRow, kLiquidWaterRow, kLiquidDrySoilRow,
+                       kLiquidWaterContentRow},
+                      messages, value.where);
+    return missing.lines() + messages;
 }
 
 int endOfLiquidTrials(const TextTable &t)
@@ -183,9 +231,10 @@ void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
         if (!value.complete)
             messages << QStringLiteral("%1: its water content and plastic limit stay blank.").arg(where);
     }
-    const QString average =
-        count > 0 ? result(double(sum / float(count)), messages, QStringLiteral("The average plastic limit"))
-                  : QString();
+    const QString average = count > 0 ? result(double(sum / float(count)), messages,
+                                               QStringLiteral("The average plastic limit"),
+                                               QStringLiteral("the plastic limits of \"%1\"").arg(kPlasticCaption))
+                                      : QString();
     for (int j = 1; j < end; ++j)
         t.setCell(kPlasticAverageRow, j, average);
     clearRows(t, kPlasticWaterRow, kPlasticAverageRow, end);
@@ -203,14 +252,25 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
                    dryDish = value(kDrySoilDishRow), mercuryDish = value(kMercuryDishRow),
                    mercuryTray = value(kMercuryTrayRow), tray = value(kTrayRow, Allowed::ZeroOrMore);
         auto computed = [&](int r) { return strictNumber(t.cell(r, j)); };
-        t.setCell(kWetSoilRow, j, difference(value, wetDish, kWetSoilDishRow, dish, kDishRow, messages));
-        t.setCell(kDrySoilRow, j, difference(value, dryDish, kDrySoilDishRow, dish, kDishRow, messages));
-        t.setCell(kMercuryRow, j, difference(value, mercuryDish, kMercuryDishRow, dish, kDishRow, messages));
+        auto named = [&](int r) { return QStringLiteral("%1: %2").arg(where, kShrinkageResults[r - kWetSoilRow]); };
+        t.setCell(kWetSoilRow, j,
+                  difference(value, kShrinkageResults[0], wetDish, kWetSoilDishRow, dish, kDishRow, messages));
+        t.setCell(kDrySoilRow, j,
+                  difference(value, kShrinkageResults[1], dryDish, kDrySoilDishRow, dish, kDishRow, messages));
+        t.setCell(kMercuryRow, j,
+                  difference(value, kShrinkageResults[2], mercuryDish, kMercuryDishRow, dish, kDishRow, messages));
         const auto mercury = computed(kMercuryRow);
-        t.setCell(kMercuryVolumeRow, j, mercury ? result(*mercury / kMercuryDensity, messages, where) : QString());
-        t.setCell(kDisplacedMercuryRow, j, difference(value, mercuryTray, kMercuryTrayRow, tray, kTrayRow, messages));
+        t.setCell(kMercuryVolumeRow, j,
+                  mercury ? result(*mercury / kMercuryDensity, messages, named(kMercuryVolumeRow),
+                                   value.inputs({kMercuryDishRow, kDishRow}))
+                          : QString());
+        t.setCell(kDisplacedMercuryRow, j,
+                  difference(value, kShrinkageResults[4], mercuryTray, kMercuryTrayRow, tray, kTrayRow, messages));
         const auto displaced = computed(kDisplacedMercuryRow);
-        t.setCell(kDryVolumeRow, j, displaced ? result(*displaced / kMercuryDensity, messages, where) : QString());
+        t.setCell(kDryVolumeRow, j,
+                  displaced ? result(*displaced / kMercuryDensity, messages, named(kDryVolumeRow),
+                                     value.inputs({kMercuryTrayRow, kTrayRow}))
+                            : QString());
         QString limit;
         // The soil dries to no more than it weighed wet.
         const bool dryBelowWet = value.ordered(dryDish, kDrySoilDishRow, wetDish, kWetSoilDishRow);
@@ -221,7 +281,9 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
                 messages << QStringLiteral("%1: the weight of dry soil is 0, so its shrinkage limit stays blank.")
                                 .arg(where);
             else
-                limit = result((*ww - *wd - *v + *vd) / *wd * 100, messages, where);
+                limit = result((*ww - *wd - *v + *vd) / *wd * 100, messages, named(kShrinkageLimitRow),
+                               value.inputs({kWetSoilDishRow, kDishRow, kDrySoilDishRow, kMercuryDishRow,
+                                             kMercuryTrayRow, kTrayRow}));
         }
         t.setCell(kShrinkageLimitRow, j, limit);
         if (const auto l = strictNumber(limit)) {
@@ -232,8 +294,9 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
             messages << QStringLiteral("%1: its shrinkage limit stays blank.").arg(where);
     }
     clearRows(t, kWetSoilRow, kShrinkageLimitRow, end);
-    const QString average =
-        count > 0 ? result(sum / count, messages, QStringLiteral("The average shrinkage limit")) : QString();
+    const QString average = count > 0 ? result(sum / count, messages, QStringLiteral("The average shrinkage limit"),
+                                               QStringLiteral("the shrinkage limits of \"%1\"").arg(kShrinkageCaption))
+                                      : QString();
     for (int j = 1; j <= kTrials; ++j)
         t.setCell(kShrinkageAverageRow, j, average);
 }
@@ -303,7 +366,10 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
         }
         const auto w = strictNumber(liquid.cell(kLiquidWaterContentRow, t));
         if (!w) {
-            messages << QStringLiteral("%1 has no water content: it is left out of the flow curve.").arg(where);
+            // The weights that left it blank are named with it.
+            const QStringList why = whyNoWaterContent(liquid, t);
+            messages << QStringLiteral("%1 has no water content: it is left out of the flow curve.").arg(where) +
+                            (why.isEmpty() ? QString() : u' ' + why.join(u' '));
             continue;
         }
         c.points << QPointF(*blows, *w);
@@ -329,9 +395,11 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
                                    "content.");
     }
     if (c.fitted) {
-        r.ll = result(c.liquidLimit, messages, QStringLiteral("The liquid limit"));
+        const QString trials =
+            QStringLiteral("the numbers of blows and the water contents of \"%1\"").arg(kLiquidCaption);
+        r.ll = result(c.liquidLimit, messages, QStringLiteral("The liquid limit"), trials);
         r.fi = result((c.waterContent(20) - c.waterContent(40)) / log10Of(40.0 / 20.0), messages,
-                      QStringLiteral("The flow index"));
+                      QStringLiteral("The flow index"), trials);
     } else {
         messages << QStringLiteral("The liquid limit and the flow index stay blank.");
     }
@@ -346,7 +414,8 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
         }
     }
     if (count > 0)
-        r.pl = result(double(sum / float(count)), messages, QStringLiteral("The plastic limit"));
+        r.pl = result(double(sum / float(count)), messages, QStringLiteral("The plastic limit"),
+                      QStringLiteral("the plastic limits of \"%1\"").arg(kPlasticCaption));
     else
         messages << QStringLiteral("\"%1\" has no plastic limit: calculate its trials first.").arg(kPlasticCaption);
 
@@ -356,7 +425,8 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
         const double pi = *ll - *pl;
         r.pi = plainText(pi);
         if (r.pi.size() > kResultWidth)
-            r.pi = result(pi, messages, QStringLiteral("The plasticity index"));
+            r.pi = result(pi, messages, QStringLiteral("The plasticity index"),
+                          QStringLiteral("Liquid Limit (%) %1 and Plastic Limit (%) %2").arg(r.ll, r.pl));
     }
     const auto pi = strictNumber(r.pi);
     if (!pi)
@@ -364,7 +434,8 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
     else if (fi && *fi == 0)
         messages << QStringLiteral("The toughness index needs a flow index other than 0; it stays blank.");
     else if (fi)
-        r.ti = result(*pi / *fi, messages, QStringLiteral("The toughness index"));
+        r.ti = result(*pi / *fi, messages, QStringLiteral("The toughness index"),
+                      QStringLiteral("Plasticity Index %1 and Flow Index %2").arg(r.pi, r.fi));
     // A natural water content of 0 is a dry soil; below 0 there is no soil.
     const auto wn = missing.read(naturalWater, QStringLiteral("Natural Water Content(%)"), Allowed::ZeroOrMore);
     if (pi && *pi == 0)
@@ -372,7 +443,9 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
     else if (pi && !wn)
         messages << QStringLiteral("The liquidity index stays blank.");
     else if (pi)
-        r.li = result((*wn - *pl) / *pi, messages, QStringLiteral("The liquidity index"));
+        r.li = result((*wn - *pl) / *pi, messages, QStringLiteral("The liquidity index"),
+                      QStringLiteral("Natural Water Content(%) %1, Plastic Limit (%) %2 and Plasticity Index %3")
+                          .arg(readableText(naturalWater.trimmed()), r.pl, r.pi));
     plot.messages = missing.lines() + messages;
     return plot;
 }

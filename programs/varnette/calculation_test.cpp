@@ -198,8 +198,11 @@ TEST(ConsistencyCalculation, ValuesTooWideForTheirColumnStayBlank)
     EXPECT_EQ(ll.cell(kLiquidWaterRow, 1), "");
     EXPECT_EQ(ll.cell(kLiquidDrySoilRow, 1), "15.05");
     EXPECT_EQ(ll.cell(kLiquidWaterContentRow, 1), "");
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("123456759.40")));
+    // Named with the weights it was worked from.
+    EXPECT_EQ(messages.join(u'\n').toStdString(),
+              "\"Liquid Limit Determination\", trial 1: Wt. of water (g) of 123456759.4, worked from Wt. of can + wet "
+              "soil (g) 123456789.5 and Wt. of can + dry soil (g) 30.10, is wider than the 10 characters that can be "
+              "saved; it stays blank.");
 }
 
 // Trials the flow line cannot use: too few, equal blow counts, a count of 0 or less, a blank water content. No

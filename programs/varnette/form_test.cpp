@@ -471,6 +471,55 @@ TEST_F(VarnetteFormTest, OneMistypedWeightGivesAReadableFlowGraph)
     }
 }
 
+// Trial 1's can + wet soil typed 1e300 on the large fixture and "Calculate" pressed: its weight of water (1E+300)
+// is too wide to save and stays blank, named once with the value typed, the weights it was worked from and its
+// value shortened, never in 301 digits.
+TEST_F(VarnetteFormTest, AResultTooWideIsNamedWithTheWeightsItWasWorkedFrom)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_wide.mdb"));
+    ASSERT_TRUE(makeVarnetteLargeFixture(ProgramFolder(), path));
+    open(path);
+    const QString dry = grid("MSHLL")->textMatrix(kLiquidCanDryRow, 1).trimmed();
+    typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("1e300"));
+    handPress("cmdStop");
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_EQ(grid("MSHLL")->textMatrix(kLiquidWaterRow, 1), "");
+    ASSERT_EQ(boxes.count(), 1);
+    const QStringList lines = boxes.last().text.split(u'\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("\"Liquid Limit Determination\", trial 1: Wt. of water (g) of 1E+300, "
+                                              "worked from Wt. of can + wet soil (g) 1e300 and Wt. of can + dry soil "
+                                              "(g) %1, is wider than the 10 characters that can be saved; it stays "
+                                              "blank.")
+                                   .arg(dry)))
+        << boxes.last().text.toStdString();
+    EXPECT_FALSE(boxes.last().text.contains(QStringLiteral("0000000000000000"))) << boxes.last().text.toStdString();
+}
+
+// Trial 1's can + wet soil typed a hundred times too small on the large fixture, below its can + dry soil: "Plot
+// Graph" leaves the trial out of the flow curve and says why, naming the weights, not the trial only.
+TEST_F(VarnetteFormTest, ATrialLeftOutOfTheFlowCurveIsNamedWithItsWeights)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_order.mdb"));
+    ASSERT_TRUE(makeVarnetteLargeFixture(ProgramFolder(), path));
+    open(path);
+    typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("0.9353"));
+    handPress("cmdStop");
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    boxes.clear();
+    handPress("cmdPlot");
+    ASSERT_EQ(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Liquid Limit Determination\", trial 1 has no water content: it is "
+                                             "left out of the flow curve. \"Liquid Limit Determination\", trial 1: "
+                                             "Wt. of can + dry soil (g) (")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("must not be above \"Liquid Limit Determination\", trial 1: Wt. of can + "
+                                             "wet soil (g) (0.9353).")))
+        << text.toStdString();
+    EXPECT_LE(text.count(u'\n') + 1, 5) << text.toStdString();
+}
+
 // Trials typed through the editors without a natural water content, the form on the screen: the graph page brought
 // forward says once why the liquidity index is blank; going back and forth between the pages (the shrinkage page
 // first shown among them) says it no more, until an input changes.
