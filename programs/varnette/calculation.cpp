@@ -128,9 +128,9 @@ struct TrialReader {
 QString difference(TrialReader &trial, const QString &what, const std::optional<double> &a, int rowA,
                    const std::optional<double> &b, int rowB, QStringList &messages)
 {
-    return trial.ordered(b, rowB, a, rowA) ? result(*a - *b, messages, QStringLiteral("%1: %2").arg(trial.where, what),
-                                                    trial.inputs({rowA, rowB}))
-                                           : QString();
+    return trial.ordered(b, rowB, a, rowA)
+               ? result(*a - *b, messages, QStringLiteral("%1: %2").arg(trial.where, what), trial.inputs({rowA, rowB}))
+               : QString();
 }
 
 // A quotient of two computed cells times 100; blank when either cell is blank or the divisor reads 0.
@@ -177,10 +177,10 @@ QStringList whyNoWaterContent(const TextTable &liquid, int j)
     MissingInputs missing;
     QStringList messages;
     TrialReader value{t, j, trialName(kLiquidCaption, j), kLiquidInputs, missing};
-    waterContentTrial(t, j, value,
-                      {kLiquidCanWetRow, kLiquidCanDryRow, kLiquidCanRow, kLiquidWaterRow, kLiquidDrySoilRow,
-                       kLiquidWaterContentRow},
-                      messages, value.where);
+    waterContentTrial(
+        t, j, value,
+        {kLiquidCanWetRow, kLiquidCanDryRow, kLiquidCanRow, kLiquidWaterRow, kLiquidDrySoilRow, kLiquidWaterContentRow},
+        messages, value.where);
     return missing.lines() + messages;
 }
 
@@ -231,10 +231,10 @@ void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
         if (!value.complete)
             messages << QStringLiteral("%1: its water content and plastic limit stay blank.").arg(where);
     }
-    const QString average = count > 0 ? result(double(sum / float(count)), messages,
-                                               QStringLiteral("The average plastic limit"),
-                                               QStringLiteral("the plastic limits of \"%1\"").arg(kPlasticCaption))
-                                      : QString();
+    const QString average =
+        count > 0 ? result(double(sum / float(count)), messages, QStringLiteral("The average plastic limit"),
+                           QStringLiteral("the plastic limits of \"%1\"").arg(kPlasticCaption))
+                  : QString();
     for (int j = 1; j < end; ++j)
         t.setCell(kPlasticAverageRow, j, average);
     clearRows(t, kPlasticWaterRow, kPlasticAverageRow, end);
