@@ -27,6 +27,14 @@ void addOnce(QStringList &list, const QString &message)
         list.append(message);
 }
 
+// Names joined as a sentence lists them: "a", "a and b", "a, b and c".
+QString listed(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.constLast();
+}
+
 QString specimenPrefix(int specimen)
 {
     return QStringLiteral("Specimen %1: ").arg(specimen);
@@ -111,35 +119,71 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     const QStringView loadPattern = specimen == 1 ? QStringView(u"#0.000") : kTwoDecimals;
     constexpr double pi = 22.0 / 7.0;
 
-    const QString sizes = QStringLiteral("the deformation and the sample height");
-    const QString load = QStringLiteral("the load reading and the ring constant");
-    const QString deviator = QStringLiteral("the load reading, the ring constant and the sample diameter");
-    const QString stresses = QStringLiteral("the cell pressure, the load reading, the ring constant and the sample "
-                                            "diameter");
+    // The inputs a result is worked from, as a message names them: a box with the value typed, a column by its
+    // heading.
+    auto box = [&](int b, const QString &typed) {
+        return QStringLiteral("the %1 %2")
+            .arg(QString::fromLatin1(kTriaxialParameterCaptions[b]), readableText(typed.trimmed()));
+    };
+    auto column = [](int c) { return QStringLiteral("the ") + triaxialHeadingCaption(c); };
+    const QString ringNamed = box(2, parameters.ring), cellNamed = box(5, parameters.cell),
+                  diameterNamed = box(6, parameters.samdia), heightNamed = box(7, parameters.samhei);
+    const QString sizes = listed({column(kColDeform), heightNamed});
+    const QString areaInputs = listed({diameterNamed, column(kColDeform), heightNamed});
+    const QString load = listed({column(kColReading), ringNamed});
+    const QString deviator = listed({column(kColReading), ringNamed, diameterNamed});
+    const QString stresses = listed({cellNamed, column(kColReading), ringNamed, diameterNamed});
+    const QString effective =
+        listed({column(kColPorePressure), cellNamed, column(kColReading), ringNamed, diameterNamed});
 
+    // The readings one cause strikes, said once after the readings with their readings as ranges: a value too
+    // wide for its column or too large to show (by the quantity and the inputs it is worked from), and a strain
+    // of 100 % or more.
+    struct Strike {
+        QString quantity, inputs;
+        bool tooLarge = false;
+        QList<int> readings;
+        QString first; // the value at the first reading, as a message names it
+    };
+    QList<Strike> strikes;
+    Strike fullStrain;
     int reading = 0; // the reading a value too wide is named at
     // A value that is no number or too wide for its column is not written: it could not be saved.
     auto fit = [&](double value, QStringView pattern, const QString &quantity, const QString &inputs) {
         const ColumnText text = formatForColumn(value, pattern, kTriaxialValueWidth);
         if (!text.fits) {
-            const QString why = text.text.isEmpty()
-                                    ? QStringLiteral("a %1 too large to show").arg(quantity)
-                                    : QStringLiteral("a %1 of %2, too wide for its column of %3 characters")
-                                          .arg(quantity, text.text)
-                                          .arg(kTriaxialValueWidth);
-            problems.append(who + QStringLiteral("reading %1 gives %2: check %3.").arg(reading).arg(why, inputs));
+            const bool tooLarge = text.text.isEmpty();
+            auto it = std::find_if(strikes.begin(), strikes.end(), [&](const Strike &k) {
+                return k.quantity == quantity && k.inputs == inputs && k.tooLarge == tooLarge;
+            });
+            if (it == strikes.end()) {
+                strikes.append({quantity, inputs, tooLarge, {}, readableText(text.text)});
+                it = strikes.end() - 1;
+            }
+            it->readings << reading;
         }
         return text.stored();
     };
 
-    // The horizontal pressure is the cell pressure at every reading: worked out and named once, at reading 1.
-    reading = 1;
-    const QString horizontal =
-        cell ? fit(*cell, kTwoDecimals, QStringLiteral("horizontal pressure"), QStringLiteral("the cell pressure"))
-             : QString();
+    // The horizontal pressure is the cell pressure at every reading: worked out and named once.
+    QString horizontal;
+    if (cell) {
+        const ColumnText text = formatForColumn(*cell, kTwoDecimals, kTriaxialValueWidth);
+        if (!text.fits)
+            problems.append(who + QStringLiteral("%1 gives a horizontal pressure %2: it is left blank at every "
+                                                 "reading, with what is worked from it.")
+                                      .arg(cellNamed, text.text.isEmpty()
+                                                          ? QStringLiteral("too large to show")
+                                                          : QStringLiteral("of %1, too wide for its column of %2 "
+                                                                           "characters")
+                                                                .arg(readableText(text.text))
+                                                                .arg(kTriaxialValueWidth)));
+        horizontal = text.stored();
+    }
     const double sigma3 = Val(horizontal);
     if (!horizontal.isEmpty() && sigma3 == 0)
-        problems.append(who + QStringLiteral("the cell pressure is 0: the principal stress ratio is left blank."));
+        problems.append(who +
+                        QStringLiteral("%1 shows as 0.00: the principal stress ratio is left blank.").arg(cellNamed));
     take();
 
     for (int i = 0; i < readings; ++i) {
@@ -162,17 +206,15 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
             const double remaining = 1 - Val(t.strain) / 100;
             // At 100 % the corrected area divides by 0; beyond it, it turns negative.
             if (remaining <= 0) {
-                problems.append(who + QStringLiteral("reading %1 has a strain of %2 %, 100 % or more: its corrected "
-                                                     "area and stresses are left blank, and the graphs and the "
-                                                     "failure leave it out.")
-                                          .arg(reading)
-                                          .arg(t.strain));
+                if (fullStrain.readings.isEmpty())
+                    fullStrain.first = t.strain;
+                fullStrain.readings << reading;
             } else {
                 t.area = fit(*diameter * *diameter * pi / 4 / remaining, kTwoDecimals, QStringLiteral("corrected area"),
-                             QStringLiteral("the sample diameter, ") + sizes);
+                             areaInputs);
                 if (!t.area.isEmpty() && Val(t.area) == 0) {
-                    problems.append(who + QStringLiteral("the sample diameter is missing or too small: the "
-                                                         "corrected area is 0.00."));
+                    problems.append(who +
+                                    QStringLiteral("%1 is too small: the corrected area is 0.00.").arg(diameterNamed));
                     t.area.clear();
                 }
             }
@@ -188,8 +230,7 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
             if (sigma3 != 0)
                 t.ratio = fit(sigma1 / sigma3, kTwoDecimals, QStringLiteral("principal stress ratio"), stresses);
             if (pore)
-                t.p = fit((sigma3 + sigma1) / 2 - *pore, kTwoDecimals, QStringLiteral("p'"),
-                          QStringLiteral("the excess pore pressure, ") + stresses);
+                t.p = fit((sigma3 + sigma1) / 2 - *pore, kTwoDecimals, QStringLiteral("p'"), effective);
             t.q = fit((sigma1 - sigma3) / 2, kTwoDecimals, QStringLiteral("q'"), stresses);
         }
         writeRow(grid, i, t);
@@ -200,6 +241,39 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
             ++status.rowsBlanked;
         take();
     }
+    // What struck several readings, once each.
+    const auto runs = [](const QList<int> &r) {
+        return namedRuns(r, QStringLiteral("reading"), QStringLiteral("readings"), u"–");
+    };
+    if (!fullStrain.readings.isEmpty()) {
+        const bool many = fullStrain.readings.size() > 1;
+        problems.append(who + (many ? QStringLiteral("%1 have a strain of 100 % or more (%2 % at reading %3): their "
+                                                     "corrected areas and stresses are left blank, and the graphs and "
+                                                     "the failure leave them out. Check %4.")
+                                          .arg(runs(fullStrain.readings), fullStrain.first)
+                                          .arg(fullStrain.readings.first())
+                                          .arg(sizes)
+                                    : QStringLiteral("%1 has a strain of %2 %, 100 % or more: its corrected area and "
+                                                     "stresses are left blank, and the graphs and the failure leave "
+                                                     "it out. Check %3.")
+                                          .arg(runs(fullStrain.readings), fullStrain.first, sizes)));
+    }
+    for (const Strike &k : strikes) {
+        const bool many = k.readings.size() > 1;
+        const QString what = k.tooLarge ? QStringLiteral("a %1 too large to show").arg(k.quantity)
+                             : many ? QStringLiteral("a %1 too wide for its column of %2 characters (%3 at reading %4)")
+                                          .arg(k.quantity)
+                                          .arg(kTriaxialValueWidth)
+                                          .arg(k.first)
+                                          .arg(k.readings.first())
+                                    : QStringLiteral("a %1 of %2, too wide for its column of %3 characters")
+                                          .arg(k.quantity, k.first)
+                                          .arg(kTriaxialValueWidth);
+        problems.append(
+            who + QStringLiteral("%1 %2 %3: check %4.")
+                      .arg(runs(k.readings), many ? QStringLiteral("give") : QStringLiteral("gives"), what, k.inputs));
+    }
+    take();
     return status;
 }
 
@@ -533,7 +607,13 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
     result.envelope = ConvertToMohrCoulomb(*result.line);
     if (!result.envelope) {
         result.messages.append(QStringLiteral("The failure line is at 45 degrees or steeper (tan α' ≥ 1): no "
-                                              "friction angle φ' exists, so c' and φ' are left blank."));
+                                              "friction angle φ' exists, so c' and φ' are left blank. Check what p' "
+                                              "and q' at failure are worked from: each specimen's %1, %2, %3, and its "
+                                              "%4 and %5 at failure.")
+                                   .arg(QString::fromLatin1(kTriaxialParameterCaptions[2]),
+                                        QString::fromLatin1(kTriaxialParameterCaptions[6]),
+                                        QString::fromLatin1(kTriaxialParameterCaptions[5]),
+                                        triaxialHeadingCaption(kColReading), triaxialHeadingCaption(kColPorePressure)));
         return result;
     }
     result.cText = Format(result.envelope->c, kTwoDecimals);

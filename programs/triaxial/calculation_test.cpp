@@ -378,7 +378,8 @@ TEST(CalculateReadings, InputsThatAreNoNumberOrImpossibleBlankOnlyWhatTheyFeedAn
     }
 }
 
-// Every reading left blank is named, each at its own reading, and what the bad value does not feed is computed.
+// Every reading left blank is named, the readings of one cause as ranges in one line, and what the bad value does
+// not feed is computed.
 // R = 0.35: 3000000 div give 1050000.000 kg, eleven characters; d = 1E10 gives a strain of 1E10 / 76 =
 // 131578947.37 %, twelve. The other readings: d = 10 x reading, strain = d / 76: 0.92, 1.32, 1.84, 1.97 % at
 // readings 7, 10, 14 and 15; r = 10 gives 3.500 kg at reading 12.
@@ -395,14 +396,16 @@ TEST(CalculateReadings, EveryReadingLeftBlankIsNamedAndItsOtherResultsComputed)
     TextTable grid = typedGrid(rows);
     const gv::TriaxialCalcStatus status = gv::CalculateReadings(parameters("7.6", "3.8", "0.35", "10"), 1, grid);
     EXPECT_EQ(status.rowsBlanked, 5);
-    EXPECT_EQ(status.messages.size(), 5) << status.messages.join(u'\n').toStdString();
+    EXPECT_EQ(status.messages,
+              QStringList({"Specimen 1: readings 7, 10, 14–15 give a load too wide for its column of 10 characters "
+                           "(1050000.000 at reading 7): check the Load Reading (div) and the Ring Constant (kg/div.) "
+                           "0.35.",
+                           "Specimen 1: reading 12 gives a strain of 131578947.37, too wide for its column of 10 "
+                           "characters: check the Deform x 0.01 (mm) and the Sample Height (cm) 7.6."}));
     for (int reading : {7, 10, 14, 15}) {
-        const QString named = QStringLiteral("reading %1 gives a load of 1050000.000, too wide").arg(reading);
-        EXPECT_EQ(status.messages.filter(named).size(), 1) << reading;
         EXPECT_EQ(grid.cell(reading - 1, gv::kColLoad), "") << reading;
         EXPECT_EQ(grid.cell(reading - 1, gv::kColDeviator), "") << reading;
     }
-    EXPECT_EQ(status.messages.filter(QStringLiteral("reading 12 gives a strain of 131578947.37, too wide")).size(), 1);
     EXPECT_EQ(grid.cell(11, gv::kColStrain), "");
     EXPECT_EQ(grid.cell(11, gv::kColLoad), "3.500");
     const std::pair<int, const char *> strains[] = {{7, "0.92"}, {10, "1.32"}, {14, "1.84"}, {15, "1.97"}};
@@ -436,7 +439,7 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
          parameters("7.6", "0.05", "0.35", "10"),
          threeRows,
          1,
-         {"Specimen 1: the sample diameter is missing or too small: the corrected area is 0.00."},
+         {"Specimen 1: the Sample Diameter (cm) 0.05 is too small: the corrected area is 0.00."},
          {0, 1, 2},
          afterArea},
         // sigma3 = 0.004 shows 0.00: only the ratio divides by it.
@@ -444,7 +447,8 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
          parameters("7.6", "3.8", "0.35", "0.004"),
          threeRows,
          1,
-         {"Specimen 1: the cell pressure is 0: the principal stress ratio is left blank."},
+         {"Specimen 1: the Eff. Cell Pressure (t/m^2) 0.004 shows as 0.00: the principal stress ratio is left "
+          "blank."},
          {0, 1, 2},
          {gv::kColRatio}},
         // H = 1 cm: d = 1000 gives 1000 x 0.01 / 10 x 100 = 100.00 %; d = 500 gives 50 %; d = 1250 gives 125 %,
@@ -453,10 +457,9 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
          parameters("1", "3.8", "0.35", "10"),
          {{"0", "0", "0"}, {"1000", "18", "0"}, {"500", "29", "0"}, {"1250", "18", "0"}},
          2,
-         {"Specimen 2: reading 2 has a strain of 100.00 %, 100 % or more: its corrected area and stresses are left "
-          "blank, and the graphs and the failure leave it out.",
-          "Specimen 2: reading 4 has a strain of 125.00 %, 100 % or more: its corrected area and stresses are left "
-          "blank, and the graphs and the failure leave it out."},
+         {"Specimen 2: readings 2, 4 have a strain of 100 % or more (100.00 % at reading 2): their corrected areas "
+          "and stresses are left blank, and the graphs and the failure leave them out. Check the Deform x 0.01 (mm) "
+          "and the Sample Height (cm) 1."},
          {1, 3},
          afterArea},
         // 50000 div x 350 kg/div = 17500000.000 kg: twelve characters.
@@ -465,18 +468,17 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
          {{"0", "0", "0"}, {"50", "50000", "0"}, {"120", "29", "0"}},
          1,
          {"Specimen 1: reading 2 gives a load of 17500000.000, too wide for its column of 10 characters: check the "
-          "load reading and the ring constant."},
+          "Load Reading (div) and the Ring Constant (kg/div.) 350."},
          {1},
          afterLoad},
-        // 1000000 x 1 = 1000000.000 (eleven characters) is too wide; 999999.999 just fits. Both readings named.
+        // 1000000 x 1 = 1000000.000 (eleven characters) is too wide; 999999.999 just fits. Both readings named in
+        // one line.
         {"load one character too wide",
          parameters("7.6", "3.8", "1", "10"),
          {{"0", "999999.999", "0"}, {"50", "1000000", "0"}, {"120", "1000001", "0"}},
          1,
-         {"Specimen 1: reading 2 gives a load of 1000000.000, too wide for its column of 10 characters: check the "
-          "load reading and the ring constant.",
-          "Specimen 1: reading 3 gives a load of 1000001.000, too wide for its column of 10 characters: check the "
-          "load reading and the ring constant."},
+         {"Specimen 1: readings 2–3 give a load too wide for its column of 10 characters (1000000.000 at reading 2): "
+          "check the Load Reading (div) and the Ring Constant (kg/div.) 1."},
          {1, 2},
          afterLoad},
         // A cell pressure of 1E12 t/m^2 shows as 1000000000000.00: the same at every reading, said once.
@@ -484,8 +486,8 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
          parameters("7.6", "3.8", "0.35", "1E12"),
          threeRows,
          3,
-         {"Specimen 3: reading 1 gives a horizontal pressure of 1000000000000.00, too wide for its column of 10 "
-          "characters: check the cell pressure."},
+         {"Specimen 3: the Eff. Cell Pressure (t/m^2) 1E12 gives a horizontal pressure of 1000000000000, too wide "
+          "for its column of 10 characters: it is left blank at every reading, with what is worked from it."},
          {0, 1, 2},
          afterHorizontal},
     };
@@ -1001,7 +1003,9 @@ TEST(AnalyseFailure, UnanswerableCasesGiveMessagesAndBlankBoxes)
         {"slope of 45 degrees",
          {pointSpecimen("10", 8, 10, 11), pointSpecimen("20", 12, 20, 21), pointSpecimen("30", 16, 30, 31)},
          {"The failure line is at 45 degrees or steeper (tan α' ≥ 1): no friction angle φ' exists, so c' and φ' "
-          "are left blank."},
+          "are left blank. Check what p' and q' at failure are worked from: each specimen's Ring Constant (kg/div.), "
+          "Sample Diameter (cm), Eff. Cell Pressure (t/m^2), and its Load Reading (div) and Excess Pore Press. "
+          "(t/m^2) at failure."},
          {"1.00", "45.00", "", ""}},
         {"UU without stress in specimen 1",
          {uuZero, skippedSpecimen(), skippedSpecimen()},

@@ -211,6 +211,48 @@ TEST_F(TriaxialFormTest, OneSlipKeepsThePointsInTheirPlotsAndTheValuesApart)
     }
 }
 
+// One box of specimen 1 slipped on the large fixture (99 readings), typed as the user types it, then "Graphic":
+// what the slip spoils is said once, naming the box with the value typed and the readings as a range, in at most 5
+// lines and no number over 15 characters. A height of 1e-300 makes every strain after the first too wide for its
+// column; 0.14224 (a hundredth) puts readings from the 7th at 100 % strain or more; a ring constant of 1e300 makes
+// every load too wide; 4.5275 (ten times) tilts the failure line to 45 degrees or more.
+TEST_F(TriaxialFormTest, ABoxThatSpoilsEveryReadingIsNamedOnceWithItsValue)
+{
+    const struct {
+        const char *box, *typed, *says;
+    } slips[] = {
+        {"txtSamhei_1", "1e-300", "Specimen 1: readings 2–99 give a strain too wide for its column of 10 characters"},
+        {"txtSamhei_1", "0.14224", "Specimen 1: readings 7–99 have a strain of 100 % or more"},
+        {"txtRing_1", "1e300", "Specimen 1: readings 2–99 give a load too wide for its column of 10 characters"},
+        {"txtRing_1", "4.5275", "The failure line is at 45 degrees or steeper"},
+    };
+    static const QRegularExpression number(QStringLiteral(R"([-+]?\d[\d,.]*([eE][-+]?\d+)?)"));
+    int n = 0;
+    for (const auto &slip : slips) {
+        SCOPED_TRACE(slip.typed);
+        const QString path =
+            gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("SP%1").arg(++n));
+        ASSERT_TRUE(gv::makeTriaxialLargeFixture(gv::ProgramFolder(), path));
+        open(path);
+        showPage(0);
+        ASSERT_EQ(gv::typeIntoBox(box(slip.box), QString::fromLatin1(slip.typed)), QString());
+        boxes.clear();
+        click("cmdCal"); // "Graphic": the whole chain on the changed inputs
+        const QString caption =
+            QString::fromLatin1(QLatin1String(slip.box) == "txtRing_1" ? gv::kTriaxialParameterCaptions[2]
+                                                                       : gv::kTriaxialParameterCaptions[7]);
+        const QStringList lines = gv::messageLines(boxes);
+        const QStringList said = lines.filter(QString::fromUtf8(slip.says));
+        EXPECT_EQ(said.size(), 1) << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(said.size() == 1 && said[0].contains(caption)) << said.join(u'\n').toStdString();
+        for (const gv::Messages::Box &b : boxes.boxes()) {
+            EXPECT_LE(b.text.count(u'\n') + 1, 5) << b.text.toStdString();
+            for (auto it = number.globalMatch(b.text); it.hasNext();)
+                EXPECT_LE(it.next().captured().size(), 15) << b.text.toStdString();
+        }
+    }
+}
+
 // Slips typed as the user types them on the fixture: specimen 2's deformations of readings 3 and 4 as -20 and -30
 // through its grid's editor, and specimen 3's cell pressure as 0.1 for 30, below the pore pressure of 1.18 t/m^2 at
 // its failure (reading 60, where the load reading 179 first meets the smallest area: 59 x 0.02). "Graphic" names
@@ -526,7 +568,8 @@ TEST_F(TriaxialFormTest, AStrainOfHundredPercentOrMoreIsNamedAndGetsNoAreaOrStre
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("Specimen 1: reading 3 has a strain of 125.00 %, 100 % or more: its "
                                                 "corrected area and stresses are left blank, and the graphs and the "
-                                                "failure leave it out."));
+                                                "failure leave it out. Check the Deform x 0.01 (mm) and the Sample "
+                                                "Height (cm) 7.6."));
     EXPECT_EQ(grid->textMatrix(2, 1), QStringLiteral("125.00"));
     for (int col : {2, 5, 7, 8, 9, 10})
         EXPECT_EQ(grid->textMatrix(2, col).trimmed(), QString()) << col;
@@ -537,8 +580,9 @@ TEST_F(TriaxialFormTest, AStrainOfHundredPercentOrMoreIsNamedAndGetsNoAreaOrStre
     EXPECT_EQ(box("txtS1")->text(), QStringLiteral("0.66"));
 }
 
-// The worked project with specimen 1's second deformation typed 9500 for 1000 (a strain of 95 mm / 80 mm, 118.75 %): the summary page brought forward says so once; going back and forth between the pages (specimens 2 and 3
-// first shown among them) says it no more, until an input changes.
+// The worked project with specimen 1's second deformation typed 9500 for 1000 (a strain of 95 mm / 80 mm, 118.75 %):
+// the summary page brought forward says so once; going back and forth between the pages (specimens 2 and 3 first shown
+// among them) says it no more, until an input changes.
 TEST_F(TriaxialFormTest, AResultPageWarningIsSaidOncePerChange)
 {
     const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("O"));
@@ -699,8 +743,8 @@ TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
     click("cmdcalculate");
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.last().text, QStringLiteral("Specimen 1: reading 5 gives a load of 17500000.000, too wide for its "
-                                                "column of 10 characters: check the load reading and the ring "
-                                                "constant."));
+                                                "column of 10 characters: check the Load Reading (div) and the "
+                                                "Ring Constant (kg/div.) 350."));
     EXPECT_EQ(grid->textMatrix(4, 4), QString());
     EXPECT_EQ(grid->textMatrix(5, 4), QStringLiteral("1750.000"));
 
