@@ -86,13 +86,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Permeability", "*", "result beyond its bounds, unnamed"},      // 4 inputs, e.g. Diameter
     // Pemberlin
     {"Pemberlin", "Flask + Water (g)", "message not naming the slipped input"},
-    // Varnette
-    {"Varnette", "*", "message not naming the slipped input"},   // 7 inputs, e.g. Wt. of can + wet soil (g)
-    {"Varnette", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Wt. of can + wet soil (g)
-    // Triaxial
-    {"Triaxial", "*", "message not naming the slipped input"},   // sample sizes and ring constants
-    {"Triaxial", "*", "message over 5 lines"},                   // 3 inputs, e.g. Ring Constant (kg/div.)
-    {"Triaxial", "*", "number over 15 characters in a message"}, // 6 inputs, e.g. Deform x 0.01 (mm)
     // Kelpram
     {"Kelpram", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Area before Test (mm^2)
     {"Kelpram", "*", "off the page on the page"},             // 4 inputs, e.g. Load (kg)
