@@ -117,10 +117,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Ospheld", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Dimension Width(cm)
     // Sieve
     {"Sieve", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight Seive + Soil (g)
-    // Investigation
-    {"Investigation", "Depth(m) From", "message not naming the slipped input"},
-    {"Investigation", "Depth(m) To", "message not naming the slipped input"},
-    {"Investigation", "Depth(m) To", "message over 5 lines"},
     // Marrowick
     {"Marrowick", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Mass of Empty Mold + Baseplate, g
     {"Marrowick", "*", "message over 5 lines"},                 // 8 inputs, e.g. Initial Mass of Sand + Jar + Cone, g
