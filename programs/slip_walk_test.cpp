@@ -100,8 +100,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Kelpram", "*", "text crossed by a line on the page"},   // 4 inputs, e.g. Load (kg)
     // Dunvier
     {"Dunvier", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Diameter of Bolt (inch)
-    // Unconfined
-    {"Unconfined", "*", "message not naming the slipped input"}, // 6 inputs, e.g. Sample Diameter ,mm
     // Tamsel
     {"Tamsel", "Mold No. Penetration (in)", "cut text on the page"},
     {"Tamsel", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight of Wet Soil + Container, g

@@ -829,8 +829,7 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
                                 .arg(rows.first() + 1)
                                 .arg(layerDepths(rows.first()), earlier);
             else if (kind == LayerPlace::Overlaps)
-                problems << QStringLiteral("%1 overlap %2; the layers are left off the log.")
-                                .arg(runs, earlier);
+                problems << QStringLiteral("%1 overlap %2; the layers are left off the log.").arg(runs, earlier);
             else
                 problems << QStringLiteral("%1 lie above %2, typed before them; the log draws them at their depths.")
                                 .arg(runs, earlier);

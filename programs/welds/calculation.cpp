@@ -104,11 +104,11 @@ QStringList CalculateWeldStrength(TextTable &cells)
             } else if (Val(area) == 0) {
                 problems << specimen + QStringLiteral(": the area of the reduced section is 0.00");
             } else {
-                tensile = shown(*load / Val(area), QStringLiteral("tensile strength"),
-                                QStringLiteral("%1 %2 over an area of %3 mm^2")
-                                    .arg(captions[kMaxLoadRow], readableText(cells.cell(kMaxLoadRow, s).trimmed()),
-                                         area),
-                                specimen, problems);
+                tensile =
+                    shown(*load / Val(area), QStringLiteral("tensile strength"),
+                          QStringLiteral("%1 %2 over an area of %3 mm^2")
+                              .arg(captions[kMaxLoadRow], readableText(cells.cell(kMaxLoadRow, s).trimmed()), area),
+                          specimen, problems);
             }
         }
         cells.setCell(kAreaRow, s, area);
