@@ -93,8 +93,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Kelpram", "*", "text crossed by a line on the page"},   // 4 inputs, e.g. Load (kg)
     // Dunvier
     {"Dunvier", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Diameter of Bolt (inch)
-    // Unconfined
-    {"Unconfined", "*", "message not naming the slipped input"}, // 6 inputs, e.g. Sample Diameter ,mm
     // Tamsel
     {"Tamsel", "Mold No. Penetration (in)", "cut text on the page"},
     {"Tamsel", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight of Wet Soil + Container, g
@@ -110,22 +108,10 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Ospheld", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Dimension Width(cm)
     // Sieve
     {"Sieve", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight Seive + Soil (g)
-    // Zobrintal
-    {"Zobrintal", "Blows per 20 cm", "message not naming the slipped input"},
-    // Investigation
-    {"Investigation", "Depth(m) From", "message not naming the slipped input"},
-    {"Investigation", "Depth(m) To", "message not naming the slipped input"},
-    {"Investigation", "Depth(m) To", "message over 5 lines"},
-    // Strevanna
-    {"Strevanna", "Max. Load (MN)", "message not naming the slipped input"},
     // Marrowick
     {"Marrowick", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Mass of Empty Mold + Baseplate, g
     {"Marrowick", "*", "message over 5 lines"},                 // 8 inputs, e.g. Initial Mass of Sand + Jar + Cone, g
     {"Marrowick", "*", "result beyond its bounds, unnamed"},    // 7 inputs, e.g. Final Mass of Sand + Jar + Cone, g
-    // Splitting
-    {"Splitting", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Diameter (cm)
-    // Welds
-    {"Welds", "Maximum Load (kg)", "message not naming the slipped input"},
     // Hydrometer
     {"Hydrometer", "*",
      "message not naming the slipped input"},    // 9 inputs, e.g. Hydrometer Reading r for 151H R for 152H

@@ -773,14 +773,17 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
                 problems << QStringLiteral("%1: %2 %3 is not deeper than %4 %5; %6")
                                 .arg(who, layerCaptions.value(1), to, layerCaptions.value(0), from, left);
         }
-    const auto sampleDepths = [&](int r) {
-        return QStringLiteral("%1 to %2 m").arg(log.samples.cell(r, 1).trimmed(), log.samples.cell(r, 2).trimmed());
+    // Depths as the grid's columns name them, so the message names the depth that was typed.
+    const auto depthsOf = [](const TextTable &t, int r, const QStringList &captions, int first) {
+        return QStringLiteral("%1 %2, %3 %4")
+            .arg(captions.value(first), readableText(t.cell(r, first)), captions.value(first + 1),
+                 readableText(t.cell(r, first + 1)));
     };
     const QList<std::pair<int, int>> overlapping = overlappingSamples(log.samples);
     for (const auto &[r, other] : overlapping)
         problems << QStringLiteral("Sample %1 (%2) overlaps sample %3 (%4); the sample is left off the log.")
-                        .arg(log.samples.cell(r, 0).trimmed(), sampleDepths(r), log.samples.cell(other, 0).trimmed(),
-                             sampleDepths(other));
+                        .arg(log.samples.cell(r, 0).trimmed(), depthsOf(log.samples, r, sampleCaptions, 1),
+                             log.samples.cell(other, 0).trimmed(), depthsOf(log.samples, other, sampleCaptions, 1));
     // Water contents and limits beyond the column's scale, named once for all samples.
     const QList<bool> drawn = drawnSamples(log.samples);
     for (const int c : {3, 4, 5}) {
@@ -797,26 +800,40 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
                                                                                       : QStringLiteral(", samples")),
                                         places, values, QStringLiteral("the log's scale of 0 to 100 %"));
     }
-    // Layers the log can place but that overlap one typed before them, or lie above it.
+    // Layers the log can place but that overlap one typed before them, or lie above it: the layers of each kind
+    // against the same earlier layer named together, so one layer typed far too deep is named once, not under
+    // every layer it runs over.
     const QList<LayerPlace> places = layerPlaces(log.layers);
-    const auto depths = [&](int r) {
-        return QStringLiteral("%1 to %2 m").arg(log.layers.cell(r, 0).trimmed(), log.layers.cell(r, 1).trimmed());
-    };
-    for (int r = 0; r < log.layers.rows(); ++r) {
-        const LayerPlace &place = places[r];
-        if (place.kind == LayerPlace::Overlaps)
-            problems << QStringLiteral("Layer %1 (%2) overlaps layer %3 (%4); the layer is left off the log.")
-                            .arg(r + 1)
-                            .arg(depths(r))
-                            .arg(place.other + 1)
-                            .arg(depths(place.other));
-        else if (place.kind == LayerPlace::Above)
-            problems << QStringLiteral("Layer %1 (%2) lies above layer %3 (%4), typed before it; the log draws it "
-                                       "at its depths.")
-                            .arg(r + 1)
-                            .arg(depths(r))
-                            .arg(place.other + 1)
-                            .arg(depths(place.other));
+    const auto layerDepths = [&](int r) { return depthsOf(log.layers, r, layerCaptions, 0); };
+    for (const LayerPlace::Kind kind : {LayerPlace::Overlaps, LayerPlace::Above}) {
+        QList<int> others;
+        for (const LayerPlace &place : places)
+            if (place.kind == kind && !others.contains(place.other))
+                others << place.other;
+        for (const int other : others) {
+            QList<int> rows, numbers;
+            for (int r = 0; r < log.layers.rows(); ++r)
+                if (places[r].kind == kind && places[r].other == other) {
+                    rows << r;
+                    numbers << r + 1;
+                }
+            const QString runs = namedRuns(numbers, QStringLiteral("Layer"), QStringLiteral("Layers"), u"\u2013");
+            const QString earlier = QStringLiteral("layer %1 (%2)").arg(other + 1).arg(layerDepths(other));
+            if (rows.size() == 1 && kind == LayerPlace::Overlaps)
+                problems << QStringLiteral("Layer %1 (%2) overlaps %3; the layer is left off the log.")
+                                .arg(rows.first() + 1)
+                                .arg(layerDepths(rows.first()), earlier);
+            else if (rows.size() == 1)
+                problems << QStringLiteral("Layer %1 (%2) lies above %3, typed before it; the log draws it at its "
+                                           "depths.")
+                                .arg(rows.first() + 1)
+                                .arg(layerDepths(rows.first()), earlier);
+            else if (kind == LayerPlace::Overlaps)
+                problems << QStringLiteral("%1 overlap %2; the layers are left off the log.").arg(runs, earlier);
+            else
+                problems << QStringLiteral("%1 lie above %2, typed before them; the log draws them at their depths.")
+                                .arg(runs, earlier);
+        }
     }
     return problems;
 }

@@ -268,8 +268,8 @@ TEST(BoringLogLayers, ALayerTypedAboveAnEarlierOneIsNamedAndTheEndStandsUnderThe
     ASSERT_NE(end, nullptr);
     EXPECT_NEAR(end->p1.y(), 4800, 0.5);
     EXPECT_EQ(boringLogProblems(log, {"Sample", "Depth From", "Depth To"}, {"Depth From", "Depth To"}),
-              QStringList{QStringLiteral("Layer 2 (5 to 8 m) lies above layer 1 (10 to 12 m), typed before it; the log "
-                                         "draws it at its depths.")});
+              QStringList{QStringLiteral("Layer 2 (Depth From 5, Depth To 8) lies above layer 1 (Depth From 10, Depth "
+                                         "To 12), typed before it; the log draws it at its depths.")});
 }
 
 TEST(BoringLogSamples, WaterContentJoinsConsecutiveRows)

@@ -227,6 +227,28 @@ TEST_F(InvestigationFormTest, GraphicNamesLayerDepthsTheLogCannotDraw)
     EXPECT_DOUBLE_EQ(form.logPicture()->logHeight(), 4400);
 }
 
+// A To typed 150 for 1.50 on the first layer runs it over every layer typed after it: "Graphic" names that layer and
+// its depths once, with the layers it leaves off as a range, not one line for each of them.
+TEST_F(InvestigationFormTest, GraphicNamesALayerTypedFarTooDeepOnceForTheLayersItRunsOver)
+{
+    openNew();
+    typeRows("cmdInput1", box("txtData1"),
+             {{"0", "150", "CH", "Clay, soft"},
+              {"1.5", "3", "CL", "Clay, stiff"},
+              {"3", "4.5", "SC", "Clayey sand, dense"},
+              {"4.5", "6", "SP", "Sand, loose"},
+              {"6", "7.5", "SP", "Sand, dense"},
+              {"7.5", "9", "CL", "Clay, stiff"},
+              {"9", "10.5", "CH", "Clay, hard"}});
+    press("cmdStop1");
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Graphic");
+    EXPECT_EQ(boxes.last().text, "Layers 2\u20137 overlap layer 1 (Depth(m) From 0, Depth(m) To 150); the layers are "
+                                 "left off the log.");
+}
+
 // A From typed 0.675 for 67.50 after a layer at 34.5 to 36.0 m: "Graphic" names the layer and the one it overlaps,
 // and neither the form's log nor any printed page draws its description over another's. Layer 3 runs 0.675 to
 // 69.0 m: its description, centred at 34.84 m, stood 0.41 m (164 twips) above that of layer 2, centred at 35.25 m.
@@ -242,7 +264,8 @@ TEST_F(InvestigationFormTest, GraphicNamesOverlappingLayersAndNeverPrintsThemOve
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().title, "Graphic");
     EXPECT_EQ(boxes.last().text,
-              "Layer 3 (0.675 to 69.0 m) overlaps layer 2 (34.5 to 36.0 m); the layer is left off the log.");
+              "Layer 3 (Depth(m) From 0.675, Depth(m) To 69.0) overlaps layer 2 (Depth(m) From 34.5, Depth(m) To "
+              "36.0); the layer is left off the log.");
 
     // No two description texts of a page cross, on the form's log or on any page of the printed report.
     const QStringList descriptions{"Clay, soft", "Clay, stiff", "Sand, dense"};

@@ -615,7 +615,8 @@ TEST_F(InvestigationReportFormTest, OneMistypedSampleValueLeavesTheLogReadable)
         {9, 1, "123456.789", "123456.789", ""},
         {2, 0, "0.0075", "12", ""},
         {2, 0, "75", "SS-1",
-         "Sample SS-1 (0.15 to 75 m) overlaps sample ST-2 (0.90 to 1.50 m); the sample is left off the log."},
+         "Sample SS-1 (Depth(m) From 0.15, Depth(m) To 75) overlaps sample ST-2 (Depth(m) From 0.90, Depth(m) To "
+         "1.50); the sample is left off the log."},
     };
     const double x0 = 1300, logTop = kLogHeadHeight + 4220;
     for (const auto &slip : slips) {

@@ -25,15 +25,17 @@ TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
         {"5", "", "30", "", "5000", "", "Diameter (cm) is blank"},
         {"6", "15", "0", "", "5000", "", "Length (cm)"}, // L of 0
         {"7", "15", "30", "", " ", "", "Pmax (kg) is blank"},
-        {"8", "0.001", "0.001", "", "9999999999", "", "too large"}, // far too wide for text(10)
-        {"9", "15.24", "30.48", "", "20000", "27.41", nullptr},     // 40000 / (464.5152 x 3.14159) = 27.410
+        // far too wide for text(10): the inputs that gave it are named with their values
+        {"8", "0.001", "0.001", "", "9999999999", "",
+         "fs from Diameter (cm) 0.001, Length (cm) 0.001 and Pmax (kg) 9999999999 is too large"},
+        {"9", "15.24", "30.48", "", "20000", "27.41", nullptr}, // 40000 / (464.5152 x 3.14159) = 27.410
         {"10", "1,5", "30", "", "5000", "", "Diameter (cm) \"1,5\" is not a number"},
         {"11", "15", "30cm", "", "5000", "", "Length (cm) \"30cm\" is not a number"},
         {"12", "15", "30", "", "1e400", "", "Pmax (kg) \"1e400\" is not a number"},
         {"13", "15", "30", "", "&H10", "", "Pmax (kg) \"&H10\" is not a number"},
         {"14", "", "30", "", "", "", "Diameter (cm) is blank|Pmax (kg) is blank"},
-        {"15", "15", "30", "abc", "5000", "7.07", nullptr},     // the weight takes no part
-        {"16", "1e-10", "1e-10", "", "1e300", "", "too large"}, // 2e300 / (pi 1e-20) is beyond any double
+        {"15", "15", "30", "abc", "5000", "7.07", nullptr},                        // the weight takes no part
+        {"16", "1e-10", "1e-10", "", "1e300", "", "Pmax (kg) 1e300 is too large"}, // 2e300 / (pi 1e-20): no double
     };
     const int n = int(std::size(cases));
     TextTable rows(n + 1, kSplittingCols);

@@ -47,6 +47,45 @@ QString named(Specimen specimen, const QString &input)
     return QStringLiteral("\"%1\": %2").arg(specimenCaption(specimen), input);
 }
 
+// An input as a message names it: its caption and the value typed, or "(blank)".
+QString inputValue(const QString &caption, const QString &text, const QString &unit = {})
+{
+    if (blank(text))
+        return caption + QStringLiteral(" (blank)");
+    return QStringLiteral("%1 %2%3").arg(caption, readableText(text), unit.isEmpty() ? QString() : u' ' + unit);
+}
+
+QString diameterOf(const TextTable &sample)
+{
+    return inputValue(QStringLiteral("Sample Diameter"), sample.cell(0, 1), QStringLiteral("mm"));
+}
+
+QString heightOf(const TextTable &sample)
+{
+    return inputValue(QStringLiteral("Sample Height"), sample.cell(1, 1), QStringLiteral("mm"));
+}
+
+QString kOf(const QString &k)
+{
+    return inputValue(QStringLiteral("Proving Ring Constant(K)"), k, QStringLiteral("kg/DIV"));
+}
+
+// A reading input of the rows named: its value for one reading, else the readings' own ("their ...").
+QString readingInput(const TextTable &readings, const QList<int> &rows, int col)
+{
+    const QString caption =
+        col == ColDial ? QStringLiteral("Deformation Dial Reading") : QStringLiteral("Load Proving Ring Reading");
+    if (rows.size() == 1)
+        return inputValue(caption + QStringLiteral(" (div)"), readings.cell(rows.first(), col));
+    return QStringLiteral("their %1s (div)").arg(caption);
+}
+
+// Readings as a message names them: "reading 6", "readings 1–4, 7".
+QString readingRuns(const QList<int> &rows)
+{
+    return namedRuns(rows, QStringLiteral("reading"), QStringLiteral("readings"), u"\u2013");
+}
+
 // A strain the corrected area A / (1 - strain / 100) cannot take: at 100 % it divides by 0, beyond it turns negative.
 bool beyondFullStrain(double strain)
 {
@@ -84,9 +123,18 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
         missing.read(sample.cell(0, 3), named(specimen, QStringLiteral("Weight of Sample")), Allowed::AboveZero);
     const auto w =
         missing.read(sample.cell(1, 3), named(specimen, QStringLiteral("Water Content")), Allowed::ZeroOrMore);
-    bool wide = false;
+    // The first derived value too wide for its column, with the inputs it came from; those after it follow from it.
+    QString wide;
+    const auto fits = [&](double v, const QString &what) {
+        bool tooWide = false;
+        const QString text = fitting(v, tooWide);
+        if (tooWide && wide.isEmpty())
+            wide = what;
+        return text;
+    };
     if (D) {
-        const QString area = fitting(*D * *D * 3.141592654 / 4 / 100, wide);
+        const QString area =
+            fits(*D * *D * 3.141592654 / 4 / 100, QStringLiteral("the Sample Area from ") + diameterOf(sample));
         // A diameter so small that its area shows as 0 leaves the area blank: no stress can rest on it.
         if (strictNumber(area) == 0.0)
             messages << where + QStringLiteral("the Sample Diameter %1 mm gives a Sample Area of 0 cm^2: the Sample "
@@ -98,19 +146,33 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
     // Each value below is worked from the one written before it, as it is written.
     const auto A = strictNumber(sample.cell(2, 1));
     if (A && H)
-        sample.setCell(3, 1, fitting(*H * *A / 10, wide));
+        sample.setCell(3, 1,
+                       fits(*H * *A / 10, QStringLiteral("the Sample Volume from %1 and Sample Area %2 cm^2")
+                                              .arg(heightOf(sample), sample.cell(2, 1).trimmed())));
     const auto V = strictNumber(sample.cell(3, 1));
     if (W && V) {
         if (*V == 0)
-            messages << where + QStringLiteral("the Sample Volume is 0, so the Wet Unit Weight is left blank.");
+            messages << where + QStringLiteral("the Sample Volume from %1 and Sample Area %2 cm^2 is 0, so the Wet "
+                                               "Unit Weight is left blank.")
+                                    .arg(heightOf(sample), sample.cell(2, 1).trimmed());
         else
-            sample.setCell(2, 3, fitting(*W / *V, wide));
+            sample.setCell(2, 3,
+                           fits(*W / *V, QStringLiteral("the Wet Unit Weight from %1 and Sample Volume %2 cm^3")
+                                             .arg(inputValue(QStringLiteral("Weight of Sample"), sample.cell(0, 3),
+                                                             QStringLiteral("g")),
+                                                  sample.cell(3, 1).trimmed())));
     }
     const auto wet = strictNumber(sample.cell(2, 3));
     if (wet && w)
-        sample.setCell(3, 3, fitting(*wet / (*w / 100 + 1), wide));
-    if (wide)
-        messages << where + QStringLiteral("a derived value too wide for its 10 characters is left blank.");
+        sample.setCell(3, 3,
+                       fits(*wet / (*w / 100 + 1),
+                            QStringLiteral("the Dry Unit Weight from Wet Unit Weight %1 g/cm^3 and %2")
+                                .arg(sample.cell(2, 3).trimmed(), inputValue(QStringLiteral("Water Content"),
+                                                                             sample.cell(1, 3), QStringLiteral("%")))));
+    if (!wide.isEmpty())
+        messages << where + wide +
+                        QStringLiteral(" is too wide for its 10 characters: it and what follows from it are left "
+                                       "blank.");
     return missing.lines() + messages;
 }
 
@@ -150,20 +212,29 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     // The area is worked out from the diameter, which names what is missing; it is never typed.
     const auto A = strictNumber(sample.cell(2, 1));
     const auto K = missing.read(k, named(specimen, QStringLiteral("Proving Ring Constant(K)")), Allowed::AboveZero);
-    bool noArea = false, zeroArea = false, wide = false;
+    bool noArea = false, zeroArea = false;
     QList<int> fullStrain; // readings at a strain of 100 % or more
     QString fullStrainText;
+    // The readings whose value of each computed column is too wide for it, by column.
+    QList<int> wide[kUnconfinedCols];
+    const auto fits = [&](double v, int i, int col) {
+        bool tooWide = false;
+        const QString text = fitting(v, tooWide);
+        if (tooWide)
+            wide[col] << i;
+        return text;
+    };
     for (int i = 1; i <= n; ++i) {
         const QString reading = QStringLiteral(", reading %1").arg(i);
         const auto dial = missing.read(readings.cell(i, ColDial),
                                        named(specimen, QStringLiteral("Deformation Dial Reading (div)")) + reading);
         const auto ring = missing.read(readings.cell(i, ColRing),
                                        named(specimen, QStringLiteral("Load Proving Ring Reading (div)")) + reading);
-        readings.setCell(i, ColDeformation, dial ? fitting(*dial / 100, wide) : QString());
+        readings.setCell(i, ColDeformation, dial ? fits(*dial / 100, i, ColDeformation) : QString());
         QString strain;
         const auto deformation = strictNumber(readings.cell(i, ColDeformation));
         if (H && deformation)
-            strain = fitting(*deformation / *H * 100, wide);
+            strain = fits(*deformation / *H * 100, i, ColStrain);
         readings.setCell(i, ColStrain, strain);
         QString area;
         if (const auto e = strictNumber(strain); e && A) {
@@ -173,17 +244,17 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
                 fullStrain << i;
                 fullStrainText = strain;
             } else
-                area = fitting(*A / (1 - *e / 100), wide);
+                area = fits(*A / (1 - *e / 100), i, ColArea);
         }
         readings.setCell(i, ColArea, area);
-        readings.setCell(i, ColLoad, K && ring ? fitting(*K * *ring, wide) : QString());
+        readings.setCell(i, ColLoad, K && ring ? fits(*K * *ring, i, ColLoad) : QString());
         QString stress;
         const auto load = strictNumber(readings.cell(i, ColLoad));
         if (const auto a = strictNumber(area); a && load) {
             if (*a == 0)
                 zeroArea = true;
             else
-                stress = fitting(*load / *a, wide);
+                stress = fits(*load / *a, i, ColStress);
         }
         readings.setCell(i, ColStress, stress);
     }
@@ -194,19 +265,42 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     if (noArea)
         messages << where + QStringLiteral("the Sample Area is 0, so the corrected area and stress of its readings "
                                            "are left blank.");
+    const QString height = heightOf(sample);
     if (fullStrain.size() == 1)
-        messages << where + QStringLiteral("reading %1 has an axial strain of %2 %, 100 % or more: its corrected "
-                                           "area and stress are left blank, and the curve and its peak leave it out.")
+        messages << where + QStringLiteral("reading %1 has an axial strain of %2 % from %3 and %4, 100 % or more: "
+                                           "its corrected area and stress are left blank, and the curve and its "
+                                           "peak leave it out.")
                                 .arg(fullStrain.first())
-                                .arg(fullStrainText);
+                                .arg(fullStrainText, height, readingInput(readings, fullStrain, ColDial));
     else if (fullStrain.size() > 1)
-        messages << where + QStringLiteral("readings %1 have an axial strain of 100 % or more: their corrected areas "
-                                           "and stresses are left blank, and the curve and its peak leave them out.")
-                                .arg(numberRuns(fullStrain, u"–"));
+        messages << where + QStringLiteral("readings %1 have an axial strain of 100 % or more from %2 and their "
+                                           "Deformation Dial Readings: their corrected areas and stresses are left "
+                                           "blank, and the curve and its peak leave them out.")
+                                .arg(numberRuns(fullStrain, u"–"), height);
     if (zeroArea)
         messages << where + QStringLiteral("a corrected area of 0 leaves the stress of its reading blank.");
-    if (wide)
-        messages << where + QStringLiteral("a computed value too wide for its 10 characters is left blank.");
+    // Each computed column too wide for its 10 characters, with the inputs it came from.
+    const auto from = [&](int col, const QList<int> &rows) {
+        switch (col) {
+        case ColDeformation:
+            return readingInput(readings, rows, ColDial);
+        case ColStrain:
+            return height;
+        case ColArea:
+            return QStringLiteral("Sample Area %1 cm^2").arg(sample.cell(2, 1).trimmed());
+        case ColLoad:
+            return kOf(k) + QStringLiteral(" and ") + readingInput(readings, rows, ColRing);
+        default:
+            return QStringLiteral("its axial load and corrected area (%1, %2)").arg(kOf(k), diameterOf(sample));
+        }
+    };
+    static const char *const kWhat[kUnconfinedCols] = {
+        "", "", "Vertical Deformation", "Axial Strain", "Corrected Area", "Axial Load", "Vertical Stress"};
+    for (int col = ColDeformation; col < kUnconfinedCols; ++col)
+        if (!wide[col].isEmpty())
+            messages << where + QStringLiteral("%1: the %2 from %3 is too wide for its 10 characters and is left "
+                                               "blank.")
+                                    .arg(readingRuns(wide[col]), QLatin1String(kWhat[col]), from(col, wide[col]));
     return messages;
 }
 
@@ -253,7 +347,62 @@ CurvePeak curvePeak(const TextTable &curve)
     return peak;
 }
 
-UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults &results)
+namespace {
+
+// Why the readings `rows` have no axial strain, as a clause: "as Sample Height 1e-300 mm gives none", naming a dial
+// reading that gave no deformation, else the height.
+QString noStrainCause(const TextTable &g, const QList<int> &rows, const SpecimenInputs &in)
+{
+    QList<int> dial;
+    for (int r : rows)
+        if (!strictNumber(g.cell(r, ColDeformation)))
+            dial << r;
+    QStringList causes;
+    if (dial.size() < rows.size())
+        causes << heightOf(in.sample);
+    if (!dial.isEmpty())
+        causes << readingInput(g, dial, ColDial);
+    return QStringLiteral("as %1 %2 none")
+        .arg(causes.join(QStringLiteral(" and ")),
+             causes.size() == 1 && dial.size() <= 1 ? QStringLiteral("gives") : QStringLiteral("give"));
+}
+
+// Why the readings `rows`, each with an axial strain, have no vertical stress, as a clause: no corrected area from
+// the sample's diameter, or no load from the ring constant or the ring reading, or a stress too wide.
+QString noStressCause(const TextTable &g, const QList<int> &rows, const SpecimenInputs &in)
+{
+    QList<int> noArea, noLoad;
+    for (int r : rows) {
+        if (!strictNumber(g.cell(r, ColArea)))
+            noArea << r;
+        if (!strictNumber(g.cell(r, ColLoad)))
+            noLoad << r;
+    }
+    QStringList causes;
+    if (!noArea.isEmpty())
+        causes << (strictNumber(in.sample.cell(2, 1)).value_or(0) == 0
+                       ? QStringLiteral("%1 gives no Sample Area").arg(diameterOf(in.sample))
+                       : QStringLiteral("Sample Area %1 cm^2 gives no corrected area")
+                             .arg(in.sample.cell(2, 1).trimmed()));
+    if (!noLoad.isEmpty()) {
+        const auto k = strictNumber(in.k);
+        if (!k || *k <= 0)
+            causes << kOf(in.k) + QStringLiteral(" gives no axial load");
+        else
+            causes << readingInput(g, noLoad, ColRing) +
+                          (noLoad.size() == 1 ? QStringLiteral(" gives") : QStringLiteral(" give")) +
+                          QStringLiteral(" no axial load");
+    }
+    if (causes.isEmpty())
+        causes
+            << QStringLiteral("%1 and %2 give a stress too wide for its column").arg(kOf(in.k), diameterOf(in.sample));
+    return QStringLiteral("as ") + causes.join(QStringLiteral(" and "));
+}
+
+} // namespace
+
+UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults &results,
+                                    const std::array<SpecimenInputs, 2> &inputs)
 {
     UnconfinedPlotResult out;
     UnconfinedPlot &plot = out.plot;
@@ -299,16 +448,18 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             else
                 rows << r;
         }
-        // What each reading left out lacks, its readings as runs: "readings 1-80 have no vertical stress".
+        // What each reading left out lacks, its readings as runs, and the inputs that left it out: "readings 1-80
+        // have no vertical stress (no Sample Area from Sample Diameter 0.7 mm)".
+        const SpecimenInputs &in = inputs[k];
         QStringList lacking;
         if (!noStrain.isEmpty())
             lacking << namedRuns(noStrain, QStringLiteral("reading"), QStringLiteral("readings")) +
                            (noStrain.size() == 1 ? QStringLiteral(" has") : QStringLiteral(" have")) +
-                           QStringLiteral(" no axial strain and so no stress");
+                           QStringLiteral(" no axial strain, %1, and so no stress").arg(noStrainCause(g, noStrain, in));
         if (!noStress.isEmpty())
             lacking << namedRuns(noStress, QStringLiteral("reading"), QStringLiteral("readings")) +
                            (noStress.size() == 1 ? QStringLiteral(" has") : QStringLiteral(" have")) +
-                           QStringLiteral(" no vertical stress");
+                           QStringLiteral(" no vertical stress, %1").arg(noStressCause(g, noStress, in));
         const QString lacks = lacking.join(QStringLiteral(" and "));
         if (rows.size() < 3) {
             if (n > 0)
@@ -355,9 +506,27 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             status = interpolateSpline(c.points, work, std::max(kPeakStep, splineWalkLength(c.points) / kMostCurveRows),
                                        curve);
         if (!status.ok()) {
+            // The strains the curve runs along come from the height and the dial readings: named with the failure.
+            QString why = status.message;
+            if (status.code == SplineStatus::Code::EqualX) {
+                for (int i = 1; i + 1 < c.points.rows(); ++i)
+                    if (c.points.cell(i, 0).trimmed() == c.points.cell(i + 1, 0).trimmed()) {
+                        why = QStringLiteral("readings %1 and %2 have the same axial strain, %3 %, from %4 and "
+                                             "their Deformation Dial Readings (div) %5 and %6")
+                                  .arg(rows[i - 1])
+                                  .arg(rows[i])
+                                  .arg(c.points.cell(i, 0).trimmed(), heightOf(in.sample),
+                                       readableText(g.cell(rows[i - 1], ColDial)),
+                                       readableText(g.cell(rows[i], ColDial)));
+                        break;
+                    }
+            } else {
+                why += QStringLiteral(" Its axial strains come from %1 and its Deformation Dial Readings.")
+                           .arg(heightOf(in.sample));
+            }
             out.messages << QStringLiteral("\"%1\": no curve could be drawn through its readings (%2), so its "
                                            "results are left blank.")
-                                .arg(caption, status.message);
+                                .arg(caption, why);
             continue;
         }
         const CurvePeak peak{found.x, found.y};
@@ -380,9 +549,9 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             }
             out.messages << QStringLiteral("\"%1\": the curve peaks at %2 ksc (axial strain %3 %)%4, more than 10 % "
                                            "above the largest vertical stress read, %5 ksc of reading %6: check "
-                                           "those readings. Its results are left blank.")
-                                .arg(caption, readableText(fmt(peak.stress)),
-                                     readableText(fmt(peak.strain)), between,
+                                           "the Deformation Dial Readings and Load Proving Ring Readings of those "
+                                           "readings. Its results are left blank.")
+                                .arg(caption, readableText(fmt(peak.stress)), readableText(fmt(peak.strain)), between,
                                      readableText(c.points.cell(highest, 1)))
                                 .arg(rows[highest - 1]);
             continue;
@@ -403,8 +572,11 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             out.messages << QStringLiteral("The Sensitivity needs the Undrained Shear Strength of both samples: it "
                                            "is left blank.");
     } else if (*su1 == 0) {
-        out.messages << QStringLiteral("The Undrained Shear Strength of the remolded sample is 0: the "
-                                       "Sensitivity is left blank.");
+        // Every stress of the remolded specimen shows 0.00: its area and its loads are named.
+        out.messages << QStringLiteral("The Undrained Shear Strength of the remolded sample is 0 (its vertical "
+                                       "stresses, from %1, %2 and its Load Proving Ring Readings, show 0.00 ksc): "
+                                       "the Sensitivity is left blank.")
+                            .arg(diameterOf(inputs[1].sample), kOf(inputs[1].k));
     } else {
         results.sen = fmt(*su / *su1);
     }

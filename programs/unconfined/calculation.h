@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace gv {
 
 // The sample grid: 4 x 4, labels in columns 0 and 2, values in columns 1 and 3.
@@ -93,7 +95,13 @@ struct UnconfinedPlotResult {
     UnconfinedPlot plot;
     QStringList messages;
 };
-UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTable &remolded,
-                                    UnconfinedResults &results);
+// The inputs every reading of a specimen is worked from: its sample grid and its proving ring constant K. The lines
+// of the plot name those that left readings without a strain or a stress; none given, they name them blank.
+struct SpecimenInputs {
+    TextTable sample{kUnconfinedSampleRows, kUnconfinedSampleCols};
+    QString k;
+};
+UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults &results,
+                                    const std::array<SpecimenInputs, 2> &inputs = {});
 
 } // namespace gv

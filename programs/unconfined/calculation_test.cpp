@@ -243,9 +243,54 @@ TEST(UnconfinedCalculation, UnusableInputsLeaveBlanksNotInfinities)
     EXPECT_EQ(row(t, 2), (QStringList{"1.00", "100.00", "", "15.00", ""}));
     EXPECT_EQ(row(t, 3), (QStringList{"1.25", "125.00", "", "15.00", ""}));
     EXPECT_EQ(t.cell(1, ColStress), "0.25"); // 50 % strain: 10 / (19.63 / 0.5) = 0.2547
-    EXPECT_EQ(m,
-              QStringList{"\"Undisturbed Sample\": readings 2–3 have an axial strain of 100 % or more: their "
-                          "corrected areas and stresses are left blank, and the curve and its peak leave them out."});
+    EXPECT_EQ(
+        m, QStringList{"\"Undisturbed Sample\": readings 2–3 have an axial strain of 100 % or more from Sample "
+                       "Height 1 mm and their Deformation Dial Readings: their corrected areas and stresses are left "
+                       "blank, and the curve and its peak leave them out."});
+}
+
+// A derived or computed value too wide for its 10 characters, or a volume of 0, is left blank and named with the
+// input and value it came from, once for all the readings it strikes. By hand on the 50 x 100 mm sample: A = 19.63
+// cm^2, V = 196.30 cm^3.
+TEST(UnconfinedCalculation, AValueTooWideIsNamedWithTheInputThatGaveIt)
+{
+    const struct {
+        const char *d, *h, *w, *dial, *ring, *k;
+        const char *says;
+    } cases[] = {
+        {"1e300", "100", "400", "50", "20", "0.5",
+         "\"Undisturbed Sample\": the Sample Area from Sample Diameter 1e300 mm is too wide for its 10 characters"},
+        {"50", "1e300", "400", "50", "20", "0.5",
+         "the Sample Volume from Sample Height 1e300 mm and Sample Area 19.63 cm^2 is too wide"},
+        {"50", "100", "1e300", "50", "20", "0.5",
+         "the Wet Unit Weight from Weight of Sample 1e300 g and Sample Volume 196.30 cm^3 is too wide"},
+        // 1e-300 x 19.63 / 10 shows as 0.00
+        {"50", "1e-300", "400", "50", "20", "0.5",
+         "the Sample Volume from Sample Height 1e-300 mm and Sample Area 19.63 cm^2 is 0"},
+        {"50", "100", "400", "1e300", "20", "0.5",
+         "readings 1, 3: the Vertical Deformation from their Deformation Dial Readings (div) is too wide"},
+        {"50", "100", "400", "50", "1e300", "0.5",
+         "readings 1, 3: the Axial Load from Proving Ring Constant(K) 0.5 kg/DIV and their Load Proving Ring "
+         "Readings (div) is too wide"},
+        {"50", "100", "400", "50", "20", "1e300",
+         "readings 1–3: the Axial Load from Proving Ring Constant(K) 1e300 kg/DIV and their Load Proving Ring "
+         "Readings (div) is too wide"},
+        // 0.01 mm on 1e-300 mm: strains of 1E+300 %
+        {"50", "1e-300", "400", "50", "20", "0.5", "readings 1–3: the Axial Strain from Sample Height 1e-300 mm"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.says);
+        TextTable s = sample(c.d, c.h, c.w, "20");
+        QStringList m = DeriveSampleData(s, Specimen::Undisturbed);
+        // Readings 1 and 3 take the slipped dial or ring, reading 2 the hand-worked one.
+        TextTable t = readings({{c.dial, c.ring}, {"50", "20"}, {c.dial, c.ring}});
+        m << CalculateUnconfinedReadings(t, s, QString::fromLatin1(c.k), Specimen::Undisturbed);
+        EXPECT_TRUE(m.join(u'\n').contains(QString::fromUtf8(c.says))) << m.join(u'\n').toStdString();
+        for (const QString &line : m)
+            EXPECT_FALSE(line.contains(QStringLiteral("derived value")) ||
+                         line.contains(QStringLiteral("computed value")))
+                << line.toStdString();
+    }
 }
 
 // A size, weight or water content a sample cannot have is named and leaves what needs it blank; the rest is derived

@@ -43,7 +43,9 @@ UnconfinedTestData unconfinedFixtureData(const UnconfinedFixtureSet &set)
         }
         CalculateUnconfinedReadings(s.readings, s.sample, s.k, Specimen(k));
     }
-    PlotUnconfined(data.specimens[0].readings, data.specimens[1].readings, data.results);
+    PlotUnconfined(data.specimens[0].readings, data.specimens[1].readings, data.results,
+                   {SpecimenInputs{data.specimens[0].sample, data.specimens[0].k},
+                    SpecimenInputs{data.specimens[1].sample, data.specimens[1].k}});
     return data;
 }
 

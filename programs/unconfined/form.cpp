@@ -304,8 +304,8 @@ void UnconfinedForm::Form_Load()
             plotGraph();
         else
             runAfterFirstPaint([this, undisturbed = tableFromGrid(*m_sides[0].readings),
-                                remolded = tableFromGrid(*m_sides[1].readings),
-                                shown = results()] { plotReadings(undisturbed, remolded, shown); });
+                                remolded = tableFromGrid(*m_sides[1].readings), shown = results(),
+                                inputs = specimenInputs()] { plotReadings(undisturbed, remolded, shown, inputs); });
     }
     Messages::warn(this, problems);
 }
@@ -404,12 +404,22 @@ void UnconfinedForm::CalculateUnconfinedReadings()
 QStringList UnconfinedForm::plotGraph()
 {
     settle();
-    return plotReadings(tableFromGrid(*m_sides[0].readings), tableFromGrid(*m_sides[1].readings), results());
+    return plotReadings(tableFromGrid(*m_sides[0].readings), tableFromGrid(*m_sides[1].readings), results(),
+                        specimenInputs());
 }
 
-QStringList UnconfinedForm::plotReadings(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults r)
+std::array<SpecimenInputs, 2> UnconfinedForm::specimenInputs() const
 {
-    const UnconfinedPlotResult result = PlotUnconfined(undisturbed, remolded, r);
+    std::array<SpecimenInputs, 2> inputs;
+    for (int k = 0; k < 2; ++k)
+        inputs[k] = {tableFromGrid(*m_sides[k].sample), m_sides[k].k->text()};
+    return inputs;
+}
+
+QStringList UnconfinedForm::plotReadings(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults r,
+                                         const std::array<SpecimenInputs, 2> &inputs)
+{
+    const UnconfinedPlotResult result = PlotUnconfined(undisturbed, remolded, r, inputs);
     m_plot = result.plot;
     showPlot();
     showResults(r);

@@ -83,7 +83,10 @@ private:
     QStringList calculate();
     QStringList plotGraph();
     // The graph and the result boxes from these readings; `r` holds the boxes' texts before.
-    QStringList plotReadings(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults r);
+    QStringList plotReadings(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults r,
+                             const std::array<SpecimenInputs, 2> &inputs);
+    // Each specimen's sample grid and ring constant as they stand.
+    std::array<SpecimenInputs, 2> specimenInputs() const;
 
     GridEntryFlags m_flags;
     Side m_sides[2];

@@ -363,9 +363,11 @@ TEST_F(UnconfinedFormTest, AStrainOfHundredPercentOrMoreIsNamedAndLeftOutOfAreaS
     EXPECT_EQ((QStringList{g->textMatrix(6, ColDeformation), g->textMatrix(6, ColStrain), g->textMatrix(6, ColArea),
                            g->textMatrix(6, ColStress)}),
               (QStringList{"125.00", "125.00", "", ""}));
-    const QString named = QStringLiteral("\"Undisturbed Sample\": reading 6 has an axial strain of 125.00 %, 100 % or "
-                                         "more: its corrected area and stress are left blank, and the curve and its "
-                                         "peak leave it out.");
+    const QString named =
+        QStringLiteral("\"Undisturbed Sample\": reading 6 has an axial strain of 125.00 % from Sample "
+                       "Height 100 mm and Deformation Dial Reading (div) 12500, 100 % or more: "
+                       "its corrected area and stress are left blank, and the curve and its peak "
+                       "leave it out.");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, named);
 
@@ -459,7 +461,8 @@ TEST_F(UnconfinedFormTest, APeakFarAboveTheReadingsIsNamedAndNotUsed)
     EXPECT_EQ(boxes.last().text.toStdString(),
               "\"Undisturbed Sample\": the curve peaks at 10.04 ksc (axial strain 14.49 %) between readings 1 and 2 "
               "(axial strains 0.00 % and 25.00 %), more than 10 % above the largest vertical stress read, 2.89 ksc "
-              "of reading 23: check those readings. Its results are left blank.\nThe Sensitivity needs the "
+              "of reading 23: check the Deformation Dial Readings and Load Proving Ring Readings of those readings. "
+              "Its results are left blank.\nThe Sensitivity needs the "
               "Undrained Shear Strength of both samples: it is left blank.");
     for (const char *name : {"txtCom", "txtSu", "txtFailure", "txtSen"})
         EXPECT_EQ(box(name)->text(), "") << name;
@@ -472,6 +475,44 @@ TEST_F(UnconfinedFormTest, APeakFarAboveTheReadingsIsNamedAndNotUsed)
         clickTab(tabs, 2);
     }
     EXPECT_EQ(boxes.count(), 1);
+}
+
+// The fixture (50 mm by 100 mm, dial steps of 25 div, K 0.5) with a slip in the remolded sample: "Plot Graph" names
+// the input that spoiled the curve or the sensitivity in its own box. A diameter of 5000 mm gives an area of
+// 196349.54 cm^2 and stresses of at most 60 / 196349.54 = 0.0003 ksc, shown 0.00: a remolded Su of 0. A height of
+// 10000 mm gives strains of 0.25 / 10000 = 0.0025 % a step, shown 0.00: no curve through equal strains.
+TEST_F(UnconfinedFormTest, PlotGraphNamesTheSampleInputThatSpoiledTheCurveOrTheSensitivity)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_fixture.mdb"));
+    ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
+    open(path);
+    const struct {
+        int down;
+        const char *typed, *says;
+    } slips[] = {
+        {0, "5000",
+         "The Undrained Shear Strength of the remolded sample is 0 (its vertical stresses, from Sample "
+         "Diameter 5000 mm, Proving Ring Constant(K) 0.5 kg/DIV and its Load Proving Ring Readings, show "
+         "0.00 ksc): the Sensitivity is left blank."},
+        {1, "10000",
+         "\"Remolded Sample\": no curve could be drawn through its readings (readings 1 and 2 have the "
+         "same axial strain, 0.00 %, from Sample Height 10000 mm and their Deformation Dial Readings "
+         "(div) 0 and 25), so its results are left blank.\nThe Sensitivity needs the Undrained Shear "
+         "Strength of both samples: it is left blank."},
+    };
+    auto *tabs = find<QTabWidget>("SSTData");
+    for (const auto &slip : slips) {
+        SCOPED_TRACE(slip.typed);
+        clickTab(tabs, 1);
+        typeInto("cmdInput2", "txtData2", slip.down, 0, QString::fromLatin1(slip.typed));
+        handPress("cmdStop2");
+        clickTab(tabs, 2);
+        boxes.clear();
+        handPress("cmdPlot");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text.toStdString(), slip.says);
+        EXPECT_EQ(box("txtSen")->text(), "");
+    }
 }
 
 // The large fixture's undisturbed Sample Diameter typed 1E-300 for 70.25: its area, 1E-600 cm^2, shows as 0. The
@@ -497,7 +538,8 @@ TEST_F(UnconfinedFormTest, ADiameterOfNearlyNothingIsNamedOnce)
                   "\n\"Undisturbed Sample\": the Sample Area cannot be worked out from the Sample Diameter, so the "
                   "corrected area and stress of its readings are left blank.\n\"Undisturbed Sample\": a curve needs "
                   "three readings with an axial strain and a vertical stress, and there are 0 (readings 1-80 have no "
-                  "vertical stress); its results are left blank.\nThe Sensitivity needs the Undrained Shear Strength "
+                  "vertical stress, as Sample Diameter 1e-300 mm gives no Sample Area); its results are left blank.\n"
+                  "The Sensitivity needs the Undrained Shear Strength "
                   "of both samples: it is left blank.");
     ReadingsGrid *g = grid("MSHUnconfined");
     EXPECT_EQ(g->textMatrix(80, ColStrain), "14.06"); // 1975 div: 19.75 mm / 140.50 mm x 100

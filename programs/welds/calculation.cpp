@@ -8,13 +8,14 @@ namespace gv {
 
 namespace {
 
-// The value formatted "#0.00", or blank with a problem when it is too wide for its column (or beyond a double).
-QString shown(double value, const QString &what, const QString &specimen, QStringList &problems)
+// The value formatted "#0.00", or blank with a problem naming the inputs it came from (`from`) when it is too wide
+// for its column (or beyond a double).
+QString shown(double value, const QString &what, const QString &from, const QString &specimen, QStringList &problems)
 {
     const QString text = std::isfinite(value) ? Format(value, u"#0.00") : QString();
     if (!text.isEmpty() && text.size() <= kWeldResultWidth)
         return text;
-    problems << specimen + QStringLiteral(": the %1 is too large for its column").arg(what);
+    problems << specimen + QStringLiteral(": the %1 from %2 is too large for its column").arg(what, from);
     return {};
 }
 
@@ -88,7 +89,10 @@ QStringList CalculateWeldStrength(TextTable &cells)
             const auto name = [&](int row) { return specimen + QStringLiteral(": ") + captions[row]; };
             const std::optional<double> section = reducedArea(cells.cell(kReducedRow, s), name(kReducedRow), problems);
             if (section)
-                area = shown(*section, QStringLiteral("area"), specimen, problems);
+                area = shown(*section, QStringLiteral("area"),
+                             QStringLiteral("%1 \"%2\"")
+                                 .arg(captions[kReducedRow], readableText(cells.cell(kReducedRow, s).trimmed())),
+                             specimen, problems);
             // The load is read whatever the section gives, so that every input the specimen lacks is named.
             MissingInputs missing;
             const std::optional<double> load =
@@ -100,7 +104,11 @@ QStringList CalculateWeldStrength(TextTable &cells)
             } else if (Val(area) == 0) {
                 problems << specimen + QStringLiteral(": the area of the reduced section is 0.00");
             } else {
-                tensile = shown(*load / Val(area), QStringLiteral("tensile strength"), specimen, problems);
+                tensile =
+                    shown(*load / Val(area), QStringLiteral("tensile strength"),
+                          QStringLiteral("%1 %2 over an area of %3 mm^2")
+                              .arg(captions[kMaxLoadRow], readableText(cells.cell(kMaxLoadRow, s).trimmed()), area),
+                          specimen, problems);
             }
         }
         cells.setCell(kAreaRow, s, area);

@@ -66,7 +66,9 @@ TEST(WeldStrength, BlankWhereItCannotBeComputedAndLaterSpecimensGoOn)
         {"x10", "5000", "", "", reduced},                          // a size blank
         {"20x10", "", "200.00", "", "Maximum Load (kg) is blank"}, // the strength is blank, never 0.00 or stale
         {"0.05x0.05", "10", "0.00", "", "0.00"},                   // 0.0025 shows as 0.00
-        {"99999x99999", "1", "", "", "too large"},                 // 9999800001.00 does not fit text(10)
+        {"99999x99999", "1", "", "", "area from Dimension of Reduced Section (mm) \"99999x99999\" is too large"},
+        // 1e300 / 200 does not fit text(10): the load that gave it is named with its value
+        {"20x10", "1e300", "200.00", "", "Maximum Load (kg) 1e300 over an area of 200.00 mm^2 is too large"},
         {"", "", "", "", "Dimension of Reduced Section (mm) is blank|Maximum Load (kg) is blank"},
         {"20x10", "5e", "200.00", "", "Maximum Load (kg) \"5e\" is not a number"},
         {"20x10", "1,5", "200.00", "", "Maximum Load (kg) \"1,5\" is not a number"},

@@ -68,7 +68,7 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
 {
     BearingResults r;
     MissingInputs missing;
-    QStringList blankLayers, beyondPlaces, beyondCounts;
+    QStringList blankLayers, tooLarge, beyondPlaces, beyondCounts;
     bool worked[kProbingLayers] = {};
     for (int i = 0; i < kProbingLayers; ++i)
         r.rows.setCell(i, 0, layerBottom(i));
@@ -78,10 +78,11 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
         const std::optional<double> n =
             missing.read(counts[i], QStringLiteral("Blows per 20 cm, layer ") + layer, Allowed::ZeroOrMore);
         if (!n || std::abs(*n) >= kLargestProbingCount) {
+            // A count too large to work is named by the input with its value, as a missing one is.
             if (n)
-                blankLayers << QStringLiteral("%1 (the count %2 is too large to work)").arg(layer, counts[i].trimmed());
-            else
-                blankLayers << layer;
+                tooLarge << QStringLiteral("Blows per 20 cm, layer %1 is %2: it is too large to work.")
+                                .arg(layer, readableText(counts[i]));
+            blankLayers << layer;
             continue;
         }
         if (*n > kProbingScaleTop) {
@@ -122,7 +123,7 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
         while (last + 1 < r.layers && (last + 2) * kProbingLayerDepth <= *toDepth + 0.005)
             ++last;
     }
-    r.messages = missing.lines();
+    r.messages = missing.lines() + tooLarge;
     // A layer described below the last count lost its count: it is named, never dropped unseen.
     QStringList uncounted;
     for (int i = r.layers; i < kProbingLayers && i < soils.size(); ++i)

@@ -82,6 +82,8 @@ TEST(ProbingCalculation, ABlankUnreadableOrNegativeCountBlanksItsLayerAndIsNamed
         {"-", "Blows per 20 cm, layer 0.20 - 0.40 m \"-\" is not a number."},
         {"1E309", "Blows per 20 cm, layer 0.20 - 0.40 m \"1E309\" is not a number."},
         {"-6", "Blows per 20 cm, layer 0.20 - 0.40 m is -6: it must be 0 or more."},
+        {"1e300", "Blows per 20 cm, layer 0.20 - 0.40 m is 1e300: it is too large to work."},
+        {"123456789012345678", "Blows per 20 cm, layer 0.20 - 0.40 m is 1.23456789E+17: it is too large to work."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
