@@ -256,9 +256,9 @@ void TestForm::computeBeforePage(int index)
     connect(m_tabs, &QTabWidget::currentChanged, this, [this, index](int shown) {
         // Only a page the user brings forward: a load choosing its first page works out nothing.
         if (shown == index && isVisible() && m_db.isOpen()) {
-            m_byPageShown = true;
+            m_byShowing = true;
             computeWhenStale();
-            m_byPageShown = false;
+            m_byShowing = false;
         }
     });
 }
@@ -283,6 +283,8 @@ bool TestForm::computeWhenStale()
 void TestForm::runComputation(bool showMessages)
 {
     const bool untouched = !m_changes->changed();
+    // Said already when the form stands as it stood after the step that said it, before this working out changes it.
+    const bool asSaid = showMessages && m_byShowing && !m_saidInState.isEmpty() && m_changes->snapshot() == m_saidState;
     m_computing = true;
     m_unseen = !showMessages;
     // The steps' notes are gathered and shown as one box, each line once; a question is put at once (answered
@@ -309,8 +311,8 @@ void TestForm::runComputation(bool showMessages)
     m_computing = false;
     m_unseen = false;
     m_heldNotes.clear();
-    // A page brought forward does not say again what a step's own button said on these same inputs.
-    if (showMessages && m_byPageShown && !m_saidInState.isEmpty() && m_changes->snapshot() == m_saidState)
+    // A page, graph or preview asked for does not say again what a step's own button said on these same inputs.
+    if (asSaid)
         for (Messages::Box &box : notes) {
             QStringList lines = box.text.split(u'\n');
             lines.removeIf([this](const QString &line) { return m_saidInState.contains(line); });
@@ -371,14 +373,19 @@ void TestForm::computeBeforeShowing(const QAbstractButton *pressed)
         return;
     const bool untouched = !m_changes->changed();
     m_showPressed = pressed;
+    m_byShowing = true;
     computeWhenStale();
+    m_byShowing = false;
     m_showPressed = nullptr;
     keepUnchangedAfterShow(untouched, !resultsStale());
 }
 
 void TestForm::runShowingStep(const std::function<void()> &step)
 {
-    if (computeWhenStale())
+    m_byShowing = true;
+    const bool computed = computeWhenStale();
+    m_byShowing = false;
+    if (computed)
         return;
     const bool untouched = !m_changes->changed();
     const bool fresh = !resultsStale();

@@ -236,7 +236,7 @@ private:
     QSet<QString> m_saidInState, m_saidRound;
     QHash<QWidget *, QString> m_saidState;
     bool m_saidPending = false;
-    bool m_byPageShown = false; // the chain runs because a page was brought forward
+    bool m_byShowing = false; // the chain runs because a page, graph or preview was asked for
     bool m_unseen = false;      // boxes asked for now are answered unseen
     bool m_computed = false;
     bool m_computing = false;

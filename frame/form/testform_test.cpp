@@ -374,6 +374,23 @@ TEST_F(TestFormChain, AWarningIsSaidOncePerChange)
     EXPECT_EQ(boxes.last().text, QStringLiteral("The input was doubled.\nBoth steps ran.\nThe tenth was taken."));
 }
 
+// A graph step or a preview pressed right after a step's own button works the chain out on the same inputs: it says
+// only what the step did not.
+TEST_F(TestFormChain, AGraphOrPreviewAfterAStepSaysOnlyWhatTheStepDidNot)
+{
+    int value = 5;
+    for (QPushButton *show : {form.plot, form.preview}) {
+        SCOPED_TRACE(show->text().toStdString());
+        type(QString::number(++value));
+        handClick(form.tenthStep);
+        QCoreApplication::processEvents();
+        boxes.clear();
+        handClick(show);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("The input was doubled."));
+    }
+}
+
 TEST_F(TestFormChain, APressWhoseWorkingOutShowsABoxStillShows)
 {
     DesktopBoxes desktop;
