@@ -16,9 +16,25 @@ namespace {
 constexpr double kPi = 22.0 / 7.0;
 
 const float kTemperatures[15] = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
-const float kGravities[11] = {2.45f, 2.50f, 2.55f, 2.60f, 2.65f, 2.70f, 2.75f, 2.80f, 2.85f, 2.90f, 2.95f};
-const float kFactorA[11] = {1.04f, 1.03f, 1.02f, 1.01f, 1.00f, 0.99f, 0.98f, 0.97f, 0.96f, 0.95f, 0.94f};
-// K by temperature (16 to 30) and specific gravity (2.45 to 2.85), as the laboratory's table gives it.
+// The specific gravities of both tables: factor a runs to the end, K's tabulated columns to 2.85.
+constexpr int kGravityCount = 13, kTabulatedStokes = 9;
+const float kGravities[kGravityCount] = {2.45f, 2.50f, 2.55f, 2.60f, 2.65f, 2.70f, 2.75f,
+                                         2.80f, 2.85f, 2.90f, 2.95f, 3.00f, 3.05f};
+
+// The 152H is scaled for a soil of 2.65 in water: a = 1.65 Gs / ((Gs - 1) 2.65).
+constexpr float factorAOf(float gs)
+{
+    return float(1.65 * gs / ((gs - 1) * 2.65));
+}
+// The tabulated a to 2.95 and, beyond it, the same rule worked out.
+const float kFactorA[kGravityCount] = {1.04f, 1.03f, 1.02f, 1.01f, 1.00f, 0.99f,           0.98f,
+                                       0.97f, 0.96f, 0.95f, 0.94f, factorAOf(3.00f), factorAOf(3.05f)};
+
+// Water at 16 to 30 degrees: its viscosity in poise and its specific gravity.
+const double kWaterViscosity[15] = {0.01111, 0.01083, 0.01056, 0.01030, 0.01005, 0.00981, 0.00958, 0.00936,
+                                    0.00914, 0.00894, 0.00874, 0.00855, 0.00836, 0.00818, 0.00801};
+const double kWaterGravity[15] = {0.99897, 0.99880, 0.99862, 0.99844, 0.99823, 0.99802, 0.99780, 0.99757,
+                                  0.99733, 0.99708, 0.99682, 0.99655, 0.99627, 0.99598, 0.99568};
 const float kStokes[15][9] = {
     {0.01510f, 0.01505f, 0.01481f, 0.01457f, 0.01435f, 0.01414f, 0.01394f, 0.01374f, 0.01356f},
     {0.01511f, 0.01486f, 0.01462f, 0.01439f, 0.01417f, 0.01396f, 0.01376f, 0.01356f, 0.01338f},
@@ -36,6 +52,15 @@ const float kStokes[15][9] = {
     {0.01312f, 0.01290f, 0.01269f, 0.01249f, 0.01230f, 0.01212f, 0.01195f, 0.01178f, 0.01162f},
     {0.01298f, 0.01276f, 0.01256f, 0.01236f, 0.01217f, 0.01199f, 0.01182f, 0.01165f, 0.01149f},
 };
+
+// K of Stokes' law at temperature entry m and gravity entry j: the table's value where it has one, else
+// K = sqrt(30 eta / (980 (Gs - Gw))) worked from the water at that temperature, as the table was.
+double stokesEntry(int m, int j)
+{
+    if (j < kTabulatedStokes)
+        return kStokes[m][j];
+    return std::sqrt(30 * kWaterViscosity[m] / (980 * (double(kGravities[j]) - kWaterGravity[m])));
+}
 
 bool blank(const QString &text)
 {
@@ -337,10 +362,10 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
 
 std::optional<float> gravityFactor(double gs)
 {
-    for (int j = 0; j < 11; ++j) {
+    for (int j = 0; j < kGravityCount; ++j) {
         if (float(gs) == kGravities[j])
             return kFactorA[j];
-        if (j >= 1 && j <= 9 && kGravities[j - 1] < gs && gs < kGravities[j + 1]) {
+        if (j >= 1 && j <= kGravityCount - 2 && kGravities[j - 1] < gs && gs < kGravities[j + 1]) {
             const float rise = kFactorA[j + 1] - kFactorA[j - 1];
             const float run = kGravities[j + 1] - kGravities[j - 1];
             return float(kFactorA[j - 1] + rise * (gs - kGravities[j - 1]) / run);
@@ -358,7 +383,7 @@ bool inStokesTemperatures(double temperature)
 bool inStokesGravities(double gs)
 {
     const float g = float(gs);
-    return g >= kGravities[0] && g <= kGravities[8];
+    return g >= kGravities[0] && g <= kGravities[kGravityCount - 1];
 }
 
 std::optional<double> stokesFactor(double temperature, double gs)
@@ -370,16 +395,16 @@ std::optional<double> stokesFactor(double temperature, double gs)
     for (int i = 0; i < 15; ++i)
         if (kTemperatures[i] <= t)
             m = i;
-    for (int j = 0; j < 9; ++j)
+    for (int j = 0; j < kGravityCount; ++j)
         if (kGravities[j] <= g)
             n = j;
     // K at temperature entry mm, across the gravities; kept at six decimals as the grid shows it.
     auto across = [&](int mm) -> double {
-        double k = kStokes[mm][n];
-        if (n < 8) {
-            const float rise = kStokes[mm][n + 1] - kStokes[mm][n];
+        double k = stokesEntry(mm, n);
+        if (n < kGravityCount - 1) {
+            const float rise = float(stokesEntry(mm, n + 1)) - float(k);
             const float run = kGravities[n + 1] - kGravities[n];
-            k = kStokes[mm][n] + rise * (gs - kGravities[n]) / run;
+            k = float(k) + rise * (gs - kGravities[n]) / run;
         }
         return float(Val(Format(k, u"0.000000")));
     };
@@ -457,14 +482,18 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
 
     if (is151 && gs && *gs - 1 == 0)
         boxes << QStringLiteral("a specific gravity of 1 gives the 151H no percent finer");
-    if (!is151 && gs && !a)
-        boxes << QStringLiteral("the specific gravity %1 lies outside the 152H table of factor a (2.45 to 2.95): "
-                                "no percent finer")
-                     .arg(in.gs.trimmed());
-    // The specific gravity is one box: outside the table of K it is named once, not at every reading.
-    if (gs && !inStokesGravities(*gs))
-        boxes << QStringLiteral("the specific gravity %1 lies outside the table of K (2.45 to 2.85): no K and no D")
-                     .arg(in.gs.trimmed());
+    // The specific gravity is one box: outside the tables (factor a of the 152H, K) it is named once with all it
+    // leaves blank, not at every reading.
+    const bool outsideA = !is151 && gs && !a, outsideK = gs && !inStokesGravities(*gs);
+    if (outsideA || outsideK)
+        boxes << QStringLiteral("the %1 %2 lies outside the %3 (2.45 to 3.05): %4")
+                     .arg(setupCaption(SetupGs, in.type).toLower(), readableText(in.gs.trimmed()),
+                          outsideA && outsideK ? QStringLiteral("152H tables of factor a and of K")
+                          : outsideA           ? QStringLiteral("152H table of factor a")
+                                               : QStringLiteral("table of K"),
+                          outsideA && outsideK ? QStringLiteral("no percent finer, no K and no D")
+                          : outsideA           ? QStringLiteral("no percent finer")
+                                               : QStringLiteral("no K and no D"));
     if (!a0 || !b0 || !a1 || !b1)
         boxes << QStringLiteral("the calibration lines are missing: press \"Calculate/Plot\" first");
     // A percent finer or a depth no test can give, by reading: the value and the row, for one message.

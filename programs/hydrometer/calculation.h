@@ -119,12 +119,14 @@ struct CalibrationResult {
 };
 CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm);
 
-// The factor a of the 152H by specific gravity; none outside 2.45 to 2.95.
+// The factor a of the 152H by specific gravity, the table's to 2.95 and a = 1.65 Gs / ((Gs - 1) 2.65) beyond;
+// none outside 2.45 to 3.05.
 std::optional<float> gravityFactor(double gs);
-// The factor K by temperature and specific gravity, each interpolated and K1, K2 taken at six decimals; none
-// outside 16 to 30 degrees or 2.45 to 2.85.
+// The factor K by temperature and specific gravity, each interpolated and K1, K2 taken at six decimals; the
+// table's to 2.85 and K = sqrt(30 eta / (980 (Gs - Gw))) of the water's viscosity and specific gravity beyond; none
+// outside 16 to 30 degrees or 2.45 to 3.05.
 std::optional<double> stokesFactor(double temperature, double gs);
-// Whether a temperature (16 to 30 degrees) or a specific gravity (2.45 to 2.85) lies within the table of K.
+// Whether a temperature (16 to 30 degrees) or a specific gravity (2.45 to 3.05) lies within the table of K.
 bool inStokesTemperatures(double temperature);
 bool inStokesGravities(double gs);
 

@@ -214,14 +214,18 @@ TEST(HydrometerCalibration, AxisRanges)
     EXPECT_FALSE(gv::calibrationScale(-10, 16, 7545, 3375).ok());
 }
 
-// The factor a of the 152H and K by temperature and gravity, against the tables by hand.
+// The factor a of the 152H and K by temperature and gravity, against the tables by hand; beyond the tables' ends
+// (2.95 and 2.85) to the legitimate extreme Gs 3.05 from the physics they tabulate, worked by hand:
+// a = 1.65 x 3.05 / (2.05 x 2.65) = 0.926369, and at 24 degrees (water 0.00914 poise, Gw 0.99733)
+// K = sqrt(30 x 0.00914 / (980 x (3.05 - 0.99733))) = 0.011675, at 30 degrees (0.00801 poise, Gw 0.99568) 0.010925.
 TEST(HydrometerTables, FactorsAandK)
 {
     EXPECT_NEAR(*gv::gravityFactor(2.62), 1.006, 1e-6); // 1.02 + (1.00 - 1.02) x 0.07 / 0.10
     EXPECT_FLOAT_EQ(*gv::gravityFactor(2.65), 1.00f);
     EXPECT_FLOAT_EQ(*gv::gravityFactor(2.45), 1.04f);
     EXPECT_FALSE(gv::gravityFactor(2.40));
-    EXPECT_FALSE(gv::gravityFactor(3.0));
+    EXPECT_NEAR(*gv::gravityFactor(3.05), 0.926369, 1e-6);
+    EXPECT_FALSE(gv::gravityFactor(3.06));
     struct Case {
         double t, gs;
         const char *k; // "0.000000"; empty: outside the table
@@ -230,7 +234,8 @@ TEST(HydrometerTables, FactorsAandK)
         {22.5, 2.68, "0.013125"}, // K1 0.01320 at 22, K2 0.01305 at 23, half-way
         {20.4, 2.65, "0.013582"}, // 0.01365 + 0.4 x (0.01348 - 0.01365)
         {30, 2.85, "0.011490"},   // both ends of the table, no neighbour needed
-        {16, 2.45, "0.015100"},   {15.9, 2.65, ""}, {30.1, 2.65, ""}, {20, 2.86, ""}, {20, 2.44, ""},
+        {16, 2.45, "0.015100"},   {15.9, 2.65, ""}, {30.1, 2.65, ""}, {20, 3.06, ""}, {20, 2.44, ""},
+        {24, 3.05, "0.011675"},   {30, 3.05, "0.010925"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.t);

@@ -241,25 +241,36 @@ TEST_F(HydrometerFormTest, InputsThatAreNoNumber)
     EXPECT_EQ(form.reportData().readings.cell(2, SizeDepth), "");
 }
 
-// The fixture's 152H test with a specific gravity of 2.95 typed over 2.65: within the table of factor a (0.94) but
-// beyond the table of K (2.45 to 2.85). One line names the specific gravity, not one per reading naming its
-// temperature too; the percent finer is still worked: row 6, Rc 32.00, P = 0.94 x 32.00 / 50 x 100 = 60.1600.
-TEST_F(HydrometerFormTest, ASpecificGravityOutsideTheTableOfKIsNamedOnce)
+// The fixture's 152H test with a specific gravity of 3.05 typed over 2.65, a legitimate extreme beyond the
+// tabulated ends (a to 2.95, K to 2.85): taken without a word, row 6 (Rc 32.00, 24 degrees) gets
+// a = 1.65 x 3.05 / (2.05 x 2.65) = 0.926369, P = 0.926369 x 32.00 / 50 x 100 = 59.2876 and
+// K = sqrt(30 x 0.00914 / (980 x (3.05 - 0.99733))) = 0.011675. Typed 3.1, beyond both tables: one line names the
+// specific gravity with all it leaves blank, not one per reading.
+TEST_F(HydrometerFormTest, ASpecificGravityOutsideTheTablesIsNamedOnce)
 {
     openFixture();
     showTab(1);
-    typeIntoBox("txtGs", QStringLiteral("2.95"));
+    typeIntoBox("txtGs", QStringLiteral("3.05"));
+    showTab(3);
+    boxes.clear();
+    press("cmdCal");
+    for (const auto &b : boxes.boxes())
+        ADD_FAILURE() << b.text.toStdString();
+    ReadingsGrid *g = grid("MSHSize");
+    EXPECT_EQ(g->textMatrix(6, SizePercent), "59.2876");
+    EXPECT_EQ(g->textMatrix(6, SizeK), "0.011675");
+
+    showTab(1);
+    typeIntoBox("txtGs", QStringLiteral("3.1"));
     showTab(3);
     boxes.clear();
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "Some results of \"Grain Size Data\" are left blank:\nAll readings: the specific gravity 2.95 lies "
-              "outside the table of K (2.45 to 2.85): no K and no D.");
-    ReadingsGrid *g = grid("MSHSize");
-    EXPECT_EQ(g->textMatrix(8, SizeK), "");
-    EXPECT_EQ(g->textMatrix(8, SizeDiameter), "");
-    EXPECT_EQ(g->textMatrix(6, SizePercent), "60.1600");
+              "Some results of \"Grain Size Data\" are left blank:\nAll readings: the specific gravity of soil 3.1 "
+              "lies outside the 152H tables of factor a and of K (2.45 to 3.05): no percent finer, no K and no D.");
+    for (int c : {SizePercent, SizeK, SizeDiameter, SizeAdjusted})
+        EXPECT_EQ(g->textMatrix(8, c), "") << c;
 }
 
 // Row 1 is the start of the test. A reading typed there through the editor (0.5 minutes, R 46, 25.0 degrees) is
