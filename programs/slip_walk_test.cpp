@@ -115,8 +115,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     // Ospheld
     {"Ospheld", "*", "message not naming the slipped input"},   // 10 inputs, e.g. Dimension Width(cm)
     {"Ospheld", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Dimension Width(cm)
-    // Sieve
-    {"Sieve", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight Seive + Soil (g)
     // Zobrintal
     {"Zobrintal", "Blows per 20 cm", "message not naming the slipped input"},
     // Investigation
@@ -133,15 +131,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Splitting", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Diameter (cm)
     // Welds
     {"Welds", "Maximum Load (kg)", "message not naming the slipped input"},
-    // Hydrometer
-    {"Hydrometer", "*",
-     "message not naming the slipped input"},    // 9 inputs, e.g. Hydrometer Reading r for 151H R for 152H
-    {"Hydrometer", "*", "message over 5 lines"}, // 6 inputs, e.g. Length from Tip to Hydrometer Reading (L+h) ,cm
-    {"Hydrometer", "Hydrometer Reading r for 151H R for 152H", "piled labels on the form"},
-    {"Hydrometer", "Hydrometer Reading r for 151H R for 152H", "piled labels on the page"},
-    {"Hydrometer", "*",
-     "result beyond its bounds, unnamed"}, // 4 inputs, e.g. Length from Tip to Hydrometer Reading (L+h) ,cm
-    {"Hydrometer", "After Hydrometer Immersion Reading(V2) ,cu.cm", "text under 7 point on the page"},
 };
 
 bool known(const QString &program, const QString &input, const QString &check)
@@ -848,8 +837,7 @@ const std::vector<Extreme> kExtremes = {
     {"Permeability", R"x(MSHFhead .*"Temp\. \(celsius\)")x", "4"},
     // A falling-head time that gives the first reading a permeability of about 1e-11 cm/s.
     {"Permeability", R"x(MSHFhead .*"Time \(sec\)")x", "5.2e9"},
-    // The hydrometer's tables of factor a and of K end at 2.95 and 2.85: a Gs of 3.05 blanks every percent finer.
-    {"Hydrometer", R"x("Specific Gravity of Soil")x", "3.05", "lies outside the"},
+    {"Hydrometer", R"x("Specific Gravity of Soil")x", "3.05"},
     {"Pemberlin", R"x("1\. Temperature \(Degree Celsius\)")x", "4"},
     {"Unconfined", R"x("Water Content ,%")x", "450"},
     // A proving ring constant that makes the design bearing ratio about 105.

@@ -117,7 +117,13 @@ struct CalibrationResult {
     QStringList messages;
     bool fitted() const { return plot.curveA && plot.curveB; }
 };
-CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm);
+// A depth of Curve A or B below 0 or too wide for its column, or an R too large to be fitted, is left blank and named
+// with the inputs it comes of (`volumeFrom` says what V/(2A) is worked from, see volumeTermInputs): no line is
+// fitted without it.
+CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm,
+                                       const QString &volumeFrom = QString());
+// The inputs V/(2A) is worked from, by caption and value, for a message.
+QString volumeTermInputs(const QString &diameter, const QString &v1, const QString &v2);
 
 // The factor a of the 152H by specific gravity, the table's to 2.95 and a = 1.65 Gs / ((Gs - 1) 2.65) beyond;
 // none outside 2.45 to 3.05.
@@ -149,6 +155,8 @@ struct GrainSizeResult {
 // degrees. The 152H takes no temperature correction (its box is hidden).
 GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in);
 
+// Characters each set-up field keeps (text(n) of HYDRO).
+int setupFieldWidth(int field);
 // Characters each column of the readings grid keeps (the widths of HYDRODATA).
 int sizeColumnWidth(int col);
 // Characters each column of the calibration grid keeps (the widths of HYDROGRAPH).

@@ -232,7 +232,7 @@ TEST_F(HydrometerFormTest, InputsThatAreNoNumber)
     EXPECT_TRUE(boxes.last().text.contains("Calibration row 2: \"Hydrometer Bulb Length\" is blank."))
         << boxes.last().text.toStdString();
     EXPECT_TRUE(
-        boxes.last().text.contains("The depths H and diameters D of \"Grain Size Data\" rows 2 are left blank."))
+        boxes.last().text.contains("The depths H and diameters D of \"Grain Size Data\" row 2 are left blank."))
         << boxes.last().text.toStdString();
     EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
     EXPECT_EQ(g->textMatrix(2, SizeDepth), "");
@@ -623,7 +623,8 @@ TEST_F(HydrometerFormTest, AReadingTenTimesTooLargeIsNamedWithWhatItGaveAndLeftO
 }
 
 // Dry Weight of Sample typed 1E-300: every reading's percent finer is far beyond 100 (row 2: Rc 41.00, so
-// 41 / 1E-300 x 100 = 4.1E+303). One line names the dry weight and its value, not one per reading.
+// 41 / 1E-300 x 100 = 4.1E+303). One line names the dry weight and its value with the boxes the percent finer is
+// worked with, not one line per reading.
 TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
 {
     openFixture();
@@ -633,8 +634,9 @@ TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "Some results of \"Grain Size Data\" are left blank:\nAll readings: %Finer worked with the Dry Weight "
-              "of Sample, grams 1E-300 lies outside 0 to 100 % (4.1E+303 in row 2): no %Finer and no %F'.");
+              "Some results of \"Grain Size Data\" are left blank:\nAll readings: %Finer worked with the Meniscus "
+              "Correction 1, the Zero Correction 6, the Specific Gravity of Soil 2.65 and the Dry Weight of Sample, "
+              "grams 1E-300 lies outside 0 to 100 % (4.1E+303 in row 2): no %Finer and no %F'.");
     ReadingsGrid *g = grid("MSHSize");
     for (int r = 2; r < g->rows(); ++r) {
         EXPECT_EQ(g->textMatrix(r, SizePercent), "") << r;
