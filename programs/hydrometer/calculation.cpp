@@ -370,13 +370,15 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
         for (const Fault &f : std::as_const(curveFaults[1]))
             rows << f.row;
         const Fault &first = curveFaults[1].first();
-        result.messages << QStringLiteral("Curve B = Curve A - V/(2A) %1 cm%2 %3 in calibration %4 (%5 cm in row %6): "
-                                          "left blank.")
+        result.messages << QStringLiteral("Curve B = Curve A - V/(2A) %1 cm%2 %3 in calibration %4 (%5 cm%6): left "
+                                          "blank.")
                                .arg(readableNumber(term),
-                                    volumeFrom.isEmpty() ? QString() : QStringLiteral(", V/(2A) worked from ") + volumeFrom + u',',
-                                    first.below ? QStringLiteral("lies below 0") : QStringLiteral("is too wide for its column"),
-                                    namedRuns(rows, QStringLiteral("row"), QStringLiteral("rows")), first.value)
-                               .arg(first.row);
+                                    volumeFrom.isEmpty() ? QString()
+                                                         : QStringLiteral(", V/(2A) worked from ") + volumeFrom + u',',
+                                    first.below ? QStringLiteral("lies below 0")
+                                                : QStringLiteral("is too wide for its column"),
+                                    namedRuns(rows, QStringLiteral("row"), QStringLiteral("rows")), first.value,
+                                    rows.size() == 1 ? QString() : QStringLiteral(" in row %1").arg(first.row));
     }
 
     CalibrationPlot &plot = result.plot;
@@ -760,7 +762,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                                                                             : says.indexOf(QStringLiteral(" is "));
         shared << QStringLiteral("%1: %2 worked with %3%4 (%5 in row %6): %7.")
                       .arg(which, says.left(verb), listed(workedWith(of.first().col)), says.mid(verb),
-                           of.first().value)
+                           of.first().value + (of.first().col == SizeDepth ? QStringLiteral(" cm") : QString()))
                       .arg(of.first().row)
                       .arg(none(leaves(of.first().col)));
     }

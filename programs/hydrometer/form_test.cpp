@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <functional>
 
 namespace gv {
 namespace {
@@ -642,6 +643,97 @@ TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
         EXPECT_EQ(g->textMatrix(r, SizePercent), "") << r;
         EXPECT_EQ(g->textMatrix(r, SizeAdjusted), "") << r;
         EXPECT_NE(g->textMatrix(r, SizeDiameter), "") << r;
+    }
+}
+
+// The fixture's Zero Correction typed 21 for 6.0: Rc = 1.0 + R - 21 is below 0 for R under 20, so the percent finer
+// of the seven readings 14-20 (R 19 down to 11) lies below 0, row 14 giving 1.00 x (1.0 + 19 - 21) / 50 x 100 =
+// -2.0000. One line names the box they share and the readings as a range, not one line per reading.
+TEST_F(HydrometerFormTest, ABoxThatSpoilsManyReadingsIsNamedOnceWithTheReadingsAsARange)
+{
+    openFixture();
+    showTab(1);
+    typeIntoBox("txtCd", QStringLiteral("21"));
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "Some results of \"Grain Size Data\" are left blank:\nRows 14-20: %Finer worked with the Meniscus "
+              "Correction 1, the Zero Correction 21, the Specific Gravity of Soil 2.65 and the Dry Weight of Sample, "
+              "grams 50 lies outside 0 to 100 % (-2.0000 in row 14): no %Finer and no %F'.");
+    ReadingsGrid *g = grid("MSHSize");
+    for (int r = 14; r <= 20; ++r)
+        EXPECT_EQ(g->textMatrix(r, SizePercent), "") << r;
+    EXPECT_EQ(g->textMatrix(13, SizePercent), "1.0000"); // R 20.5: Rc 0.50
+}
+
+// A calibration value no hydrometer gives, typed into the fixture: the depth or R it gives is left blank on the form
+// and named with the inputs it comes of, and no line is fitted to it. L+h of row 1 typed 0.245: Curve A =
+// 0.245 - 14.0 / 2 = -6.755 cm. V1 typed 5: V/(2A) = (567 - 5) / (2 x 31.68) = 8.87, so Curve B of row 4 =
+// 14.7 - 7.0 - 8.87 = -1.17 cm. The reading of row 2 typed 1e300: its R lies beyond the single precision the lines
+// are fitted in. V2 typed 1e300: V/(2A) would be some 1.6E+298, too wide for its box.
+TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInputsAndFitsNoLine)
+{
+    const struct {
+        const char *what;
+        std::function<void()> slip;
+        const char *said; // a line of the message
+        const char *blank; // the grid cell "row,col" or the box left blank
+    } cases[] = {
+        {"L+h of row 1 typed 0.245",
+         [this] {
+             typeInto("cmdInput", "txtData", 0, 1, QStringLiteral("0.245"));
+             handPress("cmdStop");
+         },
+         "Calibration row 1: Curve A = \"Length from Tip to Hydrometer Reading\" 0.245 - \"Hydrometer Bulb Length\" "
+         "14.0 / 2 = -6.76 cm lies below 0: left blank.",
+         "1,4"},
+        {"V1 typed 5",
+         [this] {
+             showTab(0);
+             typeIntoBox("txtV1", QStringLiteral("5"));
+         },
+         "Curve B = Curve A - V/(2A) 8.87 cm, V/(2A) worked from \"Sedimentation Jar Diameter ,cm\" 6.35, \"Initial "
+         "Reading of Graduate(V1) ,cu.cm\" 5 and \"After Hydrometer Immersion Reading(V2) ,cu.cm\" 567, lies below 0 "
+         "in calibration row 4 (-1.17 cm): left blank.",
+         "4,5"},
+        {"the reading of row 2 typed 1e300",
+         [this] {
+             typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("1e300"));
+             handPress("cmdStop");
+         },
+         "Calibration row 2: \"Hydrometer Reading\" 1e300 gives an R too large to fit a line to.", "2,3"},
+        {"V2 typed 1e300",
+         [this] {
+             showTab(0);
+             typeIntoBox("txtV2", QStringLiteral("1e300"));
+         },
+         "V/(2A) = 1.57828283E+298, of V = \"After Hydrometer Immersion Reading(V2) ,cu.cm\" 1e300 less \"Initial "
+         "Reading of Graduate(V1) ,cu.cm\" 500 over twice the cross section 31.68, is too wide for its box and is left "
+         "blank.",
+         "txtV2A"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(projectDatabasePath(dataDir.path(), QStringLiteral("HYDRO_"), QStringLiteral("F1")));
+        openFixture();
+        c.slip();
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdcal1"));
+        closeOtherWindows(&form);
+        ASSERT_EQ(boxes.count(), 1);
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.split(u'\n').contains(QString::fromLatin1(c.said))) << text.toStdString();
+        EXPECT_LE(text.count(u'\n') + 1, 5) << text.toStdString();
+        EXPECT_TRUE(text.contains("No calibration line was fitted")) << text.toStdString();
+        const QString blank = QString::fromLatin1(c.blank);
+        if (blank.contains(u','))
+            EXPECT_EQ(grid("MSHCalibrate")->textMatrix(blank.section(u',', 0, 0).toInt(), blank.section(u',', 1).toInt()),
+                      "");
+        else
+            EXPECT_EQ(box(c.blank)->text(), "");
+        EXPECT_EQ(box("txta0")->text(), "");
+        EXPECT_FALSE(form.reportData().calibrationPlot.drawn);
     }
 }
 
