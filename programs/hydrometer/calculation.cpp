@@ -27,8 +27,8 @@ constexpr float factorAOf(float gs)
     return float(1.65 * gs / ((gs - 1) * 2.65));
 }
 // The tabulated a to 2.95 and, beyond it, the same rule worked out.
-const float kFactorA[kGravityCount] = {1.04f, 1.03f, 1.02f, 1.01f, 1.00f, 0.99f,           0.98f,
-                                       0.97f, 0.96f, 0.95f, 0.94f, factorAOf(3.00f), factorAOf(3.05f)};
+const float kFactorA[kGravityCount] = {
+    1.04f, 1.03f, 1.02f, 1.01f, 1.00f, 0.99f, 0.98f, 0.97f, 0.96f, 0.95f, 0.94f, factorAOf(3.00f), factorAOf(3.05f)};
 
 // Water at 16 to 30 degrees: its viscosity in poise and its specific gravity.
 const double kWaterViscosity[15] = {0.01111, 0.01083, 0.01056, 0.01030, 0.01005, 0.00981, 0.00958, 0.00936,
@@ -263,8 +263,8 @@ QString volumeTermInputs(const QString &diameter, const QString &v1, const QStri
 {
     const auto named = [](const char *caption, const QString &text) {
         const std::optional<double> v = strictNumber(text);
-        return QStringLiteral("\"%1\" %2").arg(QString::fromLatin1(caption),
-                                               v ? readableNumber(*v) : readableText(text.trimmed()));
+        return QStringLiteral("\"%1\" %2")
+            .arg(QString::fromLatin1(caption), v ? readableNumber(*v) : readableText(text.trimmed()));
     };
     return QStringLiteral("%1, %2 and %3")
         .arg(named(kDiameterLabel, diameter), named(kV1Label, v1), named(kV2Label, v2));
@@ -364,7 +364,8 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
                                     readableText(grid.cell(f.row, CalLength).trimmed()),
                                     QString::fromLatin1(kCalibrationCaptions[CalBulb]),
                                     readableText(grid.cell(f.row, CalBulb).trimmed()), f.value,
-                                    f.below ? QStringLiteral("lies below 0") : QStringLiteral("is too wide for its column"));
+                                    f.below ? QStringLiteral("lies below 0")
+                                            : QStringLiteral("is too wide for its column"));
     if (!curveFaults[1].isEmpty()) {
         QList<int> rows;
         for (const Fault &f : std::as_const(curveFaults[1]))
@@ -662,8 +663,8 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
     // fault in many readings comes of what they share, and names that.
     const auto boxText = [&](int field, const QString &text) {
         const std::optional<double> v = strictNumber(text);
-        return QStringLiteral("the %1 %2").arg(setupCaption(field, in.type),
-                                                v ? readableNumber(*v) : readableText(text.trimmed()));
+        return QStringLiteral("the %1 %2")
+            .arg(setupCaption(field, in.type), v ? readableNumber(*v) : readableText(text.trimmed()));
     };
     const auto listed = [](const QStringList &parts) {
         return parts.size() < 2 ? parts.join(QString())
@@ -759,7 +760,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                                                       : namedRuns(rows, QStringLiteral("Row"), QStringLiteral("Rows"));
         const QString says = what(of.first(), false);
         const qsizetype verb = says.indexOf(QStringLiteral(" lies ")) >= 0 ? says.indexOf(QStringLiteral(" lies "))
-                                                                            : says.indexOf(QStringLiteral(" is "));
+                                                                           : says.indexOf(QStringLiteral(" is "));
         shared << QStringLiteral("%1: %2 worked with %3%4 (%5 in row %6): %7.")
                       .arg(which, says.left(verb), listed(workedWith(of.first().col)), says.mid(verb),
                            of.first().value + (of.first().col == SizeDepth ? QStringLiteral(" cm") : QString()))
@@ -774,8 +775,8 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         QString source;
         for (const Fault &f : std::as_const(single[r])) {
             const int from = f.col == SizeDiameter ? int(SizeElapsed) : f.col == SizeK ? int(SizeTemp) : readingCol;
-            const QString cell = QStringLiteral("%1 %2").arg(QString::fromLatin1(kSizeCaptions[from]),
-                                                             readableText(grid.cell(r, from)));
+            const QString cell =
+                QStringLiteral("%1 %2").arg(QString::fromLatin1(kSizeCaptions[from]), readableText(grid.cell(r, from)));
             gives << (cell == source ? QString() : cell + QStringLiteral(" gives ")) + what(f, true);
             source = cell;
             blanked << leaves(f.col);
@@ -799,8 +800,8 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         QList<int> more;
         for (qsizetype i = kept; i < lines.size(); ++i) {
             bool ok = false;
-            const int row = lines[i].startsWith(QLatin1String("Row ")) ? lines[i].mid(4).section(u':', 0, 0).toInt(&ok)
-                                                                        : 0;
+            const int row =
+                lines[i].startsWith(QLatin1String("Row ")) ? lines[i].mid(4).section(u':', 0, 0).toInt(&ok) : 0;
             if (ok)
                 more << row;
         }

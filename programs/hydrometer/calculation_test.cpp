@@ -35,7 +35,8 @@ TEST(HydrometerSetup, JarAndVolume)
          "Initial Reading of Graduate(V1) ,cu.cm (560) must be below After Hydrometer Immersion Reading(V2) ,cu.cm "
          "(500): V = V2-V1 and V/(2A) cannot be worked out."},
         {"500", "500", "38.50", "", "", "(500) must be below"},
-        {"-500", "560", "38.50", "", "", "Initial Reading of Graduate(V1) ,cu.cm is -500: it must be above 0: V = V2-V1"},
+        {"-500", "560", "38.50", "", "",
+         "Initial Reading of Graduate(V1) ,cu.cm is -500: it must be above 0: V = V2-V1"},
         {"500", "560", "-38.50", "60", "",
          "Sedimentation Jar Cross Section ,sq.cm is -38.5 and must be above 0: V/(2A) cannot be worked out."},
     };
@@ -234,8 +235,8 @@ TEST(HydrometerTables, FactorsAandK)
         {22.5, 2.68, "0.013125"}, // K1 0.01320 at 22, K2 0.01305 at 23, half-way
         {20.4, 2.65, "0.013582"}, // 0.01365 + 0.4 x (0.01348 - 0.01365)
         {30, 2.85, "0.011490"},   // both ends of the table, no neighbour needed
-        {16, 2.45, "0.015100"},   {15.9, 2.65, ""}, {30.1, 2.65, ""}, {20, 3.06, ""}, {20, 2.44, ""},
-        {24, 3.05, "0.011675"},   {30, 3.05, "0.010925"},
+        {16, 2.45, "0.015100"},   {15.9, 2.65, ""},       {30.1, 2.65, ""},       {20, 3.06, ""},
+        {20, 2.44, ""},           {24, 3.05, "0.011675"}, {30, 3.05, "0.010925"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.t);
@@ -448,9 +449,10 @@ TEST(HydrometerGrainSize, AReadingThatIsNoNumberOrOutOfRange)
     EXPECT_EQ(computed(g, 8), computed(g, 5));
     // A message holds at most five lines: the rows past the room left are named together.
     const QString text = result.messages.join(u'\n');
-    EXPECT_EQ(result.messages.mid(1),
-              QStringList({"Row 3: For 152H R \"3O\" is not a number.", "Row 4: Temp (Cellcius) \"1E309\" is not a number.",
-                           "Row 5: Elapsed Time,min is blank.", "More results are left blank in rows 7-8."}))
+    EXPECT_EQ(
+        result.messages.mid(1),
+        QStringList({"Row 3: For 152H R \"3O\" is not a number.", "Row 4: Temp (Cellcius) \"1E309\" is not a number.",
+                     "Row 5: Elapsed Time,min is blank.", "More results are left blank in rows 7-8."}))
         << text.toStdString();
     EXPECT_FALSE(text.contains("Row 2:") || text.contains("Row 6:")) << text.toStdString();
 }

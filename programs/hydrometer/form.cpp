@@ -550,10 +550,9 @@ void HydrometerForm::CalculateCalibration()
     // V/(2A) is worked out again from the jar's inputs, so Curve B never rests on a stale one.
     const QStringList setup = workOutSetup();
     TextTable grid = tableFromGrid(*m_calGrid);
-    const CalibrationResult r =
-        gv::CalculateCalibration(grid, calculationType(), m_setup[SetupVolumeTerm]->text(),
-                                 volumeTermInputs(m_setup[SetupDiameter]->text(), m_setup[SetupV1]->text(),
-                                                  m_setup[SetupV2]->text()));
+    const CalibrationResult r = gv::CalculateCalibration(
+        grid, calculationType(), m_setup[SetupVolumeTerm]->text(),
+        volumeTermInputs(m_setup[SetupDiameter]->text(), m_setup[SetupV1]->text(), m_setup[SetupV2]->text()));
     for (int row = 1; row < kCalibrationGridRows; ++row)
         for (int c = CalR; c < kCalibrationGridCols; ++c)
             m_calGrid->setTextMatrix(row, c, grid.cell(row, c));
@@ -625,7 +624,8 @@ void HydrometerForm::CalculateGrainSize()
     dropStalePoints();
     QStringList messages = r.messages;
     if (m_chainAfterCalibration) {
-        messages.removeIf([](const QString &m) { return m.contains(QLatin1String("the calibration lines are missing")); });
+        messages.removeIf(
+            [](const QString &m) { return m.contains(QLatin1String("the calibration lines are missing")); });
         if (messages.size() == 1 && messages.first().startsWith(QLatin1String("Some results")))
             messages.clear();
     }

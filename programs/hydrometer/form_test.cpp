@@ -232,8 +232,7 @@ TEST_F(HydrometerFormTest, InputsThatAreNoNumber)
     press("cmdcal1");
     EXPECT_TRUE(boxes.last().text.contains("Calibration row 2: \"Hydrometer Bulb Length\" is blank."))
         << boxes.last().text.toStdString();
-    EXPECT_TRUE(
-        boxes.last().text.contains("The depths H and diameters D of \"Grain Size Data\" row 2 are left blank."))
+    EXPECT_TRUE(boxes.last().text.contains("The depths H and diameters D of \"Grain Size Data\" row 2 are left blank."))
         << boxes.last().text.toStdString();
     EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
     EXPECT_EQ(g->textMatrix(2, SizeDepth), "");
@@ -677,7 +676,7 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
     const struct {
         const char *what;
         std::function<void()> slip;
-        const char *said; // a line of the message
+        const char *said;  // a line of the message
         const char *blank; // the grid cell "row,col" or the box left blank
     } cases[] = {
         {"L+h of row 1 typed 0.245",
@@ -728,8 +727,9 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
         EXPECT_TRUE(text.contains("No calibration line was fitted")) << text.toStdString();
         const QString blank = QString::fromLatin1(c.blank);
         if (blank.contains(u','))
-            EXPECT_EQ(grid("MSHCalibrate")->textMatrix(blank.section(u',', 0, 0).toInt(), blank.section(u',', 1).toInt()),
-                      "");
+            EXPECT_EQ(
+                grid("MSHCalibrate")->textMatrix(blank.section(u',', 0, 0).toInt(), blank.section(u',', 1).toInt()),
+                "");
         else
             EXPECT_EQ(box(c.blank)->text(), "");
         EXPECT_EQ(box("txta0")->text(), "");

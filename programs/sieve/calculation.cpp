@@ -114,7 +114,8 @@ const char kLossLabel[] = "Wt. of Washing Loss, (g)";
 QString boxText(const char *label, const QString &text)
 {
     const std::optional<double> v = strictNumber(text);
-    return QStringLiteral("\"%1\" %2").arg(QString::fromLatin1(label), v ? readableNumber(*v) : readableText(text.trimmed()));
+    return QStringLiteral("\"%1\" %2")
+        .arg(QString::fromLatin1(label), v ? readableNumber(*v) : readableText(text.trimmed()));
 }
 
 // The washing loss a prewashed sample's Pan takes, with the two weights it is the difference of.

@@ -844,10 +844,12 @@ TEST_F(SieveFormTest, AMistypedWeightIsNamedWhereTheFaultItGivesIsSaid)
              typeInto("cmdInput", "txtData", 0, 1, QStringLiteral("1e300"));
              handPress("cmdStop");
          },
-         "cmdCal", "Too large to be worked: \"Weight Seive + Soil (g)\" 1E+300 of row 1 (1     in). What needs it is left "
-                   "blank."},
+         "cmdCal",
+         "Too large to be worked: \"Weight Seive + Soil (g)\" 1E+300 of row 1 (1     in). What needs it is left "
+         "blank."},
         {"washed weight typed 118.745", [this] { typeIntoBox("txtDwp", QStringLiteral("118.745")); }, "cmdCal",
-         "row 10 (Pan) retains 12630.26 g (\"Weight Seive + Soil (g)\" 1209.0 less \"Weight Seive (g)\" 960.0, with the "
+         "row 10 (Pan) retains 12630.26 g (\"Weight Seive + Soil (g)\" 1209.0 less \"Weight Seive (g)\" 960.0, with "
+         "the "
          "washing loss \"Wt. of Washing Loss, (g)\" 12381.255 (\"Dry Wt. of Original Sample, (g)\" 12500 less \"Dry "
          "Wt. after Prewashing  , (g)\" 118.745)), more than the whole sample"},
         {"original typed 1250000", [this] { typeIntoBox("txtGsoil", QStringLiteral("1250000")); }, "cmdGraph",
