@@ -144,7 +144,9 @@ struct GrainSizeInputs {
 };
 
 struct GrainSizeResult {
-    QStringList messages; // one entry per row that lacks a result, and one per missing box
+    // A heading, one line per box at fault, one per fault of more than three readings (their rows as ranges, with
+    // what they share) and one per other row that lacks a result; at most five lines in all.
+    QStringList messages;
 };
 
 // "Calculate": trailing rows with nothing typed are dropped, row 1 (the start of the test) takes "0" in columns 4 to
