@@ -106,21 +106,10 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     // Ospheld
     {"Ospheld", "*", "message not naming the slipped input"},   // 10 inputs, e.g. Dimension Width(cm)
     {"Ospheld", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Dimension Width(cm)
-    // Sieve
-    {"Sieve", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight Seive + Soil (g)
     // Marrowick
     {"Marrowick", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Mass of Empty Mold + Baseplate, g
     {"Marrowick", "*", "message over 5 lines"},                 // 8 inputs, e.g. Initial Mass of Sand + Jar + Cone, g
     {"Marrowick", "*", "result beyond its bounds, unnamed"},    // 7 inputs, e.g. Final Mass of Sand + Jar + Cone, g
-    // Hydrometer
-    {"Hydrometer", "*",
-     "message not naming the slipped input"},    // 9 inputs, e.g. Hydrometer Reading r for 151H R for 152H
-    {"Hydrometer", "*", "message over 5 lines"}, // 6 inputs, e.g. Length from Tip to Hydrometer Reading (L+h) ,cm
-    {"Hydrometer", "Hydrometer Reading r for 151H R for 152H", "piled labels on the form"},
-    {"Hydrometer", "Hydrometer Reading r for 151H R for 152H", "piled labels on the page"},
-    {"Hydrometer", "*",
-     "result beyond its bounds, unnamed"}, // 4 inputs, e.g. Length from Tip to Hydrometer Reading (L+h) ,cm
-    {"Hydrometer", "After Hydrometer Immersion Reading(V2) ,cu.cm", "text under 7 point on the page"},
 };
 
 bool known(const QString &program, const QString &input, const QString &check)
@@ -827,8 +816,7 @@ const std::vector<Extreme> kExtremes = {
     {"Permeability", R"x(MSHFhead .*"Temp\. \(celsius\)")x", "4"},
     // A falling-head time that gives the first reading a permeability of about 1e-11 cm/s.
     {"Permeability", R"x(MSHFhead .*"Time \(sec\)")x", "5.2e9"},
-    // The hydrometer's tables of factor a and of K end at 2.95 and 2.85: a Gs of 3.05 blanks every percent finer.
-    {"Hydrometer", R"x("Specific Gravity of Soil")x", "3.05", "lies outside the"},
+    {"Hydrometer", R"x("Specific Gravity of Soil")x", "3.05"},
     {"Pemberlin", R"x("1\. Temperature \(Degree Celsius\)")x", "4"},
     {"Unconfined", R"x("Water Content ,%")x", "450"},
     // A proving ring constant that makes the design bearing ratio about 105.

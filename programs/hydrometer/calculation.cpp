@@ -16,9 +16,25 @@ namespace {
 constexpr double kPi = 22.0 / 7.0;
 
 const float kTemperatures[15] = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
-const float kGravities[11] = {2.45f, 2.50f, 2.55f, 2.60f, 2.65f, 2.70f, 2.75f, 2.80f, 2.85f, 2.90f, 2.95f};
-const float kFactorA[11] = {1.04f, 1.03f, 1.02f, 1.01f, 1.00f, 0.99f, 0.98f, 0.97f, 0.96f, 0.95f, 0.94f};
-// K by temperature (16 to 30) and specific gravity (2.45 to 2.85), as the laboratory's table gives it.
+// The specific gravities of both tables: factor a runs to the end, K's tabulated columns to 2.85.
+constexpr int kGravityCount = 13, kTabulatedStokes = 9;
+const float kGravities[kGravityCount] = {2.45f, 2.50f, 2.55f, 2.60f, 2.65f, 2.70f, 2.75f,
+                                         2.80f, 2.85f, 2.90f, 2.95f, 3.00f, 3.05f};
+
+// The 152H is scaled for a soil of 2.65 in water: a = 1.65 Gs / ((Gs - 1) 2.65).
+constexpr float factorAOf(float gs)
+{
+    return float(1.65 * gs / ((gs - 1) * 2.65));
+}
+// The tabulated a to 2.95 and, beyond it, the same rule worked out.
+const float kFactorA[kGravityCount] = {
+    1.04f, 1.03f, 1.02f, 1.01f, 1.00f, 0.99f, 0.98f, 0.97f, 0.96f, 0.95f, 0.94f, factorAOf(3.00f), factorAOf(3.05f)};
+
+// Water at 16 to 30 degrees: its viscosity in poise and its specific gravity.
+const double kWaterViscosity[15] = {0.01111, 0.01083, 0.01056, 0.01030, 0.01005, 0.00981, 0.00958, 0.00936,
+                                    0.00914, 0.00894, 0.00874, 0.00855, 0.00836, 0.00818, 0.00801};
+const double kWaterGravity[15] = {0.99897, 0.99880, 0.99862, 0.99844, 0.99823, 0.99802, 0.99780, 0.99757,
+                                  0.99733, 0.99708, 0.99682, 0.99655, 0.99627, 0.99598, 0.99568};
 const float kStokes[15][9] = {
     {0.01510f, 0.01505f, 0.01481f, 0.01457f, 0.01435f, 0.01414f, 0.01394f, 0.01374f, 0.01356f},
     {0.01511f, 0.01486f, 0.01462f, 0.01439f, 0.01417f, 0.01396f, 0.01376f, 0.01356f, 0.01338f},
@@ -36,6 +52,15 @@ const float kStokes[15][9] = {
     {0.01312f, 0.01290f, 0.01269f, 0.01249f, 0.01230f, 0.01212f, 0.01195f, 0.01178f, 0.01162f},
     {0.01298f, 0.01276f, 0.01256f, 0.01236f, 0.01217f, 0.01199f, 0.01182f, 0.01165f, 0.01149f},
 };
+
+// K of Stokes' law at temperature entry m and gravity entry j: the table's value where it has one, else
+// K = sqrt(30 eta / (980 (Gs - Gw))) worked from the water at that temperature, as the table was.
+double stokesEntry(int m, int j)
+{
+    if (j < kTabulatedStokes)
+        return kStokes[m][j];
+    return std::sqrt(30 * kWaterViscosity[m] / (980 * (double(kGravities[j]) - kWaterGravity[m])));
+}
 
 bool blank(const QString &text)
 {
@@ -119,6 +144,12 @@ int sizeColumnWidth(int col)
     return col >= 0 && col < kSizeGridCols ? widths[col] : 0;
 }
 
+int setupFieldWidth(int field)
+{
+    static const int widths[kSetupFields] = {4, 15, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 5, 10};
+    return field >= 0 && field < kSetupFields ? widths[field] : 0;
+}
+
 int calibrationColumnWidth(int col)
 {
     static const int widths[kCalibrationGridCols] = {8, 5, 5, 6, 6, 6};
@@ -165,6 +196,8 @@ HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QS
     problems << missing.lines();
     if (ordered)
         r.volume = plainText(*second - *first);
+    else if (!problems.isEmpty() && problems.last().endsWith(u'.'))
+        problems.last() = problems.last().chopped(1) + QStringLiteral(": V = V2-V1 and V/(2A) cannot be worked out.");
     else
         problems << QStringLiteral("V = V2-V1 and V/(2A) cannot be worked out.");
     NoNumber why;
@@ -180,6 +213,21 @@ HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QS
                         QStringLiteral(": V/(2A) cannot be worked out. Enter the jar diameter.");
     else if (!r.volume.isEmpty())
         r.volumeTerm = Format(Val(r.volume) / (*a * 2), u"#0.00");
+    // What the boxes cannot keep is left blank, named with the inputs it is worked from.
+    const QString worked = QStringLiteral("V = \"%1\" %2 less \"%3\" %4")
+                               .arg(QString::fromLatin1(kV2Label), readableText(v2.trimmed()),
+                                    QString::fromLatin1(kV1Label), readableText(v1.trimmed()));
+    if (r.volume.size() > setupFieldWidth(SetupVolume)) {
+        problems << QStringLiteral("%1 = %2 is too wide for its box: V and V/(2A) are left blank.")
+                        .arg(worked, readableText(r.volume));
+        r.volume.clear();
+        r.volumeTerm.clear();
+    } else if (r.volumeTerm.size() > setupFieldWidth(SetupVolumeTerm)) {
+        problems << QStringLiteral("V/(2A) = %1, of %2 over twice the cross section %3, is too wide for its box and "
+                                   "is left blank.")
+                        .arg(readableText(r.volumeTerm), worked, readableText(crossSection.trimmed()));
+        r.volumeTerm.clear();
+    }
     r.message = problems.join(u'\n');
     return r;
 }
@@ -211,7 +259,19 @@ CalibrationScale calibrationScale(double rMax, double hMax, double width, double
     return s;
 }
 
-CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm)
+QString volumeTermInputs(const QString &diameter, const QString &v1, const QString &v2)
+{
+    const auto named = [](const char *caption, const QString &text) {
+        const std::optional<double> v = strictNumber(text);
+        return QStringLiteral("\"%1\" %2")
+            .arg(QString::fromLatin1(caption), v ? readableNumber(*v) : readableText(text.trimmed()));
+    };
+    return QStringLiteral("%1, %2 and %3")
+        .arg(named(kDiameterLabel, diameter), named(kV1Label, v1), named(kV2Label, v2));
+}
+
+CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm,
+                                       const QString &volumeFrom)
 {
     CalibrationResult result;
     bool complete = true;
@@ -232,13 +292,21 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
     // Curve B is worked out only with a usable V/(2A).
     const bool curveB = v2aProblem.isEmpty();
     const double term = curveB ? v2a.value_or(0) : 0;
-    auto put = [&](int row, int col, const QString &text) {
-        if (text.size() > calibrationColumnWidth(col)) {
+    // A depth below 0 or too wide for its column, by curve: the rows and the first value, for one line each.
+    struct Fault {
+        int row = 0;
+        bool below = false;
+        QString value;
+    };
+    QList<Fault> curveFaults[2];
+    QStringList rowFaults;
+    auto put = [&](int row, int col, double value, QStringView pattern) {
+        const QString text = pattern.isEmpty() ? plainText(value) : Format(value, pattern);
+        const bool below = col >= CalCurveA && value < 0;
+        if (below || text.size() > calibrationColumnWidth(col)) {
             grid.setCell(row, col, QString());
-            result.messages << QStringLiteral("Calibration row %1: \"%2\" = %3 is too wide for its column and is "
-                                              "left blank.")
-                                   .arg(row)
-                                   .arg(QString::fromLatin1(kCalibrationCaptions[col]), readableText(text));
+            if (col >= CalCurveA)
+                curveFaults[col - CalCurveA] << Fault{row, below, readableText(text)};
             return false;
         }
         grid.setCell(row, col, text);
@@ -255,22 +323,64 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
                 kCalibrationAllowed[c]);
         const std::optional<double> reading = typedCell[CalReading];
         bool r = false, a = false, b = false;
-        if (reading)
-            r = put(i, CalR,
-                    type == HydrometerType::H151 ? Format((*reading - 1) * 1000, u"#0.00") : plainText(*reading));
-        else
+        if (reading) {
+            const double R = type == HydrometerType::H151 ? (*reading - 1) * 1000 : *reading;
+            // The lines are fitted in single precision: an R beyond it fits none.
+            if (!std::isfinite(float(R))) {
+                grid.setCell(i, CalR, QString());
+                rowFaults << QStringLiteral("Calibration row %1: \"%2\" %3 gives an R too large to fit a line to.")
+                                 .arg(i)
+                                 .arg(QString::fromLatin1(kCalibrationCaptions[CalReading]),
+                                      readableText(grid.cell(i, CalReading).trimmed()));
+            } else {
+                r = put(i, CalR, R, type == HydrometerType::H151 ? u"#0.00" : u"");
+                if (!r)
+                    rowFaults << QStringLiteral("Calibration row %1: R = %2 of \"%3\" %4 is too wide for its column.")
+                                     .arg(i)
+                                     .arg(readableNumber(R), QString::fromLatin1(kCalibrationCaptions[CalReading]),
+                                          readableText(grid.cell(i, CalReading).trimmed()));
+            }
+        } else {
             grid.setCell(i, CalR, QString());
+        }
         if (typedCell[CalLength] && typedCell[CalBulb])
-            a = put(i, CalCurveA, Format(*typedCell[CalLength] - *typedCell[CalBulb] / 2, u"#0.00"));
+            a = put(i, CalCurveA, *typedCell[CalLength] - *typedCell[CalBulb] / 2, u"#0.00");
         else
             grid.setCell(i, CalCurveA, QString());
         if (a && curveB)
-            b = put(i, CalCurveB, Format(Val(grid.cell(i, CalCurveA)) - term, u"#0.00"));
+            b = put(i, CalCurveB, Val(grid.cell(i, CalCurveA)) - term, u"#0.00");
         else
             grid.setCell(i, CalCurveB, QString());
         complete = complete && r && a && b;
     }
-    result.messages = missing.lines() + result.messages;
+    result.messages = missing.lines() + result.messages + rowFaults;
+    // Curve A of a row comes of its two lengths: each row is named with them. Curve B is Curve A less V/(2A), which
+    // every row shares: it is named once with what V/(2A) is worked from.
+    for (const Fault &f : std::as_const(curveFaults[0]))
+        result.messages << QStringLiteral("Calibration row %1: Curve A = \"%2\" %3 - \"%4\" %5 / 2 = %6 cm %7: left "
+                                          "blank.")
+                               .arg(f.row)
+                               .arg(QString::fromLatin1(kCalibrationCaptions[CalLength]),
+                                    readableText(grid.cell(f.row, CalLength).trimmed()),
+                                    QString::fromLatin1(kCalibrationCaptions[CalBulb]),
+                                    readableText(grid.cell(f.row, CalBulb).trimmed()), f.value,
+                                    f.below ? QStringLiteral("lies below 0")
+                                            : QStringLiteral("is too wide for its column"));
+    if (!curveFaults[1].isEmpty()) {
+        QList<int> rows;
+        for (const Fault &f : std::as_const(curveFaults[1]))
+            rows << f.row;
+        const Fault &first = curveFaults[1].first();
+        result.messages << QStringLiteral("Curve B = Curve A - V/(2A) %1 cm%2 %3 in calibration %4 (%5 cm%6): left "
+                                          "blank.")
+                               .arg(readableNumber(term),
+                                    volumeFrom.isEmpty() ? QString()
+                                                         : QStringLiteral(", V/(2A) worked from ") + volumeFrom + u',',
+                                    first.below ? QStringLiteral("lies below 0")
+                                                : QStringLiteral("is too wide for its column"),
+                                    namedRuns(rows, QStringLiteral("row"), QStringLiteral("rows")), first.value,
+                                    rows.size() == 1 ? QString() : QStringLiteral(" in row %1").arg(first.row));
+    }
 
     CalibrationPlot &plot = result.plot;
     if (!complete) {
@@ -296,20 +406,6 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
         return result;
     }
     plot.drawn = true;
-    // The chart's depth axis starts at 0: a point below it is left out of the chart and named once.
-    QStringList below;
-    for (int c = 0; c < 2; ++c) {
-        QStringList rows;
-        for (int i = 0; i < 4; ++i)
-            if ((c == 0 ? plot.ha[i] : plot.hb[i]) < 0)
-                rows << QString::number(i + 1);
-        if (!rows.isEmpty())
-            below << QStringLiteral("Curve %1 of row%2 %3").arg(c == 0 ? u'A' : u'B')
-                         .arg(rows.size() == 1 ? QString() : QStringLiteral("s"), rows.join(QStringLiteral(", ")));
-    }
-    if (!below.isEmpty())
-        result.messages << QStringLiteral("The depth of %1 lies below 0: left out of the calibration chart.")
-                               .arg(below.join(QStringLiteral(" and ")));
     // The sums and both coefficients in single precision, as the calibration always worked them.
     auto fit = [&](const double *ys) -> std::optional<CalibrationLine> {
         LineSums<float, float> sums;
@@ -337,10 +433,10 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
 
 std::optional<float> gravityFactor(double gs)
 {
-    for (int j = 0; j < 11; ++j) {
+    for (int j = 0; j < kGravityCount; ++j) {
         if (float(gs) == kGravities[j])
             return kFactorA[j];
-        if (j >= 1 && j <= 9 && kGravities[j - 1] < gs && gs < kGravities[j + 1]) {
+        if (j >= 1 && j <= kGravityCount - 2 && kGravities[j - 1] < gs && gs < kGravities[j + 1]) {
             const float rise = kFactorA[j + 1] - kFactorA[j - 1];
             const float run = kGravities[j + 1] - kGravities[j - 1];
             return float(kFactorA[j - 1] + rise * (gs - kGravities[j - 1]) / run);
@@ -358,7 +454,7 @@ bool inStokesTemperatures(double temperature)
 bool inStokesGravities(double gs)
 {
     const float g = float(gs);
-    return g >= kGravities[0] && g <= kGravities[8];
+    return g >= kGravities[0] && g <= kGravities[kGravityCount - 1];
 }
 
 std::optional<double> stokesFactor(double temperature, double gs)
@@ -370,16 +466,16 @@ std::optional<double> stokesFactor(double temperature, double gs)
     for (int i = 0; i < 15; ++i)
         if (kTemperatures[i] <= t)
             m = i;
-    for (int j = 0; j < 9; ++j)
+    for (int j = 0; j < kGravityCount; ++j)
         if (kGravities[j] <= g)
             n = j;
     // K at temperature entry mm, across the gravities; kept at six decimals as the grid shows it.
     auto across = [&](int mm) -> double {
-        double k = kStokes[mm][n];
-        if (n < 8) {
-            const float rise = kStokes[mm][n + 1] - kStokes[mm][n];
+        double k = stokesEntry(mm, n);
+        if (n < kGravityCount - 1) {
+            const float rise = float(stokesEntry(mm, n + 1)) - float(k);
             const float run = kGravities[n + 1] - kGravities[n];
-            k = kStokes[mm][n] + rise * (gs - kGravities[n]) / run;
+            k = float(k) + rise * (gs - kGravities[n]) / run;
         }
         return float(Val(Format(k, u"0.000000")));
     };
@@ -457,29 +553,30 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
 
     if (is151 && gs && *gs - 1 == 0)
         boxes << QStringLiteral("a specific gravity of 1 gives the 151H no percent finer");
-    if (!is151 && gs && !a)
-        boxes << QStringLiteral("the specific gravity %1 lies outside the 152H table of factor a (2.45 to 2.95): "
-                                "no percent finer")
-                     .arg(in.gs.trimmed());
-    // The specific gravity is one box: outside the table of K it is named once, not at every reading.
-    if (gs && !inStokesGravities(*gs))
-        boxes << QStringLiteral("the specific gravity %1 lies outside the table of K (2.45 to 2.85): no K and no D")
-                     .arg(in.gs.trimmed());
+    // The specific gravity is one box: outside the tables (factor a of the 152H, K) it is named once with all it
+    // leaves blank, not at every reading.
+    const bool outsideA = !is151 && gs && !a, outsideK = gs && !inStokesGravities(*gs);
+    if (outsideA || outsideK)
+        boxes << QStringLiteral("the %1 %2 lies outside the %3 (2.45 to 3.05): %4")
+                     .arg(setupCaption(SetupGs, in.type).toLower(), readableText(in.gs.trimmed()),
+                          outsideA && outsideK ? QStringLiteral("152H tables of factor a and of K")
+                          : outsideA           ? QStringLiteral("152H table of factor a")
+                                               : QStringLiteral("table of K"),
+                          outsideA && outsideK ? QStringLiteral("no percent finer, no K and no D")
+                          : outsideA           ? QStringLiteral("no percent finer")
+                                               : QStringLiteral("no K and no D"));
     if (!a0 || !b0 || !a1 || !b1)
         boxes << QStringLiteral("the calibration lines are missing: press \"Calculate/Plot\" first");
-    // A percent finer or a depth no test can give, by reading: the value and the row, for one message.
-    struct Beyond {
-        int row = 0;
+    // A result no test can give (a percent finer outside 0 to 100, a depth below 0) or too wide for its column, by
+    // reading: the row, the column and the value, for one message.
+    struct Fault {
+        int row = 0, col = 0;
+        bool beyond = false; // beyond its bound; else too wide for its column
         QString value;
     };
-    QList<Beyond> percentBeyond, depthBelow;
-    int percentWorked = 0, depthWorked = 0;
+    QList<Fault> faults;
     QList<QStringList> rowReasons(grid.rows());
     const int readingCol = is151 ? int(SizeR151Reading) : int(SizeR152);
-    auto readingText = [&](int r) {
-        return QStringLiteral("%1 %2").arg(QString::fromLatin1(kSizeCaptions[readingCol]),
-                                           readableText(grid.cell(r, readingCol)));
-    };
 
     for (int r = 2; r < grid.rows(); ++r) {
         QStringList &reasons = rowReasons[r];
@@ -501,8 +598,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             const QString text = Format(*value, pattern);
             if (text.size() > sizeColumnWidth(col)) {
                 grid.setCell(r, col, QString());
-                reasons << QStringLiteral("%1 = %2 is too wide for its column")
-                               .arg(QString::fromLatin1(kSizeCaptions[col]), readableText(text));
+                faults << Fault{r, col, false, readableText(text)};
                 return std::nullopt;
             }
             grid.setCell(r, col, text);
@@ -528,12 +624,9 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             else if (!is151 && a)
                 p = double(*a) * *rc / *ws * 100;
         }
-        if (p) {
-            ++percentWorked;
-            if (!percentInRange(*p)) {
-                percentBeyond << Beyond{r, readableText(Format(*p, u"#0.0000"))};
-                p.reset();
-            }
+        if (p && !percentInRange(*p)) {
+            faults << Fault{r, SizePercent, true, readableText(Format(*p, u"#0.0000"))};
+            p.reset();
         }
         p = put(SizePercent, p, u"#0.0000");
 
@@ -542,12 +635,9 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         const auto B = curveA ? b0 : b1;
         std::optional<double> h = rc && A0 && B ? std::optional<double>(*rc * *B + *A0) : std::nullopt;
         // A depth below the surface of the suspension is none a reading can have: it gives no D.
-        if (h) {
-            ++depthWorked;
-            if (*h < 0) {
-                depthBelow << Beyond{r, readableText(Format(*h, u"#0.000"))};
-                h.reset();
-            }
+        if (h && *h < 0) {
+            faults << Fault{r, SizeDepth, true, readableText(Format(*h, u"#0.000"))};
+            h.reset();
         }
         h = put(SizeDepth, h, u"#0.000");
 
@@ -555,7 +645,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         std::optional<double> k;
         if (t && !inStokesTemperatures(*t))
             reasons << QStringLiteral("the temperature %1 lies outside the table of K (16 to 30 degrees)")
-                           .arg(grid.cell(r, SizeTemp).trimmed());
+                           .arg(readableText(grid.cell(r, SizeTemp).trimmed()));
         else if (t && gs)
             k = stokesFactor(*t, *gs);
         k = put(SizeK, k, u"0.000000");
@@ -569,51 +659,158 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         put(SizeAdjusted, p && f200 ? std::optional<double>(*f200 * *p / 100) : std::nullopt, u"#0.00");
     }
 
-    // Every reading beyond at once comes of what they share (a box, the calibration lines): said once for all;
-    // else each reading is named with the value it gave.
-    const QString wsText = ws ? readableNumber(*ws) : QString();
-    if (percentWorked > 1 && percentBeyond.size() == percentWorked) {
-        const QString gsText = is151 && gs ? QStringLiteral("the %1 %2 and ")
-                                                 .arg(setupCaption(SetupGs, in.type).toLower(), readableNumber(*gs))
-                                           : QString();
-        boxes << QStringLiteral("%Finer worked with %1the %2 %3 lies outside 0 to 100 % (%4 in row %5): no "
-                                "%Finer and no %F'")
-                     .arg(gsText, setupCaption(SetupWs, in.type), wsText, percentBeyond.first().value)
-                     .arg(percentBeyond.first().row);
-        percentBeyond.clear();
-    }
-    if (depthWorked > 1 && depthBelow.size() == depthWorked) {
-        boxes << QStringLiteral("the depth H worked from the calibration lines lies below 0 (%1 cm in row %2): no "
-                                "H and no D")
-                     .arg(depthBelow.first().value)
-                     .arg(depthBelow.first().row);
-        depthBelow.clear();
-    }
-    // The readings left: each named once with the values it gave.
-    for (int r = 2; r < grid.rows(); ++r) {
-        auto valueOf = [r](const QList<Beyond> &list) {
-            const auto it = std::find_if(list.begin(), list.end(), [r](const Beyond &b) { return b.row == r; });
-            return it == list.end() ? QString() : it->value;
-        };
-        const QString percent = valueOf(percentBeyond), depth = valueOf(depthBelow);
-        if (percent.isEmpty() && depth.isEmpty())
+    // What each computed column is worked with besides the reading's own cells, as the messages name it: one
+    // fault in many readings comes of what they share, and names that.
+    const auto boxText = [&](int field, const QString &text) {
+        const std::optional<double> v = strictNumber(text);
+        return QStringLiteral("the %1 %2")
+            .arg(setupCaption(field, in.type), v ? readableNumber(*v) : readableText(text.trimmed()));
+    };
+    const auto listed = [](const QStringList &parts) {
+        return parts.size() < 2 ? parts.join(QString())
+                                : parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+                                      parts.constLast();
+    };
+    QStringList rcWith;
+    if (is151)
+        rcWith << boxText(SetupCt, in.ct);
+    rcWith << boxText(SetupCm, in.cm) << boxText(SetupCd, in.cd);
+    const QString fitted = QStringLiteral("the calibration lines of \"Hydrometer Calibration\"");
+    const auto workedWith = [&](int col) -> QStringList {
+        switch (col) {
+        case SizeRc:
+            return rcWith;
+        case SizePercent:
+            return rcWith + QStringList{boxText(SetupGs, in.gs), boxText(SetupWs, in.ws)};
+        case SizeDepth:
+            return rcWith + QStringList{fitted};
+        case SizeK:
+            return {boxText(SetupGs, in.gs), QStringLiteral("the temperatures")};
+        case SizeDiameter:
+            return {QStringLiteral("K"), QStringLiteral("H"), QStringLiteral("the elapsed times")};
+        case SizeAdjusted:
+            return {boxText(SetupF200, in.f200), QStringLiteral("%Finer")};
+        default:
+            return {QStringLiteral("the readings")};
+        }
+    };
+    // What a fault leaves blank: the result and everything worked from it.
+    const auto leaves = [](int col) -> QStringList {
+        switch (col) {
+        case SizeR151:
+        case SizeRc:
+            return {QStringLiteral("Rc"), QStringLiteral("%Finer"), QStringLiteral("%F'"), QStringLiteral("H"),
+                    QStringLiteral("D")};
+        case SizePercent:
+            return {QStringLiteral("%Finer"), QStringLiteral("%F'")};
+        case SizeDepth:
+            return {QStringLiteral("H"), QStringLiteral("D")};
+        case SizeK:
+            return {QStringLiteral("K"), QStringLiteral("D")};
+        case SizeDiameter:
+            return {QStringLiteral("D")};
+        default:
+            return {QStringLiteral("%F'")};
+        }
+    };
+    const auto none = [&](QStringList names) {
+        names.removeDuplicates();
+        if (names.size() == 2)
+            return QStringLiteral("no %1 and no %2").arg(names.constFirst(), names.constLast());
+        return QStringLiteral("no ") + (names.size() < 2 ? names.join(QString())
+                                                         : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
+                                                               QStringLiteral(" or ") + names.constLast());
+    };
+    const auto what = [](const Fault &f, bool withValue) {
+        const QString caption = QString::fromLatin1(kSizeCaptions[f.col]);
+        if (f.col == SizePercent && f.beyond)
+            return withValue ? QStringLiteral("%Finer %1, outside 0 to 100 %").arg(f.value)
+                             : QStringLiteral("%Finer lies outside 0 to 100 %");
+        if (f.col == SizeDepth && f.beyond)
+            return withValue ? QStringLiteral("a depth H of %1 cm, below 0").arg(f.value)
+                             : QStringLiteral("the depth H lies below 0");
+        return withValue ? QStringLiteral("%1 = %2, too wide for its column").arg(caption, f.value)
+                         : QStringLiteral("%1 is too wide for its column").arg(caption);
+    };
+
+    // A fault of more than one reading is said once, with what those readings share; one of a single reading is
+    // said in its row with the typed cell that gave it.
+    QStringList shared;
+    QList<QList<Fault>> single(grid.rows());
+    QList<int> kinds;
+    for (const Fault &f : std::as_const(faults))
+        if (!kinds.contains(f.col * 2 + f.beyond))
+            kinds << f.col * 2 + f.beyond;
+    const int readings = grid.rows() - 2;
+    for (int kind : std::as_const(kinds)) {
+        QList<Fault> of;
+        for (const Fault &f : std::as_const(faults))
+            if (f.col * 2 + f.beyond == kind)
+                of << f;
+        // A few readings are each named; more come of what they share.
+        if (of.size() == 1 || (of.size() <= 3 && of.size() < readings)) {
+            for (const Fault &f : std::as_const(of))
+                single[f.row] << f;
             continue;
-        QStringList gives;
-        if (!percent.isEmpty())
-            gives << QStringLiteral("%Finer %1, outside 0 to 100 %").arg(percent);
-        if (!depth.isEmpty())
-            gives << QStringLiteral("a depth H of %1 cm, below 0").arg(depth);
-        const QString none = percent.isEmpty() ? QStringLiteral("no H and no D")
-                             : depth.isEmpty() ? QStringLiteral("no %Finer and no %F'")
-                                               : QStringLiteral("no %Finer, %F', H or D");
-        rowReasons[r] << QStringLiteral("%1 gives %2: %3").arg(readingText(r), gives.join(QStringLiteral(", and ")),
-                                                               none);
+        }
+        QList<int> rows;
+        for (const Fault &f : std::as_const(of))
+            rows << f.row;
+        const QString which = rows.size() == readings ? QStringLiteral("All readings")
+                                                      : namedRuns(rows, QStringLiteral("Row"), QStringLiteral("Rows"));
+        const QString says = what(of.first(), false);
+        const qsizetype verb = says.indexOf(QStringLiteral(" lies ")) >= 0 ? says.indexOf(QStringLiteral(" lies "))
+                                                                           : says.indexOf(QStringLiteral(" is "));
+        shared << QStringLiteral("%1: %2 worked with %3%4 (%5 in row %6): %7.")
+                      .arg(which, says.left(verb), listed(workedWith(of.first().col)), says.mid(verb),
+                           of.first().value + (of.first().col == SizeDepth ? QStringLiteral(" cm") : QString()))
+                      .arg(of.first().row)
+                      .arg(none(leaves(of.first().col)));
     }
-    for (const QString &b : boxes)
-        result.messages << QStringLiteral("All readings: %1.").arg(b);
+    // The readings left: each named once with the cell that gave what it gave.
+    for (int r = 2; r < grid.rows(); ++r) {
+        if (single[r].isEmpty())
+            continue;
+        QStringList gives, blanked;
+        QString source;
+        for (const Fault &f : std::as_const(single[r])) {
+            const int from = f.col == SizeDiameter ? int(SizeElapsed) : f.col == SizeK ? int(SizeTemp) : readingCol;
+            const QString cell =
+                QStringLiteral("%1 %2").arg(QString::fromLatin1(kSizeCaptions[from]), readableText(grid.cell(r, from)));
+            gives << (cell == source ? QString() : cell + QStringLiteral(" gives ")) + what(f, true);
+            source = cell;
+            blanked << leaves(f.col);
+        }
+        rowReasons[r] << QStringLiteral("%1: %2").arg(gives.join(QStringLiteral(", and ")), none(blanked));
+    }
+    QStringList lines;
+    for (const QString &b : std::as_const(boxes))
+        lines << QStringLiteral("All readings: %1.").arg(b);
+    lines << shared;
+    QList<int> rowsSaid;
     for (int r = 2; r < grid.rows(); ++r)
-        if (!rowReasons[r].isEmpty())
-            result.messages << QStringLiteral("Row %1: %2.").arg(r).arg(rowReasons[r].join(QStringLiteral("; ")));
+        if (!rowReasons[r].isEmpty()) {
+            lines << QStringLiteral("Row %1: %2.").arg(r).arg(rowReasons[r].join(QStringLiteral("; ")));
+            rowsSaid << r;
+        }
+    // A message of at most five lines: the rows beyond the room left are named together.
+    const int room = startTyped ? 3 : 4;
+    if (lines.size() > room) {
+        const qsizetype kept = room - 1;
+        QList<int> more;
+        for (qsizetype i = kept; i < lines.size(); ++i) {
+            bool ok = false;
+            const int row =
+                lines[i].startsWith(QLatin1String("Row ")) ? lines[i].mid(4).section(u':', 0, 0).toInt(&ok) : 0;
+            if (ok)
+                more << row;
+        }
+        lines = lines.mid(0, kept);
+        lines << (more.isEmpty() ? QStringLiteral("More results are left blank.")
+                                 : QStringLiteral("More results are left blank in %1.")
+                                       .arg(namedRuns(more, QStringLiteral("row"), QStringLiteral("rows"))));
+    }
+    result.messages = lines;
     if (!result.messages.isEmpty())
         result.messages.prepend(QStringLiteral("Some results of \"Grain Size Data\" are left blank:"));
     if (startTyped)

@@ -117,14 +117,22 @@ struct CalibrationResult {
     QStringList messages;
     bool fitted() const { return plot.curveA && plot.curveB; }
 };
-CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm);
+// A depth of Curve A or B below 0 or too wide for its column, or an R too large to be fitted, is left blank and named
+// with the inputs it comes of (`volumeFrom` says what V/(2A) is worked from, see volumeTermInputs): no line is
+// fitted without it.
+CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm,
+                                       const QString &volumeFrom = QString());
+// The inputs V/(2A) is worked from, by caption and value, for a message.
+QString volumeTermInputs(const QString &diameter, const QString &v1, const QString &v2);
 
-// The factor a of the 152H by specific gravity; none outside 2.45 to 2.95.
+// The factor a of the 152H by specific gravity, the table's to 2.95 and a = 1.65 Gs / ((Gs - 1) 2.65) beyond;
+// none outside 2.45 to 3.05.
 std::optional<float> gravityFactor(double gs);
-// The factor K by temperature and specific gravity, each interpolated and K1, K2 taken at six decimals; none
-// outside 16 to 30 degrees or 2.45 to 2.85.
+// The factor K by temperature and specific gravity, each interpolated and K1, K2 taken at six decimals; the
+// table's to 2.85 and K = sqrt(30 eta / (980 (Gs - Gw))) of the water's viscosity and specific gravity beyond; none
+// outside 16 to 30 degrees or 2.45 to 3.05.
 std::optional<double> stokesFactor(double temperature, double gs);
-// Whether a temperature (16 to 30 degrees) or a specific gravity (2.45 to 2.85) lies within the table of K.
+// Whether a temperature (16 to 30 degrees) or a specific gravity (2.45 to 3.05) lies within the table of K.
 bool inStokesTemperatures(double temperature);
 bool inStokesGravities(double gs);
 
@@ -136,7 +144,9 @@ struct GrainSizeInputs {
 };
 
 struct GrainSizeResult {
-    QStringList messages; // one entry per row that lacks a result, and one per missing box
+    // A heading, one line per box at fault, one per fault of more than three readings (their rows as ranges, with
+    // what they share) and one per other row that lacks a result; at most five lines in all.
+    QStringList messages;
 };
 
 // "Calculate": trailing rows with nothing typed are dropped, row 1 (the start of the test) takes "0" in columns 4 to
@@ -147,6 +157,8 @@ struct GrainSizeResult {
 // degrees. The 152H takes no temperature correction (its box is hidden).
 GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in);
 
+// Characters each set-up field keeps (text(n) of HYDRO).
+int setupFieldWidth(int field);
 // Characters each column of the readings grid keeps (the widths of HYDRODATA).
 int sizeColumnWidth(int col);
 // Characters each column of the calibration grid keeps (the widths of HYDROGRAPH).

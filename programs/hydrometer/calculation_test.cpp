@@ -29,13 +29,14 @@ TEST(HydrometerSetup, JarAndVolume)
         {"500", "562.5", "38.50", "62.5", "0.81", ""}, // 62.5 / 77
         {"500", "560", "0.00", "60", "", "The sedimentation jar cross section is blank or 0"},
         {"500", "560", "abc", "60", "", "Sedimentation Jar Cross Section ,sq.cm \"abc\" is not a number"},
-        {"500", " ", "38.50", "", "", "After Hydrometer Immersion Reading(V2) ,cu.cm is blank."},
-        {"5,00", "560", "38.50", "", "", "Initial Reading of Graduate(V1) ,cu.cm \"5,00\" is not a number."},
+        {"500", " ", "38.50", "", "", "After Hydrometer Immersion Reading(V2) ,cu.cm is blank: V = V2-V1"},
+        {"5,00", "560", "38.50", "", "", "Initial Reading of Graduate(V1) ,cu.cm \"5,00\" is not a number: V = V2-V1"},
         {"560", "500", "38.50", "", "",
          "Initial Reading of Graduate(V1) ,cu.cm (560) must be below After Hydrometer Immersion Reading(V2) ,cu.cm "
-         "(500)."},
+         "(500): V = V2-V1 and V/(2A) cannot be worked out."},
         {"500", "500", "38.50", "", "", "(500) must be below"},
-        {"-500", "560", "38.50", "", "", "Initial Reading of Graduate(V1) ,cu.cm is -500: it must be above 0."},
+        {"-500", "560", "38.50", "", "",
+         "Initial Reading of Graduate(V1) ,cu.cm is -500: it must be above 0: V = V2-V1"},
         {"500", "560", "-38.50", "60", "",
          "Sedimentation Jar Cross Section ,sq.cm is -38.5 and must be above 0: V/(2A) cannot be worked out."},
     };
@@ -214,14 +215,18 @@ TEST(HydrometerCalibration, AxisRanges)
     EXPECT_FALSE(gv::calibrationScale(-10, 16, 7545, 3375).ok());
 }
 
-// The factor a of the 152H and K by temperature and gravity, against the tables by hand.
+// The factor a of the 152H and K by temperature and gravity, against the tables by hand; beyond the tables' ends
+// (2.95 and 2.85) to the legitimate extreme Gs 3.05 from the physics they tabulate, worked by hand:
+// a = 1.65 x 3.05 / (2.05 x 2.65) = 0.926369, and at 24 degrees (water 0.00914 poise, Gw 0.99733)
+// K = sqrt(30 x 0.00914 / (980 x (3.05 - 0.99733))) = 0.011675, at 30 degrees (0.00801 poise, Gw 0.99568) 0.010925.
 TEST(HydrometerTables, FactorsAandK)
 {
     EXPECT_NEAR(*gv::gravityFactor(2.62), 1.006, 1e-6); // 1.02 + (1.00 - 1.02) x 0.07 / 0.10
     EXPECT_FLOAT_EQ(*gv::gravityFactor(2.65), 1.00f);
     EXPECT_FLOAT_EQ(*gv::gravityFactor(2.45), 1.04f);
     EXPECT_FALSE(gv::gravityFactor(2.40));
-    EXPECT_FALSE(gv::gravityFactor(3.0));
+    EXPECT_NEAR(*gv::gravityFactor(3.05), 0.926369, 1e-6);
+    EXPECT_FALSE(gv::gravityFactor(3.06));
     struct Case {
         double t, gs;
         const char *k; // "0.000000"; empty: outside the table
@@ -230,7 +235,8 @@ TEST(HydrometerTables, FactorsAandK)
         {22.5, 2.68, "0.013125"}, // K1 0.01320 at 22, K2 0.01305 at 23, half-way
         {20.4, 2.65, "0.013582"}, // 0.01365 + 0.4 x (0.01348 - 0.01365)
         {30, 2.85, "0.011490"},   // both ends of the table, no neighbour needed
-        {16, 2.45, "0.015100"},   {15.9, 2.65, ""}, {30.1, 2.65, ""}, {20, 2.86, ""}, {20, 2.44, ""},
+        {16, 2.45, "0.015100"},   {15.9, 2.65, ""},       {30.1, 2.65, ""},       {20, 3.06, ""},
+        {20, 2.44, ""},           {24, 3.05, "0.011675"}, {30, 3.05, "0.010925"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.t);
@@ -441,12 +447,13 @@ TEST(HydrometerGrainSize, AReadingThatIsNoNumberOrOutOfRange)
     EXPECT_EQ(computed(g, 6), sound);
     EXPECT_EQ(computed(g, 7), computed(g, 4));
     EXPECT_EQ(computed(g, 8), computed(g, 5));
+    // A message holds at most five lines: the rows past the room left are named together.
     const QString text = result.messages.join(u'\n');
-    for (const char *line :
-         {"Row 3: For 152H R \"3O\" is not a number.", "Row 4: Temp (Cellcius) \"1E309\" is not a number.",
-          "Row 5: Elapsed Time,min is blank.", "Row 7: Temp (Cellcius) is 120 and must lie within 0 to 100 °C.",
-          "Row 8: Elapsed Time,min is -2 and must be above 0."})
-        EXPECT_TRUE(result.messages.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    EXPECT_EQ(
+        result.messages.mid(1),
+        QStringList({"Row 3: For 152H R \"3O\" is not a number.", "Row 4: Temp (Cellcius) \"1E309\" is not a number.",
+                     "Row 5: Elapsed Time,min is blank.", "More results are left blank in rows 7-8."}))
+        << text.toStdString();
     EXPECT_FALSE(text.contains("Row 2:") || text.contains("Row 6:")) << text.toStdString();
 }
 
@@ -569,8 +576,9 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
          &gv::GrainSizeInputs::ws,
          "5",
          {"", ""},
-         {"All readings: %Finer worked with the Dry Weight of Sample, grams 5 lies outside 0 to 100 % (1000.0000 in "
-          "row 2): no %Finer and no %F'."}},
+         {"All readings: %Finer worked with the Meniscus Correction 0.5, the Zero Correction 2, the Specific "
+          "Gravity of Soil 2.65 and the Dry Weight of Sample, grams 5 lies outside 0 to 100 % (1000.0000 in row 2): "
+          "no %Finer and no %F'."}},
         // Curve A of 1.000 - 0.164 Rc: Rc 8.50 gives H = -0.394, Rc 1.50 gives 0.754.
         {"a depth below 0",
          {{"", "2", "", "10", "20"}, {"", "2", "", "3", "20"}},
@@ -616,7 +624,10 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
     // R typed 1e300: Rc is too wide for its column, and the message writes it in at most 15 characters.
     TextTable wide = readings({{"", "2", "", "1e300", "20"}});
     const auto told = gv::CalculateGrainSize(wide, inputs(HydrometerType::H152));
-    EXPECT_EQ(told.messages.mid(1), QStringList{"Row 2: Rc = 1E+300 is too wide for its column."});
+    EXPECT_EQ(told.messages.mid(1),
+              QStringList{"Row 2: For 152H R 1e300 gives Rc = 1E+300, too wide for its column: no Rc, %Finer, %F', H "
+                          "or D."})
+        << told.messages.join(u'\n').toStdString();
 }
 
 // The readings editor's keys by type.

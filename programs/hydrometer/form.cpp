@@ -550,28 +550,35 @@ void HydrometerForm::CalculateCalibration()
     // V/(2A) is worked out again from the jar's inputs, so Curve B never rests on a stale one.
     const QStringList setup = workOutSetup();
     TextTable grid = tableFromGrid(*m_calGrid);
-    const CalibrationResult r = gv::CalculateCalibration(grid, calculationType(), m_setup[SetupVolumeTerm]->text());
+    const CalibrationResult r = gv::CalculateCalibration(
+        grid, calculationType(), m_setup[SetupVolumeTerm]->text(),
+        volumeTermInputs(m_setup[SetupDiameter]->text(), m_setup[SetupV1]->text(), m_setup[SetupV2]->text()));
     for (int row = 1; row < kCalibrationGridRows; ++row)
         for (int c = CalR; c < kCalibrationGridCols; ++c)
             m_calGrid->setTextMatrix(row, c, grid.cell(row, c));
     showCalibrationLines(r);
     const bool fitted = r.fitted();
-    // The inputs that leave V/(2A) blank are named before what it leaves blank.
-    QStringList messages = m_setup[SetupVolumeTerm]->text().isEmpty() ? setup + r.messages : r.messages;
+    // The inputs that leave V/(2A) blank are named in its place: they say what it leaves blank.
+    QStringList messages = r.messages;
+    if (m_setup[SetupVolumeTerm]->text().isEmpty() && !setup.isEmpty()) {
+        messages.removeIf([](const QString &m) { return m.startsWith(QLatin1String("V/(2A)")); });
+        messages = setup + messages;
+    }
     // The depths and diameters worked from earlier lines no longer stand without both lines.
-    QStringList cleared;
+    QList<int> cleared;
     if (!fitted)
         for (int row = 2; row < m_sizeGrid->rows(); ++row)
             for (int c : {int(SizeDepth), int(SizeDiameter)})
                 if (!m_sizeGrid->textMatrix(row, c).isEmpty()) {
                     m_sizeGrid->setTextMatrix(row, c, QString());
-                    if (!cleared.contains(QString::number(row)))
-                        cleared << QString::number(row);
+                    if (!cleared.contains(row))
+                        cleared << row;
                 }
     if (!cleared.isEmpty())
-        messages << QStringLiteral("The depths H and diameters D of \"Grain Size Data\" rows %1 are left blank.")
-                        .arg(cleared.join(QStringLiteral(", ")));
+        messages << QStringLiteral("The depths H and diameters D of \"Grain Size Data\" %1 are left blank.")
+                        .arg(namedRuns(cleared, QStringLiteral("row"), QStringLiteral("rows")));
     dropStalePoints();
+    m_calibrationSaid = !fitted && !messages.isEmpty();
     if (!messages.isEmpty())
         Messages::show(this, QStringLiteral("Calculate/Plot"), messages.join(u'\n'), Messages::Icon::Exclamation);
 }
@@ -615,8 +622,15 @@ void HydrometerForm::CalculateGrainSize()
             if (m_sizeGrid->textMatrix(row, c) != grid.cell(row, c))
                 m_sizeGrid->setTextMatrix(row, c, grid.cell(row, c));
     dropStalePoints();
-    if (!r.messages.isEmpty())
-        Messages::show(this, QStringLiteral("Calculate"), r.messages.join(u'\n'), Messages::Icon::Exclamation);
+    QStringList messages = r.messages;
+    if (m_chainAfterCalibration) {
+        messages.removeIf(
+            [](const QString &m) { return m.contains(QLatin1String("the calibration lines are missing")); });
+        if (messages.size() == 1 && messages.first().startsWith(QLatin1String("Some results")))
+            messages.clear();
+    }
+    if (!messages.isEmpty())
+        Messages::show(this, QStringLiteral("Calculate"), messages.join(u'\n'), Messages::Icon::Exclamation);
 }
 
 GrainSizeInputs HydrometerForm::grainSizeInputs(const QString &a0, const QString &b0, const QString &a1,
@@ -715,7 +729,10 @@ bool HydrometerForm::PrintReport(HydrometerSheet sheet, PrintTo to)
 void HydrometerForm::computeResults()
 {
     CalculateCalibration();
+    // Without lines the calibration's message has named the cause: the readings' message does not say it again.
+    m_chainAfterCalibration = m_calibrationSaid;
     CalculateGrainSize();
+    m_chainAfterCalibration = false;
     PlotGrainSizeCurve();
 }
 

@@ -86,6 +86,8 @@ private:
     QStringList workOutSetup();
 
     GridEntryFlags m_flags;
+    // The last "Calculate/Plot" fitted no lines and said why; the chain's "Calculate" runs right after it.
+    bool m_calibrationSaid = false, m_chainAfterCalibration = false;
     QLineEdit *m_setup[kSetupFields] = {};
     QRadioButton *m_151 = nullptr, *m_152 = nullptr;
     QGroupBox *m_fraCalibrate = nullptr;

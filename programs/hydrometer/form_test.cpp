@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <functional>
 
 namespace gv {
 namespace {
@@ -231,8 +232,7 @@ TEST_F(HydrometerFormTest, InputsThatAreNoNumber)
     press("cmdcal1");
     EXPECT_TRUE(boxes.last().text.contains("Calibration row 2: \"Hydrometer Bulb Length\" is blank."))
         << boxes.last().text.toStdString();
-    EXPECT_TRUE(
-        boxes.last().text.contains("The depths H and diameters D of \"Grain Size Data\" rows 2 are left blank."))
+    EXPECT_TRUE(boxes.last().text.contains("The depths H and diameters D of \"Grain Size Data\" row 2 are left blank."))
         << boxes.last().text.toStdString();
     EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
     EXPECT_EQ(g->textMatrix(2, SizeDepth), "");
@@ -241,25 +241,36 @@ TEST_F(HydrometerFormTest, InputsThatAreNoNumber)
     EXPECT_EQ(form.reportData().readings.cell(2, SizeDepth), "");
 }
 
-// The fixture's 152H test with a specific gravity of 2.95 typed over 2.65: within the table of factor a (0.94) but
-// beyond the table of K (2.45 to 2.85). One line names the specific gravity, not one per reading naming its
-// temperature too; the percent finer is still worked: row 6, Rc 32.00, P = 0.94 x 32.00 / 50 x 100 = 60.1600.
-TEST_F(HydrometerFormTest, ASpecificGravityOutsideTheTableOfKIsNamedOnce)
+// The fixture's 152H test with a specific gravity of 3.05 typed over 2.65, a legitimate extreme beyond the
+// tabulated ends (a to 2.95, K to 2.85): taken without a word, row 6 (Rc 32.00, 24 degrees) gets
+// a = 1.65 x 3.05 / (2.05 x 2.65) = 0.926369, P = 0.926369 x 32.00 / 50 x 100 = 59.2876 and
+// K = sqrt(30 x 0.00914 / (980 x (3.05 - 0.99733))) = 0.011675. Typed 3.1, beyond both tables: one line names the
+// specific gravity with all it leaves blank, not one per reading.
+TEST_F(HydrometerFormTest, ASpecificGravityOutsideTheTablesIsNamedOnce)
 {
     openFixture();
     showTab(1);
-    typeIntoBox("txtGs", QStringLiteral("2.95"));
+    typeIntoBox("txtGs", QStringLiteral("3.05"));
+    showTab(3);
+    boxes.clear();
+    press("cmdCal");
+    for (const auto &b : boxes.boxes())
+        ADD_FAILURE() << b.text.toStdString();
+    ReadingsGrid *g = grid("MSHSize");
+    EXPECT_EQ(g->textMatrix(6, SizePercent), "59.2876");
+    EXPECT_EQ(g->textMatrix(6, SizeK), "0.011675");
+
+    showTab(1);
+    typeIntoBox("txtGs", QStringLiteral("3.1"));
     showTab(3);
     boxes.clear();
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "Some results of \"Grain Size Data\" are left blank:\nAll readings: the specific gravity 2.95 lies "
-              "outside the table of K (2.45 to 2.85): no K and no D.");
-    ReadingsGrid *g = grid("MSHSize");
-    EXPECT_EQ(g->textMatrix(8, SizeK), "");
-    EXPECT_EQ(g->textMatrix(8, SizeDiameter), "");
-    EXPECT_EQ(g->textMatrix(6, SizePercent), "60.1600");
+              "Some results of \"Grain Size Data\" are left blank:\nAll readings: the specific gravity of soil 3.1 "
+              "lies outside the 152H tables of factor a and of K (2.45 to 3.05): no percent finer, no K and no D.");
+    for (int c : {SizePercent, SizeK, SizeDiameter, SizeAdjusted})
+        EXPECT_EQ(g->textMatrix(8, c), "") << c;
 }
 
 // Row 1 is the start of the test. A reading typed there through the editor (0.5 minutes, R 46, 25.0 degrees) is
@@ -612,7 +623,8 @@ TEST_F(HydrometerFormTest, AReadingTenTimesTooLargeIsNamedWithWhatItGaveAndLeftO
 }
 
 // Dry Weight of Sample typed 1E-300: every reading's percent finer is far beyond 100 (row 2: Rc 41.00, so
-// 41 / 1E-300 x 100 = 4.1E+303). One line names the dry weight and its value, not one per reading.
+// 41 / 1E-300 x 100 = 4.1E+303). One line names the dry weight and its value with the boxes the percent finer is
+// worked with, not one line per reading.
 TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
 {
     openFixture();
@@ -622,13 +634,106 @@ TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "Some results of \"Grain Size Data\" are left blank:\nAll readings: %Finer worked with the Dry Weight "
-              "of Sample, grams 1E-300 lies outside 0 to 100 % (4.1E+303 in row 2): no %Finer and no %F'.");
+              "Some results of \"Grain Size Data\" are left blank:\nAll readings: %Finer worked with the Meniscus "
+              "Correction 1, the Zero Correction 6, the Specific Gravity of Soil 2.65 and the Dry Weight of Sample, "
+              "grams 1E-300 lies outside 0 to 100 % (4.1E+303 in row 2): no %Finer and no %F'.");
     ReadingsGrid *g = grid("MSHSize");
     for (int r = 2; r < g->rows(); ++r) {
         EXPECT_EQ(g->textMatrix(r, SizePercent), "") << r;
         EXPECT_EQ(g->textMatrix(r, SizeAdjusted), "") << r;
         EXPECT_NE(g->textMatrix(r, SizeDiameter), "") << r;
+    }
+}
+
+// The fixture's Zero Correction typed 21 for 6.0: Rc = 1.0 + R - 21 is below 0 for R under 20, so the percent finer
+// of the seven readings 14-20 (R 19 down to 11) lies below 0, row 14 giving 1.00 x (1.0 + 19 - 21) / 50 x 100 =
+// -2.0000. One line names the box they share and the readings as a range, not one line per reading.
+TEST_F(HydrometerFormTest, ABoxThatSpoilsManyReadingsIsNamedOnceWithTheReadingsAsARange)
+{
+    openFixture();
+    showTab(1);
+    typeIntoBox("txtCd", QStringLiteral("21"));
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "Some results of \"Grain Size Data\" are left blank:\nRows 14-20: %Finer worked with the Meniscus "
+              "Correction 1, the Zero Correction 21, the Specific Gravity of Soil 2.65 and the Dry Weight of Sample, "
+              "grams 50 lies outside 0 to 100 % (-2.0000 in row 14): no %Finer and no %F'.");
+    ReadingsGrid *g = grid("MSHSize");
+    for (int r = 14; r <= 20; ++r)
+        EXPECT_EQ(g->textMatrix(r, SizePercent), "") << r;
+    EXPECT_EQ(g->textMatrix(13, SizePercent), "1.0000"); // R 20.5: Rc 0.50
+}
+
+// A calibration value no hydrometer gives, typed into the fixture: the depth or R it gives is left blank on the form
+// and named with the inputs it comes of, and no line is fitted to it. L+h of row 1 typed 0.245: Curve A =
+// 0.245 - 14.0 / 2 = -6.755 cm. V1 typed 5: V/(2A) = (567 - 5) / (2 x 31.68) = 8.87, so Curve B of row 4 =
+// 14.7 - 7.0 - 8.87 = -1.17 cm. The reading of row 2 typed 1e300: its R lies beyond the single precision the lines
+// are fitted in. V2 typed 1e300: V/(2A) would be some 1.6E+298, too wide for its box.
+TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInputsAndFitsNoLine)
+{
+    const struct {
+        const char *what;
+        std::function<void()> slip;
+        const char *said;  // a line of the message
+        const char *blank; // the grid cell "row,col" or the box left blank
+    } cases[] = {
+        {"L+h of row 1 typed 0.245",
+         [this] {
+             typeInto("cmdInput", "txtData", 0, 1, QStringLiteral("0.245"));
+             handPress("cmdStop");
+         },
+         "Calibration row 1: Curve A = \"Length from Tip to Hydrometer Reading\" 0.245 - \"Hydrometer Bulb Length\" "
+         "14.0 / 2 = -6.76 cm lies below 0: left blank.",
+         "1,4"},
+        {"V1 typed 5",
+         [this] {
+             showTab(0);
+             typeIntoBox("txtV1", QStringLiteral("5"));
+         },
+         "Curve B = Curve A - V/(2A) 8.87 cm, V/(2A) worked from \"Sedimentation Jar Diameter ,cm\" 6.35, \"Initial "
+         "Reading of Graduate(V1) ,cu.cm\" 5 and \"After Hydrometer Immersion Reading(V2) ,cu.cm\" 567, lies below 0 "
+         "in calibration row 4 (-1.17 cm): left blank.",
+         "4,5"},
+        {"the reading of row 2 typed 1e300",
+         [this] {
+             typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("1e300"));
+             handPress("cmdStop");
+         },
+         "Calibration row 2: \"Hydrometer Reading\" 1e300 gives an R too large to fit a line to.", "2,3"},
+        {"V2 typed 1e300",
+         [this] {
+             showTab(0);
+             typeIntoBox("txtV2", QStringLiteral("1e300"));
+         },
+         "V/(2A) = 1.57828283E+298, of V = \"After Hydrometer Immersion Reading(V2) ,cu.cm\" 1e300 less \"Initial "
+         "Reading of Graduate(V1) ,cu.cm\" 500 over twice the cross section 31.68, is too wide for its box and is left "
+         "blank.",
+         "txtV2A"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(projectDatabasePath(dataDir.path(), QStringLiteral("HYDRO_"), QStringLiteral("F1")));
+        openFixture();
+        c.slip();
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdcal1"));
+        closeOtherWindows(&form);
+        ASSERT_EQ(boxes.count(), 1);
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.split(u'\n').contains(QString::fromLatin1(c.said))) << text.toStdString();
+        EXPECT_LE(text.count(u'\n') + 1, 5) << text.toStdString();
+        EXPECT_TRUE(text.contains("No calibration line was fitted")) << text.toStdString();
+        const QString blank = QString::fromLatin1(c.blank);
+        if (blank.contains(u','))
+            EXPECT_EQ(
+                grid("MSHCalibrate")->textMatrix(blank.section(u',', 0, 0).toInt(), blank.section(u',', 1).toInt()),
+                "");
+        else
+            EXPECT_EQ(box(c.blank)->text(), "");
+        EXPECT_EQ(box("txta0")->text(), "");
+        EXPECT_FALSE(form.reportData().calibrationPlot.drawn);
     }
 }
 

@@ -96,12 +96,6 @@ QString tooWide(const QString &place, const char *caption, const QString &value,
 
 } // namespace
 
-int setupFieldWidth(int field)
-{
-    static const int widths[kSetupFields] = {4, 15, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 5, 10};
-    return field >= 0 && field < kSetupFields ? widths[field] : 0;
-}
-
 QList<ProjectTable> hydrometerProjectTables()
 {
     return {kSetupTable, kCalibrationTable, kReadingTable};

@@ -11,9 +11,6 @@
 
 namespace gv {
 
-// Characters each set-up field keeps (text(n) of HYDRO).
-int setupFieldWidth(int field);
-
 // What the save writes and the load reads besides the general data.
 struct HydrometerTestData {
     QStringList setup = QStringList(kSetupFields);                     // by SetupField

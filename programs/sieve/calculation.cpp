@@ -110,6 +110,22 @@ const char kOriginalLabel[] = "Dry Wt. of Original Sample, (g)";
 const char kWashedLabel[] = "Dry Wt. after Prewashing  , (g)";
 const char kLossLabel[] = "Wt. of Washing Loss, (g)";
 
+// A box's caption and value as a message names them.
+QString boxText(const char *label, const QString &text)
+{
+    const std::optional<double> v = strictNumber(text);
+    return QStringLiteral("\"%1\" %2")
+        .arg(QString::fromLatin1(label), v ? readableNumber(*v) : readableText(text.trimmed()));
+}
+
+// The washing loss a prewashed sample's Pan takes, with the two weights it is the difference of.
+QString lossText(const SieveSample &sample)
+{
+    return QStringLiteral("the washing loss %1 (%2 less %3)")
+        .arg(boxText(kLossLabel, sample.loss), boxText(kOriginalLabel, sample.original),
+             boxText(kWashedLabel, sample.washed));
+}
+
 // A percentage as a message names it: two decimals, or at most 15 characters when that is too wide.
 QString percentText(double value)
 {
@@ -134,7 +150,7 @@ QString resultCaption(int col)
 
 } // namespace
 
-SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &original)
+SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &original, const QString &loss)
 {
     SievePassingBeyond out;
     const std::optional<double> o = strictNumber(original);
@@ -187,7 +203,9 @@ SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &orig
             QStringLiteral("%1 retains %2 g (\"%3\" %4 less \"%5\" %6%7), more than the whole sample, %8")
                 .arg(rowName(largest, grid.cell(largest, SieveName).trimmed()), readableNumber(most),
                      weightCaption(SieveWithSoil), readableText(full), weightCaption(SieveWeight), readableText(empty),
-                     withLoss ? QStringLiteral(", with the washing loss") : QString(), originalText);
+                     withLoss ? QStringLiteral(", with ") + (loss.isEmpty() ? QStringLiteral("the washing loss") : loss)
+                              : QString(),
+                     originalText);
     } else {
         cause = QStringLiteral("the sieves retain %1 g in all, more than %2").arg(readableNumber(total), originalText);
     }
@@ -225,12 +243,13 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
             full[r].reset();
         }
         // A weight past the single-precision range cannot be summed: it is as good as missing.
-        for (std::optional<double> *w : {&empty[r], &full[r]})
-            if (*w && !std::isfinite(float(**w))) {
-                w->reset();
-                if (!tooLarge.contains(row))
-                    tooLarge << row;
+        for (int c : {int(SieveWeight), int(SieveWithSoil)}) {
+            std::optional<double> &w = c == SieveWeight ? empty[r] : full[r];
+            if (w && !std::isfinite(float(*w))) {
+                tooLarge << QStringLiteral("\"%1\" %2 of %3").arg(weightCaption(c), readableNumber(*w), row);
+                w.reset();
             }
+        }
         if (empty[r] && full[r]) {
             s3 = s3 + float(*full[r]);
             s2 = s2 + float(*empty[r]);
@@ -240,8 +259,9 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
     }
     result.messages << missing.lines();
     if (!tooLarge.isEmpty())
-        result.messages << QStringLiteral("Weights too large to be worked in %1: what needs them is left blank.")
-                               .arg(tooLarge.join(QStringLiteral(", ")));
+        result.messages << QStringLiteral("Too large to be worked: %1. What needs %2 is left blank.")
+                               .arg(tooLarge.join(QStringLiteral(", ")),
+                                    tooLarge.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
     const float wt = s3 - s2; // stands only with every weight
 
     QString originalProblem, washedProblem, lossProblem;
@@ -339,7 +359,8 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
                                .arg(namedRuns(blankRows, QStringLiteral("row"), QStringLiteral("rows")));
     // A percent passing the test cannot give is named once with the weight that gave it, and left blank.
     if (base != 0) {
-        const SievePassingBeyond beyond = sievePassingBeyond(grid, sample.original);
+        const SievePassingBeyond beyond =
+            sievePassingBeyond(grid, sample.original, sample.prewashed ? lossText(sample) : QString());
         for (int r : beyond.rows)
             grid.setCell(r, SievePassing, QString());
         if (!beyond.line.isEmpty())
@@ -358,10 +379,16 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
                 grid.setCell(r, c, QString());
                 rows << r;
             }
+        // The Pan of a prewashed sample takes the washing loss: that is named with it.
+        bool pan = false;
+        for (int r : std::as_const(rows))
+            pan = pan || grid.cell(r, SieveName).trimmed() == kPan;
         if (!rows.isEmpty())
-            tooWide << QStringLiteral("%1 of %2 (%3%4)")
+            tooWide << QStringLiteral("%1 of %2 (%3%4)%5")
                            .arg(resultCaption(c), namedRuns(rows, QStringLiteral("row"), QStringLiteral("rows")),
-                                rows.size() == 1 ? QString() : QStringLiteral("up to "), readableText(widest));
+                                rows.size() == 1 ? QString() : QStringLiteral("up to "), readableText(widest),
+                                pan && sample.prewashed ? QStringLiteral(", the Pan with ") + lossText(sample)
+                                                        : QString());
     }
     if (result.error.size() > kSieveValueWidth) {
         tooWide << QStringLiteral("% Error (%1)").arg(readableText(result.error.chopped(1)) + QStringLiteral(" %"));
@@ -574,11 +601,22 @@ SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval, co
         g.cu = QStringLiteral(" Cu = ") + Format(*k.cu, u"0.00");
     if (k.cc)
         g.cc = QStringLiteral(" Cc = ") + Format(*k.cc, u"0.00");
+    // The percent passing the curve runs through, and the weight it is taken of: what keeps it from a D-value.
+    QString through;
+    if (sample && n > 0) {
+        double low = Val(g.points.cell(1, 1)), high = low;
+        for (int i = 2; i <= n; ++i) {
+            low = std::min(low, Val(g.points.cell(i, 1)));
+            high = std::max(high, Val(g.points.cell(i, 1)));
+        }
+        through = QStringLiteral(" (its percent passing runs from %1 to %2, taken of %3)")
+                      .arg(percentText(low), percentText(high), boxText(kOriginalLabel, sample->original));
+    }
     if (!missing.isEmpty())
-        g.messages << QStringLiteral("The curve does not reach %1: %2 blank%3.")
+        g.messages << QStringLiteral("The curve does not reach %1%4: %2 blank%3.")
                           .arg(missing.join(QStringLiteral(", ")),
                                missing.size() == 1 ? QStringLiteral("it is left") : QStringLiteral("they are left"),
-                               k.cu ? QString() : QStringLiteral(", and Cu and Cc with it"));
+                               k.cu ? QString() : QStringLiteral(", and Cu and Cc with it"), through);
     return g;
 }
 

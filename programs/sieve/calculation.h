@@ -82,7 +82,8 @@ struct SievePassingBeyond {
     QList<int> rows;
     QString line;
 };
-SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &original);
+// `loss` names a prewashed sample's washing loss with the weights it comes of; empty: "the washing loss".
+SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &original, const QString &loss = QString());
 
 // The points grid MSHData: opening and percent passing of the rows above the first without an opening.
 TextTable sievePoints(const TextTable &grid);

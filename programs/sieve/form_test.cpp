@@ -823,6 +823,57 @@ TEST_F(SieveFormTest, APercentPassingAboveAHundredIsNamedWithTheWeightThatGaveIt
     }
 }
 
+// The large prewashed fixture (12500.0 g before washing, 11874.5 g after, sieves retaining 11625.5 g and the Pan
+// 249 g) with one value mistyped: the message names the input the fault comes of, with its value. A sieve weight of
+// 1e300 is too large to be summed at all. Washed weight typed 118.745: the washing loss is 12500 - 118.745 =
+// 12381.255 g, so the Pan retains 249 + 12381.255 = 12630.26 g, more than the whole sample. Original typed 1250000:
+// the loss is 1238125.5 g and every percent passing lies within (1250000 - 11625.5) / 12500 = 99.07 % and
+// (1250000 - 625) / 12500 = 99.95 %, so the curve reaches no D-value. Original typed 1e300: the Pan takes a loss of
+// 1E+300 g, too wide for its column.
+TEST_F(SieveFormTest, AMistypedWeightIsNamedWhereTheFaultItGivesIsSaid)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("SIEVE_"), QStringLiteral("Large"));
+    const struct {
+        const char *what;
+        std::function<void()> slip;
+        const char *button;
+        const char *said; // a part of the message
+    } cases[] = {
+        {"row 1 with soil typed 1e300",
+         [this] {
+             typeInto("cmdInput", "txtData", 0, 1, QStringLiteral("1e300"));
+             handPress("cmdStop");
+         },
+         "cmdCal",
+         "Too large to be worked: \"Weight Seive + Soil (g)\" 1E+300 of row 1 (1     in). What needs it is left "
+         "blank."},
+        {"washed weight typed 118.745", [this] { typeIntoBox("txtDwp", QStringLiteral("118.745")); }, "cmdCal",
+         "row 10 (Pan) retains 12630.26 g (\"Weight Seive + Soil (g)\" 1209.0 less \"Weight Seive (g)\" 960.0, with "
+         "the "
+         "washing loss \"Wt. of Washing Loss, (g)\" 12381.255 (\"Dry Wt. of Original Sample, (g)\" 12500 less \"Dry "
+         "Wt. after Prewashing  , (g)\" 118.745)), more than the whole sample"},
+        {"original typed 1250000", [this] { typeIntoBox("txtGsoil", QStringLiteral("1250000")); }, "cmdGraph",
+         "The curve does not reach D60, D30, D10 (its percent passing runs from 99.07 % to 99.95 %, taken of \"Dry Wt. "
+         "of Original Sample, (g)\" 1250000): they are left blank, and Cu and Cc with it."},
+        {"original typed 1e300", [this] { typeIntoBox("txtGsoil", QStringLiteral("1e300")); }, "cmdCal",
+         "Too wide to be saved and left blank: Weight Soil Retained (g) of row 10 (1E+300), the Pan with the washing "
+         "loss \"Wt. of Washing Loss, (g)\" 1E+300 (\"Dry Wt. of Original Sample, (g)\" 1E+300 less \"Dry Wt. after "
+         "Prewashing  , (g)\" 11874.5)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        ASSERT_TRUE(makeSieveLargeFixture(ProgramFolder(), path));
+        open(path);
+        c.slip();
+        boxes.clear();
+        handPress(c.button);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.said))) << boxes.last().text.toStdString();
+        EXPECT_LE(boxes.last().text.count(u'\n') + 1, 5) << boxes.last().text.toStdString();
+    }
+}
+
 // A percent passing left blank with every weight typed: "Plot Graph" repeats what "Calculate" says of the weights
 // (a sieve heavier than itself with its soil), not to press "Calculate" with every weight typed.
 TEST_F(SieveFormTest, PlotGraphSaysWhyAPercentPassingIsBlankWithEveryWeightTyped)
