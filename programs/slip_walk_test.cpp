@@ -68,9 +68,6 @@ struct KnownFailure {
 // (one per reading); numbers of hundreds of digits in messages and on pages; densities and percents beyond their
 // bounds shown with no word.
 const std::vector<KnownFailure> kKnownSlipFailures = {
-    // Hollisand
-    {"Hollisand", "Mass of Can + Wet Soil (g)", "message not naming the slipped input"},
-    {"Hollisand", "*", "result beyond its bounds, unnamed"}, // 3 inputs, e.g. Diameter of Sample Ring (cm)
     // Vornash
     {"Vornash", "*", "number over 15 characters in a message"}, // 9 inputs, e.g. Height ,cm
     {"Vornash", "*", "result beyond its bounds, unnamed"},      // 4 inputs, e.g. Square size ,cm
@@ -125,10 +122,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Investigation", "Depth(m) To", "message over 5 lines"},
     // Strevanna
     {"Strevanna", "Max. Load (MN)", "message not naming the slipped input"},
-    // Marrowick
-    {"Marrowick", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Mass of Empty Mold + Baseplate, g
-    {"Marrowick", "*", "message over 5 lines"},                 // 8 inputs, e.g. Initial Mass of Sand + Jar + Cone, g
-    {"Marrowick", "*", "result beyond its bounds, unnamed"},    // 7 inputs, e.g. Final Mass of Sand + Jar + Cone, g
     // Splitting
     {"Splitting", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Diameter (cm)
     // Welds
