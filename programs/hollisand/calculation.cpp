@@ -177,8 +177,9 @@ void calculateUnitWeight(SampleColumn s)
     const QString masses = QStringLiteral("%1 less %2").arg(s.typed(kRowRingSoil), s.typed(kRowRing));
     const QString ringSize = QStringLiteral("%1 and %2").arg(s.typed(kRowDiameter), s.typed(kRowHeight));
     const Value soil = s.put(kRowSoilMass, soilMass, false, masses);
-    const Value volume = s.put(
-        kRowVolume, diameter && height ? Value(*diameter * *diameter * kPi / 4 * *height) : std::nullopt, false, ringSize);
+    const Value volume =
+        s.put(kRowVolume, diameter && height ? Value(*diameter * *diameter * kPi / 4 * *height) : std::nullopt, false,
+              ringSize);
     Value density;
     bool told = false;
     if (soil && volume) {
@@ -192,9 +193,8 @@ void calculateUnitWeight(SampleColumn s)
             s.messages << QStringLiteral("%1: \"Density of Soil\" would be %2 g/cm3, above %3 g/cm3, from Mass of "
                                          "Soil %4 (%5) in Volume of Sample Ring %6 (%7); it, the unit weight and the "
                                          "page's Average Unit Weight of Soil are left blank.")
-                              .arg(s.sample(), said(d),
-                                   Format(kMostSoilDensity, u"0.0"), s.grid.cell(kRowSoilMass, s.col), masses,
-                                   s.grid.cell(kRowVolume, s.col), ringSize);
+                              .arg(s.sample(), said(d), Format(kMostSoilDensity, u"0.0"),
+                                   s.grid.cell(kRowSoilMass, s.col), masses, s.grid.cell(kRowVolume, s.col), ringSize);
         else {
             density = d;
             told = false;

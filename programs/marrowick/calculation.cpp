@@ -231,8 +231,7 @@ QString testHole(int i)
 const QString kDetermination = QStringLiteral("determination");
 const QString kTestHole = QStringLiteral("test hole");
 
-
-// "3.85 g/cm3" for one value, "3.85 to 3.9 g/cm3" for several.
+// "3.85 g/cm3" for one value, "3.85 to 3.90 g/cm3" for several.
 QString spanOf(QList<double> values, const QString &unit)
 {
     std::sort(values.begin(), values.end());
@@ -249,7 +248,7 @@ QString placesOf(const QList<int> &numbers, const QString &kind)
     return namedRuns(numbers, one, one + u's');
 }
 
-// Densities beyond what they can be, by the column they stand in: one line names them all with what they came from.
+// Results beyond what they can be, by the column they stand in: one line names them all with what they came from.
 struct Beyond {
     QList<int> places;
     QList<double> values;
@@ -263,7 +262,8 @@ void sandInCone(TextTable &g, FieldDensityStatus &st, MissingInputs &inputs)
     int counted = 0;
     bool typed = false;
     for (int i = 1; i <= kDeterminations; ++i) {
-        Column c{g, i, QStringLiteral("Determination %1").arg(i), determination(i), kDetermination, kConeRows, st, inputs};
+        const QString place = QStringLiteral("Determination %1").arg(i);
+        Column c{g, i, place, determination(i), kDetermination, kConeRows, st, inputs};
         if (!inUse(g, i, 2)) {
             c.clear(3, 3);
             continue;
@@ -318,7 +318,8 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
     int counted = 0;
     Beyond beyond;
     for (int i = 1; i <= kDeterminations; ++i) {
-        Column c{g, i, QStringLiteral("Determination %1").arg(i), determination(i), kDetermination, kMoldRows, st, inputs};
+        const QString place = QStringLiteral("Determination %1").arg(i);
+        Column c{g, i, place, determination(i), kDetermination, kMoldRows, st, inputs};
         if (!inUse(g, i, 2)) {
             c.clear(3, 4);
             continue;
@@ -343,8 +344,8 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
             beyond.values << density;
             beyond.from << QStringLiteral("%1 less %2").arg(c.typed(2), c.typed(1));
             // Named by its own line below, which says what it came from; the average then left blank says the rest.
-            st.missing << QStringLiteral("%1: Density of Sand (above %2 g/cm3)")
-                              .arg(c.place, Format(kMostDensity, u"0.0"));
+            st.missing
+                << QStringLiteral("%1: Density of Sand (above %2 g/cm3)").arg(c.place, Format(kMostDensity, u"0.0"));
             continue;
         }
         sum = toSingle(double(sum) + density);
@@ -355,8 +356,8 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
         st.causes << QStringLiteral("%1: Density of Sand would be %2, above %3 g/cm3, from Mass of Sand (%4) in Volume "
                                     "of Mold %5 cm3 (%6).")
                          .arg(placesOf(beyond.places, kDetermination), spanOf(beyond.values, QStringLiteral("g/cm3")),
-                              Format(kMostDensity, u"0.0"), beyond.from.join(QStringLiteral("; ")),
-                              said(*volume), mold);
+                              Format(kMostDensity, u"0.0"), beyond.from.join(QStringLiteral("; ")), said(*volume),
+                              mold);
     }
     putAverage(g, 5, sum, counted, typed, !beyond.places.isEmpty(), QStringLiteral("Density of Sand"),
                QStringLiteral("Density of Sand"), st);
@@ -517,8 +518,9 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
                          .arg(placesOf(noVolume, kTestHole), g.dsand.cell(5, 1).trimmed());
     if (beyond.places.size() == 1) {
         const int i = beyond.places.first();
-        st.causes << QStringLiteral("%1: Wet Density in Field would be %2, above %3 g/cm3, from %4 (%5 less %6 less Mass "
-                                    "of Sand in Cone and Baseplate %7, over Density of Sand %8).")
+        st.causes << QStringLiteral(
+                         "%1: Wet Density in Field would be %2, above %3 g/cm3, from %4 (%5 less %6 less Mass "
+                         "of Sand in Cone and Baseplate %7, over Density of Sand %8).")
                          .arg(hole(i), spanOf(beyond.values, QStringLiteral("g/cm3")), Format(kMostDensity, u"0.0"),
                               beyond.from.first(),
                               QStringLiteral("Initial Mass of Sand + Jar + Cone ") +

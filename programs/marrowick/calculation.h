@@ -72,7 +72,8 @@ inline const QString kMoldWarning = QStringLiteral("You must input diameter and 
 // determinations that give a value, in single precision. A missing value, a zero divisor or a value too wide for its
 // column leaves that cell, and those computed from it, blank, each named in `missing`.
 // A density above kMostDensity (of the sand in a determination, or wet in a test hole) is named with the values it
-// came from, left blank, and nothing is worked from it: one such density of sand leaves the average blank.
+// came from, left blank, and nothing is worked from it: one such density of sand leaves the average blank. Sand in a
+// hole not above 0 gives no volume of hole and is named with its masses.
 FieldDensityStatus CalculateFieldDensity(FieldDensityGrids &g, const QString &diameter, const QString &height);
 
 // The lines of the one message "Calculate" gives: the mold warning, the typed values that are blank, not a number or

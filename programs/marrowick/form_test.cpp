@@ -353,7 +353,7 @@ TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
         const char *grid; // none: the diameter box
         int row, col;
         const char *typed;
-        QStringList said;                // parts of the message's lines, in order
+        QStringList said;                 // parts of the message's lines, in order
         QList<QPair<QString, int>> blank; // grid and row left blank in every column
     } cases[] = {
         {"wet soil + pan of hole 1 tenfold",
@@ -415,8 +415,8 @@ TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
 
 // A slip that spoiled one value was said once for every result after it, a line each: a pan above its wet soil + pan
 // gave six lines, a mold diameter of 1e300 eight without naming the diameter, and a laboratory density of 1e-300 a
-// relative compaction (1.34 / 1e-300 x 100) "wider than its 10 characters" without naming the density. One message names the input with
-// its value, and the results left blank in one line.
+// relative compaction (1.34 / 1e-300 x 100) "wider than its 10 characters" without naming the density. One message
+// names the input with its value, and the results left blank in one line.
 TEST_F(MarrowickFormTest, ASlipIsNamedWithItsValueAndWhatItLeavesBlankInOneLine)
 {
     const struct {
