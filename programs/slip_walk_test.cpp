@@ -68,9 +68,6 @@ struct KnownFailure {
 // (one per reading); numbers of hundreds of digits in messages and on pages; densities and percents beyond their
 // bounds shown with no word.
 const std::vector<KnownFailure> kKnownSlipFailures = {
-    // Hollisand
-    {"Hollisand", "Mass of Can + Wet Soil (g)", "message not naming the slipped input"},
-    {"Hollisand", "*", "result beyond its bounds, unnamed"}, // 3 inputs, e.g. Diameter of Sample Ring (cm)
     // Vornash
     {"Vornash", "*", "number over 15 characters in a message"}, // 9 inputs, e.g. Height ,cm
     {"Vornash", "*", "result beyond its bounds, unnamed"},      // 4 inputs, e.g. Square size ,cm
@@ -106,10 +103,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     // Ospheld
     {"Ospheld", "*", "message not naming the slipped input"},   // 10 inputs, e.g. Dimension Width(cm)
     {"Ospheld", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Dimension Width(cm)
-    // Marrowick
-    {"Marrowick", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Mass of Empty Mold + Baseplate, g
-    {"Marrowick", "*", "message over 5 lines"},                 // 8 inputs, e.g. Initial Mass of Sand + Jar + Cone, g
-    {"Marrowick", "*", "result beyond its bounds, unnamed"},    // 7 inputs, e.g. Final Mass of Sand + Jar + Cone, g
 };
 
 bool known(const QString &program, const QString &input, const QString &check)

@@ -3,6 +3,7 @@
 #include "frame/project/columnfit.h"
 #include "platform/textnum.h"
 
+#include <cmath>
 #include <optional>
 
 namespace gv {
@@ -29,6 +30,15 @@ const char *const kUnitRowNames[kUnitGridRows] = {
 };
 
 using Value = std::optional<double>;
+
+// A value as a message names it: with two decimals as the cells show it when that is short, else as readableNumber
+// writes it; one beyond any number is said to be so.
+QString said(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("beyond any number");
+    return std::abs(value) < 1e12 ? Format(value, u"#0.00") : readableNumber(value);
+}
 
 // "A", "A and B", "A, B and C".
 QString listed(const QStringList &items)
@@ -75,10 +85,16 @@ struct SampleColumn {
         return inputs.ordered(low, inputName(lowRow), high, inputName(highRow)) ? Value(*high - *low) : std::nullopt;
     }
 
+    // A typed row as a message names it: its caption and what it holds ("Mass of Can 30.5").
+    QString typed(int row) const
+    {
+        return QStringLiteral("%1 %2").arg(rowName(row), readableText(grid.cell(row, col).trimmed()));
+    }
+
     // Writes a result as "#0.00" and returns it as read back from that text. A missing value leaves the cell
     // blank, named in the sample's closing line unless `told` (a message of its own says why); one too wide for its
-    // column leaves it blank with a message.
-    Value put(int row, Value value, bool told = false)
+    // column leaves it blank with a message naming its value and the values it came from (`from`).
+    Value put(int row, Value value, bool told = false, const QString &from = {})
     {
         if (!value) {
             grid.setCell(row, col, QString());
@@ -89,10 +105,11 @@ struct SampleColumn {
         const ColumnText text = formatForColumn(*value, u"#0.00", kWaterResultWidth);
         if (!text.fits) {
             grid.setCell(row, col, QString());
-            messages << QStringLiteral("%1: \"%2\" works out wider than the %3 characters its column holds and is "
-                                       "left blank.")
-                            .arg(sample(), rowName(row))
-                            .arg(kWaterResultWidth);
+            messages << QStringLiteral("%1: \"%2\" works out wider than the %4 characters its column holds (%3), "
+                                       "from %5; it is left blank.")
+                            .arg(sample(), rowName(row), said(*value))
+                            .arg(kWaterResultWidth)
+                            .arg(from);
             return std::nullopt;
         }
         grid.setCell(row, col, text.text);
@@ -128,18 +145,22 @@ void calculateWater(SampleColumn s)
     const Value waterMass = s.ordered(dry, kRowCanDry, wet, kRowCanWet);
     const Value drySoilMass = s.ordered(can, kRowCanMass, dry, kRowCanDry);
     s.nameInputs();
-    const Value water = s.put(kRowWaterMass, waterMass);
-    const Value drySoil = s.put(kRowDrySoil, drySoilMass);
+    const Value water = s.put(kRowWaterMass, waterMass, false,
+                              QStringLiteral("%1 less %2").arg(s.typed(kRowCanWet), s.typed(kRowCanDry)));
+    const Value drySoil = s.put(kRowDrySoil, drySoilMass, false,
+                                QStringLiteral("%1 less %2").arg(s.typed(kRowCanDry), s.typed(kRowCanMass)));
     Value content;
     if (water && drySoil) {
         if (*drySoil == 0)
-            s.messages << QStringLiteral("%1: the water content is left blank because the mass of dry soil is 0.00.")
-                              .arg(s.sample());
+            s.messages << QStringLiteral("%1: the water content is left blank because the mass of dry soil is 0.00, "
+                                         "from %2 less %3.")
+                              .arg(s.sample(), s.typed(kRowCanDry), s.typed(kRowCanMass));
         else
             content = *water / *drySoil * 100;
     }
     // Without the two masses the water content is named with the results left blank; over 0.00 by its message.
-    s.put(kRowWaterContent, content, water && drySoil);
+    s.put(kRowWaterContent, content, water && drySoil,
+          QStringLiteral("%1, %2 and %3").arg(s.typed(kRowCanWet), s.typed(kRowCanDry), s.typed(kRowCanMass)));
     s.nameBlanks();
 }
 
@@ -153,23 +174,36 @@ void calculateUnitWeight(SampleColumn s)
                 ringSoil = s.input(kRowRingSoil);
     const Value soilMass = s.ordered(ring, kRowRing, ringSoil, kRowRingSoil);
     s.nameInputs();
-    const Value soil = s.put(kRowSoilMass, soilMass);
+    const QString masses = QStringLiteral("%1 less %2").arg(s.typed(kRowRingSoil), s.typed(kRowRing));
+    const QString ringSize = QStringLiteral("%1 and %2").arg(s.typed(kRowDiameter), s.typed(kRowHeight));
+    const Value soil = s.put(kRowSoilMass, soilMass, false, masses);
     const Value volume =
-        s.put(kRowVolume, diameter && height ? Value(*diameter * *diameter * kPi / 4 * *height) : std::nullopt);
+        s.put(kRowVolume, diameter && height ? Value(*diameter * *diameter * kPi / 4 * *height) : std::nullopt, false,
+              ringSize);
     Value density;
-    bool zeroVolume = false;
+    bool told = false;
     if (soil && volume) {
-        zeroVolume = *volume == 0;
-        if (zeroVolume)
+        told = true;
+        if (*volume == 0)
             s.messages << QStringLiteral("%1: the density and the unit weight are left blank because the volume of "
-                                         "the sample ring is 0.00.")
-                              .arg(s.sample());
-        else
-            density = *soil / *volume;
+                                         "the sample ring is 0.00, from %2.")
+                              .arg(s.sample(), ringSize);
+        else if (const double d = *soil / *volume; !(d <= kMostSoilDensity))
+            // No soil is that dense: it is named with what it came from, and nothing is worked from it.
+            s.messages << QStringLiteral("%1: \"Density of Soil\" would be %2 g/cm3, above %3 g/cm3, from Mass of "
+                                         "Soil %4 (%5) in Volume of Sample Ring %6 (%7); it, the unit weight and the "
+                                         "page's Average Unit Weight of Soil are left blank.")
+                              .arg(s.sample(), said(d), Format(kMostSoilDensity, u"0.0"),
+                                   s.grid.cell(kRowSoilMass, s.col), masses, s.grid.cell(kRowVolume, s.col), ringSize);
+        else {
+            density = d;
+            told = false;
+        }
     }
-    // Over a volume of 0.00 both are named by that message; otherwise a blank one is named with the others.
-    density = s.put(kRowDensity, density, zeroVolume);
-    s.put(kRowUnitWeight, density ? Value(*density * kGravity) : std::nullopt, zeroVolume);
+    // Over a volume of 0.00 or a density above the bound both are named by that message; otherwise a blank one is
+    // named with the others.
+    density = s.put(kRowDensity, density, told);
+    s.put(kRowUnitWeight, density ? Value(*density * kGravity) : std::nullopt, told);
     s.nameBlanks();
 }
 
@@ -194,6 +228,13 @@ WaterCalcStatus CalculateWaterContent(TextTable &water, TextTable &unit)
         calculateUnitWeight({unit, c, kUnitGridCaption, unitRowName, status.messages});
     status.messages.removeDuplicates();
     return status;
+}
+
+bool densityAboveBound(const TextTable &unit, int col)
+{
+    const Value soil = strictNumber(unit.cell(kRowSoilMass, col)), volume = strictNumber(unit.cell(kRowVolume, col));
+    return unit.cell(kRowDensity, col).trimmed().isEmpty() && soil && volume && *volume != 0 &&
+           !(*soil / *volume <= kMostSoilDensity);
 }
 
 QString pageAverage(const QStringList &cells)

@@ -113,9 +113,10 @@ TEST(WaterCalculation, MessagesNameTheSampleAndTheOtherSamplesAreComputed)
     const WaterCalcStatus status = CalculateWaterContent(water, unit);
     EXPECT_EQ(status.messages,
               QStringList({"Sample 2 of \"Water Content Determination\": the water content is left blank because "
-                           "the mass of dry soil is 0.00.",
+                           "the mass of dry soil is 0.00, from Mass of Can + Dry Soil 20 less Mass of Can 20.",
                            "Sample 2 of \"Unit Weight Determination\": the density and the unit weight are left "
-                           "blank because the volume of the sample ring is 0.00."}));
+                           "blank because the volume of the sample ring is 0.00, from Diameter of Sample Ring 5 and "
+                           "Height of Sample Ring 0.0001."}));
     EXPECT_EQ(water.cell(kRowWaterContent, 1), "28.27");
     EXPECT_EQ(water.cell(kRowWaterContent, 3), "25.00");
     EXPECT_EQ(unit.cell(kRowUnitWeight, 1), "17.46");

@@ -8,8 +8,12 @@
 #include "frame/project/projectheader.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "platform/recorder.h"
+#include "programs/fixture.h"
+#include "programs/typingtesting.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +23,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+// Failures show texts as they read.
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace gv {
 namespace {
@@ -31,6 +41,16 @@ protected:
         const QRect cell = g->cellGeometry(row, col).translated(-g->viewport()->pos());
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x(), cell.top() + 2));
         settle();
+    }
+    // The fixture project opened as the program opens it, then the value typed into a cell through its editor.
+    void openFixtureAndType(const char *gridName, int row, int col, const char *value)
+    {
+        const QString path = QDir(dataDir.path()).filePath(QStringLiteral("WATER_fixture.mdb"));
+        ASSERT_TRUE(makeWaterFixture(ProgramFolder(), path));
+        open(path);
+        const TestForm::EntryButtons *entry = entryOfGrid(form, QString::fromLatin1(gridName));
+        ASSERT_TRUE(entry) << gridName;
+        ASSERT_EQ(typeIntoCell(form, *entry, row, col, QString::fromLatin1(value)), QString());
     }
 };
 
@@ -323,6 +343,58 @@ TEST_F(HollisandFormTest, ButtonsPressedByHandRightAfterACorrectionAct)
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window != &form)
             window->close();
+}
+
+// The fixture's sample 1 ring: 5 cm across, 2 cm high, 50 g, 120 g with soil. A diameter typed 0.5 gave a volume of
+// 0.5^2 x pi / 4 x 2 = 0.39 cm^3 and a density of 70 / 0.39 = 179.49 g/cm^3, shown with no word, and the page
+// averaged its unit weight with the others. It is named with the values it came from, it and its unit weight are
+// left blank, and the page prints no average of unit weights (sample 2: 155.25 / 80.44 = 1.93, 18.93 kN/m^3; sample
+// 3: 205.30 / 110.45 = 1.86, 18.25 kN/m^3; they averaged 18.590).
+TEST_F(HollisandFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftOutOfThePage)
+{
+    openFixtureAndType("MSHWt1", 1, 1, "0.5");
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              "Sample 1 of \"Unit Weight Determination\": \"Density of Soil\" would be 179.49 g/cm3, above 3.0 g/cm3, "
+              "from Mass of Soil 70.00 (Mass of Sample Ring + Soil 120 less Mass of Sample Ring 50) in Volume of "
+              "Sample Ring 0.39 (Diameter of Sample Ring 0.5 and Height of Sample Ring 2); it, the unit weight and the "
+              "page's Average Unit Weight of Soil are left blank.");
+    ReadingsGrid *u = grid("MSHWt1");
+    EXPECT_EQ(u->textMatrix(kRowVolume, 1), "0.39");
+    EXPECT_EQ(u->textMatrix(kRowDensity, 1), "");
+    EXPECT_EQ(u->textMatrix(kRowUnitWeight, 1), "");
+    EXPECT_EQ(u->textMatrix(kRowUnitWeight, 2), "18.93");
+
+    handPress("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    RecordingSurface page;
+    waterPreviewPage([this] { return form.reportData(); })(page, PageBrand{});
+    QStringList texts;
+    for (const RecordedItem &i : page.items())
+        if (i.kind == RecordedItem::Kind::Text)
+            texts << i.text.trimmed();
+    EXPECT_TRUE(texts.contains("18.25"));
+    EXPECT_FALSE(texts.contains("18.590"));
+    EXPECT_FALSE(texts.contains("179.49"));
+    form.previewWindow()->close();
+}
+
+// A can + wet soil typed 1e300 gave a mass of water too wide for its column, named as "Mass of Water" alone: the
+// message now says the value and the masses it came from.
+TEST_F(HollisandFormTest, AResultTooWideIsNamedWithItsValueAndTheMassesItCameFrom)
+{
+    openFixtureAndType("MSHWt", kRowCanWet, 1, "1e300");
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.split(u'\n'),
+              QStringList({"Sample 1 of \"Water Content Determination\": \"Mass of Water\" works out wider than the 10 "
+                           "characters its column holds (1E+300), from Mass of Can + Wet Soil 1e300 less Mass of Can + "
+                           "Dry Soil 40.121; it is left blank.",
+                           "Sample 1 of \"Water Content Determination\": \"Water Content\" is left blank."}));
+    EXPECT_EQ(grid("MSHWt")->textMatrix(kRowWaterMass, 1), "");
 }
 
 } // namespace

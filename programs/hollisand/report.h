@@ -24,7 +24,8 @@ struct WaterReportData : WaterTestData {
 // The page frame with the program's titles, the given footer text and general data.
 SoilPageFrame waterPageFrame(const QString &statusText, const SoilGeneralData &general);
 
-// The two averages the page prints: of the water contents (row 7) and of the unit weights (row 8).
+// The two averages the page prints: of the water contents (row 7) and of the unit weights (row 8), the latter blank
+// while a sample is denser than any soil.
 QString waterContentAverage(const TextTable &water);
 QString unitWeightAverage(const TextTable &unit);
 

@@ -3,6 +3,11 @@
 #include "frame/project/columnfit.h"
 #include "platform/textnum.h"
 
+#include <QMap>
+#include <QPair>
+
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace gv {
@@ -17,6 +22,16 @@ using Value = std::optional<double>;
 Value shown(const QString &text)
 {
     return leadingNumber(text);
+}
+
+// A value as a message names it: with two decimals as the cells show it when that takes at most 15 characters,
+// else as readableNumber writes it; one beyond any number is said to be so.
+QString said(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("beyond any number");
+    const QString text = std::abs(value) < 1e13 ? Format(value, u"0.00") : QString();
+    return !text.isEmpty() && text.size() <= 15 ? text : readableNumber(value);
 }
 
 // The row captions of each grid as the form shows them, and the quantities its computed rows are named by.
@@ -67,6 +82,7 @@ struct Column {
     int col;
     QString place;           // "Determination 2", "Test hole 4": how a result left blank is named
     QString item;            // "determination 2", "can 4": how a typed value is named
+    QString kind;            // "determination" or "test hole": how the message groups the results left blank
     const QStringList &rows; // the row captions
     FieldDensityStatus &status;
     MissingInputs &inputs;
@@ -100,16 +116,32 @@ struct Column {
     // The cause of a result left blank for want of row `row`.
     QString no(int row) const { return QStringLiteral("no ") + rows[row].toLower(); }
 
-    Value blank(int row, const QString &why) const
+    // A typed row as a message names it: its caption and what it holds ("Mass of Pan 745.125").
+    QString typed(int row) const
     {
-        grid.setCell(row, col, QString());
-        status.missing << QStringLiteral("%1: %2 (%3)").arg(place, rows[row], why);
+        return QStringLiteral("%1 %2").arg(rows[row], readableText(grid.cell(row, col).trimmed()));
+    }
+
+    // A result left blank, named with its cause, whatever cell (if any) shows it.
+    Value named(const QString &result, const QString &why) const
+    {
+        status.missing << QStringLiteral("%1: %2 (%3)").arg(place, result, why);
+        const LeftBlank b{kind, col, result};
+        if (!status.blanks.contains(b))
+            status.blanks << b;
         return std::nullopt;
     }
 
+    Value blank(int row, const QString &why) const
+    {
+        grid.setCell(row, col, QString());
+        return named(rows[row], why);
+    }
+
     // Writes the value in general form (`pattern` empty) or with the pattern; a text too wide for its column
-    // leaves the cell blank. Returns the value as later steps read it back from the cell.
-    Value put(int row, double value, QStringView pattern = {}) const
+    // leaves the cell blank and is named with the values it came from (`from`). Returns the value as later steps read
+    // it back from the cell.
+    Value put(int row, double value, QStringView pattern = {}, const QString &from = {}) const
     {
         QString text;
         if (pattern.isEmpty()) {
@@ -121,8 +153,14 @@ struct Column {
             if (fitted.fits)
                 text = fitted.text;
         }
-        if (text.isEmpty())
+        if (text.isEmpty()) {
+            if (!from.isEmpty())
+                status.causes << QStringLiteral("%1: %2 %3 is wider than its %4 characters, from %5.")
+                                     .arg(place, rows[row], said(value))
+                                     .arg(kFieldValueWidth)
+                                     .arg(from);
             return blank(row, QStringLiteral("wider than its %1 characters").arg(kFieldValueWidth));
+        }
         grid.setCell(row, col, text);
         return Val(text);
     }
@@ -137,7 +175,7 @@ struct Column {
             return blank(row, no(rowB));
         if (!ordered(row, b, rowB, a, rowA))
             return std::nullopt;
-        return put(row, *a - *b, pattern);
+        return put(row, *a - *b, pattern, QStringLiteral("%1 less %2").arg(typed(rowA), typed(rowB)));
     }
 };
 
@@ -151,18 +189,27 @@ QString singleAverage(float sum, int count)
 }
 
 // An average row: the same text in all three columns, over the determinations that gave a value. One too wide for
-// its column, or none when determinations were typed, leaves them blank and is named.
-void putAverage(TextTable &g, int row, float sum, int counted, bool typed, const QString &quantity,
-                QStringList &missing)
+// its column, one over a determination beyond what it can be (`spoiled`), or none when determinations were typed,
+// leaves them blank and is named; `result` is how the message names it.
+void putAverage(TextTable &g, int row, float sum, int counted, bool typed, bool spoiled, const QString &quantity,
+                const QString &result, FieldDensityStatus &st)
 {
-    QString average = counted ? singleAverage(sum, counted) : QString();
-    if (!fitsColumn(average, kFieldValueWidth)) {
+    QString average = counted && !spoiled ? singleAverage(sum, counted) : QString();
+    QString why;
+    if (spoiled) {
+        why = QStringLiteral("a determination above %1 g/cm3").arg(Format(kMostDensity, u"0.0"));
+    } else if (!fitsColumn(average, kFieldValueWidth)) {
+        st.causes << QStringLiteral("The average %1 %2 is wider than its %3 characters.")
+                         .arg(result, readableText(average))
+                         .arg(kFieldValueWidth);
+        why = QStringLiteral("wider than its %1 characters").arg(kFieldValueWidth);
         average.clear();
-        missing << QStringLiteral("Average of the determinations: %1 (wider than its %2 characters)")
-                       .arg(quantity)
-                       .arg(kFieldValueWidth);
     } else if (!counted && typed) {
-        missing << QStringLiteral("Average of the determinations: %1 (no determination gives one)").arg(quantity);
+        why = QStringLiteral("no determination gives one");
+    }
+    if (!why.isEmpty()) {
+        st.missing << QStringLiteral("Average of the determinations: %1 (%2)").arg(quantity, why);
+        st.blanks << LeftBlank{{}, 0, QStringLiteral("the average ") + result};
     }
     for (int i = 1; i <= kDeterminations; ++i)
         g.setCell(row, i, average);
@@ -181,6 +228,33 @@ QString testHole(int i)
     return QStringLiteral("test hole %1").arg(i);
 }
 
+const QString kDetermination = QStringLiteral("determination");
+const QString kTestHole = QStringLiteral("test hole");
+
+// "3.85 g/cm3" for one value, "3.85 to 3.90 g/cm3" for several.
+QString spanOf(QList<double> values, const QString &unit)
+{
+    std::sort(values.begin(), values.end());
+    if (values.first() == values.last())
+        return QStringLiteral("%1 %2").arg(said(values.first()), unit);
+    return QStringLiteral("%1 to %2 %3").arg(said(values.first()), said(values.last()), unit);
+}
+
+// "Determination 2" or "Determinations 1-3", "Test hole 4" or "Test holes 1, 4".
+QString placesOf(const QList<int> &numbers, const QString &kind)
+{
+    QString one = kind;
+    one[0] = one[0].toUpper();
+    return namedRuns(numbers, one, one + u's');
+}
+
+// Results beyond what they can be, by the column they stand in: one line names them all with what they came from.
+struct Beyond {
+    QList<int> places;
+    QList<double> values;
+    QStringList from; // of each place, the values it came from
+};
+
 // Step 1: sand in cone and baseplate, and its average over the determinations that give one in every column.
 void sandInCone(TextTable &g, FieldDensityStatus &st, MissingInputs &inputs)
 {
@@ -188,7 +262,8 @@ void sandInCone(TextTable &g, FieldDensityStatus &st, MissingInputs &inputs)
     int counted = 0;
     bool typed = false;
     for (int i = 1; i <= kDeterminations; ++i) {
-        Column c{g, i, QStringLiteral("Determination %1").arg(i), determination(i), kConeRows, st, inputs};
+        const QString place = QStringLiteral("Determination %1").arg(i);
+        Column c{g, i, place, determination(i), kDetermination, kConeRows, st, inputs};
         if (!inUse(g, i, 2)) {
             c.clear(3, 3);
             continue;
@@ -201,7 +276,8 @@ void sandInCone(TextTable &g, FieldDensityStatus &st, MissingInputs &inputs)
         sum = toSingle(double(sum) + *v);
         ++counted;
     }
-    putAverage(g, 4, sum, counted, typed, QStringLiteral("Average"), st.missing);
+    putAverage(g, 4, sum, counted, typed, false, QStringLiteral("Average"),
+               QStringLiteral("Mass of Sand in Cone and Baseplate"), st);
 }
 
 // Step 2: the density of the sand in the mold, from the mold's diameter and height when a determination is typed.
@@ -211,48 +287,87 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
     bool typed = false;
     for (int i = 1; i <= kDeterminations; ++i)
         typed = typed || inUse(g, i, 2);
+    const QString mold = QStringLiteral("Diameter (cm) %1 and Height (cm) %2")
+                             .arg(readableText(diameterText.trimmed()), readableText(heightText.trimmed()));
+    // The volume of the mold, as its cells show it, said once for all the determinations.
     Value volume;
+    QString noVolume = QStringLiteral("no diameter and height of mold");
     if (typed) {
         const Value diameter = inputs.read(diameterText, QStringLiteral("Diameter (cm)"), Allowed::AboveZero);
         const Value height = inputs.read(heightText, QStringLiteral("Height (cm)"), Allowed::AboveZero);
         st.moldMissing = !diameter || !height;
-        if (diameter && height)
-            volume = *diameter * *diameter * kPi / 4 * *height;
+        if (diameter && height) {
+            const double v = *diameter * *diameter * kPi / 4 * *height;
+            const ColumnText fitted = formatForColumn(v, k2, kFieldValueWidth);
+            if (!fitted.fits) {
+                noVolume = QStringLiteral("wider than its %1 characters").arg(kFieldValueWidth);
+                st.causes << QStringLiteral("Volume of Mold %1 cm3 is wider than its %2 characters, from %3.")
+                                 .arg(said(v))
+                                 .arg(kFieldValueWidth)
+                                 .arg(mold);
+            } else {
+                volume = Val(fitted.text);
+                if (*volume == 0)
+                    st.causes << QStringLiteral("Volume of Mold is 0.00 cm3, from %1: no density of sand is worked "
+                                                "from it.")
+                                     .arg(mold);
+            }
+        }
     }
     float sum = 0;
     int counted = 0;
+    Beyond beyond;
     for (int i = 1; i <= kDeterminations; ++i) {
-        Column c{g, i, QStringLiteral("Determination %1").arg(i), determination(i), kMoldRows, st, inputs};
+        const QString place = QStringLiteral("Determination %1").arg(i);
+        Column c{g, i, place, determination(i), kDetermination, kMoldRows, st, inputs};
         if (!inUse(g, i, 2)) {
             c.clear(3, 4);
             continue;
         }
         const Value empty = c.input(1, true), full = c.input(2);
         const Value sand = c.difference(3, full, 2, empty, 1);
-        const Value mold =
-            volume ? c.put(4, *volume, k2) : c.blank(4, QStringLiteral("no diameter and height of mold"));
+        const Value moldVolume = volume ? c.put(4, *volume, k2) : c.blank(4, noVolume);
         QString why;
         if (!sand)
             why = c.no(3);
-        else if (!mold)
+        else if (!moldVolume)
             why = c.no(4);
-        else if (*mold == 0)
+        else if (*moldVolume == 0)
             why = QStringLiteral("the volume of mold is 0.00");
         if (!why.isEmpty()) {
-            st.missing << QStringLiteral("%1: Density of Sand (%2)").arg(c.place, why);
+            c.named(QStringLiteral("Density of Sand"), why);
             continue;
         }
-        sum = toSingle(double(sum) + *sand / *mold);
+        const double density = *sand / *moldVolume;
+        if (!(density <= kMostDensity)) {
+            beyond.places << i;
+            beyond.values << density;
+            beyond.from << QStringLiteral("%1 less %2").arg(c.typed(2), c.typed(1));
+            // Named by its own line below, which says what it came from; the average then left blank says the rest.
+            st.missing
+                << QStringLiteral("%1: Density of Sand (above %2 g/cm3)").arg(c.place, Format(kMostDensity, u"0.0"));
+            continue;
+        }
+        sum = toSingle(double(sum) + density);
         ++counted;
     }
-    putAverage(g, 5, sum, counted, typed, QStringLiteral("Density of Sand"), st.missing);
+    if (!beyond.places.isEmpty()) {
+        // The mold's size is named with the masses: either may be the value that went wrong.
+        st.causes << QStringLiteral("%1: Density of Sand would be %2, above %3 g/cm3, from Mass of Sand (%4) in Volume "
+                                    "of Mold %5 cm3 (%6).")
+                         .arg(placesOf(beyond.places, kDetermination), spanOf(beyond.values, QStringLiteral("g/cm3")),
+                              Format(kMostDensity, u"0.0"), beyond.from.join(QStringLiteral("; ")), said(*volume),
+                              mold);
+    }
+    putAverage(g, 5, sum, counted, typed, !beyond.places.isEmpty(), QStringLiteral("Density of Sand"),
+               QStringLiteral("Density of Sand"), st);
 }
 
 // Step 3: the wet soil dug from each hole.
 void wetSoil(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inputs)
 {
     for (int i = 1; i <= kTestHoles; ++i) {
-        Column c{g.wsoil, i, hole(i), testHole(i), kSoilRows, st, inputs};
+        Column c{g.wsoil, i, hole(i), testHole(i), kTestHole, kSoilRows, st, inputs};
         if (!holeInUse(g, i)) {
             c.clear(3, 3);
             continue;
@@ -262,12 +377,14 @@ void wetSoil(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inputs
     }
 }
 
-// Step 4: the volume of each hole from the sand it took and the calibration.
+// Step 4: the volume of each hole from the sand it took and the calibration. Sand in the hole not above 0 (more sand
+// in the cone than left the jar) gives no volume and is named with the masses it came from.
 void holeVolume(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inputs)
 {
     const QString coneSand = g.wsand.cell(4, 1), sandDensity = g.dsand.cell(5, 1);
+    Beyond noSand;
     for (int i = 1; i <= kTestHoles; ++i) {
-        Column c{g.volume, i, hole(i), testHole(i), kVolumeRows, st, inputs};
+        Column c{g.volume, i, hole(i), testHole(i), kTestHole, kVolumeRows, st, inputs};
         if (!holeInUse(g, i)) {
             c.clear(3, 6);
             continue;
@@ -276,6 +393,8 @@ void holeVolume(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inp
         c.grid.setCell(5, i, sandDensity);
         const Value initial = c.input(1), remaining = c.input(2);
         const Value cone = shown(coneSand), density = shown(sandDensity);
+        const QString masses = QStringLiteral("%1 less %2 less Mass of Sand in Cone and Baseplate %3")
+                                   .arg(c.typed(1), c.typed(2), coneSand.trimmed());
         Value sand;
         if (!initial || !remaining)
             sand = c.blank(4, c.no(initial ? 2 : 1));
@@ -283,22 +402,40 @@ void holeVolume(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inp
             sand = std::nullopt;
         else if (!cone)
             sand = c.blank(4, QStringLiteral("no mass of sand in cone and baseplate"));
-        else
-            sand = c.put(4, *initial - *remaining - *cone);
+        else if (const double v = *initial - *remaining - *cone; !(v > 0)) {
+            noSand.places << i;
+            noSand.values << v;
+            noSand.from << masses;
+            sand = c.blank(4, QStringLiteral("not above 0"));
+        } else
+            sand = c.put(4, v, {}, masses);
         if (!sand)
             c.blank(6, c.no(4));
         else if (!density || *density == 0)
             c.blank(6, QStringLiteral("no density of sand"));
         else
-            c.put(6, *sand / *density, k2);
+            c.put(6, *sand / *density, k2,
+                  QStringLiteral("Mass of Sand in Hole %1 over Density of Sand %2 (%3)")
+                      .arg(said(*sand), sandDensity.trimmed(), masses));
     }
+    if (noSand.places.size() == 1)
+        st.causes << QStringLiteral("%1: Mass of Sand in Hole would be %2 g, from %3: the hole took no sand.")
+                         .arg(hole(noSand.places.first()), said(noSand.values.first()), noSand.from.first());
+    else if (!noSand.places.isEmpty())
+        // Holes that all took no sand have a cause in common: the sand the calibration says the cone holds.
+        st.causes << QStringLiteral("%1: Mass of Sand in Hole would be %2, from each hole's Initial less Final Mass of "
+                                    "Sand + Jar + Cone less the Mass of Sand in Cone and Baseplate %3, the average of "
+                                    "the determinations' Initial less Final Mass of Sand + Jar + Cone: the holes took "
+                                    "no sand.")
+                         .arg(placesOf(noSand.places, kTestHole), spanOf(noSand.values, QStringLiteral("g")),
+                              coneSand.trimmed());
 }
 
 // Step 5: the water content of each hole's soil.
 void waterContent(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inputs)
 {
     for (int i = 1; i <= kTestHoles; ++i) {
-        Column c{g.water, i, hole(i), QStringLiteral("can %1").arg(i), kWaterRows, st, inputs};
+        Column c{g.water, i, hole(i), QStringLiteral("can %1").arg(i), kTestHole, kWaterRows, st, inputs};
         if (!holeInUse(g, i)) {
             c.clear(4, 6);
             continue;
@@ -306,22 +443,28 @@ void waterContent(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &i
         const Value wet = c.input(1), dry = c.input(2), can = c.input(3, true);
         const Value water = c.difference(4, wet, 1, dry, 2, u"##0.00");
         const Value drySoil = c.difference(5, dry, 2, can, 3);
+        const QString masses = QStringLiteral("%1, %2 and %3").arg(c.typed(1), c.typed(2), c.typed(3));
         if (!water)
             c.blank(6, c.no(4));
         else if (!drySoil)
             c.blank(6, c.no(5));
-        else if (*drySoil == 0)
+        else if (*drySoil == 0) {
+            st.causes << QStringLiteral("%1: the mass of dry soil is 0, from %2: no water content is worked from it.")
+                             .arg(c.place, masses);
             c.blank(6, QStringLiteral("the mass of dry soil is 0"));
-        else
-            c.put(6, *water / *drySoil * 100, k2);
+        } else
+            c.put(6, *water / *drySoil * 100, k2, masses);
     }
 }
 
-// Step 6: wet and dry density in the field and the relative compaction of each hole.
+// Step 6: wet and dry density in the field and the relative compaction of each hole. A wet density above
+// kMostDensity is named once for all the holes that have one, and nothing is worked from it.
 void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inputs)
 {
+    Beyond beyond;
+    QList<int> noVolume;
     for (int i = 1; i <= kTestHoles; ++i) {
-        Column c{g.summary, i, hole(i), testHole(i), kSummaryRows, st, inputs};
+        Column c{g.summary, i, hole(i), testHole(i), kTestHole, kSummaryRows, st, inputs};
         if (!holeInUse(g, i)) {
             c.clear(2, 4);
             continue;
@@ -329,13 +472,24 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
         const Value maxDry = c.input(1);
         const Value soil = shown(g.wsoil.cell(3, i));
         const Value volume = shown(g.volume.cell(6, i));
+        const QString from = QStringLiteral("Mass of Wet Soil %1 (Mass of Wet Soil + Pan %2 less Mass of Pan %3) in "
+                                            "Volume of Hole %4")
+                                 .arg(g.wsoil.cell(3, i).trimmed(), readableText(g.wsoil.cell(1, i).trimmed()),
+                                      readableText(g.wsoil.cell(2, i).trimmed()), g.volume.cell(6, i).trimmed());
         Value wet;
         if (!soil)
             wet = c.blank(2, QStringLiteral("no mass of wet soil"));
-        else if (!volume || *volume == 0)
+        else if (!volume || *volume == 0) {
+            if (volume)
+                noVolume << i;
             wet = c.blank(2, QStringLiteral("no volume of hole"));
-        else
-            wet = c.put(2, *soil / *volume, u"##0.00");
+        } else if (const double v = *soil / *volume; !(v <= kMostDensity)) {
+            beyond.places << i;
+            beyond.values << v;
+            beyond.from << from;
+            wet = c.blank(2, QStringLiteral("above %1 g/cm3").arg(Format(kMostDensity, u"0.0")));
+        } else
+            wet = c.put(2, v, u"##0.00", from);
 
         const Value w = shown(g.water.cell(6, i));
         Value dry;
@@ -346,14 +500,41 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
         else if (*w / 100 + 1 == 0)
             dry = c.blank(3, QStringLiteral("the water content is -100"));
         else
-            dry = c.put(3, *wet / (*w / 100 + 1), u"##0.00");
+            dry = c.put(3, *wet / (*w / 100 + 1), u"##0.00",
+                        QStringLiteral("Wet Density in Field %1 and Water Content %2")
+                            .arg(g.summary.cell(2, i).trimmed(), g.water.cell(6, i).trimmed()));
 
         if (!dry)
             c.blank(4, c.no(3));
         else if (!maxDry)
             c.blank(4, c.no(1));
         else
-            c.put(4, *dry / *maxDry * 100, k2);
+            c.put(4, *dry / *maxDry * 100, k2,
+                  QStringLiteral("Dry Density in Field %1 over %2").arg(g.summary.cell(3, i).trimmed(), c.typed(1)));
+    }
+    if (!noVolume.isEmpty())
+        st.causes << QStringLiteral("%1: Volume of Hole is 0.00 cm3, from its Mass of Sand in Hole over Density of "
+                                    "Sand %2: no wet density is worked from it.")
+                         .arg(placesOf(noVolume, kTestHole), g.dsand.cell(5, 1).trimmed());
+    if (beyond.places.size() == 1) {
+        const int i = beyond.places.first();
+        st.causes << QStringLiteral(
+                         "%1: Wet Density in Field would be %2, above %3 g/cm3, from %4 (%5 less %6 less Mass "
+                         "of Sand in Cone and Baseplate %7, over Density of Sand %8).")
+                         .arg(hole(i), spanOf(beyond.values, QStringLiteral("g/cm3")), Format(kMostDensity, u"0.0"),
+                              beyond.from.first(),
+                              QStringLiteral("Initial Mass of Sand + Jar + Cone ") +
+                                  readableText(g.volume.cell(1, i).trimmed()),
+                              QStringLiteral("Final Mass of Sand + Jar + Cone ") +
+                                  readableText(g.volume.cell(2, i).trimmed()),
+                              g.wsand.cell(4, 1).trimmed(), g.dsand.cell(5, 1).trimmed());
+    } else if (!beyond.places.isEmpty()) {
+        // Holes that all go beyond have a cause in common: the calibration every volume of hole comes from.
+        st.causes << QStringLiteral("%1: Wet Density in Field would be %2, above %3 g/cm3, from each hole's Mass of "
+                                    "Wet Soil in its Volume of Hole, worked from its Initial and Final Mass of Sand + "
+                                    "Jar + Cone, the Mass of Sand in Cone and Baseplate %4 and the Density of Sand %5.")
+                         .arg(placesOf(beyond.places, kTestHole), spanOf(beyond.values, QStringLiteral("g/cm3")),
+                              Format(kMostDensity, u"0.0"), g.wsand.cell(4, 1).trimmed(), g.dsand.cell(5, 1).trimmed());
     }
 }
 
@@ -371,7 +552,54 @@ FieldDensityStatus CalculateFieldDensity(FieldDensityGrids &g, const QString &di
     fieldDensities(g, status, inputs);
     status.inputs = inputs.lines();
     status.missing.removeDuplicates();
+    status.causes.removeDuplicates();
     return status;
+}
+
+QStringList FieldDensityMessage(const FieldDensityStatus &status)
+{
+    QStringList lines;
+    if (status.moldMissing)
+        lines << kMoldWarning;
+    lines << status.inputs << status.causes;
+    if (status.blanks.isEmpty())
+        return lines;
+    // Each place's results in the order they were worked; places of a kind lacking the same results said together.
+    struct Group {
+        QString kind;
+        QStringList results;
+        QList<int> places;
+    };
+    QList<Group> groups;
+    QList<QPair<QString, int>> order;
+    QMap<QPair<QString, int>, QStringList> byPlace;
+    for (const LeftBlank &b : status.blanks) {
+        const QPair<QString, int> place{b.kind, b.index};
+        if (!byPlace.contains(place))
+            order << place;
+        byPlace[place] << b.result;
+    }
+    for (const auto &place : std::as_const(order)) {
+        const QStringList &results = byPlace[place];
+        const auto same = std::find_if(groups.begin(), groups.end(), [&](const Group &g) {
+            return g.kind == place.first && g.results == results && !place.first.isEmpty();
+        });
+        if (same != groups.end())
+            same->places << place.second;
+        else
+            groups << Group{place.first, results, {place.second}};
+    }
+    QStringList parts;
+    for (const Group &g : std::as_const(groups)) {
+        QString part = g.results.size() < 2 ? g.results.join(QString())
+                                            : QStringList(g.results.mid(0, g.results.size() - 1)).join(u", ") +
+                                                  QStringLiteral(" and ") + g.results.last();
+        if (!g.kind.isEmpty())
+            part += QStringLiteral(" of ") + namedRuns(g.places, g.kind, g.kind + u's');
+        parts << part;
+    }
+    lines << QStringLiteral("These values could not be calculated and are left blank: %1.").arg(parts.join(u"; "));
+    return lines;
 }
 
 } // namespace gv

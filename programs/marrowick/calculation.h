@@ -36,6 +36,15 @@ struct FieldDensityGrids {
     bool operator==(const FieldDensityGrids &) const = default;
 };
 
+// A result left blank: where ("determination", "test hole", or empty for an average of the determinations), the
+// column's number and the result's caption.
+struct LeftBlank {
+    QString kind;
+    int index = 0;
+    QString result;
+    bool operator==(const LeftBlank &) const = default;
+};
+
 // What "Calculate" reports, for its one message.
 struct FieldDensityStatus {
     bool moldMissing = false; // diameter or height blank, not a number or not above 0 while a mold determination is
@@ -43,7 +52,13 @@ struct FieldDensityStatus {
     QStringList inputs;       // typed values that are blank, not a number or not above 0, and pairs out of order:
                               // "Mass of Can, can 2 is blank."
     QStringList missing;      // results left blank, each with its cause: "Test hole 2: Water Content (...)"
+    QStringList causes;       // results too wide for their column, beyond what a soil or sand can be, or over a divisor
+                              // of 0, each named once with the typed values it came from
+    QList<LeftBlank> blanks;  // the results left blank, in the order they were worked
 };
+
+// The most a wet or dry density of soil, or the density of the calibrating sand, can be: g/cm^3.
+inline constexpr double kMostDensity = 3.0;
 
 inline const QString kMoldWarning = QStringLiteral("You must input diameter and height of mold before");
 
@@ -56,6 +71,14 @@ inline const QString kMoldWarning = QStringLiteral("You must input diameter and 
 // dry soil above wet), is named in `inputs` and leaves what needs it blank; the two averages divide by the number of
 // determinations that give a value, in single precision. A missing value, a zero divisor or a value too wide for its
 // column leaves that cell, and those computed from it, blank, each named in `missing`.
+// A density above kMostDensity (of the sand in a determination, or wet in a test hole) is named with the values it
+// came from, left blank, and nothing is worked from it: one such density of sand leaves the average blank. Sand in a
+// hole not above 0 gives no volume of hole and is named with its masses.
 FieldDensityStatus CalculateFieldDensity(FieldDensityGrids &g, const QString &diameter, const QString &height);
+
+// The lines of the one message "Calculate" gives: the mold warning, the typed values that are blank, not a number or
+// out of order, the causes, and one line naming every result left blank, places that lack the same results joined
+// ("Volume of Hole and Wet Density in Field of test holes 1-5").
+QStringList FieldDensityMessage(const FieldDensityStatus &status);
 
 } // namespace gv

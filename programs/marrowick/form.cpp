@@ -361,15 +361,9 @@ FieldDensityStatus MarrowickForm::workOutCells()
 
 void MarrowickForm::CalculateFieldDensity()
 {
-    const FieldDensityStatus status = workOutCells();
-    // One message: the mold warning, the typed values that are blank or not a number, the results left blank.
-    QStringList lines;
-    if (status.moldMissing)
-        lines << kMoldWarning;
-    lines << status.inputs;
-    if (!status.missing.isEmpty())
-        lines << QStringLiteral("These values could not be calculated and are left blank:") << status.missing;
-    Messages::warn(this, lines);
+    // One message: the mold warning, the typed values that are blank or not a number, what went wrong with the
+    // values they came from, and the results left blank.
+    Messages::warn(this, FieldDensityMessage(workOutCells()));
 }
 
 bool MarrowickForm::SaveTestData()

@@ -4,12 +4,21 @@
 #include "programs/marrowick/form.h"
 
 #include "platform/grid.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
+#include "programs/typingtesting.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+
+// Failures show texts as they read.
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace gv {
 namespace {
@@ -30,6 +39,20 @@ protected:
     {
         find<QTabWidget>("SSTData")->setCurrentIndex(index);
         settle();
+    }
+    // The fixture project opened as the program opens it: three calibrations, five test holes.
+    void openFixture(int copy)
+    {
+        const QString path = QDir(dataDir.path()).filePath(QStringLiteral("DENSITY_fixture%1.mdb").arg(copy));
+        ASSERT_TRUE(makeMarrowickFixture(ProgramFolder(), path));
+        open(path);
+    }
+    // Types the value into a cell of the grid through its editor, as the user does.
+    void typeCell(const char *gridName, int row, int col, const char *value)
+    {
+        const TestForm::EntryButtons *entry = entryOfGrid(form, QString::fromLatin1(gridName));
+        ASSERT_TRUE(entry) << gridName;
+        ASSERT_EQ(typeIntoCell(form, *entry, row, col, QString::fromLatin1(value)), QString()) << gridName;
     }
 };
 
@@ -242,10 +265,8 @@ TEST_F(MarrowickFormTest, HandWorkedExampleTypedCalculatedSavedAndReloaded)
     EXPECT_EQ(boxes.last().text.toStdString(),
               "You must input diameter and height of mold before\n"
               "Height (cm) is blank.\n"
-              "These values could not be calculated and are left blank:\n"
-              "Determination 2: Volume of Mold (no diameter and height of mold)\n"
-              "Determination 2: Density of Sand (no volume of mold)\n"
-              "Average of the determinations: Density of Sand (no determination gives one)");
+              "These values could not be calculated and are left blank: Volume of Mold and Density of Sand of "
+              "determination 2; the average Density of Sand.");
     EXPECT_EQ(grid("MSHDsand")->textMatrix(3, 2), "1410");
     EXPECT_EQ(grid("MSHDsand")->textMatrix(4, 2), "");
     EXPECT_EQ(grid("MSHDsand")->textMatrix(5, 1), "");
@@ -318,6 +339,128 @@ TEST_F(MarrowickFormTest, APressOnAComputedRowLeavesTheEditorsCellCurrent)
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(wsand->textMatrix(start.x(), start.y()), QStringLiteral("6123.4"));
     EXPECT_EQ(wsand->textMatrix(computedRow, start.y()), computed);
+}
+
+// The fixture's calibration by hand: cone 1650, 1640, 1650 g (1646.67); mold 943.69 cm^3 with 1410, 1405, 1415 g of
+// sand (1.49 g/cm^3); hole 1 took 7000 - 3500 - 1646.67 = 1853.33 g of sand, 1853.33 / 1.49 = 1243.85 cm^3.
+// A density no soil or sand can have was shown with no word: a wet soil + pan of 23500 g gave 23150 / 1243.85 =
+// 18.61 g/cm^3 in the field, and a diameter of 1.016 cm a mold of 9.44 cm^3 and sand of 149.36 g/cm^3. Each is named
+// once with the values it came from and left blank with all that follows from it.
+TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
+{
+    const struct {
+        const char *name;
+        const char *grid; // none: the diameter box
+        int row, col;
+        const char *typed;
+        QStringList said;                 // parts of the message's lines, in order
+        QList<QPair<QString, int>> blank; // grid and row left blank in every column
+    } cases[] = {
+        {"wet soil + pan of hole 1 tenfold",
+         "MSHWsoil",
+         1,
+         1,
+         "23500",
+         {"Test hole 1: Wet Density in Field would be 18.61 g/cm3, above 3.0 g/cm3, from Mass of Wet Soil 23150 "
+          "(Mass of Wet Soil + Pan 23500 less Mass of Pan 350) in Volume of Hole 1243.85 (Initial Mass of Sand + "
+          "Jar + Cone 7000 less Final Mass of Sand + Jar + Cone 3500 less Mass of Sand in Cone and Baseplate "
+          "1646.67, over Density of Sand 1.49).",
+          "These values could not be calculated and are left blank: Wet Density in Field, Dry Density in Field and "
+          "Relative Compaction of test hole 1."},
+         {}},
+        {"mold diameter a tenth",
+         nullptr,
+         0,
+         0,
+         "1.016",
+         {"Determinations 1-3: Density of Sand would be 148.83 to 149.89 g/cm3, above 3.0 g/cm3, from Mass of Sand "
+          "(Mass of Mold + Sand + Baseplate 5510 less Mass of Empty Mold + Baseplate 4100; ",
+          "in Volume of Mold 9.44 cm3 (Diameter (cm) 1.016 and Height (cm) 11.64).",
+          "These values could not be calculated and are left blank: the average Density of Sand; Volume of Hole, "
+          "Wet Density in Field, Dry Density in Field and Relative Compaction of test holes 1-5."},
+         {{"MSHDsand", 5}, {"MSHVolume", 6}, {"MSHSummary", 2}}},
+    };
+    int copy = 0;
+    for (const auto &c : cases) {
+        openFixture(++copy);
+        ASSERT_EQ(grid("MSHSummary")->textMatrix(2, 1), "1.61") << c.name;
+        if (c.grid)
+            typeCell(c.grid, c.row, c.col, c.typed);
+        else
+            typeIntoBox("txtDiameter", QString::fromLatin1(c.typed));
+        boxes.clear();
+        handPress("cmdCal");
+        ASSERT_EQ(boxes.count(), 1) << c.name;
+        const QString text = boxes.last().text;
+        EXPECT_LE(text.count(u'\n') + 1, 5) << text.toStdString();
+        qsizetype at = 0;
+        for (const QString &part : c.said) {
+            const qsizetype found = text.indexOf(part, at);
+            EXPECT_GE(found, 0) << c.name << ": " << part.toStdString() << "\nin: " << text.toStdString();
+            at = std::max(at, found);
+        }
+        for (int r = 2; r <= 4; ++r)
+            EXPECT_EQ(grid("MSHSummary")->textMatrix(r, 1), "") << c.name;
+        for (const auto &[name, row] : c.blank) {
+            ReadingsGrid *g = grid(name.toLatin1().constData());
+            for (int col = 1; col < g->cols(); ++col)
+                EXPECT_EQ(g->textMatrix(row, col), "") << c.name << " " << name.toStdString();
+        }
+        if (c.blank.isEmpty()) {
+            // Hole 2 is worked as before: (2410.5 - 352.5) / ((7000 - 3455 - 1646.67) / 1.49) = 2058 / 1274.05.
+            EXPECT_EQ(grid("MSHSummary")->textMatrix(2, 2), "1.62") << c.name;
+        }
+    }
+}
+
+// A slip that spoiled one value was said once for every result after it, a line each: a pan above its wet soil + pan
+// gave six lines, a mold diameter of 1e300 eight without naming the diameter, and a laboratory density of 1e-300 a
+// relative compaction (1.34 / 1e-300 x 100) "wider than its 10 characters" without naming the density. One message
+// names the input with its value, and the results left blank in one line.
+TEST_F(MarrowickFormTest, ASlipIsNamedWithItsValueAndWhatItLeavesBlankInOneLine)
+{
+    const struct {
+        const char *grid; // none: the diameter box
+        int row, col;
+        const char *typed;
+        QStringList lines;
+    } cases[] = {
+        {"MSHWsoil",
+         2,
+         1,
+         "23500",
+         {"Mass of Pan, test hole 1 (23500) must not be above Mass of Wet Soil + Pan, test hole 1 (2350).",
+          "These values could not be calculated and are left blank: Mass of Wet Soil, Wet Density in Field, Dry "
+          "Density in Field and Relative Compaction of test hole 1."}},
+        {nullptr,
+         0,
+         0,
+         "1e300",
+         {"Volume of Mold beyond any number cm3 is wider than its 10 characters, from Diameter (cm) 1e300 and Height "
+          "(cm) 11.64.",
+          "These values could not be calculated and are left blank: Volume of Mold and Density of Sand of "
+          "determinations 1-3; the average Density of Sand; Volume of Hole, Wet Density in Field, Dry Density in "
+          "Field and Relative Compaction of test holes 1-5."}},
+        {"MSHSummary",
+         1,
+         1,
+         "1e-300",
+         {"Test hole 1: Relative Compaction 1.34E+302 is wider than its 10 characters, from Dry Density in Field 1.34 "
+          "over Maximum Dry Density in Laboratory 1e-300.",
+          "These values could not be calculated and are left blank: Relative Compaction of test hole 1."}},
+    };
+    int copy = 0;
+    for (const auto &c : cases) {
+        openFixture(++copy);
+        if (c.grid)
+            typeCell(c.grid, c.row, c.col, c.typed);
+        else
+            typeIntoBox("txtDiameter", QString::fromLatin1(c.typed));
+        boxes.clear();
+        handPress("cmdCal");
+        ASSERT_EQ(boxes.count(), 1) << c.typed;
+        EXPECT_EQ(boxes.last().text.split(u'\n'), c.lines);
+    }
 }
 
 } // namespace
