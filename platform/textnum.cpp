@@ -250,7 +250,7 @@ void MissingInputs::noteOutOfRange(const QString &name, double value, Allowed al
     const QString rule = allowed == Allowed::AboveZero    ? QStringLiteral("it must be above 0")
                          : allowed == Allowed::ZeroOrMore ? QStringLiteral("it must be 0 or more")
                                                           : QStringLiteral("it must lie within 0 to 100 °C");
-    m_lines << QStringLiteral("%1 is %2: %3.").arg(name, plainText(value), rule);
+    m_lines << QStringLiteral("%1 is %2: %3.").arg(name, readableNumber(value), rule);
 }
 
 bool MissingInputs::ordered(std::optional<double> low, const QString &lowName, std::optional<double> high,
@@ -264,9 +264,9 @@ bool MissingInputs::ordered(std::optional<double> low, const QString &lowName, s
     if (!m_names.contains(key)) {
         m_names << key;
         m_lines << QStringLiteral("%1 (%2) must %3 %4 (%5).")
-                       .arg(lowName, plainText(*low),
+                       .arg(lowName, readableNumber(*low),
                             strictly ? QStringLiteral("be below") : QStringLiteral("not be above"), highName,
-                            plainText(*high));
+                            readableNumber(*high));
     }
     return false;
 }
@@ -279,7 +279,7 @@ void MissingInputs::note(const QString &name, NoNumber why, QStringView text)
     if (why == NoNumber::Blank)
         m_lines << QStringLiteral("%1 is blank.").arg(name);
     else
-        m_lines << QStringLiteral("%1 \"%2\" is not a number.").arg(name, text.trimmed().toString());
+        m_lines << QStringLiteral("%1 \"%2\" is not a number.").arg(name, readableText(text));
 }
 
 QString readableNumber(double value)
@@ -298,6 +298,21 @@ QString readableNumber(double value)
         }
     }
     return text;
+}
+
+QString readableNumber(double value, QStringView pattern)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("beyond any number");
+    const QString text = std::abs(value) < 1e15 ? Format(value, pattern) : QString();
+    return !text.isEmpty() && text.size() <= 15 ? text : readableNumber(value);
+}
+
+QString listed(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.constLast();
 }
 
 QString readableText(QStringView typed)
@@ -537,9 +552,7 @@ QString joinedReadingGroups(const QList<ReadingGroup> &groups)
     QStringList texts;
     for (const ReadingGroup &g : groups)
         texts << g.where;
-    if (texts.size() < 2)
-        return texts.value(0);
-    return texts.mid(0, texts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + texts.last();
+    return listed(texts);
 }
 
 } // namespace gv

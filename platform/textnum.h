@@ -72,6 +72,11 @@ QString plainText(double value);
 // A number as a message names it: the plain text when it has at most 15 characters, else as many significant digits
 // as fit in 15 ("4.1E+300", "0.318181818"): no message holds a number a person cannot read at a glance.
 QString readableNumber(double value);
+// A value as a message names it: as `pattern` writes it (the way its cell shows it) when that takes at most 15
+// characters, else as readableNumber writes it; a value beyond any number is said to be so.
+QString readableNumber(double value, QStringView pattern);
+// Names joined as a sentence lists them: "a", "a and b", "a, b and c".
+QString listed(const QStringList &names);
 // A typed value as a message names it: a number as readableNumber writes it, any other text of more than 15
 // characters cut to its first 14 and "…".
 QString readableText(QStringView typed);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -414,6 +415,28 @@ TEST(TextNum, AMessageNamesANumberInAtMost15Characters)
     // A 300-digit result.
     EXPECT_EQ(gv::readableNumber(4.1e300), QStringLiteral("4.1E+300"));
     EXPECT_EQ(gv::readableNumber(-2.0 / 3.0), QStringLiteral("-0.666666666667"));
+    // As its cell shows it while that is short, else as above.
+    EXPECT_EQ(gv::readableNumber(2.0 / 3.0, u"0.00"), QStringLiteral("0.67"));
+    EXPECT_EQ(gv::readableNumber(123456789012.0, u"0.00"), QStringLiteral("123456789012.00"));
+    EXPECT_EQ(gv::readableNumber(1234567890123.0, u"0.00"), QStringLiteral("1234567890123"));
+    EXPECT_EQ(gv::readableNumber(4.1e300, u"0.00"), QStringLiteral("4.1E+300"));
+    EXPECT_EQ(gv::readableNumber(std::numeric_limits<double>::infinity(), u"0.00"),
+              QStringLiteral("beyond any number"));
+    // A value the user typed is named as readable, whatever is wrong with it.
+    gv::MissingInputs missing;
+    missing.read(QStringLiteral("-1234567890123456789"), QStringLiteral("Height"), gv::Allowed::AboveZero);
+    missing.read(QStringLiteral("12,5 and a long remark"), QStringLiteral("Width"));
+    EXPECT_EQ(missing.lines(), (QStringList{QStringLiteral("Height is -1.23456789E+18: it must be above 0."),
+                                            QStringLiteral("Width \"12,5 and a lon\u2026\" is not a number.")}));
+}
+
+TEST(Listed, JoinsNamesAsASentenceDoes)
+{
+    EXPECT_EQ(gv::listed({}), QString());
+    EXPECT_EQ(gv::listed({QStringLiteral("a")}), QStringLiteral("a"));
+    EXPECT_EQ(gv::listed({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a and b"));
+    EXPECT_EQ(gv::listed({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}),
+              QStringLiteral("a, b and c"));
 }
 
 } // namespace

@@ -31,22 +31,10 @@ const char *const kUnitRowNames[kUnitGridRows] = {
 
 using Value = std::optional<double>;
 
-// A value as a message names it: with two decimals as the cells show it when that is short, else as readableNumber
-// writes it; one beyond any number is said to be so.
+// A value as a message names it: with two decimals as the cells show it.
 QString said(double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("beyond any number");
-    return std::abs(value) < 1e12 ? Format(value, u"#0.00") : readableNumber(value);
-}
-
-// "A", "A and B", "A, B and C".
-QString listed(const QStringList &items)
-{
-    if (items.size() < 2)
-        return items.join(QString());
-    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           items.last();
+    return readableNumber(value, u"#0.00");
 }
 
 // One sample column of a grid while it is calculated: its cells, and where its messages go.

@@ -666,11 +666,6 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         return QStringLiteral("the %1 %2")
             .arg(setupCaption(field, in.type), v ? readableNumber(*v) : readableText(text.trimmed()));
     };
-    const auto listed = [](const QStringList &parts) {
-        return parts.size() < 2 ? parts.join(QString())
-                                : parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-                                      parts.constLast();
-    };
     QStringList rcWith;
     if (is151)
         rcWith << boxText(SetupCt, in.ct);

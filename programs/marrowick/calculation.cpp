@@ -24,14 +24,10 @@ Value shown(const QString &text)
     return leadingNumber(text);
 }
 
-// A value as a message names it: with two decimals as the cells show it when that takes at most 15 characters,
-// else as readableNumber writes it; one beyond any number is said to be so.
+// A value as a message names it: with two decimals as the cells show it.
 QString said(double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("beyond any number");
-    const QString text = std::abs(value) < 1e13 ? Format(value, u"0.00") : QString();
-    return !text.isEmpty() && text.size() <= 15 ? text : readableNumber(value);
+    return readableNumber(value, u"0.00");
 }
 
 // The row captions of each grid as the form shows them, and the quantities its computed rows are named by.

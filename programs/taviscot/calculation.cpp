@@ -25,13 +25,6 @@ bool noReadings(const TextTable &t, int row)
     return true;
 }
 
-// "width", "width and weight", "width, length and weight".
-QString namesOf(QStringList names)
-{
-    const QString last = names.takeLast();
-    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
-
 } // namespace
 
 TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &messages)
@@ -81,7 +74,7 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
         messages << missing.lines();
         if (!incomplete.isEmpty())
             messages << QStringLiteral("%1: the %2 %3 left blank.")
-                            .arg(place, namesOf(incomplete),
+                            .arg(place, listed(incomplete),
                                  incomplete.size() == 1 ? QStringLiteral("result is") : QStringLiteral("results are"));
         if (!tooLarge.isEmpty())
             messages << (tooLarge.size() == 1
@@ -91,7 +84,7 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
                             .arg(place, tooLarge.join(QStringLiteral("; ")));
         if (!beyond.isEmpty())
             messages << QStringLiteral("%1: the %2 %3 beyond the range of a number; left blank.")
-                            .arg(place, namesOf(beyond),
+                            .arg(place, listed(beyond),
                                  beyond.size() == 1 ? QStringLiteral("result lies") : QStringLiteral("results lie"));
     }
     return results;

@@ -27,14 +27,6 @@ void addOnce(QStringList &list, const QString &message)
         list.append(message);
 }
 
-// Names joined as a sentence lists them: "a", "a and b", "a, b and c".
-QString listed(const QStringList &names)
-{
-    if (names.size() < 2)
-        return names.value(0);
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.constLast();
-}
-
 QString specimenPrefix(int specimen)
 {
     return QStringLiteral("Specimen %1: ").arg(specimen);
