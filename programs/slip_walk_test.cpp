@@ -71,21 +71,10 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     // Hollisand
     {"Hollisand", "Mass of Can + Wet Soil (g)", "message not naming the slipped input"},
     {"Hollisand", "*", "result beyond its bounds, unnamed"}, // 3 inputs, e.g. Diameter of Sample Ring (cm)
-    // Vornash
-    {"Vornash", "*", "number over 15 characters in a message"}, // 9 inputs, e.g. Height ,cm
-    {"Vornash", "*", "result beyond its bounds, unnamed"},      // 4 inputs, e.g. Square size ,cm
     // Compaction
     {"Compaction", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
     {"Compaction", "Wt. of Can + Wet Soil, g", "peak over 10 % above its readings, unnamed"},
     {"Compaction", "*", "result beyond its bounds, unnamed"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
-    // Permeability
-    {"Permeability", "*", "message not naming the slipped input"}, // 9 inputs, e.g. Sample Length (cm)
-    {"Permeability", "Inside diameter of the burette", "message over 5 lines"},
-    {"Permeability", "Diameter", "message over 5 lines"},
-    {"Permeability", "*", "number over 15 characters in a message"}, // 8 inputs, e.g. Sample Length (cm)
-    {"Permeability", "*", "result beyond its bounds, unnamed"},      // 4 inputs, e.g. Diameter
-    // Pemberlin
-    {"Pemberlin", "Flask + Water (g)", "message not naming the slipped input"},
     // Varnette
     {"Varnette", "*", "message not naming the slipped input"},   // 7 inputs, e.g. Wt. of can + wet soil (g)
     {"Varnette", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Wt. of can + wet soil (g)

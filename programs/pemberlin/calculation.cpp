@@ -86,8 +86,8 @@ QStringList pointsOffTheCurve(const CalibrationFit &fit, const QList<int> &rows,
                                "it; the formula is fitted through it.")
                     .arg(calibrationInputName(far[0], kColFlaskWater), readableText(calibration.cell(rows[first], kColFlaskWater).trimmed()),
                          grams(off[first]), grams(median))};
-    return {QStringLiteral("%1 lie more than 10 times the median of %2 g off the fitted curve: check them; the "
-                           "formula is fitted through them.")
+    return {QStringLiteral("%1, Flask + Water (g), lie more than 10 times the median of %2 g off the fitted curve: "
+                           "check them; the formula is fitted through them.")
                 .arg(namedRuns(far, QStringLiteral("Point"), QStringLiteral("Points")), grams(median))};
 }
 
@@ -123,7 +123,9 @@ CalibrationFit FitCalibration(const TextTable &calibration)
         const float W = float(*w), T = float(*t);
         // The chart holds its ranges in single precision: a value past it has no place on the chart.
         if (!std::isfinite(W) || !std::isfinite(T)) {
-            fit.messages << QStringLiteral("Point %1: a value beyond the chart's range is left out of the fit.").arg(r);
+            const int col = std::isfinite(W) ? kColTemp : kColFlaskWater;
+            fit.messages << QStringLiteral("%1 %2 lies beyond the chart's range: the point is left out of the fit.")
+                                .arg(calibrationInputName(r, col), readableText(calibration.cell(r, col)));
             continue;
         }
         if (fit.points.isEmpty()) {

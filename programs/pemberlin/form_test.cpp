@@ -484,5 +484,23 @@ TEST_F(PemberlinFormTest, AWeightTypedAHundredTimesOverIsNamedOnAReadableAxis)
     EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
 }
 
+// Point 1's flask + water typed 1E300, past the single precision the chart holds its range in: "Plot Graph
+// Calibration" names that input with its value in one box and fits the formula through the other points.
+TEST_F(PemberlinFormTest, AWeightBeyondTheChartsRangeIsNamedWithItsValue)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("SPECIFIC_1e300.mdb"));
+    ASSERT_TRUE(makeSpecificFixture(ProgramFolder(), path));
+    open(path);
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("1E300"));
+    handPress("cmdStop");
+    ASSERT_EQ(grid("MSHCalibration")->textMatrix(1, kColFlaskWater), "1E300");
+    boxes.clear();
+    handPress("cmdGraph");
+    EXPECT_TRUE(form.fit().fitted);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Point 1, Flask + Water (g) 1E300 lies beyond the chart's range: the point is left "
+                                 "out of the fit.");
+}
+
 } // namespace
 } // namespace gv

@@ -669,9 +669,10 @@ TEST(PermeabilityCalculation, ImpossibleReadingsAreNamedAndLeftEmpty)
 
 TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
 {
-    // The area is worked out from the Diameter, which is named when missing: each reading says why it is empty.
-    const QString noArea = QStringLiteral("%1, reading 1: Kt, ut/u20 and K20 are left empty because the sample area "
-                                          "cannot be worked out from the Diameter.");
+    // The area is worked out from the Diameter, which is named when missing: each test says why its readings are
+    // empty.
+    const QString noArea = QStringLiteral("%1, reading 1: Kt, ut/u20 and K20 are left empty because the Area "
+                                          "cannot be worked out from the Diameter, which is blank.");
     const struct {
         const char *name;
         const char *area;
@@ -681,8 +682,10 @@ TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
         {"area with a comma", "78,5", {noArea.arg("Constant Head"), noArea.arg("Falling Head")}},
         {"zero area",
          "0.000",
-         {"Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is zero.",
-          "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is zero."}},
+         {"Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because the Area is 0 from the Diameter, "
+          "which is blank.",
+          "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because the Area is 0 from the Diameter, "
+          "which is blank."}},
     };
     for (const auto &a : areas) {
         Grids g;

@@ -356,12 +356,10 @@ TEST(ShearCalculation, ResultsTooWideForTheirColumnAreLeftBlankAndNamed)
                                        {"30", "", "", "", "1E300", "60", "95"}});
     ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("0.35"));
     ASSERT_EQ(status.messages.size(), 1); // the readings left blank are named once, as a range
-    EXPECT_TRUE(status.messages[0].startsWith(QStringLiteral("The shear force at readings 2-3 of specimen 1 (35000")))
-        << status.messages[0].toStdString();
-    EXPECT_TRUE(status.messages[0].endsWith(QStringLiteral(".00 at the first) is too wide for its column of 10 "
-                                                           "characters, so it and its shear stress are left blank "
-                                                           "and not plotted: check the proving ring constant (K) and "
-                                                           "the proving ring readings.")));
+    EXPECT_EQ(status.messages[0].toStdString(),
+              "The shear force at readings 2-3 of specimen 1 (3.5E+299 at the first) is too wide for its column of 10 "
+              "characters, so it and its shear stress are left blank and not plotted: check the proving ring constant "
+              "(K) and the proving ring readings.");
     for (int r : {3, 4}) {
         EXPECT_EQ(readings.cell(r, kColForce1), "");
         EXPECT_EQ(readings.cell(r, kColStress1), "");
