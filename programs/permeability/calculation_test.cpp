@@ -171,6 +171,14 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
           {kE, "9.999"}},
          "dry density is zero"},
         {"too wide", kFWSP, kWSC, {{kIWSP, "1E+12"}, {kFWSP, "1"}}, "wider than the 10 characters"},
+        // 1570 g in 785 cm^3 is 2.000 g/cm^3 wet; a water content of -40 % gives 2 / 0.6 = 3.333 g/cm^3 dry, more than
+        // a soil can have: named with the boxes it comes from, and the void ratio is not worked from it.
+        {"dry density no soil has",
+         kWcontent,
+         kDUW,
+         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "-40"}, {kGs, "2.65"}},
+         "\"Dry Density\" would be 3.333 g/cm^3, above the 3.0 g/cm^3 a soil can have: check Diameter 10, Height 10, "
+         "Initial Mass of Soil + Pan 1885, Final Mass of Soil + Pan 315 and Water Content -40."},
         // The zero volume is not the specific gravity's doing: Enter there leaves it unsaid, the box still empty.
         {"zero volume unsaid elsewhere",
          kGs,
@@ -188,6 +196,7 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
         }
         ASSERT_EQ(messages.size(), 1) << c.name;
         EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.said))) << messages[0].toStdString();
+        EXPECT_EQ(b[kE], QString()) << c.name; // nothing is worked from an empty box
     }
     EXPECT_EQ(nextSampleBox(kGs), int(kDia));
     EXPECT_EQ(nextSampleBox(kDia), int(kHeight));

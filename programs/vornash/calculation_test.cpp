@@ -336,8 +336,12 @@ TEST(ShearCalculation, ZeroDivisorsLeaveBlanksAndSayWhy)
     EXPECT_EQ(readings.cell(2, kColForce1), "10.00"); // forces need no area
     EXPECT_EQ(readings.cell(2, kColStress1), "");
     const QString text = status.messages.join(u'\n');
-    EXPECT_TRUE(text.contains(QStringLiteral("volume")));
-    EXPECT_TRUE(text.contains(QStringLiteral("area")));
+    // The area of 0 is the one cause of the volume of 0: it is named once, with the size it comes from.
+    EXPECT_TRUE(status.messages.contains(QStringLiteral("The area of the sample is 0 from Square size 0.001: its "
+                                                        "volume, densities and the normal and shear stresses are left "
+                                                        "blank.")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("volume of the sample is 0"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("specimen 1")));
     EXPECT_TRUE(text.contains(QStringLiteral("specimen 3")));
     EXPECT_FALSE(text.contains(QStringLiteral("specimen 2")));
