@@ -79,7 +79,8 @@ TEST(PemberlinCalibration, APointFarOffTheFittedCurveIsNamed)
     points.setCell(6, kColFlaskWater, QStringLiteral("65128"));
     const CalibrationFit two = FitCalibration(points);
     ASSERT_EQ(two.messages.size(), 1);
-    EXPECT_TRUE(two.messages[0].startsWith(QStringLiteral("Points 4, 6, Flask + Water (g), lie more than 10 times the median of ")))
+    EXPECT_TRUE(two.messages[0].startsWith(
+        QStringLiteral("Points 4, 6, Flask + Water (g), lie more than 10 times the median of ")))
         << two.messages[0].toStdString();
 }
 

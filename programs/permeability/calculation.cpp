@@ -468,9 +468,9 @@ void fallingHead(HeadPass &p, const BoxNumber &area, const QString &diameter, do
         else if (!p.areaGiven(r, area, diameter))
             return;
         else if (burette == 0)
-            p.failShared(r, QStringLiteral("the %1 is 0 from the %2 %3")
-                                .arg(sampleBoxCaption(kBurette), sampleBoxCaption(kDiaBurette),
-                                     readableText(buretteDiameter)));
+            p.failShared(
+                r, QStringLiteral("the %1 is 0 from the %2 %3")
+                       .arg(sampleBoxCaption(kBurette), sampleBoxCaption(kDiaBurette), readableText(buretteDiameter)));
         else
             p.write(r, *ratio, burette * L / (t * *area.value) * std::log(h0 / h1), u"#0.000000", QString());
     });

@@ -583,11 +583,13 @@ TEST_F(VornashFormTest, ADensityNoSoilHasAndAVolumeTooLargeAreNamedWithTheirInpu
         const char *said;
         QList<int> blank; // sample rows left blank
     } slips[] = {
-        {kRowSquare, "0.6",
+        {kRowSquare,
+         "0.6",
          "The wet density would be 194.44 t/m^3, above the 3.0 t/m^3 a soil can have: check Square size 0.6, Height "
          "2, Wt.of shear box 150 and Wt.of shear box + soil 290. It and the dry density are left blank.",
          {kRowWetDensity, kRowDryDensity}},
-        {kRowHeight, "1E300",
+        {kRowHeight,
+         "1E300",
          "The volume of the sample (3.6E+301) is too wide for its column of 10 characters: check its height and its "
          "square or circular size. It is left blank.",
          {kRowVolume, kRowWetDensity, kRowDryDensity}},
