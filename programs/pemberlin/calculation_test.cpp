@@ -343,7 +343,8 @@ TEST(PemberlinTrials, ImpossibleValuesAreNamedAndWhatNeedsThemStaysBlank)
         {"flask + water + soil above dry soil + flask + water",
          {"20", "800", "150.00", "50.00"},
          {"660.00", "100.00", "0.9982", "", ""},
-         "Trial 1: dry soil + flask + water less flask + water + soil is not above 0: no specific gravity."},
+         "Trial 1: dry soil 100.00 g + flask + water 660.00 g less Flask + Water + Soil (g) 800 is not above 0: no "
+         "specific gravity."},
     };
     for (const auto &c : cases) {
         TextTable g = trials({c.trial});
@@ -352,6 +353,22 @@ TEST(PemberlinTrials, ImpossibleValuesAreNamedAndWhatNeedsThemStaysBlank)
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(g.cell(rows[i], 1), QString::fromUtf8(c.expected[i])) << c.name << " row " << rows[i];
     }
+}
+
+// A calibration point typed a hundredth of its weight gives a formula of 6.60 g of flask + water: no trial displaces
+// any water (100 + 6.60 - 722.30 and the like are below 0), one cause said once for all the trials, with the weights of
+// the first.
+TEST(PemberlinTrials, TrialsThatDisplaceNoWaterAreNamedInOneLine)
+{
+    TextTable g = trials({{"20", "722.30", "150.00", "50.00"},
+                          {"22", "725.10", "160.00", "60.00"},
+                          {"24", "728.40", "170.00", "70.00"}});
+    EXPECT_EQ(CalculateSpecificGravity(g, QStringLiteral("y = 6.6e^(0x)")).join(u'\n').toStdString(),
+              "Trials 1-3: dry soil + flask + water less flask + water + soil is not above 0 (dry soil 100.00 g + flask "
+              "+ water 6.60 g less Flask + Water + Soil (g) 722.30 at the first): no specific gravity. Check the "
+              "calibration and the Flask + Water + Soil (g) weights.");
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(g.cell(kRowGs, c), "") << c;
 }
 
 TEST(PemberlinTrials, IncompleteTrialsAreNamedAndTheOthersComputed)

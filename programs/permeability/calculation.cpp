@@ -51,13 +51,19 @@ QString namedBoxes(const ChainValues &v, const QList<int> &boxes)
 }
 
 // Writes a derived box in its pattern and returns the value as read back from it; a missing value, one that is
-// no finite number or one too wide for its column leaves the box empty (the last with a message naming the boxes
+// no finite number or one too wide for its column leaves the box empty (the last two with a message naming the boxes
 // `reads` it is worked from).
 Value putBox(SampleTexts &boxes, int box, Value value, QStringView pattern, const ChainValues &v,
              const QList<int> &reads, QStringList &messages)
 {
-    if (!value || !std::isfinite(*value)) {
+    if (!value) {
         boxes[box] = QString();
+        return std::nullopt;
+    }
+    if (!std::isfinite(*value)) {
+        boxes[box] = QString();
+        messages << QStringLiteral("\"%1\" is too large to show and is left empty: check %2.")
+                        .arg(sampleBoxCaption(box), namedBoxes(v, reads));
         return std::nullopt;
     }
     const QString text = pattern.isEmpty() ? plainText(*value) : Format(*value, pattern);

@@ -171,6 +171,12 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
           {kE, "9.999"}},
          "dry density is zero"},
         {"too wide", kFWSP, kWSC, {{kIWSP, "1E+12"}, {kFWSP, "1"}}, "wider than the 10 characters"},
+        // (1E+300)^2 is beyond any number: named with the diameter, never left empty without a word.
+        {"too large to show",
+         kDia,
+         kArea,
+         {{kDia, "1E+300"}},
+         "\"Area\" is too large to show and is left empty: check Diameter 1E+300."},
         // 1570 g in 785 cm^3 is 2.000 g/cm^3 wet; a water content of -40 % gives 2 / 0.6 = 3.333 g/cm^3 dry, more than
         // a soil can have: named with the boxes it comes from, and the void ratio is not worked from it.
         {"dry density no soil has",
