@@ -251,7 +251,11 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
             wanting << QStringLiteral("the flask + water weight");
         if (containerBelowSoil)
             ws = put(kRowDsoil, *in[kRowDscan] - *in[kRowWcan], u"#0.00",
-                     QStringLiteral("the dry soil weight has no value that fits its cell."));
+                     QStringLiteral("the dry soil weight has no value that fits its cell: check %1 %2 and %3 %4.")
+                         .arg(specificInputName(kRowDscan, c).section(QStringLiteral(", "), 1),
+                              readableText(g.cell(kRowDscan, c)),
+                              specificInputName(kRowWcan, c).section(QStringLiteral(", "), 1),
+                              readableText(g.cell(kRowWcan, c))));
         else
             wanting << QStringLiteral("the dry soil weight");
         if (t) {

@@ -339,6 +339,12 @@ TEST(PemberlinTrials, ImpossibleValuesAreNamedAndWhatNeedsThemStaysBlank)
          {"", "100.00", "", "", ""},
          "Trial 1, Temperature (Degree Celsius) is -0.5: it must lie within 0 to 100 °C.\n"
          "Trial 1: the flask + water weight, the correction factor and the specific gravity are left blank."},
+        // A dry soil weight of 1E300 - 50 has no place in its cell: named with the two weights it comes from.
+        {"dry soil too wide for its cell",
+         {"20", "722.30", "1E300", "50.00"},
+         {"660.00", "", "0.9982", "", ""},
+         "Trial 1: the dry soil weight has no value that fits its cell: check Dry Soil + Container (g) 1E300 and "
+         "Weight of Container (g) 50.00."},
         // 100 + 660 - 800 = -40: more soil and water than the flask could hold, no Gs.
         {"flask + water + soil above dry soil + flask + water",
          {"20", "800", "150.00", "50.00"},
