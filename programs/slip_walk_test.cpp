@@ -68,21 +68,10 @@ struct KnownFailure {
 // (one per reading); numbers of hundreds of digits in messages and on pages; densities and percents beyond their
 // bounds shown with no word.
 const std::vector<KnownFailure> kKnownSlipFailures = {
-    // Vornash
-    {"Vornash", "*", "number over 15 characters in a message"}, // 9 inputs, e.g. Height ,cm
-    {"Vornash", "*", "result beyond its bounds, unnamed"},      // 4 inputs, e.g. Square size ,cm
     // Compaction
     {"Compaction", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
     {"Compaction", "Wt. of Can + Wet Soil, g", "peak over 10 % above its readings, unnamed"},
     {"Compaction", "*", "result beyond its bounds, unnamed"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
-    // Permeability
-    {"Permeability", "*", "message not naming the slipped input"}, // 9 inputs, e.g. Sample Length (cm)
-    {"Permeability", "Inside diameter of the burette", "message over 5 lines"},
-    {"Permeability", "Diameter", "message over 5 lines"},
-    {"Permeability", "*", "number over 15 characters in a message"}, // 8 inputs, e.g. Sample Length (cm)
-    {"Permeability", "*", "result beyond its bounds, unnamed"},      // 4 inputs, e.g. Diameter
-    // Pemberlin
-    {"Pemberlin", "Flask + Water (g)", "message not naming the slipped input"},
     // Kelpram
     {"Kelpram", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Area before Test (mm^2)
     {"Kelpram", "*", "off the page on the page"},             // 4 inputs, e.g. Load (kg)

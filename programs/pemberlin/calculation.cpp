@@ -86,8 +86,8 @@ QStringList pointsOffTheCurve(const CalibrationFit &fit, const QList<int> &rows,
                                "it; the formula is fitted through it.")
                     .arg(calibrationInputName(far[0], kColFlaskWater), readableText(calibration.cell(rows[first], kColFlaskWater).trimmed()),
                          grams(off[first]), grams(median))};
-    return {QStringLiteral("%1 lie more than 10 times the median of %2 g off the fitted curve: check them; the "
-                           "formula is fitted through them.")
+    return {QStringLiteral("%1, Flask + Water (g), lie more than 10 times the median of %2 g off the fitted curve: "
+                           "check them; the formula is fitted through them.")
                 .arg(namedRuns(far, QStringLiteral("Point"), QStringLiteral("Points")), grams(median))};
 }
 
@@ -121,9 +121,13 @@ CalibrationFit FitCalibration(const TextTable &calibration)
             continue;
         }
         const float W = float(*w), T = float(*t);
-        // The chart holds its ranges in single precision: a value past it has no place on the chart.
-        if (!std::isfinite(W) || !std::isfinite(T)) {
-            fit.messages << QStringLiteral("Point %1: a value beyond the chart's range is left out of the fit.").arg(r);
+        // The chart holds its ranges in single precision: a value past it, or a weight too small for it to tell from
+        // 0 (whose logarithm the fit cannot take), has no place on the chart.
+        if (!std::isfinite(W) || !std::isfinite(T) || !(W > 0)) {
+            const int col = std::isfinite(T) ? kColFlaskWater : kColTemp;
+            fit.messages << QStringLiteral("%1 %2 lies outside the range the chart holds: the point is left out of "
+                                           "the fit.")
+                                .arg(calibrationInputName(r, col), readableText(calibration.cell(r, col)));
             continue;
         }
         if (fit.points.isEmpty()) {
@@ -205,6 +209,9 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
     MissingInputs missing;
     double sum = 0;
     int present = 0, lastTrial = 0;
+    // The trials whose water displaced is not above 0, named together after the trials: the first one's weights.
+    QList<int> noDisplaced;
+    QString firstDisplaced;
     for (int c = 1; c <= kTrials && c < g.cols(); ++c) {
         bool anyInput = false;
         for (int row : kTrialInputRows)
@@ -244,7 +251,11 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
             wanting << QStringLiteral("the flask + water weight");
         if (containerBelowSoil)
             ws = put(kRowDsoil, *in[kRowDscan] - *in[kRowWcan], u"#0.00",
-                     QStringLiteral("the dry soil weight has no value that fits its cell."));
+                     QStringLiteral("the dry soil weight has no value that fits its cell: check %1 %2 and %3 %4.")
+                         .arg(specificInputName(kRowDscan, c).section(QStringLiteral(", "), 1),
+                              readableText(g.cell(kRowDscan, c)),
+                              specificInputName(kRowWcan, c).section(QStringLiteral(", "), 1),
+                              readableText(g.cell(kRowWcan, c))));
         else
             wanting << QStringLiteral("the dry soil weight");
         if (t) {
@@ -264,13 +275,16 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
         if (fwater && ws && gt && in[kRowFwsoil]) {
             const double denominator = (*ws + *fwater) - *in[kRowFwsoil];
             // The water the soil displaces weighs more than nothing: no Gs of 0, below 0 or infinite.
-            if (!(denominator > 0))
-                messages << QStringLiteral("Trial %1: dry soil + flask + water less flask + water + soil is not above "
-                                           "0: no specific gravity.")
-                                .arg(c);
-            else
+            if (!(denominator > 0)) {
+                if (noDisplaced.isEmpty())
+                    firstDisplaced = QStringLiteral("dry soil %1 g + flask + water %2 g less Flask + Water + Soil (g) %3")
+                                         .arg(g.cell(kRowDsoil, c), g.cell(kRowFwater, c),
+                                              readableText(g.cell(kRowFwsoil, c)));
+                noDisplaced << c;
+            } else {
                 gs = put(kRowGs, *gt * *ws / denominator, u"#.00",
                          QStringLiteral("the specific gravity has no value that fits its cell."));
+            }
         } else if (!t || !in[kRowFwsoil] || !containerBelowSoil) {
             wanting << QStringLiteral("the specific gravity");
         }
@@ -287,6 +301,18 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
             ++present;
         }
     }
+    // One line for every trial that displaced no water: the flask + water weights of a calibration gone wrong are
+    // the same cause in each.
+    if (noDisplaced.size() == 1)
+        messages << QStringLiteral("Trial %1: %2 is not above 0: no specific gravity.")
+                        .arg(noDisplaced.front())
+                        .arg(firstDisplaced);
+    else if (!noDisplaced.isEmpty())
+        messages << QStringLiteral("%1: dry soil + flask + water less flask + water + soil is not above 0 (%2 at the "
+                                   "first): no specific gravity. Check the calibration and the Flask + Water + Soil "
+                                   "(g) weights.")
+                        .arg(namedRuns(noDisplaced, QStringLiteral("Trial"), QStringLiteral("Trials")),
+                             firstDisplaced);
     // The average stands in the merged row from the first column to the last trial.
     const std::optional<QString> average = present > 0 ? cellText(sum / present, u"#0.00") : std::optional<QString>();
     for (int c = 1; c <= lastTrial; ++c)

@@ -46,7 +46,8 @@ struct CalibrationFit {
 
 // The fit through the points of MSHCalibration's text, rows 1 to 7: a blank row is no point; a point with a value
 // blank or no number, a weight not above 0 or a temperature outside 0 to 100 degrees Celsius (each named by point
-// and column heading) is left out with a message and the points after it still count. No fit from fewer than two
+// and column heading) is left out with a message and the points after it still count; so is a value beyond the
+// single precision the chart holds its range in, named with its value. No fit from fewer than two
 // points or a single temperature. The weight axis reaches from a gram below the lightest point to a gram above the
 // heaviest in at most ten intervals of a readable step (1, 2 or 5 x 10^n, the axis starting on a whole step). A point
 // whose distance from the fitted curve is more than 10 times the median distance of the points (and 0.01 g or more)

@@ -79,7 +79,8 @@ TEST(PemberlinCalibration, APointFarOffTheFittedCurveIsNamed)
     points.setCell(6, kColFlaskWater, QStringLiteral("65128"));
     const CalibrationFit two = FitCalibration(points);
     ASSERT_EQ(two.messages.size(), 1);
-    EXPECT_TRUE(two.messages[0].startsWith(QStringLiteral("Points 4, 6 lie more than 10 times the median of ")))
+    EXPECT_TRUE(two.messages[0].startsWith(
+        QStringLiteral("Points 4, 6, Flask + Water (g), lie more than 10 times the median of ")))
         << two.messages[0].toStdString();
 }
 
@@ -338,11 +339,18 @@ TEST(PemberlinTrials, ImpossibleValuesAreNamedAndWhatNeedsThemStaysBlank)
          {"", "100.00", "", "", ""},
          "Trial 1, Temperature (Degree Celsius) is -0.5: it must lie within 0 to 100 °C.\n"
          "Trial 1: the flask + water weight, the correction factor and the specific gravity are left blank."},
+        // A dry soil weight of 1E300 - 50 has no place in its cell: named with the two weights it comes from.
+        {"dry soil too wide for its cell",
+         {"20", "722.30", "1E300", "50.00"},
+         {"660.00", "", "0.9982", "", ""},
+         "Trial 1: the dry soil weight has no value that fits its cell: check Dry Soil + Container (g) 1E300 and "
+         "Weight of Container (g) 50.00."},
         // 100 + 660 - 800 = -40: more soil and water than the flask could hold, no Gs.
         {"flask + water + soil above dry soil + flask + water",
          {"20", "800", "150.00", "50.00"},
          {"660.00", "100.00", "0.9982", "", ""},
-         "Trial 1: dry soil + flask + water less flask + water + soil is not above 0: no specific gravity."},
+         "Trial 1: dry soil 100.00 g + flask + water 660.00 g less Flask + Water + Soil (g) 800 is not above 0: no "
+         "specific gravity."},
     };
     for (const auto &c : cases) {
         TextTable g = trials({c.trial});
@@ -351,6 +359,22 @@ TEST(PemberlinTrials, ImpossibleValuesAreNamedAndWhatNeedsThemStaysBlank)
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(g.cell(rows[i], 1), QString::fromUtf8(c.expected[i])) << c.name << " row " << rows[i];
     }
+}
+
+// A calibration point typed a hundredth of its weight gives a formula of 6.60 g of flask + water: no trial displaces
+// any water (100 + 6.60 - 722.30 and the like are below 0), one cause said once for all the trials, with the weights of
+// the first.
+TEST(PemberlinTrials, TrialsThatDisplaceNoWaterAreNamedInOneLine)
+{
+    TextTable g = trials({{"20", "722.30", "150.00", "50.00"},
+                          {"22", "725.10", "160.00", "60.00"},
+                          {"24", "728.40", "170.00", "70.00"}});
+    EXPECT_EQ(CalculateSpecificGravity(g, QStringLiteral("y = 6.6e^(0x)")).join(u'\n').toStdString(),
+              "Trials 1-3: dry soil + flask + water less flask + water + soil is not above 0 (dry soil 100.00 g + flask "
+              "+ water 6.60 g less Flask + Water + Soil (g) 722.30 at the first): no specific gravity. Check the "
+              "calibration and the Flask + Water + Soil (g) weights.");
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(g.cell(kRowGs, c), "") << c;
 }
 
 TEST(PemberlinTrials, IncompleteTrialsAreNamedAndTheOthersComputed)

@@ -484,5 +484,29 @@ TEST_F(PemberlinFormTest, AWeightTypedAHundredTimesOverIsNamedOnAReadableAxis)
     EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
 }
 
+// Point 1's flask + water typed 1E300, past the single precision the chart holds its range in, or 1E-300, which it
+// holds as 0 and whose logarithm the fit cannot take (once "needs at least two points at different temperatures"):
+// "Plot Graph Calibration" names that input with its value in one box and fits the formula through the other points.
+TEST_F(PemberlinFormTest, AWeightOutsideTheChartsRangeIsNamedWithItsValue)
+{
+    for (const char *typed : {"1E300", "1E-300"}) {
+        SCOPED_TRACE(typed);
+        const QString path = QDir(dataDir.path()).filePath(QStringLiteral("SPECIFIC_range.mdb"));
+        QFile::remove(path);
+        ASSERT_TRUE(makeSpecificFixture(ProgramFolder(), path));
+        open(path);
+        typeInto("cmdInput", "txtData", 0, 0, QString::fromLatin1(typed));
+        handPress("cmdStop");
+        ASSERT_EQ(grid("MSHCalibration")->textMatrix(1, kColFlaskWater), QString::fromLatin1(typed));
+        boxes.clear();
+        handPress("cmdGraph");
+        EXPECT_TRUE(form.fit().fitted);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("Point 1, Flask + Water (g) %1 lies outside the range the chart "
+                                                    "holds: the point is left out of the fit.")
+                                         .arg(QString::fromLatin1(typed)));
+    }
+}
+
 } // namespace
 } // namespace gv

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace gv {
 
@@ -33,29 +34,64 @@ const char *const kBoxCaptions[kSampleBoxes] = {
     "Average K20 of the falling head test",
 };
 
-// Writes a derived box in its pattern and returns the value as read back from it; a missing value, one that is
-// no finite number or one too wide for its column leaves the box empty (the last with a message).
-Value putBox(SampleTexts &boxes, int box, Value value, QStringView pattern, QStringList &messages)
+// The most a soil's wet or dry density can be, g/cm^3: the densest minerals of soils.
+constexpr double kMostDensity = 3.0;
+
+// The numbers the chain works with, one per box: a typed box as read strictly, a derived box as written.
+using ChainValues = std::array<Value, kSampleBoxes>;
+
+// Boxes with their values as a message names them: "Diameter 15.24, Height 17.78 and Water Content 24.85".
+QString namedBoxes(const ChainValues &v, const QList<int> &boxes)
 {
-    if (!value || !std::isfinite(*value)) {
+    QStringList named;
+    for (int box : boxes)
+        named << QStringLiteral("%1 %2").arg(sampleBoxCaption(box), v[box] ? readableNumber(*v[box]) : QString());
+    const QString last = named.takeLast();
+    return named.isEmpty() ? last : named.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// Writes a derived box in its pattern and returns the value as read back from it; a missing value, one that is
+// no finite number or one too wide for its column leaves the box empty (the last two with a message naming the boxes
+// `reads` it is worked from).
+Value putBox(SampleTexts &boxes, int box, Value value, QStringView pattern, const ChainValues &v,
+             const QList<int> &reads, QStringList &messages)
+{
+    if (!value) {
         boxes[box] = QString();
+        return std::nullopt;
+    }
+    if (!std::isfinite(*value)) {
+        boxes[box] = QString();
+        messages << QStringLiteral("\"%1\" is too large to show and is left empty: check %2.")
+                        .arg(sampleBoxCaption(box), namedBoxes(v, reads));
         return std::nullopt;
     }
     const QString text = pattern.isEmpty() ? plainText(*value) : Format(*value, pattern);
     if (!fitsColumn(text, kPermeabilityWidth)) {
         boxes[box] = QString();
         messages << QStringLiteral("\"%1\" works out as %2, wider than the %3 characters its column holds, and is "
-                                   "left empty.")
-                        .arg(sampleBoxCaption(box), text)
-                        .arg(kPermeabilityWidth);
+                                   "left empty: check %4.")
+                        .arg(sampleBoxCaption(box), readableText(text))
+                        .arg(kPermeabilityWidth)
+                        .arg(namedBoxes(v, reads));
         return std::nullopt;
     }
     boxes[box] = text;
     return Val(text);
 }
 
-// The numbers the chain works with, one per box: a typed box as read strictly, a derived box as written.
-using ChainValues = std::array<Value, kSampleBoxes>;
+// A density no soil can have is named with the typed boxes it comes from and left empty, with what is worked
+// from it.
+Value density(double value, int box, const ChainValues &v, const QList<int> &typed, QStringList &messages)
+{
+    if (!(std::round(value * 1000) / 1000 > kMostDensity))
+        return value;
+    messages << QStringLiteral("\"%1\" would be %2 g/cm^3, above the %3 g/cm^3 a soil can have: check %4. It and "
+                               "what is worked from it are left empty.")
+                    .arg(sampleBoxCaption(box), readableNumber(std::round(value * 1000) / 1000),
+                         Format(kMostDensity, u"0.0"), namedBoxes(v, typed));
+    return std::nullopt;
+}
 
 // One derived box of the chain: the boxes it reads and how it is computed from them.
 struct ChainStep {
@@ -87,10 +123,11 @@ Value soilMass(const ChainValues &v, QStringList &messages)
 Value wetDensity(const ChainValues &v, QStringList &messages)
 {
     if (*v[kVolume] == 0) {
-        messages << QStringLiteral("\"Wet Density\" is left empty: the volume is zero.");
+        messages << QStringLiteral("\"Wet Density\" is left empty: the volume is zero from %1.")
+                        .arg(namedBoxes(v, {kDia, kHeight}));
         return std::nullopt;
     }
-    return *v[kWSC] / *v[kVolume];
+    return density(*v[kWSC] / *v[kVolume], kWU, v, {kDia, kHeight, kIWSP, kFWSP}, messages);
 }
 Value dryDensity(const ChainValues &v, QStringList &messages)
 {
@@ -99,12 +136,13 @@ Value dryDensity(const ChainValues &v, QStringList &messages)
         messages << QStringLiteral("\"Dry Density\" is left empty: a water content of -100 % divides by zero.");
         return std::nullopt;
     }
-    return *v[kWU] / divisor;
+    return density(*v[kWU] / divisor, kDUW, v, {kDia, kHeight, kIWSP, kFWSP, kWcontent}, messages);
 }
 Value voidRatio(const ChainValues &v, QStringList &messages)
 {
     if (*v[kDUW] == 0) {
-        messages << QStringLiteral("\"Void Ratio, e\" is left empty: the dry density is zero.");
+        messages << QStringLiteral("\"Void Ratio, e\" is left empty: the dry density is zero from %1.")
+                        .arg(namedBoxes(v, {kWU, kWcontent}));
         return std::nullopt;
     }
     return *v[kGs] / *v[kDUW] - 1;
@@ -216,6 +254,11 @@ struct HeadPass {
         return true;
     }
 
+    // Causes that strike readings through a box all readings share (the area, the burette), each with its readings,
+    // in the order they were met: named once for all of them by sayShared().
+    QStringList sharedCauses = {};
+    QList<QList<int>> sharedReadings = {};
+
     // Leaves the reading's results empty with a message naming test, reading and cause.
     void fail(int row, const QString &cause) const
     {
@@ -224,6 +267,40 @@ struct HeadPass {
                               .arg(reading(row))
                               .arg(cause);
         clearResults(row);
+    }
+
+    // Leaves the reading's results empty for a cause it shares with other readings.
+    void failShared(int row, const QString &cause)
+    {
+        clearResults(row);
+        qsizetype at = sharedCauses.indexOf(cause);
+        if (at < 0) {
+            at = sharedCauses.size();
+            sharedCauses << cause;
+            sharedReadings << QList<int>();
+        }
+        sharedReadings[at] << reading(row);
+    }
+
+    // One line for each shared cause, its readings as ranges: "Constant Head, readings 1-10: ...".
+    void sayShared() const
+    {
+        for (qsizetype i = 0; i < sharedCauses.size(); ++i)
+            notes.messages << QStringLiteral("%1, %2: Kt, ut/u20 and K20 are left empty because %3.")
+                                  .arg(QString::fromLatin1(test),
+                                       namedRuns(sharedReadings[i], QStringLiteral("reading"),
+                                                 QStringLiteral("readings")),
+                                       sharedCauses[i]);
+    }
+
+    // The reading's inputs `cols` with their values as typed, for a message: "Head (cm) 95 and Time (sec) 300".
+    QString namedInputs(int row, const QList<int> &cols) const
+    {
+        QStringList named;
+        for (int c : cols)
+            named << QStringLiteral("%1 %2").arg(headColumnCaption(falling, c), readableText(grid.cell(row, c)));
+        const QString last = named.takeLast();
+        return named.isEmpty() ? last : named.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
     }
 
     QString inputName(int row, int col) const
@@ -253,16 +330,19 @@ struct HeadPass {
         return v;
     }
 
-    // The sample area the reading needs; none (after the messages) when the box holds none or 0.
-    bool areaGiven(int row, const BoxNumber &area) const
+    // The sample area the reading needs; none (after the messages) when the box holds none or 0. The area is worked
+    // out from the Diameter, which is named once for every reading it leaves without one.
+    bool areaGiven(int row, const BoxNumber &area, const QString &diameter)
     {
-        // The area is worked out from the Diameter, which names what is missing.
+        const QString typed = diameter.trimmed().isEmpty()
+                                  ? QStringLiteral("the %1, which is blank").arg(sampleBoxCaption(kDia))
+                                  : QStringLiteral("the %1 %2").arg(sampleBoxCaption(kDia), readableText(diameter));
         if (!area.value) {
-            fail(row, QStringLiteral("the sample area cannot be worked out from the Diameter"));
+            failShared(row, QStringLiteral("the %1 cannot be worked out from %2").arg(sampleBoxCaption(kArea), typed));
             return false;
         }
         if (*area.value == 0) {
-            fail(row, QStringLiteral("the sample area is zero"));
+            failShared(row, QStringLiteral("the %1 is 0 from %2").arg(sampleBoxCaption(kArea), typed));
             return false;
         }
         return true;
@@ -273,11 +353,20 @@ struct HeadPass {
     // averages, the others are kept unrounded for them.
     bool write(int row, double ratio, double kt, QStringView ktPattern, const QString &zeroCause)
     {
+        // The inputs a coefficient is worked from, named when it cannot be shown.
+        const QString coefficientInputs = namedInputs(row, {kColLength, kColHead, kColDischarge, kColTime});
         if (!std::isfinite(kt)) {
-            fail(row, QStringLiteral("Kt works out as no finite number"));
+            fail(row, QStringLiteral("Kt works out as no finite number: check %1").arg(coefficientInputs));
             return false;
         }
         const QString ratioText = Format(ratio, u"#0.0000");
+        if (!fitsColumn(ratioText, kPermeabilityWidth)) {
+            fail(row, QStringLiteral("ut/u20 works out as %1, wider than the %2 characters its column holds: check %3")
+                          .arg(readableNumber(ratio))
+                          .arg(kPermeabilityWidth)
+                          .arg(namedInputs(row, {kColTemp})));
+            return false;
+        }
         const double k20 = Val(ratioText) * kt;
         const QString ktText = coefficientText(kt, ktPattern);
         const QString k20Text = coefficientText(k20, ktPattern);
@@ -285,16 +374,16 @@ struct HeadPass {
         // length) no test takes, and is named, never shown as a number a page cannot carry.
         for (const QString &t : {ktText, k20Text})
             if (const qsizetype e = t.indexOf(u'E'); e >= 0 && t.size() - e - 2 > 2) {
-                fail(row, QStringLiteral("Kt works out as %1, beyond the two-digit exponent its column shows: check "
-                                         "%2 (%3)")
-                              .arg(ktText, headColumnCaption(falling, kColTime), grid.cell(row, kColTime).trimmed()));
+                fail(row, QStringLiteral("Kt works out as %1, beyond the two-digit exponent its column shows: check %2")
+                              .arg(ktText, coefficientInputs));
                 return false;
             }
-        for (const QString &t : {ratioText, ktText, k20Text})
-            if (!fitsColumn(t, kPermeabilityWidth)) {
-                fail(row, QStringLiteral("a result (%1) is wider than the %2 characters its column holds")
-                              .arg(t)
-                              .arg(kPermeabilityWidth));
+        for (const auto &[name, text] : {std::pair{"Kt", ktText}, std::pair{"K20", k20Text}})
+            if (!fitsColumn(text, kPermeabilityWidth)) {
+                fail(row, QStringLiteral("%1 works out as %2, wider than the %3 characters its column holds: check %4")
+                              .arg(QString::fromLatin1(name), readableText(text))
+                              .arg(kPermeabilityWidth)
+                              .arg(coefficientInputs));
                 return false;
             }
         grid.setCell(row, kColRatio, ratioText);
@@ -332,7 +421,7 @@ struct HeadPass {
                 boxes[box] = QString();
                 notes.messages << QStringLiteral("\"%1\" works out as %2, wider than the %3 characters its column "
                                                  "holds, and is left empty.")
-                                      .arg(sampleBoxCaption(box), text)
+                                      .arg(sampleBoxCaption(box), readableText(text))
                                       .arg(kPermeabilityWidth);
             }
         };
@@ -355,21 +444,24 @@ template <typename Compute> void eachReading(HeadPass &p, Compute compute)
 }
 
 // Every reading of the constant-head grid computed or named.
-void constantHead(HeadPass &p, const BoxNumber &area)
+// Every reading of the constant-head grid computed or named; `diameter` is the Diameter's text the area comes from.
+void constantHead(HeadPass &p, const BoxNumber &area, const QString &diameter)
 {
     eachReading(p, [&](int r, const auto &v) {
         const auto [_, L, T, h, Q, t] = v;
         const Value ratio = viscosityRatio(T);
         if (!ratio)
             p.fail(r, QStringLiteral("the temperature is not above 0"));
-        else if (p.areaGiven(r, area))
+        else if (p.areaGiven(r, area, diameter))
             p.write(r, *ratio, L * Q / (t * h * *area.value), u"#0.00000",
                     Q == 0 ? QStringLiteral("the discharge is 0") : QString());
     });
+    p.sayShared();
 }
 
-// `burette` is the area of the burette as its box shows it.
-void fallingHead(HeadPass &p, const BoxNumber &area, double burette)
+// `burette` is the area of the burette as its box shows it, `buretteDiameter` the diameter it comes from.
+void fallingHead(HeadPass &p, const BoxNumber &area, const QString &diameter, double burette,
+                 const QString &buretteDiameter)
 {
     eachReading(p, [&](int r, const auto &v) {
         const auto [_, L, T, h0, h1, t] = v;
@@ -379,13 +471,16 @@ void fallingHead(HeadPass &p, const BoxNumber &area, double burette)
             p.fail(r, QStringLiteral("the head h1 is not below ho"));
         else if (!ratio)
             p.fail(r, QStringLiteral("the temperature is not above 0"));
-        else if (!p.areaGiven(r, area))
+        else if (!p.areaGiven(r, area, diameter))
             return;
         else if (burette == 0)
-            p.fail(r, QStringLiteral("the burette area is zero"));
+            p.failShared(
+                r, QStringLiteral("the %1 is 0 from the %2 %3")
+                       .arg(sampleBoxCaption(kBurette), sampleBoxCaption(kDiaBurette), readableText(buretteDiameter)));
         else
             p.write(r, *ratio, burette * L / (t * *area.value) * std::log(h0 / h1), u"#0.000000", QString());
     });
+    p.sayShared();
 }
 
 } // namespace
@@ -448,7 +543,7 @@ QStringList SampleEnterStep(SampleTexts &boxes, int typedBox)
         }
         QStringList said;
         const Value value = complete ? step.compute(v, said) : std::nullopt;
-        v[step.out] = putBox(boxes, step.out, value, QStringView(step.pattern), said);
+        v[step.out] = putBox(boxes, step.out, value, QStringView(step.pattern), v, step.reads, said);
         if (feeds) {
             fed << step.out;
             messages << said;
@@ -482,7 +577,7 @@ QStringList WorkOutSampleBoxes(SampleTexts &boxes)
             std::find(std::begin(kTypedBoxes), std::end(kTypedBoxes), absent.front()) != std::end(kTypedBoxes))
             missing.note(sampleBoxCaption(absent.front()), why[absent.front()], boxes[absent.front()]);
         const Value value = absent.isEmpty() ? step.compute(v, said) : std::nullopt;
-        v[step.out] = putBox(boxes, step.out, value, QStringView(step.pattern), said);
+        v[step.out] = putBox(boxes, step.out, value, QStringView(step.pattern), v, step.reads, said);
     }
     return missing.lines() + said;
 }
@@ -562,7 +657,7 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
     const BoxNumber area(boxes[kArea]);
 
     HeadPass c{constant, 1, kConstantReadings, "Constant Head", false, notes};
-    constantHead(c, area);
+    constantHead(c, area, boxes[kDia]);
     c.averages(boxes, kKt, kK20, u"#0.00000");
 
     HeadPass f{falling, 0, kFallingReadings - 1, "Falling Head", true, notes};
@@ -606,12 +701,12 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
     if (!burette) {
         status.messages << QStringLiteral("\"%1\" of a diameter of %2 is wider than the %3 characters its column "
                                           "holds, and is left empty.")
-                               .arg(sampleBoxCaption(kBurette), d.text.trimmed())
+                               .arg(sampleBoxCaption(kBurette), readableText(d.text))
                                .arg(kPermeabilityWidth);
         skipFalling();
         return status;
     }
-    fallingHead(f, area, *burette);
+    fallingHead(f, area, boxes[kDia], *burette, d.text);
     f.averages(boxes, kFkt, kFk20, u"#0.000000");
     return status;
 }

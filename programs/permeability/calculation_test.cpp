@@ -171,6 +171,20 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
           {kE, "9.999"}},
          "dry density is zero"},
         {"too wide", kFWSP, kWSC, {{kIWSP, "1E+12"}, {kFWSP, "1"}}, "wider than the 10 characters"},
+        // (1E+300)^2 is beyond any number: named with the diameter, never left empty without a word.
+        {"too large to show",
+         kDia,
+         kArea,
+         {{kDia, "1E+300"}},
+         "\"Area\" is too large to show and is left empty: check Diameter 1E+300."},
+        // 1570 g in 785 cm^3 is 2.000 g/cm^3 wet; a water content of -40 % gives 2 / 0.6 = 3.333 g/cm^3 dry, more than
+        // a soil can have: named with the boxes it comes from, and the void ratio is not worked from it.
+        {"dry density no soil has",
+         kWcontent,
+         kDUW,
+         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "-40"}, {kGs, "2.65"}},
+         "\"Dry Density\" would be 3.333 g/cm^3, above the 3.0 g/cm^3 a soil can have: check Diameter 10, Height 10, "
+         "Initial Mass of Soil + Pan 1885, Final Mass of Soil + Pan 315 and Water Content -40."},
         // The zero volume is not the specific gravity's doing: Enter there leaves it unsaid, the box still empty.
         {"zero volume unsaid elsewhere",
          kGs,
@@ -188,6 +202,7 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
         }
         ASSERT_EQ(messages.size(), 1) << c.name;
         EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.said))) << messages[0].toStdString();
+        EXPECT_EQ(b[kE], QString()) << c.name; // nothing is worked from an empty box
     }
     EXPECT_EQ(nextSampleBox(kGs), int(kDia));
     EXPECT_EQ(nextSampleBox(kDia), int(kHeight));
@@ -669,9 +684,10 @@ TEST(PermeabilityCalculation, ImpossibleReadingsAreNamedAndLeftEmpty)
 
 TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
 {
-    // The area is worked out from the Diameter, which is named when missing: each reading says why it is empty.
-    const QString noArea = QStringLiteral("%1, reading 1: Kt, ut/u20 and K20 are left empty because the sample area "
-                                          "cannot be worked out from the Diameter.");
+    // The area is worked out from the Diameter, which is named when missing: each test says why its readings are
+    // empty.
+    const QString noArea = QStringLiteral("%1, reading 1: Kt, ut/u20 and K20 are left empty because the Area "
+                                          "cannot be worked out from the Diameter, which is blank.");
     const struct {
         const char *name;
         const char *area;
@@ -681,8 +697,10 @@ TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
         {"area with a comma", "78,5", {noArea.arg("Constant Head"), noArea.arg("Falling Head")}},
         {"zero area",
          "0.000",
-         {"Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is zero.",
-          "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because the sample area is zero."}},
+         {"Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because the Area is 0 from the Diameter, "
+          "which is blank.",
+          "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because the Area is 0 from the Diameter, "
+          "which is blank."}},
     };
     for (const auto &a : areas) {
         Grids g;

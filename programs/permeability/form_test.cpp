@@ -10,6 +10,7 @@
 #include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
 
 #include <QApplication>
@@ -470,7 +471,8 @@ TEST_F(PermeabilityFormTest, FailingReadingsAndARefusedSaveAreNamed)
 }
 
 // A falling-head time typed as 1E300: Kt = 0.196 x 10 / (1E300 x 78.5) x ln 2 = 1.73E-302, past the two-digit
-// exponent the Kt column shows, so the reading is left empty and the message names the time.
+// exponent the Kt column shows, so the reading is left empty and the message names the time with the other inputs of
+// the coefficient.
 TEST_F(PermeabilityFormTest, AFallingHeadTimeBeyondWhatTheColumnShowsIsNamed)
 {
     open(makeProject(QStringLiteral("T1"), QStringLiteral("Time")));
@@ -492,7 +494,8 @@ TEST_F(PermeabilityFormTest, AFallingHeadTimeBeyondWhatTheColumnShowsIsNamed)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
               "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because Kt works out as 1.73E-302, beyond "
-              "the two-digit exponent its column shows: check Time (sec) (1E300).");
+              "the two-digit exponent its column shows: check Sample Length (cm) 10, Head ho (cm) 100, Head h1 (cm) "
+              "50 and Time (sec) 1E300.");
     EXPECT_EQ(f->textMatrix(0, kColKt), "");
     EXPECT_EQ(f->textMatrix(0, kColK20), "");
     EXPECT_EQ(label("lblFkt"), "");
@@ -530,6 +533,61 @@ TEST_F(PermeabilityFormTest, DiameterAndHeightLeftWithTabGiveTheAreaCalculateRea
     for (int row : {1, 2}) {
         EXPECT_EQ(grid("MSHChead")->textMatrix(row, kColKt), "0.00425") << row;
         EXPECT_EQ(grid("MSHChead")->textMatrix(row, kColK20), "0.00378") << row;
+    }
+}
+
+// Slips typed into the fixture (Diameter 10.15, Height 11.65, soil 2215.4 - 512.6 = 1702.8 g; constant-head reading
+// 1: length 11.65, head 60, discharge 120, time 60), each followed by "Calculate", which says in one box what each
+// gave, naming the input typed:
+// - a Diameter of 1.015: area 1.015^2 x 3.14 / 4 = 0.809, volume 11.65 x 0.809 = 9.425, wet density 1702.8 / 9.425
+//   = 180.668 g/cm^3, above what a soil can have: it is left empty with the dry density and the void ratio;
+// - a Diameter of 1E-300: an area of 0.000 leaves every reading of both tests empty, said once for each test;
+// - a reading's length of 1E300: Kt = 1E300 x 120 / (60 x 60 x 80.873) = 4.1216887E+296, named in 15 characters.
+TEST_F(PermeabilityFormTest, ASlipIsNamedOnceWithItsValueAndADensityNoSoilHasIsLeftEmpty)
+{
+    const struct {
+        const char *box; // the box typed into; none: constant-head reading 1's length
+        const char *typed;
+        const char *said;
+    } slips[] = {
+        {"txtDia", "1.015",
+         "\"Wet Density\" would be 180.668 g/cm^3, above the 3.0 g/cm^3 a soil can have: check Diameter 1.015, Height "
+         "11.65, Initial Mass of Soil + Pan 2215.4 and Final Mass of Soil + Pan 512.6. It and what is worked from it "
+         "are left empty."},
+        {"txtDia", "1E-300",
+         "\"Wet Density\" is left empty: the volume is zero from Diameter 1E-300 and Height 11.65.\n"
+         "Constant Head, readings 1-10: Kt, ut/u20 and K20 are left empty because the Area is 0 from the Diameter "
+         "1E-300.\n"
+         "Falling Head, readings 1-8: Kt, ut/u20 and K20 are left empty because the Area is 0 from the Diameter "
+         "1E-300."},
+        {nullptr, "1E300",
+         "Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because Kt works out as 4.12168874E+296, wider "
+         "than the 10 characters its column holds: check Sample Length (cm) 1E300, Head (cm) 60, Discharged (cc) 120 "
+         "and Time (sec) 60."},
+    };
+    for (const auto &slip : slips) {
+        SCOPED_TRACE(slip.typed);
+        const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("PERMEA_"), QStringLiteral("S"));
+        QFile::remove(path);
+        ASSERT_TRUE(makePermeabilityFixture(ProgramFolder(), path));
+        open(path);
+        if (slip.box) {
+            typeIntoBox(slip.box, QString::fromLatin1(slip.typed));
+        } else {
+            showTab(1);
+            press("cmdInput");
+            enter(box("txtData"), QString::fromLatin1(slip.typed));
+            press("cmdStop");
+            ASSERT_EQ(grid("MSHChead")->textMatrix(1, kColLength), QString::fromLatin1(slip.typed));
+        }
+        boxes.clear();
+        press("cmdCal");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text.toStdString(), slip.said);
+        if (slip.box) {
+            for (const char *result : {"txtWU", "txtDUW", "txte"})
+                EXPECT_EQ(box(result)->text(), "") << result;
+        }
     }
 }
 

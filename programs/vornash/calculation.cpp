@@ -15,6 +15,8 @@ namespace gv {
 namespace {
 
 constexpr double kPi = 3.141592654;
+// The most a soil's wet or dry density can be, t/m^3 (g/cm^3): the densest minerals of soils.
+constexpr double kMostDensity = 3.0;
 // Displacements beyond this are no scale at all (a typing slip).
 constexpr double kLargestScale = 1e12;
 
@@ -130,7 +132,7 @@ public:
             m_named.insert(name.quantity);
             const QString why = text.text.isEmpty() ? QStringLiteral("is too large to show")
                                                     : QStringLiteral("(%1) is too wide for its column of %2 characters")
-                                                          .arg(text.text)
+                                                          .arg(readableText(text.text))
                                                           .arg(kShearValueWidth);
             m_messages << QStringLiteral("%1 %2: check %3. It is left blank.").arg(name.quantity, why, name.inputs);
         }
@@ -197,7 +199,9 @@ QStringList TooWideShearResults(const TextTable &sample, const TextTable &readin
     const int last = shearLastReadingRow(readings);
     std::array<QList<int>, kShearSpecimens> forceRows, stressRows;
     std::array<QString, kShearSpecimens> firstForce, firstStress;
-    auto shown = [](const ColumnText &c) { return c.text.isEmpty() ? QStringLiteral("too large to show") : c.text; };
+    auto shown = [](const ColumnText &c) {
+        return c.text.isEmpty() ? QStringLiteral("too large to show") : readableText(c.text);
+    };
     for (int j = 0; j < kShearSpecimens; ++j) {
         for (int r = kShearFirstReadingRow; r <= last; ++r) {
             const std::optional<double> ring = strictNumber(readings.cell(r, kColRing1 + j));
@@ -279,16 +283,37 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                 input.ordered(box, sampleCaption(0, kRowBox), boxSoil, sampleCaption(0, kRowBoxSoil)) ? boxSoil - box
                                                                                                       : kMissing);
     const double volume = result(sample, kRowVolume, S);
+    // The size the area comes from and the typed inputs as a message names them: "Square size 0.6".
+    const int size = circular > 0 ? kRowCircular : kRowSquare;
+    auto typedValue = [&](int row) {
+        return QStringLiteral("%1 %2").arg(sampleCaption(0, row), readableText(sample.cell(row, S)));
+    };
     if (volume != 0) { // a missing volume stays missing: its cause has its own message
-        results.put(sample, kRowWetDensity, S, result(sample, kRowSoil, S) / volume);
+        const double wet = result(sample, kRowSoil, S) / volume;
+        // A density no soil can have, as its cell would show it, is named with the inputs that gave it, and no dry
+        // density is worked from it.
+        const double shown = std::round(wet * 100) / 100;
+        if (shown > kMostDensity) {
+            sample.setCell(kRowWetDensity, S, QString());
+            status.messages << QStringLiteral("The wet density would be %1 t/m^3, above the %2 t/m^3 a soil can have: "
+                                              "check %3, %4, %5 and %6. It and the dry density are left blank.")
+                                   .arg(readableNumber(shown), Format(kMostDensity, u"0.0"), typedValue(size),
+                                        typedValue(kRowHeight), typedValue(kRowBox), typedValue(kRowBoxSoil));
+        } else {
+            results.put(sample, kRowWetDensity, S, wet);
+        }
     } else {
         sample.setCell(kRowWetDensity, S, QString());
-        status.messages << QStringLiteral("The volume of the sample is 0: give its height and its square or "
-                                          "circular size. The densities are left blank.");
+        // An area of 0 gives the volume of 0 and is named once, below.
+        if (area != 0)
+            status.messages << QStringLiteral("The volume of the sample is 0 from %1 and %2: the densities are left "
+                                              "blank.")
+                                   .arg(typedValue(kRowHeight), typedValue(size));
     }
     if (area == 0)
-        status.messages << QStringLiteral("The area of the sample is 0: give its square or circular size. "
-                                          "The normal and shear stresses are left blank.");
+        status.messages << QStringLiteral("The area of the sample is 0 from %1: its volume, densities and the normal "
+                                          "and shear stresses are left blank.")
+                               .arg(typedValue(size));
 
     float sum = 0;
     int present = 0;

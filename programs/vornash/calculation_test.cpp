@@ -336,8 +336,12 @@ TEST(ShearCalculation, ZeroDivisorsLeaveBlanksAndSayWhy)
     EXPECT_EQ(readings.cell(2, kColForce1), "10.00"); // forces need no area
     EXPECT_EQ(readings.cell(2, kColStress1), "");
     const QString text = status.messages.join(u'\n');
-    EXPECT_TRUE(text.contains(QStringLiteral("volume")));
-    EXPECT_TRUE(text.contains(QStringLiteral("area")));
+    // The area of 0 is the one cause of the volume of 0: it is named once, with the size it comes from.
+    EXPECT_TRUE(status.messages.contains(QStringLiteral("The area of the sample is 0 from Square size 0.001: its "
+                                                        "volume, densities and the normal and shear stresses are left "
+                                                        "blank.")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("volume of the sample is 0"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("specimen 1")));
     EXPECT_TRUE(text.contains(QStringLiteral("specimen 3")));
     EXPECT_FALSE(text.contains(QStringLiteral("specimen 2")));
@@ -356,12 +360,10 @@ TEST(ShearCalculation, ResultsTooWideForTheirColumnAreLeftBlankAndNamed)
                                        {"30", "", "", "", "1E300", "60", "95"}});
     ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("0.35"));
     ASSERT_EQ(status.messages.size(), 1); // the readings left blank are named once, as a range
-    EXPECT_TRUE(status.messages[0].startsWith(QStringLiteral("The shear force at readings 2-3 of specimen 1 (35000")))
-        << status.messages[0].toStdString();
-    EXPECT_TRUE(status.messages[0].endsWith(QStringLiteral(".00 at the first) is too wide for its column of 10 "
-                                                           "characters, so it and its shear stress are left blank "
-                                                           "and not plotted: check the proving ring constant (K) and "
-                                                           "the proving ring readings.")));
+    EXPECT_EQ(status.messages[0].toStdString(),
+              "The shear force at readings 2-3 of specimen 1 (3.5E+299 at the first) is too wide for its column of 10 "
+              "characters, so it and its shear stress are left blank and not plotted: check the proving ring constant "
+              "(K) and the proving ring readings.");
     for (int r : {3, 4}) {
         EXPECT_EQ(readings.cell(r, kColForce1), "");
         EXPECT_EQ(readings.cell(r, kColStress1), "");

@@ -571,5 +571,49 @@ TEST_F(VornashFormTest, OneMistypedValueKeepsEveryPointInItsPlot)
     }
 }
 
+// Slips of the sample data typed through its editor on the fixture (square size 6, height 2, shear box 150, box +
+// soil 290: 140 g of soil in 72 cm^3, 1.94 t/m^3), each followed by "Calculate": a square size of 0.6 for 6 gives
+// 140 / 0.72 = 194.44 t/m^3, a density no soil has, named with the four inputs it comes from and left blank with the
+// dry density; a height of 1E300 gives a volume of 36 x 1E300 = 3.6E+301, named as a number a person can read.
+TEST_F(VornashFormTest, ADensityNoSoilHasAndAVolumeTooLargeAreNamedWithTheirInputs)
+{
+    const struct {
+        int row;
+        const char *typed;
+        const char *said;
+        QList<int> blank; // sample rows left blank
+    } slips[] = {
+        {kRowSquare,
+         "0.6",
+         "The wet density would be 194.44 t/m^3, above the 3.0 t/m^3 a soil can have: check Square size 0.6, Height "
+         "2, Wt.of shear box 150 and Wt.of shear box + soil 290. It and the dry density are left blank.",
+         {kRowWetDensity, kRowDryDensity}},
+        {kRowHeight,
+         "1E300",
+         "The volume of the sample (3.6E+301) is too wide for its column of 10 characters: check its height and its "
+         "square or circular size. It is left blank.",
+         {kRowVolume, kRowWetDensity, kRowDryDensity}},
+    };
+    for (const auto &slip : slips) {
+        SCOPED_TRACE(slip.typed);
+        const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("D"));
+        QFile::remove(path);
+        ASSERT_TRUE(makeShearFixture(ProgramFolder(), path));
+        open(path);
+        typeInto("cmdInput", "txtData", slip.row, 0, QString::fromLatin1(slip.typed));
+        handPress("cmdStop");
+        ReadingsGrid *s = grid("MSHSdata");
+        ASSERT_EQ(s->textMatrix(slip.row, kShearSampleColumn), QString::fromLatin1(slip.typed));
+        boxes.clear();
+        click("cmdCal");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QString::fromLatin1(slip.said));
+        for (int r : slip.blank)
+            EXPECT_EQ(s->textMatrix(r, kShearSampleColumn), "") << r;
+        // The weight of soil needs neither size nor height.
+        EXPECT_EQ(s->textMatrix(kRowSoil, kShearSampleColumn), "140.00");
+    }
+}
+
 } // namespace
 } // namespace gv
