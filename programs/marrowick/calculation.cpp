@@ -587,9 +587,7 @@ QStringList FieldDensityMessage(const FieldDensityStatus &status)
     }
     QStringList parts;
     for (const Group &g : std::as_const(groups)) {
-        QString part = g.results.size() < 2 ? g.results.join(QString())
-                                            : QStringList(g.results.mid(0, g.results.size() - 1)).join(u", ") +
-                                                  QStringLiteral(" and ") + g.results.last();
+        QString part = listed(g.results);
         if (!g.kind.isEmpty())
             part += QStringLiteral(" of ") + namedRuns(g.places, g.kind, g.kind + u's');
         parts << part;

@@ -84,8 +84,9 @@ QStringList pointsOffTheCurve(const CalibrationFit &fit, const QList<int> &rows,
     if (far.size() == 1)
         return {QStringLiteral("%1 %2 lies %3 g off the fitted curve, more than 10 times the median of %4 g: check "
                                "it; the formula is fitted through it.")
-                    .arg(calibrationInputName(far[0], kColFlaskWater), readableText(calibration.cell(rows[first], kColFlaskWater).trimmed()),
-                         grams(off[first]), grams(median))};
+                    .arg(calibrationInputName(far[0], kColFlaskWater),
+                         readableText(calibration.cell(rows[first], kColFlaskWater).trimmed()), grams(off[first]),
+                         grams(median))};
     return {QStringLiteral("%1, Flask + Water (g), lie more than 10 times the median of %2 g off the fitted curve: "
                            "check them; the formula is fitted through them.")
                 .arg(namedRuns(far, QStringLiteral("Point"), QStringLiteral("Points")), grams(median))};
@@ -277,9 +278,9 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
             // The water the soil displaces weighs more than nothing: no Gs of 0, below 0 or infinite.
             if (!(denominator > 0)) {
                 if (noDisplaced.isEmpty())
-                    firstDisplaced = QStringLiteral("dry soil %1 g + flask + water %2 g less Flask + Water + Soil (g) %3")
-                                         .arg(g.cell(kRowDsoil, c), g.cell(kRowFwater, c),
-                                              readableText(g.cell(kRowFwsoil, c)));
+                    firstDisplaced =
+                        QStringLiteral("dry soil %1 g + flask + water %2 g less Flask + Water + Soil (g) %3")
+                            .arg(g.cell(kRowDsoil, c), g.cell(kRowFwater, c), readableText(g.cell(kRowFwsoil, c)));
                 noDisplaced << c;
             } else {
                 gs = put(kRowGs, *gt * *ws / denominator, u"#.00",
@@ -290,8 +291,7 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
         }
         if (!wanting.isEmpty()) {
             const bool one = wanting.size() == 1;
-            const QString last = wanting.takeLast();
-            const QString what = one ? last : wanting.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+            const QString what = listed(wanting);
             messages << QStringLiteral("Trial %1: %2 %3 left blank.")
                             .arg(c)
                             .arg(what, one ? QStringLiteral("is") : QStringLiteral("are"));
@@ -311,8 +311,7 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
         messages << QStringLiteral("%1: dry soil + flask + water less flask + water + soil is not above 0 (%2 at the "
                                    "first): no specific gravity. Check the calibration and the Flask + Water + Soil "
                                    "(g) weights.")
-                        .arg(namedRuns(noDisplaced, QStringLiteral("Trial"), QStringLiteral("Trials")),
-                             firstDisplaced);
+                        .arg(namedRuns(noDisplaced, QStringLiteral("Trial"), QStringLiteral("Trials")), firstDisplaced);
     // The average stands in the merged row from the first column to the last trial.
     const std::optional<QString> average = present > 0 ? cellText(sum / present, u"#0.00") : std::optional<QString>();
     for (int c = 1; c <= lastTrial; ++c)

@@ -46,8 +46,7 @@ QString namedBoxes(const ChainValues &v, const QList<int> &boxes)
     QStringList named;
     for (int box : boxes)
         named << QStringLiteral("%1 %2").arg(sampleBoxCaption(box), v[box] ? readableNumber(*v[box]) : QString());
-    const QString last = named.takeLast();
-    return named.isEmpty() ? last : named.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return listed(named);
 }
 
 // Writes a derived box in its pattern and returns the value as read back from it; a missing value, one that is
@@ -299,8 +298,7 @@ struct HeadPass {
         QStringList named;
         for (int c : cols)
             named << QStringLiteral("%1 %2").arg(headColumnCaption(falling, c), readableText(grid.cell(row, c)));
-        const QString last = named.takeLast();
-        return named.isEmpty() ? last : named.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+        return listed(named);
     }
 
     QString inputName(int row, int col) const

@@ -185,9 +185,7 @@ SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &orig
         QStringList each;
         for (double v : beyond)
             each << percentText(v);
-        values = each.size() == 1 ? each.constFirst()
-                                  : each.mid(0, each.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-                                        each.constLast();
+        values = listed(each);
     } else {
         values = QStringLiteral("up to ") + percentText(*std::max_element(beyond.cbegin(), beyond.cend()));
     }

@@ -347,8 +347,10 @@ TEST_F(SieveFormTest, AWeightThatIsNoNumberClearsTheOldCurve)
         DesktopBoxes desktop;
         handClickShown(view);
         ASSERT_EQ(desktop.shown.size(), 1);
-        EXPECT_TRUE(desktop.shown[0].contains("row 3 (#40) \"1E309\" is not a number."))
+        // Said by Calculate on these same inputs, the weight is not named again; what the preview lacks is.
+        EXPECT_FALSE(desktop.shown[0].contains("row 3 (#40) \"1E309\" is not a number."))
             << desktop.shown[0].toStdString();
+        EXPECT_TRUE(desktop.shown[0].contains("no curve is drawn")) << desktop.shown[0].toStdString();
     }
     ASSERT_TRUE(form.previewWindow());
     EXPECT_TRUE(form.previewWindow()->isVisible());
@@ -804,11 +806,12 @@ TEST_F(SieveFormTest, APercentPassingAboveAHundredIsNamedWithTheWeightThatGaveIt
         handPress("cmdGraph");
         ASSERT_EQ(boxes.count(), 1);
         const QString plotted = boxes.last().text;
-        EXPECT_TRUE(plotted.startsWith(c.said.join(u'\n') + u'\n')) << plotted.toStdString();
+        // What Calculate said on these same inputs is not said again: only what the graph lacks.
+        EXPECT_TRUE(plotted.startsWith("Without the percent passing of rows ")) << plotted.toStdString();
         EXPECT_TRUE(plotted.endsWith("no curve is drawn and D60, D30, D10, Cu and Cc are left blank."))
             << plotted.toStdString();
         EXPECT_FALSE(plotted.contains("press \"Calculate\"")) << plotted.toStdString();
-        EXPECT_EQ(plotted.count(c.said.constFirst()), 1);
+        EXPECT_EQ(plotted.count(c.said.constFirst()), 0);
         for (const char *name : {"txtD60", "txtD30", "txtD10", "txtCu", "txtCc"})
             EXPECT_EQ(box(name)->text(), "") << name;
         EXPECT_FALSE(form.grading().curve);

@@ -33,14 +33,6 @@ QString result(double value, QStringList &messages, const QString &what, const Q
     return text;
 }
 
-// Names joined as a sentence lists them: "a", "a and b", "a, b and c".
-QString listed(const QStringList &names)
-{
-    if (names.size() < 2)
-        return names.value(0);
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.constLast();
-}
-
 QString trialName(const QString &grid, int trial)
 {
     return QStringLiteral("\"%1\", trial %2").arg(grid).arg(trial);

@@ -199,7 +199,7 @@ TEST(ShearCalculation, InputsThatAreNoNumberOrImpossibleAreNamedAndBlankOnlyWhat
          [](HandWorkedExample &x) { x.sample.setCell(kRowWet, 5, "&HFFFFFFFFFFFFFFFFFFFF"); },
          {{kRowWater, 5}, {kRowWaterContent, 5}},
          {},
-         "Wt. of wet soil + container, specimen 3 \"&HFFFFFFFFFFFFFFFFFFFF\" is not a number."},
+         "Wt. of wet soil + container, specimen 3 \"&HFFFFFFFFFFFF\u2026\" is not a number."},
         {"blank container",
          [](HandWorkedExample &x) { x.sample.setCell(kRowWtContainer, 4, ""); },
          {{kRowDrySoil, 4}, {kRowWaterContent, 4}},
@@ -268,7 +268,7 @@ TEST(ShearCalculation, InputsThatAreNoNumberOrImpossibleAreNamedAndBlankOnlyWhat
             EXPECT_EQ(x.sample.cell(row, col), "") << row << "," << col;
         for (int col : c.blankReadingCols)
             EXPECT_EQ(x.readings.cell(2, col), "") << col;
-        EXPECT_EQ(status.messages, QStringList{QString::fromLatin1(c.named)});
+        EXPECT_EQ(status.messages, QStringList{QString::fromUtf8(c.named)});
         // Everything that does not need the missing input keeps the hand-worked example's value.
         EXPECT_EQ(x.sample.cell(kRowArea, 1), "36.00");
         if (c.blankReadingCols.isEmpty()) {

@@ -205,7 +205,8 @@ TEST_F(VornashFormTest, TypeCalculatePlotSaveAndReload)
 }
 
 // A ring constant of 99999999 kg/div makes every shear force (30 x 99999999 = 2999999970.00) too wide for its
-// column of 10 characters: "Plot Graph" names those readings and why, not that no stress is above 0.
+// column of 10 characters: "Calculate" names those readings and why, and "Plot Graph" says not that no stress is
+// above 0.
 TEST_F(VornashFormTest, PlotGraphNamesReadingsTooWideForTheirColumn)
 {
     open(makeProject(QStringLiteral("W1"), QStringLiteral("Wide")));
@@ -218,22 +219,23 @@ TEST_F(VornashFormTest, PlotGraphNamesReadingsTooWideForTheirColumn)
     typeCells(find<QLineEdit>("txtData1"),
               {"50", "2", "3", "4", "30", "40", "70", "100", "5", "6", "8", "60", "85", "135"});
     click("cmdStop3");
+    boxes.clear();
     click("cmdCal");
     EXPECT_EQ(grid("MSHPenetration")->textMatrix(2, 10), "");
-    boxes.clear();
-    click("cmdGraph");
     ASSERT_EQ(boxes.count(), 1);
     const QString told = boxes.last().text;
-    EXPECT_FALSE(told.contains(QStringLiteral("No shear stress is above 0"))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("The shear force at readings 1-2 of specimens 1-3 (2999999970.00 at "
                                              "the first) is too wide for its column of 10 characters")))
         << told.toStdString();
+    // On the same inputs the graph says nothing Calculate said, and nothing of a stress above 0.
+    click("cmdGraph");
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
 }
 
 // The fixture (ring readings 0 at reading 1, then int(60 j sin(i / 40)) >= 1 div at readings 2-100 of specimens
 // j = 1-3) with a ring constant of 99999999 typed over 0.36: every force from reading 2 on, 99999999 x 1 =
 // 99999999.00 and more (11 characters), is too wide for its column. "Calculate" names them in one line, not one
-// line per reading, and "Plot Graph" says the same.
+// line per reading, and "Plot Graph" does not say it again.
 TEST_F(VornashFormTest, ForcesTooWideAtEveryReadingAreNamedInOneLine)
 {
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("F"));
@@ -250,9 +252,9 @@ TEST_F(VornashFormTest, ForcesTooWideAtEveryReadingAreNamedInOneLine)
     EXPECT_EQ(boxes.last().text, line);
     EXPECT_EQ(grid("MSHPenetration")->textMatrix(kShearFirstReadingRow + 1, kColForce1), "");
     EXPECT_EQ(grid("MSHPenetration")->textMatrix(kShearFirstReadingRow, kColForce1), "0.00");
+    // Said by Calculate on these same inputs, it is not said again by the graph.
     click("cmdGraph");
-    ASSERT_EQ(boxes.count(), 2);
-    EXPECT_EQ(boxes.last().text, line);
+    EXPECT_EQ(boxes.count(), 1);
 }
 
 // Slips typed through the readings grid's editor on the fixture: the horizontal displacements of readings 3 and 4
