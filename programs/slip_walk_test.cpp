@@ -74,10 +74,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     // Vornash
     {"Vornash", "*", "number over 15 characters in a message"}, // 9 inputs, e.g. Height ,cm
     {"Vornash", "*", "result beyond its bounds, unnamed"},      // 4 inputs, e.g. Square size ,cm
-    // Compaction
-    {"Compaction", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
-    {"Compaction", "Wt. of Can + Wet Soil, g", "peak over 10 % above its readings, unnamed"},
-    {"Compaction", "*", "result beyond its bounds, unnamed"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
     // Permeability
     {"Permeability", "*", "message not naming the slipped input"}, // 9 inputs, e.g. Sample Length (cm)
     {"Permeability", "Inside diameter of the burette", "message over 5 lines"},
