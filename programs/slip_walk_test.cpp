@@ -98,16 +98,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Dunvier", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Diameter of Bolt (inch)
     // Unconfined
     {"Unconfined", "*", "message not naming the slipped input"}, // 6 inputs, e.g. Sample Diameter ,mm
-    // Tamsel
-    {"Tamsel", "Mold No. Penetration (in)", "cut text on the page"},
-    {"Tamsel", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight of Wet Soil + Container, g
-    {"Tamsel", "Prov. Ring Constant, K", "message over 5 lines"},
-    {"Tamsel", "Height of Sample", "message over 5 lines"},
-    {"Tamsel", "Mold No. Penetration (in)", "off the page on the page"},
-    {"Tamsel", "Mold No. Penetration (in)", "piled labels on the form"},
-    {"Tamsel", "Mold No. Penetration (in)", "piled labels on the page"},
-    {"Tamsel", "Mold No. Penetration (in)", "text crossed by a line on the page"},
-    {"Tamsel", "Weight of TAMSEL Mold + Compaction Soil, g", "text under 7 point on the page"},
     // Ospheld
     {"Ospheld", "*", "message not naming the slipped input"},   // 10 inputs, e.g. Dimension Width(cm)
     {"Ospheld", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Dimension Width(cm)

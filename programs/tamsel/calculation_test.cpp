@@ -453,8 +453,10 @@ TEST(TamselRatiosTest, DesignValueOverADensitySpreadAHundredfold)
     }
     const DesignRatio off = DesignBearingRatio(g, true, "199", "100");
     EXPECT_FALSE(off.value.has_value());
+    // The second line tells what the curve's densities are, and what they come from.
     EXPECT_EQ(off.reason, "The density 199.000 g/cm^3 lies outside the dry densities of the curve; the design value "
-                          "is left blank.");
+                          "is left blank.\nMolds A, B and C before soaking: wet densities blank, average water content "
+                          "blank of containers 1, 2 and 3, dry densities 2.00, 100.00 and 198.00 g/cm^3.");
     // A step that would tabulate more than a million rows is refused with the spline's own words.
     const DesignRatio fine = DesignBearingRatio(g, true, "100", "95", "0.0001");
     EXPECT_FALSE(fine.value.has_value());
