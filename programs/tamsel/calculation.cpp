@@ -820,6 +820,24 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
                                       "(%1); the design value is left blank.")
                            .arg(status.message)
                     << TamselCurveDensitiesLine(grids, unsoaked);
+        // A curve whose peak rises more than 10 % above the largest ratio of the molds swings between two densities
+        // far apart: no design value is read from it.
+        const SplinePeak peak = built ? tabulatedSplinePeak(d.points, d.work, stepValue) : SplinePeak();
+        const std::optional<PeakOverReadings> over =
+            built && peak.status.ok() ? peakOverReadings(d.points, peak.x, peak.y) : std::nullopt;
+        if (over) {
+            built = false;
+            const auto mold = [&](int row) { return TamselColumnNumber(grids.compaction, row); };
+            reasons << QStringLiteral("The dry density - bearing ratio curve peaks at %1 % (dry density %2 g/cm^3)%3, "
+                                      "more than 10 % above the largest bearing ratio of the molds, %4 % of mold %5; "
+                                      "the design value is left blank.")
+                           .arg(readableText(Format(peak.y, u"#0.00")), readableText(Format(peak.x, u"#0.000")),
+                                over->before > 0 ? QStringLiteral(" between molds %1 and %2")
+                                                       .arg(mold(over->before), mold(over->before + 1))
+                                                 : QString(),
+                                readableText(Format(over->largest, u"#0.00")), mold(over->largestRow))
+                    << TamselCurveDensitiesLine(grids, unsoaked);
+        }
     }
     MissingInputs missing;
     const auto density = missing.read(maxDensity, QStringLiteral("Max. Density (g/cm^3)"), Allowed::AboveZero);
