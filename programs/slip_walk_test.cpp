@@ -68,10 +68,6 @@ struct KnownFailure {
 // (one per reading); numbers of hundreds of digits in messages and on pages; densities and percents beyond their
 // bounds shown with no word.
 const std::vector<KnownFailure> kKnownSlipFailures = {
-    // Compaction
-    {"Compaction", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
-    {"Compaction", "Wt. of Can + Wet Soil, g", "peak over 10 % above its readings, unnamed"},
-    {"Compaction", "*", "result beyond its bounds, unnamed"}, // 5 inputs, e.g. Wt. of Can + Wet Soil, g
     // Kelpram
     {"Kelpram", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Area before Test (mm^2)
     {"Kelpram", "*", "off the page on the page"},             // 4 inputs, e.g. Load (kg)
@@ -79,16 +75,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Kelpram", "*", "text crossed by a line on the page"},   // 4 inputs, e.g. Load (kg)
     // Dunvier
     {"Dunvier", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Diameter of Bolt (inch)
-    // Tamsel
-    {"Tamsel", "Mold No. Penetration (in)", "cut text on the page"},
-    {"Tamsel", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight of Wet Soil + Container, g
-    {"Tamsel", "Prov. Ring Constant, K", "message over 5 lines"},
-    {"Tamsel", "Height of Sample", "message over 5 lines"},
-    {"Tamsel", "Mold No. Penetration (in)", "off the page on the page"},
-    {"Tamsel", "Mold No. Penetration (in)", "piled labels on the form"},
-    {"Tamsel", "Mold No. Penetration (in)", "piled labels on the page"},
-    {"Tamsel", "Mold No. Penetration (in)", "text crossed by a line on the page"},
-    {"Tamsel", "Weight of TAMSEL Mold + Compaction Soil, g", "text under 7 point on the page"},
     // Ospheld
     {"Ospheld", "*", "message not naming the slipped input"},   // 10 inputs, e.g. Dimension Width(cm)
     {"Ospheld", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Dimension Width(cm)

@@ -378,4 +378,24 @@ std::optional<double> evaluateSplineAt(const TextTable &points, const TextTable 
     return std::nullopt;
 }
 
+std::optional<PeakOverReadings> peakOverReadings(const TextTable &points, double peakX, double peakY)
+{
+    if (points.rows() < 2 || points.cols() < 2)
+        return std::nullopt;
+    PeakOverReadings over;
+    over.largestRow = 1;
+    for (int r = 2; r < points.rows(); ++r)
+        if (number(points.cell(r, 1)) > number(points.cell(over.largestRow, 1)))
+            over.largestRow = r;
+    over.largest = number(points.cell(over.largestRow, 1));
+    if (!(peakY > over.largest + kMostPeakRise * std::fabs(over.largest)))
+        return std::nullopt;
+    for (int r = 1; r + 1 < points.rows() && over.before == 0; ++r) {
+        const double x0 = number(points.cell(r, 0)), x1 = number(points.cell(r + 1, 0));
+        if (std::min(x0, x1) <= peakX && peakX <= std::max(x0, x1))
+            over.before = r;
+    }
+    return over;
+}
+
 } // namespace gv

@@ -84,6 +84,20 @@ SplinePeak tabulatedSplinePeak(const TextTable &points, const TextTable &work, d
 SplineStatus walkSplineRows(const TextTable &points, const TextTable &work, double step,
                             const std::function<bool(double x, double y)> &row, double mostRows = kMaxSplineRows);
 
+// A fitted curve's peak more than 10 % above the largest reading it was fitted to: the curve swinging between two
+// readings far apart, not the test, so the peak gives no result. The largest reading (rows 1.., column 1; the first
+// of equal ones) with its row, and the first interval of the points (rows `before` and before + 1) whose x's hold the
+// peak's x, ends included (0 when none does).
+struct PeakOverReadings {
+    int largestRow = 0;
+    double largest = 0;
+    int before = 0;
+};
+// The share of the largest reading a fitted peak may rise above it.
+inline constexpr double kMostPeakRise = 0.1;
+// None when the peak (peakX, peakY) is within kMostPeakRise of the largest reading, or there are no points.
+std::optional<PeakOverReadings> peakOverReadings(const TextTable &points, double peakX, double peakY);
+
 // The x walked from the first point to the last, back and forth: the length a tabulation steps over.
 double splineWalkLength(const TextTable &points);
 

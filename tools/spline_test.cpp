@@ -538,3 +538,32 @@ TEST(SplineWalkRows, HandWorkedRowsStopsWhenAskedAndRefusesAsTheTable)
 }
 
 } // namespace
+
+namespace {
+
+// A peak is judged against the largest reading by hand: 10 % of 2.0 is 0.2, so 2.2 stands and 2.21 is named, with
+// the interval whose x's hold the peak's x (ends included, either direction) and the first of two equal readings.
+TEST(PeakOverReadings, NamesAPeakMoreThanATenthAboveTheLargestReading)
+{
+    const TextTable points = pointTable({10, 20, 5, 30}, {1.5, 2.0, 2.0, 1.0});
+    EXPECT_FALSE(gv::peakOverReadings(points, 12, 2.2));
+    EXPECT_FALSE(gv::peakOverReadings(points, 12, 1.0));
+    const struct {
+        double x, y;
+        int before;
+    } cases[] = {{12, 2.21, 1}, {20, 67.9, 1}, {7, 3, 2}, {25, 4, 3}, {40, 4, 0}};
+    for (const auto &c : cases) {
+        const auto over = gv::peakOverReadings(points, c.x, c.y);
+        ASSERT_TRUE(over) << c.x;
+        EXPECT_EQ(over->largestRow, 2) << c.x;
+        EXPECT_EQ(over->largest, 2.0) << c.x;
+        EXPECT_EQ(over->before, c.before) << c.x;
+    }
+    // Readings below 0 rise by a tenth of their size: -1.0 lets the peak reach -0.9.
+    const TextTable below = pointTable({1, 2, 3}, {-2, -1, -3});
+    EXPECT_FALSE(gv::peakOverReadings(below, 2, -0.9));
+    EXPECT_TRUE(gv::peakOverReadings(below, 2, -0.89));
+    EXPECT_FALSE(gv::peakOverReadings(TextTable(1, 2), 0, 5));
+}
+
+} // namespace

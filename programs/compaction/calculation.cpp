@@ -19,6 +19,8 @@ namespace {
 constexpr int kResultWidth = 10;
 // The most a soil's wet or dry density can be, g/cm3.
 constexpr double kMostDensity = 3.0;
+// A density below this is written 0.00: from soil that weighs something it tells of a mold's size mistyped.
+constexpr double kLeastWrittenDensity = 0.005;
 // The steps the optimum is sought over at the most: far more than any compaction test's water contents walk, and
 // worked within half a second.
 constexpr double kMostPeakSteps = 1e8;
@@ -136,14 +138,21 @@ CompactionStatus CalculateWaterContent(TextTable &water)
         } else {
             blanked << QStringLiteral("Wt. of Dry Soil");
         }
-        if (wide)
-            status.messages << QStringLiteral("%1: the weight of %2, %3 g, is too wide for its column: it and the "
-                                              "water content are left blank.")
-                                   .arg(name,
-                                        dryBelowWet && !waterWeight ? QStringLiteral("water")
-                                                                    : QStringLiteral("dry soil"),
-                                        valueText(dryBelowWet && !waterWeight ? *wet - *dry : *dry - *tare));
-        else if (!waterWeight || !drySoil)
+        if (wide) {
+            // The weight too wide, with the two weights it is the difference of.
+            const bool ofWater = dryBelowWet && !waterWeight;
+            const int from = ofWater ? kCanWetRow : kCanDryRow, less = ofWater ? kCanDryRow : kCanTareRow;
+            status.messages << QStringLiteral("%1: the weight of %2, %3 g (\"%4\" %5 less \"%6\" %7), is too wide "
+                                              "for its column: it and the water content are left blank.")
+                                   .arg(name, ofWater ? QStringLiteral("water") : QStringLiteral("dry soil"),
+                                        valueText(ofWater ? *wet - *dry : *dry - *tare),
+                                        ofWater ? QStringLiteral("Wt. of Can + Wet Soil")
+                                                : QStringLiteral("Wt. of Can + Dry Soil"),
+                                        readableText(water.cell(from, c).trimmed()),
+                                        ofWater ? QStringLiteral("Wt. of Can + Dry Soil")
+                                                : QStringLiteral("Wt. of Can"),
+                                        readableText(water.cell(less, c).trimmed()));
+        } else if (!waterWeight || !drySoil)
             blanked << QStringLiteral("Water Content");
         else if (*drySoil == 0)
             status.messages << QStringLiteral("%1: the weight of dry soil is 0, no water content.").arg(name);
@@ -181,12 +190,13 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
         }
         moldRead = true;
     };
-    // The points whose wet density would pass what a soil can weigh: named once, after the loop, with what gave it.
+    // The points whose wet density would pass what a soil can weigh, or would be written 0.00 from soil that weighs
+    // something: named once, after the loop, with what gave it.
     struct Beyond {
         int point;
         double wet, soil;
     };
-    QList<Beyond> beyond;
+    QList<Beyond> beyond, vanishing;
     int withDensity = 0;
     for (int p = 1; p <= kPoints; ++p) {
         const QString name = pointName(p);
@@ -239,6 +249,10 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
             beyond.append({p, wetValue, *soil});
             continue;
         }
+        if (*soil > 0 && wetValue < kLeastWrittenDensity) {
+            vanishing.append({p, wetValue, *soil});
+            continue;
+        }
         const std::optional<double> wet = writeResult(density, kPointWetDensityRow, p, wetValue);
         if (!wet) {
             status.messages << tooWideLine(name, "wet density", wetValue, " g/cm3");
@@ -262,41 +276,52 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
         else if (!writeResult(density, kPointDryDensityRow, p, dryValue))
             status.messages << tooWideLine(name, "dry density", dryValue, " g/cm3");
     }
-    if (beyond.isEmpty())
-        return status;
     const QString most = Format(kMostDensity, u"0.0");
-    if (beyond.size() == withDensity && withDensity > 1) {
-        // Every point weighs too much for its mold: the mold's size is the one input that spoils them all. A height
-        // far below the diameter, or far above it, is the slip; else both are named.
-        QList<int> points;
-        double highest = 0;
-        for (const Beyond &b : beyond) {
-            points << b.point;
-            highest = std::max(highest, b.wet);
+    // What the wet density of a point would be, beyond what a soil weighs or written 0.00.
+    const auto would = [&](bool high, double value) {
+        return high ? QStringLiteral("%1 g/cm3, above %2 g/cm3").arg(valueText(value), most)
+                    : QStringLiteral("%1 g/cm3, written 0.00").arg(fourDigits(value));
+    };
+    for (const bool high : {true, false}) {
+        const QList<Beyond> &points = high ? beyond : vanishing;
+        if (points.isEmpty())
+            continue;
+        if (points.size() == withDensity && withDensity > 1) {
+            // Every point weighs too much, or next to nothing, for its mold: the mold's size is the one input that
+            // spoils them all. A height far off the diameter (below it for too small a mold, above it for too large
+            // a one) is the slip, or the diameter far off the height; else both are named.
+            QList<int> numbers;
+            double furthest = 0;
+            for (const Beyond &b : points) {
+                numbers << b.point;
+                furthest = std::max(furthest, b.wet);
+            }
+            const QString h = QStringLiteral("\"Ht. of Mold (cm)\" ") + readableText(moldHeight),
+                          d = QStringLiteral("\"Dia. of Mold (cm)\" ") + readableText(moldDiameter);
+            const double ratio = height / diameter;
+            const bool heightOff = high ? ratio < 0.5 : ratio > 2.0, diameterOff = high ? ratio > 2.0 : ratio < 0.5;
+            const QString mold = heightOff     ? QStringLiteral("%1, with %2,").arg(h, d)
+                                 : diameterOff ? QStringLiteral("%1, with %2,").arg(d, h)
+                                               : QStringLiteral("%1 and %2").arg(h, d);
+            status.messages << QStringLiteral("The wet density of %1 would be %2 %3: %4 %5 a mold of %6 cm3. Their "
+                                              "wet and dry densities are left blank.")
+                                   .arg(namedRuns(numbers, QStringLiteral("point"), QStringLiteral("points")),
+                                        high ? QStringLiteral("up to") : QStringLiteral("at most"),
+                                        would(high, furthest), mold,
+                                        heightOff || diameterOff ? QStringLiteral("gives") : QStringLiteral("give"),
+                                        fourDigits(volume));
+            continue;
         }
-        const QString h = QStringLiteral("\"Ht. of Mold (cm)\" ") + readableText(moldHeight),
-                      d = QStringLiteral("\"Dia. of Mold (cm)\" ") + readableText(moldDiameter);
-        const double ratio = height / diameter;
-        const QString mold = ratio < 0.5   ? QStringLiteral("%1, with %2,").arg(h, d)
-                             : ratio > 2.0 ? QStringLiteral("%1, with %2,").arg(d, h)
-                                           : QStringLiteral("%1 and %2").arg(h, d);
-        status.messages << QStringLiteral("The wet density of %1 would be up to %2 g/cm3, above %3 g/cm3: %4 %5 a "
-                                          "mold of %6 cm3. Their wet and dry densities are left blank.")
-                               .arg(namedRuns(points, QStringLiteral("point"), QStringLiteral("points")),
-                                    valueText(highest), most, mold,
-                                    ratio < 0.5 || ratio > 2.0 ? QStringLiteral("gives") : QStringLiteral("give"),
-                                    fourDigits(volume));
-        return status;
+        // A point of its own: the weights that put too much, or next to no, soil in the mold.
+        for (const Beyond &b : points)
+            status.messages << QStringLiteral("%1: the wet density would be %2: %3 g of soil (\"Wt. of Soil + Mold, "
+                                              "point %4\" %5 less \"Wt. of Mold, point %4\" %6) in a mold of %7 cm3. "
+                                              "Its wet and dry density are left blank.")
+                                   .arg(pointName(b.point), would(high, b.wet), readableNumber(b.soil))
+                                   .arg(b.point)
+                                   .arg(readableText(density.cell(kPointSoilMoldRow, b.point)),
+                                        readableText(density.cell(kPointMoldRow, b.point)), fourDigits(volume));
     }
-    // A point of its own: the weights that put too much soil in the mold.
-    for (const Beyond &b : beyond)
-        status.messages << QStringLiteral("%1: the wet density would be %2 g/cm3, above %3 g/cm3: %4 g of soil "
-                                          "(\"Wt. of Soil + Mold, point %5\" %6 less \"Wt. of Mold, point %5\" %7) "
-                                          "in a mold of %8 cm3. Its wet and dry density are left blank.")
-                               .arg(pointName(b.point), valueText(b.wet), most, readableNumber(b.soil))
-                               .arg(b.point)
-                               .arg(readableText(density.cell(kPointSoilMoldRow, b.point)),
-                                    readableText(density.cell(kPointMoldRow, b.point)), fourDigits(volume));
     return status;
 }
 
@@ -369,6 +394,27 @@ CompactionPeakPlace compactionPeakPlace(const TextTable &points)
 
 namespace {
 
+// The line naming a curve's peak more than 10 % above its highest point, the points it swings between and the weights
+// they are worked from; its results are left blank.
+QString peakOverPointsMessage(const TextTable &points, const SplinePeak &peak, const PeakOverReadings &over)
+{
+    const auto shown = [](double value) { return readableText(Format(value, u"#0.000")); };
+    QString between;
+    if (over.before > 0)
+        between = QStringLiteral(" between points %1 and %2 (water contents %3 % and %4 %)")
+                      .arg(over.before)
+                      .arg(over.before + 1)
+                      .arg(readableText(points.cell(over.before, 0).trimmed()),
+                           readableText(points.cell(over.before + 1, 0).trimmed()));
+    return QStringLiteral("The compaction curve peaks at %1 g/cm3 (water content %2 %)%3, more than 10 % above the "
+                          "largest dry density of the points, %4 g/cm3 of point %5: check the weights of those points "
+                          "(\"Wt. of Can + Wet Soil\", \"Wt. of Can + Dry Soil\" and \"Wt. of Can\" of their cans, "
+                          "\"Wt. of Soil + Mold\" and \"Wt. of Mold\"). The maximum dry density and the optimum water "
+                          "content are left blank.")
+        .arg(shown(peak.y), shown(peak.x), between, readableText(points.cell(over.largestRow, 1).trimmed()))
+        .arg(over.largestRow);
+}
+
 // The optimum of a plotted curve into c (O.M.C., maximum dry density, peaked), sought at `fine` over the spline
 // through c.points (second derivatives in work); the message when there is none, else blank.
 QString compactionOptimum(CompactionCurve &c, const TextTable &work, double fine, const QString &step)
@@ -391,6 +437,10 @@ QString compactionOptimum(CompactionCurve &c, const TextTable &work, double fine
             .arg(step.trimmed());
     if (!peak.status.ok())
         return QStringLiteral("The optimum water content cannot be sought: ") + peak.status.message;
+    // A peak far above every point is the spline swinging between two points far apart, not the soil: it gives no
+    // maximum dry density, named with the points it swings between.
+    if (const std::optional<PeakOverReadings> over = peakOverReadings(c.points, peak.x, peak.y))
+        return peakOverPointsMessage(c.points, peak, *over);
     c.wpk = peak.x;
     c.dpk = float(peak.y);
     c.omc = Format(c.wpk, u"#0.000");

@@ -149,15 +149,16 @@ TEST(CompactionWaterContent, BadWeightsAreNamedAndLeaveWhatNeedsThemBlank)
     }
 }
 
-// A result too wide for its column is named with its value: can 1 with 12345678 g of wet soil + can over 20.01 g
-// dry holds 12345678 - 20.01 = 12345657.99 g of water, eleven characters.
+// A result too wide for its column is named with its value and the weights it comes from: can 1 with 12345678 g of wet
+// soil + can over 20.01 g dry holds 12345678 - 20.01 = 12345657.99 g of water, eleven characters.
 TEST(CompactionWaterContent, AValueTooWideForItsColumnIsNamedWithTheValue)
 {
     TextTable water = waterGrid();
     setCan(water, 1, "12345678", "20.01", "20.00");
     EXPECT_EQ(CalculateWaterContent(water).messages,
-              QStringList{"Can 1 (sample 1): the weight of water, 12345657.99 g, is too wide for its column: it and "
-                          "the water content are left blank."});
+              QStringList{"Can 1 (sample 1): the weight of water, 12345657.99 g (\"Wt. of Can + Wet Soil\" 12345678 "
+                          "less \"Wt. of Can + Dry Soil\" 20.01), is too wide for its column: it and the water "
+                          "content are left blank."});
     EXPECT_EQ(water.cell(kCanWaterRow, 1), "");
     EXPECT_EQ(water.cell(kCanWaterContentRow, 1), "");
 }

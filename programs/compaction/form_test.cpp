@@ -561,10 +561,12 @@ TEST_F(CompactionFormTest, ACurveLeftForTheFirstPaintIsThatOfTheLoadedPoints)
 
 // The large fixture with can 3's wet weight typed 135048 or 123456.789 for 1350.48: point 2 gets a water content
 // of (12732.24 + 5.60) / 2 = 6368.92 % or (11628.83 + 5.60) / 2 = 5817.22 %, and "Plot Graph" refused the curve for a
-// step the user never sees ("The spline step is too small"), while 1510 % for 15.10 took 1.5 s. Typed through the
-// editor, both "Calculate", "Plot Graph", the preview and its Print as the user presses them: each within a second, an
-// optimum whose maximum dry density stands under the top density label, and the graph of the form and of the page with
-// nothing piled, crossed or run out of its plot.
+// step the user never sees ("The spline step is too small"), while 1510 % for 15.10 took 1.5 s. Then the spline swung
+// between the points far apart and its peak (a maximum dry density of 67.888 g/cm3 from points of 2.28 at the most)
+// was shown as the result. Typed through the editor, both "Calculate", "Plot Graph", the preview and its Print as the
+// user presses them: each within a second, the curve's peak more than 10 % above the points named once with the points
+// and weights it comes from, no maximum dry density or optimum on the form or the page, and the graph of the form and
+// of the page with nothing piled, crossed or run out of its plot.
 TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
 {
     const QString path = dataDir.filePath(QStringLiteral("COMPACTS_Large.mdb"));
@@ -587,28 +589,37 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
         ASSERT_EQ(grid("MSHDensity")->textMatrix(kPointWaterContentRow, 2), QString::fromLatin1(c.water));
 
         form.findChild<QTabWidget *>(QStringLiteral("SSTData"))->setCurrentIndex(1);
+        boxes.clear();
         clock.restart();
         handPress("cmdOMC");
         EXPECT_LT(clock.elapsed(), 1000);
-        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-        const double dmax = box("txtDmax")->text().toDouble();
-        ASSERT_GT(dmax, 0);
+        // The largest dry density of the points, as the grid shows it.
+        QString largest;
+        for (int p = 1; p <= kPoints; ++p) {
+            const QString d = grid("MSHDensity")->textMatrix(kPointDryDensityRow, p);
+            if (largest.isEmpty() || d.toDouble() > largest.toDouble())
+                largest = d;
+        }
+        ASSERT_EQ(boxes.count(), 1);
+        const QString said = boxes.last().text;
+        EXPECT_TRUE(said.contains(
+            QStringLiteral("more than 10 % above the largest dry density of the points, %1 g/cm3").arg(largest)))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("(water contents %1 % and ").arg(QString::fromLatin1(c.water))) ||
+                    said.contains(QStringLiteral(" % and %1 %)").arg(QString::fromLatin1(c.water))))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("\"Wt. of Can + Wet Soil\""))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("left blank"))) << said.toStdString();
+        EXPECT_EQ(box("txtDmax")->text(), QString());
+        EXPECT_EQ(box("txtOMC")->text(), QString());
+        boxes.clear();
 
-        auto check = [&](const std::vector<RecordedItem> &items, const QRectF &area, double plotLeft) {
-            const QStringList faults = lintPage(items, area);
-            EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
-            // The density labels stand left of the plot; the top one is at least the maximum dry density.
-            double top = 0;
-            for (const RecordedItem &i : items)
-                if (i.kind == RecordedItem::Kind::Text && i.box.right() <= plotLeft)
-                    if (const auto v = strictNumber(i.text))
-                        top = std::max(top, *v);
-            EXPECT_GE(top, dmax);
-        };
         const CompactionGraphLayout layout;
         RecordingSurface onForm;
         find<PictureBox>("Picgraph1")->drawing()(onForm, QRectF(QPointF(0, 0), layout.outer));
-        check(onForm.items(), QRectF(QPointF(0, 0), layout.outer), layout.plot.left());
+        const QStringList onFormFaults = lintPage(onForm.items(), QRectF(QPointF(0, 0), layout.outer));
+        EXPECT_TRUE(onFormFaults.isEmpty())
+            << onFormFaults.size() << " faults, first: " << onFormFaults.value(0).toStdString();
 
         clock.restart();
         handPress("cmdPreprint");
@@ -620,6 +631,15 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
         const PageMetrics a4 = a4PageMetrics();
         const QStringList faults = lintPage(page.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight));
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
+        // Beside the graph, from "O.M.C." to the maximum dry density's unit, no number is printed.
+        const std::vector<RecordedItem> &items = page.items();
+        auto it = std::find_if(items.begin(), items.end(), [](const RecordedItem &i) {
+            return i.kind == RecordedItem::Kind::Text && i.text == QStringLiteral("O.M.C.");
+        });
+        ASSERT_NE(it, items.end());
+        for (; it != items.end() && !it->text.contains(QStringLiteral("g/cm")); ++it)
+            EXPECT_FALSE(it->kind == RecordedItem::Kind::Text && strictNumber(it->text)) << it->text.toStdString();
+        EXPECT_NE(it, items.end());
 
         clock.restart();
         printFromPreviewToPdf(w, dataDir.path(), boxes, dataDir.filePath(QStringLiteral("COMPACTS_Large.pdf")),
@@ -677,6 +697,47 @@ TEST_F(CompactionFormTest, DensityLabelsOfADiameterTypedAHundredthTimesTooSmallK
     check(page.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight), "page");
     w->close();
     boxes.clear();
+}
+
+// The large fixture with the mold's diameter typed 1524 for 15.24 or its height 1e300: a mold of
+// 1524^2 x 11.64 x 22 / 7 / 4 = 21241616 cm3 holds its 2000 g or so of soil at 1E-04 g/cm3, and every wet and dry
+// density was written 0.00, so "Plot Graph" said only "no dry density is above 0". Typed into the box, "Calculate"
+// names the mold's size once for every point and leaves the densities blank; "Plot Graph" refers to that.
+TEST_F(CompactionFormTest, AMoldTypedFarTooLargeIsNamedOnceAndLeavesTheDensitiesBlank)
+{
+    const QString path = dataDir.filePath(QStringLiteral("COMPACTS_Large.mdb"));
+    const struct {
+        const char *box, *typed, *named;
+    } cases[] = {
+        {"txtDia", "1524", "\"Dia. of Mold (cm)\" 1524, with \"Ht. of Mold (cm)\" 11.64, gives a mold of 21240000 cm3"},
+        {"txtHeight", "1e300", "\"Ht. of Mold (cm)\" 1e300, with \"Dia. of Mold (cm)\" 15.24, gives a mold of"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(makeCompactionLargeFixture(ProgramFolder(), path));
+        open(path);
+        typeIntoBox(c.box, QString::fromLatin1(c.typed));
+        handPress("cmdCal");
+        boxes.clear();
+        handPress("cmdCal1");
+        ASSERT_EQ(boxes.count(), 1);
+        const QString said = boxes.last().text;
+        EXPECT_TRUE(said.startsWith(QStringLiteral("The wet density of points 1-6 would be at most ")))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromLatin1(c.named))) << said.toStdString();
+        EXPECT_FALSE(said.contains(u'\n')) << said.toStdString();
+        for (int p = 1; p <= kPoints; ++p) {
+            EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointWetDensityRow, p), QString()) << p;
+            EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointDryDensityRow, p), QString()) << p;
+        }
+        clickTab(find<QTabWidget>("SSTData"), 1);
+        boxes.clear();
+        handPress("cmdOMC");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("as \"Calculate\" says")))
+            << boxes.last().text.toStdString();
+        boxes.clear();
+        QFile::remove(path);
+    }
 }
 
 // Two points typed through the editors (11.11 % and 15.39 % of dry density 1.70 and 1.84, the hand-worked test

@@ -14,7 +14,7 @@ namespace gv {
 
 namespace {
 
-constexpr int kColumnWidth = 10; // every computed value is stored as text(10)
+constexpr int kColumnWidth = 10;     // every computed value is stored as text(10)
 constexpr double kMostDensity = 3.0; // the most a soil's wet or dry density can be, g/cm3
 
 bool blank(const QString &text)
@@ -57,6 +57,69 @@ QString moldName(const TextTable &compaction, int m)
 {
     return QStringLiteral("mold %1").arg(TamselColumnNumber(compaction, m + 1));
 }
+
+// A computed value as written when it is a finite number that fits its column; blank otherwise, for the caller to name.
+QString written(double value, QStringView pattern)
+{
+    const QString text = std::isfinite(value) ? Format(value, pattern) : QString();
+    return text.size() <= kColumnWidth ? text : QString();
+}
+
+// The cells of one result of the three molds a pass left blank as too wide for their column: named after the pass
+// once for all of them, the molds that share their readings in one line, and never a line a cell.
+class TooWide {
+public:
+    void add(int mold, int reading, double value)
+    {
+        m_readings[mold] << reading;
+        m_values << value;
+    }
+    bool isEmpty() const { return m_values.isEmpty(); }
+    bool single() const { return m_values.size() == 1; }
+    // The lines naming them: "<result> of molds M11 and M12, readings 2-5, is too wide for its 10 characters (up to
+    // 4.5E+300): <from>; <left>". `from` tells what the values come from.
+    QStringList lines(const TextTable &compaction, const QString &result, const QString &from,
+                      const QString &left) const
+    {
+        double furthest = 0;
+        bool finite = true;
+        for (double v : m_values) {
+            finite = finite && std::isfinite(v);
+            furthest = std::max(furthest, std::fabs(v));
+        }
+        const QString value = !finite    ? QString()
+                              : single() ? QStringLiteral(", %1,").arg(readableNumber(m_values.first()))
+                                         : QStringLiteral(" (up to %1)").arg(readableNumber(furthest));
+        QStringList lines;
+        bool said[3] = {};
+        for (int m = 0; m < 3; ++m) {
+            if (said[m] || m_readings[m].isEmpty())
+                continue;
+            QStringList molds;
+            for (int n = m; n < 3; ++n)
+                if (m_readings[n] == m_readings[m]) {
+                    said[n] = true;
+                    molds << TamselColumnNumber(compaction, n + 1);
+                }
+            const QString readings = namedRuns(m_readings[m], QStringLiteral("reading"), QStringLiteral("readings"));
+            if (single())
+                lines << QStringLiteral("%1 of mold %2, %3%4 is too wide for its %5 characters: %6; %7")
+                             .arg(result, molds.first(), readings, value)
+                             .arg(kColumnWidth)
+                             .arg(from, left);
+            else
+                lines << QStringLiteral("%1 of %2, %3, is too wide for its %4 characters%5: %6; %7")
+                             .arg(result, TamselMoldsText(molds), readings)
+                             .arg(kColumnWidth)
+                             .arg(value, from, left);
+        }
+        return lines;
+    }
+
+private:
+    QList<int> m_readings[3];
+    QList<double> m_values;
+};
 
 // The numbers of one input column over the given rows. A column blank in every one of them is named once, as
 // "<caption>, every reading", or, with `everyBlank`, left to the caller to name with the others so blank; otherwise
@@ -251,6 +314,8 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                     fitted(double(start.daysTo(parseTypedDate(sw.cell(r, 0)))) * 24 + std::floor(*times[i] - *times[0]),
                            u"0", QStringLiteral("Elapsed Time, ") + reading(r), problems));
         }
+        TooWide wide;
+        QString singleFrom; // the dial readings and height of a single swell too wide
         for (int m = 0; m < 3; ++m) {
             const int j = 3 + 2 * m;
             bool none = false;
@@ -258,14 +323,28 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                                           reading, missing, Allowed::AnyValue, &none);
             if (none)
                 blankMolds << TamselColumnNumber(compaction, m + 1);
-            for (int i = 1; i < rows.size(); ++i)
-                if (h0 != 0 && dials[0] && dials[i])
-                    sw.setCell(
-                        rows[i], j + 1,
-                        fitted((*dials[i] - *dials[0]) / h0 * 10, u"#0.000",
-                               QStringLiteral("Swell (%) of %1, %2").arg(moldName(compaction, m), reading(rows[i])),
-                               problems));
+            for (int i = 1; i < rows.size(); ++i) {
+                if (h0 == 0 || !dials[0] || !dials[i])
+                    continue;
+                const double value = (*dials[i] - *dials[0]) / h0 * 10;
+                const QString text = written(value, u"#0.000");
+                sw.setCell(rows[i], j + 1, text);
+                if (text.isEmpty()) {
+                    wide.add(m, rows[i] - first + 1, value);
+                    singleFrom =
+                        QStringLiteral("\"Swell (mm)\" %1 less %2 of %3, over \"Height of Sample\" %4")
+                            .arg(readableText(sw.cell(rows[i], j).trimmed()), readableText(sw.cell(first, j).trimmed()),
+                                 reading(first), readableText(h0Text.trimmed()));
+                }
+            }
         }
+        if (!wide.isEmpty())
+            problems << wide.lines(compaction, QStringLiteral("Swell (%)"),
+                                   wide.single() ? singleFrom
+                                                 : QStringLiteral("their Swell (mm) over \"Height of Sample\" %1")
+                                                       .arg(readableText(h0Text.trimmed())),
+                                   wide.single() ? QStringLiteral("it is left blank.")
+                                                 : QStringLiteral("they are left blank."));
     }
     // The first reading is the origin of both; an empty table shows it too.
     if (!start.isValid() && !blank(sw.cell(first, 0))) {
@@ -303,6 +382,8 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
         missing.read(pen.cell(r, 0), QStringLiteral("Penetration, ") + reading(r));
     }
     const auto k = missing.read(kText, QStringLiteral("Prov. Ring Constant, K"), Allowed::AboveZero);
+    TooWide wide;
+    QString singleFrom; // the dial reading and K of a single load too wide
     for (int m = 0; m < 3; ++m) {
         const int j = 1 + 3 * m;
         bool none = false;
@@ -316,12 +397,26 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
             if (!k || !dials[r])
                 continue;
             const QString where = QStringLiteral(" of %1, %2").arg(moldName(compaction, m), reading(r));
-            const QString load = fitted(*k * *dials[r], u"#0.0", QStringLiteral("Load") + where, problems);
+            const double value = *k * *dials[r];
+            const QString load = written(value, u"#0.0");
             pen.setCell(r, j + 1, load);
-            if (!load.isEmpty())
-                pen.setCell(r, j + 2, fitted(Val(load) / 3, u"#0.00", QStringLiteral("Stress") + where, problems));
+            if (load.isEmpty()) {
+                wide.add(m, r + 1, value);
+                singleFrom = QStringLiteral("\"Load Dial Reading\" %1 x \"Prov. Ring Constant, K\" %2")
+                                 .arg(readableText(pen.cell(r, j).trimmed()), readableText(kText.trimmed()));
+                continue;
+            }
+            pen.setCell(r, j + 2, fitted(Val(load) / 3, u"#0.00", QStringLiteral("Stress") + where, problems));
         }
     }
+    if (!wide.isEmpty())
+        problems << wide.lines(compaction, QStringLiteral("Load"),
+                               wide.single() ? singleFrom
+                                             : QStringLiteral("\"Prov. Ring Constant, K\" %1 x their Load Dial "
+                                                              "Readings")
+                                                   .arg(readableText(kText.trimmed())),
+                               wide.single() ? QStringLiteral("it and its stress are left blank.")
+                                             : QStringLiteral("they and their stresses are left blank."));
 }
 
 // The set of ratios the design value reads: 0.2 in when mold 1's ratio there, as the results table writes it,
@@ -391,6 +486,37 @@ QString TamselMoldsText(const QStringList &numbers)
         return QStringLiteral("mold ") + numbers.join(QString());
     return QStringLiteral("molds ") + QStringList(numbers.mid(0, numbers.size() - 1)).join(QStringLiteral(", ")) +
            QStringLiteral(" and ") + numbers.last();
+}
+
+QString TamselCurveDensitiesLine(const TamselGrids &grids, bool unsoaked)
+{
+    const int first = unsoaked ? 1 : 4;
+    QStringList molds, containers, wet, dry;
+    QString water;
+    for (int c = first; c < first + 3; ++c) {
+        molds << TamselColumnNumber(grids.compaction, c);
+        containers << TamselColumnNumber(grids.water, c);
+        const auto shown = [](const QString &cell) {
+            return cell.trimmed().isEmpty() ? QStringLiteral("blank") : readableText(cell.trimmed());
+        };
+        wet << shown(grids.compaction.cell(6, c));
+        dry << shown(grids.compaction.cell(7, c));
+        if (water.isEmpty())
+            water = grids.water.cell(6, c).trimmed();
+    }
+    const auto listed = [](const QStringList &items) {
+        return QStringList(items.mid(0, 2)).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+    };
+    // Three values with their unit; "blank" alone when none is there.
+    const auto values = [&](const QStringList &items) {
+        return items.count(QStringLiteral("blank")) == items.size() ? QStringLiteral("blank")
+                                                                    : listed(items) + QStringLiteral(" g/cm^3");
+    };
+    return QStringLiteral("Molds %1 %2: wet densities %3, average water content %4 of containers %5, dry densities "
+                          "%6.")
+        .arg(listed(molds), unsoaked ? QStringLiteral("before soaking") : QStringLiteral("after soaking"), values(wet),
+             water.isEmpty() ? QStringLiteral("blank") : readableText(water) + QStringLiteral(" %"), listed(containers),
+             values(dry));
 }
 
 QString TamselColumnNumber(const TextTable &grid, int c)
@@ -546,6 +672,7 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
     summary.resize(std::max(summary.rows(), kTamselSummaryRows), std::max(summary.cols(), kTamselSummaryCols));
     const TextTable &c = grids.compaction;
     auto ratioText = [](const std::optional<double> &ratio) { return ratio ? Format(*ratio, u"#0.00") : QString(); };
+    QStringList noStress[2]; // the molds read without a stress at 0.1 and at 0.2 in
     for (int j = 1; j <= 3; ++j) {
         summary.setCell(0, j, c.cell(1, j));
         summary.setCell(1, j, c.cell(2, j).trimmed().left(2));
@@ -564,10 +691,23 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
         bool read = false;
         for (int r = 0; r < plottedReadings(grids.penetrate); ++r)
             read = read || !blank(grids.penetrate.cell(r, 3 * j - 2));
-        for (const auto &set : sets)
-            if (set.found && !set.ratio && read)
-                problems << QStringLiteral("Mold %1: no stress at %2 in; its bearing ratio at %2 in is left blank.")
-                                .arg(TamselColumnNumber(c, j), QString::fromLatin1(set.at));
+        for (int k = 0; k < 2; ++k)
+            if (sets[k].found && !sets[k].ratio && read)
+                noStress[k] << TamselColumnNumber(c, j);
+    }
+    // The molds without a stress at a ratio's penetration, said once for all of them, and once for both
+    // penetrations when the same molds lack both.
+    if (!noStress[0].isEmpty() && noStress[0] == noStress[1]) {
+        problems << QStringLiteral("No stress at 0.1 and 0.2 in for %1: the bearing ratios there are left blank.")
+                        .arg(TamselMoldsText(noStress[0]));
+    } else {
+        for (int k = 0; k < 2; ++k)
+            if (!noStress[k].isEmpty())
+                problems << QStringLiteral("No stress at %1 in for %2: the bearing ratio%3 at %1 in %4 left blank.")
+                                .arg(k == 0 ? QStringLiteral("0.1") : QStringLiteral("0.2"),
+                                     TamselMoldsText(noStress[k]),
+                                     noStress[k].size() == 1 ? QString() : QStringLiteral("s"),
+                                     noStress[k].size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     }
     // The percent swell of the last reading with a readable date: a mistyped date has no swell worked out.
     for (int r = kTamselFirstSwellRow; r < grids.swell.rows(); ++r)
@@ -604,7 +744,21 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
                             .arg(TamselColumnNumber(c, j));
             continue;
         }
-        summary.setCell(7, j, Format((*a - *b) * (*w + 100) / (*b - *m), u"#0.000"));
+        // A percent too wide for its column (a weight typed far wrong) is named with the weights it comes from.
+        const double absorbed = (*a - *b) * (*w + 100) / (*b - *m);
+        const QString text = written(absorbed, u"#0.000");
+        summary.setCell(7, j, text);
+        if (text.isEmpty())
+            problems << QStringLiteral(
+                            "Mold %1: the percent absorbed%2 is too wide for its %3 characters, from \"Weight "
+                            "of TAMSEL Mold + Compaction Soil\" %4 after and %5 before soaking less \"Weight "
+                            "of TAMSEL Mold\" %6; it is left blank.")
+                            .arg(TamselColumnNumber(c, j), std::isfinite(absorbed)
+                                                               ? QStringLiteral(", %1 %,").arg(readableNumber(absorbed))
+                                                               : QString())
+                            .arg(kColumnWidth)
+                            .arg(readableText(c.cell(4, j + 3).trimmed()), readableText(c.cell(4, j).trimmed()),
+                                 readableText(c.cell(5, j).trimmed()));
     }
     return missing.lines() + problems;
 }
@@ -664,7 +818,26 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
         if (!built)
             reasons << QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three molds "
                                       "(%1); the design value is left blank.")
-                           .arg(status.message);
+                           .arg(status.message)
+                    << TamselCurveDensitiesLine(grids, unsoaked);
+        // A curve whose peak rises more than 10 % above the largest ratio of the molds swings between two densities
+        // far apart: no design value is read from it.
+        const SplinePeak peak = built ? tabulatedSplinePeak(d.points, d.work, stepValue) : SplinePeak();
+        const std::optional<PeakOverReadings> over =
+            built && peak.status.ok() ? peakOverReadings(d.points, peak.x, peak.y) : std::nullopt;
+        if (over) {
+            built = false;
+            const auto mold = [&](int row) { return TamselColumnNumber(grids.compaction, row); };
+            reasons << QStringLiteral("The dry density - bearing ratio curve peaks at %1 % (dry density %2 g/cm^3)%3, "
+                                      "more than 10 % above the largest bearing ratio of the molds, %4 % of mold %5; "
+                                      "the design value is left blank.")
+                           .arg(readableText(Format(peak.y, u"#0.00")), readableText(Format(peak.x, u"#0.000")),
+                                over->before > 0 ? QStringLiteral(" between molds %1 and %2")
+                                                       .arg(mold(over->before), mold(over->before + 1))
+                                                 : QString(),
+                                readableText(Format(over->largest, u"#0.00")), mold(over->largestRow))
+                    << TamselCurveDensitiesLine(grids, unsoaked);
+        }
     }
     MissingInputs missing;
     const auto density = missing.read(maxDensity, QStringLiteral("Max. Density (g/cm^3)"), Allowed::AboveZero);
@@ -682,8 +855,9 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
         return d;
     }
     d.reason = QStringLiteral("The density %1 g/cm^3 lies outside the dry densities of the curve; the design value "
-                              "is left blank.")
-                   .arg(Format(d.target, u"#0.000"));
+                              "is left blank.\n")
+                   .arg(Format(d.target, u"#0.000")) +
+               TamselCurveDensitiesLine(grids, unsoaked);
     return d;
 }
 

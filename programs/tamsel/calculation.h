@@ -76,9 +76,9 @@ double penetrationDivisions(const TextTable &penetrate);
 StressAxis ratioAxis(double largestRatio, int mostSteps = std::numeric_limits<int>::max());
 // The dry density axis of the density-ratio graph: from the first three characters of the smallest density to
 // those of the largest + 0.1 (from the tenth at or below the smallest and to the tenth above the largest where those
-// characters fall short of it, a density of 10 or more), in divisions of 0.05 g/cm^3. When that takes more than `mostDivisions` divisions
-// (labels one on another), the step is raised through 1, 2, 2.5, 5 x 10^n until it takes no more, the ends moved
-// out to whole steps.
+// characters fall short of it, a density of 10 or more), in divisions of 0.05 g/cm^3. When that takes more than
+// `mostDivisions` divisions (labels one on another), the step is raised through 1, 2, 2.5, 5 x 10^n until it takes no
+// more, the ends moved out to whole steps.
 struct DensityAxis {
     double bottom = 0;
     double top = 0;
@@ -98,6 +98,11 @@ std::optional<CompactionMethod> compactionMethod(const QString &blows);
 QString TamselColumnNumber(const TextTable &grid, int c);
 // The molds a sentence names once for all of them, by their numbers: "mold 2", "molds 2 and 3", "molds 1, 2 and 3".
 QString TamselMoldsText(const QStringList &numbers);
+
+// The line telling what the dry density - bearing ratio curve's densities are worked from, for a curve that cannot be
+// built or does not reach the design density: the wet and dry densities of the three molds of the condition (before
+// soaking when unsoaked) and the average water content of its containers, so a mistyped weight or volume shows.
+QString TamselCurveDensitiesLine(const TamselGrids &grids, bool unsoaked);
 
 // The results table MSHSummary: 8 rows (mold number, blows, ratio at 0.1 and 0.2 in, dry density, water
 // content, percent swell, percent absorbed) by 4 columns (captions, molds 1-3).

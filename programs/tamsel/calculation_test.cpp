@@ -430,6 +430,28 @@ TEST(TamselRatiosTest, DesignValueFromTheFirstBracketingRow)
     EXPECT_FALSE(equal.reason.isEmpty());
 }
 
+// Three molds of dry density 1.70, 1.71 and 2.00 with ratios at 0.2 in of 5, 10 and 10 % (stresses 75, 150 and 150):
+// the natural spline's second derivative at the middle point is 6 (0 - 5 / 0.01) / (2 x 0.30) = -5000, and on the
+// second interval S = 10 + 241.667 t - 2873.56 t^3 (t = 2.00 - x) rises to 36.97 % at t = 0.165 (x = 1.835), more
+// than 10 % above the largest ratio of 10 %. The curve swings, not the soil: the design value is left blank, named.
+TEST(TamselRatiosTest, ACurvePeakingFarAboveTheRatiosGivesNoDesignValue)
+{
+    TamselGrids g = threeMolds();
+    g.penetrate = penetrationRows({{"0", "0", "0", "0"}, {"0.1", "50", "100", "100"}, {"0.2", "75", "150", "150"}});
+    const char *densities[] = {"1.70", "1.71", "2.00"};
+    for (int j = 1; j <= 3; ++j)
+        g.compaction.setCell(7, j, QString::fromLatin1(densities[j - 1]));
+    const DesignRatio d = DesignBearingRatio(g, true, "1.75", "100");
+    EXPECT_FALSE(d.value.has_value());
+    EXPECT_TRUE(d.reason.startsWith("The dry density - bearing ratio curve peaks at 36.97 % (dry density 1.835 g/cm^3) "
+                                    "between molds B and C, more than 10 % above the largest bearing ratio of the "
+                                    "molds, 10.00 % of mold B; the design value is left blank.\n"))
+        << d.reason.toStdString();
+    // A curve within a tenth of its ratios gives its value: ratios of 10, 20 and 30 % over densities 1.70 to 1.90.
+    g = threeMolds();
+    EXPECT_TRUE(DesignBearingRatio(g, true, "1.85", "100").value.has_value());
+}
+
 // Densities spread a hundredfold, 2.00, 100.00 and 198.00 with ratios 10, 20, 30, lie on the line 10 + (x - 2) / 9.8:
 // the table at 0.005 g/cm^3 has some 39 000 rows, and the design value is the ratio of the first row that with the
 // next brackets the target, whether the target falls on a row or between two.
@@ -453,8 +475,10 @@ TEST(TamselRatiosTest, DesignValueOverADensitySpreadAHundredfold)
     }
     const DesignRatio off = DesignBearingRatio(g, true, "199", "100");
     EXPECT_FALSE(off.value.has_value());
+    // The second line tells what the curve's densities are, and what they come from.
     EXPECT_EQ(off.reason, "The density 199.000 g/cm^3 lies outside the dry densities of the curve; the design value "
-                          "is left blank.");
+                          "is left blank.\nMolds A, B and C before soaking: wet densities blank, average water content "
+                          "blank of containers 1, 2 and 3, dry densities 2.00, 100.00 and 198.00 g/cm^3.");
     // A step that would tabulate more than a million rows is refused with the spline's own words.
     const DesignRatio fine = DesignBearingRatio(g, true, "100", "95", "0.0001");
     EXPECT_FALSE(fine.value.has_value());

@@ -665,7 +665,7 @@ QStringList TamselForm::calculate()
         m_design = DesignBearingRatio(g, testType() == 2, m_maxDensity->text(), m_percent->text());
         m_tamsel->setText(m_design.value.value_or(QString()));
         if (!m_design.value)
-            messages << m_design.reason;
+            messages << m_design.reason.split(u'\n');
     }
     return messages;
 }
@@ -702,14 +702,16 @@ QStringList TamselForm::plotFrom(const TamselGrids &g, int type, TextTable summa
         m_design = DesignBearingRatio(g, type == 2, maxDensity, percent);
         m_tamsel->setText(m_design.value.value_or(QString()));
         if (!m_design.value)
-            messages << m_design.reason;
+            messages << m_design.reason.split(u'\n');
     }
     return messages;
 }
 
 void TamselForm::PlotGraph()
 {
-    Messages::warn(this, plotGraphs());
+    QStringList messages = plotGraphs();
+    messages.removeDuplicates();
+    Messages::warn(this, messages);
 }
 
 void TamselForm::DetermineDesignValue()
@@ -718,7 +720,7 @@ void TamselForm::DetermineDesignValue()
     m_design = DesignBearingRatio(grids(), testType() == 2, m_maxDensity->text(), m_percent->text());
     m_tamsel->setText(m_design.value.value_or(QString()));
     if (!m_design.value)
-        Messages::warn(this, {m_design.reason});
+        Messages::warn(this, m_design.reason.split(u'\n'));
 }
 
 bool TamselForm::holdsReadings(const TamselGrids &g)
@@ -800,7 +802,7 @@ void TamselForm::computeResults()
     m_design = DesignBearingRatio(grids(), testType() == 2, m_maxDensity->text(), m_percent->text());
     m_tamsel->setText(m_design.value.value_or(QString()));
     if (!m_design.value)
-        messages << m_design.reason;
+        messages << m_design.reason.split(u'\n');
     messages.removeDuplicates();
     Messages::warn(this, messages);
     // An open preview shows what was just worked out.

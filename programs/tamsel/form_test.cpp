@@ -890,7 +890,10 @@ QString graphAndPageFaults(TamselForm &form, const char *picture, int page)
 // (which once ended at 200, from the "182" of its first three characters); a mold + soil of 12500 g typed x100 gives
 // mold 4 a dry density of (1250000 - 4000) / 2000 / 1.23 = 506.50, an axis from 0 to 600 whose end label, moved in
 // from the frame, once lay on "500.00"; a penetration of -0.2 for 0.2 draws no marker outside the plot; a maximum
-// density of 123456.789 prints at 7 point at the least on page 2.
+// density of 123456.789 prints at 7 point at the least on page 2; a penetration of 1e300 for 0.1 labels the
+// penetration axis in at most 15 characters a blank apart (its end label once ran 300 digits off the page over the
+// others); a mold + soil after soaking of 1e300 leaves the percent absorbed blank (once printed in 300 digits at 1
+// point on page 2).
 TEST_F(TamselFormTest, OneSlipOfTheHandKeepsTheGraphsAndPagesReadable)
 {
     struct Slip {
@@ -904,7 +907,9 @@ TEST_F(TamselFormTest, OneSlipOfTheHandKeepsTheGraphsAndPagesReadable)
                           {"MSHCompaction", 3, 4, nullptr, "2", "picGraph2", 3},
                           {"MSHCompaction", 4, 4, nullptr, "1250000", "picGraph2", 3},
                           {"MSHPenetrate1", 2, 0, nullptr, "-0.2", "picGraph", 3},
-                          {nullptr, 0, 0, "txtDenmax", "123456.789", "picGraph", 2}};
+                          {nullptr, 0, 0, "txtDenmax", "123456.789", "picGraph", 2},
+                          {"MSHPenetrate1", 1, 0, nullptr, "1e300", "picGraph", 3},
+                          {"MSHCompaction", 4, 4, nullptr, "1e300", "picGraph2", 2}};
     int n = 0;
     for (const Slip &slip : slips) {
         SCOPED_TRACE(slip.value);
@@ -1076,6 +1081,71 @@ TEST_F(TamselFormTest, MoldsLeftBlankAreNamedOnceForAllOfThem)
         EXPECT_EQ(lines, expected) << b.text.toStdString();
     }
     EXPECT_EQ(box("txtTamsel")->text(), "");
+}
+
+// One box that spoils every reading of a pass: a ring constant K of 1e300 made every load too wide for its column and
+// a sample height of 1e-300 every swell, and each was named a line a mold and reading (188 and 12 lines). Typed into
+// the box and "Calculate" pressed, the box and its value are named once, the readings as a range, in at most 5 lines
+// (the largest load 180 x 1e300 = 1.8E+302).
+TEST_F(TamselFormTest, ABoxThatSpoilsEveryReadingIsNamedOnce)
+{
+    const struct {
+        const char *box, *typed, *named, *grid;
+        int row, col;
+    } cases[] = {{"txtK", "1e300",
+                  "Load of molds A1, A2 and A3, readings 2-3, is too wide for its 10 characters (up to "
+                  "1.8E+302): \"Prov. Ring Constant, K\" 1e300 x their Load Dial Readings",
+                  "MSHPenetrate1", 2, 2},
+                 {"txtH0", "1e-300", "\"Height of Sample\" 1e-300", "MSHSwell", 4, 4}};
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        open(makeProject(QStringLiteral("K%1").arg(++n), QStringLiteral("Spoilt")));
+        typeTextbookTest(form);
+        if (QString::fromLatin1(c.box) == QStringLiteral("txtH0")) {
+            // Two swell readings of each mold, 0.15 mm apart.
+            grid("MSHSwell")->setTextMatrix(kTamselFirstSwellRow + 1, 0, QStringLiteral("05/03/2024"));
+            grid("MSHSwell")->setTextMatrix(kTamselFirstSwellRow, 0, QStringLiteral("01/03/2024"));
+            for (int j : {3, 5, 7}) {
+                grid("MSHSwell")->setTextMatrix(kTamselFirstSwellRow, j, QStringLiteral("0"));
+                grid("MSHSwell")->setTextMatrix(kTamselFirstSwellRow + 1, j, QStringLiteral("0.15"));
+                grid("MSHSwell")->setTextMatrix(kTamselFirstSwellRow + 1, 1, QStringLiteral("8"));
+                grid("MSHSwell")->setTextMatrix(kTamselFirstSwellRow, 1, QStringLiteral("8"));
+            }
+        }
+        press("cmdcalculate");
+        ASSERT_EQ(gv::typeIntoBox(box(c.box), QString::fromLatin1(c.typed)), QString());
+        boxes.clear();
+        press("cmdcalculate");
+        ASSERT_EQ(boxes.count(), 1);
+        const QString said = boxes.last().text;
+        EXPECT_LE(said.count(u'\n') + 1, 5) << said.toStdString();
+        EXPECT_EQ(said.count(QString::fromLatin1(c.typed)), 1) << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromLatin1(c.named))) << said.toStdString();
+        EXPECT_EQ(grid(c.grid)->textMatrix(c.row, c.col), QString());
+    }
+}
+
+// A container's wet soil + container typed 1530 for 153 after soaking: its water content is (1530 - 130) / 100 =
+// 1400 %, the average of the three (1400 + 23 + 23) / 3 = 482.00 %, and the dry densities after soaking 2.25, 2.16 and
+// 2.07 / 5.82 = 0.39, 0.37 and 0.36 g/cm^3 fall far short of the design density 1.90 x 95 % = 1.805. "Determine" said
+// only that the density lies outside the curve's; it now tells what those densities are worked from.
+TEST_F(TamselFormTest, ADesignDensityOffTheCurveTellsWhatItsDensitiesComeFrom)
+{
+    open(makeProject(QStringLiteral("W1"), QStringLiteral("Wet")));
+    typeTextbookTest(form);
+    press("cmdcalculate");
+    ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHWater"), 2, 4, QStringLiteral("1530")), QString());
+    press("cmdcalculate");
+    boxes.clear();
+    press("Command2");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              "The density 1.805 g/cm^3 lies outside the dry densities of the curve; the design value "
+              "is left blank.\nMolds A1, A2 and A3 after soaking: wet densities 2.25, 2.16 and 2.07 "
+              "g/cm^3, average water content 482.00 % of containers 4, 5 and 6, dry densities 0.39, "
+              "0.37 and 0.36 g/cm^3.");
+    EXPECT_EQ(box("txtTamsel")->text(), QString());
 }
 
 } // namespace

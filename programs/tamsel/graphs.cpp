@@ -85,9 +85,9 @@ void captions(GraphPicture &g, const QString &across, const QString &up)
 }
 
 // The spline through three (density, ratio) points tabulated every 0.005; an empty table when a point is not
-// there or the curve cannot be built.
+// there or the curve cannot be built (then `spoilt`: the points are there, the spline refuses them).
 TextTable splineCurve(const std::optional<double> densities[3], const std::optional<double> ratios[3],
-                      const TextTable &compaction, int densityColumn, const char *at, QString *why)
+                      const TextTable &compaction, int densityColumn, const char *at, QString *why, bool *spoilt)
 {
     TextTable points(4, 2), work(4, 5), curve(2, 2);
     // What the curve lacks, each kind said once for all the molds that lack it.
@@ -132,6 +132,7 @@ TextTable splineCurve(const std::optional<double> densities[3], const std::optio
         status = interpolateSpline(points, work, step, curve);
     if (!status.ok()) {
         *why = status.message;
+        *spoilt = true;
         return TextTable();
     }
     return curve;
@@ -217,8 +218,9 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
     }
     // Each set's curve is built on its own: one set lacking a ratio still leaves the other drawn.
     QString why01, why02;
-    p.curve01 = splineCurve(p.densities, p.ratios.at01, grids.compaction, densityColumn, "0.1", &why01);
-    p.curve02 = splineCurve(p.densities, p.ratios.at02, grids.compaction, densityColumn, "0.2", &why02);
+    bool spoilt01 = false, spoilt02 = false;
+    p.curve01 = splineCurve(p.densities, p.ratios.at01, grids.compaction, densityColumn, "0.1", &why01, &spoilt01);
+    p.curve02 = splineCurve(p.densities, p.ratios.at02, grids.compaction, densityColumn, "0.2", &why02, &spoilt02);
     // Both curves lacking the same molds' values are named in one line, the two ratios together.
     QString both = why01;
     both.replace(QStringLiteral("the bearing ratio at 0.1 in"), QStringLiteral("the bearing ratios at 0.1 and 0.2 in"));
@@ -235,6 +237,9 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
                 result.messages << QStringLiteral("The dry density - bearing ratio curve at %1 in cannot be drawn "
                                                   "through the three molds (%2); only its points are shown.")
                                        .arg(QString::fromLatin1(at), *why);
+    // A curve refused by the spline (two molds of one density) has its densities told, with what they come from.
+    if (spoilt01 || spoilt02)
+        result.messages << TamselCurveDensitiesLine(grids, type == 2);
     return result;
 }
 
@@ -259,21 +264,32 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
         axisLabel(s, L, T + H - i * dy - h / 2, double(i) * axis.step, true, powers);
     axisLabel(s, L, T - h / 2, double(axis.count) * axis.step, true, powers);
     const double zero = s.textWidth(QStringLiteral("0"));
-    auto across = [&](double value, double x) {
+    // A penetration in two decimals; one typed far wrong (1e300 in) in at most 15 characters.
+    auto penetrationLabel = [](double value) {
         const QString text = Format(value, u"#0.00");
-        s.printAt(text, std::min(L + x - s.textHeight(text) / 2 - zero / 2, kLabelsRight - s.textWidth(text)),
-                  T + H + 50);
+        return text.size() <= 15 ? text : readableNumber(value);
+    };
+    // A label's left edge: by its division, moved left so that it ends inside the outer picture.
+    auto leftOf = [&](const QString &text, double x) {
+        return std::min(L + x - s.textHeight(text) / 2 - zero / 2, kLabelsRight - s.textWidth(text));
+    };
+    auto across = [&](double value, double x) {
+        s.printAt(penetrationLabel(value), leftOf(penetrationLabel(value), x), T + H + 50);
     };
     // Every division is labelled while its labels stand a blank apart; else every 2nd, 5th, 10th... division is.
-    const double room = s.textWidth(Format(nx * 0.1, u"#0.00")) + s.textWidth(QStringLiteral(" "));
-    // The step stays a whole count however far the readings run (a penetration typed 1e300 gives no end).
-    double step = 1;
-    while (step * dx < room && step < nx && step < 1e15)
-        step = nextReadableStep(step);
-    const long long every = std::llround(step);
-    for (long long i = every; i <= nx - 1 && i / every < kMostDivisions; i += every)
-        if ((nx - i) * dx >= room) // the end's label keeps its place
+    const double room = s.textWidth(penetrationLabel(nx * 0.1)) + s.textWidth(QStringLiteral(" "));
+    // The step is a whole count of divisions (1, 2, 5 x 10^n), counted in doubles so that readings that run far (a
+    // penetration typed 1e300) still give labels a blank apart.
+    double every = 1;
+    while (every * dx < room && every < nx)
+        every = nextReadableStep(every);
+    for (double i = every; i <= nx - 1 && i / every < kMostDivisions; i += every) {
+        // The end's label keeps its place: a label ending less than a blank before it is left out.
+        const QString text = penetrationLabel(i * 0.1);
+        if (leftOf(text, i * dx) + s.textWidth(text) + s.textWidth(QStringLiteral(" ")) <=
+            leftOf(penetrationLabel(nx * 0.1), nx * dx))
             across(i * 0.1, i * dx);
+    }
     across(nx * 0.1, nx * dx);
     captions(g, QStringLiteral("Penetration, in"), QStringLiteral("Resistant of Penetration, lb/in^2"));
 
@@ -281,8 +297,8 @@ void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPl
     for (int i = 0; i < axis.count && i < kMostDivisions; ++i)
         s.line(0, H - i * dy, W, H - i * dy, kBlack);
     // Divisions closer than three pixels would fill the plot with ink: then only the labelled ones are ruled.
-    const long long ruled = dx < kClosestRules ? every : 1;
-    for (long long i = ruled; i <= nx - 1 && i / ruled < kMostDivisions; i += ruled)
+    const double ruled = dx < kClosestRules ? every : 1;
+    for (double i = ruled; i <= nx - 1 && i / ruled < kMostDivisions; i += ruled)
         s.line(i * dx, 0, i * dx, H, kBlack);
     // A reading without a penetration or a stress has no point: the line runs on from the mold's last one.
     auto point = [&](int r, int m) -> std::optional<QPointF> {

@@ -101,7 +101,12 @@ TEST(TamselPlotTest, MissingRatiosNoTypeAndEqualDensitiesAreToldNotDrawn)
 
     g.compaction.setCell(7, 5, g.compaction.cell(7, 4)); // molds 1 and 2 equally dense after soaking
     r = PlotTamselGraphs(g, 1, summary);
-    EXPECT_TRUE(r.messages.last().contains("cannot be drawn")) << r.messages.join(u'\n').toStdString();
+    // The refused curve is told, then the densities it was to pass through.
+    ASSERT_GE(r.messages.size(), 2);
+    EXPECT_TRUE(r.messages[r.messages.size() - 2].contains("cannot be drawn")) << r.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(r.messages.last().contains(QStringLiteral("after soaking: wet densities ")) &&
+                r.messages.last().contains(QStringLiteral("dry densities %1, %1 and ").arg(g.compaction.cell(7, 4))))
+        << r.messages.join(u'\n').toStdString();
     EXPECT_EQ(r.plot.curve02.rows(), 0);
 }
 
