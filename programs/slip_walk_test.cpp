@@ -93,13 +93,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Triaxial", "*", "message not naming the slipped input"},   // sample sizes and ring constants
     {"Triaxial", "*", "message over 5 lines"},                   // 3 inputs, e.g. Ring Constant (kg/div.)
     {"Triaxial", "*", "number over 15 characters in a message"}, // 6 inputs, e.g. Deform x 0.01 (mm)
-    // Kelpram
-    {"Kelpram", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Area before Test (mm^2)
-    {"Kelpram", "*", "off the page on the page"},             // 4 inputs, e.g. Load (kg)
-    {"Kelpram", "*", "piled labels on the page"},             // 4 inputs, e.g. Load (kg)
-    {"Kelpram", "*", "text crossed by a line on the page"},   // 4 inputs, e.g. Load (kg)
-    // Dunvier
-    {"Dunvier", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Diameter of Bolt (inch)
     // Unconfined
     {"Unconfined", "*", "message not naming the slipped input"}, // 6 inputs, e.g. Sample Diameter ,mm
     // Tamsel
@@ -112,9 +105,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Tamsel", "Mold No. Penetration (in)", "piled labels on the page"},
     {"Tamsel", "Mold No. Penetration (in)", "text crossed by a line on the page"},
     {"Tamsel", "Weight of TAMSEL Mold + Compaction Soil, g", "text under 7 point on the page"},
-    // Ospheld
-    {"Ospheld", "*", "message not naming the slipped input"},   // 10 inputs, e.g. Dimension Width(cm)
-    {"Ospheld", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Dimension Width(cm)
     // Sieve
     {"Sieve", "*", "message not naming the slipped input"}, // 3 inputs, e.g. Weight Seive + Soil (g)
     // Zobrintal

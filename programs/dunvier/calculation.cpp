@@ -71,8 +71,10 @@ SpecimenReadings jointReadings(const TextTable &readings, int specimen, QStringL
         const auto load =
             missing.read(readings.cell(r, 0), QStringLiteral("Load (kg), %1").arg(reading), Allowed::ZeroOrMore);
         const auto d = missing.read(deformation(r), QStringLiteral("%1, %2").arg(column, reading));
-        if (load && d)
+        if (load && d) {
             s.points.append({deformation(r).trimmed(), readings.cell(r, 0).trimmed()});
+            s.readings << r + 1;
+        }
         else
             left << QString::number(r + 1);
     }

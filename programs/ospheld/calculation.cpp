@@ -144,6 +144,7 @@ SpecimenReadings bendingReadings(const TextTable &readings, const QString &maxDe
                 continue;
             }
             s.points.append({d, load});
+            s.readings << r + 1;
             if (!maxDef)
                 s.largestX = std::max(s.largestX, *x);
         }
