@@ -33,10 +33,10 @@ void showWarnings(QWidget *parent, const QStringList &messages);
 class ChangedInputNote : public QObject {
 public:
     struct Rules {
-        std::function<QList<int>(int row, int col)> fed;   // the specimens whose results rest on the cell
+        std::function<QList<int>(int row, int col)> fed;  // the specimens whose results rest on the cell
         std::function<QStringList(int specimen)> results; // the specimen's results row; none filled: none held
-        std::function<void(int specimen)> clear;           // clears them
-        QString again;                                   // what the user does for new results
+        std::function<void(int specimen)> clear;          // clears them
+        QString again;                                    // what the user does for new results
     };
     ChangedInputNote(QWidget *form, GridCellEditor *editor, bool readings, Rules rules);
     // The current cell's text is what the results stand on (after a load).

@@ -71,45 +71,46 @@ QStringList tooWide(const TextTable &sample, const TextTable &readings, const QL
                     const QList<int> *wideStrain)
 {
     QStringList said;
-    const auto one = [&](int r, int col) { return readableText(readings.cell(r, col).trimmed()); };
-    const QString left = QStringLiteral("wider than its %1 characters, left blank").arg(kReadingWidth);
     const auto readingsOf = [](const QList<int> &rows) {
         QList<int> numbers;
         for (int r : rows)
             numbers << r + 1;
-        return namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings"));
+        return namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings"), u"\u2013");
     };
-    // Many readings of one specimen spoilt at once share its sample value; one reading, its own value.
+    // What one reading's own value spoilt: its value named; what several readings' values spoilt: the readings.
+    const auto byReadings = [&](const QString &caption, int col, const QList<int> &rows, const QString &what) {
+        if (rows.size() == 1)
+            return QStringLiteral("\"%1\" %2 of reading %3 makes its %4 too wide: left blank.")
+                .arg(caption, readableText(readings.cell(rows[0], col).trimmed()))
+                .arg(rows[0] + 1)
+                .arg(what);
+        return QStringLiteral("\"%1\" of %2 makes their %3 too wide: left blank.").arg(caption, readingsOf(rows), what);
+    };
+    // Many readings of one specimen spoilt at once share its sample value.
     QList<int> byLoad;
-    QList<int> byDeformation[kTensionSpecimens + 1];
     for (int n = 1; n <= kTensionSpecimens; ++n) {
         if (wideStress[n].size() > 1)
-            said << QStringLiteral("\"%1\" of specimen %2 (%3) makes the stresses of %4 %5.")
-                        .arg(kAreaBeforeCaption, specimenName(n),
-                             readableText(sample.cell(kAreaBeforeRow, n).trimmed()), readingsOf(wideStress[n]), left);
+            said << QStringLiteral(
+                        "Specimen %1: \"Area before Test\" %2 makes the stresses of %3 too wide: left blank.")
+                        .arg(specimenName(n), readableText(sample.cell(kAreaBeforeRow, n).trimmed()),
+                             readingsOf(wideStress[n]));
         else
             for (int r : wideStress[n])
                 if (!byLoad.contains(r))
                     byLoad << r;
-        if (wideStrain[n].size() > 1)
-            said << QStringLiteral("\"%1\" of specimen %2 (%3) makes the strains of %4 %5.")
-                        .arg(kGaugeCaption, specimenName(n), readableText(sample.cell(kGaugeRow, n).trimmed()),
-                             readingsOf(wideStrain[n]), left);
-        else
-            byDeformation[n] = wideStrain[n];
     }
     std::sort(byLoad.begin(), byLoad.end());
     if (!byLoad.isEmpty())
-        said << QStringLiteral("\"Load (kg)\" of %1%2 makes its stresses %3.")
-                    .arg(readingsOf(byLoad),
-                         byLoad.size() == 1 ? QStringLiteral(" (%1)").arg(one(byLoad[0], 0)) : QString(), left);
-    for (int n = 1; n <= kTensionSpecimens; ++n)
-        if (!byDeformation[n].isEmpty())
-            said << QStringLiteral("\"Deformation (mm) %1\" of %2%3 makes its strain %4.")
-                        .arg(specimenName(n), readingsOf(byDeformation[n]),
-                             byDeformation[n].size() == 1 ? QStringLiteral(" (%1)").arg(one(byDeformation[n][0], n))
-                                                          : QString(),
-                             left);
+        said << byReadings(QStringLiteral("Load (kg)"), 0, byLoad, QStringLiteral("stresses"));
+    for (int n = 1; n <= kTensionSpecimens; ++n) {
+        if (wideStrain[n].size() > 1)
+            said << QStringLiteral("Specimen %1: \"Gauge Length\" %2 makes the strains of %3 too wide: left blank.")
+                        .arg(specimenName(n), readableText(sample.cell(kGaugeRow, n).trimmed()),
+                             readingsOf(wideStrain[n]));
+        else if (!wideStrain[n].isEmpty())
+            said << QStringLiteral("Specimen %1: ").arg(specimenName(n)) +
+                        byReadings(QStringLiteral("Deformation (mm)"), n, wideStrain[n], QStringLiteral("strain"));
+    }
     return said;
 }
 

@@ -73,8 +73,7 @@ KelpramForm::KelpramForm(QWidget *parent)
 
     // The areas, the gauge length and the elongation feed the results, and Result reads the typed loads; width and
     // thickness feed nothing. A changed cell is named with its new value before the watch's general word.
-    const QString again =
-        QStringLiteral("Draw the reference line, pick the load at P.L. and press \"Result\" again.");
+    const QString again = QStringLiteral("Draw the reference line, pick the load at P.L. and press \"Result\" again.");
     const auto held = [this](int n) { return heldValues(n); };
     const auto clear = [this](int n) { setHeldValues(n, blankResults()); };
     m_sampleNote = new ChangedInputNote(

@@ -142,13 +142,13 @@ OspheldForm::OspheldForm(QWidget *parent)
     const QString again = QStringLiteral("Draw the line, pick the load at P.L. and press \"Result\" again.");
     const auto held = [this](int n) { return heldValues(n); };
     const auto clear = [this](int n) { setHeldValues(n, blankResults()); };
-    m_sampleNote = new ChangedInputNote(this, m_sampleEditor.get(), false,
-                                        {[](int row, int col) {
-                                             const bool feeds = col >= kWidthCol && col <= kMaxDefCol && col != kAreaCol;
-                                             return feeds && row >= 0 && row < kBendingSpecimens ? QList<int>{row + 1}
-                                                                                                : QList<int>();
-                                         },
-                                         held, clear, again});
+    m_sampleNote = new ChangedInputNote(
+        this, m_sampleEditor.get(), false,
+        {[](int row, int col) {
+             const bool feeds = col >= kWidthCol && col <= kMaxDefCol && col != kAreaCol;
+             return feeds && row >= 0 && row < kBendingSpecimens ? QList<int>{row + 1} : QList<int>();
+         },
+         held, clear, again});
     m_readingsNote = new ChangedInputNote(
         this, m_readingsEditor.get(), true,
         {[](int, int col) { return ChangedInputNote::readingFeeds(col, kBendingSpecimens); }, held, clear, again});
