@@ -51,10 +51,10 @@ ChangedInputNote::ChangedInputNote(QWidget *form, GridCellEditor *editor, bool r
                 .arg(m_editor->cellCaption(row, col).simplified(),
                      m_readings ? QStringLiteral(" of reading %1").arg(row + 1 - m_editor->grid()->fixedRows())
                                 : QString());
-        const QString value = now.trimmed().isEmpty() ? QStringLiteral("was emptied")
-                                                      : QStringLiteral("is now %1").arg(readableText(now.trimmed()));
+        const QString value = now.trimmed().isEmpty() ? QStringLiteral("blank") : readableText(now.trimmed());
         Messages::show(m_form, QStringLiteral("Warning"),
-                       QStringLiteral("The results of %1 %2 were cleared: %3 they were worked out from %4. %5")
+                       QStringLiteral("The results of %1 %2 were cleared: they were worked out from %3, which is now "
+                                      "%4. %5")
                            .arg(names.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
                                 names.join(QStringLiteral(", ")), input, value, m_rules.again),
                        Messages::Icon::Exclamation);
