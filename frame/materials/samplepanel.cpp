@@ -9,12 +9,13 @@
 #include "platform/textnum.h"
 
 #include <QCheckBox>
-#include <algorithm>
-#include <cmath>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace gv {
 
