@@ -64,21 +64,8 @@ struct KnownFailure {
     const char *input;
     const char *check;
 };
-// Today's: messages that name the row, mold or result instead of the slipped input; messages of more than 5 lines
-// (one per reading); numbers of hundreds of digits in messages and on pages; densities and percents beyond their
-// bounds shown with no word.
-const std::vector<KnownFailure> kKnownSlipFailures = {
-    // Kelpram
-    {"Kelpram", "*", "message not naming the slipped input"}, // 7 inputs, e.g. Area before Test (mm^2)
-    {"Kelpram", "*", "off the page on the page"},             // 4 inputs, e.g. Load (kg)
-    {"Kelpram", "*", "piled labels on the page"},             // 4 inputs, e.g. Load (kg)
-    {"Kelpram", "*", "text crossed by a line on the page"},   // 4 inputs, e.g. Load (kg)
-    // Dunvier
-    {"Dunvier", "*", "message not naming the slipped input"}, // 5 inputs, e.g. Diameter of Bolt (inch)
-    // Ospheld
-    {"Ospheld", "*", "message not naming the slipped input"},   // 10 inputs, e.g. Dimension Width(cm)
-    {"Ospheld", "*", "number over 15 characters in a message"}, // 7 inputs, e.g. Dimension Width(cm)
-};
+// None today: every program passes every check.
+const std::vector<KnownFailure> kKnownSlipFailures = {};
 
 bool known(const QString &program, const QString &input, const QString &check)
 {

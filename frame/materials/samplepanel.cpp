@@ -1,8 +1,10 @@
 #include "frame/materials/samplepanel.h"
 
+#include "frame/entry/celleditor.h"
 #include "frame/graphs/emptygraph.h"
 #include "frame/form/formbuild.h"
 #include "frame/graphs/picturebox.h"
+#include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
 
@@ -12,12 +14,66 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace gv {
 
 void showWarnings(QWidget *parent, const QStringList &messages)
 {
     if (!messages.isEmpty())
         Messages::show(parent, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
+}
+
+ChangedInputNote::ChangedInputNote(QWidget *form, GridCellEditor *editor, bool readings, Rules rules)
+    : QObject(form), m_form(form), m_editor(editor), m_readings(readings), m_rules(std::move(rules))
+{
+    // A cell's text is remembered when it becomes current, so Enter tells a changed value from the same one.
+    connect(editor->grid(), &ReadingsGrid::enterCell, this, [this] { m_before = m_editor->grid()->text(); });
+    connect(editor, &GridCellEditor::entered, this, [this](int row, int col, const QString &) {
+        const QString now = m_editor->grid()->textMatrix(row, col);
+        // Numbers are compared as numbers ("92.5" is "92.50"), other texts without their outer blanks.
+        const auto x = strictNumber(now), y = strictNumber(m_before);
+        const bool changed = x && y ? *x != *y : now.trimmed() != m_before.trimmed();
+        m_before = now;
+        if (!changed)
+            return;
+        QStringList names;
+        for (int n : m_rules.fed(row, col))
+            if (const QStringList held = m_rules.results(n);
+                std::any_of(held.begin(), held.end(), [](const QString &v) { return !v.trimmed().isEmpty(); })) {
+                m_rules.clear(n);
+                names << QStringLiteral("No.%1").arg(n);
+            }
+        if (names.isEmpty())
+            return;
+        const QString input =
+            QStringLiteral("\"%1\"%2")
+                .arg(m_editor->cellCaption(row, col).simplified(),
+                     m_readings ? QStringLiteral(" of reading %1").arg(row + 1 - m_editor->grid()->fixedRows())
+                                : QString());
+        const QString value = now.trimmed().isEmpty() ? QStringLiteral("blank") : readableText(now.trimmed());
+        Messages::show(m_form, QStringLiteral("Warning"),
+                       QStringLiteral("The results of %1 %2 were cleared: they were worked out from %3, which is now "
+                                      "%4. %5")
+                           .arg(names.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
+                                names.join(QStringLiteral(", ")), input, value, m_rules.again),
+                       Messages::Icon::Exclamation);
+    });
+}
+
+void ChangedInputNote::remember()
+{
+    m_before = m_editor->grid()->text();
+}
+
+QList<int> ChangedInputNote::readingFeeds(int col, int specimens)
+{
+    QList<int> fed;
+    for (int n = 1; n <= specimens; ++n)
+        if (col == 0 || col == n)
+            fed << n;
+    return fed;
 }
 
 SpecimenGraphPanel::SpecimenGraphPanel(QWidget *page, int specimens, const QColor &fixedLineColor)
@@ -137,9 +193,41 @@ QString SpecimenGraphPanel::plotWithCurve(const SpecimenReadings &points, const 
     m_curve = curve;
     if (curve->status.ok())
         return QString();
+    // The points that keep the curve from being fitted, named by their reading and value: two neighbouring ones
+    // whose y stand too close together, or the one too large for the curve.
+    QString why = curve->status.message;
+    const auto reading = [&](int i) { return i < points.readings.size() ? points.readings[i] : i + 1; };
+    const auto &p = points.points;
+    if (curve->status.code == SplineStatus::Code::EqualX && p.size() > 1) {
+        int closest = 0;
+        for (int i = 1; i + 1 < p.size(); ++i)
+            if (std::fabs(Val(p[i + 1].second) - Val(p[i].second)) <
+                std::fabs(Val(p[closest + 1].second) - Val(p[closest].second)))
+                closest = i;
+        why = QStringLiteral("\"%1\" of readings %2 and %3 (%4 and %5) are too close to tell apart.")
+                  .arg(opt.axes.yCaption)
+                  .arg(reading(closest))
+                  .arg(reading(closest + 1))
+                  .arg(readableText(p[closest].second.trimmed()), readableText(p[closest + 1].second.trimmed()));
+    } else if (curve->status.code == SplineStatus::Code::OutOfRange && !p.isEmpty()) {
+        int largest = 0;
+        bool isX = false;
+        double most = -1;
+        for (int i = 0; i < p.size(); ++i)
+            for (bool x : {false, true})
+                if (const double v = std::fabs(Val(x ? p[i].first : p[i].second)); v > most) {
+                    most = v;
+                    largest = i;
+                    isX = x;
+                }
+        why = QStringLiteral("\"%1\" of reading %2 (%3) is too large for the curve.")
+                  .arg(isX ? opt.axes.xCaption : opt.axes.yCaption)
+                  .arg(reading(largest))
+                  .arg(readableText((isX ? p[largest].first : p[largest].second).trimmed()));
+    }
     return QStringLiteral("No curve through the readings of specimen No.%1: %2 The points are drawn alone.")
         .arg(specimen())
-        .arg(curve->status.message);
+        .arg(why);
 }
 
 QString SpecimenGraphPanel::smoothMessage()

@@ -25,6 +25,8 @@ struct SpecimenReadings {
     double largestX = 0;
     // The y the y axis is scaled to (the bolted joint takes its last load); none: the largest y of the points.
     std::optional<double> axisY;
+    // The reading number of each point, for a message to name it; empty: the points are readings 1, 2, ... in order.
+    QList<int> readings;
 };
 
 // The points as numbers, (x, y), in their order; a point whose x or y is no number is left out.

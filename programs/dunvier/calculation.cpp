@@ -71,9 +71,10 @@ SpecimenReadings jointReadings(const TextTable &readings, int specimen, QStringL
         const auto load =
             missing.read(readings.cell(r, 0), QStringLiteral("Load (kg), %1").arg(reading), Allowed::ZeroOrMore);
         const auto d = missing.read(deformation(r), QStringLiteral("%1, %2").arg(column, reading));
-        if (load && d)
+        if (load && d) {
             s.points.append({deformation(r).trimmed(), readings.cell(r, 0).trimmed()});
-        else
+            s.readings << r + 1;
+        } else
             left << QString::number(r + 1);
     }
     if (messages && !left.isEmpty())
@@ -119,7 +120,8 @@ std::optional<QString> loadAt15mm(const SpecimenReadings &points, QString *why)
         return true;
     });
     if (walked.code == SplineStatus::Code::TooManyRows && why)
-        *why = QStringLiteral("the loads span too far to read the curve at steps of %1 kg").arg(jointAxes().ySplineStep);
+        *why =
+            QStringLiteral("the loads span too far to read the curve at steps of %1 kg").arg(jointAxes().ySplineStep);
     return load;
 }
 
@@ -228,9 +230,15 @@ QStringList CalculateJointResults(const SpecimenReadings &points, const QString 
                                                           {&r.maxLoad, "Max. Load Observed at a Total Slip 15 mm"}};
     for (const auto &[box, caption] : written)
         if (box->size() > width) {
-            messages << QStringLiteral("%1\"%2\" (%3) is wider than its %4 characters: left blank.")
-                            .arg(of, QString::fromLatin1(caption), *box)
-                            .arg(width);
+            // The bearing stress is named with the sizes it divides by, the load at 15 mm stands on the readings.
+            const QString from = box == &r.bearingPl ? QStringLiteral(", worked from %1 %2 and %3 %4")
+                                                           .arg(thicknessName, readableText(thickness.trimmed()),
+                                                                boltName, readableText(bolt.trimmed()))
+                                                     : QString();
+            messages << QStringLiteral("%1\"%2\" (%3) is wider than its %4 characters%5: left blank.")
+                            .arg(of, QString::fromLatin1(caption), readableText(*box))
+                            .arg(width)
+                            .arg(from);
             box->clear();
         }
     return messages;

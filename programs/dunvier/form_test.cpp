@@ -454,3 +454,42 @@ TEST_F(DunvierFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
 
 } // namespace
 } // namespace gv
+
+namespace gv {
+namespace {
+
+// A slip that clears a specimen's results or keeps its curve from being fitted is named by its cell and value: the
+// bolt diameter of specimen 2 retyped; the load of reading 2 slipped to 1e300 (too large for the curve) and to 1e-300
+// (next to reading 1's load of 0), then "Plot Graph".
+TEST_F(DunvierFormTest, ASlipIsNamedByItsCellAndValue)
+{
+    openFixture(QStringLiteral("BOLT"));
+    typeChange({"bolt diameter of specimen 2", "txtData", 5, 1, "1", {2}});
+    expectCleared({2});
+    EXPECT_TRUE(boxes.last().text.startsWith(
+        QStringLiteral("The results of specimen No.2 were cleared: they were worked out from \"Diameter of Bolt "
+                       "(inch)\", which is now 1.")))
+        << boxes.last().text.toStdString();
+
+    const struct {
+        const char *load, *says;
+    } cases[] = {
+        {"1e300", "\"Load, kg\" of reading 2 (1e300) is too large for the curve."},
+        {"1e-300", "\"Load, kg\" of readings 1 and 2 (0 and 1e-300) are too close to tell apart."},
+    };
+    int project = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.load);
+        openFixture(QStringLiteral("LOAD%1").arg(++project));
+        typeChange({"load of reading 2", "txtData1", 1, 0, c.load, {1, 2, 3}});
+        boxes.clear();
+        handPress("cmdPlot");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("No curve through the readings of specimen No.1: %1 The points are "
+                                                    "drawn alone.")
+                                         .arg(QString::fromLatin1(c.says)));
+    }
+}
+
+} // namespace
+} // namespace gv

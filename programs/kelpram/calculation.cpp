@@ -49,8 +49,9 @@ QString specimenName(int n)
 
 const QString kAreaBeforeCaption = QStringLiteral("Area before Test (mm^2)");
 
-// RESULT keeps each result in a text(10) column.
+// RESULT keeps each result in a text(10) column, TEST each stress and strain.
 constexpr int kResultWidth = 10;
+constexpr int kReadingWidth = 10;
 const QString kGaugeCaption = QStringLiteral("Gauge Length (mm)");
 
 // The last row of the readings holding any of the given columns; -1 when none does.
@@ -61,6 +62,56 @@ int lastFilledRow(const TextTable &readings, std::initializer_list<int> columns)
             if (!blank(readings.cell(r, c)))
                 return r;
     return -1;
+}
+
+// A stress or strain wider than its column comes of a load or deformation, or of the area or gauge length that
+// divides it: the sample value is named when it spoils more than one reading of its specimen, else the reading's own
+// value, each cause once with what it left blank.
+QStringList tooWide(const TextTable &sample, const TextTable &readings, const QList<int> *wideStress,
+                    const QList<int> *wideStrain)
+{
+    QStringList said;
+    const auto readingsOf = [](const QList<int> &rows) {
+        QList<int> numbers;
+        for (int r : rows)
+            numbers << r + 1;
+        return namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings"), u"\u2013");
+    };
+    // What one reading's own value spoilt: its value named; what several readings' values spoilt: the readings.
+    const auto byReadings = [&](const QString &caption, int col, const QList<int> &rows, const QString &what) {
+        if (rows.size() == 1)
+            return QStringLiteral("\"%1\" %2 of reading %3 makes its %4 too wide: left blank.")
+                .arg(caption, readableText(readings.cell(rows[0], col).trimmed()))
+                .arg(rows[0] + 1)
+                .arg(what);
+        return QStringLiteral("\"%1\" of %2 makes their %3 too wide: left blank.").arg(caption, readingsOf(rows), what);
+    };
+    // Many readings of one specimen spoilt at once share its sample value.
+    QList<int> byLoad;
+    for (int n = 1; n <= kTensionSpecimens; ++n) {
+        if (wideStress[n].size() > 1)
+            said << QStringLiteral(
+                        "Specimen %1: \"Area before Test\" %2 makes the stresses of %3 too wide: left blank.")
+                        .arg(specimenName(n), readableText(sample.cell(kAreaBeforeRow, n).trimmed()),
+                             readingsOf(wideStress[n]));
+        else
+            for (int r : wideStress[n])
+                if (!byLoad.contains(r))
+                    byLoad << r;
+    }
+    std::sort(byLoad.begin(), byLoad.end());
+    if (!byLoad.isEmpty())
+        said << byReadings(QStringLiteral("Load (kg)"), 0, byLoad, QStringLiteral("stresses"));
+    for (int n = 1; n <= kTensionSpecimens; ++n) {
+        if (wideStrain[n].size() > 1)
+            said << QStringLiteral("Specimen %1: \"Gauge Length\" %2 makes the strains of %3 too wide: left blank.")
+                        .arg(specimenName(n), readableText(sample.cell(kGaugeRow, n).trimmed()),
+                             readingsOf(wideStrain[n]));
+        else if (!wideStrain[n].isEmpty())
+            said << QStringLiteral("Specimen %1: ").arg(specimenName(n)) +
+                        byReadings(QStringLiteral("Deformation (mm)"), n, wideStrain[n], QStringLiteral("strain"));
+    }
+    return said;
 }
 
 } // namespace
@@ -87,6 +138,14 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
     for (int n = 1; n <= kTensionSpecimens; ++n)
         tested[n] = lastFilledRow(readings, {n}) >= 0;
     QStringList blanked;
+    // The readings (rows) whose stress or strain of specimen n came out wider than its column: left blank.
+    QList<int> wideStress[kTensionSpecimens + 1], wideStrain[kTensionSpecimens + 1];
+    const auto fitted = [&](QList<int> &wide, int r, const QString &text) {
+        if (text.size() <= kReadingWidth)
+            return text;
+        wide << r;
+        return QString();
+    };
     for (int r = 0; r < readings.rows(); ++r) {
         const QString reading = QStringLiteral("reading %1").arg(r + 1);
         const auto load =
@@ -96,12 +155,14 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
         QStringList strains;
         for (int n = 1; n <= kTensionSpecimens; ++n) {
             readings.setCell(r, stressColumn(n),
-                             area[n] && load ? Format(*load / *area[n] * 100, u"#0.00") : QString());
+                             area[n] && load ? fitted(wideStress[n], r, Format(*load / *area[n] * 100, u"#0.00"))
+                                             : QString());
             const bool within = tested[n] && r <= lastReading;
             const QString name = QStringLiteral("Deformation (mm) %1, %2").arg(specimenName(n), reading);
             const auto def = within ? missing.read(readings.cell(r, n), name) : std::nullopt;
             readings.setCell(r, strainColumn(n),
-                             gauge[n] && def ? Format(*def / *gauge[n], kStrainPattern) : QString());
+                             gauge[n] && def ? fitted(wideStrain[n], r, Format(*def / *gauge[n], kStrainPattern))
+                                             : QString());
             if (within && !def)
                 strains << specimenName(n);
         }
@@ -119,7 +180,7 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
                                                                         ? QStringLiteral("stays")
                                                                         : QStringLiteral("stay"));
     }
-    return missing.lines() + blanked + messages;
+    return missing.lines() + blanked + messages + tooWide(sample, readings, wideStress, wideStrain);
 }
 
 SpecimenReadings specimenReadings(const TextTable &readings, int specimen)
@@ -271,7 +332,7 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     for (const auto &[box, caption] : written)
         if (box->size() > kResultWidth) {
             wide << QStringLiteral("\"%1\" (%2) is wider than its %3 characters: left blank.")
-                        .arg(QString::fromLatin1(caption), *box)
+                        .arg(QString::fromLatin1(caption), readableText(*box))
                         .arg(kResultWidth);
             box->clear();
         }

@@ -36,7 +36,8 @@ inline constexpr QStringView kStrainPattern = u"#0.00000";
 // column and reading, as is every reading left blank; a specimen whose area before the test or gauge length is
 // blank, no number or not above 0 keeps those blank, one line each.
 // Rows past the last load or deformation, and the strains of a specimen without any deformation, are emptied
-// unnamed.
+// unnamed. A stress or strain wider than its 10-character column is left blank and its cause named once: the area or
+// gauge length when it spoils several readings of the specimen, else the reading's load or deformation.
 QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings);
 
 // The specimen's points for its graph: stress as y, strain as x, of every reading that has both; strains of every

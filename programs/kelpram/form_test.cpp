@@ -586,3 +586,65 @@ TEST_F(KelpramFormTest, AStressTooWideForItsColumnIsSavedBlankAndNamedByTheArea)
 
 } // namespace
 } // namespace gv
+
+namespace gv {
+namespace {
+
+// A changed cell that clears a specimen's results is named in the one message with its new value: the area of
+// specimen 1 typed as 1e300, and the deformation of specimen 2 at reading 3.
+TEST_F(KelpramFormTest, AChangeThatClearsResultsNamesTheCellAndItsNewValue)
+{
+    const struct {
+        SpecimenChange change;
+        const char *names;
+    } cases[] = {
+        {{"area of specimen 1 as 1e300", "txtData", 2, 0, "1e300", {1}},
+         "The results of specimen No.1 were cleared: they were worked out from \"Area before Test (mm^2)\", which is "
+         "now 1e300."},
+        {{"deformation of specimen 2 at reading 3", "txtData1", 2, 2, "0.5", {2}},
+         "The results of specimen No.2 were cleared: they were worked out from \"Deformation (mm) No.2\" of reading "
+         "3, which is now 0.5."},
+    };
+    int project = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change.what);
+        openFixture(QStringLiteral("NAMED%1").arg(++project));
+        typeChange(c.change);
+        expectCleared(c.change.cleared);
+        EXPECT_TRUE(boxes.last().text.startsWith(QString::fromLatin1(c.names))) << boxes.last().text.toStdString();
+    }
+}
+
+// A load slipped to 1e300 at reading 2 gives stresses of 301 digits (1e300 x 100 / 150 mm^2): "Calculate" leaves
+// reading 2's three stresses blank and names the load once with its value in at most 15 characters; the printed
+// data page holds no text off the page or over another.
+TEST_F(KelpramFormTest, AStressTooWideFromOneLoadIsLeftBlankAndNamedByTheLoad)
+{
+    openFixture(QStringLiteral("LOAD"));
+    typeChange({"load of reading 2", "txtData1", 1, 0, "1e300", {1, 2, 3}});
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.split(u'\n').count(
+                  QStringLiteral("\"Load (kg)\" 1e300 of reading 2 makes its stresses too wide: left blank.")),
+              1)
+        << boxes.last().text.toStdString();
+    for (int n = 1; n <= kTensionSpecimens; ++n) {
+        EXPECT_EQ(grid("MSHTension")->textMatrix(1, stressColumn(n)), QString()) << n;
+        EXPECT_FALSE(grid("MSHTension")->textMatrix(2, stressColumn(n)).isEmpty()) << n;
+    }
+
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    RecordingSurface paper;
+    DrawTensionReport(paper, form.reportData(), PageBrand(), QDate(2026, 12, 14));
+    std::vector<RecordedItem> first;
+    for (const RecordedItem &i : paper.items())
+        if (i.page == 1)
+            first.push_back(i);
+    EXPECT_EQ(lintPage(first, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
+}
+
+} // namespace
+} // namespace gv

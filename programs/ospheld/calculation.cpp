@@ -26,6 +26,7 @@ const QString kAreaCaption = QStringLiteral("Area (cm^2)");
 struct Input {
     std::optional<double> value;
     QString why;
+    QString caption; // as the form shows it, for a message to name it
 };
 
 // Reads a typed value strictly; one blank, no number or out of `allowed` is noted in `missing` (when given) as
@@ -40,19 +41,21 @@ Input readInput(const QString &text, const QString &caption, const QString &wher
             missing->note(caption + where, why, text);
         return {std::nullopt,
                 QStringLiteral("\"%1\" is %2")
-                    .arg(caption, why == NoNumber::Blank ? QStringLiteral("blank") : QStringLiteral("not a number"))};
+                    .arg(caption, why == NoNumber::Blank ? QStringLiteral("blank") : QStringLiteral("not a number")),
+                caption};
     }
     if (!allows(allowed, *v)) {
         if (missing)
             missing->noteOutOfRange(caption + where, *v, allowed);
         return {std::nullopt,
                 QStringLiteral("\"%1\" is %2: it must be %3")
-                    .arg(caption, plainText(*v),
-                         allowed == Allowed::AboveZero ? QStringLiteral("above 0") : QStringLiteral("0 or more"))};
+                    .arg(caption, readableNumber(*v),
+                         allowed == Allowed::AboveZero ? QStringLiteral("above 0") : QStringLiteral("0 or more")),
+                caption};
     }
     if (nonZero && *v == 0)
-        return {std::nullopt, QStringLiteral("\"%1\" is 0").arg(caption)};
-    return {v, QString()};
+        return {std::nullopt, QStringLiteral("\"%1\" is 0").arg(caption), caption};
+    return {v, QString(), caption};
 }
 
 // A size or weight of a beam: above 0.
@@ -83,7 +86,14 @@ QString areaOf(const Input &width, const Input &depth, QString &why)
         }
     const QString text = Format(*width.value * *depth.value, u"#0.00");
     if (text.size() > kAreaWidth) {
-        why = QStringLiteral("%1 is wider than its %2 characters").arg(text).arg(kAreaWidth);
+        why =
+            QStringLiteral("%1 (%2) times %3 (%4) is wider than its %5 characters")
+                .arg(
+                    width.caption.isEmpty() ? QStringLiteral("the width") : QStringLiteral("\"%1\"").arg(width.caption),
+                    readableNumber(*width.value),
+                    depth.caption.isEmpty() ? QStringLiteral("the depth") : QStringLiteral("\"%1\"").arg(depth.caption),
+                    readableNumber(*depth.value))
+                .arg(kAreaWidth);
         return QString();
     }
     return text;
@@ -144,6 +154,7 @@ SpecimenReadings bendingReadings(const TextTable &readings, const QString &maxDe
                 continue;
             }
             s.points.append({d, load});
+            s.readings << r + 1;
             if (!maxDef)
                 s.largestX = std::max(s.largestX, *x);
         }
@@ -229,10 +240,15 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
     if (!missing.ordered(wa.value, QStringLiteral("Weight (g) After") + where, wb.value,
                          QStringLiteral("Weight (g) Before") + where) &&
         wa.value && wb.value) {
-        wb = {std::nullopt, QStringLiteral("\"Weight (g) After\" (%1) is above \"Weight (g) Before\" (%2)")
-                                .arg(plainText(*wa.value), plainText(*wb.value))};
+        wb = {std::nullopt,
+              QStringLiteral("\"Weight (g) After\" (%1) is above \"Weight (g) Before\" (%2)")
+                  .arg(readableNumber(*wa.value), readableNumber(*wb.value)),
+              QStringLiteral("Weight (g) Before")};
     }
 
+    // The results too large to be written, and the inputs they are worked from, each once.
+    QStringList tooLarge;
+    QList<const Input *> largeFrom;
     // Writes one result, or leaves it blank naming the first input that fails it.
     auto put = [&](QString &box, const QString &caption, std::initializer_list<const Input *> needs, auto value) {
         for (const Input *in : needs)
@@ -247,17 +263,13 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
                 return;
             }
         const double v = value();
-        if (!std::isfinite(v)) {
+        const QString text = std::isfinite(v) ? Format(v, u"#0.00") : QString();
+        if (text.isEmpty() || text.size() > kResultWidth) {
             box = QString();
-            blanked << QStringLiteral("\"%1\" is left blank: it lies beyond the range of a number.").arg(caption);
-            return;
-        }
-        const QString text = Format(v, u"#0.00");
-        if (text.size() > kResultWidth) {
-            box = QString();
-            blanked << QStringLiteral("\"%1\" (%2) is wider than its %3 characters: left blank.")
-                           .arg(caption, text)
-                           .arg(kResultWidth);
+            tooLarge << QStringLiteral("\"%1\"").arg(caption);
+            for (const Input *in : needs)
+                if (!largeFrom.contains(in))
+                    largeFrom << in;
             return;
         }
         box = text;
@@ -286,6 +298,20 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
         [&] { return *pMax.value * *dMax.value / 2; });
     put(r.moisture, QStringLiteral("Moisture Content"), {&wb, &wa},
         [&] { return (*wb.value - *wa.value) / *wa.value * 100; });
+    // One line for every result too large: which input is amiss is the user's to see in the values named.
+    if (!tooLarge.isEmpty()) {
+        QStringList from;
+        for (const Input *in : std::as_const(largeFrom))
+            from << QStringLiteral("\"%1\" %2").arg(in->caption, readableNumber(*in->value));
+        const QString last = tooLarge.takeLast();
+        blanked << QStringLiteral("Specimen %1: %2 %3 too large for %4 characters and left blank, worked from %5.")
+                       .arg(row.value(0).trimmed(),
+                            tooLarge.isEmpty() ? last
+                                               : tooLarge.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last,
+                            tooLarge.isEmpty() ? QStringLiteral("is") : QStringLiteral("are"))
+                       .arg(kResultWidth)
+                       .arg(from.join(QStringLiteral(", ")));
+    }
     return missing.lines() + blanked;
 }
 

@@ -230,6 +230,30 @@ TEST(BendingResults, AValueTooWideForItsColumnIsLeftBlank)
     EXPECT_EQ(messages.size(), 2); // the modulus, and the resilience that needs it
 }
 
+// A width slipped to 1e-300 on a 10 x 30 cm beam: the stress at P.L. is 3 x 200 x 30 / (2 x 1e-300 x 10^2) = 9e301,
+// the modulus of rupture and the shear (3 x 400 / (4 x 1e-300 x 10) = 3e301) and E as large: no result of a test. They
+// are left blank and said in one line with the inputs they are worked from, no number longer than 15 characters; the
+// work (400 x 2 / 2) and the moisture content, which the width does not enter, are still worked out.
+TEST(BendingResults, ResultsTooLargeAreNamedOnceWithTheirInputs)
+{
+    BendingResults r;
+    r.loadPl = QStringLiteral("200");
+    r.defPl = QStringLiteral("0.5");
+    const QStringList messages = CalculateBendingResults(
+        sampleRow(QStringLiteral("1e-300"), QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("120"),
+                  QStringLiteral("100"), QStringLiteral("400"), QStringLiteral("2")),
+        r);
+    EXPECT_EQ(sevenResults(r), (QStringList{"", "", "", "", "", "400.00", "20.00"}));
+    EXPECT_EQ(messages.filter(QStringLiteral("too large")),
+              QStringList{"Specimen 1: \"Bending Stress at P.L.\", \"Modulus of Rupture\", \"Modulus of Elasticity\" "
+                          "and \"Maximum Shearing Stress\" are too large for 10 characters and left blank, worked from "
+                          "\"Load at P.L.\" 200, \"Length(cm)\" 30, \"Width(cm)\" 1E-300, \"Depth(cm)\" 10, \"Max. "
+                          "Load (kg)\" 400, \"Deformation at P.L.\" 0.5."});
+    for (const QString &m : messages)
+        for (const QString &word : m.split(u' '))
+            EXPECT_LE(word.size(), 40) << m.toStdString();
+}
+
 TEST(BendingAxes, DeflectionStepFromTheMaximumDeflection)
 {
     struct Case {

@@ -137,30 +137,27 @@ OspheldForm::OspheldForm(QWidget *parent)
     placePreviewButton(placeFrame(m_central, QString(), 9960, 5835, 1935, 1935), 840);
 
     // The readings give the graph the line and the pick are read on; the shared watch takes them. The sample grid
-    // holds a beam a row, not a column, so its entries are watched here instead.
-    watchResults([](int) { return false; }, QStringLiteral("the readings or sample data"),
-                 QStringLiteral("Draw the line, pick the load at P.L. and press \"Result\" again."));
-    watchSampleRows();
+    // holds a beam a row, not a column: every typed column of a beam feeds its results (the maximum deflection sets
+    // the graph's scale as well). A changed cell is named with its new value before the watch's general word.
+    const QString again = QStringLiteral("Draw the line, pick the load at P.L. and press \"Result\" again.");
+    const auto held = [this](int n) { return heldValues(n); };
+    const auto clear = [this](int n) { setHeldValues(n, blankResults()); };
+    m_sampleNote = new ChangedInputNote(
+        this, m_sampleEditor.get(), false,
+        {[](int row, int col) {
+             const bool feeds = col >= kWidthCol && col <= kMaxDefCol && col != kAreaCol;
+             return feeds && row >= 0 && row < kBendingSpecimens ? QList<int>{row + 1} : QList<int>();
+         },
+         held, clear, again});
+    m_readingsNote = new ChangedInputNote(
+        this, m_readingsEditor.get(), true,
+        {[](int, int col) { return ChangedInputNote::readingFeeds(col, kBendingSpecimens); }, held, clear, again});
+    watchResults([](int) { return false; }, QStringLiteral("the readings or sample data"), again);
 
     new FormActivateRule(this, [this] { Form_Activate(); });
 }
 
 OspheldForm::~OspheldForm() = default;
-
-void OspheldForm::watchSampleRows()
-{
-    // A cell's text is remembered when it becomes current, so Enter tells a changed value from the same one.
-    connect(m_sample, &ReadingsGrid::enterCell, this, [this] { m_sampleBefore = m_sample->text(); });
-    connect(m_sampleEditor.get(), &GridCellEditor::entered, this, [this](int row, int col) {
-        const QString now = m_sample->textMatrix(row, col);
-        const bool changed = differs(now, m_sampleBefore);
-        m_sampleBefore = now;
-        // Every typed column of a beam feeds its results; the maximum deflection sets the graph's scale as well.
-        const bool feeds = col >= kWidthCol && col <= kMaxDefCol && col != kAreaCol;
-        if (changed && feeds && row >= 0 && row < kBendingSpecimens)
-            m_stale->clear({row + 1});
-    });
-}
 
 void OspheldForm::buildDataPage(QWidget *page)
 {
@@ -391,7 +388,8 @@ void OspheldForm::LayoutGrids()
 void OspheldForm::rememberInputs()
 {
     m_stale->remember();
-    m_sampleBefore = m_sample->text();
+    m_sampleNote->remember();
+    m_readingsNote->remember();
 }
 
 void OspheldForm::alignReadingsHeading()
