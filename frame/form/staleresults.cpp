@@ -1,6 +1,7 @@
 #include "frame/form/staleresults.h"
 
 #include "frame/entry/celleditor.h"
+#include "frame/form/formbuild.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
@@ -36,16 +37,31 @@ void StaleResultsWatch::entered(GridCellEditor *editor, QString &before, int row
     const QString now = editor->grid()->textMatrix(row, col);
     const bool changed = differs(now, before);
     before = now;
-    if (!changed || col < (readings ? 0 : 1) || col > m_rules.specimens)
+    if (!changed)
         return;
-    if (readings && col == 0) {
-        QList<int> all;
-        for (int n = 1; n <= m_rules.specimens; ++n)
-            all << n;
-        clear(all);
-    } else if (readings || (m_rules.sampleRowFeeds && m_rules.sampleRowFeeds(row))) {
-        clear({col});
-    }
+    const QList<int> fed = readings              ? readingFeeds(col, m_rules.specimens)
+                           : m_rules.sampleFeeds ? m_rules.sampleFeeds(row, col)
+                                                 : QList<int>();
+    if (fed.isEmpty())
+        return;
+    const QString reading =
+        readings ? QStringLiteral(" of reading %1").arg(row + 1 - editor->grid()->fixedRows()) : QString();
+    clear(fed, QStringLiteral("\"%1\"%2, which is now %3")
+                   .arg(editor->cellCaption(row, col).simplified(), reading, newValue(now)));
+}
+
+QString StaleResultsWatch::newValue(const QString &text)
+{
+    return text.trimmed().isEmpty() ? QStringLiteral("blank") : readableText(text);
+}
+
+QList<int> StaleResultsWatch::readingFeeds(int col, int specimens)
+{
+    QList<int> fed;
+    for (int n = 1; n <= specimens; ++n)
+        if (col == 0 || col == n)
+            fed << n;
+    return fed;
 }
 
 void StaleResultsWatch::watchBox(QLineEdit *box, int specimen)
@@ -57,7 +73,7 @@ void StaleResultsWatch::watchBox(QLineEdit *box, int specimen)
         // Noted before the clearing: its message takes the focus, and that leave must find nothing new.
         before = box->text();
         if (changed)
-            clear({specimen});
+            clear({specimen}, QStringLiteral("\"%1\", which is now %2").arg(boxCaption(box), newValue(box->text())));
     });
 }
 
@@ -74,7 +90,7 @@ void StaleResultsWatch::rememberBox(const QLineEdit *box)
     m_boxBefore[box] = box->text();
 }
 
-QList<int> StaleResultsWatch::clear(const QList<int> &specimens)
+QList<int> StaleResultsWatch::clear(const QList<int> &specimens, const QString &changed)
 {
     QList<int> cleared;
     QStringList names;
@@ -85,13 +101,16 @@ QList<int> StaleResultsWatch::clear(const QList<int> &specimens)
         cleared << n;
         names << QStringLiteral("No.%1").arg(n);
     }
-    if (!cleared.isEmpty())
-        Messages::show(
-            m_form, QStringLiteral("Warning"),
-            QStringLiteral("The results of %1 %2 were cleared: %3 they were worked out from have changed. %4")
-                .arg(cleared.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
-                     names.join(QStringLiteral(", ")), m_rules.inputs, m_rules.again),
-            Messages::Icon::Exclamation);
+    if (cleared.isEmpty())
+        return cleared;
+    const QString why = changed.isEmpty()
+                            ? QStringLiteral("%1 they were worked out from have changed").arg(m_rules.inputs)
+                            : QStringLiteral("they were worked out from %1").arg(changed);
+    Messages::show(m_form, QStringLiteral("Warning"),
+                   QStringLiteral("The results of %1 %2 were cleared: %3. %4")
+                       .arg(cleared.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
+                            names.join(QStringLiteral(", ")), why, m_rules.again),
+                   Messages::Icon::Exclamation);
     return cleared;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Results a specimen program stored from a specimen's inputs (and a line the user picked) go when those inputs
 // change: an entry in the sample or readings grid, or a typed box the results read, left with another text than
-// the results stand on clears that specimen's stored results at once, and the user is told once.
+// the results stand on clears that specimen's stored results at once, and the user is told once, with the input by
+// its caption and its new value.
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -23,13 +24,13 @@ class StaleResultsWatch : public QObject {
 public:
     struct Rules {
         int specimens = 3;
-        // The sample grid's rows (a specimen a column) whose values the results are worked out from.
-        std::function<bool(int row)> sampleRowFeeds;
+        // The specimens whose results are worked out from a cell of the sample grid.
+        std::function<QList<int>(int row, int col)> sampleFeeds;
         // The specimen has results, stored or shown.
         std::function<bool(int specimen)> held;
         // Clears them in the boxes (when shown) and in the stored row.
         std::function<void(int specimen)> clear;
-        QString inputs; // what the results were worked out from, "the readings or sample data"
+        QString inputs; // what the results were worked out from, "the readings or sample data", when no input is named
         QString again;  // what the user does for new results
     };
     // In the readings grid a load (column 0) is every specimen's, a deformation (column n) specimen n's.
@@ -41,10 +42,16 @@ public:
     void remember();
     // The results now stand on the box's text.
     void rememberBox(const QLineEdit *box);
-    // Clears the results of those specimens that hold any and says once which; the specimens cleared.
-    QList<int> clear(const QList<int> &specimens);
+    // Clears the results of those specimens that hold any and says once which, and the input that changed when one
+    // is named ("\"Area (mm^2)\", which is now 12"); the specimens cleared.
+    QList<int> clear(const QList<int> &specimens, const QString &changed = {});
+    // The specimens a cell of a grid of readings feeds: a load (column 0) every one's, a deformation (column n)
+    // specimen n's.
+    static QList<int> readingFeeds(int col, int specimens);
 
 private:
+    // A typed value as the message names it.
+    static QString newValue(const QString &text);
     void entered(GridCellEditor *editor, QString &before, int row, int col, bool readings);
     QWidget *m_form;
     GridCellEditor *m_sample, *m_readings;

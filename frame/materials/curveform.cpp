@@ -204,13 +204,13 @@ void SpecimenGraphForm::layoutReadings(const QList<int> &widths, int seeded, con
     t.setRedraw(true);
 }
 
-void SpecimenGraphForm::watchResults(std::function<bool(int)> sampleRowFeeds, const QString &inputs,
+void SpecimenGraphForm::watchResults(std::function<QList<int>(int, int)> sampleFeeds, const QString &inputs,
                                      const QString &again)
 {
     m_stale =
         std::make_unique<StaleResultsWatch>(this, m_sampleEditor.get(), m_readingsEditor.get(),
                                             StaleResultsWatch::Rules{.specimens = m_settings.specimens,
-                                                                     .sampleRowFeeds = std::move(sampleRowFeeds),
+                                                                     .sampleFeeds = std::move(sampleFeeds),
                                                                      .held = [this](int n) { return resultsHeld(n); },
                                                                      .clear = [this](int n) { clearResults(n); },
                                                                      .inputs = inputs,

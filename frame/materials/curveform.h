@@ -144,9 +144,10 @@ protected:
     // The readings grid emptied to one row, its columns centred: the first columns as wide as `widths` say (the
     // rest keep theirs), the first `seeded` holding two blanks, the others nothing, `marked` in the computed colour.
     void layoutReadings(const QList<int> &widths, int seeded, const QList<int> &marked = {});
-    // Clears a specimen's results when the rows of the sample grid `sampleRowFeeds` names, its readings or its
+    // Clears a specimen's results when a cell of the sample grid feeding it (`sampleFeeds`), its readings or its
     // watched boxes change.
-    void watchResults(std::function<bool(int row)> sampleRowFeeds, const QString &inputs, const QString &again);
+    void watchResults(std::function<QList<int>(int row, int col)> sampleFeeds, const QString &inputs,
+                      const QString &again);
 
     // The shown specimen, or 0 after saying txtNo holds none.
     int shownSpecimenOrWarn();

@@ -25,57 +25,6 @@ void showWarnings(QWidget *parent, const QStringList &messages)
         Messages::show(parent, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
 }
 
-ChangedInputNote::ChangedInputNote(QWidget *form, GridCellEditor *editor, bool readings, Rules rules)
-    : QObject(form), m_form(form), m_editor(editor), m_readings(readings), m_rules(std::move(rules))
-{
-    // A cell's text is remembered when it becomes current, so Enter tells a changed value from the same one.
-    connect(editor->grid(), &ReadingsGrid::enterCell, this, [this] { m_before = m_editor->grid()->text(); });
-    connect(editor, &GridCellEditor::entered, this, [this](int row, int col, const QString &) {
-        const QString now = m_editor->grid()->textMatrix(row, col);
-        // Numbers are compared as numbers ("92.5" is "92.50"), other texts without their outer blanks.
-        const auto x = strictNumber(now), y = strictNumber(m_before);
-        const bool changed = x && y ? *x != *y : now.trimmed() != m_before.trimmed();
-        m_before = now;
-        if (!changed)
-            return;
-        QStringList names;
-        for (int n : m_rules.fed(row, col))
-            if (const QStringList held = m_rules.results(n);
-                std::any_of(held.begin(), held.end(), [](const QString &v) { return !v.trimmed().isEmpty(); })) {
-                m_rules.clear(n);
-                names << QStringLiteral("No.%1").arg(n);
-            }
-        if (names.isEmpty())
-            return;
-        const QString input =
-            QStringLiteral("\"%1\"%2")
-                .arg(m_editor->cellCaption(row, col).simplified(),
-                     m_readings ? QStringLiteral(" of reading %1").arg(row + 1 - m_editor->grid()->fixedRows())
-                                : QString());
-        const QString value = now.trimmed().isEmpty() ? QStringLiteral("blank") : readableText(now.trimmed());
-        Messages::show(m_form, QStringLiteral("Warning"),
-                       QStringLiteral("The results of %1 %2 were cleared: they were worked out from %3, which is now "
-                                      "%4. %5")
-                           .arg(names.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
-                                names.join(QStringLiteral(", ")), input, value, m_rules.again),
-                       Messages::Icon::Exclamation);
-    });
-}
-
-void ChangedInputNote::remember()
-{
-    m_before = m_editor->grid()->text();
-}
-
-QList<int> ChangedInputNote::readingFeeds(int col, int specimens)
-{
-    QList<int> fed;
-    for (int n = 1; n <= specimens; ++n)
-        if (col == 0 || col == n)
-            fed << n;
-    return fed;
-}
-
 SpecimenGraphPanel::SpecimenGraphPanel(QWidget *page, int specimens, const QColor &fixedLineColor)
     : QObject(page), m_specimens(specimens)
 {

@@ -26,33 +26,6 @@ class PictureBox;
 // Shows messages (one a line) in one "Warning" box; none: nothing is shown.
 void showWarnings(QWidget *parent, const QStringList &messages);
 
-// Names the input whose new value clears a specimen's results. Made before the form's watch of stale results, it
-// sees an Enter in its grid first: a cell left with another value than it held clears the results of the specimens
-// resting on it that hold any, and one "Warning" names them, the cell by its caption (with its reading in a grid of
-// readings) and its new value, and what the user does again; the watch then finds nothing left to clear.
-class ChangedInputNote : public QObject {
-public:
-    struct Rules {
-        std::function<QList<int>(int row, int col)> fed;  // the specimens whose results rest on the cell
-        std::function<QStringList(int specimen)> results; // the specimen's results row; none filled: none held
-        std::function<void(int specimen)> clear;          // clears them
-        QString again;                                    // what the user does for new results
-    };
-    ChangedInputNote(QWidget *form, GridCellEditor *editor, bool readings, Rules rules);
-    // The current cell's text is what the results stand on (after a load).
-    void remember();
-    // The specimens a cell of a grid of readings feeds: a load (column 0) every one's, a deformation (column n)
-    // specimen n's.
-    static QList<int> readingFeeds(int col, int specimens);
-
-private:
-    QWidget *m_form;
-    GridCellEditor *m_editor;
-    bool m_readings;
-    Rules m_rules;
-    QString m_before;
-};
-
 // Where the selector stands, in twips: its frame on the page, and in the frame the "Draw Line" check, txtNo and
 // the up arrow (the down arrow right below it, as high).
 struct SpecimenSelectorPlace {

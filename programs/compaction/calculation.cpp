@@ -47,15 +47,6 @@ QString pointName(int p)
     return QStringLiteral("Point %1").arg(p);
 }
 
-// "A", "A and B", "A, B and C".
-QString listed(const QStringList &items)
-{
-    if (items.size() < 2)
-        return items.join(QString());
-    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           items.last();
-}
-
 // The line naming the results of a can or point left blank for want of a value they need.
 QString leftBlank(const QString &name, const QStringList &results)
 {

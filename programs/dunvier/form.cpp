@@ -72,20 +72,14 @@ DunvierForm::DunvierForm(QWidget *parent)
     placePreviewButton(placeFrame(m_central, QString(), 9960, 5835, 1935, 1935), 780);
 
     // The thickness and the bolt diameter feed the bearing stress, and the pick of the P.L. takes Pmax as the
-    // ultimate load; the other sizes feed no result. A changed cell is named with its new value before the watch's
-    // general word.
-    const QString again = QStringLiteral("Draw the line, pick the load at P.L. and press \"Result\" again.");
-    const auto held = [this](int n) { return heldValues(n); };
-    const auto clear = [this](int n) { setHeldValues(n, blankResults()); };
-    m_sampleNote = new ChangedInputNote(
-        this, m_sampleEditor.get(), false,
-        {[](int row, int col) { return row == kThicknessRow || row == kBoltRow ? QList<int>{col} : QList<int>(); },
-         held, clear, again});
-    m_readingsNote = new ChangedInputNote(
-        this, m_readingsEditor.get(), true,
-        {[](int, int col) { return ChangedInputNote::readingFeeds(col, kJointSpecimens); }, held, clear, again});
-    watchResults([](int row) { return row == kThicknessRow || row == kBoltRow; },
-                 QStringLiteral("the readings, sample data or Pmax"), again);
+    // ultimate load; the other sizes feed no result.
+    watchResults(
+        [](int row, int col) {
+            return (row == kThicknessRow || row == kBoltRow) && col >= 1 && col <= kJointSpecimens ? QList<int>{col}
+                                                                                                   : QList<int>();
+        },
+        QStringLiteral("the readings, sample data or Pmax"),
+        QStringLiteral("Draw the line, pick the load at P.L. and press \"Result\" again."));
     for (int n = 0; n < kJointSpecimens; ++n)
         m_stale->watchBox(m_pmax[n], n + 1);
 }
@@ -163,10 +157,6 @@ void DunvierForm::LayoutGrids()
     layoutReadings({1920, 1920, 1920, 1920}, kJointReadingCols);
     if (m_stale)
         m_stale->remember();
-    if (m_sampleNote) {
-        m_sampleNote->remember();
-        m_readingsNote->remember();
-    }
 }
 
 void DunvierForm::clearInputs()
@@ -184,8 +174,6 @@ void DunvierForm::showTestData(const JointTestData &data)
         m_pmax[n]->setText(data.pmax.value(n));
     fillGrid(*m_readings, data.readings, {}, kComputedCell);
     m_stale->remember();
-    m_sampleNote->remember();
-    m_readingsNote->remember();
 }
 
 QStringList DunvierForm::blankResults() const

@@ -54,8 +54,6 @@ private:
 
     ReadingsGrid *m_head = nullptr;
     QLineEdit *m_pmax[kJointSpecimens] = {};
-    // Name a changed cell of the sample or readings grid before the watch of stale results.
-    ChangedInputNote *m_sampleNote = nullptr, *m_readingsNote = nullptr;
 };
 
 } // namespace gv

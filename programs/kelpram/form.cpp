@@ -72,19 +72,14 @@ KelpramForm::KelpramForm(QWidget *parent)
     connect(m_calculate, &QPushButton::clicked, this, &KelpramForm::CalculateStressStrain);
 
     // The areas, the gauge length and the elongation feed the results, and Result reads the typed loads; width and
-    // thickness feed nothing. A changed cell is named with its new value before the watch's general word.
-    const QString again = QStringLiteral("Draw the reference line, pick the load at P.L. and press \"Result\" again.");
-    const auto held = [this](int n) { return heldValues(n); };
-    const auto clear = [this](int n) { setHeldValues(n, blankResults()); };
-    m_sampleNote = new ChangedInputNote(
-        this, m_sampleEditor.get(), false,
-        {[](int row, int col) { return row >= kAreaBeforeRow && row <= kElongRow ? QList<int>{col} : QList<int>(); },
-         held, clear, again});
-    m_readingsNote = new ChangedInputNote(
-        this, m_readingsEditor.get(), true,
-        {[](int, int col) { return ChangedInputNote::readingFeeds(col, kTensionSpecimens); }, held, clear, again});
-    watchResults([](int row) { return row >= kAreaBeforeRow && row <= kElongRow; },
-                 QStringLiteral("the readings, sample data or loads"), again);
+    // thickness feed nothing.
+    watchResults(
+        [](int row, int col) {
+            return row >= kAreaBeforeRow && row <= kElongRow && col >= 1 && col <= kTensionSpecimens ? QList<int>{col}
+                                                                                                     : QList<int>();
+        },
+        QStringLiteral("the readings, sample data or loads"),
+        QStringLiteral("Draw the reference line, pick the load at P.L. and press \"Result\" again."));
     for (int n = 0; n < kTensionSpecimens; ++n)
         for (QLineEdit *box : {m_loadYield[n], m_loadUltimate[n]})
             m_stale->watchBox(box, n + 1);
@@ -187,10 +182,6 @@ void KelpramForm::LayoutGrids()
     layoutReadings({700, 700, 700, 700, body, body, body, body, body, body}, kReadingCols, cellRange(4, 6));
     if (m_stale)
         m_stale->remember();
-    if (m_sampleNote) {
-        m_sampleNote->remember();
-        m_readingsNote->remember();
-    }
 }
 
 void KelpramForm::clearInputs()
@@ -213,10 +204,6 @@ void KelpramForm::showTestData(const TensionTestData &data)
     }
     fillGrid(*m_readings, data.readings, cellRange(4, 6), kComputedCell);
     m_stale->remember();
-    if (m_sampleNote) {
-        m_sampleNote->remember();
-        m_readingsNote->remember();
-    }
 }
 
 QStringList KelpramForm::blankResults() const

@@ -70,8 +70,6 @@ private:
     QPushButton *m_calculate = nullptr;
     QCheckBox *m_smooth = nullptr, *m_offset = nullptr;
     QPushButton *m_ofset = nullptr;
-    // Name a changed cell of the sample or readings grid before the watch of stale results.
-    ChangedInputNote *m_sampleNote = nullptr, *m_readingsNote = nullptr;
 };
 
 } // namespace gv

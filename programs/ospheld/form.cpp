@@ -138,21 +138,14 @@ OspheldForm::OspheldForm(QWidget *parent)
 
     // The readings give the graph the line and the pick are read on; the shared watch takes them. The sample grid
     // holds a beam a row, not a column: every typed column of a beam feeds its results (the maximum deflection sets
-    // the graph's scale as well). A changed cell is named with its new value before the watch's general word.
-    const QString again = QStringLiteral("Draw the line, pick the load at P.L. and press \"Result\" again.");
-    const auto held = [this](int n) { return heldValues(n); };
-    const auto clear = [this](int n) { setHeldValues(n, blankResults()); };
-    m_sampleNote = new ChangedInputNote(
-        this, m_sampleEditor.get(), false,
-        {[](int row, int col) {
-             const bool feeds = col >= kWidthCol && col <= kMaxDefCol && col != kAreaCol;
-             return feeds && row >= 0 && row < kBendingSpecimens ? QList<int>{row + 1} : QList<int>();
-         },
-         held, clear, again});
-    m_readingsNote = new ChangedInputNote(
-        this, m_readingsEditor.get(), true,
-        {[](int, int col) { return ChangedInputNote::readingFeeds(col, kBendingSpecimens); }, held, clear, again});
-    watchResults([](int) { return false; }, QStringLiteral("the readings or sample data"), again);
+    // the graph's scale as well).
+    watchResults(
+        [](int row, int col) {
+            const bool feeds = col >= kWidthCol && col <= kMaxDefCol && col != kAreaCol;
+            return feeds && row >= 0 && row < kBendingSpecimens ? QList<int>{row + 1} : QList<int>();
+        },
+        QStringLiteral("the readings or sample data"),
+        QStringLiteral("Draw the line, pick the load at P.L. and press \"Result\" again."));
 
     new FormActivateRule(this, [this] { Form_Activate(); });
 }
@@ -382,14 +375,7 @@ void OspheldForm::LayoutGrids()
     m_readings->setLeftCol(0);
     alignReadingsHeading();
     if (m_stale)
-        rememberInputs();
-}
-
-void OspheldForm::rememberInputs()
-{
-    m_stale->remember();
-    m_sampleNote->remember();
-    m_readingsNote->remember();
+        m_stale->remember();
 }
 
 void OspheldForm::alignReadingsHeading()
@@ -413,7 +399,7 @@ void OspheldForm::showTestData(const BendingTestData &data)
     for (int n = 0; n < kBendingSpecimens; ++n)
         m_failure[n]->setEditText(data.failure.value(n));
     fillGrid(*m_readings, data.readings, {}, kComputedCell);
-    rememberInputs();
+    m_stale->remember();
 }
 
 void OspheldForm::PlotLoadDeformationGraph()

@@ -81,8 +81,6 @@ private:
     // Scrolls the readings' heading sideways to the readings' first shown column, so each heading stands over its
     // column.
     void alignReadingsHeading();
-    // What the grids' current cells hold now is what the results stand on (after a layout or a load).
-    void rememberInputs();
     // Beam n's points as the readings grid holds them.
     SpecimenReadings beamReadings(int n) const;
     // Beam n's row of the sample grid, its nine cells.
@@ -94,8 +92,6 @@ private:
     PictureBox *m_pics[6] = {};
     bool m_framed[6] = {};
     QLabel *m_pattern = nullptr;
-    // Name a changed cell of the sample or readings grid before the watch of stale results.
-    ChangedInputNote *m_sampleNote = nullptr, *m_readingsNote = nullptr;
 };
 
 } // namespace gv

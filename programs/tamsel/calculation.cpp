@@ -482,10 +482,7 @@ std::optional<double> firstBracketingRatio(const TextTable &points, const TextTa
 
 QString TamselMoldsText(const QStringList &numbers)
 {
-    if (numbers.size() < 2)
-        return QStringLiteral("mold ") + numbers.join(QString());
-    return QStringLiteral("molds ") + QStringList(numbers.mid(0, numbers.size() - 1)).join(QStringLiteral(", ")) +
-           QStringLiteral(" and ") + numbers.last();
+    return (numbers.size() < 2 ? QStringLiteral("mold ") : QStringLiteral("molds ")) + listed(numbers);
 }
 
 QString TamselCurveDensitiesLine(const TamselGrids &grids, bool unsoaked)

@@ -1043,7 +1043,7 @@ TEST_F(TamselFormTest, ASaveOnLeavingSaysWhyTheDesignValueIsBlank)
 
 // The fixture with only mold 1 tested: molds 2 and 3 blank in every grid. "Plot Graph" worked out eleven lines, most
 // of them a sentence once a mold ("Swell (mm) of mold 2, every reading is blank.", then of mold 3, and the curves'
-// lacking values mold by mold); each is now said once for both molds.
+// lacking values mold by mold); each is now said once for both molds, and once in all.
 TEST_F(TamselFormTest, MoldsLeftBlankAreNamedOnceForAllOfThem)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("TAMSEL_fixture.mdb"));
@@ -1066,7 +1066,7 @@ TEST_F(TamselFormTest, MoldsLeftBlankAreNamedOnceForAllOfThem)
     boxes.clear();
     handPress("cmdcalculate");
     handPress("cmdGraph");
-    ASSERT_EQ(boxes.count(), 2);
+    ASSERT_GE(boxes.count(), 1);
     QStringList expected{"Swell (mm) and Load Dial Reading of molds 2 and 3 are blank in every reading.",
                          "The dry density - bearing ratio curves cannot be drawn through the three molds (the dry "
                          "density and the bearing ratios at 0.1 and 0.2 in of molds 2 and 3 are blank); only their "
@@ -1075,11 +1075,12 @@ TEST_F(TamselFormTest, MoldsLeftBlankAreNamedOnceForAllOfThem)
                          "density (after soaking) and the bearing ratio at 0.1 in of molds 2 and 3 are blank; the "
                          "design value is left blank."};
     expected.sort();
-    for (const Messages::Box &b : boxes.boxes()) {
-        QStringList lines = b.text.split(u'\n');
-        lines.sort();
-        EXPECT_EQ(lines, expected) << b.text.toStdString();
-    }
+    // Each said once: what "Calculate" said, "Plot Graph" on the same inputs does not say again.
+    QStringList said;
+    for (const Messages::Box &b : boxes.boxes())
+        said << b.text.split(u'\n');
+    said.sort();
+    EXPECT_EQ(said, expected) << said.join(u'\n').toStdString();
     EXPECT_EQ(box("txtTamsel")->text(), "");
 }
 

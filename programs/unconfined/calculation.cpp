@@ -532,28 +532,20 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         const CurvePeak peak{found.x, found.y};
         // A peak far above every reading is the spline swinging between two readings far apart, not the soil: it
         // gives no qu, and the curve that swings is not drawn.
-        int highest = 1;
-        for (int i = 2; i < c.points.rows(); ++i)
-            if (Val(c.points.cell(i, 1)) > Val(c.points.cell(highest, 1)))
-                highest = i;
-        const double largest = Val(c.points.cell(highest, 1));
-        if (peak.stress > largest + 0.1 * std::abs(largest)) {
-            QString between;
-            for (int i = 1; i + 1 < c.points.rows() && between.isEmpty(); ++i) {
-                const double e0 = Val(c.points.cell(i, 0)), e1 = Val(c.points.cell(i + 1, 0));
-                if (std::min(e0, e1) <= peak.strain && peak.strain <= std::max(e0, e1))
-                    between = QStringLiteral(" between readings %1 and %2 (axial strains %3 % and %4 %)")
-                                  .arg(rows[i - 1])
-                                  .arg(rows[i])
-                                  .arg(c.points.cell(i, 0).trimmed(), c.points.cell(i + 1, 0).trimmed());
-            }
+        if (const auto over = peakOverReadings(c.points, peak.strain, peak.stress)) {
+            const int i = over->before;
+            const QString between = i == 0 ? QString()
+                                           : QStringLiteral(" between readings %1 and %2 (axial strains %3 % and %4 %)")
+                                                 .arg(rows[i - 1])
+                                                 .arg(rows[i])
+                                                 .arg(c.points.cell(i, 0).trimmed(), c.points.cell(i + 1, 0).trimmed());
             out.messages << QStringLiteral("\"%1\": the curve peaks at %2 ksc (axial strain %3 %)%4, more than 10 % "
                                            "above the largest vertical stress read, %5 ksc of reading %6: check "
                                            "the Deformation Dial Readings and Load Proving Ring Readings of those "
                                            "readings. Its results are left blank.")
                                 .arg(caption, readableText(fmt(peak.stress)), readableText(fmt(peak.strain)), between,
-                                     readableText(c.points.cell(highest, 1)))
-                                .arg(rows[highest - 1]);
+                                     readableText(c.points.cell(over->largestRow, 1)))
+                                .arg(rows[over->largestRow - 1]);
             continue;
         }
         c.curve = curve;

@@ -533,14 +533,14 @@ TEST_F(UnconfinedFormTest, ADiameterOfNearlyNothingIsNamedOnce)
     EXPECT_EQ(grid("MSHSdata")->textMatrix(2, 1), "");
     clickTab(find<QTabWidget>("SSTData"), 2);
     ASSERT_EQ(boxes.count(), 2);
+    // The diameter said on these same inputs is not said again.
     EXPECT_EQ(boxes.last().text.toStdString(),
-              named.toStdString() +
-                  "\n\"Undisturbed Sample\": the Sample Area cannot be worked out from the Sample Diameter, so the "
-                  "corrected area and stress of its readings are left blank.\n\"Undisturbed Sample\": a curve needs "
-                  "three readings with an axial strain and a vertical stress, and there are 0 (readings 1-80 have no "
-                  "vertical stress, as Sample Diameter 1e-300 mm gives no Sample Area); its results are left blank.\n"
-                  "The Sensitivity needs the Undrained Shear Strength "
-                  "of both samples: it is left blank.");
+              "\"Undisturbed Sample\": the Sample Area cannot be worked out from the Sample Diameter, so the "
+              "corrected area and stress of its readings are left blank.\n\"Undisturbed Sample\": a curve needs "
+              "three readings with an axial strain and a vertical stress, and there are 0 (readings 1-80 have no "
+              "vertical stress, as Sample Diameter 1e-300 mm gives no Sample Area); its results are left blank.\n"
+              "The Sensitivity needs the Undrained Shear Strength "
+              "of both samples: it is left blank.");
     ReadingsGrid *g = grid("MSHUnconfined");
     EXPECT_EQ(g->textMatrix(80, ColStrain), "14.06"); // 1975 div: 19.75 mm / 140.50 mm x 100
     EXPECT_EQ(g->textMatrix(80, ColArea), "");
