@@ -463,8 +463,9 @@ protected:
         m_faults.append({check, slip, place, what, m_input});
     }
     // The messages of the slip and the results it showed and printed, judged against the slipped input's caption:
-    // a message is at most 5 lines, names the input (one the form gives unslipped as well needs not) and holds no
-    // number longer than 15 characters; a result beyond its bounds is named in a message.
+    // a message is at most 5 lines, names the input (one the form gives unslipped as well needs not, nor one after a
+    // message that named it) and holds no number longer than 15 characters; a result beyond its bounds is named in
+    // a message.
     void judge(const QString &caption, const QString &slip)
     {
         const QString program = GetParam().name;
@@ -472,6 +473,8 @@ protected:
         for (const Messages::Box &b : m_boxes.boxes()) {
             const QString text = b.text.trimmed();
             const bool names_ = names(text, caption);
+            // A cause is named once: a message after one that named it may say only what follows from it.
+            const bool namedBefore = named;
             named = named || names_;
             const QString first = text.section(u'\n', 0, 0);
             if (text.count(u'\n') + 1 > 5)
@@ -480,7 +483,7 @@ protected:
             if (const QString n = overlongNumber(text); !n.isEmpty())
                 fault(QStringLiteral("number over 15 characters in a message"), slip, {},
                       QStringLiteral("\"%1\" in: %2").arg(n.left(40), first.left(120)));
-            if (!names_ && !m_unslipped.contains(text))
+            if (!names_ && !namedBefore && !m_unslipped.contains(text))
                 fault(QStringLiteral("message not naming the slipped input"), slip, {},
                       QStringLiteral("\"%1\" is not named in: %2").arg(caption, text.left(300)));
         }

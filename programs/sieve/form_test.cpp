@@ -877,8 +877,8 @@ TEST_F(SieveFormTest, AMistypedWeightIsNamedWhereTheFaultItGivesIsSaid)
     }
 }
 
-// A percent passing left blank with every weight typed: "Plot Graph" repeats what "Calculate" says of the weights
-// (a sieve heavier than itself with its soil), not to press "Calculate" with every weight typed.
+// A percent passing left blank with every weight typed: "Calculate" says why (a sieve heavier than itself with its
+// soil); "Plot Graph" on the same inputs says what the graph lacks, not to press "Calculate" with every weight typed.
 TEST_F(SieveFormTest, PlotGraphSaysWhyAPercentPassingIsBlankWithEveryWeightTyped)
 {
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("SIEVE_"), QStringLiteral("Heavy"));
@@ -895,7 +895,10 @@ TEST_F(SieveFormTest, PlotGraphSaysWhyAPercentPassingIsBlankWithEveryWeightTyped
     boxes.clear();
     handPress("cmdGraph");
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.startsWith(calculated + u'\n')) << boxes.last().text.toStdString();
+    // What Calculate said of the weights on these same inputs is not said again: only what the graph lacks.
+    EXPECT_FALSE(boxes.last().text.contains(calculated)) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.startsWith("Without the percent passing of rows "))
+        << boxes.last().text.toStdString();
     EXPECT_FALSE(boxes.last().text.contains("press \"Calculate\"")) << boxes.last().text.toStdString();
 }
 
