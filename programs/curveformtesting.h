@@ -412,7 +412,8 @@ protected:
                 {"load of every specimen", "txtData1", 0, 0, "10", {1, 2, 3}},
                 {"deformation of specimen 2", "txtData1", 0, 2, changed, {2}}};
     }
-    // Each change typed into a fresh fixture project clears the specimens it names, with one message.
+    // Each change typed into a fresh fixture project clears the specimens it names, with one message naming the
+    // input as the change says.
     void expectEachChangeClears(const QList<SpecimenChange> &changes)
     {
         int project = 0;
@@ -421,6 +422,10 @@ protected:
             openFixture(QStringLiteral("FIX%1").arg(++project));
             this->typeChange(c);
             expectCleared(c.cleared);
+            if (c.names)
+                EXPECT_TRUE(boxes.last().text.contains(
+                    QStringLiteral("they were worked out from %1. ").arg(QString::fromUtf8(c.names))))
+                    << boxes.last().text.toStdString();
         }
     }
     // A first change into a grid clears its specimens; the next value typed below it, in the same entry, finds

@@ -35,13 +35,15 @@ inline QList<int> blankResultSpecimens(int count, const std::function<QStringLis
 }
 
 // A change typed into a specimen program: into the sample grid's editor txtData, the readings grid's txtData1 (the
-// arrows from its start cell), or a typed box; and the specimens whose stored results it clears.
+// arrows from its start cell), or a typed box; the specimens whose stored results it clears, and how the message
+// names the input and its new value (none: not checked).
 struct SpecimenChange {
     const char *what;
     const char *into;
     int downs, rights;
     const char *typed;
     QList<int> cleared;
+    const char *names = nullptr;
 };
 
 template <typename Form> class ProgramFormTest : public ::testing::Test {

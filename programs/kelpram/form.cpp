@@ -93,14 +93,15 @@ void KelpramForm::buildDataPage(QWidget *page)
     placeSpecimenColumnsGrid(sample, QRect(120, 240, 4935, 1695), kSampleGridRows, sampleCellWidth);
 
     for (int k = 0; k < 2; ++k) {
-        QGroupBox *loads =
-            placeFrame(page, k == 0 ? QStringLiteral("Yield Load(kg)") : QStringLiteral("Ultimate Load(kg)"),
-                       k == 0 ? 5400 : 7560, 510, 2055, 1440);
+        const QString load = k == 0 ? QStringLiteral("Yield Load(kg)") : QStringLiteral("Ultimate Load(kg)");
+        QGroupBox *loads = placeFrame(page, load, k == 0 ? 5400 : 7560, 510, 2055, 1440);
         for (int n = 0; n < kTensionSpecimens; ++n) {
             placeBlueLabel(loads, QStringLiteral("Specimen No.%1").arg(n + 1), 120, 300 + 360 * n, 1150);
             QLineEdit *box = placeBox(loads, QStringLiteral("%1%2").arg(k == 0 ? "txtLoady" : "txtLoadm").arg(n + 1),
                                       1320, 280 + 360 * n, 615, 285);
             fitBoxToColumn(box, kTensionValueWidth);
+            // Named by its frame and its label, as a message names it.
+            setBoxCaption(box, QStringLiteral("%1 of Specimen No.%2").arg(load).arg(n + 1));
             (k == 0 ? m_loadYield : m_loadUltimate)[n] = box;
         }
     }

@@ -590,29 +590,27 @@ TEST_F(KelpramFormTest, AStressTooWideForItsColumnIsSavedBlankAndNamedByTheArea)
 namespace gv {
 namespace {
 
-// A changed cell that clears a specimen's results is named in the one message with its new value: the area of
-// specimen 1 typed as 1e300, and the deformation of specimen 2 at reading 3.
+// A changed cell or box that clears a specimen's results is named in the one message with its new value: the area of
+// specimen 1 typed as 1e300, the deformation of specimen 2 at reading 3, and specimen 1's yield load.
 TEST_F(KelpramFormTest, AChangeThatClearsResultsNamesTheCellAndItsNewValue)
 {
-    const struct {
-        SpecimenChange change;
-        const char *names;
-    } cases[] = {
-        {{"area of specimen 1 as 1e300", "txtData", 2, 0, "1e300", {1}},
-         "The results of specimen No.1 were cleared: they were worked out from \"Area before Test (mm^2)\", which is "
-         "now 1e300."},
-        {{"deformation of specimen 2 at reading 3", "txtData1", 2, 2, "0.5", {2}},
-         "The results of specimen No.2 were cleared: they were worked out from \"Deformation (mm) No.2\" of reading "
-         "3, which is now 0.5."},
-    };
-    int project = 0;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.change.what);
-        openFixture(QStringLiteral("NAMED%1").arg(++project));
-        typeChange(c.change);
-        expectCleared(c.change.cleared);
-        EXPECT_TRUE(boxes.last().text.startsWith(QString::fromLatin1(c.names))) << boxes.last().text.toStdString();
-    }
+    expectEachChangeClears({
+        {"area of specimen 1 as 1e300",
+         "txtData",
+         2,
+         0,
+         "1e300",
+         {1},
+         "\"Area before Test (mm^2)\", which is now 1e300"},
+        {"deformation of specimen 2 at reading 3",
+         "txtData1",
+         2,
+         2,
+         "0.5",
+         {2},
+         "\"Deformation (mm) No.2\" of reading 3, which is now 0.5"},
+        {"yield load of specimen 1", "txtLoady1", 0, 0, "3700", {1}, "\"Yield Load(kg) of Specimen No.1\", which is now 3700"},
+    });
 }
 
 // A load slipped to 1e300 at reading 2 gives stresses of 301 digits (1e300 x 100 / 150 mm^2): "Calculate" leaves

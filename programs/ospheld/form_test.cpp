@@ -665,25 +665,16 @@ namespace {
 // A changed cell of a beam's row or of the readings that clears its results is named with its new value.
 TEST_F(OspheldFormTest, AChangeThatClearsResultsNamesTheCellAndItsNewValue)
 {
-    const struct {
-        SpecimenChange change;
-        const char *names;
-    } cases[] = {
-        {{"width of beam 1 as 1e300", "txtData", 0, 0, "1e300", {1}},
-         "The results of specimen No.1 were cleared: they were worked out from \"Dimension Width(cm)\", which is now "
-         "1e300."},
-        {{"deflection of beam 2 at reading 2", "txtData1", 1, 2, "0.5", {2}},
-         "The results of specimen No.2 were cleared: they were worked out from \"Center Deformation (cm) No.2\" of "
-         "reading 2, which is now 0.5."},
-    };
-    int project = 0;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.change.what);
-        openFixture(QStringLiteral("NAMED%1").arg(++project));
-        typeChange(c.change);
-        expectCleared(c.change.cleared);
-        EXPECT_TRUE(boxes.last().text.startsWith(QString::fromLatin1(c.names))) << boxes.last().text.toStdString();
-    }
+    expectEachChangeClears({
+        {"width of beam 1 as 1e300", "txtData", 0, 0, "1e300", {1}, "\"Dimension Width(cm)\", which is now 1e300"},
+        {"deflection of beam 2 at reading 2",
+         "txtData1",
+         1,
+         2,
+         "0.5",
+         {2},
+         "\"Center Deformation (cm) No.2\" of reading 2, which is now 0.5"},
+    });
 }
 
 } // namespace
