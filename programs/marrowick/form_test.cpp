@@ -54,6 +54,16 @@ protected:
         ASSERT_TRUE(entry) << gridName;
         ASSERT_EQ(typeIntoCell(form, *entry, row, col, QString::fromLatin1(value)), QString()) << gridName;
     }
+    // Types a slip into a cell of the grid, or with no grid into the mold's diameter, then presses "Calculate".
+    void typeSlipAndCalculate(const char *gridName, int row, int col, const char *value)
+    {
+        if (gridName)
+            typeCell(gridName, row, col, value);
+        else
+            typeIntoBox("txtDiameter", QString::fromLatin1(value));
+        boxes.clear();
+        handPress("cmdCal");
+    }
 };
 
 TEST_F(MarrowickFormTest, NewProjectLayoutSeededGridsAndTitle)
@@ -384,12 +394,7 @@ TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
     for (const auto &c : cases) {
         openFixture(++copy);
         ASSERT_EQ(grid("MSHSummary")->textMatrix(2, 1), "1.61") << c.name;
-        if (c.grid)
-            typeCell(c.grid, c.row, c.col, c.typed);
-        else
-            typeIntoBox("txtDiameter", QString::fromLatin1(c.typed));
-        boxes.clear();
-        handPress("cmdCal");
+        typeSlipAndCalculate(c.grid, c.row, c.col, c.typed);
         ASSERT_EQ(boxes.count(), 1) << c.name;
         const QString text = boxes.last().text;
         EXPECT_LE(text.count(u'\n') + 1, 5) << text.toStdString();
@@ -452,12 +457,7 @@ TEST_F(MarrowickFormTest, ASlipIsNamedWithItsValueAndWhatItLeavesBlankInOneLine)
     int copy = 0;
     for (const auto &c : cases) {
         openFixture(++copy);
-        if (c.grid)
-            typeCell(c.grid, c.row, c.col, c.typed);
-        else
-            typeIntoBox("txtDiameter", QString::fromLatin1(c.typed));
-        boxes.clear();
-        handPress("cmdCal");
+        typeSlipAndCalculate(c.grid, c.row, c.col, c.typed);
         ASSERT_EQ(boxes.count(), 1) << c.typed;
         EXPECT_EQ(boxes.last().text.split(u'\n'), c.lines);
     }
