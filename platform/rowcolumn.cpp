@@ -22,8 +22,12 @@ CalculateSpecimenColumn(TextTable &rows, const SpecimenColumn &column, const QSt
             if (row.missing.isEmpty() && value) {
                 result = std::isfinite(*value) ? Format(*value, u"#0.00") : QString();
                 if (result.isEmpty() || result.size() > column.width) {
-                    problems << row.label + QStringLiteral(": ") + column.name +
-                                    QStringLiteral(" is too large for its column");
+                    QStringList from;
+                    for (int c : column.from)
+                        from << captions.value(c) + u' ' + readableText(rows.cell(r, c));
+                    problems << QStringLiteral("%1: %2%3 is too large for its column")
+                                    .arg(row.label, column.name,
+                                         from.isEmpty() ? QString() : QStringLiteral(" from ") + listed(from));
                     result.clear();
                 }
             }

@@ -22,7 +22,8 @@ QStringList CalculateBrickAbsorption(TextTable &rows)
                                 kAbsorptionCol,
                                 kAbsorptionValueWidth,
                                 QStringLiteral("the absorption"),
-                                QStringLiteral("These absorptions could not be calculated and are left blank:")};
+                                QStringLiteral("These absorptions could not be calculated and are left blank:"),
+                                {kW1Col, kW2Col}};
     return CalculateSpecimenColumn(
         rows, column, absorptionColumnCaptions(), [&rows](SpecimenRow &row, QStringList &) -> std::optional<double> {
             // The page lists and averages a row under the type its first cell reads: a brick type typed but not a

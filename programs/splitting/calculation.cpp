@@ -31,24 +31,6 @@ double SplittingStrength(double p, double d, double l)
     return 2 * p / (d * 3.141592654 * l);
 }
 
-namespace {
-
-// An fs that fits its column; none, with a line naming the diameter, length and Pmax that gave it, when it is too
-// wide for it (or beyond a double).
-std::optional<double> fittingStrength(const TextTable &rows, const SpecimenRow &row, QStringList &problems, double fs)
-{
-    if (std::isfinite(fs) && Format(fs, u"#0.00").size() <= kSplittingValueWidth)
-        return fs;
-    const auto typed = [&](int col) {
-        return splittingColumnCaptions()[col] + u' ' + readableText(rows.cell(row.index, col));
-    };
-    problems << QStringLiteral("%1: fs from %2, %3 and %4 is too large for its column")
-                    .arg(row.label, typed(kDiaCol), typed(kLengthCol), typed(kPmaxCol));
-    return std::nullopt;
-}
-
-} // namespace
-
 QStringList CalculateSplittingStrength(TextTable &rows)
 {
     const SpecimenColumn column{kSpecimenCol,
@@ -56,16 +38,17 @@ QStringList CalculateSplittingStrength(TextTable &rows)
                                 kFsCol,
                                 kSplittingValueWidth,
                                 QStringLiteral("fs"),
-                                QStringLiteral("These fs values could not be calculated and are left blank:")};
+                                QStringLiteral("These fs values could not be calculated and are left blank:"),
+                                {kDiaCol, kLengthCol, kPmaxCol}};
     return CalculateSpecimenColumn(rows, column, splittingColumnCaptions(),
-                                   [&rows](SpecimenRow &row, QStringList &problems) -> std::optional<double> {
+                                   [&rows](SpecimenRow &row, QStringList &) -> std::optional<double> {
                                        // The weight is kept and printed only, so it is not read here.
                                        const std::optional<double> d = row.read(rows, kDiaCol, Allowed::AboveZero);
                                        const std::optional<double> l = row.read(rows, kLengthCol, Allowed::AboveZero);
                                        const std::optional<double> p = row.read(rows, kPmaxCol, Allowed::ZeroOrMore);
                                        if (!d || !l || !p)
                                            return std::nullopt;
-                                       return fittingStrength(rows, row, problems, SplittingStrength(*p, *d, *l));
+                                       return SplittingStrength(*p, *d, *l);
                                    });
 }
 

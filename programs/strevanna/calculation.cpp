@@ -68,7 +68,8 @@ QStringList CalculateBrickCompression(TextTable &rows)
                                 kCompressionCol,
                                 kCompressionValueWidth,
                                 QStringLiteral("the compression"),
-                                QStringLiteral("These compressions could not be calculated and are left blank:")};
+                                QStringLiteral("These compressions could not be calculated and are left blank:"),
+                                {kLoadCol, kAreaCol}};
     clearListedAreasOfBlankRows(rows);
     return CalculateSpecimenColumn(
         rows, column, compressionColumnCaptions(),
@@ -90,17 +91,7 @@ QStringList CalculateBrickCompression(TextTable &rows)
                                 QStringLiteral(" is blank: the size is not in the list and no area is typed.");
             if (!row.missing.isEmpty() || !load || !bedding)
                 return std::nullopt;
-            // A compression too wide for its column is named with the load and area that gave it.
-            const double compression = *load / *bedding;
-            if (!std::isfinite(compression) || Format(compression, u"#0.00").size() > kCompressionValueWidth) {
-                problems << QStringLiteral("%1: the compression from %2 %3 and %4 %5 is too large for its column")
-                                .arg(row.label, compressionColumnCaptions()[kLoadCol],
-                                     readableText(rows.cell(row.index, kLoadCol)),
-                                     compressionColumnCaptions()[kAreaCol],
-                                     readableText(rows.cell(row.index, kAreaCol)));
-                return std::nullopt;
-            }
-            return compression;
+            return *load / *bedding;
         });
 }
 
