@@ -253,6 +253,14 @@ void MissingInputs::noteOutOfRange(const QString &name, double value, Allowed al
     m_lines << QStringLiteral("%1 is %2: %3.").arg(name, readableNumber(value), rule);
 }
 
+void MissingInputs::noteLine(const QString &name, const QString &line)
+{
+    if (m_names.contains(name))
+        return;
+    m_names << name;
+    m_lines << line;
+}
+
 bool MissingInputs::ordered(std::optional<double> low, const QString &lowName, std::optional<double> high,
                             const QString &highName, bool strictly)
 {

@@ -53,6 +53,8 @@ public:
     void note(const QString &name, NoNumber why, QStringView text = {});
     // Notes a value its quantity cannot take: "Height of Sample is -2: it must be above 0."
     void noteOutOfRange(const QString &name, double value, Allowed allowed);
+    // Notes a line of the caller's own on the input `name` (a value it takes that gives nothing usable), once per name.
+    void noteLine(const QString &name, const QString &line);
     // True when both values are there and `low` is not above `high` (below it when `strictly`); otherwise, with
     // both there, notes "<lowName> (150) must not be above <highName> (140)." and returns false.
     bool ordered(std::optional<double> low, const QString &lowName, std::optional<double> high, const QString &highName,

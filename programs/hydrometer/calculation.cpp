@@ -180,7 +180,20 @@ QString setupCaption(int field, HydrometerType type)
 QString jarCrossSection(const QString &diameter, MissingInputs &missing)
 {
     const std::optional<double> d = missing.read(diameter, QString::fromLatin1(kDiameterLabel), Allowed::AboveZero);
-    return d ? Format(*d * *d * kPi / 4, u"#0.00") : QString();
+    if (!d)
+        return QString();
+    const double section = *d * *d * kPi / 4;
+    const QString text = std::isfinite(section) ? Format(section, u"#0.00") : QString();
+    // A diameter too small or too large for any jar gives no cross section: it is named with its value.
+    if (text.isEmpty() || Val(text) == 0 || text.size() > setupFieldWidth(SetupSection)) {
+        missing.noteLine(QString::fromLatin1(kDiameterLabel),
+                         QStringLiteral("%1 %2 gives a cross section of %3 sq.cm, which no jar has: the cross section "
+                                        "is left blank.")
+                             .arg(QString::fromLatin1(kDiameterLabel), readableText(diameter),
+                                  text.isEmpty() ? QStringLiteral("beyond any number") : readableText(text)));
+        return QString();
+    }
+    return text;
 }
 
 HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QString &crossSection)
@@ -286,8 +299,13 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
     if (!v2aProblem.isEmpty()) {
         complete = false;
         v2a.reset();
-        result.messages << v2aProblem + QStringLiteral(": Curve B cannot be worked out. Enter the jar diameter, V1 "
-                                                       "and V2 on \"Data Monitor\".");
+        // Named with the inputs it is worked from when they are known: a slip there, not a blank, may be the cause.
+        result.messages << v2aProblem + (volumeFrom.isEmpty()
+                                             ? QStringLiteral(": Curve B cannot be worked out. Enter the jar diameter, "
+                                                              "V1 and V2 on \"Data Monitor\".")
+                                             : QStringLiteral(": Curve B cannot be worked out. It is worked from %1: "
+                                                              "check them on \"Data Monitor\".")
+                                                   .arg(volumeFrom));
     }
     // Curve B is worked out only with a usable V/(2A).
     const bool curveB = v2aProblem.isEmpty();

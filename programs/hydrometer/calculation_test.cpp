@@ -23,6 +23,17 @@ TEST(HydrometerSetup, JarAndVolume)
     gv::MissingInputs negative; // squared, -7 would give the cross-section of 7
     EXPECT_EQ(gv::jarCrossSection(QStringLiteral("-7"), negative), QString());
     EXPECT_EQ(negative.lines(), QStringList{"Sedimentation Jar Diameter ,cm is -7: it must be above 0."});
+    // A diameter no jar has gives no cross section, and is named with its value: 1e-300 squared is 0.00, 1e300 squared
+    // no number, and a 1 km jar's 7857142857.14 sq.cm (1e10 x 22/7 / 4) is wider than its box of 10 characters.
+    for (const auto &[typed, section] :
+         {std::pair{"1e-300", "0.00"}, {"1e300", "beyond any number"}, {"100000", "7857142857.14"}}) {
+        gv::MissingInputs slip;
+        EXPECT_EQ(gv::jarCrossSection(QString::fromLatin1(typed), slip), QString()) << typed;
+        EXPECT_EQ(slip.lines(), QStringList{QStringLiteral("Sedimentation Jar Diameter ,cm %1 gives a cross section of "
+                                                           "%2 sq.cm, which no jar has: the cross section is left "
+                                                           "blank.")
+                                                .arg(QString::fromLatin1(typed), QString::fromLatin1(section))});
+    }
     struct Case {
         const char *v1, *v2, *section, *volume, *term, *message; // message: a line of it, or "" for none
     } cases[] = {
@@ -563,7 +574,9 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
         QStringList lines;             // after the heading line
     } cases[] = {
         {"the edges kept, a step beyond named",
-         {{"", "2", "", "51.5", "20"}, {"", "2", "", "1.5", "20"}, {"", "2", "", "51.51", "20"},
+         {{"", "2", "", "51.5", "20"},
+          {"", "2", "", "1.5", "20"},
+          {"", "2", "", "51.51", "20"},
           {"", "2", "", "1.49", "20"}},
          nullptr,
          "",
