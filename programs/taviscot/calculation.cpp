@@ -9,9 +9,7 @@ namespace gv {
 namespace {
 
 const char *const kQuantityNames[kQuantities] = {"width", "thickness", "length", "weight"};
-// The readings grid's headings of the four quantities.
-// The quantities and their results as the grids' captions name them.
-const char *const kQuantityWords[kQuantities] = {"Width", "Thickness", "Length", "Weight"};
+// The results as the grids' captions name them, and the readings grid's headings of the four quantities.
 const char *const kResultNames[kQuantities] = {"Shrinkage at Width", "Shrinkage at Thickness", "Shrinkage at Length",
                                                "Moisture Content"};
 const char *const kQuantityHeadings[kQuantities] = {"Width (mm)", "Thickness (mm)", "Length (mm)", "Weight (gm)"};
@@ -60,11 +58,12 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
                 continue;
             }
             // A result its 10 characters cannot hold comes of a reading no specimen has (an oven-dry weight typed
-            // as 1E-300): it is named with the readings it came from and kept out of the averages.
+            // as 1E-300, a wet one as 1E300): it is named with both readings it came from, as either may be the
+            // slip, and kept out of the averages.
             const QString text = Format(value, u"#0.00");
             if (text.size() > kMoistureValueWidth) {
-                tooLarge << QStringLiteral("\"After Oven %1\" %2 makes the \"%3\" %4 %")
-                                .arg(QString::fromLatin1(kQuantityWords[q]),
+                tooLarge << QStringLiteral("\"Before Oven %1\" %2 and \"After Oven %1\" %3 make the \"%4\" %5 %")
+                                .arg(heading, readableText(readings.cell(i, kBeforeCol + q)),
                                      readableText(readings.cell(i, kAfterCol + q)),
                                      QString::fromLatin1(kResultNames[q]), readableNumber(value));
                 continue;

@@ -267,9 +267,9 @@ TEST_F(TaviscotFormTest, AMoistureTooWideIsSavedBlankAndItsCauseSaid)
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT data_aweight") + row.arg(QStringLiteral("DATA"))), "0.001");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_moisture") + row.arg(QStringLiteral("RESULT"))), "");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_swidth") + row.arg(QStringLiteral("RESULT"))), "5.83");
-    const QString note = QStringLiteral("Specimen row 1 (\"S1\"): \"After Oven Weight\" 0.001 makes the "
-                                        "\"Moisture Content\" 11999900 %, more than its column holds: left blank "
-                                        "and out of the average.");
+    const QString note = QStringLiteral("Specimen row 1 (\"S1\"): \"Before Oven Weight (gm)\" 120 and \"After Oven "
+                                        "Weight (gm)\" 0.001 make the \"Moisture Content\" 11999900 %, more than "
+                                        "its column holds: left blank and out of the average.");
     EXPECT_EQ(std::count_if(boxes.boxes().begin(), boxes.boxes().end(),
                             [&](const Messages::Box &b) { return b.text.split(u'\n').contains(note); }),
               1);
@@ -294,13 +294,31 @@ TEST_F(TaviscotFormTest, AnOvenDryWeightOfNearlyNothingIsNamedAndLeftOutOfTheAve
     const QStringList lines = boxes.last().text.split(u'\n');
     ASSERT_EQ(lines.size(), 1) << boxes.last().text.toStdString();
     // (120 - 1E-300) / 1E-300 x 100 = 1.2E+304.
-    EXPECT_EQ(lines[0].toStdString(), "Specimen row 3 (\"W-3\"): \"After Oven Weight\" 1e-300 makes the \"Moisture "
-                                      "Content\" 1.2E+304 %, more than its column holds: left blank and out of the "
-                                      "average.");
+    EXPECT_EQ(lines[0].toStdString(), "Specimen row 3 (\"W-3\"): \"Before Oven Weight (gm)\" 120 and \"After Oven "
+                                      "Weight (gm)\" 1e-300 make the \"Moisture Content\" 1.2E+304 %, more than its "
+                                      "column holds: left blank and out of the average.");
     ReadingsGrid *r = grid("MSHCalculate");
     EXPECT_EQ(r->textMatrix(3, 4), "");
     EXPECT_EQ(r->textMatrix(3, 1), "4.17"); // (25 - 24) / 24, the sizes still worked
     EXPECT_EQ(moistureAverages(form.reportData().results).value(3), "15.00");
+}
+
+// A width before the oven slipped to 1E300: its shrinkage, (1E300 - 24) / 24 x 100 = 4.17E+300 %, is named with both
+// widths it is worked from, the slipped one first, not with the after-oven width alone.
+TEST_F(TaviscotFormTest, AShrinkageTooWideNamesBothReadingsItIsWorkedFrom)
+{
+    open(makeProject(QStringLiteral("W4"), QStringLiteral("Mill")));
+    QStringList s1 = kS1;
+    s1[1] = QStringLiteral("1e300");
+    typeSpecimens({s1});
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "Specimen row 1 (\"S1\"): \"Before Oven Width (mm)\" 1e300 and \"After Oven Width (mm)\" 24 make the "
+              "\"Shrinkage at Width\" 4.16666667E+300 %, more than its column holds: left blank and out of the "
+              "average.");
+    EXPECT_EQ(grid("MSHCalculate")->textMatrix(1, 1), "");
 }
 
 TEST_F(TaviscotFormTest, PreviewDrawsPrintsAndCloses)

@@ -188,6 +188,37 @@ QString NoShearStressMessage()
                           "readings, then press \"Calculate\".");
 }
 
+QString NoShearStressCause(const TextTable &sample, const TextTable &readings, const QString &ringConstant)
+{
+    const std::optional<double> k = strictNumber(ringConstant);
+    const std::optional<double> area = strictNumber(sample.cell(kRowArea, kShearSampleColumn));
+    if (!k || *k <= 0 || !area || *area <= 0)
+        return QString();
+    double ring = 0;
+    QString ringText;
+    for (int r = kShearFirstReadingRow; r < readings.rows(); ++r)
+        for (int j = 0; j < kShearSpecimens; ++j) {
+            const QString text = readings.cell(r, kColRing1 + j);
+            if (const std::optional<double> v = strictNumber(text); v && *v > ring) {
+                ring = *v;
+                ringText = text;
+            }
+        }
+    const double largest = *k * ring / *area;
+    // A stress that would show above 0 has another cause: its readings were not calculated yet.
+    if (ring <= 0 || !std::isfinite(largest) || largest >= 0.005)
+        return QString();
+    // The size the area comes from: the circular one when it is above 0.
+    const int size = strictNumber(sample.cell(kRowCircular, kShearSampleColumn)).value_or(0) > 0 ? kRowCircular
+                                                                                                 : kRowSquare;
+    return QStringLiteral("No shear stress is above 0: the largest, %1 kg/cm^2, shows as 0.00. It is worked from "
+                          "\"Proving Ring Constant(K)\" %2, the largest \"Proving Ring Reading\" %3 and the \"Area\" "
+                          "%4 cm^2 of \"%5\" %6: check them, then press \"Calculate\".")
+        .arg(readableNumber(largest), readableText(ringConstant), readableText(ringText),
+             readableText(sample.cell(kRowArea, kShearSampleColumn)), sampleCaption(0, size),
+             readableText(sample.cell(size, kShearSampleColumn)));
+}
+
 QStringList TooWideShearResults(const TextTable &sample, const TextTable &readings, const QString &ringConstant)
 {
     QStringList lines;

@@ -164,6 +164,9 @@ struct FailureEnvelope {
 
 // The message of the graphs when no shear stress is above 0.
 QString NoShearStressMessage();
+// With a proving ring constant, an area and readings above 0 whose stresses all show as 0.00, the message naming
+// the inputs they come from with their values; empty otherwise.
+QString NoShearStressCause(const TextTable &sample, const TextTable &readings, const QString &ringConstant);
 // Why readings with a proving ring reading typed have a blank shear stress: their shear force (K x reading) or
 // shear stress (force / the sample's area) is too wide for its text(10) column, so "Calculate" left it blank. One
 // line for the forces and one for the stresses, naming their readings as ranges ("readings 2-100 of specimens 1-3";

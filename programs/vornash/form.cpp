@@ -428,6 +428,14 @@ void VornashForm::PlotShearGraphs()
         messages.removeAll(NoShearStressMessage());
         messages = tooWide + messages;
     }
+    // Stresses too small to show are named with the inputs they come from.
+    if (const qsizetype at = messages.indexOf(NoShearStressMessage()); at >= 0) {
+        const QString cause = NoShearStressCause(tableFromGrid(*m_sample), readings, m_ringConstant->text());
+        if (!cause.isEmpty()) {
+            messages.removeAll(NoShearStressMessage());
+            messages.insert(at, cause);
+        }
+    }
     showMessages(messages);
 }
 

@@ -617,5 +617,26 @@ TEST_F(VornashFormTest, ADensityNoSoilHasAndAVolumeTooLargeAreNamedWithTheirInpu
     }
 }
 
+// The fixture's square size 6 typed as 600: an area of 360000 cm^2 makes the largest shear stress, K 0.36 x the
+// largest ring reading 179 div / 360000 = 0.000179 kg/cm^2, show as 0.00. "Plot Graph" names the square size and the
+// other inputs the stresses come from, with their values, once.
+TEST_F(VornashFormTest, StressesTooSmallToShowNameTheSquareSizeAndTheInputsTheyComeFrom)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("Q"));
+    ASSERT_TRUE(makeShearFixture(ProgramFolder(), path));
+    open(path);
+    typeInto("cmdInput", "txtData", kRowSquare, 0, QStringLiteral("600"));
+    handPress("cmdStop");
+    click("cmdCal");
+    EXPECT_EQ(grid("MSHPenetration")->textMatrix(kShearFirstReadingRow + 60, kColStress1 + 2), "0.00");
+    boxes.clear();
+    click("cmdGraph");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              "No shear stress is above 0: the largest, 0.000179 kg/cm^2, shows as 0.00. It is worked from \"Proving "
+              "Ring Constant(K)\" 0.36, the largest \"Proving Ring Reading\" 179 and the \"Area\" 360000.00 cm^2 of "
+              "\"Square size\" 600: check them, then press \"Calculate\".");
+}
+
 } // namespace
 } // namespace gv
