@@ -22,19 +22,25 @@ bool blank(const QString &text)
     return text.trimmed().isEmpty();
 }
 
-// A computed value as written; blank, and named, when it is no finite number or runs past its column.
-QString fitted(double value, QStringView pattern, const QString &name, QStringList &problems)
+// A computed value as written; blank, and named, when it is no finite number or runs past its column. `from`, when
+// given, tells the inputs it is worked from.
+QString fitted(double value, QStringView pattern, const QString &name, QStringList &problems,
+               const QString &from = QString())
 {
     const QString text = std::isfinite(value) ? Format(value, pattern) : QString();
     if (!text.isEmpty() && text.size() <= kColumnWidth)
         return text;
+    const QString source = from.isEmpty() ? QString() : QStringLiteral(": ") + from;
     if (text.isEmpty())
-        problems
-            << QStringLiteral("%1 is too wide for its %2 characters; it is left blank.").arg(name).arg(kColumnWidth);
+        problems << QStringLiteral("%1 is too wide for its %2 characters%3; it is left blank.")
+                        .arg(name)
+                        .arg(kColumnWidth)
+                        .arg(source);
     else
-        problems << QStringLiteral("%1, %2, is too wide for its %3 characters; it is left blank.")
+        problems << QStringLiteral("%1, %2, is too wide for its %3 characters%4; it is left blank.")
                         .arg(name, readableText(text))
-                        .arg(kColumnWidth);
+                        .arg(kColumnWidth)
+                        .arg(source);
     return QString();
 }
 
@@ -172,7 +178,13 @@ void waterContents(TextTable &water, MissingInputs &missing, QStringList &proble
                             .arg(TamselColumnNumber(water, c));
             continue;
         }
-        water.setCell(5, c, fitted((*a - *b) / (*b - *d) * 100, u"#0.00", inputName("Water Content", place), problems));
+        water.setCell(
+            5, c,
+            fitted((*a - *b) / (*b - *d) * 100, u"#0.00", inputName("Water Content", place), problems,
+                   QStringLiteral("\"Weight of Wet Soil + Container\" %1 less \"Weight of Dry Soil + "
+                                  "Container\" %2, over it less \"Weight of Container\" %3")
+                       .arg(readableText(water.cell(2, c).trimmed()), readableText(water.cell(3, c).trimmed()),
+                            readableText(water.cell(4, c).trimmed()))));
     }
     for (int c = 1; c < kTamselWaterCols; ++c) {
         water.setCell(6, c, QString());
@@ -305,15 +317,48 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
             rows << r;
     }
     if (rows.size() > 1) {
-        const auto times = readColumn(sw, rows, 1, QStringLiteral("Time"), reading, missing);
+        // The Time column stands under the molds' heading: named with the molds whose swell it times.
+        const auto times = readColumn(sw, rows, 1, QStringLiteral("Time of the molds' swell"), reading, missing);
+        QList<int> wideTimes;
+        double furthestTime = 0;
+        bool finiteTimes = true;
+        int lastWideTime = first;
+        double lastWideValue = 0;
         for (int i = 1; i < rows.size(); ++i) {
             const int r = rows[i];
-            if (times[0] && times[i])
-                sw.setCell(
-                    r, 2,
-                    fitted(double(start.daysTo(parseTypedDate(sw.cell(r, 0)))) * 24 + std::floor(*times[i] - *times[0]),
-                           u"0", QStringLiteral("Elapsed Time, ") + reading(r), problems));
+            if (!times[0] || !times[i])
+                continue;
+            const double value =
+                double(start.daysTo(parseTypedDate(sw.cell(r, 0)))) * 24 + std::floor(*times[i] - *times[0]);
+            const QString text = written(value, u"0");
+            sw.setCell(r, 2, text);
+            if (text.isEmpty()) {
+                wideTimes << r - first + 1;
+                furthestTime = std::max(furthestTime, std::fabs(value));
+                finiteTimes = finiteTimes && std::isfinite(value);
+                lastWideTime = r;
+                lastWideValue = value;
+            }
         }
+        // The elapsed times too wide for their column, named once with the Time readings they are worked from.
+        if (wideTimes.size() == 1)
+            problems << QStringLiteral("Elapsed Time, %1%2 is too wide for its %3 characters: \"Time\" %4 of %1 "
+                                       "less %5 of %6 of the molds' swell, and the days between their dates; it is "
+                                       "left blank.")
+                            .arg(reading(lastWideTime),
+                                 finiteTimes ? QStringLiteral(", %1,").arg(readableNumber(lastWideValue)) : QString())
+                            .arg(kColumnWidth)
+                            .arg(readableText(sw.cell(lastWideTime, 1).trimmed()),
+                                 readableText(sw.cell(first, 1).trimmed()), reading(first));
+        else if (!wideTimes.isEmpty())
+            problems << QStringLiteral("Elapsed Time, %1, is too wide for its %2 characters%3: their \"Time\" less "
+                                       "%4 of %5 of the molds' swell, and the days between their dates; they are "
+                                       "left blank.")
+                            .arg(namedRuns(wideTimes, QStringLiteral("reading"), QStringLiteral("readings")))
+                            .arg(kColumnWidth)
+                            .arg(finiteTimes ? QStringLiteral(" (up to %1)").arg(readableNumber(furthestTime))
+                                             : QString(),
+                                 readableText(sw.cell(first, 1).trimmed()), reading(first));
         TooWide wide;
         QString singleFrom; // the dial readings and height of a single swell too wide
         for (int m = 0; m < 3; ++m) {
@@ -370,8 +415,9 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
             after = after || !blank(pen.cell(r, j)) || !blank(pen.cell(r, 0));
         }
     if (after)
-        problems << QStringLiteral("Penetration, reading %1 is blank: the readings end there, and those after it "
-                                   "are not calculated.")
+        problems << QStringLiteral(
+                        "Penetration, reading %1 is blank: the molds' readings end there, and those after it "
+                        "are not calculated.")
                         .arg(rows + 1);
     if (rows == 0)
         return;
@@ -488,16 +534,18 @@ QString TamselMoldsText(const QStringList &numbers)
 QString TamselCurveDensitiesLine(const TamselGrids &grids, bool unsoaked)
 {
     const int first = unsoaked ? 1 : 4;
-    QStringList molds, containers, wet, dry;
+    QStringList molds, containers, wet, dry, volumes, weights;
     QString water;
+    const auto shown = [](const QString &cell) {
+        return cell.trimmed().isEmpty() ? QStringLiteral("blank") : readableText(cell.trimmed());
+    };
     for (int c = first; c < first + 3; ++c) {
         molds << TamselColumnNumber(grids.compaction, c);
         containers << TamselColumnNumber(grids.water, c);
-        const auto shown = [](const QString &cell) {
-            return cell.trimmed().isEmpty() ? QStringLiteral("blank") : readableText(cell.trimmed());
-        };
         wet << shown(grids.compaction.cell(6, c));
         dry << shown(grids.compaction.cell(7, c));
+        volumes << shown(grids.compaction.cell(3, c));
+        weights << shown(grids.water.cell(2, c));
         if (water.isEmpty())
             water = grids.water.cell(6, c).trimmed();
     }
@@ -505,15 +553,18 @@ QString TamselCurveDensitiesLine(const TamselGrids &grids, bool unsoaked)
         return QStringList(items.mid(0, 2)).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
     };
     // Three values with their unit; "blank" alone when none is there.
-    const auto values = [&](const QStringList &items) {
+    const auto values = [&](const QStringList &items, const QString &unit = QStringLiteral("g/cm^3")) {
         return items.count(QStringLiteral("blank")) == items.size() ? QStringLiteral("blank")
-                                                                    : listed(items) + QStringLiteral(" g/cm^3");
+                                                                    : listed(items) + u' ' + unit;
     };
-    return QStringLiteral("Molds %1 %2: wet densities %3, average water content %4 of containers %5, dry densities "
-                          "%6.")
+    // The densities with the typed values they mostly move with: the molds' volumes and the wet weights of the
+    // containers whose water content divides them.
+    return QStringLiteral("Molds %1 %2: wet densities %3 (\"Volume of Mold\" %4), average water content %5 of "
+                          "containers %6 (\"Weight of Wet Soil + Container\" %7), dry densities %8.")
         .arg(listed(molds), unsoaked ? QStringLiteral("before soaking") : QStringLiteral("after soaking"), values(wet),
+             values(volumes, QStringLiteral("cm^3")),
              water.isEmpty() ? QStringLiteral("blank") : readableText(water) + QStringLiteral(" %"), listed(containers),
-             values(dry));
+             values(weights, QStringLiteral("g")), values(dry));
 }
 
 QString TamselColumnNumber(const TextTable &grid, int c)
@@ -851,9 +902,12 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
         d.value = Format(*ratio, u"#0.00");
         return d;
     }
-    d.reason = QStringLiteral("The density %1 g/cm^3 lies outside the dry densities of the curve; the design value "
-                              "is left blank.\n")
-                   .arg(Format(d.target, u"#0.000")) +
+    // The density sought is named with the two values it is taken from, either of which may be typed wrong.
+    const QString target =
+        std::isfinite(d.target) ? readableText(Format(d.target, u"#0.000")) + QStringLiteral(" g/cm^3, ") : QString();
+    d.reason = QStringLiteral("The density %1\"TAMSEL Value at (%)\" %2 of \"Max. Density (g/cm^3)\" %3, lies outside "
+                              "the dry densities of the curve; the design value is left blank.\n")
+                   .arg(target, readableText(percent.trimmed()), readableText(maxDensity.trimmed())) +
                TamselCurveDensitiesLine(grids, unsoaked);
     return d;
 }

@@ -476,9 +476,12 @@ TEST(TamselRatiosTest, DesignValueOverADensitySpreadAHundredfold)
     const DesignRatio off = DesignBearingRatio(g, true, "199", "100");
     EXPECT_FALSE(off.value.has_value());
     // The second line tells what the curve's densities are, and what they come from.
-    EXPECT_EQ(off.reason, "The density 199.000 g/cm^3 lies outside the dry densities of the curve; the design value "
-                          "is left blank.\nMolds A, B and C before soaking: wet densities blank, average water content "
-                          "blank of containers 1, 2 and 3, dry densities 2.00, 100.00 and 198.00 g/cm^3.");
+    EXPECT_EQ(off.reason,
+              "The density 199.000 g/cm^3, \"TAMSEL Value at (%)\" 100 of \"Max. Density (g/cm^3)\" 199, "
+              "lies outside the dry densities of the curve; the design value is left blank.\nMolds A, B and "
+              "C before soaking: wet densities blank (\"Volume of Mold\" blank), average water content "
+              "blank of containers 1, 2 and 3 (\"Weight of Wet Soil + Container\" blank), dry densities "
+              "2.00, 100.00 and 198.00 g/cm^3.");
     // A step that would tabulate more than a million rows is refused with the spline's own words.
     const DesignRatio fine = DesignBearingRatio(g, true, "100", "95", "0.0001");
     EXPECT_FALSE(fine.value.has_value());
@@ -571,7 +574,17 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
         {"wet soil + container 1 giving a water content too wide for its column",
          [](TamselGrids &g, QString &, QString &) { g.water.setCell(2, 1, QStringLiteral("1E9")); },
          {{Grid::Water, 5, 1, ""}, {Grid::Water, 5, 2, "21.00"}},
-         {"Water Content, container C1 (before soaking), 999999870.00, is too wide"}},
+         {},
+         "Water Content, container C1 (before soaking), 999999870.00, is too wide for its 10 characters: \"Weight of "
+         "Wet Soil + Container\" 1E9 less \"Weight of Dry Soil + Container\" 130, over it less \"Weight of "
+         "Container\" 30; it is left blank."},
+        // A first Time of 1E300 puts every later reading -1E300 hours after it: named once, with the Time readings.
+        {"time of swell reading 1 giving an elapsed time too wide for its column",
+         [f](TamselGrids &g, QString &, QString &) { g.swell.setCell(f, 1, QStringLiteral("1E300")); },
+         {{Grid::Swell, f + 1, 2, ""}, {Grid::Swell, f + 1, 4, "0.100"}},
+         {},
+         "Elapsed Time, reading 2, -1E+300, is too wide for its 10 characters: \"Time\" 9 of reading 2 less 1E300 "
+         "of reading 1 of the molds' swell, and the days between their dates; it is left blank."},
         {"ring constant K",
          [](TamselGrids &, QString &k, QString &) { k.clear(); },
          {{Grid::Penetrate, 1, 2, ""},
@@ -597,6 +610,16 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
           {Grid::Summary, 4, 1, ""},
           {Grid::Summary, 4, 3, ""}},
          {"Weight of Wet Soil + Container", "C4", "after soaking", "Dry density, mold A1 (after soaking)"}},
+        {"time of swell reading 2 cleared",
+         [f](TamselGrids &g, QString &, QString &) { g.swell.setCell(f + 1, 1, QString()); },
+         {{Grid::Swell, f + 1, 2, ""}, {Grid::Swell, f + 1, 4, "0.100"}},
+         {},
+         "Time of the molds' swell, reading 2 is blank."},
+        {"penetration of reading 2 cleared, readings typed after it",
+         [](TamselGrids &g, QString &, QString &) { g.penetrate.setCell(1, 0, QString()); },
+         {{Grid::Penetrate, 1, 2, ""}, {Grid::Penetrate, 2, 2, ""}, {Grid::Penetrate, 0, 2, "0.0"}},
+         {},
+         "Penetration, reading 2 is blank: the molds' readings end there, and those after it are not calculated."},
         {"date of swell reading 2 cleared",
          [f](TamselGrids &g, QString &, QString &) { g.swell.setCell(f + 1, 0, QString()); },
          {{Grid::Swell, f + 1, 2, ""}, {Grid::Swell, f + 1, 4, ""}, {Grid::Swell, f + 1, 8, ""}},

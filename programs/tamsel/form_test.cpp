@@ -1130,7 +1130,8 @@ TEST_F(TamselFormTest, ABoxThatSpoilsEveryReadingIsNamedOnce)
 // A container's wet soil + container typed 1530 for 153 after soaking: its water content is (1530 - 130) / 100 =
 // 1400 %, the average of the three (1400 + 23 + 23) / 3 = 482.00 %, and the dry densities after soaking 2.25, 2.16 and
 // 2.07 / 5.82 = 0.39, 0.37 and 0.36 g/cm^3 fall far short of the design density 1.90 x 95 % = 1.805. "Determine" said
-// only that the density lies outside the curve's; it now tells what those densities are worked from.
+// only that the density lies outside the curve's; it now tells the two values the density sought is taken from, and
+// what the curve's densities are worked from: the molds' volumes and the containers' wet weights.
 TEST_F(TamselFormTest, ADesignDensityOffTheCurveTellsWhatItsDensitiesComeFrom)
 {
     open(makeProject(QStringLiteral("W1"), QStringLiteral("Wet")));
@@ -1142,9 +1143,12 @@ TEST_F(TamselFormTest, ADesignDensityOffTheCurveTellsWhatItsDensitiesComeFrom)
     press("Command2");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text,
-              "The density 1.805 g/cm^3 lies outside the dry densities of the curve; the design value "
-              "is left blank.\nMolds A1, A2 and A3 after soaking: wet densities 2.25, 2.16 and 2.07 "
-              "g/cm^3, average water content 482.00 % of containers 4, 5 and 6, dry densities 0.39, "
+              "The density 1.805 g/cm^3, \"TAMSEL Value at (%)\" 95 of \"Max. Density (g/cm^3)\" 1.90, lies "
+              "outside the dry densities of the curve; the design value is left blank.\nMolds A1, A2 and A3 after "
+              "soaking: wet densities 2.25, 2.16 and 2.07 g/cm^3 (\"Volume of Mold\" 2000, 2000 and 2000 "
+              "cm^3), average water content "
+              "482.00 % of containers 4, 5 and 6 (\"Weight of Wet Soil + Container\" 1530, 153 and 153 g), dry "
+              "densities 0.39, "
               "0.37 and 0.36 g/cm^3.");
     EXPECT_EQ(box("txtTamsel")->text(), QString());
 }
