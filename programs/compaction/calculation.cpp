@@ -225,7 +225,11 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
         }
         const std::optional<double> soil = writeResult(density, kPointSoilRow, p, *soilMold - *mold);
         if (!soil) {
-            status.messages << tooWideLine(name, "weight of soil in the mold", *soilMold - *mold, " g");
+            status.messages << QStringLiteral("%1: the weight of soil in the mold, %2 g (\"Wt. of Soil + Mold\" %3 "
+                                              "less \"Wt. of Mold\" %4), is too wide for its column and is left blank.")
+                                   .arg(name, valueText(*soilMold - *mold),
+                                        readableText(density.cell(kPointSoilMoldRow, p)),
+                                        readableText(density.cell(kPointMoldRow, p)));
             continue;
         }
         if (!moldRead)

@@ -204,6 +204,15 @@ TEST(CompactionDensity, ImpossibleMoldValuesAreNamedAndLeaveWhatNeedsThemBlank)
          {"17.13", "1910.00", "", ""},
          {"Ht. of Mold (cm) is -11.64: it must be above 0.",
           "Point 1: \"Wet Density\" and \"Dry Density\" are left blank."}},
+        // 123456789 - 4120 = 123452669.00 g of soil: twelve characters, too wide for its column of ten.
+        {"soil in the mold too wide",
+         "123456789",
+         "4120",
+         "11.64",
+         "10.16",
+         {"17.13", "", "", ""},
+         {"Point 1: the weight of soil in the mold, 123452669.00 g (\"Wt. of Soil + Mold\" 123456789 less \"Wt. of "
+          "Mold\" 4120), is too wide for its column and is left blank."}},
         {"negative diameter",
          "6030",
          "4120",
