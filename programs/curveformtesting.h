@@ -422,10 +422,11 @@ protected:
             openFixture(QStringLiteral("FIX%1").arg(++project));
             this->typeChange(c);
             expectCleared(c.cleared);
-            if (c.names)
+            if (c.names) {
                 EXPECT_TRUE(boxes.last().text.contains(
                     QStringLiteral("they were worked out from %1. ").arg(QString::fromUtf8(c.names))))
                     << boxes.last().text.toStdString();
+            }
         }
     }
     // A first change into a grid clears its specimens; the next value typed below it, in the same entry, finds
