@@ -21,8 +21,9 @@ inline int expectRowLines(const QStringList &message, int row, const char *says)
 
 // True when the message names the input: its caption without a leading number and the unit the form shows after
 // it ("1. Mass of Can (g)", "Wt. of Can, g"), or, for a caption the form joins from heading rows ("M1 Swell mm"), a
-// word of it of four letters or more that is not common to many captions.
-inline bool names(const QString &message, const QString &caption)
+// word of it of four letters or more that is not common to many captions; a caption of one label (a box's, a row's)
+// must stand `whole`.
+inline bool names(const QString &message, const QString &caption, bool whole = false)
 {
     static const QRegularExpression unit(QStringLiteral(R"((\s*\([^()]*\)|\s*,\s*[^,]*)$)"));
     static const QRegularExpression number(QStringLiteral(R"(^\d+\.\s*)"));
@@ -31,12 +32,18 @@ inline bool names(const QString &message, const QString &caption)
                                     QStringLiteral("trial"),  QStringLiteral("test"),   QStringLiteral("point")};
     QString bare = caption.simplified();
     bare.remove(number);
-    bare.remove(unit);
+    // "Length (L+h) ,cm": every unit and mark after the name.
+    for (qsizetype size = -1; size != bare.size();) {
+        size = bare.size();
+        bare.remove(unit);
+    }
     const QString text = message.simplified();
     if (bare.isEmpty())
         return false;
     if (text.contains(bare, Qt::CaseInsensitive))
         return true;
+    if (whole)
+        return false;
     for (const QString &word : caption.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts))
         if (word.size() >= 4 && !common.contains(word.toLower()) && text.contains(word, Qt::CaseInsensitive))
             return true;

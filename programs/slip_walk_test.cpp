@@ -304,6 +304,7 @@ struct Target {
     QString caption;
     QString held;
     bool thai = false;
+    bool whole = false; // a caption of one label (a box's or a row's), which a message names as it stands
     QString describe(const TestForm &form) const
     {
         const QString place = placeName(form, entry, row, col, box);
@@ -346,7 +347,9 @@ QList<Target> targetsOf(TestForm &form)
         QList<Target> cells;
         const auto take = [&](const QString &input, int r, int c, double v) {
             const qsizetype k = inputs.indexOf(input);
-            const Target t{i, r, c, {}, b.editor->cellCaption(r, c).simplified(), g->textMatrix(r, c)};
+            Target t{i, r, c, {}, b.editor->cellCaption(r, c).simplified(), g->textMatrix(r, c)};
+            for (int k = 0; k < c && !t.whole; ++k)
+                t.whole = g->textMatrix(r, k).simplified() == t.caption;
             if (k < 0) {
                 inputs << input;
                 cells << t;
@@ -383,7 +386,7 @@ QList<Target> targetsOf(TestForm &form)
         const bool number = strictNumber(box->text()).has_value();
         const bool thai = !number && general && general->box(box->objectName()) == box;
         if (number || thai)
-            found << Target{-1, 0, 0, box->objectName(), boxCaption(box).simplified(), box->text(), thai};
+            found << Target{-1, 0, 0, box->objectName(), boxCaption(box).simplified(), box->text(), thai, !thai};
     }
     return found;
 }
@@ -466,13 +469,14 @@ protected:
     // a message is at most 5 lines, names the input (one the form gives unslipped as well needs not, nor one after a
     // message that named it) and holds no number longer than 15 characters; a result beyond its bounds is named in
     // a message.
-    void judge(const QString &caption, const QString &slip)
+    void judge(const Target &t, const QString &slip)
     {
+        const QString &caption = t.caption;
         const QString program = GetParam().name;
         bool named = false;
         for (const Messages::Box &b : m_boxes.boxes()) {
             const QString text = b.text.trimmed();
-            const bool names_ = names(text, caption);
+            const bool names_ = names(text, caption, t.whole);
             // A cause is named once: a message after one that named it may say only what follows from it.
             const bool namedBefore = named;
             named = named || names_;
@@ -697,12 +701,12 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecondAndItsResultsWi
                 std::cout << program.toStdString() << ", " << slip.toStdString() << ": " << wrong.toStdString()
                           << std::endl;
                 if (held(t).trimmed() == t.held.trimmed()) {
-                    judge(t.caption, slip);
+                    judge(t, slip);
                     continue;
                 }
             }
             walk(slip, s);
-            judge(t.caption, slip);
+            judge(t, slip);
         }
         // The value typed back; a form that does not take it back is opened afresh.
         m_boxes.clear();

@@ -417,14 +417,21 @@ void holeVolume(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inp
     if (noSand.places.size() == 1)
         st.causes << QStringLiteral("%1: Mass of Sand in Hole would be %2 g, from %3: the hole took no sand.")
                          .arg(hole(noSand.places.first()), said(noSand.values.first()), noSand.from.first());
-    else if (!noSand.places.isEmpty())
-        // Holes that all took no sand have a cause in common: the sand the calibration says the cone holds.
+    else if (!noSand.places.isEmpty()) {
+        // Holes that all took no sand have a cause in common: the sand the calibration says the cone holds, named
+        // with the determinations' masses it is the average of.
+        QStringList initial, final;
+        for (int d = 1; d <= kDeterminations; ++d)
+            if (!g.wsand.cell(1, d).trimmed().isEmpty() || !g.wsand.cell(2, d).trimmed().isEmpty()) {
+                initial << readableText(g.wsand.cell(1, d));
+                final << readableText(g.wsand.cell(2, d));
+            }
         st.causes << QStringLiteral("%1: Mass of Sand in Hole would be %2, from each hole's Initial less Final Mass of "
                                     "Sand + Jar + Cone less the Mass of Sand in Cone and Baseplate %3, the average of "
-                                    "the determinations' Initial less Final Mass of Sand + Jar + Cone: the holes took "
-                                    "no sand.")
+                                    "the determinations' %4 (%5) less their %6 (%7): the holes took no sand.")
                          .arg(placesOf(noSand.places, kTestHole), spanOf(noSand.values, QStringLiteral("g")),
-                              coneSand.trimmed());
+                              coneSand.trimmed(), kConeRows[1], listed(initial), kConeRows[2], listed(final));
+    }
 }
 
 // Step 5: the water content of each hole's soil.

@@ -453,6 +453,18 @@ TEST_F(MarrowickFormTest, ASlipIsNamedWithItsValueAndWhatItLeavesBlankInOneLine)
          {"Test hole 1: Relative Compaction 1.34E+302 is wider than its 10 characters, from Dry Density in Field 1.34 "
           "over Maximum Dry Density in Laboratory 1e-300.",
           "These values could not be calculated and are left blank: Relative Compaction of test hole 1."}},
+        // Determination 1's initial mass tenfold: the cone holds (125007.5 - 4350 + 6000 - 4360 + 5990 - 4340) / 3 =
+        // 41315.83 g on average, more than any hole's sand, named with the determinations' masses.
+        {"MSHWsand",
+         1,
+         1,
+         "125007.5",
+         {"Test holes 1-5: Mass of Sand in Hole would be -37885.83 to -37700.83 g, from each hole's Initial less Final "
+          "Mass of Sand + Jar + Cone less the Mass of Sand in Cone and Baseplate 41315.83, the average of the "
+          "determinations' Initial Mass of Sand + Jar + Cone (125007.5, 6000 and 5990) less their Final Mass of Sand "
+          "+ Jar + Cone (4350, 4360 and 4340): the holes took no sand.",
+          "These values could not be calculated and are left blank: Mass of Sand in Hole, Volume of Hole, Wet Density "
+          "in Field, Dry Density in Field and Relative Compaction of test holes 1-5."}},
     };
     int copy = 0;
     for (const auto &c : cases) {

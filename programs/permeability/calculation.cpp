@@ -697,9 +697,9 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
     boxes[kBurette] = buretteAreaText(d.text);
     const Value burette = strictNumber(boxes[kBurette]);
     if (!burette) {
-        status.messages << QStringLiteral("\"%1\" of a diameter of %2 is wider than the %3 characters its column "
-                                          "holds, and is left empty.")
-                               .arg(sampleBoxCaption(kBurette), readableText(d.text))
+        status.messages << QStringLiteral("\"%1\" %2 gives an \"%3\" wider than the %4 characters its column holds: "
+                                          "it is left empty.")
+                               .arg(sampleBoxCaption(kDiaBurette), readableText(d.text), sampleBoxCaption(kBurette))
                                .arg(kPermeabilityWidth);
         skipFalling();
         return status;

@@ -765,6 +765,19 @@ TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
         EXPECT_EQ(named.boxes[kBurette], "") << d.name;
         EXPECT_EQ(named.results(named.falling, 0), QStringList({"", "", ""})) << d.name;
     }
+
+    // A burette diameter of 1E300 gives an area no column holds: named with the diameter typed, left empty.
+    Grids wide;
+    wide.boxes[kArea] = QStringLiteral("78.5");
+    wide.boxes[kDiaBurette] = QStringLiteral("1E300");
+    wide.fallingRow(0, {"10", "20", "100", "50", "600"});
+    const auto tooWide = wide.run();
+    ASSERT_FALSE(tooWide.messages.isEmpty());
+    EXPECT_EQ(tooWide.messages[0],
+              "\"Inside diameter of the burette\" 1E300 gives an \"Inside cross section area of the "
+              "burette\" wider than the 10 characters its column holds: it is left empty.");
+    EXPECT_EQ(wide.boxes[kBurette], "");
+    EXPECT_EQ(wide.results(wide.falling, 0), QStringList({"", "", ""}));
 }
 
 TEST(PermeabilityCalculation, FallingHeadReadingsAfterAnIncompleteFirstOne)

@@ -127,7 +127,7 @@ public:
             return true;
         if (&t == &m_readings)
             return false;
-        const Name name = nameOf(row, col);
+        const Name name = nameOf(t, row, col);
         if (!m_named.contains(name.quantity)) {
             m_named.insert(name.quantity);
             const QString why = text.text.isEmpty() ? QStringLiteral("is too large to show")
@@ -143,29 +143,40 @@ private:
     struct Name {
         QString quantity, inputs;
     };
-    // What a sample-data result cell holds and the inputs it comes from, as the user knows them.
-    static Name nameOf(int row, int col)
+    // What a sample-data result cell holds and the inputs it comes from, as the user knows them: the typed ones by
+    // their caption and value ("Square size 1e300"), the others in words.
+    static Name nameOf(const TextTable &t, int row, int col)
     {
-        static const char *const sampleNames[][2] = {
-            {"The area of the sample", "its square or circular size"},
-            {"The volume of the sample", "its height and its square or circular size"},
-            {"The weight of soil", "the weights of the shear box and of the shear box + soil"},
-            {"The wet density", "the weights of the shear box and of the shear box + soil, the height and the size"},
-            {"The dry density", "the inputs of the wet density and the weights of specimen 1"},
+        struct Result {
+            const char *quantity;
+            QList<int> inputs; // rows of the same column (the sample's, or the specimen's)
+            const char *more;  // what else it comes from, in words
         };
-        static const char *const specimenNames[][2] = {
-            {"The normal stress of %1", "its normal load and the sample size"},
-            {"The weight of water of %1", "its weights of wet soil + container and of dry soil + container"},
-            {"The weight of dry soil of %1", "its weights of dry soil + container and of the container"},
-            {"The water content of %1",
-             "its weights of container, of wet soil + container and of dry soil + container"},
-            {"The average water content", "the weights of the three specimens"},
+        static const Result sample[] = {
+            {"The area of the sample", {kRowSquare, kRowCircular}, ""},
+            {"The volume of the sample", {kRowHeight, kRowSquare, kRowCircular}, ""},
+            {"The weight of soil", {kRowBoxSoil, kRowBox}, ""},
+            {"The wet density", {kRowBoxSoil, kRowBox, kRowHeight, kRowSquare, kRowCircular}, ""},
+            {"The dry density", {}, "the inputs of the wet density and the weights of specimen 1"},
+        };
+        static const Result specimen[] = {
+            {"The normal stress of %1", {kRowNormalLoad}, "the sample size"},
+            {"The weight of water of %1", {kRowWet, kRowDry}, ""},
+            {"The weight of dry soil of %1", {kRowDry, kRowWtContainer}, ""},
+            {"The water content of %1", {kRowWtContainer, kRowWet, kRowDry}, ""},
+            {"The average water content", {}, "the weights of the three specimens"},
         };
         const int at = std::clamp(row - kRowArea, 0, 4);
-        if (col == kShearSampleColumn)
-            return {QString::fromLatin1(sampleNames[at][0]), QString::fromLatin1(sampleNames[at][1])};
-        return {QString::fromLatin1(specimenNames[at][0]).arg(specimenName(col - kShearFirstSpecimenColumn)),
-                QString::fromLatin1(specimenNames[at][1])};
+        const bool ofSample = col == kShearSampleColumn;
+        const Result &r = ofSample ? sample[at] : specimen[at];
+        QStringList inputs;
+        for (int input : r.inputs)
+            if (const QString typed = t.cell(input, col).trimmed(); !typed.isEmpty())
+                inputs << QStringLiteral("%1 %2").arg(sampleCaption(ofSample ? 0 : 1, input), readableText(typed));
+        if (*r.more)
+            inputs << QString::fromLatin1(r.more);
+        const QString quantity = QString::fromLatin1(r.quantity);
+        return {ofSample ? quantity : quantity.arg(specimenName(col - kShearFirstSpecimenColumn)), listed(inputs)};
     }
 
     const TextTable &m_readings;
@@ -209,8 +220,8 @@ QString NoShearStressCause(const TextTable &sample, const TextTable &readings, c
     if (ring <= 0 || !std::isfinite(largest) || largest >= 0.005)
         return QString();
     // The size the area comes from: the circular one when it is above 0.
-    const int size = strictNumber(sample.cell(kRowCircular, kShearSampleColumn)).value_or(0) > 0 ? kRowCircular
-                                                                                                 : kRowSquare;
+    const int size =
+        strictNumber(sample.cell(kRowCircular, kShearSampleColumn)).value_or(0) > 0 ? kRowCircular : kRowSquare;
     return QStringLiteral("No shear stress is above 0: the largest, %1 kg/cm^2, shows as 0.00. It is worked from "
                           "\"Proving Ring Constant(K)\" %2, the largest \"Proving Ring Reading\" %3 and the \"Area\" "
                           "%4 cm^2 of \"%5\" %6: check them, then press \"Calculate\".")

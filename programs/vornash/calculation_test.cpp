@@ -378,8 +378,8 @@ TEST(ShearCalculation, ResultsTooWideForTheirColumnAreLeftBlankAndNamed)
     readings = readingsGrid({{"10", "", "", "", "40", "60", "95"}});
     status = CalculateShearTest(sample, readings, QStringLiteral("0.35"));
     EXPECT_EQ(status.messages, QStringList{QStringLiteral("The area of the sample (785398163500.00) is too wide for "
-                                                          "its column of 10 characters: check its square or circular "
-                                                          "size. It is left blank.")});
+                                                          "its column of 10 characters: check Circular size 1E6. It "
+                                                          "is left blank.")});
     for (int row : {kRowArea, kRowVolume, kRowWetDensity, kRowDryDensity})
         EXPECT_EQ(sample.cell(row, kShearSampleColumn), "") << row;
     EXPECT_EQ(sample.cell(kRowSoil, kShearSampleColumn), "140.00");
@@ -387,6 +387,16 @@ TEST(ShearCalculation, ResultsTooWideForTheirColumnAreLeftBlankAndNamed)
     EXPECT_EQ(sample.cell(kRowWaterContent, kShearFirstSpecimenColumn), "20.00");
     EXPECT_EQ(readings.cell(2, kColForce1), "14.00");
     EXPECT_EQ(readings.cell(2, kColStress1), "");
+
+    // A shear box + soil slipped to 1E300: its weight of soil, 1E300 - 150, is named with the two weights it is the
+    // difference of, as they were typed.
+    sample = sampleGrid({"6", "", "2", "150", "1E300"}, specimens);
+    readings = readingsGrid({{"10", "", "", "", "40", "60", "95"}});
+    status = CalculateShearTest(sample, readings, QStringLiteral("0.35"));
+    EXPECT_EQ(status.messages,
+              QStringList{QStringLiteral("The weight of soil (1E+300) is too wide for its column of 10 "
+                                         "characters: check Wt.of shear box + soil 1E300 and Wt.of "
+                                         "shear box 150. It is left blank.")});
 }
 
 TEST(ShearGraphScales, DisplacementStepAndStressTop)

@@ -592,8 +592,8 @@ TEST_F(VornashFormTest, ADensityNoSoilHasAndAVolumeTooLargeAreNamedWithTheirInpu
          {kRowWetDensity, kRowDryDensity}},
         {kRowHeight,
          "1E300",
-         "The volume of the sample (3.6E+301) is too wide for its column of 10 characters: check its height and its "
-         "square or circular size. It is left blank.",
+         "The volume of the sample (3.6E+301) is too wide for its column of 10 characters: check Height 1E300 and "
+         "Square size 6. It is left blank.",
          {kRowVolume, kRowWetDensity, kRowDryDensity}},
     };
     for (const auto &slip : slips) {
