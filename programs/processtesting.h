@@ -11,10 +11,25 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace gv {
 
-// Copies the built program `name` into programFolder and starts the copy on the offscreen display.
+// Where a program started by startBuiltProgram writes what it says on its error output.
+inline QString programErrorsPath(const QString &programFolder)
+{
+    return QDir(programFolder).filePath(QStringLiteral("errors.txt"));
+}
+
+// What the program started in programFolder has said on its error output so far.
+inline std::string programErrors(const QString &programFolder)
+{
+    QFile file(programErrorsPath(programFolder));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+// Copies the built program `name` into programFolder and starts the copy on the offscreen display. Its output goes to
+// files, so a test waiting without an event loop never leaves it blocked on a full pipe.
 inline void startBuiltProgram(QProcess &program, const QString &name, const QString &programFolder)
 {
     const QString exe = QDir(programFolder).filePath(name);
@@ -23,6 +38,8 @@ inline void startBuiltProgram(QProcess &program, const QString &name, const QStr
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(env);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(programErrorsPath(programFolder));
     program.start(exe, {});
     ASSERT_TRUE(program.waitForStarted(10000));
 }

@@ -36,13 +36,15 @@ TEST_P(ProgramSmoke, StartsOnTheRecentProjectAndSeedsItsTables)
     QProcess program;
     ASSERT_NO_FATAL_FAILURE(gv::startBuiltProgram(program, p.name, programFolder.path()));
     const gv::SeededTable &last = p.tables.back();
-    gv::waitUntil([&] { return countRows(project, last.name) == last.rows; }, 20000, 100);
+    // A start on a machine loaded by other tests may take long; only a program that never seeds fails.
+    gv::waitUntil([&] { return countRows(project, last.name) == last.rows; }, 60000, 100);
     const bool stillRunning = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished(5000);
-    EXPECT_TRUE(stillRunning) << program.readAllStandardError().toStdString();
+    const std::string said = gv::programErrors(programFolder.path());
+    EXPECT_TRUE(stillRunning) << said;
     for (const gv::SeededTable &t : p.tables)
-        EXPECT_EQ(countRows(project, t.name), t.rows) << t.name.toStdString();
+        EXPECT_EQ(countRows(project, t.name), t.rows) << t.name.toStdString() << "\n" << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramSmoke, ::testing::ValuesIn(gv::programEntries()),

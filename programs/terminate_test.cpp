@@ -37,7 +37,7 @@ TEST_P(Terminate, SigtermEndsTheProgramLeavingTheProjectAsItWasAndNoLock)
     ASSERT_NO_FATAL_FAILURE(startBuiltProgram(program, p.name, m_folder.path()));
     // The program stands on its project once it holds the lock; a moment more and its window is shown.
     waitUntil([&] { return QFile::exists(projectLockPath(project)); }, 20000, 50);
-    ASSERT_TRUE(QFile::exists(projectLockPath(project))) << program.readAllStandardError().toStdString();
+    ASSERT_TRUE(QFile::exists(projectLockPath(project))) << programErrors(m_folder.path());
     QThread::msleep(1500);
     ASSERT_EQ(program.state(), QProcess::Running);
 
