@@ -153,8 +153,11 @@ Messages::Answer Messages::show(const QString &title, const QString &text, Icon 
 
 void Messages::warn(QWidget *parent, const QStringList &lines)
 {
-    if (!lines.isEmpty())
-        show(parent, QStringLiteral("Warning"), lines.join(u'\n'), Icon::Exclamation);
+    // Steps that find one cause each say it: the box says it once.
+    QStringList once = lines;
+    once.removeDuplicates();
+    if (!once.isEmpty())
+        show(parent, QStringLiteral("Warning"), once.join(u'\n'), Icon::Exclamation);
 }
 
 QWidget *Messages::ownerFor(QWidget *parent)

@@ -42,7 +42,7 @@ public:
     // The same over the active window.
     static Answer show(const QString &title, const QString &text, Icon icon = Icon::None,
                        Buttons buttons = Buttons::Ok);
-    // One "Warning" listing `lines`, one a line; nothing when there are none.
+    // One "Warning" listing `lines`, one a line and each once; nothing when there are none.
     static void warn(QWidget *parent, const QStringList &lines);
 
     // The box show() puts on the screen, over `owner`, not yet shown. A text taller than the screen leaves room for

@@ -340,7 +340,7 @@ void SpecimenGraphForm::Form_Load()
         setHeldValues(n, r.value_or(QStringList()));
     }
     m_lineOf = 1;
-    showWarnings(this, problems);
+    Messages::warn(this, problems);
 }
 
 int SpecimenGraphForm::specimen() const
@@ -367,7 +367,7 @@ int SpecimenGraphForm::shownSpecimenOrWarn()
 {
     const int n = specimen();
     if (!n)
-        showWarnings(this, {m_settings.numberMessage});
+        Messages::warn(this, {m_settings.numberMessage});
     return n;
 }
 
@@ -384,7 +384,7 @@ void SpecimenGraphForm::plotWithCurve(int n, const SpecimenReadings &points, con
     if (const QString message = m_panel->plotWithCurve(points, shownLine(), opt); !message.isEmpty())
         messages << message;
     notePlotted(n);
-    showWarnings(this, messages);
+    Messages::warn(this, messages);
 }
 
 void SpecimenGraphForm::specimenSelected()

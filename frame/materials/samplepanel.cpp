@@ -19,12 +19,6 @@
 
 namespace gv {
 
-void showWarnings(QWidget *parent, const QStringList &messages)
-{
-    if (!messages.isEmpty())
-        Messages::show(parent, QStringLiteral("Warning"), messages.join(u'\n'), Messages::Icon::Exclamation);
-}
-
 SpecimenGraphPanel::SpecimenGraphPanel(QWidget *page, int specimens, const QColor &fixedLineColor)
     : QObject(page), m_specimens(specimens)
 {

@@ -23,9 +23,6 @@ namespace gv {
 class GridCellEditor;
 class PictureBox;
 
-// Shows messages (one a line) in one "Warning" box; none: nothing is shown.
-void showWarnings(QWidget *parent, const QStringList &messages);
-
 // Where the selector stands, in twips: its frame on the page, and in the frame the "Draw Line" check, txtNo and
 // the up arrow (the down arrow right below it, as high).
 struct SpecimenSelectorPlace {

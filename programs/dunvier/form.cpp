@@ -197,13 +197,13 @@ void DunvierForm::plToggled(bool on)
     if (on) {
         const std::optional<ReferenceLine> line = markedLine();
         if (!m_panel->scale().plotted) {
-            showWarnings(this, {QStringLiteral("Plot the graph first: the line is read on its scale.")});
+            Messages::warn(this, {QStringLiteral("Plot the graph first: the line is read on its scale.")});
         } else if (const int n = specimen(); !n || m_drawnOn != n) {
             // Markers placed on another specimen's graph would give this one a foreign line.
-            showWarnings(this, {n ? noLineMessage(n) : kNumberMessage});
+            Messages::warn(this, {n ? noLineMessage(n) : kNumberMessage});
         } else if (!line) {
-            showWarnings(this,
-                         {QStringLiteral("The two ends of the line stand at one deformation: draw the line again.")});
+            Messages::warn(this,
+                           {QStringLiteral("The two ends of the line stand at one deformation: draw the line again.")});
         } else {
             keepLine(*line);
         }
@@ -216,7 +216,7 @@ void DunvierForm::graphPicked(QPointF at)
     if (!m_pl->isChecked())
         return;
     if (!m_panel->scale().plotted) {
-        showWarnings(this, {QStringLiteral("Plot the graph first: the pick reads its scale.")});
+        Messages::warn(this, {QStringLiteral("Plot the graph first: the pick reads its scale.")});
         return;
     }
     const int n = shownSpecimenOrWarn();
@@ -234,7 +234,7 @@ void DunvierForm::graphPicked(QPointF at)
     m_boxes[Ultimate]->setText(jointUltimateLoad(m_pmax[n - 1]->text(), n, &messages));
     m_stale->rememberBox(m_pmax[n - 1]); // the ultimate load now stands on it
     m_pl->setChecked(false);
-    showWarnings(this, messages);
+    Messages::warn(this, messages);
 }
 
 void DunvierForm::CalculateJointResults()
@@ -243,7 +243,7 @@ void DunvierForm::CalculateJointResults()
     if (!n)
         return;
     if (!m_panel->curve()) {
-        showWarnings(this, {QStringLiteral("Plot the graph first: the results are read from its curve.")});
+        Messages::warn(this, {QStringLiteral("Plot the graph first: the results are read from its curve.")});
         return;
     }
     JointResults r = shownResults();
@@ -255,7 +255,7 @@ void DunvierForm::CalculateJointResults()
     QStringList values = r.values();
     keepOwnLineOnly(n, values, messages);
     showValues(values);
-    showWarnings(this, messages);
+    Messages::warn(this, messages);
 }
 
 JointTestData DunvierForm::testData() const
@@ -286,7 +286,7 @@ void DunvierForm::computeResults()
 {
     // The shown specimen's graph; every specimen's held results again from its readings and sizes, on its own pick.
     PlotLoadDeformationGraph();
-    showWarnings(this, reworkHeldResults(true));
+    Messages::warn(this, reworkHeldResults(true));
 }
 
 } // namespace gv

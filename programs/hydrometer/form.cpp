@@ -545,7 +545,7 @@ void HydrometerForm::ComputeVolume()
         Messages::show(this, QStringLiteral("Warning"), v.message, Messages::Icon::Exclamation);
 }
 
-void HydrometerForm::CalculateCalibration()
+bool HydrometerForm::calibrate()
 {
     // V/(2A) is worked out again from the jar's inputs, so Curve B never rests on a stale one.
     const QStringList setup = workOutSetup();
@@ -578,9 +578,9 @@ void HydrometerForm::CalculateCalibration()
         messages << QStringLiteral("The depths H and diameters D of \"Grain Size Data\" %1 are left blank.")
                         .arg(namedRuns(cleared, QStringLiteral("row"), QStringLiteral("rows")));
     dropStalePoints();
-    m_calibrationSaid = !fitted && !messages.isEmpty();
     if (!messages.isEmpty())
         Messages::show(this, QStringLiteral("Calculate/Plot"), messages.join(u'\n'), Messages::Icon::Exclamation);
+    return !fitted && !messages.isEmpty();
 }
 
 HydrometerType HydrometerForm::calculationType() const
@@ -609,7 +609,7 @@ void HydrometerForm::showCalibrationLines(const CalibrationResult &r)
     m_calculate->setEnabled(fitted);
 }
 
-void HydrometerForm::CalculateGrainSize()
+void HydrometerForm::workOutReadings(bool linesSaid)
 {
     TextTable grid = tableFromGrid(*m_sizeGrid);
     const GrainSizeResult r =
@@ -623,7 +623,7 @@ void HydrometerForm::CalculateGrainSize()
                 m_sizeGrid->setTextMatrix(row, c, grid.cell(row, c));
     dropStalePoints();
     QStringList messages = r.messages;
-    if (m_chainAfterCalibration) {
+    if (linesSaid) {
         messages.removeIf(
             [](const QString &m) { return m.contains(QLatin1String("the calibration lines are missing")); });
         if (messages.size() == 1 && messages.first().startsWith(QLatin1String("Some results")))
@@ -728,11 +728,8 @@ bool HydrometerForm::PrintReport(HydrometerSheet sheet, PrintTo to)
 
 void HydrometerForm::computeResults()
 {
-    CalculateCalibration();
     // Without lines the calibration's message has named the cause: the readings' message does not say it again.
-    m_chainAfterCalibration = m_calibrationSaid;
-    CalculateGrainSize();
-    m_chainAfterCalibration = false;
+    workOutReadings(calibrate());
     PlotGrainSizeCurve();
 }
 

@@ -41,9 +41,9 @@ public:
     // "Calculate/Plot": V/(2A) worked out again from the jar's inputs, then columns 3 to 5, both lines, the chart
     // and the equations; enables "Calculate" when fitted, else blanks the readings' depths and diameters, worked
     // from lines that no longer stand.
-    void CalculateCalibration();
+    void CalculateCalibration() { calibrate(); }
     // "Calculate": the computed columns of every reading.
-    void CalculateGrainSize();
+    void CalculateGrainSize() { workOutReadings(false); }
     // "Plot Graph": the grain-size chart of the current readings.
     void PlotGrainSizeCurve();
     // Every step of the test worked out in order from the inputs shown, each with its messages: "Calculate/Plot",
@@ -84,10 +84,13 @@ private:
     void showCalibrationLines(const CalibrationResult &r);
     // The cross-section, V and V/(2A) from the diameter, V1 and V2 as they stand; returns what is missing.
     QStringList workOutSetup();
+    // "Calculate/Plot" with its message; true when it fitted no lines and said why.
+    bool calibrate();
+    // "Calculate" with its message; `linesSaid`: the calibration has just said why the lines are missing, and the
+    // readings do not say it again.
+    void workOutReadings(bool linesSaid);
 
     GridEntryFlags m_flags;
-    // The last "Calculate/Plot" fitted no lines and said why; the chain's "Calculate" runs right after it.
-    bool m_calibrationSaid = false, m_chainAfterCalibration = false;
     QLineEdit *m_setup[kSetupFields] = {};
     QRadioButton *m_151 = nullptr, *m_152 = nullptr;
     QGroupBox *m_fraCalibrate = nullptr;

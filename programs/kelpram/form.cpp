@@ -220,7 +220,7 @@ void KelpramForm::CalculateStressStrain()
     for (int r = 0; r < readings.rows(); ++r)
         for (int c = 4; c < kReadingCols; ++c)
             m_readings->setTextMatrix(r, c, readings.cell(r, c));
-    showWarnings(this, messages);
+    Messages::warn(this, messages);
     // A specimen whose stresses or strains came out otherwise than before has results of another curve.
     QList<int> changed;
     for (int n = 1; n <= kTensionSpecimens; ++n)
@@ -248,7 +248,7 @@ void KelpramForm::PlotStressStrainGraph()
     notePlotted(n);
     if (opt.smooth) {
         if (const QString message = m_panel->smoothMessage(); !message.isEmpty())
-            showWarnings(this, {message});
+            Messages::warn(this, {message});
     }
 }
 
@@ -279,7 +279,7 @@ void KelpramForm::graphPicked(QPointF at)
     if (!pickPl && !pickYield)
         return;
     if (!m_panel->scale().plotted) {
-        showWarnings(this, {QStringLiteral("Plot the graph first: the pick reads its scale.")});
+        Messages::warn(this, {QStringLiteral("Plot the graph first: the pick reads its scale.")});
         return;
     }
     const double H = SpecimenGraphLayout().plot.height();
@@ -290,13 +290,13 @@ void KelpramForm::graphPicked(QPointF at)
         m_boxes[8]->setText(p.strain);
         m_pl->setChecked(false);
         if (!p.message.isEmpty())
-            showWarnings(this, {p.message});
+            Messages::warn(this, {p.message});
     } else {
         const PickedLoad p = pickYieldLoad(m_panel->scale(), H, at, areaBefore());
         m_boxes[9]->setText(p.load);
         m_offset->setChecked(false);
         if (!p.message.isEmpty())
-            showWarnings(this, {p.message});
+            Messages::warn(this, {p.message});
     }
 }
 
@@ -306,26 +306,27 @@ void KelpramForm::CalculateTensileResults()
     if (!n)
         return;
     if (!m_panel->scale().plotted) {
-        showWarnings(this, {QStringLiteral("Plot the graph and draw the reference line first.")});
+        Messages::warn(this, {QStringLiteral("Plot the graph and draw the reference line first.")});
         return;
     }
     // The line is fitted only on the graph it was drawn on; another specimen's markers would give a foreign line.
     if (m_drawnOn != n) {
-        showWarnings(this, {QStringLiteral("Specimen No.%1 has no reference line of its own: tick \"Draw Line\", draw "
-                                           "it on the graph of specimen No.%1 and press \"Result\" again.")
-                                .arg(n)});
+        Messages::warn(this,
+                       {QStringLiteral("Specimen No.%1 has no reference line of its own: tick \"Draw Line\", draw "
+                                       "it on the graph of specimen No.%1 and press \"Result\" again.")
+                            .arg(n)});
         return;
     }
     const auto line = markedLine();
     if (!line) {
-        showWarnings(this, {QStringLiteral("Draw the reference line first: its two ends stand at one strain.")});
+        Messages::warn(this, {QStringLiteral("Draw the reference line first: its two ends stand at one strain.")});
         return;
     }
     m_panel->pick().endsOnMarkers();
     TensileResults r = shownResults();
     const QStringList messages = gv::CalculateTensileResults(tensileInputs(n), *line, r);
     showValues(r.values());
-    showWarnings(this, messages);
+    Messages::warn(this, messages);
 }
 
 TensileInputs KelpramForm::tensileInputs(int n)
@@ -377,7 +378,7 @@ void KelpramForm::computeResults()
 {
     // Stress and strain; every specimen's results again on the line and pick it holds; the shown specimen's graph.
     CalculateStressStrain();
-    showWarnings(this, reworkHeldResults(true));
+    Messages::warn(this, reworkHeldResults(true));
     PlotStressStrainGraph();
 }
 

@@ -452,7 +452,7 @@ void OspheldForm::plToggled(bool on)
         why = QStringLiteral("The two ends of the line stand at one deflection: draw the line again.");
     if (!why.isEmpty()) {
         // Nothing is fitted and nothing armed: every box keeps its value.
-        showWarnings(this, {why});
+        Messages::warn(this, {why});
         const QSignalBlocker blocked(m_pl);
         m_pl->setChecked(false);
         overlay()->setCrossPointer(m_draw->isChecked());
@@ -468,7 +468,7 @@ void OspheldForm::graphPicked(QPointF at)
         return;
     const std::optional<SpecimenPick> p = pickSpecimenPoint(m_panel->scale(), at);
     if (!p) {
-        showWarnings(this, {QStringLiteral("Plot the graph first: the pick reads its scale.")});
+        Messages::warn(this, {QStringLiteral("Plot the graph first: the pick reads its scale.")});
         return;
     }
     const int n = shownSpecimenOrWarn();
@@ -480,7 +480,7 @@ void OspheldForm::graphPicked(QPointF at)
     m_boxes[DefPl]->setText(d.deflection);
     m_pl->setChecked(false);
     if (!d.why.isEmpty())
-        showWarnings(this, {d.why});
+        Messages::warn(this, {d.why});
 }
 
 void OspheldForm::CalculateBendingResults()
@@ -507,9 +507,8 @@ void OspheldForm::workOutShownBeam(bool pickAsked)
     QStringList values = r.values();
     if (pickAsked || picked)
         keepOwnLineOnly(n, values, messages);
-    messages.removeDuplicates();
     showValues(values);
-    showWarnings(this, messages);
+    Messages::warn(this, messages);
 }
 
 BendingTestData OspheldForm::testData() const

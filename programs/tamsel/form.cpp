@@ -709,9 +709,7 @@ QStringList TamselForm::plotFrom(const TamselGrids &g, int type, TextTable summa
 
 void TamselForm::PlotGraph()
 {
-    QStringList messages = plotGraphs();
-    messages.removeDuplicates();
-    Messages::warn(this, messages);
+    Messages::warn(this, plotGraphs());
 }
 
 void TamselForm::DetermineDesignValue()
@@ -803,7 +801,6 @@ void TamselForm::computeResults()
     m_tamsel->setText(m_design.value.value_or(QString()));
     if (!m_design.value)
         messages << m_design.reason.split(u'\n');
-    messages.removeDuplicates();
     Messages::warn(this, messages);
     // An open preview shows what was just worked out.
     if (m_previewWindow)

@@ -386,13 +386,6 @@ void VornashForm::fitReadingColumns()
     p.setRedraw(redraw);
 }
 
-void VornashForm::showMessages(const QStringList &messages)
-{
-    QStringList shown = messages;
-    shown.removeDuplicates();
-    Messages::warn(this, shown);
-}
-
 void VornashForm::CalculateShearTest()
 {
     m_graph->setEnabled(true);
@@ -404,7 +397,7 @@ void VornashForm::CalculateShearTest()
         for (int c : kComputedColumns)
             m_readings->setTextMatrix(r, c, readings.cell(r, c));
     fitReadingColumns();
-    showMessages(status.messages);
+    Messages::warn(this, status.messages);
 }
 
 void VornashForm::PlotShearGraphs()
@@ -436,7 +429,7 @@ void VornashForm::PlotShearGraphs()
             messages.insert(at, cause);
         }
     }
-    showMessages(messages);
+    Messages::warn(this, messages);
 }
 
 ShearTestData VornashForm::testData() const

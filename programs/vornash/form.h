@@ -64,7 +64,6 @@ private:
     void LayoutTestForm();
     void LoadTestData();
     void showTestData(const ShearTestData &data);
-    void showMessages(const QStringList &messages);
     // Widens each readings column whose widest value would not show whole; the grid then scrolls sideways.
     void fitReadingColumns();
 
