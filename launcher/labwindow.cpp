@@ -615,6 +615,7 @@ void LabListWindow::createProject()
     button(QStringLiteral("cmdSave"))->setEnabled(true);
     if (loadedDate)
         m_date->setDate(QDate::currentDate());
+    m_createdDate = m_date->date();
     // The new file is listed at once.
     m_files->refresh();
     selectListed(path);
@@ -784,11 +785,12 @@ bool LabListWindow::unsavedGeneralData() const
              {"txtProject", "txtSoil", "txtLocation", "txtSample", "txtBoring", "txtTest", "txtCheck", "txtDepth"})
             if (QLineEdit *b = box(QString::fromLatin1(name)); b && !b->text().trimmed().isEmpty())
                 return true;
-        return false;
+        // A date typed counts as a change as any other box does.
+        return m_date->date() != m_createdDate;
     }
     if (path == m_loadedPath)
         for (auto it = m_loadedColumns.cbegin(); it != m_loadedColumns.cend(); ++it)
-            if (it.key() != QLatin1String("project_date") && record.value(it.key()) != it->first)
+            if (record.value(it.key()) != it->first)
                 return true;
     return false;
 }

@@ -6,6 +6,7 @@
 #include "launcher/filemanager.h"
 #include "platform/messages.h"
 
+#include <QDate>
 #include <QHash>
 #include <QPair>
 #include <QPoint>
@@ -157,6 +158,7 @@ private:
     QString m_loadedPath;
     bool m_written = false; // the last "Save" or "Edit" wrote the header
     QHash<QString, QPair<QString, QString>> m_loadedColumns;
+    QDate m_createdDate; // the date shown when the project just made was created
 };
 
 } // namespace gv

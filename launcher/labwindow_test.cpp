@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -850,6 +851,39 @@ TEST_F(LabWindowByHand, EveryWayOfLeavingTypedDataAsks)
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(header(folder.sample() + "/WATER_other.mdb")->value("project_location"), QStringLiteral("Khon Kaen"));
     EXPECT_EQ(window->labName(), testByKey("gs")->thaiName);
+}
+
+// A date typed into a loaded project counts as a change: a click on another file asks first, and Yes writes it.
+TEST_F(LabWindowByHand, ADateTypedAloneAsksBeforeAnotherFileIsShown)
+{
+    project("wt", "dated", {{"project_name", "Dated"}});
+    project("wt", "other", {{"project_name", "Other"}});
+    clickNode("wt");
+    clickFile("WATER_dated.mdb");
+    QDateEdit *date = window->findChild<QDateEdit *>(QStringLiteral("DTPDate"));
+    ASSERT_TRUE(date);
+    ASSERT_EQ(date->date(), QDate(2026, 2, 1));
+    QLineEdit *line = date->findChild<QLineEdit *>();
+    // A press on the month of "1 February 2026", then its number.
+    const QFontMetrics metrics(line->font());
+    const QString text = line->text();
+    const QPoint at(line->textMargins().left() + 2 + metrics.horizontalAdvance(text.left(4)), line->height() / 2);
+    QTest::mousePress(line, Qt::LeftButton, {}, at);
+    settle();
+    QTest::mouseRelease(line, Qt::LeftButton, {}, at);
+    settle();
+    QTest::keyClicks(date, QStringLiteral("3"));
+    ASSERT_EQ(date->date(), QDate(2026, 3, 1));
+    MessageCapture boxes;
+    boxes.queue(Messages::Answer::Cancel);
+    clickFile("WATER_other.mdb");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to WATER_dated.mdb?"));
+    EXPECT_EQ(date->date(), QDate(2026, 3, 1));
+    boxes.queue(Messages::Answer::Yes);
+    clickFile("WATER_other.mdb");
+    EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Other"));
+    EXPECT_EQ(header(folder.sample() + "/WATER_dated.mdb")->value("project_date"), QStringLiteral("01/03/2026"));
 }
 
 // A project is started by its file's prefix: a header whose test name is blank still shows and starts its test.

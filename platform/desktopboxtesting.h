@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QAbstractButton>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 namespace gv {
@@ -13,9 +16,12 @@ namespace gv {
 // Shows every box on the screen while it lives, as above, and records the texts shown.
 class DesktopBoxes {
 public:
-    DesktopBoxes()
+    // How the box is closed: accepted at once, or by a hand's press and release on its default button (the mouse
+    // then stands released, as after any click the user gives a box).
+    enum class ClosedBy { Accept, Click };
+    explicit DesktopBoxes(ClosedBy closedBy = ClosedBy::Accept)
     {
-        m_previous = Messages::setHandler([this](const Messages::Box &box) {
+        m_previous = Messages::setHandler([this, closedBy](const Messages::Box &box) {
             shown << box.text;
             const auto dialog = Messages::dialog(box.owner, box.title, box.text, box.icon, box.buttons);
             QMessageBox *d = dialog.get();
@@ -23,7 +29,19 @@ public:
                 QApplication::setActiveWindow(d);
                 d->setFocus();
             });
-            QTimer::singleShot(150, d, [d] { d->accept(); });
+            QTimer::singleShot(150, d, [d, closedBy] {
+                QAbstractButton *button = d->defaultButton();
+                if (!button && !d->buttons().isEmpty())
+                    button = d->buttons().first();
+                if (closedBy == ClosedBy::Accept || !button) {
+                    d->accept();
+                    return;
+                }
+                const QPoint at = button->rect().center();
+                QTest::mousePress(button, Qt::LeftButton, {}, at);
+                QCoreApplication::processEvents();
+                QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+            });
             d->exec();
             return Messages::defaultAnswer(box.buttons);
         });

@@ -318,6 +318,89 @@ TEST_P(ProgramWalk, EveryButtonActsOnTheFirstClickWhileAnEditorIsOpen)
     }
 }
 
+// A box raised while a press on a button is on its way (typing stored as the focus leaves the editor, with a word),
+// closed by a click on the box's own button: the press acts once, and what is typed after a grid's "Input Data" goes
+// into that grid.
+TEST_P(ProgramWalk, APressThatRaisesABoxStillActs)
+{
+    const TestForm::EntryButtons &b = m_form->entryButtons().first();
+    // Says a word the first time the editor loses the focus, as a program's warning on a stored value does.
+    class WordOnLeaving : public QObject {
+    public:
+        explicit WordOnLeaving(QWidget *editor) : m_editor(editor) { editor->installEventFilter(this); }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == m_editor && event->type() == QEvent::FocusOut && !m_said) {
+                m_said = true;
+                Messages::show(m_editor->window(), QStringLiteral("Warning"), QStringLiteral("A stored value."));
+            }
+            return false;
+        }
+        QWidget *m_editor;
+        bool m_said = false;
+    };
+    // The buttons a press gives the focus to: only such a press takes the focus from the editor.
+    int raised = 0;
+    QList<QAbstractButton *> buttons;
+    showPageOf(b.input);
+    for (QPushButton *button : m_form->findChildren<QPushButton *>())
+        if (button->isVisible() && button->isEnabled() && button != b.stop && button != b.input &&
+            (button->focusPolicy() & Qt::ClickFocus))
+            buttons << button;
+    for (QAbstractButton *button : buttons) {
+        const std::string where = GetParam().name.toStdString() + " " + button->objectName().toStdString();
+        QApplication::setActiveWindow(m_form.get());
+        ASSERT_TRUE(arriveOnValue(b)) << where;
+        if (!button->isVisible() || !button->isEnabled())
+            continue;
+        QTest::keyClicks(b.editor->editor(), QStringLiteral("3"));
+        WordOnLeaving word(b.editor->editor());
+        DesktopBoxes desktop(DesktopBoxes::ClosedBy::Click);
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        // The release comes while the box stands: only the press reaches the button.
+        QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+        settle();
+        // A press that leaves the focus where it is raises no box: its release comes as usual.
+        if (!word.m_said) {
+            QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+            closeOtherWindows(m_form.get());
+            continue;
+        }
+        ++raised;
+        EXPECT_EQ(clicked.count(), 1) << where << " \"" << button->text().toStdString() << "\"";
+        closeOtherWindows(m_form.get());
+    }
+    EXPECT_GT(raised, 0) << GetParam().name.toStdString() << ": no press took the focus from the editor";
+    // Another grid's "Input Data": its entry starts, and the typing after it goes into its cell.
+    for (int k = 1; k < m_form->entryButtons().size(); ++k) {
+        const TestForm::EntryButtons &other = m_form->entryButtons()[k];
+        const std::string where = name(other).toStdString() + " after " + name(b).toStdString();
+        QApplication::setActiveWindow(m_form.get());
+        ASSERT_TRUE(arriveOnValue(b)) << where;
+        if (!other.input->isVisible())
+            continue;
+        QTest::keyClicks(b.editor->editor(), QStringLiteral("3"));
+        WordOnLeaving word(b.editor->editor());
+        DesktopBoxes desktop(DesktopBoxes::ClosedBy::Click);
+        QTest::mousePress(other.input, Qt::LeftButton, {}, other.input->rect().center());
+        settle();
+        // The desktop gives the form back its activation once the box is gone.
+        QApplication::setActiveWindow(m_form.get());
+        settle();
+        ASSERT_TRUE(word.m_said) << where << ": the press did not take the focus from the editor";
+        ASSERT_TRUE(other.editor->editor()->isVisible()) << where << ": entry did not start";
+        ASSERT_TRUE(other.editor->editor()->hasFocus()) << where << ": the typing goes elsewhere";
+        const QPoint cell = editorCell(other);
+        const QString typed = otherValue(other.editor->grid()->textMatrix(cell.x(), cell.y())) + QStringLiteral("1");
+        QTest::keyClicks(other.editor->editor(), typed);
+        QTest::keyClick(other.editor->editor(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(other.editor->grid()->textMatrix(cell.x(), cell.y()), typed) << where;
+        handClick(other.stop);
+        closeOtherWindows(m_form.get());
+    }
+}
+
 TEST_P(ProgramWalk, LeavingWithChangesAsksAndWithoutActsAtOnce)
 {
     const QString question = QStringLiteral("Save the changes to %1?").arg(QFileInfo(m_path).fileName());
@@ -1110,6 +1193,8 @@ TEST_P(ProgramWalk, HelpPageSaysHowTypingReplacesAndLeavingAsks)
                             "A double-click", "<b>Page Up</b>", "<b>Ctrl+Home</b>", "<b>Ctrl+End</b>"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(key)))
             << page.fileName().toStdString() << " says nothing of " << key;
+    EXPECT_TRUE(text.contains(QStringLiteral("<b>Date of Test</b> is typed part by part")))
+        << page.fileName().toStdString() << " does not say how a date is typed";
     // Which values are refused, and that saving, previewing and printing work out every step first.
     const QString words = text.simplified();
     EXPECT_TRUE(words.contains(QStringLiteral("above 0")) || words.contains(QStringLiteral("0 or more")))
@@ -1282,6 +1367,7 @@ TEST_P(ProgramWalk, TheDateBoxTakesATypedDayMonthAndYear)
     handClick(elsewhere);
     closeOtherWindows(m_form.get());
     EXPECT_EQ(date->date(), QDate(2031, 12, 27)) << where << " shows \"" << line->text().toStdString() << "\"";
+    EXPECT_TRUE(m_form->hasChanges()) << where << ": a typed date is not counted as a change";
     clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
     closeOtherWindows(m_form.get());
     m_form.reset();
@@ -1290,6 +1376,27 @@ TEST_P(ProgramWalk, TheDateBoxTakesATypedDayMonthAndYear)
     ASSERT_TRUE(again);
     EXPECT_EQ(again->date(), QDate(2031, 12, 27))
         << where << ": the project read back holds " << again->date().toString(Qt::ISODate).toStdString();
+    // A day no month has and a short year: refused with a note, nothing moved into the month or changed.
+    showPageOf(again);
+    QLineEdit *shown = again->findChild<QLineEdit *>();
+    const struct {
+        int word;
+        const char *typed;
+        QDate kept;
+    } refused[] = {{0, "45", QDate(2031, 12, 4)}, {2, "13", QDate(2031, 12, 4)}};
+    for (const auto &r : refused) {
+        const QStringList words = shown->text().split(u' ');
+        int from = 0;
+        for (int w = 0; w < r.word; ++w)
+            from += int(words[w].size()) + 1;
+        handClick(shown, QPoint(xInside(shown, from, from + int(words[r.word].size())), shown->height() / 2));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(r.typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::qWait(30);
+        EXPECT_EQ(again->date(), r.kept) << where << " typed " << r.typed;
+        EXPECT_TRUE(noteShown()) << where << ": " << r.typed << " refused without a note";
+        closeOtherWindows(m_form.get());
+    }
 }
 
 // A key past a column's width is refused with its note; Enter stores what the box kept and the note is on the

@@ -147,7 +147,9 @@ void GridCellEditor::spanText()
 void GridCellEditor::applyCellWidth()
 {
     const int row = m_grid->row(), col = m_grid->col();
-    limitBoxLength(m_editor, m_block.cellWidth ? m_block.cellWidth(row, col) : 0);
+    // A cell that stores its text without the outer blanks counts its width on the text so.
+    limitBoxLength(m_editor, m_block.cellWidth ? m_block.cellWidth(row, col) : 0,
+                   m_block.trimOnEnter ? BoxWidth::Trimmed : BoxWidth::AsTyped);
     setBoxCaption(m_editor, cellCaption(row, col));
 }
 

@@ -166,6 +166,28 @@ TEST_F(CellEditorTest, EnterCanStoreTheTextAsTyped)
     EXPECT_EQ(untrimmed.editor()->selectedText(), QStringLiteral(" 50 ")); // all of it, ready to be replaced
 }
 
+// A cell's width counts the text as the cell stores it: outer blanks a trimming cell drops take no room, while a
+// cell that stores the text as typed counts them.
+TEST_F(CellEditorTest, AWidthCountsTheTextAsItIsStored)
+{
+    const struct {
+        bool trims;
+        const char *stored; // what "  190x90x65  " typed into a 10-character cell stores
+    } cases[] = {{true, "190x90x65"}, {false, "  190x90x6"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.trims ? "trimming" : "as typed");
+        block.trimOnEnter = c.trims;
+        block.cellWidth = [](int, int) { return 10; };
+        grid.setTextMatrix(0, 0, QString());
+        gv::GridCellEditor sized(&grid, flags, block, QStringLiteral("txtSized"));
+        sized.BeginGridEntry();
+        QTest::keyClicks(sized.editor(), QStringLiteral("  190x90x65  "));
+        QTest::keyClick(sized.editor(), Qt::Key_Return);
+        EXPECT_EQ(grid.textMatrix(0, 0), QString::fromLatin1(c.stored));
+        sized.EndGridEntry();
+    }
+}
+
 // Left and Right from a cell that is not an input column (where a mouse pick can leave it).
 TEST_F(CellEditorTest, LeftAndRightOffTheInputColumns)
 {

@@ -163,7 +163,8 @@ private:
 // short of what was typed never stands without it.
 class LengthLimit : public QValidator {
 public:
-    LengthLimit(QLineEdit *box, int width) : QValidator(box), m_box(box), m_width(width)
+    LengthLimit(QLineEdit *box, int width, BoxWidth counts)
+        : QValidator(box), m_box(box), m_width(width), m_counts(counts)
     {
         // The box reports a too-long text the program sets as rejected too; that one stays whole and unmodified,
         // while the user's refused edit is still in the box's history when the signal comes.
@@ -182,10 +183,15 @@ public:
     }
     State validate(QString &input, int &) const override
     {
-        return m_width > 0 && input.size() > m_width ? Invalid : Acceptable;
+        const qsizetype length = m_counts == BoxWidth::Trimmed ? input.trimmed().size() : input.size();
+        return m_width > 0 && length > m_width ? Invalid : Acceptable;
     }
     int width() const { return m_width; }
-    void setWidth(int width) { m_width = width; }
+    void setWidth(int width, BoxWidth counts)
+    {
+        m_width = width;
+        m_counts = counts;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -224,6 +230,7 @@ private:
 
     QLineEdit *m_box;
     int m_width;
+    BoxWidth m_counts;
     bool m_refused = false; // the user's last edit of the box was refused
 };
 
@@ -244,16 +251,16 @@ QString cleanCaption(QString text)
 
 } // namespace
 
-void limitBoxLength(QLineEdit *box, int width)
+void limitBoxLength(QLineEdit *box, int width, BoxWidth counts)
 {
     // QLineEdit's own maximum cuts a pasted or set text without a word: the limit is the validator's instead.
     box->setMaxLength(32767);
     if (auto *limit = box->findChild<LengthLimit *>(QString(), Qt::FindDirectChildrenOnly)) {
-        limit->setWidth(width);
+        limit->setWidth(width, counts);
         return;
     }
     if (width > 0)
-        box->setValidator(new LengthLimit(box, width));
+        box->setValidator(new LengthLimit(box, width, counts));
 }
 
 int boxLengthLimit(const QLineEdit *box)
@@ -537,9 +544,9 @@ void fitLabelFont(QLabel *label, const QFont &base)
     label->setFont(font);
 }
 
-void fitBoxToColumn(QLineEdit *box, int width, const QString &caption)
+void fitBoxToColumn(QLineEdit *box, int width, const QString &caption, BoxWidth counts)
 {
-    limitBoxLength(box, width);
+    limitBoxLength(box, width, counts);
     if (!caption.isEmpty())
         setBoxCaption(box, caption);
     replaceBlanksOnTyping(box);
@@ -569,7 +576,10 @@ QLineEdit *placeBox(QWidget *parent, const QString &name, int x, int y, int widt
 namespace {
 
 // Typing into a date box: a press selects the section it lands on (the box alone leaves the cursor inside it, so
-// typed digits were refused), and digits typed into the month set it by its number.
+// typed digits were refused). The day and the month take their digits here, as numbers: a digit that makes no day or
+// month of the date shown is refused with a note and nothing moves on into the next section; two digits that make
+// one move on. A year is typed whole: a year of fewer than four digits left by any key or press is refused with a
+// note, and the box shows the year it had.
 class DateTyping : public QObject {
 public:
     explicit DateTyping(QDateEdit *box) : QObject(box), m_box(box)
@@ -582,51 +592,154 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (watched != m_box)
+                leaveSection();
+            return false;
         case QEvent::MouseButtonRelease:
             if (watched != m_box)
                 QTimer::singleShot(0, this, [this] {
                     m_digits.clear();
+                    m_yearDigits.clear();
                     if (m_box->hasFocus())
                         m_box->setSelectedSection(m_box->currentSection());
                 });
             return false;
         case QEvent::FocusIn:
-        case QEvent::FocusOut:
             m_digits.clear();
+            m_yearDigits.clear();
+            return false;
+        case QEvent::FocusOut:
+            if (watched == m_box)
+                leaveSection();
             return false;
         case QEvent::KeyPress:
-            return watched == m_box && monthKey(*static_cast<QKeyEvent *>(event));
+            return watched == m_box && key(*static_cast<QKeyEvent *>(event));
         default:
             return false;
         }
     }
 
 private:
-    bool monthKey(const QKeyEvent &press)
+    bool key(const QKeyEvent &press)
     {
         const QString text = press.text();
-        const bool digit = text.size() == 1 && text.at(0).isDigit();
-        if (!digit || m_box->currentSection() != QDateTimeEdit::MonthSection) {
-            m_digits.clear();
+        const bool digit =
+            text.size() == 1 && text.at(0).isDigit() && !(press.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const QDateTimeEdit::Section section = m_box->currentSection();
+        if (digit && (section == QDateTimeEdit::DaySection || section == QDateTimeEdit::MonthSection))
+            return dayOrMonthDigit(section, text);
+        // The box itself takes the year's digits, silently refusing one that makes no year it takes: the digits typed
+        // are kept to name them if the year is left short.
+        if (digit && section == QDateTimeEdit::YearSection) {
+            m_yearDigits = (m_yearDigits.size() >= 4 ? QString() : m_yearDigits) + text;
             return false;
         }
-        // "1" then "2" is December; a digit that would make no month starts the number again.
-        QString typed = m_digits + text;
-        if (typed.toInt() > 12 || typed.size() > 2)
-            typed = text;
-        m_digits = typed;
-        const int month = typed.toInt();
-        if (month >= 1) {
-            const QDate at = m_box->date();
-            const QDate first(at.year(), month, 1);
-            m_box->setDate(QDate(at.year(), month, std::min(at.day(), first.daysInMonth())));
+        // Keys that end the typing of a section: a short year or a lone 0 is refused before the box moves on.
+        switch (press.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Slash:
+        case Qt::Key_Space:
+        case Qt::Key_Minus:
+        case Qt::Key_Period:
+            leaveSection();
+            break;
+        default:
+            break;
         }
-        m_box->setSelectedSection(QDateTimeEdit::MonthSection);
+        return false;
+    }
+
+    // A digit typed into the day or the month.
+    bool dayOrMonthDigit(QDateTimeEdit::Section section, const QString &digit)
+    {
+        const bool day = section == QDateTimeEdit::DaySection;
+        const QString typed = m_digits + digit;
+        const int number = typed.toInt();
+        const QDate at = m_box->date();
+        m_box->setSelectedSection(section);
+        if (typed == QLatin1String("0")) {
+            m_digits = typed; // the first digit of 01 to 09
+            return true;
+        }
+        m_digits.clear();
+        const int year = at.year();
+        const int month = day ? at.month() : number;
+        const QDate wanted = day ? QDate(year, month, number) : QDate(year, month, at.day());
+        if (!wanted.isValid()) {
+            const QLocale english(QLocale::English, QLocale::UnitedStates);
+            QString why;
+            if (day)
+                why = QStringLiteral("%1 is not a day of %2: the day stays %3.")
+                          .arg(typed, english.toString(at, QStringLiteral("MMMM yyyy")))
+                          .arg(at.day());
+            else if (number < 1 || number > 12)
+                why = QStringLiteral("%1 is not a month (1 to 12): the month stays %2.")
+                          .arg(typed, english.monthName(at.month()));
+            else
+                why = QStringLiteral("%1 %2 has no day %3: the date stays %4. Type the day first.")
+                          .arg(english.monthName(number))
+                          .arg(year)
+                          .arg(at.day())
+                          .arg(english.toString(at, QStringLiteral("d MMMM yyyy")));
+            refuse(why);
+            return true;
+        }
+        m_box->setDate(wanted);
+        if (typed.size() == 2) {
+            m_box->setCurrentSection(day ? QDateTimeEdit::MonthSection : QDateTimeEdit::YearSection);
+            m_box->setSelectedSection(m_box->currentSection());
+        } else {
+            m_digits = typed;
+            m_box->setSelectedSection(section);
+        }
         return true;
     }
 
+    // The user leaves the section or the box: a short year or a lone 0 typed there is refused aloud.
+    void leaveSection()
+    {
+        if (m_digits == QLatin1String("0")) {
+            m_digits.clear();
+            refuse(QStringLiteral("0 is not a day or a month: the date stays %1.")
+                       .arg(QLocale(QLocale::English, QLocale::UnitedStates)
+                                .toString(m_box->date(), QStringLiteral("d MMMM yyyy"))));
+        }
+        const QString year = m_box->sectionText(QDateTimeEdit::YearSection).trimmed();
+        const QString typed = m_yearDigits.isEmpty() ? year : m_yearDigits;
+        m_yearDigits.clear();
+        if (year.size() == 4 || m_box->sectionCount() == 0)
+            return;
+        const QDate kept = m_box->date();
+        // The box shows its date again in full.
+        m_box->setDate(kept);
+        refuse(QStringLiteral("A year is typed with its four digits: \"%1\" is not a year, the year stays %2.")
+                   .arg(typed)
+                   .arg(kept.year()));
+    }
+
+    void refuse(const QString &why)
+    {
+        // Shown once the key or press is done, so that its own handling does not take the note away again.
+        QTimer::singleShot(0, this, [this, note = QStringLiteral("%1: %2").arg(boxCaption(m_box), why)] {
+            showInputNote(m_box, note);
+        });
+    }
+
     QDateEdit *m_box;
-    QString m_digits; // the digits typed into the month since the box last took it
+    QString m_digits;     // the digits typed into the day or month since the box last took it
+    QString m_yearDigits; // the digits typed into the year since the box last showed a whole one
 };
 
 } // namespace

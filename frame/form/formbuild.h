@@ -73,14 +73,16 @@ void replaceBlanksOnTyping(QLineEdit *box);
 void replaceOnArrival(QLineEdit *box, bool everyRoute = false);
 // The program placed the box on a new text: it is selected whole, and the next press on the box keeps it so.
 void markArrival(QLineEdit *box);
+// A box whose text is stored without its outer blanks counts its width on the text so (Trimmed).
+enum class BoxWidth { AsTyped, Trimmed };
 // A box bound to a "text(width)" column: it takes at most `width` characters (0: no limit) and its seeded
 // blanks give way to typing, so whatever it holds can be saved. `caption` names the box in the note of a refusal;
 // empty: the caption the form shows beside or above it.
-void fitBoxToColumn(QLineEdit *box, int width, const QString &caption = {});
+void fitBoxToColumn(QLineEdit *box, int width, const QString &caption = {}, BoxWidth counts = BoxWidth::AsTyped);
 // Holds a box to `width` characters (0: no limit) without ever cutting its text: a keystroke, paste or drop
 // that would make it longer is refused whole, with a beep and a note "<caption>: at most <width> characters".
 // A text the program sets is kept whole too.
-void limitBoxLength(QLineEdit *box, int width);
+void limitBoxLength(QLineEdit *box, int width, BoxWidth counts = BoxWidth::AsTyped);
 // The limit limitBoxLength set on the box; 0: none.
 int boxLengthLimit(const QLineEdit *box);
 // Names the box in its refusal notes.

@@ -2,10 +2,12 @@
 #include "frame/form/generaldata.h"
 #include "frame/form/formbuild.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -244,18 +246,31 @@ TEST(GeneralDataPanel, TheDateOfTestTakesTypedDayMonthAndYear)
         QTest::mouseClick(location, Qt::LeftButton);
         QCoreApplication::processEvents();
     };
+    // The note below the date box, on screen; empty when none stands.
+    auto noteShown = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("gvInputNote") && w->isVisible())
+                return static_cast<QLabel *>(w)->text();
+        return QString();
+    };
     const struct {
         const char *name;
         int from, to; // in "14 December 2026"
         const char *typed;
         QDate kept;
+        const char *note; // a part of the note the box shows once left; none: no note
     } cases[] = {
-        {"the day", 0, 2, "27", QDate(2026, 12, 27)},
-        {"a one-digit day", 0, 2, "5", QDate(2026, 12, 5)},
-        {"the month by its number", 3, 11, "3", QDate(2026, 3, 14)},
-        {"a two-digit month", 3, 11, "11", QDate(2026, 11, 14)},
-        {"a month past 12 starts again", 3, 11, "19", QDate(2026, 9, 14)},
-        {"the year", 12, 16, "2025", QDate(2025, 12, 14)},
+        {"the day", 0, 2, "27", QDate(2026, 12, 27), nullptr},
+        {"a one-digit day", 0, 2, "5", QDate(2026, 12, 5), nullptr},
+        {"a day of two digits from 0", 0, 2, "07", QDate(2026, 12, 7), nullptr},
+        {"the month by its number", 3, 11, "3", QDate(2026, 3, 14), nullptr},
+        {"a two-digit month", 3, 11, "11", QDate(2026, 11, 14), nullptr},
+        {"the year", 12, 16, "2025", QDate(2025, 12, 14), nullptr},
+        // Nothing typed moves on into the next section or changes what was not typed.
+        {"a day no month has", 0, 2, "45", QDate(2026, 12, 4), "45 is not a day of December 2026"},
+        {"a month past 12", 3, 11, "19", QDate(2026, 1, 14), "19 is not a month"},
+        {"a short year", 12, 16, "13", QDate(2026, 12, 14), "\"13\" is not a year, the year stays 2026"},
+        {"a lone 0", 0, 2, "0", QDate(2026, 12, 14), "0 is not a day or a month"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,16 +278,35 @@ TEST(GeneralDataPanel, TheDateOfTestTakesTypedDayMonthAndYear)
         pressOn(c.from, c.to);
         QTest::keyClicks(date, QString::fromLatin1(c.typed));
         leave();
+        QTest::qWait(50);
         EXPECT_EQ(date->date().toString(Qt::ISODate), c.kept.toString(Qt::ISODate)) << edit->text().toStdString();
+        EXPECT_EQ(edit->text(), QLocale(QLocale::English).toString(c.kept, QStringLiteral("d MMMM yyyy")));
         EXPECT_EQ(panel->generalData().value(QStringLiteral("project_date")),
                   c.kept.toString(QStringLiteral("dd/MM/yyyy")));
+        if (c.note) {
+            EXPECT_TRUE(noteShown().contains(QString::fromUtf8(c.note))) << noteShown().toStdString();
+            EXPECT_TRUE(noteShown().startsWith(QStringLiteral("Date of Test: "))) << noteShown().toStdString();
+        } else {
+            EXPECT_EQ(noteShown(), QString());
+        }
+        QTest::mouseClick(location, Qt::LeftButton); // a press takes the note away
     }
-    // The 31st kept through a month without one is the month's last day.
+    // A month without the day shown is refused with a note: the date stays, nothing is changed without a word.
     date->setDate(QDate(2026, 1, 31));
     pressOn(3, 10);
     QTest::keyClicks(date, QStringLiteral("2"));
-    leave();
-    EXPECT_EQ(date->date().toString(Qt::ISODate), QStringLiteral("2026-02-28"));
+    EXPECT_EQ(date->date().toString(Qt::ISODate), QStringLiteral("2026-01-31"));
+    QTest::qWait(50);
+    EXPECT_TRUE(noteShown().contains(QStringLiteral("February 2026 has no day 31"))) << noteShown().toStdString();
+    // Tab after a short year: refused, the year it had shown whole again.
+    date->setDate(QDate(2024, 5, 4));
+    pressOn(6, 10);
+    QTest::keyClicks(date, QStringLiteral("13"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    QTest::qWait(50);
+    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
+    EXPECT_EQ(edit->text(), QStringLiteral("4 May 2024"));
+    EXPECT_TRUE(noteShown().contains(QStringLiteral("\"13\" is not a year"))) << noteShown().toStdString();
 }
 
 } // namespace

@@ -19,12 +19,14 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -673,6 +675,26 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
                 storePendingEntries();
             computeBeforeShowing(button);
             button->click();
+            return true;
+        }
+    }
+    // A press on a button whose own handling raised a box (typing stored as the focus left an editor, with a warning)
+    // reaches the button only once the box is closed, its release long taken by the box: the press acts now, as that
+    // release would have made it act.
+    if (type == QEvent::MouseButtonPress && event->spontaneous()) {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const auto *tool = qobject_cast<QToolButton *>(button);
+        if (button && press->button() == Qt::LeftButton && !(QGuiApplication::mouseButtons() & Qt::LeftButton) &&
+            button->isEnabled() && button->isVisible() && !(tool && tool->menu()) &&
+            (button->window() == this ||
+             (button->window()->parentWidget() && button->window()->parentWidget()->window() == this))) {
+            if (button->text().remove(u'&') == QLatin1String("Calculate"))
+                storePendingEntries();
+            if (m_shows.contains(button))
+                computeBeforeShowing(button);
+            if (button->isEnabled())
+                button->click();
             return true;
         }
     }

@@ -8,6 +8,8 @@
 #include "frame/graphs/picturebox.h"
 #include "programs/fixture.h"
 #include "programs/curveformtesting.h"
+#include "platform/database.h"
+#include "platform/desktopboxtesting.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/pagelint.h"
@@ -642,6 +644,57 @@ TEST_F(KelpramFormTest, AStressTooWideFromOneLoadIsLeftBlankAndNamedByTheLoad)
         if (i.page == 1)
             first.push_back(i);
     EXPECT_EQ(lintPage(first, QRectF(0, 0, paper.scaleWidth(), paper.scaleHeight())), QStringList());
+}
+
+} // namespace
+} // namespace gv
+
+namespace gv {
+namespace {
+
+// "Elongation after Test" of specimen No.1 typed without Enter, then a press on the readings grid's "Input Data": the
+// warning that the results were cleared comes on the press, and the press has its release taken by the box, closed by
+// a click on its OK. Entry on the readings grid starts all the same, and the reading typed next is saved.
+TEST_F(KelpramFormTest, APressThatRaisesTheClearedWarningStillStartsTheReadings)
+{
+    openFixture(QStringLiteral("PRESS"));
+    handPress("cmdInput");
+    ReadingsGrid *sample = grid("MSHSdata");
+    QLineEdit *e = editor("txtData");
+    for (int i = 0; i < 8 && sample->row() < kElongRow; ++i)
+        QTest::keyClick(e, Qt::Key_Down);
+    for (int i = 0; i < 4 && sample->col() > 1; ++i)
+        QTest::keyClick(e, Qt::Key_Left);
+    ASSERT_EQ(cellOf(sample), QPoint(kElongRow, 1));
+    QTest::keyClicks(e, QStringLiteral("15.5"));
+    {
+        DesktopBoxes desktop(DesktopBoxes::ClosedBy::Click);
+        QWidget *input = find<QWidget>("cmdInput1");
+        QTest::mousePress(input, Qt::LeftButton, {}, input->rect().center());
+        settle();
+        // The desktop gives the form back its activation once the box is gone.
+        QApplication::setActiveWindow(&form);
+        settle();
+        ASSERT_FALSE(desktop.shown.isEmpty()) << "no warning came on the press";
+        EXPECT_TRUE(desktop.shown.first().contains(QStringLiteral("were cleared"))) << desktop.shown.first().toStdString();
+    }
+    EXPECT_EQ(sample->textMatrix(kElongRow, 1), QStringLiteral("15.5"));
+    QLineEdit *readings = editor("txtData1");
+    ASSERT_TRUE(readings->isVisible()) << "entry on the readings grid did not start";
+    ASSERT_TRUE(readings->hasFocus());
+    const QPoint cell = cellOf(grid("MSHTension"));
+    enter(readings, QStringLiteral("86.9537"));
+    settle();
+    EXPECT_EQ(grid("MSHTension")->textMatrix(cell.x(), cell.y()), QStringLiteral("86.9537"));
+    ASSERT_TRUE(saveByHand());
+    Database db;
+    ASSERT_TRUE(db.open(form.projectPath(), Database::Access::ReadOnly));
+    const std::optional<Rows> rows = db.query(QStringLiteral("SELECT * FROM TEST"));
+    ASSERT_TRUE(rows.has_value());
+    int found = 0;
+    for (const QStringList &row : rows->values)
+        found += int(row.count(QStringLiteral("86.9537")));
+    EXPECT_EQ(found, 1) << "the reading typed after the warning is not in the saved file";
 }
 
 } // namespace
