@@ -611,7 +611,13 @@ TEST_F(KelpramFormTest, AChangeThatClearsResultsNamesTheCellAndItsNewValue)
          "0.5",
          {2},
          "\"Deformation (mm) No.2\" of reading 3, which is now 0.5"},
-        {"yield load of specimen 1", "txtLoady1", 0, 0, "3700", {1}, "\"Yield Load(kg) of Specimen No.1\", which is now 3700"},
+        {"yield load of specimen 1",
+         "txtLoady1",
+         0,
+         0,
+         "3700",
+         {1},
+         "\"Yield Load(kg) of Specimen No.1\", which is now 3700"},
     });
 }
 
@@ -676,7 +682,8 @@ TEST_F(KelpramFormTest, APressThatRaisesTheClearedWarningStillStartsTheReadings)
         QApplication::setActiveWindow(&form);
         settle();
         ASSERT_FALSE(desktop.shown.isEmpty()) << "no warning came on the press";
-        EXPECT_TRUE(desktop.shown.first().contains(QStringLiteral("were cleared"))) << desktop.shown.first().toStdString();
+        EXPECT_TRUE(desktop.shown.first().contains(QStringLiteral("were cleared")))
+            << desktop.shown.first().toStdString();
     }
     EXPECT_EQ(sample->textMatrix(kElongRow, 1), QStringLiteral("15.5"));
     QLineEdit *readings = editor("txtData1");
