@@ -145,12 +145,15 @@ struct LogPass {
     double bottom = std::numeric_limits<double>::infinity();
     double y = 0;                  // where the last text left the print position
     QList<QRectF> *wide = nullptr; // where given, the boxes of the strength labels printed across divisions
+    bool wholeTexts = false;       // a text must end inside the band too
 
     void text(const QString &t, double x, double at)
     {
-        if (texts && at >= top && at < bottom)
+        const double end = at + s.textHeight(t);
+        // Half a twip for the rounding of a text placed to end on the band's bottom line.
+        if (texts && at >= top && at < bottom && (!wholeTexts || end <= bottom + 0.5))
             s.printAt(t, x, at);
-        y = at + s.textHeight(t);
+        y = end;
     }
     // A line cut to the band: a slice draws only its own part of a rule that runs the log's whole length.
     void line(double x1, double y1, double x2, double y2, const QColor &c = Qt::black)
@@ -909,6 +912,7 @@ void DrawBoringLog(Surface &s, const BoringLog &log, const BoringLogLayout &layo
     const double W = kLogWidth, H = layout.height;
     s.setForeColor(Qt::black);
     LogPass p{s, slice.graphics, slice.texts, slice.top, slice.bottom};
+    p.wholeTexts = slice.wholeTexts;
     if (p.graphics) {
         s.setBackColor(Qt::white);
         s.cls();

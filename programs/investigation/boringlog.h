@@ -27,9 +27,9 @@ struct BoringLog {
 double deepestDepth(const BoringLog &log);
 // The typed values the log cannot draw, one line each: a value that is not a number as a whole, a blank depth, a
 // depth outside 0 to 1000 m, a layer whose "to" is not deeper than its "from", and a layer that overlaps one typed
-// before it, and a sample whose depths overlap others' (each leaves its row off the log); a wet unit weight not above 0, an SPT blow count or recovery length
-// below 0 (each left off the log alone); a layer that lies above one typed before it (drawn at its own depths).
-// Captions name the grids' columns.
+// before it, and a sample whose depths overlap others' (each leaves its row off the log); a wet unit weight not above
+// 0, an SPT blow count or recovery length below 0 (each left off the log alone); a layer that lies above one typed
+// before it (drawn at its own depths). Captions name the grids' columns.
 QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCaptions,
                               const QStringList &layerCaptions);
 // The log picture's height: 400 R + 2400 twips, R the deepest "to" rounded to whole metres (halves to even).
@@ -45,6 +45,7 @@ struct LogSlice {
     bool texts = true;
     double top = -std::numeric_limits<double>::infinity();
     double bottom = std::numeric_limits<double>::infinity();
+    bool wholeTexts = false; // texts only where they end inside the band as well
 };
 
 // The log's grids read once: which samples and layers the log draws, the depths each row's drawing reaches and the

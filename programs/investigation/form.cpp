@@ -32,6 +32,7 @@ TestFormPlan investigationFormPlan()
     plan.caption = QStringLiteral("Soil Investigation");
     plan.filePattern = QStringLiteral("INVEST*.mdb");
     plan.helpCode = QStringLiteral("S03");
+    plan.helpTip = QStringLiteral("ติดต่ออินเทอร์เน็ต");
     plan.tables = investigationProjectTables();
     plan.general = investigationGeneralLayout();
     plan.tabs = QStringList{QStringLiteral("Data Monitor"), QStringLiteral("Soil Data"), QStringLiteral("Boring Log"),

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -51,6 +52,18 @@ TEST_F(InvestigationFormTest, FirstOpenShowsOneBlankRowPerGridAndTheAbbreviation
     EXPECT_EQ(form.methodList()->item(0)->text().size(), 192);
     EXPECT_FALSE(form.drawnLog().has_value());
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// Each toolbar button carries its own tip: the first one opens the help page, read as the internet contact.
+TEST_F(InvestigationFormTest, EachToolbarButtonCarriesItsOwnTip)
+{
+    openNew();
+    const char *tips[4] = {"ติดต่ออินเทอร์เน็ต", "บันทึกข้อมูล", "พิมพ์รายงาน", "ออกจากโปรแกรม"};
+    for (int i = 0; i < 4; ++i) {
+        auto *button = form.findChild<QToolButton *>(QStringLiteral("tblMenuButton%1").arg(i + 1));
+        ASSERT_TRUE(button) << i + 1;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(tips[i])) << i + 1;
+    }
 }
 
 // A unit weight is a weight per volume: the wet unit weight's heading gives t/m^3, Su's (a stress) t/m^2.

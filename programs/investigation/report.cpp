@@ -167,15 +167,14 @@ void drawLogCut(Surface &s, const InvestigationReportData &d, const BoringLogLay
     s.endPicture();
     s.endPicture();
     s.beginPicture(whole, QSizeF(kLogWidth, H));
-    // A text of the log is one line of the picture's font, at most this high.
-    const double textRoom = textsInside ? 250 : 0;
     // Texts whose top the title picture hides on this page stand on the page before, whose slice shows them whole.
     const double nextHidden = textsInside ? 0 : kHeadOverlap;
     DrawBoringLog(s, *d.log, *layout,
                   LogSlice{.graphics = false,
                            .texts = true,
                            .top = firstRow + hidden,
-                           .bottom = firstRow + rows + nextHidden - textRoom});
+                           .bottom = firstRow + rows + nextHidden,
+                           .wholeTexts = textsInside});
     s.endPicture();
 }
 

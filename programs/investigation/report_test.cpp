@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <numeric>
 #include <tuple>
 
@@ -579,6 +580,49 @@ protected:
     }
 };
 
+// The depth labels of a log placed with its left edge at `left` (0 for the log picture itself): the blue texts in the
+// depth column, as numbers, top to bottom.
+QList<int> depthLabels(const RecordingSurface &s, double left)
+{
+    QList<std::pair<double, int>> found;
+    for (const RecordedItem &t : s.texts())
+        if (t.color == QColor(0, 0, 255) && t.box.left() >= left && t.box.right() <= left + 300)
+            found.append({t.p1.y(), t.text.trimmed().toInt()});
+    std::sort(found.begin(), found.end());
+    QList<int> labels;
+    for (const auto &f : found)
+        labels << f.second;
+    return labels;
+}
+
+// A log typed to 12.5 m (rounded half to even: 12 m) runs 26 half-metre steps and 10 more below: its depth scale is
+// labelled 1 to 18 m, the last on the picture's foot. The form's log, the printed log page and the preview's "Page 2"
+// carry the same labels.
+TEST_F(InvestigationReportFormTest, ThePreviewLabelsTheDepthScaleAsTheFormAndThePrintedPage)
+{
+    open(makeProject(QStringLiteral("D1"), QStringLiteral("Pier")));
+    ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), 0, 0, QStringLiteral("ST-1")).toStdString(), "");
+    ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), 0, 1, QStringLiteral("1.0")).toStdString(), "");
+    ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), 0, 2, QStringLiteral("12.5")).toStdString(), "");
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_TRUE(form.drawnLog().has_value());
+    handClickShown(find<QPushButton>("cmdPreprint"));
+    closeOtherWindows(&form);
+
+    QList<int> expected;
+    for (int m = 1; m <= 18; ++m)
+        expected << m;
+    RecordingSurface log = RecordingSurface::picture(kLogWidth, boringLogHeight(*form.drawnLog()));
+    DrawBoringLog(log, *form.drawnLog());
+    EXPECT_EQ(depthLabels(log, 0), expected);
+    RecordingSurface printed;
+    DrawInvestigationReport(printed, form.reportData(), PageBrand());
+    EXPECT_EQ(depthLabels(printed, 1200), expected);
+    RecordingSurface preview;
+    investigationPreviewPages([this] { return form.reportData(); }).value(1)(preview, PageBrand());
+    EXPECT_EQ(depthLabels(preview, 1300), expected);
+}
+
 TEST_F(InvestigationReportFormTest, ScrollingTheFormsLogMovesNothingOnThePages)
 {
     open(makeProject(QStringLiteral("R1"), QStringLiteral("Quay")));
@@ -626,8 +670,7 @@ TEST_F(InvestigationReportFormTest, OneMistypedSampleValueLeavesTheLogReadable)
         QFile::remove(path);
         ASSERT_TRUE(makeInvestigationLargeFixture(ProgramFolder(), path));
         open(path);
-        ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), slip.row, slip.col,
-                               QString::fromLatin1(slip.typed))
+        ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), slip.row, slip.col, QString::fromLatin1(slip.typed))
                       .toStdString(),
                   "");
         boxes.clear();

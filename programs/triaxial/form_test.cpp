@@ -423,6 +423,49 @@ TEST_F(TriaxialFormTest, ThePreviewsPrintAfterAChangedRingConstantPrintsWhatTheI
     delete preview;
 }
 
+// The texts standing on the line of the first recorded `text` of a surface, left to right, joined by blanks.
+QString rowOf(const gv::RecordingSurface &s, const QString &text)
+{
+    const auto anchor = gv::reporttest::findText(s, text);
+    if (!anchor)
+        return QString();
+    std::vector<gv::RecordedItem> row;
+    for (const gv::RecordedItem &t : s.texts())
+        if (t.page == anchor->page && std::abs(t.baseline.y() - anchor->baseline.y()) < 1)
+            row.push_back(t);
+    std::sort(row.begin(), row.end(), [](const auto &a, const auto &b) { return a.p1.x() < b.p1.x(); });
+    QStringList words;
+    for (const gv::RecordedItem &t : row)
+        words << t.text.trimmed();
+    return words.join(u' ');
+}
+
+// Specimen 1's first reading, the test's start, on the worked project after Calculate: deformation 0, strain 0.00 %,
+// the whole area of 38.50 cm^2, no load, sigma3 = sigma1 = the cell pressure of 10 t/m^2, a ratio of 1.00,
+// p' = 10.00 and q' = 0.00. It heads the table of specimen 1's sheet in the preview and in the printed report.
+TEST_F(TriaxialFormTest, TheFirstReadingIsPreviewedAndPrinted)
+{
+    const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("R0"));
+    ASSERT_TRUE(makeWorkedProject(gv::ProgramFolder(), path));
+    open(path);
+    click("cmdcalculate");
+    gv::handClickShown(find<QWidget>("cmdPreprint"));
+    QPointer<gv::PreviewWindow> preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const QString first = QStringLiteral("0 0.00 38.50 0 0.000 0.00 10.00 10.00 1.00 10.00 0.00 0 0");
+
+    gv::RecordingSurface sheet;
+    gv::triaxialPreviewPages([this] { return form.reportData(); }).first()(sheet, gv::PageBrand{});
+    EXPECT_EQ(rowOf(sheet, QStringLiteral("38.50")), first);
+
+    const QString pdf = QFileInfo(path).path() + QStringLiteral("/TRIAXIAL_R0.pdf");
+    gv::printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+    const QString printed = gv::pdfWords(pdf, 1).join(u' ');
+    EXPECT_TRUE(printed.contains(first)) << printed.toStdString();
+    delete preview;
+}
+
 // A loaded project shows what its readings give; after specimen 2's ring constant changed from 0.35 to 0.5, the
 // summary and Mohr pages brought forward show the results the inputs give (worked by hand above).
 TEST_F(TriaxialFormTest, TheResultPagesBroughtForwardShowWhatTheInputsGive)

@@ -129,7 +129,7 @@ double drawSheetBody(Surface &s, const TriaxialReportData &d, int j, bool contin
             (continuation ? QStringLiteral("(Continue)") : QString()));
 
     const double lh = lineHeight(s);
-    const int listed = d.readings[j].rows() - 1;
+    const int listed = specimenListedRows(d.readings[j]);
     const int bottomLines = continuation || listed > 24 ? 30 : listed + 5;
     const double frameTop = blockBottom + 2 * lh;
     const double frameBottom = blockBottom + bottomLines * lh;
@@ -183,10 +183,16 @@ SoilPageFrame triaxialPageFrame(const QString &statusText, const SoilGeneralData
     return {QStringLiteral("การทดสอบแรงอัดสามแกน"), QStringLiteral("Triaxial Compression Test"), statusText, general};
 }
 
-int specimenSheetCount(int gridRows)
+int specimenListedRows(const TextTable &grid)
+{
+    // Every row of the grid is a reading, the first included; a grid with nothing typed keeps its frame empty.
+    return triaxialTypedRows(grid) == 0 ? 0 : grid.rows();
+}
+
+int specimenSheetCount(int listedRows)
 {
     // A continuation sheet starts only when a row is left after a full sheet.
-    const int listed = qMax(0, gridRows - 1);
+    const int listed = qMax(0, listedRows);
     return listed <= kRowsPerSheet ? 1 : (listed + kRowsPerSheet - 1) / kRowsPerSheet;
 }
 
@@ -196,7 +202,7 @@ std::array<int, 4> reportPageNumbers(const TriaxialReportData &d)
     int next = 1;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
         pages[j] = next;
-        next += specimenSheetCount(d.readings[j].rows());
+        next += specimenSheetCount(specimenListedRows(d.readings[j]));
     }
     pages[3] = next;
     return pages;
@@ -212,17 +218,18 @@ void DrawSpecimenPage(Surface &s, const TriaxialReportData &d, int specimen, con
     double blockBottom = drawSheetBody(s, d, j, false);
 
     const TextTable &grid = d.readings[j];
-    const int n = grid.rows();
+    const int n = specimenListedRows(grid);
     int sheetRow = 0;
-    for (int i = 1; i <= n - 1; ++i) {
+    for (int r = 0; r < n; ++r) {
         for (int c = 0; c < 13; ++c) {
-            printReading(s, grid.cell(i, c), kLeftEdge + c * columnWidth(s), columnWidth(s),
+            printReading(s, grid.cell(r, c), kLeftEdge + c * columnWidth(s), columnWidth(s),
                          c == 12 ? LineEnd::End : LineEnd::Keep);
         }
+        const int i = r + 1; // rows printed so far
         if (i % kRowsPerSheet == 0) {
             // A full sheet: the frame closes it; the preview shows the first sheet only, and paper goes on
             // to a continuation sheet only when rows are left.
-            if (opt.preview || i == n - 1)
+            if (opt.preview || i == n)
                 break;
             s.newPage();
             sheetRow = 0;

@@ -29,8 +29,10 @@ struct TriaxialReportData {
 // The report's page frame: the triaxial titles with the given footer text and general data.
 SoilPageFrame triaxialPageFrame(const QString &statusText, const SoilGeneralData &general);
 
-// Sheets a specimen's data sheet takes for a grid of `gridRows` rows (rows 1 .. gridRows-1 are listed, 25 a sheet).
-int specimenSheetCount(int gridRows);
+// The rows of a specimen's grid its data sheets list: every row from the first reading on, none when nothing is typed.
+int specimenListedRows(const TextTable &grid);
+// Sheets a specimen's data sheet takes for `listedRows` listed rows (25 a sheet, at least one).
+int specimenSheetCount(int listedRows);
 // Printed page numbers of the first sheets of specimens 1-3 and of the summary page.
 std::array<int, 4> reportPageNumbers(const TriaxialReportData &d);
 

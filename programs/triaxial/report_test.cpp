@@ -42,12 +42,17 @@ TriaxialReportData reportData(std::array<int, 3> rows)
 
 TEST(TriaxialReport, SheetsPerSpecimenForTheGridSizes)
 {
-    // Grid rows -> listed rows (row 0 is never listed) -> sheets of 25; a full last sheet gets no empty follower.
+    // Listed rows -> sheets of 25; a full last sheet gets no empty follower.
     const struct {
         int rows, sheets;
-    } cases[] = {{1, 1}, {25, 1}, {26, 1}, {27, 2}, {51, 2}, {52, 3}, {90, 4}};
+    } cases[] = {{0, 1}, {1, 1}, {25, 1}, {26, 2}, {50, 2}, {51, 3}, {90, 4}};
     for (const auto &c : cases)
         EXPECT_EQ(specimenSheetCount(c.rows), c.sheets) << c.rows;
+    // Every grid row is listed, the first reading included; a grid with nothing typed lists none.
+    TextTable grid(3, 13);
+    EXPECT_EQ(specimenListedRows(grid), 0);
+    grid.setCell(0, kColDeform, QStringLiteral("0"));
+    EXPECT_EQ(specimenListedRows(grid), 3);
 }
 
 TEST(TriaxialReport, PageSequenceAndNumbers)
@@ -57,8 +62,8 @@ TEST(TriaxialReport, PageSequenceAndNumbers)
         std::array<int, 4> firstPages;
         int pages;
     } cases[] = {
-        {{1, 1, 1}, {1, 2, 3, 4}, 4},    {{25, 25, 25}, {1, 2, 3, 4}, 4},   {{26, 26, 26}, {1, 2, 3, 4}, 4},
-        {{51, 51, 51}, {1, 3, 5, 7}, 7}, {{90, 90, 90}, {1, 5, 9, 13}, 13}, {{90, 26, 51}, {1, 5, 6, 8}, 8},
+        {{1, 1, 1}, {1, 2, 3, 4}, 4},      {{25, 25, 25}, {1, 2, 3, 4}, 4},   {{26, 26, 26}, {1, 3, 5, 7}, 7},
+        {{51, 51, 51}, {1, 4, 7, 10}, 10}, {{90, 90, 90}, {1, 5, 9, 13}, 13}, {{90, 26, 51}, {1, 5, 7, 10}, 10},
     };
     for (const auto &c : cases) {
         const TriaxialReportData d = reportData(c.rows);
@@ -82,32 +87,32 @@ TEST(TriaxialReport, PageSequenceAndNumbers)
             // Every sheet carries its header's general data and its specimen's rows, 25 a sheet in order.
             EXPECT_TRUE(findText(s, QStringLiteral(" : Dam site"), p)) << p;
             const int sheet = p - c.firstPages[specimen - 1];
-            const int last = std::min(25 * (sheet + 1), c.rows[specimen - 1] - 1);
-            for (int i : {25 * sheet + 1, last}) {
-                if (i >= 1 && i <= last) {
-                    EXPECT_TRUE(findText(s, QStringLiteral("s%1r%2").arg(specimen).arg(i), p)) << p << " " << i;
-                }
-            }
+            const int last = std::min(25 * (sheet + 1), c.rows[specimen - 1]) - 1;
+            for (int i : {25 * sheet, last})
+                EXPECT_TRUE(findText(s, QStringLiteral("s%1r%2").arg(specimen).arg(i), p)) << p << " " << i;
         }
+        // Every reading is on paper once, the first one (grid row 0) included.
         for (int j = 1; j <= 3; ++j)
-            EXPECT_FALSE(findText(s, QStringLiteral("s%1r0").arg(j))) << "row 0 is never listed";
+            for (int i = 0; i < c.rows[j - 1]; ++i)
+                EXPECT_EQ(countText(s, QStringLiteral("s%1r%2").arg(j).arg(i), 0), 1) << j << " " << i;
     }
 }
 
 TEST(TriaxialReport, RowsAndRulesOfFirstAndContinuationSheets)
 {
     RecordingSurface s;
-    const TriaxialReportData d = reportData({30, 10, 1});
+    TriaxialReportData d = reportData({30, 10, 1});
+    d.readings[2] = TextTable(1, 13); // nothing typed
     DrawSpecimenPage(s, d, 1, PageBrand{}, ReportPageOptions{});
     ASSERT_EQ(s.pages(), 2);
     const double lh = heightAt(13), lhBold = heightAt(13, true);
     const double blockBottom = 4400 + 3 * lh;
 
-    // Row 1 and row 26 both stand on the first line of their own sheet's table.
-    const RecordedItem row1 = *findText(s, QStringLiteral("s1r1"), 1);
-    const RecordedItem row26 = *findText(s, QStringLiteral("s1r26"), 2);
-    EXPECT_NEAR(row1.p1.y(), blockBottom + 5 * lhBold, 0.01);
-    EXPECT_DOUBLE_EQ(row26.p1.y(), row1.p1.y());
+    // The first reading and the 26th both stand on the first line of their own sheet's table.
+    const RecordedItem row0 = *findText(s, QStringLiteral("s1r0"), 1);
+    const RecordedItem row25 = *findText(s, QStringLiteral("s1r25"), 2);
+    EXPECT_NEAR(row0.p1.y(), blockBottom + 5 * lhBold, 0.01);
+    EXPECT_DOUBLE_EQ(row25.p1.y(), row0.p1.y());
 
     // Thin lines: two in the parameter block, then one under every row but the 25th.
     std::array<std::vector<double>, 2> thin;
@@ -115,8 +120,8 @@ TEST(TriaxialReport, RowsAndRulesOfFirstAndContinuationSheets)
         if (l.penWidth == 1)
             thin[l.page - 1].push_back(l.p1.y());
     EXPECT_EQ(thin[0].size(), 2u + 24u);
-    EXPECT_EQ(thin[1].size(), 2u + 4u);
-    EXPECT_NEAR(thin[1].back(), blockBottom + (4 + 5) * lh, 0.01); // row 29 is the 4th row of its sheet
+    EXPECT_EQ(thin[1].size(), 2u + 5u);
+    EXPECT_NEAR(thin[1].back(), blockBottom + (5 + 5) * lh, 0.01); // the 30th reading is the 5th row of its sheet
 
     // Frames: the first sheet holds 25 rows (30 lines), the continuation sheet is full height too.
     for (int p = 1; p <= 2; ++p) {
@@ -129,11 +134,11 @@ TEST(TriaxialReport, RowsAndRulesOfFirstAndContinuationSheets)
         EXPECT_NEAR(boxes.back().p1.y(), blockBottom + 2 * lhBold, 0.01);
     }
 
-    // A shorter grid closes its frame under its last row: 10 rows list 9, bottom at 14 bold lines.
+    // A shorter grid closes its frame under its last row: 10 rows, bottom at 15 bold lines.
     RecordingSurface second;
     DrawSpecimenPage(second, d, 2, PageBrand{}, ReportPageOptions{});
     EXPECT_EQ(second.pages(), 1);
-    EXPECT_NEAR(second.rects().back().p2.y(), blockBottom + 14 * lhBold, 0.01);
+    EXPECT_NEAR(second.rects().back().p2.y(), blockBottom + 15 * lhBold, 0.01);
     // An empty grid keeps the head alone: the frame ends on the head rule.
     RecordingSurface third;
     DrawSpecimenPage(third, d, 3, PageBrand{}, ReportPageOptions{});
@@ -332,7 +337,7 @@ TEST(TriaxialReport, WideAxisLabelsStayClearOfTheUpwardCaptions)
 TEST(TriaxialReport, SummaryPagePrintsTheFormsValues)
 {
     RecordingSurface s;
-    const TriaxialReportData d = reportData({26, 27, 2});
+    const TriaxialReportData d = reportData({25, 26, 2});
     DrawTriaxialReport(s, d, PageBrand{});
     const int page = 5; // one continuation sheet for specimen 2
     EXPECT_EQ(s.pages(), page);
@@ -398,8 +403,9 @@ TEST(TriaxialReport, PreviewPagesShowTheirOwnNumbersAndTheFirstSheetOnly)
     opt.pageNumber = 1;
     DrawSpecimenPage(first, d, 1, PageBrand{}, opt);
     EXPECT_EQ(first.pages(), 1);
-    EXPECT_TRUE(findText(first, QStringLiteral("s1r25")));
-    EXPECT_FALSE(findText(first, QStringLiteral("s1r26")));
+    EXPECT_TRUE(findText(first, QStringLiteral("s1r0")));
+    EXPECT_TRUE(findText(first, QStringLiteral("s1r24")));
+    EXPECT_FALSE(findText(first, QStringLiteral("s1r25")));
 
     RecordingSurface summary;
     opt.pageNumber = reportPageNumbers(d)[3];
