@@ -61,7 +61,7 @@ const FormFacts kFacts[] = {
     {"Ospheld", "Static Bending Test of Wood", "M11", kUsualTips, false},
     {"Marrowick", "Field Density", "S11", kUsualTips, false},
     {"Taviscot", "Moisture Content of Wood", "M08", kUsualTips, false},
-    {"Investigation", "Soil Investigation", "S03", kUsualTips, false},
+    {"Investigation", "Soil Investigation", "S03", kInternetHelpTips, false},
     {"Sieve", "Sieve Analysis", "S05", kInternetHelpShortSaveTips, true},
     {"Zobrintal", "Zobrintal Penetration Test", "S04", kUsualTips, false},
     {"Hydrometer", "Hydrometer Analysis", "S06", kInternetHelpShortSaveTips, false},
