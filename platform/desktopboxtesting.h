@@ -37,10 +37,11 @@ public:
                     d->accept();
                     return;
                 }
-                const QPoint at = button->rect().center();
-                QTest::mousePress(button, Qt::LeftButton, {}, at);
+                // Through the box's window, as the desktop delivers a click: the application's mouse state follows it.
+                const QPoint at = button->mapTo(d, button->rect().center());
+                QTest::mousePress(d->windowHandle(), Qt::LeftButton, {}, at);
                 QCoreApplication::processEvents();
-                QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+                QTest::mouseRelease(d->windowHandle(), Qt::LeftButton, {}, at);
             });
             d->exec();
             return Messages::defaultAnswer(box.buttons);

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -357,12 +358,15 @@ TEST_P(ProgramWalk, APressThatRaisesABoxStillActs)
         WordOnLeaving word(b.editor->editor());
         DesktopBoxes desktop(DesktopBoxes::ClosedBy::Click);
         QSignalSpy clicked(button, &QAbstractButton::clicked);
-        // The release comes while the box stands: only the press reaches the button.
-        QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+        // Through the form's window, as the desktop delivers a press: its release comes while the box stands, so only
+        // the press reaches the button.
+        QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(m_form.get(), button->rect().center()));
         settle();
         // A press that leaves the focus where it is raises no box: its release comes as usual.
         if (!word.m_said) {
-            QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+            QTest::mouseRelease(m_form->windowHandle(), Qt::LeftButton, {},
+                                button->mapTo(m_form.get(), button->rect().center()));
             closeOtherWindows(m_form.get());
             continue;
         }
@@ -382,7 +386,8 @@ TEST_P(ProgramWalk, APressThatRaisesABoxStillActs)
         QTest::keyClicks(b.editor->editor(), QStringLiteral("3"));
         WordOnLeaving word(b.editor->editor());
         DesktopBoxes desktop(DesktopBoxes::ClosedBy::Click);
-        QTest::mousePress(other.input, Qt::LeftButton, {}, other.input->rect().center());
+        QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {},
+                          other.input->mapTo(m_form.get(), other.input->rect().center()));
         settle();
         // The desktop gives the form back its activation once the box is gone.
         QApplication::setActiveWindow(m_form.get());
@@ -584,6 +589,79 @@ TEST_P(ProgramWalk, EveryRouteBackIntoACellReplacesItsText)
         handClick(b.stop);
         closeOtherWindows(m_form.get());
     }
+}
+
+// A double-click on any cell of a grid while its editor stands over an input cell, on a cell that takes input or on
+// one the program computes: the keys typed after it go where a single click sends them, and into no other cell.
+TEST_P(ProgramWalk, ADoubleClickNeverSwallowsTheKeysAfterIt)
+{
+    int clicked = 0;
+    for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+        ReadingsGrid *grid = b.editor->grid();
+        QLineEdit *editor = b.editor->editor();
+        ASSERT_TRUE(arriveOnValue(b)) << name(b).toStdString();
+        // The cells in view beside the editor's own: one that takes no input and one that does, where there are.
+        QList<QPoint> targets;
+        const QPoint start = editorCell(b);
+        for (bool input : {false, true})
+            for (int r = grid->fixedRows(); r < grid->rows(); ++r) {
+                bool found = false;
+                for (int c = grid->fixedCols(); c < grid->cols() && !found; ++c)
+                    if (QPoint(r, c) != start && grid->cellShown(r, c) && b.editor->isInputCell(r, c) == input &&
+                        grid->cellGeometry(r, c).intersects(grid->viewport()->geometry())) {
+                        targets << QPoint(r, c);
+                        found = true;
+                    }
+                if (found)
+                    break;
+            }
+        handClick(b.stop);
+        closeOtherWindows(m_form.get());
+        for (const QPoint &target : targets) {
+            const bool input = b.editor->isInputCell(target.x(), target.y());
+            const std::string where = name(b).toStdString() + ", a double-click on " + (input ? "an input" : "a computed") +
+                                      " cell " + std::to_string(target.x()) + "," + std::to_string(target.y());
+            // Where a single click sends the typing: the cell under the editor after it.
+            ASSERT_TRUE(arriveOnValue(b)) << where;
+            // Presses through the form's window, as the desktop delivers them: two within the double-click time make
+            // the double-click.
+            const QPoint centre = grid->mapTo(m_form.get(), grid->cellGeometry(target.x(), target.y()).center());
+            QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, centre);
+            settle();
+            closeOtherWindows(m_form.get());
+            const QPoint single = editorCell(b);
+            const bool singleTypes = editor->isVisible();
+            handClick(b.stop);
+            closeOtherWindows(m_form.get());
+
+            ASSERT_TRUE(arriveOnValue(b)) << where;
+            const QPoint here = editorCell(b);
+            QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, centre);
+            settle();
+            closeOtherWindows(m_form.get());
+            ++clicked;
+            EXPECT_EQ(editorCell(b), single) << where << ": a single click leaves the editor on " << single.x() << ","
+                                             << single.y();
+            EXPECT_EQ(editor->isVisible(), singleTypes) << where;
+            if (!editor->isVisible())
+                continue;
+            const QPoint at = editorCell(b);
+            const QString typed = otherValue(grid->textMatrix(at.x(), at.y())) + QStringLiteral("7");
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            settle();
+            closeOtherWindows(m_form.get());
+            EXPECT_EQ(grid->textMatrix(at.x(), at.y()), typed)
+                << where << ": the typing went nowhere (the editor stood on " << here.x() << "," << here.y()
+                << ", the focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing") << ")";
+            if (!input)
+                EXPECT_NE(grid->textMatrix(target.x(), target.y()), typed) << where;
+            handClick(b.stop);
+            closeOtherWindows(m_form.get());
+        }
+    }
+    if (clicked == 0)
+        GTEST_SKIP() << "no grid";
 }
 
 TEST_P(ProgramWalk, APressIntoAComboBoxTextReplacesIt)
@@ -1040,6 +1118,53 @@ TEST_P(ProgramWalk, APressBesideTheCellsStoresOrKeepsWhatWasTyped)
     }
     if (pressed == 0)
         GTEST_SKIP() << "no heading or empty area beside the cells";
+}
+
+// The first press on each toolbar button of a preview just opened acts, each given through the preview's window as
+// the desktop delivers a click: "Print" prints at once.
+TEST_P(ProgramWalk, TheFirstPressInAPreviewJustOpenedActs)
+{
+    QList<QPushButton *> previews;
+    for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
+        showPageOf(button);
+        if (button->isVisible() && button->isEnabled() &&
+            button->text().remove(u'&').contains(QLatin1String("Preview")))
+            previews << button;
+    }
+    if (previews.isEmpty())
+        GTEST_SKIP() << "no preview button";
+    for (QPushButton *button : previews) {
+        const std::string where = GetParam().name.toStdString() + " " + button->objectName().toStdString();
+        showPageOf(button);
+        QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(m_form.get(), button->rect().center()));
+        settle();
+        closeOtherWindows(m_form.get());
+        QWidget *preview = openPreview();
+        ASSERT_TRUE(preview) << where << ": no preview window";
+        QApplication::setActiveWindow(preview);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview)) << where;
+        QToolButton *print = nullptr;
+        for (QToolButton *tool : preview->findChildren<QToolButton *>())
+            if (tool->text().remove(u'&') == QLatin1String("Print"))
+                print = tool;
+        ASSERT_TRUE(print) << where;
+        QSignalSpy pressed(print, &QAbstractButton::clicked);
+        m_boxes.clear();
+        const QDir folder = QFileInfo(m_form->projectPath()).dir();
+        const QStringList before = folder.entryList({QStringLiteral("*.pdf")});
+        QTest::mouseClick(preview->windowHandle(), Qt::LeftButton, {},
+                          print->mapTo(preview, print->rect().center()));
+        settle();
+        EXPECT_EQ(pressed.count(), 1) << where << ": the first press on \"Print\" did nothing";
+        const bool printed = folder.entryList({QStringLiteral("*.pdf")}) != before || !m_boxes.boxes().empty();
+        EXPECT_TRUE(printed) << where << ": no report and no word after the first press on \"Print\"";
+        closeOtherWindows(m_form.get());
+        if (openPreview())
+            openPreview()->close();
+        QApplication::setActiveWindow(m_form.get());
+        settle();
+    }
 }
 
 TEST_P(ProgramWalk, AGreyedButtonLooksGreyed)

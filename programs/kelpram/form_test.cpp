@@ -676,7 +676,8 @@ TEST_F(KelpramFormTest, APressThatRaisesTheClearedWarningStillStartsTheReadings)
     {
         DesktopBoxes desktop(DesktopBoxes::ClosedBy::Click);
         QWidget *input = find<QWidget>("cmdInput1");
-        QTest::mousePress(input, Qt::LeftButton, {}, input->rect().center());
+        // Through the form's window, as the desktop delivers a press: its release comes while the box stands.
+        QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, input->mapTo(&form, input->rect().center()));
         settle();
         // The desktop gives the form back its activation once the box is gone.
         QApplication::setActiveWindow(&form);
