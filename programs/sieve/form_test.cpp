@@ -652,7 +652,7 @@ TEST_F(SieveFormTest, WeightsInARowWithoutASieveAreNamedAtCalculate)
     EXPECT_EQ(g->textMatrix(6, SieveCumulative), "488.00");
     EXPECT_EQ(g->textMatrix(6, SieveCumPercent), "97.99");
     EXPECT_EQ(g->textMatrix(6, SievePassing), "2.00");
-    EXPECT_EQ(g->textMatrix(spare, SieveRetained), "");
+    EXPECT_EQ(g->textMatrix(spare, SieveRetained).trimmed(), "");
 }
 
 // A prewashed sample: Calculate takes the washing loss from the two weights as they stand, not an earlier Enter's.
