@@ -237,7 +237,8 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
             QStringList weights;
             for (int c : {int(SieveWeight), int(SieveWithSoil)})
                 if (!grid.cell(r, c).trimmed().isEmpty())
-                    weights << QStringLiteral("\"%1\" %2").arg(weightCaption(c), readableText(grid.cell(r, c).trimmed()));
+                    weights
+                        << QStringLiteral("\"%1\" %2").arg(weightCaption(c), readableText(grid.cell(r, c).trimmed()));
             unsievedRows << r;
             unsieved << listed(weights);
         }

@@ -644,11 +644,12 @@ TEST_F(SieveFormTest, WeightsInARowWithoutASieveAreNamedAtCalculate)
     boxes.clear();
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              QStringLiteral("Row %1 has weights but no sieve: \"Weight Seive (g)\" 300 and \"Weight Seive + Soil (g)\" "
-                             "310. They count in the total retained, but the row gets no results: pick its sieve in "
-                             "\"Select Sieve\" or clear its weights.")
-                  .arg(spare));
+    EXPECT_EQ(
+        boxes.last().text,
+        QStringLiteral("Row %1 has weights but no sieve: \"Weight Seive (g)\" 300 and \"Weight Seive + Soil (g)\" "
+                       "310. They count in the total retained, but the row gets no results: pick its sieve in "
+                       "\"Select Sieve\" or clear its weights.")
+            .arg(spare));
     EXPECT_EQ(g->textMatrix(6, SieveCumulative), "488.00");
     EXPECT_EQ(g->textMatrix(6, SieveCumPercent), "97.99");
     EXPECT_EQ(g->textMatrix(6, SievePassing), "2.00");

@@ -170,9 +170,8 @@ TEST_F(UnconfinedFormTest, ReadingsAfterABlankDialReadingAreSavedAndReloadedWher
     QLineEdit *e = box("txtData1");
     ReadingsGrid *g = grid("MSHUnconfined");
     // (row, column) -> text: readings 1, 2 and 4, and the ring reading of 99; every other cell left blank.
-    const QMap<QPair<int, int>, QString> typed{{{1, 0}, "0"},   {{1, 1}, "0"},  {{2, 0}, "50"},
-                                               {{2, 1}, "20"},  {{4, 0}, "300"}, {{4, 1}, "60"},
-                                               {{99, 1}, "7"}};
+    const QMap<QPair<int, int>, QString> typed{{{1, 0}, "0"},   {{1, 1}, "0"},  {{2, 0}, "50"}, {{2, 1}, "20"},
+                                               {{4, 0}, "300"}, {{4, 1}, "60"}, {{99, 1}, "7"}};
     for (int r = 1; r <= 99; ++r)
         for (int c = 0; c < 2; ++c) {
             ASSERT_EQ(cellOf(g), QPoint(r, c));
@@ -193,7 +192,7 @@ TEST_F(UnconfinedFormTest, ReadingsAfterABlankDialReadingAreSavedAndReloadedWher
         "\"Undisturbed Sample\": the Deformation Dial Reading of reading 3 is blank: the readings end there, and those "
         "after it are kept as typed but not calculated.")))
         << texts.join(u'\n').toStdString();
-    EXPECT_EQ(g->textMatrix(2, ColStress), "0.51"); // the hand-worked reading: 10.00 kg over 19.73 cm^2
+    EXPECT_EQ(g->textMatrix(2, ColStress), "0.51");  // the hand-worked reading: 10.00 kg over 19.73 cm^2
     EXPECT_EQ(g->textMatrix(4, ColDeformation), ""); // past the blank: not calculated
 
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM UNCONFINED")), "99");
