@@ -224,11 +224,24 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
     bool allWeights = true;
     // The sums and the cumulative run in single precision, as the sheet was worked.
     float s3 = 0, s2 = 0;
+    // The weights of each row without a sieve, as a message names them: they count in the total, the row gets no
+    // results.
+    QStringList unsieved;
+    QList<int> unsievedRows;
     for (int r = 1; r <= kSieveRows; ++r) {
         const QString d = grid.cell(r, SieveName).trimmed();
         if (d.isEmpty() && grid.cell(r, SieveWeight).trimmed().isEmpty() &&
             grid.cell(r, SieveWithSoil).trimmed().isEmpty())
             continue;
+        if (d.isEmpty()) {
+            QStringList weights;
+            for (int c : {int(SieveWeight), int(SieveWithSoil)})
+                if (!grid.cell(r, c).trimmed().isEmpty())
+                    weights
+                        << QStringLiteral("\"%1\" %2").arg(weightCaption(c), readableText(grid.cell(r, c).trimmed()));
+            unsievedRows << r;
+            unsieved << listed(weights);
+        }
         const QString row = rowName(r, d);
         const QString emptyName = weightCaption(SieveWeight) + QStringLiteral(", ") + row,
                       fullName = weightCaption(SieveWithSoil) + QStringLiteral(", ") + row;
@@ -256,6 +269,22 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
         }
     }
     result.messages << missing.lines();
+    if (unsievedRows.size() == 1)
+        result.messages << QStringLiteral("Row %1 has weights but no sieve: %2. They count in the total retained, but "
+                                          "the row gets no results: pick its sieve in \"Select Sieve\" or clear its "
+                                          "weights.")
+                               .arg(unsievedRows.front())
+                               .arg(unsieved.front());
+    else if (!unsievedRows.isEmpty()) {
+        QStringList each;
+        for (int i = 0; i < unsievedRows.size(); ++i)
+            each << QStringLiteral("row %1 ").arg(unsievedRows[i]) + unsieved[i];
+        result.messages << QStringLiteral("%1 have weights but no sieve: %2. Their weights count in the total "
+                                          "retained, but those rows get no results: pick their sieves in \"Select "
+                                          "Sieve\" or clear their weights.")
+                               .arg(namedRuns(unsievedRows, QStringLiteral("Row"), QStringLiteral("Rows")),
+                                    each.join(QStringLiteral("; ")));
+    }
     if (!tooLarge.isEmpty())
         result.messages << QStringLiteral("Too large to be worked: %1. What needs %2 is left blank.")
                                .arg(tooLarge.join(QStringLiteral(", ")),

@@ -98,11 +98,24 @@ TEST(SieveCalculation, BlankRowsAndZeroWeights)
     // sieves does not stop the cumulative.
     TextTable grid = sieveGrid({{4, "400", "450"}, {-1, "", ""}, {7, "380", "430"}, {-1, "100", "110"}});
     grid.setCell(4, 7, QStringLiteral("keep"));
-    gv::CalculateSieve(grid, {false, "110", "", ""});
+    const gv::SieveCalcResult r0 = gv::CalculateSieve(grid, {false, "110", "", ""});
+    // Its weights are named, the row by its number.
+    EXPECT_EQ(r0.messages, QStringList{QStringLiteral(
+                               "Row 4 has weights but no sieve: \"Weight Seive (g)\" 100 and \"Weight Seive + Soil "
+                               "(g)\" 110. They count in the total retained, but the row gets no results: pick its "
+                               "sieve in \"Select Sieve\" or clear its weights.")});
     EXPECT_EQ(grid.cell(3, 5), "100.00");
     EXPECT_EQ(grid.cell(3, 6), "90.91"); // 100 / 110
     EXPECT_EQ(grid.cell(4, 7), "keep");
     EXPECT_EQ(grid.cell(2, 4), "");
+
+    // Two such rows, one of them with a single weight: each is named with what it holds.
+    TextTable two = sieveGrid({{4, "400", "450"}, {12, "300", "310"}, {-1, "100", ""}, {-1, "", "5"}});
+    EXPECT_TRUE(gv::CalculateSieve(two, {false, "500", "", ""})
+                    .messages.contains(QStringLiteral(
+                        "Rows 3-4 have weights but no sieve: row 3 \"Weight Seive (g)\" 100; row 4 \"Weight Seive + "
+                        "Soil (g)\" 5. Their weights count in the total retained, but those rows get no results: pick "
+                        "their sieves in \"Select Sieve\" or clear their weights.")));
 
     // No reference weight: the error and the passing stay blank, with a message; no weights: the cumulative
     // percent stays blank too.

@@ -613,6 +613,49 @@ TEST_F(SieveFormTest, SievesWeighedOnATaredBalanceAreWorkedFromWeightsOf0)
             EXPECT_EQ(g->textMatrix(r + 1, SieveRetained + k), expected[r][k]) << "row " << r + 1 << " col " << k;
 }
 
+// Weights typed in a row under the Pan, reached by Page Down, are named at Calculate with the row, and count in the
+// total retained as every typed weight does: the tared example's 488 g and 310 - 300 = 10 g make 498 g, so the Pan's
+// cumulative 488 g is 488 / 498 = 97.99 % retained and (498 - 488) / 500 = 2.00 % passing.
+TEST_F(SieveFormTest, WeightsInARowWithoutASieveAreNamedAtCalculate)
+{
+    open(makeProject(QStringLiteral("S1"), QStringLiteral("Spare")));
+    ReadingsGrid *g = grid("MSHSieve");
+    for (int item : {4, 5, 7, 9, 11, 12})
+        pick(item);
+    handPress("cmdInput");
+    QLineEdit *editor = box("txtData");
+    for (const char *full : {"0", "40", "100", "130", "120", "98"}) {
+        enter(editor, QStringLiteral("0"));
+        QTest::keyClick(editor, Qt::Key_Right);
+        enter(editor, QString::fromLatin1(full));
+        QTest::keyClick(editor, Qt::Key_Right);
+    }
+    handPress("cmdStop");
+    handPress("cmdInput");
+    QTest::keyClick(editor, Qt::Key_PageDown);
+    const int spare = g->row();
+    ASSERT_GT(spare, 6);
+    ASSERT_EQ(g->textMatrix(spare, SieveName).trimmed(), "");
+    enter(editor, QStringLiteral("300"));
+    QTest::keyClick(editor, Qt::Key_Right);
+    enter(editor, QStringLiteral("310"));
+    handPress("cmdStop");
+    typeIntoBox("txtGsoil", QStringLiteral("500"));
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(
+        boxes.last().text,
+        QStringLiteral("Row %1 has weights but no sieve: \"Weight Seive (g)\" 300 and \"Weight Seive + Soil (g)\" "
+                       "310. They count in the total retained, but the row gets no results: pick its sieve in "
+                       "\"Select Sieve\" or clear its weights.")
+            .arg(spare));
+    EXPECT_EQ(g->textMatrix(6, SieveCumulative), "488.00");
+    EXPECT_EQ(g->textMatrix(6, SieveCumPercent), "97.99");
+    EXPECT_EQ(g->textMatrix(6, SievePassing), "2.00");
+    EXPECT_EQ(g->textMatrix(spare, SieveRetained).trimmed(), "");
+}
+
 // A prewashed sample: Calculate takes the washing loss from the two weights as they stand, not an earlier Enter's.
 TEST_F(SieveFormTest, CalculateRefreshesTheWashingLoss)
 {

@@ -201,7 +201,7 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
         }
     if (after)
         messages << where + QStringLiteral("the Deformation Dial Reading of reading %1 is blank: the readings end "
-                                           "there, and those after it are not calculated.")
+                                           "there, and those after it are kept as typed but not calculated.")
                                 .arg(n + 1);
     if (n == 0)
         return messages;

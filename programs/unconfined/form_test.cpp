@@ -25,6 +25,7 @@
 #include <QStyleOptionFrame>
 #include <QtMath>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -149,6 +150,63 @@ TEST_F(UnconfinedFormTest, RightAtTheLastReadingThatCanBeSavedAppendsNone)
     ASSERT_EQ(g->rows(), 100);
     EXPECT_EQ(g->textMatrix(99, 0).trimmed(), QStringLiteral("990"));
     EXPECT_EQ(g->textMatrix(99, 1).trimmed(), QStringLiteral("99"));
+}
+
+// Readings typed after a blank dial reading are saved where they were typed and come back there: reading 4 after a
+// blank reading 3, and a ring reading of 7 alone in reading 99, reached by Right appending rows. The calculation
+// ends at reading 3, and the save's message says the readings after it are kept.
+TEST_F(UnconfinedFormTest, ReadingsAfterABlankDialReadingAreSavedAndReloadedWhereTyped)
+{
+    const QString path = makeProject(QStringLiteral("B1"), QStringLiteral("Blank"));
+    open(path);
+    typeIntoBox("txtK", QStringLiteral("0.5"));
+    press("cmdInput");
+    for (const char *v : {"50", "400", "100", "20"}) {
+        enter(box("txtData"), QString::fromLatin1(v));
+        key(box("txtData"), Qt::Key_Right);
+    }
+    press("cmdStop");
+    press("cmdInput1");
+    QLineEdit *e = box("txtData1");
+    ReadingsGrid *g = grid("MSHUnconfined");
+    // (row, column) -> text: readings 1, 2 and 4, and the ring reading of 99; every other cell left blank.
+    const QMap<QPair<int, int>, QString> typed{{{1, 0}, "0"},   {{1, 1}, "0"},  {{2, 0}, "50"}, {{2, 1}, "20"},
+                                               {{4, 0}, "300"}, {{4, 1}, "60"}, {{99, 1}, "7"}};
+    for (int r = 1; r <= 99; ++r)
+        for (int c = 0; c < 2; ++c) {
+            ASSERT_EQ(cellOf(g), QPoint(r, c));
+            if (typed.contains({r, c}))
+                enter(e, typed.value({r, c}));
+            if (r < 99 || c == 0)
+                key(e, Qt::Key_Right);
+        }
+    press("cmdStop1");
+    ASSERT_EQ(g->rows(), 100);
+
+    boxes.clear();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    QStringList texts;
+    for (const Messages::Box &b : boxes.boxes())
+        texts << b.text;
+    EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral(
+        "\"Undisturbed Sample\": the Deformation Dial Reading of reading 3 is blank: the readings end there, and those "
+        "after it are kept as typed but not calculated.")))
+        << texts.join(u'\n').toStdString();
+    EXPECT_EQ(g->textMatrix(2, ColStress), "0.51");  // the hand-worked reading: 10.00 kg over 19.73 cm^2
+    EXPECT_EQ(g->textMatrix(4, ColDeformation), ""); // past the blank: not calculated
+
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM UNCONFINED")), "99");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT unconfined_lprov FROM UNCONFINED WHERE unconfined_no = ' 99'")),
+              "7");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT unconfined_dprov FROM UNCONFINED WHERE unconfined_no = ' 4'")),
+              "300");
+
+    open(makeProject(QStringLiteral("B2"), QStringLiteral("Other")));
+    open(path);
+    ASSERT_EQ(g->rows(), 100);
+    for (int r = 1; r <= 99; ++r)
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(g->textMatrix(r, c).trimmed(), typed.value({r, c})) << r << "," << c;
 }
 
 TEST_F(UnconfinedFormTest, HandWorkedExampleThroughTheEditorsToPlotGraph)

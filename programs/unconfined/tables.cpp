@@ -45,7 +45,8 @@ ProjectTable readingsTable(const QString &name)
                             QStringLiteral("unconfined_vstress")},
                            {2, 3, 4, 5, 6}), // the dial and ring readings are typed
         .seededRows = kUnconfinedSeededReadings,
-        .endColumns = {QStringLiteral("unconfined_dprov")},
+        // Every stored row is read and written where it stands: a reading typed after a blank dial reading is kept,
+        // though the calculation ends at the blank (see throughTyped).
         .shownRows = -1,
     };
 }
@@ -69,6 +70,17 @@ const ProjectTable kResultTable{
 const GridLayout kReadingsLayout{false, 1, cellRange(0, kUnconfinedCols)};
 // The sample columns after the three ring boxes: cells (0..3, 1), then (0..3, 3).
 const int kSampleCells[8][2] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 3}, {1, 3}, {2, 3}, {3, 3}};
+
+// The rows up to the last one with a dial or ring reading typed: the readings a grid shows and a save writes, blank
+// rows between them included; the stored rows after them go back to their seeds at the next save.
+TextTable throughTyped(TextTable rows)
+{
+    int n = rows.rows();
+    while (n > 0 && rows.cell(n - 1, ColDial).trimmed().isEmpty() && rows.cell(n - 1, ColRing).trimmed().isEmpty())
+        --n;
+    rows.setRows(n);
+    return rows;
+}
 
 QString missing(const QString &place, const QString &why)
 {
@@ -127,8 +139,9 @@ QStringList LoadUnconfinedTestData(Database &db, UnconfinedTestData &data)
             problems << missing(place + QStringLiteral(" data"), rows ? QStringLiteral("no row") : db.lastError());
         }
         if (const auto rows = loadTableRows(db, kReadingTables[k])) {
-            TextTable grid(std::max(rows->rows(), 1) + 1, kUnconfinedCols);
-            rowsToGrid(*rows, grid, kReadingsLayout);
+            const TextTable readings = throughTyped(*rows);
+            TextTable grid(std::max(readings.rows(), 1) + 1, kUnconfinedCols);
+            rowsToGrid(readings, grid, kReadingsLayout);
             s.readings = grid;
         } else {
             problems << missing(place + QStringLiteral(" readings"), db.lastError());
@@ -163,7 +176,7 @@ bool SaveUnconfinedTestData(Database &db, const UnconfinedTestData &data, const 
                                          .columns = kSampleCaptions},
                            place};
         saves << TableSave{
-            &kReadingTables[k], rowsFromGrid(s.readings, kReadingsLayout),
+            &kReadingTables[k], throughTyped(rowsFromGrid(s.readings, kReadingsLayout)),
             TableCaptions{
                 .row = [place](int row) { return QStringLiteral("reading %1 of \"%2\"").arg(row + 1).arg(place); },
                 .columns = kReadingCaptions},

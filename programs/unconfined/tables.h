@@ -31,13 +31,15 @@ int unconfinedMaxReadings();
 // each on its own; existing tables stay as they are.
 bool EnsureUnconfinedTables(Database &db);
 
-// Loads the tables: ring boxes and sample cells as stored, readings up to the first blank dial reading (a grid
-// keeps one empty row when there are none), the results. One line per table that could not be loaded.
+// Loads the tables: ring boxes and sample cells as stored, readings up to the last row with a dial or ring reading,
+// each in the row it was typed in, blank rows and rows after a blank dial reading included (a grid keeps one empty
+// row when there are none), the results. One line per table that could not be loaded.
 QStringList LoadUnconfinedTestData(Database &db, UnconfinedTestData &data);
 
-// Saves everything as one transaction after `first` (the header update): readings past the stored rows are
-// inserted, stored rows past the grid blanked. Refused before anything is written when a value is wider than
-// its column or a reading's number does not fit its key (reading 100).
+// Saves everything as one transaction after `first` (the header update): every reading row up to the last with a
+// dial or ring reading is written as it stands, under its own number, those after a blank dial reading too;
+// readings past the stored rows are inserted, stored rows past them blanked. Refused before anything is written
+// when a value is wider than its column or a reading's number does not fit its key (reading 100).
 bool SaveUnconfinedTestData(Database &db, const UnconfinedTestData &data, const std::function<bool()> &first = {},
                             const QString &firstPlace = {});
 
