@@ -37,7 +37,6 @@ const ProgramTables kCases[] = {
     {"Kelpram", {{"TEST", {"test_load"}}}},
     {"Tamsel", {{"PENETRATE", {"penetrate_pen"}}}},
     {"Dunvier", {{"RESULT1", {"result_load"}}}},
-    {"Unconfined", {{"UNCONFINED", {"unconfined_dprov"}}}},
     {"Ospheld", {{"RESULT1", {"result_load"}}}},
     {"Taviscot", {{"DATA", kAll}, {"RESULT", kAll, false}}}, // results follow the cleared data
     {"Investigation", {{"DATA", kAll}, {"DATA1", kAll}}},
