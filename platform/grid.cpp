@@ -1087,6 +1087,11 @@ void ReadingsGrid::mousePressEvent(QMouseEvent *event)
                    event->position().y() * TwipsPerPixel);
 }
 
+void ReadingsGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
+
 void ReadingsGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool wasPressed = m_pressed;

@@ -619,8 +619,9 @@ TEST_P(ProgramWalk, ADoubleClickNeverSwallowsTheKeysAfterIt)
         closeOtherWindows(m_form.get());
         for (const QPoint &target : targets) {
             const bool input = b.editor->isInputCell(target.x(), target.y());
-            const std::string where = name(b).toStdString() + ", a double-click on " + (input ? "an input" : "a computed") +
-                                      " cell " + std::to_string(target.x()) + "," + std::to_string(target.y());
+            const std::string where = name(b).toStdString() + ", a double-click on " +
+                                      (input ? "an input" : "a computed") + " cell " + std::to_string(target.x()) +
+                                      "," + std::to_string(target.y());
             // Where a single click sends the typing: the cell under the editor after it.
             ASSERT_TRUE(arriveOnValue(b)) << where;
             // Presses through the form's window, as the desktop delivers them: two within the double-click time make
@@ -640,8 +641,8 @@ TEST_P(ProgramWalk, ADoubleClickNeverSwallowsTheKeysAfterIt)
             settle();
             closeOtherWindows(m_form.get());
             ++clicked;
-            EXPECT_EQ(editorCell(b), single) << where << ": a single click leaves the editor on " << single.x() << ","
-                                             << single.y();
+            EXPECT_EQ(editorCell(b), single)
+                << where << ": a single click leaves the editor on " << single.x() << "," << single.y();
             EXPECT_EQ(editor->isVisible(), singleTypes) << where;
             if (!editor->isVisible())
                 continue;
@@ -653,7 +654,9 @@ TEST_P(ProgramWalk, ADoubleClickNeverSwallowsTheKeysAfterIt)
             closeOtherWindows(m_form.get());
             EXPECT_EQ(grid->textMatrix(at.x(), at.y()), typed)
                 << where << ": the typing went nowhere (the editor stood on " << here.x() << "," << here.y()
-                << ", the focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing") << ")";
+                << ", the focus on "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
+                << ")";
             if (!input)
                 EXPECT_NE(grid->textMatrix(target.x(), target.y()), typed) << where;
             handClick(b.stop);
@@ -1135,11 +1138,12 @@ TEST_P(ProgramWalk, TheFirstPressInAPreviewJustOpenedActs)
         GTEST_SKIP() << "no preview button";
     for (QPushButton *button : previews) {
         const std::string where = GetParam().name.toStdString() + " " + button->objectName().toStdString();
+        // Every box on the screen and clicked shut, as the user meets them.
+        DesktopBoxes desktop(DesktopBoxes::ClosedBy::Click);
         showPageOf(button);
         QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {},
                           button->mapTo(m_form.get(), button->rect().center()));
         settle();
-        closeOtherWindows(m_form.get());
         QWidget *preview = openPreview();
         ASSERT_TRUE(preview) << where << ": no preview window";
         QApplication::setActiveWindow(preview);
@@ -1150,14 +1154,13 @@ TEST_P(ProgramWalk, TheFirstPressInAPreviewJustOpenedActs)
                 print = tool;
         ASSERT_TRUE(print) << where;
         QSignalSpy pressed(print, &QAbstractButton::clicked);
-        m_boxes.clear();
+        desktop.shown.clear();
         const QDir folder = QFileInfo(m_form->projectPath()).dir();
         const QStringList before = folder.entryList({QStringLiteral("*.pdf")});
-        QTest::mouseClick(preview->windowHandle(), Qt::LeftButton, {},
-                          print->mapTo(preview, print->rect().center()));
+        QTest::mouseClick(preview->windowHandle(), Qt::LeftButton, {}, print->mapTo(preview, print->rect().center()));
         settle();
         EXPECT_EQ(pressed.count(), 1) << where << ": the first press on \"Print\" did nothing";
-        const bool printed = folder.entryList({QStringLiteral("*.pdf")}) != before || !m_boxes.boxes().empty();
+        const bool printed = folder.entryList({QStringLiteral("*.pdf")}) != before || !desktop.shown.isEmpty();
         EXPECT_TRUE(printed) << where << ": no report and no word after the first press on \"Print\"";
         closeOtherWindows(m_form.get());
         if (openPreview())

@@ -107,9 +107,14 @@ private:
     // Qt moves the focus before it delivers the press that caused it: the rule waits until the press is done.
     void later(QWidget *to, bool byKey)
     {
+        ++m_pending;
         QMetaObject::invokeMethod(
             this,
             [this, target = QPointer<QWidget>(to), byKey] {
+                // Presses that came together (a double-click read in one go) each took the focus from the box: the
+                // mouse entry they made is settled by the last of their losses, not used up by the first.
+                if (--m_pending > 0 && m_flags.MouseEntry)
+                    return;
                 // A button held down under the mouse would lose its click if the editor took the focus back now.
                 auto *button = qobject_cast<QAbstractButton *>(target.data());
                 if (button && button->isDown() && !m_flags.MouseEntry) {
@@ -146,6 +151,7 @@ private:
     LostFocusRule m_rule;
     QWidget *m_heldButton = nullptr;
     bool m_heldByKey = false;
+    int m_pending = 0; // losses of the focus whose rule waits for the press that caused them
 };
 
 } // namespace
