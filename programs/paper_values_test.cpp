@@ -148,8 +148,9 @@ const QList<PrintedDecimals> kDecimals = {
     {"Hydrometer", "HYDRODATA.hydro_etime", 0}, // elapsed minutes from 100 on are printed whole
 };
 
-// KNOWN FAULTS: typed values a technician expects on the sheet that the report leaves out today. Each must still be
-// missing from the pages (a mended one is taken off this list); every other typed value must be printed.
+// KNOWN FAULTS: typed values a technician expects on the sheet that the report leaves out today, by program, column
+// and why. Each must still be missing from the pages (a mended one is taken off this list); every other typed value
+// must be printed. None today: Triaxial's first reading of each specimen is mended in its own folder, not listed.
 const QList<PaperColumn> kKnownFaults = {};
 
 // Whether `column` ("TABLE.column") of `program` is on the list; "TABLE.*" takes a whole table, program "*" every one.
