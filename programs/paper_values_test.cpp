@@ -1,0 +1,479 @@
+// Every stored value on paper: each program's fixture project with every value the technician types (the general
+// data and every input column of the test's tables) made distinct, the form opened on it as the user opens it, and
+// the whole printed report drawn on the recording surface. Every such value must stand on a page, as the page
+// prints it, unless it is declared below with the reason the report leaves it out.
+#include "frame/project/connections.h"
+#include "frame/project/projecttables.h"
+#include "platform/messages.h"
+#include "platform/recorder.h"
+#include "platform/textnum.h"
+#include "programs/registry.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace gv {
+
+// Each program's tables as described in its folder (declared here rather than included: the programs' headers
+// share constant names and cannot all stand in one file).
+QList<ProjectTable> triaxialProjectTables();
+QList<ProjectTable> vornashProjectTables();
+QList<ProjectTable> hollisandProjectTables();
+QList<ProjectTable> compactionProjectTables();
+QList<ProjectTable> permeabilityProjectTables();
+QList<ProjectTable> varnetteProjectTables();
+QList<ProjectTable> pemberlinProjectTables();
+QList<ProjectTable> kelpramProjectTables();
+QList<ProjectTable> tamselProjectTables();
+QList<ProjectTable> dunvierProjectTables();
+QList<ProjectTable> unconfinedProjectTables();
+QList<ProjectTable> ospheldProjectTables();
+QList<ProjectTable> marrowickProjectTables();
+QList<ProjectTable> taviscotProjectTables();
+QList<ProjectTable> investigationProjectTables();
+QList<ProjectTable> sieveProjectTables();
+QList<ProjectTable> zobrintalProjectTables();
+QList<ProjectTable> hydrometerProjectTables();
+QList<ProjectTable> strevannaProjectTables();
+QList<ProjectTable> absorptionProjectTables();
+QList<ProjectTable> splittingProjectTables();
+QList<ProjectTable> weldsProjectTables();
+
+namespace {
+
+QList<ProjectTable> programTables(const QString &program)
+{
+    static const QHash<QString, QList<ProjectTable> (*)()> kTables = {
+        {QStringLiteral("Triaxial"), triaxialProjectTables},
+        {QStringLiteral("Vornash"), vornashProjectTables},
+        {QStringLiteral("Hollisand"), hollisandProjectTables},
+        {QStringLiteral("Compaction"), compactionProjectTables},
+        {QStringLiteral("Permeability"), permeabilityProjectTables},
+        {QStringLiteral("Varnette"), varnetteProjectTables},
+        {QStringLiteral("Pemberlin"), pemberlinProjectTables},
+        {QStringLiteral("Kelpram"), kelpramProjectTables},
+        {QStringLiteral("Tamsel"), tamselProjectTables},
+        {QStringLiteral("Dunvier"), dunvierProjectTables},
+        {QStringLiteral("Unconfined"), unconfinedProjectTables},
+        {QStringLiteral("Ospheld"), ospheldProjectTables},
+        {QStringLiteral("Marrowick"), marrowickProjectTables},
+        {QStringLiteral("Taviscot"), taviscotProjectTables},
+        {QStringLiteral("Investigation"), investigationProjectTables},
+        {QStringLiteral("Sieve"), sieveProjectTables},
+        {QStringLiteral("Zobrintal"), zobrintalProjectTables},
+        {QStringLiteral("Hydrometer"), hydrometerProjectTables},
+        {QStringLiteral("Strevanna"), strevannaProjectTables},
+        {QStringLiteral("Absorption"), absorptionProjectTables},
+        {QStringLiteral("Splitting"), splittingProjectTables},
+        {QStringLiteral("Welds"), weldsProjectTables},
+    };
+    const auto tables = kTables.value(program);
+    return tables ? tables() : QList<ProjectTable>{};
+}
+
+// A stored column of one program, "TABLE.column" ("HEAD.project_name" for the general data), with a line on it.
+struct PaperColumn {
+    const char *program;
+    const char *column;
+    const char *why;
+};
+
+// Columns the program works out that its table does not mark as worked out: results, never typed.
+const QList<PaperColumn> kResults = {
+    {"Kelpram", "RESULT.*", "each specimen's results and the points of its fitted line"},
+    {"Dunvier", "RESULT2.*", "each specimen's results and the points of its fitted line"},
+    {"Ospheld", "RESULT2.*", "each beam's results and the points of its fitted line"},
+    {"Ospheld", "RESULT.result_area", "the beam's area is its width times its depth"},
+    {"Taviscot", "RESULT.result_specimen", "the results' row repeats the specimen named in the readings"},
+    {"Sieve", "HEAD.project_err", "the weighing error is worked out from the sample's weights"},
+    {"Hydrometer", "HYDRO.hydro_sec", "the jar's cross section is worked out from its diameter"},
+    {"Hydrometer", "HYDRO.hydro_v", "the hydrometer's volume is V2 less V1"},
+    {"Hydrometer", "HYDRO.hydro_v2a", "V/(2A) is worked out from the volume and the cross section"},
+    {"Hydrometer", "HYDROGRAPH.hydro_rc", "R = 1000(r-1) is worked out from the reading"},
+    {"Hydrometer", "HYDROGRAPH.hydro_A", "the calibration curves are worked out from the lengths"},
+    {"Hydrometer", "HYDROGRAPH.hydro_B", "the calibration curves are worked out from the lengths"},
+    {"Hydrometer", "HYDRODATA.hydro_rc", "each reading's results"},
+    {"Hydrometer", "HYDRODATA.hydro_pf", "each reading's results"},
+    {"Hydrometer", "HYDRODATA.hydro_h", "each reading's results"},
+    {"Hydrometer", "HYDRODATA.hydro_k", "each reading's results"},
+    {"Hydrometer", "HYDRODATA.hydro_d", "each reading's results"},
+    {"Hydrometer", "HYDRODATA.hydro_pfh", "each reading's results"},
+    {"Strevanna", "RESULT.result_area",
+     "a listed brick size gives its area (only an unlisted size's area is typed, and every size here is listed)"},
+};
+
+// Typed columns the report does not print as stored, each with the reason a technician would accept.
+const QList<PaperColumn> kNotOnPaper = {
+    {"*", "HEAD.project_ID", "the project's identifier is the sample and boring joined, and the sheet prints both"},
+    {"*", "HEAD.project_LabName", "the test's name is the sheet's title, printed in the program's own words"},
+    {"*", "HEAD.project_brand", "the chosen brand is printed as the laboratory's logo and name, not its file name"},
+};
+
+// Picks from a list, kept as stored rather than made distinct: another value would be no pick the program knows.
+const QList<PaperColumn> kPicks = {
+    {"Triaxial", "DATA.data_type", "UU or CU"},
+    {"Strevanna", "RESULT.result_specimen", "a listed brick size, which gives the area"},
+    {"Absorption", "RESULT.result_specimen", "a listed brick size"},
+    {"Investigation", "DATA.data_usc", "a soil group symbol"},
+    {"Investigation", "DATA1.data_usc", "a soil group symbol, drawn with its pattern"},
+    {"Investigation", "DATA.data_method", "a sampling method's code"},
+    {"Sieve", "SIEVE.sieve_sn", "a sieve of the standard set"},
+};
+
+// Tables whose first row is the start of the test, not a reading: it keeps its stored zeros and is not looked for.
+const QList<PaperColumn> kStartRow = {
+    {"Hydrometer", "HYDRODATA.*", "the first row is the start of the test, printed as 0 in every column"},
+};
+
+// One box of the form saved on every row of its table: one distinct value, the same on every row.
+const QList<PaperColumn> kOneBox = {
+    {"Ospheld", "RESULT.result_name", "the wood's name is one box, saved with every beam"},
+};
+
+// The decimals a page prints a column's values with, where it does not print them as stored; the distinct values
+// are chosen with these decimals, so each is printed whole.
+struct PrintedDecimals {
+    const char *program;
+    const char *column;
+    int decimals;
+};
+const QList<PrintedDecimals> kDecimals = {
+    {"Hydrometer", "HYDRODATA.hydro_etime", 0}, // elapsed minutes from 100 on are printed whole
+};
+
+// KNOWN FAULTS: typed values a technician expects on the sheet that the report leaves out today, by program, column
+// and why. Each must still be missing from the pages (a mended one is taken off this list); every other typed value
+// must be printed. None today: Triaxial's first reading of each specimen is mended in its own folder, not listed.
+const QList<PaperColumn> kKnownFaults = {};
+
+// Whether `column` ("TABLE.column") of `program` is on the list; "TABLE.*" takes a whole table, program "*" every one.
+bool listed(const QList<PaperColumn> &list, const QString &program, const QString &column)
+{
+    return std::any_of(list.begin(), list.end(), [&](const PaperColumn &c) {
+        const QString listedColumn = QLatin1String(c.column);
+        return (QLatin1String(c.program) == program || QLatin1String(c.program) == QLatin1String("*")) &&
+               (listedColumn == column ||
+                (listedColumn.endsWith(QLatin1String(".*")) && column.startsWith(listedColumn.chopped(1))));
+    });
+}
+
+std::optional<int> printedDecimals(const QString &program, const QString &column)
+{
+    for (const PrintedDecimals &d : kDecimals)
+        if (QLatin1String(d.program) == program && QLatin1String(d.column) == column)
+            return d.decimals;
+    return std::nullopt;
+}
+
+int decimalsOf(const QString &number)
+{
+    const QString t = number.trimmed();
+    const int dot = t.indexOf(u'.');
+    return dot < 0 ? 0 : int(t.size() - dot - 1);
+}
+
+// A number keyed by its value, so "2.5" and "2.50" are one; a text by itself, any case.
+QString valueKey(const QString &text)
+{
+    const auto v = strictNumber(text);
+    return v ? QString::number(*v, 'g', 12) : text.trimmed().toLower();
+}
+
+// One typed value as stored after it was made distinct.
+struct StoredValue {
+    QString column; // "TABLE.column"
+    int row = 0;    // from 1, in the table's order
+    QString text;
+};
+
+// Makes each typed value distinct from every other of the project, keeping its kind: a number stays a number with
+// the decimals its page prints, a date a date (a later day), a time a time (a later minute), a word a word (a number
+// after it). `used` holds what the project already stores.
+class DistinctValues {
+public:
+    // `avoid`: numbers (as keyed by take) no value may take, those a report prints whatever the data.
+    explicit DistinctValues(QSet<QString> avoid) : m_used(std::move(avoid)) {}
+    QString make(const QString &stored, int width, std::optional<int> decimals)
+    {
+        const QString t = stored.trimmed();
+        static const QRegularExpression time(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
+        if (const QDate day = QDate::fromString(t, QStringLiteral("dd/MM/yyyy")); day.isValid()) {
+            for (QDate d = day;; d = d.addDays(1))
+                if (const QString c = d.toString(QStringLiteral("dd/MM/yyyy")); take(c))
+                    return c;
+        }
+        if (const auto m = time.match(t); m.hasMatch()) {
+            for (int minutes = m.captured(1).toInt() * 60 + m.captured(2).toInt();; minutes = (minutes + 1) % 1440) {
+                const QString c = QStringLiteral("%1:%2")
+                                      .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                                      .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+                if (take(c))
+                    return c;
+            }
+        }
+        if (const auto v = strictNumber(t)) {
+            const int d = decimals.value_or(decimalsOf(t));
+            const double step = std::pow(10.0, -d);
+            for (double c = std::round(*v / step) * step;; c += step) {
+                const QString text = QString::number(c, 'f', d);
+                if (take(text))
+                    return text;
+            }
+        }
+        if (take(t))
+            return t;
+        for (int n = 2;; ++n) {
+            const QString suffix = QStringLiteral(" %1").arg(n);
+            const QString c = t.left(width - suffix.size()) + suffix;
+            if (take(c))
+                return c;
+        }
+    }
+
+private:
+    bool take(const QString &text)
+    {
+        const QString key = valueKey(text);
+        if (m_used.contains(key))
+            return false;
+        m_used.insert(key);
+        return true;
+    }
+    QSet<QString> m_used;
+};
+
+// Rewrites every typed value of the project at `path` to a distinct one through bound statements, none of them a
+// number or text in `avoid`; returns them in the order of the tables and their columns.
+std::vector<StoredValue> makeValuesDistinct(const ProgramEntry &p, const QString &path, const QSet<QString> &avoid)
+{
+    std::vector<StoredValue> values;
+    Database db;
+    EXPECT_TRUE(db.open(path));
+    DistinctValues distinct(avoid);
+    const auto rewrite = [&](const QString &table, const QString &key, const QList<TableColumn> &columns) {
+        const std::optional<Rows> rows =
+            db.query(QStringLiteral("SELECT rowid, * FROM \"%1\" ORDER BY rowid").arg(table));
+        EXPECT_TRUE(rows) << table.toStdString();
+        if (!rows)
+            return;
+        for (const TableColumn &c : columns) {
+            const QString column = table + u'.' + c.name;
+            if (c.name == key || c.computed || listed(kResults, p.name, column) || listed(kNotOnPaper, p.name, column))
+                continue;
+            const int at = rows->column(c.name);
+            EXPECT_GE(at, 0) << column.toStdString();
+            if (at < 0)
+                continue;
+            // A column's numbers take the decimals its page prints, else the most its stored values have.
+            std::optional<int> decimals = printedDecimals(p.name, column);
+            if (!decimals)
+                for (const QStringList &r : rows->values)
+                    if (strictNumber(r.value(at)))
+                        decimals = std::max(decimals.value_or(0), decimalsOf(r.value(at)));
+            const bool oneBox = listed(kOneBox, p.name, column);
+            QString boxText;
+            for (int r = 0; r < rows->size(); ++r) {
+                const QString stored = rows->values[r].value(at);
+                if (stored.trimmed().isEmpty() || (r == 0 && listed(kStartRow, p.name, column)))
+                    continue;
+                QString text = stored;
+                if (!listed(kPicks, p.name, column)) {
+                    if (!oneBox || boxText.isEmpty())
+                        boxText = distinct.make(stored, c.width, decimals);
+                    text = boxText;
+                    EXPECT_TRUE(
+                        db.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE rowid = ?").arg(table, c.name),
+                                {text, rows->values[r].value(0)}));
+                }
+                values.push_back({column, r + 1, text.trimmed()});
+            }
+        }
+    };
+    QList<TableColumn> head;
+    for (const HeadColumn &c : headColumns(p.layout))
+        head << TableColumn{c.name, c.width};
+    rewrite(QStringLiteral("HEAD"), {}, head);
+    for (const ProjectTable &t : programTables(p.name))
+        rewrite(t.name, t.key, t.columns);
+    return values;
+}
+
+// What the pages print: every text whole and word by word, and every number in them.
+class PrintedTexts {
+public:
+    explicit PrintedTexts(const RecordingSurface &s)
+    {
+        static const QRegularExpression around(QStringLiteral("^[^0-9+\\-.]+|[^0-9.]+$"));
+        for (const RecordedItem &i : s.texts()) {
+            m_texts << i.text.trimmed();
+            for (QString w : i.text.split(QRegularExpression(QStringLiteral("[\\s:=]+")), Qt::SkipEmptyParts)) {
+                w.remove(around);
+                w.remove(u',');
+                if (strictNumber(w))
+                    m_numbers.insert(valueKey(w));
+            }
+        }
+    }
+    // A number as its value ("2.50" for "2.5"), a text inside any printed text.
+    bool shows(const QString &value) const
+    {
+        if (strictNumber(value) && m_numbers.contains(valueKey(value)))
+            return true;
+        return std::any_of(m_texts.begin(), m_texts.end(), [&](const QString &t) { return t.contains(value); });
+    }
+
+    // Every number printed, keyed by its value.
+    const QSet<QString> &numbers() const { return m_numbers; }
+
+private:
+    QStringList m_texts;
+    QSet<QString> m_numbers;
+};
+
+// The form opened on the project named in FileRecent.txt as the user opens it, every step of the test worked out,
+// and the whole printed report drawn on the recording surface.
+std::optional<PrintedTexts> printedReport(const ProgramEntry &p, const QString &project)
+{
+    MessageCapture boxes;
+    const std::unique_ptr<TestForm> form = p.makeForm();
+    form->Form_Load();
+    EXPECT_EQ(form->projectPath(), project);
+    if (form->projectPath() != project)
+        return std::nullopt;
+    form->ensureAllPages();
+    p.computeResults(*form);
+    RecordingSurface printed;
+    p.drawReport(*form, printed, PageBrand());
+    printed.endDoc();
+    EXPECT_GT(printed.pages(), 0);
+    return PrintedTexts(printed);
+}
+
+class PaperValues : public ::testing::TestWithParam<ProgramEntry> {};
+
+TEST_P(PaperValues, EveryTypedValueIsOnThePrintedReport)
+{
+    const ProgramEntry &p = GetParam();
+    QTemporaryDir programFolder, data;
+    const QString previous = ProgramFolder();
+    setProgramFolder(programFolder.path());
+    const auto fixture = [&](const QString &name) {
+        const QString project = projectDatabasePath(data.path(), p.prefix, name);
+        EXPECT_TRUE(p.makeFixture(withTrailingSlash(programFolder.path()), project));
+        return project;
+    };
+    // A number the report of the fixture as made prints (a page number, a row's number, an axis step) is taken by
+    // no distinct value, so a value is found on the pages only where it is printed itself.
+    const QString first = fixture(QStringLiteral("Paper"));
+    const std::optional<PrintedTexts> made = printedReport(p, first);
+    ASSERT_TRUE(made);
+    // Two sets of distinct values, the second none of the first: a value counts as printed when both sets show it,
+    // so a result that happens to print as one of them finds nothing.
+    const std::vector<StoredValue> values = makeValuesDistinct(p, first, made->numbers());
+    ASSERT_FALSE(values.empty());
+    const std::optional<PrintedTexts> pages = printedReport(p, first);
+    QSet<QString> avoid = made->numbers();
+    for (const StoredValue &v : values)
+        avoid.insert(valueKey(v.text));
+    const QString second = fixture(QStringLiteral("Paper2"));
+    const std::vector<StoredValue> others = makeValuesDistinct(p, second, avoid);
+    const std::optional<PrintedTexts> otherPages = printedReport(p, second);
+    ASSERT_TRUE(pages && otherPages);
+    ASSERT_EQ(others.size(), values.size());
+
+    // Each column's values the pages leave out, by column in the order stored.
+    QStringList columns;
+    QHash<QString, QStringList> missing;
+    QHash<QString, int> count;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const StoredValue &v = values[i];
+        if (!columns.contains(v.column))
+            columns << v.column;
+        ++count[v.column];
+        if (!pages->shows(v.text) || !otherPages->shows(others[i].text))
+            missing[v.column] << QStringLiteral("%1 or %2 (row %3)").arg(v.text, others[i].text).arg(v.row);
+    }
+    for (const QString &column : columns) {
+        const QStringList &left = missing.value(column);
+        if (listed(kKnownFaults, p.name, column))
+            EXPECT_FALSE(left.isEmpty()) << p.name.toStdString() << ": " << column.toStdString()
+                                         << " is printed now: take it off the known faults";
+        else
+            EXPECT_TRUE(left.isEmpty()) << p.name.toStdString() << ": " << left.size() << " of " << count[column]
+                                        << " values of " << column.toStdString()
+                                        << " on no page: " << left.mid(0, 8).join(QStringLiteral(", ")).toStdString();
+    }
+    setProgramFolder(previous);
+}
+
+// Every column the lists name is a stored column of its program, so no declaration outlives a renamed column.
+TEST(PaperValuesLists, NameStoredColumns)
+{
+    const auto stored = [](const QString &program, const QString &column) {
+        for (const ProgramEntry &p : programEntries()) {
+            if (program != QLatin1String("*") && p.name != program)
+                continue;
+            QStringList columns;
+            for (const HeadColumn &c : headColumns(p.layout))
+                columns << QStringLiteral("HEAD.") + c.name;
+            for (const ProjectTable &t : programTables(p.name)) {
+                columns << t.name + QStringLiteral(".*");
+                for (const TableColumn &c : t.columns)
+                    columns << t.name + u'.' + c.name;
+            }
+            if (columns.contains(column))
+                return true;
+        }
+        return false;
+    };
+    for (const QList<PaperColumn> *list : {&kResults, &kNotOnPaper, &kPicks, &kStartRow, &kOneBox, &kKnownFaults})
+        for (const PaperColumn &c : *list)
+            EXPECT_TRUE(stored(QLatin1String(c.program), QLatin1String(c.column))) << c.program << " " << c.column;
+    for (const PrintedDecimals &d : kDecimals)
+        EXPECT_TRUE(stored(QLatin1String(d.program), QLatin1String(d.column))) << d.program << " " << d.column;
+}
+
+// The check itself: a value is found as its page prints it (a number by its value, whole or as a word of a longer
+// text, a word inside a text) and a value printed to fewer decimals, or not at all, is not found.
+TEST(PaperValuesCheck, FindsAValueOnlyWherePrintedWhole)
+{
+    RecordingSurface s;
+    s.setFontName(QStringLiteral("DilleniaUPC"));
+    s.setFontSize(14);
+    for (const char *text : {"12.50", "Name of Wood    :    Teak", "Load : 1,480.0 kg", "(0.35)", "Page : 2"})
+        s.print(QString::fromLatin1(text));
+    const PrintedTexts pages(s);
+    const struct {
+        const char *value;
+        bool shown;
+    } cases[] = {{"12.5", true},   {"Teak", true},  {"1480", true}, {"0.35", true},
+                 {"12.51", false}, {"12.4", false}, {"Oak", false}, {"1.48", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(pages.shows(QString::fromLatin1(c.value)), c.shown) << c.value;
+
+    // Distinct values keep their kind and decimals and take nothing avoided or already taken.
+    DistinctValues distinct({valueKey(QStringLiteral("2"))});
+    EXPECT_EQ(distinct.make(QStringLiteral("2"), 10, 0), QStringLiteral("3"));
+    EXPECT_EQ(distinct.make(QStringLiteral("3.0"), 10, 1), QStringLiteral("3.1"));
+    EXPECT_EQ(distinct.make(QStringLiteral("Teak"), 10, std::nullopt), QStringLiteral("Teak"));
+    EXPECT_EQ(distinct.make(QStringLiteral("Teak"), 10, std::nullopt), QStringLiteral("Teak 2"));
+    EXPECT_EQ(distinct.make(QStringLiteral("14/12/2026"), 10, std::nullopt), QStringLiteral("14/12/2026"));
+    EXPECT_EQ(distinct.make(QStringLiteral("14/12/2026"), 10, std::nullopt), QStringLiteral("15/12/2026"));
+    EXPECT_EQ(distinct.make(QStringLiteral("08:00"), 10, std::nullopt), QStringLiteral("08:00"));
+    EXPECT_EQ(distinct.make(QStringLiteral("08:00"), 10, std::nullopt), QStringLiteral("08:01"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PaperValues, ::testing::ValuesIn(programEntries()),
+                         [](const ::testing::TestParamInfo<ProgramEntry> &info) {
+                             return info.param.name.toStdString();
+                         });
+
+} // namespace
+} // namespace gv
