@@ -102,15 +102,6 @@ struct KnownFailure {
 const QList<KnownFailure> &knownFailures()
 {
     static const QList<KnownFailure> list{
-        // A value typed with outer blanks is saved with them; the form opened on the file trims it and its save
-        // stores it trimmed (a general-data box of HEAD, DENSITY, SDATA).
-        {"Compaction", kOuterBlanks, "a reopened form saves the value without its blanks"},
-        {"Marrowick", kOuterBlanks, "a reopened form saves the value without its blanks"},
-        {"Permeability", kOuterBlanks, "a reopened form saves the value without its blanks"},
-        // A specimen without results is saved in RESULT2 with blanks as wide as its columns, and by the form opened
-        // on the file and worked out by hand with empty texts.
-        {"Dunvier", kOuterBlanks, "blank results saved as blanks or as empty texts by the way they came"},
-        {"Ospheld", kOuterBlanks, "blank results saved as blanks or as empty texts by the way they came"},
         // Row 1 is the test's start: working the results out names an elapsed time typed there and writes 0 over it.
         {"Hydrometer", "MSHSize (1, 2)", "the start row's elapsed time is worked out as 0"},
     };

@@ -374,6 +374,26 @@ TEST_F(CompactionFormTest, SaveAndReloadKeepTheBoxesAndGrids)
     EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointMoldRow, 6), QStringLiteral("4120"));
 }
 
+// Values typed with outer blanks, into the mold boxes and a point, are saved without them: the file holds what a form
+// opened on it shows and saves again.
+TEST_F(CompactionFormTest, ValuesTypedWithOuterBlanksAreSavedWithoutThem)
+{
+    const QString path = makeProject(QStringLiteral("B1"), kStandard);
+    open(path);
+    typeIntoBox("txtHeight", QStringLiteral(" 11.64 "));
+    typeIntoBox("txtDia", QStringLiteral(" 10.16 "));
+    typeInto("cmdInput1", "txtData1", 0, 0, QStringLiteral(" 12.5 "));
+    handPress("cmdStop1");
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    const struct {
+        const char *query, *stored;
+    } cases[] = {{"SELECT project_height FROM HEAD", "11.64"},
+                 {"SELECT project_dia FROM HEAD", "10.16"},
+                 {"SELECT density_awc FROM DENSITY WHERE density_ID = ' 1'", "12.5"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(firstValue(path, QString::fromLatin1(c.query)), QString::fromLatin1(c.stored)) << c.query;
+}
+
 // A project saved with no calculation button pressed, its worked results then taken out of the file: reopened, the page
 // reads the results, the curve and its peak as both "Calculate" and "Plot Graph" give them (the hand-worked test: 1.84
 // g/cm^3 at 15.39 %, a peak of 1.841 near 15.16 %). A weight taken away later leaves no curve from before.

@@ -59,6 +59,15 @@ TableCaptions captions(const char *grid, const char *item, const char *const (&t
     return c;
 }
 
+// The table without the outer blanks of its values.
+TextTable trimmed(TextTable t)
+{
+    for (int r = 0; r < t.rows(); ++r)
+        for (int c = 0; c < t.cols(); ++c)
+            t.setCell(r, c, t.cell(r, c).trimmed());
+    return t;
+}
+
 // At most `count` rows of a loaded table, so a longer table never spills past the grid.
 TextTable firstRows(TextTable rows, int count)
 {
@@ -97,11 +106,7 @@ bool LoadCompactionTestData(Database &db, CompactionTestData &data)
     const auto density = loadTableRows(db, kDensityTable);
     if (!density)
         return false;
-    TextTable trimmed = firstRows(*density, kPoints);
-    for (int r = 0; r < trimmed.rows(); ++r)
-        for (int c = 0; c < trimmed.cols(); ++c)
-            trimmed.setCell(r, c, trimmed.cell(r, c).trimmed());
-    rowsToGrid(trimmed, data.density, kDensityLayout);
+    rowsToGrid(trimmed(firstRows(*density, kPoints)), data.density, kDensityLayout);
     return true;
 }
 
@@ -119,14 +124,18 @@ bool SaveCompactionTestData(Database &db, const ProjectHeaderRecord &general, co
     return saveProjectTables(db,
                              {{&kWaterTable, rowsFromGrid(data.water, kWaterLayout, kCans),
                                captions("Water Content Determination", "can", kWaterTitles)},
-                              {&kDensityTable, rowsFromGrid(data.density, kDensityLayout, kPoints),
+                              // Stored as its load shows it, so a form opened on the file saves it unchanged.
+                              {&kDensityTable, trimmed(rowsFromGrid(data.density, kDensityLayout, kPoints)),
                                captions("Density Determination", "point", kDensityTitles)}},
                              [&] {
                                  if (!saveGeneralData(db, layout, general))
                                      return false;
                                  QList<QPair<QString, QString>> mold;
+                                 // The mold's sizes are shown without outer blanks when the file is opened.
                                  for (const QString &column : compactionMoldColumns())
-                                     mold.append({column, general.value(column)});
+                                     mold.append({column, column == u"project_height" || column == u"project_dia"
+                                                              ? general.value(column).trimmed()
+                                                              : general.value(column)});
                                  return updateHeaderColumns(db, layout, mold);
                              });
 }

@@ -433,8 +433,9 @@ TEST_F(DunvierFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
     ASSERT_TRUE(saveByHand());
     const JointResults saved = stored(path, 1);
     EXPECT_EQ(saved.ultimate, "40000");
+    // Each blank result is stored as an empty text, whichever way it was cleared.
     for (const QString &pick : {saved.bearingPl, saved.loadPl, saved.defPl, saved.a, saved.b, saved.x1, saved.x2})
-        EXPECT_TRUE(pick.trimmed().isEmpty()) << pick.toStdString();
+        EXPECT_EQ(pick, QString()) << pick.toStdString();
     // The other specimens keep their own.
     EXPECT_FALSE(stored(path, 2).bearingPl.trimmed().isEmpty());
 

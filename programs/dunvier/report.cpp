@@ -26,9 +26,15 @@ void readingsTable(Surface &s, const JointReportData &d, int first, int count, d
     DrawLoadAndThreeReadings(s, d.readings, first, count, top, kY0, QStringLiteral("Deformation (mm)"), false);
 }
 
+// A specimen's results without outer blanks, as the project file keeps them: a blank one prints as nothing.
 JointResults resultsOf(const JointReportData &d, int specimen)
 {
-    return d.results ? d.results(specimen) : JointResults();
+    if (!d.results)
+        return JointResults();
+    QStringList values = d.results(specimen).values();
+    for (QString &v : values)
+        v = v.trimmed();
+    return JointResults::fromValues(values);
 }
 
 } // namespace

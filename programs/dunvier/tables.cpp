@@ -119,9 +119,14 @@ bool StoreJointResults(Database &db, int specimen, const JointResults &results)
 bool SaveJointTestData(Database &db, const ProjectHeaderRecord &general, const JointTestData &data,
                        const QList<JointResults> &results)
 {
+    // A result is stored without outer blanks, so one left blank is one empty text whichever way the form blanked it.
     QList<QStringList> rows;
-    for (const JointResults &r : results)
-        rows << r.values();
+    for (const JointResults &r : results) {
+        QStringList values = r.values();
+        for (QString &v : values)
+            v = v.trimmed();
+        rows << values;
+    }
     return saveSpecimenTest(db, kTables, general, specimenColumnRows(data.sample, kJointSpecimens, {data.pmax}),
                             data.readings, rows);
 }

@@ -83,7 +83,7 @@ TEST_F(JointTablesTest, FiftyFiveReadingsSaveAndLoadWithTheShownSpecimensResults
     EXPECT_EQ(back.pmax[1], QStringLiteral("p2"));
     EXPECT_EQ(LoadJointResults(db, 2)->bearingPl, r.bearingPl);
     EXPECT_EQ(LoadJointResults(db, 2)->x1, r.x1);
-    EXPECT_EQ(LoadJointResults(db, 1)->bearingPl, QStringLiteral("   ")); // the other specimens keep theirs
+    EXPECT_EQ(LoadJointResults(db, 1)->bearingPl, QString()); // the other specimens' blanks, stored empty
     EXPECT_EQ(value(QStringLiteral("SELECT project_name FROM HEAD")), QStringLiteral("สะพาน O'Neil"));
 
     // Fewer readings later: the rows past them are blank again and the load ends there.

@@ -282,6 +282,22 @@ TEST_F(MarrowickFormTest, HandWorkedExampleTypedCalculatedSavedAndReloaded)
     EXPECT_EQ(grid("MSHDsand")->textMatrix(5, 1), "");
 }
 
+// Sizes typed into the mold boxes with outer blanks are saved without them: the file holds what a form opened on it
+// shows and saves again.
+TEST_F(MarrowickFormTest, MoldSizesTypedWithOuterBlanksAreSavedWithoutThem)
+{
+    const QString path = makeProject(QStringLiteral("B1"), QStringLiteral("Dam"));
+    open(path);
+    typeIntoBox("txtDiameter", QStringLiteral(" 10.16 "));
+    typeIntoBox("txtHeight", QStringLiteral(" 11.64 "));
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    const struct {
+        const char *query, *stored;
+    } cases[] = {{"SELECT project_diameter FROM HEAD", "10.16"}, {"SELECT project_height FROM HEAD", "11.64"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(firstValue(path, QString::fromLatin1(c.query)), QString::fromLatin1(c.stored)) << c.query;
+}
+
 // A new mold diameter left with Tab or by a click elsewhere: the volume of mold and the density of sand follow at once,
 // without Calculate and without a note. By hand: 10^2 x pi / 4 x 11.64 = 914.20 cm^3, 1410 / 914.20 = 1.54; with
 // 10.16 again 943.69 and 1.49.

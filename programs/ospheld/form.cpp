@@ -549,10 +549,13 @@ SpecimenReadings OspheldForm::beamReadings(int n) const
 
 void OspheldForm::computeResults()
 {
-    // The shown beam's graph and results; every other beam's results again from its sample row and readings.
+    // The shown beam's graph and results; every other beam's results again from its sample row and readings. With
+    // no beam named by the number, the beam whose results the boxes hold is worked out as the others are.
     PlotLoadDeformationGraph();
-    workOutShownBeam(false);
-    reworkHeldResults(false);
+    const bool named = specimen() != 0;
+    if (named)
+        workOutShownBeam(false);
+    reworkHeldResults(!named);
 }
 
 } // namespace gv

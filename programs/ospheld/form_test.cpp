@@ -293,7 +293,7 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     ASSERT_TRUE(saveByHand());
     Database db;
     ASSERT_TRUE(db.open(path));
-    EXPECT_EQ(LoadBendingResults(db, 2)->stressPl, "   ");
+    EXPECT_EQ(LoadBendingResults(db, 2)->stressPl, "");
     EXPECT_EQ(LoadBendingResults(db, 1)->stressPl, "25.69");
 }
 
@@ -650,10 +650,35 @@ TEST_F(OspheldFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
     EXPECT_EQ(saved.shear, "36.00");
     EXPECT_EQ(saved.work, "1032.00");
     EXPECT_EQ(saved.moisture, "14.29");
+    // Each blank result is stored as an empty text, whichever way it was cleared.
     for (const QString &pick : {saved.stressPl, saved.elastic, saved.resilience, saved.loadPl, saved.defPl, saved.a,
                                 saved.b, saved.x1, saved.x2})
-        EXPECT_TRUE(pick.trimmed().isEmpty()) << pick.toStdString();
+        EXPECT_EQ(pick, QString()) << pick.toStdString();
     EXPECT_FALSE(stored(path, 1).elastic.trimmed().isEmpty());
+}
+
+// The number box emptied, so it names no beam, and beam 1's maximum load retyped (1015 to 1200 kg) while the boxes
+// hold its results: the toolbar's save still works out what beam 1's row gives, as a fresh form does. By hand for a
+// 5 x 5 cm beam on a 70 cm span dried from 1030 to 905 g: rupture 3 x 1200 x 70 / (2 x 5 x 5^2) = 1008.00 ksc,
+// shear 3 x 1200 / (4 x 5 x 5) = 36.00 ksc and moisture (1030 - 905) / 905 = 13.81 %.
+TEST_F(OspheldFormTest, ASaveWithNoBeamNumberedWorksOutTheBeamTheBoxesHold)
+{
+    openFixture(QStringLiteral("NONUMBER"));
+    const QString path = form.projectPath();
+    QLineEdit *number = box("txtNo");
+    handClick(number);
+    QTest::keyClick(number, Qt::Key_End);
+    QTest::keyClick(number, Qt::Key_Backspace);
+    QTest::keyClick(number, Qt::Key_Tab);
+    ASSERT_EQ(number->text(), QString());
+    typeChange({"maximum load of beam 1", "txtData", 0, 5, "1200", {1}});
+    EXPECT_TRUE(box("txtRupture")->text().trimmed().isEmpty());
+
+    ASSERT_TRUE(saveByHand());
+    const BendingResults saved = stored(path, 1);
+    EXPECT_EQ(saved.rupture, "1008.00");
+    EXPECT_EQ(saved.shear, "36.00");
+    EXPECT_EQ(saved.moisture, "13.81");
 }
 
 } // namespace

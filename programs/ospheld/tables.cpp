@@ -146,9 +146,14 @@ bool StoreBendingResults(Database &db, int specimen, const BendingResults &resul
 bool SaveBendingTestData(Database &db, const ProjectHeaderRecord &general, const BendingTestData &data,
                          const QList<BendingResults> &results)
 {
+    // A result is stored without outer blanks, so one left blank is one empty text whichever way the form blanked it.
     QList<QStringList> rows;
-    for (const BendingResults &r : results)
-        rows << r.values();
+    for (const BendingResults &r : results) {
+        QStringList values = r.values();
+        for (QString &v : values)
+            v = v.trimmed();
+        rows << values;
+    }
     return saveSpecimenTest(db, kTables, general, sampleRows(data), data.readings, rows);
 }
 

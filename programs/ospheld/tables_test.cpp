@@ -104,7 +104,7 @@ TEST_F(BendingTablesTest, FiftyFiveReadingsThaiAndApostrophesSaveAndLoadWithTheS
               QStringLiteral("   "));
     EXPECT_EQ(LoadBendingResults(db, 2)->stressPl, r.stressPl);
     EXPECT_EQ(LoadBendingResults(db, 2)->a, r.a);
-    EXPECT_EQ(LoadBendingResults(db, 1)->stressPl, QStringLiteral("   ")); // the other beams keep theirs
+    EXPECT_EQ(LoadBendingResults(db, 1)->stressPl, QString()); // the other beams' blanks, stored empty
     EXPECT_EQ(value(QStringLiteral("SELECT project_name FROM HEAD")), QStringLiteral("สะพาน O'Neil"));
 
     // Fewer readings later: the rows past them are blank again and the load ends there.

@@ -143,8 +143,12 @@ TEST_F(PermeabilityFormTest, AFinalMassOfZeroOnATaredPanGivesTheResultsOfTheUnta
 {
     open(makeProject(QStringLiteral("T1"), QStringLiteral("Tared")));
     box("txtDia")->setFocus();
-    for (const auto &[name, value] : {std::pair{"txtDia", "10"}, {"txtHeight", "11.7"}, {"txtIWSP", "2500"},
-                                      {"txtFWSP", "0"}, {"txtWcontent", "18.4"}, {"txtGs", "2.67"}})
+    for (const auto &[name, value] : {std::pair{"txtDia", "10"},
+                                      {"txtHeight", "11.7"},
+                                      {"txtIWSP", "2500"},
+                                      {"txtFWSP", "0"},
+                                      {"txtWcontent", "18.4"},
+                                      {"txtGs", "2.67"}})
         enter(box(name), QString::fromLatin1(value));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     for (const bool tared : {true, false}) {
@@ -334,6 +338,27 @@ TEST_F(PermeabilityFormTest, BothGridsTypedCalculatedSavedAndReloaded)
     EXPECT_EQ(box("txtArea")->text(), "");
     EXPECT_EQ(label("lblKt"), "");
     EXPECT_EQ(box("txtProject")->text(), "Other");
+}
+
+// Values typed with outer blanks, into sample boxes and a reading, are saved without them: the file holds what a form
+// opened on it shows and saves again.
+TEST_F(PermeabilityFormTest, ValuesTypedWithOuterBlanksAreSavedWithoutThem)
+{
+    const QString path = makeProject(QStringLiteral("B1"), QStringLiteral("Dam"));
+    open(path);
+    typeIntoBox("txtDia", QStringLiteral(" 10 "));
+    typeIntoBox("txtGs", QStringLiteral(" 2.65 "));
+    showTab(1);
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral(" 25.5 "));
+    handPress("cmdStop");
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    const struct {
+        const char *query, *stored;
+    } cases[] = {{"SELECT sdata_dia FROM SDATA", "10"},
+                 {"SELECT sdata_gs FROM SDATA", "2.65"},
+                 {"SELECT constanth_length FROM CONSTANTH WHERE constanth_ID = ' 1'", "25.5"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(firstValue(path, QString::fromLatin1(c.query)), QString::fromLatin1(c.stored)) << c.query;
 }
 
 TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTablesAndOnThePage)

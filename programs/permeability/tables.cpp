@@ -73,6 +73,7 @@ TableCaptions sampleCaptions()
     return c;
 }
 
+// The table without the outer blanks of its values.
 TextTable trimmed(TextTable t)
 {
     for (int r = 0; r < t.rows(); ++r)
@@ -151,11 +152,12 @@ QStringList LoadPermeabilityTestData(Database &db, PermeabilityTestData &data)
 
 bool SavePermeabilityTestData(Database &db, const ProjectHeaderRecord &general, const PermeabilityTestData &data)
 {
+    // Stored as a load shows them, without outer blanks: one text per value, however it was typed.
     const QList<TableSave> saves{
-        {&kSampleTable, sampleRow(data.sample), sampleCaptions()},
-        {&kConstantTable, rowsFromGrid(data.constant, kConstantLayout, kConstantReadings),
+        {&kSampleTable, trimmed(sampleRow(data.sample)), sampleCaptions()},
+        {&kConstantTable, trimmed(rowsFromGrid(data.constant, kConstantLayout, kConstantReadings)),
          gridCaptions(kConstantCaption, false)},
-        {&kFallingTable, rowsFromGrid(data.falling, kFallingLayout, kFallingReadings),
+        {&kFallingTable, trimmed(rowsFromGrid(data.falling, kFallingLayout, kFallingReadings)),
          gridCaptions(kFallingCaption, true)},
     };
     return saveProjectTables(

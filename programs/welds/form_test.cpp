@@ -2,9 +2,11 @@
 // rows, "Calculate", the save and reload round trip, and the printed page read back with pdftotext.
 #include "programs/welds/form.h"
 
+#include "frame/pages/reportprint.h"
 #include "frame/pages/reporttesting.h"
 #include "programs/formtesting.h"
 #include "programs/handtesting.h"
+#include "programs/printtesting.h"
 #include "frame/form/formbuild.h"
 #include "programs/welds/calculation.h"
 #include "programs/welds/shapes.h"
@@ -241,7 +243,48 @@ TEST_F(WeldsFormTest, AReducedSectionOfTwoFiveCharacterSizesIsTypedCalculatedAnd
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_area FROM RESULT1 WHERE result_no = ' 1'")), "322.58");
 }
 
-// A project whose RESULT1 was made with the reduced section in ten characters, specimen 2 filled.
+// "25.4 x 12.5", an ordinary rupture size, goes in whole through the editor and stays whole on the form, in the file
+// and on the printed page; a fourteenth character is refused with a note naming the row.
+TEST_F(WeldsFormTest, ARuptureSectionOfTwoFiveCharacterSizesIsKeptWhole)
+{
+    const QString path = makeProject(QStringLiteral("R4"), QStringLiteral("Bridge"));
+    open(path);
+    ReadingsGrid *g = grid("MSHWelds");
+    handPress("cmdInput");
+    QLineEdit *e = box("txtData");
+    for (int i = 0; i < 3; ++i)
+        key(e, Qt::Key_Down);
+    ASSERT_EQ(cellOf(g), QPoint(kRuptureRow, 1));
+    enter(e, QStringLiteral("25.4 x 12.5"));
+    key(e, Qt::Key_Right);
+    clearInputNote();
+    QTest::keyClicks(e, QStringLiteral("12.50 x 10.255"));
+    EXPECT_EQ(e->text(), QStringLiteral("12.50 x 10.25"));
+    EXPECT_EQ(inputNote(), QStringLiteral("Dimension of Rupture Section (mm): at most 13 characters"));
+    QTest::keyClick(e, Qt::Key_Return);
+    handPress("cmdStop");
+    EXPECT_EQ(g->textMatrix(kRuptureRow, 1), "25.4 x 12.5");
+    EXPECT_EQ(g->textMatrix(kRuptureRow, 2), "12.50 x 10.25");
+
+    handClickShown(find<QWidget>("tblMenuButton2"));
+    EXPECT_EQ(refusals(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_dimension2 FROM RESULT1 WHERE result_no = ' 1'")),
+              "25.4 x 12.5");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_dimension2 FROM RESULT1 WHERE result_no = ' 2'")),
+              "12.50 x 10.25");
+
+    handPress("cmdPreprint");
+    PreviewWindow *w = form.previewWindow();
+    ASSERT_TRUE(w);
+    const QString pdf = reportPdfFile(path, QStringLiteral("Welds"));
+    printFromPreviewToPdf(w, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+    const QString text = reporttest::pdfPageText(pdf, 1).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("25.4 x 12.5"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("12.50 x 10.25"))) << text.toStdString();
+    w->close();
+}
+
+// A project whose RESULT1 was made with the reduced and rupture sections in ten characters, specimen 2 filled.
 QString makeNarrowProject(const QString &path)
 {
     Database db;
@@ -274,6 +317,42 @@ TEST_F(WeldsFormTest, AProjectWithANarrowReducedSectionOpensAndSaves)
     handClickShown(find<QWidget>("tblMenuButton2"));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_tensile FROM RESULT1 WHERE result_no = ' 2'")), "25.00");
+}
+
+// In such a project a size longer than the narrow column, reduced or rupture section alike, is refused at the
+// toolbar's save with a message naming the column and its width; nothing is written.
+TEST_F(WeldsFormTest, AProjectWithNarrowSectionsRefusesALongerSizeAtSave)
+{
+    struct Case {
+        int row;
+        const char *column, *caption;
+    };
+    const Case cases[] = {{kReducedRow, "result_dimension1", "Dimension of Reduced Section (mm)"},
+                          {kRuptureRow, "result_dimension2", "Dimension of Rupture Section (mm)"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        const QString path = makeNarrowProject(makeProject(QStringLiteral("N%1").arg(c.row), QStringLiteral("Pier")));
+        open(path);
+        handPress("cmdInput");
+        QLineEdit *e = box("txtData");
+        for (int i = 1; i < c.row; ++i)
+            key(e, Qt::Key_Down);
+        key(e, Qt::Key_Right);
+        ASSERT_EQ(cellOf(grid("MSHWelds")), QPoint(c.row, 2));
+        enter(e, QStringLiteral("25.4 x 12.5"));
+        handPress("cmdStop");
+        boxes.clear();
+        handClickShown(find<QWidget>("tblMenuButton2"));
+        ASSERT_EQ(refusals(), 1);
+        const QString said = boxes.last().text;
+        EXPECT_TRUE(said.contains(QString::fromLatin1(c.column))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("at most 10 characters"))) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(QStringLiteral("Nothing was saved."))) << said.toStdString();
+        EXPECT_EQ(firstValue(path, QStringLiteral("SELECT %1 FROM RESULT1 WHERE result_no = ' 2'")
+                                       .arg(QString::fromLatin1(c.column))),
+                  c.row == kReducedRow ? "20x10" : "");
+        EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_tensile FROM RESULT1 WHERE result_no = ' 2'")), "");
+    }
 }
 
 // The weld outline drawn under a caption of the shape frames: the red lines of the picture just above it.

@@ -12,11 +12,12 @@
 
 namespace gv {
 
-// Characters the reduced section takes: two sizes of five characters joined by " x " ("12.50 x 10.25").
-inline constexpr int kReducedSectionWidth = 13;
+// Characters the reduced and the rupture section each take: two sizes of five characters joined by " x "
+// ("12.50 x 10.25").
+inline constexpr int kSectionWidth = 13;
 
-// RESULT1: result_no text(3), material, weld, dimension1 (the reduced section, text(13)), area, dimension2, maxload,
-// tensile, failure.
+// RESULT1: result_no text(3), material, weld, dimension1 (the reduced section, text(13)), area, dimension2 (the
+// rupture section, text(13)), maxload, tensile, failure.
 const ProjectTable &weldTable();
 
 // The grid rows of RESULT1's data columns, in the table's order.
