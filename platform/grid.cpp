@@ -221,10 +221,13 @@ void ReadingsGrid::setTextMatrix(int row, int col, const QString &text)
 {
     if (!checkCell(row, col, "setTextMatrix"))
         return;
+    if (m_cells[row][col].text == text)
+        return;
     m_cells[row][col].text = text;
     if (m_merge != GridMerge::Never)
         m_mergeDirty = true;
     repaintLater();
+    emit cellTextChanged(row, col);
 }
 
 void ReadingsGrid::clear()
@@ -485,10 +488,14 @@ void ReadingsGrid::relayout()
     };
     place(m_colPos, cols(), [this](int c) { return m_colInfo[c].width < 0 ? DefaultColTwips : m_colInfo[c].width; });
     place(m_rowPos, rows(), [this](int r) { return m_rowInfo[r].height < 0 ? DefaultRowTwips : m_rowInfo[r].height; });
+    const int top = m_topRow, left = m_leftCol;
     m_topRow = std::clamp(m_topRow, m_fixedRows, maxTopRow());
     m_leftCol = std::clamp(m_leftCol, m_fixedCols, maxLeftCol());
     scrollBarsLater();
     repaintLater();
+    // Fewer rows or narrower columns moved the view: whatever goes with the cells (an open editor) moves too.
+    if (m_topRow != top || m_leftCol != left)
+        emit scrolled();
 }
 
 int ReadingsGrid::cellLeft()

@@ -181,6 +181,8 @@ signals:
     void clicked();
     // topRow() or leftCol() changed.
     void scrolled();
+    // The text of cell (row, col) was set to another text.
+    void cellTextChanged(int row, int col);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

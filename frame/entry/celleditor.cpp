@@ -89,6 +89,12 @@ GridCellEditor::GridCellEditor(ReadingsGrid *grid, GridEntryFlags &flags, const 
             m_block.inputColumns << c;
     // Connected before any enter-cell handler of the program, so the limit is set before the text arrives.
     connect(grid, &ReadingsGrid::enterCell, this, &GridCellEditor::applyCellWidth);
+    // An editor over a cell the program writes into (a worked-out value, a filled-in date) shows what the cell holds
+    // now, unless it holds typing of the user's.
+    connect(grid, &ReadingsGrid::cellTextChanged, this, [this](int row, int col) {
+        if (row == m_editorRow && col == m_editorCol)
+            refreshText();
+    });
     connect(grid, &ReadingsGrid::mouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { gridPressed(x, y); });
     connect(grid, &ReadingsGrid::scrolled, this, &GridCellEditor::followScroll);

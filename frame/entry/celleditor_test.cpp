@@ -188,6 +188,45 @@ TEST_F(CellEditorTest, AWidthCountsTheTextAsItIsStored)
     }
 }
 
+// The program writing into the cell under the open editor (a worked-out value, a date filled into a new row): the
+// editor shows what the cell holds now, so Enter never stores the old text again; typing of the user's stays.
+TEST_F(CellEditorTest, TheOpenEditorShowsWhatItsCellHolds)
+{
+    grid.setTextMatrix(0, 0, QStringLiteral("61.93"));
+    editor->BeginGridEntry();
+    ASSERT_EQ(editor->editor()->text(), QStringLiteral("61.93"));
+    grid.setTextMatrix(0, 0, QStringLiteral("0"));
+    EXPECT_EQ(editor->editor()->text(), QStringLiteral("0"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid.textMatrix(0, 0), QStringLiteral("0"));
+    // Typing not yet stored is the user's: the program's write leaves it in the editor.
+    QTest::keyClicks(editor->editor(), QStringLiteral("7.5"));
+    grid.setTextMatrix(0, 0, QStringLiteral("16/12/2026"));
+    EXPECT_EQ(editor->editor()->text(), QStringLiteral("7.5"));
+    // A write into another cell leaves the editor alone.
+    key(Qt::Key_Return);
+    grid.setTextMatrix(0, 3, QStringLiteral("2.5"));
+    EXPECT_EQ(editor->editor()->text(), QStringLiteral("7.5"));
+}
+
+// Rows taken away from a grid scrolled to its end move the view: the open editor goes with its cell.
+TEST_F(CellEditorTest, TheEditorGoesWithItsCellWhenRowsAreTakenAway)
+{
+    grid.setRows(40);
+    QCoreApplication::processEvents();
+    editor->BeginGridEntry();
+    QTest::keyClick(editor->editor(), Qt::Key_End, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Up);
+    QCoreApplication::processEvents();
+    const int row = grid.row(), col = grid.col();
+    ASSERT_GT(grid.topRow(), 0);
+    grid.setRows(row + 2);
+    QCoreApplication::processEvents();
+    const QRect cell = grid.cellGeometry(row, col).translated(-grid.viewport()->pos());
+    EXPECT_EQ(editor->editor()->geometry().top(), cell.top()) << "row " << row << ", top row " << grid.topRow();
+}
+
 // Left and Right from a cell that is not an input column (where a mouse pick can leave it).
 TEST_F(CellEditorTest, LeftAndRightOffTheInputColumns)
 {

@@ -671,7 +671,7 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
         if (button && button->window() == this && button->hasFocus() && button->isEnabled() &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat() &&
             !qobject_cast<QCheckBox *>(button)) {
-            if (button->text().remove(u'&') == QLatin1String("Calculate"))
+            if (button->text().remove(u'&').startsWith(QLatin1String("Calculate")))
                 storePendingEntries();
             computeBeforeShowing(button);
             button->click();
@@ -689,7 +689,7 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
             button->isEnabled() && button->isVisible() && !(tool && tool->menu()) &&
             (button->window() == this ||
              (button->window()->parentWidget() && button->window()->parentWidget()->window() == this))) {
-            if (button->text().remove(u'&') == QLatin1String("Calculate"))
+            if (button->text().remove(u'&').startsWith(QLatin1String("Calculate")))
                 storePendingEntries();
             if (m_shows.contains(button))
                 computeBeforeShowing(button);
@@ -709,7 +709,7 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
             else
                 clicks = static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space &&
                          !static_cast<QKeyEvent *>(event)->isAutoRepeat();
-            if (clicks && button->text().remove(u'&') == QLatin1String("Calculate"))
+            if (clicks && button->text().remove(u'&').startsWith(QLatin1String("Calculate")))
                 storePendingEntries();
             if (clicks && m_shows.contains(button)) {
                 computeBeforeShowing(button);
