@@ -111,8 +111,6 @@ const QList<KnownFailure> &knownFailures()
         // on the file and worked out by hand with empty texts.
         {"Dunvier", kOuterBlanks, "blank results saved as blanks or as empty texts by the way they came"},
         {"Ospheld", kOuterBlanks, "blank results saved as blanks or as empty texts by the way they came"},
-        // Row 1 is the test's start: working the results out names an elapsed time typed there and writes 0 over it.
-        {"Hydrometer", "MSHSize (1, 2)", "the start row's elapsed time is worked out as 0"},
     };
     return list;
 }

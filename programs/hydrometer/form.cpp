@@ -255,7 +255,6 @@ void HydrometerForm::buildCalibrationPage(QWidget *page)
     block.lastRow = 4;
     block.inputColumns = {CalReading, CalLength, CalBulb};
     block.leftAtFirstReloads = false;
-    block.trimOnEnter = false;
     block.startRow = block.parkRow = 1;
     block.cellWidth = [](int row, int col) { return row >= 1 && row <= 4 ? calibrationColumnWidth(col) : 0; };
     m_calEditor = std::make_unique<GridCellEditor>(m_calGrid, m_flags, block, QStringLiteral("txtData"));
@@ -310,7 +309,6 @@ void HydrometerForm::buildSizePage(QWidget *page)
         return !(t == HydrometerType::H152 && col == SizeR151Reading) &&
                !(t == HydrometerType::H151 && col == SizeR152);
     };
-    block.trimOnEnter = false;
     block.startRow = block.parkRow = 1;
     block.cellWidth = [](int row, int col) { return row >= 1 ? sizeColumnWidth(col) : 0; };
     m_sizeEditor = std::make_unique<GridCellEditor>(m_sizeGrid, m_flags, block, QStringLiteral("txtData1"));
@@ -578,9 +576,16 @@ bool HydrometerForm::calibrate()
         messages << QStringLiteral("The depths H and diameters D of \"Grain Size Data\" %1 are left blank.")
                         .arg(namedRuns(cleared, QStringLiteral("row"), QStringLiteral("rows")));
     dropStalePoints();
+    refreshEditors();
     if (!messages.isEmpty())
         Messages::show(this, QStringLiteral("Calculate/Plot"), messages.join(u'\n'), Messages::Icon::Exclamation);
     return !fitted && !messages.isEmpty();
+}
+
+void HydrometerForm::refreshEditors()
+{
+    m_calEditor->refreshText();
+    m_sizeEditor->refreshText();
 }
 
 HydrometerType HydrometerForm::calculationType() const
@@ -622,6 +627,7 @@ void HydrometerForm::workOutReadings(bool linesSaid)
             if (m_sizeGrid->textMatrix(row, c) != grid.cell(row, c))
                 m_sizeGrid->setTextMatrix(row, c, grid.cell(row, c));
     dropStalePoints();
+    refreshEditors();
     QStringList messages = r.messages;
     if (linesSaid) {
         messages.removeIf(
