@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace gv {
 
 namespace {
@@ -620,8 +622,16 @@ void HydrometerForm::workOutReadings(bool linesSaid)
     const GrainSizeResult r =
         gv::CalculateGrainSize(grid, grainSizeInputs(m_equations[1]->text(), m_equations[3]->text(),
                                                      m_equations[6]->text(), m_equations[8]->text()));
-    if (m_sizeGrid->rows() != grid.rows())
-        m_sizeGrid->setRows(grid.rows());
+    // The row an open editor stands on stays, though nothing is typed in it yet: the user is about to type there. Its
+    // computed cells are blank, as nothing gives them.
+    int rows = grid.rows();
+    if (!m_sizeEditor->editor()->isHidden())
+        rows = std::max(rows, std::min(m_sizeGrid->rows(), m_sizeEditor->editorRow() + 1));
+    for (int row = grid.rows(); row < rows; ++row)
+        for (int c : kSizeComputedColumns)
+            m_sizeGrid->setTextMatrix(row, c, QString());
+    if (m_sizeGrid->rows() != rows)
+        m_sizeGrid->setRows(rows);
     for (int row = 1; row < grid.rows(); ++row)
         for (int c = 0; c < kSizeGridCols; ++c)
             if (m_sizeGrid->textMatrix(row, c) != grid.cell(row, c))

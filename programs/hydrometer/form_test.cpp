@@ -396,6 +396,27 @@ TEST_F(HydrometerFormTest, CalculateLeavesTheStartRowUnderAnOpenEditorAsTyped)
     EXPECT_EQ(e->text(), "61.93");
 }
 
+// A row appended with Right at the end of the readings and not yet typed into stays while the editor stands on it:
+// "Calculate" takes nothing from under it, and what is typed next goes into that row.
+TEST_F(HydrometerFormTest, CalculateKeepsTheAppendedRowTheEditorStandsOn)
+{
+    openFixture();
+    ReadingsGrid *g = grid("MSHSize");
+    ASSERT_EQ(g->rows(), 21);
+    handClickShown(find<QPushButton>("cmdInput1"));
+    QLineEdit *e = box("txtData1");
+    QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Right);
+    ASSERT_EQ(g->rows(), 22);
+    ASSERT_EQ(cellOf(g), QPoint(21, 0));
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_EQ(g->rows(), 22);
+    EXPECT_EQ(g->textMatrix(21, SizeDiameter), "");
+    ASSERT_FALSE(e->isHidden());
+    enter(e, QStringLiteral("17/12/2026"));
+    EXPECT_EQ(g->textMatrix(21, SizeDate), "17/12/2026");
+}
+
 // The reading column of the other type is no input: Tab, Shift+Tab and Ctrl+End pass it by as the arrows do, for
 // the 152H the 151H's r (column 3) and for the 151H the 152H's R (column 5).
 TEST_F(HydrometerFormTest, TheKeysPassTheOtherTypesReadingBy)
