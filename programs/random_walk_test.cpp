@@ -101,10 +101,7 @@ struct KnownFailure {
 };
 const QList<KnownFailure> &knownFailures()
 {
-    static const QList<KnownFailure> list{
-        // Row 1 is the test's start: working the results out names an elapsed time typed there and writes 0 over it.
-        {"Hydrometer", "MSHSize (1, 2)", "the start row's elapsed time is worked out as 0"},
-    };
+    static const QList<KnownFailure> list{};
     return list;
 }
 

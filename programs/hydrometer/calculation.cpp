@@ -521,17 +521,16 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
     grid.setRows(std::max(rows, 2));
 
     const bool is151 = in.type == HydrometerType::H151;
-    // Row 1 is the start of the test: an elapsed time, reading or temperature typed there is no reading. It is said
-    // once and takes the start row's 0, as every computed column of the row does.
-    bool startTyped = false;
+    // Row 1 is the start of the test: its computed columns take the start's 0. An elapsed time, reading or
+    // temperature typed there is no reading: it stays as typed, and is named with its caption.
+    QStringList startTyped;
     for (int c : {int(SizeElapsed), is151 ? int(SizeR151Reading) : int(SizeR152), int(SizeTemp)}) {
         const QString text = grid.cell(1, c);
-        if (blank(text) || strictNumber(text) == 0.0)
-            continue;
-        startTyped = true;
-        grid.setCell(1, c, QStringLiteral("0"));
+        if (!blank(text) && strictNumber(text) != 0.0)
+            startTyped << QStringLiteral("%1 %2").arg(QString::fromLatin1(kSizeCaptions[c]),
+                                                      readableText(text.trimmed()));
     }
-    for (int c = SizeR151; c < kSizeGridCols; ++c)
+    for (int c : kSizeComputedColumns)
         grid.setCell(1, c, QStringLiteral("0"));
     if (!is151)
         grid.setCell(1, SizeR151, QStringLiteral("  "));
@@ -807,7 +806,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             rowsSaid << r;
         }
     // A message of at most five lines: the rows beyond the room left are named together.
-    const int room = startTyped ? 3 : 4;
+    const int room = startTyped.isEmpty() ? 4 : 3;
     if (lines.size() > room) {
         const qsizetype kept = room - 1;
         QList<int> more;
@@ -826,9 +825,11 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
     result.messages = lines;
     if (!result.messages.isEmpty())
         result.messages.prepend(QStringLiteral("Some results of \"Grain Size Data\" are left blank:"));
-    if (startTyped)
-        result.messages.prepend(QStringLiteral(
-            "Row 1 is the start of the test: its reading is not used; type the first reading in row 2."));
+    if (!startTyped.isEmpty())
+        result.messages.prepend(
+            QStringLiteral("Row 1 is the start of the test: %1 typed there %2 kept but not used; "
+                           "type the first reading in row 2.")
+                .arg(listed(startTyped), startTyped.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
     return result;
 }
 

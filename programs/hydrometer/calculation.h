@@ -149,11 +149,11 @@ struct GrainSizeResult {
     QStringList messages;
 };
 
-// "Calculate": trailing rows with nothing typed are dropped, row 1 (the start of the test) takes "0" in columns 4 to
-// 12 and in an elapsed time, reading or temperature typed there, which one message names; every later row takes
-// its computed columns; a value a row cannot have stays blank and is named in the messages. A typed cell or box
-// blank, not a number or out of range is named and never read as 0: what needs it stays blank, the rest is worked.
-// The specific gravity, the dry weight and the elapsed time are above 0, the water temperature within 0 to 100
+// "Calculate": trailing rows with nothing typed are dropped, row 1 (the start of the test) takes "0" in its computed
+// columns and keeps an elapsed time, reading or temperature typed there, named in one message as not used; every
+// later row takes its computed columns; a value a row cannot have stays blank and is named in the messages. A typed
+// cell or box blank, not a number or out of range is named and never read as 0: what needs it stays blank, the rest is
+// worked. The specific gravity, the dry weight and the elapsed time are above 0, the water temperature within 0 to 100
 // degrees. The 152H takes no temperature correction (its box is hidden).
 GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in);
 

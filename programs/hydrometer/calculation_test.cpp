@@ -328,27 +328,25 @@ TEST(HydrometerGrainSize, WorkedRows)
     EXPECT_EQ(h.cell(1, gv::SizeR151), QStringLiteral("0"));
 }
 
-// Row 1 is the start of the test: an elapsed time, reading or temperature typed there is named in one line and
-// becomes the start row's 0; the reading in row 2 is worked as without it (152H: Rc 28.50, D 0.032732). A 0 or a
-// blank is the start row's own value, and the 151H's r is no input of the 152H.
+// Row 1 is the start of the test: an elapsed time, reading or temperature typed there stays as typed and is named in
+// one line; the reading in row 2 is worked as without it (152H: Rc 28.50, D 0.032732). A 0 or a blank is the start
+// row's own value, and the 151H's r is no input of the 152H.
 TEST(HydrometerGrainSize, ValuesTypedIntoTheStartRow)
 {
-    const QString said =
-        QStringLiteral("Row 1 is the start of the test: its reading is not used; type the first reading in row 2.");
     const struct {
         HydrometerType type;
         int col;
         const char *typed;
-        bool named;
-    } cases[] = {{HydrometerType::H152, gv::SizeElapsed, "0.5", true},
-                 {HydrometerType::H152, gv::SizeR152, "46", true},
-                 {HydrometerType::H152, gv::SizeTemp, "25.0", true},
-                 {HydrometerType::H152, gv::SizeTemp, "2S", true},
-                 {HydrometerType::H151, gv::SizeR151Reading, "1.0250", true},
-                 {HydrometerType::H152, gv::SizeElapsed, "0", false},
-                 {HydrometerType::H152, gv::SizeTemp, "0.0", false},
-                 {HydrometerType::H152, gv::SizeR152, " ", false},
-                 {HydrometerType::H152, gv::SizeR151Reading, "1.0250", false}};
+        const char *named; // as the message names it; empty: not named
+    } cases[] = {{HydrometerType::H152, gv::SizeElapsed, "0.5", "Elapsed Time,min 0.5"},
+                 {HydrometerType::H152, gv::SizeR152, "46", "For 152H R 46"},
+                 {HydrometerType::H152, gv::SizeTemp, "25.0", "Temp (Cellcius) 25.0"},
+                 {HydrometerType::H152, gv::SizeTemp, "2S", "Temp (Cellcius) 2S"},
+                 {HydrometerType::H151, gv::SizeR151Reading, "1.0250", "For 151H r 1.0250"},
+                 {HydrometerType::H152, gv::SizeElapsed, "0", ""},
+                 {HydrometerType::H152, gv::SizeTemp, "0.0", ""},
+                 {HydrometerType::H152, gv::SizeR152, " ", ""},
+                 {HydrometerType::H152, gv::SizeR151Reading, "1.0250", ""}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(c.col));
         const bool is151 = c.type == HydrometerType::H151;
@@ -357,18 +355,26 @@ TEST(HydrometerGrainSize, ValuesTypedIntoTheStartRow)
         g.setCell(1, gv::SizeTime, QStringLiteral("08:00"));
         g.setCell(1, c.col, QString::fromLatin1(c.typed));
         const auto r = gv::CalculateGrainSize(g, inputs(c.type));
-        EXPECT_EQ(r.messages, c.named ? QStringList{said} : QStringList{});
-        if (c.named)
-            EXPECT_EQ(g.cell(1, c.col), QStringLiteral("0"));
-        else
-            EXPECT_EQ(g.cell(1, c.col).trimmed(), c.col == gv::SizeTemp || c.col == gv::SizeR152
-                                                      ? QStringLiteral("0")
-                                                      : QString::fromLatin1(c.typed).trimmed());
+        EXPECT_EQ(r.messages.join(u'\n').toStdString(),
+                  *c.named ? QStringLiteral("Row 1 is the start of the test: %1 typed there is kept but not used; type "
+                                            "the first reading in row 2.")
+                                 .arg(QLatin1String(c.named))
+                                 .toStdString()
+                           : std::string());
+        EXPECT_EQ(g.cell(1, c.col), QString::fromLatin1(c.typed));
         EXPECT_EQ(g.cell(1, gv::SizeDate), QStringLiteral("14/12"));
         EXPECT_EQ(g.cell(1, gv::SizeTime), QStringLiteral("08:00"));
         EXPECT_EQ(g.cell(1, gv::SizeDiameter), QStringLiteral("0"));
         EXPECT_EQ(g.cell(2, gv::SizeRc), is151 ? QStringLiteral("23.50") : QStringLiteral("28.50"));
     }
+    // Three typed there are named in the one line.
+    TextTable g = readings({{"", "2", "", "30", "20.4"}});
+    g.setCell(1, gv::SizeElapsed, QStringLiteral("0.5"));
+    g.setCell(1, gv::SizeR152, QStringLiteral("46"));
+    g.setCell(1, gv::SizeTemp, QStringLiteral("25"));
+    EXPECT_EQ(gv::CalculateGrainSize(g, inputs(HydrometerType::H152)).messages.join(u'\n').toStdString(),
+              "Row 1 is the start of the test: Elapsed Time,min 0.5, For 152H R 46 and Temp (Cellcius) 25 typed there "
+              "are kept but not used; type the first reading in row 2.");
 }
 
 // A textbook 152H reading after an hour: Gs 2.70 (a = 0.99), Ws 50 g, Cm 1.0, zero correction 6.0, R 40 at 24

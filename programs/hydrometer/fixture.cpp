@@ -17,8 +17,8 @@ struct HydrometerRow {
     QString date, time, elapsed, r, temp;
 };
 
-// The 152H project of the set-up, the four calibration points and the readings (the first the start row), with the
-// calibration and the grain sizes worked.
+// The 152H project of the set-up, the four calibration points and the readings (the first the start row, its elapsed
+// time, R and temperature 0), with the calibration and the grain sizes worked.
 bool writeHydrometerProject(const QString &programFolder, const QString &path, const QStringList &setup,
                             const char *const calibration[4][3], const QList<HydrometerRow> &rows,
                             const ProjectHeaderRecord &general)
@@ -76,7 +76,7 @@ bool makeHydrometerFixture(const QString &programFolder, const QString &path)
         {"0", "24.5", "14.0"}, {"20", "21.2", "14.0"}, {"40", "17.9", "14.0"}, {"60", "14.7", "14.0"}};
     const struct {
         const char *date, *time, *elapsed, *r, *temp;
-    } rows[20] = {{"14/12/2026", "08:00", "0", "0", "24"},
+    } rows[20] = {{"14/12/2026", "08:00", "0", "0", "0"},
                   {"14/12/2026", "", "0.25", "46", "24"},
                   {"14/12/2026", "", "0.5", "44", "24"},
                   {"14/12/2026", "", "1", "42", "24"},
@@ -124,7 +124,8 @@ bool makeHydrometerLargeFixture(const QString &programFolder, const QString &pat
         const QDateTime at = start.addSecs(qint64(t * 60));
         const bool whole = t == std::floor(t) && t >= 4;
         const double r = i == 0 ? 0 : std::round(2 * (58 - 9 * std::log10(t / 0.25))) / 2;
-        const double temp = 25 + 3.5 * std::sin(i * 0.7);
+        // The start row holds no reading: its R and temperature are the 0 of the start.
+        const double temp = i == 0 ? 0 : 25 + 3.5 * std::sin(i * 0.7);
         readings.append({at.date().toString(QStringLiteral("dd/MM/yyyy")),
                          i == 0 || whole ? at.time().toString(QStringLiteral("HH:mm")) : QString(), plainText(t),
                          plainText(r), plainText(std::round(2 * temp) / 2)});

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace gv {
 
 namespace {
@@ -255,7 +257,6 @@ void HydrometerForm::buildCalibrationPage(QWidget *page)
     block.lastRow = 4;
     block.inputColumns = {CalReading, CalLength, CalBulb};
     block.leftAtFirstReloads = false;
-    block.trimOnEnter = false;
     block.startRow = block.parkRow = 1;
     block.cellWidth = [](int row, int col) { return row >= 1 && row <= 4 ? calibrationColumnWidth(col) : 0; };
     m_calEditor = std::make_unique<GridCellEditor>(m_calGrid, m_flags, block, QStringLiteral("txtData"));
@@ -310,7 +311,6 @@ void HydrometerForm::buildSizePage(QWidget *page)
         return !(t == HydrometerType::H152 && col == SizeR151Reading) &&
                !(t == HydrometerType::H151 && col == SizeR152);
     };
-    block.trimOnEnter = false;
     block.startRow = block.parkRow = 1;
     block.cellWidth = [](int row, int col) { return row >= 1 ? sizeColumnWidth(col) : 0; };
     m_sizeEditor = std::make_unique<GridCellEditor>(m_sizeGrid, m_flags, block, QStringLiteral("txtData1"));
@@ -578,9 +578,16 @@ bool HydrometerForm::calibrate()
         messages << QStringLiteral("The depths H and diameters D of \"Grain Size Data\" %1 are left blank.")
                         .arg(namedRuns(cleared, QStringLiteral("row"), QStringLiteral("rows")));
     dropStalePoints();
+    refreshEditors();
     if (!messages.isEmpty())
         Messages::show(this, QStringLiteral("Calculate/Plot"), messages.join(u'\n'), Messages::Icon::Exclamation);
     return !fitted && !messages.isEmpty();
+}
+
+void HydrometerForm::refreshEditors()
+{
+    m_calEditor->refreshText();
+    m_sizeEditor->refreshText();
 }
 
 HydrometerType HydrometerForm::calculationType() const
@@ -615,13 +622,22 @@ void HydrometerForm::workOutReadings(bool linesSaid)
     const GrainSizeResult r =
         gv::CalculateGrainSize(grid, grainSizeInputs(m_equations[1]->text(), m_equations[3]->text(),
                                                      m_equations[6]->text(), m_equations[8]->text()));
-    if (m_sizeGrid->rows() != grid.rows())
-        m_sizeGrid->setRows(grid.rows());
+    // The row an open editor stands on stays, though nothing is typed in it yet: the user is about to type there. Its
+    // computed cells are blank, as nothing gives them.
+    int rows = grid.rows();
+    if (!m_sizeEditor->editor()->isHidden())
+        rows = std::max(rows, std::min(m_sizeGrid->rows(), m_sizeEditor->editorRow() + 1));
+    for (int row = grid.rows(); row < rows; ++row)
+        for (int c : kSizeComputedColumns)
+            m_sizeGrid->setTextMatrix(row, c, QString());
+    if (m_sizeGrid->rows() != rows)
+        m_sizeGrid->setRows(rows);
     for (int row = 1; row < grid.rows(); ++row)
         for (int c = 0; c < kSizeGridCols; ++c)
             if (m_sizeGrid->textMatrix(row, c) != grid.cell(row, c))
                 m_sizeGrid->setTextMatrix(row, c, grid.cell(row, c));
     dropStalePoints();
+    refreshEditors();
     QStringList messages = r.messages;
     if (linesSaid) {
         messages.removeIf(

@@ -74,6 +74,8 @@ private:
     void LoadTestData();
     bool sizeEditorKey(int key);
     void shadeSizeRow(int row);
+    // An open editor with nothing typed shows what its cell holds after a calculation wrote into the grid.
+    void refreshEditors();
     // The grain-size chart's points, when the readings no longer give them, are cleared until "Plot Graph".
     void dropStalePoints();
     // What the grain-size calculation reads of the form, with the calibration lines given.

@@ -162,7 +162,7 @@ TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart)
     EXPECT_TRUE(find<QRadioButton>("opt152H")->isChecked());
     EXPECT_EQ(box("txtWsoil")->text(), "50");
     EXPECT_EQ(grid("MSHSize")->textMatrix(3, SizeTemp), "21");
-    EXPECT_EQ(grid("MSHCalibrate")->textMatrix(2, 0), "10.0000");
+    EXPECT_EQ(grid("MSHCalibrate")->textMatrix(2, 0), "10");
     EXPECT_EQ(box("txta0")->text(), "16.500");
     EXPECT_EQ(box("txtb1")->text(), "(-0.200)");
     EXPECT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
@@ -276,39 +276,43 @@ TEST_F(HydrometerFormTest, ASpecificGravityOutsideTheTablesIsNamedOnce)
 // Row 1 is the start of the test. A reading typed there through the editor (0.5 minutes, R 46, 25.0 degrees) is
 // named once by "Calculate" and taken as the start row's 0: every reading keeps the results the fixture saved with
 // row 1 untouched, and the page prints row 1 as the start row's zeros, not as a reading.
-TEST_F(HydrometerFormTest, AReadingTypedIntoTheStartRowIsNamedOnceAndNotUsed)
+TEST_F(HydrometerFormTest, AReadingTypedIntoTheStartRowIsNamedOnceAndKept)
 {
     const QString path = openFixture();
-    const QString said =
-        QStringLiteral("Row 1 is the start of the test: its reading is not used; type the first reading in row 2.");
+    const QString said = QStringLiteral("Row 1 is the start of the test: Elapsed Time,min 0.5, For 152H R 46 and Temp "
+                                        "(Cellcius) 25.0 typed there are kept but not used; type the first reading "
+                                        "in row 2.");
     ReadingsGrid *g = grid("MSHSize");
-    auto typeStartRow = [&] {
+    auto typeStartRow = [&](const char *temp) {
         handClickShown(find<QPushButton>("cmdInput1"));
         QLineEdit *e = box("txtData1");
         QTest::keyClick(e, Qt::Key_Right);
         QTest::keyClick(e, Qt::Key_Right);
         // The elapsed time, then the 152H editor's R and temperature.
-        for (const char *v : {"0.5", "46", "25.0"}) {
+        for (const char *v : {"0.5", "46", temp}) {
             enter(e, QString::fromLatin1(v));
             QTest::keyClick(e, Qt::Key_Right);
         }
         handPress("cmdStop1");
         ASSERT_EQ(g->textMatrix(1, SizeElapsed), "0.5");
         ASSERT_EQ(g->textMatrix(1, SizeR152), "46");
-        ASSERT_EQ(g->textMatrix(1, SizeTemp), "25.0");
+        ASSERT_EQ(g->textMatrix(1, SizeTemp), temp);
     };
     auto named = [&] {
-        return int(std::count_if(boxes.boxes().begin(), boxes.boxes().end(),
-                                 [&](const Messages::Box &b) { return b.text.contains(said); }));
+        return int(std::count_if(boxes.boxes().begin(), boxes.boxes().end(), [&](const Messages::Box &b) {
+            return b.text.contains(QStringLiteral("Row 1 is the start of the test:"));
+        }));
     };
 
-    typeStartRow();
+    typeStartRow("25.0");
     boxes.clear();
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, said);
-    for (int c : {SizeElapsed, SizeR152, SizeTemp, SizeDiameter})
-        EXPECT_EQ(g->textMatrix(1, c), "0") << c;
+    EXPECT_EQ(boxes.last().text.toStdString(), said.toStdString());
+    EXPECT_EQ(g->textMatrix(1, SizeElapsed), "0.5");
+    EXPECT_EQ(g->textMatrix(1, SizeR152), "46");
+    EXPECT_EQ(g->textMatrix(1, SizeTemp), "25.0");
+    EXPECT_EQ(g->textMatrix(1, SizeDiameter), "0");
     EXPECT_EQ(g->textMatrix(1, SizeDate), "14/12/2026");
     EXPECT_EQ(g->textMatrix(1, SizeTime), "08:00");
     const int readings = g->rows() - 2;
@@ -323,13 +327,10 @@ TEST_F(HydrometerFormTest, AReadingTypedIntoTheStartRowIsNamedOnceAndNotUsed)
             shown << g->textMatrix(r, c);
         EXPECT_EQ(shown.join(u'|'), saved) << "row " << r;
     }
-    // The start row now holds its own values: a second "Calculate" has nothing to say.
-    handClickShown(find<QPushButton>("cmdCal"));
-    EXPECT_EQ(boxes.count(), 1);
 
-    // Typed again and previewed without "Calculate": the preview works the readings out, names row 1 once, and
-    // page 2 prints the start row's date, time and zeros.
-    typeStartRow();
+    // Typed again and previewed without "Calculate": the preview works the readings out, names row 1 once, and page 2
+    // prints the start row as typed, its results 0.
+    typeStartRow("26.5");
     boxes.clear();
     handClickShown(find<QPushButton>("cmdView"));
     closeOtherWindows(&form);
@@ -343,7 +344,77 @@ TEST_F(HydrometerFormTest, AReadingTypedIntoTheStartRowIsNamedOnceAndNotUsed)
     for (const RecordedItem &t : page.texts())
         if (t.page == 1 && std::abs(t.p1.y() - start->p1.y()) < 100)
             line << t.text;
-    EXPECT_EQ(line.join(u' '), "14/12/2026 08:00 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(line.join(u' '), "14/12/2026 08:00 0.5 46 26.5 0 0 0 0 0 0");
+    // Saved and opened again, the start row is as typed.
+    ASSERT_TRUE(saveByHand());
+    form.Form_Load();
+    EXPECT_EQ(grid("MSHSize")->textMatrix(1, SizeTemp), "26.5");
+}
+
+// A calibration reading is stored as typed, outer blanks aside, whatever way it comes to the save: typed and worked
+// out, or opened again and worked out.
+TEST_F(HydrometerFormTest, ACalibrationReadingSavesAsTypedByEveryRoute)
+{
+    const struct {
+        const char *typed, *stored;
+    } cases[] = {{"-2.793", "-2.793"}, {" 1.02 ", "1.02"}, {"20.00003", "20.00003"}};
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString path =
+            projectDatabasePath(dataDir.path(), QStringLiteral("HYDRO_"), QStringLiteral("R%1").arg(++n));
+        ASSERT_TRUE(makeHydrometerFixture(programDir.path(), path));
+        open(path);
+        const auto stored = [&] {
+            return firstValue(path, QStringLiteral("SELECT hydro_r FROM HYDROGRAPH WHERE hydro_id = '1'"));
+        };
+        typeInto("cmdInput", "txtData", 0, 0, QString::fromLatin1(c.typed));
+        handPress("cmdStop");
+        handClickShown(find<QPushButton>("cmdcal1"));
+        saveByHand();
+        EXPECT_EQ(stored(), c.stored);
+        form.Form_Load();
+        EXPECT_EQ(grid("MSHCalibrate")->textMatrix(1, CalReading), c.stored);
+        handClickShown(find<QPushButton>("cmdcal1"));
+        saveByHand();
+        EXPECT_EQ(stored(), c.stored);
+    }
+}
+
+// "Calculate" with the editor standing over the start row's temperature: the cell keeps what was typed, without its
+// outer blanks, and the editor shows what the cell holds.
+TEST_F(HydrometerFormTest, CalculateLeavesTheStartRowUnderAnOpenEditorAsTyped)
+{
+    openFixture();
+    ReadingsGrid *g = grid("MSHSize");
+    typeInto("cmdInput1", "txtData1", 0, 4, QStringLiteral(" 61.93"));
+    ASSERT_EQ(cellOf(g), QPoint(1, SizeTemp));
+    handClickShown(find<QPushButton>("cmdCal"));
+    QLineEdit *e = box("txtData1");
+    ASSERT_FALSE(e->isHidden());
+    EXPECT_EQ(g->textMatrix(1, SizeTemp), "61.93");
+    EXPECT_EQ(e->text(), "61.93");
+}
+
+// A row appended with Right at the end of the readings and not yet typed into stays while the editor stands on it:
+// "Calculate" takes nothing from under it, and what is typed next goes into that row.
+TEST_F(HydrometerFormTest, CalculateKeepsTheAppendedRowTheEditorStandsOn)
+{
+    openFixture();
+    ReadingsGrid *g = grid("MSHSize");
+    ASSERT_EQ(g->rows(), 21);
+    handClickShown(find<QPushButton>("cmdInput1"));
+    QLineEdit *e = box("txtData1");
+    QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Right);
+    ASSERT_EQ(g->rows(), 22);
+    ASSERT_EQ(cellOf(g), QPoint(21, 0));
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_EQ(g->rows(), 22);
+    EXPECT_EQ(g->textMatrix(21, SizeDiameter), "");
+    ASSERT_FALSE(e->isHidden());
+    enter(e, QStringLiteral("17/12/2026"));
+    EXPECT_EQ(g->textMatrix(21, SizeDate), "17/12/2026");
 }
 
 // The reading column of the other type is no input: Tab, Shift+Tab and Ctrl+End pass it by as the arrows do, for

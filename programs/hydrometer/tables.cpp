@@ -1,7 +1,6 @@
 #include "programs/hydrometer/tables.h"
 
 #include "frame/project/projecttables.h"
-#include "platform/textnum.h"
 
 namespace gv {
 
@@ -129,14 +128,10 @@ QStringList LoadHydrometerTestData(Database &db, HydrometerTestData &data)
                                    "stay empty and are written at the next save.")
                         .arg(points)
                         .arg(calibration ? QString() : QStringLiteral(" (") + db.lastError() + u')');
+    // Every text comes back as it was typed and stored: a reading shown in another form would be saved in it.
     for (int i = 0; i < points; ++i)
-        for (int c = 0; c < kCalibrationGridCols; ++c) {
-            QString text = calibration->cell(i, c);
-            if (c == CalReading)
-                if (const auto v = strictNumber(text))
-                    text = Format(*v, u"#0.0000");
-            data.calibration.setCell(i + 1, c, text);
-        }
+        for (int c = 0; c < kCalibrationGridCols; ++c)
+            data.calibration.setCell(i + 1, c, calibration->cell(i, c));
 
     const auto readings = loadTableRows(db, kReadingTable);
     if (!readings) {

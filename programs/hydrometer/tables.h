@@ -24,8 +24,8 @@ QList<ProjectTable> hydrometerProjectTables();
 // existing table stays as it is. Returns what could not be created.
 QStringList EnsureHydrometerTables(Database &db);
 
-// Loads the set-up row, the four calibration rows (readings shown "#0.0000") and every reading up to the first
-// blank elapsed time. Returns what is missing (empty when everything loaded).
+// Loads the set-up row, the four calibration rows and every reading up to the first blank elapsed time, each text as
+// stored. Returns what is missing (empty when everything loaded).
 QStringList LoadHydrometerTestData(Database &db, HydrometerTestData &data);
 
 // Why the data cannot be saved, naming the row and column the user sees; empty when it can. Refused: a reading

@@ -71,8 +71,9 @@ TEST_F(HydrometerTablesTest, LoadSaveLoadKeepsEveryReading)
     ASSERT_EQ(LoadHydrometerTestData(db, back), QStringList());
     EXPECT_EQ(back.readings, data.readings);
     EXPECT_EQ(back.setup[SetupNo], "152H-O'1");
-    EXPECT_EQ(back.calibration.cell(1, CalReading), "1.0200");
-    EXPECT_EQ(back.calibration.cell(2, CalReading), "1.0000");
+    // The readings come back as typed, so a save of what was loaded stores the same texts.
+    EXPECT_EQ(back.calibration.cell(1, CalReading), "1.02");
+    EXPECT_EQ(back.calibration.cell(2, CalReading), "1");
 
     // The last five readings cleared: their stored rows are blanked, the load shows twenty.
     back.readings.setRows(21);
